@@ -1,0 +1,135 @@
+// The one seam for modal talk: message boxes, input boxes, open/save file
+// dialogs, the folder picker and the printer dialog. Production code calls
+// platform::dialogs(); tests install a ScriptedDialogs that records every
+// question and gives scripted answers, so windows run offscreen without blocking.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+class QPrinter;
+
+namespace platform {
+
+enum class MsgButtons { Ok, OkCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// Values as the original runtime numbers them.
+enum class MsgResult { Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageRequest {
+    QString text;
+    QString title;               // empty: the application's name
+    MsgButtons buttons = MsgButtons::Ok;
+    MsgIcon icon = MsgIcon::None;
+    int defaultButton = 1;       // 1, 2 or 3: which button Enter takes
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+struct FileRequest {
+    QString title;
+    QString filter;              // "Text files (*.txt)|*.txt|All files (*.*)|*.*" or Qt's ";;" form
+    int filterIndex = 1;         // 1-based, as the original dialogs count
+    QString initialFolder;
+    QString fileName;            // proposed name
+    bool overwritePrompt = false;
+    bool fileMustExist = false;
+};
+
+struct FileAnswer {
+    QString path;                // empty when cancelled
+    int filterIndex = 1;         // the filter the user chose, 1-based
+    bool cancelled() const { return path.isEmpty(); }
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual MsgResult message(const MessageRequest& request, QWidget* parent = nullptr) = 0;
+    // InputBox: nullopt when cancelled (callers that follow the original treat it as "").
+    virtual std::optional<QString> input(const InputRequest& request, QWidget* parent = nullptr) = 0;
+    virtual FileAnswer openFile(const FileRequest& request, QWidget* parent = nullptr) = 0;
+    virtual FileAnswer saveFile(const FileRequest& request, QWidget* parent = nullptr) = 0;
+    // Empty when cancelled.
+    virtual QString folder(const QString& title, const QString& startFolder, QWidget* parent = nullptr) = 0;
+    // The printer set-up dialog; false when cancelled.
+    virtual bool printer(QPrinter& printer, QWidget* parent = nullptr) = 0;
+};
+
+// The implementation in force (Qt's dialogs unless a test installed another).
+Dialogs& dialogs();
+// Installs `replacement` (not owned); nullptr restores Qt's dialogs.
+void setDialogs(Dialogs* replacement);
+
+// MsgBox(text, buttons + icon + default, title) in one call.
+MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
+                 const QString& title = {}, MsgIcon icon = MsgIcon::None,
+                 int defaultButton = 1, QWidget* parent = nullptr);
+// InputBox(prompt, title, default): "" when cancelled, as the original gives it.
+QString inputBox(const QString& prompt, const QString& title = {},
+                 const QString& defaultText = {}, QWidget* parent = nullptr);
+
+// Converts "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*.*)".
+QString toQtFilter(const QString& filter);
+
+// Test double: answers from queues filled by the test and records every
+// question. An unexpected question (empty queue) is recorded and answered with
+// Cancel / No / nullopt / empty, and counted in unexpected().
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Asked {
+        enum Kind { Message, Input, Open, Save, Folder, Printer } kind;
+        QString text;   // message text, prompt, or dialog title
+        QString title;
+        MsgButtons buttons = MsgButtons::Ok;
+        int defaultButton = 1;
+        FileRequest file;
+    };
+
+    void answerMessage(MsgResult r) { messages_.push_back(r); }
+    void answerInput(std::optional<QString> r) { inputs_.push_back(std::move(r)); }
+    void answerFile(FileAnswer r) { files_.push_back(std::move(r)); }
+    void answerFile(const QString& path, int filterIndex = 1) { files_.push_back({path, filterIndex}); }
+    void answerFolder(const QString& path) { folders_.push_back(path); }
+    void answerPrinter(bool accept) { printers_.push_back(accept); }
+
+    const std::vector<Asked>& asked() const { return asked_; }
+    QStringList messageTexts() const;
+    int unexpected() const { return unexpected_; }
+    void clear();
+
+    MsgResult message(const MessageRequest& request, QWidget* parent = nullptr) override;
+    std::optional<QString> input(const InputRequest& request, QWidget* parent = nullptr) override;
+    FileAnswer openFile(const FileRequest& request, QWidget* parent = nullptr) override;
+    FileAnswer saveFile(const FileRequest& request, QWidget* parent = nullptr) override;
+    QString folder(const QString& title, const QString& startFolder, QWidget* parent = nullptr) override;
+    bool printer(QPrinter& printer, QWidget* parent = nullptr) override;
+
+private:
+    std::deque<MsgResult> messages_;
+    std::deque<std::optional<QString>> inputs_;
+    std::deque<FileAnswer> files_;
+    std::deque<QString> folders_;
+    std::deque<bool> printers_;
+    std::vector<Asked> asked_;
+    int unexpected_ = 0;
+};
+
+// Installs a ScriptedDialogs for the lifetime of the guard.
+class ScopedDialogs {
+public:
+    explicit ScopedDialogs(Dialogs& d) { setDialogs(&d); }
+    ~ScopedDialogs() { setDialogs(nullptr); }
+    ScopedDialogs(const ScopedDialogs&) = delete;
+    ScopedDialogs& operator=(const ScopedDialogs&) = delete;
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+// Files as the programs use them: line-by-line Windows-1252 text (any line end
+// read, CR LF written), case-insensitive name lookup inside a folder, atomic
+// rewrites, comma-and-quote item lines, fixed-size record files, advisory
+// locks, and the program and current folders. Std-only.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+// The folder of the running executable, and the folder the program was started in.
+fs::path programFolder();
+fs::path currentFolder();
+// Overrides programFolder() (tests; nullopt restores).
+void setProgramFolder(std::optional<fs::path> folder);
+
+// The existing entry of `folder` whose name equals `name` without regard to
+// case (an exact match wins); otherwise folder / name with the given spelling.
+fs::path findFile(const fs::path& folder, std::string_view name);
+// Resolves a path the same way, one component at a time; "\" counts as a separator.
+fs::path resolvePath(const fs::path& base, std::string_view relative);
+bool fileExists(const fs::path& path); // a regular file, after case-insensitive lookup
+
+// Raw bytes; nullopt when the file cannot be read.
+std::optional<std::string> readBytes(const fs::path& path);
+// Writes to a unique temporary file in the same folder, flushes it to disk,
+// reads it back to check, then renames it over `path`. On any failure the old
+// file is left whole and false is returned.
+bool writeAtomic(const fs::path& path, std::string_view bytes);
+
+// Text lines from Windows-1252 bytes as UTF-8, accepting CR LF, LF or CR ends.
+// A final line without an end is kept; an empty file gives no lines.
+std::vector<std::string> splitLines(std::string_view bytes);
+std::optional<std::vector<std::string>> readLines(const fs::path& path);
+// Each line converted to Windows-1252 and ended with CR LF; written atomically.
+bool writeLines(const fs::path& path, const std::vector<std::string>& lines);
+std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp1252 CR LF bytes out
+// Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
+bool appendLines(const fs::path& path, const std::vector<std::string>& lines);
+
+// Comma-and-quote item lines (Write # / Input #): texts quoted, numbers bare,
+// items separated by commas. Reading accepts quoted or bare items; a quoted
+// item may hold commas; bare items are trimmed.
+std::vector<std::string> readItems(std::string_view line);
+struct Item {
+    std::string text;
+    bool quoted = true;
+    static Item number(double v);
+    static Item string(std::string s) { return {std::move(s), true}; }
+};
+std::string writeItems(const std::vector<Item>& items);
+
+// A file of fixed-size records numbered from 1. Reading past the end gives
+// nullopt; writing past the end extends the file with zero bytes.
+class RecordFile {
+public:
+    RecordFile(fs::path path, std::size_t recordSize);
+    std::optional<std::string> read(std::int64_t number) const;
+    bool write(std::int64_t number, std::string_view bytes); // padded or cut to the size
+    std::int64_t count() const;                               // whole records in the file
+    const fs::path& path() const { return path_; }
+    std::size_t recordSize() const { return size_; }
+
+private:
+    fs::path path_;
+    std::size_t size_;
+};
+
+// An exclusive advisory lock (flock on a companion "<name>.lock" file) held for
+// the object's lifetime, so two processes never interleave a read-modify-write
+// of the same file. locked() is false when the lock could not be had in time.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& path, int timeoutMs = 5000);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    bool locked() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,73 @@
+// The original runtime's text and number conversions, in one place for every
+// program. Texts in memory are UTF-8 std::string; files hold Windows-1252,
+// converted by toCp1252/fromCp1252 at the file boundary (see files.h).
+// Std-only: engines use this without Qt.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Number to text as Str() gives it: a leading blank for zero and positive
+// values, "-" for negative; up to 15 significant digits, no trailing zeros,
+// exponent form ("1E+20", "1.5E-07") beyond the plain range.
+std::string numberText(double value);
+// Same digits without the leading blank (CStr / implicit conversion).
+std::string plainNumberText(double value);
+
+// Val(): the leading number of a text. Blanks, tabs and line feeds are skipped
+// anywhere inside the number; "&H" and "&O" prefixes read hexadecimal and
+// octal; parsing stops at the first character that cannot continue the
+// number; no number gives 0.
+double leadingNumber(std::string_view text);
+
+// Real to integer as the runtime stores it: halves go to the even neighbour.
+std::int64_t roundHalfEven(double value);
+// Rounding used by format patterns: halves away from zero, to `digits` places.
+double roundHalfAway(double value, int digits = 0);
+// The "\" operator: both operands rounded half-even, quotient truncated toward
+// zero. Division by zero returns 0 and sets *failed when given.
+std::int64_t intDiv(double a, double b, bool* failed = nullptr);
+// Mod with the same operand rounding; the sign follows the dividend.
+std::int64_t intMod(double a, double b, bool* failed = nullptr);
+// Int(): floor. Fix(): toward zero.
+double vbInt(double value);
+double vbFix(double value);
+
+// Hex$(): upper-case hexadecimal; negative values as 32-bit two's complement.
+std::string hexText(std::int64_t value);
+
+// Format(value, pattern) for the numeric patterns the programs use: "0", "00",
+// "000", "00000", "0.00", "#0.0", "#,##0", "###,###,###", "0%", and the named
+// "Fixed", "Standard", "Percent", "General Number". Rounds halves away from zero.
+std::string formatNumber(double value, std::string_view pattern);
+// Format(text, "@@@"): right-aligned in as many characters as there are "@";
+// "!@@@" left-aligns. Longer texts are kept whole.
+std::string formatText(std::string_view text, std::string_view pattern);
+
+// Like: "?" one character, "*" any run, "#" one digit, "[a-z]" a set,
+// "[!a-z]" not in the set. Binary compare by default; `ignoreCase` for the
+// text-compare mode.
+bool like(std::string_view text, std::string_view pattern, bool ignoreCase = false);
+
+// Case-insensitive comparison (ASCII and Windows-1252 letters): <0, 0, >0.
+int compareNoCase(std::string_view a, std::string_view b);
+bool equalsNoCase(std::string_view a, std::string_view b);
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+std::string trim(std::string_view text);   // blanks only, as Trim$
+std::string ltrim(std::string_view text);
+std::string rtrim(std::string_view text);
+
+// Windows-1252 bytes to UTF-8 and back. Characters with no Windows-1252 code
+// become '?'.
+std::string fromCp1252(std::string_view bytes);
+std::string toCp1252(std::string_view utf8);
+
+// Split on a separator, keeping empty fields (Split()).
+std::vector<std::string> split(std::string_view text, std::string_view separator);
+
+} // namespace platform

@@ -1,0 +1,15 @@
+// Twips and pixels: 15 twips per pixel, fixed, as the programs assume. Qt's
+// device pixel ratio takes care of dense screens.
+#pragma once
+
+#include <cmath>
+
+namespace platform {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
+constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
+inline int twipsToPixelsRounded(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
+
+} // namespace platform
