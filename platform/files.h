@@ -45,9 +45,17 @@ std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp125
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
+// Test hook: makes every following writeAtomic stop writing after `bytes`
+// bytes, as a full disk would, so tests can interrupt a rewrite half-way;
+// nullopt turns it off.
+void failAtomicWritesAfter(std::optional<std::size_t> bytes);
+
 // Comma-and-quote item lines (Write # / Input #): texts quoted, numbers bare,
 // items separated by commas. Reading accepts quoted or bare items; a quoted
-// item may hold commas; bare items are trimmed.
+// item may hold commas and ends at the next quote (an unclosed one takes the
+// rest of the line); bare items are trimmed of blanks and tabs. n commas give
+// n + 1 items. A quote inside a text is written as an apostrophe, since the
+// format has no escape for it.
 std::vector<std::string> readItems(std::string_view line);
 struct Item {
     std::string text;

@@ -15,13 +15,17 @@ namespace platform {
 // values, "-" for negative; up to 15 significant digits, no trailing zeros,
 // exponent form ("1E+20", "1.5E-07") beyond the plain range.
 std::string numberText(double value);
-// Same digits without the leading blank (CStr / implicit conversion).
+// Same digits without the leading blank (CStr / implicit conversion), which
+// also writes the 0 before the point that Str leaves out ("0.5", Str " .5").
 std::string plainNumberText(double value);
 
 // Val(): the leading number of a text. Blanks, tabs and line feeds are skipped
 // anywhere inside the number; "&H" and "&O" prefixes read hexadecimal and
 // octal; parsing stops at the first character that cannot continue the
-// number; no number gives 0.
+// number; no number gives 0. "&H"/"&O" values up to FFFF read as 16-bit
+// signed (&HFFFF is -1), larger ones up to FFFFFFFF as 32-bit signed; a
+// trailing "&" reads them as 32-bit (&HFFFF& is 65535). A hexadecimal or octal
+// value beyond 32 bits, or a decimal one beyond the double range, gives 0.
 double leadingNumber(std::string_view text);
 
 // Real to integer as the runtime stores it: halves go to the even neighbour.
@@ -67,7 +71,8 @@ std::string rtrim(std::string_view text);
 std::string fromCp1252(std::string_view bytes);
 std::string toCp1252(std::string_view utf8);
 
-// Split on a separator, keeping empty fields (Split()).
+// Split on a separator, keeping empty fields (Split()). An empty text gives no
+// fields; an empty separator gives the whole text as one field.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 
 } // namespace platform

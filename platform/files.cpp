@@ -1,0 +1,435 @@
+#include "platform/files.h"
+
+#include "platform/text.h"
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::optional<fs::path> g_programFolder;
+std::atomic<long long> g_failAfter{-1}; // -1: no injected failure
+
+bool writeAll(int fd, std::string_view bytes, long long failAfter)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        std::size_t chunk = bytes.size() - done;
+        if (failAfter >= 0) {
+            if (done >= static_cast<std::size_t>(failAfter)) {
+                errno = ENOSPC;
+                return false;
+            }
+            chunk = std::min(chunk, static_cast<std::size_t>(failAfter) - done);
+        }
+        ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::optional<std::string> readAll(int fd)
+{
+    std::string out;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) return out;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+// The file `path` names, found without regard to case in its folder.
+fs::path lookup(const fs::path& path)
+{
+    if (!path.has_filename())
+        return path;
+    return findFile(path.parent_path(), path.filename().string());
+}
+
+fs::path folderOf(const fs::path& p)
+{
+    fs::path parent = p.parent_path();
+    return parent.empty() ? fs::path(".") : parent;
+}
+
+} // namespace
+
+// ---- Folders ----------------------------------------------------------------
+
+fs::path programFolder()
+{
+    if (g_programFolder)
+        return *g_programFolder;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? currentFolder() : exe.parent_path();
+}
+
+fs::path currentFolder()
+{
+    std::error_code ec;
+    fs::path p = fs::current_path(ec);
+    return ec ? fs::path(".") : p;
+}
+
+void setProgramFolder(std::optional<fs::path> folder)
+{
+    g_programFolder = std::move(folder);
+}
+
+fs::path findFile(const fs::path& folder, std::string_view name)
+{
+    if (name.find('/') != std::string_view::npos || name.find('\\') != std::string_view::npos)
+        return resolvePath(folder, name);
+    if (name.empty())
+        return folder;
+    fs::path exact = folder / fs::path(std::string(name));
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(exact, ec)))
+        return exact;
+    // Several spellings of one name can coexist on Linux: take the first in
+    // byte order so the choice never depends on directory order.
+    std::optional<std::string> best;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string entry = it->path().filename().string();
+        if (equalsNoCase(entry, name) && (!best || entry < *best))
+            best = entry;
+    }
+    return best ? folder / *best : exact;
+}
+
+fs::path resolvePath(const fs::path& base, std::string_view relative)
+{
+    std::string rel(relative);
+    for (char& c : rel)
+        if (c == '\\') c = '/';
+    fs::path cur = !rel.empty() && rel[0] == '/' ? fs::path("/") : base;
+    std::size_t start = 0;
+    while (start <= rel.size()) {
+        std::size_t end = rel.find('/', start);
+        if (end == std::string::npos) end = rel.size();
+        std::string part = rel.substr(start, end - start);
+        start = end + 1;
+        if (part.empty() || part == ".")
+            continue;
+        if (part == "..") {
+            if (cur.has_filename() && cur.filename() != "..")
+                cur = cur.parent_path().empty() ? fs::path(".") : cur.parent_path();
+            else
+                cur /= "..";
+            continue;
+        }
+        cur = findFile(cur, part);
+    }
+    return cur;
+}
+
+bool fileExists(const fs::path& path)
+{
+    std::error_code ec;
+    return fs::is_regular_file(lookup(path), ec);
+}
+
+// ---- Whole files --------------------------------------------------------------
+
+std::optional<std::string> readBytes(const fs::path& path)
+{
+    int fd = ::open(lookup(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st{};
+    std::optional<std::string> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        out = readAll(fd);
+    ::close(fd);
+    return out;
+}
+
+void failAtomicWritesAfter(std::optional<std::size_t> bytes)
+{
+    g_failAfter = bytes ? static_cast<long long>(*bytes) : -1;
+}
+
+bool writeAtomic(const fs::path& path, std::string_view bytes)
+{
+    if (!path.has_filename())
+        return false;
+    fs::path target = lookup(path); // an existing file keeps its spelling
+    std::error_code ec;
+    if (fs::is_symlink(target, ec)) {
+        fs::path real = fs::canonical(target, ec); // write through the link
+        if (!ec) target = real;
+    }
+    fs::file_status st = fs::status(target, ec);
+    bool existed = fs::exists(st);
+    if (existed && !fs::is_regular_file(st))
+        return false;
+
+    std::string stem = target.filename().string().substr(0, 200);
+    std::string tmp = (folderOf(target) / ("." + stem + ".XXXXXX")).string();
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0)
+        return false;
+    auto fail = [&] {
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return false;
+    };
+
+    mode_t mode;
+    if (existed) {
+        mode = static_cast<mode_t>(st.permissions() & fs::perms::mask);
+    } else {
+        mode_t mask = ::umask(0); // the mask can only be read by setting it
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0)
+        return fail();
+    if (!writeAll(fd, bytes, g_failAfter.load()))
+        return fail();
+    if (::fsync(fd) != 0)
+        return fail();
+    // Read back what reached the file before it replaces the old one.
+    if (::lseek(fd, 0, SEEK_SET) != 0)
+        return fail();
+    std::optional<std::string> back = readAll(fd);
+    if (!back || *back != bytes)
+        return fail();
+    if (::close(fd) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // Make the rename itself durable; a failure here no longer loses data.
+    int dirFd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// ---- Lines ------------------------------------------------------------------
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        lines.push_back(fromCp1252(bytes.substr(start, i - start)));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        lines.push_back(fromCp1252(bytes.substr(start)));
+    return lines;
+}
+
+std::optional<std::vector<std::string>> readLines(const fs::path& path)
+{
+    std::optional<std::string> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return splitLines(*bytes);
+}
+
+std::string joinLines(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& line : lines) {
+        out += toCp1252(line);
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool writeLines(const fs::path& path, const std::vector<std::string>& lines)
+{
+    return writeAtomic(path, joinLines(lines));
+}
+
+bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
+{
+    int fd = ::open(lookup(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    bool ok = writeAll(fd, joinLines(lines), -1);
+    return (::close(fd) == 0) && ok;
+}
+
+// ---- Items ------------------------------------------------------------------
+
+std::vector<std::string> readItems(std::string_view line)
+{
+    std::vector<std::string> items;
+    std::size_t i = 0;
+    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    for (;;) {
+        while (i < line.size() && isBlank(line[i])) ++i;
+        std::string item;
+        if (i < line.size() && line[i] == '"') {
+            std::size_t close = line.find('"', i + 1);
+            if (close == std::string_view::npos) {
+                items.emplace_back(line.substr(i + 1));
+                return items;
+            }
+            item = std::string(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            // Anything between the closing quote and the comma is dropped.
+            std::size_t comma = line.find(',', i);
+            i = comma == std::string_view::npos ? line.size() : comma;
+        } else {
+            std::size_t comma = line.find(',', i);
+            std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+            std::size_t last = end;
+            while (last > i && isBlank(line[last - 1])) --last;
+            item = std::string(line.substr(i, last - i));
+            i = end;
+        }
+        items.push_back(std::move(item));
+        if (i >= line.size())
+            return items;
+        ++i; // past the comma
+    }
+}
+
+Item Item::number(double v)
+{
+    return {plainNumberText(v), false};
+}
+
+std::string writeItems(const std::vector<Item>& items)
+{
+    std::string out;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (k > 0) out += ',';
+        if (!items[k].quoted) {
+            out += items[k].text;
+            continue;
+        }
+        out += '"';
+        for (char c : items[k].text)
+            out += c == '"' ? '\'' : c;
+        out += '"';
+    }
+    return out;
+}
+
+// ---- Records ----------------------------------------------------------------
+
+RecordFile::RecordFile(fs::path path, std::size_t recordSize)
+    : path_(std::move(path)), size_(recordSize)
+{
+}
+
+std::optional<std::string> RecordFile::read(std::int64_t number) const
+{
+    if (size_ == 0 || number < 1 || static_cast<std::uint64_t>(number - 1) > LLONG_MAX / size_ - 1)
+        return std::nullopt;
+    int fd = ::open(lookup(path_).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string buf(size_, '\0');
+    std::size_t got = 0;
+    auto offset = static_cast<off_t>(static_cast<std::uint64_t>(number - 1) * size_);
+    while (got < size_) {
+        ssize_t n = ::pread(fd, buf.data() + got, size_ - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got < size_)
+        return std::nullopt; // past the end, or a cut-off last record
+    return buf;
+}
+
+bool RecordFile::write(std::int64_t number, std::string_view bytes)
+{
+    if (size_ == 0 || number < 1 || static_cast<std::uint64_t>(number - 1) > LLONG_MAX / size_ - 1)
+        return false;
+    std::string record(bytes.substr(0, size_));
+    record.resize(size_, '\0');
+    int fd = ::open(lookup(path_).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    auto offset = static_cast<off_t>(static_cast<std::uint64_t>(number - 1) * size_);
+    std::size_t done = 0;
+    // Writing past the end leaves a hole, which reads back as zero bytes.
+    while (done < size_) {
+        ssize_t n = ::pwrite(fd, record.data() + done, size_ - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    bool ok = ::close(fd) == 0 && done == size_;
+    return ok;
+}
+
+std::int64_t RecordFile::count() const
+{
+    if (size_ == 0)
+        return 0;
+    std::error_code ec;
+    auto bytes = fs::file_size(lookup(path_), ec);
+    return ec ? 0 : static_cast<std::int64_t>(bytes / size_);
+}
+
+// ---- Locks ------------------------------------------------------------------
+
+FileLock::FileLock(const fs::path& path, int timeoutMs)
+{
+    fs::path target = lookup(path);
+    fs::path lockPath = findFile(target.parent_path(), target.filename().string() + ".lock");
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+            return;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::close(fd);
+}
+
+FileLock::~FileLock()
+{
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,329 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+// A private scratch folder per test.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string tmpl = (fs::temp_directory_path() / "files_test.XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override
+    {
+        failAtomicWritesAfter(std::nullopt);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    void put(const fs::path& p, const std::string& bytes)
+    {
+        std::ofstream(p, std::ios::binary) << bytes;
+    }
+    std::string get(const fs::path& p) { return readBytes(p).value_or("<missing>"); }
+    std::vector<std::string> names()
+    {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            out.push_back(e.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+    fs::path dir;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(FilesTest, FindFileIgnoresCaseButPrefersAnExactMatch)
+{
+    put(dir / "TanFile.tmp", "x");
+    EXPECT_EQ(findFile(dir, "TanFile.Tmp"), dir / "TanFile.tmp");
+    EXPECT_EQ(findFile(dir, "TANFILE.TMP"), dir / "TanFile.tmp");
+    EXPECT_EQ(findFile(dir, "New.Dat"), dir / "New.Dat");
+
+    put(dir / "data.TXT", "a");
+    put(dir / "Data.txt", "b");
+    EXPECT_EQ(findFile(dir, "data.TXT"), dir / "data.TXT");
+    EXPECT_EQ(findFile(dir, "Data.txt"), dir / "Data.txt");
+    EXPECT_EQ(findFile(dir, "DATA.TXT"), dir / "Data.txt"); // first in byte order
+}
+
+TEST_F(FilesTest, ResolvePathWalksEachComponentAndAcceptsBackslashes)
+{
+    fs::create_directories(dir / "Maps" / "Old");
+    put(dir / "Maps" / "Old" / "World.map", "m");
+    EXPECT_EQ(resolvePath(dir, "maps\\OLD\\world.MAP"), dir / "Maps" / "Old" / "World.map");
+    EXPECT_EQ(resolvePath(dir, "MAPS/./old/../Old/World.map"), dir / "Maps" / "Old" / "World.map");
+    EXPECT_EQ(get(resolvePath(dir, "maps\\old\\..\\OLD\\WORLD.MAP")), "m");
+    EXPECT_EQ(resolvePath(dir, "maps\\New.map"), dir / "Maps" / "New.map");
+    EXPECT_EQ(findFile(dir, "MAPS\\old\\world.map"), dir / "Maps" / "Old" / "World.map");
+}
+
+TEST_F(FilesTest, FileExistsOnlyForRegularFiles)
+{
+    put(dir / "Score.dat", "");
+    fs::create_directory(dir / "Folder");
+    EXPECT_TRUE(fileExists(dir / "score.DAT"));
+    EXPECT_FALSE(fileExists(dir / "folder"));
+    EXPECT_FALSE(fileExists(dir / "missing"));
+}
+
+TEST_F(FilesTest, ReadBytesFailsForMissingFilesAndFolders)
+{
+    put(dir / "Raw.bin", std::string("a\0b\xFF", 4));
+    EXPECT_EQ(readBytes(dir / "RAW.BIN"), std::string("a\0b\xFF", 4));
+    EXPECT_EQ(readBytes(dir / "none"), std::nullopt);
+    EXPECT_EQ(readBytes(dir), std::nullopt);
+}
+
+TEST_F(FilesTest, WriteAtomicCreatesAndReplaces)
+{
+    fs::path p = dir / "out.txt";
+    ASSERT_TRUE(writeAtomic(p, "first"));
+    EXPECT_EQ(get(p), "first");
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::mask, static_cast<fs::perms>(0666 & ~mask));
+
+    ASSERT_TRUE(writeAtomic(p, ""));
+    EXPECT_EQ(get(p), "");
+    std::string big(300000, 'z');
+    ASSERT_TRUE(writeAtomic(p, big));
+    EXPECT_EQ(get(p), big);
+    EXPECT_EQ(names(), (Names{"out.txt"})); // no temporary left behind
+}
+
+TEST_F(FilesTest, WriteAtomicKeepsTheExistingSpellingAndPermissions)
+{
+    put(dir / "SCORES.SCO", "old");
+    fs::permissions(dir / "SCORES.SCO", static_cast<fs::perms>(0640));
+    ASSERT_TRUE(writeAtomic(dir / "scores.sco", "new"));
+    EXPECT_EQ(names(), (Names{"SCORES.SCO"}));
+    EXPECT_EQ(get(dir / "SCORES.SCO"), "new");
+    EXPECT_EQ(fs::status(dir / "SCORES.SCO").permissions() & fs::perms::mask, static_cast<fs::perms>(0640));
+}
+
+TEST_F(FilesTest, RewriteInterruptedHalfWayLeavesTheOldFileWhole)
+{
+    fs::path p = dir / "game.sav";
+    put(p, "the old saved game");
+    failAtomicWritesAfter(5);
+    EXPECT_FALSE(writeAtomic(p, "a new and longer saved game"));
+    failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(get(p), "the old saved game");
+    EXPECT_EQ(names(), (Names{"game.sav"}));
+
+    // Failing before the first byte too.
+    failAtomicWritesAfter(0);
+    EXPECT_FALSE(writeAtomic(p, "x"));
+    failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(get(p), "the old saved game");
+    EXPECT_EQ(names(), (Names{"game.sav"}));
+}
+
+TEST_F(FilesTest, WriteAtomicRefusesWhatItCannotReplace)
+{
+    fs::create_directory(dir / "taken");
+    put(dir / "taken" / "inner", "keep");
+    EXPECT_FALSE(writeAtomic(dir / "taken", "bytes"));
+    EXPECT_EQ(get(dir / "taken" / "inner"), "keep");
+    EXPECT_EQ(names(), (Names{"taken"}));
+
+    EXPECT_FALSE(writeAtomic(dir / "no-such-folder" / "f.txt", "bytes"));
+    EXPECT_FALSE(fs::exists(dir / "no-such-folder"));
+}
+
+TEST_F(FilesTest, WriteAtomicWritesThroughASymbolicLink)
+{
+    put(dir / "real.ini", "old");
+    fs::create_symlink(dir / "real.ini", dir / "link.ini");
+    ASSERT_TRUE(writeAtomic(dir / "link.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(dir / "link.ini"));
+    EXPECT_EQ(get(dir / "real.ini"), "new");
+}
+
+TEST(SplitLines, AcceptsEveryLineEnd)
+{
+    struct Case { std::string bytes; Names lines; };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"caf\xE9\r\n\x80", {"caf\xC3\xA9", "\xE2\x82\xAC"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(splitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+}
+
+TEST_F(FilesTest, LinesAreWrittenAsWindows1252WithCrLf)
+{
+    fs::path p = dir / "List.txt";
+    ASSERT_TRUE(writeLines(p, {"caf\xC3\xA9", "", "\xE2\x82\xAC 5"}));
+    EXPECT_EQ(get(p), "caf\xE9\r\n\r\n\x80 5\r\n");
+    EXPECT_EQ(readLines(dir / "LIST.TXT"), (Names{"caf\xC3\xA9", "", "\xE2\x82\xAC 5"}));
+    EXPECT_EQ(readLines(dir / "missing.txt"), std::nullopt);
+    EXPECT_EQ(joinLines({}), "");
+
+    ASSERT_TRUE(appendLines(dir / "LIST.TXT", {"more"}));
+    EXPECT_EQ(names(), (Names{"List.txt"}));
+    EXPECT_EQ(get(p), "caf\xE9\r\n\r\n\x80 5\r\nmore\r\n");
+    ASSERT_TRUE(appendLines(dir / "log.txt", {"one", "two"}));
+    EXPECT_EQ(get(dir / "log.txt"), "one\r\ntwo\r\n");
+}
+
+TEST(Items, ReadsQuotedAndBareItems)
+{
+    struct Case { const char* line; Names items; };
+    const Case cases[] = {
+        {"\"a,b\",3,  x  ", {"a,b", "3", "x"}},
+        {"\"OR\",\"NAME\",\"txt\"", {"OR", "NAME", "txt"}},
+        {"\"abc", {"abc"}},
+        {"\"abc,def", {"abc,def"}},
+        {"", {""}},
+        {"1,,2", {"1", "", "2"}},
+        {"a,", {"a", ""}},
+        {"\"x\" junk,2", {"x", "2"}},
+        {"  \"q\"  ", {"q"}},
+        {"\t5\t,6", {"5", "6"}},
+        {"hello world,\"\"", {"hello world", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(readItems(c.line), c.items) << c.line;
+}
+
+TEST(Items, WritesTextsQuotedAndNumbersBare)
+{
+    std::vector<Item> items = {Item::string("Ann"), Item::number(3), Item::number(-2.5),
+                               Item::number(0.5), Item::string("a, b"), Item::string("say \"hi\"")};
+    std::string line = writeItems(items);
+    EXPECT_EQ(line, "\"Ann\",3,-2.5,0.5,\"a, b\",\"say 'hi'\"");
+    EXPECT_EQ(readItems(line), (Names{"Ann", "3", "-2.5", "0.5", "a, b", "say 'hi'"}));
+    EXPECT_EQ(writeItems({}), "");
+}
+
+TEST_F(FilesTest, RecordFileNumbersFromOneAndExtendsWithZeros)
+{
+    RecordFile f(dir / "scores.sco", 4);
+    EXPECT_EQ(f.count(), 0);
+    EXPECT_EQ(f.read(1), std::nullopt);
+    ASSERT_TRUE(f.write(3, "abcdef")); // cut to the size
+    EXPECT_EQ(f.count(), 3);
+    EXPECT_EQ(f.read(1), std::string(4, '\0'));
+    EXPECT_EQ(f.read(2), std::string(4, '\0'));
+    EXPECT_EQ(f.read(3), "abcd");
+    EXPECT_EQ(f.read(4), std::nullopt);
+    EXPECT_EQ(f.read(0), std::nullopt);
+    EXPECT_EQ(f.read(-1), std::nullopt);
+    EXPECT_FALSE(f.write(0, "x"));
+    ASSERT_TRUE(f.write(1, "z")); // padded with zeros
+    EXPECT_EQ(f.read(1), std::string("z\0\0\0", 4));
+    EXPECT_EQ(get(dir / "scores.sco"), std::string("z\0\0\0", 4) + std::string(4, '\0') + "abcd");
+    EXPECT_EQ(f.read(std::int64_t{1} << 62), std::nullopt);
+    EXPECT_FALSE(f.write(std::int64_t{1} << 62, "x"));
+}
+
+TEST_F(FilesTest, RecordFileIgnoresACutOffLastRecordAndCase)
+{
+    put(dir / "SLOTS.DAT", "1234567890");
+    RecordFile f(dir / "slots.dat", 4);
+    EXPECT_EQ(f.count(), 2);
+    EXPECT_EQ(f.read(2), "5678");
+    EXPECT_EQ(f.read(3), std::nullopt);
+    ASSERT_TRUE(f.write(3, "WXYZ"));
+    EXPECT_EQ(names(), (Names{"SLOTS.DAT"}));
+    EXPECT_EQ(get(dir / "SLOTS.DAT"), "12345678WXYZ");
+
+    RecordFile none(dir / "zero.dat", 0);
+    EXPECT_FALSE(none.write(1, "x"));
+    EXPECT_EQ(none.read(1), std::nullopt);
+    EXPECT_EQ(none.count(), 0);
+}
+
+TEST_F(FilesTest, FileLockExcludesASecondHolderUntilReleased)
+{
+    fs::path p = dir / "scores.sco";
+    {
+        FileLock first(p, 0);
+        ASSERT_TRUE(first.locked());
+        EXPECT_TRUE(fs::exists(dir / "scores.sco.lock"));
+        // A second lock is a second open file description: it must not get in.
+        auto start = std::chrono::steady_clock::now();
+        FileLock second(dir / "SCORES.SCO", 100);
+        EXPECT_FALSE(second.locked());
+        EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    }
+    FileLock third(p, 0);
+    EXPECT_TRUE(third.locked());
+}
+
+TEST_F(FilesTest, FileLockInAnotherProcessWaitsForTheHolder)
+{
+    fs::path p = dir / "table.dat";
+    auto first = std::make_unique<FileLock>(p, 0);
+    ASSERT_TRUE(first->locked());
+
+    // The child fails a short wait while the lock is held, then waits long
+    // enough to get it once the parent lets go.
+    int toChild[2];
+    ASSERT_EQ(::pipe(toChild), 0);
+    pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(toChild[1]);
+        int code = 0;
+        {
+            FileLock quick(p, 50);
+            if (quick.locked()) code |= 1;
+        }
+        char go;
+        if (::read(toChild[0], &go, 1) != 1) code |= 2;
+        {
+            FileLock patient(p, 5000);
+            if (!patient.locked()) code |= 4;
+        }
+        ::_exit(code);
+    }
+    ::close(toChild[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    ASSERT_EQ(::write(toChild[1], "g", 1), 1); // child now waits on the held lock
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    first.reset();
+    ::close(toChild[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: got a held lock, 4: never got a released one";
+}
+
+TEST(Folders, ProgramFolderCanBeOverridden)
+{
+    fs::path real = programFolder();
+    EXPECT_TRUE(fs::is_directory(real));
+    setProgramFolder(fs::path("/some/where"));
+    EXPECT_EQ(programFolder(), fs::path("/some/where"));
+    setProgramFolder(std::nullopt);
+    EXPECT_EQ(programFolder(), real);
+    EXPECT_EQ(currentFolder(), fs::current_path());
+}
+
+} // namespace

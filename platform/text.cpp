@@ -1,0 +1,709 @@
+#include "platform/text.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+// ---- UTF-8 -----------------------------------------------------------------
+
+// Decodes one code point at `i`; returns kBad (and length 1) for a malformed byte.
+constexpr char32_t kBad = 0xFFFFFFFF;
+
+char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& len)
+{
+    auto b0 = static_cast<unsigned char>(s[i]);
+    len = 1;
+    if (b0 < 0x80)
+        return b0;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
+    else return kBad;
+    if (i + static_cast<std::size_t>(extra) >= s.size())
+        return kBad;
+    for (int k = 1; k <= extra; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return kBad;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and out-of-range values are malformed.
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return kBad;
+    len = static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+void appendUtf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Code points of a text; a malformed byte stands for itself (0x80..0xFF) so
+// nothing is lost in comparisons.
+std::u32string codePoints(std::string_view s)
+{
+    std::u32string out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t len = 1;
+        char32_t cp = decodeAt(s, i, len);
+        out += cp == kBad ? static_cast<char32_t>(static_cast<unsigned char>(s[i])) : cp;
+        i += len;
+    }
+    return out;
+}
+
+// ---- Windows-1252 letters ---------------------------------------------------
+
+char32_t upperOf(char32_t c)
+{
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+    case 0xFF: return 0x178;
+    case 0x161: return 0x160;
+    case 0x153: return 0x152;
+    case 0x17E: return 0x17D;
+    default: return c;
+    }
+}
+
+char32_t lowerOf(char32_t c)
+{
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    switch (c) {
+    case 0x178: return 0xFF;
+    case 0x160: return 0x161;
+    case 0x152: return 0x153;
+    case 0x17D: return 0x17E;
+    default: return c;
+    }
+}
+
+template <typename Map>
+std::string mapCase(std::string_view text, Map map)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t len = 1;
+        char32_t cp = decodeAt(text, i, len);
+        if (cp == kBad)
+            out += text[i]; // malformed bytes pass through untouched
+        else
+            appendUtf8(out, map(cp));
+        i += len;
+    }
+    return out;
+}
+
+// 0x80..0x9F of Windows-1252. The five undefined bytes map to the C1 control
+// with the same number so raw bytes survive a round trip.
+constexpr std::array<char32_t, 32> kHigh = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// ---- Decimal digits ---------------------------------------------------------
+
+// A finite number as decimal digits: value = sign × int.frac, where `intPart`
+// has no leading zeros (empty for 0) and `frac` no trailing zeros.
+struct Decimal {
+    bool negative = false;
+    std::string intPart;
+    std::string frac;
+};
+
+// Whole numbers are exact; others carry 15 significant digits, as the runtime
+// does, so 2.675 counts as 2.675 and not as its binary neighbour.
+Decimal toDecimal(double v)
+{
+    Decimal d;
+    d.negative = std::signbit(v) && v != 0;
+    v = std::fabs(v);
+    char buf[400];
+    if (v == std::trunc(v)) {
+        std::snprintf(buf, sizeof buf, "%.0f", v);
+        d.intPart = buf;
+    } else {
+        std::snprintf(buf, sizeof buf, "%.14e", v);
+        std::string s = buf; // d.dddddddddddddde±xx
+        std::size_t e = s.find('e');
+        int exp10 = std::atoi(s.c_str() + e + 1);
+        std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+        if (exp10 >= 0) {
+            auto n = static_cast<std::size_t>(exp10) + 1;
+            if (digits.size() < n)
+                digits.append(n - digits.size(), '0');
+            d.intPart = digits.substr(0, n);
+            d.frac = digits.substr(n);
+        } else {
+            d.frac = std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+        }
+    }
+    std::size_t nz = d.intPart.find_first_not_of('0');
+    d.intPart = nz == std::string::npos ? std::string() : d.intPart.substr(nz);
+    while (!d.frac.empty() && d.frac.back() == '0')
+        d.frac.pop_back();
+    return d;
+}
+
+// Rounds to `places` fraction digits, halves away from zero.
+void roundDecimal(Decimal& d, int places)
+{
+    auto n = static_cast<std::size_t>(std::max(places, 0));
+    if (d.frac.size() <= n)
+        return;
+    bool up = d.frac[n] >= '5';
+    d.frac.resize(n);
+    if (up) {
+        std::string all = d.intPart + d.frac;
+        int i = static_cast<int>(all.size()) - 1;
+        for (; i >= 0; --i) {
+            if (all[static_cast<std::size_t>(i)] == '9') {
+                all[static_cast<std::size_t>(i)] = '0';
+            } else {
+                ++all[static_cast<std::size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0)
+            all.insert(all.begin(), '1');
+        std::size_t intLen = all.size() - n;
+        d.intPart = all.substr(0, intLen);
+        d.frac = all.substr(intLen);
+        std::size_t nz = d.intPart.find_first_not_of('0');
+        d.intPart = nz == std::string::npos ? std::string() : d.intPart.substr(nz);
+    }
+    while (!d.frac.empty() && d.frac.back() == '0')
+        d.frac.pop_back();
+}
+
+bool isZero(const Decimal& d) { return d.intPart.empty() && d.frac.empty(); }
+
+// Str/CStr digits. `zeroBeforePoint` is CStr's "0.5"; Str writes ".5".
+std::string numberDigits(double value, bool zeroBeforePoint)
+{
+    if (std::isnan(value))
+        return "NaN";
+    if (std::isinf(value))
+        return value < 0 ? "-Inf" : "Inf";
+    if (value == 0)
+        return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string s = buf;
+    std::size_t e = s.find('e');
+    int exp10 = std::atoi(s.c_str() + e + 1);
+    std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = value < 0 ? "-" : "";
+    if (exp10 >= 15 || exp10 < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1)
+            out += "." + digits.substr(1);
+        char ex[16];
+        std::snprintf(ex, sizeof ex, "E%c%02d", exp10 < 0 ? '-' : '+', std::abs(exp10));
+        return out + ex;
+    }
+    if (exp10 >= 0) {
+        auto n = static_cast<std::size_t>(exp10) + 1;
+        if (digits.size() <= n)
+            return out + digits + std::string(n - digits.size(), '0');
+        return out + digits.substr(0, n) + "." + digits.substr(n);
+    }
+    return out + (zeroBeforePoint ? "0." : ".")
+         + std::string(static_cast<std::size_t>(-exp10 - 1), '0') + digits;
+}
+
+std::int64_t clampToInt64(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<std::int64_t>::max();
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(v);
+}
+
+bool isBlankForVal(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+} // namespace
+
+// ---- Numbers ----------------------------------------------------------------
+
+std::string numberText(double value)
+{
+    std::string s = numberDigits(value, false);
+    return s[0] == '-' ? s : " " + s;
+}
+
+std::string plainNumberText(double value)
+{
+    return numberDigits(value, true);
+}
+
+double leadingNumber(std::string_view t)
+{
+    std::size_t i = 0;
+    auto skip = [&] { while (i < t.size() && isBlankForVal(t[i])) ++i; };
+    skip();
+    if (i + 1 < t.size() && t[i] == '&') {
+        char kind = static_cast<char>(t[i + 1] | 0x20);
+        if (kind != 'h' && kind != 'o')
+            return 0;
+        int base = kind == 'h' ? 16 : 8;
+        i += 2;
+        std::uint64_t v = 0;
+        bool any = false;
+        for (skip(); i < t.size(); ++i, skip()) {
+            char c = t[i];
+            int digit = -1;
+            if (c >= '0' && c <= '9') digit = c - '0';
+            else if (base == 16 && (c | 0x20) >= 'a' && (c | 0x20) <= 'f') digit = (c | 0x20) - 'a' + 10;
+            if (digit < 0 || digit >= base)
+                break;
+            v = v * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
+            if (v > 0xFFFFFFFFull)
+                return 0; // too large for any of the runtime's integer types
+            any = true;
+        }
+        if (!any)
+            return 0;
+        bool forceLong = i < t.size() && t[i] == '&';
+        if (!forceLong && v <= 0xFFFF)
+            return static_cast<std::int16_t>(static_cast<std::uint16_t>(v));
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+    }
+
+    std::string s;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) {
+        s += t[i++];
+        skip();
+    }
+    bool digits = false, point = false;
+    for (; i < t.size(); ++i, skip()) {
+        char c = t[i];
+        if (c >= '0' && c <= '9') { digits = true; s += c; }
+        else if (c == '.' && !point) { point = true; s += c; }
+        else break;
+    }
+    if (!digits)
+        return 0;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        std::size_t j = i + 1;
+        while (j < t.size() && isBlankForVal(t[j])) ++j;
+        std::string ex = "e";
+        if (j < t.size() && (t[j] == '-' || t[j] == '+')) {
+            ex += t[j++];
+            while (j < t.size() && isBlankForVal(t[j])) ++j;
+        }
+        bool expDigits = false;
+        for (; j < t.size(); ++j) {
+            if (t[j] >= '0' && t[j] <= '9') { ex += t[j]; expDigits = true; }
+            else if (!isBlankForVal(t[j])) break;
+        }
+        if (expDigits)
+            s += ex;
+    }
+    double v = std::strtod(s.c_str(), nullptr);
+    // The runtime raised an overflow here; a number nobody can hold reads as 0.
+    return std::isfinite(v) ? v : 0;
+}
+
+std::int64_t roundHalfEven(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    double t = std::trunc(value);
+    double rest = value - t; // exact for doubles
+    double r = t;
+    if (std::fabs(rest) > 0.5 || (std::fabs(rest) == 0.5 && std::fmod(t, 2.0) != 0))
+        r = t + (value > 0 ? 1 : -1);
+    return clampToInt64(r);
+}
+
+double roundHalfAway(double value, int digits)
+{
+    if (!std::isfinite(value))
+        return value;
+    Decimal d = toDecimal(value);
+    roundDecimal(d, digits);
+    std::string s = (d.negative ? "-" : "") + (d.intPart.empty() ? "0" : d.intPart);
+    if (!d.frac.empty())
+        s += "." + d.frac;
+    return std::strtod(s.c_str(), nullptr);
+}
+
+std::int64_t intDiv(double a, double b, bool* failed)
+{
+    std::int64_t x = roundHalfEven(a), y = roundHalfEven(b);
+    if (failed)
+        *failed = y == 0;
+    if (y == 0)
+        return 0;
+    if (y == -1)
+        return x == std::numeric_limits<std::int64_t>::min() ? x : -x;
+    return x / y; // C++ truncates toward zero
+}
+
+std::int64_t intMod(double a, double b, bool* failed)
+{
+    std::int64_t x = roundHalfEven(a), y = roundHalfEven(b);
+    if (failed)
+        *failed = y == 0;
+    if (y == 0 || y == -1)
+        return 0;
+    return x % y; // the sign follows the dividend
+}
+
+double vbInt(double value) { return std::floor(value); }
+double vbFix(double value) { return std::trunc(value); }
+
+std::string hexText(std::int64_t value)
+{
+    std::uint64_t v = static_cast<std::uint64_t>(value);
+    if (value < 0)
+        v &= 0xFFFFFFFFull;
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// ---- Format -----------------------------------------------------------------
+
+std::string formatNumber(double value, std::string_view pattern)
+{
+    struct Named { std::string_view name, pattern; };
+    static constexpr Named kNamed[] = {
+        {"Fixed", "0.00"}, {"Standard", "#,##0.00"}, {"Percent", "0.00%"}};
+    if (pattern.empty() || equalsNoCase(pattern, "General Number"))
+        return plainNumberText(value);
+    for (const auto& n : kNamed)
+        if (equalsNoCase(pattern, n.name))
+            pattern = n.pattern;
+    if (!std::isfinite(value))
+        return plainNumberText(value);
+
+    // Split the pattern: literals before the number, the integer and fraction
+    // placeholders (with any literals among them), literals after.
+    struct Token { char digit; std::string literal; };
+    std::string prefix, suffix;
+    std::vector<Token> intTokens, fracTokens;
+    bool point = false, grouping = false, percent = false, inNumber = false;
+    std::size_t lastPlaceholder = std::string_view::npos;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        if (pattern[i] == '0' || pattern[i] == '#' || pattern[i] == '.')
+            lastPlaceholder = i;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
+        std::string lit;
+        if (c == '\\' && i + 1 < pattern.size()) {
+            lit = pattern[++i];
+        } else if (c == '"') {
+            std::size_t end = pattern.find('"', i + 1);
+            if (end == std::string_view::npos) end = pattern.size();
+            lit = std::string(pattern.substr(i + 1, end - i - 1));
+            i = end;
+        } else if (i <= lastPlaceholder && (c == '0' || c == '#')) {
+            inNumber = true;
+            (point ? fracTokens : intTokens).push_back({c, {}});
+            continue;
+        } else if (i <= lastPlaceholder && c == '.' && !point) {
+            inNumber = true;
+            point = true;
+            continue;
+        } else if (c == ',' && inNumber && !point && i < lastPlaceholder) {
+            grouping = true;
+            continue;
+        } else {
+            if (c == '%')
+                percent = true;
+            lit = c;
+        }
+        if (!inNumber)
+            prefix += lit;
+        else if (i > lastPlaceholder)
+            suffix += lit;
+        else
+            (point ? fracTokens : intTokens).push_back({0, lit});
+    }
+
+    int fracPlaces = 0, minFrac = 0;
+    for (const auto& t : fracTokens)
+        if (t.digit) {
+            ++fracPlaces;
+            if (t.digit == '0') minFrac = fracPlaces;
+        }
+    int intPlaces = 0, minInt = 0;
+    for (const auto& t : intTokens)
+        if (t.digit) {
+            ++intPlaces;
+            if (t.digit == '0' && minInt == 0) minInt = -intPlaces; // first '0', counted below
+        }
+    if (minInt < 0)
+        minInt = intPlaces + minInt + 1; // from the first '0' to the point
+
+    Decimal d = toDecimal(percent ? value * 100 : value);
+    roundDecimal(d, fracPlaces);
+    std::string intDigits = d.intPart;
+    if (static_cast<int>(intDigits.size()) < minInt)
+        intDigits.insert(0, static_cast<std::size_t>(minInt) - intDigits.size(), '0');
+    std::string fracDigits = d.frac;
+    if (static_cast<int>(fracDigits.size()) < minFrac)
+        fracDigits.append(static_cast<std::size_t>(minFrac) - fracDigits.size(), '0');
+
+    std::string number;
+    if (grouping || intPlaces == 0) {
+        for (std::size_t k = 0; k < intDigits.size(); ++k) {
+            if (grouping && k > 0 && (intDigits.size() - k) % 3 == 0)
+                number += ',';
+            number += intDigits[k];
+        }
+    } else {
+        // Right to left over the placeholders; surplus digits go with the first.
+        std::string out;
+        std::size_t left = intDigits.size();
+        int placesSeen = 0;
+        for (auto it = intTokens.rbegin(); it != intTokens.rend(); ++it) {
+            if (!it->digit) {
+                out.insert(0, it->literal);
+                continue;
+            }
+            ++placesSeen;
+            if (placesSeen == intPlaces) {
+                out.insert(0, intDigits.substr(0, left));
+                left = 0;
+            } else if (left > 0) {
+                out.insert(out.begin(), intDigits[--left]);
+            }
+        }
+        number = out;
+    }
+    if (point) {
+        number += '.';
+        std::size_t k = 0;
+        for (const auto& t : fracTokens) {
+            if (!t.digit) number += t.literal;
+            else if (k < fracDigits.size()) number += fracDigits[k++];
+        }
+    }
+    bool negative = d.negative && !isZero(d);
+    return (negative ? "-" : "") + prefix + number + suffix;
+}
+
+std::string formatText(std::string_view text, std::string_view pattern)
+{
+    std::u32string t = codePoints(text);
+    std::u32string p = codePoints(pattern);
+    bool leftAlign = !p.empty() && p[0] == U'!';
+    if (leftAlign)
+        p.erase(0, 1);
+    std::size_t places = 0;
+    for (char32_t c : p)
+        if (c == U'@') ++places;
+
+    std::u32string out;
+    if (leftAlign) {
+        std::size_t k = 0, seen = 0;
+        for (char32_t c : p) {
+            if (c != U'@') { out += c; continue; }
+            ++seen;
+            if (seen == places && k < t.size()) { out += t.substr(k); k = t.size(); }
+            else out += k < t.size() ? t[k++] : U' ';
+        }
+    } else {
+        std::size_t left = t.size(), seen = 0;
+        for (auto it = p.rbegin(); it != p.rend(); ++it) {
+            if (*it != U'@') { out.insert(out.begin(), *it); continue; }
+            ++seen;
+            if (seen == places && left > 0) { out.insert(0, t.substr(0, left)); left = 0; }
+            else out.insert(out.begin(), left > 0 ? t[--left] : U' ');
+        }
+    }
+    std::string s;
+    for (char32_t c : out)
+        appendUtf8(s, c);
+    return s;
+}
+
+// ---- Like -------------------------------------------------------------------
+
+namespace {
+
+// Matches the pattern element at p[pi] against c and moves pi past it; an
+// unclosed "[" sets `bad`, which fails the whole match.
+bool matchOne(const std::u32string& p, std::size_t& pi, char32_t c, bool ignoreCase, bool& bad)
+{
+    auto fold = [&](char32_t x) { return ignoreCase ? upperOf(x) : x; };
+    char32_t pc = p[pi];
+    if (pc == U'?') { ++pi; return true; }
+    if (pc == U'#') { ++pi; return c >= U'0' && c <= U'9'; }
+    if (pc != U'[') { ++pi; return fold(pc) == fold(c); }
+    std::size_t close = p.find(U']', pi + 1);
+    if (close == std::u32string::npos) { bad = true; return false; }
+    std::size_t i = pi + 1;
+    bool negate = i < close && p[i] == U'!';
+    if (negate) ++i;
+    bool inSet = false;
+    char32_t fc = fold(c);
+    while (i < close) {
+        char32_t lo = p[i];
+        if (i + 2 < close && p[i + 1] == U'-') {
+            char32_t hi = p[i + 2];
+            if (fold(lo) <= fc && fc <= fold(hi)) inSet = true;
+            i += 3;
+        } else {
+            if (fold(lo) == fc) inSet = true;
+            ++i;
+        }
+    }
+    pi = close + 1;
+    return inSet != negate;
+}
+
+} // namespace
+
+bool like(std::string_view text, std::string_view pattern, bool ignoreCase)
+{
+    std::u32string t = codePoints(text), p = codePoints(pattern);
+    std::size_t ti = 0, pi = 0;
+    std::size_t starP = std::u32string::npos, starT = 0;
+    bool bad = false;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == U'*') {
+            starP = ++pi;
+            starT = ti;
+            continue;
+        }
+        std::size_t next = pi;
+        if (pi < p.size() && matchOne(p, next, t[ti], ignoreCase, bad)) {
+            pi = next;
+            ++ti;
+            continue;
+        }
+        if (bad || starP == std::u32string::npos)
+            return false;
+        pi = starP;
+        ti = ++starT;
+    }
+    while (pi < p.size() && p[pi] == U'*')
+        ++pi;
+    return pi == p.size();
+}
+
+// ---- Case and blanks ---------------------------------------------------------
+
+int compareNoCase(std::string_view a, std::string_view b)
+{
+    std::u32string x = codePoints(a), y = codePoints(b);
+    std::size_t n = std::min(x.size(), y.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t cx = upperOf(x[i]), cy = upperOf(y[i]);
+        if (cx != cy)
+            return cx < cy ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+bool equalsNoCase(std::string_view a, std::string_view b) { return compareNoCase(a, b) == 0; }
+std::string toUpper(std::string_view text) { return mapCase(text, upperOf); }
+std::string toLower(std::string_view text) { return mapCase(text, lowerOf); }
+
+std::string ltrim(std::string_view text)
+{
+    std::size_t i = text.find_first_not_of(' ');
+    return i == std::string_view::npos ? std::string() : std::string(text.substr(i));
+}
+
+std::string rtrim(std::string_view text)
+{
+    std::size_t i = text.find_last_not_of(' ');
+    return i == std::string_view::npos ? std::string() : std::string(text.substr(0, i + 1));
+}
+
+std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
+
+// ---- Windows-1252 -----------------------------------------------------------
+
+std::string fromCp1252(std::string_view bytes)
+{
+    std::string out;
+    out.reserve(bytes.size() + bytes.size() / 4);
+    for (char ch : bytes) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b < 0x80) out += ch;
+        else if (b < 0xA0) appendUtf8(out, kHigh[b - 0x80]);
+        else appendUtf8(out, b);
+    }
+    return out;
+}
+
+std::string toCp1252(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t len = 1;
+        char32_t cp = decodeAt(utf8, i, len);
+        i += len;
+        if (cp == kBad) { out += '?'; continue; }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
+        char byte = '?';
+        for (std::size_t k = 0; k < kHigh.size(); ++k)
+            if (kHigh[k] == cp) { byte = static_cast<char>(0x80 + k); break; }
+        out += byte;
+    }
+    return out;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator)
+{
+    std::vector<std::string> out;
+    if (text.empty())
+        return out;
+    if (separator.empty()) {
+        out.emplace_back(text);
+        return out;
+    }
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            out.emplace_back(text.substr(start));
+            return out;
+        }
+        out.emplace_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+} // namespace platform
