@@ -1,0 +1,862 @@
+#include "controls/cellpane/Cellpane.h"
+
+#include "controls/cellpane/key_codes.h"
+#include "platform/property_bag.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyleHints>
+#include <QVariant>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+using platform::Colour;
+
+namespace {
+
+constexpr int kTwips = platform::kTwipsPerPixel;
+
+// Design values of the control's parts.
+constexpr Colour kHighlight = platform::sys::ButtonHighlight;
+constexpr Colour kShadow = platform::sys::ButtonShadow;
+constexpr Colour kWindowText = platform::sys::WindowText;
+constexpr double kLine7X = 2448, kLine7Top = 576, kLine7Bottom = 1080;
+
+// Defaults a load takes for absent keys.
+constexpr Colour kForeColorDefault = platform::sys::ButtonText;
+constexpr Colour kBorderDefault = platform::sys::WindowText;
+constexpr Colour kPicBackDefault = platform::sys::ButtonFace;
+constexpr short kDrawStyleDefault = 5;
+constexpr float kFontSizeDefault = 8;
+const char* const kCaptionDefault = "Label1";
+
+// Outer lines sit d twips in from the bottom and right edges, inner lines e.
+constexpr double kOuterInset = 20, kInnerInset = 10, kWideTopInset = 10;
+
+// Larger sizes cannot be rasterised sensibly; such a size is refused.
+constexpr double kMaxFontSize = 2048;
+
+bool usableFontSize(double points)
+{
+    return std::isfinite(points) && points > 0 && points <= kMaxFontSize;
+}
+
+// A bag value as a whole number; reals round halves to even.
+std::optional<qint64> integerOf(const QVariant& v)
+{
+    const auto type = v.metaType().id();
+    if (type == QMetaType::Double || type == QMetaType::Float) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || std::fabs(d) > 9e15)
+            return std::nullopt;
+        return static_cast<qint64>(std::nearbyint(d));
+    }
+    if (type == QMetaType::Bool)
+        return v.toBool() ? -1 : 0;
+    if (type == QMetaType::QString) {
+        const QString text = v.toString().trimmed();
+        bool ok = false;
+        if (text.startsWith("&H", Qt::CaseInsensitive)) {
+            const qint64 n = text.mid(2).toLongLong(&ok, 16);
+            return ok ? std::optional<qint64>(n) : std::nullopt;
+        }
+        const double d = text.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) > 9e15)
+            return std::nullopt;
+        return static_cast<qint64>(std::nearbyint(d));
+    }
+    bool ok = false;
+    const qint64 n = v.toLongLong(&ok);
+    if (!ok)
+        return std::nullopt;
+    return n;
+}
+
+// A colour value may have been stored signed (&H8000000F as a negative Long).
+std::optional<Colour> colourOf(const QVariant& v)
+{
+    const auto n = integerOf(v);
+    if (!n || *n < INT32_MIN || *n > static_cast<qint64>(UINT32_MAX))
+        return std::nullopt;
+    return static_cast<Colour>(static_cast<quint32>(*n));
+}
+
+QVariant colourValue(Colour c) { return QVariant(static_cast<uint>(c)); }
+
+std::optional<bool> boolOf(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.compare("True", Qt::CaseInsensitive) == 0)
+            return true;
+        if (s.compare("False", Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    const auto n = integerOf(v);
+    if (!n)
+        return std::nullopt;
+    return *n != 0;
+}
+
+std::optional<double> realOf(const QVariant& v)
+{
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return std::nullopt;
+    return d;
+}
+
+std::optional<QFont> fontOf(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QFont)
+        return v.value<QFont>();
+    if (v.metaType().id() == QMetaType::QString) {
+        QFont f;
+        if (f.fromString(v.toString()))
+            return f;
+    }
+    return std::nullopt;
+}
+
+std::optional<QImage> imageOf(const QVariant& v)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::QImage:
+        return v.value<QImage>();
+    case QMetaType::QPixmap:
+        return v.value<QPixmap>().toImage();
+    case QMetaType::QByteArray: {
+        QImage image;
+        if (image.loadFromData(v.toByteArray()))
+            return image;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// The KeyAscii of a key's text: its first character in Windows-1252; 0 when
+// the key types nothing (Delete types DEL, which is no character here).
+short asciiOf(const QString& text)
+{
+    if (text.isEmpty())
+        return 0;
+    const std::string bytes = platform::toCp1252(text.toStdString());
+    if (bytes.empty())
+        return 0;
+    const auto c = static_cast<unsigned char>(bytes[0]);
+    return c == 0x7F ? 0 : static_cast<short>(c);
+}
+
+QString textOfAscii(short ascii)
+{
+    if (ascii > 0 && ascii < 256)
+        return QString::fromStdString(platform::fromCp1252(std::string(1, static_cast<char>(ascii))));
+    return QString(QChar(static_cast<char16_t>(ascii)));
+}
+
+} // namespace
+
+Cellpane::Cellpane(QWidget* parent, Build build)
+    : QWidget(parent), build_(build)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    label_ = new QLabel(this);
+    label_->setObjectName("Label1");
+    label_->setTextFormat(Qt::PlainText); // captions are text, never markup
+    label_->setAlignment(Qt::AlignCenter);
+    label_->setAutoFillBackground(false); // transparent
+    label_->setFocusPolicy(Qt::NoFocus);
+    label_->setMouseTracking(true);
+    label_->setFont(font());
+    label_->setText("Button");
+    label_->installEventFilter(this);
+    foreColor_ = kWindowText;
+    fitCaption();
+
+    lines_[0].colour = kHighlight;
+    lines_[1].colour = kHighlight;
+    lines_[2].colour = kShadow;
+    lines_[3].colour = kShadow;
+    lines_[4].colour = kWindowText;
+    lines_[5].colour = kWindowText;
+    lines_[6] = Line{kPicBackDefault, 1, true, true, kLine7X, kLine7Top, kLine7X, kLine7Bottom};
+
+    // Creation, then the designer's first placement: each redraws.
+    SetPicBack(kPicBackDefault);
+    DrawCellpane();
+    if (build_ != Build::Library)
+        drawFrame_ = 1; // plain assignment: the lines show from the next redraw
+    changed_.clear();
+}
+
+Cellpane::~Cellpane() = default;
+
+void Cellpane::markChanged(const char* key)
+{
+    const QString k = QString::fromLatin1(key);
+    if (!changed_.contains(k))
+        changed_.append(k);
+}
+
+QStringList Cellpane::takeChangedKeys()
+{
+    QStringList keys;
+    keys.swap(changed_);
+    return keys;
+}
+
+QString Cellpane::backKey() const
+{
+    return build_ == Build::CompiledBackcolor ? QStringLiteral("backcolor") : QStringLiteral("PicBack");
+}
+
+QFont Cellpane::ambientFont() const
+{
+    return parentWidget() ? parentWidget()->font() : QApplication::font();
+}
+
+// The caption label sizes itself to its text, keeping its top-left corner.
+void Cellpane::fitCaption()
+{
+    label_->adjustSize();
+}
+
+void Cellpane::applyCaptionColours()
+{
+    QPalette pal = label_->palette();
+    const QColor text = platform::toQColor(foreColor_, palette());
+    // The library's caption does not grey out when disabled; the compiled
+    // build greys it through ForeColor instead.
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::WindowText, text);
+        pal.setColor(group, QPalette::Window, platform::toQColor(surfaceBack_, palette()));
+    }
+    label_->setPalette(pal);
+}
+
+// --- properties and methods ---
+
+void Cellpane::SetForeColor(Colour colour)
+{
+    foreColor_ = colour;
+    applyCaptionColours();
+    markChanged("ForeColor");
+}
+
+bool Cellpane::Enabled() const
+{
+    return !testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Cellpane::SetEnabled(bool enabled)
+{
+    QWidget::setEnabled(enabled);
+    if (build_ != Build::Library) {
+        foreColor_ = enabled ? kForeColorDefault : BorderRight();
+        applyCaptionColours();
+    }
+    markChanged("Enabled");
+}
+
+QFont Cellpane::Font() const
+{
+    return label_->font();
+}
+
+bool Cellpane::SetFont(const QFont& font)
+{
+    if (font.pointSizeF() > 0 && !usableFontSize(font.pointSizeF()))
+        return false;
+    label_->setFont(font);
+    fitCaption();
+    markChanged("Font");
+    DrawCellpane();
+    return true;
+}
+
+void Cellpane::Refresh()
+{
+    repaint();
+}
+
+QString Cellpane::Caption() const
+{
+    return label_->text();
+}
+
+void Cellpane::SetCaption(const QString& caption)
+{
+    label_->setText(caption);
+    fitCaption();
+    markChanged("Caption");
+}
+
+bool Cellpane::SetBorderWidth(short width)
+{
+    if (width < 1)
+        return false;
+    for (int i = 0; i < 4; ++i)
+        lines_[static_cast<size_t>(i)].width = width;
+    markChanged("BorderWidth");
+    DrawCellpane();
+    return true;
+}
+
+void Cellpane::SetBorderTop(Colour colour)
+{
+    lines_[0].colour = colour;
+    markChanged("BorderTop");
+    update();
+}
+
+void Cellpane::SetBorderLeft(Colour colour)
+{
+    lines_[1].colour = colour;
+    markChanged("BorderLeft");
+    update();
+}
+
+void Cellpane::SetBorderRight(Colour colour)
+{
+    lines_[3].colour = colour;
+    markChanged("BorderRight");
+    update();
+}
+
+void Cellpane::SetBorderBottom(Colour colour)
+{
+    lines_[2].colour = colour;
+    markChanged("BorderBottom");
+    update();
+}
+
+void Cellpane::SetMaskColor(Colour colour)
+{
+    maskColor_ = colour;
+    markChanged("MaskColor");
+}
+
+void Cellpane::SetPicture(const QImage& picture)
+{
+    picture_ = picture;
+    markChanged("Picture");
+    DrawCellpane();
+}
+
+QString Cellpane::ToolTipText() const
+{
+    return label_->toolTip();
+}
+
+void Cellpane::SetToolTipText(const QString& text)
+{
+    label_->setToolTip(text);
+    markChanged("ToolTipText");
+}
+
+bool Cellpane::SetDrawStyle(short style)
+{
+    if (style < 0 || style > 6)
+        return false;
+    drawStyle_ = style;
+    markChanged("DrawStyle");
+    DrawCellpane();
+    return true;
+}
+
+float Cellpane::FontSize() const
+{
+    return static_cast<float>(label_->font().pointSizeF());
+}
+
+bool Cellpane::SetFontSize(float points)
+{
+    if (!usableFontSize(points))
+        return false;
+    QFont f = label_->font();
+    f.setPointSizeF(points);
+    label_->setFont(f);
+    fitCaption();
+    markChanged("FontSize");
+    DrawCellpane();
+    return true;
+}
+
+bool Cellpane::FontBold() const
+{
+    return label_->font().bold();
+}
+
+void Cellpane::SetFontBold(bool bold)
+{
+    QFont f = label_->font();
+    f.setBold(bold);
+    label_->setFont(f);
+    fitCaption();
+    markChanged("FontBold");
+    DrawCellpane();
+}
+
+void Cellpane::SetPicBack(Colour colour)
+{
+    lines_[6].colour = colour;
+    markChanged(build_ == Build::CompiledBackcolor ? "backcolor" : "PicBack");
+    DrawCellpane();
+}
+
+void Cellpane::setLook(bool pressed)
+{
+    for (int i = 0; i < 6; ++i)
+        lines_[static_cast<size_t>(i)].visible = !pressed;
+    borderStyle_ = pressed ? 1 : 0;
+    update();
+}
+
+void Cellpane::KeepDown()
+{
+    setLook(true);
+}
+
+void Cellpane::KeepUp()
+{
+    setLook(false);
+}
+
+void Cellpane::SetDrawFrame(short value)
+{
+    drawFrame_ = value;
+    markChanged("DrawFrame");
+    DrawCellpane();
+}
+
+// --- the redraw ---
+
+void Cellpane::DrawCellpane()
+{
+    const double sw = width() * double(kTwips);
+    const double sh = height() * double(kTwips);
+
+    // Opaque, in the background colour, cleared of the last picture.
+    surfaceBack_ = PicBack();
+    paintedPicture_ = QImage();
+
+    // Caption centred at its text-fitted size.
+    const double left = (sw - label_->width() * double(kTwips)) / 2;
+    const double top = (sh - label_->height() * double(kTwips)) / 2;
+    label_->move(platform::twipsToPixelsRounded(left), platform::twipsToPixelsRounded(top));
+    applyCaptionColours();
+
+    const bool layOut = build_ == Build::Library || drawFrame_ == 1;
+    if (layOut) {
+        auto place = [](Line& l, double x1, double y1, double x2, double y2) {
+            l.x1 = x1;
+            l.y1 = y1;
+            l.x2 = x2;
+            l.y2 = y2;
+        };
+        const double d = kOuterInset;
+        place(lines_[2], 0, sh - d, sw - d, sh - d);
+        place(lines_[3], sw - d, 0, sw - d, sh - d);
+        const double t = BorderWidth() == 1 ? 0 : kWideTopInset;
+        place(lines_[0], 0, t, sw, t);
+        place(lines_[1], t, 0, t, sh);
+
+        const double e = kInnerInset;
+        lines_[4].solid = lines_[5].solid = drawStyle_ == 0;
+        lines_[4].width = 1;
+        place(lines_[4], sw - e, 0, sw - e, sh + e);
+        place(lines_[5], 0, sh - e, sw, sh - e);
+    }
+    if (build_ != Build::Library) {
+        for (auto& l : lines_)
+            l.visible = layOut;
+    }
+
+    if (!picture_.isNull()) {
+        const QSize hm = himetricSize(picture_.size());
+        const double x = (sw - hm.width() / 2.0) / 2 - 24;
+        const double y = (sh - hm.height() / 2.0) / 2 - 24;
+        paintedPicture_ = picture_;
+        picturePos_ = QPoint(platform::twipsToPixelsRounded(x), platform::twipsToPixelsRounded(y));
+    }
+
+    update();
+}
+
+QSize Cellpane::himetricSize(const QSize& pixels)
+{
+    // 2540 hundredths of a millimetre per inch, 96 pixels per inch, rounded.
+    auto convert = [](int px) { return static_cast<int>((static_cast<qint64>(px) * 2540 + 48) / 96); };
+    return QSize(convert(pixels.width()), convert(pixels.height()));
+}
+
+QRect Cellpane::linePixels(const Line& line)
+{
+    // A line w pixels wide covers the w rows (or columns) starting at
+    // floor(centre - (w - 1) / 2); along its length it covers every pixel from
+    // the one holding its first end to the one holding its last.
+    const int w = std::max(1, line.width);
+    auto band = [w](double centre) { return static_cast<int>(std::floor(centre / kTwips - (w - 1) / 2.0)); };
+    auto pixel = [](double twips) { return static_cast<int>(std::floor(twips / kTwips)); };
+    if (line.y1 == line.y2) {
+        const int top = band(line.y1);
+        return QRect(QPoint(pixel(std::min(line.x1, line.x2)), top),
+                     QPoint(pixel(std::max(line.x1, line.x2)), top + w - 1));
+    }
+    if (line.x1 == line.x2) {
+        const int left = band(line.x1);
+        return QRect(QPoint(left, pixel(std::min(line.y1, line.y2))),
+                     QPoint(left + w - 1, pixel(std::max(line.y1, line.y2))));
+    }
+    // The control lays out only straight lines; a slanted one covers its box.
+    return QRect(QPoint(pixel(std::min(line.x1, line.x2)), pixel(std::min(line.y1, line.y2))),
+                 QPoint(pixel(std::max(line.x1, line.x2)), pixel(std::max(line.y1, line.y2))));
+}
+
+void Cellpane::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QRect area = rect();
+    p.fillRect(area, platform::toQColor(surfaceBack_, palette()));
+    if (!paintedPicture_.isNull())
+        p.drawImage(picturePos_, paintedPicture_);
+    for (const Line& l : lines_) {
+        if (l.visible && l.solid)
+            p.fillRect(linePixels(l) & area, platform::toQColor(l.colour, palette()));
+    }
+    if (borderStyle_ == 1) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(area.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Cellpane::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    DrawCellpane();
+}
+
+void Cellpane::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    DrawCellpane();
+}
+
+// --- property bag ---
+
+bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
+{
+    bool allUsable = true;
+    auto take = [&](const QString& key, const QVariant& def, auto convert, auto assign) {
+        const QVariant v = bag.read(key, def);
+        const auto value = convert(v);
+        if (value)
+            assign(*value);
+        else
+            allUsable = false;
+    };
+    auto colourKey = [&](const char* key, Colour def, auto assign) {
+        take(QString::fromLatin1(key), colourValue(def), colourOf, assign);
+    };
+
+    colourKey("ForeColor", kForeColorDefault, [&](Colour c) { foreColor_ = c; });
+    take("Enabled", QVariant(true), boolOf, [&](bool b) { QWidget::setEnabled(b); });
+    take("Font", QVariant::fromValue(ambientFont()), fontOf, [&](const QFont& f) {
+        if (f.pointSizeF() <= 0 || usableFontSize(f.pointSizeF()))
+            label_->setFont(f);
+        else
+            allUsable = false;
+    });
+    take("Caption", QVariant(QString::fromLatin1(kCaptionDefault)),
+         [](const QVariant& v) { return std::optional<QString>(v.toString()); },
+         [&](const QString& s) { label_->setText(s); });
+    take("BorderWidth", QVariant(1), integerOf, [&](qint64 w) {
+        if (w >= 1 && w <= SHRT_MAX) {
+            for (int i = 0; i < 4; ++i)
+                lines_[static_cast<size_t>(i)].width = static_cast<int>(w);
+        } else {
+            allUsable = false;
+        }
+    });
+    colourKey("BorderTop", kBorderDefault, [&](Colour c) { lines_[0].colour = c; });
+    colourKey("BorderLeft", kBorderDefault, [&](Colour c) { lines_[1].colour = c; });
+    colourKey("BorderRight", kBorderDefault, [&](Colour c) { lines_[3].colour = c; });
+    colourKey("BorderBottom", kBorderDefault, [&](Colour c) { lines_[2].colour = c; });
+    colourKey("MaskColor", 0, [&](Colour c) { maskColor_ = c; });
+    if (bag.contains("Picture")) {
+        take("Picture", QVariant(), imageOf, [&](const QImage& image) { picture_ = image; });
+    } else {
+        picture_ = QImage();
+    }
+    take("ToolTipText", QVariant(QString()),
+         [](const QVariant& v) { return std::optional<QString>(v.toString()); },
+         [&](const QString& s) { label_->setToolTip(s); });
+    take("DrawStyle", QVariant(int(kDrawStyleDefault)), integerOf, [&](qint64 s) {
+        if (s >= 0 && s <= 6)
+            drawStyle_ = static_cast<short>(s);
+        else
+            allUsable = false;
+    });
+    take("FontSize", QVariant(double(kFontSizeDefault)), realOf, [&](double points) {
+        if (usableFontSize(points)) {
+            QFont f = label_->font();
+            f.setPointSizeF(points);
+            label_->setFont(f);
+        } else {
+            allUsable = false;
+        }
+    });
+    take("FontBold", QVariant(false), boolOf, [&](bool b) {
+        QFont f = label_->font();
+        f.setBold(b);
+        label_->setFont(f);
+    });
+    colourKey(build_ == Build::CompiledBackcolor ? "backcolor" : "PicBack", kPicBackDefault,
+              [&](Colour c) { lines_[6].colour = c; });
+    take("BorderStyle", QVariant(0), integerOf, [&](qint64 s) {
+        if (s == 0 || s == 1)
+            borderStyle_ = static_cast<int>(s);
+        else
+            allUsable = false;
+    });
+    if (build_ != Build::Library)
+        take("DrawFrame", QVariant(1), integerOf, [&](qint64 v) {
+            if (v >= SHRT_MIN && v <= SHRT_MAX)
+                drawFrame_ = static_cast<short>(v);
+            else
+                allUsable = false;
+        });
+
+    fitCaption();
+    DrawCellpane();
+    return allUsable;
+}
+
+void Cellpane::SaveProperties(platform::PropertyBag& bag) const
+{
+    bag.write("ForeColor", colourValue(foreColor_), colourValue(kForeColorDefault));
+    bag.write("Enabled", Enabled(), true);
+    bag.write("Font", QVariant::fromValue(Font()), QVariant::fromValue(ambientFont()));
+    bag.write("Caption", Caption(), QString::fromLatin1(kCaptionDefault));
+    bag.write("BorderWidth", int(BorderWidth()), 1);
+    bag.write("BorderTop", colourValue(BorderTop()), colourValue(kBorderDefault));
+    bag.write("BorderLeft", colourValue(BorderLeft()), colourValue(kBorderDefault));
+    bag.write("BorderRight", colourValue(BorderRight()), colourValue(kBorderDefault));
+    bag.write("BorderBottom", colourValue(BorderBottom()), colourValue(kBorderDefault));
+    bag.write("MaskColor", colourValue(maskColor_), colourValue(0));
+    if (picture_.isNull())
+        bag.remove("Picture");
+    else
+        bag.writeAlways("Picture", QVariant::fromValue(picture_));
+    bag.write("ToolTipText", ToolTipText(), QString());
+    bag.write("DrawStyle", int(drawStyle_), int(kDrawStyleDefault));
+    bag.writeAlways("FontSize", double(FontSize()));
+    bag.write("FontBold", FontBold(), false);
+    bag.write(backKey(), colourValue(PicBack()), colourValue(kPicBackDefault));
+    bag.write("BorderStyle", borderStyle_, 0);
+    if (build_ != Build::Library)
+        bag.write("DrawFrame", int(drawFrame_), 1);
+}
+
+// --- mouse ---
+
+bool Cellpane::isSecondPress(const QMouseEvent* event, Target target) const
+{
+    if (event->button() != lastPressButton_ || target != lastPressTarget_)
+        return false;
+    if (event->timestamp() == 0 || lastPressTime_ == 0)
+        return false; // made-up events carry no time to pair them by
+    const auto* hints = QGuiApplication::styleHints();
+    if (event->timestamp() - lastPressTime_ >= static_cast<quint64>(hints->mouseDoubleClickInterval()))
+        return false;
+    const QPointF d = event->globalPosition() - lastPressGlobal_;
+    const int reach = hints->mouseDoubleClickDistance();
+    return std::fabs(d.x()) <= reach && std::fabs(d.y()) <= reach;
+}
+
+void Cellpane::press(QMouseEvent* event, Target target, QPointF local)
+{
+    if (isSecondPress(event, target)) {
+        doublePress(event, target, local);
+        return;
+    }
+    lastPressButton_ = event->button();
+    lastPressTarget_ = target;
+    lastPressTime_ = event->timestamp();
+    lastPressGlobal_ = event->globalPosition();
+    singlePresses_ |= event->button();
+    secondPresses_ &= ~Qt::MouseButtons(event->button());
+
+    KeepDown();
+    short button = cellpane::buttonCode(event->button());
+    short shift = cellpane::shiftMask(event->modifiers());
+    float x = static_cast<float>(local.x() * kTwips);
+    float y = static_cast<float>(local.y() * kTwips);
+    emit MouseDown(button, shift, x, y);
+}
+
+// The second press of a double click raises DblClick in place of MouseDown
+// (none for the caption), and its release raises no Click.
+void Cellpane::doublePress(QMouseEvent* event, Target target, QPointF)
+{
+    lastPressButton_ = Qt::NoButton;
+    singlePresses_ &= ~Qt::MouseButtons(event->button());
+    secondPresses_ |= event->button();
+    if (target == Target::Surface)
+        emit DblClick();
+}
+
+void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
+{
+    const bool click = inside && singlePresses_.testFlag(event->button());
+    singlePresses_ &= ~Qt::MouseButtons(event->button());
+    secondPresses_ &= ~Qt::MouseButtons(event->button());
+
+    KeepUp();
+    short button = cellpane::buttonCode(event->button());
+    short shift = cellpane::shiftMask(event->modifiers());
+    float x = static_cast<float>(local.x() * kTwips);
+    float y = static_cast<float>(local.y() * kTwips);
+    emit MouseUp(button, shift, x, y);
+    if (click)
+        emit Click();
+}
+
+void Cellpane::move(QMouseEvent* event, QPointF local)
+{
+    short button = cellpane::buttonMask(event->buttons());
+    short shift = cellpane::shiftMask(event->modifiers());
+    float x = static_cast<float>(local.x() * kTwips);
+    float y = static_cast<float>(local.y() * kTwips);
+    emit MouseMove(button, shift, x, y);
+}
+
+void Cellpane::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    press(event, Target::Surface, event->position());
+}
+
+void Cellpane::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    release(event, Target::Surface, event->position(), rect().contains(event->position().toPoint()));
+}
+
+void Cellpane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    // With a real pointer the press before this event was already taken as
+    // the second press; synthetic double clicks come without that press.
+    if (!secondPresses_.testFlag(event->button()))
+        doublePress(event, Target::Surface, event->position());
+}
+
+void Cellpane::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    move(event, event->position());
+}
+
+// Mouse events over the caption are the caption's own: coordinates from its
+// corner.
+bool Cellpane::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != label_)
+        return QWidget::eventFilter(watched, event);
+    if (!isEnabled())
+        return QWidget::eventFilter(watched, event); // a disabled box raises nothing
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        press(e, Target::Caption, e->position());
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        release(e, Target::Caption, e->position(), label_->rect().contains(e->position().toPoint()));
+        return true;
+    }
+    case QEvent::MouseButtonDblClick: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (!secondPresses_.testFlag(e->button()))
+            doublePress(e, Target::Caption, e->position());
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        move(e, e->position());
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+// --- keys ---
+
+// A key the host leaves untouched goes on to the host window; one whose
+// KeyCode or KeyAscii the host set to 0 stops here; a changed KeyAscii goes on
+// as the character the host chose.
+void Cellpane::keyPressEvent(QKeyEvent* event)
+{
+    short code = cellpane::virtualKeyCode(event->key(), event->modifiers());
+    short shift = cellpane::shiftMask(event->modifiers());
+    if (code != 0) {
+        emit KeyDown(code, shift);
+        if (code == 0) {
+            event->accept();
+            return;
+        }
+    }
+    const short typed = asciiOf(event->text());
+    if (typed != 0) {
+        short ascii = typed;
+        emit KeyPress(ascii);
+        if (ascii == 0) {
+            event->accept();
+            return;
+        }
+        if (ascii != typed) {
+            event->accept();
+            if (QWidget* host = parentWidget()) {
+                QKeyEvent changed(event->type(), event->key(), event->modifiers(), textOfAscii(ascii),
+                                  event->isAutoRepeat(), static_cast<quint16>(event->count()));
+                QCoreApplication::sendEvent(host, &changed);
+            }
+            return;
+        }
+    }
+    event->ignore();
+}
+
+void Cellpane::keyReleaseEvent(QKeyEvent* event)
+{
+    short code = cellpane::virtualKeyCode(event->key(), event->modifiers());
+    if (code == 0 || event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    short shift = cellpane::shiftMask(event->modifiers());
+    emit KeyUp(code, shift);
+    if (code == 0)
+        event->accept();
+    else
+        event->ignore();
+}
