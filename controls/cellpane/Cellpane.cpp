@@ -1,6 +1,6 @@
 #include "controls/cellpane/Cellpane.h"
 
-#include "controls/cellpane/key_codes.h"
+#include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -704,8 +704,8 @@ void Cellpane::press(QMouseEvent* event, Target target, QPointF local)
     secondPresses_ &= ~Qt::MouseButtons(event->button());
 
     KeepDown();
-    short button = cellpane::buttonCode(event->button());
-    short shift = cellpane::shiftMask(event->modifiers());
+    short button = platform::buttonCode(event->button());
+    short shift = platform::shiftMask(event->modifiers());
     float x = static_cast<float>(local.x() * kTwips);
     float y = static_cast<float>(local.y() * kTwips);
     emit MouseDown(button, shift, x, y);
@@ -729,8 +729,8 @@ void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
     secondPresses_ &= ~Qt::MouseButtons(event->button());
 
     KeepUp();
-    short button = cellpane::buttonCode(event->button());
-    short shift = cellpane::shiftMask(event->modifiers());
+    short button = platform::buttonCode(event->button());
+    short shift = platform::shiftMask(event->modifiers());
     float x = static_cast<float>(local.x() * kTwips);
     float y = static_cast<float>(local.y() * kTwips);
     emit MouseUp(button, shift, x, y);
@@ -740,8 +740,8 @@ void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
 
 void Cellpane::move(QMouseEvent* event, QPointF local)
 {
-    short button = cellpane::buttonMask(event->buttons());
-    short shift = cellpane::shiftMask(event->modifiers());
+    short button = platform::buttonMask(event->buttons());
+    short shift = platform::shiftMask(event->modifiers());
     float x = static_cast<float>(local.x() * kTwips);
     float y = static_cast<float>(local.y() * kTwips);
     emit MouseMove(button, shift, x, y);
@@ -816,8 +816,8 @@ bool Cellpane::eventFilter(QObject* watched, QEvent* event)
 // as the character the host chose.
 void Cellpane::keyPressEvent(QKeyEvent* event)
 {
-    short code = cellpane::virtualKeyCode(event->key(), event->modifiers());
-    short shift = cellpane::shiftMask(event->modifiers());
+    short code = platform::virtualKeyCode(event->key(), event->modifiers());
+    short shift = platform::shiftMask(event->modifiers());
     if (code != 0) {
         emit KeyDown(code, shift);
         if (code == 0) {
@@ -848,12 +848,12 @@ void Cellpane::keyPressEvent(QKeyEvent* event)
 
 void Cellpane::keyReleaseEvent(QKeyEvent* event)
 {
-    short code = cellpane::virtualKeyCode(event->key(), event->modifiers());
+    short code = platform::virtualKeyCode(event->key(), event->modifiers());
     if (code == 0 || event->isAutoRepeat()) {
         event->ignore();
         return;
     }
-    short shift = cellpane::shiftMask(event->modifiers());
+    short shift = platform::shiftMask(event->modifiers());
     emit KeyUp(code, shift);
     if (code == 0)
         event->accept();

@@ -1,8 +1,8 @@
-#include "controls/cellpane/key_codes.h"
+#include "platform/keys.h"
 
 #include <array>
 
-namespace cellpane {
+namespace platform {
 namespace {
 
 struct KeyCode {
@@ -110,4 +110,4 @@ short buttonMask(Qt::MouseButtons buttons)
     return mask;
 }
 
-} // namespace cellpane
+} // namespace platform

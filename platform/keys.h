@@ -1,11 +1,11 @@
-// Key and mouse values as the box button's events report them: virtual key
-// codes for KeyDown/KeyUp, and the Button and Shift bit masks of the mouse
-// and key events (left 1, right 2, middle 4; shift 1, ctrl 2, alt 4).
+// Key and mouse values as the controls' events report them to hosts: virtual
+// key codes (US layout) for KeyDown/KeyUp, and the Button and Shift bit masks
+// of the mouse and key events (left 1, right 2, middle 4; shift 1, ctrl 2, alt 4).
 #pragma once
 
 #include <Qt>
 
-namespace cellpane {
+namespace platform {
 
 // The virtual key code of a Qt key on a US layout; keys on the keypad (with
 // Qt::KeypadModifier) get their keypad codes. 0 for keys with no code.
@@ -19,4 +19,4 @@ short buttonCode(Qt::MouseButton button);
 // Button argument of MouseMove: the buttons held, added together.
 short buttonMask(Qt::MouseButtons buttons);
 
-} // namespace cellpane
+} // namespace platform

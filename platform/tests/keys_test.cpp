@@ -1,10 +1,10 @@
-#include "controls/cellpane/key_codes.h"
+#include "platform/keys.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using cellpane::virtualKeyCode;
+using platform::virtualKeyCode;
 
 TEST(KeyCodes, QtKeysMapToVirtualKeyCodes)
 {
@@ -41,18 +41,18 @@ TEST(KeyCodes, QtKeysMapToVirtualKeyCodes)
 
 TEST(KeyCodes, ShiftAndButtonMasksUseTheRuntimeNumbers)
 {
-    EXPECT_EQ(cellpane::shiftMask(Qt::NoModifier), 0);
-    EXPECT_EQ(cellpane::shiftMask(Qt::ShiftModifier), 1);
-    EXPECT_EQ(cellpane::shiftMask(Qt::ControlModifier), 2);
-    EXPECT_EQ(cellpane::shiftMask(Qt::AltModifier), 4);
-    EXPECT_EQ(cellpane::shiftMask(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier), 7);
+    EXPECT_EQ(platform::shiftMask(Qt::NoModifier), 0);
+    EXPECT_EQ(platform::shiftMask(Qt::ShiftModifier), 1);
+    EXPECT_EQ(platform::shiftMask(Qt::ControlModifier), 2);
+    EXPECT_EQ(platform::shiftMask(Qt::AltModifier), 4);
+    EXPECT_EQ(platform::shiftMask(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::KeypadModifier), 7);
 
-    EXPECT_EQ(cellpane::buttonCode(Qt::LeftButton), 1);
-    EXPECT_EQ(cellpane::buttonCode(Qt::RightButton), 2);
-    EXPECT_EQ(cellpane::buttonCode(Qt::MiddleButton), 4);
-    EXPECT_EQ(cellpane::buttonCode(Qt::BackButton), 0);
-    EXPECT_EQ(cellpane::buttonMask(Qt::LeftButton | Qt::MiddleButton), 5);
-    EXPECT_EQ(cellpane::buttonMask(Qt::NoButton), 0);
+    EXPECT_EQ(platform::buttonCode(Qt::LeftButton), 1);
+    EXPECT_EQ(platform::buttonCode(Qt::RightButton), 2);
+    EXPECT_EQ(platform::buttonCode(Qt::MiddleButton), 4);
+    EXPECT_EQ(platform::buttonCode(Qt::BackButton), 0);
+    EXPECT_EQ(platform::buttonMask(Qt::LeftButton | Qt::MiddleButton), 5);
+    EXPECT_EQ(platform::buttonMask(Qt::NoButton), 0);
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+// HelpForm: the program's help window. The host sets Tag to the full path of
+// its HTML help page and shows the window; every time the window becomes
+// active it shows that page from its start. Back and Forward move through
+// the browser's history only while the page shows an anchor ("#" in its
+// location); Cancel hides the window, keeping its history; the close box
+// hides it and drops the history. Pages are local HTML shown by a
+// QTextBrowser, which never goes online and runs no script.
+//
+// The Find variant (one program's window) adds a Find button that asks for a
+// text and selects its next occurrence in the page.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QPushButton;
+class QTextBrowser;
+
+class HelpForm : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Variant { Standard, WithFind };
+
+    explicit HelpForm(const QString& caption, Variant variant = Variant::Standard, QWidget* parent = nullptr);
+    ~HelpForm() override;
+
+    QString Tag() const { return tag_; }
+    void SetTag(const QString& path) { tag_ = path; }
+
+    QPushButton* backButton() const { return command1_; }
+    QPushButton* forwardButton() const { return command2_; }
+    QPushButton* cancelButton() const { return command3_; }
+    QPushButton* findButton() const { return command4_; } // null unless WithFind
+    QTextBrowser* browser() const { return webBrowser1_; }
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void navigate();
+    void goBack();
+    void goForward();
+    void find();
+
+    Variant variant_;
+    QString tag_;
+    bool placed_ = false;
+    QPushButton* command1_ = nullptr;
+    QPushButton* command2_ = nullptr;
+    QPushButton* command3_ = nullptr;
+    QPushButton* command4_ = nullptr;
+    QTextBrowser* webBrowser1_ = nullptr;
+};

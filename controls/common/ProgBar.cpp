@@ -1,0 +1,298 @@
+#include "controls/common/ProgBar.h"
+
+#include "platform/keys.h"
+#include "platform/property_bag.h"
+#include "platform/units.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+QFont designFont()
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    f.setPointSizeF(8.4);
+    return f;
+}
+
+// A tagged value as a number: numbers and numeric text; empty is 0.
+std::optional<double> number(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::Bool)
+        return v.toBool() ? -1.0 : 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().trimmed().toDouble(&ok);
+        return ok ? std::optional<double>(d) : std::nullopt;
+    }
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+Qt::Alignment textAlignment(int alignment)
+{
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+    return h | Qt::AlignTop;
+}
+
+} // namespace
+
+ProgBar::ProgBar(QWidget* parent, Build build) : QFrame(parent), build_(build)
+{
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setFont(designFont());
+    label1_->setAutoFillBackground(true);
+    label1_->setAlignment(textAlignment(alignment_));
+    if (build_ == Build::Labels) {
+        label2_ = new QLabel(this);
+        label2_->setObjectName(QStringLiteral("Label2"));
+        label2_->setFont(designFont());
+        label2_->setAttribute(Qt::WA_TranslucentBackground);
+        QPalette pal = label2_->palette();
+        pal.setColor(QPalette::WindowText, platform::toQColor(platform::sys::WindowText));
+        label2_->setPalette(pal);
+        label2_->move(0, 0);
+        label2_->raise();
+        label1_->resize(0, 0);
+    } else {
+        labelBack_ = platform::sys::ButtonFace;
+        shape1_ = new QWidget(this);
+        shape1_->setObjectName(QStringLiteral("Shape1"));
+        shape1_->setAutoFillBackground(true);
+        shape1_->resize(0, 0);
+        shape1_->raise();
+        applyShapeColour();
+    }
+    // Mouse events reach the control through its parts.
+    label1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (label2_)
+        label2_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (shape1_)
+        shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    applyLabelColours();
+    applyFrame();
+    layoutParts();
+}
+
+ProgBar::~ProgBar() = default;
+
+void ProgBar::markChanged(const QString& key)
+{
+    if (!changed_.contains(key))
+        changed_ << key;
+}
+
+QStringList ProgBar::takeChangedKeys()
+{
+    QStringList keys;
+    keys.swap(changed_);
+    return keys;
+}
+
+QWidget* ProgBar::bar() const
+{
+    return build_ == Build::Labels ? static_cast<QWidget*>(label1_) : shape1_;
+}
+
+void ProgBar::applyFrame()
+{
+    if (borderStyle_ == 0)
+        setFrameStyle(QFrame::NoFrame);
+    else
+        setFrameStyle(appearance_ == 1 ? (QFrame::Panel | QFrame::Sunken) : (QFrame::Box | QFrame::Plain));
+    setLineWidth(1);
+}
+
+void ProgBar::applyLabelColours()
+{
+    QPalette pal = label1_->palette();
+    pal.setColor(QPalette::Window, platform::toQColor(labelBack_));
+    pal.setColor(QPalette::WindowText, platform::toQColor(labelFore_));
+    label1_->setPalette(pal);
+}
+
+void ProgBar::applyShapeColour()
+{
+    QPalette pal = shape1_->palette();
+    pal.setColor(QPalette::Window, platform::toQColor(barColor_));
+    shape1_->setPalette(pal);
+}
+
+void ProgBar::layoutParts()
+{
+    const int extra = platform::twipsToPixelsRounded(32);
+    if (build_ == Build::Labels) {
+        label1_->resize(label1_->width(), height() + extra);
+    } else {
+        label1_->setGeometry(0, 0, width() + extra, height() + extra);
+        shape1_->resize(0, height() + extra);
+    }
+    computeBar();
+}
+
+void ProgBar::computeBar()
+{
+    // Any failure leaves the bar at its last width.
+    const auto value = number(value_);
+    const auto maximum = number(max_);
+    if (!value || !maximum || *maximum == 0)
+        return;
+    const float twips = static_cast<float>(platform::pixelsToTwips(width()) * *value / *maximum);
+    if (!std::isfinite(twips) || twips < 0)
+        return;
+    barTwips_ = twips;
+    QWidget* b = bar();
+    b->resize(platform::twipsToPixelsRounded(twips), b->height());
+}
+
+void ProgBar::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    layoutParts();
+}
+
+void ProgBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    int button = platform::buttonCode(event->button());
+    int shift = platform::shiftMask(event->modifiers());
+    float x = static_cast<float>(platform::pixelsToTwips(event->position().x()));
+    float y = static_cast<float>(platform::pixelsToTwips(event->position().y()));
+    emit MouseUp(button, shift, x, y);
+}
+
+void ProgBar::SetBackColor(platform::Colour colour)
+{
+    labelBack_ = colour;
+    applyLabelColours();
+    markChanged(QStringLiteral("BackColor"));
+}
+
+void ProgBar::SetForeColor(platform::Colour colour)
+{
+    labelFore_ = colour;
+    applyLabelColours();
+    markChanged(QStringLiteral("ForeColor"));
+}
+
+QFont ProgBar::Font() const
+{
+    return label1_->font();
+}
+
+void ProgBar::SetFont(const QFont& font)
+{
+    label1_->setFont(font);
+    markChanged(QStringLiteral("Font"));
+}
+
+void ProgBar::SetBorderStyle(int style)
+{
+    borderStyle_ = style;
+    applyFrame();
+    markChanged(QStringLiteral("BorderStyle"));
+}
+
+void ProgBar::SetAppearance(int appearance)
+{
+    appearance_ = appearance;
+    applyFrame();
+    markChanged(QStringLiteral("Appearance"));
+}
+
+void ProgBar::Setmax(const QVariant& value)
+{
+    max_ = value;
+    markChanged(QStringLiteral("Max"));
+}
+
+QString ProgBar::Caption() const
+{
+    return label1_->text();
+}
+
+void ProgBar::SetCaption(const QString& caption)
+{
+    if (build_ == Build::Labels) {
+        label1_->setText(caption + QLatin1Char(' '));
+        label2_->setText(caption + QLatin1Char(' '));
+        label2_->adjustSize();
+    } else {
+        label1_->setText(caption);
+    }
+    markChanged(QStringLiteral("Caption"));
+}
+
+void ProgBar::SetValue(const QVariant& value)
+{
+    value_ = value;
+    markChanged(QStringLiteral("Value"));
+    computeBar();
+}
+
+void ProgBar::SetBarColor(platform::Colour colour)
+{
+    barColor_ = colour;
+    markChanged(QStringLiteral("BarColor"));
+    if (build_ == Build::Labels) {
+        labelBack_ = colour;
+        applyLabelColours();
+    } else {
+        applyShapeColour();
+    }
+}
+
+void ProgBar::SetAlignment(int alignment)
+{
+    alignment_ = alignment;
+    label1_->setAlignment(textAlignment(alignment));
+    markChanged(QStringLiteral("Alignment"));
+}
+
+void ProgBar::LoadProperties(const platform::PropertyBag& bag)
+{
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QWidget::font();
+    labelBack_ = bag.read(QStringLiteral("BackColor"), platform::sys::WindowBackground).toUInt();
+    labelFore_ = bag.read(QStringLiteral("ForeColor"), platform::sys::WindowText).toUInt();
+    applyLabelColours();
+    label1_->setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
+    borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
+    appearance_ = bag.read(QStringLiteral("Appearance"), 1).toInt();
+    applyFrame();
+    max_ = bag.read(QStringLiteral("Max"), 100);
+    // The caption label shows the text only after the next Caption set.
+    label1_->setText(bag.read(QStringLiteral("Caption"), QString()).toString());
+    value_ = bag.read(QStringLiteral("Value"), 0);
+    barColor_ = bag.read(QStringLiteral("BarColor"), 0u).toUInt();
+    if (build_ == Build::DrawnBar)
+        applyShapeColour();
+    alignment_ = bag.read(QStringLiteral("Alignment"), 0).toInt();
+    label1_->setAlignment(textAlignment(alignment_));
+    changed_.clear();
+    // Stands in for the resize that follows loading.
+    layoutParts();
+}
+
+void ProgBar::SaveProperties(platform::PropertyBag& bag) const
+{
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QWidget::font();
+    bag.write(QStringLiteral("BackColor"), labelBack_, platform::sys::WindowBackground);
+    bag.write(QStringLiteral("ForeColor"), labelFore_, platform::sys::WindowText);
+    bag.write(QStringLiteral("Font"), label1_->font(), ambient);
+    bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
+    bag.write(QStringLiteral("Appearance"), appearance_, 1);
+    bag.write(QStringLiteral("Max"), max_, 100);
+    bag.write(QStringLiteral("Caption"), label1_->text(), QString());
+    bag.write(QStringLiteral("Value"), value_, 0);
+    bag.write(QStringLiteral("BarColor"), barColor_, 0u);
+    bag.write(QStringLiteral("Alignment"), alignment_, 0);
+}

@@ -1,0 +1,160 @@
+#include "controls/common/ProgBar.h"
+#include "platform/colour.h"
+#include "platform/property_bag.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QColor backOf(const QWidget* w)
+{
+    return w->palette().color(QPalette::Window);
+}
+
+TEST(ProgBar, BarWidthFollowsValueOverMax)
+{
+    struct Case {
+        QVariant value;
+        double twips;
+        int pixels;
+    };
+    // A control 3000 twips (200 pixels) wide.
+    const Case cases[] = {
+        {0, 0, 0}, {50, 1500, 100}, {100, 3000, 200}, {101, 3030, 202}, {150, 4500, 300}, {QString("25"), 750, 50},
+    };
+    ProgBar bar;
+    bar.resize(200, 20);
+    for (const auto& c : cases) {
+        bar.SetValue(c.value);
+        EXPECT_DOUBLE_EQ(bar.barWidthTwips(), c.twips) << c.value.toString().toStdString();
+        EXPECT_EQ(bar.label1()->width(), c.pixels) << c.value.toString().toStdString();
+    }
+}
+
+TEST(ProgBar, BadLengthsKeepTheBar)
+{
+    ProgBar bar;
+    bar.resize(200, 20);
+    bar.SetValue(50);
+    ASSERT_EQ(bar.label1()->width(), 100);
+    bar.SetValue(-5);
+    EXPECT_EQ(bar.label1()->width(), 100);
+    bar.SetValue(QString("fast"));
+    EXPECT_EQ(bar.label1()->width(), 100);
+    bar.Setmax(0);
+    bar.SetValue(80);
+    EXPECT_EQ(bar.label1()->width(), 100);
+    EXPECT_EQ(bar.Value().toInt(), 80);
+}
+
+TEST(ProgBar, MaxTakesEffectAtTheNextValueOrResize)
+{
+    ProgBar bar;
+    bar.resize(200, 20);
+    bar.show();
+    bar.SetValue(50);
+    bar.Setmax(200);
+    EXPECT_EQ(bar.label1()->width(), 100);
+    bar.resize(400, 20);
+    EXPECT_EQ(bar.label1()->width(), 100);
+    EXPECT_EQ(bar.label1()->height(), 20 + 2); // the control's height and 32 twips
+    bar.SetValue(100);
+    EXPECT_EQ(bar.label1()->width(), 200);
+}
+
+TEST(ProgBar, CaptionGoesToBothLabelsWithABlank)
+{
+    ProgBar bar;
+    bar.SetCaption("Blur");
+    EXPECT_EQ(bar.Caption(), "Blur ");
+    EXPECT_EQ(bar.label1()->text(), "Blur ");
+    EXPECT_EQ(bar.label2()->text(), "Blur ");
+    EXPECT_GT(bar.label2()->width(), 0);
+
+    ProgBar drawn(nullptr, ProgBar::Build::DrawnBar);
+    drawn.SetCaption("Blur");
+    EXPECT_EQ(drawn.Caption(), "Blur");
+    EXPECT_EQ(drawn.label2(), nullptr);
+}
+
+TEST(ProgBar, LaterOfBarColorAndBackColorColoursTheBar)
+{
+    ProgBar bar;
+    EXPECT_EQ(backOf(bar.label1()), platform::toQColor(platform::sys::Highlight));
+    bar.SetBarColor(platform::rgb(0, 128, 0));
+    EXPECT_EQ(backOf(bar.label1()), QColor(0, 128, 0));
+    bar.SetBackColor(platform::rgb(200, 0, 0));
+    EXPECT_EQ(backOf(bar.label1()), QColor(200, 0, 0));
+    EXPECT_EQ(bar.BarColor(), platform::rgb(0, 128, 0));
+
+    // Saved and reloaded, the bar has the colour the label had.
+    platform::PropertyBag bag;
+    bar.SaveProperties(bag);
+    ProgBar loaded;
+    loaded.LoadProperties(bag);
+    EXPECT_EQ(backOf(loaded.label1()), QColor(200, 0, 0));
+    EXPECT_EQ(loaded.BarColor(), platform::rgb(0, 128, 0));
+}
+
+TEST(ProgBar, LoadingRestoresStateAndComputesTheBar)
+{
+    ProgBar bar;
+    bar.resize(200, 20);
+    bar.Setmax(50);
+    bar.SetValue(10);
+    bar.SetCaption("Sharpen");
+    bar.SetAlignment(2);
+    EXPECT_EQ(bar.takeChangedKeys(), QStringList({"Max", "Value", "Caption", "Alignment"}));
+    platform::PropertyBag bag;
+    bar.SaveProperties(bag);
+    EXPECT_FALSE(bag.contains("BorderStyle"));
+
+    ProgBar loaded;
+    loaded.resize(200, 20);
+    loaded.LoadProperties(bag);
+    EXPECT_EQ(loaded.max().toInt(), 50);
+    EXPECT_EQ(loaded.Value().toInt(), 10);
+    EXPECT_EQ(loaded.label1()->width(), 40);
+    EXPECT_EQ(loaded.Caption(), "Sharpen ");
+    EXPECT_EQ(loaded.label2()->text(), ""); // shown at the next Caption set
+    EXPECT_EQ(loaded.Alignment(), 2);
+    EXPECT_TRUE(loaded.takeChangedKeys().isEmpty());
+}
+
+TEST(ProgBar, DrawnBarBuildDrawsAShapeInTheBarColour)
+{
+    ProgBar bar(nullptr, ProgBar::Build::DrawnBar);
+    bar.resize(200, 20);
+    bar.show();
+    EXPECT_EQ(backOf(bar.shape1()), QColor(0, 0, 0));
+    bar.SetBarColor(platform::rgb(0, 0, 255));
+    EXPECT_EQ(backOf(bar.shape1()), QColor(0, 0, 255));
+    bar.SetValue(25);
+    EXPECT_EQ(bar.shape1()->width(), 50);
+    EXPECT_EQ(bar.label1()->width(), 202);
+    EXPECT_EQ(bar.label1()->height(), 22);
+    bar.SetValue(200);
+    EXPECT_EQ(bar.shape1()->width(), 400);
+}
+
+TEST(ProgBar, MouseUpReportsTwips)
+{
+    ProgBar bar;
+    bar.resize(200, 20);
+    bar.show();
+    int button = 0;
+    float x = 0, y = 0;
+    QObject::connect(&bar, &ProgBar::MouseUp, &bar, [&](int& b, int&, float& px, float& py) {
+        button = b;
+        x = px;
+        y = py;
+    });
+    QTest::mouseClick(&bar, Qt::RightButton, Qt::NoModifier, QPoint(20, 5));
+    EXPECT_EQ(button, 2);
+    EXPECT_FLOAT_EQ(x, 300);
+    EXPECT_FLOAT_EQ(y, 75);
+}
+
+} // namespace

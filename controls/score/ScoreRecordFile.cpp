@@ -1,0 +1,331 @@
+#include "controls/score/ScoreRecordFile.h"
+
+#include "controls/common/XorHexText.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <system_error>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// One slot as found in the file: its raw bytes (padded to the slot size, so an
+// untouched slot is copied along exactly) and its record text.
+struct Slot {
+    std::string raw;
+    std::string text;
+};
+
+std::vector<Slot> readSlots(const std::string& bytes)
+{
+    std::vector<Slot> slots;
+    for (std::size_t start = 0; start < bytes.size(); start += kScoreSlotSize) {
+        Slot slot;
+        slot.raw = bytes.substr(start, kScoreSlotSize);
+        slot.raw.resize(kScoreSlotSize, '\0');
+        const std::size_t length = static_cast<unsigned char>(slot.raw[0])
+            | (static_cast<std::size_t>(static_cast<unsigned char>(slot.raw[1])) << 8);
+        // A length beyond the slot, or beyond the end of the file, is bounded:
+        // the text never reaches into the next slot.
+        const std::size_t available = bytes.size() - start > 2 ? bytes.size() - start - 2 : 0;
+        slot.text = slot.raw.substr(2, std::min({length, kScoreMaxText, available}));
+        slots.push_back(std::move(slot));
+    }
+    return slots;
+}
+
+std::string slotBytes(std::string_view text)
+{
+    std::string raw(kScoreSlotSize, '\0');
+    const std::size_t n = std::min(text.size(), kScoreMaxText);
+    raw[0] = static_cast<char>(n & 0xFF);
+    raw[1] = static_cast<char>((n >> 8) & 0xFF);
+    raw.replace(2, n, text.substr(0, n));
+    return raw;
+}
+
+std::string joinSlots(const std::vector<Slot>& slots)
+{
+    std::string bytes;
+    bytes.reserve(slots.size() * kScoreSlotSize);
+    for (const Slot& s : slots)
+        bytes += s.raw;
+    return bytes;
+}
+
+std::string upperCp1252(std::string_view bytes)
+{
+    return platform::toCp1252(platform::toUpper(platform::fromCp1252(bytes)));
+}
+
+bool slotMatches(const Slot& slot, std::string_view key16)
+{
+    return slot.text.size() >= kScoreKeyLength
+        && upperCp1252(std::string_view(slot.text).substr(0, kScoreKeyLength)) == key16;
+}
+
+int findSlot(const std::vector<Slot>& slots, std::string_view key16)
+{
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        if (slotMatches(slots[i], key16))
+            return static_cast<int>(i);
+    return -1;
+}
+
+std::string padTo(std::string text, std::size_t length)
+{
+    if (text.size() < length)
+        text.append(length - text.size(), ' ');
+    return text;
+}
+
+std::string recordText(std::string_view key16, const ScoreCounters& c, std::string_view key)
+{
+    std::string text(key16);
+    for (std::int16_t v : c.values)
+        text += "," + EncodeCounter(v, key);
+    return padTo(std::move(text), kScoreRecordLength);
+}
+
+std::int16_t bump(std::int16_t v)
+{
+    // Counters are 16-bit and wrap from 32767 to -32768.
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(v) + 1u);
+}
+
+// The file's bytes under the lock. A missing file reads as empty.
+enum class Load { Ok, Missing, Failed };
+Load loadFile(const fs::path& path, std::string& bytes)
+{
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        bytes.clear();
+        return Load::Missing;
+    }
+    auto read = platform::readBytes(path);
+    if (!read)
+        return Load::Failed;
+    bytes = std::move(*read);
+    return Load::Ok;
+}
+
+} // namespace
+
+ScoreOp scoreOpFromWord(std::string_view word)
+{
+    const std::string w = platform::toUpper(word);
+    if (w == "LOST")
+        return ScoreOp::Lost;
+    if (w == "DRAWN")
+        return ScoreOp::Drawn;
+    if (w == "RESET")
+        return ScoreOp::Reset;
+    if (w == "CLEAR")
+        return ScoreOp::Clear;
+    return ScoreOp::Won;
+}
+
+std::string EncodeCounter(std::int16_t value, std::string_view key)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < 3)
+        text.insert(0, 3 - text.size(), ' ');
+    return XorHexEncodeText(text, key);
+}
+
+std::optional<std::int16_t> DecodeCounter(std::string_view field, std::string_view key)
+{
+    const std::string text = XorHexDecodeText(field, key);
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    std::int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > 100000)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value < -32768 || value > 32767)
+        return std::nullopt;
+    return static_cast<std::int16_t>(value);
+}
+
+std::string scoreKeyOf(std::string_view name)
+{
+    std::string key = platform::toCp1252(platform::toUpper(name));
+    key.resize(std::min(key.size(), kScoreKeyLength));
+    return padTo(std::move(key), kScoreKeyLength);
+}
+
+std::string zeroScoreRecord(std::string_view key16, std::string_view scrambleKey)
+{
+    return recordText(key16, ScoreCounters{}, scrambleKey);
+}
+
+std::optional<ScoreCounters> parseScoreRecord(std::string_view text, std::string_view scrambleKey)
+{
+    // Fields are taken after the 16-character key, so a "," inside a game name
+    // never shifts the counters.
+    if (text.size() <= kScoreKeyLength || text[kScoreKeyLength] != ',')
+        return std::nullopt;
+    std::string rest(text.substr(kScoreKeyLength + 1));
+    while (!rest.empty() && rest.back() == ' ')
+        rest.pop_back();
+    const std::vector<std::string> fields = platform::split(rest, ",");
+    if (fields.size() < 8)
+        return std::nullopt;
+    ScoreCounters c;
+    for (std::size_t i = 0; i < 8; ++i) {
+        auto v = DecodeCounter(fields[i], scrambleKey);
+        if (!v)
+            return std::nullopt;
+        c.values[i] = *v;
+    }
+    return c;
+}
+
+ScoreRecordFile::ScoreRecordFile(fs::path file, std::string scrambleKey)
+    : file_(std::move(file)), key_(std::move(scrambleKey))
+{
+    // The scramble cannot work without a key; an empty one means "not set".
+    if (key_.empty())
+        key_ = std::string(ScrambleKeys::kDefaultScoreKey);
+}
+
+fs::path ScoreRecordFile::resolvedPath() const
+{
+    if (file_.is_absolute())
+        return platform::findFile(file_.parent_path(), file_.filename().string());
+    return platform::resolvePath(platform::currentFolder(), file_.string());
+}
+
+ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
+{
+    const std::string key16 = scoreKeyOf(name);
+    name = platform::fromCp1252(key16);
+    const fs::path path = resolvedPath();
+    platform::FileLock lock(path);
+    if (!lock.locked())
+        return ScoreStatus::Busy;
+    std::string bytes;
+    if (loadFile(path, bytes) == Load::Failed)
+        return ScoreStatus::CannotRead;
+    std::vector<Slot> slots = readSlots(bytes);
+    if (findSlot(slots, key16) >= 0)
+        return ScoreStatus::Ok;
+    slots.push_back({slotBytes(zeroScoreRecord(key16, key_)), {}});
+    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+}
+
+ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
+{
+    const std::string key16 = scoreKeyOf(name);
+    name = platform::fromCp1252(key16);
+    const fs::path path = resolvedPath();
+    platform::FileLock lock(path);
+    if (!lock.locked())
+        return ScoreStatus::Busy;
+    std::string bytes;
+    const Load load = loadFile(path, bytes);
+    if (load == Load::Failed)
+        return ScoreStatus::CannotRead;
+    if (bytes.empty())
+        return ScoreStatus::Ok;
+    std::vector<Slot> slots = readSlots(bytes);
+    const auto kept = std::stable_partition(slots.begin(), slots.end(),
+                                            [&](const Slot& s) { return !slotMatches(s, key16); });
+    if (kept == slots.end())
+        return ScoreStatus::Ok;
+    slots.erase(kept, slots.end());
+    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+}
+
+ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
+{
+    std::string normal = platform::toCp1252(platform::toUpper(name));
+    normal = padTo(std::move(normal), kScoreKeyLength);
+    name = platform::fromCp1252(normal);
+    const std::string key16 = normal.substr(0, kScoreKeyLength);
+
+    const fs::path path = resolvedPath();
+    platform::FileLock lock(path);
+    if (!lock.locked())
+        return ScoreStatus::Busy;
+    std::string bytes;
+    const Load load = loadFile(path, bytes);
+    if (load == Load::Failed)
+        return ScoreStatus::CannotRead;
+    if (load == Load::Missing) {
+        platform::writeAtomic(path, {});
+        return ScoreStatus::NotFound;
+    }
+    std::vector<Slot> slots = readSlots(bytes);
+    const int at = findSlot(slots, key16);
+    if (at < 0)
+        return ScoreStatus::NotFound;
+
+    ScoreCounters c;
+    if (op != ScoreOp::Clear) {
+        auto parsed = parseScoreRecord(slots[at].text, key_);
+        if (!parsed)
+            return ScoreStatus::Damaged;
+        c = *parsed;
+        auto& v = c.values;
+        switch (op) {
+        case ScoreOp::Reset:
+            v[0] = v[1] = v[2] = v[3] = 0;
+            break;
+        case ScoreOp::Won:
+            v[1] = bump(v[1]), v[0] = bump(v[0]), v[5] = bump(v[5]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Drawn:
+            v[2] = bump(v[2]), v[0] = bump(v[0]), v[6] = bump(v[6]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Lost:
+            v[3] = bump(v[3]), v[0] = bump(v[0]), v[7] = bump(v[7]), v[4] = bump(v[4]);
+            break;
+        case ScoreOp::Clear:
+            break;
+        }
+    }
+    slots[at].raw = slotBytes(recordText(key16, c, key_));
+    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+}
+
+ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
+{
+    std::string normal = platform::toCp1252(platform::toUpper(name));
+    normal.resize(std::min(normal.size(), kScoreKeyLength));
+    name = platform::fromCp1252(normal);
+    const std::string key16 = padTo(normal, kScoreKeyLength);
+
+    const fs::path path = resolvedPath();
+    platform::FileLock lock(path);
+    if (!lock.locked())
+        return ScoreStatus::Busy;
+    std::string bytes;
+    const Load load = loadFile(path, bytes);
+    if (load == Load::Failed)
+        return ScoreStatus::CannotRead;
+    if (load == Load::Missing) {
+        platform::writeAtomic(path, {});
+        return ScoreStatus::NotFound;
+    }
+    const std::vector<Slot> slots = readSlots(bytes);
+    const int at = findSlot(slots, key16);
+    if (at < 0)
+        return ScoreStatus::NotFound;
+    auto parsed = parseScoreRecord(slots[at].text, key_);
+    if (!parsed)
+        return ScoreStatus::Damaged;
+    out = *parsed;
+    return ScoreStatus::Ok;
+}

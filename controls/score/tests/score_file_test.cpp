@@ -1,0 +1,470 @@
+#include "controls/common/XorHexText.h"
+#include "controls/score/ScoreRecordFile.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+void PrintTo(const ScoreCounters& c, std::ostream* os)
+{
+    for (auto v : c.values)
+        *os << v << ' ';
+}
+
+namespace {
+
+const std::string kKey = "vqmek";
+
+std::string slot(std::string_view text, std::size_t length)
+{
+    std::string raw(128, '\0');
+    raw[0] = static_cast<char>(length & 0xFF);
+    raw[1] = static_cast<char>(length >> 8);
+    raw.replace(2, text.size(), text);
+    return raw;
+}
+
+std::string slot(std::string_view text)
+{
+    return slot(text, text.size());
+}
+
+std::string key16(std::string name)
+{
+    name.resize(16, ' ');
+    return name;
+}
+
+std::string record(const std::string& name, const std::array<int, 8>& c)
+{
+    std::string text = key16(name);
+    for (int v : c) {
+        std::string s = std::to_string(v);
+        s.insert(0, s.size() < 3 ? 3 - s.size() : 0, ' ');
+        text += "," + XorHexEncodeText(s, kKey);
+    }
+    if (text.size() < 72)
+        text.resize(72, ' ');
+    return text;
+}
+
+ScoreCounters counters(const std::array<int, 8>& c)
+{
+    ScoreCounters out;
+    for (int i = 0; i < 8; ++i)
+        out.values[i] = static_cast<std::int16_t>(c[i]);
+    return out;
+}
+
+class ScoreFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() / ("score_file_test_" + std::to_string(::getpid()) + "_"
+                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        path_ = dir_ / "scores.sco";
+        file_ = ScoreRecordFile(path_, kKey);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    void writeRaw(const std::string& bytes) const
+    {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    std::string readRaw() const
+    {
+        std::ifstream in(path_, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    // Record texts of the file's slots, as a reader of the format sees them.
+    std::vector<std::string> texts() const
+    {
+        const std::string bytes = readRaw();
+        std::vector<std::string> out;
+        for (std::size_t s = 0; s < bytes.size(); s += 128) {
+            const std::size_t n = static_cast<unsigned char>(bytes[s])
+                | (static_cast<std::size_t>(static_cast<unsigned char>(bytes[s + 1])) << 8);
+            out.push_back(bytes.substr(s + 2, n));
+        }
+        return out;
+    }
+    ScoreCounters lookup(std::string name)
+    {
+        ScoreCounters c;
+        EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::Ok) << name;
+        return c;
+    }
+
+    fs::path dir_;
+    fs::path path_;
+    ScoreRecordFile file_{fs::path()};
+};
+
+TEST_F(ScoreFile, AddingFirstGameCreatesZeroRecordInSlotOne)
+{
+    std::string name = "Nim";
+    EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(name, "NIM             ");
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(texts()[0], record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(texts()[0].size(), 72u);
+    EXPECT_EQ(zeroScoreRecord(key16("NIM"), kKey), texts()[0]);
+}
+
+TEST_F(ScoreFile, AddingExistingGameChangesNothingAndNewGameTakesNextSlot)
+{
+    // Three slots, the last one ending right after its text, one of them empty.
+    const std::string before = slot(record("AWARI", {1, 1, 0, 0, 1, 1, 0, 0})) + slot("")
+        + slot(record("HEX", {0, 0, 0, 0, 0, 0, 0, 0})).substr(0, 74);
+    writeRaw(before);
+    std::string name = "awari";
+    EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(readRaw(), before);
+
+    name = "Tiplo";
+    EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 4u);
+    EXPECT_EQ(t[0], record("AWARI", {1, 1, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(t[1], "");
+    EXPECT_EQ(t[2], record("HEX", {0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t[3], record("TIPLO", {0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(readRaw().substr(0, 128), before.substr(0, 128));
+}
+
+TEST_F(ScoreFile, EachResultKindUpdatesItsCounters)
+{
+    struct Case {
+        const char* word;
+        std::array<int, 8> after;
+    };
+    const Case cases[] = {
+        {"WON", {4, 2, 1, 1, 11, 5, 2, 4}},
+        {"won", {4, 2, 1, 1, 11, 5, 2, 4}},
+        {"Lost", {4, 1, 1, 2, 11, 4, 2, 5}},
+        {"DRAWN", {4, 1, 2, 1, 11, 4, 3, 4}},
+        {"reset", {0, 0, 0, 0, 10, 4, 2, 4}},
+        {"Clear", {0, 0, 0, 0, 0, 0, 0, 0}},
+        {"anything else", {4, 2, 1, 1, 11, 5, 2, 4}},
+    };
+    for (const auto& c : cases) {
+        writeRaw(slot(record("OTHER", {7, 7, 0, 0, 7, 7, 0, 0})) + slot(record("NIM", {3, 1, 1, 1, 10, 4, 2, 4})));
+        std::string name = "nim";
+        EXPECT_EQ(file_.UpdateRecord(name, scoreOpFromWord(c.word)), ScoreStatus::Ok) << c.word;
+        EXPECT_EQ(name, "NIM             ");
+        EXPECT_EQ(texts()[1], record("NIM", c.after)) << c.word;
+        EXPECT_EQ(texts()[0], record("OTHER", {7, 7, 0, 0, 7, 7, 0, 0})) << c.word;
+    }
+}
+
+TEST_F(ScoreFile, WonThenResetThenClear)
+{
+    writeRaw(slot(record("NIM", {3, 1, 1, 1, 10, 4, 2, 4})));
+    std::string name = "NIM";
+    file_.UpdateRecord(name, ScoreOp::Won);
+    EXPECT_EQ(lookup("NIM"), counters({4, 2, 1, 1, 11, 5, 2, 4}));
+    file_.UpdateRecord(name, ScoreOp::Reset);
+    EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 11, 5, 2, 4}));
+    file_.UpdateRecord(name, ScoreOp::Clear);
+    EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(ScoreFile, FourDigitCounterGrowsRecordAndReadsBack)
+{
+    writeRaw(slot(record("NIM", {0, 0, 0, 0, 999, 0, 0, 0})));
+    std::string name = "NIM";
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Drawn), ScoreStatus::Ok);
+    EXPECT_EQ(texts()[0].size(), 74u);
+    EXPECT_EQ(lookup("NIM"), counters({1, 0, 1, 0, 1000, 0, 1, 0}));
+    EXPECT_EQ(EncodeCounter(1000, kKey).size(), 8u);
+}
+
+TEST_F(ScoreFile, CountersWrapAtSixteenBits)
+{
+    writeRaw(slot(record("NIM", {32767, 32767, 0, 0, 32767, 32767, 0, 0})));
+    std::string name = "NIM";
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Ok);
+    EXPECT_EQ(lookup("NIM"), counters({-32768, -32768, 0, 0, -32768, -32768, 0, 0}));
+    EXPECT_LE(texts()[0].size(), 126u);
+}
+
+TEST_F(ScoreFile, LongNameIsCutToItsKeyAndStillFoundByUpdate)
+{
+    std::string name = "Twenty characters!!!";
+    EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(name, "TWENTY CHARACTER");
+    EXPECT_EQ(texts()[0].substr(0, 16), "TWENTY CHARACTER");
+
+    std::string longName = "Twenty characters!!!";
+    EXPECT_EQ(file_.UpdateRecord(longName, ScoreOp::Won), ScoreStatus::Ok);
+    EXPECT_EQ(longName, "TWENTY CHARACTERS!!!");
+    EXPECT_EQ(lookup("twenty characters!!!"), counters({1, 1, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(ScoreFile, NamesDifferingInCaseShareOneRecord)
+{
+    std::string a = "Sumcraft", b = "SUMCRAFT", c = "sumCraft";
+    file_.AddRecord(a);
+    file_.AddRecord(b);
+    file_.UpdateRecord(c, ScoreOp::Drawn);
+    ASSERT_EQ(texts().size(), 1u);
+    EXPECT_EQ(lookup("sumcraft"), counters({1, 0, 1, 0, 1, 0, 1, 0}));
+}
+
+TEST_F(ScoreFile, AccentedNamesAreKeptInTheFilesCodePage)
+{
+    std::string name = "Tr\xC3\xA8s long";  // UTF-8 in memory
+    ASSERT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(name, "TR\xC3\x88S LONG       ");
+    EXPECT_EQ(texts()[0].substr(0, 16), "TR\xC8S LONG       "); // one byte per character in the file
+    file_.UpdateRecord(name, ScoreOp::Won);
+    EXPECT_EQ(lookup("tr\xC3\xA8s long"), counters({1, 1, 0, 0, 1, 1, 0, 0}));
+}
+
+TEST_F(ScoreFile, LookupMatchesTheKeyFieldOnly)
+{
+    writeRaw(slot(record("ANIMALS", {5, 5, 0, 0, 5, 5, 0, 0})) + slot(record("HEX", {0, 0, 0, 0, 0, 0, 0, 0})));
+    ScoreCounters c;
+    // A name inside another game's key, inside the scrambled counters, or
+    // empty finds nothing.
+    const std::string zero = XorHexEncodeText("  0", kKey);
+    for (std::string name : {std::string("NIM"), zero.substr(0, 2), zero.substr(2, 4), std::string("")}) {
+        const std::string asked = name;
+        EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::NotFound) << asked;
+        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::NotFound) << asked;
+    }
+    std::string name = "hex";
+    EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::Ok);
+    EXPECT_EQ(name, "HEX");
+    EXPECT_EQ(lookup("animals"), counters({5, 5, 0, 0, 5, 5, 0, 0}));
+}
+
+TEST_F(ScoreFile, CommaInNameDoesNotShiftCounters)
+{
+    std::string name = "Pegs, large";
+    ASSERT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    file_.UpdateRecord(name, ScoreOp::Won);
+    file_.UpdateRecord(name, ScoreOp::Lost);
+    EXPECT_EQ(lookup("pegs, large"), counters({2, 1, 0, 1, 2, 1, 0, 1}));
+}
+
+TEST_F(ScoreFile, DamagedRecordsAreReportedNotTrusted)
+{
+    struct Case {
+        const char* what;
+        std::string nimSlot;
+    };
+    std::string fewFields = key16("NIM") + "," + XorHexEncodeText("  1", kKey) + "," + XorHexEncodeText("  1", kKey);
+    std::string noComma = key16("NIM") + "x" + record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}).substr(17);
+    std::string overflow = key16("NIM");
+    for (int i = 0; i < 8; ++i)
+        overflow += "," + XorHexEncodeText("40000", kKey);
+    const Case cases[] = {
+        {"too few fields", slot(fewFields)},
+        {"no comma after the key", slot(noComma)},
+        {"counter beyond 16 bits", slot(overflow)},
+        {"text cut short by a length of 20", slot(record("NIM", {1, 1, 1, 1, 1, 1, 1, 1}), 20)},
+    };
+    const std::string other = slot(record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+    for (const auto& c : cases) {
+        const std::string before = other + c.nimSlot;
+        writeRaw(before);
+        ScoreCounters got;
+        std::string name = "NIM";
+        EXPECT_EQ(file_.LookupRecord(name, got), ScoreStatus::Damaged) << c.what;
+        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Damaged) << c.what;
+        EXPECT_EQ(readRaw(), before) << c.what;
+        EXPECT_EQ(lookup("HEX"), counters({2, 1, 1, 0, 2, 1, 1, 0})) << c.what;
+        // Clearing rebuilds the record without reading it.
+        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Clear), ScoreStatus::Ok) << c.what;
+        EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 0, 0, 0, 0})) << c.what;
+    }
+}
+
+TEST_F(ScoreFile, LengthBeyondTheSlotIsBoundedToIt)
+{
+    // A length of 500 would reach into the next slot; the text stops at the slot's end.
+    const std::string good = record("NIM", {1, 0, 0, 1, 1, 0, 0, 1});
+    writeRaw(slot(good, 500) + slot(record("HEX", {3, 3, 0, 0, 3, 3, 0, 0})));
+    EXPECT_EQ(lookup("NIM"), counters({1, 0, 0, 1, 1, 0, 0, 1}));
+    EXPECT_EQ(lookup("HEX"), counters({3, 3, 0, 0, 3, 3, 0, 0}));
+    std::string name = "NIM";
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Ok);
+    EXPECT_EQ(texts()[0], record("NIM", {2, 1, 0, 1, 2, 1, 0, 1}));
+    EXPECT_EQ(lookup("HEX"), counters({3, 3, 0, 0, 3, 3, 0, 0}));
+}
+
+TEST_F(ScoreFile, RandomBytesNeverBreakTheOperations)
+{
+    std::mt19937 gen(7);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes(gen() % 700, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(gen());
+        if (round % 3 == 0 && bytes.size() > 18)
+            bytes.replace(2, 16, key16("NIM"));
+        writeRaw(bytes);
+        ScoreCounters c;
+        std::string name = "NIM";
+        file_.LookupRecord(name, c);
+        file_.UpdateRecord(name, ScoreOp::Won);
+        name = "NEW";
+        ASSERT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+        EXPECT_EQ(lookup("NEW"), counters({0, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Ok);
+    }
+}
+
+TEST_F(ScoreFile, DeleteClosesUpOtherSlotsAndKeepsEmptyOnes)
+{
+    const std::string a = slot(record("AWARI", {1, 1, 0, 0, 1, 1, 0, 0}));
+    const std::string h = slot(record("HEX", {2, 0, 0, 2, 2, 0, 0, 2}));
+    writeRaw(slot("") + a + slot(record("NIM", {0, 0, 0, 0, 0, 0, 0, 0})) + slot("") + h);
+    std::string name = "nim";
+    EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(name, "NIM             ");
+    EXPECT_EQ(readRaw(), slot("") + a + slot("") + h);
+    EXPECT_FALSE(fs::exists(dir_ / "TempScoreFile.xxx"));
+}
+
+TEST_F(ScoreFile, DeletingTheOnlyRecordLeavesAnEmptyFile)
+{
+    std::string name = "NIM";
+    file_.AddRecord(name);
+    EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Ok);
+    EXPECT_TRUE(fs::exists(path_));
+    EXPECT_EQ(fs::file_size(path_), 0u);
+}
+
+TEST_F(ScoreFile, MissingFileIsCreatedByAddOnlyWithARecord)
+{
+    std::string name = "NIM";
+    EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Ok);
+    EXPECT_FALSE(fs::exists(path_));
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::NotFound);
+    EXPECT_TRUE(fs::exists(path_));
+    EXPECT_EQ(fs::file_size(path_), 0u);
+    fs::remove(path_);
+    ScoreCounters c;
+    EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::NotFound);
+    EXPECT_EQ(fs::file_size(path_), 0u);
+}
+
+// Writes fail beyond `bytes` for the lifetime of the guard.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lim = old_;
+        lim.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lim);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST_F(ScoreFile, FailedRewriteLeavesTheOldFileWhole)
+{
+    const std::string before = slot(record("AWARI", {1, 1, 0, 0, 1, 1, 0, 0}))
+        + slot(record("NIM", {4, 4, 0, 0, 4, 4, 0, 0})) + slot(record("HEX", {0, 0, 0, 0, 0, 0, 0, 0}));
+    writeRaw(before);
+    {
+        FileSizeLimit limit(200); // the file holds 384 bytes; every rewrite is at least 256
+        std::string name = "NIM";
+        EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::CannotWrite);
+        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::CannotWrite);
+        name = "TIPLO";
+        EXPECT_EQ(file_.AddRecord(name), ScoreStatus::CannotWrite);
+    }
+    EXPECT_EQ(readRaw(), before);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+        const std::string n = entry.path().filename().string();
+        EXPECT_TRUE(n == "scores.sco" || n == "scores.sco.lock") << "left behind: " << n;
+    }
+}
+
+TEST_F(ScoreFile, TwoWritersAtOnceLoseNoUpdate)
+{
+    std::string name = "NIM";
+    file_.AddRecord(name);
+    std::string other = "HEX";
+    file_.AddRecord(other);
+    constexpr int kEach = 100;
+    auto play = [&](std::string game, ScoreOp op) {
+        ScoreRecordFile mine(path_, kKey);
+        for (int i = 0; i < kEach; ++i) {
+            std::string n = game;
+            EXPECT_EQ(mine.UpdateRecord(n, op), ScoreStatus::Ok);
+        }
+    };
+    std::thread t1(play, "NIM", ScoreOp::Won);
+    std::thread t2(play, "NIM", ScoreOp::Lost);
+    std::thread t3(play, "HEX", ScoreOp::Drawn);
+    t1.join();
+    t2.join();
+    t3.join();
+    EXPECT_EQ(lookup("NIM"), counters({2 * kEach, kEach, 0, kEach, 2 * kEach, kEach, 0, kEach}));
+    EXPECT_EQ(lookup("HEX"), counters({kEach, 0, kEach, 0, kEach, 0, kEach, 0}));
+}
+
+TEST_F(ScoreFile, RelativeNameIsFoundInTheCurrentFolderWithoutRegardToCase)
+{
+    const fs::path old = fs::current_path();
+    fs::current_path(dir_);
+    std::ofstream(dir_ / "SCORES.SCO", std::ios::binary) << slot(record("NIM", {1, 1, 0, 0, 1, 1, 0, 0}));
+    ScoreRecordFile relative("scores.sco", kKey);
+    std::string name = "NIM";
+    EXPECT_EQ(relative.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Ok);
+    ScoreCounters c;
+    EXPECT_EQ(relative.LookupRecord(name, c), ScoreStatus::Ok);
+    EXPECT_EQ(c, counters({2, 2, 0, 0, 2, 2, 0, 0}));
+    EXPECT_TRUE(fs::exists(dir_ / "SCORES.SCO"));
+    EXPECT_FALSE(fs::exists(dir_ / "scores.sco"));
+    fs::current_path(old);
+}
+
+TEST_F(ScoreFile, EmptyKeyStandsForTheBuiltInOne)
+{
+    ScoreRecordFile unset(path_, "");
+    std::string name = "NIM";
+    ASSERT_EQ(unset.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(texts()[0], zeroScoreRecord(key16("NIM"), ScrambleKeys::kDefaultScoreKey));
+}
+
+TEST(ScoreCounter, EncodesRightAlignedAndDecodesLeadingNumber)
+{
+    EXPECT_EQ(EncodeCounter(0, kKey), XorHexEncodeText("  0", kKey));
+    EXPECT_EQ(EncodeCounter(-5, kKey), XorHexEncodeText(" -5", kKey));
+    EXPECT_EQ(EncodeCounter(-99, kKey), XorHexEncodeText("-99", kKey));
+    EXPECT_EQ(EncodeCounter(12345, kKey), XorHexEncodeText("12345", kKey));
+    struct Case {
+        std::string plain;
+        std::optional<std::int16_t> value;
+    };
+    const Case cases[] = {
+        {"  7", 7}, {"-12", -12}, {"abc", 0}, {"", 0}, {" 42x", 42},
+        {"32767", 32767}, {"-32768", -32768}, {"32768", std::nullopt}, {"9999999999", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeCounter(XorHexEncodeText(c.plain, kKey), kKey), c.value) << c.plain;
+}
+
+} // namespace
