@@ -2,14 +2,19 @@
 // dialogs, the folder picker and the printer dialog. Production code calls
 // platform::dialogs(); tests install a ScriptedDialogs that records every
 // question and gives scripted answers, so windows run offscreen without blocking.
+// Qt's implementation parents each dialog to `parent`, else to the active window.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <vector>
 
+class QFileDialog;
+class QInputDialog;
+class QMessageBox;
 class QWidget;
 class QPrinter;
 
@@ -77,12 +82,34 @@ MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 QString inputBox(const QString& prompt, const QString& title = {},
                  const QString& defaultText = {}, QWidget* parent = nullptr);
 
-// Converts "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*.*)".
+// Converts "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*)".
+// Each description gets its own patterns in brackets (";" becomes a blank, and
+// "*.*" becomes "*" so that names without a dot are listed too); a bracketed
+// list at the end of a description that names the same patterns is replaced,
+// not repeated. A description without patterns is dropped; text without "|"
+// is taken as Qt's form already and returned as it is.
 QString toQtFilter(const QString& filter);
+
+// The pieces of Qt's dialogs, built without being shown, so that tests can
+// look at them. Message and input texts are plain text (never markup), CR LF
+// becomes a line break, an empty title becomes the application's name.
+// The message box's default is the button `defaultButton` counts to in the
+// original order (Yes, No, Cancel; Abort, Retry, Ignore), else the first; its
+// Escape button is Cancel where there is one, else No, Abort or OK.
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
+// The answer a shown message box gave: its clicked button, else its Escape button.
+MsgResult messageBoxResult(const QMessageBox& box);
+std::unique_ptr<QInputDialog> makeInputDialog(const InputRequest& request, QWidget* parent = nullptr);
+// Open (save false) or save dialog with the converted filters, the request's
+// filter selected (the first when out of range), folder and proposed name.
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save, QWidget* parent = nullptr);
+// The 1-based index of the filter a file dialog has selected.
+int selectedFilterIndex(const QFileDialog& dialog);
 
 // Test double: answers from queues filled by the test and records every
 // question. An unexpected question (empty queue) is recorded and answered with
-// Cancel / No / nullopt / empty, and counted in unexpected().
+// Cancel / No / nullopt / empty, and counted in unexpected(). A message box
+// answers as Escape would: Cancel where it has one, else No, Abort or Ok.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {
@@ -91,7 +118,9 @@ public:
         QString title;
         MsgButtons buttons = MsgButtons::Ok;
         int defaultButton = 1;
-        FileRequest file;
+        FileRequest file;        // file dialogs; a folder picker's start folder is file.initialFolder
+        MsgIcon icon = MsgIcon::None;
+        QString defaultText;     // input boxes
     };
 
     void answerMessage(MsgResult r) { messages_.push_back(r); }

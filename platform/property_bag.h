@@ -28,6 +28,9 @@ public:
 
     // A line-per-key text form ("Key=type:value") for saving a window's
     // controls to a file and for tests; fromText ignores lines it cannot read.
+    // Texts escape "\", "=", CR and LF with "\"; fonts are QFont::toString,
+    // pictures PNG in base64, types without a spelling of their own Qt's
+    // QDataStream form in base64. Read back, each value has its written type.
     QString toText() const;
     static PropertyBag fromText(const QString& text);
 

@@ -1,0 +1,424 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPushButton>
+
+#include <array>
+
+namespace platform {
+
+namespace {
+
+struct ButtonSet {
+    MsgButtons buttons;
+    std::array<QMessageBox::StandardButton, 3> order; // NoButton pads the list
+    QMessageBox::StandardButton escape;
+};
+
+constexpr ButtonSet kButtonSets[] = {
+    {MsgButtons::Ok, {QMessageBox::Ok, QMessageBox::NoButton, QMessageBox::NoButton}, QMessageBox::Ok},
+    {MsgButtons::OkCancel, {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::NoButton}, QMessageBox::Cancel},
+    {MsgButtons::AbortRetryIgnore, {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}, QMessageBox::Abort},
+    {MsgButtons::YesNoCancel, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel},
+    {MsgButtons::YesNo, {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton}, QMessageBox::No},
+    {MsgButtons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::NoButton}, QMessageBox::Cancel},
+};
+
+const ButtonSet& buttonSet(MsgButtons buttons)
+{
+    for (const ButtonSet& set : kButtonSets)
+        if (set.buttons == buttons)
+            return set;
+    return kButtonSets[0];
+}
+
+MsgResult resultOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Ok: return MsgResult::Ok;
+    case QMessageBox::Abort: return MsgResult::Abort;
+    case QMessageBox::Retry: return MsgResult::Retry;
+    case QMessageBox::Ignore: return MsgResult::Ignore;
+    case QMessageBox::Yes: return MsgResult::Yes;
+    case QMessageBox::No: return MsgResult::No;
+    default: return MsgResult::Cancel;
+    }
+}
+
+QMessageBox::Icon qtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString plainLines(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString titleOrAppName(const QString& title)
+{
+    return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+QWidget* ownerOf(QWidget* parent)
+{
+    return parent ? parent : QApplication::activeWindow();
+}
+
+class QtDialogs final : public Dialogs {
+public:
+    MsgResult message(const MessageRequest& request, QWidget* parent) override
+    {
+        const auto box = makeMessageBox(request, ownerOf(parent));
+        box->exec();
+        return messageBoxResult(*box);
+    }
+
+    std::optional<QString> input(const InputRequest& request, QWidget* parent) override
+    {
+        const auto dialog = makeInputDialog(request, ownerOf(parent));
+        if (dialog->exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog->textValue();
+    }
+
+    FileAnswer openFile(const FileRequest& request, QWidget* parent) override
+    {
+        return runFileDialog(request, false, parent);
+    }
+
+    FileAnswer saveFile(const FileRequest& request, QWidget* parent) override
+    {
+        return runFileDialog(request, true, parent);
+    }
+
+    QString folder(const QString& title, const QString& startFolder, QWidget* parent) override
+    {
+        return QFileDialog::getExistingDirectory(ownerOf(parent), title, startFolder);
+    }
+
+    bool printer(QPrinter& printer, QWidget* parent) override
+    {
+        QPrintDialog dialog(&printer, ownerOf(parent));
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+private:
+    static FileAnswer runFileDialog(const FileRequest& request, bool save, QWidget* parent)
+    {
+        const auto dialog = makeFileDialog(request, save, ownerOf(parent));
+        FileAnswer answer;
+        answer.filterIndex = request.filterIndex;
+        if (dialog->exec() != QDialog::Accepted)
+            return answer;
+        const QStringList files = dialog->selectedFiles();
+        if (files.isEmpty())
+            return answer;
+        answer.path = files.first();
+        answer.filterIndex = selectedFilterIndex(*dialog);
+        return answer;
+    }
+};
+
+QtDialogs& qtDialogs()
+{
+    static QtDialogs instance;
+    return instance;
+}
+
+Dialogs* installed = nullptr;
+
+// "*.a; *.b" as a list of patterns, "*.*" read as "*".
+QStringList patternsOf(const QString& text, QChar separator)
+{
+    QStringList out;
+    for (QString p : text.split(separator, Qt::SkipEmptyParts)) {
+        p = p.trimmed();
+        if (p.isEmpty())
+            continue;
+        if (p == QLatin1String("*.*"))
+            p = QStringLiteral("*");
+        if (!out.contains(p))
+            out << p;
+    }
+    return out;
+}
+
+// The description without a bracketed pattern list at its end that names the
+// same patterns as `patterns` ("Text (*.txt)" with "*.txt" gives "Text").
+QString withoutOwnPatterns(const QString& description, const QStringList& patterns)
+{
+    const QString d = description.trimmed();
+    if (!d.endsWith(u')'))
+        return d;
+    const qsizetype open = d.lastIndexOf(u'(');
+    if (open < 0)
+        return d;
+    QString inner = d.mid(open + 1, d.size() - open - 2);
+    inner.replace(u';', u' ');
+    inner.replace(u',', u' ');
+    QStringList listed = patternsOf(inner, u' ');
+    QStringList wanted = patterns;
+    listed.sort();
+    wanted.sort();
+    if (listed != wanted)
+        return d;
+    return d.left(open).trimmed();
+}
+
+} // namespace
+
+Dialogs& dialogs()
+{
+    return installed ? *installed : qtDialogs();
+}
+
+void setDialogs(Dialogs* replacement)
+{
+    installed = replacement;
+}
+
+MsgResult msgBox(const QString& text, MsgButtons buttons, const QString& title, MsgIcon icon,
+                 int defaultButton, QWidget* parent)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = title;
+    request.buttons = buttons;
+    request.icon = icon;
+    request.defaultButton = defaultButton;
+    return dialogs().message(request, parent);
+}
+
+QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent)
+{
+    return dialogs().input({prompt, title, defaultText}, parent).value_or(QString());
+}
+
+QString toQtFilter(const QString& filter)
+{
+    if (!filter.contains(u'|'))
+        return filter;
+    const QStringList parts = filter.split(u'|');
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        const QStringList patterns = patternsOf(parts[i + 1], u';');
+        if (patterns.isEmpty())
+            continue;
+        const QString description = withoutOwnPatterns(parts[i], patterns);
+        const QString list = patterns.join(u' ');
+        out << (description.isEmpty() ? list : description + QStringLiteral(" (") + list + u')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(parent);
+    box->setWindowTitle(titleOrAppName(request.title));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(plainLines(request.text));
+    box->setIcon(qtIcon(request.icon));
+
+    const ButtonSet& set = buttonSet(request.buttons);
+    std::vector<QPushButton*> buttons;
+    for (const QMessageBox::StandardButton b : set.order)
+        if (b != QMessageBox::NoButton)
+            buttons.push_back(box->addButton(b));
+    const int index = request.defaultButton >= 1 && request.defaultButton <= static_cast<int>(buttons.size())
+        ? request.defaultButton - 1
+        : 0;
+    box->setDefaultButton(buttons[static_cast<std::size_t>(index)]);
+    box->setEscapeButton(box->button(set.escape));
+    return box;
+}
+
+MsgResult messageBoxResult(const QMessageBox& box)
+{
+    QAbstractButton* clicked = box.clickedButton();
+    if (!clicked)
+        clicked = box.escapeButton();
+    return clicked ? resultOf(box.standardButton(clicked)) : MsgResult::Cancel;
+}
+
+std::unique_ptr<QInputDialog> makeInputDialog(const InputRequest& request, QWidget* parent)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setWindowTitle(titleOrAppName(request.title));
+    dialog->setLabelText(plainLines(request.prompt));
+    if (auto* label = dialog->findChild<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    dialog->setTextValue(request.defaultText);
+    return dialog;
+}
+
+std::unique_ptr<QFileDialog> makeFileDialog(const FileRequest& request, bool save, QWidget* parent)
+{
+    auto dialog = std::make_unique<QFileDialog>(parent, request.title, request.initialFolder);
+    dialog->setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(!save && request.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (save && !request.overwritePrompt)
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList filters = toQtFilter(request.filter).split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+    if (!filters.isEmpty()) {
+        dialog->setNameFilters(filters);
+        const qsizetype index = request.filterIndex >= 1 && request.filterIndex <= filters.size()
+            ? request.filterIndex - 1
+            : 0;
+        dialog->selectNameFilter(filters[index]);
+    }
+    if (!request.fileName.isEmpty())
+        dialog->selectFile(request.fileName);
+    return dialog;
+}
+
+int selectedFilterIndex(const QFileDialog& dialog)
+{
+    const qsizetype index = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    return index < 0 ? 1 : static_cast<int>(index) + 1;
+}
+
+// ScriptedDialogs
+
+namespace {
+
+ScriptedDialogs::Asked makeAsked(ScriptedDialogs::Asked::Kind kind, const QString& text, const QString& title)
+{
+    ScriptedDialogs::Asked a;
+    a.kind = kind;
+    a.text = text;
+    a.title = title;
+    return a;
+}
+
+MsgResult escapeAnswer(MsgButtons buttons)
+{
+    return resultOf(buttonSet(buttons).escape);
+}
+
+} // namespace
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList out;
+    for (const Asked& a : asked_)
+        if (a.kind == Asked::Message)
+            out << a.text;
+    return out;
+}
+
+void ScriptedDialogs::clear()
+{
+    messages_.clear();
+    inputs_.clear();
+    files_.clear();
+    folders_.clear();
+    printers_.clear();
+    asked_.clear();
+    unexpected_ = 0;
+}
+
+MsgResult ScriptedDialogs::message(const MessageRequest& request, QWidget*)
+{
+    Asked a = makeAsked(Asked::Message, request.text, request.title);
+    a.buttons = request.buttons;
+    a.defaultButton = request.defaultButton;
+    a.icon = request.icon;
+    asked_.push_back(a);
+    if (messages_.empty()) {
+        ++unexpected_;
+        return escapeAnswer(request.buttons);
+    }
+    const MsgResult r = messages_.front();
+    messages_.pop_front();
+    return r;
+}
+
+std::optional<QString> ScriptedDialogs::input(const InputRequest& request, QWidget*)
+{
+    Asked a = makeAsked(Asked::Input, request.prompt, request.title);
+    a.defaultText = request.defaultText;
+    asked_.push_back(a);
+    if (inputs_.empty()) {
+        ++unexpected_;
+        return std::nullopt;
+    }
+    const bool answered = inputs_.front().has_value();
+    const QString text = answered ? *inputs_.front() : QString();
+    inputs_.pop_front();
+    if (!answered)
+        return std::nullopt;
+    return text;
+}
+
+FileAnswer ScriptedDialogs::openFile(const FileRequest& request, QWidget*)
+{
+    Asked a = makeAsked(Asked::Open, request.title, request.title);
+    a.file = request;
+    asked_.push_back(a);
+    if (files_.empty()) {
+        ++unexpected_;
+        return {QString(), request.filterIndex};
+    }
+    FileAnswer r = std::move(files_.front());
+    files_.pop_front();
+    return r;
+}
+
+FileAnswer ScriptedDialogs::saveFile(const FileRequest& request, QWidget*)
+{
+    Asked a = makeAsked(Asked::Save, request.title, request.title);
+    a.file = request;
+    asked_.push_back(a);
+    if (files_.empty()) {
+        ++unexpected_;
+        return {QString(), request.filterIndex};
+    }
+    FileAnswer r = std::move(files_.front());
+    files_.pop_front();
+    return r;
+}
+
+QString ScriptedDialogs::folder(const QString& title, const QString& startFolder, QWidget*)
+{
+    Asked a = makeAsked(Asked::Folder, title, title);
+    a.file.title = title;
+    a.file.initialFolder = startFolder;
+    asked_.push_back(a);
+    if (folders_.empty()) {
+        ++unexpected_;
+        return {};
+    }
+    QString r = folders_.front();
+    folders_.pop_front();
+    return r;
+}
+
+bool ScriptedDialogs::printer(QPrinter&, QWidget*)
+{
+    asked_.push_back(makeAsked(Asked::Printer, {}, {}));
+    if (printers_.empty()) {
+        ++unexpected_;
+        return false;
+    }
+    const bool r = printers_.front();
+    printers_.pop_front();
+    return r;
+}
+
+} // namespace platform

@@ -1,0 +1,400 @@
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace platform;
+
+// ScriptedDialogs driven through the one-call helpers.
+
+TEST(ScriptedDialogs, MsgBoxTakesScriptedAnswersInOrderAndRecordsEachQuestion)
+{
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+    scripted.answerMessage(MsgResult::Yes);
+    scripted.answerMessage(MsgResult::Cancel);
+
+    EXPECT_EQ(msgBox("Print?", MsgButtons::YesNo, "Game"), MsgResult::Yes);
+    EXPECT_EQ(msgBox("Quit?", MsgButtons::OkCancel, "PARKSTACK", MsgIcon::Question, 2), MsgResult::Cancel);
+
+    ASSERT_EQ(scripted.asked().size(), 2u);
+    const auto& second = scripted.asked()[1];
+    EXPECT_EQ(second.kind, ScriptedDialogs::Asked::Message);
+    EXPECT_EQ(second.text, "Quit?");
+    EXPECT_EQ(second.title, "PARKSTACK");
+    EXPECT_EQ(second.buttons, MsgButtons::OkCancel);
+    EXPECT_EQ(second.defaultButton, 2);
+    EXPECT_EQ(second.icon, MsgIcon::Question);
+    EXPECT_EQ(scripted.messageTexts(), (QStringList{"Print?", "Quit?"}));
+    EXPECT_EQ(scripted.unexpected(), 0);
+}
+
+TEST(ScriptedDialogs, UnexpectedMessageIsCountedAndAnsweredAsEscapeWould)
+{
+    struct Case {
+        MsgButtons buttons;
+        MsgResult answer;
+    };
+    constexpr Case kCases[] = {
+        {MsgButtons::Ok, MsgResult::Ok},          {MsgButtons::OkCancel, MsgResult::Cancel},
+        {MsgButtons::AbortRetryIgnore, MsgResult::Abort}, {MsgButtons::YesNoCancel, MsgResult::Cancel},
+        {MsgButtons::YesNo, MsgResult::No},       {MsgButtons::RetryCancel, MsgResult::Cancel},
+    };
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+    int n = 0;
+    for (const auto& c : kCases) {
+        EXPECT_EQ(msgBox("?", c.buttons), c.answer) << static_cast<int>(c.buttons);
+        EXPECT_EQ(scripted.unexpected(), ++n);
+    }
+    EXPECT_EQ(scripted.asked().size(), std::size(kCases));
+}
+
+TEST(ScriptedDialogs, InputBoxGivesAnswerOrEmptyTextWhenCancelledOrUnexpected)
+{
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+    scripted.answerInput(QString("ADDER"));
+    scripted.answerInput(std::nullopt);
+
+    EXPECT_EQ(inputBox("Enter 5-Letter Word", "Set Starting Word", "APPLE"), "ADDER");
+    EXPECT_EQ(inputBox("Enter code"), "");
+    EXPECT_EQ(scripted.unexpected(), 0);
+    EXPECT_EQ(inputBox("Enter code"), "");
+    EXPECT_EQ(scripted.unexpected(), 1);
+    EXPECT_FALSE(dialogs().input({"p", "t", "d"}).has_value());
+    EXPECT_EQ(scripted.unexpected(), 2);
+
+    const auto& first = scripted.asked()[0];
+    EXPECT_EQ(first.kind, ScriptedDialogs::Asked::Input);
+    EXPECT_EQ(first.text, "Enter 5-Letter Word");
+    EXPECT_EQ(first.title, "Set Starting Word");
+    EXPECT_EQ(first.defaultText, "APPLE");
+    EXPECT_TRUE(scripted.messageTexts().isEmpty());
+}
+
+TEST(ScriptedDialogs, FileFolderAndPrinterQuestionsAreRecordedAndAnswered)
+{
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+    scripted.answerFile("/tmp/a.txt", 2);
+    scripted.answerFile(FileAnswer{});
+    scripted.answerFolder("/tmp");
+    scripted.answerPrinter(true);
+
+    FileRequest request;
+    request.title = "Open puzzle";
+    request.filter = "Puzzles|*.puz|All|*.*";
+    request.filterIndex = 2;
+    const FileAnswer opened = dialogs().openFile(request);
+    EXPECT_EQ(opened.path, "/tmp/a.txt");
+    EXPECT_EQ(opened.filterIndex, 2);
+    EXPECT_TRUE(dialogs().saveFile(request).cancelled());
+    EXPECT_EQ(dialogs().folder("Pick", "/home"), "/tmp");
+    QPrinter printer;
+    EXPECT_TRUE(dialogs().printer(printer));
+    EXPECT_EQ(scripted.unexpected(), 0);
+
+    // Queues are empty now: each kind is counted and cancelled.
+    const FileAnswer none = dialogs().openFile(request);
+    EXPECT_TRUE(none.cancelled());
+    EXPECT_EQ(dialogs().folder("Pick", "/home"), "");
+    EXPECT_FALSE(dialogs().printer(printer));
+    EXPECT_EQ(scripted.unexpected(), 3);
+
+    using K = ScriptedDialogs::Asked;
+    const auto& asked = scripted.asked();
+    ASSERT_EQ(asked.size(), 7u);
+    const K::Kind kinds[] = {K::Open, K::Save, K::Folder, K::Printer, K::Open, K::Folder, K::Printer};
+    for (std::size_t i = 0; i < asked.size(); ++i)
+        EXPECT_EQ(asked[i].kind, kinds[i]) << i;
+    EXPECT_EQ(asked[0].text, "Open puzzle");
+    EXPECT_EQ(asked[0].file.filter, "Puzzles|*.puz|All|*.*");
+    EXPECT_EQ(asked[2].text, "Pick");
+    EXPECT_EQ(asked[2].file.initialFolder, "/home");
+
+    scripted.clear();
+    EXPECT_TRUE(scripted.asked().empty());
+    EXPECT_EQ(scripted.unexpected(), 0);
+}
+
+TEST(ScriptedDialogs, GuardRestoresQtDialogs)
+{
+    ScriptedDialogs scripted;
+    {
+        ScopedDialogs guard(scripted);
+        EXPECT_EQ(&dialogs(), &scripted);
+    }
+    EXPECT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+}
+
+TEST(ToQtFilter, ConvertsPairsToQtForm)
+{
+    struct Case {
+        const char* in;
+        const char* out;
+    };
+    constexpr Case kCases[] = {
+        {"Desc|*.a;*.b|All|*.*", "Desc (*.a *.b);;All (*)"},
+        {"Text (*.txt)|*.txt|All (*.*)|*.*", "Text (*.txt);;All (*)"},
+        {"Pictures (*.bmp;*.jpg)|*.bmp;*.jpg", "Pictures (*.bmp *.jpg)"},
+        {"Pictures (*.jpg, *.bmp)|*.bmp; *.jpg", "Pictures (*.bmp *.jpg)"},
+        {"Pictures (bmp, jpg)|*.bmp;*.jpg", "Pictures (bmp, jpg) (*.bmp *.jpg)"},
+        {"Scores|scores.sco", "Scores (scores.sco)"},
+        {"Text|*.txt|", "Text (*.txt)"},
+        {"Text|*.txt|Lonely", "Text (*.txt)"},
+        {"|*.txt", "*.txt"},
+        {"Nothing||Text|*.txt", "Text (*.txt)"},
+        {"Text files (*.txt);;All files (*)", "Text files (*.txt);;All files (*)"},
+        {"", ""},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(toQtFilter(c.in), c.out) << c.in;
+}
+
+// Qt's dialogs, looked at without being shown.
+
+TEST(QtMessageBox, ButtonsDefaultAndEscapeFollowTheRequest)
+{
+    using B = QMessageBox;
+    struct Case {
+        MsgButtons buttons;
+        int defaultButton;
+        B::StandardButtons expectButtons;
+        B::StandardButton expectDefault;
+        B::StandardButton expectEscape;
+    };
+    const Case kCases[] = {
+        {MsgButtons::Ok, 1, B::Ok, B::Ok, B::Ok},
+        {MsgButtons::Ok, 3, B::Ok, B::Ok, B::Ok},
+        {MsgButtons::OkCancel, 2, B::Ok | B::Cancel, B::Cancel, B::Cancel},
+        {MsgButtons::AbortRetryIgnore, 2, B::Abort | B::Retry | B::Ignore, B::Retry, B::Abort},
+        {MsgButtons::AbortRetryIgnore, 3, B::Abort | B::Retry | B::Ignore, B::Ignore, B::Abort},
+        {MsgButtons::YesNoCancel, 1, B::Yes | B::No | B::Cancel, B::Yes, B::Cancel},
+        {MsgButtons::YesNoCancel, 3, B::Yes | B::No | B::Cancel, B::Cancel, B::Cancel},
+        {MsgButtons::YesNo, 2, B::Yes | B::No, B::No, B::No},
+        {MsgButtons::YesNo, 3, B::Yes | B::No, B::Yes, B::No},
+        {MsgButtons::YesNo, 0, B::Yes | B::No, B::Yes, B::No},
+        {MsgButtons::RetryCancel, 1, B::Retry | B::Cancel, B::Retry, B::Cancel},
+    };
+    for (const auto& c : kCases) {
+        MessageRequest request;
+        request.text = "t";
+        request.buttons = c.buttons;
+        request.defaultButton = c.defaultButton;
+        const auto box = makeMessageBox(request);
+        const auto where = QString("buttons %1 default %2").arg(int(c.buttons)).arg(c.defaultButton).toStdString();
+        EXPECT_EQ(box->standardButtons(), c.expectButtons) << where;
+        ASSERT_NE(box->defaultButton(), nullptr) << where;
+        EXPECT_EQ(box->standardButton(box->defaultButton()), c.expectDefault) << where;
+        EXPECT_EQ(box->standardButton(box->escapeButton()), c.expectEscape) << where;
+    }
+}
+
+TEST(QtMessageBox, ClickedButtonGivesItsResult)
+{
+    struct Case {
+        MsgButtons buttons;
+        QMessageBox::StandardButton click;
+        MsgResult result;
+    };
+    constexpr Case kCases[] = {
+        {MsgButtons::Ok, QMessageBox::Ok, MsgResult::Ok},
+        {MsgButtons::OkCancel, QMessageBox::Cancel, MsgResult::Cancel},
+        {MsgButtons::AbortRetryIgnore, QMessageBox::Abort, MsgResult::Abort},
+        {MsgButtons::AbortRetryIgnore, QMessageBox::Retry, MsgResult::Retry},
+        {MsgButtons::AbortRetryIgnore, QMessageBox::Ignore, MsgResult::Ignore},
+        {MsgButtons::YesNoCancel, QMessageBox::Yes, MsgResult::Yes},
+        {MsgButtons::YesNoCancel, QMessageBox::No, MsgResult::No},
+        {MsgButtons::RetryCancel, QMessageBox::Retry, MsgResult::Retry},
+    };
+    for (const auto& c : kCases) {
+        MessageRequest request;
+        request.buttons = c.buttons;
+        const auto box = makeMessageBox(request);
+        box->button(c.click)->click();
+        EXPECT_EQ(messageBoxResult(*box), c.result) << int(c.click);
+    }
+}
+
+TEST(QtMessageBox, UnclickedBoxAnswersItsEscapeButton)
+{
+    MessageRequest request;
+    request.buttons = MsgButtons::YesNo;
+    EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::No);
+    request.buttons = MsgButtons::Ok;
+    EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::Ok);
+}
+
+TEST(QtMessageBox, TitleIconAndPlainText)
+{
+    const QString savedName = QApplication::applicationName();
+    QApplication::setApplicationName("Sumbox");
+
+    MessageRequest request;
+    request.text = "<b>error copying:</b>\r\nfrom\rto";
+    request.icon = MsgIcon::Exclamation;
+    auto box = makeMessageBox(request);
+    EXPECT_EQ(box->windowTitle(), "Sumbox");
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->textFormat(), Qt::PlainText);
+    EXPECT_EQ(box->text(), "<b>error copying:</b>\nfrom\nto");
+
+    request.title = "Cartoline";
+    struct IconCase {
+        MsgIcon icon;
+        QMessageBox::Icon qt;
+    };
+    constexpr IconCase kIcons[] = {{MsgIcon::None, QMessageBox::NoIcon},
+                                   {MsgIcon::Critical, QMessageBox::Critical},
+                                   {MsgIcon::Question, QMessageBox::Question},
+                                   {MsgIcon::Information, QMessageBox::Information}};
+    for (const auto& c : kIcons) {
+        request.icon = c.icon;
+        box = makeMessageBox(request);
+        EXPECT_EQ(box->icon(), c.qt);
+        EXPECT_EQ(box->windowTitle(), "Cartoline");
+    }
+    QApplication::setApplicationName(savedName);
+}
+
+TEST(QtInputDialog, ShowsPromptTitleAndDefault)
+{
+    const auto dialog = makeInputDialog({"Enter <i>code</i>\r\nnow", "", "ABC"});
+    EXPECT_EQ(dialog->labelText(), "Enter <i>code</i>\nnow");
+    EXPECT_EQ(dialog->windowTitle(), QApplication::applicationName());
+    EXPECT_EQ(dialog->textValue(), "ABC");
+    EXPECT_EQ(dialog->inputMode(), QInputDialog::TextInput);
+    const auto* label = dialog->findChild<QLabel*>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+}
+
+TEST(QtFileDialog, FiltersModeAndOptionsFollowTheRequest)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileRequest request;
+    request.title = "Save scheme";
+    request.filter = "Schemes|*.sch|All|*.*";
+    request.filterIndex = 2;
+    request.initialFolder = dir.path();
+    request.fileName = "mine.sch";
+
+    auto save = makeFileDialog(request, true);
+    EXPECT_EQ(save->windowTitle(), "Save scheme");
+    EXPECT_EQ(save->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(save->nameFilters(), (QStringList{"Schemes (*.sch)", "All (*)"}));
+    EXPECT_EQ(save->selectedNameFilter(), "All (*)");
+    EXPECT_EQ(selectedFilterIndex(*save), 2);
+    EXPECT_TRUE(save->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(QDir(save->directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+
+    request.overwritePrompt = true;
+    request.filterIndex = 9; // out of range: the first filter
+    save = makeFileDialog(request, true);
+    EXPECT_FALSE(save->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(selectedFilterIndex(*save), 1);
+
+    request.fileMustExist = true;
+    request.filterIndex = 0;
+    const auto open = makeFileDialog(request, false);
+    EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+    EXPECT_EQ(selectedFilterIndex(*open), 1);
+    request.fileMustExist = false;
+    EXPECT_EQ(makeFileDialog(request, false)->fileMode(), QFileDialog::AnyFile);
+}
+
+// Qt's dialogs run for real, answered by a timer acting on the modal window.
+
+template <typename Dialog>
+void whenShown(std::function<void(Dialog*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            act(d);
+        }
+    });
+    timer->start();
+}
+
+TEST(QtDialogs, EnterTakesTheDefaultButtonAndEscapeTheCancel)
+{
+    ASSERT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); });
+    EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, "t", MsgIcon::Question, 2), MsgResult::No);
+
+    whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, "t", MsgIcon::Question, 1), MsgResult::Cancel);
+}
+
+TEST(QtDialogs, InputBoxReturnsTypedTextOrEmptyWhenCancelled)
+{
+    whenShown<QInputDialog>([](QInputDialog* d) {
+        d->setTextValue("");
+        QTest::keyClicks(d->focusWidget(), "adder");
+        QTest::keyClick(d->focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(inputBox("Word?", "t", "apple"), "adder");
+
+    whenShown<QInputDialog>([](QInputDialog* d) { d->reject(); });
+    EXPECT_FALSE(dialogs().input({"Word?", "t", "apple"}).has_value());
+}
+
+TEST(QtDialogs, FileDialogAnswersPathAndChosenFilter)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    FileRequest request;
+    request.filter = "Puzzles|*.puz|All|*.*";
+    request.initialFolder = dir.path();
+
+    whenShown<QFileDialog>([&](QFileDialog* d) {
+        d->selectNameFilter("All (*)");
+        d->selectFile(dir.filePath("new.puz"));
+        static_cast<QDialog*>(d)->accept(); // public in QDialog
+    });
+    const FileAnswer saved = dialogs().saveFile(request);
+    EXPECT_EQ(saved.path, dir.filePath("new.puz"));
+    EXPECT_EQ(saved.filterIndex, 2);
+
+    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_TRUE(dialogs().openFile(request).cancelled());
+}
+
+TEST(QtDialogs, CancelledFolderPickerGivesEmptyText)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    whenShown<QFileDialog>([](QFileDialog* d) { d->reject(); });
+    EXPECT_EQ(dialogs().folder("Pick", dir.path()), "");
+}
+
+TEST(QtDialogs, PrinterDialogAcceptedOrCancelled)
+{
+    QPrinter printer;
+    whenShown<QPrintDialog>([](QPrintDialog* d) { d->reject(); });
+    EXPECT_FALSE(dialogs().printer(printer));
+    whenShown<QPrintDialog>([](QPrintDialog* d) { static_cast<QDialog*>(d)->accept(); });
+    EXPECT_TRUE(dialogs().printer(printer));
+}
+
+} // namespace
