@@ -1,0 +1,1311 @@
+#include "controls/combolist/ComboList.h"
+
+#include "controls/combolist/ImageList.h"
+#include "controls/lists/NumericText.h"
+#include "platform/dialogs.h"
+#include "platform/keys.h"
+#include "platform/property_bag.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <cmath>
+
+namespace controls {
+
+namespace {
+
+constexpr int kTpp = platform::kTwipsPerPixel;
+constexpr int kLineBufferHeight = 315; // twips: one text line
+
+int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+int px(double twips) { return whole(twips / kTpp); }
+
+QColor colourOf(platform::Colour c) { return platform::toQColor(c); }
+
+platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
+{
+    return static_cast<platform::Colour>(bag.read(key, static_cast<qint32>(fallback)).toLongLong());
+}
+
+// A value that must become number text: a number, or a text that reads
+// entirely as a number; anything else is the type-mismatch error.
+double numberValue(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return v.toDouble();
+    case QMetaType::QString:
+    case QMetaType::QByteArray:
+        if (const auto n = wholeNumber(v.toString().toStdString()))
+            return *n;
+        break;
+    default:
+        break;
+    }
+    throw ComboListError(13, "Type mismatch");
+}
+
+// The drop button's picture: a 32 x 32 icon with a black arrow pointing
+// down in its top-left corner on a transparent ground.
+QImage arrowIcon()
+{
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = 0; y < 4; ++y) // stem, 5 wide
+        for (int x = 3; x < 8; ++x)
+            icon.setPixel(x, y, 0xFF000000);
+    for (int row = 0; row < 6; ++row) // head, 11 wide narrowing by 2 a row
+        for (int x = row; x <= 10 - row; ++x)
+            icon.setPixel(x, 4 + row, 0xFF000000);
+    return icon;
+}
+
+} // namespace
+
+QPixmap ImageList::picture(int index) const
+{
+    if (index < 1 || index > count())
+        throw ComboListError(35600, "Index out of bounds");
+    return pictures_[static_cast<std::size_t>(index - 1)];
+}
+
+// Picture1: the list area. Its retained image is what the window shows.
+class ComboListArea : public QWidget {
+public:
+    explicit ComboListArea(ComboList* owner) : QWidget(owner), owner_(owner)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+    QImage image{1, 1, QImage::Format_RGB32};
+
+    // Keeps what was drawn when the area grows or shrinks.
+    void fitImage(QSize size, const QColor& ground)
+    {
+        size = size.expandedTo(QSize(1, 1));
+        if (image.size() == size)
+            return;
+        QImage grown(size, QImage::Format_RGB32);
+        grown.fill(ground);
+        QPainter p(&grown);
+        p.drawImage(0, 0, image);
+        p.end();
+        image = grown;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, image);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        owner_->listAreaReleased(platform::buttonCode(e->button()), platform::shiftMask(e->modifiers()),
+                                 platform::pixelsToTwips(e->position().x()),
+                                 platform::pixelsToTwips(e->position().y()));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { owner_->listAreaMoved(platform::pixelsToTwips(e->position().y())); }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        owner_->listAreaKey(platform::virtualKeyCode(e->key(), e->modifiers()), platform::shiftMask(e->modifiers()));
+        const QString typed = e->text();
+        if (!typed.isEmpty() && typed.at(0).unicode() != 0) {
+            const std::string code = platform::toCp1252(typed.left(1).toStdString());
+            if (!code.empty())
+                emit owner_->KeyPress(static_cast<unsigned char>(code[0]));
+        }
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        emit owner_->KeyUp(platform::virtualKeyCode(e->key(), e->modifiers()), platform::shiftMask(e->modifiers()));
+    }
+    void focusOutEvent(QFocusEvent* e) override
+    {
+        // A pop-up menu or another window taking the keyboard is no move away.
+        if (e->reason() != Qt::PopupFocusReason && e->reason() != Qt::ActiveWindowFocusReason)
+            owner_->listAreaFocusLost();
+    }
+
+private:
+    ComboList* owner_;
+};
+
+// command1: the drop button, an image with a single border.
+class ComboDropButton : public QWidget {
+public:
+    explicit ComboDropButton(ComboList* owner) : QWidget(owner), owner_(owner), icon_(arrowIcon())
+    {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+        p.drawImage(1, 1, icon_); // unscaled, cut off by the button's bounds
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        emit owner_->MouseMove(platform::buttonMask(e->buttons()), platform::shiftMask(e->modifiers()),
+                               static_cast<float>(platform::pixelsToTwips(e->position().x())),
+                               static_cast<float>(platform::pixelsToTwips(e->position().y())));
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { owner_->dropButtonReleased(); }
+
+private:
+    ComboList* owner_;
+    QImage icon_;
+};
+
+ComboList::ComboList(QWidget* parent, ComboListBuild build) : QWidget(parent), build_(build)
+{
+    backColour_ = platform::sys::ButtonFace;
+    listBackColour_ = platform::sys::WindowBackground;
+    listForeColour_ = platform::sys::WindowText;
+    lineBufferBack_ = platform::sys::WindowBackground;
+    surfaceForeColour_ = platform::sys::ButtonText;
+
+    listArea_ = new ComboListArea(this);
+    clearListArea();
+    editBox_ = new QLineEdit(this);
+    dropButton_ = new ComboDropButton(this);
+    scrollBar_ = new QScrollBar(Qt::Vertical, this);
+    scrollBar_->setRange(0, 32767);
+    scrollBar_->setSingleStep(1);
+    scrollBar_->setPageStep(1);
+    scrollBar_->hide();
+    editBox_->installEventFilter(this);
+    connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
+
+    menu_ = new QMenu(QStringLiteral("RightClick"), this);
+    const bool viewerMenu = build_ == ComboListBuild::Viewer;
+    const std::pair<const char*, const char*> entries[] = {
+        {"Clear", "CL"},
+        {viewerMenu ? "Sort descending" : "Sort Ascending", viewerMenu ? "SD" : "SA"},
+        {viewerMenu ? "Sort ascending" : "Sort Descending", viewerMenu ? "SA" : "SD"},
+        {"Cancel", nullptr},
+    };
+    for (const auto& [caption, command] : entries) {
+        QAction* action = menu_->addAction(QString::fromLatin1(caption));
+        if (command)
+            connect(action, &QAction::triggered, this, [this, c = std::string(command)] { menuCommand_ = c; });
+    }
+
+    setMouseTracking(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourOf(backColour_));
+    setPalette(pal);
+    resize(px(4800), px(3600));
+    laidOutSize_ = size();
+    resizeLayout();
+
+    // A control on a window starts from its saved settings: a new one is
+    // saved with its first values and loaded back, as a window does.
+    platform::PropertyBag first;
+    WriteProperties(first);
+    ReadProperties(first);
+}
+
+ComboList::~ComboList() = default;
+
+bool ComboList::hasMenu() const
+{
+    return build_ == ComboListBuild::Current || build_ == ComboListBuild::Viewer;
+}
+
+bool ComboList::hasTopIndex() const
+{
+    return build_ == ComboListBuild::Current || build_ == ComboListBuild::Viewer || build_ == ComboListBuild::Vora;
+}
+
+void ComboList::changed(const char* key)
+{
+    emit propertyChanged(QString::fromLatin1(key));
+}
+
+// ---------------------------------------------------------------- layout
+
+int ComboList::controlWidthTwips() const { return width() * kTpp; }
+int ComboList::controlHeightTwips() const { return height() * kTpp; }
+
+void ComboList::place()
+{
+    const int o = borderStyle_ == 1 ? 2 : 0;
+    auto apply = [o](QWidget* w, const Place& p) {
+        w->setGeometry(o + px(p.left), o + px(p.top), std::max(0, px(p.width)), std::max(0, px(p.height)));
+    };
+    apply(listArea_, listPlace_);
+    apply(editBox_, editPlace_);
+    apply(dropButton_, dropPlace_);
+    apply(scrollBar_, scrollPlace_);
+    listArea_->fitImage(QSize(px(listPlace_.width), px(listPlace_.height)), colourOf(listBackColour_));
+}
+
+void ComboList::setControlHeight(int twips)
+{
+    resize(width(), std::max(0, px(twips)));
+    if (size() != laidOutSize_) { // hidden widgets get their resize event later
+        laidOutSize_ = size();
+        resizeLayout();
+    }
+}
+
+void ComboList::resizeEvent(QResizeEvent*)
+{
+    if (size() != laidOutSize_) {
+        laidOutSize_ = size();
+        resizeLayout();
+    }
+}
+
+void ComboList::setListAreaHeight(int twips)
+{
+    listPlace_.height = twips;
+    place();
+}
+
+void ComboList::showListArea(bool shown)
+{
+    listArea_->setVisible(shown);
+}
+
+bool ComboList::listAreaShown() const { return !listArea_->isHidden(); }
+
+void ComboList::resizeLayout()
+{
+    // Each step that cannot be applied is skipped and the next one runs.
+    controlWidth_ = controlWidthTwips();
+    topItem_ = -1;
+    const int dropWidth = kTpp * 200 / 12;
+    dropPlace_.width = dropWidth;
+    int b = kTpp * 48 / 12;
+    if (borderStyle_ == 0) {
+        editBox_->setFrame(false);
+        b = 0;
+    }
+    const int listWidth = controlWidth_ - scrollPlace_.width - b;
+    if (listWidth >= 0)
+        listPlace_.width = listWidth;
+    lineBufferWidth_ = listPlace_.width;
+    scrollPlace_.width = dropWidth - 4;
+    const int editWidth = controlWidth_ - dropWidth - b;
+    if (editWidth >= 0)
+        editPlace_.width = editWidth;
+    dropPlace_.left = editPlace_.width - 20;
+    scrollPlace_.left = editPlace_.width;
+    place();
+    if (activeMode_ == 1 && items_.count() == 0)
+        setControlHeight(editPlace_.height);
+    dropPlace_.height = editPlace_.height;
+    place();
+    if (items_.count() >= 1 && activeMode_ == 0)
+        setScrollValue(1);
+}
+
+void ComboList::setMode(int m)
+{
+    mode_ = m;
+    changed("Mode");
+    activeMode_ = m;
+    controlWidth_ = controlWidthTwips();
+    topItem_ = -1;
+    dropPlace_.width = kTpp * 200 / 12;
+    scrollPlace_.width = dropPlace_.width;
+    const int b = borderStyle_ == 0 ? 0 : kTpp * 48 / 12;
+    if (m == 0) {
+        dropButton_->hide();
+        editBox_->hide();
+        listPlace_.top = 0;
+        scrollPlace_.top = 0;
+        const int listWidth = controlWidth_ - scrollPlace_.width - b;
+        if (listWidth < 0)
+            throw ComboListError(380, "Invalid property value");
+        listPlace_.width = listWidth;
+        lineBufferWidth_ = listWidth;
+        place();
+        showListArea(true);
+        scrollBar_->show();
+        setControlHeight(borderStyle_ * 48 + dropHeight_);
+        listPlace_.height = dropHeight_;
+        scrollPlace_.height = dropHeight_;
+        scrollPlace_.left = listPlace_.width;
+        place();
+        scrollBar_->setMaximum(0);
+    } else if (m == 1) {
+        dropPlace_.top = 0;
+        editPlace_.top = 0;
+        listPlace_.top = editPlace_.height;
+        dropPlace_.width = scrollPlace_.width;
+        const int editWidth = controlWidth_ - dropPlace_.width - b;
+        if (editWidth < 0)
+            throw ComboListError(380, "Invalid property value");
+        editPlace_.width = editWidth;
+        listPlace_.width = editWidth;
+        lineBufferWidth_ = editWidth;
+        dropPlace_.left = editWidth - 20;
+        scrollPlace_.left = editWidth;
+        dropPlace_.width = scrollPlace_.width + 20;
+        dropPlace_.height = editPlace_.height;
+        scrollPlace_.top = listPlace_.top;
+        place();
+        editBox_->show();
+        dropButton_->show(); // a combo without its button could never open
+    } else {
+        place();
+    }
+}
+
+// ---------------------------------------------------------------- properties
+
+void ComboList::setEnabledFlag(bool on)
+{
+    enabled_ = on;
+    if (build_ == ComboListBuild::Vora)
+        listArea_->setEnabled(on);
+    changed("Enabled");
+}
+
+void ComboList::setPictureList(ImageList* list)
+{
+    pictureList_ = list;
+    changed("PictureList");
+}
+
+QString ComboList::Fontname() const { return listArea_->font().family(); }
+
+void ComboList::setFontname(const QString& name)
+{
+    QFont f = listArea_->font();
+    f.setFamily(name);
+    listArea_->setFont(f);
+    changed("Fontname");
+}
+
+double ComboList::FontSize() const { return listArea_->font().pointSizeF(); }
+
+void ComboList::setFontSize(double points)
+{
+    QFont f = listArea_->font();
+    if (points > 0)
+        f.setPointSizeF(points);
+    listArea_->setFont(f);
+    changed("FontSize");
+}
+
+void ComboList::setForecolor(platform::Colour c)
+{
+    listForeColour_ = c;
+    changed("ForeColor");
+}
+
+void ComboList::setGridLines(bool on)
+{
+    gridLines_ = on;
+    gridOn_ = on ? 1 : 0;
+    changed("GridLines");
+}
+
+void ComboList::setBorderStyle(int style)
+{
+    borderStyle_ = style;
+    place();
+    update();
+    changed("BorderStyle");
+}
+
+void ComboList::setDropDownHeight(int twips)
+{
+    dropDownHeight_ = twips;
+    dropHeight_ = twips;
+    changed("DropDownHeight");
+}
+
+void ComboList::setRowHeight(const QVariant& twips)
+{
+    rowHeight_ = twips;
+    rowPitch_ = whole(numberValue(twips));
+    if (rowPitch_ == 0)
+        throw ComboListError(11, "Division by zero");
+    const int rows = static_cast<int>(std::floor(static_cast<double>(dropHeight_) / rowPitch_));
+    int h = rows * rowPitch_ + kTpp * 24 / 12;
+    if (borderStyle_ == 0)
+        h -= kTpp * 48 / 12;
+    visibleRows_ = rows;
+    dropHeight_ = h;
+    changed("RowHeight");
+}
+
+QString ComboList::List(int it) const
+{
+    return items_.inRange(it + 1) ? QString::fromStdString(items_.field(it + 1, ItemText)) : QString();
+}
+
+void ComboList::setList(int, const QVariant& value)
+{
+    list_ = value;
+    changed("List");
+}
+
+QString ComboList::Text() const { return editBox_->text(); }
+
+void ComboList::setText(const QVariant& value)
+{
+    text_ = value;
+    changed("Text");
+}
+
+double ComboList::ListIndex() const { return selectedIndex_ == kNoSelection ? 0 : selectedIndex_; }
+
+void ComboList::setListIndex(const QVariant& value)
+{
+    listIndex_ = value;
+    changed("ListIndex");
+}
+
+void ComboList::setDrawStyle(int style)
+{
+    drawStyle_ = style;
+    changed("DrawStyle");
+}
+
+void ComboList::setBackColor(platform::Colour c)
+{
+    backColour_ = c;
+    listBackColour_ = c;
+    lineBufferBack_ = c;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colourOf(c));
+    setPalette(pal);
+    QPalette editPal = editBox_->palette();
+    editPal.setColor(QPalette::Base, colourOf(c));
+    editBox_->setPalette(editPal);
+    clearListArea(); // a picture box's new back colour erases its drawing
+    lineBuffer_.fill(colourOf(c));
+    topItem_ = -1;
+    update();
+    changed("BackColor");
+}
+
+void ComboList::setGridColor(platform::Colour c)
+{
+    gridColour_ = c;
+    changed("GridColor");
+}
+
+void ComboList::setToolTipFlag(bool on)
+{
+    toolTip_ = on;
+    changed("ToolTip");
+}
+
+void ComboList::setTopIndex(const QVariant& value)
+{
+    if (!hasTopIndex())
+        return;
+    topIndex_ = value;
+    changed("TopIndex");
+    bool ok = false;
+    const int v = value.toInt(&ok);
+    if (!ok)
+        return; // the scroll step's error is ignored
+    int target = v;
+    if (build_ == ComboListBuild::Viewer)
+        target = v - 1;
+    else if (build_ == ComboListBuild::Vora)
+        target = v == -1 ? items_.count() - visibleRows_ : v - 1;
+    setScrollValue(target);
+}
+
+void ComboList::setRightClickMenu(bool on)
+{
+    if (build_ != ComboListBuild::Current)
+        return;
+    rightClickMenu_ = on;
+    changed("RightClickMenu");
+}
+
+// ---------------------------------------------------------------- selection
+
+int ComboList::selectedNumber() const
+{
+    if (selectedIndex_ == kNoSelection)
+        return 0;
+    const long long n = static_cast<long long>(selectedIndex_) + 1;
+    return n >= 1 && n <= items_.count() ? static_cast<int>(n) : 0;
+}
+
+void ComboList::clearSelection()
+{
+    editBox_->setText(QString());
+    selectedIndex_ = -1;
+}
+
+void ComboList::select(int number)
+{
+    recordFields_ = ComboItems::fields(items_.record(number));
+    editBox_->setText(QString::fromStdString(recordFields_[ItemText]));
+    selectedIndex_ = number - 1;
+}
+
+// ---------------------------------------------------------------- items
+
+ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, const QString& itemFont, qint32 itemColor)
+{
+    const int count = items_.count();
+    if (!itemFont.isEmpty())
+        currentItemFont_ = itemFont.toStdString();
+    if (currentItemFont_.empty() && count == 0)
+        currentItemFont_ = font().family().toStdString();
+    if (itemColor == -1 && count == 0)
+        itemColor = static_cast<qint32>(surfaceForeColour_);
+    if (count > 0) {
+        const std::vector<std::string> last = ComboItems::fields(items_.record(count));
+        if (ipic < 1)
+            ipic = whole(std::clamp(platform::leadingNumber(last[ItemPicture]), -32768.0, 32767.0));
+        if (itemColor == -1)
+            itemColor = static_cast<qint32>(static_cast<std::int64_t>(platform::leadingNumber(last[ItemColor])));
+    } else if (ipic < 1) {
+        const bool keepsMinusOne = build_ == ComboListBuild::Marble || build_ == ComboListBuild::Awari ||
+                                   build_ == ComboListBuild::Star;
+        if (!keepsMinusOne)
+            ipic = 1;
+    }
+    const Resolved resolved{ipic, itemColor};
+
+    int p = itemx;
+    if (p > 0)
+        p += 1;
+    if (p == -1)
+        p = 1;
+    if (p == 1 && count == 0)
+        p = 0;
+    std::string record = ComboItems::makeRecord(s.toStdString(), ipic, currentItemFont_, itemColor, p >= 1);
+
+    if (p >= 1) {
+        if (p > count)
+            return resolved;
+        const int selected = selectedNumber();
+        items_.insert(p, std::move(record));
+        if (selected >= p) // the selection stays on its item
+            selectedIndex_ += 1;
+        scrollBar_->setMaximum(items_.count() - 1);
+        if (topItem_ <= p && p <= lastPaintedItem_) {
+            if (activeMode_ == 0 && topItem_ < 0)
+                topItem_ = 1;
+            PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+        }
+        if (activeMode_ == 1)
+            topItem_ = -1;
+        lastAddedIndex_ = p - 1;
+        return resolved;
+    }
+
+    if (drawStyle_ == 1)
+        fetchPicture(ipic); // before storing: a missing picture adds nothing
+    items_.append(std::move(record));
+    scrollBar_->setMaximum(items_.count() - 1);
+    lastAddedIndex_ = items_.count() - 1;
+    if (activeMode_ == 1)
+        topItem_ = -1;
+    if (items_.count() == 1)
+        establishRowMetrics();
+    if (activeMode_ == 0) {
+        setControlHeight(rowPitch_ * visibleRows_);
+        const int n = items_.count();
+        if (n > visibleRows_ && n >= topItem_) {
+            if (topItem_ < 0)
+                topItem_ = 1;
+            PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+        }
+        if (n <= visibleRows_) {
+            PaintItem(n);
+            return resolved;
+        }
+    }
+    if (activeMode_ == 1)
+        topItem_ = -1;
+    return resolved;
+}
+
+void ComboList::RemoveItem(int it)
+{
+    const long long p = static_cast<long long>(it) + 1;
+    if (items_.count() == 0 || p < 1 || p > items_.count())
+        return;
+    const int selected = selectedNumber();
+    if (items_.count() == 1) {
+        clearListArea();
+        items_.clear();
+        paintY_ = 0;
+        topItem_ = -1;
+        scrollBar_->setMaximum(0);
+        highlightedRow_ = -1;
+        showListArea(false);
+        scrollBar_->hide();
+        editBox_->setText(QString());
+        selectedIndex_ = selected == 1 ? -1 : kNoSelection;
+        return;
+    }
+    items_.remove(static_cast<int>(p));
+    if (selected == p)
+        clearSelection();
+    else if (selected > p)
+        selectedIndex_ -= 1;
+    else if (selected == 0)
+        editBox_->setText(QString());
+    scrollBar_->setMaximum(items_.count() - 1);
+    highlightedRow_ = -1;
+    if (p >= topItem_ - 1 && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+    if (activeMode_ == 1)
+        topItem_ = -1;
+}
+
+void ComboList::Clear()
+{
+    clearListArea();
+    lineBuffer_.fill(colourOf(lineBufferBack_));
+    items_.clear();
+}
+
+void ComboList::ShowItem(int itemNumber)
+{
+    const long long p = static_cast<long long>(itemNumber) + 1;
+    if (p < 1 || p > items_.count())
+        return;
+    const int n = static_cast<int>(p);
+    select(n);
+    if (highlightedRow_ != -1)
+        InvertRowBand(highlightedRow_);
+    if (!listAreaShown() && activeMode_ == 1) {
+        setControlHeight(dropHeight_ + editPlace_.height + 48 * borderStyle_);
+        listPlace_.height = dropHeight_;
+        scrollPlace_.height = listPlace_.height;
+        place();
+        showListArea(true);
+        scrollBar_->show();
+        listArea_->setFocus();
+    }
+    setScrollValue(n - 1);
+    InvertRowBand(0);
+    highlightedRow_ = 0;
+}
+
+void ComboList::UpdateText(int it, const QString& s)
+{
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemText, s.toStdString());
+    if (topItem_ <= p && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+}
+
+void ComboList::UpdateFont(int it, const QString& font)
+{
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemFont, font.toStdString());
+    if (topItem_ <= p && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+}
+
+void ComboList::UpdateForeColor(int it, qint32 fc)
+{
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemColor, platform::numberText(fc));
+    if (topItem_ <= p && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+}
+
+void ComboList::UpdateIcon(int it, const QVariant& ipic)
+{
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemPicture, platform::numberText(numberValue(ipic)));
+    if (topItem_ <= p && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+}
+
+void ComboList::UpdateItemData(int it, const QVariant& itd)
+{
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemData, platform::numberText(numberValue(itd)));
+    if (topItem_ <= p && p <= lastPaintedItem_)
+        PaintRange(topItem_, topItem_ + visibleRows_ - 1);
+}
+
+void ComboList::SetItemData(int it, const QVariant& valuex)
+{
+    if (it == -1)
+        it = lastAddedIndex_;
+    const int p = it + 1;
+    if (!items_.inRange(p))
+        return;
+    items_.setField(p, ItemData, platform::numberText(numberValue(valuex)));
+}
+
+std::optional<double> ComboList::GetItemData(int i) const
+{
+    if (!items_.inRange(i + 1))
+        return std::nullopt;
+    return platform::leadingNumber(items_.field(i + 1, ItemData));
+}
+
+void ComboList::SwapItemTextandData()
+{
+    items_.swapTextAndData();
+}
+
+// ---------------------------------------------------------------- sorting and searching
+
+void ComboList::sort(bool ascending, int sortWhat)
+{
+    const int selected = selectedNumber();
+    const std::string selectedRecord = selected ? items_.record(selected) : std::string();
+    const bool byData = sortWhat != 0 && build_ == ComboListBuild::Current;
+    if (byData)
+        items_.swapTextAndData();
+    if (ascending)
+        items_.sortAscending();
+    else
+        items_.sortDescending();
+    if (byData)
+        items_.swapTextAndData();
+    if (selected) // the selection follows its item
+        selectedIndex_ = items_.numberOf(selectedRecord) - 1;
+    PaintRange(topItem_, lastPaintedItem_);
+    highlightedRow_ = -1;
+}
+
+void ComboList::SortAscending(int sortWhat) { sort(true, sortWhat); }
+void ComboList::SortDescending(int sortWhat) { sort(false, sortWhat); }
+
+std::optional<int> ComboList::FindItemText(int sdir, int it, const QString& ftext, int casen) const
+{
+    return items_.findText(sdir, it, ftext.toStdString(), casen == 1);
+}
+
+std::optional<int> ComboList::Find(int sdir, int it, const QString& ftext, int casen) const
+{
+    const auto found = FindItemText(sdir, it, ftext, casen);
+    if (!found)
+        return std::nullopt;
+    return *found + 1; // -1 (none) becomes 0
+}
+
+std::optional<int> ComboList::FindItemData(int sdir, int it, double fvalue) const
+{
+    return items_.findData(sdir, it, fvalue);
+}
+
+// ---------------------------------------------------------------- painting
+
+void ComboList::clearListArea()
+{
+    listArea_->image.fill(colourOf(listBackColour_));
+    listArea_->update();
+}
+
+void ComboList::establishRowMetrics()
+{
+    const int mHeight = whole(QFontMetrics(listArea_->font()).height() * static_cast<double>(kTpp));
+    lineBoxHeight_ = whole(mHeight * 1.2);
+    lineBufferBack_ = listBackColour_;
+    lineBufferWidth_ = listPlace_.width;
+    lineBufferFontSize_ = listArea_->font().pointSizeF();
+    pixelTwipsX_ = kTpp;
+    pixelTwipsY_ = kTpp;
+    if (currentItemFont_.empty())
+        currentItemFont_ = font().family().toStdString();
+    if (rowPitch_ < 24) {
+        rowPitch_ = lineBoxHeight_;
+        const int rows = static_cast<int>(std::floor(static_cast<double>(dropHeight_) / rowPitch_));
+        int h = whole(rows * rowPitch_ + kTpp * 24 / 12.0);
+        if (borderStyle_ == 0)
+            h -= kTpp * 48 / 12;
+        dropHeight_ = h;
+        visibleRows_ = rows;
+        listPlace_.height = dropHeight_;
+        scrollPlace_.height = dropHeight_;
+        place();
+        if (activeMode_ == 0)
+            topItem_ = 1;
+    }
+}
+
+void ComboList::fetchPicture(int number)
+{
+    if (!pictureList_)
+        throw ComboListError(91, "Object variable not set");
+    pictureHolder_ = pictureList_->picture(number);
+    holderHasPicture_ = true;
+}
+
+void ComboList::setPaintedWidth(int number, int width)
+{
+    if (!items_.inRange(number))
+        return;
+    std::vector<std::string> parts = ComboItems::fields(items_.record(number));
+    parts[ItemPaintedWidth] = platform::numberText(width);
+    items_.setRecord(number, ComboItems::join(parts));
+}
+
+void ComboList::PaintRange(int first, int last)
+{
+    last = std::min(last, items_.count());
+    if (first < 0 || !listAreaShown())
+        return;
+    clearListArea();
+    int r = 0;
+    for (int i = first; i <= last; ++i, ++r) {
+        paintY_ = r * rowPitch_;
+        recordFields_ = ComboItems::fields(items_.record(i));
+        if (drawStyle_ == 1)
+            fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
+        const int w = PaintRow(r, recordFields_[ItemText], recordFields_[ItemFont], recordFields_[ItemColor], paintY_);
+        setPaintedWidth(i, w);
+    }
+    topItem_ = first;
+    lastPaintedItem_ = last;
+}
+
+void ComboList::PaintItem(int i)
+{
+    if (i > items_.count())
+        return;
+    paintY_ = (i - 1) * rowPitch_;
+    recordFields_ = ComboItems::fields(items_.record(i));
+    if (drawStyle_ == 1)
+        fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
+    const int w = PaintRow(i - 1, recordFields_[ItemText], recordFields_[ItemFont], recordFields_[ItemColor], paintY_);
+    setPaintedWidth(i, w);
+    lastPaintedItem_ = i;
+}
+
+int ComboList::PaintRow(int r, const std::string& text, const std::string& font, const std::string& colour, int y)
+{
+    const int ptx = pixelTwipsX_ > 0 ? pixelTwipsX_ : kTpp;
+    const int pty = pixelTwipsY_ > 0 ? pixelTwipsY_ : kTpp;
+    const int ty = whole(whole(y + (rowPitch_ - lineBoxHeight_) / 2.0) / static_cast<double>(pty));
+    int w;
+    if (drawStyle_ != 0) {
+        const int x = whole((rowPitch_ + 96) / static_cast<double>(ptx));
+        w = DrawRowText(x, ty, text, colour, font);
+        w = whole(w + rowPitch_ + 96.0);
+        if (!holderHasPicture_)
+            throw ComboListError(481, "Invalid picture");
+        double off = (rowPitch_ - pictureHolder_.height() * kTpp) / 2.0;
+        if (off < 0)
+            off = 2;
+        // SRCAND: white leaves the row's ground, dark parts darken it.
+        QPainter p(&listArea_->image);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        const QRect source(0, 0, std::min(px(rowPitch_ + 20), pictureHolder_.width()),
+                           std::min(px(rowPitch_ - 40), pictureHolder_.height()));
+        if (source.width() > 0 && source.height() > 0)
+            p.drawPixmap(QPoint(px(24), px(whole(y + off))), pictureHolder_, source);
+    } else {
+        const int x = whole(48.0 / ptx);
+        w = DrawRowText(x, ty, text, colour, font);
+    }
+    if (gridOn_ == 1) {
+        QPainter p(&listArea_->image);
+        p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination); // merge-pen-not
+        p.setPen(colourOf(gridColour_));
+        const int gy = px((r + 1) * rowPitch_ - kTpp * 24 / 12);
+        p.drawLine(0, gy, px(listPlace_.width), gy);
+    }
+    listArea_->update();
+    return w;
+}
+
+int ComboList::DrawRowText(int x, int y, const std::string& text, const std::string& colour, const std::string& font)
+{
+    const QSize size(std::max(1, px(lineBufferWidth_)), std::max(1, px(kLineBufferHeight)));
+    if (lineBuffer_.size() != size)
+        lineBuffer_ = QImage(size, QImage::Format_RGB32);
+    lineBuffer_.fill(colourOf(lineBufferBack_));
+    const auto fore = static_cast<platform::Colour>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(platform::leadingNumber(colour))));
+    QFont f(QString::fromStdString(font));
+    if (lineBufferFontSize_ > 0)
+        f.setPointSizeF(lineBufferFontSize_);
+    const QString shown = QString::fromStdString(text);
+    const QFontMetricsF metrics(f);
+    {
+        QPainter p(&lineBuffer_);
+        p.setFont(f);
+        p.setPen(colourOf(fore));
+        p.drawText(QPointF(0, metrics.ascent()), shown);
+    }
+    const int width = whole(metrics.horizontalAdvance(shown) * kTpp);
+    QPainter p(&listArea_->image);
+    p.drawImage(QPoint(x, y), lineBuffer_, QRect(0, 0, px(listPlace_.width), px(rowPitch_)));
+    return width;
+}
+
+void ComboList::InvertRowBand(int r)
+{
+    const int top = px(r * rowPitch_ - 24);
+    const int bottom = px((r + 1) * rowPitch_);
+    QPainter p(&listArea_->image);
+    p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.fillRect(QRect(0, top, px(listPlace_.width), bottom - top), Qt::black);
+    p.end();
+    listArea_->update();
+}
+
+// ---------------------------------------------------------------- input
+
+bool ComboList::setScrollValue(int value)
+{
+    if (value < scrollBar_->minimum() || value > scrollBar_->maximum())
+        return false; // the platform refuses it; callers go on
+    scrollBar_->setValue(value);
+    return true;
+}
+
+void ComboList::scrolled(int v)
+{
+    try {
+        PaintRange(v + 1, v + 1 + visibleRows_);
+    } catch (const ComboListError&) {
+        // a row without a fetchable picture ends the paint; the rest goes on
+    }
+    highlightedRow_ = -1;
+    listArea_->setFocus();
+}
+
+void ComboList::OpenDropDown()
+{
+    setControlHeight(dropHeight_ + editPlace_.height + borderStyle_ * 48);
+    listPlace_.height = dropHeight_;
+    scrollPlace_.height = listPlace_.height;
+    place();
+    showListArea(true);
+    scrollBar_->show();
+    listArea_->raise();
+    scrollBar_->raise();
+    listArea_->setFocus();
+    if (activeMode_ != 0 || topItem_ == -1) {
+        listPlace_.top = editPlace_.height;
+        place();
+        scrollBar_->show();
+        PaintRange(1, visibleRows_);
+        listArea_->raise();
+        listArea_->setFocus();
+    }
+}
+
+void ComboList::CloseDropDown()
+{
+    showListArea(false);
+    scrollBar_->hide();
+    setControlHeight(editPlace_.height);
+}
+
+void ComboList::dropButtonReleased()
+{
+    if (items_.count() == 0)
+        return;
+    if (highlightedRow_ != -1) {
+        InvertRowBand(highlightedRow_);
+        highlightedRow_ = -1;
+    }
+    if (listAreaShown()) {
+        CloseDropDown();
+        return;
+    }
+    try {
+        OpenDropDown();
+    } catch (const ComboListError&) {
+        // the rows above the failing item stay drawn and the list stays open
+    }
+}
+
+void ComboList::listAreaFocusLost()
+{
+    if (activeMode_ == 1 && listAreaShown())
+        CloseDropDown();
+}
+
+void ComboList::listAreaReleased(int button, int shift, double x, double y)
+{
+    if (button == 2 && ((build_ == ComboListBuild::Current && rightClickMenu_) || build_ == ComboListBuild::Viewer)) {
+        runRightClickMenu(QCursor::pos());
+        return;
+    }
+    if (build_ == ComboListBuild::Marble && topItem_ == -1)
+        return;
+    if (build_ == ComboListBuild::Vora && !enabled_)
+        return;
+    if (rowPitch_ <= 0)
+        return;
+    const int row = static_cast<int>(std::floor(y / rowPitch_));
+    const int number = effectiveTopItem() + row;
+    if (row < 0 || row > items_.count() - 1 || number > items_.count() || number < 1)
+        return;
+    select(number);
+    try {
+        if (activeMode_ == 0) {
+            if (highlightedRow_ != -1)
+                InvertRowBand(highlightedRow_);
+            InvertRowBand(row);
+            highlightedRow_ = row;
+        }
+        if (activeMode_ == 1)
+            CloseDropDown();
+    } catch (const ComboListError&) {
+    }
+    emit MouseUp(button, shift, static_cast<float>(x), static_cast<float>(y));
+}
+
+void ComboList::runRightClickMenu(const QPoint& at)
+{
+    menuCommand_.clear(); // Cancel, or closing the menu, runs nothing
+    menu_->exec(at);
+    try {
+        if (menuCommand_ == "SA") {
+            SortAscending(0);
+        } else if (menuCommand_ == "SD") {
+            SortDescending(0);
+        } else if (menuCommand_ == "CL") {
+            const auto answer = platform::msgBox(QStringLiteral("do you wish to clear contents?"),
+                                                 platform::MsgButtons::YesNo, QCoreApplication::applicationName(),
+                                                 platform::MsgIcon::Question, 2, this);
+            if (answer == platform::MsgResult::Yes) {
+                Clear();
+                if (build_ == ComboListBuild::Viewer) {
+                    showListArea(false);
+                    scrollBar_->hide();
+                } else {
+                    clearListArea();
+                }
+            }
+        }
+    } catch (const ComboListError&) {
+    }
+}
+
+void ComboList::listAreaMoved(double y)
+{
+    if (!toolTip_)
+        return;
+    if (items_.count() == 0 || rowPitch_ <= 0) {
+        listArea_->setToolTip(QString());
+        return;
+    }
+    const int row = static_cast<int>(std::floor(y / rowPitch_));
+    const int number = effectiveTopItem() + row;
+    if (row < 0 || number < 1 || number > items_.count()) {
+        listArea_->setToolTip(QString());
+        return;
+    }
+    recordFields_ = ComboItems::fields(items_.record(number));
+    const bool overflows = platform::leadingNumber(recordFields_[ItemPaintedWidth]) > listPlace_.width;
+    listArea_->setToolTip(overflows ? QString::fromStdString(recordFields_[ItemText]) : QString());
+}
+
+void ComboList::step(int s, int keyCode, int shift)
+{
+    if (highlightedRow_ == -1) {
+        InvertRowBand(0);
+        highlightedRow_ = 0;
+        return;
+    }
+    const int v = scrollBar_->value();
+    if (!setScrollValue(v + s))
+        return;
+    InvertRowBand(0);
+    highlightedRow_ = 0;
+    emit KeyDown(keyCode, shift);
+}
+
+void ComboList::listAreaKey(int code, int shift)
+{
+    try {
+        switch (code) {
+        case 13: {
+            const int number = effectiveTopItem();
+            if (number < 1 || number > items_.count())
+                return;
+            select(number);
+            if (activeMode_ == 1)
+                CloseDropDown();
+            emit KeyDown(code, shift);
+            return;
+        }
+        case 27:
+            if (highlightedRow_ >= 0)
+                InvertRowBand(highlightedRow_);
+            highlightedRow_ = -1;
+            if (activeMode_ == 1)
+                CloseDropDown();
+            return;
+        case 35:
+            if (items_.count() == 0 || !setScrollValue(items_.count() - 1))
+                return;
+            step(0, code, shift);
+            return;
+        case 36:
+            if (!setScrollValue(0))
+                return;
+            step(0, code, shift);
+            return;
+        case 38:
+            if (scrollBar_->value() == 0)
+                return;
+            step(-1, code, shift);
+            return;
+        case 40:
+            if (scrollBar_->value() == items_.count() - 1)
+                return;
+            step(1, code, shift);
+            return;
+        default:
+            step(0, code, shift);
+            return;
+        }
+    } catch (const ComboListError&) {
+    }
+}
+
+bool ComboList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editBox_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        emit KeyDown(platform::virtualKeyCode(key->key(), key->modifiers()), platform::shiftMask(key->modifiers()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ComboList::mouseMoveEvent(QMouseEvent* event)
+{
+    emit MouseMove(platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
+                   static_cast<float>(platform::pixelsToTwips(event->position().x())),
+                   static_cast<float>(platform::pixelsToTwips(event->position().y())));
+}
+
+void ComboList::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), colourOf(backColour_));
+    if (borderStyle_ == 1) {
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Shadow));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+}
+
+// ---------------------------------------------------------------- persistence
+
+void ComboList::ReadProperties(const platform::PropertyBag& bag)
+{
+    enabled_ = bag.read(QStringLiteral("Enabled"), false).toBool();
+    if (build_ == ComboListBuild::Vora)
+        listArea_->setEnabled(enabled_);
+    // "PictureList" holds an object reference: image lists are assigned at run time.
+    listCountSlot_ = bag.read(QStringLiteral("ListCount"), 0).toInt();
+    gridLines_ = bag.read(QStringLiteral("GridLines"), false).toBool();
+    borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
+    mode_ = bag.read(QStringLiteral("Mode"), 0).toInt();
+    highlightedRow_ = -1;
+    paintY_ = 0;
+    showListArea(false);
+    scrollBar_->hide();
+    listForeColour_ = bagColour(bag, "ForeColor", platform::sys::WindowText);
+    gridOn_ = gridLines_ ? 1 : 0;
+    dropDownHeight_ = bag.read(QStringLiteral("DropDownHeight"), 0).toInt();
+    rowHeight_ = bag.read(QStringLiteral("RowHeight"), 0);
+    list_ = bag.read(QStringLiteral("List"), 0);
+    text_ = bag.read(QStringLiteral("Text"), 0);
+    listIndex_ = bag.read(QStringLiteral("ListIndex"), 0);
+    drawStyle_ = bag.read(QStringLiteral("DrawStyle"), 0).toInt();
+    backColour_ = bagColour(bag, "BackColor", platform::sys::ButtonFace);
+    gridColour_ = bagColour(bag, "GridColor", 0);
+    toolTip_ = bag.read(QStringLiteral("ToolTip"), false).toBool();
+    if (hasTopIndex())
+        topIndex_ = bag.read(QStringLiteral("TopIndex"), 0);
+    if (build_ == ComboListBuild::Current)
+        rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
+    QFont f = listArea_->font();
+    if (bag.contains(QStringLiteral("Fontname")))
+        f.setFamily(bag.read(QStringLiteral("Fontname")).toString());
+    if (bag.contains(QStringLiteral("FontSize")) && bag.read(QStringLiteral("FontSize")).toDouble() > 0)
+        f.setPointSizeF(bag.read(QStringLiteral("FontSize")).toDouble());
+    listArea_->setFont(f);
+    place();
+    update();
+}
+
+void ComboList::WriteProperties(platform::PropertyBag& bag) const
+{
+    bag.write(QStringLiteral("Enabled"), enabled_, false);
+    bag.write(QStringLiteral("ListCount"), 0, 0);
+    bag.write(QStringLiteral("Fontname"), Fontname(), QStringLiteral("0"));
+    bag.write(QStringLiteral("FontSize"), FontSize(), 0.0);
+    bag.write(QStringLiteral("ForeColor"), static_cast<qint32>(listForeColour_),
+              static_cast<qint32>(platform::sys::WindowText));
+    bag.write(QStringLiteral("GridLines"), gridLines_, false);
+    bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
+    bag.write(QStringLiteral("DropDownHeight"), dropDownHeight_, 0);
+    bag.write(QStringLiteral("Mode"), mode_, 0);
+    bag.write(QStringLiteral("RowHeight"), rowHeight_, 0);
+    bag.write(QStringLiteral("DrawStyle"), drawStyle_, 0);
+    bag.write(QStringLiteral("BackColor"), static_cast<qint32>(backColour_),
+              static_cast<qint32>(platform::sys::ButtonFace));
+    bag.write(QStringLiteral("GridColor"), static_cast<qint32>(gridColour_), 0);
+    bag.write(QStringLiteral("ToolTip"), toolTip_, false);
+    if (hasTopIndex())
+        bag.write(QStringLiteral("TopIndex"), topIndex_, 0);
+    if (build_ == ComboListBuild::Current)
+        bag.write(QStringLiteral("RightClickMenu"), rightClickMenu_, false);
+}
+
+// ---------------------------------------------------------------- inspection
+
+ComboList::ViewState ComboList::viewState() const
+{
+    return {rowPitch_, lineBoxHeight_, dropHeight_, activeMode_, visibleRows_, topItem_, lastPaintedItem_,
+            highlightedRow_, controlWidth_};
+}
+
+QString ComboList::record(int number) const { return QString::fromStdString(items_.record(number)); }
+
+const QImage& ComboList::listAreaImage() const { return listArea_->image; }
+
+QWidget* ComboList::listArea() const { return listArea_; }
+
+QWidget* ComboList::dropButton() const { return dropButton_; }
+
+} // namespace controls

@@ -1,0 +1,312 @@
+// ComboList: an owner-drawn list of items, each a line of text in its own
+// font and colour with an optional picture from an ImageList and a data
+// value. Mode 0 shows the rows beside a scroll bar; Mode 1 is a drop-down
+// combo (an edit box and a drop button under which the rows drop).
+//
+// Positions and sizes are twips (15 per pixel) unless pixels are named.
+// Rows are painted into the list area's retained image only when an
+// operation asks for it (add, remove, update, sort, scroll, drop-down); the
+// highlight band inverts a row, so inverting it twice restores it.
+//
+// Members that the host can misuse throw ComboListError with the runtime's
+// error number (13 type mismatch, 91 no image list, 11 division by zero,
+// 380 invalid value, 481 no picture, 35600 no such image). Event handlers
+// never let one escape. Hosts number items from 0; counts are plain ints.
+//
+// Earlier builds of the control, still carried by some hosts, are chosen
+// at construction (ComboListBuild); they differ in the right-click menu,
+// TopIndex, picture defaults, search results and input gating.
+#pragma once
+
+#include "controls/combolist/ComboItems.h"
+#include "platform/colour.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QVariant>
+#include <QWidget>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QMenu;
+class QScrollBar;
+
+namespace platform {
+class PropertyBag;
+}
+
+namespace controls {
+
+class ImageList;
+class ComboListArea;
+class ComboDropButton;
+
+struct ComboListError : std::runtime_error {
+    ComboListError(int code, const char* what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
+enum class ComboListBuild {
+    Current, // this build: optional right-click menu, TopIndex, data sorts and searches
+    Viewer,  // menu on every right release; TopIndex is a 1-based item number
+    Marble,  // no menu, no TopIndex; releases ignored while no range was painted
+    Vora,    // no menu; TopIndex -1 shows the last page; Enabled gates the list
+    Awari,   // no menu, no TopIndex
+    Star,    // no menu, no TopIndex
+};
+
+class ComboList : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit ComboList(QWidget* parent = nullptr, ComboListBuild build = ComboListBuild::Current);
+    ~ComboList() override;
+
+    ComboListBuild build() const { return build_; }
+
+    // What Additem resolved for the picture number and colour it stored.
+    struct Resolved {
+        int picture = -1;
+        qint32 color = -1;
+    };
+
+    bool Enabled() const { return enabled_; }
+    void setEnabledFlag(bool on);
+    // Appends (itemx 0 or below, except -1 which inserts first in a non-empty
+    // list) or inserts before index itemx (1..ListCount-1); itemx at or past
+    // ListCount adds nothing. ipic < 1 takes the last item's picture (1 for
+    // the first item); itemColor -1 the last item's colour (the control's
+    // fore colour for the first). Throws when DrawStyle 1 cannot fetch the
+    // new appended item's picture; then nothing is added.
+    Resolved Additem(const QString& s, int itemx = 0, int ipic = -1, const QString& itemFont = {},
+                     qint32 itemColor = -1);
+    // The selection stays on its item: removing an item above it moves the
+    // index up; removing the selected item clears the edit box and makes
+    // ListIndex -1. Inserts and sorts keep the selection on its item too.
+    void RemoveItem(int it);
+    ImageList* PictureList() const { return pictureList_; }
+    void setPictureList(ImageList* list);
+    int ListCount() const { return items_.count(); }
+    QString Fontname() const;
+    void setFontname(const QString& name);
+    double FontSize() const;
+    void setFontSize(double points);
+    // The marble game's build spells its font properties this way.
+    double FONTSIZE() const { return FontSize(); }
+    void setFONTSIZE(double points) { setFontSize(points); }
+    QString FontName() const { return Fontname(); }
+    void setFontName(const QString& name) { setFontname(name); }
+    platform::Colour forecolor() const { return listForeColour_; }
+    void setForecolor(platform::Colour c);
+    bool GridLines() const { return gridLines_; }
+    void setGridLines(bool on);
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    int DropDownHeight() const { return dropDownHeight_; }
+    void setDropDownHeight(int twips);
+    int Mode() const { return mode_; }
+    // Applies the presentation; throws 380 when the control is too narrow.
+    void setMode(int mode);
+    // SortWhat other than 0 sorts by the data fields, compared as text.
+    void SortDescending(int SortWhat = 0);
+    void SortAscending(int SortWhat = 0);
+    QVariant RowHeight() const { return rowHeight_; }
+    // Throws 13 for a value that is not a number and 11 for 0.
+    void setRowHeight(const QVariant& twips);
+    // Host index of the first item whose text matches the Like pattern, -1
+    // when none, nullopt when there is nothing to search. sdir 1 scans from
+    // the last item down to index it; other sdir values from it upwards.
+    // casen 1 compares with regard to case.
+    std::optional<int> FindItemText(int sdir, int it, const QString& ftext, int casen = 0) const;
+    void ShowItem(int ItemNumber);
+    void UpdateIcon(int it, const QVariant& ipic);
+    std::optional<double> GetItemData(int i) const;
+    // it -1 means the item added last. Throws 13 for a value that is not a number.
+    void SetItemData(int it, const QVariant& valuex);
+    QString List(int it) const;
+    void setList(int it, const QVariant& value);
+    // The edit box's text; assigning only stores the value (it is not saved).
+    QString Text() const;
+    void setText(const QVariant& value);
+    // The selected index: 0 before anything was selected, -1 once the
+    // selected item was removed. Assigning only stores the value.
+    double ListIndex() const;
+    void setListIndex(const QVariant& value);
+    int DrawStyle() const { return drawStyle_; }
+    void setDrawStyle(int style);
+    platform::Colour BackColor() const { return backColour_; }
+    void setBackColor(platform::Colour c);
+    platform::Colour GridColor() const { return gridColour_; }
+    void setGridColor(platform::Colour c);
+    void UpdateText(int it, const QString& s);
+    void UpdateFont(int it, const QString& font);
+    void UpdateForeColor(int it, qint32 fc);
+    void UpdateItemData(int it, const QVariant& itd);
+    void Clear();
+    bool ToolTip() const { return toolTip_; }
+    void setToolTipFlag(bool on);
+    QVariant TopIndex() const { return topIndex_; }
+    void setTopIndex(const QVariant& value);
+    bool RightClickMenu() const { return rightClickMenu_; }
+    void setRightClickMenu(bool on);
+    void SwapItemTextandData();
+    std::optional<int> FindItemData(int sdir, int it, double fvalue) const;
+    // The earlier builds' text search: the 1-based item number, 0 when none.
+    std::optional<int> Find(int sdir, int it, const QString& ftext, int casen = 0) const;
+
+    void ReadProperties(const platform::PropertyBag& bag);
+    void WriteProperties(platform::PropertyBag& bag) const;
+
+    // Inspection, for hosts that draw around the control and for tests.
+    struct ViewState {
+        int rowPitch, lineBoxHeight, dropHeight, activeMode, visibleRows, topItem, lastPaintedItem,
+            highlightedRow, controlWidth;
+    };
+    ViewState viewState() const;
+    QString record(int number) const; // the ItemRecord of item `number` (from 1)
+    const QImage& listAreaImage() const;
+    QWidget* listArea() const;
+    QLineEdit* editBox() const { return editBox_; }
+    QWidget* dropButton() const;
+    QScrollBar* scrollBar() const { return scrollBar_; }
+    QMenu* rightClickMenu() const { return menu_; }
+
+signals:
+    void MouseMove(int Button, int Shift, float X, float Y);
+    void KeyDown(int KeyCode, int Shift);
+    void KeyPress(int KeyAscii);
+    void KeyUp(int KeyCode, int Shift);
+    void Click();
+    void MouseDown(int Button, int Shift, float X, float Y);
+    void MouseUp(int Button, int Shift, float X, float Y);
+    void propertyChanged(const QString& key);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class ComboListArea;
+    friend class ComboDropButton;
+
+    struct Place {
+        int left = 0, top = 0, width = 0, height = 0; // twips
+    };
+
+    bool hasMenu() const;
+    bool hasTopIndex() const;
+    void changed(const char* key);
+
+    // Layout.
+    int controlWidthTwips() const;
+    int controlHeightTwips() const;
+    void setControlHeight(int twips);
+    void resizeLayout();
+    void place();
+    void setListAreaHeight(int twips);
+    void showListArea(bool shown);
+    bool listAreaShown() const;
+
+    // Painting.
+    void establishRowMetrics();
+    void PaintRange(int first, int last);
+    void PaintItem(int i);
+    int PaintRow(int r, const std::string& text, const std::string& font, const std::string& colour, int y);
+    int DrawRowText(int x, int y, const std::string& text, const std::string& colour, const std::string& font);
+    void InvertRowBand(int r);
+    void fetchPicture(int number);
+    void setPaintedWidth(int number, int width);
+    void clearListArea();
+
+    // Input.
+    void listAreaReleased(int button, int shift, double x, double y);
+    void listAreaKey(int keyCode, int shift);
+    void listAreaMoved(double y);
+    void listAreaFocusLost();
+    void dropButtonReleased();
+    void scrolled(int value);
+    void step(int s, int keyCode, int shift);
+    bool setScrollValue(int value);
+    void runRightClickMenu(const QPoint& at);
+    void OpenDropDown();
+    void CloseDropDown();
+    void select(int number);
+
+    // Selection kept on the same item across removals, inserts and sorts.
+    int selectedNumber() const;
+    void clearSelection();
+
+    void sort(bool ascending, int sortWhat);
+    int effectiveTopItem() const { return topItem_ == -1 ? 1 : topItem_; }
+
+    ComboListBuild build_;
+    ComboItems items_;
+
+    // Constituents.
+    ComboListArea* listArea_ = nullptr;   // Picture1
+    QLineEdit* editBox_ = nullptr;        // Text1
+    ComboDropButton* dropButton_ = nullptr; // command1
+    QScrollBar* scrollBar_ = nullptr;     // VScroll1
+    QMenu* menu_ = nullptr;               // RightClickx
+    Place listPlace_{0, 240, 1755, 1155};
+    Place editPlace_{0, 0, 2145, 252};
+    Place dropPlace_{2130, 0, 510, 510};
+    Place scrollPlace_{2208, 240, 300, 2295};
+    QImage lineBuffer_;                    // Picture3: one row's text
+    int lineBufferWidth_ = 465;
+    platform::Colour lineBufferBack_;
+    double lineBufferFontSize_ = 0;
+    QPixmap pictureHolder_;                // Picture2
+    bool holderHasPicture_ = false;
+
+    // Working state.
+    int rowPitch_ = 0;
+    int lineBoxHeight_ = 0;
+    int pixelTwipsX_ = 0;
+    int pixelTwipsY_ = 0;
+    int dropHeight_ = 0;
+    int activeMode_ = 0;
+    int visibleRows_ = 0;
+    int topItem_ = 0;
+    int lastPaintedItem_ = 0;
+    int highlightedRow_ = -1;
+    int gridOn_ = 0;
+    int paintY_ = 0;
+    int controlWidth_ = 0;
+    std::string menuCommand_;
+    std::vector<std::string> recordFields_;
+    std::string currentItemFont_;
+    int lastAddedIndex_ = 0;
+    static constexpr int kNoSelection = -2147483647 - 1; // empty tag: reads 0
+    int selectedIndex_ = kNoSelection;
+    QSize laidOutSize_;
+
+    // Stored properties.
+    bool enabled_ = false;
+    bool gridLines_ = false;
+    bool toolTip_ = false;
+    bool rightClickMenu_ = false;
+    int mode_ = 0;
+    int dropDownHeight_ = 0;
+    int drawStyle_ = 0;
+    int borderStyle_ = 0;
+    platform::Colour gridColour_ = 0;
+    platform::Colour backColour_;
+    platform::Colour listBackColour_;
+    platform::Colour listForeColour_;
+    platform::Colour surfaceForeColour_;
+    ImageList* pictureList_ = nullptr;
+    QVariant rowHeight_ = 0;
+    QVariant topIndex_ = 0;
+    QVariant list_ = 0;
+    QVariant text_ = 0;
+    QVariant listIndex_ = 0;
+    int listCountSlot_ = 0;
+};
+
+} // namespace controls

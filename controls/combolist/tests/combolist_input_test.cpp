@@ -1,0 +1,355 @@
+#include "combolist_fixture.h"
+
+#include "platform/dialogs.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace combotest;
+
+using ComboInput = ComboFixture;
+
+namespace {
+
+QStringList textsOf(const ComboList& c)
+{
+    QStringList out;
+    for (int i = 0; i < c.ListCount(); ++i)
+        out << c.List(i);
+    return out;
+}
+
+// Acts on the right-click menu once it is up, as a user would.
+void whenMenuOpens(std::function<void(QMenu*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) {
+            ADD_FAILURE() << "no menu opened";
+            return;
+        }
+        act(menu);
+    });
+}
+
+void clickEntry(QMenu* menu, const QString& caption)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == caption) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            return;
+        }
+    ADD_FAILURE() << "no menu entry " << caption.toStdString();
+    menu->close();
+}
+
+QStringList captions(QMenu* menu)
+{
+    QStringList out;
+    for (QAction* a : menu->actions())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+TEST_F(ComboInput, ClicksMoveTheBandInListMode)
+{
+    make(0);
+    addTexts({"a", "b", "c", "d", "e", "f"});
+    QSignalSpy up(combo, &ComboList::MouseUp);
+    clickRow(2);
+    EXPECT_TRUE(banded(2));
+    clickRow(5);
+    EXPECT_FALSE(banded(2));
+    EXPECT_TRUE(banded(5));
+    clickRow(5);
+    EXPECT_TRUE(banded(5));
+    EXPECT_EQ(combo->ListIndex(), 5);
+    EXPECT_EQ(combo->Text(), "f");
+    ASSERT_EQ(up.count(), 3);
+    EXPECT_EQ(up.at(0).at(0).toInt(), 1);
+    EXPECT_FLOAT_EQ(up.at(0).at(3).toFloat(), (2 * kRowPixels + 10) * 15.0f);
+}
+
+TEST_F(ComboInput, ClicksBelowTheItemsDoNothing)
+{
+    make(0);
+    QSignalSpy up(combo, &ComboList::MouseUp);
+    clickRow(0); // empty list
+    addTexts({"a", "b"});
+    const QImage before = combo->listAreaImage();
+    clickRow(2);
+    clickRow(9);
+    EXPECT_EQ(up.count(), 0);
+    EXPECT_EQ(combo->Text(), "");
+    EXPECT_EQ(combo->listAreaImage(), before);
+}
+
+TEST_F(ComboInput, UnsetTopItemMeansItemOneIsOnTop)
+{
+    make(0);
+    addTexts({"first", "second"});
+    ASSERT_EQ(combo->viewState().topItem, -1); // the resize while all items fit
+    clickRow(0);
+    EXPECT_EQ(combo->ListIndex(), 0);
+    EXPECT_EQ(combo->Text(), "first");
+}
+
+TEST_F(ComboInput, ComboSelectionClosesBeforeMouseUp)
+{
+    make(1);
+    addTexts({"one", "two", "three"});
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    ASSERT_FALSE(combo->listArea()->isHidden());
+    EXPECT_EQ(combo->height(), combo->editBox()->height() + combo->listArea()->height());
+    int heightAtMouseUp = -1;
+    QObject::connect(combo, &ComboList::MouseUp, combo, [&] { heightAtMouseUp = combo->height(); });
+    clickRow(1);
+    EXPECT_EQ(combo->Text(), "two");
+    EXPECT_EQ(combo->ListIndex(), 1);
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    EXPECT_EQ(heightAtMouseUp, combo->editBox()->height());
+}
+
+TEST_F(ComboInput, DropButtonOpensOnItemOneAndTogglesClosed)
+{
+    make(1);
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton); // empty: nothing
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    for (int i = 1; i <= 30; ++i)
+        combo->Additem(QString("entry %1").arg(i));
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    EXPECT_FALSE(combo->listArea()->isHidden());
+    EXPECT_EQ(combo->viewState().topItem, 1);
+    EXPECT_EQ(combo->viewState().lastPaintedItem, combo->viewState().visibleRows);
+    key(Qt::Key_Down); // shows the band on row 0
+    EXPECT_TRUE(banded(0));
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton); // closes and removes the band
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    EXPECT_EQ(combo->viewState().highlightedRow, -1);
+    EXPECT_FALSE(banded(0));
+    EXPECT_EQ(combo->height(), combo->editBox()->height());
+}
+
+TEST_F(ComboInput, KeysStepUnderAFixedBand)
+{
+    make(0);
+    for (int i = 1; i <= 20; ++i)
+        combo->Additem(QString("line %1").arg(i));
+    QSignalSpy keyDown(combo, &ComboList::KeyDown);
+    key(Qt::Key_Down); // first: only the band
+    EXPECT_TRUE(banded(0));
+    EXPECT_EQ(keyDown.count(), 0);
+    EXPECT_EQ(combo->scrollBar()->value(), 0);
+    key(Qt::Key_Down); // second: scrolls one item under the band
+    EXPECT_EQ(combo->scrollBar()->value(), 1);
+    EXPECT_EQ(combo->viewState().topItem, 2);
+    EXPECT_TRUE(banded(0));
+    ASSERT_EQ(keyDown.count(), 1);
+    EXPECT_EQ(keyDown.at(0).at(0).toInt(), 40);
+    key(Qt::Key_Up);
+    EXPECT_EQ(combo->scrollBar()->value(), 0);
+    key(Qt::Key_Up); // at 0: nothing, no event
+    EXPECT_EQ(keyDown.count(), 2);
+    key(Qt::Key_End); // the repaint removes the band, so the step only shows it again
+    EXPECT_EQ(combo->scrollBar()->value(), 19);
+    EXPECT_TRUE(banded(0));
+    key(Qt::Key_Down); // at the last position: nothing
+    EXPECT_EQ(keyDown.count(), 2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(combo->Text(), "line 20");
+    EXPECT_EQ(combo->ListIndex(), 19);
+    ASSERT_EQ(keyDown.count(), 3);
+    EXPECT_EQ(keyDown.at(2).at(0).toInt(), 13);
+    key(Qt::Key_Escape); // removes the band
+    EXPECT_FALSE(banded(0));
+    EXPECT_EQ(combo->viewState().highlightedRow, -1);
+}
+
+TEST_F(ComboInput, HomeTwiceAtTheTopShowsThenRemovesTheBand)
+{
+    make(0);
+    addTexts({"a", "b", "c"});
+    key(Qt::Key_Home);
+    EXPECT_TRUE(banded(0));
+    key(Qt::Key_Home);
+    EXPECT_FALSE(banded(0));
+}
+
+TEST_F(ComboInput, EscapeClosesTheComboAndEnterSelects)
+{
+    make(1);
+    addTexts({"x", "y"});
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    key(Qt::Key_Return);
+    EXPECT_EQ(combo->Text(), "x");
+    EXPECT_TRUE(combo->listArea()->isHidden());
+}
+
+TEST_F(ComboInput, OtherEventsReachTheHost)
+{
+    make(1);
+    addTexts({"x"});
+    QSignalSpy keyDown(combo, &ComboList::KeyDown);
+    QSignalSpy keyPress(combo, &ComboList::KeyPress);
+    QSignalSpy keyUp(combo, &ComboList::KeyUp);
+    QSignalSpy move(combo, &ComboList::MouseMove);
+    QTest::keyClicks(combo->editBox(), "ab");
+    EXPECT_EQ(combo->Text(), "ab"); // typing changes only the edit box
+    ASSERT_EQ(keyDown.count(), 2);
+    EXPECT_EQ(keyDown.at(0).at(0).toInt(), 65);
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    QTest::keyClick(combo->listArea(), Qt::Key_Q);
+    ASSERT_EQ(keyPress.count(), 1);
+    EXPECT_EQ(keyPress.at(0).at(0).toInt(), 'q');
+    EXPECT_EQ(keyUp.count(), 1);
+    QTest::mouseMove(combo->dropButton(), QPoint(3, 4));
+    ASSERT_GE(move.count(), 1);
+    EXPECT_FLOAT_EQ(move.last().at(2).toFloat(), 45.0f);
+}
+
+TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)
+{
+    make(0);
+    combo->setToolTipFlag(true);
+    combo->Additem("short");
+    combo->Additem(QString(80, 'W'));
+    QTest::mouseMove(combo->listArea(), QPoint(20, 10));
+    EXPECT_EQ(combo->listArea()->toolTip(), "");
+    QTest::mouseMove(combo->listArea(), QPoint(20, kRowPixels + 10));
+    EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
+    QTest::mouseMove(combo->listArea(), QPoint(20, 5 * kRowPixels + 10));
+    EXPECT_EQ(combo->listArea()->toolTip(), "");
+}
+
+TEST_F(ComboInput, MenuSortsAndCancelRunsNothing)
+{
+    make(0);
+    combo->setRightClickMenu(true);
+    addTexts({"pear", "apple"});
+    QSignalSpy up(combo, &ComboList::MouseUp);
+
+    whenMenuOpens([](QMenu* m) {
+        EXPECT_EQ(captions(m), (QStringList{"Clear", "Sort Ascending", "Sort Descending", "Cancel"}));
+        clickEntry(m, "Sort Ascending");
+    });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(textsOf(*combo), (QStringList{"apple", "pear"}));
+
+    combo->Additem("fig");
+    whenMenuOpens([](QMenu* m) { clickEntry(m, "Cancel"); });
+    clickRow(0, Qt::RightButton);
+    whenMenuOpens([](QMenu* m) { QTest::keyClick(m, Qt::Key_Escape); });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(textsOf(*combo), (QStringList{"apple", "pear", "fig"})); // the earlier sort is not run again
+
+    whenMenuOpens([](QMenu* m) { clickEntry(m, "Sort Descending"); });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(textsOf(*combo), (QStringList{"pear", "fig", "apple"}));
+    EXPECT_EQ(up.count(), 0); // the right button never selected
+    EXPECT_EQ(combo->Text(), "");
+}
+
+TEST_F(ComboInput, MenuClearAsksFirst)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    make(0);
+    combo->setRightClickMenu(true);
+    addTexts({"a", "b"});
+
+    dialogs.answerMessage(platform::MsgResult::No);
+    whenMenuOpens([](QMenu* m) { clickEntry(m, "Clear"); });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(combo->ListCount(), 2);
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, "do you wish to clear contents?");
+    EXPECT_EQ(dialogs.asked()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, 2);
+
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    whenMenuOpens([](QMenu* m) { clickEntry(m, "Clear"); });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(combo->ListCount(), 0);
+    for (int y = 0; y < 40; ++y)
+        ASSERT_EQ(at(30, y), ground()) << y;
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+TEST_F(ComboInput, RightButtonPerBuild)
+{
+    // Without RightClickMenu, and in the builds without a menu, every button selects.
+    for (ComboListBuild build : {ComboListBuild::Current, ComboListBuild::Marble, ComboListBuild::Vora}) {
+        make(0, build);
+        combo->setEnabledFlag(true);
+        addTexts({"a", "b"});
+        combo->setTopIndex(0); // gives the marble build a painted range
+        combo->scrollBar()->setValue(1);
+        combo->scrollBar()->setValue(0);
+        clickRow(1, Qt::RightButton);
+        EXPECT_EQ(combo->Text(), "b") << static_cast<int>(build);
+        delete combo;
+    }
+    // The viewer's build always opens its own menu there.
+    make(0, ComboListBuild::Viewer);
+    addTexts({"b", "a"});
+    whenMenuOpens([](QMenu* m) {
+        EXPECT_EQ(captions(m), (QStringList{"Clear", "Sort descending", "Sort ascending", "Cancel"}));
+        clickEntry(m, "Sort ascending");
+    });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(textsOf(*combo), (QStringList{"a", "b"}));
+    EXPECT_EQ(combo->Text(), "");
+}
+
+TEST_F(ComboInput, EarlierBuildsGateReleases)
+{
+    make(0, ComboListBuild::Marble);
+    addTexts({"a", "b"});
+    ASSERT_EQ(combo->viewState().topItem, -1);
+    clickRow(0); // no range painted yet: ignored
+    EXPECT_EQ(combo->Text(), "");
+    delete combo;
+
+    make(0, ComboListBuild::Vora);
+    addTexts({"a", "b"});
+    clickRow(0); // Enabled is False: the list is disabled
+    EXPECT_EQ(combo->Text(), "");
+    combo->setEnabledFlag(true);
+    clickRow(0);
+    EXPECT_EQ(combo->Text(), "a");
+}
+
+TEST_F(ComboInput, LosingTheFocusClosesTheDropDown)
+{
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    make(1);
+    addTexts({"x", "y"});
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    ASSERT_FALSE(combo->listArea()->isHidden());
+    ASSERT_TRUE(combo->listArea()->hasFocus());
+    combo->editBox()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    EXPECT_EQ(combo->height(), combo->editBox()->height());
+}
+
+TEST_F(ComboInput, ViewerClearHidesTheList)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    make(0, ComboListBuild::Viewer);
+    addTexts({"a", "b"});
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    whenMenuOpens([](QMenu* m) { clickEntry(m, "Clear"); });
+    clickRow(0, Qt::RightButton);
+    EXPECT_EQ(combo->ListCount(), 0);
+    EXPECT_TRUE(combo->listArea()->isHidden());
+    EXPECT_TRUE(combo->scrollBar()->isHidden());
+}
