@@ -1,0 +1,40 @@
+// Engine-internal guards shared by the engine's source files.
+#pragma once
+
+#include "games/sudoku/engine/SudokuEngine.h"
+
+namespace sudoku {
+
+// Entered by every command: refuses while the window's events run inside a
+// running command, and starts a fresh outermost command with the stop
+// request cleared.
+class SudokuEngine::Command {
+public:
+    explicit Command(SudokuEngine& e) : e_(e), ok_(e.inView_ == 0)
+    {
+        if (!ok_) return;
+        if (e_.depth_++ == 0) e_.stopped_ = false;
+    }
+    ~Command()
+    {
+        if (ok_) --e_.depth_;
+    }
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+    explicit operator bool() const { return ok_; }
+
+private:
+    SudokuEngine& e_;
+    bool ok_;
+};
+
+// Marks the time the window's code runs on behalf of the engine.
+struct InView {
+    explicit InView(int& counter) : c(counter) { ++c; }
+    ~InView() { --c; }
+    InView(const InView&) = delete;
+    InView& operator=(const InView&) = delete;
+    int& c;
+};
+
+} // namespace sudoku

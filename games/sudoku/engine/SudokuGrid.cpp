@@ -1,0 +1,98 @@
+#include "games/sudoku/engine/SudokuGrid.h"
+
+namespace sudoku {
+
+std::string maskText(Mask m)
+{
+    std::string text;
+    for (int d = 1; d <= 9; ++d) {
+        if (m & bit(d)) text += static_cast<char>('0' + d);
+    }
+    return text;
+}
+
+Mask textMask(std::string_view text)
+{
+    Mask m = 0;
+    for (char c : text) {
+        if (c >= '1' && c <= '9') m |= bit(c - '0');
+    }
+    return m;
+}
+
+std::string RemoveDigit(std::string_view text, int digit)
+{
+    const char c = static_cast<char>('0' + digit);
+    std::string out;
+    for (char t : text) {
+        if (t != c) out += t;
+    }
+    return out;
+}
+
+std::string StripDigits(std::string_view text, std::string_view digits)
+{
+    std::string out;
+    for (char t : text) {
+        if (digits.find(t) == std::string_view::npos) out += t;
+    }
+    return out;
+}
+
+int HasDuplicateDigit(std::string_view text)
+{
+    std::array<int, 10> seen{};
+    for (char c : text) {
+        if (c >= '1' && c <= '9') ++seen[c - '0'];
+    }
+    for (int d = 1; d <= 9; ++d) {
+        if (seen[d] > 1) return 1;
+    }
+    return 0;
+}
+
+std::string SudokuGrid::valueText(int cell) const
+{
+    const int v = cells_[cell].value;
+    return v ? std::string(1, static_cast<char>('0' + v)) : std::string();
+}
+
+void SudokuGrid::clear()
+{
+    cells_ = {};
+}
+
+std::string SudokuGrid::snapshot() const
+{
+    std::string text(81, '0');
+    for (int cell = 1; cell <= 81; ++cell) {
+        if (cells_[cell].value) text[cell - 1] = static_cast<char>('0' + cells_[cell].value);
+    }
+    return text;
+}
+
+int SudokuGrid::CheckGridValid() const
+{
+    auto areaRepeats = [this](const std::array<int, 9>& area) {
+        Mask seen = 0;
+        for (int cell : area) {
+            const int v = cells_[cell].value;
+            if (!v) continue;
+            if (seen & bit(v)) return true;
+            seen |= bit(v);
+        }
+        return false;
+    };
+    for (int i = 1; i <= 9; ++i) {
+        if (areaRepeats(Index.rowCell[i])) return 0;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        if (areaRepeats(Index.colCell[i])) return 0;
+    }
+    for (int i = 1; i <= 9; ++i) {
+        if (areaRepeats(Index.boxCell[i])) return 0;
+    }
+    return 1;
+}
+
+} // namespace sudoku

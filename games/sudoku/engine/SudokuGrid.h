@@ -1,0 +1,123 @@
+// The 81-cell sudoku grid and its fixed index tables. Cells are numbered 1 to
+// 81 row by row; rows, columns and boxes 1 to 9. A cell holds a value (0 when
+// empty), a given mark and its candidate digits. Candidate texts are always
+// ascending subsets of "123456789", so they are kept as 9-bit masks (bit d-1
+// for digit d) and turned into text only where a text is shown or logged.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sudoku {
+
+inline constexpr int GridSize = 9;
+
+// The nine cells of each box as two-digit cell numbers in row order.
+inline constexpr std::array<std::string_view, 10> BoxCells = {
+    "",
+    "010203101112192021", "040506131415222324", "070809161718252627",
+    "282930373839464748", "313233404142495051", "343536434445525354",
+    "555657646566737475", "585960676869767778", "616263707172798081"};
+
+struct IndexTables {
+    std::array<int, 100> CellAtKey{}; // key = 10 x column + row
+    std::array<int, 82> RowOfCell{};
+    std::array<int, 82> ColOfCell{};
+    std::array<int, 82> BoxOfCell{};
+    std::array<std::array<int, 9>, 10> boxCell{};  // box 1-9, k-th cell in BoxCells order
+    std::array<std::array<int, 9>, 10> rowCell{};  // row 1-9, left to right
+    std::array<std::array<int, 9>, 10> colCell{};  // column 1-9, top to bottom
+};
+
+constexpr IndexTables BuildIndexTables()
+{
+    IndexTables t;
+    for (int row = 1; row <= 9; ++row) {
+        for (int col = 1; col <= 9; ++col) {
+            const int cell = (row - 1) * 9 + col;
+            t.CellAtKey[10 * col + row] = cell;
+            t.RowOfCell[cell] = row;
+            t.ColOfCell[cell] = col;
+            t.BoxOfCell[cell] = ((row - 1) / 3) * 3 + (col - 1) / 3 + 1;
+            t.rowCell[row][col - 1] = cell;
+            t.colCell[col][row - 1] = cell;
+        }
+    }
+    for (int box = 1; box <= 9; ++box) {
+        for (int k = 0; k < 9; ++k) {
+            const std::string_view text = BoxCells[box];
+            t.boxCell[box][k] = (text[2 * k] - '0') * 10 + (text[2 * k + 1] - '0');
+        }
+    }
+    return t;
+}
+
+inline constexpr IndexTables Index = BuildIndexTables();
+
+// The window's four public index functions.
+constexpr int getindex(int irow, int icol) { return (irow - 1) * GridSize + icol; }
+constexpr int getrow(int iIndex) { return (iIndex - 1) / GridSize + 1; }
+constexpr int getcol(int iIndex) { return (iIndex - 1) % GridSize + 1; }
+constexpr int getbox(int iIndex)
+{
+    return ((getrow(iIndex) - 1) / 3) * 3 + (getcol(iIndex) - 1) / 3 + 1;
+}
+
+using Mask = std::uint16_t;
+inline constexpr Mask AllDigits = 0x1FF;
+constexpr Mask bit(int digit) { return static_cast<Mask>(1u << (digit - 1)); }
+inline constexpr std::array<std::uint8_t, 512> BitCounts = [] {
+    std::array<std::uint8_t, 512> t{};
+    for (int m = 1; m < 512; ++m) t[static_cast<std::size_t>(m)] = static_cast<std::uint8_t>(t[static_cast<std::size_t>(m >> 1)] + (m & 1));
+    return t;
+}();
+constexpr int countOf(Mask m) { return BitCounts[m & AllDigits]; }
+constexpr int lowestDigit(Mask m) { return m ? __builtin_ctz(m) + 1 : 0; }
+
+// Mask to ascending digit text ("" for 0) and back (characters that are not
+// digits 1 to 9 are ignored).
+std::string maskText(Mask m);
+Mask textMask(std::string_view text);
+
+// RemoveDigit: `text` without any occurrence of the digit's character.
+std::string RemoveDigit(std::string_view text, int digit);
+// StripDigits: `text` without any character that occurs in `digits`.
+std::string StripDigits(std::string_view text, std::string_view digits);
+// HasDuplicateDigit: 1 when a digit 1 to 9 occurs twice in `text`, else 0.
+int HasDuplicateDigit(std::string_view text);
+
+class SudokuGrid {
+public:
+    int value(int cell) const { return cells_[cell].value; }
+    std::string valueText(int cell) const;
+    bool hasValue(int cell) const { return cells_[cell].value != 0; }
+    void setValue(int cell, int digit) { cells_[cell].value = static_cast<std::uint8_t>(digit); }
+
+    Mask candidates(int cell) const { return cells_[cell].candidates; }
+    int candidateCount(int cell) const { return countOf(cells_[cell].candidates); }
+    std::string candidateText(int cell) const { return maskText(cells_[cell].candidates); }
+    void setCandidates(int cell, Mask m) { cells_[cell].candidates = m; }
+    void setCandidateText(int cell, std::string_view text) { cells_[cell].candidates = textMask(text); }
+
+    bool given(int cell) const { return cells_[cell].given; }
+    void setGiven(int cell, bool given) { cells_[cell].given = given; }
+
+    // Empties values, given marks and candidates of all cells.
+    void clear();
+    // Cell-order text of 81 characters: the value digit or "0" (GridSnapshot).
+    std::string snapshot() const;
+    // CheckGridValid: 1 when no row, column or box holds a digit twice, else 0.
+    int CheckGridValid() const;
+
+private:
+    struct Cell {
+        std::uint8_t value = 0;
+        bool given = false;
+        Mask candidates = 0;
+    };
+    std::array<Cell, 82> cells_{}; // entry 0 unused
+};
+
+} // namespace sudoku

@@ -1,0 +1,246 @@
+// Puzzle file reading and appending, and the engine's LoadPuzzle,
+// SavePuzzleToFile and ColourGivenCells.
+#include "games/sudoku/engine/SudokuPuzzleFile.h"
+
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/SudokuCommand.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace sudoku {
+
+namespace {
+std::string num(double n) { return platform::numberText(n); }
+
+// The existing file whose name matches without regard to case, else the path.
+std::filesystem::path onDisk(const std::string& path)
+{
+    const std::filesystem::path p(path);
+    if (!p.has_filename()) return p;
+    return platform::findFile(p.has_parent_path() ? p.parent_path() : std::filesystem::path("."), p.filename().string());
+}
+bool isHeader(std::string_view line) { return !line.empty() && line[0] == '#'; }
+} // namespace
+
+std::vector<std::string_view> SudokuPuzzleFile::lines(std::string_view bytes)
+{
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+        out.push_back(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) out.push_back(bytes.substr(start));
+    return out;
+}
+
+int SudokuPuzzleFile::countHeaders(std::string_view bytes)
+{
+    int count = 0;
+    for (std::string_view line : lines(bytes)) count += isHeader(line) ? 1 : 0;
+    return count;
+}
+
+SudokuPuzzleFile::Read SudokuPuzzleFile::read(std::string_view bytes, double number)
+{
+    Read result;
+    const std::vector<std::string_view> all = lines(bytes);
+    for (std::string_view line : all) result.count += isHeader(line) ? 1 : 0;
+    if (result.count > MaxPuzzles) {
+        result.status = Status::ReadError;
+        return result;
+    }
+    if (result.count == 0) {
+        result.status = Status::NoPuzzles;
+        return result;
+    }
+    if (number == -1) number = result.count;
+    int headers = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!isHeader(all[i]) || ++headers != number) continue;
+        if (all.size() - i - 1 < 9) {
+            result.status = Status::ReadError;
+            return result;
+        }
+        result.cells.assign(81, '0');
+        for (int r = 0; r < 9; ++r) {
+            const std::string_view row = all[i + 1 + static_cast<std::size_t>(r)];
+            for (int c = 0; c < 9 && c < static_cast<int>(row.size()); ++c) {
+                const char ch = row[static_cast<std::size_t>(c)];
+                if (ch >= '1' && ch <= '9') result.cells[static_cast<std::size_t>(r * 9 + c)] = ch;
+            }
+        }
+        result.status = Status::Ok;
+        return result;
+    }
+    result.status = Status::NotFound;
+    return result;
+}
+
+std::vector<std::string> SudokuPuzzleFile::appendedLines(const std::string& puzzle, int number, bool fileHasContent)
+{
+    std::vector<std::string> out;
+    if (fileHasContent) out.emplace_back();
+    out.push_back("#" + std::to_string(number));
+    for (std::size_t r = 0; r < 9; ++r) out.push_back(puzzle.size() > r * 9 ? puzzle.substr(r * 9, 9) : std::string());
+    return out;
+}
+
+// ---- the engine's file commands --------------------------------------------------
+
+bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzzle, int& number)
+{
+    const std::filesystem::path file = onDisk(path);
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(file, ec);
+    const bool hasContent = !ec && length > 0;
+    number = 0;
+    if (hasContent) {
+        const auto bytes = platform::readBytes(file);
+        if (!bytes) return false;
+        number = SudokuPuzzleFile::countHeaders(*bytes);
+    }
+    number += 1;
+    return platform::appendLines(file, SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
+}
+
+void SudokuEngine::setPuzzleCaption(double number, int count, int blanks)
+{
+    controls_.PuzNumber = "Puzzle" + num(number) + " of" + num(count) + " (" + std::to_string(blanks) + " blanks)";
+}
+
+bool SudokuEngine::LoadPuzzle(const std::string& path, double number)
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    loadPuzzle(path, number);
+    return true;
+}
+
+void SudokuEngine::loadPuzzle(const std::string& path, double number)
+{
+    view_->setBusy(true);
+    auto fail = [&](const std::string& text) {
+        view_->setBusy(false);
+        message(text);
+    };
+    const auto bytes = platform::readBytes(onDisk(path));
+    if (!bytes) return fail("Error reading Puzzle File: " + path);
+    const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(*bytes, number);
+    if (read.status == SudokuPuzzleFile::Status::ReadError) {
+        if (read.count <= SudokuPuzzleFile::MaxPuzzles) PuzzleCount = read.count;
+        return fail("Error reading Puzzle File: " + path);
+    }
+    PuzzleCount = read.count;
+    if (read.status == SudokuPuzzleFile::Status::NoPuzzles)
+        return fail(path + " does not appear to have any puzzles");
+    if (number == -1) number = PuzzleCount;
+    if (read.status == SudokuPuzzleFile::Status::NotFound)
+        return fail("Puzzle number" + num(number) + " not found in file: " + path);
+
+    controls_.PuzNumNow = platform::plainNumberText(number);
+    CurrentPuzzle = static_cast<int>(number);
+    int blanks = 0;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const char ch = read.cells[static_cast<std::size_t>(cell - 1)];
+        const bool given = ch != '0';
+        grid_.setValue(cell, given ? ch - '0' : 0);
+        grid_.setGiven(cell, given);
+        blanks += given ? 0 : 1;
+    }
+    setPuzzleCaption(number, PuzzleCount, blanks);
+    colourGivenCells();
+    bool manual;
+    {
+        InView in(inView_);
+        manual = view_->manualTabShowing();
+    }
+    if (manual) view_->showManualChoices();
+    controls_.SolutionsFrame = true;
+    controls_.NextStepCommand = false;
+    controls_.StartCommand = true;
+    controls_.EditCommand = true;
+    controls_.MesLab.clear();
+    clearLogAndHints();
+    if (!grid_.CheckGridValid())
+        return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");
+    int unused = 0;
+    computeCandidates(unused, 1);
+    GivenCount = 0;
+    for (int cell = 1; cell <= 81; ++cell) GivenCount += grid_.given(cell) ? 1 : 0;
+    bool dead = false;
+    for (int cell = 1; cell <= 81 && !dead; ++cell) dead = !grid_.hasValue(cell) && grid_.candidates(cell) == 0;
+    if (dead) message("This Puzzle appears unsolvable!! Please check fixed values");
+    setProgress(-1);
+    view_->setBusy(false);
+    LogLine(Black, "Puzzle has been read and analysed");
+    LogLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
+    LogLine(Black, "");
+    LogLine(Black, "There are" + num(81 - GivenCount) + " blank cells in the puzzle");
+    LogLine(Black, "");
+    // The closing line does not wait: Next Step is disabled after a load and
+    // Start, not Next Step, is what the user is asked to click.
+    if (dead) LogLine(Red, "This puzzle does not appear to have a solution!");
+    else LogLine(Black, "Click Start to commence");
+    StepState = StepWaiting;
+    if (!stopped_) view_->saveSettings();
+}
+
+bool SudokuEngine::SavePuzzleToFile(const std::string& path)
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    savePuzzleToFile(path);
+    return true;
+}
+
+bool SudokuEngine::savePuzzleToFile(const std::string& path)
+{
+    std::string puzzle(81, '.');
+    int blanks = 0;
+    for (int cell = 1; cell <= 81; ++cell) {
+        if (grid_.given(cell) && grid_.hasValue(cell)) puzzle[static_cast<std::size_t>(cell - 1)] = static_cast<char>('0' + grid_.value(cell));
+        else ++blanks;
+    }
+    int number = 0;
+    if (!AppendPuzzle(path, puzzle, number)) {
+        message("Error writing Puzzle File: " + path);
+        return false;
+    }
+    PuzzleCount = number;
+    setPuzzleCaption(number, number, blanks);
+    controls_.PuzNumNow = std::to_string(number);
+    return true;
+}
+
+bool SudokuEngine::ColourGivenCells()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    colourGivenCells();
+    return true;
+}
+
+void SudokuEngine::colourGivenCells()
+{
+    for (int cell = 1; cell <= 81; ++cell) {
+        CellLook& look = looks_[cell];
+        if (!grid_.given(cell)) {
+            grid_.setCandidates(cell, 0);
+            look = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
+                    colours_.CandidateForeColour};
+        } else {
+            look = {colours_.GivenBackColour, colours_.GivenForeColour, colours_.GivenBackColour,
+                    colours_.GivenForeColour};
+            grid_.setCandidates(cell, grid_.hasValue(cell) ? bit(grid_.value(cell)) : 0);
+        }
+    }
+    controls_.MesLab.clear();
+}
+
+} // namespace sudoku

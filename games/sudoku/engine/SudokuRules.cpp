@@ -1,0 +1,419 @@
+// Rule 1 with peer elimination and rules 2 to 6. Each rule reads and narrows
+// the candidate texts, explains every change in the event log (blue for rules
+// 2 to 6) and, in step mode, waits after each change with the examined areas
+// highlighted.
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/SudokuCommand.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace sudoku {
+
+namespace {
+
+std::string num(double n) { return platform::numberText(n); }
+
+// A candidate text as a number padded to eight digits (SameLengthKey's head).
+std::string eightDigits(Mask m)
+{
+    const std::string text = maskText(m);
+    return std::string(text.size() < 8 ? 8 - text.size() : 0, '0') + text;
+}
+
+} // namespace
+
+// ---- rule 1 -----------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule1()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule1();
+    return true;
+}
+
+bool SudokuEngine::RemoveDuplicates(int cell, int digit, int& count)
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    count = (cell >= 1 && cell <= 81) ? removeDuplicates(cell, digit) : 0;
+    return true;
+}
+
+int SudokuEngine::removeDuplicates(int cell, int digit)
+{
+    int count = 0;
+    if (digit < 1 || digit > 9) return 0; // "0" is in no candidate text
+    const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell], box = Index.BoxOfCell[cell];
+    auto sweep = [&](const std::array<int, 9>& area, const char* what, Area hl) {
+        for (int c : area) {
+            if (stopped_) return;
+            if (c == cell || grid_.candidateCount(c) <= 1 || !(grid_.candidates(c) & bit(digit))) continue;
+            const Mask after = grid_.candidates(c) & ~bit(digit);
+            HighlightStep(c, hl.row, hl.col, hl.box);
+            if (logging())
+                LogLine(Black, std::string(what) + num(digit) + " from choice " + grid_.candidateText(c) + " in row" +
+                                   num(Index.RowOfCell[c]) + ", col" + num(Index.ColOfCell[c]) + ", cell" + num(c),
+                        true);
+            grid_.setCandidates(c, after);
+            RestoreStep(c);
+            ++count;
+        }
+    };
+    sweep(Index.rowCell[row], "Remove row duplicate", {row, -1, -1});
+    sweep(Index.colCell[col], "Remove col duplicate", {-1, col, -1});
+    sweep(Index.boxCell[box], "Remove box duplicate", {-1, -1, box});
+    return count;
+}
+
+void SudokuEngine::rule1()
+{
+    if (UnsolvedCount == 0) return;
+    LogLine(Blue, "Apply Rule 1");
+    int total;
+    do {
+        letEventsRun();
+        total = 0;
+        for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
+            if (grid_.candidateCount(cell) < 2) total += removeDuplicates(cell, lowestDigit(grid_.candidates(cell)));
+        }
+    } while (total != 0 && !stopped_);
+    if (stopped_) return;
+    int empty = 0, singles = 0;
+    for (int cell = 1; cell <= 81; ++cell) {
+        if (grid_.hasValue(cell)) continue;
+        ++empty;
+        if (grid_.candidateCount(cell) == 1) ++singles;
+    }
+    if (singles == 0) {
+        LogLine(Blue, "No additional single values found");
+        return;
+    }
+    UnsolvedCount = empty - singles;
+    if (logging())
+        LogLine(Black, "Place additional" + num(singles) + " single values generated" +
+                           (singles == empty ? ", the puzzle appears to have been solved" : ""));
+    for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
+        if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1)
+            setCellValue(cell, lowestDigit(grid_.candidates(cell)), "");
+    }
+}
+
+// ---- the frame and removal step of rules 2, 3 and 4 ---------------------------
+
+template <class Scan>
+void SudokuEngine::ruleFrame(int rule, Scan scan)
+{
+    if (UnsolvedCount == 0) return;
+    RuleCounters& counters = RuleStatistics[rule];
+    counters.last = 0;
+    const std::string name = "Rule " + std::to_string(rule);
+    if (logging()) LogLine(Blue, "Apply " + name);
+    scan();
+    counters.total += counters.last;
+    counters.applications += 1;
+    if (stopped_) return;
+    if (counters.last > 0) {
+        if (logging()) LogLine(Blue, "End " + name + ": made" + num(counters.last) + " reductions");
+        rule1();
+    } else if (logging()) {
+        LogLine(Blue, "End " + name + ": no reductions");
+    }
+}
+
+// `reason` gives the reason line and the start of the removal line (the part
+// before " from choice "); the removal line's tail differs between rule 2 and
+// rules 3 and 4 and is made here.
+template <class Reason>
+void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reason reason)
+{
+    const Mask before = grid_.candidates(target);
+    if (!(before & bit(digit)) || stopped_) return;
+    HighlightStep(target, area.row, area.col, area.box);
+    if (logging()) {
+        std::string tail;
+        if (rule == 2)
+            tail = " in row " + num(Index.RowOfCell[target]) + ", col " + num(Index.ColOfCell[target]) + ", cell" +
+                   num(target);
+        else
+            tail = " in cell" + num(target);
+        LogLine(Blue, reason());
+        LogLine(Blue, "Remove" + num(digit) + " from choice " + maskText(before) + tail, true);
+    }
+    // Rule 2 stores the text computed before the wait; rules 3 and 4 read the
+    // target afresh after it.
+    const Mask source = rule == 2 ? before : grid_.candidates(target);
+    grid_.setCandidates(target, source & ~bit(digit));
+    RuleStatistics[rule].last += 1;
+    RestoreStep(target);
+}
+
+// ---- rule 2 -------------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule2()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule2();
+    return true;
+}
+
+void SudokuEngine::rule2()
+{
+    ruleFrame(2, [this] {
+        for (int b = 1; b <= 9; ++b) {
+            // Each open cell holding d adds its row and column to d's lists,
+            // so a count of one means a single cell of the box holds d.
+            std::array<int, 10> rowCount{}, rowOf{}, colCount{}, colOf{};
+            for (int cell : Index.boxCell[b]) {
+                if (grid_.given(cell)) continue;
+                const Mask m = grid_.candidates(cell);
+                for (int d = 1; d <= 9; ++d) {
+                    if (!(m & bit(d))) continue;
+                    ++rowCount[d];
+                    rowOf[d] = Index.RowOfCell[cell];
+                    ++colCount[d];
+                    colOf[d] = Index.ColOfCell[cell];
+                }
+            }
+            for (int d = 1; d <= 9; ++d) {
+                if (rowCount[d] == 1) {
+                    const int r = rowOf[d];
+                    for (int t : Index.rowCell[r]) {
+                        if (Index.BoxOfCell[t] == b) continue;
+                        removalStep(2, t, d, {r, -1, b}, [&] {
+                            return "Rule 2: in box" + num(b) + ", choice" + num(d) + " appears once in row " +
+                                   std::to_string(r);
+                        });
+                    }
+                }
+                if (colCount[d] == 1) {
+                    const int c = colOf[d];
+                    for (int t : Index.colCell[c]) {
+                        if (Index.BoxOfCell[t] == b) continue;
+                        removalStep(2, t, d, {-1, c, b}, [&] {
+                            return "Rule 2: in box" + num(b) + ", choice" + num(d) + " appears once in col " +
+                                   std::to_string(c);
+                        });
+                    }
+                }
+            }
+        }
+    });
+}
+
+// ---- rule 3 -------------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule3()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule3();
+    return true;
+}
+
+void SudokuEngine::rule3()
+{
+    ruleFrame(3, [this] {
+        auto pass = [this](const std::array<int, 9>& area, const char* what, int n, Area hl) {
+            for (int p : area) {
+                if (grid_.candidateCount(p) != 2) continue;
+                const Mask pair = grid_.candidates(p);
+                for (int q : area) {
+                    if (q == p || grid_.candidates(q) != pair) continue;
+                    for (int t : area) {
+                        if (t == p || t == q) continue;
+                        for (int d = 1; d <= 9; ++d) {
+                            if (pair & bit(d))
+                                removalStep(3, t, d, hl, [&] { return what + num(n) + " has duplicate pair"; });
+                        }
+                    }
+                }
+            }
+        };
+        for (int b = 1; b <= 9; ++b) pass(Index.boxCell[b], "Rule 3: box", b, {-1, -1, b});
+        for (int r = 1; r <= 9; ++r) pass(Index.rowCell[r], "Rule 3: row", r, {r, -1, -1});
+        for (int c = 1; c <= 9; ++c) pass(Index.colCell[c], "Rule 3: col", c, {-1, c, -1});
+    });
+}
+
+// ---- rule 4 -------------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule4()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule4();
+    return true;
+}
+
+void SudokuEngine::rule4()
+{
+    ruleFrame(4, [this] {
+        auto pass = [this](bool columns) {
+            for (int line = 1; line <= 9; ++line) {
+                const auto& cells = columns ? Index.colCell[line] : Index.rowCell[line];
+                // Per digit, the boxes of the line's cells holding it, in the
+                // order first met; a line crosses three boxes at most.
+                std::array<std::array<int, 3>, 10> boxes{};
+                std::array<int, 10> boxCount{};
+                for (int cell : cells) {
+                    const Mask m = grid_.candidates(cell);
+                    const int box = Index.BoxOfCell[cell];
+                    for (int d = 1; d <= 9; ++d) {
+                        if (!(m & bit(d))) continue;
+                        const auto end = boxes[d].begin() + boxCount[d];
+                        if (std::find(boxes[d].begin(), end, box) == end) boxes[d][static_cast<std::size_t>(boxCount[d]++)] = box;
+                    }
+                }
+                for (int d = 1; d <= 9; ++d) {
+                    if (boxCount[d] != 1) continue;
+                    const int b = boxes[d][0];
+                    for (int t : Index.boxCell[b]) {
+                        if (grid_.candidateCount(t) <= 1) continue;
+                        if ((columns ? Index.ColOfCell[t] : Index.RowOfCell[t]) == line) continue;
+                        const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
+                        removalStep(4, t, d, hl, [&] {
+                            return "Rule 4: box " + std::to_string(b) + ", choice" + num(d) +
+                                   (columns ? " occurs in col" : " occurs in row") + num(line) + " of this box only";
+                        });
+                    }
+                }
+            }
+        };
+        pass(true);
+        pass(false);
+    });
+}
+
+// ---- rule 5 -------------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule5()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule5();
+    return true;
+}
+
+void SudokuEngine::rule5()
+{
+    if (UnsolvedCount == 0) return;
+    RuleCounters& counters = RuleStatistics[5];
+    counters.last = 0;
+    LogLine(Blue, "Apply Rule 5");
+    enum Kind { Box, Row, Col };
+    auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
+        std::array<int, 10> tally{};
+        for (int cell : area) {
+            const Mask m = grid_.candidates(cell);
+            for (int d = 1; d <= 9; ++d) tally[d] += (m & bit(d)) ? 1 : 0;
+        }
+        for (int d = 1; d <= 9; ++d) {
+            if (tally[d] != 1) continue;
+            for (int cell : area) {
+                if (stopped_) return;
+                if (grid_.candidateCount(cell) <= 1 || !(grid_.candidates(cell) & bit(d))) continue;
+                const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell];
+                if (kind == Box) HighlightStep(cell, -1, -1, n);
+                else if (kind == Row) HighlightStep(cell, row, -1, -1);
+                else HighlightStep(cell, -1, col, -1);
+                if (logging()) {
+                    const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
+                    LogLine(Blue, head + num(n) + ", choice" + num(d) + " occurs only once in row" + num(row) + ", col" +
+                                      num(col) + (kind == Box ? ",cell" : ", cell") + num(cell) + " (" +
+                                      grid_.candidateText(cell) + ")");
+                    LogLine(Blue, "Set row" + num(row) + ", col" + num(col) + ", cell" + num(cell) + " to value" + num(d),
+                            true);
+                }
+                grid_.setCandidates(cell, bit(d));
+                counters.last += 1;
+                RestoreStep(cell);
+            }
+        }
+    };
+    for (int b = 1; b <= 9; ++b) pass(Box, b, Index.boxCell[b]);
+    for (int r = 1; r <= 9; ++r) pass(Row, r, Index.rowCell[r]);
+    for (int c = 1; c <= 9; ++c) pass(Col, c, Index.colCell[c]);
+    counters.total += counters.last;
+    counters.applications += 1;
+    if (stopped_) return;
+    if (counters.last > 0) {
+        if (logging()) LogLine(Blue, "End Rule 5: made" + num(counters.last) + " reductions");
+        rule1();
+    } else {
+        LogLine(Blue, "End Rule 5: no reductions");
+    }
+}
+
+// ---- rule 6 -------------------------------------------------------------------
+
+bool SudokuEngine::ApplyRule6()
+{
+    Command cmd(*this);
+    if (!cmd) return false;
+    rule6();
+    return true;
+}
+
+void SudokuEngine::rule6()
+{
+    if (UnsolvedCount == 0) return;
+    RuleCounters& counters = RuleStatistics[6];
+    counters.last = 0;
+    LogLine(Blue, "Apply Rule 6");
+    enum Kind { Col, Row, Box };
+    auto pass = [&](Kind kind, int n, const std::array<int, 9>& area) {
+        // Same-length lists: list k holds the candidate sets of the cells
+        // with k + 2 candidates, as they were when the area was entered.
+        std::array<std::vector<Mask>, 5> lists;
+        for (int cell : area) {
+            const int len = grid_.candidateCount(cell);
+            if (len >= 2 && len <= 6) lists[len - 2].push_back(grid_.candidates(cell));
+        }
+        for (int k = 0; k <= 4; ++k) {
+            const std::size_t size = static_cast<std::size_t>(k + 2);
+            if (lists[k].size() != size) continue;
+            bool same = true;
+            for (std::size_t i = 1; i < lists[k].size(); ++i) same = same && lists[k][i] == lists[k][0];
+            if (!same) continue;
+            const Mask group = lists[k][static_cast<std::size_t>(k)];
+            for (int cell : area) {
+                if (stopped_) return;
+                const Mask t = grid_.candidates(cell);
+                if (countOf(t) <= 1 || t == group) continue;
+                const Mask u = t & ~group;
+                if (u == t) continue;
+                counters.last += 1;
+                if (kind == Col) HighlightStep(cell, -1, n, -1);
+                else if (kind == Row) HighlightStep(cell, n, -1, -1);
+                else HighlightStep(cell, -1, -1, n);
+                if (logging()) {
+                    const std::string v = num(platform::leadingNumber(eightDigits(group)));
+                    const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
+                    LogLine(Blue, "Rule 6:" + num(static_cast<double>(size)) + " choice" + v + " found" +
+                                      num(static_cast<double>(size)) + where + num(n));
+                    LogLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + num(cell), true);
+                }
+                grid_.setCandidates(cell, u);
+                RestoreStep(cell);
+            }
+        }
+    };
+    for (int c = 1; c <= 9; ++c) pass(Col, c, Index.colCell[c]);
+    for (int r = 1; r <= 9; ++r) pass(Row, r, Index.rowCell[r]);
+    for (int b = 1; b <= 9; ++b) pass(Box, b, Index.boxCell[b]);
+    counters.total += counters.last;
+    counters.applications += 1;
+    if (stopped_) return;
+    if (counters.last > 0) {
+        if (logging()) LogLine(Blue, "End Rule 6: made" + num(counters.last) + " reductions");
+        rule1();
+    } else {
+        LogLine(Blue, "End Rule 6: no reductions");
+    }
+}
+
+} // namespace sudoku

@@ -1,0 +1,104 @@
+#include "games/sudoku/engine/SudokuGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace sudoku;
+
+namespace {
+// A correct solution, row by row.
+constexpr std::string_view kSolution =
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+
+void fill(SudokuGrid& grid, std::string_view cells)
+{
+    grid.clear();
+    for (int cell = 1; cell <= 81; ++cell) {
+        const char c = cells[static_cast<std::size_t>(cell - 1)];
+        grid.setValue(cell, c >= '1' && c <= '9' ? c - '0' : 0);
+    }
+}
+} // namespace
+
+TEST(IndexTables, MapKeysAndCellsToRowsColumnsAndBoxes)
+{
+    struct KeyCase { int key, cell; };
+    for (const KeyCase c : {KeyCase{11, 1}, {19, 73}, {91, 9}, {99, 81}, {21, 2}, {12, 10}})
+        EXPECT_EQ(Index.CellAtKey[c.key], c.cell) << c.key;
+
+    struct BoxCase { int cell, box; };
+    for (const BoxCase c : {BoxCase{1, 1}, {4, 2}, {7, 3}, {28, 4}, {41, 5}, {81, 9}})
+        EXPECT_EQ(Index.BoxOfCell[c.cell], c.box) << c.cell;
+
+    EXPECT_EQ(getbox(41), 5);
+    EXPECT_EQ(getindex(5, 5), 41);
+    for (int cell = 1; cell <= 81; ++cell) {
+        EXPECT_EQ(Index.RowOfCell[cell], getrow(cell));
+        EXPECT_EQ(Index.ColOfCell[cell], getcol(cell));
+        EXPECT_EQ(Index.BoxOfCell[cell], getbox(cell));
+    }
+}
+
+TEST(IndexTables, BoxCellsListEachBoxInRowOrderAndCoverTheGrid)
+{
+    std::set<int> seen;
+    for (int box = 1; box <= 9; ++box) {
+        int previous = 0;
+        for (int cell : Index.boxCell[box]) {
+            EXPECT_EQ(Index.BoxOfCell[cell], box);
+            EXPECT_GT(cell, previous);
+            previous = cell;
+            seen.insert(cell);
+        }
+    }
+    EXPECT_EQ(seen.size(), 81u);
+    EXPECT_EQ(Index.boxCell[5][0], 31);
+    EXPECT_EQ(Index.boxCell[9][8], 81);
+}
+
+TEST(TextHelpers, RemoveStripAndDuplicates)
+{
+    EXPECT_EQ(RemoveDigit("1579", 5), "179");
+    EXPECT_EQ(RemoveDigit("179", 5), "179");
+    EXPECT_EQ(StripDigits("1378", "00000037"), "18");
+    EXPECT_EQ(StripDigits("13", "137"), "");
+
+    struct Case { const char* text; int result; };
+    for (const Case c : {Case{"1234", 0}, {"1231", 1}, {"", 0}, {"..00.0", 0}, {"5.x5", 1}})
+        EXPECT_EQ(HasDuplicateDigit(c.text), c.result) << c.text;
+
+    EXPECT_EQ(maskText(textMask("9371")), "1379");
+    EXPECT_EQ(textMask(""), 0);
+}
+
+TEST(GridValidity, FindsARepeatedDigitInEachKindOfArea)
+{
+    SudokuGrid grid;
+    EXPECT_EQ(grid.CheckGridValid(), 1) << "empty grid";
+    fill(grid, kSolution);
+    EXPECT_EQ(grid.CheckGridValid(), 1) << "a solution";
+
+    struct Case { const char* what; int a, b, expected; };
+    const Case cases[] = {
+        {"same row", 1, 9, 0},
+        {"same column", 1, 73, 0},
+        {"same box, other row and column", 1, 21, 0},
+        {"no shared area", 1, 14, 1},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        grid.setValue(c.a, 5);
+        grid.setValue(c.b, 5);
+        EXPECT_EQ(grid.CheckGridValid(), c.expected) << c.what;
+    }
+}
+
+TEST(Grid, EmptyValueReadsAsZeroAndSnapshotUsesZeros)
+{
+    SudokuGrid grid;
+    EXPECT_FALSE(grid.hasValue(7));
+    EXPECT_EQ(grid.valueText(7), "");
+    grid.setValue(2, 8);
+    EXPECT_EQ(grid.snapshot().substr(0, 3), "080");
+}

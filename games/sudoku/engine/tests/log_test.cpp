@@ -1,0 +1,264 @@
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/tests/Puzzles.h"
+#include "games/sudoku/engine/tests/TestView.h"
+
+#include <gtest/gtest.h>
+
+using namespace sudoku;
+using namespace sudoku::test;
+
+TEST(LogLine, StepStateDecidesWritingAndWaiting)
+{
+    struct Case { int state; bool wait; std::size_t lines; int waits; int stateAfter; };
+    const Case cases[] = {
+        {StepLogOff, true, 0, 0, StepLogOff},
+        {StepLogOff, false, 0, 0, StepLogOff},
+        {StepRunOn, true, 1, 0, StepRunOn},
+        {StepProceed, false, 1, 0, StepProceed},
+        {StepWaiting, false, 1, 0, StepWaiting},
+    };
+    for (const Case& c : cases) {
+        TestView view;
+        SudokuEngine engine(&view);
+        engine.StepState = c.state;
+        engine.LogLine(Blue, "x", c.wait);
+        EXPECT_EQ(view.log.size(), c.lines) << c.state;
+        EXPECT_EQ(view.waits, c.waits) << c.state;
+        EXPECT_EQ(engine.StepState, c.stateAfter) << c.state;
+    }
+}
+
+TEST(LogLine, WaitingLineReturnsOnlyAfterNextStep)
+{
+    TestView view;
+    SudokuEngine engine(&view);
+    engine.StepState = StepProceed;
+    int spurious = 0;
+    view.onWait = [&] {
+        EXPECT_EQ(engine.StepState, StepWaiting);
+        EXPECT_TRUE(engine.waiting());
+        if (spurious++ == 0) return true; // the nested loop woke without a click
+        engine.NextStepClicked(1);
+        return true;
+    };
+    engine.LogLine(Red, "wait here", true);
+    EXPECT_EQ(view.waits, 2);
+    EXPECT_EQ(engine.StepState, StepProceed);
+    EXPECT_FALSE(engine.waiting());
+    EXPECT_EQ(view.endWaits, 1);
+    ASSERT_EQ(view.log.size(), 1u);
+    EXPECT_EQ(view.log[0], std::make_pair(Red, std::string("wait here")));
+
+    engine.LogLine(Black, "and again", true); // a left click leaves the next line waiting too
+    EXPECT_EQ(view.waits, 3);
+}
+
+TEST(LogLine, RightClickOrUntickedPauseRunsOnWithoutFurtherWaits)
+{
+    for (int how = 0; how < 2; ++how) {
+        TestView view;
+        SudokuEngine engine(&view);
+        engine.controls().PauseCheck = true;
+        engine.controls().NextStepCommand = true;
+        engine.StepState = StepProceed;
+        view.onWait = [&] {
+            if (how == 0) engine.NextStepClicked(2);
+            else engine.setPause(false);
+            return true;
+        };
+        engine.LogLine(Black, "one", true);
+        engine.LogLine(Black, "two", true);
+        EXPECT_EQ(view.waits, 1) << how;
+        EXPECT_EQ(engine.StepState, StepRunOn) << how;
+        EXPECT_FALSE(engine.controls().PauseCheck) << how;
+        EXPECT_FALSE(engine.controls().NextStepCommand) << how;
+        EXPECT_EQ(view.log.size(), 2u) << how;
+    }
+}
+
+TEST(Highlight, PaintsAreasThenTheCellAndRestoresEveryBackColour)
+{
+    SudokuEngine engine;
+    engine.StepState = StepProceed;
+    const auto& c = engine.colours();
+    const Colour before = engine.look(50).labelBack;
+    engine.HighlightStep(23, 3, -1, 1);
+    for (int cell : Index.rowCell[3]) {
+        if (cell != 23) {
+            EXPECT_EQ(engine.look(cell).labelBack, c.AreaHighlightColour) << cell;
+        }
+    }
+    for (int cell : Index.boxCell[1]) EXPECT_EQ(engine.look(cell).labelBack, c.AreaHighlightColour) << cell;
+    EXPECT_EQ(engine.look(23).labelBack, c.CurrentCellBackColour);
+    EXPECT_EQ(engine.look(23).labelFore, c.CurrentCellForeColour);
+    EXPECT_EQ(engine.look(50).labelBack, before);
+    EXPECT_EQ(engine.look(14).labelBack, before) << "column 5 is not highlighted";
+
+    engine.RestoreStep(23);
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, before) << cell;
+    EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour);
+}
+
+TEST(Highlight, RunOnChangesNothingButLogOffStillPaints)
+{
+    SudokuEngine engine;
+    engine.StepState = StepRunOn;
+    engine.SavedBackColours[5] = 12345;
+    engine.HighlightStep(5, 1, -1, -1);
+    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CandidateBackColour);
+    EXPECT_EQ(engine.SavedBackColours[5], 12345u);
+
+    engine.StepState = StepLogOff;
+    engine.HighlightStep(5, 1, -1, -1);
+    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CurrentCellBackColour);
+    engine.RestoreStep(5);
+    EXPECT_EQ(engine.look(5).labelBack, engine.colours().CandidateBackColour);
+}
+
+namespace {
+// A solve of the easy puzzle in step mode, with `onWait` as the user.
+struct StepSolve {
+    TestView view;
+    SudokuEngine engine{&view};
+    StepSolve()
+    {
+        putPuzzle(engine, kEasy);
+        engine.StepState = StepProceed;
+        engine.controls().PauseCheck = true;
+    }
+};
+} // namespace
+
+TEST(StepMode, CommandsThatChangeTheGridAreRefusedWhileTheSolveWaits)
+{
+    StepSolve s;
+    const std::string before = gridValues(s.engine);
+    bool checked = false;
+    s.view.onWait = [&] {
+        if (!checked) {
+            checked = true;
+            EXPECT_TRUE(s.engine.busy());
+            EXPECT_EQ(s.engine.editGrid(), nullptr);
+            EXPECT_FALSE(s.engine.LoadPuzzle("../data/Puzzles.sud", 2));
+            EXPECT_FALSE(s.engine.CreateClicked());
+            EXPECT_FALSE(s.engine.SolveWithGuessing());
+            EXPECT_FALSE(s.engine.ApplyRule5());
+            EXPECT_FALSE(s.engine.ClearLogAndHints());
+            EXPECT_EQ(gridValues(s.engine).substr(0, 9), before.substr(0, 9));
+        }
+        s.engine.NextStepClicked(2); // run on to the end
+        return true;
+    };
+    ASSERT_TRUE(s.engine.SolveWithGuessing());
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(s.engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_FALSE(s.engine.busy());
+    EXPECT_NE(s.engine.editGrid(), nullptr);
+}
+
+TEST(StepMode, EventsDuringARunOnSolveAlsoSeeTheEngineBusy)
+{
+    StepSolve s;
+    s.engine.StepState = StepRunOn;
+    int refused = 0;
+    s.view.onEvents = [&] { refused += s.engine.LoadPuzzle("x.sud", 1) ? 0 : 1; };
+    s.engine.SolveWithGuessing();
+    EXPECT_GT(refused, 0);
+    EXPECT_TRUE(s.view.messages.empty()) << "the refused load showed nothing";
+}
+
+TEST(StepMode, UntickingInteractiveModeReleasesTheWait)
+{
+    StepSolve s;
+    s.view.onWait = [&] {
+        s.engine.releaseSteps();
+        return true;
+    };
+    s.engine.SolveWithGuessing();
+    EXPECT_EQ(s.view.waits, 1);
+    EXPECT_EQ(s.view.endWaits, 1) << "the nested loop is told to end";
+    EXPECT_EQ(s.engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_FALSE(s.engine.controls().PauseCheck);
+    EXPECT_EQ(s.engine.grid().snapshot().find('0'), std::string::npos);
+}
+
+TEST(StepMode, ReleaseWhileIdleLeavesTheStepStateAlone)
+{
+    SudokuEngine engine;
+    engine.StepState = StepLogOff;
+    engine.releaseSteps();
+    EXPECT_EQ(engine.StepState, StepLogOff);
+}
+
+TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
+{
+    for (int how = 0; how < 2; ++how) {
+        StepSolve s;
+        s.view.onWait = [&] {
+            if (how == 0) s.engine.requestStop();
+            return false; // the nested loop ended because the window closes
+        };
+        ASSERT_TRUE(s.engine.SolveWithGuessing());
+        EXPECT_EQ(s.view.waits, 1) << how;
+        const std::size_t lines = s.view.log.size();
+        EXPECT_FALSE(s.view.logged("Solved with no re-tries")) << how;
+        EXPECT_TRUE(s.view.messages.empty()) << how;
+        EXPECT_NE(s.engine.grid().snapshot().find('0'), std::string::npos) << "the solve did not go on";
+        EXPECT_FALSE(s.engine.busy());
+
+        // The next command runs normally.
+        s.engine.StepState = StepRunOn;
+        EXPECT_TRUE(s.engine.ApplyRule2());
+        EXPECT_GT(s.view.log.size(), lines);
+    }
+}
+
+TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
+{
+    TestView view;
+    SudokuEngine engine(&view);
+    putPuzzle(engine, kEasy);
+    engine.StepState = StepProceed;
+    const auto& c = engine.colours();
+    int cell = 0;
+    view.onWait = [&] {
+        cell = engine.StepCell;
+        EXPECT_EQ(engine.look(cell).labelBack, c.CurrentCellBackColour);
+        EXPECT_EQ(engine.look(cell).boxBack, c.CurrentCellBackColour);
+        EXPECT_EQ(engine.look(cell).boxFore, c.PlacedValueColour);
+        engine.NextStepClicked(1);
+        return true;
+    };
+    ASSERT_TRUE(engine.SetCellValue(2, 7, ""));
+    EXPECT_EQ(cell, 2);
+    EXPECT_EQ(engine.StepGridIndex, 1);
+    EXPECT_EQ(engine.look(2).labelBack, c.CandidateBackColour);
+    EXPECT_EQ(engine.look(2).labelFore, c.CandidateForeColour);
+    EXPECT_EQ(engine.look(2).boxBack, engine.SavedBackColours[2]);
+}
+
+TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
+{
+    TestView view;
+    SudokuEngine engine(&view);
+    putPuzzle(engine, kEasy);
+    engine.controls().PauseCheck = true;
+    engine.StepState = StepLogOff; // as an earlier solve leaves it
+    std::vector<std::string> seenAtFirstWait;
+    view.onWait = [&] {
+        if (seenAtFirstWait.empty()) seenAtFirstWait = view.texts();
+        engine.NextStepClicked(2);
+        return true;
+    };
+    ASSERT_TRUE(engine.SolveInteractively());
+    ASSERT_FALSE(seenAtFirstWait.empty());
+    EXPECT_EQ(seenAtFirstWait.back(), "Ready to start the solution, click Next");
+    EXPECT_EQ(seenAtFirstWait[seenAtFirstWait.size() - 2], "Sequence of Rules: 123456");
+    EXPECT_EQ(seenAtFirstWait.front(),
+              "We will start the solution by examining the possible choices of numbers in a cell and in a box.");
+    ASSERT_GE(view.log.size(), 2u);
+    EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Commence solution")));
+    EXPECT_EQ(view.log[1].second, "Sequence of Rules: 123456");
+    EXPECT_EQ(view.waits, 1);
+    EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
+}

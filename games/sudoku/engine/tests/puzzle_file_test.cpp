@@ -1,0 +1,297 @@
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "games/sudoku/engine/tests/Puzzles.h"
+#include "games/sudoku/engine/tests/TempDir.h"
+#include "games/sudoku/engine/tests/TestView.h"
+
+#include <gtest/gtest.h>
+
+using namespace sudoku;
+using namespace sudoku::test;
+using Status = SudokuPuzzleFile::Status;
+
+namespace {
+
+std::string rows(std::string_view puzzle, const char* end = "\r\n")
+{
+    std::string out;
+    for (std::size_t r = 0; r < 9; ++r) out += std::string(puzzle.substr(r * 9, 9)) + end;
+    return out;
+}
+
+std::string asCells(std::string_view puzzle)
+{
+    std::string out(puzzle);
+    for (char& c : out)
+        if (c < '1' || c > '9') c = '0';
+    return out;
+}
+
+const std::string kBlankRow = ".........\r\n";
+
+} // namespace
+
+TEST(PuzzleReader, FindsPuzzlesByCountingHeaders)
+{
+    const std::string file = "notes\r\nmore notes\r\n\r\nstill not a puzzle\r\n#7 first\r\n" + rows(kEasy) +
+                             "\r\n#7\r\n" + rows(kHard) + "\r\n#1\r\n" + rows(kEasy);
+    struct Case { double number; Status status; std::string_view cells; };
+    const Case cases[] = {
+        {1, Status::Ok, kEasy}, {2, Status::Ok, kHard}, {3, Status::Ok, kEasy}, {-1, Status::Ok, kEasy},
+        {7, Status::NotFound, ""}, {0, Status::NotFound, ""}, {1.5, Status::NotFound, ""},
+    };
+    for (const Case& c : cases) {
+        const auto read = SudokuPuzzleFile::read(file, c.number);
+        EXPECT_EQ(read.count, 3) << c.number;
+        EXPECT_EQ(read.status, c.status) << c.number;
+        if (c.status == Status::Ok) {
+            EXPECT_EQ(read.cells, asCells(c.cells)) << c.number;
+        }
+    }
+}
+
+TEST(PuzzleReader, ReadsShortRowsExtraCharactersAndOddBlanks)
+{
+    const std::string file = "#1\r\n1.3\r\n1 3 5 7 9\r\n9\tx\r\n123456789XYZ\r\n\r\n0000000005\r\n" + kBlankRow +
+                             kBlankRow + kBlankRow;
+    const auto read = SudokuPuzzleFile::read(file, 1);
+    ASSERT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.cells.substr(0, 9), "103000000");
+    EXPECT_EQ(read.cells.substr(9, 9), "103050709");
+    EXPECT_EQ(read.cells.substr(18, 9), "900000000") << "tab and letter are blanks";
+    EXPECT_EQ(read.cells.substr(27, 9), "123456789") << "characters after the ninth are ignored";
+    EXPECT_EQ(read.cells.substr(36, 9), "000000000") << "an empty line is an all-blank row";
+    EXPECT_EQ(read.cells.substr(45, 9), "000000000") << "the tenth character is never read";
+}
+
+TEST(PuzzleReader, TakesLinesAsTheyComeAfterTheHeader)
+{
+    // A blank line after the header is row 1; the real ninth row is not read.
+    const std::string gap = "#1\r\n\r\n" + rows(kEasy);
+    auto read = SudokuPuzzleFile::read(gap, 1);
+    ASSERT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.cells.substr(0, 9), "000000000");
+    EXPECT_EQ(read.cells.substr(9, 72), asCells(kEasy).substr(0, 72));
+
+    // Eight rows then the next header: "#2" is the ninth row, a 2 in column 2.
+    std::string eight = "#1\r\n" + rows(kEasy);
+    eight = eight.substr(0, eight.size() - 11) + "#2\r\n" + rows(kHard);
+    read = SudokuPuzzleFile::read(eight, 1);
+    ASSERT_EQ(read.status, Status::Ok);
+    EXPECT_EQ(read.cells.substr(72, 9), "020000000");
+}
+
+TEST(PuzzleReader, FailuresAndLineEnds)
+{
+    EXPECT_EQ(SudokuPuzzleFile::read("", 1).status, Status::NoPuzzles);
+    EXPECT_EQ(SudokuPuzzleFile::read("no header here\r\n", 1).status, Status::NoPuzzles);
+    const std::string truncated = "#1\r\n" + rows(kEasy) + "\r\n#2\r\n" + rows(kHard).substr(0, 11 * 5);
+    EXPECT_EQ(SudokuPuzzleFile::read(truncated, 1).status, Status::Ok);
+    EXPECT_EQ(SudokuPuzzleFile::read(truncated, 2).status, Status::ReadError);
+
+    for (const char* end : {"\n", "\r"}) {
+        const auto read = SudokuPuzzleFile::read(std::string("#1") + end + rows(kHard, end), 1);
+        ASSERT_EQ(read.status, Status::Ok);
+        EXPECT_EQ(read.cells, asCells(kHard));
+    }
+
+    std::string many;
+    for (int i = 0; i < SudokuPuzzleFile::MaxPuzzles + 1; ++i) many += "#\n";
+    EXPECT_EQ(SudokuPuzzleFile::read(many, 1).status, Status::ReadError);
+}
+
+TEST(PuzzleAppender, WritesExactLinesAndNumbersByHeaderCount)
+{
+    TempDir dir;
+    const std::string puzzle = std::string(kEasy);
+    int number = -5;
+
+    const std::string fresh = dir.file("new.sud");
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(fresh, puzzle, number));
+    EXPECT_EQ(number, 1);
+    EXPECT_EQ(TempDir::read(fresh), "#1\r\n" + rows(kEasy));
+
+    const std::string empty = dir.write("empty.sud", "");
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(empty, puzzle, number));
+    EXPECT_EQ(TempDir::read(empty), "#1\r\n" + rows(kEasy));
+
+    const std::string old = "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard) + "#001\r\n" + rows(kHard);
+    const std::string three = dir.write("three.sud", old);
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(three, puzzle, number));
+    EXPECT_EQ(number, 4);
+    EXPECT_EQ(TempDir::read(three), old + "\r\n#4\r\n" + rows(kEasy));
+
+    // The empty line only ends a last line that had no line end.
+    const std::string open = dir.write("open.sud", "#1\r\n" + rows(kHard).substr(0, 99));
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(open, puzzle, number));
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(TempDir::read(open), "#1\r\n" + rows(kHard).substr(0, 99) + "\r\n#2\r\n" + rows(kEasy));
+}
+
+TEST(PuzzleAppender, ReportsAFileThatCannotBeWritten)
+{
+    TempDir dir;
+    int number = 0;
+    EXPECT_FALSE(SudokuEngine::AppendPuzzle(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
+}
+
+namespace {
+struct LoadFixture : ::testing::Test {
+    TempDir dir;
+    TestView view;
+    SudokuEngine engine{&view};
+    std::string path;
+    void SetUp() override
+    {
+        path = dir.write("p.sud", "#1\r\n" + rows(kEasy) + "\r\n#2\r\n" + rows(kHard) + "\r\n#3\r\n" + rows(kEasy));
+    }
+};
+} // namespace
+
+TEST_F(LoadFixture, LoadShowsThePuzzleAndExplainsIt)
+{
+    engine.StepState = StepRunOn;
+    ASSERT_TRUE(engine.LoadPuzzle(path, 2));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(engine.PuzzleCount, 3);
+    EXPECT_EQ(engine.CurrentPuzzle, 2);
+    EXPECT_EQ(engine.controls().PuzNumNow, "2");
+    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 2 of 3 (59 blanks)");
+    EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
+    EXPECT_EQ(engine.GivenCount, 22);
+    EXPECT_TRUE(engine.grid().given(3));
+    EXPECT_EQ(engine.grid().candidateText(3), "4") << "a given cell's candidate is its digit";
+    EXPECT_EQ(engine.look(3).boxBack, engine.colours().GivenBackColour);
+    EXPECT_EQ(engine.look(1).boxBack, engine.colours().CandidateBackColour);
+    EXPECT_FALSE(engine.grid().candidateText(1).empty()) << "candidates were computed";
+    const std::vector<std::string> expected = {
+        "Puzzle has been read and analysed",
+        "Possible candidate numbers for each cell are shown in 'Choices for cells'",
+        "",
+        "There are 59 blank cells in the puzzle",
+        "",
+        "Click Start to commence",
+    };
+    EXPECT_EQ(view.texts(), expected);
+    EXPECT_EQ(view.waits, 0) << "a load never waits for Next Step";
+    EXPECT_EQ(engine.StepState, StepWaiting);
+    EXPECT_EQ(view.saves, 1);
+    EXPECT_EQ(view.clears, 1);
+    EXPECT_FALSE(engine.controls().NextStepCommand);
+    EXPECT_TRUE(engine.controls().StartCommand);
+    EXPECT_TRUE(engine.controls().EditCommand);
+    EXPECT_EQ(view.progress.back(), -1);
+}
+
+TEST_F(LoadFixture, FileNamesMatchWithoutRegardToCase)
+{
+    engine.StepState = StepRunOn;
+    const std::string other = dir.file("P.SUD");
+    ASSERT_TRUE(engine.LoadPuzzle(other, 2));
+    EXPECT_TRUE(view.messages.empty());
+    EXPECT_EQ(engine.grid().snapshot(), asCells(kHard));
+    int number = 0;
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(other, std::string(kEasy), number));
+    EXPECT_EQ(number, 4);
+    EXPECT_FALSE(std::filesystem::exists(other)) << "the existing spelling is kept";
+}
+
+TEST_F(LoadFixture, LastPuzzleAndTheManualTab)
+{
+    view.manualTab = true;
+    engine.LoadPuzzle(path, -1);
+    EXPECT_EQ(engine.CurrentPuzzle, 3);
+    EXPECT_EQ(engine.controls().PuzNumNow, "3");
+    EXPECT_EQ(view.manualChoices, 1);
+}
+
+TEST_F(LoadFixture, AfterAFinishedSolveTheLoadWritesNoLog)
+{
+    engine.StepState = StepLogOff;
+    engine.LoadPuzzle(path, 1);
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(engine.StepState, StepWaiting);
+}
+
+TEST_F(LoadFixture, FailuresShowTheirMessages)
+{
+    const std::string none = dir.write("none.sud", "just text\r\n");
+    const std::string shortFile = dir.write("short.sud", "#1\r\n" + rows(kEasy).substr(0, 33));
+    struct Case { std::string file; double number; std::string message; };
+    const Case cases[] = {
+        {path, 7, "Puzzle number 7 not found in file: " + path},
+        {none, 1, none + " does not appear to have any puzzles"},
+        {dir.file("missing.sud"), 1, "Error reading Puzzle File: " + dir.file("missing.sud")},
+        {shortFile, 1, "Error reading Puzzle File: " + shortFile},
+    };
+    for (const Case& c : cases) {
+        view.messages.clear();
+        const std::string before = engine.grid().snapshot();
+        engine.LoadPuzzle(c.file, c.number);
+        ASSERT_EQ(view.messages.size(), 1u) << c.message;
+        EXPECT_EQ(view.messages[0], c.message);
+        EXPECT_EQ(engine.grid().snapshot(), before) << c.message;
+    }
+    EXPECT_EQ(view.saves, 0);
+}
+
+TEST_F(LoadFixture, DuplicateGivensStayOnTheGridWithoutCandidates)
+{
+    std::string bad(kEasy);
+    bad[1] = '8';
+    const std::string file = dir.write("bad.sud", "#1\r\n" + rows(bad));
+    engine.LoadPuzzle(file, 1);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "This Puzzle does not appear to be valid, please check fixed values for duplicates");
+    EXPECT_EQ(engine.grid().value(2), 8);
+    EXPECT_EQ(engine.look(2).boxBack, engine.colours().GivenBackColour);
+    EXPECT_EQ(engine.grid().candidateText(4), "") << "candidates were not computed";
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(view.saves, 0);
+}
+
+TEST_F(LoadFixture, ADeadCellIsReportedButTheLoadGoesOn)
+{
+    std::string dead(81, '.');
+    dead.replace(0, 9, ".12345678");
+    dead[27] = '9';
+    const std::string file = dir.write("dead.sud", "#1\r\n" + rows(dead));
+    engine.StepState = StepRunOn;
+    engine.LoadPuzzle(file, 1);
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "This Puzzle appears unsolvable!! Please check fixed values");
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log.back(), std::make_pair(Red, std::string("This puzzle does not appear to have a solution!")));
+    EXPECT_EQ(view.saves, 1);
+}
+
+TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
+{
+    engine.StepState = StepRunOn;
+    engine.LoadPuzzle(path, 1);
+    engine.CreateUsed = true;
+    engine.StepState = StepRunOn;
+    engine.SolveWithGuessing();
+    ASSERT_EQ(engine.grid().snapshot().find('0'), std::string::npos);
+    const std::string target = dir.file("out.sud");
+    ASSERT_TRUE(engine.SavePuzzleToFile(target));
+    EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
+    EXPECT_EQ(engine.PuzzleCount, 1);
+    EXPECT_EQ(engine.controls().PuzNumNow, "1");
+    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 1 of 1 (55 blanks)");
+    EXPECT_EQ(engine.CurrentPuzzle, 1);
+
+    engine.SavePuzzleToFile(path);
+    EXPECT_EQ(engine.PuzzleCount, 4);
+    EXPECT_EQ(engine.controls().PuzNumber, "Puzzle 4 of 4 (55 blanks)");
+}
+
+TEST(ColourGivenCells, WithoutGivensEveryCandidateTextIsEmptied)
+{
+    SudokuEngine engine;
+    putCandidates(engine, {{1, "12"}, {80, "9"}});
+    engine.controls().MesLab = "x";
+    engine.ColourGivenCells();
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0);
+    EXPECT_EQ(engine.controls().MesLab, "");
+}

@@ -1,0 +1,416 @@
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/tests/TestView.h"
+
+#include <gtest/gtest.h>
+
+using namespace sudoku;
+using namespace sudoku::test;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct RuleFixture : ::testing::Test {
+    TestView view;
+    SudokuEngine engine{&view};
+    void SetUp() override { engine.StepState = StepRunOn; }
+    std::string cand(int cell) const { return engine.grid().candidateText(cell); }
+    // The lines up to and including the rule's closing line.
+    Lines ruleLines(int rule) const
+    {
+        Lines out;
+        const std::string end = "End Rule " + std::to_string(rule) + ":";
+        for (const auto& [colour, text] : view.log) {
+            out.push_back(text);
+            if (text.rfind(end, 0) == 0) break;
+        }
+        return out;
+    }
+    bool allBlueUntilEnd(int rule) const
+    {
+        const std::string end = "End Rule " + std::to_string(rule) + ":";
+        for (const auto& [colour, text] : view.log) {
+            if (colour != Blue) return false;
+            if (text.rfind(end, 0) == 0) return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// ---- rule 1 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule1ChainsEliminationsInOnePassAndPlacesTheSingles)
+{
+    putCandidates(engine, {{1, "3"}, {2, "37"}, {3, "79"}, {12, "78"}});
+    ASSERT_TRUE(engine.ApplyRule1());
+    EXPECT_EQ(cand(2), "7");
+    EXPECT_EQ(cand(3), "9");
+    EXPECT_EQ(cand(12), "8") << "cell 2 removed its 7 from its box in the same pass";
+    const Lines expected = {
+        "Apply Rule 1",
+        "Remove row duplicate 3 from choice 37 in row 1, col 2, cell 2",
+        "Remove row duplicate 7 from choice 79 in row 1, col 3, cell 3",
+        "Remove box duplicate 7 from choice 78 in row 2, col 3, cell 12",
+        "Place additional 4 single values generated",
+        "Set row 1, col 1, cell 1 to value 3",
+        "Set row 1, col 2, cell 2 to value 7",
+        "Set row 1, col 3, cell 3 to value 9",
+        "Set row 2, col 3, cell 12 to value 8",
+    };
+    EXPECT_EQ(view.texts(), expected);
+    EXPECT_EQ(view.log[0].first, Blue);
+    EXPECT_EQ(view.log[1].first, Black);
+    EXPECT_EQ(view.log[5].first, Green);
+    EXPECT_EQ(engine.UnsolvedCount, 77);
+    EXPECT_EQ(engine.PlacementCount, 4);
+    EXPECT_EQ(engine.GuessCount, 0);
+    EXPECT_TRUE(engine.GuessStack().empty());
+}
+
+TEST_F(RuleFixture, Rule1WithoutSinglesSaysSoAndPlacesNothing)
+{
+    putCandidates(engine, {{1, "12"}, {2, "12"}});
+    engine.ApplyRule1();
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 1", "No additional single values found"}));
+    EXPECT_EQ(view.log[1].first, Blue);
+    EXPECT_EQ(engine.PlacementCount, 0);
+}
+
+TEST_F(RuleFixture, Rule1SaysWhenTheSinglesFinishThePuzzle)
+{
+    const std::string solution =
+        "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+    putPuzzle(engine, solution);
+    for (int cell : {1, 41}) {
+        engine.editGrid()->setValue(cell, 0);
+        engine.editGrid()->setGiven(cell, false);
+    }
+    engine.editGrid()->setCandidateText(1, "5");
+    engine.editGrid()->setCandidateText(41, "5");
+    engine.ApplyRule1();
+    EXPECT_TRUE(view.logged("Place additional 2 single values generated, the puzzle appears to have been solved"));
+    EXPECT_EQ(engine.UnsolvedCount, 0);
+    EXPECT_EQ(engine.grid().value(41), 5);
+}
+
+TEST_F(RuleFixture, RulesDoNothingWhileNothingIsUnsolved)
+{
+    putCandidates(engine, {{20, "35"}, {23, "2589"}});
+    engine.UnsolvedCount = 0;
+    for (int rule = 1; rule <= 6; ++rule) {
+        switch (rule) {
+        case 1: engine.ApplyRule1(); break;
+        case 2: engine.ApplyRule2(); break;
+        case 3: engine.ApplyRule3(); break;
+        case 4: engine.ApplyRule4(); break;
+        case 5: engine.ApplyRule5(); break;
+        case 6: engine.ApplyRule6(); break;
+        }
+    }
+    EXPECT_TRUE(view.log.empty());
+    for (int rule = 2; rule <= 6; ++rule) EXPECT_EQ(engine.RuleStatistics[rule].applications, 0);
+    EXPECT_EQ(cand(23), "2589");
+}
+
+TEST_F(RuleFixture, RemoveDuplicatesSkipsSinglesAndCountsASharedPeerOnce)
+{
+    putCandidates(engine, {{1, "5"}, {2, "5"}, {3, "56"}, {10, "57"}, {11, "8"}});
+    int count = -1;
+    engine.RemoveDuplicates(1, 5, count);
+    EXPECT_EQ(count, 2) << "cell 3 (row and box) and cell 10 (column and box)";
+    EXPECT_EQ(cand(2), "5");
+    EXPECT_EQ(cand(3), "6");
+    EXPECT_EQ(cand(10), "7");
+}
+
+// ---- rule 2 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule2RemovesABoxLoneDigitFromItsRowOutsideTheBox)
+{
+    putCandidates(engine, {{20, "35"}, {23, "2589"}});
+    engine.ApplyRule2();
+    EXPECT_EQ(cand(23), "289");
+    const Lines expected = {
+        "Apply Rule 2",
+        "Rule 2: in box 1, choice 5 appears once in row 3",
+        "Remove 5 from choice 2589 in row  3, col  5, cell 23",
+        "End Rule 2: made 1 reductions",
+    };
+    EXPECT_EQ(ruleLines(2), expected);
+    EXPECT_TRUE(allBlueUntilEnd(2));
+    EXPECT_EQ(view.texts().at(4), "Apply Rule 1") << "reductions call rule 1";
+    EXPECT_EQ(engine.RuleStatistics[2].last, 1);
+    EXPECT_EQ(engine.RuleStatistics[2].applications, 1);
+    EXPECT_EQ(engine.RuleStatistics[2].total, 1);
+}
+
+TEST_F(RuleFixture, Rule2ColumnHalfReachesGivenCellsToo)
+{
+    putCandidates(engine, {{20, "47"}, {29, "4"}});
+    engine.editGrid()->setGiven(29, true);
+    engine.ApplyRule2();
+    EXPECT_EQ(cand(29), "") << "targets are all cells holding the digit, given ones included";
+    EXPECT_TRUE(view.logged("Rule 2: in box 1, choice 4 appears once in col 2"));
+    EXPECT_TRUE(view.logged("Remove 4 from choice 4 in row  4, col  2, cell 29"));
+}
+
+TEST_F(RuleFixture, Rule2LeavesADigitThatTwoCellsOfTheBoxHold)
+{
+    putCandidates(engine, {{19, "56"}, {20, "56"}, {22, "2589"}, {23, "2589"}});
+    engine.ApplyRule2();
+    EXPECT_EQ(cand(23), "2589");
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 2", "End Rule 2: no reductions"}));
+    EXPECT_EQ(engine.RuleStatistics[2].applications, 1);
+    EXPECT_EQ(engine.RuleStatistics[2].total, 0);
+}
+
+// ---- rule 3 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule3RemovesAPairsDigitsFromTheRestOfTheBox)
+{
+    putCandidates(engine, {{29, "36"}, {38, "36"}, {47, "1367"}});
+    engine.ApplyRule3();
+    EXPECT_EQ(cand(47), "17");
+    const Lines expected = {
+        "Apply Rule 3",
+        "Rule 3: box 4 has duplicate pair",
+        "Remove 3 from choice 1367 in cell 47",
+        "Rule 3: box 4 has duplicate pair",
+        "Remove 6 from choice 167 in cell 47",
+        "End Rule 3: made 2 reductions",
+    };
+    EXPECT_EQ(ruleLines(3), expected);
+    EXPECT_TRUE(allBlueUntilEnd(3));
+}
+
+TEST_F(RuleFixture, Rule3MeetsAPairAgainInItsRowWithItsOwnReason)
+{
+    putCandidates(engine, {{1, "12"}, {2, "12"}, {3, "123"}, {9, "19"}});
+    engine.ApplyRule3();
+    EXPECT_EQ(cand(3), "3");
+    EXPECT_EQ(cand(9), "9");
+    EXPECT_TRUE(view.logged("Rule 3: box 1 has duplicate pair"));
+    EXPECT_TRUE(view.logged("Rule 3: row 1 has duplicate pair"));
+    EXPECT_TRUE(view.logged("Remove 1 from choice 19 in cell 9"));
+}
+
+TEST_F(RuleFixture, Rule3NeedsTwoEqualTextsOfExactlyTwoDigits)
+{
+    putCandidates(engine, {{29, "36"}, {38, "37"}, {47, "1367"}, {1, "123"}, {2, "123"}, {3, "1234"}});
+    engine.ApplyRule3();
+    EXPECT_EQ(cand(47), "1367");
+    EXPECT_EQ(cand(3), "1234");
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 3", "End Rule 3: no reductions"}));
+    EXPECT_EQ(engine.RuleStatistics[3].applications, 1);
+}
+
+// ---- rule 4 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule4RemovesAColumnsBoxBoundDigitFromTheRestOfTheBox)
+{
+    putCandidates(engine, {{11, "47"}, {20, "49"}, {3, "148"}, {14, "47"}, {23, "49"}});
+    engine.ApplyRule4();
+    EXPECT_EQ(cand(3), "18");
+    const Lines expected = {
+        "Apply Rule 4",
+        "Rule 4: box 1, choice 4 occurs in col 2 of this box only",
+        "Remove 4 from choice 148 in cell 3",
+        "End Rule 4: made 1 reductions",
+    };
+    EXPECT_EQ(ruleLines(4), expected);
+    EXPECT_TRUE(allBlueUntilEnd(4));
+}
+
+TEST_F(RuleFixture, Rule4HighlightsTheLineNotTheBox)
+{
+    putCandidates(engine, {{11, "47"}, {20, "49"}, {3, "148"}, {14, "47"}, {23, "49"}});
+    engine.StepState = StepProceed;
+    std::vector<Colour> column2, box1;
+    view.onWait = [&] {
+        if (column2.empty()) {
+            for (int cell : Index.colCell[2]) column2.push_back(engine.look(cell).labelBack);
+            box1.push_back(engine.look(1).labelBack);
+        }
+        engine.NextStepClicked(2);
+        return true;
+    };
+    engine.ApplyRule4();
+    ASSERT_FALSE(column2.empty());
+    for (Colour c : column2) EXPECT_EQ(c, engine.colours().AreaHighlightColour);
+    EXPECT_EQ(box1[0], engine.colours().CandidateBackColour);
+}
+
+TEST_F(RuleFixture, Rule4LeavesDigitsSpreadOverTwoBoxesAndSingles)
+{
+    // Every row and column with candidates has them in two boxes.
+    putCandidates(engine, {{1, "47"}, {4, "47"}, {28, "47"}, {31, "47"},
+                           {11, "148"}, {14, "148"}, {38, "148"}, {41, "148"}});
+    engine.ApplyRule4();
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 4", "End Rule 4: no reductions"}));
+
+    view.log.clear();
+    putCandidates(engine, {{11, "4"}, {20, "4"}, {3, "4"}});
+    engine.ApplyRule4();
+    EXPECT_EQ(cand(3), "4") << "a single candidate is no target";
+}
+
+// ---- rule 5 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule5ReducesTheOnlyPlaceOfADigitInABox)
+{
+    putCandidates(engine, {{22, "58"}, {23, "578"}, {24, "58"}, {31, "58"}, {33, "58"}});
+    engine.ApplyRule5();
+    EXPECT_EQ(cand(23), "7");
+    const Lines expected = {
+        "Apply Rule 5",
+        "Rule 5: in box 2, choice 7 occurs only once in row 3, col 5,cell 23 (578)",
+        "Set row 3, col 5, cell 23 to value 7",
+        "End Rule 5: made 1 reductions",
+        "Apply Rule 1",
+    };
+    const Lines got = view.texts();
+    ASSERT_GE(got.size(), expected.size());
+    EXPECT_EQ(Lines(got.begin(), got.begin() + 5), expected);
+    EXPECT_EQ(engine.RuleStatistics[5].total, 1);
+    EXPECT_EQ(engine.grid().value(23), 7) << "rule 1 placed it";
+}
+
+TEST_F(RuleFixture, Rule5RowPassAndTwoDigitsInOneCell)
+{
+    // 7 is once in row 3 but twice in box 2; 1 and 2 are both only in cell 19 of box 1.
+    putCandidates(engine, {{23, "57"}, {13, "57"}, {21, "58"}, {19, "1235"}, {20, "35"}, {28, "35"}, {29, "35"}});
+    engine.ApplyRule5();
+    EXPECT_EQ(cand(23), "7");
+    EXPECT_TRUE(view.logged("Rule 5: in row 3, choice 7 occurs only once in row 3, col 5, cell 23 (57)"));
+    EXPECT_EQ(cand(19), "1") << "the lower digit wins";
+    EXPECT_TRUE(view.logged("Rule 5: in box 1, choice 1 occurs only once in row 3, col 1,cell 19 (1235)"));
+}
+
+TEST_F(RuleFixture, Rule5FindsNothingWhenEveryDigitHasTwoPlaces)
+{
+    putCandidates(engine, {{22, "58"}, {23, "58"}, {24, "58"}, {31, "58"}, {32, "58"}, {33, "58"}});
+    engine.ApplyRule5();
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 5", "End Rule 5: no reductions"}));
+    EXPECT_EQ(engine.RuleStatistics[5].applications, 1);
+    EXPECT_EQ(engine.RuleStatistics[5].total, 0);
+}
+
+// ---- rule 6 -------------------------------------------------------------------
+
+TEST_F(RuleFixture, Rule6RemovesAGroupsDigitsFromTheRestOfTheColumn)
+{
+    putCandidates(engine, {{4, "37"}, {40, "37"}, {22, "1378"}});
+    engine.ApplyRule6();
+    EXPECT_EQ(cand(22), "18");
+    const Lines expected = {
+        "Apply Rule 6",
+        "Rule 6: 2 choice 37 found 2 times in col 4",
+        "Remove 37 from choice 1378 in cell 22",
+        "End Rule 6: made 1 reductions",
+    };
+    EXPECT_EQ(ruleLines(6), expected);
+    EXPECT_TRUE(allBlueUntilEnd(6));
+}
+
+TEST_F(RuleFixture, Rule6TripleInARowAndATargetInsideTheGroup)
+{
+    putCandidates(engine, {{1, "137"}, {2, "137"}, {3, "137"}, {5, "13"}, {6, "2489"}, {7, "1289"}});
+    engine.ApplyRule6();
+    EXPECT_EQ(cand(5), "") << "all its digits belong to the group";
+    EXPECT_EQ(cand(6), "2489") << "no digit of the group";
+    EXPECT_EQ(cand(7), "289");
+    EXPECT_TRUE(view.logged("Rule 6: 3 choice 137 found 3 times in row 1"));
+    EXPECT_TRUE(view.logged("Remove 137 from choice 13 in cell 5"));
+    EXPECT_TRUE(view.logged("Remove 137 from choice 1289 in cell 7"));
+}
+
+TEST_F(RuleFixture, Rule6NeedsExactlyNCellsOfLengthN)
+{
+    putCandidates(engine, {{4, "37"}, {40, "37"}, {58, "12"}, {22, "1378"}});
+    engine.ApplyRule6();
+    EXPECT_EQ(cand(22), "1378");
+    EXPECT_EQ(view.texts(), (Lines{"Apply Rule 6", "End Rule 6: no reductions"}));
+}
+
+// ---- rule order ------------------------------------------------------------------
+
+TEST_F(RuleFixture, RuleSequenceFollowsTheOrderAndPassesOverOtherCharacters)
+{
+    struct Case { const char* order; Lines applied; };
+    const Case cases[] = {
+        {"23456", {"Apply Rule 2", "Apply Rule 3", "Apply Rule 4", "Apply Rule 5", "Apply Rule 6"}},
+        {"62", {"Apply Rule 6", "Apply Rule 2"}},
+        {"2223", {"Apply Rule 2", "Apply Rule 2", "Apply Rule 2", "Apply Rule 3"}},
+        {"1x5", {"Apply Rule 5"}},
+    };
+    for (const Case& c : cases) {
+        view.log.clear();
+        putCandidates(engine, {}); // nothing for any rule to do
+        engine.RuleOrder = c.order;
+        engine.ApplyRuleSequence();
+        Lines applied;
+        for (const std::string& t : view.texts())
+            if (t.rfind("Apply Rule", 0) == 0) applied.push_back(t);
+        EXPECT_EQ(applied, c.applied) << c.order;
+    }
+}
+
+TEST_F(RuleFixture, EmptyRuleOrderAppliesEachRuleOnceInAShuffledOrder)
+{
+    engine.setClockReseeding(false);
+    putCandidates(engine, {});
+    engine.RuleOrder = "";
+    engine.ApplyRuleSequence();
+    Lines applied;
+    for (const std::string& t : view.texts())
+        if (t.rfind("Apply Rule", 0) == 0) applied.push_back(t);
+    std::sort(applied.begin(), applied.end());
+    EXPECT_EQ(applied, (Lines{"Apply Rule 2", "Apply Rule 3", "Apply Rule 4", "Apply Rule 5", "Apply Rule 6"}));
+    std::array<int, 5> table{};
+    for (int k = 1; k <= 5; ++k) table[static_cast<std::size_t>(k - 1)] = engine.RandomRuleTable[k];
+    std::sort(table.begin(), table.end());
+    EXPECT_EQ(table, (std::array<int, 5>{2, 3, 4, 5, 6}));
+}
+
+TEST_F(RuleFixture, StepModeStopsAfterEachRemovalWithTheOldCandidatesShowing)
+{
+    putCandidates(engine, {{20, "35"}, {23, "2589"}});
+    engine.StepState = StepProceed;
+    const auto& c = engine.colours();
+    int waits = 0;
+    view.onWait = [&] {
+        ++waits;
+        EXPECT_EQ(view.log.back().second, "Remove 5 from choice 2589 in row  3, col  5, cell 23");
+        EXPECT_EQ(cand(23), "2589");
+        EXPECT_EQ(engine.look(23).labelBack, c.CurrentCellBackColour);
+        EXPECT_EQ(engine.look(23).labelFore, c.CurrentCellForeColour);
+        EXPECT_EQ(engine.look(27).labelBack, c.AreaHighlightColour) << "row 3";
+        EXPECT_EQ(engine.look(1).labelBack, c.AreaHighlightColour) << "box 1";
+        EXPECT_EQ(engine.look(32).labelBack, c.CandidateBackColour) << "column 5 is not part of it";
+        engine.NextStepClicked(1);
+        return true;
+    };
+    engine.ApplyRule2();
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(cand(23), "289");
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.CandidateBackColour) << cell;
+    EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour);
+}
+
+TEST_F(RuleFixture, ClearLogAndHintsResetsTheTotalsOfRules2To6)
+{
+    putCandidates(engine, {{20, "35"}, {23, "2589"}});
+    engine.ApplyRule2();
+    engine.ApplyRule5();
+    ASSERT_EQ(engine.RuleStatistics[2].total, 1);
+    engine.ClearLogAndHints();
+    for (int rule = 2; rule <= 6; ++rule) {
+        EXPECT_EQ(engine.RuleStatistics[rule].applications, 0) << rule;
+        EXPECT_EQ(engine.RuleStatistics[rule].total, 0) << rule;
+    }
+    EXPECT_EQ(engine.RuleStatistics[2].last, 1) << "the last application's count is kept";
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_EQ(view.clears, 1);
+}
