@@ -59,7 +59,8 @@ Colour resolveColour(Colour c, const QPalette& palette)
 {
     if (!isSystemColour(c))
         return c & 0x00FFFFFFu;
-    const Colour index = c & 0x7FFFFFFFu;
+    // A system colour is named by its low byte alone.
+    const Colour index = c & 0xFFu;
     if (index >= kSystemColours.size())
         return 0;
     const PaletteSlot slot = kSystemColours[index];

@@ -31,6 +31,7 @@ constexpr Colour kHighlight = platform::sys::ButtonHighlight;
 constexpr Colour kShadow = platform::sys::ButtonShadow;
 constexpr Colour kWindowText = platform::sys::WindowText;
 constexpr double kLine7X = 2448, kLine7Top = 576, kLine7Bottom = 1080;
+constexpr int kDesignWidth = 2655, kDesignHeight = 1785; // twips
 
 // Defaults a load takes for absent keys.
 constexpr Colour kForeColorDefault = platform::sys::ButtonText;
@@ -174,6 +175,7 @@ Cellpane::Cellpane(QWidget* parent, Build build)
 {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    resize(kDesignWidth / kTwips, kDesignHeight / kTwips);
 
     label_ = new QLabel(this);
     label_->setObjectName("Label1");
@@ -734,7 +736,7 @@ void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
     float x = static_cast<float>(local.x() * kTwips);
     float y = static_cast<float>(local.y() * kTwips);
     emit MouseUp(button, shift, x, y);
-    if (click)
+    if (click && isEnabled()) // a host may disable the box in MouseUp
         emit Click();
 }
 
@@ -826,7 +828,7 @@ void Cellpane::keyPressEvent(QKeyEvent* event)
         }
     }
     const short typed = asciiOf(event->text());
-    if (typed != 0) {
+    if (typed != 0 && isEnabled()) { // a host may disable the box in KeyDown
         short ascii = typed;
         emit KeyPress(ascii);
         if (ascii == 0) {

@@ -49,7 +49,8 @@ public:
     };
 
     // Creates the control with its design values, as a host's designer places
-    // a new one: caption "Button", inner lines shown, raised look.
+    // a new one: 2655 x 1785 twips, caption "Button", inner lines shown,
+    // raised look.
     explicit Cellpane(QWidget* parent = nullptr, Build build = Build::Library);
     ~Cellpane() override;
 

@@ -147,4 +147,12 @@ TEST_F(AppPalette, UnknownSystemIndexesGiveBlack)
     }
 }
 
+TEST_F(AppPalette, SystemColourIsNamedByItsLowByte)
+{
+    const QPalette p = distinctPalette();
+    EXPECT_EQ(resolveColour(Colour{0x80000108}, p), resolveColour(sys::WindowText, p));
+    EXPECT_EQ(resolveColour(Colour{0x8012340F}, p), resolveColour(sys::ButtonFace, p));
+    EXPECT_NE(resolveColour(sys::WindowText, p), resolveColour(sys::ButtonFace, p));
+}
+
 } // namespace

@@ -37,6 +37,25 @@ std::array<bool, 7> visibility(const Cellpane& box)
     return v;
 }
 
+// Hosts bind events by number, so the signals keep the declared order and
+// pass their arguments by reference.
+TEST(CellpaneEvents, DeclaredInTheirNumberedOrder)
+{
+    const char* const signatures[] = {
+        "MouseMove(short&,short&,float&,float&)", "Click()", "DblClick()",
+        "KeyDown(short&,short&)", "KeyPress(short&)", "KeyUp(short&,short&)",
+        "MouseDown(short&,short&,float&,float&)", "MouseUp(short&,short&,float&,float&)",
+    };
+    const QMetaObject& meta = Cellpane::staticMetaObject;
+    int previous = -1;
+    for (const char* signature : signatures) {
+        const int index = meta.indexOfSignal(signature);
+        ASSERT_GE(index, meta.methodOffset()) << signature;
+        EXPECT_GT(index, previous) << signature;
+        previous = index;
+    }
+}
+
 // --- looks ---
 
 TEST(CellpaneLooks, KeepDownAndKeepUpSwitchLinesAndBorder)
@@ -251,6 +270,26 @@ TEST_F(BoxWithLog, DisabledBoxRaisesNothing)
     box.SetEnabled(true);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(log.lines.size(), 3);
+}
+
+// A host that disables the box in one handler hears nothing more of that
+// click or key: the events still to come are not raised.
+TEST_F(BoxWithLog, BoxDisabledByAHandlerRaisesNoFurtherEvents)
+{
+    auto off = QObject::connect(&box, &Cellpane::MouseUp, [&](short&, short&, float&, float&) {
+        box.SetEnabled(false);
+    });
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(log.lines, QStringList({"MouseDown 1 0 75 75", "MouseUp 1 0 75 75"}));
+    EXPECT_FALSE(box.isPressed());
+    QObject::disconnect(off);
+
+    box.SetEnabled(true);
+    log.lines.clear();
+    off = QObject::connect(&box, &Cellpane::KeyDown, [&](short&, short&) { box.SetEnabled(false); });
+    QTest::keyPress(&box, Qt::Key_A);
+    EXPECT_EQ(log.lines, QStringList({"KeyDown 65 0"}));
+    QObject::disconnect(off);
 }
 
 TEST_F(BoxWithLog, ToolTipShowsOverTheCaptionOnly)

@@ -27,6 +27,19 @@ struct Box40x30 : ::testing::Test {
     }
 };
 
+// A box a host creates and has not sized yet has the control's design size,
+// and its creation redraw laid the lines out for that size.
+TEST(CellpaneDesign, NewBoxHasItsDesignSize)
+{
+    Cellpane box;
+    EXPECT_EQ(box.size(), QSize(177, 119)); // 2655 x 1785 twips
+    EXPECT_EQ(box.line(3).y1, 1765);
+    EXPECT_EQ(box.line(4).x1, 2635);
+    EXPECT_EQ(box.line(1).x2, 2655);
+    const QRect caption = box.captionLabel()->geometry();
+    EXPECT_LE(std::abs((caption.left() + caption.right() + 1) - 177), 1);
+}
+
 TEST_F(Box40x30, BorderWidthDecidesWhereTopAndLeftLinesLie)
 {
     struct Case {
