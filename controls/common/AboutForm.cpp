@@ -66,7 +66,8 @@ AboutForm::AboutForm(const QString& programName, const QString& aboutText, const
     aboutOk_ = new QPushButton(QStringLiteral("OK"), this);
     aboutOk_->setObjectName(QStringLiteral("AboutOk"));
     aboutOk_->setGeometry(twipsRect(5610, 600, 510, 315));
-    aboutOk_->setAutoDefault(false);
+    // Enter on the focused OK clicks it, as on any focused push button.
+    aboutOk_->setAutoDefault(true);
     connect(aboutOk_, &QPushButton::clicked, this, &AboutForm::unload);
 
     label1_ = new QLabel(QStringLiteral("Version 1.0"), this);

@@ -194,6 +194,9 @@ QString FNDialog::saveName(const QString& path, const QString& patterns, Build b
     const int dot = fileName.lastIndexOf(QLatin1Char('.'));
     if (dot < 0)
         return path + ext;
+    // A name ending in a lone dot has no extension to keep.
+    if (build == Build::SingleFilter && dot == fileName.size() - 1)
+        return path.left(nameStart + dot) + ext;
     if (build == Build::MultiFilter)
         return path;
     if (fileName.mid(dot).compare(ext, Qt::CaseInsensitive) == 0)

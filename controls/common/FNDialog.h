@@ -11,7 +11,8 @@
 // Save adds the selected pattern's first extension to a name that has none;
 // the single-filter build also sees that a typed extension the filter does
 // not accept still ends in the required one ("notes.doc" gives
-// "notes.doc.txt"), and gives a typed ".TXT" the filter's spelling.
+// "notes.doc.txt"), gives a typed ".TXT" the filter's spelling, and puts the
+// extension in place of a lone final dot.
 //
 // Members are declared in the order hosts bind them. Mouse positions in the
 // events are in twips; key codes are virtual key codes.

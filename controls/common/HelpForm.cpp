@@ -4,11 +4,13 @@
 #include "platform/units.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -48,6 +50,8 @@ HelpForm::HelpForm(const QString& caption, Variant variant, QWidget* parent)
     webBrowser1_ = new QTextBrowser(this);
     webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     webBrowser1_->setGeometry(px(30), px(420), px(7110), px(5460));
+
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &HelpForm::focusMoved);
 }
 
 HelpForm::~HelpForm() = default;
@@ -57,11 +61,20 @@ void HelpForm::navigate()
     webBrowser1_->setSource(QUrl::fromLocalFile(tag_));
 }
 
-bool HelpForm::event(QEvent* event)
+void HelpForm::focusMoved(QWindow* now)
 {
-    if (event->type() == QEvent::WindowActivate)
-        navigate();
-    return QWidget::event(event);
+    // No window: the user went to another program, which is no change of
+    // window within this one.
+    if (!now)
+        return;
+    QWindow* mine = windowHandle();
+    if (now == mine) {
+        if (cameFromOther_)
+            navigate();
+        cameFromOther_ = false;
+    } else if (!mine || now->transientParent() != mine) {
+        cameFromOther_ = true;
+    }
 }
 
 void HelpForm::showEvent(QShowEvent* event)

@@ -1,6 +1,8 @@
 // HelpForm: the program's help window. The host sets Tag to the full path of
 // its HTML help page and shows the window; every time the window becomes
-// active it shows that page from its start. Back and Forward move through
+// active among the program's windows (shown, or come back to from another
+// of them; not from another program, nor from its own question boxes) it
+// shows that page from its start. Back and Forward move through
 // the browser's history only while the page shows an anchor ("#" in its
 // location); Cancel hides the window, keeping its history; the close box
 // hides it and drops the history. Pages are local HTML shown by a
@@ -15,6 +17,7 @@
 
 class QPushButton;
 class QTextBrowser;
+class QWindow;
 
 class HelpForm : public QWidget {
     Q_OBJECT
@@ -35,12 +38,12 @@ public:
     QTextBrowser* browser() const { return webBrowser1_; }
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void focusMoved(QWindow* now);
     void navigate();
     void goBack();
     void goForward();
@@ -49,6 +52,9 @@ private:
     Variant variant_;
     QString tag_;
     bool placed_ = false;
+    // Whether the program's active window before this one was another of
+    // its windows (this window's own question boxes count as this window).
+    bool cameFromOther_ = true;
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     QPushButton* command3_ = nullptr;

@@ -147,9 +147,12 @@ void ProgBar::computeBar()
     const auto maximum = number(max_);
     if (!value || !maximum || *maximum == 0)
         return;
-    const float twips = static_cast<float>(platform::pixelsToTwips(width()) * *value / *maximum);
-    if (!std::isfinite(twips) || twips < 0)
+    const double exact = platform::pixelsToTwips(width()) * *value / *maximum;
+    // A width no widget can hold is as much an error as a negative one (it
+    // would wrap round when made pixels).
+    if (!std::isfinite(exact) || exact < 0 || platform::twipsToPixels(exact) > QWIDGETSIZE_MAX)
         return;
+    const float twips = static_cast<float>(exact);
     barTwips_ = twips;
     QWidget* b = bar();
     b->resize(platform::twipsToPixelsRounded(twips), b->height());

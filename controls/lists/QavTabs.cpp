@@ -4,7 +4,6 @@
 #include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
-#include "platform/units.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -20,8 +19,6 @@ namespace controls {
 namespace {
 
 constexpr int kCustomPointerShape = Qt::PointingHandCursor;
-
-float toTwips(double pixels) { return static_cast<float>(platform::pixelsToTwips(pixels)); }
 
 // A bag colour: a Long as stored, or any number.
 platform::Colour bagColour(const platform::PropertyBag& bag, const char* key, platform::Colour fallback)
@@ -429,8 +426,9 @@ void QavTabs::mousePressEvent(QMouseEvent* event)
 void QavTabs::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit MouseMove(platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()), toTwips(at.x()),
-                   toTwips(at.y()));
+    // Pixels, as the tab sizes: hosts find the tab under the pointer as X / TabsWidth.
+    emit MouseMove(platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
+                   static_cast<float>(at.x()), static_cast<float>(at.y()));
     const QPoint p = at.toPoint();
     const bool overTab =
         std::any_of(rects_.begin(), rects_.end(), [&](const TabRect& r) { return r.holds(p.x(), p.y()); });
@@ -443,8 +441,8 @@ void QavTabs::mouseMoveEvent(QMouseEvent* event)
 void QavTabs::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit MouseUp(platform::buttonCode(event->button()), platform::shiftMask(event->modifiers()), toTwips(at.x()),
-                 toTwips(at.y()));
+    emit MouseUp(platform::buttonCode(event->button()), platform::shiftMask(event->modifiers()),
+                 static_cast<float>(at.x()), static_cast<float>(at.y()));
 }
 
 void QavTabs::focusInEvent(QFocusEvent*)

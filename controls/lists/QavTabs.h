@@ -6,7 +6,7 @@
 //
 // The strip draws into a retained image in pixels; every setter redraws it.
 // It reads the viewer's vertical-tabs option and ScreenTwipsY (ViewerOptions)
-// each time it draws. Mouse event coordinates are in twips.
+// each time it draws. Mouse event coordinates are pixels, like the tab sizes.
 #pragma once
 
 #include "platform/colour.h"

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -112,6 +113,19 @@ Load loadFile(const fs::path& path, std::string& bytes)
     return Load::Ok;
 }
 
+// Why no lock could be had: where the folder cannot be written to (or is
+// missing), no other program is to blame.
+bool folderWritable(const fs::path& path)
+{
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+ScoreStatus lockFailure(const fs::path& path)
+{
+    return folderWritable(path) ? ScoreStatus::Busy : ScoreStatus::CannotWrite;
+}
+
 } // namespace
 
 ScoreOp scoreOpFromWord(std::string_view word)
@@ -214,7 +228,7 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     const fs::path path = resolvedPath();
     platform::FileLock lock(path);
     if (!lock.locked())
-        return ScoreStatus::Busy;
+        return lockFailure(path);
     std::string bytes;
     if (loadFile(path, bytes) == Load::Failed)
         return ScoreStatus::CannotRead;
@@ -230,9 +244,12 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     const std::string key16 = scoreKeyOf(name);
     name = platform::fromCp1252(key16);
     const fs::path path = resolvedPath();
+    std::error_code ec;
+    if (!fs::exists(path, ec))
+        return ScoreStatus::Ok; // nothing to delete
     platform::FileLock lock(path);
     if (!lock.locked())
-        return ScoreStatus::Busy;
+        return lockFailure(path);
     std::string bytes;
     const Load load = loadFile(path, bytes);
     if (load == Load::Failed)
@@ -258,7 +275,7 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
     const fs::path path = resolvedPath();
     platform::FileLock lock(path);
     if (!lock.locked())
-        return ScoreStatus::Busy;
+        return lockFailure(path);
     std::string bytes;
     const Load load = loadFile(path, bytes);
     if (load == Load::Failed)
@@ -308,17 +325,22 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
     const std::string key16 = padTo(normal, kScoreKeyLength);
 
     const fs::path path = resolvedPath();
-    platform::FileLock lock(path);
-    if (!lock.locked())
-        return ScoreStatus::Busy;
+    // Every rewrite replaces the file whole, so reading needs no lock; only
+    // making the missing file does, lest it replace one just written.
     std::string bytes;
-    const Load load = loadFile(path, bytes);
+    Load load = loadFile(path, bytes);
+    if (load == Load::Missing) {
+        platform::FileLock lock(path);
+        if (!lock.locked())
+            return folderWritable(path) ? ScoreStatus::Busy : ScoreStatus::NotFound;
+        load = loadFile(path, bytes);
+        if (load == Load::Missing) {
+            platform::writeAtomic(path, {});
+            return ScoreStatus::NotFound;
+        }
+    }
     if (load == Load::Failed)
         return ScoreStatus::CannotRead;
-    if (load == Load::Missing) {
-        platform::writeAtomic(path, {});
-        return ScoreStatus::NotFound;
-    }
     const std::vector<Slot> slots = readSlots(bytes);
     const int at = findSlot(slots, key16);
     if (at < 0)

@@ -8,7 +8,8 @@
 // Every operation resolves the file name without regard to case, holds a file
 // lock for its whole read-modify-write so two programs sharing the file never
 // lose each other's update, and rewrites the file through a temporary file
-// and a rename, so the old file stays whole on any failure. A slot is the
+// and a rename, so the old file stays whole on any failure (and a plain read
+// needs no lock). A slot is the
 // game's when its first 16 characters, upper-cased, equal the game's key
 // exactly. Damaged slots (a length beyond the slot, missing or overflowing
 // counters) are reported, never trusted, and copied along untouched.

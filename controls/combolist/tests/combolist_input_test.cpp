@@ -226,6 +226,12 @@ TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)
     EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
     QTest::mouseMove(combo->listArea(), QPoint(20, 5 * kRowPixels + 10));
     EXPECT_EQ(combo->listArea()->toolTip(), "");
+
+    // With ToolTip off the tooltip is left as it was.
+    QTest::mouseMove(combo->listArea(), QPoint(20, kRowPixels + 10));
+    combo->setToolTipFlag(false);
+    QTest::mouseMove(combo->listArea(), QPoint(20, 10));
+    EXPECT_EQ(combo->listArea()->toolTip(), QString(80, 'W'));
 }
 
 TEST_F(ComboInput, MenuSortsAndCancelRunsNothing)

@@ -114,7 +114,9 @@ TEST_F(ComboItemsTest, UpdatesReplaceOneFieldAndLeaveTheSelection)
     make(0);
     addTexts({"a", "b"});
     combo->ShowItem(1);
+    const QImage before = combo->listAreaImage();
     combo->UpdateText(1, "B");
+    EXPECT_NE(combo->listAreaImage(), before); // the shown row is repainted at once
     combo->UpdateFont(1, "Liberation Mono");
     combo->UpdateForeColor(1, -2147483640);
     combo->UpdateIcon(1, 3);
@@ -170,6 +172,14 @@ TEST_F(ComboItemsTest, RemovingTheOnlyItemEmptiesTheView)
     EXPECT_EQ(combo->Text(), "");
     EXPECT_TRUE(combo->listArea()->isHidden());
     EXPECT_EQ(combo->viewState().topItem, -1);
+
+    // Removing the only item while it is selected clears the selection too.
+    addTexts({"again"});
+    combo->ShowItem(0);
+    ASSERT_EQ(combo->Text(), "again");
+    combo->RemoveItem(0);
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->Text(), "");
 }
 
 TEST_F(ComboItemsTest, InsertAndSortKeepTheSelectionOnItsItem)
@@ -328,4 +338,19 @@ TEST_F(ComboItemsTest, ShowItemInListModeSelectsAndScrolls)
     combo->ShowItem(7);
     EXPECT_EQ(combo->viewState().topItem, 8);
     EXPECT_TRUE(banded(0)); // the old band went with the repaint; the new one is on top
+}
+
+TEST_F(ComboItemsTest, SortInAClosedComboPaintsNothingUntilItOpens)
+{
+    make(1);
+    addTexts({"b", "c", "a"});
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    ASSERT_TRUE(combo->listArea()->isHidden());
+    const QImage painted = combo->listAreaImage();
+    combo->SortAscending();
+    EXPECT_EQ(textsOf(*combo), (QStringList{"a", "b", "c"}));
+    EXPECT_EQ(combo->listAreaImage(), painted);
+    QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
+    EXPECT_NE(combo->listAreaImage(), painted);
 }

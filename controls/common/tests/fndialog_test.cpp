@@ -118,6 +118,8 @@ TEST_F(FNDialogTest, SingleFilterSaveEndsInTheRequiredExtension)
         {"*.html", "/docs/page", "/docs/page.html"},
         {"*.txt;*.text", "/docs/notes.text", "/docs/notes.text"},
         {"*.*", "/docs/notes", "/docs/notes"},
+        // A lone dot is no extension to keep.
+        {"*.txt", "/docs/notes.", "/docs/notes.txt"},
     };
     FNDialog picker(nullptr, FNDialog::Build::SingleFilter);
     picker.SetFileTypesName("Files");
@@ -209,6 +211,46 @@ TEST_F(FNDialogTest, PropertiesSaveOnlyWhatDiffersAndLoadBack)
     EXPECT_EQ(loaded.ToolTipText(), "");
     EXPECT_TRUE(loaded.Enabled());
     EXPECT_TRUE(loaded.takeChangedKeys().isEmpty());
+}
+
+TEST_F(FNDialogTest, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
+{
+    QWidget host;
+    FNDialog picker(&host);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(17);
+    QImage picture(8, 8, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    picker.SetBackColor(platform::rgb(1, 2, 3));
+    picker.SetForeColor(platform::rgb(4, 5, 6));
+    picker.SetEnabled(false);
+    picker.SetFont(font);
+    picker.SetFileTypes("Bitmap File (*.bmp)|*.bmp|");
+    picker.SetTitle("Pick");
+    picker.SetFileTypesName("Bitmaps");
+    picker.SetDefaultDir("/tmp");
+    picker.SetCaption("Browse");
+    picker.SetPicture(picture);
+    picker.SetToolTipText("Choose a file");
+    platform::PropertyBag bag;
+    picker.SaveProperties(bag);
+    QStringList keys = bag.keys();
+    keys.sort();
+    QStringList expected = {"BackColor", "ForeColor", "Enabled", "Font", "FileTypes", "Title",
+                            "FileTypesName", "DefaultDir", "Caption", "Picture", "ToolTipText"};
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+
+    FNDialog loaded(&host);
+    loaded.LoadProperties(bag);
+    EXPECT_EQ(loaded.BackColor(), platform::rgb(1, 2, 3));
+    EXPECT_EQ(loaded.ForeColor(), platform::rgb(4, 5, 6));
+    EXPECT_FALSE(loaded.Enabled());
+    EXPECT_EQ(loaded.Font().pointSize(), 17);
+    EXPECT_EQ(loaded.FileTypesName(), "Bitmaps");
+    EXPECT_EQ(loaded.Picture().size(), QSize(8, 8));
+    EXPECT_EQ(loaded.ToolTipText(), "Choose a file");
+    EXPECT_EQ(loaded.button()->palette().color(QPalette::Button), QColor(1, 2, 3));
 }
 
 } // namespace

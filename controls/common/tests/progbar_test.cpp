@@ -47,6 +47,20 @@ TEST(ProgBar, BadLengthsKeepTheBar)
     bar.SetValue(80);
     EXPECT_EQ(bar.label1()->width(), 100);
     EXPECT_EQ(bar.Value().toInt(), 80);
+
+    // A length no widget can take is an error of the same kind: the bar
+    // neither wraps round to a short one nor vanishes.
+    bar.Setmax(100);
+    for (const QVariant& huge : {QVariant(1e10), QVariant(1e30), QVariant(1e40), QVariant(QString("1e12"))}) {
+        bar.SetValue(huge);
+        EXPECT_EQ(bar.label1()->width(), 100) << huge.toString().toStdString();
+        EXPECT_DOUBLE_EQ(bar.barWidthTwips(), 1500) << huge.toString().toStdString();
+    }
+    ProgBar drawn(nullptr, ProgBar::Build::DrawnBar);
+    drawn.resize(200, 20);
+    drawn.SetValue(50);
+    drawn.SetValue(1e10);
+    EXPECT_EQ(drawn.shape1()->width(), 100);
 }
 
 TEST(ProgBar, MaxTakesEffectAtTheNextValueOrResize)
@@ -137,6 +151,18 @@ TEST(ProgBar, DrawnBarBuildDrawsAShapeInTheBarColour)
     EXPECT_EQ(bar.label1()->height(), 22);
     bar.SetValue(200);
     EXPECT_EQ(bar.shape1()->width(), 400);
+
+    // Reloaded, the shape takes the saved bar colour and the caption label
+    // its own colours.
+    bar.SetBackColor(platform::rgb(255, 255, 0));
+    platform::PropertyBag bag;
+    bar.SaveProperties(bag);
+    ProgBar loaded(nullptr, ProgBar::Build::DrawnBar);
+    loaded.resize(200, 20);
+    loaded.LoadProperties(bag);
+    EXPECT_EQ(backOf(loaded.shape1()), QColor(0, 0, 255));
+    EXPECT_EQ(backOf(loaded.label1()), QColor(255, 255, 0));
+    EXPECT_EQ(loaded.shape1()->width(), 400);
 }
 
 TEST(ProgBar, MouseUpReportsTwips)
@@ -155,6 +181,48 @@ TEST(ProgBar, MouseUpReportsTwips)
     EXPECT_EQ(button, 2);
     EXPECT_FLOAT_EQ(x, 300);
     EXPECT_FLOAT_EQ(y, 75);
+}
+
+TEST(ProgBarBag, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
+{
+    QWidget host;
+    ProgBar bar(&host);
+    bar.resize(200, 20);
+    QFont font(QStringLiteral("Courier New"));
+    font.setPointSize(17);
+    bar.SetBackColor(platform::rgb(1, 2, 3));
+    bar.SetForeColor(platform::rgb(4, 5, 6));
+    bar.SetFont(font);
+    bar.SetBorderStyle(0);
+    bar.SetAppearance(0);
+    bar.Setmax(40);
+    bar.SetCaption("Blur");
+    bar.SetValue(10);
+    bar.SetBarColor(platform::rgb(7, 8, 9));
+    bar.SetAlignment(1);
+    platform::PropertyBag bag;
+    bar.SaveProperties(bag);
+    QStringList keys = bag.keys();
+    keys.sort();
+    QStringList expected = {"BackColor", "ForeColor", "Font", "BorderStyle", "Appearance",
+                            "Max", "Caption", "Value", "BarColor", "Alignment"};
+    expected.sort();
+    EXPECT_EQ(keys, expected);
+
+    ProgBar loaded(&host);
+    loaded.resize(200, 20);
+    loaded.LoadProperties(bag);
+    EXPECT_EQ(loaded.ForeColor(), platform::rgb(4, 5, 6));
+    EXPECT_EQ(loaded.label1()->palette().color(QPalette::WindowText), QColor(4, 5, 6));
+    EXPECT_EQ(loaded.Font().pointSize(), 17);
+    EXPECT_EQ(loaded.BorderStyle(), 0);
+    EXPECT_EQ(loaded.frameStyle(), int(QFrame::NoFrame));
+    EXPECT_EQ(loaded.Appearance(), 0);
+    EXPECT_EQ(loaded.BarColor(), platform::rgb(7, 8, 9));
+    // The bar keeps the colour the label had: BarColor was set last.
+    EXPECT_EQ(backOf(loaded.label1()), QColor(7, 8, 9));
+    EXPECT_EQ(loaded.label1()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(loaded.label1()->width(), 50); // 200 pixels x 10 / 40
 }
 
 } // namespace

@@ -7,12 +7,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,6 +112,13 @@ TEST(HelpForm, CancelHidesAndShowingAgainStartsAtTheTagsPage)
     leave(other);
     activate(help);
     EXPECT_EQ(location(help), page.toString().toStdString());
+
+    // Coming back from another program does not: the window system reports
+    // the focus leaving the program, then returning to the help window.
+    help.browser()->setSource(keys);
+    emit qGuiApp->focusWindowChanged(nullptr);
+    emit qGuiApp->focusWindowChanged(help.windowHandle());
+    EXPECT_EQ(location(help), keys.toString().toStdString());
 }
 
 TEST(HelpForm, CloseBoxHidesAndDropsTheHistory)
@@ -167,6 +178,43 @@ TEST(HelpForm, FindSelectsTheTextAskedFor)
 
     HelpForm plain("Sample Help");
     EXPECT_EQ(plain.findButton(), nullptr);
+}
+
+TEST(HelpForm, FindResultStaysInViewAfterTheQuestionCloses)
+{
+    // A page far longer than the window, the text to find near its end.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString html = "<html><body>";
+    for (int i = 0; i < 300; ++i)
+        html += QString("<p>Line %1 of the rules.</p>").arg(i);
+    html += "<p>Closing words</p></body></html>";
+    const QString path = dir.filePath("long.htm");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(html.toUtf8());
+    f.close();
+
+    HelpForm help("Sample Help", HelpForm::Variant::WithFind);
+    help.SetTag(path);
+    help.resize(400, 300);
+    activate(help);
+    ASSERT_EQ(help.browser()->verticalScrollBar()->value(), 0);
+
+    // The real question window: typed into and accepted as a user would.
+    QTimer::singleShot(50, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QInputDialog*>(w); box && box->isVisible()) {
+                box->setTextValue("Closing words");
+                box->accept();
+            }
+        }
+    });
+    QTest::mouseClick(help.findButton(), Qt::LeftButton);
+    // The window manager hands the activation back once the question closes.
+    activate(help);
+    EXPECT_EQ(help.browser()->textCursor().selectedText(), "Closing words");
+    EXPECT_GT(help.browser()->verticalScrollBar()->value(), 0);
 }
 
 QString sampleAbout()
@@ -234,6 +282,32 @@ TEST(AboutForm, EachVariantClosesOnItsOwnGestures)
         }
         EXPECT_EQ(about.isVisible(), c.visibleAfter) << int(c.closing) << " gesture " << c.gesture;
         EXPECT_EQ(about.unloaded(), c.unloaded) << int(c.closing) << " gesture " << c.gesture;
+    }
+}
+
+TEST(AboutForm, EscapeHidesWhicheverPartHasTheFocus)
+{
+    AboutForm about("Sample", "text", QImage());
+    activate(about);
+    about.aboutText()->setFocus();
+    ASSERT_TRUE(about.aboutText()->hasFocus());
+    QTest::keyClick(about.aboutText(), Qt::Key_Escape);
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_FALSE(about.unloaded());
+}
+
+TEST(AboutForm, EnterOrSpaceOnTheFocusedOkButtonClosesInEveryVariant)
+{
+    using C = AboutForm::Closing;
+    for (C closing : {C::Standard, C::OkOrText, C::OkWindowOrText, C::OkOnly}) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            AboutForm about("Sample", "text", QImage(), closing);
+            activate(about);
+            ASSERT_TRUE(about.okButton()->hasFocus());
+            QTest::keyClick(about.okButton(), key);
+            EXPECT_FALSE(about.isVisible()) << int(closing) << " key " << key;
+            EXPECT_TRUE(about.unloaded()) << int(closing) << " key " << key;
+        }
     }
 }
 

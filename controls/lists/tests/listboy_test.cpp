@@ -401,3 +401,18 @@ TEST_F(TempFolder, FailedSaveReportsFailureAndKeepsTheOldFile)
     ASSERT_TRUE(l.SaveFile(target));
     EXPECT_EQ(bytesOf(target), "new\r\n");
 }
+
+TEST_F(TempFolder, InterruptedSaveKeepsTheOldFileWhole)
+{
+    const fs::path target = write("list.txt", "old one\r\nold two\r\n");
+    ListBoy l = listOf({"a much longer first line", "second"});
+    platform::failAtomicWritesAfter(5); // the disk fills part-way through
+    const bool saved = l.SaveFile(target);
+    platform::failAtomicWritesAfter(std::nullopt);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(bytesOf(target), "old one\r\nold two\r\n");
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, (std::vector<std::string>{"list.txt"})); // no temporary file left behind
+}

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 using controls::QavTabs;
@@ -182,19 +183,21 @@ TEST_F(TabStrip, ClicksSelectTheTabUnderThePointer)
     EXPECT_EQ(tabs->SelectedTab(), 1);
 }
 
-TEST_F(TabStrip, MouseEventsReachTheHostInTwips)
+TEST_F(TabStrip, MouseEventsReachTheHostInPixels)
 {
     QSignalSpy up(tabs, &QavTabs::MouseUp);
     QTest::mouseRelease(tabs, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 4));
     ASSERT_EQ(up.count(), 1);
     EXPECT_EQ(up.at(0).at(0).toInt(), 2);
     EXPECT_EQ(up.at(0).at(1).toInt(), 1);
-    EXPECT_FLOAT_EQ(up.at(0).at(2).toFloat(), 150.0f);
-    EXPECT_FLOAT_EQ(up.at(0).at(3).toFloat(), 60.0f);
+    EXPECT_FLOAT_EQ(up.at(0).at(2).toFloat(), 10.0f);
+    EXPECT_FLOAT_EQ(up.at(0).at(3).toFloat(), 4.0f);
 
     QSignalSpy move(tabs, &QavTabs::MouseMove);
     QTest::mouseMove(tabs, QPoint(100, 10));
     ASSERT_GE(move.count(), 1);
+    EXPECT_FLOAT_EQ(move.last().at(2).toFloat(), 100.0f);
+    EXPECT_FLOAT_EQ(move.last().at(3).toFloat(), 10.0f);
     EXPECT_EQ(tabs->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(tabs, QPoint(250, 60));
     EXPECT_EQ(tabs->cursor().shape(), Qt::ArrowCursor);
@@ -379,4 +382,36 @@ TEST_F(TabStrip, CaptionAlignmentPlacesTheCaptionInItsTab)
         EXPECT_GE(ink.top(), c.minY) << c.alignment;
         EXPECT_LE(ink.bottom(), c.maxY) << c.alignment;
     }
+}
+
+TEST_F(TabStrip, HostFindsTheTabUnderThePointerFromTheEventPosition)
+{
+    // A host takes the tab under the pointer as floor(X / TabsWidth) along
+    // the top, or floor(Y / TabsHeight) down the side.
+    tabs->setTabs(4);
+    tabs->setTabsWidth(48);
+    tabs->setTabsHeight(24);
+    QSignalSpy move(tabs, &QavTabs::MouseMove);
+    struct Case { int style; QPoint at; int tab; };
+    const Case cases[] = {{0, {10, 5}, 0}, {0, {100, 5}, 2}, {0, {150, 5}, 3}, {4, {10, 30}, 1}, {4, {10, 80}, 3}};
+    for (const Case& c : cases) {
+        tabs->setStyle(c.style);
+        QTest::mouseMove(tabs, c.at);
+        ASSERT_GE(move.count(), 1);
+        const double along = c.style == 0 ? move.last().at(2).toDouble() / tabs->TabsWidth()
+                                          : move.last().at(3).toDouble() / tabs->TabsHeight();
+        EXPECT_EQ(static_cast<int>(std::floor(along)), c.tab) << c.style << " " << c.at.x() << "," << c.at.y();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, c.at); // and the strip selects that same tab
+        EXPECT_EQ(tabs->SelectedTab(), c.tab + 1) << c.style;
+    }
+}
+
+TEST_F(TabStrip, HostBackColourChangeRedrawsTheGround)
+{
+    EXPECT_EQ(pixel(250, 5), kAmbient);
+    QPalette pal = host.palette();
+    pal.setColor(QPalette::Window, QColor(0, 128, 0));
+    host.setPalette(pal);
+    EXPECT_EQ(pixel(250, 5), 0xFF008000u);
+    EXPECT_EQ(pixel(150, 60), kBlack); // the body keeps the selected tab's colour
 }

@@ -1,5 +1,6 @@
 #include "controls/common/XorHexText.h"
 #include "controls/score/ScoreRecordFile.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -423,6 +424,50 @@ TEST_F(ScoreFile, TwoWritersAtOnceLoseNoUpdate)
     t3.join();
     EXPECT_EQ(lookup("NIM"), counters({2 * kEach, kEach, 0, kEach, 2 * kEach, kEach, 0, kEach}));
     EXPECT_EQ(lookup("HEX"), counters({kEach, 0, kEach, 0, kEach, 0, kEach, 0}));
+}
+
+TEST_F(ScoreFile, ReadingNeedsNoLockButCreatingTheMissingFileDoes)
+{
+    // Rewrites replace the file whole, so the panel can read while another
+    // program holds the lock (or where no lock file can be made at all).
+    writeRaw(slot(record("NIM", {2, 1, 0, 1, 9, 4, 1, 4})));
+    {
+        platform::FileLock other(path_, 0);
+        ASSERT_TRUE(other.locked());
+        ScoreCounters c;
+        std::string name = "nim";
+        EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::Ok);
+        EXPECT_EQ(c, counters({2, 1, 0, 1, 9, 4, 1, 4}));
+        EXPECT_EQ(name, "NIM");
+        name = "hex";
+        EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::NotFound);
+
+        // A missing file is created under the lock only, so it never
+        // overwrites a file another program is making at that moment.
+        fs::remove(path_);
+        ScoreRecordFile impatient(path_, kKey);
+        EXPECT_EQ(impatient.LookupRecord(name, c), ScoreStatus::Busy);
+        EXPECT_FALSE(fs::exists(path_));
+    }
+    ScoreCounters c;
+    std::string name = "nim";
+    EXPECT_EQ(file_.LookupRecord(name, c), ScoreStatus::NotFound);
+    EXPECT_TRUE(fs::exists(path_));
+}
+
+TEST_F(ScoreFile, FolderThatCannotBeWrittenIsNotReportedAsBusy)
+{
+    // No lock file can be made where the folder is missing: that is a file
+    // that cannot be written, not another program holding it.
+    ScoreRecordFile nowhere(dir_ / "missing" / "scores.sco", kKey);
+    std::string name = "NIM";
+    EXPECT_EQ(nowhere.AddRecord(name), ScoreStatus::CannotWrite);
+    EXPECT_EQ(nowhere.UpdateRecord(name, ScoreOp::Won), ScoreStatus::CannotWrite);
+    EXPECT_EQ(nowhere.DeleteRecord(name), ScoreStatus::Ok); // nothing to delete
+    // There is nothing to show, and nothing is made.
+    ScoreCounters c;
+    EXPECT_EQ(nowhere.LookupRecord(name, c), ScoreStatus::NotFound);
+    EXPECT_FALSE(fs::exists(dir_ / "missing"));
 }
 
 TEST_F(ScoreFile, RelativeNameIsFoundInTheCurrentFolderWithoutRegardToCase)

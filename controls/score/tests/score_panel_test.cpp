@@ -193,6 +193,7 @@ TEST_F(ScorePanel, ClearButtonAsksAndClearsOnlyOnYes)
     EXPECT_EQ(q.title, "Scores");
     EXPECT_EQ(q.buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(q.defaultButton, 2);
+    EXPECT_EQ(q.icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(s.allGamesLabel()->text(), "All games:   1,  1,  0,  0");
 
     dialogs_.answerMessage(platform::MsgResult::Yes);
@@ -315,6 +316,28 @@ TEST_F(ScorePanel, FilePropertyNamesAnotherScoreFile)
     s.SetWon(true);
     EXPECT_TRUE(QFile::exists(dir_.filePath("other.sco")));
     EXPECT_FALSE(QFile::exists(dir_.filePath("scores.sco")));
+}
+
+TEST_F(ScorePanel, EveryPropertyIsSavedUnderItsKey)
+{
+    const QStringList names = {"Game", "File", "Won", "Clear", "Draw", "ShowScore", "Addgame", "Delgame", "Reset"};
+    platform::PropertyBag in;
+    for (const QString& name : names)
+        in.write(name.toLower(), name == "Game" ? QVariant("Nim") : name == "File" ? QVariant("x.sco") : QVariant(true));
+    Score s;
+    s.LoadProperties(in); // keys match without regard to case
+    EXPECT_EQ(s.Game(), "Nim");
+    EXPECT_EQ(s.File(), "x.sco");
+    EXPECT_TRUE(s.Won() && s.Clear() && s.Draw() && s.ShowScore() && s.Addgame() && s.Delgame() && s.Reset());
+    EXPECT_FALSE(QFile::exists(dir_.filePath("x.sco")));
+
+    platform::PropertyBag out;
+    s.SaveProperties(out);
+    QStringList keys = out.keys();
+    keys.sort();
+    QStringList expected = names;
+    expected.sort();
+    EXPECT_EQ(keys, expected);
 }
 
 } // namespace

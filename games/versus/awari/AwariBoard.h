@@ -1,0 +1,70 @@
+// The fourteen places of an awari board and its sowing rules; no widgets here.
+// Places 0..5 are the human's pots (columns A..F, bottom row left to right),
+// 6 the human's bank, 7..12 the computer's pots (top row, F..A right to left),
+// 13 the computer's bank. Index order is sowing order. Counts stay below 1200
+// (12 pots of at most 99 beads), so 16-bit values never overflow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace awari {
+
+inline constexpr int kHumanBank = 6;
+inline constexpr int kComputerBank = 13;
+inline constexpr int kPlaces = 14;
+inline constexpr int kMinStartBeads = 2;
+inline constexpr int kMaxStartBeads = 99;
+
+inline constexpr const char* kExtraMoveLine = "Last entry into the bank; move again";
+
+// What one sowing did, for the caller's log and its extra-move test.
+struct SowReport {
+    std::string moveLine;                  // "Move   4 from C", taken before the sowing
+    std::optional<std::string> captureLine; // "Last pot B is empty: 5 taken"
+    int lastPot = -1;
+    int captured = 0;                      // beads taken from the opposite pot (0: no capture)
+};
+
+struct AwariBoard {
+    std::array<std::int16_t, kPlaces> PotBeads{};
+    int StartBeadCount = 3;
+    int MoverBank = kHumanBank;
+    int CurrentPot = 0;
+    int LastPot = -1;
+    bool BothSidesLive = false;
+    // True while the two halves are exchanged; also mirrors the column letters.
+    bool SidesSwapped = false;
+
+    // Every pot gets StartBeadCount beads, both banks 0.
+    void ResetBoard();
+
+    // Plays one move from `pot` for the side whose bank is `bank` (6 or 13):
+    // sows into every place in turn, both banks included, captures when the
+    // last bead falls into an empty pot (either row) facing a non-empty one,
+    // and works out BothSidesLive. The caller has checked the pot holds beads.
+    SowReport SowPot(int pot, int bank);
+
+    // True when a pot of each row holds beads.
+    bool sidesLive() const;
+    // The mover moves again exactly when its last bead fell into its own bank.
+    bool extraMove(int bank) const { return LastPot == bank; }
+    // Human's bank minus the computer's; leftover pot beads count for nobody.
+    int margin() const { return PotBeads[kHumanBank] - PotBeads[kComputerBank]; }
+
+    // Exchanges the two halves in place; a second swap restores the board.
+    // The caller keeps SidesSwapped.
+    void SwapSides();
+
+    // Column letter of a pot (never asked for a bank), mirrored while swapped.
+    std::string PotLetter(int pot) const;
+    // "Move " + count right-aligned in three + " from " + letter.
+    std::string MoveLine(int pot) const;
+};
+
+// The pot facing `pot` in the same column.
+constexpr int opposite(int pot) { return 12 - pot; }
+
+} // namespace awari

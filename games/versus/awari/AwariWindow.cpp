@@ -1,0 +1,694 @@
+#include "games/versus/awari/AwariWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/HelpForm.h"
+#include "controls/score/Score.h"
+#include "games/versus/awari/AwariPictures.h"
+#include "platform/colour.h"
+#include "platform/files.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+
+using namespace awari;
+
+namespace {
+
+int px(double twips)
+{
+    return platform::twipsToPixelsRounded(twips);
+}
+
+QRect twips(double left, double top, double width, double height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+constexpr int kBottomLefts[6] = {1530, 2385, 3255, 4110, 4980, 5835};
+constexpr int kTopLefts[6] = {5835, 4965, 4110, 3240, 2370, 1515}; // pots 7..12
+constexpr int kPotSize = 555;
+
+constexpr const char* kYourMove = "YOUR MOVE NOW";
+constexpr const char* kUndoLine = "UNDO LAST HUMAN/COMPUTER MOVE";
+constexpr qint32 kNoColour = -1;
+
+QString toQ(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void setLabelColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+Cellpane* commandButton(QWidget* frame, int top, const QString& caption, const QString& tip)
+{
+    auto* b = new Cellpane(frame);
+    b->setGeometry(twips(90, top, 1800, 345));
+    b->SetCaption(caption);
+    if (!tip.isEmpty())
+        b->SetToolTipText(tip);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->SetFontSize(8.0f);
+    return b;
+}
+
+} // namespace
+
+AwariWindow::AwariWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QStringLiteral("AWARI"));
+    setWindowIcon(QIcon(QPixmap::fromImage(iconPicture())));
+    setFixedSize(px(7890), px(7020));
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    redPot_ = potPicture(false);
+    greenPot_ = potPicture(true);
+
+    // The score panel first: its record for this game is made and this run's
+    // counters are zeroed.
+    score1_ = new Score(this);
+    score1_->setGeometry(twips(3480, 3720, 3615, 1815));
+    score1_->hide();
+    score1_->SetGame(QStringLiteral("Awari"));
+    score1_->SetAddgame(true);
+    score1_->SetReset(true);
+
+    buildBoard();
+    buildCommands();
+    score1_->raise();
+
+    board_.StartBeadCount = 3;
+    log_.LogCount = 0;
+    startBeads_->setValue(3);
+    label2_->setText(QStringLiteral("Start with 3 beads"));
+    mess_->SetCaption(QString::fromLatin1(kYourMove));
+    undox_->SetEnabled(false);
+
+    BeginGame();
+    RefreshBoard();
+
+    addTopLine(QStringLiteral("Computer is RED"), static_cast<qint32>(kComputerColour));
+    addTopLine(QStringLiteral("Human is GREEN"), static_cast<qint32>(kHumanColour));
+}
+
+AwariWindow::~AwariWindow() = default;
+
+void AwariWindow::buildBoard()
+{
+    for (int i = 0; i < 14; ++i) {
+        auto* p = new Cellpane(this);
+        p->setObjectName(QStringLiteral("Pots%1").arg(i));
+        p->setFocusPolicy(Qt::NoFocus);
+        p->SetCaption(QString());
+        p->SetFontBold(true);
+        p->SetFontSize(10.5f);
+        p->SetForeColor(platform::rgb(255, 255, 255));
+        int left = 0, top = 0;
+        if (i <= 5) {
+            left = kBottomLefts[i];
+            top = 1785;
+        } else if (i == kHumanBank) {
+            left = 6525;
+            top = 1050;
+        } else if (i <= 12) {
+            left = kTopLefts[i - 7];
+            top = 285;
+        } else {
+            left = 840;
+            top = 1050;
+        }
+        p->setGeometry(twips(left, top, kPotSize, kPotSize));
+        pots_[static_cast<std::size_t>(i)] = p;
+        connect(p, &Cellpane::MouseUp, this, [this, i](short& button, short&, float&, float&) { potMouseUp(i, button); });
+        connect(p, &Cellpane::MouseDown, this,
+                [this, i](short& button, short&, float&, float&) { potMouseDown(i, button); });
+        connect(p, &Cellpane::MouseMove, this, [this, i](short&, short&, float&, float&) { potMouseMove(i); });
+    }
+    pots_[kHumanBank]->SetPicture(emptyPotPicture(true));
+    pots_[kComputerBank]->SetPicture(emptyPotPicture(false));
+    pots_[kHumanBank]->SetEnabled(false);
+    pots_[kComputerBank]->SetEnabled(false);
+    // Bank counts stand on the pale empty-pot picture.
+    pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
+    pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
+
+    QFont letterFont = font();
+    letterFont.setBold(true);
+    for (int c = 0; c < 6; ++c) {
+        auto* l = new QLabel(QString(QChar('A' + c)), this);
+        l->setFont(letterFont);
+        l->setAlignment(Qt::AlignCenter);
+        l->setGeometry(twips(kBottomLefts[c], 1075, kPotSize, 255));
+        potNames_[static_cast<std::size_t>(c)] = l;
+    }
+
+    totalComputer_ = new QLabel(QStringLiteral("TOTAL"), this);
+    totalComputer_->setGeometry(twips(60, 1110, 720, 255));
+    totalComputer_->setFont(letterFont);
+    totalComputer_->setAlignment(Qt::AlignCenter);
+    setLabelColour(totalComputer_, QColor(255, 0, 0));
+    totalComputer_->setToolTip(QStringLiteral("Total Beads accumulated by the Computer"));
+    totalHuman_ = new QLabel(QStringLiteral("TOTAL"), this);
+    totalHuman_->setGeometry(twips(7170, 1110, 690, 255));
+    totalHuman_->setFont(letterFont);
+    totalHuman_->setAlignment(Qt::AlignCenter);
+    setLabelColour(totalHuman_, QColor(0, 160, 0));
+    totalHuman_->setToolTip(QStringLiteral("Total Beads accumulated by the Human player"));
+
+    auto* label3 = new QLabel(QStringLiteral("COMPUTER"), this);
+    label3->setFont(letterFont);
+    label3->setGeometry(twips(60, 60, 1300, 255));
+    setLabelColour(label3, QColor(128, 0, 0));
+    label3->setToolTip(QStringLiteral("Computer moves beades from RED pots, right to left"));
+    auto* label1 = new QLabel(QStringLiteral("HUMAN"), this);
+    label1->setFont(letterFont);
+    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label1->setGeometry(twips(6480, 2400, 1300, 255));
+    setLabelColour(label1, QColor(0, 160, 0));
+    label1->setToolTip(QStringLiteral("Human moves beades from GREEN pots, left to right"));
+
+    auto* image1 = new QLabel(this);
+    image1->setPixmap(QPixmap::fromImage(arrowPicture(false)));
+    image1->setGeometry(twips(900, 420, 480, 480));
+    auto* image2 = new QLabel(this);
+    image2->setPixmap(QPixmap::fromImage(arrowPicture(true)));
+    image2->setGeometry(twips(6480, 1680, 480, 480));
+
+    // Decoration: the board's frame and the line between the rows.
+    auto* shape1 = new QFrame(this);
+    shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shape1->setGeometry(twips(780, 225, 6360, 2175));
+    shape1->lower();
+
+    hand_ = new Cellpane(this);
+    hand_->setGeometry(twips(0, 0, 375, 555));
+    hand_->SetCaption(QString());
+    hand_->SetPicture(handPicture());
+    hand_->setFocusPolicy(Qt::NoFocus);
+    hand_->hide();
+
+    mess_ = new Cellpane(this);
+    mess_->setGeometry(twips(2160, 2760, 5670, 375));
+    mess_->setFocusPolicy(Qt::NoFocus);
+    mess_->SetFontBold(true);
+    mess_->SetEnabled(false);
+    connect(mess_, &Cellpane::Click, this, &AwariWindow::messClicked);
+
+    label2_ = new QLabel(this);
+    label2_->setGeometry(twips(90, 2760, 1950, 255));
+    startBeads_ = new QScrollBar(Qt::Horizontal, this);
+    startBeads_->setGeometry(twips(105, 3030, 1890, 240));
+    startBeads_->setRange(kMinStartBeads, kMaxStartBeads);
+    startBeads_->setPageStep(10);
+    startBeads_->setFocusPolicy(Qt::NoFocus);
+    startBeads_->setValue(3);
+    connect(startBeads_, &QScrollBar::valueChanged, this, &AwariWindow::startBeadsChanged);
+
+    movesList_ = new controls::ComboList(this, controls::ComboListBuild::Awari);
+    movesList_->setGeometry(twips(2145, 3180, 5685, 3750));
+    movesList_->setDropDownHeight(3750);
+    movesList_->setMode(0);
+    movesList_->setBorderStyle(0);
+    movesList_->setGridLines(true);
+    movesList_->setToolTipFlag(true);
+}
+
+void AwariWindow::buildCommands()
+{
+    commandFrame_ = new QFrame(this);
+    commandFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    commandFrame_->setGeometry(twips(60, 3300, 1980, 1740));
+    undox_ = commandButton(commandFrame_, 180, QStringLiteral("Undo last move"), QStringLiteral("Undo last move"));
+    pausex_ = commandButton(commandFrame_, 555, QStringLiteral("Do not pause"),
+                            QStringLiteral("Pause at Computer move.  Click OK to continue"));
+    takeComp_ = commandButton(commandFrame_, 930, QStringLiteral("Force Computer turn"),
+                              QStringLiteral("Let computer play Human turn"));
+    giveHint_ = commandButton(commandFrame_, 1305, QStringLiteral("Give hint"),
+                              QStringLiteral("Click down to get a hint for the next move"));
+
+    frame2_ = new QFrame(this);
+    frame2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame2_->setGeometry(twips(60, 5130, 1980, 1740));
+    scorex_ = commandButton(frame2_, 180, QStringLiteral("Show score"), QString());
+    helpx_ = commandButton(frame2_, 540, QStringLiteral("Help"), QString());
+    aboutx_ = commandButton(frame2_, 915, QStringLiteral("About"), QString());
+    quitx_ = commandButton(frame2_, 1305, QStringLiteral("Exit"), QString());
+
+    connect(undox_, &Cellpane::Click, this, &AwariWindow::undoClicked);
+    connect(pausex_, &Cellpane::Click, this, &AwariWindow::pauseClicked);
+    connect(takeComp_, &Cellpane::Click, this, &AwariWindow::forceClicked);
+    connect(giveHint_, &Cellpane::MouseDown, this, [this](short&, short&, float&, float&) { hintPressed(); });
+    connect(giveHint_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { hintReleased(); });
+    connect(scorex_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { showScore(); });
+    connect(helpx_, &Cellpane::Click, this, &AwariWindow::showHelp);
+    connect(aboutx_, &Cellpane::Click, this, &AwariWindow::showAbout);
+    connect(quitx_, &Cellpane::Click, this, &AwariWindow::exitProgram);
+}
+
+// --- board display ---
+
+void AwariWindow::ShowPot(int pot, QString& text)
+{
+    if (pot < 0 || pot >= kPlaces)
+        return;
+    Cellpane* p = pots_[static_cast<std::size_t>(pot)];
+    if (pot <= 5 || (pot >= 7 && pot <= 12)) {
+        const bool human = pot <= 5;
+        if (text.toInt() != 0) {
+            p->SetPicture(human ? greenPot_ : redPot_);
+        } else {
+            p->SetPicture(pots_[human ? kHumanBank : kComputerBank]->Picture());
+            text.clear();
+        }
+    }
+    p->SetCaption(text);
+    tags_[static_cast<std::size_t>(pot)] = text;
+}
+
+void AwariWindow::ShowPotCount(int pot)
+{
+    QString text = QString::number(board_.PotBeads[static_cast<std::size_t>(pot)]);
+    ShowPot(pot, text);
+    if (pot <= 5) {
+        Cellpane* p = pots_[static_cast<std::size_t>(pot)];
+        p->SetEnabled(true);
+        if (board_.PotBeads[static_cast<std::size_t>(pot)] == 0 && !hintActive_)
+            p->SetEnabled(false);
+    }
+}
+
+void AwariWindow::RefreshBoard()
+{
+    const bool swapped = board_.SidesSwapped;
+    if (swapped)
+        board_.SwapSides();
+    for (int pot = 12; pot >= 7; --pot)
+        ShowPotCount(pot);
+    ShowPotCount(kComputerBank);
+    ShowPotCount(kHumanBank);
+    for (int pot = 0; pot <= 5; ++pot)
+        ShowPotCount(pot);
+    bankTotals_[0] = static_cast<std::int16_t>(bankTotalsAtStart_[0] + board_.PotBeads[kComputerBank]);
+    bankTotals_[1] = static_cast<std::int16_t>(bankTotalsAtStart_[1] + board_.PotBeads[kHumanBank]);
+    totalComputer_->setText(QString::number(bankTotals_[0]));
+    totalHuman_->setText(QString::number(bankTotals_[1]));
+    if (swapped)
+        board_.SwapSides();
+}
+
+void AwariWindow::BeginGame()
+{
+    board_.ResetBoard();
+    bankTotalsAtStart_ = bankTotals_;
+    board_.BothSidesLive = false;
+    board_.SidesSwapped = false;
+    hintActive_ = false;
+    previewActive_ = false;
+    gameEnded_ = false;
+    keyPot_ = -1;
+    hand_->hide();
+}
+
+void AwariWindow::DeclareResult()
+{
+    RefreshBoard();
+    const int margin = board_.margin();
+    QString text;
+    if (margin > 0) {
+        text = QStringLiteral("YOU WIN BY  %1 POINTS").arg(margin);
+        score1_->SetWon(true);
+    } else if (margin < 0) {
+        text = QStringLiteral("COMPUTER WINS BY  %1 POINTS").arg(-margin);
+        score1_->SetWon(false);
+    } else {
+        text = QStringLiteral("GAME DRAWN");
+        score1_->SetDraw(true);
+    }
+    addTopLine(text, kNoColour);
+    gameEnded_ = true;
+    for (Cellpane* p : pots_)
+        p->SetEnabled(false);
+    mess_->SetCaption(text + QStringLiteral(" - click here to restart"));
+    mess_->SetEnabled(true);
+    mess_->show();
+    log_.endGame();
+}
+
+// --- moves ---
+
+void AwariWindow::potMouseUp(int pot, int button)
+{
+    if (computerBusy_ || gameEnded_)
+        return;
+    if (pot >= 7 && pot <= 12 && button != 2)
+        return;
+    hand_->hide();
+    startBeads_->setEnabled(false);
+    if (button == 2 && previewActive_) {
+        for (int i = 0; i < kPlaces; ++i)
+            ShowPotCount(i);
+        previewActive_ = false;
+        return;
+    }
+    if (pot > 5 || tags_[static_cast<std::size_t>(pot)].toInt() == 0)
+        return;
+    const int result = PlayHumanPot(pot);
+    RefreshBoard();
+    if (!board_.BothSidesLive) {
+        DeclareResult();
+    } else if (result != -1 && board_.LastPot == kHumanBank) {
+        mess_->SetCaption(QString::fromLatin1(kExtraMoveLine));
+        LogMove(kKindHuman, kExtraMoveLine);
+    } else if (result != -1) {
+        computerTurn(TurnMode::Normal);
+        RefreshBoard();
+        if (closing_)
+            return;
+        if (board_.BothSidesLive)
+            mess_->SetCaption(QString::fromLatin1(kYourMove));
+        else
+            DeclareResult();
+    }
+}
+
+void AwariWindow::potMouseDown(int pot, int button)
+{
+    if (button != 2 || computerBusy_ || gameEnded_)
+        return;
+    previewActive_ = true;
+    const int count = board_.PotBeads[static_cast<std::size_t>(pot)];
+    QString empty = QStringLiteral("0");
+    ShowPot(pot, empty);
+    for (int k = 1; k <= count; ++k) {
+        const int j = (pot + k) % kPlaces;
+        QString text = QString::number(tags_[static_cast<std::size_t>(j)].toInt() + 1);
+        ShowPot(j, text);
+    }
+}
+
+void AwariWindow::potMouseMove(int pot)
+{
+    if (pot > 5 || pot == hoverPot_)
+        return;
+    if (hoverPot_ >= 0) {
+        QString text = tags_[static_cast<std::size_t>(hoverPot_)];
+        ShowPot(hoverPot_, text);
+    }
+    const QString& tag = tags_[static_cast<std::size_t>(pot)];
+    if (tag.toInt() != 0) {
+        Cellpane* p = pots_[static_cast<std::size_t>(pot)];
+        p->SetPicture(pots_[kHumanBank]->Picture());
+        p->SetCaption(tag);
+    }
+    hoverPot_ = pot;
+}
+
+void AwariWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hintGiven_) {
+        keyPot_ = -1;
+        hintGiven_ = false;
+    }
+    if (hoverPot_ >= 0) {
+        QString text = tags_[static_cast<std::size_t>(hoverPot_)];
+        ShowPot(hoverPot_, text);
+        hoverPot_ = -1;
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void AwariWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (gameEnded_ || computerBusy_) {
+        event->accept();
+        return;
+    }
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (keyPot_ >= 0 && board_.PotBeads[static_cast<std::size_t>(keyPot_)] != 0 && enter) {
+        potMouseUp(keyPot_, 1);
+    } else if (keyPot_ < 0) {
+        keyPot_ = 0;
+    } else {
+        for (int step = 0; step < 6; ++step) {
+            keyPot_ = (keyPot_ + 1) % 6;
+            if (board_.PotBeads[static_cast<std::size_t>(keyPot_)] != 0)
+                break;
+        }
+    }
+    event->accept();
+}
+
+int AwariWindow::PlayHumanPot(int pot)
+{
+    if (pot < 0 || pot > 5 || board_.PotBeads[static_cast<std::size_t>(pot)] == 0)
+        return -1;
+    const std::string moveLine = board_.MoveLine(pot);
+    takeUndoSnapshot();
+    LogMove(kKindHuman, moveLine);
+    board_.MoverBank = kHumanBank;
+    board_.CurrentPot = pot;
+    const SowReport report = board_.SowPot(pot, kHumanBank);
+    if (report.captureLine)
+        LogMove(kKindHuman, *report.captureLine);
+    return 0;
+}
+
+void AwariWindow::takeUndoSnapshot()
+{
+    undox_->SetEnabled(true);
+    for (int i = 0; i < kPlaces; ++i)
+        undoPots_[static_cast<std::size_t>(i)] = board_.PotBeads[static_cast<std::size_t>(i)];
+    undoPots_[14] = bankTotals_[0];
+    undoPots_[15] = bankTotals_[1];
+}
+
+void AwariWindow::computerTurn(TurnMode mode)
+{
+    // The start count cannot change while the computer moves.
+    const bool barWasEnabled = startBeads_->isEnabled();
+    startBeads_->setEnabled(false);
+    computerBusy_ = true;
+    TurnHooks hooks;
+    hooks.log = [this](int kind, const std::string& line) { LogMove(kind, line); };
+    hooks.hintMoved = [this](int chosen) {
+        RefreshBoard();
+        if (hand_->isHidden()) {
+            const QLabel* name = potNames_[static_cast<std::size_t>(chosen - 7)];
+            static_cast<QWidget*>(hand_)->move(name->pos());
+            hand_->show();
+            hand_->raise();
+        }
+    };
+    PlayComputerTurn(board_, mode, hooks);
+    computerBusy_ = false;
+    if (barWasEnabled)
+        startBeads_->setEnabled(true);
+}
+
+void AwariWindow::LogMove(int kind, const std::string& line)
+{
+    const auto entry = log_.accept(kind, line);
+    if (!entry)
+        return;
+    if (kind == kKindComputer) {
+        if (pauseMoves_ && !closing_) {
+            mess_->SetCaption(QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
+            continueWait_ = 1;
+            mess_->SetEnabled(true);
+            commandFrame_->setEnabled(false);
+            QEventLoop loop;
+            waitLoop_ = &loop;
+            if (continueWait_ != 0)
+                loop.exec();
+            waitLoop_ = nullptr;
+        }
+        mess_->SetEnabled(false);
+        commandFrame_->setEnabled(true);
+    }
+    addTopLine(toQ(entry->text), static_cast<qint32>(entry->colour));
+}
+
+void AwariWindow::addTopLine(const QString& text, qint32 colour)
+{
+    movesList_->Additem(text, -1, -1, QString(), colour);
+}
+
+// --- commands ---
+
+void AwariWindow::messClicked()
+{
+    continueWait_ = 0;
+    if (waitLoop_)
+        waitLoop_->quit();
+    if (!gameEnded_)
+        return;
+    for (Cellpane* p : pots_)
+        p->SetEnabled(true);
+    pots_[kHumanBank]->SetEnabled(false);
+    pots_[kComputerBank]->SetEnabled(false);
+    // Bank counts stand on the pale empty-pot picture.
+    pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
+    pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
+    gameEnded_ = false;
+    mess_->SetCaption(QString::fromLatin1(kYourMove));
+    movesList_->Clear();
+    BeginGame();
+    startBeads_->setEnabled(true);
+    undox_->SetEnabled(false);
+    RefreshBoard();
+    mess_->SetEnabled(false);
+}
+
+void AwariWindow::startBeadsChanged(int value)
+{
+    if (computerBusy_)
+        return;
+    label2_->setText(QStringLiteral("Start with %1 beads").arg(value));
+    board_.StartBeadCount = value;
+    board_.ResetBoard();
+    for (int i = 0; i < kPlaces; ++i)
+        ShowPotCount(i);
+    // A reset board has no move to take back.
+    undox_->SetEnabled(false);
+}
+
+void AwariWindow::undoClicked()
+{
+    if (gameEnded_)
+        return;
+    for (int i = 0; i < kPlaces; ++i) {
+        board_.PotBeads[static_cast<std::size_t>(i)] = undoPots_[static_cast<std::size_t>(i)];
+        ShowPotCount(i);
+    }
+    bankTotals_[0] = undoPots_[14];
+    bankTotals_[1] = undoPots_[15];
+    totalComputer_->setText(QString::number(bankTotals_[0]));
+    totalHuman_->setText(QString::number(bankTotals_[1]));
+    addTopLine(QString::fromLatin1(kUndoLine), kNoColour);
+    undox_->SetEnabled(false);
+}
+
+void AwariWindow::pauseClicked()
+{
+    pauseMoves_ = !pauseMoves_;
+    pausex_->SetCaption(pauseMoves_ ? QStringLiteral("Pause at moves") : QStringLiteral("Do not pause"));
+}
+
+void AwariWindow::forceClicked()
+{
+    if (gameEnded_ || computerBusy_)
+        return;
+    // The forced turn is the human's turn: undo takes back exactly it (and
+    // the reply to it), not the human's earlier move as well.
+    takeUndoSnapshot();
+    board_.SidesSwapped = true;
+    board_.SwapSides();
+    computerTurn(TurnMode::Forced);
+    RefreshBoard();
+    board_.SwapSides();
+    board_.SidesSwapped = false;
+    if (!board_.BothSidesLive) {
+        DeclareResult();
+        return;
+    }
+    computerTurn(TurnMode::Normal);
+    RefreshBoard();
+    if (closing_)
+        return;
+    if (board_.BothSidesLive)
+        mess_->SetCaption(QStringLiteral("AGAIN YOUR MOVE NOW"));
+    else
+        DeclareResult();
+}
+
+void AwariWindow::hintPressed()
+{
+    if (gameEnded_ || computerBusy_ || hintActive_)
+        return;
+    hintBoard_ = board_;
+    savedPause_ = pauseMoves_;
+    pauseMoves_ = false;
+    board_.SidesSwapped = true;
+    board_.SwapSides();
+    hintActive_ = true;
+    computerTurn(TurnMode::Hint);
+    hand_->show();
+    hand_->raise();
+    hintGiven_ = true;
+    pauseMoves_ = savedPause_;
+}
+
+void AwariWindow::hintReleased()
+{
+    if (gameEnded_ || !hintActive_)
+        return;
+    hintActive_ = false;
+    board_ = hintBoard_;
+    RefreshBoard();
+    pauseMoves_ = savedPause_;
+    hand_->hide();
+}
+
+void AwariWindow::showScore()
+{
+    score1_->SetShowScore(true);
+    score1_->setVisible(true);
+    score1_->raise();
+}
+
+void AwariWindow::showHelp()
+{
+    QString folder = QString::fromStdString(platform::programFolder().string());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    if (!helpForm_)
+        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Awari Help"));
+    helpForm_->SetTag(folder + QStringLiteral("awari.htm"));
+    helpForm_->show();
+    helpForm_->raise();
+    helpForm_->activateWindow();
+}
+
+void AwariWindow::showAbout()
+{
+    AboutForm about(QStringLiteral("AWARI"),
+                    QStringLiteral("Awari - December 2026\n\nSow the beads of your green pots to the right, "
+                                   "capture from empty pots, and bank more beads than the computer."),
+                    iconPicture(), AboutForm::Closing::Standard, this);
+    about.setObjectName(QString::fromLatin1(kAboutObjectName));
+    about.exec();
+}
+
+void AwariWindow::exitProgram()
+{
+    close();
+}
+
+// Closing ends the program: every other window of the program is closed,
+// whatever its caption, and a pending continue wait is released.
+void AwariWindow::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    continueWait_ = 0;
+    if (waitLoop_)
+        waitLoop_->quit();
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w != this && w->isVisible())
+            w->close();
+    }
+    event->accept();
+}

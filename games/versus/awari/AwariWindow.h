@@ -1,0 +1,153 @@
+// The awari game window: the board as box buttons, the human's moves by mouse
+// and keyboard, the computer's reply, the move log, the status line, the
+// command buttons and the score panel. The rules live in AwariBoard and
+// AwariComputer; this window only turns events into their calls and shows
+// the board. Positions are laid out in twips (15 per pixel).
+//
+// While the computer's turn runs (and so while a paused line waits for the
+// continue click), pot clicks, keys and the start-beads bar are refused, so a
+// human move can never start inside the computer's turn. Closing the window
+// ends a pending wait.
+#pragma once
+
+#include "games/versus/awari/AwariBoard.h"
+#include "games/versus/awari/AwariComputer.h"
+#include "games/versus/awari/AwariMoveLog.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class Cellpane;
+class HelpForm;
+class QEventLoop;
+class QFrame;
+class QLabel;
+class QScrollBar;
+class Score;
+
+namespace controls {
+class ComboList;
+}
+
+class AwariWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit AwariWindow(QWidget* parent = nullptr);
+    ~AwariWindow() override;
+
+    // Constituents, for tests.
+    Cellpane* pot(int index) const { return pots_.at(static_cast<std::size_t>(index)); }
+    QLabel* potName(int column) const { return potNames_.at(static_cast<std::size_t>(column)); }
+    QLabel* total(int side) const { return side == 1 ? totalComputer_ : totalHuman_; } // 1 computer, 2 human
+    Cellpane* mess() const { return mess_; }
+    Cellpane* hand() const { return hand_; }
+    QLabel* startLabel() const { return label2_; }
+    QScrollBar* startBeads() const { return startBeads_; }
+    controls::ComboList* movesList() const { return movesList_; }
+    QFrame* commandFrame() const { return commandFrame_; }
+    Cellpane* undoButton() const { return undox_; }
+    Cellpane* pauseButton() const { return pausex_; }
+    Cellpane* forceButton() const { return takeComp_; }
+    Cellpane* hintButton() const { return giveHint_; }
+    Cellpane* scoreButton() const { return scorex_; }
+    Cellpane* helpButton() const { return helpx_; }
+    Cellpane* aboutButton() const { return aboutx_; }
+    Cellpane* exitButton() const { return quitx_; }
+    Score* scorePanel() const { return score1_; }
+    HelpForm* helpForm() const { return helpForm_.get(); }
+    QString potTag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
+    const awari::AwariBoard& board() const { return board_; }
+    bool gameEnded() const { return gameEnded_; }
+    bool waitingForContinue() const { return continueWait_ != 0; }
+    int keyPot() const { return keyPot_; }
+
+    // The About command's window; tests close it while it is shown.
+    static constexpr const char* kAboutObjectName = "AwariAbout";
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildBoard();
+    void buildCommands();
+
+    // Board display.
+    void ShowPot(int pot, QString& text);
+    void ShowPotCount(int pot);
+    void RefreshBoard();
+    void BeginGame();
+    void DeclareResult();
+
+    // Moves.
+    void potMouseUp(int pot, int button);
+    void potMouseDown(int pot, int button);
+    void potMouseMove(int pot);
+    int PlayHumanPot(int pot);
+    void computerTurn(awari::TurnMode mode);
+    void LogMove(int kind, const std::string& line);
+    void addTopLine(const QString& text, qint32 colour);
+
+    // Commands.
+    void messClicked();
+    void startBeadsChanged(int value);
+    void undoClicked();
+    void pauseClicked();
+    void forceClicked();
+    void hintPressed();
+    void hintReleased();
+    void showScore();
+    void showHelp();
+    void showAbout();
+    void exitProgram();
+    void takeUndoSnapshot();
+
+    awari::AwariBoard board_;
+    awari::AwariMoveLog log_;
+
+    std::array<std::int16_t, 2> bankTotals_{};        // [0] computer, [1] human
+    std::array<std::int16_t, 2> bankTotalsAtStart_{};
+    std::array<std::int16_t, 16> undoPots_{};
+    awari::AwariBoard hintBoard_;
+    bool savedPause_ = false;
+
+    bool gameEnded_ = false;
+    bool hintActive_ = false;
+    bool previewActive_ = false;
+    bool pauseMoves_ = false;
+    bool hintGiven_ = false;
+    bool computerBusy_ = false;
+    bool closing_ = false;
+    int continueWait_ = 0;
+    int keyPot_ = -1;
+    int hoverPot_ = -1;
+    QEventLoop* waitLoop_ = nullptr;
+
+    QImage redPot_, greenPot_;
+    std::array<Cellpane*, 14> pots_{};
+    std::array<QString, 14> tags_;
+    std::array<QLabel*, 6> potNames_{};
+    QLabel* totalComputer_ = nullptr;
+    QLabel* totalHuman_ = nullptr;
+    Cellpane* mess_ = nullptr;
+    Cellpane* hand_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QScrollBar* startBeads_ = nullptr;
+    controls::ComboList* movesList_ = nullptr;
+    QFrame* commandFrame_ = nullptr;
+    QFrame* frame2_ = nullptr;
+    Cellpane* undox_ = nullptr;
+    Cellpane* pausex_ = nullptr;
+    Cellpane* takeComp_ = nullptr;
+    Cellpane* giveHint_ = nullptr;
+    Cellpane* scorex_ = nullptr;
+    Cellpane* helpx_ = nullptr;
+    Cellpane* aboutx_ = nullptr;
+    Cellpane* quitx_ = nullptr;
+    Score* score1_ = nullptr;
+    std::unique_ptr<HelpForm> helpForm_;
+};

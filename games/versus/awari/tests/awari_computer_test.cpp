@@ -1,0 +1,151 @@
+#include "games/versus/awari/AwariComputer.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+using namespace awari;
+
+namespace {
+
+using Pots = std::array<std::int16_t, 14>;
+using Lines = std::vector<std::pair<int, std::string>>;
+
+AwariBoard boardWith(const Pots& pots)
+{
+    AwariBoard b;
+    b.PotBeads = pots;
+    b.BothSidesLive = b.sidesLive();
+    return b;
+}
+
+struct Recorder {
+    Lines lines;
+    std::vector<int> hinted;
+    TurnHooks hooks()
+    {
+        return {[this](int kind, const std::string& line) { lines.emplace_back(kind, line); },
+                [this](int pot) { hinted.push_back(pot); }};
+    }
+};
+
+} // namespace
+
+TEST(AwariComputer, ThreatEstimateTable)
+{
+    struct Case {
+        const char* name;
+        Pots pots;
+        int threat;
+    };
+    const Case cases[] = {
+        {"last bead into an empty pot takes the facing pot", {0, 0, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, 4},
+        {"a lap adds one for the bead dropped in the bank", {0, 0, 0, 0, 12, 0, 0, 0, 0, 0, 5, 0, 0, 0}, 6},
+        {"ending in the own bank threatens nothing", {0, 5, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0}, 0},
+        {"a lap onto a full pot gains only the lap bead", {2, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {"a lap ending in a bank gains the lap bead", {0, 0, 0, 0, 0, 22, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+        {"the largest gain counts", {0, 5, 3, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0}, 4},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ThreatEstimate(boardWith(c.pots)), c.threat) << c.name;
+}
+
+TEST(AwariComputer, ChoiceTable)
+{
+    struct Case {
+        const char* name;
+        Pots pots;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"equal scores go to pot 12", {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2, 1, 0}, 12},
+        {"equal scores without pot 12 go to the highest pot", {0, 0, 0, 0, 0, 1, 0, 0, 1, 1, 1, 1, 0, 0}, 11},
+        {"a bank bead that leaves a capture loses to a safe move", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 0}, 11},
+        {"a capture beats a bank bead", {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 5, 0}, 11},
+        {"start position", {3, 3, 3, 3, 3, 3, 0, 3, 3, 3, 3, 3, 3, 0}, 12},
+        {"empty row", {3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0}, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseComputerPot(boardWith(c.pots)), c.chosen) << c.name;
+}
+
+TEST(AwariComputer, FarBehindStillPlaysItsBestNonEmptyPot)
+{
+    AwariBoard b;
+    b.StartBeadCount = 99;
+    b.ResetBoard();
+    b.PotBeads[6] = 900;
+    b.PotBeads[8] = 0;
+    const int chosen = ChooseComputerPot(b);
+    ASSERT_GE(chosen, 7);
+    ASSERT_LE(chosen, 12);
+    EXPECT_NE(b.PotBeads[chosen], 0);
+}
+
+TEST(AwariComputer, ExtraMoveTurnLogsEachMoveAndTheExtraLine)
+{
+    AwariBoard b = boardWith({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0});
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Normal, r.hooks());
+    EXPECT_EQ(r.lines, (Lines{{2, "Move   1 from A"}, {2, kExtraMoveLine}, {2, "Move   1 from C"}}));
+    EXPECT_EQ(b.PotBeads, (Pots{0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 1}));
+    EXPECT_TRUE(b.BothSidesLive);
+    EXPECT_TRUE(r.hinted.empty());
+}
+
+TEST(AwariComputer, LastBeadIntoBankWithEmptyRowEndsTheTurn)
+{
+    AwariBoard b = boardWith({0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 0, 0, 1, 3});
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Normal, r.hooks());
+    EXPECT_EQ(r.lines, (Lines{{2, "Move   1 from A"}, {2, kExtraMoveLine}}));
+    EXPECT_FALSE(b.BothSidesLive);
+    EXPECT_EQ(b.PotBeads[13], 4);
+}
+
+TEST(AwariComputer, CaptureOnTheHumanRowIsLogged)
+{
+    AwariBoard b = boardWith({0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 5, 0});
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Normal, r.hooks());
+    EXPECT_EQ(r.lines, (Lines{{2, "Move   3 from B"}, {2, "Last pot A is empty: 6 taken"}}));
+    EXPECT_EQ(b.PotBeads[13], 8);
+}
+
+TEST(AwariComputer, ForcedMovePlaysTheHumansSideAsAHumanLine)
+{
+    AwariBoard b;
+    b.ResetBoard();
+    b.BothSidesLive = true;
+    b.SidesSwapped = true;
+    b.SwapSides();
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Forced, r.hooks());
+    b.SwapSides();
+    b.SidesSwapped = false;
+    // Swapped pot 12 holds the human's pot 5 (column F).
+    EXPECT_EQ(r.lines, (Lines{{1, "Move   3 from F - computer played"}}));
+    EXPECT_EQ(b.PotBeads, (Pots{3, 3, 3, 3, 3, 0, 1, 4, 4, 3, 3, 3, 3, 0}));
+}
+
+TEST(AwariComputer, HintPrefixesEveryLineAndReportsEachMove)
+{
+    AwariBoard b = boardWith({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0});
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Hint, r.hooks());
+    EXPECT_EQ(r.lines, (Lines{{-1, "HINT: Move   1 from A"},
+                              {-1, std::string("HINT: ") + kExtraMoveLine},
+                              {-1, "HINT: Move   1 from C"}}));
+    EXPECT_EQ(r.hinted, (std::vector<int>{12, 10}));
+}
+
+TEST(AwariComputer, EmptyRowPlaysNothing)
+{
+    AwariBoard b = boardWith({3, 3, 3, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0});
+    const auto before = b.PotBeads;
+    Recorder r;
+    PlayComputerTurn(b, TurnMode::Normal, r.hooks());
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(b.PotBeads, before);
+}

@@ -1,0 +1,369 @@
+#include "games/versus/octavel/OctavelWindow.h"
+
+#include "controls/combolist/ComboList.h"
+#include "controls/common/AboutForm.h"
+#include "controls/score/Score.h"
+#include "platform/colour.h"
+#include "platform/dialogs.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+int px(double twips)
+{
+    return platform::twipsToPixelsRounded(twips);
+}
+
+QRect twipsRect(double left, double top, double width, double height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+// The 16-colour palette entries the window uses, as 0x00BBGGRR values.
+constexpr platform::Colour kPaletteBlack = 0x000000;
+constexpr platform::Colour kPaletteGreen = 0x008000; // colour 2
+constexpr platform::Colour kPaletteRed = 0x000080;   // colour 4
+
+platform::Colour paletteColour(int number)
+{
+    switch (number) {
+    case 2:
+        return kPaletteGreen;
+    case 4:
+        return kPaletteRed;
+    default:
+        return kPaletteBlack;
+    }
+}
+
+constexpr int kSlotLeft[10] = {2370, 780, 1740, 3180, 4020, 4170, 3570, 2340, 1050, 450};
+constexpr int kSlotTop[10] = {2160, 1140, 420, 540, 1350, 2520, 3570, 4050, 3510, 2310};
+
+QImage pointPicture(const QColor& fill)
+{
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    if (fill.isValid()) {
+        QRadialGradient shine(QPointF(12, 11), 16);
+        shine.setColorAt(0, fill.lighter(170));
+        shine.setColorAt(1, fill);
+        p.setBrush(shine);
+        p.drawEllipse(QRectF(2, 2, 28, 28));
+    } else {
+        p.setBrush(QColor(224, 224, 224));
+        p.drawEllipse(QRectF(6, 6, 20, 20));
+    }
+    return image;
+}
+
+// The board's circle: button-shadow colour with a diagonal cross hatch.
+class StarCircle : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor shadow = platform::toQColor(platform::sys::ButtonShadow, palette());
+        const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+        p.setPen(QPen(Qt::black, 2));
+        p.setBrush(shadow);
+        p.drawEllipse(r);
+        p.setBrush(QBrush(shadow.darker(140), Qt::DiagCrossPattern));
+        p.drawEllipse(r);
+    }
+};
+
+} // namespace
+
+const QString& OctavelWindow::rulesText()
+{
+    static const QString text = QStringLiteral(
+        "This game is played on a nine star board.  There are ten circles on the board, one in the centre "
+        "and nine around the centre circle."
+        "  User player plays against the computer.  Each player has four stones each.  User has green and "
+        "computer has red stones."
+        "  Each player takes alternate turns, moving one stone at each move.  Rules for moving a stone are:"
+        "\r\n\r\n"
+        "1. Move sideways to an empty circle\r\n"
+        "2. Move from centre to any empty circle\r\n"
+        "3. Move to centre if centre is empty\r\n"
+        "\r\n"
+        "The game is won by the player if the opponent cannot move any of its stones.");
+    return text;
+}
+
+OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                              Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      game_(std::move(random))
+{
+    setWindowTitle(QStringLiteral("Octavel"));
+    blank_ = pointPicture(QColor());
+    red_ = pointPicture(QColor(200, 0, 0));
+    green_ = pointPicture(QColor(0, 170, 0));
+
+    auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
+    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, &OctavelWindow::showScores);
+    helpx_ = gamex->addAction(QStringLiteral("Help"), this, &OctavelWindow::showRules);
+    aboutx_ = gamex->addAction(QStringLiteral("About"), this, &OctavelWindow::showAbout);
+    gamex->addSeparator();
+    exitx_ = gamex->addAction(QStringLiteral("Exit"), this, &QWidget::close);
+
+    central_ = new QWidget(this);
+    central_->setFixedSize(px(8970), px(5670));
+    setCentralWidget(central_);
+    central_->installEventFilter(this);
+
+    frame1_ = new QFrame(central_);
+    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame1_->setGeometry(twipsRect(30, 30, 5145, 4995));
+    frame1_->installEventFilter(this);
+
+    auto* shape1 = new StarCircle(frame1_);
+    shape1->setGeometry(twipsRect(420, 540, 4275, 3765));
+    shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    QFont numFont(QStringLiteral("Arial"));
+    numFont.setStyleHint(QFont::SansSerif);
+    numFont.setPointSizeF(9.75);
+    numFont.setBold(true);
+    for (int p = 0; p <= 9; ++p) {
+        auto* s = new QLabel(frame1_);
+        s->setObjectName(QStringLiteral("Slot%1").arg(p));
+        s->setGeometry(twipsRect(kSlotLeft[p], kSlotTop[p], 480, 480));
+        s->setAlignment(Qt::AlignCenter);
+        s->installEventFilter(this);
+        slots_[static_cast<size_t>(p)] = s;
+
+        // The point's number beside its slot; 0 under the centre.
+        auto* num = new QLabel(p == 0 ? QStringLiteral("0") : QString::number(p), frame1_);
+        num->setFont(numFont);
+        num->setAlignment(Qt::AlignCenter);
+        num->setAutoFillBackground(true);
+        QPalette pal = num->palette();
+        pal.setColor(QPalette::Window, platform::toQColor(platform::sys::ButtonShadow, pal));
+        num->setPalette(pal);
+        const int left = p == 0 ? kSlotLeft[p] + 98 : (kSlotLeft[p] < 2370 ? kSlotLeft[p] - 300 : kSlotLeft[p] + 495);
+        const int top = p == 0 ? kSlotTop[p] + 495 : kSlotTop[p] + 112;
+        num->setGeometry(twipsRect(left, top, 285, 255));
+    }
+
+    score1_ = new Score(frame1_);
+    score1_->setGeometry(twipsRect(1380, 1980, 3825, 2175));
+    score1_->hide();
+
+    frame2_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setStyleHint(QFont::SansSerif);
+    arial.setPointSizeF(8.25);
+    frame2_->setFont(arial);
+    frame2_->setGeometry(twipsRect(5220, 30, 3705, 5595));
+    frame2_->installEventFilter(this);
+    movesList_ = new controls::ComboList(frame2_, controls::ComboListBuild::Star);
+    movesList_->setGeometry(twipsRect(60, 240, 3585, 5235));
+    movesList_->installEventFilter(this);
+
+    command3_ = new QPushButton(QStringLiteral("Computer Start"), central_);
+    command3_->setFont(arial);
+    command3_->setGeometry(twipsRect(1890, 5190, 1395, 345));
+    command3_->installEventFilter(this);
+    connect(command3_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
+
+    // Load.
+    score1_->SetGame(QStringLiteral("Octavel"));
+    score1_->SetAddgame(true);
+    score1_->SetReset(true);
+    dragSource_ = -1;
+    game_.MoveCount = 0;
+    movesList_->setDropDownHeight(5360);
+    movesList_->setMode(0);
+    movesList_->setBorderStyle(0);
+    movesList_->setGridLines(true);
+    movesList_->setToolTipFlag(true);
+    movesList_->setFontSize(9);
+    movesList_->setFontname(QStringLiteral("courier new"));
+    addLine(QStringLiteral("Computer is RED"), 4, QStringLiteral("courier new"));
+    addLine(QStringLiteral("Human is GREEN"), 2);
+    game_.ResetBoard();
+    ShowBoard();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+OctavelWindow::~OctavelWindow() = default;
+
+void OctavelWindow::setLook(int point, Look look)
+{
+    looks_[static_cast<size_t>(point)] = look;
+    const QImage& image = look == Look::Green ? green_ : look == Look::Red ? red_ : blank_;
+    slots_[static_cast<size_t>(point)]->setPixmap(QPixmap::fromImage(image));
+}
+
+void OctavelWindow::ShowBoard()
+{
+    for (int p = 0; p <= 9; ++p) {
+        const int v = game_.Board[static_cast<size_t>(p)];
+        setLook(p, v == octavel::kHuman ? Look::Green : v == octavel::kComputer ? Look::Red : Look::Blank);
+        // Only the human's stones can be picked up.
+        draggable_[static_cast<size_t>(p)] = v == octavel::kHuman;
+    }
+}
+
+void OctavelWindow::restoreSource()
+{
+    if (dragSource_ >= 0) {
+        const int v = game_.Board[static_cast<size_t>(dragSource_)];
+        setLook(dragSource_, v == octavel::kHuman ? Look::Green : v == octavel::kComputer ? Look::Red : Look::Blank);
+    }
+    dragSource_ = -1;
+}
+
+void OctavelWindow::addLine(const QString& text, int colourNumber, const QString& font)
+{
+    movesList_->Additem(text, -1, -1, font, static_cast<qint32>(paletteColour(colourNumber)));
+}
+
+void OctavelWindow::EndGame(const QString& message)
+{
+    addLine(message, 0);
+    if (!message.isEmpty())
+        platform::msgBox(message, platform::MsgButtons::Ok, QStringLiteral("Octavel"), platform::MsgIcon::None, 1,
+                         this);
+    game_.ResetBoard();
+    ShowBoard();
+    game_.MoveCount = 0;
+    movesList_->Clear();
+}
+
+int OctavelWindow::slotAt(QPoint windowPos) const
+{
+    for (int p = 0; p <= 9; ++p) {
+        const QLabel* s = slots_[static_cast<size_t>(p)];
+        if (QRect(s->mapTo(this, QPoint(0, 0)), s->size()).contains(windowPos))
+            return p;
+    }
+    return -1;
+}
+
+bool OctavelWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    const auto it = std::find(slots_.begin(), slots_.end(), widget);
+    const int point = it == slots_.end() ? -1 : static_cast<int>(it - slots_.begin());
+    if (event->type() == QEvent::MouseButtonPress && point >= 0) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->button() == Qt::LeftButton && draggable_[static_cast<size_t>(point)] && dragSource_ == -1) {
+            dragSource_ = point;
+            setLook(point, Look::Blank); // the stone seems lifted
+        }
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && widget && dragSource_ >= 0) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const int to = slotAt(widget->mapTo(this, me->position().toPoint()));
+        const int from = dragSource_;
+        if (to >= 0 && game_.IsLegalHumanMove(from, to)) {
+            dragSource_ = -1;
+            playMove(from, to);
+        } else {
+            restoreSource();
+        }
+        return point >= 0;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void OctavelWindow::playMove(int from, int to)
+{
+    using namespace octavel;
+    game_.ApplyMove(from, to, kHuman);
+    ShowBoard();
+    ++game_.MoveCount;
+    addLine(QString::fromStdString(LogLine(game_.MoveCount, true, {from, to})), 2);
+    if (game_.GameResult(kComputer) == -1) {
+        score1_->SetWon(true);
+        EndGame(QStringLiteral("you win"));
+        return;
+    }
+    game_.FindEmptyPoints();
+    const Move reply = game_.ChooseReply();
+    game_.ApplyMove(reply.from, reply.to, kComputer);
+    ++game_.MoveCount;
+    addLine(QString::fromStdString(LogLine(game_.MoveCount, false, reply)), 4);
+    ShowBoard();
+    if (game_.GameResult(kHuman) == 1) {
+        score1_->SetWon(false);
+        EndGame(QStringLiteral("computer wins"));
+        return;
+    }
+    game_.FindEmptyPoints();
+    ShowBoard();
+}
+
+void OctavelWindow::computerStart()
+{
+    using namespace octavel;
+    restoreSource();
+    if (game_.MoveCount > 0)
+        EndGame(QString());
+    game_.ResetBoard();
+    game_.FindEmptyPoints();
+    const Move opening = game_.ChooseOpening();
+    game_.ApplyMove(opening.from, opening.to, kComputer);
+    ++game_.MoveCount;
+    addLine(QString::fromStdString(LogLine(game_.MoveCount, false, opening)), 4);
+    ShowBoard();
+    game_.GameResult(kHuman); // the opening never ends a game
+    game_.FindEmptyPoints();
+    ShowBoard();
+}
+
+void OctavelWindow::showScores()
+{
+    score1_->SetShowScore(true);
+    score1_->setVisible(true);
+    score1_->raise();
+}
+
+void OctavelWindow::showRules()
+{
+    platform::msgBox(rulesText(), platform::MsgButtons::Ok, QString(), platform::MsgIcon::None, 1, this);
+}
+
+void OctavelWindow::showAbout()
+{
+    QImage icon = green_;
+    AboutForm about(QStringLiteral("Octavel"),
+                    QStringLiteral("Octavel - the nine-point star game\nMay 2004\n\n"
+                                   "Leave the computer's red stones no move to make."),
+                    icon, AboutForm::Closing::Standard, this);
+    about.setObjectName(QString::fromLatin1(kAboutObjectName));
+    about.exec();
+}
+
+// Exit ends the program at once, with every other window of it.
+void OctavelWindow::closeEvent(QCloseEvent* event)
+{
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows)
+        if (w != this && w->isVisible())
+            w->close();
+    event->accept();
+}

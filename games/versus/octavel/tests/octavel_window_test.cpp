@@ -1,0 +1,235 @@
+#include "games/versus/octavel/OctavelWindow.h"
+
+#include "controls/combolist/ComboItems.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/score/Score.h"
+#include "controls/score/ScoreRecordFile.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace octavel;
+
+namespace {
+
+StarGame::RandomUpTo seeded(std::uint32_t state)
+{
+    auto random = std::make_shared<platform::Random>(state);
+    return [random](int n) { return static_cast<int>(n * random->next()) + 1; };
+}
+
+class OctavelWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        oldCurrent_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
+        platform::setDialogs(&dialogs_);
+        QApplication::setQuitOnLastWindowClosed(false);
+        window_ = std::make_unique<OctavelWindow>(seeded(0x1234));
+        window_->show();
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        platform::setDialogs(nullptr);
+        platform::setProgramFolder(std::nullopt);
+        QDir::setCurrent(oldCurrent_);
+    }
+
+    OctavelWindow& w() { return *window_; }
+
+    // Drags the stone on `from` and lets go over `to` (or over `elsewhere`).
+    void drag(int from, int to)
+    {
+        QLabel* source = w().slot(from);
+        QLabel* target = w().slot(to);
+        QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+        const QPoint at = source->mapFrom(&w(), target->mapTo(&w(), target->rect().center()));
+        QTest::mouseRelease(source, Qt::LeftButton, {}, at);
+    }
+
+    void dragOnto(int from, QWidget* elsewhere)
+    {
+        QLabel* source = w().slot(from);
+        QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+        const QPoint at = source->mapFrom(&w(), elsewhere->mapTo(&w(), elsewhere->rect().center()));
+        QTest::mouseRelease(source, Qt::LeftButton, {}, at);
+    }
+
+    QStringList log() const
+    {
+        QStringList out;
+        for (int i = 0; i < window_->movesList()->ListCount(); ++i)
+            out << window_->movesList()->List(i);
+        return out;
+    }
+
+    long logColour(int index) const
+    {
+        const auto record = window_->movesList()->record(index + 1).toStdString();
+        return std::stol(controls::ComboItems::fields(record)[controls::ItemColor]);
+    }
+
+    void expectLooksMatchBoard()
+    {
+        for (int p = 0; p <= 9; ++p) {
+            const int v = w().game().Board[static_cast<size_t>(p)];
+            const auto want = v == kHuman ? OctavelWindow::Look::Green
+                              : v == kComputer ? OctavelWindow::Look::Red : OctavelWindow::Look::Blank;
+            EXPECT_EQ(w().look(p), want) << p;
+        }
+    }
+
+    ScoreCounters counters()
+    {
+        std::string name = "Octavel";
+        ScoreCounters out;
+        EXPECT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, out), ScoreStatus::Ok);
+        return out;
+    }
+
+    QTemporaryDir dir_;
+    QString oldCurrent_;
+    platform::ScriptedDialogs dialogs_;
+    std::unique_ptr<OctavelWindow> window_;
+};
+
+} // namespace
+
+TEST_F(OctavelWindowTest, StartUpShowsTheBoardAndTheLogHeader)
+{
+    EXPECT_EQ(w().windowTitle(), "Octavel");
+    EXPECT_EQ(log(), (QStringList{"Human is GREEN", "Computer is RED"}));
+    EXPECT_EQ(logColour(0), 0x008000);
+    EXPECT_EQ(logColour(1), 0x000080);
+    expectLooksMatchBoard();
+    EXPECT_FALSE(w().score()->isVisible());
+    EXPECT_EQ(counters().values, (std::array<std::int16_t, 8>{}));
+}
+
+TEST_F(OctavelWindowTest, IllegalDropsPutTheStoneBack)
+{
+    drag(4, 4);             // onto itself
+    drag(3, 5);             // two steps
+    drag(6, 5);             // a computer stone cannot be picked up
+    dragOnto(4, w().computerStartButton());
+    dragOnto(4, w().movesList());
+    EXPECT_EQ(w().dragSource(), -1);
+    EXPECT_EQ(w().game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
+    expectLooksMatchBoard();
+    EXPECT_EQ(log().size(), 2);
+    EXPECT_TRUE(dialogs_.asked().empty());
+}
+
+TEST_F(OctavelWindowTest, LegalDropPlaysAndTheComputerAnswers)
+{
+    drag(1, 0); // straight into the centre
+    const QStringList lines = log();
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], "  1: your     move 1 to 0");
+    EXPECT_TRUE(lines[0].startsWith("  2: computer move ")) << lines[0].toStdString();
+    EXPECT_EQ(logColour(0), 0x000080);
+    EXPECT_EQ(logColour(1), 0x008000);
+    EXPECT_EQ(w().game().MoveCount, 2);
+    EXPECT_EQ(w().game().Board[0], kHuman);
+    expectLooksMatchBoard();
+}
+
+TEST_F(OctavelWindowTest, ComputerStartKeepsOrClearsTheHeader)
+{
+    w().computerStartButton()->click();
+    QStringList lines = log();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("  1: computer move ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "Human is GREEN");
+    EXPECT_EQ(w().game().MoveCount, 1);
+    expectLooksMatchBoard();
+
+    // In mid-game: the log is cleared, headers too, and nothing is recorded.
+    w().computerStartButton()->click();
+    lines = log();
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].startsWith("  1: computer move "));
+    EXPECT_TRUE(dialogs_.asked().empty());
+    EXPECT_EQ(counters().values, (std::array<std::int16_t, 8>{}));
+}
+
+// Whole games through the window with random legal drops until one ends:
+// the result box, the score file and the fresh board afterwards.
+TEST_F(OctavelWindowTest, FullGameIsRecordedAndStartsAfresh)
+{
+    platform::Random human(0xBEEF);
+    for (int i = 0; i < 50; ++i)
+        dialogs_.answerMessage(platform::MsgResult::Ok);
+    int moves = 0;
+    while (dialogs_.asked().empty() && moves < 2000) {
+        std::vector<std::pair<int, int>> legal;
+        for (int f = 0; f <= 9; ++f)
+            for (int t = 0; t <= 9; ++t)
+                if (w().game().IsLegalHumanMove(f, t))
+                    legal.push_back({f, t});
+        ASSERT_FALSE(legal.empty()) << "the human was left without a move but the game went on";
+        const auto [f, t] = legal[static_cast<size_t>(human.below(static_cast<int>(legal.size())))];
+        drag(f, t);
+        ++moves;
+        if (dialogs_.asked().empty())
+            expectLooksMatchBoard();
+    }
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    const QString result = dialogs_.asked()[0].text;
+    EXPECT_EQ(dialogs_.asked()[0].title, "Octavel");
+    ASSERT_TRUE(result == "you win" || result == "computer wins") << result.toStdString();
+    const bool won = result == "you win";
+    EXPECT_EQ(counters().values, won ? (std::array<std::int16_t, 8>{1, 1, 0, 0, 1, 1, 0, 0})
+                                     : (std::array<std::int16_t, 8>{1, 0, 0, 1, 1, 0, 0, 1}));
+    // The next game is ready at once with an empty log.
+    EXPECT_EQ(w().game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1}));
+    EXPECT_EQ(w().game().MoveCount, 0);
+    EXPECT_EQ(log().size(), 0);
+    expectLooksMatchBoard();
+    w().scoresAction()->trigger();
+    EXPECT_TRUE(w().score()->isVisible());
+}
+
+TEST_F(OctavelWindowTest, RulesAboutAndExit)
+{
+    w().helpAction()->trigger();
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    const QString rules = dialogs_.asked()[0].text;
+    EXPECT_TRUE(rules.startsWith("This game is played on a nine star board.  There are ten circles"));
+    EXPECT_TRUE(rules.contains("are:\r\n\r\n1. Move sideways to an empty circle\r\n2. Move from centre to any empty "
+                               "circle\r\n3. Move to centre if centre is empty\r\n\r\nThe game is won"));
+    EXPECT_TRUE(rules.endsWith("cannot move any of its stones."));
+
+    QString title;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == OctavelWindow::kAboutObjectName && top->isVisible()) {
+                title = top->windowTitle();
+                top->close();
+            }
+    });
+    w().aboutAction()->trigger();
+    EXPECT_EQ(title, "About Octavel");
+
+    QWidget twin;
+    twin.setWindowTitle("Octavel");
+    twin.show();
+    w().exitAction()->trigger();
+    EXPECT_FALSE(twin.isVisible());
+    EXPECT_FALSE(w().isVisible());
+}

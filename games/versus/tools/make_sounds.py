@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Synthesises the wave files of the small games against the computer.
+
+Usage: make_sounds.py <output folder>
+Writes click.wav, slide.wav, clap1.wav, lost.wav and thanks.wav (mono,
+16-bit, 11025 Hz). Uses only the standard library; the noise is seeded, so
+every run writes the same bytes.
+"""
+import math
+import os
+import random
+import struct
+import sys
+import wave
+
+RATE = 11025
+
+
+def envelope(i, n, attack=0.01, release=0.2):
+    t = i / RATE
+    length = n / RATE
+    a = min(1.0, t / attack) if attack > 0 else 1.0
+    r = min(1.0, (length - t) / release) if release > 0 else 1.0
+    return max(0.0, min(a, r))
+
+
+def tone(freq, seconds, volume=0.5, attack=0.01, release=0.1, sweep_to=None):
+    n = int(RATE * seconds)
+    out = []
+    phase = 0.0
+    for i in range(n):
+        f = freq if sweep_to is None else freq + (sweep_to - freq) * i / n
+        phase += 2 * math.pi * f / RATE
+        # A little second harmonic makes the tone less hollow.
+        s = math.sin(phase) + 0.3 * math.sin(2 * phase)
+        out.append(volume * s / 1.3 * envelope(i, n, attack, release))
+    return out
+
+
+def silence(seconds):
+    return [0.0] * int(RATE * seconds)
+
+
+def click():
+    rng = random.Random(1)
+    n = int(RATE * 0.03)
+    return [0.8 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.004)) for i in range(n)]
+
+
+def slide():
+    rng = random.Random(2)
+    n = int(RATE * 0.18)
+    out = []
+    low = 0.0
+    for i in range(n):
+        # Noise through a one-pole filter whose cut-off falls: a soft swish.
+        k = 0.6 - 0.5 * i / n
+        low += k * ((rng.random() * 2 - 1) - low)
+        out.append(0.6 * low * envelope(i, n, 0.03, 0.08))
+    return out
+
+
+def clap1():
+    rng = random.Random(3)
+    out = []
+    for c in range(14):
+        gap = silence(0.02 + 0.05 * rng.random())
+        n = int(RATE * 0.06)
+        burst = [0.7 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.012)) for i in range(n)]
+        out += gap + burst
+    return out
+
+
+def lost():
+    out = []
+    for f, d in ((392, 0.22), (370, 0.22), (349, 0.22)):
+        out += tone(f, d, 0.45, 0.01, 0.05) + silence(0.03)
+    out += tone(330, 0.6, 0.45, 0.01, 0.3, sweep_to=300)
+    return out
+
+
+def thanks():
+    out = []
+    for f in (523, 659, 784):
+        out += tone(f, 0.11, 0.4, 0.005, 0.04)
+    out += tone(1047, 0.35, 0.4, 0.005, 0.25)
+    return out
+
+
+def write(path, samples):
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32000)) for s in samples)
+        w.writeframes(frames)
+
+
+SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks": thanks}
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    for name, make in SOUNDS.items():
+        write(os.path.join(folder, name + ".wav"), make())
+
+
+if __name__ == "__main__":
+    main()
