@@ -1,0 +1,123 @@
+// The image program's main-window services that the picture workers and the
+// effects call: progress on the main progress bar, the preview refresh, the
+// picture boxes Pic1, TempMem and Tempmem2, the parameter text of the picture
+// operation in progress, and the clipboard picture. The main window
+// implements it; HeadlessHost serves tests and benchmarks.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QImage>
+
+#include "imaging/picture/picture_box.h"
+
+namespace picture {
+
+class EffectHost {
+public:
+    virtual ~EffectHost() = default;
+
+    // Sets the progress bar's maximum to count - 1 and its caption to the
+    // caption followed by "..."; the value is not changed.
+    virtual void StartProgress(double count, std::string_view caption) = 0;
+    // Value 0, caption "", then RefreshPreview().
+    virtual void EndProgress() = 0;
+    virtual void RefreshPreview() = 0;
+    // The progress bar's value, set after each pass of an outer loop.
+    virtual void SetProgressValue(double value) = 0;
+
+    virtual PictureBox& Pic1() = 0;
+    virtual PictureBox& TempMem() = 0;
+    virtual PictureBox& Tempmem2() = 0;
+
+    // The parameter text of the picture operation in progress (empty when none).
+    virtual std::string ParameterText() const = 0;
+
+    // The bitmap on the clipboard (null when there is none), and putting one there.
+    virtual QImage ClipboardPicture() const = 0;
+    virtual void SetClipboardPicture(const QImage& image) = 0;
+};
+
+// Keeps everything in memory and records the progress calls.
+class HeadlessHost : public EffectHost {
+public:
+    struct ProgressRun {
+        std::string caption;   // as shown, with the "..."
+        double max = 0;
+        int valueCount = 0;    // values set during the run
+        double lastValue = 0;
+    };
+
+    void StartProgress(double count, std::string_view caption) override;
+    void EndProgress() override;
+    void RefreshPreview() override;
+    void SetProgressValue(double value) override;
+
+    PictureBox& Pic1() override { return pic1_; }
+    PictureBox& TempMem() override { return tempMem_; }
+    PictureBox& Tempmem2() override { return tempMem2_; }
+
+    std::string ParameterText() const override { return parameter_; }
+    void setParameterText(std::string text) { parameter_ = std::move(text); }
+
+    QImage ClipboardPicture() const override { return clipboard_; }
+    void SetClipboardPicture(const QImage& image) override { clipboard_ = image; }
+
+    // Progress bar state and history.
+    std::string caption() const { return caption_; }
+    double max() const { return max_; }
+    double value() const { return value_; }
+    const std::vector<ProgressRun>& runs() const { return runs_; }
+
+    bool previewVisible = false;
+    QImage preview;            // the preview image, refreshed when visible
+    int previewRefreshes = 0;
+
+private:
+    PictureBox pic1_, tempMem_, tempMem2_;
+    std::string parameter_;
+    QImage clipboard_;
+    std::string caption_;
+    double max_ = 100;
+    double value_ = 0;
+    std::vector<ProgressRun> runs_;
+    bool inRun_ = false;
+};
+
+// Progress reporting that tolerates a missing host.
+class Progress {
+public:
+    Progress(EffectHost* host, double maximum, std::string_view caption)
+        : host_(host), max_(maximum)
+    {
+        if (host_)
+            host_->StartProgress(maximum + 1, caption);
+    }
+    void value(double v) const
+    {
+        if (host_)
+            host_->SetProgressValue(v);
+    }
+    // For passes that run rows outer: the value follows the share done, so
+    // the bar moves as a column loop would move it.
+    void part(int done, int total) const
+    {
+        if (host_ && total > 0 && (done & 63) == 0)
+            host_->SetProgressValue(max_ * done / total);
+    }
+    ~Progress()
+    {
+        if (host_)
+            host_->EndProgress();
+    }
+    Progress(const Progress&) = delete;
+    Progress& operator=(const Progress&) = delete;
+
+private:
+    EffectHost* host_;
+    double max_;
+};
+
+} // namespace picture

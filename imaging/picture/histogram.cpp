@@ -1,0 +1,103 @@
+#include "imaging/picture/histogram.h"
+
+#include <algorithm>
+
+#include "imaging/picture/numeric.h"
+
+namespace picture {
+
+std::int64_t cHistogram::BuildHistogram(const PixelBuffer& p, Histogram& h, std::int32_t htType) const
+{
+    h.fill(0);
+    if (p.empty())
+        return 0;
+    if (bpp_ <= 3) {
+        for (std::uint8_t b : p.bytes)
+            ++h[b];
+        return static_cast<std::int64_t>(p.bytes.size());
+    }
+    for (int y = 0; y < p.height; ++y) {
+        const std::uint8_t* q = p.row(y);
+        for (int x = 0; x < p.width; ++x, q += 3) {
+            int level = 0;
+            switch (htType) {
+            case 0: level = q[0]; break;
+            case 1: level = q[1]; break;
+            case 2: level = q[2]; break;
+            case 3: level = roundEven((q[0] + q[1] + q[2]) / 3.0); break;
+            case 4: level = std::max(q[0], std::max(q[1], q[2])); break;
+            default: level = 0; break;
+            }
+            ++h[static_cast<std::size_t>(level)];
+        }
+    }
+    return static_cast<std::int64_t>(p.width) * p.height;
+}
+
+int cHistogram::HistogramLevel(const Histogram& h, double percent, std::int64_t total)
+{
+    if (total <= 0)
+        return 0;
+    std::int64_t sum = 0;
+    const float limit = static_cast<float>(percent / 100.0);
+    for (int level = 1; level <= 255; ++level) {
+        sum += h[static_cast<std::size_t>(level)];
+        if (static_cast<float>(static_cast<double>(sum) / static_cast<double>(total)) > limit)
+            return level;
+    }
+    return 0;
+}
+
+void cHistogram::applyMap(PixelBuffer& p, const std::array<std::uint8_t, 256>& map) const
+{
+    if (bpp_ <= 3) {
+        for (auto& b : p.bytes)
+            b = map[b];
+        return;
+    }
+    for (int y = 0; y < p.height; ++y) {
+        std::uint8_t* q = p.row(y);
+        for (int i = 0; i < 3 * p.width; ++i)
+            q[i] = map[q[i]];
+    }
+}
+
+void cHistogram::StretchHisto(PixelBuffer& p, std::int32_t delta, float& StretchFactor, std::int32_t htType)
+{
+    if (StretchFactor > 1 || StretchFactor < 0)
+        StretchFactor = 1;
+    Histogram h;
+    const std::int64_t total = BuildHistogram(p, h, htType);
+    if (total == 0)
+        return;
+    // A constant channel (a killed colour, a flat picture) has no range to
+    // stretch: it is left as it is rather than shifted to black.
+    if (std::count_if(h.begin(), h.end(), [](std::int64_t n) { return n > 0; }) <= 1)
+        return;
+    const int lo = HistogramLevel(h, delta, total);
+    const int hi = HistogramLevel(h, 100 - delta, total);
+    const double g = roundEven(std::floor((lo - hi + 255) * static_cast<double>(StretchFactor)) + (hi - lo));
+    const float factor = lo < hi ? static_cast<float>(g / (hi - lo)) : 1.0f;
+    std::array<std::uint8_t, 256> map{};
+    for (int b = 0; b < 256; ++b)
+        map[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(clampByte(roundEven((b - lo) * static_cast<double>(factor))));
+    applyMap(p, map);
+}
+
+void cHistogram::EqualizeHisto(PixelBuffer& p, std::int32_t htType)
+{
+    Histogram h;
+    const std::int64_t total = BuildHistogram(p, h, htType);
+    if (total == 0)
+        return;
+    std::array<std::uint8_t, 256> map{};
+    std::int64_t cum = 0;
+    for (int b = 0; b < 256; ++b) {
+        cum += h[static_cast<std::size_t>(b)];
+        map[static_cast<std::size_t>(b)] =
+            static_cast<std::uint8_t>(clampByte(roundEven(static_cast<double>(cum) * 255.0 / static_cast<double>(total))));
+    }
+    applyMap(p, map);
+}
+
+} // namespace picture

@@ -1,0 +1,27 @@
+// Saving a picture box's picture as a JPEG file. The caller sets JpgWidth and
+// JpgHeight (pixels) to the box's inner size first; that top-left part of the
+// box's surface is written with the quality handed to the encoder unchanged.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <QImage>
+
+namespace picture {
+
+struct PictureBox;
+
+extern std::int32_t JpgWidth;
+extern std::int32_t JpgHeight;
+extern std::int32_t JpgQuality;    // the quality window's slider, 50 at first
+extern std::int32_t JpgQuality2;   // its second slider, 100 at first
+
+// Writes the image as a JPEG file (through a temporary file and a rename).
+// False, with the reason in *error when given, when it cannot be written.
+bool SaveDIB(const QImage& image, const std::string& fileName, std::int32_t quality, std::string* error = nullptr);
+// Copies JpgWidth x JpgHeight of the box's surface and saves it.
+bool SavePictureAsJpeg(const std::string& fileName, std::int32_t quality, const PictureBox& box,
+                       std::string* error = nullptr);
+
+} // namespace picture

@@ -1,0 +1,217 @@
+#include "imaging/picture/pcx_reader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "imaging/picture/bitmap_module.h"
+#include "platform/files.h"
+
+namespace picture {
+
+namespace {
+
+std::int16_t le16(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+
+PcxHeader parseHeader(const unsigned char* h)
+{
+    PcxHeader x;
+    x.Manufacturer = h[0];
+    x.Version = h[1];
+    x.Encoding = h[2];
+    x.BitsPerPixel = h[3];
+    x.XMin = le16(h + 4);
+    x.YMin = le16(h + 6);
+    x.XMax = le16(h + 8);
+    x.YMax = le16(h + 10);
+    x.HDpi = le16(h + 12);
+    x.VDpi = le16(h + 14);
+    std::memcpy(x.ColorMap, h + 16, 48);
+    x.Reserved = h[64];
+    x.NPlanes = h[65];
+    x.BytesPerLine = le16(h + 66);
+    x.PaletteInfo = le16(h + 68);
+    x.HScreenSize = le16(h + 70);
+    x.VScreenSize = le16(h + 72);
+    return x;
+}
+
+// Run-length expansion over the image data: a byte of 192 or more is a run of
+// (byte - 192) copies of the next byte (a run head at the very end takes 0);
+// stops once `wanted` bytes are out.
+std::vector<unsigned char> expandRuns(std::string_view data, std::size_t wanted)
+{
+    std::vector<unsigned char> out;
+    out.reserve(wanted);
+    const std::size_t n = data.size();
+    std::size_t i = 0;
+    while (i < n && out.size() < wanted) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (b >= 192) {
+            const unsigned char value = i + 1 < n ? static_cast<unsigned char>(data[i + 1]) : 0;
+            out.insert(out.end(), std::min<std::size_t>(b - 192u, wanted - out.size()), value);
+            i += 2;
+        } else {
+            out.push_back(b);
+            i += 1;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+PcxDecode decodePcx(std::string_view file)
+{
+    PcxDecode d;
+    if (file.size() < 128) {
+        d.error = "The file is too short to be a PCX picture.";
+        return d;
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    d.header = parseHeader(bytes);
+    d.headerRead = true;
+    const PcxHeader& h = d.header;
+    const auto W = static_cast<std::int16_t>(h.XMax - h.XMin + 1);
+    const auto H = static_cast<std::int16_t>(h.YMax - h.YMin + 1);
+    const std::int32_t bpl = h.BytesPerLine;
+    const std::int32_t L = h.NPlanes * bpl;
+    if (W <= 0 || H <= 0 || bpl <= 0) {
+        d.error = "The PCX picture has no valid size.";
+        return d;
+    }
+    if (static_cast<std::int64_t>(W) * H > kMaxReaderPixels) {
+        d.error = "The PCX picture is too large.";
+        return d;
+    }
+    enum Kind { Mono, Planar16, Packed16, Colour256, TrueColour } kind;
+    const int bits = h.BitsPerPixel, planes = h.NPlanes;
+    std::int64_t neededRow;   // bytes of one plane that W pixels need
+    if (bits == 1 && planes == 1) {
+        kind = Mono;
+        neededRow = (W + 7) / 8;
+    } else if (bits == 1 && planes == 4) {
+        kind = Planar16;
+        neededRow = (W + 7) / 8;
+    } else if (bits == 4 && planes == 1) {
+        kind = Packed16;
+        neededRow = (W + 1) / 2;
+    } else if (bits == 8 && planes == 1) {
+        kind = Colour256;
+        neededRow = W;
+    } else if (bits == 8 && planes == 3) {
+        kind = TrueColour;
+        neededRow = W;
+    } else {
+        d.error = "This kind of PCX picture (" + std::to_string(bits) + " bits, " + std::to_string(planes) +
+                  " planes) cannot be shown.";
+        return d;
+    }
+    if (bpl < neededRow) {
+        d.error = "The PCX picture's lines are shorter than its width.";
+        return d;
+    }
+    const std::string_view data = file.substr(128);
+    const std::int64_t needed = static_cast<std::int64_t>(L) * H;
+    // A run byte pair gives at most 63 bytes: a smaller file cannot hold the rows.
+    const std::int64_t most = h.Encoding == 1 ? 63 * static_cast<std::int64_t>(data.size()) : static_cast<std::int64_t>(data.size());
+    if (needed > most) {
+        d.error = "The PCX picture data is truncated.";
+        return d;
+    }
+    std::vector<unsigned char> rows;
+    if (h.Encoding == 1)
+        rows = expandRuns(data, static_cast<std::size_t>(needed));
+    else
+        rows.assign(data.begin(), data.begin() + static_cast<std::ptrdiff_t>(needed));
+    if (static_cast<std::int64_t>(rows.size()) < needed) {
+        d.error = "The PCX picture data is truncated.";
+        return d;
+    }
+
+    QRgb palette[256];
+    if (kind == Mono) {
+        palette[0] = qRgb(0, 0, 0);
+        palette[1] = qRgb(255, 255, 255);
+    } else if (kind == Planar16 || kind == Packed16) {
+        for (int i = 0; i < 16; ++i)
+            palette[i] = qRgb(h.ColorMap[3 * i], h.ColorMap[3 * i + 1], h.ColorMap[3 * i + 2]);
+    } else if (kind == Colour256) {
+        const bool marked = file.size() >= 769 && static_cast<unsigned char>(file[file.size() - 769]) == 12;
+        for (int i = 0; i < 256; ++i) {
+            if (marked) {
+                const auto* p = bytes + file.size() - 768 + 3 * i;
+                palette[i] = qRgb(p[0], p[1], p[2]);
+            } else {
+                palette[i] = qRgb(i, i, i);
+            }
+        }
+    }
+
+    QImage image(W, H, QImage::Format_RGB32);
+    if (image.isNull()) {
+        d.error = "There is not enough memory for the PCX picture.";
+        return d;
+    }
+    for (int r = 0; r < H; ++r) {
+        const unsigned char* line = rows.data() + static_cast<std::size_t>(r) * L;
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(r));
+        for (int x = 0; x < W; ++x) {
+            const int bit = 7 - (x & 7);
+            switch (kind) {
+            case Mono: out[x] = palette[(line[x >> 3] >> bit) & 1]; break;
+            case Planar16: {
+                int v = 0;
+                for (int p = 0; p < 4; ++p)
+                    v |= ((line[p * bpl + (x >> 3)] >> bit) & 1) << p;
+                out[x] = palette[v];
+                break;
+            }
+            case Packed16: out[x] = palette[(x & 1) ? (line[x >> 1] & 0x0F) : (line[x >> 1] >> 4)]; break;
+            case Colour256: out[x] = palette[line[x]]; break;
+            case TrueColour: out[x] = qRgb(line[x], line[bpl + x], line[2 * bpl + x]); break;
+            }
+        }
+    }
+    d.image = std::move(image);
+    return d;
+}
+
+bool LoadPCX::Load(const std::string& fileName)
+{
+    error_.clear();
+    header_ = {};
+    width_ = height_ = 0;
+    CurrentBitmap() = QImage();
+    const auto file = platform::readBytes(fileName);
+    if (!file) {
+        error_ = "The file could not be read.";
+        return false;
+    }
+    PcxDecode d = decodePcx(*file);
+    if (d.headerRead) {
+        header_ = d.header;
+        width_ = static_cast<std::int16_t>(header_.XMax - header_.XMin + 1);
+        height_ = static_cast<std::int16_t>(header_.YMax - header_.YMin + 1);
+        std::tie(twipsWidth_, twipsHeight_) = TwipsSize(width_, height_);
+    }
+    if (d.image.isNull()) {
+        error_ = d.error;
+        return false;
+    }
+    CurrentBitmap() = std::move(d.image);
+    return true;
+}
+
+void LoadPCX::DrawPCX(PictureBox& box) const { PaintBitmap(width_, height_, box, autoscale_); }
+
+bool LoadPCX::IsPCX() const
+{
+    const int v = header_.Version;
+    return header_.Manufacturer == 10 && header_.Encoding < 2 && (v == 0 || v == 2 || v == 3 || v == 5);
+}
+
+std::int32_t LoadPCX::PCXWidth() const { return scaleMode_ == 0 ? width_ : (scaleMode_ == 1 ? twipsWidth_ : 0); }
+std::int32_t LoadPCX::PCXHeight() const { return scaleMode_ == 0 ? height_ : (scaleMode_ == 1 ? twipsHeight_ : 0); }
+
+} // namespace picture

@@ -1,0 +1,314 @@
+#include "imaging/picture/picture_ex.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+
+#include "imaging/picture/effect_host.h"
+#include "platform/files.h"
+#include "imaging/picture/picture_box.h"
+
+namespace picture {
+
+cPictureEx::cPictureEx(EffectHost* host)
+    : Filter(host), ImgProcess(host), host_(host)
+{
+}
+
+QImage cPictureEx::Picture() const { return box_ ? box_->Picture : QImage(); }
+
+void cPictureEx::AddUndoStep()
+{
+    if (NoUndo || !box_)
+        return;
+    operations_.push_back(operationName_);
+    UndoPictures.push_back(box_->Picture);
+}
+
+void cPictureEx::setPicture(const QImage& picture)
+{
+    buffer_ = {};
+    header_ = {};
+    if (!box_)
+        return;
+    box_->setPicture(picture);
+    if (picture.isNull())
+        return;
+    PictureToPixelArray(*box_, buffer_, header_);
+    if (!NoUndo) {
+        operationName_ = "Picture change";
+        AddUndoStep();
+    }
+}
+
+std::int32_t cPictureEx::FileTypeOf(const std::string& path) const
+{
+    std::string tail = path.size() >= 3 ? path.substr(path.size() - 3) : path;
+    for (char& c : tail)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (tail == "JPG" || tail == "PEG")
+        return 2;
+    if (tail == "GIF")
+        return 3;
+    if (tail == "BMP")
+        return 1;
+    return fileType_ == 0 ? 1 : fileType_;
+}
+
+std::int32_t cPictureEx::LoadFromFile(const std::string& spath)
+{
+    if (!box_)
+        return kErrInvalidPicture;
+    QImage image;
+    if (!spath.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(spath, ec))
+            return kErrFileNotFound;
+        QImageReader reader(QString::fromStdString(spath));
+        reader.setAutoTransform(false);
+        image = reader.read();
+        if (image.isNull())
+            return kErrInvalidPicture;
+    } else {
+        image = host_ ? host_->ClipboardPicture() : QImage();
+        if (image.isNull())
+            return kErrInvalidPicture;
+    }
+    setPicture(image);
+    std::error_code ec;
+    fileName_ = !spath.empty() && std::filesystem::exists(spath, ec)
+        ? std::filesystem::path(spath).filename().string()
+        : std::string();
+    fileType_ = FileTypeOf(spath);
+    return 0;
+}
+
+std::int32_t cPictureEx::SaveToFile(std::string spath, bool, std::int32_t)
+{
+    if (spath.empty())
+        spath = fileName_;
+    if (spath.empty())
+        return -1;
+    if (!box_ || box_->Picture.isNull())
+        return kErrInvalidPicture;
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    QImageWriter writer(&out, "bmp");
+    if (!writer.write(box_->Picture.convertToFormat(QImage::Format_RGB888)))
+        return kErrFileAccess;
+    if (!platform::writeAtomic(spath, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        return kErrFileAccess;
+    fileName_ = std::filesystem::path(spath).filename().string();
+    fileType_ = 1;
+    return 0;
+}
+
+void cPictureEx::SetSelectedArea(std::int32_t lft, std::int32_t tp, std::int32_t wdt, std::int32_t Hgt)
+{
+    HasSelection = wdt != 0;
+    selLeft_ = lft;
+    selTop_ = tp;
+    selRight_ = lft + wdt;
+    selBottom_ = tp + Hgt;
+}
+
+void cPictureEx::drawBuffer()
+{
+    if (box_)
+        PixelArrayToPicture(*box_, buffer_, header_);
+}
+
+void cPictureEx::redraw()
+{
+    if (!box_)
+        return;
+    box_->clearPicture();
+    drawBuffer();
+    box_->commitImage();
+}
+
+void cPictureEx::Balance(std::int32_t BalanceType, std::int32_t lAmount, std::int16_t clrIdx)
+{
+    if (!box_ || buffer_.empty())
+        return;
+    PixelBuffer copy = buffer_;
+    switch (BalanceType) {
+    case 0: ImgProcess.ChangeBrightness(copy, lAmount, clrIdx); break;
+    case 1: ImgProcess.ChangeContrast(copy, lAmount, clrIdx); break;
+    case 2: ImgProcess.ChangeGamma(copy, lAmount, clrIdx); break;
+    default: break;
+    }
+    PixelArrayToPicture(*box_, copy, header_);
+}
+
+void cPictureEx::UpdateChanges(bool bUpdate)
+{
+    if (!box_)
+        return;
+    if (bUpdate)
+        operationName_ = "Balance";
+    else
+        box_->cls();
+    AddUndoStep();
+    box_->commitImage();
+}
+
+void cPictureEx::ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std::int32_t fPower, std::int32_t GaussSD)
+{
+    if (fPower != 0)
+        Filter.setFilterPower(fPower);
+    if (KernelSize != 0)
+        Filter.setKernelSize(KernelSize);
+    if (GaussSD != 0)
+        Filter.setGaussian_SD(static_cast<float>(GaussSD));
+    operationName_ = "Filtering";
+    std::vector<double> kernel;
+    switch (fltType) {
+    case 0: Filter.Convolve(buffer_, kBox, kernel); break;
+    case 1: Filter.Convolve(buffer_, kDisc, kernel); break;
+    case 2: Filter.DeConvolve(buffer_, kGaussian, kernel); break;
+    case 3:
+        Filter.EdgeDetection(buffer_, 13 + FltSettings().FilterKinds[3], FltSettings().KernelSteps[3], true);
+        break;
+    case 4:
+    case 5:
+    case 6: Filter.RankFilter(buffer_, fltType - 3); break;
+    case 7:
+    case 8:
+    case 9: Filter.DeConvolve(buffer_, kExponential, kernel); break;
+    default: break;
+    }
+    AddUndoStep();
+    drawBuffer();
+    if (box_)
+        box_->commitImage();
+}
+
+void cPictureEx::Crop(std::int32_t X, std::int32_t Y, std::int32_t dx, std::int32_t dy)
+{
+    if (!box_)
+        return;
+    const QImage kept = box_->Picture;
+    NoUndo = true;
+    box_->clearPicture();
+    if (!kept.isNull() && !box_->Image.isNull()) {
+        QPainter p(&box_->Image);
+        p.drawImage(QRect(0, 0, dx, dy), kept, QRect(X, Y, dx, dy));
+    }
+    setPicture(box_->Image);
+    NoUndo = false;
+}
+
+void cPictureEx::ResizeImage(std::int32_t wdt, std::int32_t Hgt)
+{
+    if (!box_ || wdt < 1 || Hgt < 1)
+        return;
+    box_->resize(wdt, Hgt);
+    if (UseResampling_) {
+        ImgProcess.Resample(wdt, Hgt, buffer_);
+        header_.biWidth = wdt;
+        header_.biHeight = Hgt;
+        header_.biSizeImage = ScanLineBytes(wdt) * Hgt;
+        AddUndoStep();
+        redraw();
+        return;
+    }
+    const QImage held = box_->Picture;
+    NoUndo = true;
+    box_->clearPicture();
+    if (!held.isNull()) {
+        QPainter p(&box_->Image);
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRect(0, 0, wdt, Hgt), held);
+    }
+    setPicture(box_->Image);
+    NoUndo = false;
+}
+
+void cPictureEx::runOperation(std::int32_t type, std::int32_t& lAmount, std::int32_t flip, std::int32_t rotate,
+                              PixelBuffer& b)
+{
+    std::int32_t background = 0;
+    switch (type) {
+    case 0: ImgProcess.AddNoise(b, lAmount); break;
+    case 1: Histo.EqualizeHisto(b, 3); break;
+    case 2: ImgProcess.BathRoom(b); break;
+    case 3: ImgProcess.Caricature(b, 0, background); break;
+    case 5: ImgProcess.Fade(b, lAmount); break;
+    case 6: ImgProcess.FishEye(b, 0, background); break;
+    case 7: ImgProcess.Swirle(b, static_cast<float>(lAmount), 0, 0); break;
+    case 8: ImgProcess.Melt(b); break;
+    case 9: ImgProcess.Negative(b); break;
+    case 10: ImgProcess.Pixelize(b, lAmount); break;
+    case 11: ImgProcess.Relief(b); break;
+    case 12: ImgProcess.Flip(b, flip); break;
+    case 13: ImgProcess.Rotate(b, rotate); break;
+    case 14: ImgProcess.BlackWhite(b); break;
+    case 15: ImgProcess.GrayScale(b); break;
+    case 16:
+        PreparePalette();
+        ImgProcess.ReduceColors(b, lAmount != 0);
+        break;
+    case 17: ImgProcess.Colourise(b, static_cast<float>(lAmount), static_cast<float>(lAmount)); break;
+    default: break;
+    }
+}
+
+void cPictureEx::ProcessImage(std::int32_t ProcessType, std::int32_t& lAmount, std::int32_t FlipDirection,
+                              std::int32_t RotateDirection)
+{
+    static const char* const kNames[] = {"Adding noise", "Auto balance", "BathRoom", "Caricature", nullptr,
+                                         "Fade", "FishEye", "Swirle", "Melt", "Negative", "Pixelize",
+                                         "Relief map", "Flipping", "Rotation", "Black_White", "Gray_Scale",
+                                         "Dithering", "Colourize"};
+    if (ProcessType >= 0 && ProcessType <= 17 && kNames[ProcessType])
+        operationName_ = kNames[ProcessType];
+
+    // A selected area is cut out unpadded, processed and put back; a quarter
+    // turn changes the picture's shape, so it always turns the whole picture.
+    int left = std::min(selLeft_, selRight_), right = std::max(selLeft_, selRight_);
+    int top = std::min(selTop_, selBottom_), bottom = std::max(selTop_, selBottom_);
+    left = std::clamp(left, 0, buffer_.width);
+    right = std::clamp(right, 0, buffer_.width);
+    top = std::clamp(top, 0, buffer_.height);
+    bottom = std::clamp(bottom, 0, buffer_.height);
+    const bool area = HasSelection && ProcessType != 13 && right > left && bottom > top;
+    if (area) {
+        PixelBuffer part = PixelBuffer::unpadded(right - left, bottom - top);
+        const int lowest = buffer_.height - bottom;
+        for (int r = 0; r < part.height; ++r)
+            std::copy_n(buffer_.row(lowest + r) + 3 * left, part.rowBytes, part.row(r));
+        runOperation(ProcessType, lAmount, FlipDirection, RotateDirection, part);
+        for (int r = 0; r < part.height; ++r)
+            std::copy_n(part.row(r), part.rowBytes, buffer_.row(lowest + r) + 3 * left);
+    } else if (!buffer_.empty()) {
+        runOperation(ProcessType, lAmount, FlipDirection, RotateDirection, buffer_);
+        if (ProcessType == 13) {
+            header_.biWidth = buffer_.width;
+            header_.biHeight = buffer_.height;
+            header_.biSizeImage = ScanLineBytes(buffer_.width) * buffer_.height;
+            if (box_)
+                box_->resize(buffer_.width, buffer_.height);
+        }
+    }
+    AddUndoStep();
+    redraw();
+}
+
+void cPictureEx::Undo()
+{
+    if (UndoPictures.empty())
+        return;
+    NoUndo = true;
+    setPicture(UndoPictures.back());
+    UndoPictures.pop_back();
+    operations_.pop_back();
+    NoUndo = false;
+}
+
+} // namespace picture
