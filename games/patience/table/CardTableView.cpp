@@ -1,0 +1,190 @@
+#include "games/patience/table/CardTableView.h"
+
+#include "games/patience/table/CardArt.h"
+#include "games/patience/table/CardGeometry.h"
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace patience {
+
+int toPixels(double twips)
+{
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+int toTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+QImage backgroundPicture(const QString& folder, int background)
+{
+    const std::string name = backgroundFile(background);
+    if (name.empty())
+        return {};
+    QImage picture(QString::fromStdString(platform::findFile(folder.toStdString(), name).string()));
+    return picture.isNull() ? drawBackground(background) : picture;
+}
+
+QString helpPagePath(const QString& page)
+{
+    return QString::fromStdString((platform::programFolder() / page.toStdString()).string());
+}
+
+CardPicture::CardPicture(int index, CardTableView* table) : QWidget(table), index_(index), table_(table)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    hide();
+}
+
+void CardPicture::setPicture(const QPixmap& pixmap)
+{
+    pixmap_ = pixmap;
+    resize(pixmap.size());
+    update();
+}
+
+void CardPicture::moveTwips(double left, double top)
+{
+    move(toPixels(left), toPixels(top));
+}
+
+int CardPicture::leftTwips() const
+{
+    return toTwips(x());
+}
+
+int CardPicture::topTwips() const
+{
+    return toTwips(y());
+}
+
+void CardPicture::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.drawPixmap(0, 0, pixmap_);
+}
+
+void CardPicture::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (pressable_)
+        emit pressed(index_, event->button(), event->position().toPoint());
+}
+
+void CardPicture::mouseMoveEvent(QMouseEvent* event)
+{
+    if (table_->dragging() == this)
+        table_->dragMovedTo(this, mapTo(table_, event->position().toPoint()));
+}
+
+void CardPicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (table_->dragging() == this) {
+        table_->dragMovedTo(this, mapTo(table_, event->position().toPoint()));
+        table_->dragReleased(this);
+    }
+}
+
+void CardPicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (pressable_)
+        emit doubleClicked(index_);
+}
+
+SpeedFrame::SpeedFrame(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Sunken);
+    bar_ = new QScrollBar(Qt::Vertical, this);
+    bar_->setRange(kSpeedFast, kSpeedSlow);
+    bar_->setInvertedAppearance(true); // the slow end (75) at the top
+    bar_->setInvertedControls(true);
+    bar_->setSingleStep(5);
+    bar_->setPageStep(25);
+    bar_->setValue(kSpeedDesign);
+    slow_ = new QLabel(QStringLiteral("S"), this);
+    fast_ = new QLabel(QStringLiteral("F"), this);
+    slow_->setAlignment(Qt::AlignCenter);
+    fast_->setAlignment(Qt::AlignCenter);
+    resize(25, 200);
+    slow_->setGeometry(0, 2, 25, 16);
+    bar_->setGeometry(4, 20, 17, 160);
+    fast_->setGeometry(0, 182, 25, 16);
+}
+
+CardTableView::CardTableView(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(false);
+    setMouseTracking(false);
+}
+
+void CardTableView::setBackgroundPicture(const QImage& picture)
+{
+    if (picture.isNull()) {
+        tile_ = QImage();
+    } else {
+        tile_ = QImage(kBackgroundTile, kBackgroundTile, QImage::Format_RGB32);
+        tile_.fill(QColor(192, 192, 192));
+        QPainter g(&tile_);
+        g.drawImage(0, 0, picture, 0, 0, kBackgroundTile, kBackgroundTile);
+    }
+    update();
+}
+
+void CardTableView::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), QColor(192, 192, 192));
+    if (!tile_.isNull())
+        g.drawTiledPixmap(rect(), QPixmap::fromImage(tile_));
+}
+
+void CardTableView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::RightButton)
+        emit tableRightClicked();
+}
+
+void CardTableView::beginDrag(CardPicture* picture, QPoint grab)
+{
+    dragging_ = picture;
+    grab_ = grab;
+    picture->raise();
+}
+
+void CardTableView::dragMovedTo(CardPicture* picture, QPoint pointer)
+{
+    picture->move(pointer - grab_);
+}
+
+void CardTableView::dragReleased(CardPicture* picture)
+{
+    dragging_ = nullptr;
+    emit dropped(picture->index(), picture->leftTwips(), picture->topTwips());
+}
+
+void CardTableView::glide(CardPicture* picture, QPoint from, QPoint to, int steps)
+{
+    picture->raise();
+    if (steps < 3 || stopped_)
+        return;
+    const double dx = static_cast<double>(to.x() - from.x()) / steps;
+    const double dy = static_cast<double>(to.y() - from.y()) / steps;
+    for (int i = 2; i <= steps - 1; ++i) {
+        QCoreApplication::processEvents();
+        if (stopped_)
+            return;
+        picture->moveTwips(from.x() + i * dx, from.y() + i * dy);
+    }
+}
+
+} // namespace patience

@@ -1,0 +1,129 @@
+// The card table every patience window shows: the table surface with its
+// background (plain light grey, or a 128 x 128 picture square tiled), the
+// card pictures lying on it, a manual drag of a card that follows the
+// pointer, glides of cards the program moves itself, and the speed bar.
+//
+// Positions are whole twips (15 per pixel), as the game code keeps them.
+// Glides yield to pending events between steps; stopGlides() (the window is
+// closing) makes every running and later glide end at once.
+#pragma once
+
+#include <QFrame>
+#include <QImage>
+#include <QPixmap>
+#include <QPoint>
+#include <QWidget>
+#include <vector>
+
+class QLabel;
+class QScrollBar;
+
+namespace patience {
+
+int toPixels(double twips);
+int toTwips(int pixels);
+
+// The picture of background 1..17 from `folder` (any case of its name); our
+// own drawing of it when the file is missing or unreadable; null for 0.
+QImage backgroundPicture(const QString& folder, int background);
+// The help page's full path: the program folder and the page name.
+QString helpPagePath(const QString& page);
+
+class CardTableView;
+
+// One card picture: a card, a pile marker or a base.
+class CardPicture : public QWidget {
+    Q_OBJECT
+
+public:
+    CardPicture(int index, CardTableView* table);
+
+    int index() const { return index_; }
+    void setPicture(const QPixmap& pixmap);
+    const QPixmap& picture() const { return pixmap_; }
+    // Pressable pictures report presses and double-clicks; others ignore them.
+    void setPressable(bool on) { pressable_ = on; }
+    bool pressable() const { return pressable_; }
+    QString tag;
+
+    // Place in twips.
+    void moveTwips(double left, double top);
+    int leftTwips() const;
+    int topTwips() const;
+
+signals:
+    void pressed(int index, Qt::MouseButton button, QPoint grab);
+    void doubleClicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    CardTableView* table_;
+    QPixmap pixmap_;
+    bool pressable_ = true;
+};
+
+// The speed bar: slow ("S") at the top, fast ("F") at the bottom.
+class SpeedFrame : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit SpeedFrame(QWidget* parent);
+    QScrollBar* bar() const { return bar_; }
+
+private:
+    QScrollBar* bar_;
+    QLabel* slow_;
+    QLabel* fast_;
+};
+
+class CardTableView : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit CardTableView(QWidget* parent = nullptr);
+
+    // Background 0: light grey; otherwise the top-left 128 x 128 square of
+    // `picture` (smaller pictures leave grey in the rest of the square).
+    void setBackgroundPicture(const QImage& picture);
+    const QImage& backgroundTile() const { return tile_; }
+
+    // Starts dragging `picture`, held at `grab` pixels inside it.
+    void beginDrag(CardPicture* picture, QPoint grab);
+    CardPicture* dragging() const { return dragging_; }
+    void cancelDrag() { dragging_ = nullptr; }
+
+    // Glides a picture in `steps` steps from one place to another (twips),
+    // stopping one step short as the original does: the caller places it.
+    void glide(CardPicture* picture, QPoint from, QPoint to, int steps);
+    void stopGlides() { stopped_ = true; }
+    bool stopped() const { return stopped_; }
+
+    // Called by the pictures.
+    void dragMovedTo(CardPicture* picture, QPoint pointerInTable);
+    void dragReleased(CardPicture* picture);
+
+signals:
+    // The right button pressed on the bare table.
+    void tableRightClicked();
+    // A dragged card let go: its Left and Top in twips.
+    void dropped(int index, int left, int top);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QImage tile_;
+    CardPicture* dragging_ = nullptr;
+    QPoint grab_;
+    bool stopped_ = false;
+};
+
+} // namespace patience

@@ -1,0 +1,245 @@
+#include "games/patience/table/SummedScoreFile.h"
+
+#include "controls/common/XorHexText.h"
+#include "games/patience/table/CardGeometry.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace patience {
+
+namespace {
+
+constexpr const char* kDefaultNames[10] = {"Genius1", "Genius2", "Tamrin", "Ruva1", "Vorel",
+                                           "Genius3", "Corwel", "Corwel", "Corwel", "Corwel"};
+
+int codeSum(std::string_view text)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < 11 && i < text.size(); ++i)
+        sum += static_cast<unsigned char>(text[i]);
+    return sum;
+}
+
+std::string padRight(std::string_view text, std::size_t width)
+{
+    std::string out(text);
+    if (out.size() < width)
+        out.append(width - out.size(), ' ');
+    return out;
+}
+
+std::string padLeft(std::string_view text, std::size_t width)
+{
+    std::string out(text);
+    if (out.size() < width)
+        out.insert(0, width - out.size(), ' ');
+    return out;
+}
+
+// A whole number written as a line holds it (blanks around allowed); else nullopt.
+std::optional<int> wholeNumber(std::string_view text)
+{
+    const std::string t = platform::trim(text);
+    if (t.empty())
+        return std::nullopt;
+    std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (i == t.size())
+        return std::nullopt;
+    for (std::size_t j = i; j < t.size(); ++j)
+        if (t[j] < '0' || t[j] > '9')
+            return std::nullopt;
+    if (t.size() > 6)
+        return std::nullopt;
+    return std::stoi(t);
+}
+
+std::optional<double> realNumber(std::string_view text)
+{
+    const std::string t = platform::trim(text);
+    if (t.empty())
+        return std::nullopt;
+    bool digit = false;
+    for (char c : t) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c != '.' && c != '-' && c != '+')
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    return platform::leadingNumber(t);
+}
+
+} // namespace
+
+std::string scrambleSummedLine(std::string_view entry, std::string_view key)
+{
+    std::string text(entry);
+    text += padLeft(std::to_string(codeSum(entry)), 4);
+    std::string hex = XorHexEncodeText(text, key);
+    std::replace(hex.begin(), hex.end(), ' ', '0'); // pairs are zero-padded here
+    return hex;
+}
+
+std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)
+{
+    const std::string text = XorHexDecodeText(line, key);
+    if (text.size() < 15)
+        return std::nullopt;
+    const std::string_view sumText = std::string_view(text).substr(text.size() - 4);
+    const std::optional<int> stored = wholeNumber(sumText);
+    if (!stored || *stored != codeSum(text))
+        return std::nullopt;
+    return text.substr(0, text.size() - 4);
+}
+
+TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultTurns_(defaultTurns)
+{
+    putDefaults();
+}
+
+TopTenTable::Entries TopTenTable::defaults() const
+{
+    Entries rows;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        char turns[8];
+        std::snprintf(turns, sizeof turns, "%03d", defaultTurns_[i]);
+        rows[i] = std::string(turns) + " " + padRight(kDefaultNames[i], 8);
+    }
+    return rows;
+}
+
+void TopTenTable::putDefaults()
+{
+    entries_ = defaults();
+}
+
+int TopTenTable::turnsOf(std::string_view entry)
+{
+    return static_cast<int>(platform::leadingNumber(entry.substr(0, 3)));
+}
+
+bool TopTenTable::admits(int turns) const
+{
+    return turns < turnsOf(entries_[9]);
+}
+
+std::string TopTenTable::makeEntry(int turns, std::string_view name)
+{
+    return padLeft(std::to_string(turns), 3) + " " + padRight(name, 8);
+}
+
+void TopTenTable::insert(int turns, std::string_view name)
+{
+    std::vector<std::string> all(entries_.begin(), entries_.end());
+    all.push_back(makeEntry(turns, name));
+    std::stable_sort(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
+        const int ta = turnsOf(a), tb = turnsOf(b);
+        if (ta != tb)
+            return ta < tb;
+        return platform::compareNoCase(a, b) < 0;
+    });
+    std::copy_n(all.begin(), entries_.size(), entries_.begin());
+}
+
+std::string SummedScoreFile::format(const TopTenTable& table, const TableSettings& s) const
+{
+    std::string out;
+    for (const std::string& e : table.entries())
+        out += scrambleSummedLine(e, key_) + "\r\n";
+    char factor[32];
+    std::snprintf(factor, sizeof factor, "%06.3f", platform::roundHalfAway(s.cardSizeFactor, 3));
+    out += std::string(factor) + "\r\n";
+    out += platform::numberText(s.speed) + " \r\n";
+    out += padRight(platform::numberText(s.background) + " ", 14) + platform::numberText(s.backDesign) + " \r\n";
+    out += std::string(s.autoMove ? "Y" : "N") + "\r\n";
+    return out;
+}
+
+bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings) const
+{
+    // Lines split on raw bytes: the scrambled lines are plain hex, the names
+    // inside them stay single-byte text.
+    std::vector<std::string> lines;
+    std::string current;
+    bool pending = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(current);
+            current.clear();
+            pending = false;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            current += c;
+            pending = true;
+        }
+    }
+    if (pending)
+        lines.push_back(current);
+
+    if (lines.size() < 10)
+        return false;
+    TopTenTable::Entries entries;
+    for (std::size_t i = 0; i < 10; ++i) {
+        std::optional<std::string> e = unscrambleSummedLine(lines[i], key_);
+        if (!e)
+            return false;
+        entries[i] = *e;
+    }
+    table.setEntries(entries);
+
+    TableSettings s = settings;
+    if (lines.size() > 10)
+        if (std::optional<double> f = realNumber(lines[10]); f && *f >= kMinCardFactor && *f <= kMaxCardFactor)
+            s.cardSizeFactor = *f;
+    if (lines.size() > 11)
+        if (std::optional<int> p = wholeNumber(lines[11]); p && *p >= kSpeedFast && *p <= kSpeedSlow)
+            s.speed = *p;
+    if (lines.size() > 12) {
+        const std::vector<std::string> parts = platform::split(platform::trim(lines[12]), " ");
+        std::vector<int> numbers;
+        bool ok = true;
+        for (const std::string& part : parts) {
+            if (part.empty())
+                continue;
+            std::optional<int> n = wholeNumber(part);
+            if (!n)
+                ok = false;
+            else
+                numbers.push_back(*n);
+        }
+        if (ok && numbers.size() == 2) {
+            if (numbers[0] >= 0 && numbers[0] <= kBackgroundCount)
+                s.background = numbers[0];
+            if (numbers[1] >= 1 && numbers[1] <= kBackDesigns)
+                s.backDesign = numbers[1];
+        }
+    }
+    if (lines.size() > 13)
+        s.autoMove = lines[13] == "Y";
+    settings = s;
+    return true;
+}
+
+bool SummedScoreFile::read(TopTenTable& table, TableSettings& settings) const
+{
+    const std::optional<std::string> bytes = platform::readBytes(platform::findFile(path_.parent_path(), path_.filename().string()));
+    if (!bytes)
+        return false;
+    return parse(*bytes, table, settings);
+}
+
+bool SummedScoreFile::write(const TopTenTable& table, const TableSettings& settings) const
+{
+    return platform::writeAtomic(platform::findFile(path_.parent_path(), path_.filename().string()),
+                                 format(table, settings));
+}
+
+} // namespace patience

@@ -1,0 +1,102 @@
+// The top-ten file of the building patiences: ten scrambled lines, one per
+// entry, then four plain settings lines.
+//
+// A scrambled line is the entry text followed by the sum of the codes of its
+// first eleven characters (right-aligned in four), XORed with a repeating
+// seven-character key that restarts on every line, written as upper-case,
+// zero-padded hex pairs. The key is obfuscation, not protection: anyone can
+// forge a line. It is a setting (kSummedScoreKeyName) whose default every
+// writer and reader of the format shares.
+//
+// Entries are single-byte Windows-1252 text: three turn digits, a space and
+// the name padded to eight. Reading keeps every character between the entry
+// and its sum, so an eight-character name survives the round trip.
+// Std-only; files are rewritten atomically.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace patience {
+
+inline constexpr std::string_view kDefaultSummedScoreKey = "m4t8q2z";
+inline constexpr std::string_view kSummedScoreKeyName = "SummedScoreKey";
+
+// One scrambled line for an entry text (at least 11 characters).
+std::string scrambleSummedLine(std::string_view entry, std::string_view key);
+// The entry text of a scrambled line (everything but its sum), or nullopt when
+// the line decodes to fewer than 15 characters or its sum does not match.
+std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key);
+
+// The settings the patiences keep after the ten entries.
+struct TableSettings {
+    double cardSizeFactor = 0.72;
+    int speed = 5;          // speed bar position 1..75
+    int background = 0;     // 0..17
+    int backDesign = 2;     // 1..8
+    bool autoMove = true;
+};
+
+// The ten best games (fewest turns), entry 0 the best.
+class TopTenTable {
+public:
+    using Entries = std::array<std::string, 10>;
+
+    // defaultTurns: the turns of the ten default rows, best first.
+    explicit TopTenTable(const std::array<int, 10>& defaultTurns);
+
+    const Entries& entries() const { return entries_; }
+    const std::string& entry(int i) const { return entries_.at(static_cast<std::size_t>(i)); }
+    void setEntries(const Entries& e) { entries_ = e; }
+
+    // The ten default rows ("080 Genius1 " ...).
+    void putDefaults();
+    Entries defaults() const;
+
+    // Whether a completed game of `turns` enters: fewer than entry 10's turns.
+    bool admits(int turns) const;
+    // Merges a new entry (turns right-aligned in three, a space, the name
+    // padded to eight) into the table, ordered by turns as numbers and then by
+    // text without regard to case; the eleventh is dropped.
+    void insert(int turns, std::string_view name);
+
+    // Turns of an entry: the number its first three characters hold.
+    static int turnsOf(std::string_view entry);
+    static std::string makeEntry(int turns, std::string_view name);
+
+private:
+    std::array<int, 10> defaultTurns_;
+    Entries entries_;
+};
+
+// The whole file: the ten entries and the settings lines.
+class SummedScoreFile {
+public:
+    SummedScoreFile(std::filesystem::path path, std::string key = std::string(kDefaultSummedScoreKey))
+        : path_(std::move(path)), key_(std::move(key)) {}
+
+    const std::filesystem::path& path() const { return path_; }
+    const std::string& key() const { return key_; }
+    void setKey(std::string key) { key_ = std::move(key); }
+
+    // Reads the file. The entries are taken only when all ten lines are whole
+    // and their sums match (false otherwise, with `table` left untouched).
+    // Each settings line that is missing or outside its range keeps the
+    // value `settings` held; the others replace it.
+    bool read(TopTenTable& table, TableSettings& settings) const;
+    // Writes the ten lines and the settings lines; false when it could not.
+    bool write(const TopTenTable& table, const TableSettings& settings) const;
+
+    // The bytes of a file, and the parse of bytes, for tests and callers.
+    std::string format(const TopTenTable& table, const TableSettings& settings) const;
+    bool parse(std::string_view bytes, TopTenTable& table, TableSettings& settings) const;
+
+private:
+    std::filesystem::path path_;
+    std::string key_;
+};
+
+} // namespace patience

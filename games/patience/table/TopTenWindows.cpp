@@ -1,0 +1,186 @@
+#include "games/patience/table/TopTenWindows.h"
+
+#include "games/patience/table/CardTableView.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace patience {
+
+namespace {
+
+constexpr int kRowTops[10] = {240, 495, 750, 990, 1245, 1500, 1755, 2010, 2250, 2505};
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
+}
+
+} // namespace
+
+ScoresPanel::ScoresPanel(const ScoresPanelLook& look, QWidget* parent)
+    : QGroupBox(look.caption, parent), hideOnLabelMove_(look.hideOnLabelMove)
+{
+    setGeometry(twipsRect(look.left, look.top, look.width, look.height));
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setBold(true);
+    font.setPointSizeF(7.5);
+    for (int i = 0; i < 10; ++i) {
+        for (auto* label : {&names_[static_cast<std::size_t>(i)], &values_[static_cast<std::size_t>(i)]}) {
+            *label = new QLabel(this);
+            (*label)->setFont(font);
+            (*label)->setAutoFillBackground(true);
+            (*label)->setStyleSheet(QStringLiteral("background: white; color: black;"));
+            (*label)->setMouseTracking(hideOnLabelMove_);
+            (*label)->installEventFilter(this);
+        }
+        names_[static_cast<std::size_t>(i)]->setGeometry(twipsRect(look.nameLeft, kRowTops[i], 1485, 225));
+        values_[static_cast<std::size_t>(i)]->setGeometry(twipsRect(look.valueLeft, kRowTops[i], 510, 225));
+    }
+    hide();
+}
+
+void ScoresPanel::fill(const TopTenTable& table)
+{
+    for (int i = 0; i < 10; ++i) {
+        const std::string& e = table.entry(i);
+        const std::string name = e.size() > 4 ? e.substr(4) : std::string();
+        names_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(platform::fromCp1252(name)) + QLatin1Char(' '));
+        values_[static_cast<std::size_t>(i)]->setText(QLatin1Char(' ') + QString::fromStdString(e.substr(0, 3)));
+    }
+}
+
+void ScoresPanel::showInFront()
+{
+    show();
+    raise();
+}
+
+bool ScoresPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || (hideOnLabelMove_ && event->type() == QEvent::MouseMove)) {
+        hide();
+        return true;
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
+
+void ScoresPanel::mousePressEvent(QMouseEvent*)
+{
+    hide();
+}
+
+void ScoresPanel::mouseMoveEvent(QMouseEvent*)
+{
+    hide();
+}
+
+NewRecordDialog::NewRecordDialog(int turns, const QString& caption, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(caption);
+    setFixedSize(toPixels(3480), toPixels(1860));
+    label1_ = new QLabel(this);
+    label1_->setGeometry(twipsRect(24, 336, 3420, 684));
+    label1_->setWordWrap(true);
+    label1_->setAlignment(Qt::AlignCenter);
+    label1_->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    QFont small(QStringLiteral("Liberation Sans"));
+    small.setBold(true);
+    small.setPointSizeF(7.5);
+    label1_->setFont(small);
+    label1_->setText(QStringLiteral("THIS IS A NEW RECORD OF ENDING GAME IN")
+                     + QString::fromStdString(platform::numberText(turns))
+                     + QStringLiteral(" TURNS, ENTER YOUR NAME BELOW AND CLICK OK"));
+    text1_ = new QLineEdit(this);
+    text1_->setGeometry(twipsRect(888, 1080, 1404, 324));
+    QFont mono(QStringLiteral("Liberation Mono"));
+    mono.setBold(true);
+    mono.setPointSize(12);
+    text1_->setFont(mono);
+    text1_->setMaxLength(8);
+    text1_->setText(QStringLiteral("........"));
+    command1_ = new QPushButton(QStringLiteral("OK"), this);
+    command1_->setGeometry(twipsRect(888, 1464, 1428, 348));
+    command1_->setDefault(true);
+    connect(command1_, &QPushButton::clicked, this, &NewRecordDialog::ok);
+}
+
+void NewRecordDialog::ok()
+{
+    if (text1_->text().count(QLatin1Char(' ')) == text1_->text().size())
+        return; // empty or blanks only: stay open
+    name_ = text1_->text();
+    accept();
+}
+
+TopTenKeeper::TopTenKeeper(QString fileName, const std::array<int, 10>& defaultTurns, QString title, QString recordCaption)
+    : fileName_(std::move(fileName)), title_(std::move(title)), recordCaption_(std::move(recordCaption)),
+      folder_(QDir::currentPath()), table_(defaultTurns)
+{
+    askName = [this](int turns) -> std::optional<QString> {
+        NewRecordDialog dialog(turns, recordCaption_, parent_);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.name();
+    };
+}
+
+SummedScoreFile TopTenKeeper::file() const
+{
+    return SummedScoreFile(std::filesystem::path(folder_.toStdString()) / fileName_.toStdString(), key_);
+}
+
+bool TopTenKeeper::rebuildDefaultScores(bool withSettings)
+{
+    TableSettings read = settings_;
+    const bool fine = file().read(table_, read);
+    if (fine && withSettings)
+        settings_ = read;
+    if (!fine) {
+        platform::msgBox(fileName_ + QStringLiteral(" incorrect, new file will be created"), platform::MsgButtons::Ok,
+                         title_, platform::MsgIcon::None, 1, parent_);
+        table_.putDefaults();
+        writeFile();
+    }
+    if (panel_)
+        panel_->fill(table_);
+    return fine;
+}
+
+bool TopTenKeeper::insertTopTenResult(int turns)
+{
+    TableSettings kept = settings_;
+    if (!file().read(table_, kept))
+        rebuildDefaultScores(false); // a damaged table is replaced, never merged into
+    if (!table_.admits(turns))
+        return false;
+    if (std::optional<QString> name = askName(turns))
+        recordHolderName_ = *name;
+    const std::string name = platform::toCp1252(recordHolderName_.toStdString());
+    table_.insert(turns, name);
+    writeFile();
+    rebuildDefaultScores(false);
+    if (panel_)
+        panel_->showInFront();
+    return true;
+}
+
+bool TopTenKeeper::writeFile()
+{
+    if (file().write(table_, settings_))
+        return true;
+    platform::msgBox(QStringLiteral("Error writing file: ") + fileName_, platform::MsgButtons::Ok, title_,
+                     platform::MsgIcon::None, 1, parent_);
+    return false;
+}
+
+} // namespace patience

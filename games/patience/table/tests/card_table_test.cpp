@@ -1,0 +1,180 @@
+#include "games/patience/table/CardArt.h"
+#include "games/patience/table/CardStrips.h"
+#include "games/patience/table/CardTableView.h"
+#include "games/patience/table/TopTenWindows.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace patience;
+
+TEST(CardStrips, DrawnArtLoadsAndCellsHaveTheCardSize)
+{
+    CardStrips strips;
+    EXPECT_TRUE(strips.load(QStringLiteral(PATIENCE_ART_DIR)).isEmpty());
+    struct Case { double factor; int width; int height; };
+    for (const Case& c : {Case{kStartCardFactor, 51, 70}, Case{1.0, 71, 98}, Case{2.0, 142, 195}, Case{0.4, 28, 39}}) {
+        strips.setSize(cardSizeFor(c.factor));
+        const QPixmap king = strips.face(52);
+        EXPECT_EQ(king.width(), c.width) << c.factor;
+        EXPECT_EQ(king.height(), c.height) << c.factor;
+        EXPECT_EQ(strips.cardPixels(), QSize(c.width, c.height));
+    }
+}
+
+TEST(CardStrips, TagsPaintTheirOwnCell)
+{
+    CardStrips strips;
+    strips.load(QStringLiteral(PATIENCE_ART_DIR));
+    const QImage king = strips.cell(3, 12).toImage();
+    EXPECT_EQ(strips.fromTag("312").toImage(), king);
+    EXPECT_EQ(strips.fromTag("312/13S 4").toImage(), king);
+    EXPECT_NE(strips.cell(3, 11).toImage(), king);
+    EXPECT_NE(strips.back(1).toImage(), strips.back(2).toImage());
+    EXPECT_TRUE(strips.fromTag("9xx").isNull());
+    EXPECT_TRUE(strips.cell(4, 13).isNull());
+}
+
+TEST(CardStrips, MissingOrDamagedStripIsNamedAndDrawnInstead)
+{
+    QTemporaryDir dir;
+    const QDir art(QStringLiteral(PATIENCE_ART_DIR));
+    for (const char* f : kStripFiles)
+        QFile::copy(art.filePath(QString::fromLatin1(f)), dir.filePath(QString::fromLatin1(f)));
+    QFile::remove(dir.filePath(QStringLiteral("hearts2.png")));
+    QFile broken(dir.filePath(QStringLiteral("backs.png")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    QFile::rename(dir.filePath(QStringLiteral("spades2.png")), dir.filePath(QStringLiteral("SPADES2.PNG")));
+    CardStrips strips;
+    EXPECT_EQ(strips.load(dir.path()), (QStringList{QStringLiteral("hearts2.png"), QStringLiteral("backs.png")}));
+    EXPECT_FALSE(strips.face(27).isNull()) << "hearts drawn in memory";
+    EXPECT_FALSE(strips.back(8).isNull());
+}
+
+TEST(CardArt, StripsHoldThirteenDistinctCells)
+{
+    const QImage strip = drawSuitStrip(2, QSize(40, 56));
+    ASSERT_EQ(strip.size(), QSize(520, 56));
+    for (int a = 0; a < 13; ++a)
+        for (int b = a + 1; b < 13; ++b)
+            EXPECT_NE(strip.copy(a * 40, 0, 40, 56), strip.copy(b * 40, 0, 40, 56)) << a << " " << b;
+    const QImage backs = drawBackStrip(QSize(40, 56));
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b)
+            EXPECT_NE(backs.copy(a * 40, 0, 40, 56), backs.copy(b * 40, 0, 40, 56)) << "designs " << a + 1 << " " << b + 1;
+}
+
+TEST(TableBackground, PictureFromTheFolderOrDrawnAndTiledFromItsCorner)
+{
+    QTemporaryDir dir;
+    QImage small(64, 32, QImage::Format_RGB32);
+    small.fill(Qt::red);
+    ASSERT_TRUE(small.save(dir.filePath(QStringLiteral("CORAL.BMP")), "BMP"));
+    const QImage coral = backgroundPicture(dir.path(), 1);
+    EXPECT_EQ(coral.size(), QSize(64, 32)) << "found whatever the case of its name";
+    EXPECT_EQ(backgroundPicture(dir.path(), 2).size(), QSize(128, 128)) << "missing: our own drawing";
+    EXPECT_TRUE(backgroundPicture(dir.path(), 0).isNull());
+
+    CardTableView view;
+    view.setBackgroundPicture(coral);
+    const QImage tile = view.backgroundTile();
+    ASSERT_EQ(tile.size(), QSize(128, 128));
+    EXPECT_EQ(tile.pixelColor(10, 10), QColor(Qt::red));
+    EXPECT_EQ(tile.pixelColor(100, 100), QColor(192, 192, 192)) << "a small picture leaves grey in its square";
+}
+
+TEST(ScoresPanel, ShowsNameAndTurnsAndHidesOnAMoveWhereAsked)
+{
+    QWidget host;
+    TopTenTable table({128, 129, 133, 136, 139, 140, 145, 146, 150, 168});
+    table.insert(7, "Ab");
+    ScoresPanel panel({QStringLiteral("Top Scores"), 2760, 570, 2415, 2895, 120, 1710, true}, &host);
+    panel.fill(table);
+    EXPECT_EQ(panel.title(), QStringLiteral("Top Scores"));
+    EXPECT_EQ(panel.nameLabel(0)->text(), QStringLiteral("Ab       "));
+    EXPECT_EQ(panel.turnsLabel(0)->text(), QStringLiteral("   7"));
+    EXPECT_EQ(panel.nameLabel(9)->text(), QStringLiteral("Corwel   "));
+    EXPECT_EQ(panel.geometry(), QRect(184, 38, 161, 193));
+    host.show();
+    panel.showInFront();
+    QTest::mouseMove(panel.turnsLabel(4), QPoint(3, 3));
+    EXPECT_FALSE(panel.isVisible());
+}
+
+TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsRebuiltNotMerged)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    QTemporaryDir dir;
+    const std::array<int, 10> defaults{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
+    TopTenTable written(defaults);
+    written.insert(10, "First");
+    written.insert(11, "Second");
+    const std::string path = (dir.path() + QStringLiteral("/Vodid.Sco")).toStdString();
+    std::string bytes = SummedScoreFile(path).format(written, TableSettings{});
+    bytes[3 * 34 + 2] = bytes[3 * 34 + 2] == '0' ? '1' : '0'; // entry 4 damaged
+    ASSERT_TRUE(platform::writeAtomic(path, bytes));
+
+    TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
+    keeper.setFolder(dir.path());
+    keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("ABCDEFGH")); };
+    EXPECT_TRUE(keeper.insertTopTenResult(50));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Vodid.Sco incorrect, new file will be created"));
+    EXPECT_EQ(keeper.table().entry(0), " 50 ABCDEFGH") << "eight characters kept";
+    EXPECT_EQ(keeper.table().entry(1), "080 Genius1 ") << "the damaged table's entries are not merged";
+    for (const std::string& e : keeper.table().entries())
+        EXPECT_EQ(e.find("First"), std::string::npos);
+}
+
+TEST(TopTenKeeper, ClosedNameWindowUsesThePreviousNameOrBlanks)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    QTemporaryDir dir;
+    TopTenKeeper keeper(QStringLiteral("Rivide.Sco"), {128, 129, 133, 136, 139, 140, 145, 146, 150, 168},
+                        QStringLiteral("RIVIDE"), QStringLiteral("RIVIDE RECORD"));
+    keeper.setFolder(dir.path());
+    keeper.rebuildDefaultScores(true);
+    keeper.askName = [](int) { return std::optional<QString>(); };
+    EXPECT_TRUE(keeper.insertTopTenResult(60));
+    EXPECT_EQ(keeper.table().entry(0), " 60         ");
+    EXPECT_FALSE(keeper.insertTopTenResult(168)) << "a tie with entry 10 does not enter";
+    keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+    EXPECT_TRUE(keeper.insertTopTenResult(61));
+    keeper.askName = [](int) { return std::optional<QString>(); };
+    EXPECT_TRUE(keeper.insertTopTenResult(62));
+    EXPECT_EQ(keeper.table().entry(2), " 62 Ann     ");
+}
+
+TEST(NewRecordDialog, AsksTheNameAndRefusesBlanks)
+{
+    NewRecordDialog d(57, QStringLiteral("RIVIDE RECORD"));
+    EXPECT_EQ(d.message()->text(),
+              QStringLiteral("THIS IS A NEW RECORD OF ENDING GAME IN 57 TURNS, ENTER YOUR NAME BELOW AND CLICK OK"));
+    EXPECT_EQ(d.nameBox()->text(), QStringLiteral("........"));
+    EXPECT_EQ(d.windowTitle(), QStringLiteral("RIVIDE RECORD"));
+    d.show();
+    d.nameBox()->clear();
+    QTest::keyClicks(d.nameBox(), QStringLiteral("   "));
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible()) << "blanks only: the window stays";
+    d.nameBox()->clear();
+    QTest::keyClicks(d.nameBox(), QStringLiteral("  abcdefghij"));
+    EXPECT_EQ(d.nameBox()->text(), QStringLiteral("  abcdef")) << "eight characters at most";
+    QTest::mouseClick(d.okButton(), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.name(), QStringLiteral("  abcdef"));
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}

@@ -1,0 +1,264 @@
+#include "games/patience/table/SummedScoreFile.h"
+
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+using namespace patience;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<int, 10> kSeasonsTurns{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
+
+class TempFolder {
+public:
+    TempFolder()
+    {
+        path_ = fs::temp_directory_path() / ("summed_" + std::to_string(::getpid()) + "_" + std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+std::vector<std::string> lines(const std::string& bytes)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t p; (p = bytes.find("\r\n", start)) != std::string::npos; start = p + 2)
+        out.push_back(bytes.substr(start, p - start));
+    return out;
+}
+
+} // namespace
+
+TEST(SummedLine, DefaultRowIsThirtyTwoHexDigitsAndReadsBackWhole)
+{
+    const std::string line = scrambleSummedLine("080 Genius1 ", kDefaultSummedScoreKey);
+    EXPECT_EQ(line.size(), 32u);
+    EXPECT_EQ(line.find(' '), std::string::npos);
+    for (char c : line)
+        EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << line;
+    EXPECT_EQ(unscrambleSummedLine(line, kDefaultSummedScoreKey), "080 Genius1 ");
+}
+
+TEST(SummedLine, PairsAreZeroPaddedAndTheKeyRestartsEachLine)
+{
+    // A character equal to its key character scrambles to 00.
+    const std::string key(kDefaultSummedScoreKey);
+    std::string entry = key + "abcd";
+    const std::string line = scrambleSummedLine(entry, key);
+    EXPECT_EQ(line.substr(0, 14), "00000000000000");
+    EXPECT_EQ(scrambleSummedLine(entry, key), line); // no state carried between lines
+}
+
+TEST(SummedLine, EightCharacterNameSurvivesTheRoundTrip)
+{
+    const std::string entry = TopTenTable::makeEntry(57, "Abcdefgh");
+    ASSERT_EQ(entry, " 57 Abcdefgh");
+    EXPECT_EQ(unscrambleSummedLine(scrambleSummedLine(entry, "abc1234"), "abc1234"), entry);
+}
+
+TEST(SummedLine, DamageIsDetected)
+{
+    const std::string good = scrambleSummedLine("093 Ruva1   ", kDefaultSummedScoreKey);
+    for (std::size_t i = 0; i < 22; ++i) {
+        std::string bad = good;
+        bad[i] = bad[i] == '7' ? '8' : '7';
+        EXPECT_FALSE(unscrambleSummedLine(bad, kDefaultSummedScoreKey)) << "digit " << i;
+    }
+    EXPECT_FALSE(unscrambleSummedLine(good.substr(0, 20), kDefaultSummedScoreKey));
+    EXPECT_FALSE(unscrambleSummedLine(good, "zzzzzzz"));
+    EXPECT_FALSE(unscrambleSummedLine("", kDefaultSummedScoreKey));
+}
+
+TEST(TopTenTable, DefaultRowsAreZeroPaddedNamesOfEight)
+{
+    const TopTenTable table(kSeasonsTurns);
+    EXPECT_EQ(table.entry(0), "080 Genius1 ");
+    EXPECT_EQ(table.entry(6), "096 Corwel  ");
+    EXPECT_EQ(table.entry(9), "105 Corwel  ");
+}
+
+TEST(TopTenTable, AdmitsOnlyFewerTurnsThanTheTenth)
+{
+    TopTenTable table(kSeasonsTurns);
+    EXPECT_FALSE(table.admits(105));
+    EXPECT_TRUE(table.admits(104));
+    table.insert(104, "Mo");
+    EXPECT_EQ(table.entry(7), "102 Corwel  ");
+    EXPECT_EQ(table.entry(8), "104 Mo      ");
+    EXPECT_EQ(table.entry(9), "105 Corwel  ");
+    EXPECT_FALSE(table.admits(105));
+}
+
+TEST(TopTenTable, MergeIsNumericNotTextual)
+{
+    TopTenTable table(kSeasonsTurns);
+    table.insert(99, "Ann");
+    EXPECT_EQ(table.entry(0), "080 Genius1 ");
+    EXPECT_EQ(table.entry(6), "096 Corwel  ");
+    EXPECT_EQ(table.entry(7), " 99 Ann     ");
+    EXPECT_EQ(table.entry(9), "105 Corwel  "); // the second 105 dropped
+}
+
+TEST(TopTenTable, EqualTurnsOrderByTextWithoutCase)
+{
+    // New entries are space-padded and so come before a zero-padded default
+    // of the same turns; among themselves the case of the names does not count.
+    TopTenTable table(kSeasonsTurns);
+    table.insert(92, "Bob");
+    table.insert(92, "alice");
+    EXPECT_EQ(table.entry(2), " 92 alice   ");
+    EXPECT_EQ(table.entry(3), " 92 Bob     ");
+    EXPECT_EQ(table.entry(4), "092 Tamrin  ");
+}
+
+TEST(TopTenTable, NamesKeepTheirSpacesAndEightCharactersStayWhole)
+{
+    TopTenTable table(kSeasonsTurns);
+    table.insert(50, "  abc");
+    EXPECT_EQ(table.entry(0), " 50   abc   ");
+    table.insert(40, "ABCDEFGH");
+    EXPECT_EQ(table.entry(0), " 40 ABCDEFGH");
+}
+
+TEST(SummedScoreFile, FormatsSettingsLines)
+{
+    const SummedScoreFile file("Vodid.Sco");
+    const TopTenTable table(kSeasonsTurns);
+    TableSettings s;
+    s.cardSizeFactor = 0.72;
+    s.speed = 5;
+    s.background = 3;
+    s.backDesign = 7;
+    s.autoMove = false;
+    const std::vector<std::string> l = lines(file.format(table, s));
+    ASSERT_EQ(l.size(), 14u);
+    EXPECT_EQ(l[10], "00.720");
+    EXPECT_EQ(l[11], " 5 ");
+    EXPECT_EQ(l[12], " 3" + std::string(13, ' ') + "7 "); // two print zones of 14
+    EXPECT_EQ(l[13], "N");
+}
+
+TEST(SummedScoreFile, RoundTripKeepsEntriesAndSettings)
+{
+    TempFolder dir;
+    const SummedScoreFile file(dir.path() / "Vodid.Sco");
+    TopTenTable table(kSeasonsTurns);
+    table.insert(61, "Zoë Smit");
+    TableSettings s{1.15, 75, 17, 8, false};
+    ASSERT_TRUE(file.write(table, s));
+
+    TopTenTable back(kSeasonsTurns);
+    back.setEntries({});
+    TableSettings got;
+    ASSERT_TRUE(file.read(back, got));
+    EXPECT_EQ(back.entries(), table.entries());
+    EXPECT_DOUBLE_EQ(got.cardSizeFactor, 1.15);
+    EXPECT_EQ(got.speed, 75);
+    EXPECT_EQ(got.background, 17);
+    EXPECT_EQ(got.backDesign, 8);
+    EXPECT_FALSE(got.autoMove);
+}
+
+TEST(SummedScoreFile, FindsTheFileWhateverItsCase)
+{
+    TempFolder dir;
+    const TopTenTable table(kSeasonsTurns);
+    ASSERT_TRUE(SummedScoreFile(dir.path() / "vodid.sco").write(table, {}));
+    TopTenTable back(kSeasonsTurns);
+    TableSettings s;
+    EXPECT_TRUE(SummedScoreFile(dir.path() / "Vodid.Sco").read(back, s));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SummedScoreFile, DamagedEntryLeavesTheTableUntouched)
+{
+    const SummedScoreFile file("x");
+    TopTenTable written(kSeasonsTurns);
+    written.insert(10, "Best");
+    std::string bytes = file.format(written, {});
+    bytes[3 * 34 + 5] = bytes[3 * 34 + 5] == 'A' ? 'B' : 'A'; // line 4, an early digit
+
+    TopTenTable held(kSeasonsTurns);
+    held.insert(20, "Held");
+    const TopTenTable::Entries before = held.entries();
+    TableSettings s;
+    s.speed = 9;
+    EXPECT_FALSE(file.parse(bytes, held, s));
+    EXPECT_EQ(held.entries(), before) << "entries 1..3 must not be mixed in";
+    EXPECT_EQ(s.speed, 9);
+}
+
+TEST(SummedScoreFile, FailsOnMissingOrShortFile)
+{
+    TempFolder dir;
+    TopTenTable t(kSeasonsTurns);
+    TableSettings s;
+    EXPECT_FALSE(SummedScoreFile(dir.path() / "none.sco").read(t, s));
+    const SummedScoreFile file("x");
+    std::string bytes = file.format(t, s);
+    EXPECT_FALSE(file.parse(bytes.substr(0, 9 * 34), t, s));
+}
+
+TEST(SummedScoreFile, BadSettingsLinesKeepTheirValuesButNotTheEntries)
+{
+    const SummedScoreFile file("x");
+    TopTenTable written(kSeasonsTurns);
+    written.insert(12, "Keeper");
+    const std::string entries = file.format(written, {}).substr(0, 10 * 34);
+    struct Case { std::string tail; double factor; int speed; int background; int design; bool autoMove; };
+    const Case kCases[] = {
+        {"", 0.9, 9, 4, 3, true},                                   // entries only: settings kept
+        {"abc\r\n 0 \r\n 99  1 \r\ny\r\n", 0.9, 9, 4, 1, false},   // out of range but design 1; "y" is off
+        {"05.000\r\n 76 \r\n 18            9 \r\nY\r\n", 0.9, 9, 4, 3, true},
+        {"01.500\r\n 12 \r\n 6  2 \r\nN\r\n", 1.5, 12, 6, 2, false},
+        {"00.000\r\nx\r\n 1\r\n", 0.9, 9, 4, 3, true},
+    };
+    for (const Case& c : kCases) {
+        TopTenTable t(kSeasonsTurns);
+        TableSettings s{0.9, 9, 4, 3, true};
+        EXPECT_TRUE(file.parse(entries + c.tail, t, s)) << c.tail;
+        EXPECT_EQ(t.entry(0), " 12 Keeper  ") << c.tail;
+        EXPECT_DOUBLE_EQ(s.cardSizeFactor, c.factor) << c.tail;
+        EXPECT_EQ(s.speed, c.speed) << c.tail;
+        EXPECT_EQ(s.background, c.background) << c.tail;
+        EXPECT_EQ(s.backDesign, c.design) << c.tail;
+        EXPECT_EQ(s.autoMove, c.autoMove) << c.tail;
+    }
+}
+
+TEST(SummedScoreFile, ReadsAnyLineEnd)
+{
+    const SummedScoreFile file("x");
+    TopTenTable written(kSeasonsTurns);
+    std::string bytes = file.format(written, {1.0, 3, 2, 5, true});
+    std::string lf;
+    for (char c : bytes)
+        if (c != '\r')
+            lf += c;
+    TopTenTable t(kSeasonsTurns);
+    TableSettings s;
+    ASSERT_TRUE(file.parse(lf, t, s));
+    EXPECT_EQ(s.speed, 3);
+    EXPECT_EQ(s.backDesign, 5);
+}
+
+TEST(SummedScoreFile, AnotherKeyReadsAsDamage)
+{
+    const TopTenTable table(kSeasonsTurns);
+    const std::string bytes = SummedScoreFile("x", "abcdefg").format(table, {});
+    TopTenTable t(kSeasonsTurns);
+    TableSettings s;
+    EXPECT_FALSE(SummedScoreFile("x").parse(bytes, t, s));
+    EXPECT_TRUE(SummedScoreFile("x", "abcdefg").parse(bytes, t, s));
+}

@@ -1,0 +1,12 @@
+#include "games/patience/vodid/SeasonsWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vodid-1"));
+    SeasonsWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,413 @@
+#include "games/patience/vodid/SeasonsWindow.h"
+
+#include "games/patience/table/CardGeometry.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace patience;
+
+namespace {
+
+int c(int rank, char suit)
+{
+    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
+}
+
+// A folder holding the drawn card pictures, as the program folder would.
+class TableFolder {
+public:
+    TableFolder()
+    {
+        const QDir art(QStringLiteral(PATIENCE_ART_DIR));
+        for (const QString& f : art.entryList(QDir::Files))
+            QFile::copy(art.filePath(f), dir_.filePath(f));
+    }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& name) const { return dir_.filePath(name); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The corner is the ace of clubs and the stock turns up every card in the
+// order the foundations want them: clubs 2..K, then each other suit A..K.
+std::array<int, 53> orderedDeal()
+{
+    std::vector<int> topFirst;
+    for (int r = 2; r <= 13; ++r)
+        topFirst.push_back(c(r, 'C'));
+    for (char s : {'D', 'H', 'S'})
+        for (int r = 1; r <= 13; ++r)
+            topFirst.push_back(c(r, s));
+    std::array<int, 53> order{};
+    order[1] = c(1, 'C');
+    for (std::size_t k = 0; k < topFirst.size(); ++k)
+        order[52 - k] = topFirst[k];
+    return order;
+}
+
+// Drags a card picture so that its top-left corner lands `offset` pixels
+// inside the picture `onto`, as a user's press, move and release.
+void drag(SeasonsWindow& w, int card, int onto, QPoint offset = {5, 5}, Qt::MouseButton button = Qt::LeftButton)
+{
+    CardPicture* p = w.picture(card);
+    const QPoint grab(10, 10);
+    QTest::mousePress(p, button, {}, grab);
+    const QPoint pointer = w.picture(onto)->pos() + offset + grab; // in the table
+    QTest::mouseMove(p, pointer - p->pos());
+    QTest::mouseRelease(p, button, {}, grab);
+}
+
+struct Fixture {
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped{dialogs};
+    TableFolder folder;
+};
+
+QString lastMessage(const platform::ScriptedDialogs& d)
+{
+    return d.asked().empty() ? QString() : d.asked().back().text;
+}
+
+} // namespace
+
+TEST(SeasonsWindow, StartsWithoutScoreFileOnDefaultsAndANewDeal)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    ASSERT_EQ(f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("Vodid.Sco incorrect, new file will be created"));
+    EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("vodid-1"));
+    EXPECT_TRUE(QFile::exists(f.folder.file(QStringLiteral("Vodid.Sco"))));
+    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral("Genius1  "));
+    EXPECT_EQ(w.scoresPanel()->turnsLabel(0)->text(), QStringLiteral(" 080"));
+    EXPECT_FALSE(w.scoresPanel()->isVisible());
+    EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("FOUR SEASONS"));
+    EXPECT_EQ(w.game().pile(vodid::kStock).size(), 51u);
+    const int corner = w.game().top(0);
+    EXPECT_EQ(w.home(corner), w.home(53)) << "the corner card lies on foundation 0's marker";
+    EXPECT_EQ(w.picture(1)->width(), 51);
+    EXPECT_EQ(w.picture(1)->height(), 70);
+    EXPECT_EQ(w.cardFrame(0)->text(), QStringLiteral(" 1 card"));
+}
+
+TEST(SeasonsWindow, SettingsLinesOfTheScoreFileApplyAtStart)
+{
+    Fixture f;
+    TopTenTable table({80, 91, 92, 93, 94, 95, 96, 102, 105, 105});
+    ASSERT_TRUE(SummedScoreFile((f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString())
+                    .write(table, TableSettings{1.0, 1, 5, 4, false}));
+    SeasonsWindow w(f.folder.path());
+    EXPECT_TRUE(f.dialogs.asked().empty());
+    EXPECT_EQ(w.speedFrame()->bar()->value(), 1);
+    EXPECT_EQ(w.glideSteps(), 1);
+    EXPECT_FALSE(w.action(QStringLiteral("AutoMove"))->isChecked());
+    EXPECT_FALSE(w.game().autoMoveOn());
+    EXPECT_EQ(w.backDesign(), 4);
+    EXPECT_FALSE(w.table()->backgroundTile().isNull());
+    EXPECT_EQ(w.picture(1)->width(), 71); // 1064 twips
+}
+
+TEST(SeasonsWindow, FullGameByDragAndAutomaticMovesEndsWithTheRecordAndTheQuestion)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.speedFrame()->bar()->setValue(1);
+    w.startDeal(orderedDeal());
+    w.keeper().askName = [](int turns) -> std::optional<QString> {
+        EXPECT_EQ(turns, 51);
+        return QStringLiteral("Tester");
+    };
+    f.dialogs.clear();
+    f.dialogs.answerMessage(platform::MsgResult::Yes);
+    drag(w, c(2, 'C'), c(1, 'C'));
+
+    ASSERT_EQ(f.dialogs.asked().size(), 1u) << lastMessage(f.dialogs).toStdString();
+    EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("another game ?"));
+    EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("CONGRATULATIONS !"));
+    EXPECT_EQ(f.dialogs.asked()[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(w.keeper().table().entry(0), " 51 Tester  ");
+    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral("Tester   "));
+    // Yes: a new deal, the panel hidden.
+    EXPECT_FALSE(w.scoresPanel()->isVisible());
+    EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
+    EXPECT_EQ(w.game().pile(vodid::kStock).size(), 51u);
+
+    // The record is in the file for the next run.
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile((f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString()).read(back, s));
+    EXPECT_EQ(back.entry(0), " 51 Tester  ");
+}
+
+TEST(SeasonsWindow, CompletedGameOutsideTheTableAsksWithTheTurnsAndNoEndsWithTheFileWritten)
+{
+    Fixture f;
+    TopTenTable table({10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    const std::string scoreFile = (f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString();
+    ASSERT_TRUE(SummedScoreFile(scoreFile).write(table, TableSettings{}));
+    SeasonsWindow w(f.folder.path());
+    w.speedFrame()->bar()->setValue(1);
+    w.startDeal(orderedDeal());
+    w.speedFrame()->bar()->setValue(2); // a change since the last write
+    f.dialogs.answerMessage(platform::MsgResult::No);
+    drag(w, c(2, 'C'), c(1, 'C'));
+    ASSERT_EQ(f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("game completed in 51 turns, another game ?"));
+    EXPECT_TRUE(w.exited());
+    TopTenTable back(table);
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile(scoreFile).read(back, s));
+    EXPECT_EQ(s.speed, 2) << "No keeps the settings";
+}
+
+TEST(SeasonsWindow, RefusedDropsReturnHomeWithoutATurn)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.action(QStringLiteral("AutoMove"))->trigger(); // off: the ordered deal would play itself out
+    w.startDeal(orderedDeal());
+    const QPoint home = w.home(c(2, 'C'));
+    const QPoint homePixels(toPixels(home.x()), toPixels(home.y()));
+    drag(w, c(2, 'C'), 54); // empty foundation 2 wants an ace
+    EXPECT_EQ(w.picture(c(2, 'C'))->pos(), homePixels);
+    drag(w, c(2, 'C'), 53, {-20, 5}); // left of the table, though over the corner card
+    EXPECT_EQ(w.picture(c(2, 'C'))->pos(), homePixels);
+    drag(w, c(2, 'C'), 62, {0, 120}); // below the waste: no pile there
+    EXPECT_EQ(w.picture(c(2, 'C'))->pos(), homePixels);
+    EXPECT_EQ(w.game().turns(), 0);
+    EXPECT_EQ(w.game().top(vodid::kStock), c(2, 'C'));
+    drag(w, c(2, 'C'), 57); // empty tableau 1 takes it
+    EXPECT_EQ(w.game().top(1), c(2, 'C'));
+    EXPECT_EQ(w.game().turns(), 1);
+}
+
+TEST(SeasonsWindow, RightClickOnStockTopPutsItOnTheWasteAndOnFaceDownChangesBacks)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.action(QStringLiteral("AutoMove"))->trigger();
+    w.startDeal(orderedDeal());
+    const int top = w.game().top(vodid::kStock);
+    QTest::mousePress(w.picture(top), Qt::RightButton);
+    EXPECT_EQ(w.game().top(vodid::kWaste), top);
+    EXPECT_EQ(w.game().turns(), 1);
+    const int design = w.backDesign();
+    const int faceDown = w.game().pile(vodid::kStock).front();
+    QTest::mousePress(w.picture(faceDown), Qt::RightButton);
+    EXPECT_EQ(w.backDesign(), nextBackDesign(design));
+    QTest::mousePress(w.picture(faceDown), Qt::LeftButton);
+    EXPECT_EQ(w.table()->dragging(), nullptr) << "a face-down card is not picked up";
+    EXPECT_EQ(w.game().turns(), 1);
+}
+
+TEST(SeasonsWindow, UndoPutsATableauCardBackOnItsPile)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    std::array<int, 53> order = orderedDeal();
+    // Stock top 9H, then 8S: both go to tableau piles, then 8S onto 9H.
+    std::swap(order[52], order[static_cast<std::size_t>(std::find(order.begin(), order.end(), c(9, 'H')) - order.begin())]);
+    std::swap(order[51], order[static_cast<std::size_t>(std::find(order.begin(), order.end(), c(8, 'S')) - order.begin())]);
+    w.action(QStringLiteral("AutoMove"))->trigger();
+    ASSERT_FALSE(w.game().autoMoveOn());
+    w.startDeal(order);
+    drag(w, c(9, 'H'), 57); // tableau 1
+    drag(w, c(8, 'S'), 58); // tableau 3
+    const QPoint onThree = w.home(c(8, 'S'));
+    drag(w, c(8, 'S'), c(9, 'H'));
+    ASSERT_EQ(w.game().top(1), c(8, 'S'));
+    w.action(QStringLiteral("Undo Move"))->trigger();
+    EXPECT_EQ(w.game().top(3), c(8, 'S'));
+    EXPECT_EQ(w.home(c(8, 'S')), onThree);
+    EXPECT_EQ(w.picture(c(8, 'S'))->pos(), QPoint(toPixels(onThree.x()), toPixels(onThree.y())));
+    EXPECT_EQ(w.game().turns(), 3);
+    w.action(QStringLiteral("Undo Move"))->trigger(); // the stock moves cannot be taken back
+    EXPECT_EQ(w.game().top(3), c(8, 'S'));
+}
+
+TEST(SeasonsWindow, AutoSolveWithoutPauseSolvesTheDeal)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.speedFrame()->bar()->setValue(1);
+    w.action(QStringLiteral("AutoSolve without Pause"))->trigger();
+    for (int p : vodid::kFoundationPiles)
+        EXPECT_EQ(w.game().pile(p).size(), 13u);
+    EXPECT_EQ(w.turnCount()->text(), QStringLiteral("Solved in ") + QString::number(w.game().turns()) + QStringLiteral(" turns"));
+    EXPECT_TRUE(w.gameMenu()->isEnabled());
+    // Chosen again, it reports at once.
+    const int turns = w.game().turns();
+    w.action(QStringLiteral("AutoSolve without Pause"))->trigger();
+    EXPECT_EQ(w.game().turns(), turns);
+    EXPECT_TRUE(f.dialogs.asked().size() == 1u) << "no end-of-game question after auto solve";
+}
+
+TEST(SeasonsWindow, AutoSolveWithPauseWaitsForTheSpaceBarOnlyAndRefusesCommands)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.speedFrame()->bar()->setValue(1);
+    const std::array<int, 53> deal = w.game().dealOrder();
+    int spaces = 0;
+    int ticks = 0;
+    bool promptSeen = false;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        promptSeen |= w.turnCount()->text().endsWith(QStringLiteral(" : Press Spacebar"));
+        if (ticks == 3) {
+            // Commands that would change the table are refused meanwhile.
+            w.action(QStringLiteral("Deal Again"))->trigger();
+            w.action(QStringLiteral("Reset Positions"))->trigger();
+            w.action(QStringLiteral("Increase CardSize"))->trigger();
+            EXPECT_EQ(w.game().dealOrder(), deal);
+        }
+        if (ticks % 2) {
+            QTest::keyClick(&w, Qt::Key_A);
+        } else {
+            QTest::keyClick(&w, Qt::Key_Space);
+            ++spaces;
+        }
+    });
+    timer.start();
+    w.action(QStringLiteral("Auto Solve with Pause"))->trigger();
+    timer.stop();
+    EXPECT_TRUE(promptSeen);
+    for (int p : vodid::kFoundationPiles)
+        EXPECT_EQ(w.game().pile(p).size(), 13u);
+    EXPECT_GE(spaces, w.game().turns()) << "every move waited for a space";
+    EXPECT_LE(spaces, w.game().turns() + 1);
+    EXPECT_TRUE(w.turnCount()->text().startsWith(QStringLiteral("Solved in")));
+}
+
+TEST(SeasonsWindow, ClosingDuringAPauseEndsAutoSolveAndSavesTheSettings)
+{
+    Fixture f;
+    auto w = std::make_unique<SeasonsWindow>(f.folder.path());
+    w->speedFrame()->bar()->setValue(3);
+    w->show();
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (w->game().turns() == 1)
+            w->close();
+    });
+    timer.start();
+    w->action(QStringLiteral("Auto Solve with Pause"))->trigger(); // returns once the window closes
+    timer.stop();
+    EXPECT_EQ(w->game().turns(), 1) << "one move, then the pause ended by the close";
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile((f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString()).read(back, s));
+    EXPECT_EQ(s.speed, 3);
+}
+
+TEST(SeasonsWindow, CommandsDuringAGlideAreRefused)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.startDeal(orderedDeal());
+    w.speedFrame()->bar()->setValue(20); // 400 steps
+    const std::array<int, 53> deal = w.game().dealOrder();
+    bool tried = false;
+    QTimer::singleShot(0, &w, [&] {
+        tried = true;
+        w.action(QStringLiteral("Deal Again"))->trigger();
+        w.action(QStringLiteral("Undo Move"))->trigger();
+        w.action(QStringLiteral("Reset Positions"))->trigger();
+        w.action(QStringLiteral("AutoSolve without Pause"))->trigger();
+        w.close(); // ends the glides at once
+    });
+    f.dialogs.answerMessage(platform::MsgResult::No);
+    drag(w, c(2, 'C'), c(1, 'C'));
+    EXPECT_TRUE(tried);
+    EXPECT_EQ(w.game().dealOrder(), deal);
+    EXPECT_EQ(w.game().gameState(), vodid::kComplete) << "the moves still finish, without gliding";
+}
+
+TEST(SeasonsWindow, CardSizeChangesOnlyBeforeTheFirstTurn)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.action(QStringLiteral("Increase CardSize"))->trigger();
+    EXPECT_EQ(w.picture(1)->width(), toPixels(cardSizeFor(kStartCardFactor * 1.05).cardWidth));
+    EXPECT_EQ(w.cardStepY(), cardSizeFor(kStartCardFactor * 1.05).cardWidth);
+    const int top = w.game().top(vodid::kStock);
+    QTest::mousePress(w.picture(top), Qt::RightButton);
+    const int width = w.picture(1)->width();
+    w.action(QStringLiteral("Increase CardSize"))->trigger();
+    EXPECT_EQ(w.picture(1)->width(), width);
+    EXPECT_EQ(w.game().turns(), 1) << "the game goes on";
+}
+
+TEST(SeasonsWindow, EighteenRightClicksOnTheTableComeBackToGrey)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    EXPECT_TRUE(w.table()->backgroundTile().isNull());
+    for (int i = 0; i < 17; ++i)
+        QTest::mousePress(w.table(), Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_EQ(w.keeper().settings().background, 17);
+    EXPECT_FALSE(w.table()->backgroundTile().isNull());
+    QTest::mousePress(w.table(), Qt::RightButton, {}, QPoint(2, 2));
+    EXPECT_TRUE(w.table()->backgroundTile().isNull());
+    QTest::mousePress(w.table(), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_EQ(w.keeper().settings().background, 0);
+}
+
+TEST(SeasonsWindow, ShowTopScoresTogglesAndAMoveOverThePanelHidesIt)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.show();
+    QAction* show = w.action(QStringLiteral("Show Top Scores"));
+    show->trigger();
+    EXPECT_TRUE(w.scoresPanel()->isVisible());
+    show->trigger();
+    EXPECT_FALSE(w.scoresPanel()->isVisible());
+    show->trigger();
+    QTest::mouseClick(w.scoresPanel()->nameLabel(3), Qt::LeftButton);
+    EXPECT_FALSE(w.scoresPanel()->isVisible());
+}
+
+TEST(SeasonsWindow, ExitWritesSettingsAndTheCloseBoxDoesToo)
+{
+    Fixture f;
+    const std::string scoreFile = (f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString();
+    {
+        SeasonsWindow w(f.folder.path());
+        w.speedFrame()->bar()->setValue(9);
+        w.action(QStringLiteral("Exit"))->trigger();
+        EXPECT_TRUE(w.exited());
+    }
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile(scoreFile).read(back, s));
+    EXPECT_EQ(s.speed, 9);
+    {
+        SeasonsWindow w(f.folder.path());
+        EXPECT_EQ(w.speedFrame()->bar()->value(), 9);
+        QTest::mousePress(w.table(), Qt::RightButton, {}, QPoint(2, 2));
+        w.close();
+    }
+    ASSERT_TRUE(SummedScoreFile(scoreFile).read(back, s));
+    EXPECT_EQ(s.background, 1);
+}
+
