@@ -49,6 +49,9 @@ QString counterText(std::int16_t v)
 Score::Score(QWidget* parent, QString scrambleKey) : QWidget(parent), key_(std::move(scrambleKey))
 {
     resize(px(kPanelWidth), px(kPanelHeight));
+    // Hosts show the panel over their boards: it paints its own ground so
+    // nothing beneath shows through the counters.
+    setAutoFillBackground(true);
 
     frame_ = new QGroupBox(QStringLiteral("Scores"), this);
     frame_->setObjectName(QStringLiteral("Scores_frame_header"));

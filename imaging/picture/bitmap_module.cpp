@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "imaging/picture/picture_box.h"
+#include "platform/files.h"
 
 namespace picture {
 
@@ -33,6 +34,40 @@ void PaintBitmap(std::int32_t width, std::int32_t height, PictureBox& box, std::
         return;
     QPainter p(&box.Image);
     p.drawImage(QRect(0, 0, box.width(), box.height()), bitmap, QRect(0, 0, width, height));
+}
+
+std::optional<std::string> BitmapReader::startLoad(const std::string& fileName)
+{
+    error_.clear();
+    width_ = height_ = 0;
+    CurrentBitmap() = QImage();
+    auto file = platform::readBytes(fileName);
+    if (!file) {
+        error_ = "The file could not be read.";
+        return std::nullopt;
+    }
+    return file;
+}
+
+void BitmapReader::keepHeaderSize(std::int32_t width, std::int32_t height, bool pixels)
+{
+    if (pixels) {
+        width_ = width;
+        height_ = height;
+    }
+    std::tie(twipsWidth_, twipsHeight_) = TwipsSize(width, height);
+}
+
+bool BitmapReader::finishLoad(QImage image, std::string error)
+{
+    if (image.isNull()) {
+        error_ = std::move(error);
+        return false;
+    }
+    width_ = image.width();
+    height_ = image.height();
+    CurrentBitmap() = std::move(image);
+    return true;
 }
 
 } // namespace picture

@@ -41,6 +41,9 @@ cFilter::cFilter(EffectHost* host)
 
 void cFilter::setKernelSize(std::int32_t v)
 {
+    // Sizes come from the settings file: below 1 would make the passes write
+    // outside the picture, and a huge one asks for a kernel beyond memory.
+    v = std::clamp(v, 0, kMaxKernelSize);
     if (v % 2 == 0)
         ++v;
     size_ = v;
@@ -130,11 +133,19 @@ bool cFilter::PrepareKernel(int fType, bool bReverse, std::vector<double>& flt, 
                 return false;
             const std::int32_t e = roundEven(v);
             k[index] = bReverse ? -e : e;
-            weight = roundEven(weight + v);
+            weight = std::nearbyint(weight + v);   // half to even, kept as a real until checked
         }
     }
-    if (bReverse)
-        k[static_cast<std::size_t>(R * KS + R)] += static_cast<std::int32_t>(2 * weight);
+    // Sums and weights must stay 32-bit numbers, whatever power the settings give.
+    if (std::fabs(weight) > 2147483647.0)
+        return false;
+    if (bReverse) {
+        std::int32_t& centre = k[static_cast<std::size_t>(R * KS + R)];
+        const double sharpened = centre + 2 * weight;
+        if (std::fabs(sharpened) > 2147483647.0)
+            return false;
+        centre = static_cast<std::int32_t>(sharpened);
+    }
     kernel_ = std::move(k);
     kernelSize_ = KS;
     weight_ = static_cast<std::int32_t>(weight);
@@ -197,7 +208,7 @@ void cFilter::colourConvolution(PixelBuffer& picture, const char* caption)
             for (int l = -R; l <= R; ++l) {
                 const std::uint8_t* src = picture.row(y + l) + 3 * (x - R);
                 for (int k = 0; k < KS; ++k, src += 3) {
-                    const std::int32_t kv = *kp++;
+                    const std::int64_t kv = *kp++;
                     s0 += kv * src[0];
                     s1 += kv * src[1];
                     s2 += kv * src[2];

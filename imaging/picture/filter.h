@@ -28,13 +28,16 @@ extern bool LumaFiltering;
 
 class cFilter {
 public:
+    static constexpr std::int32_t kMaxKernelSize = 101;   // as large as a user kernel may be
+
     explicit cFilter(EffectHost* host = nullptr);
 
     void setBPP(std::int32_t v) { bpp_ = v; }
     std::int32_t BPP() const { return bpp_; }
     void setFilterPower(std::int32_t v) { power_ = v == 0 ? 1 : v; }
     std::int32_t FilterPower() const { return power_; }
-    void setKernelSize(std::int32_t v);            // even sizes go up by one
+    // Even sizes go up by one; sizes are kept within 1..kMaxKernelSize.
+    void setKernelSize(std::int32_t v);
     std::int32_t KernelSize() const { return size_; }
     void setGaussian_SD(float v) { sd_ = v == 0 ? 0.7f : v; }
     float Gaussian_SD() const { return sd_; }

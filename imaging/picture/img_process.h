@@ -39,31 +39,30 @@ public:
     // unless replaced.
     void setRandom(std::function<double()> random) { random_ = std::move(random); }
 
+    void BlackWhite(PixelBuffer& picture);
+    void GrayScale(PixelBuffer& picture);
+    void Colourise(PixelBuffer& picture, float fHue = 0, float fSaturation = 0);
     // Amount 0..100 (50 neutral); clrIdx 0 all bytes, 1 red, 2 green, 3 blue.
     void ChangeBrightness(PixelBuffer& picture, std::int32_t lAmount, std::int16_t clrIdx);
     void ChangeContrast(PixelBuffer& picture, std::int32_t lAmount, std::int16_t clrIdx);
     void ChangeGamma(PixelBuffer& picture, std::int32_t lAmount, std::int16_t clrIdx);
-    void GrayScale(PixelBuffer& picture);
-    void BlackWhite(PixelBuffer& picture);
-    void Negative(PixelBuffer& picture);
-    void Colourise(PixelBuffer& picture, float fHue = 0, float fSaturation = 0);
-    void Fade(PixelBuffer& picture, std::int32_t lAmount = 0);
-    void AddNoise(PixelBuffer& picture, std::int32_t lPercent);
-    void ReduceColors(PixelBuffer& picture, bool DiffuseError);
-
     void BathRoom(PixelBuffer& picture);
-    void Melt(PixelBuffer& picture);
-    void Relief(PixelBuffer& picture);
-    void Pixelize(PixelBuffer& picture, std::int32_t nSize);
+    void AddNoise(PixelBuffer& picture, std::int32_t lPercent);
+    void Fade(PixelBuffer& picture, std::int32_t lAmount = 0);
     void Caricature(PixelBuffer& picture, std::int32_t rMax, std::int32_t& TranspColor);
     void FishEye(PixelBuffer& picture, std::int32_t rMax, std::int32_t& TranspColor);
     void Swirle(PixelBuffer& picture, float Koeff, float rMax, std::int32_t TranspColor);
     // Direction 0 top-bottom, any other left-right.
     void Flip(PixelBuffer& picture, std::int32_t Direction);
-    // Direction 0 a quarter turn counter-clockwise, any other clockwise.
-    void Rotate(PixelBuffer& picture, std::int32_t Direction);
+    void Melt(PixelBuffer& picture);
+    void Negative(PixelBuffer& picture);
+    void Pixelize(PixelBuffer& picture, std::int32_t nSize);
+    void ReduceColors(PixelBuffer& picture, bool DiffuseError);
+    void Relief(PixelBuffer& picture);
     // Bilinear scaling to W by H pixels; sizes below 1 change nothing.
     void Resample(std::int32_t W, std::int32_t H, PixelBuffer& abFrom);
+    // Direction 0 a quarter turn counter-clockwise, any other clockwise.
+    void Rotate(PixelBuffer& picture, std::int32_t Direction);
 
     std::uint8_t BrightnessTable(int v, int i) const { return brightness_[static_cast<std::size_t>(v * 101 + i)]; }
     std::uint8_t ContrastTable(int v, int i) const { return contrast_[static_cast<std::size_t>(v * 101 + i)]; }

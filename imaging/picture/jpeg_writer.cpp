@@ -1,10 +1,13 @@
 #include "imaging/picture/jpeg_writer.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QImageWriter>
 
-#include "platform/files.h"
+#include "imaging/picture/numeric.h"
 #include "imaging/picture/picture_box.h"
+#include "platform/files.h"
 
 namespace picture {
 
@@ -50,6 +53,35 @@ bool SavePictureAsJpeg(const std::string& fileName, std::int32_t quality, const 
         std::copy(src, src + std::min(JpgWidth, box.Image.width()), dst);
     }
     return SaveDIB(dib, fileName, quality, error);
+}
+
+namespace {
+
+ScrollBarPlace fitOne(double picture, double view)
+{
+    ScrollBarPlace bar;
+    const double max = picture - view + 12;
+    bar.Max = static_cast<std::int16_t>(roundEven(std::clamp(max, -32768.0, 32767.0)));
+    bar.LargeChange = roundEven(std::clamp(view, -2e9, 2e9)) / 10;
+    bar.SmallChange = 1;
+    bar.Length = view;
+    bar.Visible = !(picture < view);
+    return bar;
+}
+
+} // namespace
+
+ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight,
+                            double verticalBarWidth)
+{
+    ScrollBarsFit fit;
+    fit.horizontal = fitOne(pictureWidth, viewport.width);
+    fit.horizontal.Top = viewport.top + viewport.height + 1;
+    fit.horizontal.Left = viewport.left;
+    fit.vertical = fitOne(pictureHeight, viewport.height);
+    fit.vertical.Top = viewport.top;
+    fit.vertical.Left = viewport.left - verticalBarWidth - 1;
+    return fit;
 }
 
 } // namespace picture

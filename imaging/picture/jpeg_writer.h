@@ -24,4 +24,25 @@ bool SaveDIB(const QImage& image, const std::string& fileName, std::int32_t qual
 bool SavePictureAsJpeg(const std::string& fileName, std::int32_t quality, const PictureBox& box,
                        std::string* error = nullptr);
 
+// Where the two scroll bars of a picture shown in a smaller viewport go, all
+// in the container's units. The horizontal bar sits right under the viewport,
+// the vertical one just left of it; each shows while the picture is at least
+// as large as the viewport that way, and scrolls up to 12 units past its edge.
+struct ScrollBarPlace {
+    std::int16_t Max = 0;
+    std::int32_t LargeChange = 0;   // a tenth of the viewport
+    std::int32_t SmallChange = 1;
+    double Left = 0, Top = 0;
+    double Length = 0;              // the horizontal bar's width, the vertical bar's height
+    bool Visible = false;
+};
+struct ScrollBarsFit {
+    ScrollBarPlace horizontal, vertical;
+};
+struct ViewRect {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight,
+                            double verticalBarWidth);
+
 } // namespace picture

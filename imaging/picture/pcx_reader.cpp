@@ -4,9 +4,6 @@
 #include <cstring>
 #include <vector>
 
-#include "imaging/picture/bitmap_module.h"
-#include "platform/files.h"
-
 namespace picture {
 
 namespace {
@@ -179,39 +176,18 @@ PcxDecode decodePcx(std::string_view file)
 
 bool LoadPCX::Load(const std::string& fileName)
 {
-    error_.clear();
-    header_ = {};
-    width_ = height_ = 0;
-    CurrentBitmap() = QImage();
-    const auto file = platform::readBytes(fileName);
-    if (!file) {
-        error_ = "The file could not be read.";
-        return false;
-    }
-    PcxDecode d = decodePcx(*file);
-    if (d.headerRead) {
-        header_ = d.header;
-        width_ = static_cast<std::int16_t>(header_.XMax - header_.XMin + 1);
-        height_ = static_cast<std::int16_t>(header_.YMax - header_.YMin + 1);
-        std::tie(twipsWidth_, twipsHeight_) = TwipsSize(width_, height_);
-    }
-    if (d.image.isNull()) {
-        error_ = d.error;
-        return false;
-    }
-    CurrentBitmap() = std::move(d.image);
-    return true;
+    // The size in pixels is the header's even when nothing could be decoded.
+    const auto size = [](const PcxHeader& h) {
+        return std::pair<std::int32_t, std::int32_t>{static_cast<std::int16_t>(h.XMax - h.XMin + 1),
+                                                     static_cast<std::int16_t>(h.YMax - h.YMin + 1)};
+    };
+    return load(fileName, decodePcx, header_, size, true);
 }
-
-void LoadPCX::DrawPCX(PictureBox& box) const { PaintBitmap(width_, height_, box, autoscale_); }
 
 bool LoadPCX::IsPCX() const
 {
     const int v = header_.Version;
     return header_.Manufacturer == 10 && header_.Encoding < 2 && (v == 0 || v == 2 || v == 3 || v == 5);
 }
-
-std::int32_t LoadPCX::PCXWidth() const { return scaleMode_ == 0 ? width_ : (scaleMode_ == 1 ? twipsWidth_ : 0); }
-std::int32_t LoadPCX::PCXHeight() const { return scaleMode_ == 0 ? height_ : (scaleMode_ == 1 ? twipsHeight_ : 0); }
 
 } // namespace picture

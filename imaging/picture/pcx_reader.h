@@ -11,6 +11,8 @@
 
 #include <QImage>
 
+#include "imaging/picture/bitmap_module.h"
+
 namespace picture {
 
 struct PictureBox;
@@ -35,32 +37,22 @@ PcxDecode decodePcx(std::string_view file);
 
 // The reader as the windows use it: Load, then IsPCX, then the size, then
 // DrawPCX into a hidden picture box.
-class LoadPCX {
+class LoadPCX : public BitmapReader {
 public:
     // Reads and decodes the file; the picture becomes CurrentBitmap. False,
     // with errorText() and CurrentBitmap cleared, when the file cannot be read
     // or decoded.
     bool Load(const std::string& fileName);
-    void DrawPCX(PictureBox& box) const;
+    void DrawPCX(PictureBox& box) const { paint(box); }
 
     bool IsPCX() const;
     bool Compressed() const { return header_.Encoding == 1; }
     std::int16_t BPP() const { return header_.BitsPerPixel; }
-    std::int32_t PCXWidth() const;
-    std::int32_t PCXHeight() const;
-    std::int16_t ScaleMode() const { return scaleMode_; }
-    void setScaleMode(std::int16_t v) { scaleMode_ = v > 0 ? 1 : v; }
-    std::int16_t Autoscale() const { return autoscale_; }
-    void setAutoscale(std::int16_t v) { autoscale_ = v; }
-    const std::string& errorText() const { return error_; }
+    std::int32_t PCXWidth() const { return scaledWidth(); }
+    std::int32_t PCXHeight() const { return scaledHeight(); }
 
 private:
     PcxHeader header_;
-    std::int32_t width_ = 0, height_ = 0;
-    std::int32_t twipsWidth_ = 0, twipsHeight_ = 0;
-    std::int16_t scaleMode_ = 1;
-    std::int16_t autoscale_ = -1;
-    std::string error_;
 };
 
 } // namespace picture

@@ -206,7 +206,10 @@ void cPictureEx::Crop(std::int32_t X, std::int32_t Y, std::int32_t dx, std::int3
 
 void cPictureEx::ResizeImage(std::int32_t wdt, std::int32_t Hgt)
 {
-    if (!box_ || wdt < 1 || Hgt < 1)
+    // A size beyond any picture (a slip in the size dialog) changes nothing:
+    // the box could not hold it and the picture would be lost.
+    constexpr std::int64_t kMaxPixels = std::int64_t{1} << 26;
+    if (!box_ || wdt < 1 || Hgt < 1 || static_cast<std::int64_t>(wdt) * Hgt > kMaxPixels)
         return;
     box_->resize(wdt, Hgt);
     if (UseResampling_) {

@@ -59,6 +59,7 @@ public:
     void UpdateChanges(bool bUpdate);
     void ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std::int32_t fPower, std::int32_t GaussSD);
     void Crop(std::int32_t X, std::int32_t Y, std::int32_t dx, std::int32_t dy);
+    // Sizes below 1 pixel or beyond 2^26 pixels change nothing.
     void ResizeImage(std::int32_t wdt, std::int32_t Hgt);
     void ProcessImage(std::int32_t ProcessType, std::int32_t& lAmount, std::int32_t FlipDirection,
                       std::int32_t RotateDirection);

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "imaging/picture/bitmap_module.h"
-#include "platform/files.h"
-
 namespace picture {
 
 namespace {
@@ -166,31 +163,12 @@ TgaDecode decodeTga(std::string_view file)
 
 bool LoadTGA::Load(const std::string& fileName)
 {
-    error_.clear();
-    header_ = {};
-    width_ = height_ = 0;
-    CurrentBitmap() = QImage();
-    const auto file = platform::readBytes(fileName);
-    if (!file) {
-        error_ = "The file could not be read.";
-        return false;
-    }
-    TgaDecode d = decodeTga(*file);
-    if (d.headerRead) {
-        header_ = d.header;
-        std::tie(twipsWidth_, twipsHeight_) = TwipsSize(header_.ImageWidth, header_.ImageHeight);
-    }
-    if (d.image.isNull()) {
-        error_ = d.error;
-        return false;
-    }
-    width_ = d.image.width();
-    height_ = d.image.height();
-    CurrentBitmap() = std::move(d.image);
-    return true;
+    // The size in pixels is only a decoded picture's.
+    const auto size = [](const TgaHeader& h) {
+        return std::pair<std::int32_t, std::int32_t>{h.ImageWidth, h.ImageHeight};
+    };
+    return load(fileName, decodeTga, header_, size, false);
 }
-
-void LoadTGA::DrawTGA(PictureBox& box) const { PaintBitmap(width_, height_, box, autoscale_); }
 
 bool LoadTGA::IsTGA() const
 {
@@ -199,8 +177,5 @@ bool LoadTGA::IsTGA() const
     const int d = header_.PixelDepth;
     return type && (d == 8 || d == 16 || d == 24 || d == 32);
 }
-
-std::int32_t LoadTGA::TGAWidth() const { return scaleMode_ == 0 ? width_ : (scaleMode_ == 1 ? twipsWidth_ : 0); }
-std::int32_t LoadTGA::TGAHeight() const { return scaleMode_ == 0 ? height_ : (scaleMode_ == 1 ? twipsHeight_ : 0); }
 
 } // namespace picture

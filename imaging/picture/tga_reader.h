@@ -12,6 +12,8 @@
 
 #include <QImage>
 
+#include "imaging/picture/bitmap_module.h"
+
 namespace picture {
 
 struct PictureBox;
@@ -37,31 +39,22 @@ TgaDecode decodeTga(std::string_view file);
 // false when the data ends first.
 bool ExpandPackets(std::string_view data, int B, std::int64_t pixels, std::string& out);
 
-class LoadTGA {
+class LoadTGA : public BitmapReader {
 public:
     // Reads and decodes the file into CurrentBitmap; false, with errorText()
     // and CurrentBitmap cleared, when it cannot be read or decoded.
     bool Load(const std::string& fileName);
-    void DrawTGA(PictureBox& box) const;
+    void DrawTGA(PictureBox& box) const { paint(box); }
 
     bool IsTGA() const;
     bool Compressed() const { return header_.ImageType == 9 || header_.ImageType == 10; }
     std::int16_t BPP() const { return header_.PixelDepth; }
-    std::int32_t TGAWidth() const;
-    std::int32_t TGAHeight() const;
-    std::int16_t ScaleMode() const { return scaleMode_; }
-    void setScaleMode(std::int16_t v) { scaleMode_ = v > 0 ? 1 : v; }
-    std::int16_t Autoscale() const { return autoscale_; }
-    void setAutoscale(std::int16_t v) { autoscale_ = v; }
-    const std::string& errorText() const { return error_; }
+    // In pixels 0 until a decoder has run.
+    std::int32_t TGAWidth() const { return scaledWidth(); }
+    std::int32_t TGAHeight() const { return scaledHeight(); }
 
 private:
     TgaHeader header_;
-    std::int32_t width_ = 0, height_ = 0;
-    std::int32_t twipsWidth_ = 0, twipsHeight_ = 0;
-    std::int16_t scaleMode_ = 1;
-    std::int16_t autoscale_ = -1;
-    std::string error_;
 };
 
 } // namespace picture

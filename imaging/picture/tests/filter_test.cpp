@@ -139,6 +139,24 @@ PixelBuffer ramp()
     return p;
 }
 
+// Kernel sizes come from the settings file: a damaged one must neither write
+// outside the picture (a negative size) nor ask for a gigantic kernel.
+TEST(FilterProperties, SizesFromDamagedSettingsStayUsable)
+{
+    struct Case { std::int32_t given, stored; };
+    constexpr Case kCases[] = {{-4, 1}, {-1, 1}, {-2147483647, 1}, {101, 101}, {102, 101}, {1000001, 101}, {2147483647, 101}};
+    for (const auto& c : kCases) {
+        cFilter f;
+        f.setKernelSize(c.given);
+        EXPECT_EQ(f.KernelSize(), c.stored) << c.given;
+        EXPECT_EQ(f.KernelHalf(), c.stored / 2) << c.given;
+        PixelBuffer p = ramp();
+        std::vector<double> none;
+        f.Convolve(p, kBox, none);   // size 1 copies every pixel; a window wider than the picture changes none
+        EXPECT_EQ(p.bytes, ramp().bytes) << c.given;
+    }
+}
+
 TEST(Convolve, BoxMeanTruncatesAndKeepsTheBorder)
 {
     HeadlessHost host;
@@ -176,6 +194,29 @@ TEST(Convolve, SharpeningClampsAndMeanKeepsFlatPictures)
     const PixelBuffer before = flatPicture;
     f.RankFilter(flatPicture, 1);
     EXPECT_EQ(flatPicture.bytes, before.bytes);
+}
+
+// Powers come from the settings file too: large ones must neither wrap the
+// sums nor leave a weight that no 32-bit number holds.
+TEST(Convolve, LargePowersKeepTheirSums)
+{
+    for (std::int32_t power : {10000000, 200000000}) {
+        cFilter f;
+        f.setFilterPower(power);
+        PixelBuffer white = test::flat(5, 4, 255, 255, 255);
+        std::vector<double> flt;
+        f.Convolve(white, kBox, flt);
+        EXPECT_EQ(white.bytes, test::flat(5, 4, 255, 255, 255).bytes) << power;
+        EXPECT_EQ(f.KernelWeight(), 9 * power) << power;
+    }
+    cFilter f;
+    f.setFilterPower(2000000000);   // a weight of 18e9
+    std::vector<double> flt;
+    EXPECT_FALSE(f.PrepareKernel(kBox, false, flt));
+    EXPECT_EQ(f.KernelWeight(), 1) << "the previous kernel stays";
+    PixelBuffer p = ramp();
+    f.Convolve(p, kBox, flt);
+    EXPECT_EQ(p.bytes, ramp().bytes);
 }
 
 TEST(Convolve, UnknownKindsDoNothing)

@@ -83,5 +83,42 @@ TEST_F(JpegWriter, FailuresAreReported)
     EXPECT_EQ(JpgQuality2, 100);
 }
 
+TEST(FitScrollBars, BarsBesideTheViewport)
+{
+    struct Case {
+        double pictureWidth, pictureHeight;
+        int hMax, vMax;
+        bool hVisible, vVisible;
+    };
+    // Viewport 100 x 60 at (30, 20).
+    constexpr Case kCases[] = {
+        {100, 60, 12, 12, true, true},      // exactly the viewport's size: still shown
+        {250, 40, 162, -8, true, false},    // wider, less high
+        {99.5, 300, 12, 252, false, true},  // 11.5 rounds to the even 12
+        {100.5, 60.5, 12, 12, true, true},  // 12.5 rounds to the even 12
+        {1e9, 1e9, 32767, 32767, true, true},
+    };
+    const ViewRect view{30, 20, 100, 60};
+    for (const auto& c : kCases) {
+        const ScrollBarsFit fit = FitScrollBars(view, c.pictureWidth, c.pictureHeight, 17);
+        EXPECT_EQ(fit.horizontal.Max, c.hMax) << c.pictureWidth;
+        EXPECT_EQ(fit.vertical.Max, c.vMax) << c.pictureHeight;
+        EXPECT_EQ(fit.horizontal.Visible, c.hVisible) << c.pictureWidth;
+        EXPECT_EQ(fit.vertical.Visible, c.vVisible) << c.pictureHeight;
+    }
+    const ScrollBarsFit fit = FitScrollBars(view, 300, 300, 17);
+    EXPECT_EQ(fit.horizontal.LargeChange, 10);
+    EXPECT_EQ(fit.vertical.LargeChange, 6);
+    EXPECT_EQ(fit.horizontal.SmallChange, 1);
+    EXPECT_EQ(fit.vertical.SmallChange, 1);
+    EXPECT_DOUBLE_EQ(fit.horizontal.Top, 81) << "one unit under the viewport";
+    EXPECT_DOUBLE_EQ(fit.horizontal.Left, 30);
+    EXPECT_DOUBLE_EQ(fit.horizontal.Length, 100);
+    EXPECT_DOUBLE_EQ(fit.vertical.Top, 20);
+    EXPECT_DOUBLE_EQ(fit.vertical.Left, 12) << "its own width and one unit left of the viewport";
+    EXPECT_DOUBLE_EQ(fit.vertical.Length, 60);
+    EXPECT_EQ(FitScrollBars({0, 0, 19.5, 25}, 0, 0, 10).horizontal.LargeChange, 2) << "19.5 rounds to 20";
+}
+
 } // namespace
 } // namespace picture

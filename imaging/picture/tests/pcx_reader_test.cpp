@@ -106,23 +106,7 @@ TEST(PcxReader, PlanarSixteenColoursOfOddWidth)
         EXPECT_EQ(qRed(d.image.pixel(x, 0)), expected[x] * 10) << x;
 }
 
-class PcxFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("pcx_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes)
-    {
-        const auto path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    std::filesystem::path dir;
-};
+class PcxFiles : public test::TempFolder {};
 
 TEST_F(PcxFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
 {
@@ -159,6 +143,26 @@ TEST_F(PcxFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
     LoadPCX missing;
     EXPECT_FALSE(missing.Load((dir / "none.pcx").string()));
     EXPECT_FALSE(missing.IsPCX());
+}
+
+// IsPCX is the windows' only check, and they read it after the decode.
+TEST_F(PcxFiles, IsPcxLooksAtManufacturerVersionAndEncoding)
+{
+    struct Case { int manufacturer, version, encoding; bool valid; };
+    constexpr Case kCases[] = {
+        {10, 0, 1, true},  {10, 2, 0, true},  {10, 3, 1, true},  {10, 5, 1, true},  {10, 1, 1, false},
+        {10, 4, 0, false}, {10, 6, 1, false}, {10, 5, 2, false}, {11, 5, 1, false}, {0, 0, 0, false},
+    };
+    for (const auto& c : kCases) {
+        std::string bytes = pcxFile(8, 1, 0, 0, 0, 0, 1, false, "\x05");
+        bytes[0] = static_cast<char>(c.manufacturer);
+        bytes[1] = static_cast<char>(c.version);
+        bytes[2] = static_cast<char>(c.encoding);
+        LoadPCX pcx;
+        pcx.Load(write("check.pcx", bytes));
+        EXPECT_EQ(pcx.IsPCX(), c.valid) << c.manufacturer << " " << c.version << " " << c.encoding;
+        EXPECT_EQ(pcx.Compressed(), c.encoding == 1) << c.encoding;
+    }
 }
 
 TEST(PcxReader, HeaderChecksAndScaleModes)

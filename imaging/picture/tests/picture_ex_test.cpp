@@ -213,6 +213,22 @@ TEST_F(PictureObject, CropAndResize)
     EXPECT_EQ(host.Pic1().Picture.width(), 6);
 }
 
+// A slip in the size dialog must neither lose the picture nor run out of memory.
+TEST_F(PictureObject, ImpossibleSizesLeaveThePicture)
+{
+    host.SetClipboardPicture(spotted());
+    ASSERT_EQ(pic.LoadFromFile(""), 0);
+    for (bool resampling : {false, true}) {
+        pic.setUseResampling(resampling);
+        for (const auto& [w, h] : {std::pair{200000, 200000}, std::pair{2147483647, 1}, std::pair{1, 2147483647}}) {
+            pic.ResizeImage(w, h);
+            EXPECT_EQ(host.Pic1().Picture, spotted().convertToFormat(QImage::Format_RGB32)) << w << "x" << h;
+            EXPECT_EQ(pic.buffer().width, 6) << w << "x" << h;
+            EXPECT_EQ(pic.Operations().size(), 1u) << w << "x" << h;
+        }
+    }
+}
+
 TEST_F(PictureObject, EachLoadSizesTheBox)
 {
     host.SetClipboardPicture(solid(6, 4, qRgb(9, 9, 9)));

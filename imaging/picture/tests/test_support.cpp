@@ -1,6 +1,9 @@
 #include "imaging/picture/tests/test_support.h"
 
 #include <cstdlib>
+#include <fstream>
+
+#include <unistd.h>
 
 namespace picture::test {
 
@@ -50,6 +53,23 @@ std::string firstDifference(const QImage& actual, const QImage& expected)
                        std::to_string(qRed(e)) + "," + std::to_string(qGreen(e)) + "," + std::to_string(qBlue(e));
         }
     return {};
+}
+
+void TempFolder::SetUp()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir = std::filesystem::temp_directory_path() /
+          (std::string(info->test_suite_name()) + "_" + std::to_string(::getpid()) + "_" + info->name());
+    std::filesystem::create_directories(dir);
+}
+
+void TempFolder::TearDown() { std::filesystem::remove_all(dir); }
+
+std::string TempFolder::write(const std::string& name, const std::string& bytes) const
+{
+    const auto path = dir / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path.string();
 }
 
 } // namespace picture::test

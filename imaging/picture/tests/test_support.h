@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include "imaging/picture/pixel_buffer.h"
 
 namespace picture::test {
@@ -38,5 +40,15 @@ std::filesystem::path moduleFolder();
 std::string dataFile(const std::string& name);
 // The first differing pixel of two images as text, or "" when they are equal.
 std::string firstDifference(const QImage& actual, const QImage& expected);
+
+// A fixture with a fresh folder of its own for each test, removed afterwards.
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Writes the bytes to a file of that name in the folder; its path.
+    std::string write(const std::string& name, const std::string& bytes) const;
+    std::filesystem::path dir;
+};
 
 } // namespace picture::test

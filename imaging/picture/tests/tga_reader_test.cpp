@@ -126,23 +126,7 @@ TEST(ExpandPackets, RunAndRawPacketLengths)
     EXPECT_FALSE(ExpandPackets(std::string("\x80\x01\x02", 3), 3, 1, out)) << "a run pixel past the data";
 }
 
-class TgaFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        dir = std::filesystem::temp_directory_path() /
-              ("tga_" + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir); }
-    std::string write(const std::string& name, const std::string& bytes)
-    {
-        const auto path = dir / name;
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path.string();
-    }
-    std::filesystem::path dir;
-};
+class TgaFiles : public test::TempFolder {};
 
 TEST_F(TgaFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
 {
@@ -179,6 +163,24 @@ TEST_F(TgaFiles, DamagedFilesAreRefusedAndNeverShowTheLastPicture)
     fifteen.setScaleMode(0);
     EXPECT_EQ(fifteen.TGAWidth(), 0) << "no decoder ran";
     EXPECT_EQ(fifteen.BPP(), 15);
+}
+
+// IsTGA is the windows' only check: the listed image types with a decoded depth.
+TEST_F(TgaFiles, IsTgaTakesTheListedTypesAndDepths)
+{
+    struct Case { int type, depth; bool valid; };
+    constexpr Case kCases[] = {
+        {1, 8, true},   {2, 16, true},  {3, 8, true},   {9, 8, true},   {10, 24, true},  {11, 8, true},
+        {32, 32, true}, {33, 8, true},  {0, 24, false}, {4, 24, false}, {12, 8, false},  {34, 8, false},
+        {2, 15, false}, {2, 0, false},  {10, 31, false},
+    };
+    for (const auto& c : kCases) {
+        LoadTGA tga;
+        tga.Load(write("check.tga", tgaFile(c.type, c.depth, 1, 1, 0, std::string(8, '\0'))));
+        EXPECT_EQ(tga.IsTGA(), c.valid) << c.type << " " << c.depth;
+        EXPECT_EQ(tga.Compressed(), c.type == 9 || c.type == 10) << c.type;
+        EXPECT_EQ(tga.BPP(), c.depth);
+    }
 }
 
 TEST(TgaReader, SizesInTwipsAndPixels)

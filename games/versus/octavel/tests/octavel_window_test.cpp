@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace octavel;
 
 namespace {
@@ -203,6 +205,106 @@ TEST_F(OctavelWindowTest, FullGameIsRecordedAndStartsAfresh)
     expectLooksMatchBoard();
     w().scoresAction()->trigger();
     EXPECT_TRUE(w().score()->isVisible());
+}
+
+// The panel stands over the board: what it shows must not change with the
+// stones beneath it.
+TEST_F(OctavelWindowTest, ScorePanelHidesTheStonesBeneath)
+{
+    w().scoresAction()->trigger();
+    ASSERT_TRUE(w().score()->isVisible());
+    const QRect panel(w().score()->mapTo(&w(), QPoint(0, 0)), w().score()->size());
+    const QImage before = w().grab(panel).toImage();
+    drag(1, 0); // a green stone enters the centre under the panel
+    ASSERT_EQ(w().game().Board[0], kHuman);
+    ASSERT_TRUE(w().score()->isVisible());
+    EXPECT_TRUE(w().grab(panel).toImage() == before);
+}
+
+namespace {
+
+// Scripted answers that also let a test look at the log while the result
+// box is up.
+class WatchingDialogs : public platform::ScriptedDialogs {
+public:
+    std::function<void()> onMessage;
+    platform::MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedDialogs::message(request, parent);
+    }
+};
+
+} // namespace
+
+// Known games with every draw answering 1: the last move's line and the
+// result stand at the top of the log while the box is up, the result is
+// recorded, and the board and log start afresh behind it.
+TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> drops;
+        QString result;
+        QString lastLine;
+        long lastColour;
+        std::array<std::int16_t, 8> counters;
+    };
+    const Case cases[] = {
+        {"the computer is shut in", {{2, 0}, {0, 6}, {4, 5}, {5, 0}}, "you win", "  7: your     move 5 to 0",
+         0x008000, {1, 1, 0, 0, 1, 1, 0, 0}},
+        {"the human is shut in", {{1, 0}, {0, 5}}, "computer wins", "  4: computer move 8 to 0", 0x000080,
+         {1, 0, 0, 1, 1, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString oldCurrent = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        WatchingDialogs dialogs;
+        dialogs.answerMessage(platform::MsgResult::Ok);
+        platform::setDialogs(&dialogs);
+        {
+            OctavelWindow window([](int) { return 1; });
+            window.show();
+            QStringList logDuringBox;
+            std::vector<long> coloursDuringBox;
+            dialogs.onMessage = [&] {
+                auto* list = window.movesList();
+                for (int i = 0; i < list->ListCount(); ++i) {
+                    logDuringBox << list->List(i);
+                    const auto record = list->record(i + 1).toStdString();
+                    coloursDuringBox.push_back(std::stol(controls::ComboItems::fields(record)[controls::ItemColor]));
+                }
+            };
+            for (const auto& [from, to] : c.drops) {
+                ASSERT_TRUE(dialogs.asked().empty()) << c.name << ": decided too early";
+                QLabel* source = window.slot(from);
+                QLabel* target = window.slot(to);
+                QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+                QTest::mouseRelease(source, Qt::LeftButton, {},
+                                    source->mapFrom(&window, target->mapTo(&window, target->rect().center())));
+            }
+            ASSERT_EQ(dialogs.messageTexts(), QStringList{c.result}) << c.name;
+            EXPECT_EQ(dialogs.asked()[0].title, "Octavel");
+            ASSERT_GE(logDuringBox.size(), 2) << c.name;
+            EXPECT_EQ(logDuringBox[0].toStdString(), c.result.toStdString()) << c.name;
+            EXPECT_EQ(coloursDuringBox[0], 0) << c.name;
+            EXPECT_EQ(logDuringBox[1].toStdString(), c.lastLine.toStdString()) << c.name;
+            EXPECT_EQ(coloursDuringBox[1], c.lastColour) << c.name;
+
+            EXPECT_EQ(window.movesList()->ListCount(), 0) << c.name;
+            EXPECT_EQ(window.game().Board, (std::array<int, 10>{0, 1, 1, 1, 1, 0, -1, -1, -1, -1})) << c.name;
+            EXPECT_EQ(window.game().MoveCount, 0) << c.name;
+            std::string name = "Octavel";
+            ScoreCounters counters;
+            ASSERT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, counters), ScoreStatus::Ok);
+            EXPECT_EQ(counters.values, c.counters) << c.name;
+        }
+        platform::setDialogs(nullptr);
+        QDir::setCurrent(oldCurrent);
+    }
 }
 
 TEST_F(OctavelWindowTest, RulesAboutAndExit)

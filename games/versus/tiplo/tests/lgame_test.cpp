@@ -262,6 +262,36 @@ TEST(LComputer, BoxesBlockTheMostPlayerMovesWhenTheCentreIsFull)
     }
 }
 
+TEST(LComputer, OneFreeCentreCellTakesBoxOneAndBoxTwoBlocks)
+{
+    // The player covers 11 and leaves 7 free; whatever two-centre L the
+    // computer takes covers 6 and 10, so only 7 is left for box 1 and box 2
+    // must follow the blocking rule.
+    for (std::uint32_t seed : {1u, 744795u, 15654302u, 0xABCDEFu}) {
+        LGame game;
+        game.ResetToStart();
+        layOut(game, {13, 14, 15, 11});
+        ASSERT_TRUE(game.CheckPlayerL());
+        game.setDisplay(1, 'B');
+        game.setDisplay(7, 'B');
+        platform::Random random(seed);
+        // The boxes are placed even when they leave the player no move.
+        ASSERT_NE(game.ComputeLMove(LMoveCall::UserPlaced, random), LOutcome::PlayerWon) << seed;
+        for (int c : {6, 10})
+            ASSERT_EQ(game.code(c), kComputer) << seed;
+        EXPECT_EQ(game.boxes()[0], 7) << seed;
+        const int box2 = game.boxes()[1];
+        EXPECT_NE(box2, 7) << seed;
+        EXPECT_EQ(game.code(box2), kBox) << seed;
+        const auto counts = spoilCounts(game, {box2});
+        EXPECT_GT(counts[box2], 0) << seed;
+        for (int c = 1; c <= 16; ++c)
+            if (game.code(c) == kEmpty) {
+                EXPECT_LE(counts[c], counts[box2]) << seed << " cell " << c;
+            }
+    }
+}
+
 // True when no L other than `own` fits on the cells free for that side.
 static bool stuckByGeometry(const LGame& game, Code side, const Placement& own)
 {

@@ -357,6 +357,19 @@ TEST_F(TiploWindowTest, SpareBoxDraggedTwiceInQuickSuccession)
     QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
 }
 
+// The panel stands over the board and the command column: what it shows
+// must not change with what lies beneath it.
+TEST_F(TiploWindowTest, ScorePanelHidesWhatLiesBeneath)
+{
+    click(w().scoreButton());
+    ASSERT_TRUE(w().score()->isVisible());
+    const QRect panel = w().score()->geometry();
+    const QImage before = w().grab(panel).toImage();
+    click(w().youStartButton()); // green and red cells appear, start buttons go
+    ASSERT_TRUE(w().score()->isVisible());
+    EXPECT_TRUE(w().grab(panel).toImage() == before);
+}
+
 TEST_F(TiploWindowTest, HelpPageAndAbout)
 {
     click(w().helpButton());
