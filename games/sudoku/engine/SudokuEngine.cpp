@@ -123,6 +123,7 @@ void SudokuEngine::NextStepClicked(int button)
     if (boxCell >= 1 && boxCell <= 81) looks_[boxCell].boxBack = SavedBackColours[boxCell];
     StepState = StepProceed;
     if (button == 2) {
+        putHighlightAway();
         RestoreStep(StepCell);
         controls_.PauseCheck = false;
         StepState = StepRunOn;
@@ -135,6 +136,7 @@ void SudokuEngine::setPause(bool ticked)
 {
     controls_.PauseCheck = ticked;
     controls_.NextStepCommand = ticked;
+    if (!ticked) putHighlightAway();
     StepState = ticked ? StepProceed : StepRunOn;
     if (waiting_) view_->endWait();
 }
@@ -144,6 +146,7 @@ void SudokuEngine::releaseSteps()
     controls_.PauseCheck = false;
     controls_.NextStepCommand = false;
     if (!busy()) return;
+    putHighlightAway();
     StepState = StepRunOn;
     if (waiting_) view_->endWait();
 }
@@ -213,6 +216,7 @@ void SudokuEngine::clearLogAndHints()
 void SudokuEngine::HighlightStep(int cell, int row, int col, int box)
 {
     if (StepState == StepRunOn) return;
+    highlightCell_ = cell;
     for (int c = 1; c <= 81; ++c) SavedBackColours[c] = looks_[c].labelBack;
     const Colour hl = colours_.AreaHighlightColour;
     if (col != -1) for (int c : Index.colCell[col]) looks_[c].labelBack = hl;
@@ -225,8 +229,20 @@ void SudokuEngine::HighlightStep(int cell, int row, int col, int box)
 void SudokuEngine::RestoreStep(int cell)
 {
     if (StepState == StepRunOn) return;
+    highlightCell_ = 0;
     for (int c = 1; c <= 81; ++c) looks_[c].labelBack = SavedBackColours[c];
     if (cell > 0 && cell <= 81) looks_[cell].labelFore = colours_.CandidateForeColour;
+}
+
+// Switching to run-on while a rule step waits turns that step's own
+// RestoreStep into a no-op; without this its areas would stay painted and its
+// cell's digits near-white on a light label.
+void SudokuEngine::putHighlightAway()
+{
+    if (highlightCell_ < 1 || highlightCell_ > 81) return;
+    for (int c = 1; c <= 81; ++c) looks_[c].labelBack = SavedBackColours[c];
+    looks_[highlightCell_].labelFore = colours_.CandidateForeColour;
+    highlightCell_ = 0;
 }
 
 // ---- candidates and the guess list -------------------------------------------

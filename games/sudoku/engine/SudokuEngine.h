@@ -128,6 +128,8 @@ public:
 
     // --- commands (false when refused because the engine is busy) ----------
     bool LoadPuzzle(const std::string& path, double number);
+    // Also false when the file could not be written; the engine has then
+    // shown its own message and changed no counter or caption.
     bool SavePuzzleToFile(const std::string& path);
     bool ComputeCandidates(int& result, int mode);
     bool SolveWithGuessing();
@@ -179,6 +181,7 @@ private:
 
     bool logging() const { return StepState != StepLogOff && !stopped_; }
     void letEventsRun();
+    void putHighlightAway();
     void message(std::string_view text);
     double draw();
     void setProgress(int value);
@@ -226,6 +229,7 @@ private:
     int depth_ = 0;
     bool waiting_ = false;
     bool stopped_ = false;
+    int highlightCell_ = 0; // the cell of a highlight not yet restored
 };
 
 } // namespace sudoku

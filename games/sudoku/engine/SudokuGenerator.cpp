@@ -90,7 +90,9 @@ void SudokuEngine::placeBlanks()
     }
 
     if (controls_.Option1 == 0) {
-        const int t = 2 * (wholeNumber(controls_.TotBlanks) / 2);
+        // Capped at the grid: the count box stays editable while a generation
+        // lets events run, and a count no grid can reach would never end.
+        const int t = 2 * (std::clamp(wholeNumber(controls_.TotBlanks), 0, 81) / 2);
         controls_.TotBlanks = std::to_string(t);
         int empty = 0;
         do {

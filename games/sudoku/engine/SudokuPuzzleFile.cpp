@@ -95,18 +95,22 @@ std::vector<std::string> SudokuPuzzleFile::appendedLines(const std::string& puzz
 
 bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzzle, int& number)
 {
+    // The whole file is written anew through a temporary file, so a write
+    // that fails half-way (a full disk) leaves the old puzzles as they were
+    // instead of a cut-off puzzle that would shift every later one.
     const std::filesystem::path file = onDisk(path);
     std::error_code ec;
-    const auto length = std::filesystem::file_size(file, ec);
-    const bool hasContent = !ec && length > 0;
-    number = 0;
-    if (hasContent) {
-        const auto bytes = platform::readBytes(file);
-        if (!bytes) return false;
-        number = SudokuPuzzleFile::countHeaders(*bytes);
+    std::string bytes;
+    if (std::filesystem::exists(file, ec)) {
+        auto old = platform::readBytes(file);
+        if (!old) return false;
+        bytes = std::move(*old);
     }
+    const bool hasContent = !bytes.empty();
+    number = hasContent ? SudokuPuzzleFile::countHeaders(bytes) : 0;
     number += 1;
-    return platform::appendLines(file, SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
+    bytes += platform::joinLines(SudokuPuzzleFile::appendedLines(puzzle, number, hasContent));
+    return platform::writeAtomic(file, bytes);
 }
 
 void SudokuEngine::setPuzzleCaption(double number, int count, int blanks)
@@ -195,8 +199,7 @@ bool SudokuEngine::SavePuzzleToFile(const std::string& path)
 {
     Command cmd(*this);
     if (!cmd) return false;
-    savePuzzleToFile(path);
-    return true;
+    return savePuzzleToFile(path);
 }
 
 bool SudokuEngine::savePuzzleToFile(const std::string& path)

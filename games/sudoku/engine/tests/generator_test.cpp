@@ -68,6 +68,22 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
     }
 }
 
+TEST_F(BlankFixture, MirrorWithACountBeyondTheGridStillEnds)
+{
+    // The count box can be edited while a generation lets window events run;
+    // a count the grid cannot reach must not keep the mirror loop going.
+    for (const char* total : {"200", "81"}) {
+        putPuzzle(engine, kSolution);
+        engine.controls().Option1 = 0;
+        engine.controls().TotBlanks = total;
+        ASSERT_TRUE(engine.PlaceBlanks());
+        EXPECT_EQ(engine.controls().TotBlanks, "80") << total;
+        EXPECT_GE(blanks(), 80) << total;
+        for (int cell = 1; cell <= 81; ++cell)
+            EXPECT_EQ(engine.grid().hasValue(cell), engine.grid().hasValue(82 - cell)) << cell;
+    }
+}
+
 TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
 {
     struct Case { const char* total; const char* written; int perBox; };

@@ -262,3 +262,21 @@ TEST(StepMode, InteractiveStartWaitsBeforeTheSolveWhenPauseIsTicked)
     EXPECT_EQ(view.waits, 1);
     EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
 }
+
+TEST(StepMode, InteractiveStartWithoutPauseRunsThroughWithoutWaiting)
+{
+    TestView view;
+    SudokuEngine engine(&view);
+    putPuzzle(engine, kEasy);
+    engine.controls().PauseCheck = false;
+    engine.controls().NextStepCommand = true;
+    engine.StepState = StepLogOff;
+    ASSERT_TRUE(engine.SolveInteractively());
+    EXPECT_EQ(view.waits, 0);
+    EXPECT_FALSE(engine.controls().NextStepCommand);
+    ASSERT_GE(view.log.size(), 2u);
+    EXPECT_EQ(view.log[0], std::make_pair(Green, std::string("Commence solution")));
+    EXPECT_EQ(view.log[1], std::make_pair(Green, std::string("Sequence of Rules: 123456")));
+    EXPECT_EQ(engine.controls().MesLab, "Solved with no re-tries");
+    EXPECT_EQ(view.clears, 2) << "the introduction's and the one before the solve";
+}

@@ -4,6 +4,8 @@
 #include "games/sudoku/engine/tests/TempDir.h"
 #include "games/sudoku/engine/tests/TestView.h"
 
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 using namespace sudoku;
@@ -133,6 +135,24 @@ TEST(PuzzleAppender, ReportsAFileThatCannotBeWritten)
     TempDir dir;
     int number = 0;
     EXPECT_FALSE(SudokuEngine::AppendPuzzle(dir.file("missing/dir/x.sud"), std::string(kEasy), number));
+}
+
+TEST(PuzzleAppender, AWriteThatFailsHalfWayLeavesTheFileAsItWas)
+{
+    TempDir dir;
+    const std::string old = "#1\r\n" + rows(kHard);
+    const std::string file = dir.write("p.sud", old);
+    int number = 0;
+    platform::failAtomicWritesAfter(old.size() + 20); // the disk fills inside the new puzzle
+    const bool ok = SudokuEngine::AppendPuzzle(file, std::string(kEasy), number);
+    platform::failAtomicWritesAfter(std::nullopt);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(TempDir::read(file), old);
+    EXPECT_EQ(SudokuPuzzleFile::read(TempDir::read(file), -1).status, Status::Ok);
+
+    ASSERT_TRUE(SudokuEngine::AppendPuzzle(file, std::string(kEasy), number));
+    EXPECT_EQ(number, 2);
+    EXPECT_EQ(TempDir::read(file), old + "\r\n#2\r\n" + rows(kEasy));
 }
 
 namespace {
@@ -294,4 +314,48 @@ TEST(ColourGivenCells, WithoutGivensEveryCandidateTextIsEmptied)
     engine.ColourGivenCells();
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.grid().candidates(cell), 0);
     EXPECT_EQ(engine.controls().MesLab, "");
+}
+
+TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
+{
+    // Next Step is disabled after a load, so a waiting last line could only
+    // be ended by ticking Pause; the engine would stay busy meanwhile.
+    for (const int state : {StepWaiting, StepProceed}) {
+        TestView v;
+        SudokuEngine e(&v);
+        e.StepState = state;
+        ASSERT_TRUE(e.LoadPuzzle(path, 1));
+        EXPECT_EQ(v.waits, 0) << state;
+        ASSERT_FALSE(v.log.empty()) << state;
+        EXPECT_EQ(v.log.back(), std::make_pair(Black, std::string("Click Start to commence"))) << state;
+        EXPECT_EQ(e.StepState, StepWaiting) << state;
+        EXPECT_EQ(v.saves, 1) << state;
+        EXPECT_FALSE(e.busy());
+    }
+}
+
+TEST_F(LoadFixture, ASaveThatCannotBeWrittenSaysSoAndChangesNothing)
+{
+    engine.StepState = StepRunOn;
+    engine.LoadPuzzle(path, 2);
+    const std::string before = TempDir::read(path);
+    const std::string caption = engine.controls().PuzNumber;
+    struct Case { std::string target; bool failWrite; };
+    const Case cases[] = {
+        {dir.file("missing/out.sud"), false},
+        {path, true},
+    };
+    for (const Case& c : cases) {
+        view.messages.clear();
+        if (c.failWrite) platform::failAtomicWritesAfter(5);
+        const bool ok = engine.SavePuzzleToFile(c.target);
+        platform::failAtomicWritesAfter(std::nullopt);
+        EXPECT_FALSE(ok) << c.target;
+        ASSERT_EQ(view.messages.size(), 1u) << c.target;
+        EXPECT_EQ(view.messages[0], "Error writing Puzzle File: " + c.target);
+        EXPECT_EQ(engine.PuzzleCount, 3) << c.target;
+        EXPECT_EQ(engine.controls().PuzNumber, caption) << c.target;
+        EXPECT_EQ(engine.controls().PuzNumNow, "2") << c.target;
+    }
+    EXPECT_EQ(TempDir::read(path), before);
 }

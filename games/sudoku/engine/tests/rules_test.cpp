@@ -414,3 +414,140 @@ TEST_F(RuleFixture, ClearLogAndHintsResetsTheTotalsOfRules2To6)
     EXPECT_TRUE(view.log.empty());
     EXPECT_EQ(view.clears, 1);
 }
+
+TEST_F(RuleFixture, RemoveDuplicatesNamesEachAreaAndHighlightsOnlyIt)
+{
+    // A single 5 in cell 41 (row 5, column 5, box 5) and one peer holding 5 in
+    // each of its areas.
+    putCandidates(engine, {{41, "5"}, {38, "58"}, {14, "25"}, {31, "57"}});
+    engine.StepState = StepProceed;
+    const Colour hl = engine.colours().AreaHighlightColour;
+    struct Seen { bool row5, col5, box5; };
+    std::vector<Seen> seen;
+    view.onWait = [&] {
+        // Cell 45 lies in row 5 only, cell 5 in column 5 only, cell 49 in box 5 only.
+        seen.push_back({engine.look(45).labelBack == hl, engine.look(5).labelBack == hl,
+                        engine.look(49).labelBack == hl});
+        engine.NextStepClicked(1);
+        return true;
+    };
+    int count = 0;
+    ASSERT_TRUE(engine.RemoveDuplicates(41, 5, count));
+    EXPECT_EQ(count, 3);
+    const std::vector<std::pair<int, std::string>> expected = {
+        {Black, "Remove row duplicate 5 from choice 58 in row 5, col 2, cell 38"},
+        {Black, "Remove col duplicate 5 from choice 25 in row 2, col 5, cell 14"},
+        {Black, "Remove box duplicate 5 from choice 57 in row 4, col 4, cell 31"},
+    };
+    EXPECT_EQ(view.log, expected);
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].row5 && !seen[0].col5 && !seen[0].box5);
+    EXPECT_TRUE(!seen[1].row5 && seen[1].col5 && !seen[1].box5);
+    EXPECT_TRUE(!seen[2].row5 && !seen[2].col5 && seen[2].box5);
+    EXPECT_EQ(cand(38), "8");
+    EXPECT_EQ(cand(14), "2");
+    EXPECT_EQ(cand(31), "7");
+}
+
+TEST_F(RuleFixture, Rule3ColumnPassFindsAPairInTwoBoxes)
+{
+    // Cells 4 and 58 share column 4 only.
+    putCandidates(engine, {{4, "12"}, {58, "12"}, {31, "125"}});
+    engine.ApplyRule3();
+    EXPECT_EQ(cand(31), "5");
+    const Lines expected = {
+        "Apply Rule 3",
+        "Rule 3: col 4 has duplicate pair",
+        "Remove 1 from choice 125 in cell 31",
+        "Rule 3: col 4 has duplicate pair",
+        "Remove 2 from choice 25 in cell 31",
+        "End Rule 3: made 2 reductions",
+    };
+    EXPECT_EQ(ruleLines(3), expected);
+}
+
+TEST_F(RuleFixture, Rule4RowPassRemovesFromTheBoxOutsideTheRowWithTheRowHighlighted)
+{
+    // In row 2 the digit 4 lies only in cells 11 and 12 (box 1); every column
+    // and the first row spread their digits over two boxes.
+    putCandidates(engine, {{11, "47"}, {12, "49"}, {3, "148"}, {4, "48"}, {38, "47"}, {39, "48"}});
+    engine.StepState = StepProceed;
+    const Colour hl = engine.colours().AreaHighlightColour;
+    bool row2 = false, box1 = true;
+    view.onWait = [&] {
+        row2 = engine.look(18).labelBack == hl; // row 2, box 3
+        box1 = engine.look(1).labelBack == hl;  // box 1, row 1
+        engine.NextStepClicked(2);
+        return true;
+    };
+    engine.ApplyRule4();
+    EXPECT_EQ(cand(3), "18");
+    const Lines expected = {
+        "Apply Rule 4",
+        "Rule 4: box 1, choice 4 occurs in row 2 of this box only",
+        "Remove 4 from choice 148 in cell 3",
+        "End Rule 4: made 1 reductions",
+    };
+    EXPECT_EQ(ruleLines(4), expected);
+    EXPECT_TRUE(row2);
+    EXPECT_FALSE(box1);
+}
+
+TEST_F(RuleFixture, Rule5ColumnPassWhenTheBoxAndRowHoldTheDigitTwice)
+{
+    // 7 is twice in box 2 and row 3 (cells 23 and 24) but once in column 5;
+    // the single-candidate cells only lift the tallies of the other areas.
+    putCandidates(engine, {{23, "57"}, {24, "57"}, {33, "7"}, {42, "5"}, {59, "5"}});
+    engine.ApplyRule5();
+    EXPECT_EQ(cand(23), "7");
+    const Lines expected = {
+        "Apply Rule 5",
+        "Rule 5: in col 5, choice 7 occurs only once in row 3, col 5, cell 23 (57)",
+        "Set row 3, col 5, cell 23 to value 7",
+        "End Rule 5: made 1 reductions",
+    };
+    EXPECT_EQ(ruleLines(5), expected);
+    EXPECT_EQ(engine.RuleStatistics[5].total, 1);
+}
+
+TEST_F(RuleFixture, Rule6AppliesAPairBeforeATripleAndFindsGroupsInBoxes)
+{
+    putCandidates(engine, {{73, "12"}, {74, "12"}, {75, "345"}, {76, "345"}, {77, "345"}, {78, "1234567"},
+                           {1, "49"}, {11, "49"}, {21, "149"}});
+    engine.ApplyRule6();
+    EXPECT_EQ(cand(78), "67");
+    EXPECT_EQ(cand(21), "1");
+    const Lines expected = {
+        "Apply Rule 6",
+        "Rule 6: 2 choice 12 found 2 times in row 9",
+        "Remove 12 from choice 1234567 in cell 78",
+        "Rule 6: 3 choice 345 found 3 times in row 9",
+        "Remove 345 from choice 34567 in cell 78",
+        "Rule 6: 2 choice 49 found 2 times in box 1",
+        "Remove 49 from choice 149 in cell 21",
+        "End Rule 6: made 3 reductions",
+    };
+    EXPECT_EQ(ruleLines(6), expected);
+    EXPECT_EQ(engine.RuleStatistics[6].total, 3);
+}
+
+TEST_F(RuleFixture, RunningOnFromARemovalStepGivesTheTargetItsNormalColoursBack)
+{
+    // A right click, or unticking Pause, during the wait switches to run-on,
+    // which turns the step's own restore into a no-op.
+    for (int how = 0; how < 2; ++how) {
+        view.log.clear();
+        putCandidates(engine, {{20, "35"}, {23, "2589"}});
+        engine.StepState = StepProceed;
+        view.onWait = [&] {
+            if (how == 0) engine.NextStepClicked(2);
+            else engine.setPause(false);
+            return true;
+        };
+        engine.ApplyRule2();
+        const auto& c = engine.colours();
+        EXPECT_EQ(cand(23), "289") << how;
+        EXPECT_EQ(engine.look(23).labelFore, c.CandidateForeColour) << how;
+        for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.look(cell).labelBack, c.CandidateBackColour) << how << " " << cell;
+    }
+}
