@@ -1,5 +1,7 @@
 #include "games/versus/awari/AwariPictures.h"
 
+#include "games/versus/common/VersusPictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -15,18 +17,11 @@ QColor sideColour(bool human)
     return human ? QColor(0, 150, 0) : QColor(190, 0, 0);
 }
 
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 } // namespace
 
 QImage potPicture(bool human)
 {
-    QImage image = blank(kPot, kPot);
+    QImage image = versus::blankPicture(kPot, kPot);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = sideColour(human);
@@ -41,7 +36,7 @@ QImage potPicture(bool human)
 
 QImage emptyPotPicture(bool human)
 {
-    QImage image = blank(kPot, kPot);
+    QImage image = versus::blankPicture(kPot, kPot);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = sideColour(human);
@@ -53,7 +48,7 @@ QImage emptyPotPicture(bool human)
 
 QImage arrowPicture(bool human)
 {
-    QImage image = blank(32, 32);
+    QImage image = versus::blankPicture(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor c = sideColour(human);
@@ -81,22 +76,12 @@ QImage arrowPicture(bool human)
 
 QImage handPicture()
 {
-    QImage image = blank(25, 37);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(QColor(255, 224, 189));
-    // Palm with a cuff at the top, the index finger pointing down.
-    p.drawRoundedRect(QRectF(4, 6, 17, 14), 4, 4);
-    p.drawRoundedRect(QRectF(10, 16, 6, 19), 3, 3);
-    p.setBrush(QColor(70, 90, 160));
-    p.drawRect(QRectF(5, 1, 15, 5));
-    return image;
+    return versus::handPicture(false, QColor(70, 90, 160), 37);
 }
 
 QImage iconPicture()
 {
-    QImage image = blank(32, 32);
+    QImage image = versus::blankPicture(32, 32);
     QPainter p(&image);
     p.drawImage(QRectF(0, 0, 18, 18), potPicture(false));
     p.drawImage(QRectF(14, 14, 18, 18), potPicture(true));

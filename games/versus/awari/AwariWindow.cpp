@@ -2,15 +2,12 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/combolist/ComboList.h"
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "games/versus/awari/AwariPictures.h"
+#include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
-#include "platform/files.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFrame>
@@ -79,29 +76,32 @@ AwariWindow::AwariWindow(QWidget* parent)
 
     // The score panel first: its record for this game is made and this run's
     // counters are zeroed.
-    score1_ = new Score(this);
-    score1_->setGeometry(twips(3480, 3720, 3615, 1815));
-    score1_->hide();
-    score1_->SetGame(QStringLiteral("Awari"));
-    score1_->SetAddgame(true);
-    score1_->SetReset(true);
+    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twips(3480, 3720, 3615, 1815), QStringLiteral("Awari"),
+                                                     QStringLiteral("Awari Help"), QStringLiteral("awari.htm"));
 
     buildBoard();
     buildCommands();
-    score1_->raise();
+    panels_->scorePanel()->raise();
 
     board_.StartBeadCount = 3;
     log_.LogCount = 0;
     startBeads_->setValue(3);
     label2_->setText(QStringLiteral("Start with 3 beads"));
-    mess_->SetCaption(QString::fromLatin1(kYourMove));
+    versus::setCaption(mess_, QString::fromLatin1(kYourMove));
     undox_->SetEnabled(false);
+    // The computer's pots stay enabled, pot 12 too, so each takes the
+    // right-button preview from the first game on.
 
     BeginGame();
     RefreshBoard();
 
     addTopLine(QStringLiteral("Computer is RED"), static_cast<qint32>(kComputerColour));
     addTopLine(QStringLiteral("Human is GREEN"), static_cast<qint32>(kHumanColour));
+
+    // Key preview: a control with the focus (the move log takes it when the
+    // window is activated) must not keep the keys from the window.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 AwariWindow::~AwariWindow() = default;
@@ -252,8 +252,8 @@ void AwariWindow::buildCommands()
     connect(takeComp_, &Cellpane::Click, this, &AwariWindow::forceClicked);
     connect(giveHint_, &Cellpane::MouseDown, this, [this](short&, short&, float&, float&) { hintPressed(); });
     connect(giveHint_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { hintReleased(); });
-    connect(scorex_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { showScore(); });
-    connect(helpx_, &Cellpane::Click, this, &AwariWindow::showHelp);
+    connect(scorex_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { panels_->showScore(); });
+    connect(helpx_, &Cellpane::Click, this, [this] { panels_->showHelp(); });
     connect(aboutx_, &Cellpane::Click, this, &AwariWindow::showAbout);
     connect(quitx_, &Cellpane::Click, this, &AwariWindow::exitProgram);
 }
@@ -274,7 +274,7 @@ void AwariWindow::ShowPot(int pot, QString& text)
             text.clear();
         }
     }
-    p->SetCaption(text);
+    versus::setCaption(p, text);
     tags_[static_cast<std::size_t>(pot)] = text;
 }
 
@@ -329,19 +329,19 @@ void AwariWindow::DeclareResult()
     QString text;
     if (margin > 0) {
         text = QStringLiteral("YOU WIN BY  %1 POINTS").arg(margin);
-        score1_->SetWon(true);
+        panels_->scorePanel()->SetWon(true);
     } else if (margin < 0) {
         text = QStringLiteral("COMPUTER WINS BY  %1 POINTS").arg(-margin);
-        score1_->SetWon(false);
+        panels_->scorePanel()->SetWon(false);
     } else {
         text = QStringLiteral("GAME DRAWN");
-        score1_->SetDraw(true);
+        panels_->scorePanel()->SetDraw(true);
     }
     addTopLine(text, kNoColour);
     gameEnded_ = true;
     for (Cellpane* p : pots_)
         p->SetEnabled(false);
-    mess_->SetCaption(text + QStringLiteral(" - click here to restart"));
+    versus::setCaption(mess_, text + QStringLiteral(" - click here to restart"));
     mess_->SetEnabled(true);
     mess_->show();
     log_.endGame();
@@ -370,7 +370,7 @@ void AwariWindow::potMouseUp(int pot, int button)
     if (!board_.BothSidesLive) {
         DeclareResult();
     } else if (result != -1 && board_.LastPot == kHumanBank) {
-        mess_->SetCaption(QString::fromLatin1(kExtraMoveLine));
+        versus::setCaption(mess_, QString::fromLatin1(kExtraMoveLine));
         LogMove(kKindHuman, kExtraMoveLine);
     } else if (result != -1) {
         computerTurn(TurnMode::Normal);
@@ -378,7 +378,7 @@ void AwariWindow::potMouseUp(int pot, int button)
         if (closing_)
             return;
         if (board_.BothSidesLive)
-            mess_->SetCaption(QString::fromLatin1(kYourMove));
+            versus::setCaption(mess_, QString::fromLatin1(kYourMove));
         else
             DeclareResult();
     }
@@ -411,7 +411,7 @@ void AwariWindow::potMouseMove(int pot)
     if (tag.toInt() != 0) {
         Cellpane* p = pots_[static_cast<std::size_t>(pot)];
         p->SetPicture(pots_[kHumanBank]->Picture());
-        p->SetCaption(tag);
+        versus::setCaption(p, tag);
     }
     hoverPot_ = pot;
 }
@@ -430,12 +430,33 @@ void AwariWindow::mouseMoveEvent(QMouseEvent* event)
     QWidget::mouseMoveEvent(event);
 }
 
+// Keys pressed in a control reach the game first; the control still gets them.
+bool AwariWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        handleKey(static_cast<QKeyEvent*>(event));
+        previewedKey_ = true;
+    } else if (event->type() == QEvent::KeyRelease) {
+        previewedKey_ = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void AwariWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (gameEnded_ || computerBusy_) {
-        event->accept();
+    // A key that a control passed up to the window was handled on its way in.
+    if (!previewedKey_)
+        handleKey(event);
+    previewedKey_ = false;
+    event->accept();
+}
+
+void AwariWindow::handleKey(const QKeyEvent* event)
+{
+    // While a hint is held the board shows the suggestion, swapped: a key
+    // must not play on it.
+    if (gameEnded_ || computerBusy_ || hintActive_)
         return;
-    }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (keyPot_ >= 0 && board_.PotBeads[static_cast<std::size_t>(keyPot_)] != 0 && enter) {
         potMouseUp(keyPot_, 1);
@@ -448,7 +469,6 @@ void AwariWindow::keyPressEvent(QKeyEvent* event)
                 break;
         }
     }
-    event->accept();
 }
 
 int AwariWindow::PlayHumanPot(int pot)
@@ -505,7 +525,8 @@ void AwariWindow::LogMove(int kind, const std::string& line)
         return;
     if (kind == kKindComputer) {
         if (pauseMoves_ && !closing_) {
-            mess_->SetCaption(QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
+            versus::setCaption(mess_,
+                               QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
             continueWait_ = 1;
             mess_->SetEnabled(true);
             commandFrame_->setEnabled(false);
@@ -543,7 +564,7 @@ void AwariWindow::messClicked()
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
     gameEnded_ = false;
-    mess_->SetCaption(QString::fromLatin1(kYourMove));
+    versus::setCaption(mess_, QString::fromLatin1(kYourMove));
     movesList_->Clear();
     BeginGame();
     startBeads_->setEnabled(true);
@@ -584,7 +605,7 @@ void AwariWindow::undoClicked()
 void AwariWindow::pauseClicked()
 {
     pauseMoves_ = !pauseMoves_;
-    pausex_->SetCaption(pauseMoves_ ? QStringLiteral("Pause at moves") : QStringLiteral("Do not pause"));
+    versus::setCaption(pausex_, pauseMoves_ ? QStringLiteral("Pause at moves") : QStringLiteral("Do not pause"));
 }
 
 void AwariWindow::forceClicked()
@@ -609,7 +630,7 @@ void AwariWindow::forceClicked()
     if (closing_)
         return;
     if (board_.BothSidesLive)
-        mess_->SetCaption(QStringLiteral("AGAIN YOUR MOVE NOW"));
+        versus::setCaption(mess_, QStringLiteral("AGAIN YOUR MOVE NOW"));
     else
         DeclareResult();
 }
@@ -642,34 +663,12 @@ void AwariWindow::hintReleased()
     hand_->hide();
 }
 
-void AwariWindow::showScore()
-{
-    score1_->SetShowScore(true);
-    score1_->setVisible(true);
-    score1_->raise();
-}
-
-void AwariWindow::showHelp()
-{
-    QString folder = QString::fromStdString(platform::programFolder().string());
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    if (!helpForm_)
-        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Awari Help"));
-    helpForm_->SetTag(folder + QStringLiteral("awari.htm"));
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
-}
-
 void AwariWindow::showAbout()
 {
-    AboutForm about(QStringLiteral("AWARI"),
-                    QStringLiteral("Awari - December 2026\n\nSow the beads of your green pots to the right, "
-                                   "capture from empty pots, and bank more beads than the computer."),
-                    iconPicture(), AboutForm::Closing::Standard, this);
-    about.setObjectName(QString::fromLatin1(kAboutObjectName));
-    about.exec();
+    versus::showAbout(this, QStringLiteral("AWARI"),
+                      QStringLiteral("Awari - December 2026\n\nSow the beads of your green pots to the right, "
+                                     "capture from empty pots, and bank more beads than the computer."),
+                      iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
 void AwariWindow::exitProgram()
@@ -685,10 +684,6 @@ void AwariWindow::closeEvent(QCloseEvent* event)
     continueWait_ = 0;
     if (waitLoop_)
         waitLoop_->quit();
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w != this && w->isVisible())
-            w->close();
-    }
+    versus::closeOtherWindows(this);
     event->accept();
 }

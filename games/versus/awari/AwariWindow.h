@@ -7,7 +7,8 @@
 // While the computer's turn runs (and so while a paused line waits for the
 // continue click), pot clicks, keys and the start-beads bar are refused, so a
 // human move can never start inside the computer's turn. Closing the window
-// ends a pending wait.
+// ends a pending wait. Keys reach the window before its controls, whichever
+// control has the focus.
 #pragma once
 
 #include "games/versus/awari/AwariBoard.h"
@@ -20,15 +21,17 @@
 #include <memory>
 
 class Cellpane;
-class HelpForm;
 class QEventLoop;
 class QFrame;
 class QLabel;
 class QScrollBar;
-class Score;
 
 namespace controls {
 class ComboList;
+}
+
+namespace versus {
+class ScoreAndHelp;
 }
 
 class AwariWindow : public QWidget {
@@ -56,8 +59,7 @@ public:
     Cellpane* helpButton() const { return helpx_; }
     Cellpane* aboutButton() const { return aboutx_; }
     Cellpane* exitButton() const { return quitx_; }
-    Score* scorePanel() const { return score1_; }
-    HelpForm* helpForm() const { return helpForm_.get(); }
+    const versus::ScoreAndHelp& panels() const { return *panels_; }
     QString potTag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
     const awari::AwariBoard& board() const { return board_; }
     bool gameEnded() const { return gameEnded_; }
@@ -68,6 +70,7 @@ public:
     static constexpr const char* kAboutObjectName = "AwariAbout";
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -87,6 +90,7 @@ private:
     void potMouseUp(int pot, int button);
     void potMouseDown(int pot, int button);
     void potMouseMove(int pot);
+    void handleKey(const QKeyEvent* event);
     int PlayHumanPot(int pot);
     void computerTurn(awari::TurnMode mode);
     void LogMove(int kind, const std::string& line);
@@ -100,8 +104,6 @@ private:
     void forceClicked();
     void hintPressed();
     void hintReleased();
-    void showScore();
-    void showHelp();
     void showAbout();
     void exitProgram();
     void takeUndoSnapshot();
@@ -122,6 +124,7 @@ private:
     bool hintGiven_ = false;
     bool computerBusy_ = false;
     bool closing_ = false;
+    bool previewedKey_ = false; // the key being pressed was handled by the filter
     int continueWait_ = 0;
     int keyPot_ = -1;
     int hoverPot_ = -1;
@@ -148,6 +151,5 @@ private:
     Cellpane* helpx_ = nullptr;
     Cellpane* aboutx_ = nullptr;
     Cellpane* quitx_ = nullptr;
-    Score* score1_ = nullptr;
-    std::unique_ptr<HelpForm> helpForm_;
+    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -1,24 +1,15 @@
 #include "games/versus/nim/NimPictures.h"
 
+#include "games/versus/common/VersusPictures.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace nim {
 
-namespace {
-
-QImage blank(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-} // namespace
-
 QImage diskPicture(bool raised)
 {
-    QImage image = blank(32, 32);
+    QImage image = versus::blankPicture(32, 32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor face = raised ? QColor(250, 200, 40) : QColor(40, 90, 200);
@@ -40,21 +31,12 @@ QImage diskPicture(bool raised)
 
 QImage handPicture()
 {
-    QImage image = blank(25, 33);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 1.2));
-    p.setBrush(QColor(255, 224, 189));
-    p.drawRoundedRect(QRectF(10, 1, 6, 18), 3, 3);  // index finger, up
-    p.drawRoundedRect(QRectF(4, 13, 17, 13), 4, 4); // palm
-    p.setBrush(QColor(190, 30, 30));
-    p.drawRect(QRectF(5, 26, 15, 6));                // cuff
-    return image;
+    return versus::handPicture(true, QColor(190, 30, 30), 33);
 }
 
 QImage iconPicture()
 {
-    QImage image = blank(32, 32);
+    QImage image = versus::blankPicture(32, 32);
     QPainter p(&image);
     for (int i = 0; i < 3; ++i)
         p.drawImage(QPointF(0, 6 - i * 6), diskPicture(i == 2));

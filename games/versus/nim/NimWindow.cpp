@@ -1,17 +1,14 @@
 #include "games/versus/nim/NimWindow.h"
 
 #include "controls/cellpane/Cellpane.h"
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
+#include "games/versus/common/VersusWindow.h"
 #include "games/versus/nim/NimPictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/sound.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QDir>
@@ -84,9 +81,9 @@ NimWindow::NimWindow(QWidget* parent)
     hintx_ = game->addAction(QStringLiteral("Hint"), this, &NimWindow::hintCommand);
     soundx_ = game->addAction(QStringLiteral("Sound"), this, &NimWindow::soundCommand);
     soundx_->setCheckable(true);
-    scorex_ = game->addAction(QStringLiteral("Score"), this, &NimWindow::scoreCommand);
+    scorex_ = game->addAction(QStringLiteral("Score"), this, [this] { panels_->showScore(); });
     game->addSeparator();
-    helpx_ = game->addAction(QStringLiteral("Help"), this, &NimWindow::helpCommand);
+    helpx_ = game->addAction(QStringLiteral("Help"), this, [this] { panels_->showHelp(); });
     aboutx_ = game->addAction(QStringLiteral("About"), this, &NimWindow::aboutCommand);
     game->addSeparator();
     exitx_ = game->addAction(QStringLiteral("Exit"), this, &NimWindow::exitCommand);
@@ -112,17 +109,13 @@ NimWindow::NimWindow(QWidget* parent)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     newgame_->SetFont(arial);
-    newgame_->SetCaption(QStringLiteral("New game"));
+    versus::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
 
     // 1. The score panel's record for this game; this run's counters zeroed.
-    score1_ = new Score(board_);
-    score1_->setGeometry(twips(1770, 3060, 3585, 1875));
-    score1_->hide();
-    score1_->SetGame(QStringLiteral("nim"));
-    score1_->SetAddgame(true);
-    score1_->SetReset(true);
+    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twips(1770, 3060, 3585, 1875), QStringLiteral("nim"),
+                                                     QStringLiteral("Nim Help"), QStringLiteral("nim.htm"));
 
     // 2. Sounds come from the folder the program was started in.
     soundFolder_ = QDir::currentPath();
@@ -450,7 +443,7 @@ void NimWindow::diskReleased(int index)
     playsound(endSound_);
     if (gameOver_) {
         newgame_->setVisible(true);
-        newgame_->SetCaption(endMessage_);
+        versus::setCaption(newgame_, endMessage_);
         comhand_->hide();
         label1_->hide();
     }
@@ -461,7 +454,7 @@ void NimWindow::endGame(const NimEnd& end)
     gameOver_ = true;
     endMessage_ = QString::fromStdString(end.message);
     endSound_ = QString::fromStdString(end.sound);
-    score1_->SetWon(end.outcome == Outcome::Won);
+    panels_->scorePanel()->SetWon(end.outcome == Outcome::Won);
 }
 
 // --- sizing mode ---
@@ -501,7 +494,7 @@ void NimWindow::sizeCommand()
     gameOver_ = true;
     sizing_ = true;
     templateLeft_ = origin_;
-    newgame_->SetCaption(QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
+    versus::setCaption(newgame_, QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
     for (std::size_t i = 1; i < disks_.size(); ++i)
         disks_[i].image->hide();
     rect_->hide();
@@ -544,7 +537,7 @@ void NimWindow::newGameClicked()
             noOfDisks_[slot]->setText(QStringLiteral(" 0"));
         centrePiles();
     }
-    newgame_->SetCaption(QStringLiteral("NEW GAME"));
+    versus::setCaption(newgame_, QStringLiteral("NEW GAME"));
     gameOver_ = false;
     unloadDisks();
     comhand_->hide();
@@ -575,7 +568,7 @@ void NimWindow::hintCommand()
     if (hint.decided) {
         // The outcome is shown; the game goes on and records its result
         // only when it ends.
-        newgame_->SetCaption(QString::fromStdString(hint.message));
+        versus::setCaption(newgame_, QString::fromStdString(hint.message));
         return;
     }
     label1_->hide();
@@ -586,7 +579,7 @@ void NimWindow::hintCommand()
     pos_.lastPile = hint.pile;
     pos_.lastCount = hint.count;
     if (!hint.message.empty())
-        newgame_->SetCaption(QString::fromStdString(hint.message));
+        versus::setCaption(newgame_, QString::fromStdString(hint.message));
 }
 
 void NimWindow::soundCommand()
@@ -595,34 +588,12 @@ void NimWindow::soundCommand()
     soundx_->setChecked(soundOn_);
 }
 
-void NimWindow::scoreCommand()
-{
-    score1_->SetShowScore(true);
-    score1_->setVisible(true);
-    score1_->raise();
-}
-
-void NimWindow::helpCommand()
-{
-    QString folder = QString::fromStdString(platform::programFolder().string());
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    if (!helpForm_)
-        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Nim Help"));
-    helpForm_->SetTag(folder + QStringLiteral("nim.htm"));
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
-}
-
 void NimWindow::aboutCommand()
 {
-    AboutForm about(QStringLiteral("NIM"),
-                    QStringLiteral("Nim - December 2026\n\nTake one or more disks from one pile at a time. "
-                                   "Whoever takes the last disk loses."),
-                    iconPicture(), AboutForm::Closing::Standard, this);
-    about.setObjectName(QString::fromLatin1(kAboutObjectName));
-    about.exec();
+    versus::showAbout(this, QStringLiteral("NIM"),
+                      QStringLiteral("Nim - December 2026\n\nTake one or more disks from one pile at a time. "
+                                     "Whoever takes the last disk loses."),
+                      iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
 void NimWindow::exitCommand()
@@ -634,10 +605,6 @@ void NimWindow::exitCommand()
 // Closing ends the program: every other window is closed, whatever its caption.
 void NimWindow::closeEvent(QCloseEvent* event)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows) {
-        if (w != this && w->isVisible())
-            w->close();
-    }
+    versus::closeOtherWindows(this);
     event->accept();
 }

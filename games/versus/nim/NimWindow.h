@@ -17,11 +17,13 @@
 #include <vector>
 
 class Cellpane;
-class HelpForm;
 class QAction;
 class QFrame;
 class QLabel;
-class Score;
+
+namespace versus {
+class ScoreAndHelp;
+}
 
 class NimWindow : public QMainWindow {
     Q_OBJECT
@@ -50,8 +52,7 @@ public:
     QAction* helpAction() const { return helpx_; }
     QAction* aboutAction() const { return aboutx_; }
     QAction* exitAction() const { return exitx_; }
-    Score* scorePanel() const { return score1_; }
-    HelpForm* helpForm() const { return helpForm_.get(); }
+    const versus::ScoreAndHelp& panels() const { return *panels_; }
     // Left edge of pile 1's disks, in twips.
     int templateLeft() const { return templateLeft_; }
     int origin() const { return origin_; }
@@ -89,8 +90,6 @@ private:
     void sizeCommand();
     void hintCommand();
     void soundCommand();
-    void scoreCommand();
-    void helpCommand();
     void aboutCommand();
     void exitCommand();
 
@@ -114,7 +113,6 @@ private:
     QWidget* board_ = nullptr;
     QFrame* rect_ = nullptr;
     Cellpane* newgame_ = nullptr;
-    Score* score1_ = nullptr;
     QLabel* comhand_ = nullptr;
     QLabel* label1_ = nullptr;
     std::array<QLabel*, 9> noOfDisks_{};
@@ -127,5 +125,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    std::unique_ptr<HelpForm> helpForm_;
+    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -6,17 +6,13 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
+#include "games/versus/common/VersusWindow.h"
+#include "tests/support/window_test_env.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -25,36 +21,21 @@
 
 namespace {
 
+using testsupport::click;
+using testsupport::hover;
+
 class AwariWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        oldCurrent_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        platform::setDialogs(&dialogs_);
-        QApplication::setQuitOnLastWindowClosed(false);
-        // Quick clicks on one button are single clicks here.
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+        ASSERT_TRUE(env_.isValid());
         window_ = std::make_unique<AwariWindow>();
         window_->show();
     }
 
-    void TearDown() override
-    {
-        window_.reset();
-        platform::setDialogs(nullptr);
-        platform::setProgramFolder(std::nullopt);
-        QDir::setCurrent(oldCurrent_);
-    }
+    void TearDown() override { window_.reset(); }
 
     AwariWindow& w() { return *window_; }
-
-    static void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(widget, button, {}, widget->rect().center());
-    }
 
     QStringList logLines() const
     {
@@ -96,9 +77,7 @@ protected:
         return false;
     }
 
-    platform::ScriptedDialogs dialogs_;
-    QTemporaryDir dir_;
-    QString oldCurrent_;
+    testsupport::WindowTestEnv env_;
     std::unique_ptr<AwariWindow> window_;
 };
 
@@ -341,12 +320,6 @@ TEST_F(AwariWindowTest, RightButtonPreviewsAnyPotAndLeftClickOnComputerPotDoesNo
 
 TEST_F(AwariWindowTest, HoverHighlightsAHumanPotAndTheBackgroundClearsIt)
 {
-    auto hover = [](QWidget* widget) {
-        const QPointF at = QRectF(widget->rect()).center();
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    };
     const QImage full = w().pot(2)->Picture();
     const QImage emptyLook = w().pot(6)->Picture();
     hover(w().pot(2));
@@ -403,6 +376,60 @@ TEST_F(AwariWindowTest, KeyboardCursorAndEnterPlayAPot)
     EXPECT_EQ(w().keyPot(), 1);
     QTest::keyClick(&w(), Qt::Key_Return);
     EXPECT_TRUE(logLines().contains("#001>Move   3 from B"));
+}
+
+TEST_F(AwariWindowTest, KeysReachTheGameWhicheverControlHasTheFocus)
+{
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    ASSERT_NE(focused, &w()) << "a control takes the focus when the window is activated";
+
+    QTest::keyClick(focused, Qt::Key_Right);
+    EXPECT_EQ(w().keyPot(), 0);
+    // A label passes the key on to the window: it still counts once.
+    QTest::keyClick(w().potName(0), Qt::Key_Right);
+    EXPECT_EQ(w().keyPot(), 1);
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_TRUE(logLines().contains("#001>Move   3 from B")) << logLines().join('|').toStdString();
+}
+
+TEST_F(AwariWindowTest, KeysPlayNothingWhileAHintIsHeld)
+{
+    QTest::keyClick(&w(), Qt::Key_Right);
+    ASSERT_EQ(w().keyPot(), 0);
+    const auto before = pots();
+    const QStringList logBefore = logLines();
+    QTest::mousePress(w().hintButton(), Qt::LeftButton, {}, w().hintButton()->rect().center());
+    QTest::keyClick(&w(), Qt::Key_Return);
+    QTest::keyClick(&w(), Qt::Key_Right);
+    QTest::mouseRelease(w().hintButton(), Qt::LeftButton, {}, w().hintButton()->rect().center());
+    EXPECT_EQ(pots(), before);
+    EXPECT_EQ(logLines().size(), logBefore.size() + 1) << "only the hint line: " << logLines().join('|').toStdString();
+    EXPECT_FALSE(w().undoButton()->Enabled());
+    EXPECT_EQ(w().keyPot(), 0);
+    QTest::keyClick(&w(), Qt::Key_Return);
+    EXPECT_TRUE(logLines().contains("#001>Move   3 from A")) << "keys work again after the release";
+}
+
+TEST_F(AwariWindowTest, ChangedCaptionsAreCentredAtOnce)
+{
+    w().startBeads()->setValue(12);
+    for (int i : {0, 7, 12}) {
+        ASSERT_EQ(w().pot(i)->Caption(), "12");
+        EXPECT_LE(testsupport::captionOffCentre(w().pot(i)), 1) << "pot " << i;
+    }
+    w().startBeads()->setValue(3);
+
+    click(w().pot(3)); // ends in the bank: a long status text
+    ASSERT_EQ(w().mess()->Caption(), "Last entry into the bank; move again");
+    EXPECT_LE(testsupport::captionOffCentre(w().mess()), 1);
+    EXPECT_LE(testsupport::captionOffCentre(w().pot(6)), 1);
+
+    click(w().pauseButton());
+    ASSERT_EQ(w().pauseButton()->Caption(), "Pause at moves");
+    EXPECT_LE(testsupport::captionOffCentre(w().pauseButton()), 1);
 }
 
 TEST_F(AwariWindowTest, StartCountChangesOnlyBeforeTheFirstMove)
@@ -470,37 +497,28 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
 
 TEST_F(AwariWindowTest, ScoreButtonShowsThePanel)
 {
-    EXPECT_FALSE(w().scorePanel()->isVisible());
+    EXPECT_FALSE(w().panels().scorePanel()->isVisible());
     click(w().scoreButton());
-    EXPECT_TRUE(w().scorePanel()->isVisible());
+    EXPECT_TRUE(w().panels().scorePanel()->isVisible());
 }
 
 TEST_F(AwariWindowTest, HelpOpensThePageInTheProgramFolder)
 {
     click(w().helpButton());
-    ASSERT_NE(w().helpForm(), nullptr);
-    EXPECT_TRUE(w().helpForm()->isVisible());
-    EXPECT_EQ(w().helpForm()->windowTitle(), "Awari Help");
-    EXPECT_EQ(w().helpForm()->Tag(), dir_.path() + "/awari.htm");
+    ASSERT_NE(w().panels().helpForm(), nullptr);
+    EXPECT_TRUE(w().panels().helpForm()->isVisible());
+    EXPECT_EQ(w().panels().helpForm()->windowTitle(), "Awari Help");
+    EXPECT_EQ(w().panels().helpForm()->Tag(), env_.path() + "/awari.htm");
 
     platform::setProgramFolder(std::filesystem::path("/"));
     click(w().helpButton());
-    EXPECT_EQ(w().helpForm()->Tag(), "/awari.htm");
+    EXPECT_EQ(w().panels().helpForm()->Tag(), "/awari.htm");
 }
 
 TEST_F(AwariWindowTest, AboutShowsTheProgramsTexts)
 {
-    QString title;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == AwariWindow::kAboutObjectName && top->isVisible()) {
-                title = top->windowTitle();
-                top->close();
-            }
-        }
-    });
-    click(w().aboutButton());
-    EXPECT_EQ(title, "About AWARI");
+    EXPECT_EQ(testsupport::captionOfModal(AwariWindow::kAboutObjectName, [&] { click(w().aboutButton()); }),
+              "About AWARI");
 }
 
 TEST_F(AwariWindowTest, ExitEndsEvenWithAnotherWindowOfTheSameCaption)
@@ -509,9 +527,9 @@ TEST_F(AwariWindowTest, ExitEndsEvenWithAnotherWindowOfTheSameCaption)
     twin.setWindowTitle("AWARI");
     twin.show();
     click(w().helpButton());
-    ASSERT_TRUE(w().helpForm()->isVisible());
+    ASSERT_TRUE(w().panels().helpForm()->isVisible());
     click(w().exitButton());
     EXPECT_FALSE(twin.isVisible());
-    EXPECT_FALSE(w().helpForm()->isVisible());
+    EXPECT_FALSE(w().panels().helpForm()->isVisible());
     EXPECT_FALSE(w().isVisible());
 }

@@ -4,35 +4,28 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
+#include "games/versus/common/VersusWindow.h"
 #include "platform/sound.h"
+#include "tests/support/window_test_env.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::click;
+using testsupport::hover;
 
 class NimWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        oldCurrent_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        platform::setDialogs(&dialogs_);
+        ASSERT_TRUE(env_.isValid());
         platform::setSoundPlayer(&sounds_);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         window_ = std::make_unique<NimWindow>();
         window_->show();
     }
@@ -41,25 +34,9 @@ protected:
     {
         window_.reset();
         platform::setSoundPlayer(nullptr);
-        platform::setDialogs(nullptr);
-        platform::setProgramFolder(std::nullopt);
-        QDir::setCurrent(oldCurrent_);
     }
 
     NimWindow& w() { return *window_; }
-
-    static void hover(QWidget* widget)
-    {
-        const QPointF at = QRectF(widget->rect()).center();
-        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(widget, &move);
-    }
-
-    static void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton)
-    {
-        QTest::mouseClick(widget, button, {}, widget->rect().center());
-    }
 
     int sizeShown(int slot) const { return window_->sizeLabel(slot)->text().trimmed().toInt(); }
 
@@ -108,10 +85,8 @@ protected:
         }
     }
 
-    platform::ScriptedDialogs dialogs_;
+    testsupport::WindowTestEnv env_;
     platform::RecordingSoundPlayer sounds_;
-    QTemporaryDir dir_;
-    QString oldCurrent_;
     std::unique_ptr<NimWindow> window_;
 };
 
@@ -129,7 +104,7 @@ TEST_F(NimWindowTest, StartUpDrawsThreePilesOf3To16)
     EXPECT_EQ(w().templateLeft(), w().origin() + 3 * 600) << "three piles are centred";
     EXPECT_EQ(w().newGameButton()->Caption(), "New game");
     EXPECT_FALSE(w().soundAction()->isChecked());
-    EXPECT_FALSE(w().scorePanel()->isVisible());
+    EXPECT_FALSE(w().panels().scorePanel()->isVisible());
     EXPECT_EQ(counters().values[0], 0) << "the record is added at start-up";
 }
 
@@ -218,6 +193,22 @@ TEST_F(NimWindowTest, LeavingOneDiskWinsAndIsRecorded)
     expectBoardMatchesPosition();
 }
 
+TEST_F(NimWindowTest, MessageLineCaptionsAreCentredAtOnce)
+{
+    w().sizeAction()->trigger();
+    ASSERT_EQ(w().newGameButton()->Caption(), "CLICK HERE WHEN FINISHED SIZES");
+    EXPECT_LE(testsupport::captionOffCentre(w().newGameButton()), 1);
+
+    click(w().newGameButton());
+    ASSERT_EQ(w().newGameButton()->Caption(), "NEW GAME");
+    EXPECT_LE(testsupport::captionOffCentre(w().newGameButton()), 1);
+
+    setPiles({1, 3});
+    click(w().pileDisks(2).front());
+    ASSERT_EQ(w().newGameButton()->Caption(), " COMPUTER WILL TAKE THE LAST DISK - YOU HAVE WON ");
+    EXPECT_LE(testsupport::captionOffCentre(w().newGameButton()), 1);
+}
+
 TEST_F(NimWindowTest, ComputerLeavingOneDiskLosesTheGame)
 {
     w().soundAction()->trigger();
@@ -258,7 +249,7 @@ TEST_F(NimWindowTest, SizingModeLimitsAndRefusesFewerThanTwoPiles)
             click(w().sizeLabel(slot), Qt::RightButton);
     EXPECT_FALSE(w().sizeBar(0)->isVisible());
     click(w().newGameButton());
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Must have at least two piles remaining"});
+    EXPECT_EQ(env_.dialogs().messageTexts(), QStringList{"Must have at least two piles remaining"});
     EXPECT_TRUE(w().sizing());
 
     click(w().sizeLabel(5));
@@ -364,25 +355,16 @@ TEST_F(NimWindowTest, FullGameAgainstTheComputerIsRecorded)
 TEST_F(NimWindowTest, ScoreHelpAndAbout)
 {
     w().scoreAction()->trigger();
-    EXPECT_TRUE(w().scorePanel()->isVisible());
+    EXPECT_TRUE(w().panels().scorePanel()->isVisible());
 
     w().helpAction()->trigger();
-    ASSERT_NE(w().helpForm(), nullptr);
-    EXPECT_TRUE(w().helpForm()->isVisible());
-    EXPECT_EQ(w().helpForm()->windowTitle(), "Nim Help");
-    EXPECT_EQ(w().helpForm()->Tag(), dir_.path() + "/nim.htm");
+    ASSERT_NE(w().panels().helpForm(), nullptr);
+    EXPECT_TRUE(w().panels().helpForm()->isVisible());
+    EXPECT_EQ(w().panels().helpForm()->windowTitle(), "Nim Help");
+    EXPECT_EQ(w().panels().helpForm()->Tag(), env_.path() + "/nim.htm");
 
-    QString title;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == NimWindow::kAboutObjectName && top->isVisible()) {
-                title = top->windowTitle();
-                top->close();
-            }
-        }
-    });
-    w().aboutAction()->trigger();
-    EXPECT_EQ(title, "About NIM");
+    EXPECT_EQ(testsupport::captionOfModal(NimWindow::kAboutObjectName, [&] { w().aboutAction()->trigger(); }),
+              "About NIM");
 }
 
 TEST_F(NimWindowTest, ExitPlaysThanksAndEndsEvenWithAnotherWindowOfTheSameCaption)
@@ -394,7 +376,7 @@ TEST_F(NimWindowTest, ExitPlaysThanksAndEndsEvenWithAnotherWindowOfTheSameCaptio
     w().helpAction()->trigger();
     w().exitAction()->trigger();
     EXPECT_FALSE(twin.isVisible());
-    EXPECT_FALSE(w().helpForm()->isVisible());
+    EXPECT_FALSE(w().panels().helpForm()->isVisible());
     EXPECT_FALSE(w().isVisible());
     EXPECT_EQ(sounds_.played().last(), QDir::currentPath() + "/thanks.wav");
 }
