@@ -49,6 +49,24 @@ function(suite_library name)
   suite_warnings(${name})
 endfunction()
 
+# suite_copy_data(Program folder): after each build of Program, copies the
+# files of `folder` into its program folder, leaving alone any file the program
+# changed there unless the shipped copy itself changed.
+# Runs at every build of Program (hashing a few files is cheap), so a changed
+# help page or word list reaches the program folder without a relink.
+function(suite_copy_data name folder)
+  string(MAKE_C_IDENTIFIER "${folder}" stampName)
+  set(target ${name}_data_${stampName})
+  string(SHA1 shortName "${target}")
+  string(SUBSTRING "${shortName}" 0 10 shortName)
+  add_custom_target(${name}_data_${shortName}
+    COMMAND ${CMAKE_COMMAND} -DSRC=${folder} -DDST=${SUITE_BIN}/${name}
+            -DSTAMPS=${CMAKE_BINARY_DIR}/data-stamps/${name}/${stampName}
+            -P ${SUITE_ROOT}/cmake/copy_data.cmake
+    VERBATIM)
+  add_dependencies(${name} ${name}_data_${shortName})
+endfunction()
+
 # suite_program(Name SOURCES ... [LIBS ...])
 # Builds build/bin/<Name>/<Name> and copies the module's data/ folder beside it,
 # so that folder is the program folder.
@@ -62,10 +80,7 @@ function(suite_program name)
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   suite_warnings(${name})
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
-    add_custom_command(TARGET ${name} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_directory
-              ${CMAKE_CURRENT_SOURCE_DIR}/data ${SUITE_BIN}/${name}
-      VERBATIM)
+    suite_copy_data(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()

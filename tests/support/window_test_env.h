@@ -1,9 +1,10 @@
 // Help for tests that drive a program window offscreen as a user would.
 //
 // WindowTestEnv gives the test a private folder that is both the current
-// folder and the program folder, scripted message and file dialogs, and quick
-// clicks that never pair into double clicks; it puts everything back when it
-// goes. Declare it before the window under test, so the window goes first.
+// folder and the program folder, scripted message and file dialogs (its own,
+// or ones the test passes in), and quick clicks that never pair into double
+// clicks; it puts everything back when it goes. Declare it before the window
+// under test, so the window goes first.
 #pragma once
 
 #include "platform/dialogs.h"
@@ -25,16 +26,11 @@ namespace testsupport {
 
 class WindowTestEnv {
 public:
-    WindowTestEnv() : oldCurrent_(QDir::currentPath())
-    {
-        if (dir_.isValid()) {
-            QDir::setCurrent(dir_.path());
-            platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        }
-        platform::setDialogs(&dialogs_);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
-    }
+    WindowTestEnv() : WindowTestEnv(nullptr) {}
+
+    // Answers the window's dialogs from `dialogs`, which must outlive this
+    // (declare it first), in place of the environment's own.
+    explicit WindowTestEnv(platform::ScriptedDialogs& dialogs) : WindowTestEnv(&dialogs) {}
 
     ~WindowTestEnv()
     {
@@ -48,12 +44,39 @@ public:
 
     bool isValid() const { return dir_.isValid(); }
     QString path() const { return dir_.path(); }
-    platform::ScriptedDialogs& dialogs() { return dialogs_; }
+    platform::ScriptedDialogs& dialogs() { return *dialogs_; }
 
 private:
+    explicit WindowTestEnv(platform::ScriptedDialogs* dialogs)
+        : oldCurrent_(QDir::currentPath()), dialogs_(dialogs ? dialogs : &ownDialogs_)
+    {
+        if (dir_.isValid()) {
+            QDir::setCurrent(dir_.path());
+            platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
+        }
+        platform::setDialogs(dialogs_);
+        QApplication::setQuitOnLastWindowClosed(false);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
+    }
+
     QTemporaryDir dir_;
     QString oldCurrent_;
-    platform::ScriptedDialogs dialogs_;
+    platform::ScriptedDialogs ownDialogs_;
+    platform::ScriptedDialogs* dialogs_;
+};
+
+// Scripted answers that also let a test look at the window while a message
+// box is up: `onMessage` runs before each message is answered.
+class WatchingDialogs : public platform::ScriptedDialogs {
+public:
+    std::function<void()> onMessage;
+
+    platform::MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedDialogs::message(request, parent);
+    }
 };
 
 // A press and release in the middle of the widget.

@@ -17,39 +17,48 @@ void setCaption(Cellpane* button, const QString& caption)
     button->DrawCellpane();
 }
 
-ScoreAndHelp::ScoreAndHelp(QWidget* parent, const QRect& geometry, const QString& game, const QString& helpCaption,
-                           const QString& helpPage)
-    : helpCaption_(helpCaption), helpPage_(helpPage)
+Score* placeScorePanel(QWidget* parent, const QRect& geometry, const QString& game)
 {
-    score_ = new Score(parent);
-    score_->setGeometry(geometry);
-    score_->hide();
-    score_->SetGame(game);
-    score_->SetAddgame(true);
-    score_->SetReset(true);
+    auto* score = new Score(parent);
+    score->setGeometry(geometry);
+    score->hide();
+    score->SetGame(game);
+    score->SetAddgame(true);
+    score->SetReset(true);
+    return score;
 }
 
-ScoreAndHelp::~ScoreAndHelp() = default;
-
-void ScoreAndHelp::showScore()
+void showScorePanel(Score* score)
 {
-    score_->SetShowScore(true);
-    score_->setVisible(true);
-    score_->raise();
+    score->SetShowScore(true);
+    score->setVisible(true);
+    score->raise();
 }
 
-void ScoreAndHelp::showHelp()
+HelpPage::HelpPage(const QString& caption, const QString& page) : caption_(caption), page_(page) {}
+
+HelpPage::~HelpPage() = default;
+
+void HelpPage::show()
 {
     QString folder = QString::fromStdString(platform::programFolder().string());
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    if (!help_)
-        help_ = std::make_unique<HelpForm>(helpCaption_);
-    help_->SetTag(folder + helpPage_);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    if (!form_)
+        form_ = std::make_unique<HelpForm>(caption_);
+    form_->SetTag(folder + page_);
+    form_->show();
+    form_->raise();
+    form_->activateWindow();
 }
+
+ScoreAndHelp::ScoreAndHelp(QWidget* parent, const QRect& geometry, const QString& game, const QString& helpCaption,
+                           const QString& helpPage)
+    : score_(placeScorePanel(parent, geometry, game)), help_(helpCaption, helpPage)
+{
+}
+
+ScoreAndHelp::~ScoreAndHelp() = default;
 
 void showAbout(QWidget* parent, const QString& programName, const QString& aboutText, const QImage& icon,
                const QString& objectName)

@@ -1,5 +1,6 @@
 // What the versus game windows share: the hidden score panel and the help
-// window that each places, the commands that show them and the about window,
+// window that each places (together or alone), the commands that show them
+// and the about window,
 // box-button captions that are centred at once, and closing the program's
 // other windows when a game window closes.
 #pragma once
@@ -21,6 +22,33 @@ namespace versus {
 // stand off to the right and be cut off.
 void setCaption(Cellpane* button, const QString& caption);
 
+// Places a hidden score panel on `parent` at `geometry` (pixels), names its
+// game, adds the game's record when the score file has none and zeroes this
+// run's counters.
+Score* placeScorePanel(QWidget* parent, const QRect& geometry, const QString& game);
+
+// Fills the panel with the game's counters and brings it to the front.
+void showScorePanel(Score* score);
+
+// The help window of one game window: made at its first showing and kept,
+// so showing it again brings back the same window.
+class HelpPage {
+public:
+    HelpPage(const QString& caption, const QString& page);
+    ~HelpPage();
+
+    // Null until the page is first shown.
+    HelpForm* form() const { return form_.get(); }
+
+    // Shows the page from the program folder, modeless.
+    void show();
+
+private:
+    std::unique_ptr<HelpForm> form_;
+    QString caption_;
+    QString page_;
+};
+
 // The score panel and the help window of one game window.
 class ScoreAndHelp {
 public:
@@ -32,18 +60,16 @@ public:
     ~ScoreAndHelp();
 
     Score* scorePanel() const { return score_; }
-    HelpForm* helpForm() const { return help_.get(); }
+    HelpForm* helpForm() const { return help_.form(); }
 
     // Fills the panel with the game's counters and brings it to the front.
-    void showScore();
+    void showScore() { showScorePanel(score_); }
     // Shows the help page from the program folder, modeless.
-    void showHelp();
+    void showHelp() { help_.show(); }
 
 private:
     Score* score_ = nullptr;
-    std::unique_ptr<HelpForm> help_;
-    QString helpCaption_;
-    QString helpPage_;
+    HelpPage help_;
 };
 
 // Shows the about window modally; `objectName` lets tests find it.

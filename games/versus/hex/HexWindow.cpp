@@ -1,11 +1,7 @@
 #include "games/versus/hex/HexWindow.h"
 
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -104,7 +100,7 @@ HexWindow::HexWindow(QWidget* parent)
     squarex_->setChecked(true);
     increasex_ = sizex_->addAction(QStringLiteral("Increase"), this, [this] { changeSize(1); });
     decreasex_ = sizex_->addAction(QStringLiteral("Decrease"), this, [this] { changeSize(-1); });
-    helpx_ = menuBar()->addAction(QStringLiteral("Help"), this, &HexWindow::showHelp);
+    helpx_ = menuBar()->addAction(QStringLiteral("Help"), this, [this] { help_.show(); });
     aboutx_ = menuBar()->addAction(QStringLiteral("About"), this, &HexWindow::showAbout);
     exitx_ = menuBar()->addAction(QStringLiteral("Exit"), this, &QWidget::close);
 
@@ -283,36 +279,18 @@ void HexWindow::startPresetGame()
     view_->update();
 }
 
-void HexWindow::showHelp()
-{
-    QString folder = QString::fromStdString(platform::programFolder().string());
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    if (!helpForm_)
-        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Hex Help"));
-    helpForm_->SetTag(folder + QStringLiteral("hex.htm"));
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
-}
-
 void HexWindow::showAbout()
 {
-    AboutForm about(QStringLiteral("HEX"),
-                    QStringLiteral("Hex - December 2026\n\nJoin the left and right edges with green stones "
-                                   "before the computer joins the top and bottom with red ones."),
-                    iconPicture(), AboutForm::Closing::Standard, this);
-    about.setObjectName(QString::fromLatin1(kAboutObjectName));
-    about.exec();
+    versus::showAbout(this, QStringLiteral("HEX"),
+                      QStringLiteral("Hex - December 2026\n\nJoin the left and right edges with green stones "
+                                     "before the computer joins the top and bottom with red ones."),
+                      iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
 // Exit and the close box end the program with every other window of it,
 // whatever its caption.
 void HexWindow::closeEvent(QCloseEvent* event)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (w != this && w->isVisible())
-            w->close();
+    versus::closeOtherWindows(this);
     event->accept();
 }

@@ -3,10 +3,10 @@
 // green with the mouse; the computer's red reply runs inside the same click.
 #pragma once
 
+#include "games/versus/common/VersusWindow.h"
 #include "games/versus/hex/HexGame.h"
 
 #include <QMainWindow>
-#include <memory>
 #include <set>
 
 class HelpForm;
@@ -45,7 +45,7 @@ public:
     QAction* helpAction() const { return helpx_; }
     QAction* aboutAction() const { return aboutx_; }
     QAction* exitAction() const { return exitx_; }
-    HelpForm* helpForm() const { return helpForm_.get(); }
+    HelpForm* helpForm() const { return help_.form(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,7 +65,6 @@ private:
     void changeSize(int delta);
     void presetBoard();
     void startPresetGame();
-    void showHelp();
     void showAbout();
 
     hex::HexGame game_;
@@ -86,5 +85,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    std::unique_ptr<HelpForm> helpForm_;
+    versus::HelpPage help_{QStringLiteral("Hex Help"), QStringLiteral("hex.htm")};
 };

@@ -1,15 +1,15 @@
 #include "games/versus/octavel/OctavelWindow.h"
 
 #include "controls/combolist/ComboList.h"
-#include "controls/common/AboutForm.h"
 #include "controls/score/Score.h"
+#include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -119,7 +119,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     green_ = pointPicture(QColor(0, 170, 0));
 
     auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
-    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, &OctavelWindow::showScores);
+    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { versus::showScorePanel(score1_); });
     helpx_ = gamex->addAction(QStringLiteral("Help"), this, &OctavelWindow::showRules);
     aboutx_ = gamex->addAction(QStringLiteral("About"), this, &OctavelWindow::showAbout);
     gamex->addSeparator();
@@ -164,9 +164,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
         num->setGeometry(twipsRect(left, top, 285, 255));
     }
 
-    score1_ = new Score(frame1_);
-    score1_->setGeometry(twipsRect(1380, 1980, 3825, 2175));
-    score1_->hide();
+    score1_ = versus::placeScorePanel(frame1_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
 
     frame2_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
     QFont arial(QStringLiteral("Arial"));
@@ -186,9 +184,6 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     connect(command3_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
 
     // Load.
-    score1_->SetGame(QStringLiteral("Octavel"));
-    score1_->SetAddgame(true);
-    score1_->SetReset(true);
     dragSource_ = -1;
     game_.MoveCount = 0;
     movesList_->setDropDownHeight(5360);
@@ -335,13 +330,6 @@ void OctavelWindow::computerStart()
     ShowBoard();
 }
 
-void OctavelWindow::showScores()
-{
-    score1_->SetShowScore(true);
-    score1_->setVisible(true);
-    score1_->raise();
-}
-
 void OctavelWindow::showRules()
 {
     platform::msgBox(rulesText(), platform::MsgButtons::Ok, QString(), platform::MsgIcon::None, 1, this);
@@ -349,21 +337,15 @@ void OctavelWindow::showRules()
 
 void OctavelWindow::showAbout()
 {
-    QImage icon = green_;
-    AboutForm about(QStringLiteral("Octavel"),
-                    QStringLiteral("Octavel - the nine-point star game\nMay 2004\n\n"
-                                   "Leave the computer's red stones no move to make."),
-                    icon, AboutForm::Closing::Standard, this);
-    about.setObjectName(QString::fromLatin1(kAboutObjectName));
-    about.exec();
+    versus::showAbout(this, QStringLiteral("Octavel"),
+                      QStringLiteral("Octavel - the nine-point star game\nMay 2004\n\n"
+                                     "Leave the computer's red stones no move to make."),
+                      green_, QString::fromLatin1(kAboutObjectName));
 }
 
 // Exit ends the program at once, with every other window of it.
 void OctavelWindow::closeEvent(QCloseEvent* event)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (w != this && w->isVisible())
-            w->close();
+    versus::closeOtherWindows(this);
     event->accept();
 }

@@ -58,7 +58,6 @@ private:
     void addLine(const QString& text, int colourNumber, const QString& font = QString());
     void playMove(int from, int to);
     void computerStart();
-    void showScores();
     void showRules();
     void showAbout();
     int slotAt(QPoint windowPos) const;

@@ -1,17 +1,15 @@
 #include "games/versus/tiplo/TiploWindow.h"
 
 #include "controls/cellpane/Cellpane.h"
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
+#include "games/versus/common/VersusWindow.h"
 #include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/random.h"
 #include "platform/units.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -138,19 +136,15 @@ TiploWindow::TiploWindow(QWidget* parent)
     connect(comStart_, &Cellpane::Click, this, &TiploWindow::comStart);
     connect(userPlaced_, &Cellpane::Click, this, &TiploWindow::userPlaced);
     connect(anotherGame_, &Cellpane::Click, this, &TiploWindow::anotherGame);
-    connect(scorex_, &Cellpane::Click, this, &TiploWindow::showScore);
-    connect(giveHelp_, &Cellpane::Click, this, &TiploWindow::showHelp);
+    connect(scorex_, &Cellpane::Click, this, [this] { panels_->showScore(); });
+    connect(giveHelp_, &Cellpane::Click, this, [this] { panels_->showHelp(); });
     connect(aboutx_, &Cellpane::Click, this, &TiploWindow::showAbout);
     connect(exitTP_, &Cellpane::Click, this, &TiploWindow::exitProgram);
 
-    score1_ = new Score(this);
-    score1_->setGeometry(twipsRect(624, 816, 3564, 1836));
-    score1_->hide();
+    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(624, 816, 3564, 1836), QStringLiteral("Tiplo"),
+                                                     QStringLiteral("Tiplo Help"), QStringLiteral("Tiplo.htm"));
 
     // Load.
-    score1_->SetGame(QStringLiteral("Tiplo"));
-    score1_->SetAddgame(true);
-    score1_->SetReset(true);
     frame1_->setEnabled(false);
     errMsg_->hide();
     anotherGame_->SetEnabled(false);
@@ -167,6 +161,16 @@ TiploWindow::TiploWindow(QWidget* parent)
 }
 
 TiploWindow::~TiploWindow() = default;
+
+Score* TiploWindow::score() const
+{
+    return panels_->scorePanel();
+}
+
+HelpForm* TiploWindow::helpForm() const
+{
+    return panels_->helpForm();
+}
 
 Cellpane* TiploWindow::commandButton(int row, const QString& caption, const QString& tip)
 {
@@ -281,7 +285,7 @@ void TiploWindow::computerMove(tiplo::LMoveCall call)
 {
     const tiplo::LOutcome outcome = game_.ComputeLMove(call, platform::rng());
     if (outcome == tiplo::LOutcome::PlayerWon) {
-        score1_->SetWon(true);
+        panels_->scorePanel()->SetWon(true);
         anotherGame_->SetEnabled(true);
         userPlaced_->SetEnabled(false);
         platform::msgBox(QString::fromLatin1(tiplo::kPlayerWon), platform::MsgButtons::Ok, QString(),
@@ -290,7 +294,7 @@ void TiploWindow::computerMove(tiplo::LMoveCall call)
     }
     refreshColours();
     if (outcome == tiplo::LOutcome::ComputerWon) {
-        score1_->SetWon(false);
+        panels_->scorePanel()->SetWon(false);
         anotherGame_->SetEnabled(true);
         refreshLooks();
         showMessage(QString::fromLatin1(tiplo::kComputerWon));
@@ -365,34 +369,12 @@ void TiploWindow::anotherGame()
     frame1_->setEnabled(true);
 }
 
-void TiploWindow::showScore()
-{
-    score1_->SetShowScore(true);
-    score1_->setVisible(true);
-    score1_->raise();
-}
-
-void TiploWindow::showHelp()
-{
-    QString folder = QString::fromStdString(platform::programFolder().string());
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    if (!helpForm_)
-        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Tiplo Help"));
-    helpForm_->SetTag(folder + QStringLiteral("Tiplo.htm"));
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
-}
-
 void TiploWindow::showAbout()
 {
-    AboutForm about(QStringLiteral("Tiplo"),
-                    QStringLiteral("Tiplo - the L game - December 2026\n\nMove your green L to a new place, "
-                                   "then set the two black boxes. Leave the computer's red L no room to move."),
-                    iconPicture(), AboutForm::Closing::Standard, this);
-    about.setObjectName(QString::fromLatin1(kAboutObjectName));
-    about.exec();
+    versus::showAbout(this, QStringLiteral("Tiplo"),
+                      QStringLiteral("Tiplo - the L game - December 2026\n\nMove your green L to a new place, "
+                                     "then set the two black boxes. Leave the computer's red L no room to move."),
+                      iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
 void TiploWindow::exitProgram()
@@ -404,9 +386,6 @@ void TiploWindow::exitProgram()
 // caption (this window has none, so a caption test could never finish).
 void TiploWindow::closeEvent(QCloseEvent* event)
 {
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget* w : windows)
-        if (w != this && w->isVisible())
-            w->close();
+    versus::closeOtherWindows(this);
     event->accept();
 }

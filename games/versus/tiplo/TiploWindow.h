@@ -17,6 +17,10 @@ class QGroupBox;
 class QLabel;
 class Score;
 
+namespace versus {
+class ScoreAndHelp;
+}
+
 class TiploWindow : public QWidget {
     Q_OBJECT
 
@@ -38,8 +42,8 @@ public:
     Cellpane* scoreButton() const { return scorex_; }
     QGroupBox* frame() const { return frame1_; }
     QLabel* errMsg() const { return errMsg_; }
-    Score* score() const { return score1_; }
-    HelpForm* helpForm() const { return helpForm_.get(); }
+    Score* score() const;
+    HelpForm* helpForm() const;
     const tiplo::LGame& game() const { return game_; }
     bool gameOn() const { return gameOn_; }
 
@@ -64,8 +68,6 @@ private:
     void comStart();
     void userPlaced();
     void anotherGame();
-    void showScore();
-    void showHelp();
     void showAbout();
     void exitProgram();
 
@@ -84,6 +86,5 @@ private:
     Cellpane* aboutx_ = nullptr;
     Cellpane* exitTP_ = nullptr;
     Cellpane* scorex_ = nullptr;
-    Score* score1_ = nullptr;
-    std::unique_ptr<HelpForm> helpForm_;
+    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

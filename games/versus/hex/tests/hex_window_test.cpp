@@ -1,58 +1,31 @@
 #include "games/versus/hex/HexWindow.h"
 
 #include "controls/common/HelpForm.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/random.h"
+#include "tests/support/window_test_env.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <set>
 
 using namespace hex;
 
 namespace {
 
-// Scripted answers that also let a test look at the window while a message
-// box is up.
-class WatchingDialogs : public platform::ScriptedDialogs {
-public:
-    std::function<void()> onMessage;
-    platform::MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
-    {
-        if (onMessage)
-            onMessage();
-        return ScriptedDialogs::message(request, parent);
-    }
-};
-
 class HexWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        platform::setDialogs(&dialogs_);
-        QApplication::setQuitOnLastWindowClosed(false);
+        ASSERT_TRUE(env_.isValid());
         window_ = std::make_unique<HexWindow>();
         window_->show();
     }
 
-    void TearDown() override
-    {
-        window_.reset();
-        platform::setDialogs(nullptr);
-        platform::setProgramFolder(std::nullopt);
-    }
+    void TearDown() override { window_.reset(); }
 
     HexWindow& w() { return *window_; }
 
@@ -69,8 +42,8 @@ protected:
         return n;
     }
 
-    QTemporaryDir dir_;
-    WatchingDialogs dialogs_;
+    testsupport::WatchingDialogs dialogs_; // lets a test look at the window while a message box is up
+    testsupport::WindowTestEnv env_{dialogs_};
     std::unique_ptr<HexWindow> window_;
 };
 
@@ -266,17 +239,10 @@ TEST_F(HexWindowTest, HelpAboutAndExit)
     ASSERT_NE(w().helpForm(), nullptr);
     EXPECT_TRUE(w().helpForm()->isVisible());
     EXPECT_EQ(w().helpForm()->windowTitle(), "Hex Help");
-    EXPECT_EQ(w().helpForm()->Tag(), dir_.path() + "/hex.htm");
+    EXPECT_EQ(w().helpForm()->Tag(), env_.path() + "/hex.htm");
 
-    QString title;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == HexWindow::kAboutObjectName && top->isVisible()) {
-                title = top->windowTitle();
-                top->close();
-            }
-    });
-    w().aboutAction()->trigger();
+    const QString title =
+        testsupport::captionOfModal(HexWindow::kAboutObjectName, [&] { w().aboutAction()->trigger(); });
     EXPECT_EQ(title, "About HEX");
 
     QWidget twin;

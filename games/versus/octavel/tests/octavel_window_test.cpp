@@ -4,21 +4,14 @@
 #include "controls/combolist/ComboList.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/random.h"
+#include "tests/support/window_test_env.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
-
-#include <functional>
 
 using namespace octavel;
 
@@ -34,23 +27,12 @@ class OctavelWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        oldCurrent_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        platform::setDialogs(&dialogs_);
-        QApplication::setQuitOnLastWindowClosed(false);
+        ASSERT_TRUE(env_.isValid());
         window_ = std::make_unique<OctavelWindow>(seeded(0x1234));
         window_->show();
     }
 
-    void TearDown() override
-    {
-        window_.reset();
-        platform::setDialogs(nullptr);
-        platform::setProgramFolder(std::nullopt);
-        QDir::setCurrent(oldCurrent_);
-    }
+    void TearDown() override { window_.reset(); }
 
     OctavelWindow& w() { return *window_; }
 
@@ -104,9 +86,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir_;
-    QString oldCurrent_;
     platform::ScriptedDialogs dialogs_;
+    testsupport::WindowTestEnv env_{dialogs_};
     std::unique_ptr<OctavelWindow> window_;
 };
 
@@ -221,23 +202,6 @@ TEST_F(OctavelWindowTest, ScorePanelHidesTheStonesBeneath)
     EXPECT_TRUE(w().grab(panel).toImage() == before);
 }
 
-namespace {
-
-// Scripted answers that also let a test look at the log while the result
-// box is up.
-class WatchingDialogs : public platform::ScriptedDialogs {
-public:
-    std::function<void()> onMessage;
-    platform::MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
-    {
-        if (onMessage)
-            onMessage();
-        return ScriptedDialogs::message(request, parent);
-    }
-};
-
-} // namespace
-
 // Known games with every draw answering 1: the last move's line and the
 // result stand at the top of the log while the box is up, the result is
 // recorded, and the board and log start afresh behind it.
@@ -258,13 +222,11 @@ TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
          {1, 0, 0, 1, 1, 0, 0, 1}},
     };
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        ASSERT_TRUE(dir.isValid());
-        const QString oldCurrent = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-        WatchingDialogs dialogs;
+        // The log is looked at while the result box is up.
+        testsupport::WatchingDialogs dialogs;
+        testsupport::WindowTestEnv env(dialogs);
+        ASSERT_TRUE(env.isValid());
         dialogs.answerMessage(platform::MsgResult::Ok);
-        platform::setDialogs(&dialogs);
         {
             OctavelWindow window([](int) { return 1; });
             window.show();
@@ -302,8 +264,6 @@ TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
             ASSERT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, counters), ScoreStatus::Ok);
             EXPECT_EQ(counters.values, c.counters) << c.name;
         }
-        platform::setDialogs(nullptr);
-        QDir::setCurrent(oldCurrent);
     }
 }
 
@@ -317,15 +277,8 @@ TEST_F(OctavelWindowTest, RulesAboutAndExit)
                                "circle\r\n3. Move to centre if centre is empty\r\n\r\nThe game is won"));
     EXPECT_TRUE(rules.endsWith("cannot move any of its stones."));
 
-    QString title;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == OctavelWindow::kAboutObjectName && top->isVisible()) {
-                title = top->windowTitle();
-                top->close();
-            }
-    });
-    w().aboutAction()->trigger();
+    const QString title =
+        testsupport::captionOfModal(OctavelWindow::kAboutObjectName, [&] { w().aboutAction()->trigger(); });
     EXPECT_EQ(title, "About Octavel");
 
     QWidget twin;

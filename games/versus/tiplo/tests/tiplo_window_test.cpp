@@ -4,18 +4,14 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "platform/dialogs.h"
-#include "platform/files.h"
 #include "platform/random.h"
+#include "tests/support/window_test_env.h"
 
-#include <QApplication>
-#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QStyleHints>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,36 +21,21 @@ using tiplo::Placement;
 
 namespace {
 
+using testsupport::click;
+
 class TiploWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
-        oldCurrent_ = QDir::currentPath();
-        QDir::setCurrent(dir_.path());
-        platform::setProgramFolder(std::filesystem::path(dir_.path().toStdString()));
-        platform::setDialogs(&dialogs_);
+        ASSERT_TRUE(env_.isValid());
         platform::rng().setState(platform::Random::kStartState);
-        QApplication::setQuitOnLastWindowClosed(false);
-        QGuiApplication::styleHints()->setMouseDoubleClickInterval(0);
         window_ = std::make_unique<TiploWindow>();
         window_->show();
     }
 
-    void TearDown() override
-    {
-        window_.reset();
-        platform::setDialogs(nullptr);
-        platform::setProgramFolder(std::nullopt);
-        QDir::setCurrent(oldCurrent_);
-    }
+    void TearDown() override { window_.reset(); }
 
     TiploWindow& w() { return *window_; }
-
-    static void click(QWidget* widget)
-    {
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-    }
 
     // Presses on one block and lets go over another, as a drag does: the
     // release goes to the pressed block, at the other block's place.
@@ -115,9 +96,8 @@ protected:
         return out;
     }
 
-    QTemporaryDir dir_;
-    QString oldCurrent_;
     platform::ScriptedDialogs dialogs_;
+    testsupport::WindowTestEnv env_{dialogs_};
     std::unique_ptr<TiploWindow> window_;
 };
 
@@ -376,17 +356,10 @@ TEST_F(TiploWindowTest, HelpPageAndAbout)
     ASSERT_NE(w().helpForm(), nullptr);
     EXPECT_TRUE(w().helpForm()->isVisible());
     EXPECT_EQ(w().helpForm()->windowTitle(), "Tiplo Help");
-    EXPECT_EQ(w().helpForm()->Tag(), dir_.path() + "/Tiplo.htm");
+    EXPECT_EQ(w().helpForm()->Tag(), env_.path() + "/Tiplo.htm");
 
-    QString title;
-    QTimer::singleShot(0, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == TiploWindow::kAboutObjectName && top->isVisible()) {
-                title = top->windowTitle();
-                top->close();
-            }
-    });
-    click(w().aboutButton());
+    const QString title =
+        testsupport::captionOfModal(TiploWindow::kAboutObjectName, [&] { click(w().aboutButton()); });
     EXPECT_EQ(title, "About Tiplo");
 }
 

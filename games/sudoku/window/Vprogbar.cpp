@@ -1,0 +1,131 @@
+#include "games/sudoku/window/Vprogbar.h"
+
+#include "platform/property_bag.h"
+
+#include <QLabel>
+
+#include <cmath>
+
+namespace {
+constexpr double Tw = 15.0;
+int px(double twips) { return static_cast<int>(std::lround(twips / Tw)); }
+} // namespace
+
+Vprogbar::Vprogbar(QWidget* parent) : QWidget(parent)
+{
+    setAutoFillBackground(true);
+    label1_ = new QLabel(this);
+    label1_->setAutoFillBackground(true);
+    label2_ = new QLabel(this);
+    label2_->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(7.8);
+    f.setBold(true);
+    label2_->setFont(f);
+    label2_->resize(px(228), px(200));
+    label2_->setAttribute(Qt::WA_TranslucentBackground);
+    label2_->hide();
+    applyColours();
+}
+
+void Vprogbar::changed(const QString& key)
+{
+    if (!changed_.contains(key)) changed_.append(key);
+}
+
+QStringList Vprogbar::takeChangedKeys()
+{
+    QStringList out;
+    out.swap(changed_);
+    return out;
+}
+
+void Vprogbar::applyColours()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, platform::toQColor(barFore_, palette()));
+    setPalette(p);
+    QPalette c = label1_->palette();
+    c.setColor(QPalette::Window, platform::toQColor(barBack_, palette()));
+    label1_->setPalette(c);
+}
+
+void Vprogbar::recomputeUnit() { unit_ = max_ != 0 ? height() * Tw / max_ : 0; }
+
+double Vprogbar::coverHeight() const { return label1_->height() * Tw; }
+
+void Vprogbar::SetValue(int v)
+{
+    value_ = v;
+    changed(QStringLiteral("value"));
+    label1_->setGeometry(0, 0, width(), std::max(0, px(height() * Tw - unit_ * v)));
+    label2_->setText(QString::number(v));
+    label2_->move((width() - label2_->width()) / 2, label1_->height() - label2_->height());
+    label2_->raise();
+}
+
+void Vprogbar::Setmax(int m)
+{
+    max_ = m;
+    changed(QStringLiteral("max"));
+    recomputeUnit();
+}
+
+void Vprogbar::Setshowval(const QVariant& on)
+{
+    showval_ = on.typeId() == QMetaType::Bool && on.toBool();
+    changed(QStringLiteral("showval"));
+    label2_->setVisible(showval_);
+}
+
+void Vprogbar::Setclear(const QVariant& v)
+{
+    clear_ = v;
+    changed(QStringLiteral("clear"));
+    label2_->setText(QString());
+    label1_->setGeometry(0, 0, width(), height());
+}
+
+void Vprogbar::SetBarBack(platform::Colour c)
+{
+    barBack_ = c;
+    changed(QStringLiteral("BarBack"));
+    applyColours();
+}
+
+void Vprogbar::SetBarFore(platform::Colour c)
+{
+    barFore_ = c;
+    changed(QStringLiteral("BarFore"));
+    applyColours();
+}
+
+void Vprogbar::resizeEvent(QResizeEvent*)
+{
+    label1_->setGeometry(0, 0, width(), height());
+    recomputeUnit();
+}
+
+void Vprogbar::ReadProperties(const platform::PropertyBag& bag)
+{
+    value_ = bag.read(QStringLiteral("value"), 0).toInt();
+    max_ = bag.read(QStringLiteral("max"), 100).toInt();
+    recomputeUnit();
+    showval_ = bag.read(QStringLiteral("showval"), false).toBool();
+    clear_ = bag.read(QStringLiteral("clear"), 0);
+    barBack_ = bag.read(QStringLiteral("BarBack"), platform::rgb(255, 0, 0)).toUInt();
+    barFore_ = bag.read(QStringLiteral("BarFore"), platform::rgb(255, 255, 255)).toUInt();
+    applyColours();
+    // Loading leaves the number visible until showval is written.
+    label2_->show();
+}
+
+void Vprogbar::WriteProperties(platform::PropertyBag& bag) const
+{
+    bag.write(QStringLiteral("value"), value_, 0);
+    bag.write(QStringLiteral("max"), max_, 100);
+    bag.write(QStringLiteral("showval"), showval_, false);
+    bag.write(QStringLiteral("clear"), clear_, 0);
+    bag.write(QStringLiteral("BarBack"), barBack_, platform::rgb(255, 0, 0));
+    bag.write(QStringLiteral("BarFore"), barFore_, platform::rgb(255, 255, 255));
+}

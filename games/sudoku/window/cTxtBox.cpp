@@ -1,0 +1,298 @@
+#include "games/sudoku/window/cTxtBox.h"
+
+#include "platform/property_bag.h"
+#include "platform/text.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+constexpr double Tw = 15.0; // twips per pixel
+
+constexpr int Console[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
+                                {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
+                                {128, 128, 128}, {0, 0, 255},     {0, 255, 0},   {0, 255, 255},
+                                {255, 0, 0},     {255, 0, 255},   {255, 255, 0}, {255, 255, 255}};
+
+} // namespace
+
+// The text area: draws the page from the store.
+class cTxtBoxPage : public QWidget {
+public:
+    explicit cTxtBoxPage(cTxtBox* box) : QWidget(box), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), platform::toQColor(box_->backColor_, palette()));
+        p.setFont(box_->font_);
+        const QFontMetrics fm(box_->font_);
+        const int n = box_->pageSize();
+        for (int i = 1; i <= n; ++i) {
+            const int line = box_->topLine_ + i - 1;
+            if (line < 1 || line > box_->TotalLines()) continue;
+            const std::string& stored = box_->lines_[static_cast<std::size_t>(line - 1)];
+            p.setPen(cTxtBox::paletteColour(static_cast<int>(platform::leadingNumber(stored.substr(0, 2)))));
+            p.drawText(static_cast<int>(std::lround(100 / Tw)), (i - 1) * fm.height() + fm.ascent(),
+                       QString::fromStdString(stored.size() > 2 ? stored.substr(2) : std::string()));
+        }
+    }
+
+private:
+    cTxtBox* box_;
+};
+
+// The scroll track with its thumb.
+class cTxtBoxTrack : public QWidget {
+public:
+    explicit cTxtBoxTrack(cTxtBox* box) : QWidget(box), box_(box) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), platform::toQColor(box_->scrollColor_, palette()));
+        if (box_->thumbVisible_)
+            p.fillRect(QRectF(0, box_->thumbTop_ / Tw, width(), cTxtBox::ThumbHeight / Tw),
+                       platform::toQColor(box_->barColor_, palette()));
+    }
+    void mousePressEvent(QMouseEvent* e) override { box_->trackPressed(e->position().y() * Tw); }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (e->buttons() != Qt::NoButton) box_->trackReleased(e->position().y() * Tw);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override { box_->trackReleased(e->position().y() * Tw); }
+
+private:
+    cTxtBox* box_;
+};
+
+cTxtBox::cTxtBox(QWidget* parent) : QWidget(parent)
+{
+    font_.setFamily(QStringLiteral("Arial"));
+    font_.setPointSizeF(9);
+    picture1_ = new cTxtBoxPage(this);
+    picture2_ = new cTxtBoxTrack(this);
+    upBut_ = new QToolButton(this);
+    upBut_->setArrowType(Qt::UpArrow);
+    dnBut_ = new QToolButton(this);
+    dnBut_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {upBut_, dnBut_}) {
+        b->setFixedSize(19, 19); // 285 twips
+        b->installEventFilter(this);
+    }
+    ArrangeParts();
+}
+
+QColor cTxtBox::paletteColour(int index)
+{
+    if (index < 0 || index > 15) index = 0;
+    return QColor(Console[index][0], Console[index][1], Console[index][2]);
+}
+
+void cTxtBox::changed(const QString& key)
+{
+    if (!changed_.contains(key)) changed_.append(key);
+}
+
+QStringList cTxtBox::takeChangedKeys()
+{
+    QStringList out;
+    out.swap(changed_);
+    return out;
+}
+
+int cTxtBox::pageSize() const
+{
+    return static_cast<int>(platform::leadingNumber(linesPerPage_.toString().toStdString()));
+}
+
+void cTxtBox::SetLinesPerPage(const QVariant& lines) { linesPerPage_ = lines; changed(QStringLiteral("LinesPerPage")); DrawPage(); }
+void cTxtBox::SetBackColor(platform::Colour c) { backColor_ = c; changed(QStringLiteral("BackColor")); DrawPage(); }
+void cTxtBox::Setbarcolor(platform::Colour c) { barColor_ = c; changed(QStringLiteral("barcolor")); picture2_->update(); }
+void cTxtBox::SetScrollColor(platform::Colour c)
+{
+    scrollColor_ = c;
+    changed(QStringLiteral("ScrollColor"));
+    const QString sheet = QStringLiteral("background-color: %1").arg(platform::toQColor(c, palette()).name());
+    upBut_->setStyleSheet(sheet);
+    dnBut_->setStyleSheet(sheet);
+    picture2_->update();
+}
+void cTxtBox::SetFONTSIZE(double size) { font_.setPointSizeF(size); changed(QStringLiteral("FontSize")); }
+void cTxtBox::SetFontItalic(bool on) { font_.setItalic(on); changed(QStringLiteral("FontItalic")); }
+void cTxtBox::SetFontUnderline(bool on) { font_.setUnderline(on); changed(QStringLiteral("FontUnderline")); }
+void cTxtBox::SetFontBold(bool on) { font_.setBold(on); changed(QStringLiteral("FontBold")); }
+void cTxtBox::SetFontName(const QString& name) { font_.setFamily(name); changed(QStringLiteral("FontName")); }
+void cTxtBox::SetTotalLines(int saved) { savedTotal_ = saved; changed(QStringLiteral("TotalLines")); }
+
+void cTxtBox::AddItem(int colour, const QString& text)
+{
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d", colour < 0 || colour > 99 ? 0 : colour);
+    lines_.push_back(prefix + text.toStdString());
+    // The view keeps its distance from the newest line.
+    if (TotalLines() > pageSize()) ++topLine_;
+    DrawPage();
+    if (TotalLines() <= pageSize()) {
+        thumbVisible_ = false;
+        picture2_->update();
+    } else {
+        UpdateThumb();
+    }
+}
+
+void cTxtBox::Cls()
+{
+    lines_.clear();
+    topLine_ = 1;
+    thumbVisible_ = false;
+    DrawPage();
+    picture2_->update();
+}
+
+QString cTxtBox::Text(const QVariant& line) const
+{
+    const int n = static_cast<int>(platform::leadingNumber(line.toString().toStdString()));
+    if (n < 1 || n > TotalLines()) return QString();
+    return QString::fromStdString(lines_[static_cast<std::size_t>(n - 1)]);
+}
+
+QStringList cTxtBox::pageTexts() const
+{
+    QStringList out;
+    for (int i = 1; i <= pageSize(); ++i) {
+        const int n = topLine_ + i - 1;
+        out.append(n >= 1 && n <= TotalLines() ? Text(n).mid(2) : QString());
+    }
+    return out;
+}
+
+double cTxtBox::trackHeight() const { return picture2_->height() * Tw; }
+
+void cTxtBox::DrawPage() { picture1_->update(); }
+
+void cTxtBox::UpdateThumb()
+{
+    thumbVisible_ = true;
+    const double H = trackHeight(), h = ThumbHeight;
+    const int span = TotalLines() - pageSize();
+    const float ratio = span > 0 ? static_cast<float>(topLine_) / static_cast<float>(span) : 1.0f;
+    double top = std::floor(H * ratio) - h;
+    if (top < h) top = std::floor(ratio * H);
+    if (top + h > H) top = H - h;
+    thumbTop_ = top;
+    picture2_->update();
+}
+
+void cTxtBox::scrollDown(int button)
+{
+    const int page = pageSize();
+    if (TotalLines() <= page || topLine_ + page > TotalLines()) return;
+    topLine_ = button == 2 ? topLine_ + page - 1 : topLine_ + 1;
+    DrawPage();
+    UpdateThumb();
+}
+
+void cTxtBox::scrollUp(int button)
+{
+    const int page = pageSize();
+    if (TotalLines() <= page || topLine_ == 1) return;
+    if (button == 2) {
+        topLine_ = topLine_ - page + 1;
+        if (topLine_ <= 0) topLine_ = 1;
+    } else {
+        topLine_ -= 1;
+    }
+    DrawPage();
+    UpdateThumb();
+}
+
+void cTxtBox::trackPressed(double y)
+{
+    if (TotalLines() <= pageSize()) return;
+    grabOffset_ = static_cast<int>(platform::roundHalfEven(y - thumbTop_));
+}
+
+void cTxtBox::trackReleased(double y)
+{
+    const int page = pageSize();
+    if (TotalLines() <= page) return;
+    const double H = trackHeight(), h = ThumbHeight;
+    if (y < thumbTop_ || y > thumbTop_ + h) grabOffset_ = 0;
+    const double t = y - grabOffset_;
+    if (t <= 0) {
+        thumbTop_ = 0;
+        topLine_ = 1;
+    } else if (t + h > H) {
+        thumbTop_ = H - h;
+        topLine_ = TotalLines() - page + 1;
+    } else {
+        thumbTop_ = t;
+        topLine_ = static_cast<int>(std::floor((TotalLines() - page) * (h + t) / H + 0.5));
+    }
+    DrawPage();
+    picture2_->update();
+}
+
+bool cTxtBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && (watched == upBut_ || watched == dnBut_)) {
+        const auto* me = static_cast<QMouseEvent*>(event);
+        const int button = me->button() == Qt::RightButton ? 2 : 1;
+        if (watched == dnBut_) scrollDown(button);
+        else scrollUp(button);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void cTxtBox::resizeEvent(QResizeEvent*) { ArrangeParts(); }
+
+void cTxtBox::ArrangeParts()
+{
+    const int W = width(), Hc = height();
+    const int bw = dnBut_->width(), bh = dnBut_->height();
+    const int trackTop = bh - static_cast<int>(60 / Tw);
+    picture1_->setGeometry(0, 0, std::max(0, W - bw - 1), Hc);
+    const int trackH = std::max(0, Hc - 2 * bh + static_cast<int>(60 / Tw));
+    upBut_->move(W - bw, 0);
+    picture2_->setGeometry(W - bw, trackTop, bw, trackH);
+    dnBut_->move(W - bw, bh + trackH - static_cast<int>(60 / Tw));
+    thumbVisible_ = false;
+    picture2_->update();
+}
+
+void cTxtBox::ReadProperties(const platform::PropertyBag& bag)
+{
+    linesPerPage_ = bag.read(QStringLiteral("LinesPerPage"), 0);
+    backColor_ = bag.read(QStringLiteral("BackColor"), platform::sys::ButtonFace).toUInt();
+    barColor_ = bag.read(QStringLiteral("barcolor"), 0).toUInt();
+    SetScrollColor(bag.read(QStringLiteral("ScrollColor"), 0).toUInt());
+    font_.setFamily(bag.read(QStringLiteral("FontName"), QStringLiteral("Arial")).toString());
+    font_.setPointSizeF(bag.read(QStringLiteral("FontSize"), 9.0).toDouble());
+    font_.setItalic(bag.read(QStringLiteral("FontItalic"), false).toBool());
+    font_.setUnderline(bag.read(QStringLiteral("FontUnderline"), false).toBool());
+    font_.setBold(bag.read(QStringLiteral("FontBold"), false).toBool());
+    ArrangeParts();
+    savedTotal_ = bag.read(QStringLiteral("TotalLines"), 0).toInt();
+    changed_.clear();
+}
+
+void cTxtBox::WriteProperties(platform::PropertyBag& bag) const
+{
+    bag.write(QStringLiteral("LinesPerPage"), linesPerPage_, 0);
+    bag.write(QStringLiteral("BackColor"), backColor_, platform::sys::ButtonFace);
+    bag.write(QStringLiteral("barcolor"), barColor_, 0u);
+    bag.write(QStringLiteral("ScrollColor"), scrollColor_, 0u);
+    bag.write(QStringLiteral("FontName"), font_.family(), QStringLiteral("Arial"));
+    bag.write(QStringLiteral("FontSize"), font_.pointSizeF(), 9.0);
+    bag.write(QStringLiteral("FontItalic"), font_.italic(), false);
+    bag.write(QStringLiteral("FontUnderline"), font_.underline(), false);
+    bag.write(QStringLiteral("FontBold"), font_.bold(), false);
+    bag.write(QStringLiteral("TotalLines"), savedTotal_, 0);
+}

@@ -1,0 +1,302 @@
+#include "games/sudoku/window/ctlTabs.h"
+
+#include "platform/property_bag.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+using platform::toQColor;
+
+namespace {
+
+// A raised inner edge on the sides named: light on the top and left, dark on
+// the bottom and right.
+void raisedEdge(QPainter& p, QRect r, bool left, bool top, bool right, bool bottom)
+{
+    const QColor light = toQColor(platform::sys::ButtonHighlight), dark = toQColor(platform::sys::ButtonShadow),
+                 darker = toQColor(platform::sys::ButtonDarkShadow);
+    const int x1 = r.left(), y1 = r.top(), x2 = r.right(), y2 = r.bottom();
+    p.setPen(light);
+    if (left) p.drawLine(x1, y1, x1, y2);
+    if (top) p.drawLine(x1, y1, x2, y1);
+    p.setPen(darker);
+    if (right) p.drawLine(x2, y1, x2, y2);
+    if (bottom) p.drawLine(x1, y2, x2, y2);
+    p.setPen(dark);
+    if (right) p.drawLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
+    if (bottom) p.drawLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
+}
+
+QFont boldInverted(const QFont& f)
+{
+    QFont out = f;
+    out.setBold(!f.bold());
+    return out;
+}
+
+} // namespace
+
+ctlTabs::ctlTabs(QWidget* parent) : QWidget(parent)
+{
+    tabFont_ = font();
+    tabFontActive_ = boldInverted(font());
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+}
+
+void ctlTabs::changed(const QString& key)
+{
+    if (!changed_.contains(key)) changed_.append(key);
+    update();
+}
+
+QStringList ctlTabs::takeChangedKeys()
+{
+    QStringList out;
+    out.swap(changed_);
+    return out;
+}
+
+void ctlTabs::SetTextColor(platform::Colour c) { textColor_ = c; changed(QStringLiteral("TEXTCOLOR")); }
+void ctlTabs::SetTextColorActive(platform::Colour c) { textColorActive_ = c; changed(QStringLiteral("TEXTCOLORACTIVE")); }
+void ctlTabs::SetTabColor(platform::Colour c) { tabColor_ = c; changed(QStringLiteral("TABCOLOR")); }
+void ctlTabs::SetTabColorActive(platform::Colour c) { tabColorActive_ = c; changed(QStringLiteral("TABCOLORACTIVE")); }
+// The control copies the font's attributes into its own object.
+void ctlTabs::SetTabFont(const QFont& font) { tabFont_ = QFont(font); changed(QStringLiteral("TABFONT")); }
+void ctlTabs::SetTabFontActive(const QFont& font) { tabFontActive_ = QFont(font); changed(QStringLiteral("TABFONTACTIVE")); }
+void ctlTabs::SetTabsWidth(int w) { tabWidth_ = w; changed(QStringLiteral("TABWIDE")); }
+void ctlTabs::SetTabsHeight(int h) { tabHeight_ = h; changed(QStringLiteral("TABHIGH")); }
+void ctlTabs::SetUseFocusRect(bool on) { useFocusRect_ = on; changed(QStringLiteral("FOCUSRECT")); }
+
+QString ctlTabs::Caption(int index) const
+{
+    return index >= 1 && index <= captions_.size() ? captions_[index - 1] : QString();
+}
+
+void ctlTabs::SetCaption(int index, const QString& caption)
+{
+    if (index < 1 || index > tabCount_) return;
+    captions_[index - 1] = caption;
+    changed(QStringLiteral("TABCAPTION") + QString::number(index));
+}
+
+void ctlTabs::SetStyle(int style)
+{
+    if (style < 0 || style > 7) return;
+    style_ = style;
+    changed(QStringLiteral("TABSTYLE"));
+}
+
+void ctlTabs::SetCaptionAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > 8) return;
+    captionAlignment_ = alignment;
+    changed(QStringLiteral("CAPTIONSTYLE"));
+}
+
+void ctlTabs::SetTabs(int count)
+{
+    if (count <= 0) return;
+    tabCount_ = count;
+    while (captions_.size() < count) captions_.append(QString());
+    while (captions_.size() > count) captions_.removeLast();
+    int oldTab = selected_;
+    const bool moved = selected_ > count;
+    if (moved) selected_ = count;
+    changed(QStringLiteral("TABCOUNT"));
+    if (moved) {
+        changed(QStringLiteral("TABSELECTED"));
+        int newTab = selected_;
+        emit TabClick(oldTab, newTab);
+    }
+}
+
+void ctlTabs::SetSelectedTab(int tab)
+{
+    int oldTab = selected_;
+    selected_ = tab < 1 ? 1 : (tab > tabCount_ ? tabCount_ : tab);
+    changed(QStringLiteral("TABSELECTED"));
+    repaint();
+    int newTab = selected_;
+    emit TabClick(oldTab, newTab);
+}
+
+void ctlTabs::ReadProperties(const platform::PropertyBag& bag)
+{
+    tabWidth_ = bag.read(QStringLiteral("TABWIDE"), 70).toInt();
+    tabHeight_ = bag.read(QStringLiteral("TABHIGH"), 20).toInt();
+    tabCount_ = bag.read(QStringLiteral("TABCOUNT"), 2).toInt();
+    if (tabCount_ < 1) tabCount_ = 1;
+    selected_ = bag.read(QStringLiteral("TABSELECTED"), 1).toInt();
+    style_ = bag.read(QStringLiteral("TABSTYLE"), 0).toInt();
+    captionAlignment_ = bag.read(QStringLiteral("CAPTIONSTYLE"), 4).toInt();
+    useFocusRect_ = bag.read(QStringLiteral("FOCUSRECT"), false).toBool();
+    captions_.clear();
+    for (int i = 1; i <= tabCount_; ++i)
+        captions_.append(bag.read(QStringLiteral("TABCAPTION") + QString::number(i), QString()).toString());
+    tabFont_ = bag.read(QStringLiteral("TABFONT"), font()).value<QFont>();
+    tabFontActive_ = bag.read(QStringLiteral("TABFONTACTIVE"), font()).value<QFont>();
+    tabColor_ = bag.read(QStringLiteral("TABCOLOR"), platform::sys::ButtonShadow).toUInt();
+    tabColorActive_ = bag.read(QStringLiteral("TABCOLORACTIVE"), platform::sys::ButtonFace).toUInt();
+    textColor_ = bag.read(QStringLiteral("TEXTCOLOR"), platform::sys::ButtonHighlight).toUInt();
+    textColorActive_ = bag.read(QStringLiteral("TEXTCOLORACTIVE"), platform::sys::ButtonText).toUInt();
+    update();
+}
+
+void ctlTabs::WriteProperties(platform::PropertyBag& bag) const
+{
+    bag.writeAlways(QStringLiteral("TABWIDE"), tabWidth_);
+    bag.writeAlways(QStringLiteral("TABHIGH"), tabHeight_);
+    bag.writeAlways(QStringLiteral("TABCOUNT"), tabCount_);
+    bag.writeAlways(QStringLiteral("TABSELECTED"), selected_);
+    bag.writeAlways(QStringLiteral("TABSTYLE"), style_);
+    bag.writeAlways(QStringLiteral("CAPTIONSTYLE"), captionAlignment_);
+    bag.writeAlways(QStringLiteral("FOCUSRECT"), useFocusRect_);
+    for (int i = 1; i <= tabCount_; ++i)
+        if (!captions_[i - 1].isEmpty()) bag.writeAlways(QStringLiteral("TABCAPTION") + QString::number(i), captions_[i - 1]);
+    bag.writeAlways(QStringLiteral("TABFONT"), tabFont_);
+    bag.writeAlways(QStringLiteral("TABFONTACTIVE"), tabFontActive_);
+    bag.writeAlways(QStringLiteral("TABCOLOR"), tabColor_);
+    bag.writeAlways(QStringLiteral("TABCOLORACTIVE"), tabColorActive_);
+    bag.writeAlways(QStringLiteral("TEXTCOLOR"), textColor_);
+    bag.writeAlways(QStringLiteral("TEXTCOLORACTIVE"), textColorActive_);
+}
+
+QRect ctlTabs::tabRect(int t) const
+{
+    const int W = width(), H = height(), w = tabWidth_, h = tabHeight_, n = tabCount_;
+    int left = 0, top = 0;
+    switch (style_) {
+    case 0: left = (t - 1) * w; break;
+    case 1: left = W - (w * (n - t + 1) + 1); break;
+    case 2: left = (t - 1) * w; top = H - h - 1; break;
+    case 3: left = W - (w * (n - t + 1) + 1); top = H - h - 1; break;
+    case 4: top = (t - 1) * h; break;
+    case 5: left = W - w - 1; top = (t - 1) * h; break;
+    case 6: top = H - h * (n - t + 1) - 1; break;
+    default: left = W - w - 1; top = H - h * (n - t + 1) - 1; break;
+    }
+    // (left, top) to (left + w + 1, top + h + 1), the far edges exclusive.
+    return QRect(left, top, w + 1, h + 1);
+}
+
+int ctlTabs::tabAt(QPoint p) const
+{
+    for (int t = 1; t <= static_cast<int>(hit_.size()); ++t) {
+        const QRect& r = hit_[static_cast<std::size_t>(t - 1)];
+        // Edges included: the far edge of the rectangle counts too.
+        if (p.x() >= r.left() && p.x() <= r.right() + 1 && p.y() >= r.top() && p.y() <= r.bottom() + 1) return t;
+    }
+    return 0;
+}
+
+void ctlTabs::DrawTabs(QPainter& p)
+{
+    const QColor inactive = toQColor(tabColor_), active = toQColor(tabColorActive_);
+    const int W = width(), H = height();
+    QWidget* container = parentWidget();
+    p.fillRect(rect(), container ? container->palette().color(container->backgroundRole()) : palette().window().color());
+    QRect body(0, 0, W, H);
+    switch (style_) {
+    case 0: case 1: body.setTop(tabHeight_); break;
+    case 2: case 3: body.setBottom(H - tabHeight_ - 1); break;
+    case 4: case 6: body.setLeft(tabWidth_); break;
+    default: body.setRight(W - tabWidth_ - 1); break;
+    }
+    p.fillRect(body, active);
+    raisedEdge(p, body, true, true, true, true);
+    hit_.assign(static_cast<std::size_t>(tabCount_), QRect());
+    for (int t = 1; t <= tabCount_; ++t) {
+        const QRect r = tabRect(t);
+        const bool sel = t == selected_;
+        if (sel) {
+            p.fillRect(r, active);
+            const bool top = style_ != 2 && style_ != 3, bottom = style_ >= 2 && style_ != 0 && style_ != 1;
+            const bool left = style_ != 5 && style_ != 7, right = style_ != 4 && style_ != 6;
+            raisedEdge(p, r, left, top, right, bottom);
+            hit_[static_cast<std::size_t>(t - 1)] = r;
+            if (useFocusRect_ && hasFocus_) {
+                QStyleOptionFocusRect opt;
+                opt.initFrom(this);
+                opt.rect = r.adjusted(2, 2, -2, -2);
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &opt, &p, this);
+            }
+        } else {
+            const QRect inner(r.left() + 1, r.top() + 1, tabWidth_ - 1, tabHeight_ - 1);
+            p.fillRect(inner, inactive);
+            hit_[static_cast<std::size_t>(t - 1)] = inner;
+        }
+        const QFont& f = sel ? tabFontActive_ : tabFont_;
+        p.setFont(f);
+        p.setPen(toQColor(sel ? textColorActive_ : textColor_));
+        const QFontMetrics fm(f);
+        const QString text = captions_.value(t - 1);
+        const int tw = fm.horizontalAdvance(text), th = fm.height();
+        const int l = r.left(), tp = r.top(), rt = r.left() + r.width(), bt = r.top() + r.height();
+        int x = 0, y = 0;
+        switch (captionAlignment_ % 3) {
+        case 0: x = l + 3; break;
+        case 1: x = (rt - l) / 2 + l - tw / 2 - 1; break;
+        default: x = rt - tw - 4; break;
+        }
+        switch (captionAlignment_ / 3) {
+        case 0: y = tp + 2; break;
+        case 1: y = (bt - tp) / 2 + tp - th / 2 - 1; break;
+        default: y = bt - th - 2; break;
+        }
+        p.drawText(x, y + fm.ascent(), text);
+    }
+}
+
+void ctlTabs::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    DrawTabs(p);
+}
+
+void ctlTabs::mousePressEvent(QMouseEvent* event)
+{
+    if (hit_.empty()) {
+        // The hit rectangles come from a drawing; draw once off-screen if the
+        // strip has not been painted yet.
+        QImage scratch(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+        QPainter p(&scratch);
+        DrawTabs(p);
+    }
+    if (const int t = tabAt(event->position().toPoint())) SetSelectedTab(t);
+}
+
+void ctlTabs::mouseMoveEvent(QMouseEvent* event)
+{
+    setCursor(tabAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void ctlTabs::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Up: SetSelectedTab(selected_ - 1); break;
+    case Qt::Key_Right: case Qt::Key_Down: SetSelectedTab(selected_ + 1); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void ctlTabs::focusInEvent(QFocusEvent*)
+{
+    hasFocus_ = true;
+    if (useFocusRect_) update();
+}
+
+void ctlTabs::focusOutEvent(QFocusEvent*)
+{
+    hasFocus_ = false;
+    if (useFocusRect_) update();
+}
+
+void ctlTabs::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange) update();
+    QWidget::changeEvent(event);
+}

@@ -1,0 +1,13 @@
+// The sudoku program: solves, explains and makes puzzles.
+#include "games/sudoku/window/SudokuWindow.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("SuDoKu"));
+    SudokuWindow window;
+    window.show();
+    return QApplication::exec();
+}

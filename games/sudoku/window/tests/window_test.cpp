@@ -1,0 +1,986 @@
+#include "games/sudoku/window/SudokuWindow.h"
+
+#include "controls/common/FNDialog.h"
+#include "games/sudoku/window/SudokuForms.h"
+#include "games/sudoku/window/SudokuTexts.h"
+#include "games/sudoku/window/Vprogbar.h"
+#include "games/sudoku/window/cTxtBox.h"
+#include "games/sudoku/window/ctlTabs.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
+
+namespace {
+
+using platform::MsgResult;
+
+QString sourceFolder()
+{
+    return qEnvironmentVariableIsSet("SUITE_TEST_DATA") ? qEnvironmentVariable("SUITE_TEST_DATA") : QStringLiteral(".");
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A program folder of its own (puzzles, schemes, help page) that is also the
+// current folder, and scripted answers for every dialog.
+struct Env {
+    QTemporaryDir dir;
+    QString oldCurrent = QDir::currentPath();
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ScopedDialogs> scope = std::make_unique<platform::ScopedDialogs>(dialogs);
+
+    explicit Env(const QByteArray& settings = {})
+    {
+        writeFile(path("Puzzles.sud"), fileBytes(sourceFolder() + "/tests/data/Test.sud"));
+        for (const QString& name : QDir(sourceFolder() + "/data").entryList({"*.sch", "*.htm"}))
+            QFile::copy(sourceFolder() + "/data/" + name, path(name));
+        if (!settings.isEmpty()) writeFile(path("Quadrix.cfg"), settings);
+        platform::setProgramFolder(dir.path().toStdString());
+        QDir::setCurrent(dir.path());
+    }
+    ~Env()
+    {
+        QDir::setCurrent(oldCurrent);
+        platform::setProgramFolder(std::nullopt);
+    }
+    QString path(const QString& name) const { return dir.path() + "/" + name; }
+    QStringList messages() const { return dialogs.messageTexts(); }
+};
+
+struct Shown {
+    SudokuWindow w;
+    Shown()
+    {
+        w.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&w));
+    }
+};
+
+void loadNumber(SudokuWindow& w, int n)
+{
+    w.PuzNumNow()->setText(QString::number(n));
+    QTest::keyClick(w.PuzNumNow(), Qt::Key_Return);
+}
+
+QString logText(SudokuWindow& w, int n) { return w.EventLogx()->Text(n); }
+
+QStringList logLines(SudokuWindow& w)
+{
+    QStringList out;
+    for (int n = 1; n <= w.EventLogx()->TotalLines(); ++n) out << w.EventLogx()->Text(n);
+    return out;
+}
+
+bool gridFull(SudokuWindow& w)
+{
+    for (int i = 0; i < 81; ++i)
+        if (w.Grid(i)->text().isEmpty()) return false;
+    return true;
+}
+
+void chooseTab(SudokuWindow& w, int tab) { w.ctlTabs1()->SetSelectedTab(tab); }
+
+// ---- start-up and settings ---------------------------------------------------------------
+
+TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
+{
+    Env env;
+    Shown s;
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 250 \r\n23456\r\n\r\nPuzzles.sud\r\n"));
+    EXPECT_EQ(s.w.PuzNumber()->title(), "Total Puzzles 3");
+    EXPECT_EQ(s.w.FileNow()->text(), env.path("Puzzles.sud"));
+    EXPECT_EQ(s.w.windowTitle(), "SuDoKu2.1");
+    EXPECT_TRUE(s.w.StartCommand()->isEnabled());
+    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled());
+    EXPECT_FALSE(s.w.ClearCommand()->isEnabled());
+    EXPECT_FALSE(s.w.EditCommand()->isEnabled());
+    EXPECT_EQ(s.w.ctlTabs1()->Caption(2), "Create");
+    EXPECT_EQ(s.w.ctlTabs1()->TabsWidth(), 81);
+    EXPECT_TRUE(env.messages().isEmpty());
+}
+
+TEST(SudokuStartUp, DamagedSettingsAreRewrittenKeepingWhatWasRead)
+{
+    Env env(" 77 \r\n345\r\n");
+    Shown s;
+    EXPECT_EQ(s.w.engine().RetryLimit, 77);
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 77 \r\n345\r\n\r\nPuzzles.sud\r\n"));
+    EXPECT_TRUE(env.messages().isEmpty());
+}
+
+TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
+{
+    Env env(" 300 \r\n2345\r\nrose.sch\r\nGone.sud\r\n");
+    {
+        Shown s;
+        EXPECT_EQ(s.w.FileNow()->text(), env.path("Puzzles.sud")) << "a missing file falls back silently";
+        EXPECT_EQ(s.w.SchemeFileName(), "rose.sch");
+        EXPECT_TRUE(env.messages().isEmpty());
+        // The close box does not write the settings.
+        s.w.close();
+    }
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nGone.sud\r\n"));
+    {
+        Shown s;
+        s.w.FileNow()->setText("/elsewhere/Other.sud");
+        s.w.action("mnuexit")->trigger();
+    }
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nOther.sud\r\n"));
+}
+
+TEST(SudokuStartUp, NoPuzzleFileIsReported)
+{
+    Env env;
+    QFile::remove(env.path("Puzzles.sud"));
+    Shown s;
+    ASSERT_EQ(env.messages().size(), 1);
+    EXPECT_EQ(env.messages()[0], "Default puzzle file not found: " + env.path("Puzzles.sud"));
+    EXPECT_EQ(s.w.engine().PuzzleCount, 0);
+    QTest::mouseClick(s.w.Command8(1), Qt::LeftButton);
+    EXPECT_EQ(s.w.engine().CurrentPuzzle, 0) << "navigation with no puzzles does nothing";
+}
+
+// ---- choosing and solving -------------------------------------------------------------------
+
+TEST(SudokuSolve, LoadByNumberAndNavigate)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 2);
+    EXPECT_EQ(s.w.PuzNumber()->title().left(12), "Puzzle 2 of ");
+    EXPECT_TRUE(s.w.PuzNumber()->title().endsWith("blanks)"));
+    EXPECT_EQ(s.w.Grid(2)->text(), "4");
+    EXPECT_EQ(s.w.PosVals(3)->text(), "4") << "a given label shows its digit";
+    EXPECT_EQ(logText(s.w, 1), "00Puzzle has been read and analysed");
+    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
+
+    for (const char* bad : {"0", "4", "two"}) {
+        s.w.PuzNumNow()->setText(bad);
+        QTest::keyClick(s.w.PuzNumNow(), Qt::Key_Return);
+        EXPECT_EQ(s.w.engine().CurrentPuzzle, 2) << bad;
+    }
+    s.w.PuzNumNow()->setText("2");
+    struct Step { int button; Qt::MouseButton mouse; int expected; };
+    const Step steps[] = {{1, Qt::LeftButton, 3}, {1, Qt::LeftButton, 1}, {0, Qt::LeftButton, 3},
+                          {0, Qt::RightButton, 1}, {1, Qt::RightButton, 3}};
+    for (const Step& st : steps) {
+        QTest::mouseClick(s.w.Command8(st.button), st.mouse);
+        EXPECT_EQ(s.w.engine().CurrentPuzzle, st.expected);
+        EXPECT_EQ(s.w.PuzNumNow()->text(), QString::number(st.expected));
+    }
+}
+
+TEST(SudokuSolve, PreviousWithNoPuzzleShownLoadsTheLast)
+{
+    Env env;
+    Shown s;
+    QTest::mouseClick(s.w.Command8(0), Qt::LeftButton);
+    EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
+    EXPECT_EQ(s.w.PuzNumNow()->text(), "3");
+    // From puzzle 1 the previous one is the last again, and the box says so.
+    s.w.PuzNumNow()->setText("1");
+    QTest::mouseClick(s.w.Command8(0), Qt::LeftButton);
+    EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
+    EXPECT_EQ(s.w.PuzNumNow()->text(), "3");
+}
+
+TEST(SudokuSolve, RandomButtonOnAOnePuzzleFileLoadsIt)
+{
+    Env env;
+    writeFile(env.path("Puzzles.sud"), "#1\r\n" + fileBytes(env.path("Puzzles.sud")).mid(4, 99));
+    Shown s;
+    for (int i = 0; i < 5; ++i) {
+        QTest::mouseClick(s.w.Command8(2), Qt::LeftButton);
+        EXPECT_EQ(s.w.engine().CurrentPuzzle, 1);
+    }
+}
+
+TEST(SudokuSolve, StartSolvesAtOnceAndLogsInColour)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 2);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    EXPECT_TRUE(gridFull(s.w));
+    EXPECT_TRUE(s.w.MesLab()->text().startsWith("Solved with")) << s.w.MesLab()->text().toStdString();
+    EXPECT_TRUE(s.w.ClearCommand()->isEnabled());
+    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
+    EXPECT_FALSE(s.w.StartCommand()->isEnabled());
+    EXPECT_EQ(s.w.pb1()->Value(), 81);
+    const QStringList lines = logLines(s.w);
+    bool green = false, red = false;
+    for (const QString& l : lines) {
+        if (l.startsWith("02Set row")) green = true;
+        if (l.startsWith("04Set row") && l.contains("multiple choice=")) red = true;
+    }
+    EXPECT_TRUE(green) << "single placements are green";
+    EXPECT_TRUE(red) << "guesses are red";
+    EXPECT_TRUE(lines.contains("00 Rules statistics"));
+
+    QTest::mouseClick(s.w.ClearCommand(), Qt::LeftButton);
+    EXPECT_FALSE(gridFull(s.w));
+    EXPECT_EQ(s.w.Grid(2)->text(), "4") << "givens stay";
+    EXPECT_EQ(s.w.Grid(0)->text(), "");
+    EXPECT_EQ(s.w.EventLogx()->TotalLines(), 0);
+    EXPECT_TRUE(s.w.StartCommand()->isEnabled());
+
+}
+
+// Steps through an interactive solution: `onWait` runs at every wait for Next Step.
+void runStepped(Shown& s, const std::function<void(int)>& onWait)
+{
+    int waits = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    bool handled = false;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!s.w.engine().waiting()) {
+            handled = false;
+            return;
+        }
+        if (handled) return;
+        handled = true;
+        onWait(++waits);
+    });
+    timer.start();
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    timer.stop();
+}
+
+TEST(SudokuSolve, InteractiveSolveStopsAtEachStepUntilNextStep)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    ASSERT_TRUE(s.w.Check3()->isChecked());
+    EXPECT_TRUE(s.w.PauseCheck()->isChecked()) << "interactive mode ticks Pause";
+    EXPECT_EQ(logText(s.w, 1), "00This is the log of interactive solution");
+    EXPECT_FALSE(s.w.frame("Event Log")->isHidden());
+
+    std::vector<int> linesAtWait;
+    std::vector<QString> lastAtWait;
+    runStepped(s, [&](int wait) {
+        linesAtWait.push_back(s.w.EventLogx()->TotalLines());
+        lastAtWait.push_back(logText(s.w, s.w.EventLogx()->TotalLines()));
+        // Nothing that changes the grid may run during the wait.
+        EXPECT_FALSE(s.w.StartCommand()->isEnabled());
+        QTest::mouseClick(s.w.ctlTabs1(), Qt::LeftButton, {}, s.w.ctlTabs1()->hitRects().at(2).center());
+        EXPECT_EQ(s.w.ctlTabs1()->SelectedTab(), 1) << "the tabs do not switch";
+        EXPECT_FALSE(s.w.Command8(1)->isEnabled());
+        EXPECT_FALSE(s.w.action("mnuSave2InFile")->isEnabled());
+        EXPECT_TRUE(s.w.NextStepCommand()->isEnabled());
+        EXPECT_FALSE(gridFull(s.w));
+        QTest::mouseClick(s.w.NextStepCommand(), wait < 4 ? Qt::LeftButton : Qt::RightButton);
+    });
+    ASSERT_GE(linesAtWait.size(), 4u);
+    EXPECT_EQ(linesAtWait.size(), 4u) << "the right button runs the rest without stops";
+    EXPECT_EQ(lastAtWait[0], "02Ready to start the solution, click Next");
+    EXPECT_NE(lastAtWait[1], lastAtWait[0]);
+    EXPECT_GT(linesAtWait[2], linesAtWait[1]) << "each Next Step runs to the next step";
+    EXPECT_GT(linesAtWait[3], linesAtWait[2]);
+    EXPECT_TRUE(gridFull(s.w));
+    EXPECT_FALSE(s.w.PauseCheck()->isChecked());
+    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled());
+    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
+    EXPECT_EQ(logText(s.w, 1), "02Commence solution");
+}
+
+TEST(SudokuSolve, UntickingPauseReleasesTheWait)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    int waits = 0;
+    runStepped(s, [&](int wait) {
+        waits = wait;
+        QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
+    });
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(gridFull(s.w));
+}
+
+TEST(SudokuSolve, UntickingInteractiveModeDuringAWaitRunsTheSolveOn)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    int waits = 0;
+    runStepped(s, [&](int wait) {
+        waits = wait;
+        QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    });
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(gridFull(s.w));
+    EXPECT_FALSE(s.w.PauseCheck()->isEnabled());
+}
+
+TEST(SudokuSolve, ClosingDuringAWaitStopsTheSolve)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    int waits = 0;
+    runStepped(s, [&](int wait) {
+        waits = wait;
+        if (wait == 2) s.w.close();
+        else QTest::mouseClick(s.w.NextStepCommand(), Qt::LeftButton);
+    });
+    EXPECT_EQ(waits, 2);
+    EXPECT_FALSE(gridFull(s.w));
+    EXPECT_FALSE(s.w.engine().waiting());
+    EXPECT_FALSE(s.w.isVisible());
+}
+
+TEST(SudokuSolve, RulesMenuLoopsUntilAValidAnswer)
+{
+    Env env;
+    Shown s;
+    env.dialogs.answerInput(QString("27"));
+    env.dialogs.answerInput(QString("22"));
+    s.w.action("mnuRules")->trigger();
+    EXPECT_EQ(s.w.engine().RuleOrder, "22");
+    EXPECT_EQ(env.messages(), QStringList{"Rules are 2 to 6 only"});
+    env.dialogs.answerInput(QString("0"));
+    s.w.action("mnuRules")->trigger();
+    EXPECT_EQ(s.w.engine().RuleOrder, "");
+    env.dialogs.answerInput(std::nullopt);
+    s.w.action("mnuRules")->trigger();
+    const auto& asked = env.dialogs.asked();
+    EXPECT_EQ(asked.back().title, "How to apply Rules");
+    EXPECT_TRUE(asked.back().text.endsWith("Current setting=RANDOM"));
+    EXPECT_EQ(s.w.engine().RuleOrder, "");
+}
+
+TEST(SudokuSolve, SaveIntoPuzzleFileNeedsASolvedGridAndAppends)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    s.w.action("mnuSave2InFile")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Solve this puzzle first before saving"});
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    env.dialogs.clear();
+    env.dialogs.answerMessage(MsgResult::Yes);
+    s.w.action("mnuSave2InFile")->trigger();
+    ASSERT_EQ(env.messages().size(), 2);
+    EXPECT_EQ(env.messages()[1], "Puzzle# 4 added to file: " + env.path("Puzzles.sud"));
+    EXPECT_EQ(s.w.engine().PuzzleCount, 4);
+}
+
+// ---- edit dialog --------------------------------------------------------------------------------
+
+TEST(SudokuEdit, NewPuzzleDialogWritesTheGivens)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QString offered;
+    QTimer::singleShot(0, [&] {
+        SudokuEntryForm* f = s.w.Form2();
+        offered = f->text();
+        f->Text1()->setPlainText(QString("5").repeated(2) + QString("0").repeated(79));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton); // refused: a duplicate
+        f->Text1()->setPlainText(QString("123") + QString(".").repeated(78));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
+    EXPECT_TRUE(offered.startsWith("8.9......\n.1..83...\n")) << offered.toStdString();
+    EXPECT_EQ(env.messages(), QStringList{"row 1 has duplicate numbers"});
+    EXPECT_EQ(s.w.Form2()->Tag(), "Y");
+    EXPECT_EQ(s.w.Grid(0)->text(), "1");
+    EXPECT_EQ(s.w.Grid(2)->text(), "3");
+    EXPECT_EQ(s.w.Grid(3)->text(), "");
+    EXPECT_TRUE(s.w.engine().grid().given(1));
+    EXPECT_FALSE(s.w.engine().grid().given(4));
+}
+
+TEST(SudokuEdit, AFullGridEnteredHasNothingToSolve)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTimer::singleShot(0, [&] {
+        s.w.Form2()->Text1()->setPlainText(
+            "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+        QTest::mouseClick(s.w.Form2()->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
+    ASSERT_TRUE(gridFull(s.w));
+    ASSERT_TRUE(s.w.StartCommand()->isEnabled());
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"There are no blanks in this puzzle"});
+}
+
+TEST(SudokuEdit, CancelLeavesTheGridAndTheTagN)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTimer::singleShot(0, [&] { QTest::mouseClick(s.w.Form2()->Command2(), Qt::LeftButton); });
+    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
+    EXPECT_EQ(s.w.Form2()->Tag(), "N");
+    EXPECT_EQ(s.w.Grid(0)->text(), "8");
+}
+
+// Runs `act` once `dialog` is up; the timer lives as long as the caller's scope.
+struct WhenShown {
+    QTimer timer;
+    WhenShown(QWidget* dialog, std::function<void()> act)
+    {
+        timer.setInterval(1);
+        QObject::connect(&timer, &QTimer::timeout, [this, dialog, act] {
+            if (!dialog->isVisible()) return;
+            timer.stop();
+            act();
+        });
+        timer.start();
+    }
+};
+
+// ---- creating --------------------------------------------------------------------------------
+
+TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
+{
+    Env env;
+    Shown s;
+    chooseTab(s.w, 2);
+    QTest::mouseClick(s.w.Option1(3), Qt::LeftButton);
+    QString offered;
+    WhenShown cancel(s.w.Form3(), [&] {
+        offered = s.w.Form3()->text();
+        QTest::mouseClick(s.w.Form3()->Command2(), Qt::LeftButton);
+    });
+    s.w.TotBlanks()->clear();
+    QTest::keyClicks(s.w.TotBlanks(), "30");
+    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    EXPECT_EQ(offered, QString("XXXXXXXXX\n").repeated(9));
+    EXPECT_TRUE(env.messages().contains("Random placement will be used"));
+    EXPECT_TRUE(s.w.Option1(2)->isChecked());
+    int blanks = 0;
+    for (int i = 0; i < 81; ++i) blanks += s.w.Grid(i)->text().isEmpty() ? 1 : 0;
+    EXPECT_EQ(blanks, 30);
+    EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
+
+    // A created puzzle is not one of the file: the printer command stops.
+    env.dialogs.clear();
+    s.w.action("mnuPrint")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"});
+}
+
+TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
+{
+    Env env;
+    Shown s;
+    chooseTab(s.w, 2);
+    QTest::mouseClick(s.w.Option1(3), Qt::LeftButton);
+    WhenShown answer(s.w.Form3(), [&] {
+        SudokuEntryForm* f = s.w.Form3();
+        f->Text1()->setPlainText(QString("X").repeated(80)); // too short: refused, shown on one line
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        EXPECT_EQ(f->text(), QString("X").repeated(80));
+        f->Text1()->setPlainText(QString(" ").repeated(9) + QString("X").repeated(72));
+        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    });
+    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    EXPECT_EQ(env.messages().first(), "Grid must have a total of 81 Xs and blanks");
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.w.Grid(i)->text(), "") << i;
+    for (int i = 9; i < 81; ++i) EXPECT_NE(s.w.Grid(i)->text(), "") << i;
+}
+
+// ---- explanations ------------------------------------------------------------------------------
+
+// Answers every message and records what the grid showed while it was open.
+struct Watching : platform::Dialogs {
+    std::function<void(const QString&)> onMessage;
+    QStringList texts;
+    MsgResult message(const platform::MessageRequest& r, QWidget*) override
+    {
+        texts << r.text;
+        if (onMessage) onMessage(r.text);
+        return MsgResult::Ok;
+    }
+    std::optional<QString> input(const platform::InputRequest&, QWidget*) override { return std::nullopt; }
+    platform::FileAnswer openFile(const platform::FileRequest&, QWidget*) override { return {}; }
+    platform::FileAnswer saveFile(const platform::FileRequest&, QWidget*) override { return {}; }
+    QString folder(const QString&, const QString&, QWidget*) override { return {}; }
+    bool printer(QPrinter&, QWidget*) override { return false; }
+};
+
+TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    Watching watch;
+    platform::ScopedDialogs scope(watch);
+    std::vector<bool> highlighted;
+    platform::Colour markedBack = 0;
+    watch.onMessage = [&](const QString&) {
+        // Cell 12 is row 2, column 3, box 1.
+        highlighted = {s.w.gridFlat(3), s.w.gridFlat(10), s.w.gridFlat(21), s.w.gridFlat(81)};
+        markedBack = s.w.gridBack(12);
+    };
+    const platform::Colour before = s.w.gridBack(30);
+    QTest::mouseClick(s.w.PosVals(12), Qt::LeftButton);
+    ASSERT_EQ(watch.texts.size(), 1);
+    EXPECT_EQ(watch.texts[0],
+              "\r\nThe process below explains how the choice of 247 for this cell was calculated\r\n\r\n"
+              "Examine the row, column and box highlighted, numbers already given cannot be used in the cell\r\n"
+              "Col 3 given: number 8\r\nRow 2 given: numbers 6, 1, 9 and 5\r\nBox 1 given: numbers 5, 3, 6, 9 and 8\r\n\r\n"
+              "Therefore from a range of 1 to 9, the choice of numbers left is 2,4 and 7");
+    EXPECT_EQ(highlighted, (std::vector<bool>{true, true, true, false}));
+    EXPECT_EQ(markedBack, platform::rgb(10, 10, 10));
+    EXPECT_FALSE(s.w.gridFlat(12));
+    EXPECT_EQ(s.w.gridBack(30), before);
+
+    QTest::mouseMove(s.w.PosVals(12));
+    EXPECT_EQ(s.w.PosVals(12)->toolTip(), "Cell 12, Choices=247");
+
+    watch.texts.clear();
+    QTest::mouseClick(s.w.PosVals(1), Qt::LeftButton);
+    EXPECT_EQ(watch.texts, QStringList{"Cell number 1 has a given value of 5"});
+
+    std::vector<int> flat;
+    watch.onMessage = [&](const QString&) {
+        flat.clear();
+        for (int cell = 1; cell <= 81; ++cell)
+            if (s.w.gridFlat(cell)) flat.push_back(cell);
+    };
+    watch.texts.clear();
+    QTest::mouseClick(s.w.Framecells(8), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(watch.texts, QStringList{"This is box number 9"});
+    EXPECT_EQ(flat, (std::vector<int>{61, 62, 63, 70, 71, 72, 79, 80, 81}));
+    EXPECT_FALSE(s.w.gridFlat(61));
+}
+
+// ---- manual solving and hints --------------------------------------------------------------------
+
+// A peer pair: cell `single` has one candidate d, `other` (same unit) has d among 2+.
+std::pair<int, int> deadlyPair(const sudoku::SudokuGrid& g)
+{
+    for (int y = 1; y <= 81; ++y) {
+        if (g.hasValue(y) || g.candidateCount(y) != 1) continue;
+        for (int x = 1; x <= 81; ++x) {
+            if (x == y || g.hasValue(x) || g.candidateCount(x) < 2 || !(g.candidates(x) & g.candidates(y))) continue;
+            if (sudoku::getrow(x) == sudoku::getrow(y) || sudoku::getcol(x) == sudoku::getcol(y) ||
+                sudoku::getbox(x) == sudoku::getbox(y))
+                return {y, x};
+        }
+    }
+    return {0, 0};
+}
+
+TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    EXPECT_EQ(s.w.Hints()->count(), 3);
+    EXPECT_EQ(s.w.Hints()->item(0)->text(), "Place values in the grid manually:");
+    const sudoku::SudokuGrid& g = s.w.engine().grid();
+
+    // Cell 3 (row 1) may hold 1, 2 or 4.
+    QTest::mouseClick(s.w.Grid(2), Qt::LeftButton);
+    EXPECT_EQ(s.w.CellChoice()->text(), "124");
+    EXPECT_EQ(s.w.MarkedCell(), 3);
+    QTest::keyClick(&s.w, Qt::Key_5);
+    EXPECT_FALSE(g.hasValue(3)) << "a digit outside the choices is ignored";
+    QTest::keyClick(&s.w, Qt::Key_4);
+    EXPECT_EQ(s.w.Grid(2)->text(), "4");
+    ASSERT_EQ(s.w.LogManual()->count(), 1);
+    EXPECT_EQ(s.w.LogManual()->item(0)->text(), "C03 = 4");
+
+    const auto [single, other] = deadlyPair(g);
+    ASSERT_NE(single, 0);
+    const int digit = sudoku::lowestDigit(g.candidates(single));
+    QTest::mouseClick(s.w.Grid(other - 1), Qt::LeftButton);
+    platform::Colour deadBack = 0;
+    Watching watch;
+    watch.onMessage = [&](const QString&) { deadBack = s.w.gridBack(single); };
+    platform::setDialogs(&watch);
+    QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
+    platform::setDialogs(&env.dialogs);
+    ASSERT_EQ(watch.texts.size(), 1);
+    EXPECT_EQ(watch.texts[0], QString("placing %1 in this cell will result in no choices for cell %2\r\nSelect another choice for this cell")
+                                  .arg(digit)
+                                  .arg(single));
+    EXPECT_EQ(deadBack, platform::rgb(128, 0, 0));
+    EXPECT_FALSE(g.hasValue(other));
+    EXPECT_EQ(s.w.LogManual()->count(), 1) << "a refused placement makes no entry";
+
+    QTest::mouseClick(s.w.Grid(single - 1), Qt::LeftButton);
+    QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
+    ASSERT_EQ(s.w.LogManual()->count(), 2);
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_FALSE(g.hasValue(single));
+    EXPECT_EQ(s.w.LogManual()->count(), 1);
+    EXPECT_EQ(s.w.LogManual()->item(0)->text(), "C03 = 4");
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_FALSE(g.hasValue(3));
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
+
+    // Keys on a given cell and Delete with no digit placed change nothing.
+    QTest::mouseClick(s.w.Grid(0), Qt::LeftButton);
+    QTest::keyClick(&s.w, Qt::Key_Delete);
+    EXPECT_EQ(s.w.Grid(0)->text(), "5");
+}
+
+TEST(SudokuManual, PanelsShowWhatIsStillPossible)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    // Row 1 of the puzzle misses 1, 2, 4, 6, 8 and 9.
+    EXPECT_EQ(s.w.PossibleInRow(0)->text(), "124689");
+    EXPECT_EQ(s.w.PossibleInCol(0)->text(), "1  2  3  9  ");
+}
+
+TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    QTest::mouseDClick(s.w.Grid(2), Qt::LeftButton);
+    EXPECT_EQ(s.w.CurrentCell(), 0) << "nothing happens outside the ManualSolve tab";
+    chooseTab(s.w, 3);
+    QTest::mouseDClick(s.w.Grid(2), Qt::LeftButton);
+    EXPECT_EQ(s.w.CurrentCell(), 3);
+    QStringList visible;
+    for (int i = 0; i < 9; ++i)
+        if (s.w.xc(i)->isVisible()) visible << s.w.xc(i)->text();
+    EXPECT_EQ(visible, (QStringList{"1", "2", "4"}));
+    EXPECT_TRUE(s.w.xc(10)->isVisible());
+    s.w.mnuChoices()->hide();
+    s.w.xc(1)->trigger();
+    EXPECT_EQ(s.w.Grid(2)->text(), "2");
+}
+
+TEST(SudokuHints, RuleOneListsItsSinglesAndPlacesNothing)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    chooseTab(s.w, 3);
+    const std::string before = s.w.engine().grid().snapshot();
+    QTest::mouseClick(s.w.GetHint(0), Qt::LeftButton);
+    QStringList hints;
+    for (int i = 0; i < s.w.Hints()->count(); ++i) hints << s.w.Hints()->item(i)->text();
+    ASSERT_GE(hints.size(), 4);
+    EXPECT_EQ(hints[0], "APPLY RULE 1");
+    EXPECT_TRUE(hints[1].startsWith("This rule generated ")) << hints[1].toStdString();
+    EXPECT_TRUE(hints[1].endsWith(" single values:"));
+    // Rule 1 alone solves this puzzle: every blank is named once.
+    EXPECT_EQ(hints[2], "THE PUZZLE IS SOLVED");
+    EXPECT_TRUE(hints[3].startsWith("Row= "));
+    const int named = static_cast<int>(hints.filter(QRegularExpression("^Row= ")).size());
+    EXPECT_EQ(hints[1], QString("This rule generated %1 single values:").arg(named));
+    EXPECT_EQ(named, 55) << "puzzle 1 has 55 blanks";
+    EXPECT_TRUE(hints.contains("These single values were deduced based on the following logic:"));
+    EXPECT_EQ(s.w.engine().grid().snapshot(), before) << "the grid shows no new digits";
+
+    // A right click on a value line places its digit like a typed one.
+    int row = 2;
+    while (!hints[row].startsWith("Row=")) ++row;
+    const auto hint = sudoku::parseHintLine(hints[row].toStdString());
+    ASSERT_TRUE(hint);
+    const QRect r = s.w.Hints()->visualItemRect(s.w.Hints()->item(row));
+    QTest::mouseClick(s.w.Hints()->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(s.w.CurrentCell(), hint->first);
+    EXPECT_FALSE(s.w.engine().grid().hasValue(hint->first));
+    QTest::mouseClick(s.w.Hints()->viewport(), Qt::RightButton, {}, r.center());
+    EXPECT_EQ(s.w.engine().grid().value(hint->first), hint->second);
+    EXPECT_EQ(s.w.LogManual()->count(), 1);
+}
+
+TEST(SudokuHints, CellHintNamesTheFewestChoicesLowestCell)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    const sudoku::SudokuGrid& g = s.w.engine().grid();
+    int best = 0;
+    for (int cell = 1; cell <= 81; ++cell)
+        if (g.candidateCount(cell) >= 2 && (best == 0 || g.candidateCount(cell) < g.candidateCount(best))) best = cell;
+    QTest::mouseClick(s.w.CellHint(), Qt::LeftButton);
+    ASSERT_EQ(env.messages().size(), 1);
+    EXPECT_EQ(env.messages()[0], QString("Cell %1 has choices: %2")
+                                     .arg(best, 2, 10, QLatin1Char('0'))
+                                     .arg(QString::fromStdString(g.candidateText(best))));
+    EXPECT_EQ(s.w.CurrentCell(), best);
+}
+
+TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    chooseTab(s.w, 3);
+    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    EXPECT_TRUE(gridFull(s.w));
+    EXPECT_EQ(env.messages().last(), "Done");
+    const QByteArray log = fileBytes(env.path("Eventlog.txt"));
+    EXPECT_TRUE(log.contains("\r\nSet row")) << "lines without their colour prefix";
+    EXPECT_FALSE(log.contains("02Set row"));
+}
+
+// ---- schemes ----------------------------------------------------------------------------------
+
+TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
+{
+    Env env;
+    Shown s;
+    EXPECT_EQ(s.w.mnuColx(17)->text(), "WindowsClassic");
+    s.w.mnuColx(7)->trigger(); // Marine
+    EXPECT_EQ(s.w.SchemeFileName(), "marine.sch");
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "marine.sch\r");
+    EXPECT_EQ(s.w.ctlTabs1()->TabColor(), platform::rgb(70, 130, 200));
+    EXPECT_EQ(s.w.pb1()->BarFore(), platform::rgb(70, 130, 200));
+    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(222, 236, 250));
+    EXPECT_EQ(s.w.engine().colours().CandidateForeColour, 0u) << "cell text is black";
+    EXPECT_EQ(s.w.MesLab()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    loadNumber(s.w, 1);
+    EXPECT_EQ(s.w.gridBack(1), platform::rgb(170, 200, 235)) << "givens take slot 4";
+    EXPECT_EQ(s.w.gridBack(2), platform::rgb(222, 236, 250));
+
+    // A short scheme gives the message, the default cells and an empty name.
+    QByteArray twelve;
+    for (int i = 0; i < 12; ++i) twelve += "1;2;3\r\n";
+    writeFile(env.path("teal.sch"), twelve);
+    s.w.mnuColx(15)->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Color Scheme File: teal.sch not found, defaults will be used"});
+    EXPECT_EQ(s.w.SchemeFileName(), "");
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "\r");
+    EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(240, 240, 240));
+    EXPECT_EQ(s.w.gridBack(1), platform::rgb(180, 180, 180));
+}
+
+TEST(SudokuSchemes, EveryShippedSchemeLoads)
+{
+    Env env;
+    Shown s;
+    for (int i = 0; i < SudokuWindow::SchemeCount; ++i) {
+        s.w.mnuColx(i)->trigger();
+        EXPECT_EQ(s.w.SchemeFileName(), SudokuWindow::Schemes[static_cast<std::size_t>(i)].file);
+    }
+    EXPECT_TRUE(env.messages().isEmpty());
+}
+
+// ---- tabs -------------------------------------------------------------------------------------------
+
+TEST(SudokuTabs, SwitchingShowsTheTabsFramesAndResetsTheGrid)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 2);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    ASSERT_TRUE(gridFull(s.w));
+    chooseTab(s.w, 3);
+    EXPECT_EQ(s.w.ctlTabs1()->Tag(), " 3");
+    EXPECT_FALSE(gridFull(s.w)) << "the puzzle shows again as loaded";
+    EXPECT_EQ(s.w.Grid(2)->text(), "4");
+    EXPECT_FALSE(s.w.frame("Row Choices")->isHidden());
+    EXPECT_TRUE(s.w.frame("AutoSolve")->isHidden());
+    EXPECT_EQ(s.w.width(), 816); // 12240 twips
+    chooseTab(s.w, 2);
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(s.w.Grid(i)->text(), "") << i;
+    EXPECT_FALSE(s.w.frame("AutoCreate")->isHidden());
+    EXPECT_FALSE(s.w.PuzNumber()->isEnabled());
+    chooseTab(s.w, 1);
+    EXPECT_FALSE(s.w.frame("AutoSolve")->isHidden());
+    EXPECT_EQ(s.w.width(), 251); // 3760 twips
+    s.w.engine().controls().MesLab = "something";
+    chooseTab(s.w, 1);
+    EXPECT_EQ(s.w.MesLab()->text(), "") << "choosing the shown tab only empties the status line";
+}
+
+// ---- export, printing -----------------------------------------------------------------------------------
+
+TEST(SudokuExport, TextAndCsvFilesAndTheirQuestions)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    s.w.action("mnusavetxt")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"There is no solution to save"});
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    env.dialogs.clear();
+
+    env.dialogs.answerFile(env.path("out.txt"));
+    s.w.action("mnusavetxt")->trigger();
+    const QByteArray txt = fileBytes(env.path("out.txt"));
+    EXPECT_TRUE(txt.startsWith("PUZZLE\r\n530070000\r\n600195000\r\n")) << txt.toStdString();
+    EXPECT_TRUE(txt.contains("\r\nSOLUTION\r\n534678912\r\n"));
+    EXPECT_TRUE(txt.endsWith("345286179\r\n"));
+    EXPECT_EQ(env.messages().last(), "Puzzle and its solution saved in file: " + env.path("out.txt"));
+    EXPECT_EQ(env.dialogs.asked()[0].title, "Select a TXT file to save Puzzle");
+
+    env.dialogs.answerFile(env.path("out.csv"));
+    s.w.action("mnusavecsv")->trigger();
+    const QByteArray csv = fileBytes(env.path("out.csv"));
+    EXPECT_TRUE(csv.startsWith("PUZZLE\r\n\"5\",\"3\",\"\",\"\",\"7\",\"\",\"\",\"\",\"\"\r\n"));
+
+    // Declining the overwrite question leaves the file as it was, with no confirmation.
+    env.dialogs.clear();
+    env.dialogs.answerFile(env.path("out.csv"));
+    env.dialogs.answerMessage(MsgResult::No);
+    s.w.action("mnusavecsv")->trigger();
+    EXPECT_EQ(fileBytes(env.path("out.csv")), csv);
+    EXPECT_EQ(env.messages(), QStringList{"OverWrite file: " + env.path("out.csv") + " ?"});
+
+    // Cancelling the picker writes and says nothing.
+    env.dialogs.clear();
+    s.w.action("mnusavecsv")->trigger();
+    EXPECT_TRUE(env.messages().isEmpty());
+}
+
+TEST(SudokuExport, AFailedWriteIsReportedNotConfirmed)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 2);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    env.dialogs.clear();
+    for (const char* action : {"mnusavetxt", "mnusavexls"}) {
+        const QString target = env.path("missing-folder/out") + (action[7] == 't' ? ".txt" : ".xls");
+        env.dialogs.answerFile(target);
+        s.w.action(action)->trigger();
+        EXPECT_EQ(env.messages().last(), "Puzzle and its solution could not be saved in file: " + target) << action;
+    }
+}
+
+TEST(SudokuExport, XlsOpensInAnIndependentReader)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    env.dialogs.answerFile(env.path("out.xls"));
+    s.w.action("mnusavexls")->trigger();
+    const QByteArray xls = fileBytes(env.path("out.xls"));
+    ASSERT_TRUE(xls.startsWith(QByteArray::fromHex("0900040002001000")));
+    EXPECT_TRUE(xls.endsWith(QByteArray::fromHex("0A000000")));
+    // Records: BOF, grid lines, 4 margins, 2 fonts, widths, 2 headings, 30 givens, 81 digits, EOF.
+    const int expected = 8 + 6 + 4 * 12 + 2 * 14 + 8 + (12 + 6) + (12 + 8) + 30 * 13 + 81 * 13 + 4;
+    EXPECT_EQ(xls.size(), expected);
+
+    const QString python = QStandardPaths::findExecutable("python3", {"/usr/bin"});
+    QProcess check;
+    if (python.isEmpty()) GTEST_SKIP() << "no system python3 to read the file back";
+    check.start(python, {"-c",
+                         "import os, sys, xlrd\n"
+                         "book = xlrd.open_workbook(sys.argv[1], logfile=open(os.devnull, 'w'))\n"
+                         "sh = book.sheet_by_index(0)\n"
+                         "print(sh.cell_value(0, 1), sh.cell_value(12, 1))\n"
+                         "print(''.join(str(int(sh.cell_value(14, c))) for c in range(1, 10)))\n"
+                         "print(''.join(str(int(v)) if v != '' else '0' for v in sh.row_values(2)[1:10]))\n",
+                         env.path("out.xls")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString err = QString::fromUtf8(check.readAllStandardError());
+    if (err.contains("No module named")) GTEST_SKIP() << "python3-xlrd is not installed";
+    EXPECT_EQ(check.exitCode(), 0) << err.toStdString();
+    EXPECT_EQ(QString::fromUtf8(check.readAllStandardOutput()), "PUZZLE SOLUTION\n534678912\n530070000\n");
+}
+
+TEST(SudokuPrint, TextPrintoutGoesToTheCurrentFolder)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    s.w.action("mnuPrintEL2File")->trigger();
+    ASSERT_EQ(env.messages().size(), 1);
+    const QString name = env.messages()[0].mid(QString("Printed to: ").size());
+    EXPECT_TRUE(name.startsWith("P#3@")) << name.toStdString();
+    const QByteArray bytes = fileBytes(env.path(name));
+    EXPECT_TRUE(bytes.startsWith("   Puzzle Number 3\r\n\r\n   +---+---+---+---+---+---+---+---+---+\r\n"
+                                 "   | 5 | 3 |   |   | 7 |   |   |   |   | \r\n"));
+    EXPECT_TRUE(bytes.contains("\r\n   EVENT LOG\r\n   Puzzle has been read and analysed\r\n"));
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n   Quadrix Puzzle Solution and Creation\r\n"));
+}
+
+TEST(SudokuPrint, PrinterCommandsNeedAPuzzleAndStopAfterTheMessage)
+{
+    Env env;
+    Shown s;
+    s.w.setPdfOutputForTests(env.path("page.pdf"));
+    s.w.action("mnuPrint")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"}) << "no question follows";
+    EXPECT_FALSE(QFile::exists(env.path("page.pdf")));
+    env.dialogs.clear();
+    s.w.action("mnuprintlog")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"});
+
+    loadNumber(s.w, 3);
+    env.dialogs.clear();
+    env.dialogs.answerMessage(MsgResult::No);
+    s.w.action("mnuPrint")->trigger();
+    EXPECT_EQ(env.messages(), QStringList{"Do you wish to print the puzzle and its solution?"});
+    EXPECT_FALSE(QFile::exists(env.path("page.pdf")));
+
+    env.dialogs.answerMessage(MsgResult::Yes);
+    s.w.action("mnuprintlog")->trigger();
+    EXPECT_TRUE(fileBytes(env.path("page.pdf")).startsWith("%PDF"));
+}
+
+TEST(SudokuPrint, WithoutAPrinterThePageGoesToAChosenPdf)
+{
+    if (!platform::PrinterObject::defaultPrinterName().isEmpty()) GTEST_SKIP() << "a system printer is installed";
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    env.dialogs.answerMessage(MsgResult::Yes);
+    env.dialogs.answerFile(env.path("chosen"));
+    s.w.action("mnuPrint")->trigger();
+    EXPECT_TRUE(fileBytes(env.path("chosen.pdf")).startsWith("%PDF"));
+}
+
+} // namespace

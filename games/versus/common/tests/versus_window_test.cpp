@@ -1,0 +1,58 @@
+#include "games/versus/common/VersusWindow.h"
+
+#include "controls/common/HelpForm.h"
+#include "controls/score/Score.h"
+#include "controls/score/ScoreRecordFile.h"
+#include "tests/support/window_test_env.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+// The help window is made at its first showing and the same window comes
+// back after it was closed, on the page in the program folder.
+TEST(VersusHelpPage, FirstShowingMakesTheWindowLaterOnesBringItBack)
+{
+    testsupport::WindowTestEnv env;
+    ASSERT_TRUE(env.isValid());
+    versus::HelpPage help(QStringLiteral("Game Help"), QStringLiteral("game.htm"));
+    EXPECT_EQ(help.form(), nullptr);
+
+    help.show();
+    HelpForm* first = help.form();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->windowTitle(), "Game Help");
+    EXPECT_EQ(first->Tag(), env.path() + "/game.htm");
+
+    first->close();
+    ASSERT_FALSE(first->isVisible());
+    help.show();
+    EXPECT_EQ(help.form(), first);
+    EXPECT_TRUE(first->isVisible());
+}
+
+// A panel placed on its own: hidden where it was put, the game's record in
+// the score file from the start, and in front of later controls once shown.
+TEST(VersusScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
+{
+    testsupport::WindowTestEnv env;
+    ASSERT_TRUE(env.isValid());
+    QWidget window;
+    window.resize(400, 300);
+    Score* score = versus::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
+    auto* later = new QWidget(&window);
+    later->setGeometry(0, 0, 400, 300);
+    window.show();
+    EXPECT_EQ(score->parentWidget(), &window);
+    EXPECT_EQ(score->geometry(), QRect(20, 30, 240, 120));
+    EXPECT_FALSE(score->isVisible());
+    std::string name = "Board";
+    ScoreCounters counters;
+    EXPECT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, counters), ScoreStatus::Ok);
+    EXPECT_EQ(counters.values, (std::array<std::int16_t, 8>{}));
+
+    versus::showScorePanel(score);
+    EXPECT_TRUE(score->isVisible());
+    QWidget* hit = window.childAt(score->geometry().center());
+    EXPECT_TRUE(hit == score || score->isAncestorOf(hit)) << "the panel stands over the later control";
+}
