@@ -1,43 +1,41 @@
 #include "games/patience/broken/RivideWindow.h"
 
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QEventLoop>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
 
 using namespace patience;
 using broken::kStock;
 
 namespace {
 
-constexpr std::array<int, 10> kDefaultTurns{128, 129, 133, 136, 139, 140, 145, 146, 150, 168};
 const QString kTitle = QStringLiteral("RIVIDE");
 
 constexpr int kSpeedLeft = 120;
-constexpr int kSpeedTop = 900;
 constexpr int kTurnTop = 60;
 constexpr int kMarkerSize = 150; // twips
 
-int round2(double v)
+TableWindowLook look()
 {
-    return static_cast<int>(platform::roundHalfEven(v));
-}
-
-QString str(int n)
-{
-    return QString::fromStdString(platform::numberText(n));
+    return {kTitle,
+            kTitle,
+            QStringLiteral("Rivide.Sco"),
+            {128, 129, 133, 136, 139, 140, 145, 146, 150, 168},
+            QStringLiteral("RIVIDE RECORD"),
+            {QStringLiteral("Top Scores"), 2760, 570, 2415, 2895, 120, 1710, true},
+            kSpeedLeft,
+            900,
+            QStringLiteral("Rivide Help"),
+            QStringLiteral("broken.htm"),
+            QStringLiteral("Rivide"),
+            QStringLiteral("RIVIDE\r\nA building patience.\r\nQuestions and ideas are welcome through the suite's "
+                           "issue tracker."),
+            1};
 }
 
 // A move marker: a small round spot.
@@ -54,24 +52,10 @@ public:
 
 } // namespace
 
-RivideWindow::RivideWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), folder_(folder.isEmpty() ? QDir::currentPath() : folder),
-      keeper_(QStringLiteral("Rivide.Sco"), kDefaultTurns, kTitle, QStringLiteral("RIVIDE RECORD"))
+RivideWindow::RivideWindow(const QString& folder, QWidget* parent) : GameTableWindow(look(), folder, parent)
 {
-    setWindowTitle(kTitle);
-    setFocusPolicy(Qt::StrongFocus);
-    table_ = new CardTableView(this);
-    setCentralWidget(table_);
-    speed_ = new SpeedFrame(table_);
-    speed_->move(toPixels(kSpeedLeft), toPixels(kSpeedTop));
-    turnCount_ = new QLabel(table_);
     turnCount_->setGeometry(toPixels(kSpeedLeft), toPixels(kTurnTop), 360, toPixels(225));
-    for (int i = 1; i <= 57; ++i) {
-        auto* p = new CardPicture(i, table_);
-        connect(p, &CardPicture::pressed, this, &RivideWindow::pressed);
-        connect(p, &CardPicture::doubleClicked, this, &RivideWindow::doubleClicked);
-        pictures_[static_cast<std::size_t>(i)] = p;
-    }
+    createPictures(57);
     for (int p = 0; p < broken::kPiles; ++p)
         moveHere_[static_cast<std::size_t>(p)] = new MoveMarker(table_);
     for (int k = 0; k < 4; ++k) {
@@ -79,89 +63,27 @@ RivideWindow::RivideWindow(const QString& folder, QWidget* parent)
         nextCard_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
         nextCard_[static_cast<std::size_t>(k)]->setStyleSheet(QStringLiteral("background: white; color: black;"));
     }
-    scores_ = new ScoresPanel({QStringLiteral("Top Scores"), 2760, 570, 2415, 2895, 120, 1710, true}, table_);
-    keeper_.setPanel(scores_);
-    keeper_.setParentWindow(this);
-    keeper_.setFolder(folder_);
-    buildMenu();
-    connect(table_, &CardTableView::dropped, this, &RivideWindow::dropped);
-    connect(table_, &CardTableView::tableRightClicked, this, &RivideWindow::nextBackground);
-    connect(speed_->bar(), &QScrollBar::valueChanged, this, [this](int v) {
-        glideSteps_ = glideStepsFor(v);
-        keeper_.settings().speed = v;
-    });
+    setUpTable();
 
-    const QStringList missing = strips_.load(folder_);
-    if (!missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
-
-    keeper_.settings() = TableSettings{kStartCardFactor, kSpeedDesign, 0, 2, true};
-    keeper_.rebuildDefaultScores(true);
-    const TableSettings s = keeper_.settings();
-    game_.setAutoMoveOn(s.autoMove);
-    autoMove_->setChecked(s.autoMove);
-    speed_->bar()->setValue(s.speed);
-    glideSteps_ = glideStepsFor(s.speed);
-    table_->setBackgroundPicture(backgroundPicture(folder_, s.background));
-    scores_->hide();
-
-    template_ = QPoint(round2(kSpeedLeft + 1.25 * toTwips(speed_->width())), kTurnTop + 2 * 225);
-    strips_.setSize(cardSizeFor(s.cardSizeFactor));
+    template_ = QPoint(roundTwips(kSpeedLeft + 1.25 * toTwips(speed_->width())), kTurnTop + 2 * 225);
+    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     newDeal();
     resize(toPixels(template_.x() + 5.6 * (stepX_ + strips_.size().cardWidth)), toPixels(9000));
 }
 
-RivideWindow::~RivideWindow()
-{
-    delete help_;
-}
-
-QAction* RivideWindow::action(const QString& caption) const
-{
-    for (QAction* a : gameMenu_->actions())
-        if (a->text() == caption)
-            return a;
-    return nullptr;
-}
-
 void RivideWindow::buildMenu()
 {
     gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
-    gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
-        if (!refused())
-            newDeal();
-    });
-    gameMenu_->addAction(QStringLiteral("Reset Positions"), this, [this] {
-        if (!refused())
-            sameDeal();
-    });
+    addDealCommands();
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Increase Card Size"), this, [this] { changeCardSize(105); });
-    gameMenu_->addAction(QStringLiteral("Decrease Card Size"), this, [this] { changeCardSize(95); });
+    addCardSizeCommands(QStringLiteral("Increase Card Size"));
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Auto Solve with Pause"), this, [this] { autoSolve(true); });
-    gameMenu_->addAction(QStringLiteral("AutoSolve without Pause"), this, [this] { autoSolve(false); });
+    addAutoSolveCommands();
     gameMenu_->addSeparator();
-    autoMove_ = gameMenu_->addAction(QStringLiteral("Auto Move"));
-    autoMove_->setCheckable(true);
-    connect(autoMove_, &QAction::triggered, this, [this](bool on) {
-        game_.setAutoMoveOn(on);
-        keeper_.settings().autoMove = on;
-    });
-    speedBar_ = gameMenu_->addAction(QStringLiteral("Hide Speed Bar"), this, &RivideWindow::toggleSpeedBar);
-    gameMenu_->addAction(QStringLiteral("Show Top Scores"), this, &RivideWindow::toggleScores);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Help"), this, &RivideWindow::showHelp);
-    gameMenu_->addAction(QStringLiteral("About"), this, &RivideWindow::showAbout);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Exit"), this, &RivideWindow::exitProgram);
-}
-
-bool RivideWindow::refused() const
-{
-    return moving_ || autoSolving_ || closing_;
+    addAutoMoveCommand(QStringLiteral("Auto Move"));
+    addSpeedBarCommand();
+    addScoresHelpAboutExit();
 }
 
 int RivideWindow::topPicture(int pile) const
@@ -196,8 +118,8 @@ void RivideWindow::paintPictures()
     }
     picture(57)->setPicture(strips_.back(keeper_.settings().backDesign));
     const CardSize size = strips_.size();
-    stepX_ = round2(size.cardWidth / 7.5);
-    stepY_ = round2(size.cardHeight / 2.5);
+    stepX_ = roundTwips(size.cardWidth / 7.5);
+    stepY_ = roundTwips(size.cardHeight / 2.5);
 }
 
 void RivideWindow::layoutPictures()
@@ -216,9 +138,9 @@ void RivideWindow::layoutPictures()
             } else if (p == kStock) {
                 faceUp = k + 1 == cards.size();
                 at = faceUp ? QPoint(x0 + 4 * pitch, stepY_)
-                            : QPoint(x0 + 4 * pitch, round2(stepY_ / 2.0 + size.cardHeight + k * 0.2 * stepY_));
+                            : QPoint(x0 + 4 * pitch, roundTwips(stepY_ / 2.0 + size.cardHeight + k * 0.2 * stepY_));
             } else {
-                at = QPoint(x0 + (p - 5) * pitch, round2(2 * stepY_ + size.cardHeight + k * (stepY_ / 2.0)));
+                at = QPoint(x0 + (p - 5) * pitch, roundTwips(2 * stepY_ + size.cardHeight + k * (stepY_ / 2.0)));
             }
             CardPicture* pic = picture(c);
             pic->tag = QString::fromStdString(broken::cardPictureTag(c, p));
@@ -247,12 +169,12 @@ void RivideWindow::layoutPictures()
     const int stockTop = game_.top(kStock);
     const QPoint t = stockTop ? home(stockTop) : QPoint(x0 + 4 * pitch, stepY_);
     std::array<QPoint, 9> places;
-    places[4] = QPoint(round2(t.x() + size.cardWidth / 2.0 - mw / 2.0), t.y() - mh);
+    places[4] = QPoint(roundTwips(t.x() + size.cardWidth / 2.0 - mw / 2.0), t.y() - mh);
     for (int j = 0; j < 4; ++j) {
         places[static_cast<std::size_t>(j)] =
-            QPoint(round2(x0 + j * pitch + size.cardWidth / 2.0 - mw / 2.0), stepY_ + size.cardHeight);
+            QPoint(roundTwips(x0 + j * pitch + size.cardWidth / 2.0 - mw / 2.0), stepY_ + size.cardHeight);
         places[static_cast<std::size_t>(j + 5)] =
-            places[static_cast<std::size_t>(j)] + QPoint(0, round2(stepY_ / 1.5));
+            places[static_cast<std::size_t>(j)] + QPoint(0, roundTwips(stepY_ / 1.5));
     }
     const std::array<bool, broken::kPiles> shown = game_.moveMarkers();
     for (int p = 0; p < broken::kPiles; ++p) {
@@ -286,7 +208,7 @@ void RivideWindow::layoutPictures()
 
 void RivideWindow::showTurns()
 {
-    turnCount_->setText(QStringLiteral(" Turns taken =") + str(game_.turns()) + pausePrompt_);
+    turnCount_->setText(QStringLiteral(" Turns taken =") + numberQText(game_.turns()) + pausePrompt_);
 }
 
 void RivideWindow::layOut()
@@ -319,7 +241,7 @@ void RivideWindow::startDeal(const broken::Rivide& game)
     layOut();
 }
 
-void RivideWindow::pressed(int index, Qt::MouseButton button, QPoint grab)
+void RivideWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
 {
     if (refused())
         return;
@@ -339,7 +261,7 @@ void RivideWindow::pressed(int index, Qt::MouseButton button, QPoint grab)
     table_->beginDrag(picture(index), grab);
 }
 
-void RivideWindow::dropped(int index, int left, int top)
+void RivideWindow::cardDropped(int index, int left, int top)
 {
     if (refused() || left < stepX_ || top < stepY_) {
         layoutPictures(); // back home
@@ -366,7 +288,7 @@ void RivideWindow::dropped(int index, int left, int top)
     afterMove(result);
 }
 
-void RivideWindow::doubleClicked(int index)
+void RivideWindow::cardDoubleClicked(int index)
 {
     if (refused() || index >= broken::kBase)
         return;
@@ -380,7 +302,7 @@ void RivideWindow::afterMove(broken::Rivide::MoveResult result)
     if (result == broken::Rivide::MoveResult::Refused)
         return;
     showTurns();
-    if (result == broken::Rivide::MoveResult::GameOver && !closing_)
+    if (result == broken::Rivide::MoveResult::GameOver && !closing())
         endOfGame();
 }
 
@@ -397,7 +319,7 @@ void RivideWindow::endOfGame()
         platform::msgBox(QStringLiteral("done"), MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         const bool entered = keeper_.insertTopTenResult(turns);
         question = entered ? QStringLiteral("another game ?")
-                           : QStringLiteral("game completed in") + str(turns) + QStringLiteral(" turns, another game ?");
+                           : QStringLiteral("game completed in") + numberQText(turns) + QStringLiteral(" turns, another game ?");
         title = QStringLiteral("CONGRATULATIONS !");
     }
     const MsgResult r = platform::msgBox(question, MsgButtons::YesNoCancel, title, platform::MsgIcon::None, 1, this);
@@ -428,25 +350,20 @@ void RivideWindow::autoSolve(bool pause)
         nextCard_[static_cast<std::size_t>(k)]->setVisible(!game_.nextCardLabel(k + 5).empty());
     gameMenu_->setEnabled(false);
     const broken::Hooks h = hooks();
-    for (int k = game_.solveLogCount(); k >= 1 && !closing_; --k) {
+    for (int k = game_.solveLogCount(); k >= 1 && !closing(); --k) {
         QCoreApplication::processEvents();
-        if (closing_ || !game_.replay(k, h))
+        if (closing() || !game_.replay(k, h))
             break;
         layoutPictures();
-        turnCount_->setText(QStringLiteral(" Autosolve turn =") + str(game_.turns()) + pausePrompt_);
-        if (pauseMode_ && !closing_) {
-            spacePressed_ = false;
-            QEventLoop wait;
-            pauseLoop_ = &wait;
-            wait.exec();
-            pauseLoop_ = nullptr;
-        }
+        turnCount_->setText(QStringLiteral(" Autosolve turn =") + numberQText(game_.turns()) + pausePrompt_);
+        if (pauseMode_)
+            waitForSpaceBar();
     }
-    if (closing_) {
+    if (closing()) {
         autoSolving_ = false;
         return;
     }
-    turnCount_->setText(QStringLiteral(" Autosolved in") + str(game_.turns()) + QStringLiteral(" turns "));
+    turnCount_->setText(QStringLiteral(" Autosolved in") + numberQText(game_.turns()) + QStringLiteral(" turns "));
     platform::msgBox(QStringLiteral("End of AutoSolve"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
     autoSolving_ = false;
     game_.restartDeal();
@@ -454,97 +371,8 @@ void RivideWindow::autoSolve(bool pause)
     turnCount_->clear();
 }
 
-void RivideWindow::keyPressEvent(QKeyEvent* event)
+void RivideWindow::cardSizeChanged()
 {
-    if (event->key() == Qt::Key_Space) {
-        spacePressed_ = true;
-        if (pauseLoop_)
-            pauseLoop_->quit();
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
-}
-
-void RivideWindow::changeCardSize(int percent)
-{
-    if (refused() || game_.turns() >= 1)
-        return;
-    keeper_.settings().cardSizeFactor = scaledCardFactor(keeper_.settings().cardSizeFactor, percent);
-    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     newDeal();
-}
-
-void RivideWindow::nextBackground()
-{
-    int& b = keeper_.settings().background;
-    b = patience::nextBackground(b);
-    table_->setBackgroundPicture(backgroundPicture(folder_, b));
-}
-
-void RivideWindow::toggleSpeedBar()
-{
-    if (speedBar_->text() == QStringLiteral("Show Speed Bar")) {
-        speedBar_->setText(QStringLiteral("Hide Speed Bar"));
-        speed_->show();
-    } else if (speedBar_->text() == QStringLiteral("Hide Speed Bar")) {
-        speedBar_->setText(QStringLiteral("Show Speed Bar"));
-        speed_->hide();
-    }
-}
-
-void RivideWindow::toggleScores()
-{
-    if (scores_->isVisible()) {
-        scores_->hide();
-        return;
-    }
-    keeper_.rebuildDefaultScores();
-    scores_->showInFront();
-}
-
-void RivideWindow::showHelp()
-{
-    if (!help_)
-        help_ = new HelpForm(QStringLiteral("Rivide Help"));
-    help_->SetTag(helpPagePath(QStringLiteral("broken.htm")));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-void RivideWindow::showAbout()
-{
-    AboutForm about(QStringLiteral("Rivide"),
-                    QStringLiteral("RIVIDE\r\nA building patience.\r\nQuestions and ideas are welcome through the suite's "
-                                   "issue tracker."),
-                    strips_.face(1).toImage(), AboutForm::Closing::Standard, this);
-    about.exec();
-}
-
-void RivideWindow::exitProgram()
-{
-    keeper_.writeFile();
-    saved_ = true;
-    exited_ = true;
-    if (help_)
-        help_->close();
-    close();
-}
-
-void RivideWindow::closeEvent(QCloseEvent* event)
-{
-    closing_ = true;
-    table_->stopGlides();
-    if (pauseLoop_)
-        pauseLoop_->quit();
-    if (!saved_) {
-        // The close box keeps the settings too.
-        keeper_.writeFile();
-        saved_ = true;
-    }
-    if (help_)
-        help_->close();
-    event->accept();
 }

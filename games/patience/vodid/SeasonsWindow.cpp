@@ -1,24 +1,14 @@
 #include "games/patience/vodid/SeasonsWindow.h"
 
-#include "controls/common/AboutForm.h"
-#include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
-#include "platform/text.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QDir>
-#include <QEventLoop>
+#include <QCoreApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
-
-#include <cmath>
 
 using namespace patience;
 using vodid::kStock;
@@ -26,37 +16,34 @@ using vodid::kWaste;
 
 namespace {
 
-constexpr std::array<int, 10> kDefaultTurns{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
 const QString kTitle = QStringLiteral("FOUR SEASONS");
-const QString kMessageTitle = QStringLiteral("vodid-1");
 
 // The speed frame's place in twips; the table starts just right of it.
 constexpr int kSpeedLeft = 120;
 constexpr int kSpeedTop = 600;
 
-int round2(double v)
+TableWindowLook look()
 {
-    return static_cast<int>(platform::roundHalfEven(v));
-}
-
-QString str(int n)
-{
-    return QString::fromStdString(platform::numberText(n));
+    return {kTitle,
+            QStringLiteral("vodid-1"),
+            QStringLiteral("Vodid.Sco"),
+            {80, 91, 92, 93, 94, 95, 96, 102, 105, 105},
+            QStringLiteral("FOUR SEASONS RECORD"),
+            {QStringLiteral("Scores"), 2760, 1080, 2655, 3015, 360, 1950, false},
+            kSpeedLeft,
+            kSpeedTop,
+            QStringLiteral("Four Seasons Help"),
+            QStringLiteral("vodid.htm"),
+            QStringLiteral("Four Seasons"),
+            QStringLiteral("FOUR SEASONS\r\nSeptember 2002\r\nQuestions and ideas are welcome through the suite's "
+                           "issue tracker."),
+            11};
 }
 
 } // namespace
 
-SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent)
-    : QMainWindow(parent), folder_(folder.isEmpty() ? QDir::currentPath() : folder),
-      keeper_(QStringLiteral("Vodid.Sco"), kDefaultTurns, kMessageTitle, QStringLiteral("FOUR SEASONS RECORD"))
+SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTableWindow(look(), folder, parent)
 {
-    setWindowTitle(kTitle);
-    setFocusPolicy(Qt::StrongFocus);
-    table_ = new CardTableView(this);
-    setCentralWidget(table_);
-    speed_ = new SpeedFrame(table_);
-    speed_->move(toPixels(kSpeedLeft), toPixels(kSpeedTop));
-    turnCount_ = new QLabel(table_);
     turnCount_->setMinimumWidth(300);
     for (int f = 0; f < 4; ++f) {
         cornerRect_[static_cast<std::size_t>(f)] = new QFrame(table_);
@@ -65,96 +52,29 @@ SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent)
         cardFrame_[static_cast<std::size_t>(f)] = new QLabel(table_);
         cardFrame_[static_cast<std::size_t>(f)]->setAlignment(Qt::AlignCenter);
     }
-    for (int i = 1; i <= 63; ++i) {
-        auto* p = new CardPicture(i, table_);
-        connect(p, &CardPicture::pressed, this, &SeasonsWindow::pressed);
-        pictures_[static_cast<std::size_t>(i)] = p;
-    }
-    scores_ = new ScoresPanel({QStringLiteral("Scores"), 2760, 1080, 2655, 3015, 360, 1950, false}, table_);
-    keeper_.setPanel(scores_);
-    keeper_.setParentWindow(this);
-    keeper_.setFolder(folder_);
-    buildMenu();
-    connect(table_, &CardTableView::dropped, this, &SeasonsWindow::dropped);
-    connect(table_, &CardTableView::tableRightClicked, this, &SeasonsWindow::nextBackground);
-    connect(speed_->bar(), &QScrollBar::valueChanged, this, [this](int v) {
-        glideSteps_ = glideStepsFor(v);
-        keeper_.settings().speed = v;
-    });
+    createPictures(63);
+    setUpTable();
 
-    const QStringList missing = strips_.load(folder_);
-    if (!missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::None, 1, this);
-
-    pauseMode_ = true;
-    keeper_.settings() = TableSettings{kStartCardFactor, kSpeedDesign, 0, 2, true};
-    keeper_.rebuildDefaultScores(true);
-    const TableSettings s = keeper_.settings();
-    game_.setAutoMoveOn(s.autoMove);
-    autoMove_->setChecked(s.autoMove);
-    speed_->bar()->setValue(s.speed);
-    glideSteps_ = glideStepsFor(s.speed);
-    table_->setBackgroundPicture(backgroundPicture(folder_, s.background));
-    scores_->hide();
-
-    tableLeft_ = round2(kSpeedLeft + 1.1 * toTwips(speed_->width()));
-    strips_.setSize(cardSizeFor(s.cardSizeFactor));
+    tableLeft_ = roundTwips(kSpeedLeft + 1.1 * toTwips(speed_->width()));
+    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     newDeal();
     resize(toPixels(x0_ + 12.5 * stepX_), toPixels(9000));
-}
-
-SeasonsWindow::~SeasonsWindow()
-{
-    delete help_;
-}
-
-QAction* SeasonsWindow::action(const QString& caption) const
-{
-    for (QAction* a : gameMenu_->actions())
-        if (a->text() == caption)
-            return a;
-    return nullptr;
 }
 
 void SeasonsWindow::buildMenu()
 {
     gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
     gameMenu_->addAction(QStringLiteral("Undo Move"), this, &SeasonsWindow::undo);
-    gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
-        if (!refused())
-            newDeal();
-    });
-    gameMenu_->addAction(QStringLiteral("Reset Positions"), this, [this] {
-        if (!refused())
-            sameDeal();
-    });
+    addDealCommands();
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Increase CardSize"), this, [this] { changeCardSize(105); });
-    gameMenu_->addAction(QStringLiteral("Decrease Card Size"), this, [this] { changeCardSize(95); });
+    addCardSizeCommands(QStringLiteral("Increase CardSize"));
     gameMenu_->addSeparator();
-    autoSolve_[0] = gameMenu_->addAction(QStringLiteral("Auto Solve with Pause"), this, [this] { autoSolve(true); });
-    autoSolve_[1] = gameMenu_->addAction(QStringLiteral("AutoSolve without Pause"), this, [this] { autoSolve(false); });
+    autoSolve_ = addAutoSolveCommands();
     gameMenu_->addSeparator();
-    autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"));
-    autoMove_->setCheckable(true);
-    connect(autoMove_, &QAction::triggered, this, [this](bool on) {
-        game_.setAutoMoveOn(on);
-        keeper_.settings().autoMove = on;
-    });
+    addAutoMoveCommand(QStringLiteral("AutoMove"));
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Show Top Scores"), this, &SeasonsWindow::toggleScores);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Help"), this, &SeasonsWindow::showHelp);
-    gameMenu_->addAction(QStringLiteral("About"), this, &SeasonsWindow::showAbout);
-    gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Exit"), this, &SeasonsWindow::exitProgram);
-}
-
-bool SeasonsWindow::refused() const
-{
-    return busy_ || closing_;
+    addScoresHelpAboutExit();
 }
 
 vodid::Hooks SeasonsWindow::hooks()
@@ -182,16 +102,16 @@ void SeasonsWindow::paintPictures()
         picture(i)->setPressable(false);
     }
     const CardSize size = strips_.size();
-    stepX_ = round2(size.cardWidth / 1.5);
+    stepX_ = roundTwips(size.cardWidth / 1.5);
     stepY_ = size.cardWidth;
-    x0_ = round2(tableLeft_ - stepX_ / 2.0);
+    x0_ = roundTwips(tableLeft_ - stepX_ / 2.0);
 }
 
 QPoint SeasonsWindow::pilePlace(int pile) const
 {
     static constexpr double kColumns[11] = {1, 3.5, 6, 1, 3.5, 6, 1, 3.5, 6, 8.5, 10.5};
     static constexpr int kRows[11] = {1, 1, 1, 3, 3, 3, 5, 5, 5, 3, 1};
-    return {round2(x0_ + kColumns[pile] * stepX_), kRows[pile] * stepY_};
+    return {roundTwips(x0_ + kColumns[pile] * stepX_), kRows[pile] * stepY_};
 }
 
 int SeasonsWindow::topPicture(int pile) const
@@ -217,7 +137,7 @@ void SeasonsWindow::layoutPictures()
             QPoint at = place;
             const bool faceDown = p == kStock && k + 1 < cards.size();
             if (faceDown)
-                at = QPoint(place.x(), round2(place.y() + size.cardHeight + k * 0.07 * stepY_));
+                at = QPoint(place.x(), roundTwips(place.y() + size.cardHeight + k * 0.07 * stepY_));
             pic->setPicture(faceDown ? strips_.back(keeper_.settings().backDesign) : strips_.face(c));
             homes_[static_cast<std::size_t>(c)] = at;
             pic->moveTwips(at.x(), at.y());
@@ -244,7 +164,7 @@ void SeasonsWindow::showTurns()
     if (game_.turns() == shownTurns_)
         return;
     shownTurns_ = game_.turns();
-    turnCount_->setText(QStringLiteral("Turns taken =") + str(game_.turns()) + pausePrompt_);
+    turnCount_->setText(QStringLiteral("Turns taken =") + numberQText(game_.turns()) + pausePrompt_);
     for (int f = 0; f < 4; ++f)
         cardFrame_[static_cast<std::size_t>(f)]->setText(QString::fromStdString(game_.foundationCaption(f)));
 }
@@ -299,7 +219,7 @@ void SeasonsWindow::startDeal(const std::array<int, 53>& order)
     afterLayOut();
 }
 
-void SeasonsWindow::pressed(int index, Qt::MouseButton button, QPoint grab)
+void SeasonsWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
 {
     if (refused() || index > 52 || !pausePrompt_.isEmpty())
         return;
@@ -322,7 +242,7 @@ void SeasonsWindow::pressed(int index, Qt::MouseButton button, QPoint grab)
     table_->beginDrag(picture(index), grab);
 }
 
-void SeasonsWindow::dropped(int index, int left, int top)
+void SeasonsWindow::cardDropped(int index, int left, int top)
 {
     if (refused()) {
         layoutPictures();
@@ -355,7 +275,7 @@ void SeasonsWindow::move(int card, int to)
         a->setEnabled(game_.autoSolveAvailable());
     layoutPictures();
     showTurns();
-    if (result == vodid::FourSeasons::MoveResult::GameOver && !closing_)
+    if (result == vodid::FourSeasons::MoveResult::GameOver && !closing())
         endOfGame();
 }
 
@@ -377,7 +297,7 @@ void SeasonsWindow::endOfGame()
     const int turns = game_.turns();
     const bool entered = keeper_.insertTopTenResult(turns);
     const QString question = entered ? QStringLiteral("another game ?")
-                                     : QStringLiteral("game completed in") + str(turns) + QStringLiteral(" turns, another game ?");
+                                     : QStringLiteral("game completed in") + numberQText(turns) + QStringLiteral(" turns, another game ?");
     const MsgResult r = platform::msgBox(question, MsgButtons::YesNo, QStringLiteral("CONGRATULATIONS !"),
                                          platform::MsgIcon::None, 1, this);
     if (r == MsgResult::Yes) {
@@ -397,43 +317,25 @@ void SeasonsWindow::autoSolve(bool pause)
     gameMenu_->setEnabled(false);
     busy_ = true;
     const vodid::Hooks h = hooks();
-    while (!closing_) {
+    while (!closing()) {
         QCoreApplication::processEvents();
-        if (closing_ || !game_.autoSolveStep(h))
+        if (closing() || !game_.autoSolveStep(h))
             break;
         layoutPictures();
         showTurns();
-        if (pauseMode_) {
-            spacePressed_ = false;
-            QEventLoop wait;
-            pauseLoop_ = &wait;
-            if (!spacePressed_ && !closing_)
-                wait.exec();
-            pauseLoop_ = nullptr;
-        }
+        if (pauseMode_)
+            waitForSpaceBar();
     }
     pausePrompt_.clear();
     busy_ = false;
-    if (closing_)
+    if (closing())
         return;
     layoutPictures();
-    turnCount_->setText(QStringLiteral("Solved in") + str(game_.turns()) + QStringLiteral(" turns"));
+    turnCount_->setText(QStringLiteral("Solved in") + numberQText(game_.turns()) + QStringLiteral(" turns"));
     shownTurns_ = game_.turns();
     gameMenu_->setEnabled(true);
     for (QAction* a : autoSolve_)
         a->setEnabled(true);
-}
-
-void SeasonsWindow::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Space) {
-        spacePressed_ = true;
-        if (pauseLoop_)
-            pauseLoop_->quit();
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
 }
 
 void SeasonsWindow::undo()
@@ -446,80 +348,8 @@ void SeasonsWindow::undo()
         cardFrame_[static_cast<std::size_t>(f)]->setText(QString::fromStdString(game_.foundationCaption(f)));
 }
 
-void SeasonsWindow::changeCardSize(int percent)
+void SeasonsWindow::cardSizeChanged()
 {
-    if (refused() || game_.turns() >= 1)
-        return;
-    keeper_.settings().cardSizeFactor = scaledCardFactor(keeper_.settings().cardSizeFactor, percent);
-    applyCardSize();
-}
-
-void SeasonsWindow::applyCardSize()
-{
-    strips_.setSize(cardSizeFor(keeper_.settings().cardSizeFactor));
     paintPictures();
     sameDeal();
-}
-
-void SeasonsWindow::nextBackground()
-{
-    int& b = keeper_.settings().background;
-    b = patience::nextBackground(b);
-    table_->setBackgroundPicture(backgroundPicture(folder_, b));
-}
-
-void SeasonsWindow::toggleScores()
-{
-    if (scores_->isVisible()) {
-        scores_->hide();
-        return;
-    }
-    keeper_.rebuildDefaultScores();
-    scores_->showInFront();
-}
-
-void SeasonsWindow::showHelp()
-{
-    if (!help_)
-        help_ = new HelpForm(QStringLiteral("Four Seasons Help"));
-    help_->SetTag(helpPagePath(QStringLiteral("vodid.htm")));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
-}
-
-void SeasonsWindow::showAbout()
-{
-    AboutForm about(QStringLiteral("Four Seasons"),
-                    QStringLiteral("FOUR SEASONS\r\nSeptember 2002\r\nQuestions and ideas are welcome through the suite's "
-                                   "issue tracker."),
-                    strips_.face(11).toImage(), AboutForm::Closing::Standard, this);
-    about.exec();
-}
-
-void SeasonsWindow::exitProgram()
-{
-    keeper_.writeFile();
-    saved_ = true;
-    exited_ = true;
-    if (help_)
-        help_->close();
-    close();
-}
-
-void SeasonsWindow::closeEvent(QCloseEvent* event)
-{
-    closing_ = true;
-    table_->stopGlides();
-    if (pauseLoop_)
-        pauseLoop_->quit();
-    if (!saved_) {
-        // The close box keeps the settings too: nothing changed since the
-        // last Exit is lost.
-        keeper_.writeFile();
-        saved_ = true;
-    }
-    if (help_)
-        help_->close();
-    event->accept();
 }

@@ -2,66 +2,28 @@
 
 #include "games/patience/table/CardGeometry.h"
 #include "platform/dialogs.h"
+#include "tests/support/card_table_test_env.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using namespace patience;
 
 namespace {
 
-class TableFolder {
-public:
-    TableFolder()
-    {
-        const QDir art(QStringLiteral(PATIENCE_ART_DIR));
-        for (const QString& f : art.entryList(QDir::Files))
-            QFile::copy(art.filePath(f), dir_.filePath(f));
-    }
-    QString path() const { return dir_.path(); }
-    std::string scoreFile() const { return dir_.filePath(QStringLiteral("Rivide.Sco")).toStdString(); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-// Scripted answers that also let a test look at the window when a message comes.
-class WatchingDialogs : public platform::ScriptedDialogs {
-public:
-    std::function<void(const QString&)> onMessage;
-    platform::MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
-    {
-        if (onMessage)
-            onMessage(request.text);
-        return ScriptedDialogs::message(request, parent);
-    }
-};
-
-struct Fixture {
-    WatchingDialogs dialogs;
-    platform::ScopedDialogs scoped{dialogs};
-    TableFolder folder;
+struct Fixture : testsupport::CardTableFixture {
+    Fixture() : CardTableFixture(QStringLiteral("Rivide.Sco")) {}
 };
 
 void drag(RivideWindow& w, int card, int onto, QPoint offset = {5, 5})
 {
-    CardPicture* p = w.picture(card);
-    const QPoint grab(8, 8);
-    QTest::mousePress(p, Qt::LeftButton, {}, grab);
-    const QPoint pointer = w.picture(onto)->pos() + offset + grab;
-    QTest::mouseMove(p, pointer - p->pos());
-    QTest::mouseRelease(p, Qt::LeftButton, {}, grab);
+    testsupport::dragOnto(w.picture(card), w.picture(onto), offset, {8, 8});
 }
 
 int target(const RivideWindow& w, int pile)
@@ -361,15 +323,9 @@ TEST(RivideWindow, ClosingDuringAPauseEndsAutoSolveAndSavesTheSettings)
     auto w = std::make_unique<RivideWindow>(f.folder.path());
     w->speedFrame()->bar()->setValue(4);
     w->show();
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (w->game().turns() == 1)
-            w->close();
-    });
-    timer.start();
-    w->action(QStringLiteral("Auto Solve with Pause"))->trigger(); // returns once the window closes
-    timer.stop();
+    testsupport::closeDuring(
+        w.get(), [&] { return w->game().turns() == 1; },
+        [&] { w->action(QStringLiteral("Auto Solve with Pause"))->trigger(); }); // returns once the window closes
     EXPECT_EQ(w->game().turns(), 1);
     EXPECT_TRUE(f.dialogs.messageTexts().filter(QStringLiteral("End of AutoSolve")).isEmpty());
     TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});

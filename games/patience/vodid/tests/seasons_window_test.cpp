@@ -3,16 +3,15 @@
 #include "games/patience/table/CardGeometry.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "tests/support/card_table_test_env.h"
 
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -26,22 +25,6 @@ int c(int rank, char suit)
 {
     return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
 }
-
-// A folder holding the drawn card pictures, as the program folder would.
-class TableFolder {
-public:
-    TableFolder()
-    {
-        const QDir art(QStringLiteral(PATIENCE_ART_DIR));
-        for (const QString& f : art.entryList(QDir::Files))
-            QFile::copy(art.filePath(f), dir_.filePath(f));
-    }
-    QString path() const { return dir_.path(); }
-    QString file(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-};
 
 // The corner is the ace of clubs and the stock turns up every card in the
 // order the foundations want them: clubs 2..K, then each other suit A..K.
@@ -64,19 +47,10 @@ std::array<int, 53> orderedDeal()
 // inside the picture `onto`, as a user's press, move and release.
 void drag(SeasonsWindow& w, int card, int onto, QPoint offset = {5, 5}, Qt::MouseButton button = Qt::LeftButton)
 {
-    CardPicture* p = w.picture(card);
-    const QPoint grab(10, 10);
-    QTest::mousePress(p, button, {}, grab);
-    const QPoint pointer = w.picture(onto)->pos() + offset + grab; // in the table
-    QTest::mouseMove(p, pointer - p->pos());
-    QTest::mouseRelease(p, button, {}, grab);
+    testsupport::dragOnto(w.picture(card), w.picture(onto), offset, {10, 10}, button);
 }
 
-struct Fixture {
-    platform::ScriptedDialogs dialogs;
-    platform::ScopedDialogs scoped{dialogs};
-    TableFolder folder;
-};
+using Fixture = testsupport::CardTableFixture;
 
 QString lastMessage(const platform::ScriptedDialogs& d)
 {
@@ -303,15 +277,9 @@ TEST(SeasonsWindow, ClosingDuringAPauseEndsAutoSolveAndSavesTheSettings)
     auto w = std::make_unique<SeasonsWindow>(f.folder.path());
     w->speedFrame()->bar()->setValue(3);
     w->show();
-    QTimer timer;
-    timer.setInterval(0);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (w->game().turns() == 1)
-            w->close();
-    });
-    timer.start();
-    w->action(QStringLiteral("Auto Solve with Pause"))->trigger(); // returns once the window closes
-    timer.stop();
+    testsupport::closeDuring(
+        w.get(), [&] { return w->game().turns() == 1; },
+        [&] { w->action(QStringLiteral("Auto Solve with Pause"))->trigger(); }); // returns once the window closes
     EXPECT_EQ(w->game().turns(), 1) << "one move, then the pause ended by the close";
     TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     TableSettings s;
@@ -346,6 +314,9 @@ TEST(SeasonsWindow, CardSizeChangesOnlyBeforeTheFirstTurn)
 {
     Fixture f;
     SeasonsWindow w(f.folder.path());
+    // Off, so the right-click below takes exactly one turn: with it on, a
+    // random deal may play the turned card on at once.
+    w.action(QStringLiteral("AutoMove"))->trigger();
     w.action(QStringLiteral("Increase CardSize"))->trigger();
     EXPECT_EQ(w.picture(1)->width(), toPixels(cardSizeFor(kStartCardFactor * 1.05).cardWidth));
     EXPECT_EQ(w.cardStepY(), cardSizeFor(kStartCardFactor * 1.05).cardWidth);

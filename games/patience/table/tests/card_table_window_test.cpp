@@ -1,0 +1,236 @@
+#include "games/patience/table/CardTableWindow.h"
+
+#include "games/patience/table/SummedScoreFile.h"
+#include "tests/support/card_table_test_env.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace patience;
+
+namespace {
+
+// The rules of a patience, reduced to what the window asks of them.
+struct StubGame {
+    bool autoMove = false;
+    int taken = 0;
+    void setAutoMoveOn(bool on) { autoMove = on; }
+    int turns() const { return taken; }
+};
+
+TableWindowLook testLook()
+{
+    return {QStringLiteral("TEST TABLE"),
+            QStringLiteral("test-1"),
+            QStringLiteral("Test.Sco"),
+            {50, 51, 52, 53, 54, 55, 56, 57, 58, 59},
+            QStringLiteral("TEST RECORD"),
+            {QStringLiteral("Scores"), 2760, 570, 2415, 2895, 120, 1710, false},
+            120,
+            900,
+            QStringLiteral("Test Help"),
+            QStringLiteral("test.htm"),
+            QStringLiteral("Test"),
+            QStringLiteral("TEST"),
+            1};
+}
+
+// A patience of two cards that records what the table asks of it.
+class StubPatience : public GameTableWindow<StubGame> {
+public:
+    explicit StubPatience(const QString& folder) : GameTableWindow(testLook(), folder, nullptr)
+    {
+        createPictures(2);
+        setUpTable();
+    }
+
+    StubGame& rules() { return game_; }
+    void pause() { waitForSpaceBar(); }
+
+    int newDeals = 0;
+    int sameDeals = 0;
+    int sizeChanges = 0;
+    bool working = false;
+    std::vector<bool> solves;
+    std::vector<int> presses;
+    std::vector<int> doubleClicks;
+
+private:
+    void buildMenu() override
+    {
+        gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
+        addDealCommands();
+        addCardSizeCommands(QStringLiteral("Increase Card Size"));
+        addAutoSolveCommands();
+        addAutoMoveCommand(QStringLiteral("Auto Move"));
+        addSpeedBarCommand();
+        addScoresHelpAboutExit();
+    }
+    void newDeal() override { ++newDeals; }
+    void sameDeal() override { ++sameDeals; }
+    void autoSolve(bool pause) override { solves.push_back(pause); }
+    void cardSizeChanged() override { ++sizeChanges; }
+    bool busy() const override { return working; }
+    void cardPressed(int index, Qt::MouseButton, QPoint) override { presses.push_back(index); }
+    void cardDoubleClicked(int index) override { doubleClicks.push_back(index); }
+    void cardDropped(int, int, int) override {}
+};
+
+std::string scoreFile(const testsupport::CardArtFolder& folder)
+{
+    return folder.file(QStringLiteral("Test.Sco")).toStdString();
+}
+
+} // namespace
+
+TEST(CardTableWindow, StartUpAppliesTheSettingsLinesOfTheScoreFile)
+{
+    testsupport::CardTableFixture f;
+    const TopTenTable table({50, 51, 52, 53, 54, 55, 56, 57, 58, 59});
+    ASSERT_TRUE(SummedScoreFile(scoreFile(f.folder)).write(table, TableSettings{1.0, 9, 3, 4, false}));
+    StubPatience w(f.folder.path());
+    EXPECT_TRUE(f.dialogs.asked().empty());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("TEST TABLE"));
+    EXPECT_EQ(w.speedFrame()->bar()->value(), 9);
+    EXPECT_EQ(w.glideSteps(), 81);
+    EXPECT_FALSE(w.action(QStringLiteral("Auto Move"))->isChecked());
+    EXPECT_FALSE(w.rules().autoMove);
+    EXPECT_EQ(w.backDesign(), 4);
+    EXPECT_EQ(w.keeper().settings().background, 3);
+    EXPECT_FALSE(w.table()->backgroundTile().isNull());
+    EXPECT_TRUE(w.scoresPanel()->isHidden());
+    EXPECT_EQ(w.scoresPanel()->turnsLabel(0)->text(), QStringLiteral(" 050"));
+}
+
+TEST(CardTableWindow, EmptyFolderNamesTheMissingPicturesThenRebuildsTheScoreFile)
+{
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped(dialogs);
+    QTemporaryDir empty;
+    StubPatience w(empty.path());
+    ASSERT_EQ(dialogs.asked().size(), 2u);
+    EXPECT_TRUE(dialogs.asked()[0].text.startsWith(QStringLiteral("Error loading file: clubs2.")))
+        << dialogs.asked()[0].text.toStdString();
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("test-1"));
+    EXPECT_EQ(dialogs.asked()[1].text, QStringLiteral("Test.Sco incorrect, new file will be created"));
+    EXPECT_EQ(dialogs.asked()[1].title, QStringLiteral("test-1"));
+    // The start-up values stand and the drawn pictures take the files' place.
+    EXPECT_TRUE(w.rules().autoMove);
+    EXPECT_TRUE(w.action(QStringLiteral("Auto Move"))->isChecked());
+    EXPECT_EQ(w.glideSteps(), kSpeedDesign * kSpeedDesign);
+    EXPECT_TRUE(w.table()->backgroundTile().isNull());
+    EXPECT_TRUE(QFile::exists(empty.filePath(QStringLiteral("Test.Sco"))));
+}
+
+TEST(CardTableWindow, DealAndCardSizeCommandsAreRefusedWhileBusyAndSizeAfterTheFirstTurn)
+{
+    testsupport::CardTableFixture f;
+    StubPatience w(f.folder.path());
+    w.action(QStringLiteral("Deal Again"))->trigger();
+    w.action(QStringLiteral("Reset Positions"))->trigger();
+    w.action(QStringLiteral("Increase Card Size"))->trigger();
+    EXPECT_EQ(w.newDeals, 1);
+    EXPECT_EQ(w.sameDeals, 1);
+    EXPECT_EQ(w.sizeChanges, 1);
+    EXPECT_DOUBLE_EQ(w.keeper().settings().cardSizeFactor, kStartCardFactor * 1.05);
+
+    struct Case {
+        const char* why;
+        bool busy;
+        int turns;
+        int deals; // Deal Again still taken
+    };
+    for (const Case& c : {Case{"busy", true, 0, 0}, Case{"a turn taken", false, 1, 1}}) {
+        w.newDeals = w.sameDeals = w.sizeChanges = 0;
+        w.working = c.busy;
+        w.rules().taken = c.turns;
+        const double factor = w.keeper().settings().cardSizeFactor;
+        w.action(QStringLiteral("Decrease Card Size"))->trigger();
+        w.action(QStringLiteral("Deal Again"))->trigger();
+        w.action(QStringLiteral("Reset Positions"))->trigger();
+        EXPECT_EQ(w.sizeChanges, 0) << c.why;
+        EXPECT_DOUBLE_EQ(w.keeper().settings().cardSizeFactor, factor) << c.why;
+        EXPECT_EQ(w.newDeals, c.deals) << c.why;
+        EXPECT_EQ(w.sameDeals, c.deals) << c.why;
+    }
+}
+
+TEST(CardTableWindow, MenuCommandsReachTheProgramAndTheSettings)
+{
+    testsupport::CardTableFixture f;
+    StubPatience w(f.folder.path());
+    w.show();
+    w.action(QStringLiteral("Auto Solve with Pause"))->trigger();
+    w.action(QStringLiteral("AutoSolve without Pause"))->trigger();
+    EXPECT_EQ(w.solves, (std::vector<bool>{true, false}));
+    w.action(QStringLiteral("Auto Move"))->trigger();
+    EXPECT_FALSE(w.rules().autoMove);
+    EXPECT_FALSE(w.keeper().settings().autoMove);
+    // The bar's ends: the slow end glides in 75 x 75 steps, the fast end jumps.
+    for (int value : {kSpeedSlow, kSpeedFast}) {
+        w.speedFrame()->bar()->setValue(value);
+        EXPECT_EQ(w.glideSteps(), value * value);
+        EXPECT_EQ(w.keeper().settings().speed, value);
+    }
+    QAction* bar = w.action(QStringLiteral("Hide Speed Bar"));
+    bar->trigger();
+    EXPECT_EQ(bar->text(), QStringLiteral("Show Speed Bar"));
+    EXPECT_FALSE(w.speedFrame()->isVisible());
+    bar->trigger();
+    EXPECT_EQ(bar->text(), QStringLiteral("Hide Speed Bar"));
+    EXPECT_TRUE(w.speedFrame()->isVisible());
+    // Presses and double-clicks on a picture reach the program.
+    QTest::mousePress(w.picture(2), Qt::LeftButton);
+    QTest::mouseDClick(w.picture(1), Qt::LeftButton);
+    EXPECT_EQ(w.presses.front(), 2);
+    EXPECT_EQ(w.doubleClicks, std::vector<int>{1});
+}
+
+TEST(CardTableWindow, PauseEndsOnTheSpaceBarOrTheCloseOnly)
+{
+    testsupport::CardTableFixture f;
+    StubPatience w(f.folder.path());
+    int keys = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++keys;
+        QTest::keyClick(&w, keys < 3 ? Qt::Key_A : Qt::Key_Space);
+    });
+    timer.start();
+    w.pause();
+    timer.stop();
+    EXPECT_GE(keys, 3) << "other keys leave the pause waiting";
+
+    testsupport::closeDuring(&w, [] { return true; }, [&] { w.pause(); });
+    EXPECT_TRUE(w.table()->stopped()) << "the close ends the glides too";
+    w.pause(); // closed: no more waiting
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    EXPECT_TRUE(SummedScoreFile(scoreFile(f.folder)).read(back, s)) << "the close box saved the file";
+    EXPECT_FALSE(w.exited());
+}
+
+TEST(CardTableWindow, ExitSavesTheChangesOnce)
+{
+    testsupport::CardTableFixture f;
+    StubPatience w(f.folder.path());
+    w.speedFrame()->bar()->setValue(12);
+    QTest::mousePress(w.table(), Qt::RightButton, {}, QPoint(2, 2));
+    w.action(QStringLiteral("Exit"))->trigger();
+    EXPECT_TRUE(w.exited());
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile(scoreFile(f.folder)).read(back, s));
+    EXPECT_EQ(s.speed, 12);
+    EXPECT_EQ(s.background, 1);
+    EXPECT_EQ(back.entry(0).substr(0, 3), "050");
+}
