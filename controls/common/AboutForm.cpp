@@ -2,6 +2,7 @@
 
 #include "platform/colour.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -13,14 +14,11 @@
 
 namespace {
 
+using platform::twipsRect;
+
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/property_bag.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -17,14 +18,11 @@
 
 namespace {
 
+using platform::twipsRect;
+
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 void fill(QWidget* w, platform::Colour colour)

@@ -7,6 +7,7 @@
 #include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -19,14 +20,11 @@ using namespace awari;
 
 namespace {
 
+using platform::twipsRect;
+
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twips(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 constexpr int kBottomLefts[6] = {1530, 2385, 3255, 4110, 4980, 5835};
@@ -52,7 +50,7 @@ void setLabelColour(QLabel* label, const QColor& colour)
 Cellpane* commandButton(QWidget* frame, int top, const QString& caption, const QString& tip)
 {
     auto* b = new Cellpane(frame);
-    b->setGeometry(twips(90, top, 1800, 345));
+    b->setGeometry(twipsRect(90, top, 1800, 345));
     b->SetCaption(caption);
     if (!tip.isEmpty())
         b->SetToolTipText(tip);
@@ -76,7 +74,7 @@ AwariWindow::AwariWindow(QWidget* parent)
 
     // The score panel first: its record for this game is made and this run's
     // counters are zeroed.
-    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twips(3480, 3720, 3615, 1815), QStringLiteral("Awari"),
+    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(3480, 3720, 3615, 1815), QStringLiteral("Awari"),
                                                      QStringLiteral("Awari Help"), QStringLiteral("awari.htm"));
 
     buildBoard();
@@ -130,7 +128,7 @@ void AwariWindow::buildBoard()
             left = 840;
             top = 1050;
         }
-        p->setGeometry(twips(left, top, kPotSize, kPotSize));
+        p->setGeometry(twipsRect(left, top, kPotSize, kPotSize));
         pots_[static_cast<std::size_t>(i)] = p;
         connect(p, &Cellpane::MouseUp, this, [this, i](short& button, short&, float&, float&) { potMouseUp(i, button); });
         connect(p, &Cellpane::MouseDown, this,
@@ -151,18 +149,18 @@ void AwariWindow::buildBoard()
         auto* l = new QLabel(QString(QChar('A' + c)), this);
         l->setFont(letterFont);
         l->setAlignment(Qt::AlignCenter);
-        l->setGeometry(twips(kBottomLefts[c], 1075, kPotSize, 255));
+        l->setGeometry(twipsRect(kBottomLefts[c], 1075, kPotSize, 255));
         potNames_[static_cast<std::size_t>(c)] = l;
     }
 
     totalComputer_ = new QLabel(QStringLiteral("TOTAL"), this);
-    totalComputer_->setGeometry(twips(60, 1110, 720, 255));
+    totalComputer_->setGeometry(twipsRect(60, 1110, 720, 255));
     totalComputer_->setFont(letterFont);
     totalComputer_->setAlignment(Qt::AlignCenter);
     setLabelColour(totalComputer_, QColor(255, 0, 0));
     totalComputer_->setToolTip(QStringLiteral("Total Beads accumulated by the Computer"));
     totalHuman_ = new QLabel(QStringLiteral("TOTAL"), this);
-    totalHuman_->setGeometry(twips(7170, 1110, 690, 255));
+    totalHuman_->setGeometry(twipsRect(7170, 1110, 690, 255));
     totalHuman_->setFont(letterFont);
     totalHuman_->setAlignment(Qt::AlignCenter);
     setLabelColour(totalHuman_, QColor(0, 160, 0));
@@ -170,47 +168,47 @@ void AwariWindow::buildBoard()
 
     auto* label3 = new QLabel(QStringLiteral("COMPUTER"), this);
     label3->setFont(letterFont);
-    label3->setGeometry(twips(60, 60, 1300, 255));
+    label3->setGeometry(twipsRect(60, 60, 1300, 255));
     setLabelColour(label3, QColor(128, 0, 0));
     label3->setToolTip(QStringLiteral("Computer moves beades from RED pots, right to left"));
     auto* label1 = new QLabel(QStringLiteral("HUMAN"), this);
     label1->setFont(letterFont);
     label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label1->setGeometry(twips(6480, 2400, 1300, 255));
+    label1->setGeometry(twipsRect(6480, 2400, 1300, 255));
     setLabelColour(label1, QColor(0, 160, 0));
     label1->setToolTip(QStringLiteral("Human moves beades from GREEN pots, left to right"));
 
     auto* image1 = new QLabel(this);
     image1->setPixmap(QPixmap::fromImage(arrowPicture(false)));
-    image1->setGeometry(twips(900, 420, 480, 480));
+    image1->setGeometry(twipsRect(900, 420, 480, 480));
     auto* image2 = new QLabel(this);
     image2->setPixmap(QPixmap::fromImage(arrowPicture(true)));
-    image2->setGeometry(twips(6480, 1680, 480, 480));
+    image2->setGeometry(twipsRect(6480, 1680, 480, 480));
 
     // Decoration: the board's frame and the line between the rows.
     auto* shape1 = new QFrame(this);
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shape1->setGeometry(twips(780, 225, 6360, 2175));
+    shape1->setGeometry(twipsRect(780, 225, 6360, 2175));
     shape1->lower();
 
     hand_ = new Cellpane(this);
-    hand_->setGeometry(twips(0, 0, 375, 555));
+    hand_->setGeometry(twipsRect(0, 0, 375, 555));
     hand_->SetCaption(QString());
     hand_->SetPicture(handPicture());
     hand_->setFocusPolicy(Qt::NoFocus);
     hand_->hide();
 
     mess_ = new Cellpane(this);
-    mess_->setGeometry(twips(2160, 2760, 5670, 375));
+    mess_->setGeometry(twipsRect(2160, 2760, 5670, 375));
     mess_->setFocusPolicy(Qt::NoFocus);
     mess_->SetFontBold(true);
     mess_->SetEnabled(false);
     connect(mess_, &Cellpane::Click, this, &AwariWindow::messClicked);
 
     label2_ = new QLabel(this);
-    label2_->setGeometry(twips(90, 2760, 1950, 255));
+    label2_->setGeometry(twipsRect(90, 2760, 1950, 255));
     startBeads_ = new QScrollBar(Qt::Horizontal, this);
-    startBeads_->setGeometry(twips(105, 3030, 1890, 240));
+    startBeads_->setGeometry(twipsRect(105, 3030, 1890, 240));
     startBeads_->setRange(kMinStartBeads, kMaxStartBeads);
     startBeads_->setPageStep(10);
     startBeads_->setFocusPolicy(Qt::NoFocus);
@@ -218,7 +216,7 @@ void AwariWindow::buildBoard()
     connect(startBeads_, &QScrollBar::valueChanged, this, &AwariWindow::startBeadsChanged);
 
     movesList_ = new controls::ComboList(this, controls::ComboListBuild::Awari);
-    movesList_->setGeometry(twips(2145, 3180, 5685, 3750));
+    movesList_->setGeometry(twipsRect(2145, 3180, 5685, 3750));
     movesList_->setDropDownHeight(3750);
     movesList_->setMode(0);
     movesList_->setBorderStyle(0);
@@ -230,7 +228,7 @@ void AwariWindow::buildCommands()
 {
     commandFrame_ = new QFrame(this);
     commandFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    commandFrame_->setGeometry(twips(60, 3300, 1980, 1740));
+    commandFrame_->setGeometry(twipsRect(60, 3300, 1980, 1740));
     undox_ = commandButton(commandFrame_, 180, QStringLiteral("Undo last move"), QStringLiteral("Undo last move"));
     pausex_ = commandButton(commandFrame_, 555, QStringLiteral("Do not pause"),
                             QStringLiteral("Pause at Computer move.  Click OK to continue"));
@@ -241,7 +239,7 @@ void AwariWindow::buildCommands()
 
     frame2_ = new QFrame(this);
     frame2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame2_->setGeometry(twips(60, 5130, 1980, 1740));
+    frame2_->setGeometry(twipsRect(60, 5130, 1980, 1740));
     scorex_ = commandButton(frame2_, 180, QStringLiteral("Show score"), QString());
     helpx_ = commandButton(frame2_, 540, QStringLiteral("Help"), QString());
     aboutx_ = commandButton(frame2_, 915, QStringLiteral("About"), QString());

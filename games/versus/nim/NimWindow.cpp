@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -22,6 +23,8 @@ using namespace nim;
 
 namespace {
 
+using platform::twipsRect;
+
 constexpr int kDiskStep = 120;
 constexpr int kPileStep = 600;
 constexpr int kDiskSize = 480;
@@ -29,11 +32,6 @@ constexpr int kDiskSize = 480;
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twips(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 int twipsOf(int pixels)
@@ -96,7 +94,7 @@ NimWindow::NimWindow(QWidget* parent)
     setFixedSize(board_->width(), board_->height() + menuBar()->sizeHint().height());
 
     rect_ = new QFrame(board_);
-    rect_->setGeometry(twips(504, 324, 6024, 2676));
+    rect_->setGeometry(twipsRect(504, 324, 6024, 2676));
     rect_->setFrameStyle(QFrame::Box | QFrame::Plain);
     rect_->setLineWidth(3);
     rect_->setAutoFillBackground(true);
@@ -105,7 +103,7 @@ NimWindow::NimWindow(QWidget* parent)
     rect_->setPalette(rectPal);
 
     newgame_ = new Cellpane(board_);
-    newgame_->setGeometry(twips(630, 4260, 5985, 375));
+    newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
     newgame_->SetFont(arial);
@@ -114,7 +112,7 @@ NimWindow::NimWindow(QWidget* parent)
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
 
     // 1. The score panel's record for this game; this run's counters zeroed.
-    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twips(1770, 3060, 3585, 1875), QStringLiteral("nim"),
+    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, 3060, 3585, 1875), QStringLiteral("nim"),
                                                      QStringLiteral("Nim Help"), QStringLiteral("nim.htm"));
 
     // 2. Sounds come from the folder the program was started in.
@@ -128,7 +126,7 @@ NimWindow::NimWindow(QWidget* parent)
     // 3. The hidden template disk, the hand and its label.
     Disk tmpl;
     tmpl.image = new QLabel(board_);
-    tmpl.image->setGeometry(twips(930, 2445, kDiskSize, kDiskSize));
+    tmpl.image->setGeometry(twipsRect(930, 2445, kDiskSize, kDiskSize));
     tmpl.image->hide();
     disks_.push_back(tmpl);
     origin_ = 930;
@@ -137,10 +135,10 @@ NimWindow::NimWindow(QWidget* parent)
 
     comhand_ = new QLabel(board_);
     comhand_->setPixmap(QPixmap::fromImage(handPicture()));
-    comhand_->setGeometry(twips(0, 0, 375, 495));
+    comhand_->setGeometry(twipsRect(0, 0, 375, 495));
     comhand_->hide();
     label1_ = new QLabel(QStringLiteral("taken by computer"), board_);
-    label1_->setGeometry(twips(0, 0, 1335, 675));
+    label1_->setGeometry(twipsRect(0, 0, 1335, 675));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setWordWrap(true);
     QFont bold(QStringLiteral("Arial"));
@@ -188,7 +186,7 @@ NimWindow::~NimWindow() = default;
 void NimWindow::placeSlot(int slot)
 {
     const int left = templateLeft_ + kPileStep * slot;
-    noOfDisks_[static_cast<std::size_t>(slot)]->setGeometry(twips(left, templateTop_ + 600, kDiskSize, 255));
+    noOfDisks_[static_cast<std::size_t>(slot)]->setGeometry(twipsRect(left, templateTop_ + 600, kDiskSize, 255));
 }
 
 // The bar ends 120 twips above its size label; it grows upwards.
@@ -198,7 +196,7 @@ void NimWindow::placeBar(int slot, int disks)
     const QLabel* size = noOfDisks_[static_cast<std::size_t>(slot)];
     const int bottom = twipsOf(size->y()) - kDiskStep;
     const int height = kDiskStep * disks;
-    bar->setGeometry(twips(twipsOf(size->x()), bottom - height, kDiskSize, height));
+    bar->setGeometry(twipsRect(twipsOf(size->x()), bottom - height, kDiskSize, height));
 }
 
 void NimWindow::centrePiles()
@@ -233,7 +231,7 @@ void NimWindow::layoutPiles()
             disk.image->setMask(QRegion(diskDown_.mask()).united(QRegion(diskUp_.mask())));
             disk.image->setProperty("pile", QString::number(d)); // the image's tag
             disk.image->setGeometry(
-                twips(templateLeft_ + (d - 1) * kPileStep, templateTop_ - (i - 1) * kDiskStep, kDiskSize, kDiskSize));
+                twipsRect(templateLeft_ + (d - 1) * kPileStep, templateTop_ - (i - 1) * kDiskStep, kDiskSize, kDiskSize));
             disk.image->setMouseTracking(true);
             disk.image->installEventFilter(this);
             disk.image->raise();
@@ -299,7 +297,7 @@ void NimWindow::showPicked(int pile, int count)
     const int diskTop = top >= firstDisk_[static_cast<std::size_t>(pile)]
                             ? twipsOf(disks_[static_cast<std::size_t>(top)].image->y())
                             : templateTop_ + kDiskStep;
-    label->setGeometry(twips(templateLeft_ + (pile - 1) * kPileStep, diskTop - kDiskStep, kDiskSize, 250));
+    label->setGeometry(twipsRect(templateLeft_ + (pile - 1) * kPileStep, diskTop - kDiskStep, kDiskSize, 250));
     label->setText(QString::number(count));
     label->show();
     label->raise();

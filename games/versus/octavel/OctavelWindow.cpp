@@ -6,6 +6,7 @@
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -19,14 +20,11 @@
 
 namespace {
 
+using platform::twipsRect;
+
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 // The 16-colour palette entries the window uses, as 0x00BBGGRR values.

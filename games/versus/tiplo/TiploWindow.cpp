@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/units.h"
+#include "platform/geometry.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -16,14 +17,11 @@
 
 namespace {
 
+using platform::twipsRect;
+
 int px(double twips)
 {
     return platform::twipsToPixelsRounded(twips);
-}
-
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
 }
 
 constexpr platform::Colour kEmptyColour = platform::sys::ButtonFace;
