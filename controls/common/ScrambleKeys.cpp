@@ -27,6 +27,8 @@ bool ScrambleKeys::set(std::string_view name, std::string_view value)
         target = &topTen;
     else if (sameName(name, kMarkerKeyName))
         target = &marker;
+    else if (sameName(name, kSummedKeyName))
+        target = &summed;
     if (!target)
         return false;
     *target = std::string(value);

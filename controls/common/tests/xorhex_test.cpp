@@ -105,6 +105,7 @@ TEST(ScrambleKeys, DefaultsHaveTheirForms)
     ASSERT_EQ(keys.marker.size(), 5u);
     for (char c : keys.marker)
         EXPECT_TRUE(c >= 'A' && c <= 'Z') << keys.marker;
+    EXPECT_EQ(keys.summed.size(), 7u);
 }
 
 TEST(ScrambleKeys, OverridesByNameAndRefusesEmptyOrUnknown)
@@ -116,6 +117,8 @@ TEST(ScrambleKeys, OverridesByNameAndRefusesEmptyOrUnknown)
     EXPECT_EQ(keys.topTen, "111AAAAA");
     EXPECT_TRUE(keys.set("MARKERKEY", "ZZZZZ"));
     EXPECT_EQ(keys.marker, "ZZZZZ");
+    EXPECT_TRUE(keys.set("SummedKey", "abc1234"));
+    EXPECT_EQ(keys.summed, "abc1234");
 
     EXPECT_FALSE(keys.set("ScoreKey", ""));
     EXPECT_EQ(keys.score, "abcde");

@@ -5,14 +5,16 @@
 // first eleven characters (right-aligned in four), XORed with a repeating
 // seven-character key that restarts on every line, written as upper-case,
 // zero-padded hex pairs. The key is obfuscation, not protection: anyone can
-// forge a line. It is a setting (kSummedScoreKeyName) whose default every
-// writer and reader of the format shares.
+// forge a line. Every writer and reader of the format shares the default
+// key; a caller may hand another one to SummedScoreFile.
 //
 // Entries are single-byte Windows-1252 text: three turn digits, a space and
 // the name padded to eight. Reading keeps every character between the entry
 // and its sum, so an eight-character name survives the round trip.
 // Std-only; files are rewritten atomically.
 #pragma once
+
+#include "controls/common/ScrambleKeys.h"
 
 #include <array>
 #include <filesystem>
@@ -22,8 +24,7 @@
 
 namespace patience {
 
-inline constexpr std::string_view kDefaultSummedScoreKey = "m4t8q2z";
-inline constexpr std::string_view kSummedScoreKeyName = "SummedScoreKey";
+inline constexpr std::string_view kDefaultSummedScoreKey = ScrambleKeys::kDefaultSummedKey;
 
 // One scrambled line for an entry text (at least 11 characters).
 std::string scrambleSummedLine(std::string_view entry, std::string_view key);

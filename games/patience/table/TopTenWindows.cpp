@@ -53,7 +53,8 @@ void ScoresPanel::fill(const TopTenTable& table)
 {
     for (int i = 0; i < 10; ++i) {
         const std::string& e = table.entry(i);
-        const std::string name = e.size() > 4 ? e.substr(4) : std::string();
+        // Characters 4 to 12: the blank before the name, then all eight of it.
+        const std::string name = e.size() > 3 ? e.substr(3, 9) : std::string();
         names_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(platform::fromCp1252(name)) + QLatin1Char(' '));
         values_[static_cast<std::size_t>(i)]->setText(QLatin1Char(' ') + QString::fromStdString(e.substr(0, 3)));
     }

@@ -34,8 +34,8 @@ class ScoresPanel : public QGroupBox {
 public:
     ScoresPanel(const ScoresPanelLook& look, QWidget* parent);
 
-    // Name label i shows characters 4.. of entry i + 1 and a space; turns
-    // label i a space and its first three characters.
+    // Name label i shows characters 4 to 12 of entry i + 1 (the blank and
+    // the name) and a space; turns label i a space and its first three characters.
     void fill(const TopTenTable& table);
     QLabel* nameLabel(int i) const { return names_.at(static_cast<std::size_t>(i)); }
     QLabel* turnsLabel(int i) const { return values_.at(static_cast<std::size_t>(i)); }

@@ -333,3 +333,70 @@ TEST(RivideWindow, ClosingDuringAPauseEndsAutoSolveAndSavesTheSettings)
     ASSERT_TRUE(SummedScoreFile(f.folder.scoreFile()).read(back, s));
     EXPECT_EQ(s.speed, 4);
 }
+
+// Bases A, 2, 3, 4 of clubs; the stock holds the other cards with 5C at the
+// bottom and 7C above it, so once every other card lies on waste 0 the last
+// stock card (5) and the waste's top (7) are wanted by no foundation (2, 4,
+// 6, 8): the game is stuck with one card left.
+namespace {
+broken::Rivide stuckWithOneLeft()
+{
+    std::array<int, 57> order{};
+    for (int i = 1; i <= 48; ++i)
+        order[static_cast<std::size_t>(i)] = i + 4;
+    std::swap(order[2], order[3]);
+    for (int r = 1; r <= 4; ++r)
+        order[static_cast<std::size_t>(52 + r)] = r;
+    broken::Rivide g;
+    g.setDealOrder(order);
+    return g;
+}
+} // namespace
+
+TEST(RivideWindow, StuckGameAsksAndEachAnswerActs)
+{
+    for (const platform::MsgResult answer : {platform::MsgResult::Yes, platform::MsgResult::No,
+                                             platform::MsgResult::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Fixture f;
+        RivideWindow w(f.folder.path());
+        w.speedFrame()->bar()->setValue(1);
+        w.action(QStringLiteral("Auto Move"))->trigger(); // off: the drops alone empty the stock
+        w.startDeal(stuckWithOneLeft());
+        const auto deal = w.game().savedDealOrder();
+        f.dialogs.clear();
+        f.dialogs.answerMessage(answer);
+        for (int k = 0; k < 47 && f.dialogs.asked().empty(); ++k)
+            drag(w, w.game().top(broken::kStock), broken::kBase);
+
+        ASSERT_EQ(f.dialogs.asked().size(), 1u) << "asked once the 47th card left the stock";
+        EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("No more valid moves left, another game ?"));
+        EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("RIVIDE"));
+        EXPECT_EQ(f.dialogs.asked()[0].buttons, platform::MsgButtons::YesNoCancel);
+        switch (answer) {
+        case platform::MsgResult::Yes: // a new deal
+            EXPECT_FALSE(w.exited());
+            EXPECT_EQ(w.turnCount()->text(), QStringLiteral(" NEW GAME "));
+            EXPECT_EQ(w.game().pile(broken::kStock).size(), 48u);
+            EXPECT_EQ(w.game().turns(), 0);
+            break;
+        case platform::MsgResult::No: // Exit: the file is written
+            EXPECT_TRUE(w.exited());
+            {
+                TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+                TableSettings s;
+                ASSERT_TRUE(SummedScoreFile(f.folder.scoreFile()).read(back, s));
+                EXPECT_EQ(s.speed, 1) << "the speed set since start-up was saved";
+            }
+            break;
+        default: // the same deal again, the turn display empty
+            EXPECT_FALSE(w.exited());
+            EXPECT_EQ(w.game().savedDealOrder(), deal);
+            EXPECT_EQ(w.game().pile(broken::kStock).size(), 48u);
+            EXPECT_EQ(w.game().pile(broken::kStock).front(), 5);
+            EXPECT_EQ(w.game().turns(), 0);
+            EXPECT_EQ(w.turnCount()->text(), QString());
+            break;
+        }
+    }
+}

@@ -102,10 +102,19 @@ TEST(ScoresPanel, ShowsNameAndTurnsAndHidesOnAMoveWhereAsked)
     ScoresPanel panel({QStringLiteral("Top Scores"), 2760, 570, 2415, 2895, 120, 1710, true}, &host);
     panel.fill(table);
     EXPECT_EQ(panel.title(), QStringLiteral("Top Scores"));
-    EXPECT_EQ(panel.nameLabel(0)->text(), QStringLiteral("Ab       "));
+    EXPECT_EQ(panel.nameLabel(0)->text(), QStringLiteral(" Ab       "));
     EXPECT_EQ(panel.turnsLabel(0)->text(), QStringLiteral("   7"));
-    EXPECT_EQ(panel.nameLabel(9)->text(), QStringLiteral("Corwel   "));
+    EXPECT_EQ(panel.nameLabel(9)->text(), QStringLiteral(" Corwel   "));
     EXPECT_EQ(panel.geometry(), QRect(184, 38, 161, 193));
+    // An entry of eleven characters (a file an older writer made) shows its
+    // blank, its seven name characters and one space.
+    TopTenTable older({128, 129, 133, 136, 139, 140, 145, 146, 150, 168});
+    TopTenTable::Entries rows = older.entries();
+    rows[0] = "128 Genius1";
+    older.setEntries(rows);
+    panel.fill(older);
+    EXPECT_EQ(panel.nameLabel(0)->text(), QStringLiteral(" Genius1 "));
+    EXPECT_EQ(panel.turnsLabel(0)->text(), QStringLiteral(" 128"));
     host.show();
     panel.showInFront();
     QTest::mouseMove(panel.turnsLabel(4), QPoint(3, 3));

@@ -67,7 +67,7 @@ TEST(SeasonsWindow, StartsWithoutScoreFileOnDefaultsAndANewDeal)
     EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("Vodid.Sco incorrect, new file will be created"));
     EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("vodid-1"));
     EXPECT_TRUE(QFile::exists(f.folder.file(QStringLiteral("Vodid.Sco"))));
-    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral("Genius1  "));
+    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral(" Genius1  "));
     EXPECT_EQ(w.scoresPanel()->turnsLabel(0)->text(), QStringLiteral(" 080"));
     EXPECT_FALSE(w.scoresPanel()->isVisible());
     EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
@@ -116,7 +116,7 @@ TEST(SeasonsWindow, FullGameByDragAndAutomaticMovesEndsWithTheRecordAndTheQuesti
     EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("CONGRATULATIONS !"));
     EXPECT_EQ(f.dialogs.asked()[0].buttons, platform::MsgButtons::YesNo);
     EXPECT_EQ(w.keeper().table().entry(0), " 51 Tester  ");
-    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral("Tester   "));
+    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral(" Tester   "));
     // Yes: a new deal, the panel hidden.
     EXPECT_FALSE(w.scoresPanel()->isVisible());
     EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
@@ -382,3 +382,77 @@ TEST(SeasonsWindow, ExitWritesSettingsAndTheCloseBoxDoesToo)
     EXPECT_EQ(s.background, 1);
 }
 
+
+// The corner is the ace of clubs. The stock turns up the four tens and the
+// four of clubs first, for the five tableau piles (they want nines and a
+// three); 6D and 5D lie at its bottom. Once the stock is down to 5D, with 6D
+// on the waste and the other aces on their foundations (which want twos),
+// nothing fits anywhere.
+namespace {
+std::array<int, 53> stuckDeal()
+{
+    const std::vector<int> first{c(10, 'D'), c(10, 'H'), c(10, 'S'), c(10, 'C'), c(4, 'C')};
+    const std::vector<int> last{c(6, 'D'), c(5, 'D')};
+    std::vector<int> topFirst = first;
+    for (int card = 1; card <= 52; ++card)
+        if (card != c(1, 'C') && std::find(first.begin(), first.end(), card) == first.end()
+            && std::find(last.begin(), last.end(), card) == last.end())
+            topFirst.push_back(card);
+    topFirst.insert(topFirst.end(), last.begin(), last.end());
+    std::array<int, 53> order{};
+    order[1] = c(1, 'C');
+    for (std::size_t k = 0; k < topFirst.size(); ++k)
+        order[52 - k] = topFirst[k];
+    return order;
+}
+} // namespace
+
+TEST(SeasonsWindow, StuckGameAsksAndEachAnswerActs)
+{
+    for (const platform::MsgResult answer : {platform::MsgResult::Yes, platform::MsgResult::No,
+                                             platform::MsgResult::Cancel}) {
+        SCOPED_TRACE(static_cast<int>(answer));
+        Fixture f;
+        SeasonsWindow w(f.folder.path());
+        w.speedFrame()->bar()->setValue(1);
+        w.action(QStringLiteral("AutoMove"))->trigger(); // off: only the other aces move by themselves
+        w.startDeal(stuckDeal());
+        for (int tableau : {57, 58, 59, 60, 61})
+            drag(w, w.game().top(vodid::kStock), tableau);
+        ASSERT_EQ(w.game().top(7), c(4, 'C'));
+        f.dialogs.clear();
+        f.dialogs.answerMessage(answer);
+        for (int k = 0; k < 46 && f.dialogs.asked().empty(); ++k)
+            QTest::mousePress(w.picture(w.game().top(vodid::kStock)), Qt::RightButton);
+
+        ASSERT_EQ(f.dialogs.asked().size(), 1u) << "asked once the stock was down to one card";
+        EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("no more valid moves, another game ?"));
+        EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("FOUR SEASONS"));
+        EXPECT_EQ(f.dialogs.asked()[0].buttons, platform::MsgButtons::YesNoCancel);
+        switch (answer) {
+        case platform::MsgResult::Yes: // a new deal
+            EXPECT_FALSE(w.exited());
+            EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
+            EXPECT_EQ(w.game().pile(vodid::kStock).size(), 51u);
+            EXPECT_EQ(w.game().turns(), 0);
+            break;
+        case platform::MsgResult::No: { // the program ends, keeping the settings
+            EXPECT_TRUE(w.exited());
+            TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+            TableSettings s;
+            ASSERT_TRUE(SummedScoreFile((f.folder.path() + QStringLiteral("/Vodid.Sco")).toStdString()).read(back, s));
+            EXPECT_EQ(s.speed, 1);
+            EXPECT_FALSE(s.autoMove);
+            break;
+        }
+        default: // the same deal from its start
+            EXPECT_FALSE(w.exited());
+            EXPECT_EQ(w.game().dealOrder(), stuckDeal());
+            EXPECT_EQ(w.game().pile(vodid::kStock).size(), 51u);
+            EXPECT_EQ(w.game().top(vodid::kStock), c(10, 'D'));
+            EXPECT_EQ(w.game().turns(), 0);
+            EXPECT_EQ(w.turnCount()->text(), QStringLiteral("NEW GAME"));
+            break;
+        }
+    }
+}
