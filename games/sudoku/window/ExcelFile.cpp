@@ -1,10 +1,10 @@
 #include "games/sudoku/window/ExcelFile.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <limits>
 
 namespace {
@@ -47,40 +47,38 @@ bool cellIndex(int n, std::uint16_t& out)
 
 ExcelFile::~ExcelFile()
 {
-    if (file_) CloseFile();
+    if (open_) CloseFile();
 }
 
 std::int16_t ExcelFile::put(const std::string& bytes)
 {
-    if (!file_) return ErrBadFile;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) return ErrPathAccess;
+    if (!open_) return ErrBadFile;
+    bytes_ += bytes;
     return 0;
 }
 
 std::int16_t ExcelFile::CreateFile(const std::string& path)
 {
-    if (file_) {
-        std::fclose(file_);
-        file_ = nullptr;
-    }
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    file_ = std::fopen(path.c_str(), "wb");
-    if (!file_) return ErrPathAccess;
+    open_ = false;
     std::string bof = header(0x0009, 4);
     put16(bof, 2);
     put16(bof, WorksheetType);
-    return put(bof);
+    // The file is replaced at once, so a path that cannot be written fails here.
+    if (!platform::writeAtomic(path, bof)) return ErrPathAccess;
+    path_ = path;
+    bytes_ = bof;
+    open_ = true;
+    return 0;
 }
 
 std::int16_t ExcelFile::CloseFile()
 {
-    if (!file_) return 0;
-    const std::int16_t r = put(header(0x000A, 0));
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    if (r != 0) return r;
-    return closed ? 0 : ErrPathAccess;
+    if (!open_) return 0;
+    put(header(0x000A, 0));
+    open_ = false;
+    const bool written = platform::writeAtomic(path_, bytes_);
+    bytes_.clear();
+    return written ? 0 : ErrPathAccess;
 }
 
 std::int16_t ExcelFile::WriteValue(int valueType, int cellFont, int alignment, int hiddenLocked, int row, int col,

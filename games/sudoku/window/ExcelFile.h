@@ -1,13 +1,14 @@
-// ExcelFile: writes a worksheet in the BIFF2 format record by record, straight
-// to disk. Each call appends one record to the open file and returns 0, or the
-// number of the error that stopped it (6 overflow, 13 a value that cannot be
-// converted, 52 no file open, 75 the file could not be written); what was
-// written before the failing step stays in the file. Rows and columns count
-// from 1. Texts are written one Windows-1252 byte per character.
+// ExcelFile: writes a worksheet in the BIFF2 format record by record. Each
+// call appends one record to the open file and returns 0, or the number of the
+// error that stopped it (6 overflow, 13 a value that cannot be converted, 52 no
+// file open, 75 the file could not be written); what was written before the
+// failing step stays in the file. The records are kept in memory and the file
+// is replaced whole (atomically) on create and on close, so an interrupted
+// write never leaves a half-written worksheet. Rows and columns count from 1.
+// Texts are written one Windows-1252 byte per character.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -49,12 +50,14 @@ public:
     void PrintGridLines(bool on);
     void ProtectSpreadsheet(bool on);
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return open_; }
 
 private:
     std::int16_t put(const std::string& bytes);
     std::int16_t textRecord(std::uint16_t record, std::string fixedPart, std::string_view text,
                             bool lengthIsPartOfFixed);
 
-    std::FILE* file_ = nullptr;
+    bool open_ = false;
+    std::string path_;
+    std::string bytes_; // every record written since CreateFile
 };

@@ -85,6 +85,9 @@ const std::array<SudokuWindow::Scheme, SudokuWindow::SchemeCount> SudokuWindow::
 SudokuWindow::SudokuWindow(QWidget* parent) : QMainWindow(parent), engine_(this)
 {
     setWindowTitle(QStringLiteral("SuDoKu2.1"));
+    // Fixed border: a title, the system menu and a close box, nothing to minimise or maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(7.8);
     setFont(f);
@@ -1007,11 +1010,11 @@ void SudokuWindow::interactiveClicked()
 void SudokuWindow::pauseClicked()
 {
     if (pause_->isChecked()) {
-        if (!check3_->isChecked()) {
-            check3_->setChecked(true);
-            interactiveClicked();
-        }
+        check3_->setChecked(true);
+        interactiveClicked();
         engine_.setPause(true);
+        // Next Step only has something to step while a solve is under way.
+        if (!engine_.busy()) engine_.controls().NextStepCommand = false;
     } else {
         engine_.setPause(false);
     }
@@ -1530,6 +1533,9 @@ void SudokuWindow::PlaceManualValue(int cell, int value)
 {
     sudoku::SudokuGrid* g = engine_.editGrid();
     if (!g || cell < 1 || cell > 81) return;
+    // A given digit is never a move: the choices menu of a given cell offers
+    // its own digit, and a moves entry for it would let Undo erase the given.
+    if (value != -2 && engine_.grid().given(cell)) return;
     markCell(cell);
     if (value == -2) {
         g->setValue(cell, 0);

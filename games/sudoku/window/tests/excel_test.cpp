@@ -1,5 +1,7 @@
 #include "games/sudoku/window/ExcelFile.h"
 
+#include "platform/files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -133,6 +135,21 @@ TEST(ExcelFile, CallsWithoutAnOpenFileFailAndReleaseAfterCloseLeavesTheFile)
     EXPECT_EQ(hex(f.bytes()), "09 00 04 00 02 00 10 00 0A 00 00 00");
     ExcelFile bad;
     EXPECT_EQ(bad.CreateFile("/nonexistent-folder/x.xls"), ExcelFile::ErrPathAccess);
+}
+
+TEST(ExcelFile, AnInterruptedCloseReportsTheFailureAndLeavesNoHalfWorksheet)
+{
+    TempFile f;
+    ExcelFile x;
+    ASSERT_EQ(x.CreateFile(f.path.string()), 0);
+    EXPECT_EQ(x.WriteValue(ExcelFile::xlsText, 0, 0, 0, 1, 1, std::string("PUZZLE")), 0);
+    EXPECT_EQ(x.SetMargin(ExcelFile::xlsTopMargin, 1.5), 0);
+    platform::failAtomicWritesAfter(20); // the disk fills in the middle of the cell record
+    const std::int16_t closed = x.CloseFile();
+    platform::failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(closed, ExcelFile::ErrPathAccess);
+    EXPECT_FALSE(x.isOpen());
+    EXPECT_EQ(hex(f.bytes()), "09 00 04 00 02 00 10 00") << "the file still holds only what was complete";
 }
 
 } // namespace

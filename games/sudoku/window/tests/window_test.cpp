@@ -31,7 +31,9 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <vector>
 #include <memory>
 
 // Readable failure messages for Qt texts.
@@ -130,6 +132,9 @@ TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
     EXPECT_EQ(s.w.PuzNumber()->title(), "Total Puzzles 3");
     EXPECT_EQ(s.w.FileNow()->text(), env.path("Puzzles.sud"));
     EXPECT_EQ(s.w.windowTitle(), "SuDoKu2.1");
+    EXPECT_FALSE(s.w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(s.w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(s.w.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(s.w.StartCommand()->isEnabled());
     EXPECT_FALSE(s.w.NextStepCommand()->isEnabled());
     EXPECT_FALSE(s.w.ClearCommand()->isEnabled());
@@ -341,6 +346,30 @@ TEST(SudokuSolve, UntickingPauseReleasesTheWait)
     EXPECT_TRUE(gridFull(s.w));
 }
 
+TEST(SudokuSolve, TickingPauseBeforeAStartRestartsTheInteractiveLog)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
+    ASSERT_FALSE(s.w.PauseCheck()->isChecked());
+    s.w.EventLogx()->AddItem(4, "left over");
+    QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
+    EXPECT_TRUE(s.w.PauseCheck()->isChecked());
+    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled()) << "nothing to step before Start";
+    EXPECT_EQ(logLines(s.w), QStringList{"00This is the log of interactive solution"});
+    // Start still stops at its first wait with Next Step on offer.
+    int waits = 0;
+    runStepped(s, [&](int wait) {
+        waits = wait;
+        EXPECT_TRUE(s.w.NextStepCommand()->isEnabled());
+        QTest::mouseClick(s.w.NextStepCommand(), Qt::RightButton);
+    });
+    EXPECT_EQ(waits, 1);
+    EXPECT_TRUE(gridFull(s.w));
+}
+
 TEST(SudokuSolve, UntickingInteractiveModeDuringAWaitRunsTheSolveOn)
 {
     Env env;
@@ -412,6 +441,17 @@ TEST(SudokuSolve, SaveIntoPuzzleFileNeedsASolvedGridAndAppends)
 }
 
 // ---- edit dialog --------------------------------------------------------------------------------
+
+TEST(SudokuCreate, SavingAnEmptyGridIsRefused)
+{
+    Env env;
+    Shown s;
+    const QByteArray before = fileBytes(env.path("Puzzles.sud"));
+    chooseTab(s.w, 2);
+    QTest::mouseClick(s.w.SaveNewCommand(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"Create a valid puzzle first"});
+    EXPECT_EQ(fileBytes(env.path("Puzzles.sud")), before);
+}
 
 TEST(SudokuEdit, NewPuzzleDialogWritesTheGivens)
 {
@@ -673,6 +713,53 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     EXPECT_EQ(s.w.Grid(0)->text(), "5");
 }
 
+TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    ASSERT_TRUE(gridFull(s.w));
+    std::array<int, 82> solution{};
+    for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = s.w.Grid(cell - 1)->text().toInt();
+    chooseTab(s.w, 3);
+    std::vector<int> blanks;
+    for (int cell = 1; cell <= 81; ++cell)
+        if (s.w.Grid(cell - 1)->text().isEmpty()) blanks.push_back(cell);
+    ASSERT_EQ(blanks.size(), 55u);
+    for (std::size_t i = 0; i + 1 < blanks.size(); ++i) s.w.PlaceManualValue(blanks[i], solution[static_cast<std::size_t>(blanks[i])]);
+    env.dialogs.clear();
+    const int last = blanks.back();
+    QTest::mouseClick(s.w.Grid(last - 1), Qt::LeftButton);
+    QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + solution[static_cast<std::size_t>(last)]));
+    EXPECT_EQ(env.messages(), QStringList{"Puzzle is solved"});
+    EXPECT_EQ(s.w.LogManual()->count(), 55) << "the last move is recorded too";
+    EXPECT_EQ(s.w.LogManual()->item(54)->text(),
+              QString("C%1 = %2").arg(last, 2, 10, QLatin1Char('0')).arg(solution[static_cast<std::size_t>(last)]));
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.CellHint(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"Sorry no hints"});
+}
+
+TEST(SudokuManual, RefusingACellsOnlyChoiceAsksForUndo)
+{
+    Env env;
+    // Cells 8 and 9 of row 1 are both left with the single choice 8.
+    writeFile(env.path("Puzzles.sud"), "#1\r\n1234567..\r\n.........\r\n.........\r\n.......9.\r\n.........\r\n"
+                                       ".........\r\n........9\r\n.........\r\n.........\r\n");
+    Shown s;
+    loadNumber(s.w, 1);
+    chooseTab(s.w, 3);
+    QTest::mouseClick(s.w.Grid(7), Qt::LeftButton);
+    ASSERT_EQ(s.w.CellChoice()->text(), "8");
+    env.dialogs.clear();
+    QTest::keyClick(&s.w, Qt::Key_8);
+    EXPECT_EQ(env.messages(),
+              QStringList{"placing 8 in this cell will result in no choices for cell 9\r\nYou must now undo previous placements"});
+    EXPECT_TRUE(s.w.Grid(7)->text().isEmpty());
+    EXPECT_EQ(s.w.LogManual()->count(), 0);
+}
+
 TEST(SudokuManual, PanelsShowWhatIsStillPossible)
 {
     Env env;
@@ -702,6 +789,25 @@ TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
     s.w.mnuChoices()->hide();
     s.w.xc(1)->trigger();
     EXPECT_EQ(s.w.Grid(2)->text(), "2");
+}
+
+TEST(SudokuManual, TheChoicesMenuOnAGivenCellPlacesNothingThatUndoCouldErase)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    // Cell 1 is a given 5: the pop-up offers its own digit.
+    QTest::mouseDClick(s.w.Grid(0), Qt::LeftButton);
+    ASSERT_TRUE(s.w.xc(4)->isVisible());
+    s.w.mnuChoices()->hide();
+    s.w.xc(4)->trigger();
+    EXPECT_EQ(s.w.LogManual()->count(), 0) << "a given digit is no move";
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
+    EXPECT_EQ(s.w.Grid(0)->text(), "5");
+    EXPECT_TRUE(s.w.engine().grid().given(1));
 }
 
 TEST(SudokuHints, RuleOneListsItsSinglesAndPlacesNothing)
