@@ -295,13 +295,24 @@ std::vector<std::string> readItems(std::string_view line)
         while (i < line.size() && isBlank(line[i])) ++i;
         std::string item;
         if (i < line.size() && line[i] == '"') {
-            std::size_t close = line.find('"', i + 1);
-            if (close == std::string_view::npos) {
-                items.emplace_back(line.substr(i + 1));
+            std::size_t j = i + 1;
+            bool closed = false;
+            while (j < line.size()) {
+                if (line[j] != '"') {
+                    item += line[j++];
+                } else if (j + 1 < line.size() && line[j + 1] == '"') {
+                    item += '"'; // a doubled quote stands for one
+                    j += 2;
+                } else {
+                    closed = true;
+                    break;
+                }
+            }
+            if (!closed) {
+                items.push_back(std::move(item));
                 return items;
             }
-            item = std::string(line.substr(i + 1, close - i - 1));
-            i = close + 1;
+            i = j + 1;
             // Anything between the closing quote and the comma is dropped.
             std::size_t comma = line.find(',', i);
             i = comma == std::string_view::npos ? line.size() : comma;
@@ -335,8 +346,11 @@ std::string writeItems(const std::vector<Item>& items)
             continue;
         }
         out += '"';
-        for (char c : items[k].text)
-            out += c == '"' ? '\'' : c;
+        for (char c : items[k].text) {
+            out += c;
+            if (c == '"')
+                out += '"';
+        }
         out += '"';
     }
     return out;

@@ -52,10 +52,10 @@ void failAtomicWritesAfter(std::optional<std::size_t> bytes);
 
 // Comma-and-quote item lines (Write # / Input #): texts quoted, numbers bare,
 // items separated by commas. Reading accepts quoted or bare items; a quoted
-// item may hold commas and ends at the next quote (an unclosed one takes the
-// rest of the line); bare items are trimmed of blanks and tabs. n commas give
-// n + 1 items. A quote inside a text is written as an apostrophe, since the
-// format has no escape for it.
+// item may hold commas and ends at the next single quote (an unclosed one
+// takes the rest of the line); bare items are trimmed of blanks and tabs.
+// n commas give n + 1 items. A quote inside a text is written doubled and
+// read back as one, so no text is cut short or changed.
 std::vector<std::string> readItems(std::string_view line);
 struct Item {
     std::string text;

@@ -216,8 +216,11 @@ TEST(Items, WritesTextsQuotedAndNumbersBare)
     std::vector<Item> items = {Item::string("Ann"), Item::number(3), Item::number(-2.5),
                                Item::number(0.5), Item::string("a, b"), Item::string("say \"hi\"")};
     std::string line = writeItems(items);
-    EXPECT_EQ(line, "\"Ann\",3,-2.5,0.5,\"a, b\",\"say 'hi'\"");
-    EXPECT_EQ(readItems(line), (Names{"Ann", "3", "-2.5", "0.5", "a, b", "say 'hi'"}));
+    EXPECT_EQ(line, "\"Ann\",3,-2.5,0.5,\"a, b\",\"say \"\"hi\"\"\"");
+    EXPECT_EQ(readItems(line), (Names{"Ann", "3", "-2.5", "0.5", "a, b", "say \"hi\""}));
+    // Quotes at either end and an empty text survive too.
+    const std::string edges = writeItems({Item::string("\"x\""), Item::string(""), Item::string("\"")});
+    EXPECT_EQ(readItems(edges), (Names{"\"x\"", "", "\""}));
     EXPECT_EQ(writeItems({}), "");
 }
 
