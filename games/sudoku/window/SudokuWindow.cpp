@@ -1270,8 +1270,20 @@ void drawGrid(platform::Canvas& c, const sudoku::SudokuGrid& g, double left, dou
     c.setDrawWidth(1);
 }
 
-void footer(platform::Canvas& c, const QString& text, double pageHeight)
+// A heading at (x, y) and, below it, the grid as given or as solved.
+void titledGrid(platform::Canvas& c, const sudoku::SudokuGrid& g, const std::string& heading, double x, double y,
+                double gridLeft, double gridTop, double side, bool solution)
 {
+    c.setCurrentX(x);
+    c.setCurrentY(y);
+    c.printInline(qs(heading));
+    drawGrid(c, g, gridLeft, gridTop, side, solution);
+}
+
+void footer(platform::Canvas& c, const QString& text)
+{
+    const auto* printer = dynamic_cast<const platform::PrinterObject*>(&c);
+    const double pageHeight = printer ? printer->pageHeight() : 0;
     c.setFontName(QStringLiteral("Courier"));
     c.setFontSize(8);
     c.setCurrentX(400);
@@ -1289,16 +1301,9 @@ void SudokuWindow::PrintPuzzleSheet(platform::Canvas& c, const std::string& firs
     c.setDrawWidth(1);
     c.setFontName(QStringLiteral("Courier"));
     c.setFontSize(20);
-    c.setCurrentX(2400);
-    c.setCurrentY(600);
-    c.printInline(qs(first));
-    drawGrid(c, g, 1200, 1200, 600, false);
-    c.setCurrentX(2400);
-    c.setCurrentY(8000);
-    c.printInline(qs(second));
-    drawGrid(c, g, 1200, 8600, 600, true);
-    auto* printer = dynamic_cast<platform::PrinterObject*>(&c);
-    footer(c, QStringLiteral("Quadrix Puzzle and its solution created by Quadrix.exe"), printer ? printer->pageHeight() : 0);
+    titledGrid(c, g, first, 2400, 600, 1200, 1200, 600, false);
+    titledGrid(c, g, second, 2400, 8000, 1200, 8600, 600, true);
+    footer(c, QStringLiteral("Quadrix Puzzle and its solution created by Quadrix.exe"));
 }
 
 void SudokuWindow::PrintPuzzleWithLog(platform::Canvas& c, const std::string& first, const std::string& second)
@@ -1308,14 +1313,8 @@ void SudokuWindow::PrintPuzzleWithLog(platform::Canvas& c, const std::string& fi
     c.setDrawWidth(1);
     c.setFontName(QStringLiteral("Courier"));
     c.setFontSize(12);
-    c.setCurrentX(2400);
-    c.setCurrentY(600);
-    c.printInline(qs(first));
-    drawGrid(c, g, 1200, 1000, 400, false);
-    c.setCurrentX(6400);
-    c.setCurrentY(600);
-    c.printInline(qs(second));
-    drawGrid(c, g, 5200, 1000, 400, true);
+    titledGrid(c, g, first, 2400, 600, 1200, 1000, 400, false);
+    titledGrid(c, g, second, 6400, 600, 5200, 1000, 400, true);
     c.setCurrentX(8800);
     c.setCurrentY(4600);
     c.print(QString());
@@ -1329,8 +1328,7 @@ void SudokuWindow::PrintPuzzleWithLog(platform::Canvas& c, const std::string& fi
         c.tab(10);
         c.print(eventLog_->Text(n).mid(2));
     }
-    auto* printer = dynamic_cast<platform::PrinterObject*>(&c);
-    footer(c, QStringLiteral("Quadrix Puzzle Solution and Creation"), printer ? printer->pageHeight() : 0);
+    footer(c, QStringLiteral("Quadrix Puzzle Solution and Creation"));
 }
 
 bool SudokuWindow::printOnPrinter(bool withLog, const std::string& first, const std::string& second)
