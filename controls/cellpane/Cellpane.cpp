@@ -319,32 +319,31 @@ bool Cellpane::SetBorderWidth(short width)
     return true;
 }
 
+void Cellpane::setLineColour(int line, const char* key, Colour colour)
+{
+    lines_[line].colour = colour;
+    markChanged(key);
+    update();
+}
+
 void Cellpane::SetBorderTop(Colour colour)
 {
-    lines_[0].colour = colour;
-    markChanged("BorderTop");
-    update();
+    setLineColour(0, "BorderTop", colour);
 }
 
 void Cellpane::SetBorderLeft(Colour colour)
 {
-    lines_[1].colour = colour;
-    markChanged("BorderLeft");
-    update();
+    setLineColour(1, "BorderLeft", colour);
 }
 
 void Cellpane::SetBorderRight(Colour colour)
 {
-    lines_[3].colour = colour;
-    markChanged("BorderRight");
-    update();
+    setLineColour(3, "BorderRight", colour);
 }
 
 void Cellpane::SetBorderBottom(Colour colour)
 {
-    lines_[2].colour = colour;
-    markChanged("BorderBottom");
-    update();
+    setLineColour(2, "BorderBottom", colour);
 }
 
 void Cellpane::SetMaskColor(Colour colour)

@@ -183,6 +183,8 @@ private:
     enum class Target { Surface, Caption };
 
     void markChanged(const char* key);
+    // The border setters: a line's colour, marked changed, repainted.
+    void setLineColour(int line, const char* key, platform::Colour colour);
     void fitCaption();
     void applyCaptionColours();
     void setLook(bool pressed);
