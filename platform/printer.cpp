@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kPrinterDotsPerInch = 600;
 constexpr double kTwipsPerInch = 1440.0;
-constexpr double kDefaultFontPoints = 10.0;
+constexpr double kPrinterFontPoints = 10.0;
 
 } // namespace
 
@@ -30,9 +30,7 @@ PrinterObject::PrinterObject()
 {
     printer_->setResolution(kPrinterDotsPerInch);
     printer_->setFullPage(false);
-    QFont f = QGuiApplication::font();
-    f.setPointSizeF(kDefaultFontPoints);
-    setDrawingFont(f);
+    setDrawingFont(printFont(QStringLiteral("MS Sans Serif"), kPrinterFontPoints));
     setForeColour(rgb(0, 0, 0));
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/colour.h"
 
+#include "platform/fonts.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPointF>
@@ -86,7 +88,8 @@ public:
     const QFont& drawingFont() const { return font_; }
     void setDrawingFont(const QFont& f) { font_ = f; }
     QString fontName() const { return font_.family(); }
-    void setFontName(const QString& name) { font_.setFamily(name); }
+    // Through the font table, so a layout font name gets its mapped family.
+    void setFontName(const QString& name) { font_.setFamily(fontFamily(name)); }
     double fontSize() const { return font_.pointSizeF(); }
     void setFontSize(double points);
     bool fontBold() const { return font_.bold(); }

@@ -79,7 +79,7 @@ std::u32string codePoints(std::string_view s)
 
 // ---- Windows-1252 letters ---------------------------------------------------
 
-char32_t upperOf(char32_t c)
+constexpr char32_t upperOf(char32_t c)
 {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
@@ -559,65 +559,113 @@ std::string formatText(std::string_view text, std::string_view pattern)
 
 namespace {
 
-// Matches the pattern element at p[pi] against c and moves pi past it; an
-// unclosed "[" sets `bad`, which fails the whole match.
-bool matchOne(const std::u32string& p, std::size_t& pi, char32_t c, bool ignoreCase, bool& bad)
+// Upper case of every code point below 256, so text-compare folding of the
+// common characters is one load; the few letters above 0xFF go to upperOf.
+constexpr std::array<char32_t, 256> kUpperBelow256 = [] {
+    std::array<char32_t, 256> t{};
+    for (char32_t c = 0; c < 256; ++c)
+        t[c] = upperOf(c);
+    return t;
+}();
+
+template <bool IgnoreCase>
+char32_t likeFold(char32_t c)
 {
-    auto fold = [&](char32_t x) { return ignoreCase ? upperOf(x) : x; };
-    char32_t pc = p[pi];
+    if constexpr (IgnoreCase)
+        return c < 256 ? kUpperBelow256[c] : upperOf(c);
+    else
+        return c;
+}
+
+// The character at s[i] and its length in bytes, read in place as
+// codePoints() reads it: a byte below 0x80 is itself, a malformed byte stands
+// for itself. ']', '-' and '!' never occur inside a multi-byte character, so
+// the pattern syntax can be found byte-wise.
+inline char32_t charAt(std::string_view s, std::size_t i, std::size_t& len)
+{
+    auto b = static_cast<unsigned char>(s[i]);
+    len = 1;
+    if (b < 0x80)
+        return b;
+    char32_t cp = decodeAt(s, i, len);
+    return cp == kBad ? b : cp;
+}
+
+// Matches the pattern element at byte p[pi] against c and moves pi past it; an
+// unclosed "[" sets `bad`, which fails the whole match.
+template <bool IgnoreCase>
+bool matchOne(std::string_view p, std::size_t& pi, char32_t c, bool& bad)
+{
+    std::size_t len = 1;
+    char32_t pc = charAt(p, pi, len);
     if (pc == U'?') { ++pi; return true; }
     if (pc == U'#') { ++pi; return c >= U'0' && c <= U'9'; }
-    if (pc != U'[') { ++pi; return fold(pc) == fold(c); }
-    std::size_t close = p.find(U']', pi + 1);
-    if (close == std::u32string::npos) { bad = true; return false; }
+    if (pc != U'[') { pi += len; return likeFold<IgnoreCase>(pc) == likeFold<IgnoreCase>(c); }
+    std::size_t close = p.find(']', pi + 1);
+    if (close == std::string_view::npos) { bad = true; return false; }
     std::size_t i = pi + 1;
-    bool negate = i < close && p[i] == U'!';
+    bool negate = i < close && p[i] == '!';
     if (negate) ++i;
     bool inSet = false;
-    char32_t fc = fold(c);
+    char32_t fc = likeFold<IgnoreCase>(c);
     while (i < close) {
-        char32_t lo = p[i];
-        if (i + 2 < close && p[i + 1] == U'-') {
-            char32_t hi = p[i + 2];
-            if (fold(lo) <= fc && fc <= fold(hi)) inSet = true;
-            i += 3;
+        std::size_t loLen = 1;
+        char32_t lo = likeFold<IgnoreCase>(charAt(p, i, loLen));
+        std::size_t dash = i + loLen;
+        if (dash + 1 < close && p[dash] == '-') {
+            std::size_t hiLen = 1;
+            char32_t hi = likeFold<IgnoreCase>(charAt(p, dash + 1, hiLen));
+            if (lo <= fc && fc <= hi) inSet = true;
+            i = dash + 1 + hiLen;
         } else {
-            if (fold(lo) == fc) inSet = true;
-            ++i;
+            if (lo == fc) inSet = true;
+            i = dash;
         }
     }
     pi = close + 1;
     return inSet != negate;
 }
 
-} // namespace
-
-bool like(std::string_view text, std::string_view pattern, bool ignoreCase)
+// Greedy "*" with one backtrack point, over bytes; non-ASCII characters are
+// decoded where they stand, so nothing is copied.
+template <bool IgnoreCase>
+bool likeMatch(std::string_view t, std::string_view p)
 {
-    std::u32string t = codePoints(text), p = codePoints(pattern);
+    constexpr std::size_t npos = std::string_view::npos;
     std::size_t ti = 0, pi = 0;
-    std::size_t starP = std::u32string::npos, starT = 0;
+    std::size_t starP = npos, starT = 0;
     bool bad = false;
     while (ti < t.size()) {
-        if (pi < p.size() && p[pi] == U'*') {
+        if (pi < p.size() && p[pi] == '*') {
             starP = ++pi;
             starT = ti;
             continue;
         }
+        std::size_t len = 1;
+        char32_t c = charAt(t, ti, len);
         std::size_t next = pi;
-        if (pi < p.size() && matchOne(p, next, t[ti], ignoreCase, bad)) {
+        if (pi < p.size() && matchOne<IgnoreCase>(p, next, c, bad)) {
             pi = next;
-            ++ti;
+            ti += len;
             continue;
         }
-        if (bad || starP == std::u32string::npos)
+        if (bad || starP == npos)
             return false;
         pi = starP;
-        ti = ++starT;
+        charAt(t, starT, len);
+        starT += len;
+        ti = starT;
     }
-    while (pi < p.size() && p[pi] == U'*')
+    while (pi < p.size() && p[pi] == '*')
         ++pi;
     return pi == p.size();
+}
+
+} // namespace
+
+bool like(std::string_view text, std::string_view pattern, bool ignoreCase)
+{
+    return ignoreCase ? likeMatch<true>(text, pattern) : likeMatch<false>(text, pattern);
 }
 
 // ---- Case and blanks ---------------------------------------------------------

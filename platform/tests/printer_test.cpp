@@ -44,7 +44,7 @@ TEST(Printer, WritesAPdfWithThePagesMade)
     PdfJob job;
     ASSERT_TRUE(job.dir.isValid());
     PrinterObject& p = job.printer;
-    p.setFontName(QStringLiteral("monospace"));
+    p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(20);
     p.setCurrentX(2400);
     p.setCurrentY(600);
@@ -181,7 +181,7 @@ TEST(Printer, PageSizeScaleModesAndOrientation)
 TEST(Printer, ZonesAndTabsCountFontColumns)
 {
     PrinterObject p;
-    p.setFontName(QStringLiteral("monospace"));
+    p.setFontName(QStringLiteral("Courier New"));
     p.setFontSize(9);
     double col = p.textWidth(QStringLiteral("0000000000")) / 10;
     p.tab(10);

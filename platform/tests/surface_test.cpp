@@ -1,4 +1,5 @@
 #include "platform/surface.h"
+#include "platform/fonts.h"
 
 #include <QImage>
 #include <QPainter>
@@ -554,10 +555,7 @@ TEST(Surface, TabAndPrintZones)
     Surface s;
     s.setPixelSize(800, 200);
     s.setScaleMode(ScaleMode::Pixels);
-    QFont mono(QStringLiteral("monospace"));
-    mono.setStyleHint(QFont::Monospace);
-    mono.setPointSize(10);
-    s.setDrawingFont(mono);
+    s.setDrawingFont(platform::screenFont(QStringLiteral("Courier New"), 10));
     double col = s.textWidth(QStringLiteral("0000000000")) / 10;
     s.tab(10);
     EXPECT_NEAR(s.currentX(), 9 * col, 0.5);

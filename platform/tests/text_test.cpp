@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 using namespace platform;
 
@@ -217,6 +221,314 @@ TEST(Like, WildcardsSetsAndCase)
     for (const auto& c : cases)
         EXPECT_EQ(like(c.text, c.pattern, c.ignoreCase), c.match)
             << '"' << c.text << "\" like \"" << c.pattern << "\" ignoreCase=" << c.ignoreCase;
+}
+
+// ---- like against the matcher it replaced -----------------------------------
+// The earlier implementation, kept here only as the reference the byte-wise
+// one must agree with: both texts decoded to code points, then matched.
+namespace reference {
+
+constexpr char32_t kBad = 0xFFFFFFFF;
+
+char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& len)
+{
+    auto b0 = static_cast<unsigned char>(s[i]);
+    len = 1;
+    if (b0 < 0x80)
+        return b0;
+    int extra = 0;
+    char32_t cp = 0;
+    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
+    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
+    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
+    else return kBad;
+    if (i + static_cast<std::size_t>(extra) >= s.size())
+        return kBad;
+    for (int k = 1; k <= extra; ++k) {
+        auto b = static_cast<unsigned char>(s[i + k]);
+        if ((b & 0xC0) != 0x80)
+            return kBad;
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        return kBad;
+    len = static_cast<std::size_t>(extra) + 1;
+    return cp;
+}
+
+std::u32string codePoints(std::string_view s)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t len = 1;
+        char32_t cp = decodeAt(s, i, len);
+        out += cp == kBad ? static_cast<char32_t>(static_cast<unsigned char>(s[i])) : cp;
+        i += len;
+    }
+    return out;
+}
+
+char32_t upperOf(char32_t c)
+{
+    if (c >= 'a' && c <= 'z') return c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+    switch (c) {
+    case 0xFF: return 0x178;
+    case 0x161: return 0x160;
+    case 0x153: return 0x152;
+    case 0x17E: return 0x17D;
+    default: return c;
+    }
+}
+
+bool matchOne(const std::u32string& p, std::size_t& pi, char32_t c, bool ignoreCase, bool& bad)
+{
+    auto fold = [&](char32_t x) { return ignoreCase ? upperOf(x) : x; };
+    char32_t pc = p[pi];
+    if (pc == U'?') { ++pi; return true; }
+    if (pc == U'#') { ++pi; return c >= U'0' && c <= U'9'; }
+    if (pc != U'[') { ++pi; return fold(pc) == fold(c); }
+    std::size_t close = p.find(U']', pi + 1);
+    if (close == std::u32string::npos) { bad = true; return false; }
+    std::size_t i = pi + 1;
+    bool negate = i < close && p[i] == U'!';
+    if (negate) ++i;
+    bool inSet = false;
+    char32_t fc = fold(c);
+    while (i < close) {
+        char32_t lo = p[i];
+        if (i + 2 < close && p[i + 1] == U'-') {
+            char32_t hi = p[i + 2];
+            if (fold(lo) <= fc && fc <= fold(hi)) inSet = true;
+            i += 3;
+        } else {
+            if (fold(lo) == fc) inSet = true;
+            ++i;
+        }
+    }
+    pi = close + 1;
+    return inSet != negate;
+}
+
+bool like(std::string_view text, std::string_view pattern, bool ignoreCase)
+{
+    std::u32string t = codePoints(text), p = codePoints(pattern);
+    std::size_t ti = 0, pi = 0;
+    std::size_t starP = std::u32string::npos, starT = 0;
+    bool bad = false;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == U'*') {
+            starP = ++pi;
+            starT = ti;
+            continue;
+        }
+        std::size_t next = pi;
+        if (pi < p.size() && matchOne(p, next, t[ti], ignoreCase, bad)) {
+            pi = next;
+            ++ti;
+            continue;
+        }
+        if (bad || starP == std::u32string::npos)
+            return false;
+        pi = starP;
+        ti = ++starT;
+    }
+    while (pi < p.size() && p[pi] == U'*')
+        ++pi;
+    return pi == p.size();
+}
+
+} // namespace reference
+
+// Characters the generated texts and patterns are made of: ASCII letters in
+// both cases, digits, the pattern's own syntax characters, Windows-1252 bytes
+// as raw (malformed) bytes, the same letters as UTF-8, letters whose capital
+// lies above 0xFF, a three-byte character and a cut-off lead byte.
+constexpr const char* kLikeChars[] = {
+    "a", "b", "m", "z", "A", "B", "M", "Z", "0", "5", "9", " ", "-", "!", "]", "^", ".",
+    "\xE9", "\xC9", "\xFF", "\xF7", "\xD7", "\xDF", "\x8A", "\x9A", "\x80",   // raw bytes
+    "\xC3\xA9", "\xC3\x89", "\xC3\xBF", "\xC5\xB8", "\xC5\xA1", "\xC5\xA0",  // é É ÿ Ÿ š Š
+    "\xC5\x93", "\xC5\x92", "\xC3\x97", "\xC3\xB7", "\xE2\x82\xAC", "\xC3",  // œ Œ × ÷ € cut-off
+};
+
+// A generated pattern as elements, so a text that should match can be built
+// from it; `text` is the pattern as like() reads it.
+struct LikeElement {
+    enum Kind { Literal, One, Any, Digit, Set } kind;
+    std::string chars;            // Literal: the character; Set: its members
+};
+
+struct LikeCaseGenerator {
+    std::mt19937 gen{20240611};
+
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(gen); }
+    std::string anyChar() { return kLikeChars[below(static_cast<int>(std::size(kLikeChars)))]; }
+
+    // Flips the case of ASCII letters now and then, so text compare matters.
+    std::string withCaseNoise(std::string s)
+    {
+        for (char& c : s)
+            if (((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) && below(3) == 0)
+                c ^= 0x20;
+        return s;
+    }
+
+    std::string pattern(std::vector<LikeElement>& elements)
+    {
+        std::string text;
+        elements.clear();
+        for (int n = below(7); n > 0; --n) {
+            switch (below(9)) {
+            case 0: text += '?'; elements.push_back({LikeElement::One, {}}); break;
+            case 1: text += '*'; elements.push_back({LikeElement::Any, {}}); break;
+            case 2: text += '#'; elements.push_back({LikeElement::Digit, {}}); break;
+            case 3:
+            case 4: {
+                // "[", "!" now and then, members and ranges, "]"; sometimes no "]".
+                std::string set = "[", members;
+                if (below(3) == 0) set += '!';
+                for (int m = below(4); m > 0; --m) {
+                    std::string lo = anyChar();
+                    members += lo;
+                    set += lo;
+                    if (below(2) == 0) {
+                        std::string hi = anyChar();
+                        set += '-' + hi;
+                        members += hi;
+                    }
+                }
+                if (below(12) == 0) {
+                    text += set; // unclosed: the whole match fails
+                    elements.push_back({LikeElement::Literal, set});
+                    return text;
+                }
+                text += set + ']';
+                elements.push_back({LikeElement::Set, members});
+                break;
+            }
+            default: {
+                std::string c = anyChar();
+                text += c;
+                elements.push_back({LikeElement::Literal, c});
+            }
+            }
+        }
+        return text;
+    }
+
+    // A text built from the pattern's elements with now and then a wrong
+    // character, so matches and near misses both occur often.
+    std::string textFor(const std::vector<LikeElement>& elements)
+    {
+        std::string text;
+        for (const LikeElement& e : elements) {
+            if (below(10) == 0) { text += anyChar(); continue; }
+            switch (e.kind) {
+            case LikeElement::Literal: text += e.chars; break;
+            case LikeElement::One: text += anyChar(); break;
+            case LikeElement::Any: for (int n = below(4); n > 0; --n) text += anyChar(); break;
+            case LikeElement::Digit: text += static_cast<char>('0' + below(10)); break;
+            case LikeElement::Set: {
+                // A member's first byte, a whole member, or anything.
+                const int pick = below(3);
+                if (pick == 0 && !e.chars.empty()) text += e.chars.substr(0, 1);
+                else if (pick == 1 && !e.chars.empty()) text += e.chars;
+                else text += anyChar();
+            }
+            }
+        }
+        return withCaseNoise(text);
+    }
+
+    std::string randomText()
+    {
+        std::string text;
+        for (int n = below(7); n > 0; --n)
+            text += anyChar();
+        return text;
+    }
+};
+
+std::string escaped(std::string_view s)
+{
+    std::string out;
+    for (char ch : s) {
+        auto b = static_cast<unsigned char>(ch);
+        if (b >= 0x20 && b < 0x7F) {
+            out += ch;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", b);
+            out += buf;
+        }
+    }
+    return '"' + out + '"';
+}
+
+TEST(Like, AgreesWithTheCodePointMatcherOnGeneratedCases)
+{
+    LikeCaseGenerator g;
+    std::vector<LikeElement> elements;
+    int compared = 0, matched[2] = {0, 0}, missed[2] = {0, 0}, caseDecided = 0, mismatches = 0;
+    auto check = [&](const std::string& text, const std::string& pattern) {
+        bool got[2];
+        for (int ignoreCase = 0; ignoreCase < 2; ++ignoreCase) {
+            const bool expected = reference::like(text, pattern, ignoreCase != 0);
+            got[ignoreCase] = like(text, pattern, ignoreCase != 0);
+            ++(got[ignoreCase] ? matched : missed)[ignoreCase];
+            if (got[ignoreCase] != expected && ++mismatches <= 20)
+                ADD_FAILURE() << escaped(text) << " like " << escaped(pattern)
+                              << " ignoreCase=" << ignoreCase << ": got " << got[ignoreCase];
+        }
+        caseDecided += got[0] != got[1];
+        ++compared;
+    };
+    for (const char* c : kLikeChars)
+        for (const char* p : kLikeChars) {
+            check(c, p);
+            check(c, std::string("[") + p + "]");
+            check(c, std::string("[!") + p + "-" + c + "]");
+        }
+    for (int i = 0; i < 150000; ++i) {
+        const std::string pattern = g.pattern(elements);
+        check(g.textFor(elements), pattern);
+        check(g.randomText(), pattern);
+        if (i % 50 == 0) {
+            check("", pattern);
+            check(g.randomText(), "");
+        }
+    }
+    EXPECT_EQ(mismatches, 0) << "of " << compared << " pairs";
+    // The generator must give both answers often in both modes, and cases
+    // where text compare changes the answer, or the comparison proves little.
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_GT(matched[m], compared / 10) << "ignoreCase=" << m;
+        EXPECT_GT(missed[m], compared / 10) << "ignoreCase=" << m;
+    }
+    EXPECT_GT(caseDecided, compared / 100);
+}
+
+TEST(Like, Windows1252BytesAndWideCapitals)
+{
+    struct Case { const char* text; const char* pattern; bool ignoreCase; bool match; };
+    const Case cases[] = {
+        {"\xE9", "\xC9", true, true}, {"\xE9", "\xC9", false, false},   // raw é, É
+        {"\xE9", "\xC3\x89", true, true},                                // raw é, UTF-8 É
+        {"\xE9" "t\xE9", "?t?", false, true},                            // raw bytes are one each
+        {"\xC3\xBF", "\xC5\xB8", true, true},                            // ÿ and Ÿ (U+0178)
+        {"\xFF", "\xC5\xB8", true, true},                                // raw ÿ too
+        {"\xC5\xA1", "[\xC5\xA0]", true, true}, {"\xC5\xA1", "[\xC5\xA0]", false, false},
+        {"\xC3\xA9", "[\xC3\xA0-\xC3\xAF]", false, true},                // é in à-ï
+        {"\xC3\x97", "[\xC3\x80-\xC3\x9E]", true, true},                 // × is no letter
+        {"\xE2\x82\xAC", "?", false, true}, {"\xE2\x82\xAC" "5", "?#", false, true},
+        {"a\xC3", "a?", false, true}, {"a\xC3", "a??", false, false},   // cut-off lead byte
+        {"x", "[]", false, false}, {"x", "[!]", false, true}, {"]", "[!]]", false, false},
+        {"-", "[a-]", false, true}, {"b", "[-b]", false, true}, {"!", "[a!]", false, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(like(c.text, c.pattern, c.ignoreCase), c.match)
+            << escaped(c.text) << " like " << escaped(c.pattern) << " ignoreCase=" << c.ignoreCase;
 }
 
 TEST(Case, AsciiAndWindows1252Letters)
