@@ -636,18 +636,31 @@ bool likeMatch(std::string_view t, std::string_view p)
     std::size_t starP = npos, starT = 0;
     bool bad = false;
     while (ti < t.size()) {
-        if (pi < p.size() && p[pi] == '*') {
-            starP = ++pi;
-            starT = ti;
-            continue;
-        }
         std::size_t len = 1;
-        char32_t c = charAt(t, ti, len);
-        std::size_t next = pi;
-        if (pi < p.size() && matchOne<IgnoreCase>(p, next, c, bad)) {
-            pi = next;
-            ti += len;
-            continue;
+        if (pi < p.size()) {
+            const auto pb = static_cast<unsigned char>(p[pi]);
+            const auto tb = static_cast<unsigned char>(t[ti]);
+            if (pb == '*') {
+                starP = ++pi;
+                starT = ti;
+                continue;
+            }
+            if (pb < 0x80 && tb < 0x80 && pb != '?' && pb != '#' && pb != '[') {
+                // The common case: an ASCII literal against an ASCII character.
+                if (likeFold<IgnoreCase>(pb) == likeFold<IgnoreCase>(tb)) {
+                    ++pi;
+                    ++ti;
+                    continue;
+                }
+            } else {
+                char32_t c = charAt(t, ti, len);
+                std::size_t next = pi;
+                if (matchOne<IgnoreCase>(p, next, c, bad)) {
+                    pi = next;
+                    ti += len;
+                    continue;
+                }
+            }
         }
         if (bad || starP == npos)
             return false;

@@ -1,6 +1,7 @@
 // Sorting and searching 30,000 items in the string list and the picture
 // list's item store, each beside the plain standard-library reference on the
-// same strings. Compare the pairs (Control / Reference) as ratios.
+// same strings, and platform::like over the same words beside a plain
+// byte-wise "?"/"*" matcher. Compare the pairs (Control / Reference) as ratios.
 #include "controls/combolist/ComboItems.h"
 #include "controls/lists/ListBoy.h"
 #include "platform/text.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -160,6 +162,65 @@ void ReferenceFindIf(benchmark::State& state)
     }
 }
 
+// ---- platform::like over every word, beside a byte-wise "?" and "*" matcher
+// (the patterns use only those two, so both give the same answers).
+constexpr const char* kLikePatterns[] = {"*a?e*", "zz*Q?", "?*", "*E", "B*r??"};
+
+// Upper case of ASCII letters, for the reference's text-compare mode.
+char upperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// Greedy "*" with one backtrack point, as any byte-wise matcher does it.
+bool referenceWildcard(std::string_view t, std::string_view p, bool ignoreCase)
+{
+    std::size_t ti = 0, pi = 0, starP = std::string_view::npos, starT = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && p[pi] == '*') {
+            starP = ++pi;
+            starT = ti;
+        } else if (pi < p.size() && (p[pi] == '?' || p[pi] == t[ti]
+                                     || (ignoreCase && upperAscii(p[pi]) == upperAscii(t[ti])))) {
+            ++pi;
+            ++ti;
+        } else if (starP != std::string_view::npos) {
+            pi = starP;
+            ti = ++starT;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
+    return pi == p.size();
+}
+
+// Arguments: the pattern's index in kLikePatterns, then 1 for text compare.
+void LikeWords(benchmark::State& state)
+{
+    const char* pattern = kLikePatterns[state.range(0)];
+    const bool ignoreCase = state.range(1) != 0;
+    int matches = 0;
+    for (auto _ : state) {
+        matches = 0;
+        for (const std::string& w : words())
+            matches += platform::like(w, pattern, ignoreCase);
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = matches;
+}
+void ReferenceByteWildcard(benchmark::State& state)
+{
+    const char* pattern = kLikePatterns[state.range(0)];
+    const bool ignoreCase = state.range(1) != 0;
+    int matches = 0;
+    for (auto _ : state) {
+        matches = 0;
+        for (const std::string& w : words())
+            matches += referenceWildcard(w, pattern, ignoreCase);
+        benchmark::DoNotOptimize(matches);
+    }
+    state.counters["matches"] = matches;
+}
+
 void ListBoyFindItemData(benchmark::State& state)
 {
     for (auto _ : state)
@@ -210,6 +271,8 @@ BENCHMARK(ReferenceSortByValue)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListBoyFind)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComboItemsFindText)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceFindIf)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LikeWords)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReferenceByteWildcard)->ArgsProduct({{0, 1, 2, 3, 4}, {0, 1}})->Unit(benchmark::kMicrosecond);
 BENCHMARK(ListBoyFindItemData)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReferenceFindValue)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ComboItemsSortAscending)->Unit(benchmark::kMillisecond);
