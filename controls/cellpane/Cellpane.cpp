@@ -52,6 +52,15 @@ bool usableFontSize(double points)
     return std::isfinite(points) && points > 0 && points <= kMaxFontSize;
 }
 
+// A font's size in points; the suite's screen fonts are sized in pixels at
+// 96 dpi (1 pt = 4/3 px).
+double pointsOf(const QFont& font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
+}
+
 // A bag value as a whole number; reals round halves to even.
 std::optional<qint64> integerOf(const QVariant& v)
 {
@@ -382,7 +391,7 @@ bool Cellpane::SetDrawStyle(short style)
 
 float Cellpane::FontSize() const
 {
-    return static_cast<float>(label_->font().pointSizeF());
+    return static_cast<float>(pointsOf(label_->font()));
 }
 
 bool Cellpane::SetFontSize(float points)
