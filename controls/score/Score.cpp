@@ -206,21 +206,22 @@ void Score::SetReset(bool value)
         runUpdate(ScoreOp::Reset);
 }
 
-bool Score::runUpdate(ScoreOp op)
+bool Score::runUpdate(ScoreOp op, bool asked)
 {
     std::string name = game_.toStdString();
     const ScoreStatus status = recordFile().UpdateRecord(name, op);
     game_ = QString::fromStdString(name);
-    return report(status);
+    return report(status, asked);
 }
 
-bool Score::report(ScoreStatus status)
+bool Score::report(ScoreStatus status, bool asked)
 {
     const QString file = file_;
     switch (status) {
     case ScoreStatus::Ok:
     case ScoreStatus::NotFound:
         lastError_.clear();
+        shownError_.clear();
         return true;
     case ScoreStatus::Busy:
         lastError_ = QStringLiteral("The score file %1 is busy in another program. The scores were not changed.").arg(file);
@@ -236,6 +237,10 @@ bool Score::report(ScoreStatus status)
                          .arg(game_.trimmed(), file);
         break;
     }
+    // The user has been told already; the file has not worked since.
+    if (!asked && lastError_ == shownError_)
+        return false;
+    shownError_ = lastError_;
     platform::msgBox(lastError_, platform::MsgButtons::Ok, QStringLiteral("Scores"),
                      platform::MsgIcon::Exclamation, 1, this);
     return false;
@@ -250,7 +255,7 @@ void Score::ShowScorePanel()
     const ScoreStatus status = recordFile().LookupRecord(name, c);
     game_ = QString::fromStdString(name);
     if (status != ScoreStatus::Ok) {
-        report(status);
+        report(status, true);
         return;
     }
     const auto& v = c.values;
@@ -284,7 +289,7 @@ void Score::clearClicked()
                                          QStringLiteral("Scores"), platform::MsgIcon::Exclamation, 2, this);
     if (answer == platform::MsgResult::No)
         return;
-    if (runUpdate(ScoreOp::Clear))
+    if (runUpdate(ScoreOp::Clear, true))
         ShowScorePanel();
 }
 

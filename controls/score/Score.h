@@ -10,7 +10,11 @@
 // Setters store the value and mark its key changed before the action runs.
 // A failure of the score file (busy, unreadable, unwritable, a damaged
 // record) is shown in a message box titled "Scores" and kept in lastError();
-// the host never sees an exception. A game without a record records nothing.
+// the host never sees an exception. The same failure met again by the host's
+// bookkeeping (a host sets Addgame and then Reset at start-up, and each reads
+// the file) is not shown again until an action succeeds; what the user asks
+// for (ShowScore, the Clear button) always tells its failure. A game without
+// a record records nothing.
 #pragma once
 
 #include "controls/score/ScoreRecordFile.h"
@@ -95,9 +99,11 @@ public:
 
 private:
     void markChanged(const QString& key);
-    bool runUpdate(ScoreOp op); // false when the file failed
+    // False when the file failed; `asked`: the user's own command, whose
+    // failure is always shown.
+    bool runUpdate(ScoreOp op, bool asked = false);
     void ShowScorePanel();
-    bool report(ScoreStatus status);
+    bool report(ScoreStatus status, bool asked = false);
     void okClicked();
     void clearClicked();
     ScoreRecordFile recordFile() const;
@@ -108,6 +114,7 @@ private:
     bool addGame_ = false, delGame_ = false, reset_ = false;
     QString key_;
     QString lastError_;
+    QString shownError_; // the failure last shown, until an action succeeds
     QStringList changed_;
 
     QGroupBox* frame_ = nullptr;

@@ -247,6 +247,44 @@ TEST_F(ScorePanel, FileHeldByAnotherProgramIsReportedOnce)
     EXPECT_EQ(dialogs_.unexpected(), 0);
 }
 
+// A host's start-up reads the file twice (Addgame, then Reset): an unreadable
+// file is told once. Results met by the same failure are not told again
+// until the file works; the user's own Show is always answered.
+TEST_F(ScorePanel, UnreadableFileIsToldOnceUntilItWorksAgain)
+{
+    const fs::path file = fs::path(dir_.path().toStdString()) / "scores.sco";
+    fs::create_directory(file); // exists, but no file can be read from it
+    Score s;
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    start(s, "Nim");
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_TRUE(dialogs_.asked()[0].text.contains("cannot be read")) << dialogs_.asked()[0].text.toStdString();
+    EXPECT_EQ(dialogs_.asked()[0].title, "Scores");
+
+    s.SetWon(true);
+    s.SetDraw(true);
+    EXPECT_EQ(dialogs_.asked().size(), 1u) << "the same failure is not told again";
+    EXPECT_FALSE(s.lastError().isEmpty()) << "but it is kept for the host";
+
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    s.SetShowScore(true);
+    ASSERT_EQ(dialogs_.asked().size(), 2u) << "the user asked to see the scores";
+    EXPECT_TRUE(dialogs_.asked()[1].text.contains("cannot be read"));
+
+    // The file works again: a result is recorded, and a new failure is told.
+    fs::remove(file);
+    s.SetAddgame(true);
+    s.SetWon(true);
+    EXPECT_TRUE(s.lastError().isEmpty());
+    EXPECT_EQ(dialogs_.asked().size(), 2u);
+    fs::remove(file);
+    fs::create_directory(file);
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    s.SetWon(false);
+    EXPECT_EQ(dialogs_.asked().size(), 3u);
+    EXPECT_EQ(dialogs_.unexpected(), 0);
+}
+
 TEST_F(ScorePanel, DelgameRemovesTheRecord)
 {
     writeScores(slot(record("NIM", {1, 1, 0, 0, 1, 1, 0, 0})) + slot(record("HEX", {0, 0, 0, 0, 0, 0, 0, 0})));

@@ -56,3 +56,20 @@ TEST(VersusScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
     QWidget* hit = window.childAt(score->geometry().center());
     EXPECT_TRUE(hit == score || score->isAncestorOf(hit)) << "the panel stands over the later control";
 }
+
+// Placing the panel reads the score file for the record and again for this
+// run's counters: an unreadable file is told once before the window shows.
+TEST(VersusScorePanel, UnreadableScoreFileIsToldOnceAtPlacing)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    ASSERT_TRUE(env.isValid());
+    std::filesystem::create_directory(std::filesystem::path(env.path().toStdString()) / "scores.sco");
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    QWidget window;
+    Score* score = versus::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_TRUE(dialogs.asked()[0].text.contains("cannot be read")) << dialogs.asked()[0].text.toStdString();
+    EXPECT_FALSE(score->lastError().isEmpty());
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
