@@ -1,0 +1,169 @@
+#include "games/conquer/map/MapModel.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace conquer {
+
+MapModel::MapModel()
+{
+    areas[0].name = kUnknownName;
+    regions[0].name = kUnknownName;
+}
+
+void MapModel::clear()
+{
+    for (int i = 1; i < kTableSize; ++i) {
+        Area& a = areas[static_cast<std::size_t>(i)];
+        a.name = kUnknownName;
+        a.region = 0;
+        a.neighbours = " ";
+        a.card.clear();
+        Region& r = regions[static_cast<std::size_t>(i)];
+        r.name = kUnknownName;
+        r.armies = 5;
+    }
+    for (Region& r : regions)
+        r.colour = {256, 256, 256};
+    areaCount = 0;
+    regionCount = 0;
+    title.clear();
+}
+
+int MapModel::regionOf(int n) const
+{
+    if (n < 1 || n >= kTableSize)
+        return 0;
+    return areas[static_cast<std::size_t>(n)].region;
+}
+
+const std::string& MapModel::regionNameOf(int area) const
+{
+    const int r = regionOf(area);
+    return regions[static_cast<std::size_t>(r >= 0 && r < kTableSize ? r : 0)].name;
+}
+
+bool sameContent(const MapModel& a, const MapModel& b)
+{
+    if (a.title != b.title || a.picture != b.picture || a.areaCount != b.areaCount
+        || a.regionCount != b.regionCount || a.playerColours != b.playerColours)
+        return false;
+    for (int i = 0; i <= a.areaCount && i < kTableSize; ++i)
+        if (!(a.areas[static_cast<std::size_t>(i)] == b.areas[static_cast<std::size_t>(i)]))
+            return false;
+    for (int r = 1; r <= a.regionCount && r < kTableSize; ++r)
+        if (!(a.regions[static_cast<std::size_t>(r)] == b.regions[static_cast<std::size_t>(r)]))
+            return false;
+    return true;
+}
+
+std::string twoDigitText(int n)
+{
+    const std::string text = platform::numberText(n);
+    if (n < 10)
+        return "0" + text.substr(text.size() - 1);
+    return text.substr(text.size() - 2);
+}
+
+namespace {
+
+int numericValue(std::string_view two)
+{
+    return static_cast<int>(platform::roundHalfEven(platform::leadingNumber(two)));
+}
+
+} // namespace
+
+int entryCount(std::string_view list)
+{
+    return numericValue(list.substr(0, std::min<std::size_t>(2, list.size())));
+}
+
+int entryAt(std::string_view list, int k)
+{
+    const std::size_t at = static_cast<std::size_t>(2 * k);
+    if (k < 1 || at >= list.size())
+        return 0;
+    return numericValue(list.substr(at, 2));
+}
+
+std::vector<int> entries(std::string_view list)
+{
+    std::vector<int> out;
+    const int n = entryCount(list);
+    for (int k = 1; k <= n; ++k)
+        out.push_back(entryAt(list, k));
+    return out;
+}
+
+bool listIsBlank(std::string_view list)
+{
+    return list.empty() || list.front() == ' ';
+}
+
+bool isNeighbour(const MapModel& map, int x, int y)
+{
+    if (x < 0 || x >= kTableSize)
+        return false;
+    const std::string& list = map.areas[static_cast<std::size_t>(x)].neighbours;
+    const int n = entryCount(list);
+    for (int k = 1; k <= n; ++k)
+        if (entryAt(list, k) == y)
+            return true;
+    return false;
+}
+
+std::string areaCaption(int area, int fillCorner)
+{
+    std::string text = platform::numberText(area);
+    switch (fillCorner) {
+    case 0: return "^" + text.substr(1);
+    case 1: return text + "^";
+    case 2: return "+" + text.substr(1);
+    case 3: return text + "+";
+    default: return text;
+    }
+}
+
+std::string cardLetterOfCode(std::string_view card)
+{
+    if (card.empty())
+        return {};
+    switch (card.front()) {
+    case '1': return "G";
+    case '2': return "H";
+    case '3': return "S";
+    default: return {};
+    }
+}
+
+std::string cardWordOfCode(std::string_view card)
+{
+    if (card.empty())
+        return {};
+    switch (card.front()) {
+    case '1': return "GUN";
+    case '2': return "HORSE";
+    case '3': return "SOLDIER";
+    default: return {};
+    }
+}
+
+std::string cardCodeOfLetter(std::string_view letter)
+{
+    const std::string up = platform::toUpper(letter);
+    if (up == "G") return "1";
+    if (up == "H") return "2";
+    if (up == "S") return "3";
+    if (up == "X") return "9";
+    return {};
+}
+
+Colour colourOf(const Rgb& c)
+{
+    auto part = [](int v) { return std::clamp(v, 0, 255); };
+    return platform::rgb(part(c[0]), part(c[1]), part(c[2]));
+}
+
+} // namespace conquer
