@@ -65,6 +65,13 @@ QFont withPoints(QFont font, double points)
     return font;
 }
 
+double fontPoints(const QFont& font)
+{
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
+}
+
 QFont screenFont(const QString& name, double points, bool bold, bool italic)
 {
     return withPoints(makeFont(name, bold, italic), points);

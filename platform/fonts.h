@@ -28,6 +28,10 @@ QFont printFont(const QString& name, double points, bool bold = false, bool ital
 // The same font with its size set in points at 96 dpi.
 QFont withPoints(QFont font, double points);
 
+// A font's size in points at 96 dpi, whether it was set in points or pixels
+// (the table's screen fonts are pixel-sized).
+double fontPoints(const QFont& font);
+
 // The programs' default: MS Sans Serif 8.25 pt.
 inline constexpr double kDefaultFontPoints = 8.25;
 QFont defaultFont();

@@ -42,6 +42,13 @@ TEST(Fonts, LayoutNamesSetDirectlyOnAWidgetGetTheMappedFont)
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("Liberation Sans"));
 }
 
+TEST(Fonts, PointsReadBackFromEitherKindOfSize)
+{
+    EXPECT_DOUBLE_EQ(platform::fontPoints(platform::screenFont(QStringLiteral("Arial"), 12)), 12);
+    EXPECT_DOUBLE_EQ(platform::fontPoints(platform::defaultFont()), 8.25);
+    EXPECT_DOUBLE_EQ(platform::fontPoints(platform::printFont(QStringLiteral("Arial"), 9.5)), 9.5);
+}
+
 TEST(Fonts, PrinterFontsKeepPoints)
 {
     const QFont font = platform::printFont(QStringLiteral("Times New Roman"), 12);
