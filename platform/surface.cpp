@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <memory>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -708,6 +710,18 @@ bool Surface::writeDevicePixel(QPoint p, Colour c)
     return true;
 }
 
+std::int64_t Surface::floodFill(double x, double y, Colour border)
+{
+    ensureImage();
+    const QPoint at = snap(map(x, y));
+    const Colour fill = fromQColor(toDeviceColour(fillColour()));
+    const Colour edge = fromQColor(toDeviceColour(border));
+    const std::int64_t filled = borderFill(image_, at.x(), at.y(), fill, edge);
+    if (filled > 0)
+        update();
+    return filled;
+}
+
 void Surface::refresh()
 {
     if (isVisible())
@@ -752,6 +766,71 @@ const QPaintDevice* Surface::metricsDevice() const
         return &image_;
     static const QImage fallback = blankImage(QSize(1, 1), Qt::white);
     return &fallback;
+}
+
+std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border)
+{
+    if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_RGB32);
+    const QRgb edge = qRgb(redOf(border), greenOf(border), blueOf(border)) & 0xFFFFFFu;
+    const QRgb paint = qRgb(redOf(fill), greenOf(fill), blueOf(fill)) | 0xFF000000u;
+    const int w = image.width();
+    const int h = image.height();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+    auto isEdge = [edge](QRgb p) { return (p & 0xFFFFFFu) == edge; };
+    if (isEdge(bits[y * stride + x]))
+        return 0;
+
+    // Pixels already taken, kept apart from the colours so that a fill colour
+    // that is already on the picture neither stops nor loops the fill. calloc
+    // leaves untouched pages of a large mask unmapped.
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    std::unique_ptr<std::uint8_t, void (*)(void*)> mask(static_cast<std::uint8_t*>(std::calloc(count, 1)), std::free);
+    if (!mask)
+        return 0;
+    std::uint8_t* done = mask.get();
+
+    std::int64_t filled = 0;
+    std::vector<QPoint> seeds;
+    seeds.push_back({x, y});
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        QRgb* row = bits + s.y() * stride;
+        std::uint8_t* rowDone = done + static_cast<std::size_t>(s.y()) * static_cast<std::size_t>(w);
+        if (rowDone[s.x()] || isEdge(row[s.x()]))
+            continue;
+        int left = s.x();
+        while (left > 0 && !rowDone[left - 1] && !isEdge(row[left - 1]))
+            --left;
+        int right = s.x();
+        while (right < w - 1 && !rowDone[right + 1] && !isEdge(row[right + 1]))
+            ++right;
+        for (int i = left; i <= right; ++i) {
+            row[i] = paint;
+            rowDone[i] = 1;
+        }
+        filled += right - left + 1;
+        // One seed per run of open pixels above and below the span.
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            const QRgb* next = bits + ny * stride;
+            const std::uint8_t* nextDone = done + static_cast<std::size_t>(ny) * static_cast<std::size_t>(w);
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool open = !nextDone[i] && !isEdge(next[i]);
+                if (open && !inRun)
+                    seeds.push_back({i, ny});
+                inRun = open;
+            }
+        }
+    }
+    return filled;
 }
 
 } // namespace platform

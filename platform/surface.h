@@ -217,6 +217,14 @@ private:
     double curX_ = 0, curY_ = 0;
 };
 
+// Border flood fill on a 32-bit image: every pixel 4-connected to (x, y)
+// whose colour is not exactly `border` takes `fill` (plain 0x00BBGGRR
+// colours; alpha is ignored when comparing and written opaque). A seed off
+// the image or on the border colour fills nothing. Returns the number of
+// pixels filled. Other image formats are converted to RGB32 first. Works by
+// spans of a row, so its cost follows the filled area, not the image.
+std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border = 0);
+
 // A picture box. What is drawn lands on its persistent image, which paintEvent
 // shows and which is kept whether or not the box is shown, so a hidden box works
 // as a work copy. The image is the back colour, then the stored picture at the
@@ -259,6 +267,11 @@ public:
     int pixelWidth() const { return width(); }
     int pixelHeight() const { return height(); }
     void setPixelSize(int w, int h) { resize(w < 0 ? 0 : w, h < 0 ? 0 : h); }
+
+    // Border flood fill of the drawing from the point at scale coordinates
+    // in the fill colour, up to pixels of exactly the border colour (see
+    // platform::borderFill); the number of pixels filled.
+    std::int64_t floodFill(double x, double y, Colour border = 0);
 
     // Shows the persistent image now.
     void refresh();

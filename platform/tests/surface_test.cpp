@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 #include "platform/fonts.h"
+#include "platform/units.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <numbers>
 #include <set>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -570,4 +572,142 @@ TEST(Surface, TabAndPrintZones)
     s.printInline(QStringLiteral("abc"));
     s.nextZone();
     EXPECT_NEAR(s.currentX(), 28 * col, 0.5);
+}
+
+namespace {
+
+// A plain breadth-first border fill to hold the span fill against.
+std::int64_t referenceFill(QImage& image, int x, int y, QRgb fill, QRgb border)
+{
+    const int w = image.width();
+    const int h = image.height();
+    if (x < 0 || y < 0 || x >= w || y >= h || (image.pixel(x, y) & 0xFFFFFF) == (border & 0xFFFFFF))
+        return 0;
+    std::vector<char> seen(static_cast<std::size_t>(w * h), 0);
+    std::vector<std::pair<int, int>> queue{{x, y}};
+    seen[static_cast<std::size_t>(y * w + x)] = 1;
+    for (std::size_t k = 0; k < queue.size(); ++k) {
+        const auto [px, py] = queue[k];
+        const std::pair<int, int> next[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+        for (const auto& [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h || seen[static_cast<std::size_t>(ny * w + nx)])
+                continue;
+            if ((image.pixel(nx, ny) & 0xFFFFFF) == (border & 0xFFFFFF))
+                continue;
+            seen[static_cast<std::size_t>(ny * w + nx)] = 1;
+            queue.push_back({nx, ny});
+        }
+    }
+    for (const auto& [px, py] : queue)
+        image.setPixel(px, py, fill);
+    return static_cast<std::int64_t>(queue.size());
+}
+
+// Black outlines of random boxes, circles and lines on white, with some red
+// and near-black spots that a border fill must run through.
+QImage drawnPicture(unsigned seed, int w = 61, int h = 43)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    std::uint32_t state = seed;
+    auto next = [&state](int n) {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<int>((state >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int k = 0; k < 8; ++k) {
+        p.setPen(QPen(QColor(0, 0, 0), 1 + next(2)));
+        switch (next(3)) {
+        case 0: p.drawRect(next(w), next(h), 3 + next(w / 2), 3 + next(h / 2)); break;
+        case 1: p.drawEllipse(QPoint(next(w), next(h)), 2 + next(12), 2 + next(12)); break;
+        default: p.drawLine(next(w), next(h), next(w), next(h)); break;
+        }
+    }
+    p.end();
+    for (int k = 0; k < 30; ++k)
+        image.setPixel(next(w), next(h), k % 2 ? qRgb(255, 0, 0) : qRgb(1, 0, 0));
+    return image;
+}
+
+} // namespace
+
+TEST(BorderFill, MatchesAPlainBreadthFirstFillOnDrawnPictures)
+{
+    int enclosed = 0; // fills that a border kept from the whole picture
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const QImage picture = drawnPicture(seed);
+        for (const QPoint at : {QPoint(0, 0), QPoint(30, 21), QPoint(60, 42), QPoint(7, 35)}) {
+            QImage expected = picture;
+            QImage actual = picture;
+            const auto want = referenceFill(expected, at.x(), at.y(), qRgb(255, 0, 0), qRgb(0, 0, 0));
+            enclosed += want > 0 && want < 61 * 43 / 2 ? 1 : 0;
+            const auto got = borderFill(actual, at.x(), at.y(), rgb(255, 0, 0), kBlack);
+            EXPECT_EQ(got, want) << "seed " << seed << " at " << at.x() << "," << at.y();
+            EXPECT_EQ(actual, expected) << "seed " << seed << " at " << at.x() << "," << at.y();
+        }
+    }
+    EXPECT_GT(enclosed, 20);
+}
+
+TEST(BorderFill, SeedOffThePictureOrOnTheBorderFillsNothing)
+{
+    const QImage picture = drawnPicture(3);
+    QPoint onBlack(-1, -1);
+    for (int y = 0; y < picture.height() && onBlack.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && onBlack.x() < 0; ++x)
+            if ((picture.pixel(x, y) & 0xFFFFFF) == 0)
+                onBlack = {x, y};
+    ASSERT_GE(onBlack.x(), 0);
+    for (const QPoint at : {QPoint(-1, 5), QPoint(5, -1), QPoint(61, 5), QPoint(5, 43), onBlack}) {
+        QImage image = picture;
+        EXPECT_EQ(borderFill(image, at.x(), at.y(), rgb(0, 0, 255)), 0) << at.x() << "," << at.y();
+        EXPECT_EQ(image, picture);
+    }
+}
+
+TEST(BorderFill, RunsThroughPixelsAlreadyInTheFillColourAndStopsOnlyAtExactBorder)
+{
+    // A red bar splits the left part; a border of (1, 0, 0) is no border.
+    QImage image(10, 5, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int y = 0; y < 5; ++y) {
+        image.setPixel(3, y, qRgb(255, 0, 0));
+        image.setPixel(5, y, qRgb(1, 0, 0));
+        image.setPixel(7, y, qRgb(0, 0, 0));
+    }
+    EXPECT_EQ(borderFill(image, 0, 0, rgb(255, 0, 0)), 35);
+    EXPECT_EQ(image.pixel(6, 2), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(8, 2), qRgb(255, 255, 255));
+    // The same colour for fill and border fills once and ends.
+    EXPECT_EQ(borderFill(image, 9, 0, kBlack, kBlack), 10);
+    // Another border colour.
+    QImage two(4, 1, QImage::Format_RGB32);
+    two.fill(Qt::white);
+    two.setPixel(2, 0, qRgb(0, 0, 255));
+    EXPECT_EQ(borderFill(two, 0, 0, kRed, kBlue), 2);
+}
+
+TEST(BorderFill, OtherFormatsAreFilledAsRgb32)
+{
+    QImage image(6, 6, QImage::Format_Indexed8);
+    image.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    image.fill(0);
+    for (int y = 0; y < 6; ++y)
+        image.setPixel(2, y, 1);
+    EXPECT_EQ(borderFill(image, 0, 0, rgb(0, 255, 0)), 12);
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(image.pixel(1, 5), qRgb(0, 255, 0));
+}
+
+TEST(BorderFill, PictureBoxFillsFromAPointInItsScaleWithItsFillColour)
+{
+    Box b(20, 12);
+    b.s.setFillColour(kRed);
+    b.s.box(5, 0, 5, 11); // a black wall down column 5
+    EXPECT_EQ(b.s.floodFill(2, 3), 5 * 12);
+    EXPECT_EQ(b.s.pixel(4, 11), static_cast<std::int32_t>(kRed));
+    EXPECT_EQ(b.s.pixel(6, 0), static_cast<std::int32_t>(kWhite));
+    EXPECT_EQ(b.s.floodFill(5, 5), 0);
+    b.s.setScaleMode(ScaleMode::Twips);
+    EXPECT_EQ(b.s.floodFill(pixelsToTwips(10), pixelsToTwips(3)), 14 * 12);
 }
