@@ -1,9 +1,9 @@
 #include "games/patience/broken/Rivide.h"
 
 #include "games/patience/table/CardGeometry.h"
-#include "platform/text.h"
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace broken {
@@ -27,6 +27,15 @@ int rankOrZero(int card)
     return card >= 1 && card <= 52 ? rankOf(card) : 0;
 }
 
+// The deal's cards: the stock's 48 and the four bases.
+std::array<int, 52> dealtCards(const Rivide::DealOrder& order)
+{
+    std::array<int, 52> cards{};
+    std::copy(order.begin() + 1, order.begin() + 49, cards.begin());
+    std::copy(order.begin() + 53, order.begin() + 57, cards.begin() + 48);
+    return cards;
+}
+
 } // namespace
 
 std::string cardPictureTag(int card, int pile)
@@ -37,86 +46,53 @@ std::string cardPictureTag(int card, int pile)
     return tag;
 }
 
-Record readRecord(const std::string& record)
+std::string solveRecordText(const SolveRecord& record)
 {
-    auto field = [&record](std::size_t at) {
-        return record.size() > at ? static_cast<int>(platform::leadingNumber(platform::trim(record.substr(at, 4)))) : 0;
-    };
-    return {field(4), field(8)};
+    return right(record.count, 3) + " " + right(record.from, 3) + " " + right(record.to, 3) + "    ";
 }
 
 Rivide::Rivide()
 {
     // A plain order until the first generated deal: stock of the cards that
     // are not the four bases, bases ace to four of clubs.
+    DealOrder order{};
     int i = 1;
-    for (int c = 1; c <= 52; ++c)
-        if (c > 4)
-            dealOrder_[static_cast<std::size_t>(i++)] = c;
+    for (int c = 5; c <= 52; ++c)
+        order[static_cast<std::size_t>(i++)] = c;
     for (int r = 1; r <= 4; ++r)
-        dealOrder_[static_cast<std::size_t>(52 + r)] = r;
-    savedDealOrder_ = dealOrder_;
+        order[static_cast<std::size_t>(52 + r)] = r;
+    deal_.start(order);
     layOut();
-}
-
-int Rivide::top(int p) const
-{
-    const std::vector<int>& cards = pile(p);
-    return cards.empty() ? 0 : cards.back();
-}
-
-int Rivide::pileOf(int card) const
-{
-    for (int p = 0; p < kPiles; ++p) {
-        const std::vector<int>& cards = pile(p);
-        if (std::find(cards.begin(), cards.end(), card) != cards.end())
-            return p;
-    }
-    return -1;
-}
-
-void Rivide::place(int p, int card)
-{
-    piles_[static_cast<std::size_t>(p)].push_back(card);
-}
-
-int Rivide::take(int p)
-{
-    std::vector<int>& cards = piles_[static_cast<std::size_t>(p)];
-    const int card = cards.back();
-    cards.pop_back();
-    return card;
 }
 
 bool Rivide::tryGenerate(const std::function<double()>& next)
 {
-    std::array<std::vector<int>, kPiles> ranks;
+    // The backward play moves ranks, not cards: the rules never look at suits.
+    patience::Piles ranks(kPiles);
     for (int f = 5; f <= 8; ++f) {
         int v = 0;
         for (int i = 1; i <= 13; ++i) {
             v += f - 4;
             if (v > 13)
                 v -= 13;
-            ranks[static_cast<std::size_t>(f)].push_back(v);
+            ranks.place(f, v);
         }
     }
-    std::vector<std::string> log;
-    auto count = [&ranks](int p) { return static_cast<int>(ranks[static_cast<std::size_t>(p)].size()); };
-    auto move = [&](int j, int k, int m) {
-        log.push_back(right(j, 3) + " " + right(k, 3) + " " + right(m, 3) + "    ");
-        ranks[static_cast<std::size_t>(m)].push_back(ranks[static_cast<std::size_t>(k)].back());
-        ranks[static_cast<std::size_t>(k)].pop_back();
+    std::vector<SolveRecord> log;
+    auto count = [&ranks](int p) { return ranks.size(p); };
+    auto move = [&](int k, int m) {
+        log.push_back({count(k), k, m});
+        ranks.moveTop(k, m);
     };
 
     for (int attempt = 0; attempt < 500; ++attempt) {
         if (count(5) + count(6) + count(7) + count(8) < 5)
             break;
         const int k = static_cast<int>(4 * next()) + 5;
-        const int j = count(k);
-        if (j == 1)
+        if (count(k) == 1)
             continue;
         const int m = std::min(static_cast<int>(4 * next() + 0.5), 4);
-        move(j, k, m);
+        move(k, m);
     }
     for (int attempt = 0; attempt < 500; ++attempt) {
         if (count(0) + count(1) + count(2) + count(3) == 0)
@@ -124,15 +100,15 @@ bool Rivide::tryGenerate(const std::function<double()>& next)
         const int k = std::min(static_cast<int>(3 * next() + 0.5), 3);
         if (count(k) == 0)
             continue;
-        move(count(k), k, kStock);
+        move(k, kStock);
     }
     if (count(kStock) != 48)
         return false; // a phase ran out of attempts: this run is no deal
 
     std::array<bool, 53> taken{};
-    std::array<int, 57> order{};
+    DealOrder order{};
     for (int i = 1; i <= 48; ++i) {
-        const int r = ranks[kStock][static_cast<std::size_t>(i - 1)];
+        const int r = ranks.pile(kStock)[static_cast<std::size_t>(i - 1)];
         std::vector<int> hits;
         for (int c = 1; c <= 52 && hits.size() < 4; ++c)
             if (!taken[static_cast<std::size_t>(c)] && rankOf(c) == r)
@@ -157,8 +133,7 @@ bool Rivide::tryGenerate(const std::function<double()>& next)
         taken[static_cast<std::size_t>(card)] = true;
         order[static_cast<std::size_t>(52 + r)] = card;
     }
-    dealOrder_ = order;
-    savedDealOrder_ = order;
+    deal_.start(order);
     solveLog_ = std::move(log);
     return true;
 }
@@ -174,71 +149,61 @@ void Rivide::generateDeal(platform::Random& random)
     generateDeal([&random] { return random.next(); });
 }
 
-void Rivide::setDealOrder(const std::array<int, 57>& order)
+void Rivide::setDealOrder(const DealOrder& order)
 {
-    std::array<bool, 53> seen{};
-    auto mark = [&seen](int c) {
-        if (c < 1 || c > 52 || seen[static_cast<std::size_t>(c)])
-            throw std::invalid_argument("deal order is not a pack of 52 cards");
-        seen[static_cast<std::size_t>(c)] = true;
-    };
-    for (int i = 1; i <= 48; ++i)
-        mark(order[static_cast<std::size_t>(i)]);
-    for (int i = 53; i <= 56; ++i)
-        mark(order[static_cast<std::size_t>(i)]);
-    dealOrder_ = order;
-    savedDealOrder_ = order;
+    if (!patience::isPack(dealtCards(order)))
+        throw std::invalid_argument("deal order is not a pack of 52 cards");
+    deal_.start(order);
     solveLog_.clear();
     layOut();
 }
 
 void Rivide::setTable(const std::array<std::vector<int>, kPiles>& piles)
 {
-    piles_ = piles;
+    for (int p = 0; p < kPiles; ++p)
+        piles_.set(p, piles[static_cast<std::size_t>(p)]);
     lastMovedCard_ = -1;
     checkGameState();
 }
 
 void Rivide::layOut()
 {
-    for (std::vector<int>& cards : piles_)
-        cards.clear();
+    piles_.clear();
     turns_ = 0;
     lastMovedCard_ = -1;
     gameState_ = kPlayOn;
     for (int i = 1; i <= 48; ++i)
-        place(kStock, dealOrder_[static_cast<std::size_t>(i)]);
+        piles_.place(kStock, deal_.at(i));
     for (int f = 5; f <= 8; ++f)
-        place(f, dealOrder_[static_cast<std::size_t>(f + 48)]);
+        piles_.place(f, deal_.at(f + 48));
 }
 
 void Rivide::restartDeal()
 {
-    dealOrder_ = savedDealOrder_;
+    deal_.restart();
     layOut();
 }
 
-std::string Rivide::neededRanks() const
+std::array<int, 4> Rivide::neededRanks() const
 {
-    std::string text;
+    std::array<int, 4> needed{};
     for (int f = 5; f <= 8; ++f) {
         int n = rankOrZero(top(f)) + (f - 4);
         if (n > 13)
             n -= 13;
         if (pileCount(f) >= 13)
-            n = 99;
-        text += right(n, 2);
+            n = kFoundationFull;
+        needed[static_cast<std::size_t>(f - 5)] = n;
     }
-    return text;
+    return needed;
 }
 
-int Rivide::findNeededRank(int start, int rank) const
+int Rivide::foundationNeeding(int rank, int after) const
 {
-    const std::string needed = neededRanks();
-    const std::string wanted = right(rank, 2);
-    for (int pos = start; pos <= 7; pos += 2)
-        if (pos >= 1 && needed.compare(static_cast<std::size_t>(pos - 1), 2, wanted) == 0)
-            return pos;
+    const std::array<int, 4> needed = neededRanks();
+    for (int f = std::max(after + 1, 5); f <= 8; ++f)
+        if (needed[static_cast<std::size_t>(f - 5)] == rank)
+            return f;
     return 0;
 }
 
@@ -275,7 +240,7 @@ bool Rivide::canPickUp(int card) const
     const int p = pileOf(card);
     if (p < 0 || isFoundation(p) || top(p) != card)
         return false;
-    if (isWaste(p) && findNeededRank(1, rankOf(card)) == 0)
+    if (isWaste(p) && foundationNeeding(rankOf(card)) == 0)
         return false;
     return true;
 }
@@ -287,30 +252,28 @@ std::array<bool, kPiles> Rivide::moveMarkers() const
         const int t = top(p);
         if (t == 0)
             continue;
-        const int r = findNeededRank(1, rankOf(t));
-        if (r == 0)
+        const int f = foundationNeeding(rankOf(t));
+        if (f == 0)
             continue;
         shown[static_cast<std::size_t>(p)] = true;
-        shown[static_cast<std::size_t>((r - 1) / 2 + 5)] = true;
-        if (const int r2 = findNeededRank(r + 2, rankOf(t)); r2 > 0)
-            shown[static_cast<std::size_t>((r2 - 1) / 2 + 5)] = true;
+        shown[static_cast<std::size_t>(f)] = true;
+        if (const int second = foundationNeeding(rankOf(t), f); second > 0)
+            shown[static_cast<std::size_t>(second)] = true;
     }
     return shown;
 }
 
-int Rivide::firstPlayablePile(int last) const
+bool Rivide::anyPlayable(int last) const
 {
     for (int p = 0; p <= last; ++p) {
         const int t = top(p);
-        if (t == 0)
-            continue;
-        if (const int r = findNeededRank(1, rankOf(t)); r != 0)
-            return r;
+        if (t != 0 && foundationNeeding(rankOf(t)) != 0)
+            return true;
     }
-    return 0;
+    return false;
 }
 
-int Rivide::checkGameState()
+GameState Rivide::checkGameState()
 {
     gameState_ = kPlayOn;
     int sum = 0;
@@ -320,9 +283,9 @@ int Rivide::checkGameState()
         gameState_ = kComplete;
     else if (pileCount(kStock) >= 2)
         gameState_ = kPlayOn;
-    else if (pileCount(kStock) == 0 && firstPlayablePile(3) == 0)
+    else if (pileCount(kStock) == 0 && !anyPlayable(3))
         gameState_ = kStuck;
-    else if (pileCount(kStock) == 1 && firstPlayablePile(4) == 0)
+    else if (pileCount(kStock) == 1 && !anyPlayable(4))
         gameState_ = kStuckOneLeft;
     return gameState_;
 }
@@ -337,10 +300,10 @@ void Rivide::countTurn(int card)
 
 Rivide::MoveResult Rivide::afterMove(const Hooks& hooks)
 {
-    if (checkGameState() >= 0 && autoMoveOn_)
+    if (!patience::gameOver(checkGameState()) && autoMoveOn_)
         while (autoMoveStep(hooks) > 0) {
         }
-    return gameState_ < 0 ? MoveResult::GameOver : MoveResult::Done;
+    return patience::gameOver(gameState_) ? MoveResult::GameOver : MoveResult::Done;
 }
 
 Rivide::MoveResult Rivide::playerDrop(int card, int to, const Hooks& hooks)
@@ -348,8 +311,7 @@ Rivide::MoveResult Rivide::playerDrop(int card, int to, const Hooks& hooks)
     const int s = pileOf(card);
     if (s < 0 || s > kStock || top(s) != card || to < 0 || to >= kPiles || !checkDrop(card, to))
         return MoveResult::Refused;
-    take(s);
-    place(to, card);
+    piles_.moveTop(s, to);
     countTurn(card);
     return afterMove(hooks);
 }
@@ -361,16 +323,14 @@ Rivide::MoveResult Rivide::doubleClick(int card, const Hooks& hooks)
     const int p = pileOf(card);
     if (p < 0 || p > kStock || top(p) != card)
         return MoveResult::Refused;
-    const int r = findNeededRank(1, rankOf(card));
-    if (r == 0 || findNeededRank(r + 2, rankOf(card)) > 0)
-        return MoveResult::Refused;
-    const int f = foundationFor(r);
+    const int f = foundationNeeding(rankOf(card));
+    if (f == 0 || foundationNeeding(rankOf(card), f) > 0)
+        return MoveResult::Refused; // none, or two to choose from
     if (hooks.slide)
         hooks.slide(card, p, f);
-    take(p);
-    place(f, card);
+    piles_.moveTop(p, f);
     countTurn(card);
-    return checkGameState() < 0 ? MoveResult::GameOver : MoveResult::Done;
+    return patience::gameOver(checkGameState()) ? MoveResult::GameOver : MoveResult::Done;
 }
 
 int Rivide::autoMoveStep(const Hooks& hooks)
@@ -380,17 +340,15 @@ int Rivide::autoMoveStep(const Hooks& hooks)
         const int t = top(p);
         if (t == 0)
             continue;
-        const int r = findNeededRank(1, rankOf(t));
-        if (r == 0 || findNeededRank(r + 2, rankOf(t)) > 0)
-            continue;
-        const int f = foundationFor(r);
+        const int f = foundationNeeding(rankOf(t));
+        if (f == 0 || foundationNeeding(rankOf(t), f) > 0)
+            continue; // the program never chooses between two foundations
         if (hooks.slide)
             hooks.slide(t, p, f);
-        take(p);
-        place(f, t);
+        piles_.moveTop(p, f);
         countTurn(t);
         ++moved;
-        if (checkGameState() < 0)
+        if (patience::gameOver(checkGameState()))
             return 0;
     }
     if (pileCount(kStock) < 2)
@@ -403,11 +361,10 @@ int Rivide::autoMoveStep(const Hooks& hooks)
             break;
         if (hooks.slide)
             hooks.slide(t, kStock, p);
-        take(kStock);
-        place(p, t);
+        piles_.moveTop(kStock, p);
         countTurn(t);
         ++moved;
-        if (checkGameState() < 0)
+        if (patience::gameOver(checkGameState()))
             return 0;
     }
     return moved;
@@ -422,14 +379,13 @@ bool Rivide::replay(int record, const Hooks& hooks)
 {
     if (record < 1 || record > solveLogCount())
         return false;
-    const Record r = readRecord(solveLog_[static_cast<std::size_t>(record - 1)]);
+    const SolveRecord& r = solveLog_[static_cast<std::size_t>(record - 1)];
     if (r.to < 0 || r.to >= kPiles || r.from < 0 || r.from >= kPiles || top(r.to) == 0)
         return false;
     const int t = top(r.to);
     if (hooks.slide)
         hooks.slide(t, r.to, r.from);
-    take(r.to);
-    place(r.from, t);
+    piles_.moveTop(r.to, r.from);
     ++turns_;
     return true;
 }

@@ -11,6 +11,9 @@
 // window can glide them; the engine never waits. Std-only.
 #pragma once
 
+#include "games/patience/table/Deal.h"
+#include "games/patience/table/GameState.h"
+#include "games/patience/table/Piles.h"
 #include "platform/random.h"
 
 #include <array>
@@ -28,7 +31,14 @@ inline constexpr int kBase = 53; // pictures 53..56 are the bases of waste piles
 inline bool isWaste(int p) { return p >= 0 && p <= 3; }
 inline bool isFoundation(int p) { return p >= 5 && p <= 8; }
 
-enum GameState { kComplete = -99, kStuckOneLeft = -2, kStuck = -1, kPlayOn = 0 };
+using patience::GameState;
+inline constexpr GameState kComplete = GameState::Complete;
+inline constexpr GameState kStuckOneLeft = GameState::StuckOneLeft;
+inline constexpr GameState kStuck = GameState::Stuck;
+inline constexpr GameState kPlayOn = GameState::PlayOn;
+
+// A needed rank of a complete foundation: no card is needed there.
+inline constexpr int kFoundationFull = 99;
 
 struct Hooks {
     std::function<void(int card, int from, int to)> slide;
@@ -38,14 +48,28 @@ struct Hooks {
 // suit digit, rank - 1 in two, "/", rank in two, suit letter, a space, the pile digit.
 std::string cardPictureTag(int card, int pile);
 
+// One backward move of the deal generator: the top rank of `from`, which
+// then held `count` cards, went to `to`. Replayed newest first, each record
+// reversed (from `to` back to `from`), the log wins the deal.
+struct SolveRecord {
+    int count = 0;
+    int from = 0;
+    int to = 0;
+    bool operator==(const SolveRecord&) const = default;
+};
+// The record's 15-character text: the three numbers right-aligned in three
+// characters, separated by a space, then four spaces.
+std::string solveRecordText(const SolveRecord& record);
+
 class Rivide {
 public:
     Rivide();
 
     // --- table ---
-    const std::vector<int>& pile(int p) const { return piles_.at(static_cast<std::size_t>(p)); }
-    int top(int p) const; // 0 for an empty pile
-    int pileOf(int card) const;
+    const std::vector<int>& pile(int p) const { return piles_.pile(p); }
+    const patience::Piles& piles() const { return piles_; }
+    int top(int p) const { return piles_.top(p); } // 0 for an empty pile
+    int pileOf(int card) const { return piles_.pileOf(card); }
     // Counts as the original tables count them: a waste pile counts its base.
     int pileCount(int p) const { return static_cast<int>(pile(p).size()) + (isWaste(p) ? 1 : 0); }
 
@@ -55,20 +79,19 @@ public:
     void generateDeal(platform::Random& random);
     // The same with any source of values in [0, 1).
     void generateDeal(const std::function<double()>& next);
-    const std::array<int, 57>& dealOrder() const { return dealOrder_; } // 1..48 stock, 53..56 bases
-    const std::array<int, 57>& savedDealOrder() const { return savedDealOrder_; }
-    const std::vector<std::string>& solveLog() const { return solveLog_; } // entry k-1 is record k
+    using DealOrder = patience::Deal<56>::Order; // 1..48 stock bottom first, 53..56 bases
+    const DealOrder& dealOrder() const { return deal_.order(); }
+    const DealOrder& savedDealOrder() const { return deal_.saved(); }
+    const std::vector<SolveRecord>& solveLog() const { return solveLog_; } // entry k-1 is record k
     int solveLogCount() const { return static_cast<int>(solveLog_.size()); }
     void layOut();
     void restartDeal();
 
     // --- rules ---
-    // Two characters per foundation 5..8: the rank it needs next, "99" when full.
-    std::string neededRanks() const;
-    // Position 1, 3, 5 or 7 of the first entry at or after `start` that needs
-    // `rank`; 0 when none does.
-    int findNeededRank(int start, int rank) const;
-    int foundationFor(int position) const { return (position + 1) / 2 + 4; }
+    // The rank each foundation 5..8 needs next, kFoundationFull when complete.
+    std::array<int, 4> neededRanks() const;
+    // The first foundation after `after` (5..8) that needs `rank`; 0 when none does.
+    int foundationNeeding(int rank, int after = kStock) const;
     // The label under foundation f: the rank it needs next as plain digits, or
     // empty when it is complete.
     std::string nextCardLabel(int f) const;
@@ -78,9 +101,10 @@ public:
     // Piles whose top card can go home now and the foundations that take it.
     std::array<bool, kPiles> moveMarkers() const;
 
-    int checkGameState();
-    int gameState() const { return gameState_; }
-    int firstPlayablePile(int last) const;
+    GameState checkGameState();
+    GameState gameState() const { return gameState_; }
+    // Whether the top card of one of piles 0..last can go to a foundation.
+    bool anyPlayable(int last) const;
 
     // --- moves ---
     enum class MoveResult { Refused, Done, GameOver };
@@ -105,34 +129,23 @@ public:
 
     // Replaces the table by a given deal order (tests): 48 stock cards and
     // four bases, 52 different cards.
-    void setDealOrder(const std::array<int, 57>& order);
+    void setDealOrder(const DealOrder& order);
     // Puts a position on the table as it stands (tests): piles bottom first,
     // waste piles without their bases.
     void setTable(const std::array<std::vector<int>, kPiles>& piles);
 
 private:
-    void place(int p, int card);
-    int take(int p);
     void countTurn(int card);
     MoveResult afterMove(const Hooks& hooks);
     bool tryGenerate(const std::function<double()>& next);
 
-    std::array<std::vector<int>, kPiles> piles_;
-    std::array<int, 57> dealOrder_{};
-    std::array<int, 57> savedDealOrder_{};
-    std::vector<std::string> solveLog_;
+    patience::Piles piles_{kPiles};
+    patience::Deal<56> deal_;
+    std::vector<SolveRecord> solveLog_;
     int turns_ = 0;
     int lastMovedCard_ = -1;
-    int gameState_ = kPlayOn;
+    GameState gameState_ = kPlayOn;
     bool autoMoveOn_ = true;
 };
-
-// Fields of a solve record: pile of the backward move's source (5-7) and
-// destination (9-11).
-struct Record {
-    int from = 0;
-    int to = 0;
-};
-Record readRecord(const std::string& record);
 
 } // namespace broken

@@ -252,7 +252,7 @@ void RivideWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
         layoutPictures();
         return;
     }
-    if (game_.checkGameState() < 0) {
+    if (patience::gameOver(game_.checkGameState())) {
         endOfGame();
         return;
     }

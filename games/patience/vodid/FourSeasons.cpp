@@ -1,10 +1,9 @@
 #include "games/patience/vodid/FourSeasons.h"
 
 #include "games/patience/table/CardGeometry.h"
-#include "platform/text.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <span>
 #include <stdexcept>
 
 namespace vodid {
@@ -22,24 +21,6 @@ std::string right(int value, int width)
     return text;
 }
 
-// The number that starts at 1-based position `at`: blanks skipped, digits up
-// to the first other character.
-int numberAt(const std::string& text, std::size_t at)
-{
-    int value = 0;
-    std::size_t i = at - 1;
-    while (i < text.size() && text[i] == ' ')
-        ++i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        value = value * 10 + (text[i++] - '0');
-    return value;
-}
-
-int randomInt(platform::Random& random, int n)
-{
-    return random.below(n) + 1;
-}
-
 } // namespace
 
 bool isFoundation(int pile)
@@ -52,84 +33,63 @@ bool isTableau(int pile)
     return pile == 1 || pile == 3 || pile == 4 || pile == 5 || pile == 7;
 }
 
-LoggedMove readSolveLine(const std::string& line)
+std::string solveLine(int number, const SolveStep& s)
 {
-    return {numberAt(line, 5), numberAt(line, 21), numberAt(line, 24)};
+    const int u = s.uncovered;
+    return right(number, 3) + " " + right(s.card, 2) + ">" + right(rankOf(s.card), 2) + suitLetter(s.card) + " ov "
+           + right(u == 0 ? 0 : rankOf(u), 2) + (u == 0 ? 'X' : suitLetter(u)) + " : " + right(s.from, 2) + ","
+           + right(s.to, 2);
 }
 
-LoggedMove readUndoRecord(const std::string& record)
+std::string journalRecord(const patience::Move& m)
 {
-    return {numberAt(record.substr(0, 2), 1), numberAt(record, 8), numberAt(record, 11)};
+    return right(m.card, 2) + ":" + right(rankOf(m.card), 2) + suitLetter(m.card) + "=" + right(m.from, 2) + ","
+           + right(m.to, 2);
 }
 
 FourSeasons::FourSeasons()
 {
+    DealOrder order{};
     for (int i = 1; i <= 52; ++i)
-        dealOrder_[static_cast<std::size_t>(i)] = i;
-    savedDealOrder_ = dealOrder_;
-    movesList_ = {"corner= 1"};
+        order[static_cast<std::size_t>(i)] = i;
+    deal_.start(order);
+    logCorner_ = 1;
     layOut();
 }
 
-int FourSeasons::top(int p) const
+std::vector<std::string> FourSeasons::movesList() const
 {
-    const std::vector<int>& cards = pile(p);
-    return cards.empty() ? 0 : cards.back();
+    std::vector<std::string> lines{"corner= " + std::to_string(logCorner_)};
+    for (std::size_t k = 0; k < solveLog_.size(); ++k)
+        lines.push_back(solveLine(static_cast<int>(k) + 1, solveLog_[k]));
+    return lines;
 }
 
-int FourSeasons::pileOf(int card) const
+std::vector<std::string> FourSeasons::undoList() const
 {
-    for (int p = 0; p < kPiles; ++p) {
-        const std::vector<int>& cards = pile(p);
-        if (std::find(cards.begin(), cards.end(), card) != cards.end())
-            return p;
-    }
-    return -1;
+    std::vector<std::string> records;
+    for (const patience::Move& m : journal_.moves())
+        records.push_back(journalRecord(m));
+    return records;
 }
 
-void FourSeasons::place(int p, int card)
+void FourSeasons::generateDeal(platform::Random& random)
 {
-    piles_[static_cast<std::size_t>(p)].push_back(card);
-}
-
-int FourSeasons::take(int p)
-{
-    std::vector<int>& cards = piles_[static_cast<std::size_t>(p)];
-    const int card = cards.back();
-    cards.pop_back();
-    return card;
-}
-
-void FourSeasons::resetTable()
-{
-    for (std::vector<int>& cards : piles_)
-        cards.clear();
-    solveLogCount_ = 0;
-}
-
-void FourSeasons::generateDeal(platform::Random& random, const Hooks& hooks)
-{
-    resetTable();
-    movesList_.clear();
-    baseRank_ = randomInt(random, 13);
-    movesList_.push_back("corner= " + std::to_string(baseRank_));
+    piles_.clear();
+    solveLog_.clear();
+    baseRank_ = patience::drawOneTo(random, 13);
+    logCorner_ = baseRank_;
     for (std::size_t f = 0; f < kFoundationPiles.size(); ++f)
         for (int k = 0; k < 13; ++k) {
             int rank = baseRank_ + k;
             if (rank > 13)
                 rank -= 13;
-            place(kFoundationPiles[f], static_cast<int>(f) * 13 + rank);
+            piles_.place(kFoundationPiles[f], static_cast<int>(f) * 13 + rank);
         }
 
     auto simulateMove = [this](int from, int to) {
-        const int c = take(from);
-        const int u = top(from);
-        place(to, c);
-        ++solveLogCount_;
-        std::string line = right(solveLogCount_, 3) + " " + right(c, 2) + ">" + right(rankOf(c), 2) + suitLetter(c)
-                           + " ov " + right(u == 0 ? 0 : rankOf(u), 2) + (u == 0 ? 'X' : suitLetter(u)) + " : "
-                           + right(from, 2) + "," + right(to, 2);
-        movesList_.push_back(std::move(line));
+        const int c = piles_.moveTop(from, to);
+        solveLog_.push_back({c, top(from), from, to});
     };
     auto fitsBelow = [this](int a, int b) {
         const int y = top(b);
@@ -141,17 +101,16 @@ void FourSeasons::generateDeal(platform::Random& random, const Hooks& hooks)
         return next == rankOf(y);
     };
     auto count = [this](int p) { return pileCount(p); };
+    auto draw = [&random](int n) { return patience::drawOneTo(random, n); };
 
     int lastDestination = 0;
     int dst = 0;
     for (;;) {
-        if (hooks.yield)
-            hooks.yield();
         bool moved = false;
-        const int src = kPileOrder[static_cast<std::size_t>(randomInt(random, 10) - 1)];
+        const int src = kPileOrder[static_cast<std::size_t>(draw(10) - 1)];
         const bool blocked = (src == kWaste && lastDestination == kWaste) || (src == 0 && count(0) == 2) || count(src) == 1;
         if (!blocked) {
-            dst = kPileOrder[static_cast<std::size_t>(randomInt(random, 7) + 3)];
+            dst = kPileOrder[static_cast<std::size_t>(draw(7) + 3)];
             if (!(src == kWaste && dst == kWaste)) {
                 if (dst == kWaste || dst == kStock) {
                     simulateMove(src, dst);
@@ -164,7 +123,7 @@ void FourSeasons::generateDeal(platform::Random& random, const Hooks& hooks)
                                 fit = t;
                                 break;
                             }
-                        dst = fit >= 0 ? fit : 8 + randomInt(random, 2);
+                        dst = fit >= 0 ? fit : 8 + draw(2);
                     }
                     simulateMove(src, dst);
                     moved = true;
@@ -186,54 +145,48 @@ void FourSeasons::generateDeal(platform::Random& random, const Hooks& hooks)
     for (int i = 0; i < n - 1; ++i)
         simulateMove(kWaste, kStock);
 
-    dealOrder_.fill(0);
-    dealOrder_[1] = pile(0).at(0);
+    DealOrder order{};
+    order[1] = pile(0).at(0);
     for (int i = 2; i <= count(kStock); ++i)
-        dealOrder_[static_cast<std::size_t>(i)] = pile(kStock)[static_cast<std::size_t>(i - 2)];
-    savedDealOrder_ = dealOrder_;
-    baseRank_ = rankOf(dealOrder_[1]);
+        order[static_cast<std::size_t>(i)] = pile(kStock)[static_cast<std::size_t>(i - 2)];
+    deal_.start(order);
+    baseRank_ = rankOf(order[1]);
 }
 
-void FourSeasons::setDealOrder(const std::array<int, 53>& order)
+void FourSeasons::setDealOrder(const DealOrder& order)
 {
-    std::array<bool, 53> seen{};
-    for (int i = 1; i <= 52; ++i) {
-        const int c = order[static_cast<std::size_t>(i)];
-        if (c < 1 || c > 52 || seen[static_cast<std::size_t>(c)])
-            throw std::invalid_argument("deal order is not a pack of 52 cards");
-        seen[static_cast<std::size_t>(c)] = true;
-    }
-    dealOrder_ = order;
-    savedDealOrder_ = order;
+    if (!patience::isPack(std::span<const int>(order).subspan(1)))
+        throw std::invalid_argument("deal order is not a pack of 52 cards");
+    deal_.start(order);
     layOut();
 }
 
 void FourSeasons::setTable(const std::array<std::vector<int>, kPiles>& piles, int baseRank)
 {
-    piles_ = piles;
+    for (int p = 0; p < kPiles; ++p)
+        piles_.set(p, piles[static_cast<std::size_t>(p)]);
     baseRank_ = baseRank;
-    undoList_.clear();
+    journal_.clear();
     updateNeededRanks();
 }
 
 void FourSeasons::layOut()
 {
-    resetTable();
-    undoList_.clear();
+    piles_.clear();
+    journal_.clear();
     turns_ = 0;
-    baseRank_ = rankOf(dealOrder_[1]);
-    place(0, dealOrder_[1]);
+    baseRank_ = rankOf(deal_.at(1));
+    piles_.place(0, deal_.at(1));
     for (int i = 2; i <= 52; ++i)
-        place(kStock, dealOrder_[static_cast<std::size_t>(i)]);
+        piles_.place(kStock, deal_.at(i));
     updateNeededRanks();
-    solveLogCount_ = movesList_.empty() ? 0 : numberAt(movesList_.back().substr(0, 3), 1);
-    solvePosition_ = solveLogCount_ + 1;
+    solvePosition_ = solveLogCount() + 1;
     autoSolveAvailable_ = true;
 }
 
 void FourSeasons::restartDeal()
 {
-    dealOrder_ = savedDealOrder_;
+    deal_.restart();
     layOut();
 }
 
@@ -324,12 +277,13 @@ void FourSeasons::countTurn()
 
 void FourSeasons::recordMove(int card, int from, int to)
 {
+    // A card put on the waste, or the stock turning up its next card, ends
+    // what can be taken back.
     if (to == kWaste || (from == kStock && to == kStock)) {
-        undoList_.clear();
+        journal_.clear();
         return;
     }
-    undoList_.push_back(right(card, 2) + ":" + right(rankOf(card), 2) + suitLetter(card) + "=" + right(from, 2) + ","
-                        + right(to, 2));
+    journal_.record({card, from, to});
 }
 
 void FourSeasons::turnUpStock()
@@ -347,8 +301,7 @@ FourSeasons::MoveResult FourSeasons::autoBaseCard(const Hooks& hooks)
             continue;
         if (hooks.slide)
             hooks.slide(s, kStock, f);
-        take(kStock);
-        place(f, s);
+        piles_.moveTop(kStock, f);
         recordMove(s, kStock, f);
         turnUpStock();
         updateNeededRanks();
@@ -365,8 +318,7 @@ FourSeasons::MoveResult FourSeasons::playerMove(int card, int to, const Hooks& h
     if (!source || top(from) != card || to < 0 || to > 9 || !checkDrop(card, to))
         return MoveResult::Refused;
     autoSolveAvailable_ = false;
-    take(from);
-    place(to, card);
+    piles_.moveTop(from, to);
     updateNeededRanks();
     countTurn();
     if (gameState_ != kPlayOn)
@@ -384,8 +336,6 @@ FourSeasons::MoveResult FourSeasons::playerMove(int card, int to, const Hooks& h
 FourSeasons::MoveResult FourSeasons::runAutoMoves(const Hooks& hooks)
 {
     for (;;) {
-        if (hooks.yield)
-            hooks.yield();
         int moved = 0;
         for (int f : kFoundationPiles)
             for (int s : kSourcePiles) {
@@ -394,8 +344,7 @@ FourSeasons::MoveResult FourSeasons::runAutoMoves(const Hooks& hooks)
                     continue;
                 if (hooks.slide)
                     hooks.slide(c, s, f);
-                take(s);
-                place(f, c);
+                piles_.moveTop(s, f);
                 updateNeededRanks();
                 countTurn();
                 if (gameState_ != kPlayOn)
@@ -412,40 +361,36 @@ FourSeasons::MoveResult FourSeasons::runAutoMoves(const Hooks& hooks)
 
 bool FourSeasons::undo()
 {
-    if (undoList_.empty())
+    if (!journal_.undo(piles_))
         return false;
-    const LoggedMove m = readUndoRecord(undoList_.back());
-    if (top(m.to) == m.card) {
-        take(m.to);
-        place(m.from, m.card);
-    }
-    undoList_.pop_back();
     updateNeededRanks();
     return true;
 }
 
 bool FourSeasons::autoSolveStep(const Hooks& hooks)
 {
+    // Reverse move k (1-based) is solveLog_[k - 1]; position 0 stands for the
+    // corner line, which names no card.
     --solvePosition_;
-    if (solvePosition_ < 1 || solvePosition_ >= static_cast<int>(movesList_.size())) {
+    if (solvePosition_ < 1 || solvePosition_ > solveLogCount()) {
         solvePosition_ = 0;
         return false;
     }
-    const LoggedMove m = readSolveLine(movesList_[static_cast<std::size_t>(solvePosition_)]);
-    const LoggedMove before = readSolveLine(movesList_[static_cast<std::size_t>(solvePosition_ - 1)]);
+    const SolveStep& m = solveLog_[static_cast<std::size_t>(solvePosition_ - 1)];
+    const int beforeCard = solvePosition_ >= 2 ? solveLog_[static_cast<std::size_t>(solvePosition_ - 2)].card : 0;
     const int from = m.to;
     int to = m.from;
-    if (before.card == m.card) {
+    if (beforeCard == m.card) {
+        // Two reverse moves of one card are one forward move.
+        to = solveLog_[static_cast<std::size_t>(solvePosition_ - 2)].from;
         --solvePosition_;
-        to = before.from;
     }
     if (top(from) != m.card)
         return false; // the table no longer matches the log
     if (hooks.slide)
         hooks.slide(m.card, from, to);
     countTurn();
-    take(from);
-    place(to, m.card);
+    piles_.moveTop(from, to);
     updateNeededRanks();
     if (from == kStock)
         turnUpStock();

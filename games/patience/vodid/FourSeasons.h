@@ -10,6 +10,10 @@
 // Hooks::slide first, so a window can glide it; the engine never waits.
 #pragma once
 
+#include "games/patience/table/Deal.h"
+#include "games/patience/table/GameState.h"
+#include "games/patience/table/MoveJournal.h"
+#include "games/patience/table/Piles.h"
 #include "platform/random.h"
 
 #include <array>
@@ -29,51 +33,72 @@ inline constexpr std::array<int, 11> kPileOrder{0, 2, 6, 8, 1, 3, 4, 5, 7, 9, 10
 bool isFoundation(int pile);
 bool isTableau(int pile);
 
-// Game state after a placement.
-enum GameState { kStuck = -1, kPlayOn = 0, kComplete = 1 };
+using patience::GameState;
+inline constexpr GameState kStuck = GameState::Stuck;
+inline constexpr GameState kPlayOn = GameState::PlayOn;
+inline constexpr GameState kComplete = GameState::Complete;
 
 struct Hooks {
     // A card the program moves glides from its home towards the top of `to`
     // before it is placed there.
     std::function<void(int card, int from, int to)> slide;
-    // Pending events get a turn between the generator's passes and the
-    // automatic moves' passes.
-    std::function<void()> yield;
 };
+
+// One reverse move of the deal generator: `card` went from `from` to `to`,
+// uncovering `uncovered` on `from` (0 for its marker).
+struct SolveStep {
+    int card = 0;
+    int uncovered = 0;
+    int from = 0;
+    int to = 0;
+    bool operator==(const SolveStep&) const = default;
+};
+
+// The texts of the logs, as the solve log and the undo journal list them:
+// the 25-character line of reverse move `number` and the 12-character
+// journal record of a move.
+std::string solveLine(int number, const SolveStep& step);
+std::string journalRecord(const patience::Move& move);
 
 class FourSeasons {
 public:
     FourSeasons();
 
     // --- table ---
-    const std::vector<int>& pile(int p) const { return piles_.at(static_cast<std::size_t>(p)); }
+    const std::vector<int>& pile(int p) const { return piles_.pile(p); }
+    const patience::Piles& piles() const { return piles_; }
     // The top card of a pile, 0 when only its marker is there.
-    int top(int p) const;
-    int pileOf(int card) const; // -1 when the card lies on no pile
+    int top(int p) const { return piles_.top(p); }
+    int pileOf(int card) const { return piles_.pileOf(card); } // -1 when the card lies on no pile
     int baseRank() const { return baseRank_; }
 
     // --- deal ---
+    using DealOrder = patience::Deal<52>::Order; // positions 1..52, 1 the corner card
     // Plays the finished game backwards to a deal; fills the deal order, the
     // saved copy, the base rank and the solve log.
-    void generateDeal(platform::Random& random, const Hooks& hooks = {});
-    const std::array<int, 53>& dealOrder() const { return dealOrder_; }   // 1..52 used
-    const std::array<int, 53>& savedDealOrder() const { return savedDealOrder_; }
-    const std::vector<std::string>& movesList() const { return movesList_; }
-    int solveLogCount() const { return solveLogCount_; }
+    void generateDeal(platform::Random& random);
+    const DealOrder& dealOrder() const { return deal_.order(); }
+    const DealOrder& savedDealOrder() const { return deal_.saved(); }
+    // The reverse moves, oldest first; replayed newest first they solve the deal.
+    const std::vector<SolveStep>& solveLog() const { return solveLog_; }
+    int solveLogCount() const { return static_cast<int>(solveLog_.size()); }
+    // The solve log's text: "corner= " and the base rank, then a line per
+    // reverse move.
+    std::vector<std::string> movesList() const;
     // Lays out the current deal order: corner card on foundation 0, the rest
     // on the stock; empties the journal, zeroes the turns, re-reads the log.
     void layOut();
     // The same deal from its start (Reset Positions, Cancel at the end).
     void restartDeal();
     // Lays out a given order (tests, saved deals): 52 different cards.
-    void setDealOrder(const std::array<int, 53>& order);
+    void setDealOrder(const DealOrder& order);
     // Puts a position on the table as it stands (tests): piles bottom first.
     void setTable(const std::array<std::vector<int>, kPiles>& piles, int baseRank);
 
     // --- rules ---
     const std::array<int, 9>& neededRank() const { return neededRank_; }
     const std::array<char, 9>& neededSuit() const { return neededSuit_; }
-    int gameState() const { return gameState_; }
+    GameState gameState() const { return gameState_; }
     bool checkDrop(int card, int to) const;
     void updateNeededRanks();
     // The caption of foundation f (0..3): " 1 card", " 2 cards", "K here".
@@ -95,7 +120,9 @@ public:
     void setAutoSolveAvailable(bool on) { autoSolveAvailable_ = on; }
 
     // --- undo ---
-    const std::vector<std::string>& undoList() const { return undoList_; }
+    const patience::MoveJournal& journal() const { return journal_; }
+    // The journal as text records, oldest first.
+    std::vector<std::string> undoList() const;
     // Takes back the newest journal record; false when the journal is empty.
     bool undo();
 
@@ -109,37 +136,25 @@ public:
     int pileCount(int p) const { return static_cast<int>(pile(p).size()) + 1; }
 
 private:
-    void place(int pile, int card);
-    int take(int pile);
     void countTurn();
     void recordMove(int card, int from, int to);
     void turnUpStock();
     MoveResult autoBaseCard(const Hooks& hooks);
     void resetTable();
 
-    std::array<std::vector<int>, kPiles> piles_;
-    std::array<int, 53> dealOrder_{};
-    std::array<int, 53> savedDealOrder_{};
-    std::vector<std::string> movesList_;
-    std::vector<std::string> undoList_;
+    patience::Piles piles_{kPiles};
+    patience::Deal<52> deal_;
+    std::vector<SolveStep> solveLog_;
+    int logCorner_ = 1; // the base rank the solve log was made for
+    patience::MoveJournal journal_;
     std::array<int, 9> neededRank_{};
     std::array<char, 9> neededSuit_{};
     int baseRank_ = 1;
-    int solveLogCount_ = 0;
     int solvePosition_ = 1;
     int turns_ = 0;
-    int gameState_ = kPlayOn;
+    GameState gameState_ = kPlayOn;
     bool autoMoveOn_ = true;
     bool autoSolveAvailable_ = true;
 };
-
-// Field readers of the two text logs.
-struct LoggedMove {
-    int card = 0;
-    int from = 0;
-    int to = 0;
-};
-LoggedMove readSolveLine(const std::string& line);   // card at 5, from at 21, to at 24
-LoggedMove readUndoRecord(const std::string& record); // card 1-2, from 8-9, to 11-12
 
 } // namespace vodid

@@ -86,7 +86,6 @@ vodid::Hooks SeasonsWindow::hooks()
         const int target = topPicture(to);
         table_->glide(picture(card), home(card), home(target), glideSteps_);
     };
-    h.yield = [] { QCoreApplication::processEvents(); };
     return h;
 }
 
@@ -202,7 +201,7 @@ void SeasonsWindow::afterLayOut()
 void SeasonsWindow::newDeal()
 {
     platform::rng().seedFromClock();
-    game_.generateDeal(platform::rng(), hooks());
+    game_.generateDeal(platform::rng());
     game_.layOut();
     afterLayOut();
 }

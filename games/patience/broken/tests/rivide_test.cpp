@@ -69,8 +69,8 @@ TEST(RivideDeal, EveryDealIsAPackWithFourBasesAndABoundedLog)
         EXPECT_EQ(g.savedDealOrder(), g.dealOrder());
         EXPECT_GE(g.solveLogCount(), 48) << seed;
         EXPECT_LE(g.solveLogCount(), 96) << seed;
-        for (const std::string& record : g.solveLog())
-            ASSERT_EQ(record.size(), 15u);
+        for (const SolveRecord& record : g.solveLog())
+            ASSERT_EQ(solveRecordText(record).size(), 15u);
     }
 }
 
@@ -117,16 +117,17 @@ TEST(RivideDeal, StalledRandomPhasesAreDealtAgainNotLeftHalfDone)
 
 TEST(RivideDeal, RecordFormatIsRightAlignedInThrees)
 {
-    EXPECT_EQ(readRecord(" 12   7   2    ").from, 7);
-    EXPECT_EQ(readRecord(" 12   7   2    ").to, 2);
+    EXPECT_EQ(solveRecordText({12, 7, 2}), " 12   7   2    ");
+    EXPECT_EQ(solveRecordText({13, 5, 4}), " 13   5   4    ");
     platform::Random random(8);
     Rivide g;
     g.generateDeal(random);
-    const std::string& first = g.solveLog().front();
+    const std::string first = solveRecordText(g.solveLog().front());
     EXPECT_EQ(first.substr(11), "    ");
     EXPECT_EQ(first[3], ' ');
     EXPECT_EQ(first[7], ' ');
-    EXPECT_TRUE(isFoundation(readRecord(first).from));
+    EXPECT_TRUE(isFoundation(g.solveLog().front().from));
+    EXPECT_EQ(g.solveLog().front().count, 13) << "the first backward move leaves a complete foundation";
 }
 
 TEST(RivideLayout, NewGameShowsBasesOnFoundationsAndFortyEightInStock)
@@ -144,7 +145,7 @@ TEST(RivideLayout, NewGameShowsBasesOnFoundationsAndFortyEightInStock)
         ASSERT_EQ(g.pile(f).size(), 1u);
         EXPECT_EQ(rankOf(g.top(f)), f - 4);
     }
-    EXPECT_EQ(g.neededRanks(), " 2 4 6 8");
+    EXPECT_EQ(g.neededRanks(), (std::array<int, 4>{2, 4, 6, 8}));
     for (int f = 5; f <= 8; ++f)
         EXPECT_EQ(g.nextCardLabel(f), std::to_string(2 * (f - 4)));
     EXPECT_EQ(g.turns(), 0);
@@ -211,15 +212,16 @@ TEST(RivideRules, PickUpOnlyStockTopAndNeededWasteTops)
 
 TEST(RivideRules, NeededRanksMatchWholeEntriesOnly)
 {
-    // Foundation 6 after its queen needs an ace; foundation 7 at 10 needs a K (13):
-    // the text holds " 113" but a jack (11) is not found.
+    // Foundation 6 after its queen needs an ace; foundation 7 at 10 needs a K
+    // (13): side by side they read " 113", yet a jack (11) is not needed.
     const Rivide g = position({{{}, {}, {}, {}, {c(5, 'S')},
                                 {c(1, 'C')}, built(6, 6, 'D'), built(7, 12, 'H'), {c(4, 'C')}}});
-    EXPECT_EQ(g.neededRanks(), " 2 113 8");
-    EXPECT_EQ(g.findNeededRank(1, 11), 0);
-    EXPECT_EQ(g.findNeededRank(1, 1), 3);
-    EXPECT_EQ(g.findNeededRank(1, 13), 5);
-    EXPECT_EQ(g.findNeededRank(1, 0), 0);
+    EXPECT_EQ(g.neededRanks(), (std::array<int, 4>{2, 1, 13, 8}));
+    EXPECT_EQ(g.foundationNeeding(11), 0);
+    EXPECT_EQ(g.foundationNeeding(1), 6);
+    EXPECT_EQ(g.foundationNeeding(13), 7);
+    EXPECT_EQ(g.foundationNeeding(0), 0);
+    EXPECT_EQ(g.foundationNeeding(2, 5), 0) << "none after foundation 5 needs a 2";
 }
 
 TEST(RivideRules, MarkersShowTheCardAndEveryFoundationThatTakesIt)
@@ -294,7 +296,7 @@ TEST(RivideState, GameStatesAsATableOfCases)
     struct Case {
         const char* what;
         Piles piles;
-        int state;
+        GameState state;
     };
     const Case kCases[] = {
         {"two in stock never stuck", {{{c(13, 'H')}, {c(13, 'D')}, {c(13, 'S')}, {c(12, 'S')}, {c(11, 'D'), c(11, 'S')}, {c(1, 'C')}, {c(2, 'C')}, {c(3, 'C')}, {c(4, 'C')}}}, kPlayOn},
@@ -313,7 +315,7 @@ TEST(RivideState, GameStatesAsATableOfCases)
 TEST(RivideState, LastCardByDoubleClickEndsTheGame)
 {
     Rivide g = position({{{c(13, 'C')}, {}, {}, {}, {}, built(5, 12, 'C'), built(6, 13, 'D'), built(7, 13, 'H'), built(8, 13, 'S')}});
-    EXPECT_EQ(g.neededRanks(), "13999999");
+    EXPECT_EQ(g.neededRanks(), (std::array<int, 4>{13, kFoundationFull, kFoundationFull, kFoundationFull}));
     EXPECT_EQ(g.doubleClick(c(13, 'C')), Rivide::MoveResult::GameOver);
     EXPECT_EQ(g.gameState(), kComplete);
     EXPECT_EQ(g.nextCardLabel(5), "");

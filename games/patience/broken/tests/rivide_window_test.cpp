@@ -37,7 +37,7 @@ void playTheSolution(RivideWindow& w)
 {
     const broken::Rivide copy = w.game();
     for (int k = copy.solveLogCount(); k >= 1; --k) {
-        const broken::Record r = broken::readRecord(copy.solveLog()[static_cast<std::size_t>(k - 1)]);
+        const broken::SolveRecord& r = copy.solveLog()[static_cast<std::size_t>(k - 1)];
         const int card = w.game().top(r.to);
         ASSERT_NE(card, 0) << "record " << k;
         drag(w, card, target(w, r.from));
@@ -245,8 +245,8 @@ TEST(RivideWindow, DoubleClickSendsANeededCardHomeOnlyWithAutoMoveOff)
         deal = seededDeal(seed);
         deal.restartDeal();
         const int r = patience::rankOf(deal.top(broken::kStock));
-        const int pos = deal.findNeededRank(1, r);
-        if (pos > 0 && deal.findNeededRank(pos + 2, r) == 0)
+        const int f = deal.foundationNeeding(r);
+        if (f > 0 && deal.foundationNeeding(r, f) == 0)
             break;
     }
     w.startDeal(deal);

@@ -89,8 +89,9 @@ TEST(FourSeasonsDeal, LogLineNamesCardRankUncoveredCardAndPiles)
     platform::Random random(5);
     FourSeasons g;
     g.generateDeal(random);
-    const std::string& line = g.movesList()[1];
-    const LoggedMove m = readSolveLine(line);
+    const std::string line = g.movesList()[1];
+    const SolveStep m = g.solveLog().front();
+    EXPECT_EQ(line, solveLine(1, m));
     EXPECT_EQ(line.substr(6, 1), ">");
     EXPECT_EQ(line.substr(10, 4), " ov ");
     EXPECT_EQ(line.substr(17, 3), " : ");
@@ -366,15 +367,11 @@ TEST(FourSeasonsState, StuckOnlyWithOneStockCardLeftAndNoMatch)
     EXPECT_EQ(g.gameState(), kPlayOn);
 }
 
-TEST(FourSeasonsLogs, ReadersTakeTheNumberedFields)
+TEST(FourSeasonsLogs, TextsPutTheNumberedFieldsInTheirColumns)
 {
-    const LoggedMove line = readSolveLine(" 12 31>5H ov  6H :  6, 9");
-    EXPECT_EQ(line.card, 31);
-    EXPECT_EQ(line.from, 6);
-    EXPECT_EQ(line.to, 9);
-    EXPECT_EQ(readSolveLine("corner= 5").card, 0);
-    const LoggedMove rec = readUndoRecord(" 7: 7C= 3, 0");
-    EXPECT_EQ(rec.card, 7);
-    EXPECT_EQ(rec.from, 3);
-    EXPECT_EQ(rec.to, 0);
+    // Card 31 (5H) from pile 6 to the waste, uncovering 6H (card 32).
+    EXPECT_EQ(solveLine(12, {31, 32, 6, 9}), " 12 31> 5H ov  6H :  6, 9");
+    EXPECT_EQ(solveLine(3, {1, 0, 0, 10}), "  3  1> 1C ov  0X :  0,10") << "a bare marker uncovered";
+    EXPECT_EQ(journalRecord({7, 3, 0}), " 7: 7C= 3, 0");
+    EXPECT_EQ(journalRecord({52, 10, 8}), "52:13S=10, 8");
 }
