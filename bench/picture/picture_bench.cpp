@@ -1,11 +1,16 @@
 // Each worker of the picture engine on one 12-megapixel picture (4000 x 3000),
 // reported as milliseconds per megapixel (the "ms/MP" counter). The picture
 // is the file named by PICTURE_BENCH_IMAGE when set (so outside tools can be
-// timed on the same file), else a synthetic photo-like picture.
+// timed on the same file), else a synthetic photo-like picture. Every worker
+// runs on one thread and on the default number; the "checksum" counter folds
+// its output so the two can be compared. peers.sh beside this file times the
+// same work in two outside tools and prints our time over the best of theirs.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -14,6 +19,8 @@
 #include "imaging/picture/filter.h"
 #include "imaging/picture/histogram.h"
 #include "imaging/picture/img_process.h"
+#include "imaging/picture/jpeg_writer.h"
+#include "imaging/picture/parallel.h"
 #include "imaging/picture/pixel_buffer.h"
 
 namespace {
@@ -69,6 +76,11 @@ void run(benchmark::State& state, const std::function<void(PixelBuffer&)>& op)
     }
     if (state.iterations() > 0)
         state.counters["ms/MP"] = totalMs / static_cast<double>(state.iterations()) / megapixels();
+    // The output's bytes folded to 32 bits, so one thread and many can be compared.
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (std::uint8_t b : work.bytes)
+        h = (h ^ b) * 0x100000001b3ull;
+    state.counters["checksum"] = static_cast<double>(static_cast<std::uint32_t>(h ^ (h >> 32)));
 }
 
 picture::HeadlessHost& host()
@@ -77,38 +89,80 @@ picture::HeadlessHost& host()
     return h;
 }
 
-#define PICTURE_BENCH(name, body)                                                  \
-    void name(benchmark::State& state) { run(state, [&](PixelBuffer& p) { body; }); } \
-    BENCHMARK(name)->Unit(benchmark::kMillisecond)->Iterations(3)
+// Each worker twice: on one thread and on the default number (one a core).
+struct Worker {
+    const char* name;
+    std::function<void(PixelBuffer&)> op;
+};
 
-PICTURE_BENCH(Convolve3x3Box, { picture::cFilter f(&host()); std::vector<double> k; f.Convolve(p, picture::kBox, k); });
-PICTURE_BENCH(DeConvolve3x3Gaussian, { picture::cFilter f(&host()); std::vector<double> k; f.DeConvolve(p, picture::kGaussian, k); });
-PICTURE_BENCH(Convolve5x5Luminance, { picture::cFilter f(&host()); f.setKernelSize(5); std::vector<double> k; f.Convolve(p, picture::kDisc, k); });
-PICTURE_BENCH(RankMinimum3x3, { picture::cFilter f(&host()); f.RankFilter(p, 2); });
-PICTURE_BENCH(EdgeDetection, { picture::cFilter f(&host()); f.EdgeDetection(p, 13, 0, true); });
-PICTURE_BENCH(EqualizeHisto, { picture::cHistogram h; h.EqualizeHisto(p, 3); });
-PICTURE_BENCH(StretchHisto, { picture::cHistogram h; float factor = 1; h.StretchHisto(p, 2, factor, 3); });
-PICTURE_BENCH(ChangeBrightness, { picture::cImgProcess ip(&host()); ip.ChangeBrightness(p, 70, 0); });
-PICTURE_BENCH(GrayScale, { picture::cImgProcess ip(&host()); ip.GrayScale(p); });
-PICTURE_BENCH(BlackWhite, { picture::cImgProcess ip(&host()); ip.BlackWhite(p); });
-PICTURE_BENCH(Negative, { picture::cImgProcess ip(&host()); ip.Negative(p); });
-PICTURE_BENCH(Colourise, { host().setParameterText("30"); picture::cImgProcess ip(&host()); ip.Colourise(p); });
-PICTURE_BENCH(Fade, { host().setParameterText("60"); picture::cImgProcess ip(&host()); ip.Fade(p); });
-PICTURE_BENCH(AddNoise, { picture::cImgProcess ip(&host()); ip.AddNoise(p, 40); });
-PICTURE_BENCH(ReduceColorsDiffused, { picture::PreparePalette(); picture::cImgProcess ip(&host()); ip.ReduceColors(p, true); });
-PICTURE_BENCH(BathRoom, { host().setParameterText("3"); picture::cImgProcess ip(&host()); ip.BathRoom(p); });
-PICTURE_BENCH(Melt, { picture::cImgProcess ip(&host()); ip.Melt(p); });
-PICTURE_BENCH(Relief, { picture::cImgProcess ip(&host()); ip.Relief(p); });
-PICTURE_BENCH(Pixelize, { host().setParameterText("8"); picture::cImgProcess ip(&host()); ip.Pixelize(p, 8); });
-PICTURE_BENCH(Caricature, { std::int32_t c = 0; picture::cImgProcess ip(&host()); ip.Caricature(p, 0, c); });
-PICTURE_BENCH(FishEye, { std::int32_t c = 0; picture::cImgProcess ip(&host()); ip.FishEye(p, 0, c); });
-PICTURE_BENCH(Swirle, { picture::cImgProcess ip(&host()); ip.Swirle(p, 0, 0, 0); });
-PICTURE_BENCH(FlipLeftRight, { picture::cImgProcess ip(&host()); ip.Flip(p, 1); });
-PICTURE_BENCH(RotateClockwise, { picture::cImgProcess ip(&host()); ip.Rotate(p, 1); });
-PICTURE_BENCH(ResampleToHalf, { picture::cImgProcess ip(&host()); ip.Resample(p.width / 2, p.height / 2, p); });
-PICTURE_BENCH(BufferFromImage, { p = picture::bufferFromImage(sourceImage()); });
-PICTURE_BENCH(ImageFromBuffer, { benchmark::DoNotOptimize(picture::imageFromBuffer(p).bits()); });
+const Worker kWorkers[] = {
+    {"Convolve3x3Box", [](PixelBuffer& p) { picture::cFilter f(&host()); std::vector<double> k; f.Convolve(p, picture::kBox, k); }},
+    {"DeConvolve3x3Gaussian", [](PixelBuffer& p) { picture::cFilter f(&host()); std::vector<double> k; f.DeConvolve(p, picture::kGaussian, k); }},
+    {"Convolve5x5Luminance", [](PixelBuffer& p) { picture::cFilter f(&host()); f.setKernelSize(5); std::vector<double> k; f.Convolve(p, picture::kDisc, k); }},
+    {"RankMinimum3x3", [](PixelBuffer& p) { picture::cFilter f(&host()); f.RankFilter(p, 2); }},
+    {"RankMaximum3x3", [](PixelBuffer& p) { picture::cFilter f(&host()); f.RankFilter(p, 3); }},
+    {"RankMinimum5x5Luminance", [](PixelBuffer& p) { picture::cFilter f(&host()); f.setKernelSize(5); f.RankFilter(p, 2); }},
+    {"EdgeDetection", [](PixelBuffer& p) { picture::cFilter f(&host()); f.EdgeDetection(p, 13, 0, true); }},
+    {"EqualizeHisto", [](PixelBuffer& p) { picture::cHistogram h; h.EqualizeHisto(p, 3); }},
+    {"StretchHisto", [](PixelBuffer& p) { picture::cHistogram h; float factor = 1; h.StretchHisto(p, 2, factor, 3); }},
+    {"ChangeBrightness", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.ChangeBrightness(p, 70, 0); }},
+    {"ChangeContrast", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.ChangeContrast(p, 70, 0); }},
+    {"ChangeGamma", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.ChangeGamma(p, 70, 0); }},
+    {"GrayScale", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.GrayScale(p); }},
+    {"BlackWhite", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.BlackWhite(p); }},
+    {"Negative", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Negative(p); }},
+    {"Colourise", [](PixelBuffer& p) { host().setParameterText("30"); picture::cImgProcess ip(&host()); ip.Colourise(p); }},
+    {"Fade", [](PixelBuffer& p) { host().setParameterText("60"); picture::cImgProcess ip(&host()); ip.Fade(p); }},
+    {"AddNoise", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.AddNoise(p, 40); }},
+    {"ReduceColorsDiffused", [](PixelBuffer& p) { picture::PreparePalette(); picture::cImgProcess ip(&host()); ip.ReduceColors(p, true); }},
+    {"BathRoom", [](PixelBuffer& p) { host().setParameterText("3"); picture::cImgProcess ip(&host()); ip.BathRoom(p); }},
+    {"Melt", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Melt(p); }},
+    {"Relief", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Relief(p); }},
+    {"Pixelize", [](PixelBuffer& p) { host().setParameterText("8"); picture::cImgProcess ip(&host()); ip.Pixelize(p, 8); }},
+    {"Caricature", [](PixelBuffer& p) { std::int32_t c = 0; picture::cImgProcess ip(&host()); ip.Caricature(p, 0, c); }},
+    {"FishEye", [](PixelBuffer& p) { std::int32_t c = 0; picture::cImgProcess ip(&host()); ip.FishEye(p, 0, c); }},
+    {"Swirle", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Swirle(p, 0, 0, 0); }},
+    {"FlipLeftRight", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Flip(p, 1); }},
+    {"FlipTopBottom", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Flip(p, 0); }},
+    {"RotateClockwise", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Rotate(p, 1); }},
+    {"RotateCounterClockwise", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Rotate(p, 0); }},
+    {"ResampleToHalf", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Resample(p.width / 2, p.height / 2, p); }},
+    {"BufferFromImage", [](PixelBuffer& p) { p = picture::bufferFromImage(sourceImage()); }},
+    {"ImageFromBuffer", [](PixelBuffer& p) { benchmark::DoNotOptimize(picture::imageFromBuffer(p).bits()); }},
+};
+
+const bool registered = [] {
+    for (const Worker& w : kWorkers)
+        for (int threads : {1, 0}) {
+            const std::string name = std::string(w.name) + (threads == 1 ? "/one_thread" : "/default_threads");
+            const auto op = w.op;
+            benchmark::RegisterBenchmark(name.c_str(), [op, threads](benchmark::State& state) {
+                picture::setWorkerThreads(threads);
+                run(state, op);
+                picture::setWorkerThreads(0);
+            })->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
+    return true;
+}();
 
 } // namespace
 
-BENCHMARK_MAIN();
+// PICTURE_BENCH_SAVE=file.jpg writes the synthetic picture as a JPEG with our
+// own writer and ends, so outside tools can be given the very same picture.
+int main(int argc, char** argv)
+{
+    if (const char* path = std::getenv("PICTURE_BENCH_SAVE")) {
+        std::string error;
+        if (!picture::SaveDIB(sourceImage(), path, 92, &error)) {
+            std::fprintf(stderr, "cannot write %s: %s\n", path, error.c_str());
+            return 1;
+        }
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

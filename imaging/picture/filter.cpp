@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "imaging/picture/hls.h"
 #include "imaging/picture/numeric.h"
+#include "imaging/picture/parallel.h"
 
 namespace picture {
 
@@ -185,92 +186,261 @@ void cFilter::convolveKind(PixelBuffer& picture, int psf, std::vector<double>& f
         colourConvolution(picture, "Standard Filter");
 }
 
+namespace {
+
+// One non-zero kernel element: the derived row it reads (0..2R), the offset
+// within that row, and its weight.
+struct Tap {
+    int row;
+    int offset;
+    std::int32_t c;
+};
+
+// How a convolution sum becomes a byte: the sum divided by the weight
+// (truncating toward zero), plus the bias, kept within 0..top.
+struct Finish {
+    std::int32_t weight = 1, bias = 0, top = 255;
+    bool fast = true;          // weight 1, or a positive weight without bias
+    float weightF = 1;
+    std::int32_t limit = 0;    // sums at or past weight * (top + 1) all give top
+
+    Finish(std::int32_t w, std::int32_t b, std::int32_t t)
+        : weight(w), bias(b), top(t)
+    {
+        fast = w == 1 || (w > 1 && w < 65536 && b == 0);
+        weightF = static_cast<float>(w);
+        limit = w > 1 && w < 65536 ? w * (t + 1) : 0;
+    }
+    // The plain arithmetic, for sums the fast steps do not cover.
+    int exact(std::int64_t s) const
+    {
+        const std::int64_t v = std::clamp<std::int64_t>(s / weight + bias, -1, top + 1);
+        return static_cast<int>(std::clamp<std::int64_t>(v, 0, top));
+    }
+    template <typename Acc>
+    void run(const Acc* acc, std::uint8_t* out, int n) const
+    {
+        if constexpr (sizeof(Acc) > 4) {
+            for (int j = 0; j < n; ++j)
+                out[j] = static_cast<std::uint8_t>(exact(acc[j]));
+        } else if (!fast) {
+            for (int j = 0; j < n; ++j)
+                out[j] = static_cast<std::uint8_t>(exact(acc[j]));
+        } else if (weight == 1) {
+            // 16- and 32-bit sums leave room for the bias.
+            const int b = bias, t = top;
+            for (int j = 0; j < n; ++j) {
+                int v = static_cast<int>(acc[j]) + b;
+                v = v < 0 ? 0 : v;
+                v = v > t ? t : v;
+                out[j] = static_cast<std::uint8_t>(v);
+            }
+        } else {
+            // Negative sums truncate to 0 or below, so they give 0. Below the
+            // limit the sums are under 2^24 and the quotient under 2^9: a float
+            // quotient then truncates to the integer one, since a true quotient
+            // lies at least 1 / weight (over 2^-17) below the next integer.
+            const int lim = limit, t = top;
+            const float w = weightF;
+            for (int j = 0; j < n; ++j) {
+                int v = static_cast<int>(acc[j]);
+                v = v < 0 ? 0 : v;
+                v = v > lim ? lim : v;
+                int q = static_cast<int>(static_cast<float>(v) / w);
+                q = q > t ? t : q;
+                out[j] = static_cast<std::uint8_t>(q);
+            }
+        }
+    }
+};
+
+// Sums of the taps over n positions from `at` of the derived rows.
+template <typename Acc>
+void accumulate(const std::vector<Tap>& taps, const std::uint8_t* const* rows, int at, int n, Acc* acc)
+{
+    std::fill_n(acc, n, Acc(0));
+    for (const Tap& t : taps) {
+        const std::uint8_t* src = rows[t.row] + at + t.offset;
+        const Acc c = static_cast<Acc>(t.c);
+        for (int j = 0; j < n; ++j)
+            acc[j] = static_cast<Acc>(acc[j] + c * src[j]);
+    }
+}
+
+constexpr int kBlock = 1024;   // positions summed at a time, so the sums stay in the first cache
+
+// The narrowest sum that holds every result of a kernel: 16 bits wrap on the
+// way harmlessly when the whole sum fits.
+enum class SumWidth { k16, k32, k64 };
+SumWidth widthFor(const std::vector<Tap>& taps, int largest)
+{
+    std::int64_t pos = 0, neg = 0;
+    for (const Tap& t : taps)
+        (t.c > 0 ? pos : neg) += std::abs(static_cast<std::int64_t>(t.c)) * largest;
+    if (pos <= 32767 && neg <= 32768)
+        return SumWidth::k16;
+    if (pos <= 2147483647 - 256 && neg <= 2147483647 - 256)
+        return SumWidth::k32;
+    return SumWidth::k64;
+}
+
+// Sums and finishes positions [from, to) of one output row into out.
+void convolveSpan(const std::vector<Tap>& taps, SumWidth width, const Finish& finish, const std::uint8_t* const* rows,
+                  int from, int to, std::uint8_t* out)
+{
+    alignas(64) std::int64_t acc64[kBlock];
+    for (int at = from; at < to; at += kBlock) {
+        const int n = std::min(kBlock, to - at);
+        std::uint8_t* o = out + (at - from);
+        if (width == SumWidth::k16) {
+            auto* acc = reinterpret_cast<std::int16_t*>(acc64);
+            accumulate(taps, rows, at, n, acc);
+            finish.run(acc, o, n);
+        } else if (width == SumWidth::k32) {
+            auto* acc = reinterpret_cast<std::int32_t*>(acc64);
+            accumulate(taps, rows, at, n, acc);
+            finish.run(acc, o, n);
+        } else {
+            accumulate(taps, rows, at, n, acc64);
+            finish.run(acc64, o, n);
+        }
+    }
+}
+
+// The kernel's non-zero elements, row offset l outer; `step` bytes a pixel.
+std::vector<Tap> tapsOf(const std::vector<std::int32_t>& kernel, int KS, int step, std::int64_t* absSum = nullptr)
+{
+    const int R = KS / 2;
+    std::vector<Tap> taps;
+    std::int64_t sum = 0;
+    for (int l = -R; l <= R; ++l)
+        for (int k = -R; k <= R; ++k) {
+            const std::int32_t c = kernel[static_cast<std::size_t>((k + R) * KS + (l + R))];
+            if (c != 0)
+                taps.push_back({l + R, step * k, c});
+            sum += std::abs(static_cast<std::int64_t>(c));
+        }
+    if (absSum)
+        *absSum = sum;
+    return taps;
+}
+
+NeighbourPass copyPass(int R, int bytes)
+{
+    NeighbourPass pass;
+    pass.radius = R;
+    pass.derivedBytes = bytes;
+    pass.derive = [bytes](const std::uint8_t* o, std::uint8_t* d) { std::memcpy(d, o, static_cast<std::size_t>(bytes)); };
+    return pass;
+}
+
+} // namespace
+
 void cFilter::colourConvolution(PixelBuffer& picture, const char* caption)
 {
     const int R = kernelSize_ / 2;
     const int KS = kernelSize_;
     const double max = picture.ubound1() - 3 * R - 3;
     Progress progress(host_, max, caption);
-    PixelBuffer out = picture;
     const int W = picture.width, H = picture.height;
-    const std::int32_t weight = weight_, bias = bias_;
-    // Kernel laid out by row offset l, then horizontal offset k.
-    std::vector<std::int32_t> kl(static_cast<std::size_t>(KS) * KS);
-    for (int k = -R; k <= R; ++k)
-        for (int l = -R; l <= R; ++l)
-            kl[static_cast<std::size_t>((l + R) * KS + (k + R))] = kernel_[static_cast<std::size_t>((k + R) * KS + (l + R))];
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        std::uint8_t* dst = out.row(y);
-        for (int x = R; x < W - R; ++x) {
-            std::int64_t s0 = 0, s1 = 0, s2 = 0;
-            const std::int32_t* kp = kl.data();
-            for (int l = -R; l <= R; ++l) {
-                const std::uint8_t* src = picture.row(y + l) + 3 * (x - R);
-                for (int k = 0; k < KS; ++k, src += 3) {
-                    const std::int64_t kv = *kp++;
-                    s0 += kv * src[0];
-                    s1 += kv * src[1];
-                    s2 += kv * src[2];
+    const int from = 3 * R, to = 3 * (W - R);   // bytes of the pixels that change
+    const std::vector<Tap> taps = tapsOf(kernel_, KS, 3);
+    const bool allEqual = std::all_of(kernel_.begin(), kernel_.end(), [&](std::int32_t c) { return c == kernel_[0]; });
+    const Finish finish(weight_, bias_, 255);
+    NeighbourPass pass;
+    if (to <= from) {
+        pass = copyPass(R, 0);
+        pass.apply = [](int, const std::uint8_t* const*, std::uint8_t*) {};
+    } else if (allEqual && kernel_[0] != 0 && R > 0) {
+        // Every element alike: sums along each row once, then sums of those.
+        const std::int32_t c = kernel_[0];
+        pass.radius = R;
+        pass.derivedBytes = 2 * picture.rowBytes;
+        pass.derive = [=](const std::uint8_t* o, std::uint8_t* d) {
+            auto* sums = reinterpret_cast<std::uint16_t*>(d);
+            for (int i = from; i < to; ++i)
+                sums[i] = static_cast<std::uint16_t>(o[i - 3 * R] + o[i]);
+            for (int k = -R + 1; k <= R; ++k)
+                if (k != 0)
+                    for (int i = from; i < to; ++i)
+                        sums[i] = static_cast<std::uint16_t>(sums[i] + o[i + 3 * k]);
+        };
+        const bool fits = static_cast<std::int64_t>(KS) * KS * 255 * std::abs(static_cast<std::int64_t>(c)) < 2147483647 - 256;
+        pass.apply = [=, &finish](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            alignas(64) std::int32_t acc[kBlock];
+            alignas(64) std::int64_t wide[kBlock];
+            for (int at = from; at < to; at += kBlock) {
+                const int n = std::min(kBlock, to - at);
+                const auto* first = reinterpret_cast<const std::uint16_t*>(rows[0]) + at;
+                for (int i = 0; i < n; ++i)
+                    acc[i] = first[i];
+                for (int j = 1; j < KS; ++j) {
+                    const auto* sums = reinterpret_cast<const std::uint16_t*>(rows[j]) + at;
+                    for (int i = 0; i < n; ++i)
+                        acc[i] += sums[i];
+                }
+                if (fits) {
+                    if (c != 1)
+                        for (int i = 0; i < n; ++i)
+                            acc[i] *= c;
+                    finish.run(acc, out + at, n);
+                } else {
+                    for (int i = 0; i < n; ++i)
+                        wide[i] = static_cast<std::int64_t>(acc[i]) * c;
+                    finish.run(wide, out + at, n);
                 }
             }
-            dst[3 * x] = static_cast<std::uint8_t>(clampByte(static_cast<int>(std::clamp<std::int64_t>(s0 / weight + bias, -1, 256))));
-            dst[3 * x + 1] = static_cast<std::uint8_t>(clampByte(static_cast<int>(std::clamp<std::int64_t>(s1 / weight + bias, -1, 256))));
-            dst[3 * x + 2] = static_cast<std::uint8_t>(clampByte(static_cast<int>(std::clamp<std::int64_t>(s2 / weight + bias, -1, 256))));
-        }
+        };
+    } else {
+        const SumWidth width = widthFor(taps, 255);
+        pass = copyPass(R, picture.rowBytes);
+        pass.apply = [&taps, &finish, width, from, to](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            convolveSpan(taps, width, finish, rows, from, to, out + from);
+        };
     }
+    runNeighbourPass(picture, pass, static_cast<long>(taps.size() + 2) * 3 * W, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
-
-namespace {
-
-struct HlsPlanes {
-    std::vector<std::int16_t> h, l, s;
-};
-
-HlsPlanes toHls(const PixelBuffer& p)
-{
-    HlsPlanes planes;
-    const std::size_t n = static_cast<std::size_t>(p.width) * p.height;
-    planes.h.resize(n);
-    planes.l.resize(n);
-    planes.s.resize(n);
-    for (int y = 0; y < p.height; ++y)
-        for (int x = 0; x < p.width; ++x) {
-            const std::int32_t c = p.value(x, y);
-            const std::size_t i = static_cast<std::size_t>(y) * p.width + x;
-            planes.h[i] = GetHue(c);
-            planes.l[i] = GetLuminance(c);
-            planes.s[i] = GetSaturation(c);
-        }
-    return planes;
-}
-
-} // namespace
 
 void cFilter::lumaConvolution(PixelBuffer& picture)
 {
     const int R = kernelSize_ / 2;
     const double max = picture.ubound1() / 3;
     Progress progress(host_, max, "Standard True Color");
-    const HlsPlanes planes = toHls(picture);
-    PixelBuffer out = picture;
+    const HlsLookup& hls = HlsLookup::get();
     const int W = picture.width, H = picture.height;
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        for (int x = R; x < W - R; ++x) {
-            double sum = 0;
-            for (int k = -R; k <= R; ++k)
-                for (int l = -R; l <= R; ++l)
-                    sum += static_cast<double>(Kernel(k, l)) * planes.l[static_cast<std::size_t>(y + l) * W + (x + k)];
-            const std::int64_t lum = std::clamp<std::int64_t>(roundEven(std::clamp(sum, -2e9, 2e9)) / weight_ + bias_, 0, 240);
-            const std::size_t i = static_cast<std::size_t>(y) * W + x;
-            out.setValue(x, y, HlsToColor(planes.h[i], planes.s[i], static_cast<std::int16_t>(lum)));
+    std::int64_t absSum = 0;
+    const std::vector<Tap> taps = tapsOf(kernel_, kernelSize_, 1, &absSum);
+    // Luminances are at most 240; sums beyond 2e9 are clamped there first.
+    const bool clampsSums = absSum * 240 > 2000000000;
+    const SumWidth width = widthFor(taps, 240);
+    const Finish finish(weight_, bias_, 240);
+    NeighbourPass pass;
+    pass.radius = R;
+    pass.derivedBytes = W;
+    pass.derive = [&hls, W](const std::uint8_t* o, std::uint8_t* d) {
+        for (int x = 0; x < W; ++x, o += 3)
+            d[x] = static_cast<std::uint8_t>(hls.luminance(o[0], o[1], o[2]));
+    };
+    pass.apply = [&](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+        alignas(64) std::uint8_t lum[kBlock];
+        alignas(64) std::int64_t wide[kBlock];
+        for (int at = R; at < W - R; at += kBlock) {
+            const int n = std::min(kBlock, W - R - at);
+            if (clampsSums) {
+                accumulate(taps, rows, at, n, wide);
+                for (int j = 0; j < n; ++j)
+                    lum[j] = static_cast<std::uint8_t>(finish.exact(std::clamp<std::int64_t>(wide[j], -2000000000, 2000000000)));
+            } else {
+                convolveSpan(taps, width, finish, rows, at, at + n, lum);
+            }
+            std::uint8_t* q = out + 3 * at;
+            for (int j = 0; j < n; ++j, q += 3)
+                hls.toBytes(hls.hue(q[0], q[1], q[2]), hls.saturation(q[0], q[1], q[2]), lum[j], q);
         }
-    }
+    };
+    runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
 
 void cFilter::byteConvolution(PixelBuffer& picture)
@@ -278,20 +448,18 @@ void cFilter::byteConvolution(PixelBuffer& picture)
     const int R = kernelSize_ / 2;
     const double max = picture.ubound1() - R;
     Progress progress(host_, max, "Standard Palette");
-    PixelBuffer out = picture;
     const int X = picture.rowBytes, H = picture.height;
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        for (int x = R; x < X - R; ++x) {
-            std::int64_t sum = 0;
-            for (int k = -R; k <= R; ++k)
-                for (int l = -R; l <= R; ++l)
-                    sum += static_cast<std::int64_t>(Kernel(k, l)) * picture.at(x + k, y + l);
-            out.at(x, y) = static_cast<std::uint8_t>(std::clamp<std::int64_t>(sum, 0, 255));
-        }
-    }
+    const std::vector<Tap> taps = tapsOf(kernel_, kernelSize_, 1);
+    // Bytes as they come out: no weight, no bias.
+    const Finish finish(1, 0, 255);
+    const SumWidth width = widthFor(taps, 255);
+    NeighbourPass pass = copyPass(R, X);
+    pass.apply = [&taps, &finish, width, R, X](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+        if (X - R > R)
+            convolveSpan(taps, width, finish, rows, R, X - R, out + R);
+    };
+    runNeighbourPass(picture, pass, static_cast<long>(taps.size() + 2) * X, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
 
 void cFilter::RankFilter(PixelBuffer& picture, int fType)
@@ -311,35 +479,72 @@ void cFilter::RankFilter(PixelBuffer& picture, int fType)
         colourRank(picture, fType);
 }
 
+namespace {
+
+// The smallest (or largest) byte of windows of 2R+1 bytes `step` apart along
+// a row, for positions [from, to).
+void rankAlong(const std::uint8_t* o, std::uint8_t* d, int from, int to, int R, int step, bool isMax)
+{
+    if (to <= from)
+        return;
+    std::memcpy(d + from, o + from - R * step, static_cast<std::size_t>(to - from));
+    for (int k = -R + 1; k <= R; ++k) {
+        const std::uint8_t* s = o + k * step;
+        if (isMax)
+            for (int i = from; i < to; ++i)
+                d[i] = std::max(d[i], s[i]);
+        else
+            for (int i = from; i < to; ++i)
+                d[i] = std::min(d[i], s[i]);
+    }
+}
+
+// The same across K rows.
+void rankAcross(const std::uint8_t* const* rows, int K, std::uint8_t* out, int from, int to, bool isMax)
+{
+    if (to <= from)
+        return;
+    std::memcpy(out + from, rows[0] + from, static_cast<std::size_t>(to - from));
+    for (int j = 1; j < K; ++j) {
+        const std::uint8_t* r = rows[j];
+        if (isMax)
+            for (int i = from; i < to; ++i)
+                out[i] = std::max(out[i], r[i]);
+        else
+            for (int i = from; i < to; ++i)
+                out[i] = std::min(out[i], r[i]);
+    }
+}
+
+} // namespace
+
 void cFilter::colourRank(PixelBuffer& picture, int fType)
 {
     const int R = half_;
     const double max = picture.ubound1() - 3 * R;
     Progress progress(host_, max, "Rank Filter");
-    PixelBuffer out = picture;
     const int W = picture.width, H = picture.height;
     const bool isMax = fType == 3, isMin = fType == 2;
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        std::uint8_t* dst = out.row(y);
-        for (int x = R; x < W - R; ++x) {
-            int v[3];
-            for (int c = 0; c < 3; ++c)
-                v[c] = isMax ? 0 : 255;
-            if (isMax || isMin) {
-                for (int l = -R; l <= R; ++l) {
-                    const std::uint8_t* src = picture.row(y + l) + 3 * (x - R);
-                    for (int k = -R; k <= R; ++k, src += 3)
-                        for (int c = 0; c < 3; ++c)
-                            v[c] = isMax ? std::max<int>(v[c], src[c]) : std::min<int>(v[c], src[c]);
-                }
-            }
-            for (int c = 0; c < 3; ++c)
-                dst[3 * x + c] = static_cast<std::uint8_t>(v[c]);
-        }
+    const int from = 3 * R, to = 3 * (W - R);
+    NeighbourPass pass;
+    pass.radius = R;
+    if (isMax || isMin) {
+        // Minimum and maximum split into a pass along the rows and one across.
+        pass.derivedBytes = picture.rowBytes;
+        pass.derive = [=](const std::uint8_t* o, std::uint8_t* d) { rankAlong(o, d, from, to, R, 3, isMax); };
+        pass.apply = [=](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+            rankAcross(rows, 2 * R + 1, out, from, to, isMax);
+        };
+    } else {
+        // Other kinds leave every window at its starting value.
+        pass.derive = [](const std::uint8_t*, std::uint8_t*) {};
+        pass.apply = [=](int, const std::uint8_t* const*, std::uint8_t* out) {
+            if (to > from)
+                std::memset(out + from, 255, static_cast<std::size_t>(to - from));
+        };
     }
+    runNeighbourPass(picture, pass, static_cast<long>(W) * 3 * 4, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
 
 void cFilter::lumaRank(PixelBuffer& picture, int fType)
@@ -347,24 +552,31 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
     const int R = half_;
     const double max = picture.ubound1() / 3;
     Progress progress(host_, max, "Standard True Color");
-    const HlsPlanes planes = toHls(picture);
-    PixelBuffer out = picture;
+    const HlsLookup& hls = HlsLookup::get();
     const int W = picture.width, H = picture.height;
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        for (int x = R; x < W - R; ++x) {
-            int lum = fType == 3 ? 0 : 255;
-            for (int k = -R; k <= R; ++k)
-                for (int l = -R; l <= R; ++l) {
-                    const int v = planes.l[static_cast<std::size_t>(y + l) * W + (x + k)];
-                    lum = fType == 3 ? std::max(lum, v) : std::min(lum, v);
-                }
-            const std::size_t i = static_cast<std::size_t>(y) * W + x;
-            out.setValue(x, y, HlsToColor(planes.h[i], planes.s[i], static_cast<std::int16_t>(std::min(lum, 240))));
+    const bool isMax = fType == 3;
+    NeighbourPass pass;
+    pass.radius = R;
+    pass.derivedBytes = W;
+    pass.derive = [&hls, W, R, isMax](const std::uint8_t* o, std::uint8_t* d) {
+        // Luminances, then their rank along the row.
+        std::vector<std::uint8_t> lum(static_cast<std::size_t>(W));
+        for (int x = 0; x < W; ++x)
+            lum[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(hls.luminance(o[3 * x], o[3 * x + 1], o[3 * x + 2]));
+        rankAlong(lum.data(), d, R, W - R, R, 1, isMax);
+    };
+    pass.apply = [&hls, W, R, isMax](int, const std::uint8_t* const* rows, std::uint8_t* out) {
+        alignas(64) std::uint8_t lum[kBlock];
+        for (int at = R; at < W - R; at += kBlock) {
+            const int n = std::min(kBlock, W - R - at);
+            rankAcross(rows, 2 * R + 1, lum - at, at, at + n, isMax);
+            std::uint8_t* q = out + 3 * at;
+            for (int j = 0; j < n; ++j, q += 3)
+                hls.toBytes(hls.hue(q[0], q[1], q[2]), hls.saturation(q[0], q[1], q[2]), std::min<int>(lum[j], 240), q);
         }
-    }
+    };
+    runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
 
 void cFilter::byteRank(PixelBuffer& picture, int fType)
@@ -372,20 +584,16 @@ void cFilter::byteRank(PixelBuffer& picture, int fType)
     const int R = half_;
     const double max = picture.ubound1() - R;
     Progress progress(host_, max, "Rank Palette");
-    PixelBuffer out = picture;
     const int X = picture.rowBytes, H = picture.height;
-    for (int y = R; y < H - R; ++y) {
-        progress.part(y, H);
-        for (int x = R; x < X - R; ++x) {
-            int v = fType == 3 ? 0 : 255;
-            for (int k = -R; k <= R; ++k)
-                for (int l = -R; l <= R; ++l)
-                    v = fType == 3 ? std::max<int>(v, picture.at(x + k, y + l)) : std::min<int>(v, picture.at(x + k, y + l));
-            out.at(x, y) = static_cast<std::uint8_t>(v);
-        }
-    }
+    // Any kind but the maximum keeps the smallest byte here.
+    const bool isMax = fType == 3;
+    NeighbourPass pass;
+    pass.radius = R;
+    pass.derivedBytes = X;
+    pass.derive = [=](const std::uint8_t* o, std::uint8_t* d) { rankAlong(o, d, R, X - R, R, 1, isMax); };
+    pass.apply = [=](int, const std::uint8_t* const* rows, std::uint8_t* out) { rankAcross(rows, 2 * R + 1, out, R, X - R, isMax); };
+    runNeighbourPass(picture, pass, static_cast<long>(X) * 4, [&](int y) { progress.part(y, H); });
     progress.value(max);
-    picture.bytes.swap(out.bytes);
 }
 
 void cFilter::EdgeDetection(PixelBuffer& picture, int fltType, int direction, bool bGray)

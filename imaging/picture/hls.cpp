@@ -173,4 +173,82 @@ std::int32_t ShiftLuminance(std::int32_t c, std::int16_t amount)
     return HlsToColor(GetHue(c), GetSaturation(c), static_cast<std::int16_t>(l));
 }
 
+const HlsLookup& HlsLookup::get()
+{
+    static const HlsLookup tables;
+    return tables;
+}
+
+HlsLookup::HlsLookup()
+    : sat_(65536), hue_(3 * 65536), channels_(256)
+{
+    for (int sum = 0; sum <= 510; ++sum)
+        lum_[sum] = static_cast<std::uint8_t>(GetLuminance(sum - sum / 2 + 257 * 256 * (sum / 2)));   // largest + smallest = sum
+    for (int mx = 0; mx < 256; ++mx)
+        for (int mn = 0; mn <= mx; ++mn)
+            sat_[static_cast<std::size_t>(mx << 8 | mn)] = static_cast<std::uint8_t>(GetSaturation(mx + 257 * 256 * mn));
+    for (int x = 0; x < 256; ++x)
+        for (int y = 0; y < 256; ++y) {
+            const std::size_t i = static_cast<std::size_t>(x << 8 | y);
+            hue_[i] = static_cast<std::uint8_t>(GetHue(x + 256 * y));             // third byte smallest (0)
+            hue_[65536 + i] = static_cast<std::uint8_t>(GetHue(x + 65536 * y));   // second byte 0
+            hue_[131072 + i] = static_cast<std::uint8_t>(GetHue(256 * x + 65536 * y));
+        }
+    // The same steps as HlsToColor, taken once per hue.
+    for (int hue = 0; hue < 256; ++hue) {
+        const double h = hue / 239.0;
+        const double ts[3] = {h + 1.0 / 3, h, h - 1.0 / 3};
+        HueChannels& c = channels_[static_cast<std::size_t>(hue)];
+        for (int i = 0; i < 3; ++i) {
+            double t = ts[i];
+            if (t < 0)
+                t += 1;
+            if (t > 1)
+                t -= 1;
+            c.takesQ[i] = false;
+            if (6 * t < 1) {
+                c.m1[i] = 6;
+                c.m2[i] = t;
+            } else if (2 * t < 1) {
+                c.takesQ[i] = true;
+                c.m1[i] = c.m2[i] = 0;
+            } else if (3 * t < 2) {
+                c.m1[i] = 2.0 / 3 - t;
+                c.m2[i] = 6;
+            } else {
+                c.m1[i] = c.m2[i] = 0;   // p + 0 is p
+            }
+        }
+    }
+    for (int n = 0; n <= 240; ++n)
+        over240_[n] = n / 240.0;
+}
+
+void HlsLookup::toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const
+{
+    if (hue < 0 || hue > 255 || saturation < 0 || saturation > 240 || luminance < 0 || luminance > 240) {
+        const std::int32_t c = HlsToColor(static_cast<std::int16_t>(hue), static_cast<std::int16_t>(saturation),
+                                          static_cast<std::int16_t>(luminance));
+        out[0] = static_cast<std::uint8_t>(c);
+        out[1] = static_cast<std::uint8_t>(c >> 8);
+        out[2] = static_cast<std::uint8_t>(c >> 16);
+        return;
+    }
+    const double l = over240_[luminance];
+    auto byteOf = [](double ch) {
+        const int v = static_cast<int>(ch * 255);
+        return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    };
+    if (saturation == 0) {
+        out[0] = out[1] = out[2] = byteOf(l);
+        return;
+    }
+    const double s = over240_[saturation];
+    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+    const double p = 2 * l - q;
+    const HueChannels& c = channels_[static_cast<std::size_t>(hue)];
+    for (int i = 0; i < 3; ++i)
+        out[i] = byteOf(c.takesQ[i] ? q : p + (q - p) * c.m1[i] * c.m2[i]);
+}
+
 } // namespace picture

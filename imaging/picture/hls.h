@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace picture {
 
@@ -27,5 +28,49 @@ std::int16_t GetSaturation(std::int32_t c);
 std::int16_t GetLuminance(std::int32_t c);
 std::int32_t HlsToColor(std::int16_t hue, std::int16_t saturation, std::int16_t luminance);
 std::int32_t ShiftLuminance(std::int32_t c, std::int16_t amount);
+
+// GetHue, GetSaturation, GetLuminance and HlsToColor by tables, giving the
+// very same numbers, for loops over pixels. Bytes b0, b1, b2 are a pixel as a
+// PixelBuffer holds it (b0 the packed colour's low byte). Built once, on first
+// use (a few milliseconds).
+class HlsLookup {
+public:
+    static const HlsLookup& get();
+
+    int luminance(int b0, int b1, int b2) const { return lum_[static_cast<std::size_t>(max3(b0, b1, b2) + min3(b0, b1, b2))]; }
+    int saturation(int b0, int b1, int b2) const
+    {
+        return sat_[static_cast<std::size_t>(max3(b0, b1, b2) << 8 | min3(b0, b1, b2))];
+    }
+    int hue(int b0, int b1, int b2) const
+    {
+        // The hue depends on the differences from the smallest byte only.
+        const int m = min3(b0, b1, b2);
+        if (b2 == m)
+            return hue_[static_cast<std::size_t>((b0 - m) << 8 | (b1 - m))];
+        if (b1 == m)
+            return hue_[65536 + static_cast<std::size_t>((b0 - m) << 8 | (b2 - m))];
+        return hue_[131072 + static_cast<std::size_t>((b1 - m) << 8 | (b2 - m))];
+    }
+    // HlsToColor(hue, saturation, luminance) written as bytes out[0..2];
+    // hue 0..255, saturation and luminance 0..240.
+    void toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const;
+
+private:
+    HlsLookup();
+    static int max3(int a, int b, int c) { return a > b ? (a > c ? a : c) : (b > c ? b : c); }
+    static int min3(int a, int b, int c) { return a < b ? (a < c ? a : c) : (b < c ? b : c); }
+
+    std::uint8_t lum_[511];
+    std::vector<std::uint8_t> sat_;   // by largest << 8 | smallest
+    std::vector<std::uint8_t> hue_;   // three tables, by which byte is smallest
+    // Each channel of HlsToColor for a hue: q, or p + ((q - p) * m1) * m2.
+    struct HueChannels {
+        double m1[3], m2[3];
+        bool takesQ[3];
+    };
+    std::vector<HueChannels> channels_;   // by hue 0..255
+    double over240_[241];                 // n / 240.0
+};
 
 } // namespace picture

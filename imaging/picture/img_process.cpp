@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "imaging/picture/effect_host.h"
 #include "imaging/picture/hls.h"
 #include "imaging/picture/numeric.h"
+#include "imaging/picture/parallel.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -49,20 +51,52 @@ int NearestPaletteIndex(int red, int green, int blue)
     return result;
 }
 
+namespace {
+
+struct ToneTables {
+    std::vector<std::uint8_t> brightness, contrast, gamma;
+    ToneTables()
+        : brightness(256 * 101), contrast(256 * 101), gamma(256 * 101)
+    {
+        for (int v = 0; v < 256; ++v) {
+            for (int i = 0; i <= 100; ++i) {
+                const std::size_t at = static_cast<std::size_t>(v * 101 + i);
+                brightness[at] = static_cast<std::uint8_t>(clampByte(roundEven(v + 127.0 * i / 50 - 127)));
+                contrast[at] = static_cast<std::uint8_t>(clampByte(roundEven(v + (i - 50) * (v - 127.0) / (101 - i))));
+                gamma[at] = static_cast<std::uint8_t>(clampByte(roundEven(255 * std::pow(v / 255.0, std::pow(10.0, (50 - i) / 50.0)))));
+            }
+        }
+    }
+};
+
+const ToneTables& toneTables()
+{
+    static const ToneTables tables;
+    return tables;
+}
+
+// Rows of a picture in chunks over the worker threads, progress as a plain
+// row loop reports it.
+void eachRow(const PixelBuffer& p, long rowCost, const Progress& progress, int total,
+             const std::function<void(int first, int last)>& body)
+{
+    parallelRows(0, p.height, rowCost, [&](int first, int last, const RowTick& tick) {
+        for (int y = first; y < last; ++y) {
+            tick(y);
+            body(y, y + 1);
+        }
+    }, [&](int y) { progress.part(y, total); });
+}
+
+} // namespace
+
 cImgProcess::cImgProcess(EffectHost* host)
     : host_(host)
 {
-    brightness_.resize(256 * 101);
-    contrast_.resize(256 * 101);
-    gamma_.resize(256 * 101);
-    for (int v = 0; v < 256; ++v) {
-        for (int i = 0; i <= 100; ++i) {
-            const std::size_t at = static_cast<std::size_t>(v * 101 + i);
-            brightness_[at] = static_cast<std::uint8_t>(clampByte(roundEven(v + 127.0 * i / 50 - 127)));
-            contrast_[at] = static_cast<std::uint8_t>(clampByte(roundEven(v + (i - 50) * (v - 127.0) / (101 - i))));
-            gamma_[at] = static_cast<std::uint8_t>(clampByte(roundEven(255 * std::pow(v / 255.0, std::pow(10.0, (50 - i) / 50.0)))));
-        }
-    }
+    const ToneTables& tables = toneTables();
+    brightness_ = &tables.brightness;
+    contrast_ = &tables.contrast;
+    gamma_ = &tables.gamma;
     random_ = [] { return platform::rng().next(); };
 }
 
@@ -83,106 +117,120 @@ void cImgProcess::applyTable(PixelBuffer& p, const std::vector<std::uint8_t>& ta
         map[static_cast<std::size_t>(v)] = table[static_cast<std::size_t>(v * 101 + amount)];
     const int first = clrIdx == 0 ? 0 : 3 - clrIdx;
     const int step = clrIdx == 0 ? 1 : 3;
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
+    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
         std::uint8_t* q = p.row(y);
         for (int i = first; i < 3 * p.width; i += step)
             q[i] = map[q[i]];
-    }
+    });
 }
 
-void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, brightness_, a, c, "Brightness"); }
-void cImgProcess::ChangeContrast(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, contrast_, a, c, "Contrast"); }
-void cImgProcess::ChangeGamma(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, gamma_, a, c, "Gamma"); }
+void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *brightness_, a, c, "Brightness"); }
+void cImgProcess::ChangeContrast(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *contrast_, a, c, "Contrast"); }
+void cImgProcess::ChangeGamma(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *gamma_, a, c, "Gamma"); }
 
 void cImgProcess::GrayScale(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1() / 3, "Gray Scale");
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
+    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
         std::uint8_t* q = p.row(y);
         for (int x = 0; x < p.width; ++x, q += 3) {
             // Integer form of (222 b + 707 g + 71 r) / 1000 rounded half to even.
             const int n = 222 * q[0] + 707 * q[1] + 71 * q[2];
             int g = n / 1000;
-            const int rest = n % 1000;
-            if (rest > 500 || (rest == 500 && (g & 1)))
-                ++g;
+            const int rest = n - 1000 * g;
+            g += rest > 500 || (rest == 500 && (g & 1));
             q[0] = q[1] = q[2] = static_cast<std::uint8_t>(g);
         }
-    }
+    });
 }
 
 void cImgProcess::BlackWhite(PixelBuffer& p)
 {
-    PixelBuffer result = p;
     GrayScale(p);
     Progress progress(host_, p.ubound1(), "Black and White");
     const int W = p.width, H = p.height;
-    auto push = [&](int x, int y, int e, int weight) {
-        std::uint8_t* q = p.row(y) + 3 * x;
-        const int v = clampByte(q[0] + (weight * e) / 16);
-        q[0] = q[1] = q[2] = static_cast<std::uint8_t>(v);
-    };
     // Columns outer, rows inner: the order decides where the error lands.
+    // Each pixel is finished where it lies: the errors only ever reach pixels
+    // not yet finished, but for the one down and to the left, which is
+    // finished already and whose share is lost; only the first byte of a
+    // pixel waiting its turn is read.
+    auto push = [](std::uint8_t* q, int e, int weight) { q[0] = static_cast<std::uint8_t>(clampByte(q[0] + (weight * e) / 16)); };
     for (int x = 0; x < W; ++x) {
         for (int y = 0; y < H; ++y) {
-            const int g = p.row(y)[3 * x];
+            std::uint8_t* q = p.row(y) + 3 * x;
+            const int g = q[0];
             int e;
-            std::uint8_t* out = result.row(y) + 3 * x;
             if (g <= 128) {
-                out[0] = out[1] = out[2] = 0;
+                q[0] = q[1] = q[2] = 0;
                 e = g <= 16 ? 0 : g;
             } else {
-                out[0] = out[1] = out[2] = 255;
+                q[0] = q[1] = q[2] = 255;
                 e = 127 - g;
             }
             if (x + 1 < W)
-                push(x + 1, y, e, 7);
+                push(q + 3, e, 7);
             if (y < H - 1) {
-                static constexpr int kWeights[3] = {3, 5, 1};
-                for (int d = -1; d <= 1; ++d) {
-                    const int c = x + d;
-                    if (c >= 1 && c < W)   // groups that start after the row's first byte
-                        push(c, y + 1, e, kWeights[d + 1]);
-                }
+                std::uint8_t* below = p.row(y + 1) + 3 * x;
+                if (x >= 1)   // groups that start after the row's first byte
+                    push(below, e, 5);
+                if (x + 1 < W)
+                    push(below + 3, e, 1);
             }
         }
         progress.value(3 * x);
     }
-    p.bytes.swap(result.bytes);
 }
 
 void cImgProcess::Negative(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1(), "Negative");
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
+    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
         std::uint8_t* q = p.row(y);
         for (int i = 0; i < 3 * p.width; ++i)
             q[i] = static_cast<std::uint8_t>(255 - q[i]);
-    }
+    });
 }
 
 void cImgProcess::Colourise(PixelBuffer& p, float, float)
 {
     const float h = static_cast<float>(parameter()) / 20.0f;
     Progress progress(host_, p.ubound1(), "Colourise");
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
+    // The new colour depends on the largest and smallest byte only, and on
+    // whether the hue came out 0 (grey, or red largest with green = blue),
+    // which sets the saturation to one half.
+    auto colourOf = [h](int mx, int mn, bool hueZero) {
+        float H, S, L;
+        RGBToHLS(mx, mn, mn, H, S, L);   // the same S and L as any colour with these extremes
+        if (hueZero)
+            S = 0.5f;
+        std::int32_t r, g, b;
+        HLSToRGB(h, S, L, r, g, b);
+        return static_cast<std::uint32_t>(clampByte(b) | clampByte(g) << 8 | clampByte(r) << 16);
+    };
+    auto hueZero = [](int r, int g, int b, int mx, int mn) { return mx == mn || (r == mx && g == b); };
+    const bool tabled = static_cast<std::int64_t>(p.width) * p.height > 131072;
+    std::vector<std::uint32_t> table;
+    if (tabled) {
+        table.resize(2 * 65536);
+        parallelRows(0, 256, 256 * 64, [&](int first, int last, const RowTick&) {
+            for (int mx = first; mx < last; ++mx)
+                for (int mn = 0; mn <= mx; ++mn)
+                    for (int zero = 0; zero < 2; ++zero)
+                        table[static_cast<std::size_t>(zero << 16 | mx << 8 | mn)] = colourOf(mx, mn, zero != 0);
+        });
+    }
+    eachRow(p, 3L * p.width * (tabled ? 4 : 40), progress, p.height, [&](int y, int) {
         std::uint8_t* q = p.row(y);
         for (int x = 0; x < p.width; ++x, q += 3) {
-            float H, S, L;
-            RGBToHLS(q[2], q[1], q[0], H, S, L);
-            if (H == 0)
-                S = 0.5f;
-            std::int32_t r, g, b;
-            HLSToRGB(h, S, L, r, g, b);
-            q[2] = static_cast<std::uint8_t>(clampByte(r));
-            q[1] = static_cast<std::uint8_t>(clampByte(g));
-            q[0] = static_cast<std::uint8_t>(clampByte(b));
+            const int r = q[2], g = q[1], b = q[0];
+            const int mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
+            const bool zero = hueZero(r, g, b, mx, mn);
+            const std::uint32_t c = tabled ? table[static_cast<std::size_t>(zero << 16 | mx << 8 | mn)] : colourOf(mx, mn, zero);
+            q[0] = static_cast<std::uint8_t>(c);
+            q[1] = static_cast<std::uint8_t>(c >> 8);
+            q[2] = static_cast<std::uint8_t>(c >> 16);
         }
-    }
+    });
 }
 
 void cImgProcess::Fade(PixelBuffer& p, std::int32_t)
@@ -192,12 +240,11 @@ void cImgProcess::Fade(PixelBuffer& p, std::int32_t)
     std::array<std::uint8_t, 256> map{};
     for (int b = 0; b < 256; ++b)
         map[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(std::min(255, ((255 - a) * b) / 255));
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
+    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
         std::uint8_t* q = p.row(y);
         for (int i = 0; i < 3 * p.width; ++i)
             q[i] = map[q[i]];
-    }
+    });
 }
 
 void cImgProcess::AddNoise(PixelBuffer& p, std::int32_t lPercent)
@@ -205,30 +252,82 @@ void cImgProcess::AddNoise(PixelBuffer& p, std::int32_t lPercent)
     const int A = (128 * lPercent) / 100;
     const int H = A / 2;
     Progress progress(host_, p.ubound1(), "Add Noise");
-    for (int y = 0; y < p.height; ++y) {
-        progress.part(y, p.height);
-        std::uint8_t* q = p.row(y);
-        for (int x = 0; x < p.width; ++x, q += 3) {
-            const double u = random_();
-            if (lPercent >= 100 * u)
-                continue;
-            for (int c = 0; c < 3; ++c)
-                q[c] = static_cast<std::uint8_t>(clampByte(roundEven(q[c] - H + random_() * A)));
+    // Each pixel draws a varying count of numbers, so the rows follow one
+    // another. The program's generator is stepped here directly.
+    auto noise = [&](auto&& draw) {
+        for (int y = 0; y < p.height; ++y) {
+            progress.part(y, p.height);
+            std::uint8_t* q = p.row(y);
+            for (int x = 0; x < p.width; ++x, q += 3) {
+                const double u = draw();
+                if (lPercent >= 100 * u)
+                    continue;
+                for (int c = 0; c < 3; ++c)
+                    q[c] = static_cast<std::uint8_t>(clampByte(roundEven(q[c] - H + draw() * A)));
+            }
         }
+    };
+    if (programRandom_) {
+        std::uint32_t state = platform::rng().state();
+        noise([&state] {
+            state = static_cast<std::uint32_t>((static_cast<std::uint64_t>(state) * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFF);
+            return state / 16777216.0;
+        });
+        platform::rng().setState(state);
+    } else {
+        noise(random_);
     }
 }
 
+namespace {
+
+// The colour cube of BuildCubePalette, followed by black entries: the nearest
+// entry then comes byte by byte.
+bool paletteIsCube()
+{
+    static constexpr std::uint8_t kLevels[5] = {0, 64, 128, 192, 255};
+    for (int i = 0; i < 256; ++i) {
+        const PaletteEntry& e = ReducedPalette[static_cast<std::size_t>(i)];
+        const PaletteEntry want = i < 125 ? PaletteEntry{kLevels[i % 5], kLevels[i / 5 % 5], kLevels[i / 25]} : PaletteEntry{};
+        if (e.red != want.red || e.green != want.green || e.blue != want.blue)
+            return false;
+    }
+    return true;
+}
+
+// For each byte, the first cube level nearest to it: with distances summed
+// over the bytes, the first entry at the smallest distance takes the first
+// nearest level of each byte (the entry number grows with each level), and
+// the black entries after the cube repeat the first one.
+std::array<std::uint8_t, 256> cubeLevels()
+{
+    static constexpr int kLevels[5] = {0, 64, 128, 192, 255};
+    std::array<std::uint8_t, 256> level{};
+    for (int v = 0; v < 256; ++v) {
+        int best = 0;
+        for (int i = 1; i < 5; ++i)
+            if (std::abs(kLevels[i] - v) < std::abs(kLevels[best] - v))
+                best = i;
+        level[static_cast<std::size_t>(v)] = static_cast<std::uint8_t>(best);
+    }
+    return level;
+}
+
+} // namespace
+
 void cImgProcess::ReduceColors(PixelBuffer& p, bool DiffuseError)
 {
-    PixelBuffer result = p;
-    std::fill(result.bytes.begin(), result.bytes.end(), 0);
     Progress progress(host_, p.ubound1(), "Reduce Color");
     const int W = p.width, H = p.height;
-    // Large pictures remember each colour's nearest entry.
+    const bool cube = paletteIsCube();
+    static const std::array<std::uint8_t, 256> level = cubeLevels();
+    // Large pictures with another palette remember each colour's nearest entry.
     std::vector<std::uint16_t> memo;
-    if (static_cast<std::int64_t>(W) * H > 262144)
+    if (!cube && static_cast<std::int64_t>(W) * H > 262144)
         memo.assign(std::size_t{1} << 24, 0);
     auto nearest = [&](int r, int g, int b) {
+        if (cube)
+            return 1 + 25 * level[static_cast<std::size_t>(b)] + 5 * level[static_cast<std::size_t>(g)] + level[static_cast<std::size_t>(r)];
         if (memo.empty())
             return NearestPaletteIndex(r, g, b);
         std::uint16_t& m = memo[static_cast<std::size_t>(r | (g << 8) | (b << 16))];
@@ -236,36 +335,37 @@ void cImgProcess::ReduceColors(PixelBuffer& p, bool DiffuseError)
             m = static_cast<std::uint16_t>(NearestPaletteIndex(r, g, b));
         return static_cast<int>(m);
     };
-    auto add = [&](int x, int y, const int d[3], int w) {
-        std::uint8_t* q = p.row(y) + 3 * x;
+    auto add = [](std::uint8_t* q, const int d[3], int w) {
         for (int c = 0; c < 3; ++c)
             q[c] = static_cast<std::uint8_t>(clampByte(q[c] + (w * d[c]) / 16));
     };
+    // Each pixel is finished where it lies: the errors reach only pixels not
+    // yet finished, but for the one down and to the left, finished already,
+    // whose share is lost.
     for (int x = 0; x < W; ++x) {
         for (int y = 0; y < H; ++y) {
             std::uint8_t* q = p.row(y) + 3 * x;
             const int k = nearest(q[2], q[1], q[0]);
             const PaletteEntry& e = ReducedPalette[static_cast<std::size_t>(k - 1)];
-            std::uint8_t* out = result.row(y) + 3 * x;
-            out[0] = e.blue;
-            out[1] = e.green;
-            out[2] = e.red;
+            const int d[3] = {q[0] - e.blue, q[1] - e.green, q[2] - e.red};   // blue, green, red
+            q[0] = e.blue;
+            q[1] = e.green;
+            q[2] = e.red;
             if (!DiffuseError)
                 continue;
-            const int d[3] = {q[0] - e.blue, q[1] - e.green, q[2] - e.red};   // blue, green, red
             if (std::abs(d[0]) + std::abs(d[1]) + std::abs(d[2]) <= 3 || x + 1 >= W || y + 1 >= H)
                 continue;
-            add(x + 1, y, d, 7);
-            static constexpr int kWeights[3] = {2, 4, 1};
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int c = x + dx;
-                if (c >= 1 && c < W)
-                    add(c, y + 1, d, kWeights[dx + 1]);
-            }
+            add(q + 3, d, 7);
+            std::uint8_t* below = p.row(y + 1) + 3 * x;
+            if (x >= 1)
+                add(below, d, 4);
+            add(below + 3, d, 1);
         }
         progress.value(3 * x);
     }
-    p.bytes.swap(result.bytes);
+    // Row padding comes out cleared.
+    for (int y = 0; y < H; ++y)
+        std::fill(p.row(y) + 3 * W, p.row(y) + p.rowBytes, std::uint8_t{0});
 }
 
 void cImgProcess::BathRoom(PixelBuffer& p)
@@ -278,43 +378,72 @@ void cImgProcess::BathRoom(PixelBuffer& p)
         return;
     const int ub1 = p.ubound1();
     Progress progress(host_, ub1, "Bathroom");
-    PixelBuffer result = p;
-    for (int y = 0; y < p.height; ++y) {
-        const std::uint8_t* src = p.row(y);
-        std::uint8_t* dst = result.row(y);
-        for (int c = 48; c <= ub1 - 48; c += s) {
-            const int from = c - 48 + (c % 96);
-            const int n = std::min({s, p.rowBytes - c, p.rowBytes - from});
-            std::copy(src + from, src + from + n, dst + c);
+    const int rowBytes = p.rowBytes;
+    // Each row takes blocks from its own copy as it was.
+    parallelRows(0, p.height, rowBytes, [&](int first, int last, const RowTick& tick) {
+        std::vector<std::uint8_t> src(static_cast<std::size_t>(rowBytes));
+        for (int y = first; y < last; ++y) {
+            tick(y);
+            std::uint8_t* dst = p.row(y);
+            std::memcpy(src.data(), dst, src.size());
+            for (int c = 48; c <= ub1 - 48; c += s) {
+                const int from = c - 48 + (c % 96);
+                const int n = std::min({s, rowBytes - c, rowBytes - from});
+                std::memcpy(dst + c, src.data() + from, static_cast<std::size_t>(std::max(0, n)));
+            }
         }
-        progress.part(y, p.height);
-    }
-    p.bytes.swap(result.bytes);
+    }, [&](int y) { progress.part(y, p.height); });
 }
 
 void cImgProcess::Melt(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1(), "Melt");
-    for (int y = 0; y + 1 < p.height; y += 2) {
-        progress.part(y, p.height);
-        std::uint8_t* lower = p.row(y);
-        std::uint8_t* upper = p.row(y + 1);
-        for (int x = 0; x < p.width; ++x)
-            if (p.value(x, y) < p.value(x, y + 1))
-                std::swap_ranges(lower + 3 * x, lower + 3 * x + 3, upper + 3 * x);
-    }
+    parallelRows(0, p.height / 2, 6L * p.width, [&](int first, int last, const RowTick& tick) {
+        for (int i = first; i < last; ++i) {
+            tick(i);
+            const int y = 2 * i;
+            std::uint8_t* lower = p.row(y);
+            std::uint8_t* upper = p.row(y + 1);
+            for (int x = 0; x < p.width; ++x)
+                if (p.value(x, y) < p.value(x, y + 1))
+                    std::swap_ranges(lower + 3 * x, lower + 3 * x + 3, upper + 3 * x);
+        }
+    }, [&](int i) { progress.part(2 * i, p.height); });
 }
 
 void cImgProcess::Relief(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1() - 6, "Relief");
-    for (int y = 0; y + 2 < p.height; ++y) {
-        progress.part(y, p.height);
-        for (int x = 0; x + 2 < p.width; ++x) {
-            const std::int32_t v = p.value(x, y) - p.value(x + 2, y + 2) + 8421504;
-            p.setValue(x, y, std::clamp(v, 0, 16777215));
-        }
+    const int rows = p.height - 2;
+    if (rows <= 0)
+        return;
+    // Row y takes row y + 2 as it was; a chunk keeps the two rows past its
+    // end before any chunk starts.
+    const RowSplit split = splitRows(0, rows, 3L * p.width);
+    std::vector<std::vector<std::uint8_t>> after(static_cast<std::size_t>(split.chunks()));
+    for (int i = 0; i + 1 < split.chunks(); ++i) {
+        const int end = split.chunkEnd(i);
+        after[static_cast<std::size_t>(i)].assign(p.row(end), p.row(end) + 2 * static_cast<std::size_t>(p.rowBytes));
     }
+    runRows(split, [&](int first, int last, const RowTick& tick) {
+        const int chunk = (first - split.begin) / split.chunkRows;
+        for (int y = first; y < last; ++y) {
+            tick(y);
+            const std::uint8_t* down = y + 2 < last || last == rows
+                ? p.row(y + 2)
+                : after[static_cast<std::size_t>(chunk)].data() + static_cast<std::size_t>(y + 2 - last) * p.rowBytes;
+            std::uint8_t* row = p.row(y);
+            for (int x = 0; x + 2 < p.width; ++x) {
+                const std::uint8_t* a = row + 3 * x;
+                const std::uint8_t* b = down + 3 * (x + 2);
+                const std::int32_t v = (a[0] | a[1] << 8 | a[2] << 16) - (b[0] | b[1] << 8 | b[2] << 16) + 8421504;
+                const std::int32_t c = std::clamp(v, 0, 16777215);
+                row[3 * x] = static_cast<std::uint8_t>(c);
+                row[3 * x + 1] = static_cast<std::uint8_t>(c >> 8);
+                row[3 * x + 2] = static_cast<std::uint8_t>(c >> 16);
+            }
+        }
+    }, [&](int y) { progress.part(y, p.height); });
 }
 
 void cImgProcess::Pixelize(PixelBuffer& p, std::int32_t nSize)
@@ -326,25 +455,35 @@ void cImgProcess::Pixelize(PixelBuffer& p, std::int32_t nSize)
         n = 3;
     const int W = p.width, H = p.height;
     Progress progress(host_, std::max(0, W - n), "Pixalize");
-    for (int bx = 0; bx + n <= W; bx += n) {
-        for (int by = 0; by + n <= H; by += n) {
-            int sum[3] = {0, 0, 0};
-            for (int y = by; y < by + n; ++y) {
-                const std::uint8_t* q = p.row(y) + 3 * (bx + n - 1);
+    const int columns = W >= n ? (W - n) / n + 1 : 0;
+    parallelRows(0, columns, 3L * H * n, [&](int first, int last, const RowTick& tick) {
+        for (int i = first; i < last; ++i) {
+            tick(i);
+            const int bx = i * n;
+            for (int by = 0; by + n <= H; by += n) {
+                int sum[3] = {0, 0, 0};
+                for (int y = by; y < by + n; ++y) {
+                    const std::uint8_t* q = p.row(y) + 3 * (bx + n - 1);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += q[c];
+                }
+                std::uint8_t colour[3];
                 for (int c = 0; c < 3; ++c)
-                    sum[c] += q[c];
-            }
-            std::uint8_t colour[3];
-            for (int c = 0; c < 3; ++c)
-                colour[c] = static_cast<std::uint8_t>(clampByte(roundEven(static_cast<double>(sum[c]) / n)));
-            for (int y = by; y < by + n; ++y) {
-                std::uint8_t* q = p.row(y) + 3 * bx;
-                for (int x = 0; x < n; ++x, q += 3)
-                    std::copy(colour, colour + 3, q);
+                    colour[c] = static_cast<std::uint8_t>(clampByte(roundEven(static_cast<double>(sum[c]) / n)));
+                for (int y = by; y < by + n; ++y) {
+                    std::uint8_t* q = p.row(y) + 3 * bx;
+                    for (int x = 0; x < n; ++x, q += 3)
+                        std::copy(colour, colour + 3, q);
+                }
             }
         }
-        progress.value(bx);
-    }
+    }, [&](int i) {
+        // The bar moves after each column of blocks.
+        if (i > 0)
+            progress.value((i - 1) * n);
+    });
+    if (columns > 0)
+        progress.value((columns - 1) * n);
 }
 
 void cImgProcess::radialWarp(PixelBuffer& p, int kind, double rMax, double koeff, std::int32_t colour, const char* caption)
@@ -353,40 +492,48 @@ void cImgProcess::radialWarp(PixelBuffer& p, int kind, double rMax, double koeff
     if (p.empty() || W3 < 0 || H1 < 0)
         return;
     Progress progress(host_, p.ubound1(), caption);
-    PixelBuffer result = p;
-    std::fill(result.bytes.begin(), result.bytes.end(), 0);
+    PixelBuffer result;
+    result.width = p.width;
+    result.height = p.height;
+    result.rowBytes = p.rowBytes;
+    result.bytes = takeSpare(p.bytes.size());
     const double cx = W3 / 2.0, cy = H1 / 2.0;
     const std::uint8_t back[3] = {static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
                                   static_cast<std::uint8_t>(colour >> 16)};
-    for (int j = 0; j <= H1; ++j) {
-        progress.part(j, H1 + 1);
-        std::uint8_t* out = result.row(j);
-        const int dy = roundEven(cy - j);
-        for (int i = 0; i <= W3; ++i) {
-            const int dx = roundEven(cx - i);
-            const float r = std::sqrt(static_cast<float>(dx * dx + dy * dy));
-            std::uint8_t* q = out + 3 * i;
-            if (!(r < rMax)) {
-                std::copy(back, back + 3, q);
-                continue;
+    parallelRows(0, H1 + 1, 60L * p.width, [&](int first, int last, const RowTick& tick) {
+        for (int j = first; j < last; ++j) {
+            tick(j);
+            std::uint8_t* out = result.row(j);
+            const int dy = roundEven(cy - j);
+            for (int i = 0; i <= W3; ++i) {
+                const int dx = roundEven(cx - i);
+                const float r = std::sqrt(static_cast<float>(dx * dx + dy * dy));
+                std::uint8_t* q = out + 3 * i;
+                if (!(r < rMax)) {
+                    std::copy(back, back + 3, q);
+                    continue;
+                }
+                double theta = PointAngle(dy, dx);
+                double m = r;
+                if (kind == 0)
+                    m = std::sqrt(rMax * r);
+                else if (kind == 1)
+                    m = static_cast<double>(r) * r / rMax;
+                else
+                    theta += r / koeff;
+                const double sxf = cx + m * std::cos(theta);
+                const double syf = cy - m * std::sin(theta);
+                const int sx = std::isfinite(sxf) ? std::clamp(roundEven(std::clamp(sxf, -1e9, 1e9)), 0, W3) : 0;
+                const int sy = std::isfinite(syf) ? std::clamp(roundEven(std::clamp(syf, -1e9, 1e9)), 0, H1) : 0;
+                const std::uint8_t* s = p.row(sy) + 3 * sx;
+                std::copy(s, s + 3, q);
             }
-            double theta = PointAngle(dy, dx);
-            double m = r;
-            if (kind == 0)
-                m = std::sqrt(rMax * r);
-            else if (kind == 1)
-                m = static_cast<double>(r) * r / rMax;
-            else
-                theta += r / koeff;
-            const double sxf = cx + m * std::cos(theta);
-            const double syf = cy - m * std::sin(theta);
-            const int sx = std::isfinite(sxf) ? std::clamp(roundEven(std::clamp(sxf, -1e9, 1e9)), 0, W3) : 0;
-            const int sy = std::isfinite(syf) ? std::clamp(roundEven(std::clamp(syf, -1e9, 1e9)), 0, H1) : 0;
-            const std::uint8_t* s = p.row(sy) + 3 * sx;
-            std::copy(s, s + 3, q);
+            // Row padding comes out cleared.
+            std::fill(out + 3 * p.width, out + p.rowBytes, std::uint8_t{0});
         }
-    }
+    }, [&](int j) { progress.part(j, H1 + 1); });
     p.bytes.swap(result.bytes);
+    keepSpare(std::move(result.bytes));
 }
 
 void cImgProcess::Caricature(PixelBuffer& p, std::int32_t rMax, std::int32_t& TranspColor)
@@ -420,42 +567,78 @@ void cImgProcess::Swirle(PixelBuffer& p, float Koeff, float rMax, std::int32_t T
 
 void cImgProcess::Flip(PixelBuffer& p, std::int32_t Direction)
 {
-    PixelBuffer result = p;
+    const int W = p.width, H = p.height;
     if (Direction != 0) {
-        for (int y = 0; y < p.height; ++y) {
-            const std::uint8_t* src = p.row(y);
-            std::uint8_t* dst = result.row(y);
-            for (int x = 0; x < p.width; ++x)
-                std::copy(src + 3 * x, src + 3 * x + 3, dst + 3 * (p.width - 1 - x));
-        }
+        // Pixels trade places along each row; the padding stays.
+        parallelRows(0, H, 3L * W, [&](int first, int last, const RowTick&) {
+            for (int y = first; y < last; ++y) {
+                std::uint8_t* row = p.row(y);
+                std::uint8_t* a = row;
+                std::uint8_t* b = row + 3 * (W - 1);
+                for (; a < b; a += 3, b -= 3) {
+                    const std::uint8_t t0 = a[0], t1 = a[1], t2 = a[2];
+                    a[0] = b[0];
+                    a[1] = b[1];
+                    a[2] = b[2];
+                    b[0] = t0;
+                    b[1] = t1;
+                    b[2] = t2;
+                }
+            }
+        });
     } else {
-        for (int y = 0; y < p.height; ++y)
-            std::copy(p.row(y), p.row(y) + p.rowBytes, result.row(p.height - 1 - y));
+        // Whole rows, padding included, trade places.
+        const std::size_t n = static_cast<std::size_t>(p.rowBytes);
+        parallelRows(0, H / 2, 2L * p.rowBytes, [&](int first, int last, const RowTick&) {
+            for (int y = first; y < last; ++y)
+                std::swap_ranges(p.row(y), p.row(y) + n, p.row(H - 1 - y));
+        });
     }
-    p.bytes.swap(result.bytes);
 }
 
 void cImgProcess::Rotate(PixelBuffer& p, std::int32_t Direction)
 {
     const int C = p.width, N = p.height;
-    PixelBuffer result = PixelBuffer::padded(N, C);
-    for (int i = 0; i < C; ++i) {
-        std::uint8_t* out = result.row(i);
-        for (int j = 0; j < N; ++j) {
-            const std::uint8_t* s;
-            std::uint8_t* d;
-            if (Direction != 0) {
-                s = p.row(j) + 3 * (C - 1 - i);
-                d = out + 3 * j;
-            } else {
-                // new (column N - 1 - j', row i') = old (column i', row j')
-                s = p.row(j) + 3 * i;
-                d = out + 3 * (N - 1 - j);
+    PixelBuffer result;
+    result.width = N;
+    result.height = C;
+    result.rowBytes = ScanLineBytes(N);
+    result.bytes = takeSpare(static_cast<std::size_t>(result.rowBytes) * C);
+    // Tiles of source rows, so the columns read stay in the cache while each
+    // new row is written.
+    constexpr int kTile = 64;
+    parallelRows(0, C, 3L * N, [&](int first, int last, const RowTick&) {
+        for (int j0 = 0; j0 < N; j0 += kTile) {
+            const int j1 = std::min(N, j0 + kTile);
+            for (int i = first; i < last; ++i) {
+                std::uint8_t* out = result.row(i);
+                if (Direction != 0) {
+                    // new (column j, row i) = old (column C - 1 - i, row j)
+                    const int from = 3 * (C - 1 - i);
+                    for (int j = j0; j < j1; ++j) {
+                        const std::uint8_t* s = p.row(j) + from;
+                        std::uint8_t* d = out + 3 * j;
+                        d[0] = s[0];
+                        d[1] = s[1];
+                        d[2] = s[2];
+                    }
+                } else {
+                    // new (column N - 1 - j, row i) = old (column i, row j)
+                    for (int j = j0; j < j1; ++j) {
+                        const std::uint8_t* s = p.row(j) + 3 * i;
+                        std::uint8_t* d = out + 3 * (N - 1 - j);
+                        d[0] = s[0];
+                        d[1] = s[1];
+                        d[2] = s[2];
+                    }
+                }
             }
-            std::copy(s, s + 3, d);
         }
-    }
-    p = std::move(result);
+        for (int i = first; i < last; ++i)
+            std::fill(result.row(i) + 3 * N, result.row(i) + result.rowBytes, std::uint8_t{0});
+    });
+    std::swap(p, result);
+    keepSpare(std::move(result.bytes));
 }
 
 void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
@@ -465,35 +648,54 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
     const int sw = from.width, sh = from.height;
     const double xr = static_cast<double>(sw) / W;
     const double yr = static_cast<double>(sh) / H;
-    PixelBuffer result = PixelBuffer::padded(W, H);
+    PixelBuffer result;
+    result.width = W;
+    result.height = H;
+    result.rowBytes = ScanLineBytes(W);
+    result.bytes = takeSpare(static_cast<std::size_t>(result.rowBytes) * H);
     std::vector<int> x0s(static_cast<std::size_t>(W)), x1s(static_cast<std::size_t>(W));
     std::vector<double> fxs(static_cast<std::size_t>(W));
+    std::vector<char> used(static_cast<std::size_t>(sw), 0);
     for (int j = 0; j < W; ++j) {
         const double sx = j * xr;
         const int x0 = std::min(static_cast<int>(std::floor(sx)), sw - 1);
         x0s[static_cast<std::size_t>(j)] = x0;
         x1s[static_cast<std::size_t>(j)] = std::min(x0 + 1, sw - 1);
         fxs[static_cast<std::size_t>(j)] = sx - x0;
+        used[static_cast<std::size_t>(x0)] = used[static_cast<std::size_t>(std::min(x0 + 1, sw - 1))] = 1;
     }
-    for (int i = 0; i < H; ++i) {
-        const double sy = i * yr;
-        const int y0 = std::min(static_cast<int>(std::floor(sy)), sh - 1);
-        const int y1 = std::min(y0 + 1, sh - 1);
-        const double fy = sy - y0;
-        const std::uint8_t* r0 = from.row(y0);
-        const std::uint8_t* r1 = from.row(y1);
-        std::uint8_t* out = result.row(i);
-        for (int j = 0; j < W; ++j) {
-            const int a = 3 * x0s[static_cast<std::size_t>(j)], b = 3 * x1s[static_cast<std::size_t>(j)];
-            const double fx = fxs[static_cast<std::size_t>(j)];
-            for (int c = 0; c < 3; ++c) {
-                const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
-                const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
-                out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx) * left + fx * right)));
+    // The source columns some output pixel reads, each blended down once a row.
+    std::vector<int> columns;
+    for (int x = 0; x < sw; ++x)
+        if (used[static_cast<std::size_t>(x)])
+            columns.push_back(x);
+    parallelRows(0, H, 6L * W + 3L * static_cast<long>(columns.size()), [&](int first, int last, const RowTick&) {
+        std::vector<int> down(3 * static_cast<std::size_t>(sw));
+        for (int i = first; i < last; ++i) {
+            const double sy = i * yr;
+            const int y0 = std::min(static_cast<int>(std::floor(sy)), sh - 1);
+            const int y1 = std::min(y0 + 1, sh - 1);
+            const double fy = sy - y0;
+            const std::uint8_t* r0 = from.row(y0);
+            const std::uint8_t* r1 = from.row(y1);
+            for (int x : columns)
+                for (int c = 0; c < 3; ++c)
+                    down[static_cast<std::size_t>(3 * x + c)] = roundEven((1 - fy) * r0[3 * x + c] + fy * r1[3 * x + c]);
+            std::uint8_t* out = result.row(i);
+            for (int j = 0; j < W; ++j) {
+                const int a = 3 * x0s[static_cast<std::size_t>(j)], b = 3 * x1s[static_cast<std::size_t>(j)];
+                const double fx = fxs[static_cast<std::size_t>(j)];
+                for (int c = 0; c < 3; ++c) {
+                    const int left = down[static_cast<std::size_t>(a + c)];
+                    const int right = down[static_cast<std::size_t>(b + c)];
+                    out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx) * left + fx * right)));
+                }
             }
+            std::fill(out + 3 * W, out + result.rowBytes, std::uint8_t{0});
         }
-    }
-    from = std::move(result);
+    });
+    std::swap(from, result);
+    keepSpare(std::move(result.bytes));
 }
 
 } // namespace picture

@@ -37,7 +37,11 @@ public:
 
     // A uniform generator on [0, 1) for AddNoise; the program's generator
     // unless replaced.
-    void setRandom(std::function<double()> random) { random_ = std::move(random); }
+    void setRandom(std::function<double()> random)
+    {
+        random_ = std::move(random);
+        programRandom_ = false;
+    }
 
     void BlackWhite(PixelBuffer& picture);
     void GrayScale(PixelBuffer& picture);
@@ -64,9 +68,9 @@ public:
     // Direction 0 a quarter turn counter-clockwise, any other clockwise.
     void Rotate(PixelBuffer& picture, std::int32_t Direction);
 
-    std::uint8_t BrightnessTable(int v, int i) const { return brightness_[static_cast<std::size_t>(v * 101 + i)]; }
-    std::uint8_t ContrastTable(int v, int i) const { return contrast_[static_cast<std::size_t>(v * 101 + i)]; }
-    std::uint8_t GammaTable(int v, int i) const { return gamma_[static_cast<std::size_t>(v * 101 + i)]; }
+    std::uint8_t BrightnessTable(int v, int i) const { return (*brightness_)[static_cast<std::size_t>(v * 101 + i)]; }
+    std::uint8_t ContrastTable(int v, int i) const { return (*contrast_)[static_cast<std::size_t>(v * 101 + i)]; }
+    std::uint8_t GammaTable(int v, int i) const { return (*gamma_)[static_cast<std::size_t>(v * 101 + i)]; }
 
 private:
     void applyTable(PixelBuffer& picture, const std::vector<std::uint8_t>& table, std::int32_t amount,
@@ -75,8 +79,12 @@ private:
     double parameter() const;
 
     EffectHost* host_;
-    std::vector<std::uint8_t> brightness_, contrast_, gamma_;
+    // The tables are the same for every object: built once, shared.
+    const std::vector<std::uint8_t>* brightness_;
+    const std::vector<std::uint8_t>* contrast_;
+    const std::vector<std::uint8_t>* gamma_;
     std::function<double()> random_;
+    bool programRandom_ = true;   // random_ is the program's generator
 };
 
 } // namespace picture

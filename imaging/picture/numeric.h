@@ -10,6 +10,12 @@ namespace picture {
 // platform::roundHalfEven's rule, inline for the per-pixel loops.
 inline std::int32_t roundEven(double v)
 {
+    // Adding and taking away 1.5 * 2^52 leaves a whole number, rounded as the
+    // default mode rounds (ties to even), for any |v| below 2^51; faster than
+    // the library call in per-pixel loops.
+    constexpr double kShift = 6755399441055744.0;
+    if (std::fabs(v) < 2251799813685248.0)
+        return static_cast<std::int32_t>((v + kShift) - kShift);
     return static_cast<std::int32_t>(std::nearbyint(v)); // default mode: ties to even
 }
 

@@ -6,8 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <QThreadPool>
+
+#include "imaging/picture/pixel_buffer.h"
 
 namespace picture {
 
@@ -30,31 +33,32 @@ QThreadPool& pool()
 }
 
 struct Job {
-    int begin = 0, end = 0, chunkRows = 1, chunks = 0;
-    const std::function<void(int, int)>* body = nullptr;
+    RowSplit split;
+    const ChunkBody* body = nullptr;
     std::atomic<int> next{0};
     std::unique_ptr<std::atomic<bool>[]> finished;
     std::mutex mutex;
     std::condition_variable changed;
     int finishedCount = 0;
 
-    // Takes chunks until none are left; false when it took none.
-    bool work()
+    // Runs the next chunk not yet taken; false when none was left.
+    bool runOne()
     {
-        bool any = false;
-        for (;;) {
-            const int i = next.fetch_add(1, std::memory_order_relaxed);
-            if (i >= chunks)
-                return any;
-            any = true;
-            const int first = begin + i * chunkRows;
-            (*body)(first, std::min(end, first + chunkRows));
-            finished[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                ++finishedCount;
-            }
-            changed.notify_all();
+        const int i = next.fetch_add(1, std::memory_order_relaxed);
+        if (i >= split.chunks())
+            return false;
+        (*body)(split.chunkBegin(i), split.chunkEnd(i), RowTick());
+        finished[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++finishedCount;
+        }
+        changed.notify_all();
+        return true;
+    }
+    void work()
+    {
+        while (runOne()) {
         }
     }
 };
@@ -69,78 +73,152 @@ int workerThreads()
     return n > 0 ? n : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void parallelRows(int begin, int end, long rowCost, const std::function<void(int, int)>& body,
-                  const std::function<void(int)>& done)
+RowSplit splitRows(int begin, int end, long rowCost)
 {
-    if (end <= begin)
-        return;
-    const int rows = end - begin;
+    RowSplit split;
+    split.begin = begin;
+    split.end = std::max(begin, end);
+    const int rows = split.end - split.begin;
+    split.chunkRows = std::max(1, rows);
+    if (rows <= 1)
+        return split;
     const bool forced = requestedThreads.load() > 0;
     int threads = std::min(workerThreads(), rows);
     if (!forced && static_cast<double>(rowCost) * rows < kMinParallelWork)
         threads = 1;
-    if (threads <= 1) {
-        // One thread: rows in order, progress before each row as a plain loop gives it.
-        if (!done) {
-            body(begin, end);
-            return;
-        }
-        for (int y = begin; y < end; ++y) {
-            done(y);
-            body(y, y + 1);
-        }
+    if (threads <= 1)
+        return split;
+    split.threads = threads;
+    // A few chunks a thread, so a thread slowed by other work is made up for.
+    split.chunkRows = std::max(1, (rows + threads * 4 - 1) / (threads * 4));
+    return split;
+}
+
+void runRows(const RowSplit& split, const ChunkBody& body, const std::function<void(int)>& done)
+{
+    const int chunks = split.chunks();
+    if (chunks == 0)
+        return;
+    if (split.threads <= 1 || chunks == 1) {
+        for (int i = 0; i < chunks; ++i)
+            body(split.chunkBegin(i), split.chunkEnd(i), RowTick(&done));
         return;
     }
 
     auto job = std::make_shared<Job>();
-    job->begin = begin;
-    job->end = end;
-    // A few chunks a thread, so a thread slowed by other work is made up for.
-    job->chunkRows = std::max(1, rows / (threads * 4));
-    job->chunks = (rows + job->chunkRows - 1) / job->chunkRows;
+    job->split = split;
     job->body = &body;
-    job->finished = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(job->chunks));
-    for (int t = 1; t < threads; ++t)
+    job->finished = std::make_unique<std::atomic<bool>[]>(static_cast<std::size_t>(chunks));
+    for (int t = 1; t < split.threads; ++t)
         pool().start([job] { job->work(); });
 
     int reported = 0;   // chunks whose rows were reported done
     auto report = [&] {
-        while (reported < job->chunks && job->finished[static_cast<std::size_t>(reported)].load(std::memory_order_acquire)) {
-            const int first = begin + reported * job->chunkRows;
-            const int last = std::min(end, first + job->chunkRows);
+        while (reported < chunks && job->finished[static_cast<std::size_t>(reported)].load(std::memory_order_acquire)) {
             if (done)
-                for (int y = first + 1; y <= last && y < end; ++y)
+                for (int y = split.chunkBegin(reported) + 1; y <= split.chunkEnd(reported) && y < split.end; ++y)
                     done(y);
             ++reported;
         }
     };
     if (done)
-        done(begin);
+        done(split.begin);
     // The calling thread works too, so the job ends even when the pool is busy elsewhere.
-    for (;;) {
-        const int i = job->next.fetch_add(1, std::memory_order_relaxed);
-        if (i >= job->chunks)
-            break;
-        const int first = begin + i * job->chunkRows;
-        body(first, std::min(end, first + job->chunkRows));
-        job->finished[static_cast<std::size_t>(i)].store(true, std::memory_order_release);
-        {
-            std::lock_guard<std::mutex> lock(job->mutex);
-            ++job->finishedCount;
-        }
+    while (job->runOne())
         report();
-    }
     {
         std::unique_lock<std::mutex> lock(job->mutex);
-        while (job->finishedCount < job->chunks) {
+        while (job->finishedCount < chunks) {
             lock.unlock();
             report();
             lock.lock();
-            if (job->finishedCount < job->chunks)
+            if (job->finishedCount < chunks)
                 job->changed.wait(lock);
         }
     }
     report();
+}
+
+void parallelRows(int begin, int end, long rowCost, const ChunkBody& body, const std::function<void(int)>& done)
+{
+    runRows(splitRows(begin, end, rowCost), body, done);
+}
+
+void runNeighbourPass(PixelBuffer& p, const NeighbourPass& pass, long rowCost, const std::function<void(int)>& done)
+{
+    const int R = pass.radius;
+    const int begin = R, end = p.height - R;
+    if (R < 0 || end <= begin)
+        return;
+    const RowSplit split = splitRows(begin, end, rowCost);
+    const std::size_t rowBytes = static_cast<std::size_t>(p.rowBytes);
+    // Rows around each inner chunk boundary as they were, since the chunk
+    // on the other side may rewrite them first.
+    std::vector<std::vector<std::uint8_t>> halos(static_cast<std::size_t>(split.chunks()));
+    for (int i = 1; i < split.chunks(); ++i) {
+        const int r = split.chunkBegin(i);
+        halos[static_cast<std::size_t>(i)].assign(p.row(r - R), p.row(r - R) + 2 * R * rowBytes);
+    }
+    const std::size_t stride = (static_cast<std::size_t>(pass.derivedBytes) + 63) & ~std::size_t{63};
+    const int K = 2 * R + 1;
+    runRows(split, [&](int first, int last, const RowTick& tick) {
+        const int chunk = (first - begin) / split.chunkRows;
+        auto original = [&](int r) -> const std::uint8_t* {
+            if (r < begin || r >= end || (r >= first && r < last))
+                return p.row(r);
+            if (r < first)
+                return halos[static_cast<std::size_t>(chunk)].data() + static_cast<std::size_t>(r - (first - R)) * rowBytes;
+            return halos[static_cast<std::size_t>(chunk + 1)].data() + static_cast<std::size_t>(r - (last - R)) * rowBytes;
+        };
+        std::vector<std::uint64_t> ring(stride / 8 * static_cast<std::size_t>(K) + 8);
+        auto* base = reinterpret_cast<std::uint8_t*>(ring.data());
+        auto slot = [&](int r) { return base + static_cast<std::size_t>((r - (first - R)) % K) * stride; };
+        std::vector<const std::uint8_t*> rows(static_cast<std::size_t>(K));
+        for (int r = first - R; r < first + R; ++r)
+            pass.derive(original(r), slot(r));
+        for (int y = first; y < last; ++y) {
+            tick(y);
+            pass.derive(original(y + R), slot(y + R));
+            for (int j = 0; j < K; ++j)
+                rows[static_cast<std::size_t>(j)] = slot(y - R + j);
+            pass.apply(y, rows.data(), p.row(y));
+        }
+    }, done);
+}
+
+namespace {
+
+std::mutex spareMutex;
+std::vector<std::uint8_t>& spareStore()
+{
+    static std::vector<std::uint8_t> bytes;
+    return bytes;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> takeSpare(std::size_t n)
+{
+    std::vector<std::uint8_t> bytes;
+    {
+        std::lock_guard<std::mutex> lock(spareMutex);
+        bytes.swap(spareStore());
+    }
+    if (bytes.capacity() < n || bytes.capacity() > 2 * n + (1u << 20)) {
+        // Too small, or far too big to keep for this picture.
+        bytes = std::vector<std::uint8_t>();
+        bytes.resize(n);
+    } else {
+        bytes.resize(n);
+    }
+    return bytes;
+}
+
+void keepSpare(std::vector<std::uint8_t>&& bytes)
+{
+    std::lock_guard<std::mutex> lock(spareMutex);
+    if (bytes.capacity() >= spareStore().capacity())
+        spareStore().swap(bytes);
 }
 
 } // namespace picture

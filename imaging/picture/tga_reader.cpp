@@ -6,7 +6,7 @@ namespace picture {
 
 namespace {
 
-std::int16_t le16(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+std::int16_t tgaLe16(const unsigned char* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
 
 QRgb from555(unsigned v)
 {
@@ -55,13 +55,13 @@ TgaDecode decodeTga(std::string_view file)
     h.IdLength = b[0];
     h.ColorMapType = b[1];
     h.ImageType = b[2];
-    h.ColorMapStart = le16(b + 3);
-    h.ColorMapLength = le16(b + 5);
+    h.ColorMapStart = tgaLe16(b + 3);
+    h.ColorMapLength = tgaLe16(b + 5);
     h.ColorMapDepth = b[7];
-    h.XOrigin = le16(b + 8);
-    h.YOrigin = le16(b + 10);
-    h.ImageWidth = le16(b + 12);
-    h.ImageHeight = le16(b + 14);
+    h.XOrigin = tgaLe16(b + 8);
+    h.YOrigin = tgaLe16(b + 10);
+    h.ImageWidth = tgaLe16(b + 12);
+    h.ImageHeight = tgaLe16(b + 14);
     h.PixelDepth = b[16];
     h.ImageDescriptor = b[17];
     d.headerRead = true;

@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Times each picture worker against the same work in two outside tools, vips
+# and ImageMagick's convert, where they are installed (neither is needed to
+# build or test the suite), and prints our time over the best tool's, on one
+# thread and on the default number of threads.
+#
+#   bench/picture/peers.sh [build folder] [picture file]
+#
+# Without a picture file a photo-like 4000 x 3000 JPEG is made from a
+# synthetic source. Each tool's time is its run with the operation less its
+# run that only reads and writes the picture, the smallest of PEERS_REPS runs
+# (5 unless set); tools read their own uncompressed copy of the picture so the
+# reading costs little. Ours is the benchmark's ms/MP. A ratio at or below 1
+# means we are as fast as the best tool.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$root/build}"
+picture="${2:-}"
+reps="${PEERS_REPS:-5}"
+bench="$build/bench/picture_bench"
+[[ -x "$bench" ]] || { echo "no $bench: build the picture_bench target first" >&2; exit 1; }
+
+VIPS=""; CONVERT=""
+command -v vips >/dev/null 2>&1 && VIPS="$(command -v vips)"
+[[ -x /usr/bin/convert ]] && /usr/bin/convert -version 2>/dev/null | grep -q ImageMagick && CONVERT=/usr/bin/convert
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+if [[ -z "$picture" ]]; then
+    picture="$work/photo.jpg"
+    if [[ -n "$CONVERT" ]]; then
+        # Plasma clouds, softened, with fine grain: smooth areas and texture, as a photo has.
+        "$CONVERT" -seed 7 -size 4000x3000 plasma:fractal -blur 0x2 -attenuate 0.4 +noise Gaussian -quality 92 "$picture"
+    else
+        PICTURE_BENCH_SAVE="$picture" "$bench"
+    fi
+fi
+megapixels=12
+if [[ -n "$VIPS" ]]; then
+    w="$(vipsheader -f width "$picture")"; h="$(vipsheader -f height "$picture")"
+    megapixels="$(python3 -c "print($w * $h / 1e6)")"
+    "$VIPS" copy "$picture" "$work/in.v"
+elif [[ -n "$CONVERT" ]]; then
+    megapixels="$(python3 -c "print($("$CONVERT" "$picture" -format '%w*%h' info:) / 1e6)")"
+fi
+[[ -n "$CONVERT" ]] && "$CONVERT" "$picture" "$work/in.mpc"
+
+# Kernels as each tool writes them. vips: "width height scale offset" then rows.
+printf '3 3 9 0\n1 1 1\n1 1 1\n1 1 1\n' > "$work/box.mat"
+printf '3 3 7 0\n0 -1 0\n-1 11 -1\n0 -1 0\n' > "$work/sharpen.mat"
+printf '5 5 22 0\n0 0 1 0 0\n0 2 2 2 0\n1 2 2 2 1\n0 2 2 2 0\n0 0 1 0 0\n' > "$work/disc.mat"
+printf '3 3 1 128\n1 1 -1\n1 -2 -1\n1 1 -1\n' > "$work/edge.mat"
+printf '3 3 1 128\n1 0 0\n0 0 0\n0 0 -1\n' > "$work/relief.mat"
+im_box='-define convolve:scale=! -morphology Convolve 3x3:1,1,1,1,1,1,1,1,1'
+im_sharpen='-define convolve:scale=! -morphology Convolve 3x3:0,-1,0,-1,11,-1,0,-1,0'
+im_disc='-define convolve:scale=! -morphology Convolve 5x5:0,0,1,0,0,0,2,2,2,0,1,2,2,2,1,0,2,2,2,0,0,0,1,0,0'
+im_edge='-define convolve:bias=50% -morphology Convolve 3x3:1,1,-1,1,-2,-1,1,1,-1'
+im_relief='-define convolve:bias=50% -morphology Convolve 3x3:1,0,0,0,0,0,0,0,-1'
+
+# Our benchmark name | vips operation and arguments after IN OUT | convert options ("-" for none).
+peers=(
+    "Convolve3x3Box|conv box.mat --precision integer|$im_box"
+    "DeConvolve3x3Gaussian|conv sharpen.mat --precision integer|$im_sharpen"
+    "Convolve5x5Luminance|conv disc.mat --precision integer|$im_disc"
+    "EdgeDetection|conv edge.mat --precision integer|$im_edge"
+    "RankMinimum3x3|rank 3 3 0|-statistic Minimum 3x3"
+    "RankMaximum3x3|rank 3 3 8|-statistic Maximum 3x3"
+    "RankMinimum5x5Luminance|rank 5 5 0|-statistic Minimum 5x5"
+    "EqualizeHisto|hist_equal|-equalize"
+    "StretchHisto|-|-contrast-stretch 2%"
+    "ChangeBrightness|linear 1 50 --uchar|-evaluate Add 20%"
+    "ChangeContrast|linear 1.5 0 --uchar|-brightness-contrast 0x30"
+    "ChangeGamma|gamma --exponent 1.5|-gamma 1.5"
+    "GrayScale|colourspace b-w|-colorspace Gray"
+    "BlackWhite|-|-dither FloydSteinberg -monochrome"
+    "Negative|invert|-negate"
+    "Colourise|-|-modulate 100,100,130"
+    "Fade|linear 0.76 0 --uchar|-evaluate Multiply 0.76"
+    "AddNoise|-|-attenuate 0.4 +noise Uniform"
+    "ReduceColorsDiffused|-|-dither FloydSteinberg -posterize 5"
+    "Relief|conv relief.mat --precision integer|$im_relief"
+    "Pixelize|-|-scale 12.5% -scale 800%"
+    "Caricature|-|-distort Barrel 0,0,-0.3,1.3"
+    "FishEye|-|-distort Barrel 0,0,0.3,0.7"
+    "Swirle|-|-swirl 180"
+    "FlipLeftRight|flip horizontal|-flop"
+    "FlipTopBottom|flip vertical|-flip"
+    "RotateClockwise|rot d90|-rotate 90"
+    "RotateCounterClockwise|rot d270|-rotate -90"
+    "ResampleToHalf|resize 0.5 --kernel linear|-filter Triangle -resize 50%"
+)
+
+# Smallest wall time in ms of reps runs of a command.
+best_ms() {
+    local best="" t0 t1 ms i
+    for ((i = 0; i < reps; i++)); do
+        t0=$EPOCHREALTIME
+        "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; echo ""; return; }
+        t1=$EPOCHREALTIME
+        ms=$(python3 -c "print(($t1 - $t0) * 1000)")
+        if [[ -z "$best" ]] || python3 -c "import sys; sys.exit(0 if $ms < $best else 1)"; then best=$ms; fi
+    done
+    echo "$best"
+}
+
+# Peer times in ms/MP: vips and convert, one thread and default.
+declare -A peer
+cd "$work"
+for mode in one default; do
+    if [[ -n "$VIPS" ]]; then
+        if [[ $mode == one ]]; then export VIPS_CONCURRENCY=1; else unset VIPS_CONCURRENCY; fi
+        base_vips=$(best_ms "$VIPS" copy in.v out.v)
+    fi
+    if [[ -n "$CONVERT" ]]; then
+        limit=(); [[ $mode == one ]] && limit=(-limit thread 1)
+        base_im=$(best_ms "$CONVERT" "${limit[@]}" in.mpc null:)
+    fi
+    for line in "${peers[@]}"; do
+        IFS='|' read -r name vop imop <<< "$line"
+        if [[ -n "$VIPS" && "$vop" != "-" ]]; then
+            read -r -a args <<< "$vop"
+            t=$(best_ms "$VIPS" "${args[0]}" in.v out.v "${args[@]:1}")
+            [[ -n "$t" ]] && peer[$name,vips,$mode]=$(python3 -c "print(max(0.0, $t - $base_vips) / $megapixels)")
+        fi
+        if [[ -n "$CONVERT" && "$imop" != "-" ]]; then
+            read -r -a args <<< "$imop"
+            t=$(best_ms "$CONVERT" "${limit[@]}" in.mpc "${args[@]}" null:)
+            [[ -n "$t" ]] && peer[$name,im,$mode]=$(python3 -c "print(max(0.0, $t - $base_im) / $megapixels)")
+        fi
+    done
+done
+unset VIPS_CONCURRENCY
+
+# Ours: the benchmark on the same picture, as JSON.
+PICTURE_BENCH_IMAGE="$picture" "$bench" --benchmark_format=json --benchmark_out="$work/ours.json" \
+    --benchmark_out_format=json >/dev/null
+
+{
+    for line in "${peers[@]}"; do
+        IFS='|' read -r name _ _ <<< "$line"
+        echo "$name ${peer[$name,vips,one]:--} ${peer[$name,im,one]:--} ${peer[$name,vips,default]:--} ${peer[$name,im,default]:--}"
+    done
+} > "$work/peers.txt"
+
+python3 - "$work/ours.json" "$work/peers.txt" <<'EOF'
+import json, sys
+ours = {}
+for b in json.load(open(sys.argv[1]))["benchmarks"]:
+    name, mode = b["name"].split("/")[:2]
+    ours[(name, mode)] = (b["ms/MP"], int(b["checksum"]))
+def num(s):
+    return None if s == "-" else float(s)
+print(f"{'worker (ms/MP)':26} {'ours 1':>7} {'vips 1':>7} {'IM 1':>7} {'ratio 1':>8}   {'ours N':>7} {'vips N':>7} {'IM N':>7} {'ratio N':>8}")
+worst = 0.0
+for line in open(sys.argv[2]):
+    name, v1, i1, vn, i_n = line.split()
+    o1, c1 = ours.get((name, "one_thread"), (None, None))
+    on, cn = ours.get((name, "default_threads"), (None, None))
+    cells = []
+    for o, v, i in ((o1, num(v1), num(i1)), (on, num(vn), num(i_n))):
+        peers = [x for x in (v, i) if x is not None]
+        ratio = o / max(min(peers), 1e-3) if o is not None and peers else None
+        if ratio is not None:
+            worst = max(worst, ratio)
+        f = lambda x: f"{x:7.2f}" if x is not None else f"{'-':>7}"
+        cells.append(f"{f(o)} {f(v)} {f(i)} {ratio:8.2f}" if ratio is not None else f"{f(o)} {f(v)} {f(i)} {'-':>8}")
+    same = "" if c1 == cn else "  (one thread and default differ!)"
+    print(f"{name:26} {cells[0]}   {cells[1]}{same}")
+print(f"worst ratio: {worst:.2f}")
+EOF
