@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/pace.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +75,29 @@ inline void dragOnto(QWidget* card, const QWidget* onto, QPoint offset, QPoint g
     const QPoint pointer = onto->pos() + offset + grab; // in the table
     QTest::mouseMove(card, pointer - card->pos());
     QTest::mouseRelease(card, button, {}, grab);
+}
+
+// A clock that moves only when the test advances it, installed for the
+// test's life: glides and pauses then follow `clock`, not the machine.
+struct ManualTime {
+    ManualTime() { platform::setClock(&clock); }
+    ~ManualTime() { platform::setClock(nullptr); }
+    ManualTime(const ManualTime&) = delete;
+    ManualTime& operator=(const ManualTime&) = delete;
+    platform::ManualClock clock;
+};
+
+// Runs `command` (a glide, a pause or a move that glides) and calls
+// `onPass` with 1, 2, ... on every pass of the event loop meanwhile.
+inline void eachPass(const std::function<void(int pass)>& onPass, const std::function<void()>& command)
+{
+    QTimer timer;
+    timer.setInterval(0);
+    int pass = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] { onPass(++pass); });
+    timer.start();
+    command();
+    timer.stop();
 }
 
 // Runs `command`, which returns only once the window closes (an auto solve

@@ -4,7 +4,6 @@
 #include "platform/random.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -100,10 +99,7 @@ broken::Hooks RivideWindow::hooks()
     h.slide = [this](int card, int, int to) {
         layoutPictures();
         const int target = topPicture(to);
-        const bool was = moving_;
-        moving_ = true;
-        table_->glide(picture(card), home(card), target ? home(target) : home(card), glideSteps_);
-        moving_ = was;
+        glide(picture(card), home(card), target ? home(target) : home(card));
     };
     return h;
 }
@@ -145,7 +141,7 @@ void RivideWindow::layoutPictures()
             CardPicture* pic = picture(c);
             pic->tag = QString::fromStdString(broken::cardPictureTag(c, p));
             pic->setPicture(faceUp ? strips_.fromTag(pic->tag.toStdString()) : strips_.back(keeper_.settings().backDesign));
-            pic->setPressable(!broken::isFoundation(p) && !autoSolving_);
+            pic->setPressable(!broken::isFoundation(p) && !solving_.busy());
             homes_[static_cast<std::size_t>(c)] = at;
             pic->moveTwips(at.x(), at.y());
             pic->show();
@@ -155,7 +151,7 @@ void RivideWindow::layoutPictures()
         CardPicture* base = picture(broken::kBase + b);
         homes_[static_cast<std::size_t>(broken::kBase + b)] = QPoint(x0 + b * pitch, stepY_);
         base->moveTwips(x0 + b * pitch, stepY_);
-        base->setPressable(!autoSolving_);
+        base->setPressable(!solving_.busy());
         base->show();
         base->lower();
     }
@@ -180,10 +176,10 @@ void RivideWindow::layoutPictures()
     for (int p = 0; p < broken::kPiles; ++p) {
         QWidget* m = moveHere_[static_cast<std::size_t>(p)];
         m->move(toPixels(places[static_cast<std::size_t>(p)].x()), toPixels(places[static_cast<std::size_t>(p)].y()));
-        m->setVisible(!autoSolving_ && shown[static_cast<std::size_t>(p)]);
+        m->setVisible(!solving_.busy() && shown[static_cast<std::size_t>(p)]);
         m->raise();
     }
-    if (!autoSolving_)
+    if (!solving_.busy())
         for (int k = 0; k < 4; ++k) {
             QLabel* label = nextCard_[static_cast<std::size_t>(k)];
             const std::string text = game_.nextCardLabel(k + 5);
@@ -215,7 +211,6 @@ void RivideWindow::layOut()
 {
     layoutPictures();
     turnCount_->setText(QStringLiteral(" NEW GAME "));
-    gameMenu_->setEnabled(true);
 }
 
 void RivideWindow::newDeal()
@@ -282,9 +277,11 @@ void RivideWindow::cardDropped(int index, int left, int top)
         return;
     }
     const int pile = target >= broken::kBase ? target - broken::kBase : game_.pileOf(target);
-    moving_ = true;
-    const broken::Rivide::MoveResult result = game_.playerDrop(index, pile, hooks());
-    moving_ = false;
+    broken::Rivide::MoveResult result;
+    {
+        const auto hold = guard_.hold();
+        result = game_.playerDrop(index, pile, hooks());
+    }
     afterMove(result);
 }
 
@@ -292,7 +289,11 @@ void RivideWindow::cardDoubleClicked(int index)
 {
     if (refused() || index >= broken::kBase)
         return;
-    const broken::Rivide::MoveResult result = game_.doubleClick(index, hooks());
+    broken::Rivide::MoveResult result;
+    {
+        const auto hold = guard_.hold();
+        result = game_.doubleClick(index, hooks());
+    }
     afterMove(result);
 }
 
@@ -339,33 +340,32 @@ void RivideWindow::autoSolve(bool pause)
         return;
     pauseMode_ = pause;
     pausePrompt_ = pause ? QStringLiteral(" : press spacebar ") : QString();
-    autoSolving_ = true;
-    for (QLabel* l : nextCard_)
-        l->hide();
-    for (QWidget* m : moveHere_)
-        m->hide();
-    game_.startAutoSolve();
-    layoutPictures();
-    for (int k = 0; k < 4; ++k)
-        nextCard_[static_cast<std::size_t>(k)]->setVisible(!game_.nextCardLabel(k + 5).empty());
-    gameMenu_->setEnabled(false);
-    const broken::Hooks h = hooks();
-    for (int k = game_.solveLogCount(); k >= 1 && !closing(); --k) {
-        QCoreApplication::processEvents();
-        if (closing() || !game_.replay(k, h))
-            break;
+    {
+        const auto hold = guard_.hold();
+        const auto solving = solving_.hold();
+        for (QLabel* l : nextCard_)
+            l->hide();
+        for (QWidget* m : moveHere_)
+            m->hide();
+        game_.startAutoSolve();
         layoutPictures();
-        turnCount_->setText(QStringLiteral(" Autosolve turn =") + numberQText(game_.turns()) + pausePrompt_);
-        if (pauseMode_)
-            waitForSpaceBar();
+        for (int k = 0; k < 4; ++k)
+            nextCard_[static_cast<std::size_t>(k)]->setVisible(!game_.nextCardLabel(k + 5).empty());
+        const broken::Hooks h = hooks();
+        for (int k = game_.solveLogCount(); k >= 1 && !closing(); --k) {
+            if (!game_.replay(k, h))
+                break;
+            layoutPictures();
+            turnCount_->setText(QStringLiteral(" Autosolve turn =") + numberQText(game_.turns()) + pausePrompt_);
+            if (pauseMode_ && !waitForSpaceBar())
+                break;
+        }
+        if (closing())
+            return;
+        turnCount_->setText(QStringLiteral(" Autosolved in") + numberQText(game_.turns()) + QStringLiteral(" turns "));
+        platform::msgBox(QStringLiteral("End of AutoSolve"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1,
+                         this);
     }
-    if (closing()) {
-        autoSolving_ = false;
-        return;
-    }
-    turnCount_->setText(QStringLiteral(" Autosolved in") + numberQText(game_.turns()) + QStringLiteral(" turns "));
-    platform::msgBox(QStringLiteral("End of AutoSolve"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
-    autoSolving_ = false;
     game_.restartDeal();
     layOut();
     turnCount_->clear();

@@ -5,9 +5,10 @@
 // "Rivide.Sco" with the settings. The rules live in Rivide; this window lays
 // out its piles and turns events into its calls.
 //
-// While cards glide or auto solve replays, presses and commands that would
-// change the table are refused and the menu "Game" is disabled; closing the
-// window ends a glide or a pause at once and saves the settings.
+// While cards glide or auto solve replays, the table's guard is held: presses
+// and commands that would change the table are refused and the menu "Game"
+// is disabled; closing the window ends a glide or a pause at once and saves
+// the settings.
 #pragma once
 
 #include "games/patience/broken/Rivide.h"
@@ -40,7 +41,6 @@ private:
     void sameDeal() override;
     void autoSolve(bool pause) override;
     void cardSizeChanged() override;
-    bool busy() const override { return moving_ || autoSolving_; }
 
     void paintPictures();
     void layoutPictures();
@@ -63,6 +63,7 @@ private:
     int stepY_ = 0;
     bool pauseMode_ = false;
     QString pausePrompt_;
-    bool moving_ = false;
-    bool autoSolving_ = false;
+    // Held while auto solve replays: the needed ranks, markers and labels
+    // then stay as the replay's start left them, and no card takes a press.
+    platform::BusyGuard solving_;
 };

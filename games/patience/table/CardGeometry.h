@@ -1,6 +1,6 @@
 // The card table's numbers, shared by every patience: card identity, the tag
 // text a face picture carries, the card size in twips and its limits, the
-// table backgrounds and the glide length from the speed bar. Std-only.
+// table backgrounds and the glide time from the speed bar. Std-only.
 #pragma once
 
 #include <array>
@@ -70,11 +70,18 @@ inline constexpr int kBackDesigns = 8;
 // The next face-down design of a right-click on the stock: 2..8, 8 back to 2.
 inline constexpr int nextBackDesign(int design) { return design + 1 > kBackDesigns ? 2 : design + 1; }
 
-// The speed bar of the two building patiences: value 1 (fast) .. 75 (slow),
-// the glide taking value x value steps.
+// The speed bar of the two building patiences: value 1 (fast) .. 75 (slow).
 inline constexpr int kSpeedFast = 1;
 inline constexpr int kSpeedSlow = 75;
 inline constexpr int kSpeedDesign = 5;
-inline constexpr int glideStepsFor(int speed) { return speed * speed; }
+// How long one glide takes at a bar value, in milliseconds of the clock, so a
+// card takes as long on every machine: the fast end jumps, the steps up to
+// the design value add 75 ms each (0.3 s there, which the eye can follow),
+// and every step beyond it 30 ms more, up to 2.4 s at the slow end.
+inline constexpr int glideMsFor(int speed)
+{
+    const int v = speed < kSpeedFast ? kSpeedFast : (speed > kSpeedSlow ? kSpeedSlow : speed);
+    return v <= kSpeedDesign ? 75 * (v - kSpeedFast) : 300 + 30 * (v - kSpeedDesign);
+}
 
 } // namespace patience

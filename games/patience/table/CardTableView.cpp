@@ -4,7 +4,6 @@
 #include "games/patience/table/CardGeometry.h"
 #include "platform/files.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -170,21 +169,6 @@ void CardTableView::dragReleased(CardPicture* picture)
 {
     dragging_ = nullptr;
     emit dropped(picture->index(), picture->leftTwips(), picture->topTwips());
-}
-
-void CardTableView::glide(CardPicture* picture, QPoint from, QPoint to, int steps)
-{
-    picture->raise();
-    if (steps < 3 || stopped_)
-        return;
-    const double dx = static_cast<double>(to.x() - from.x()) / steps;
-    const double dy = static_cast<double>(to.y() - from.y()) / steps;
-    for (int i = 2; i <= steps - 1; ++i) {
-        QCoreApplication::processEvents();
-        if (stopped_)
-            return;
-        picture->moveTwips(from.x() + i * dx, from.y() + i * dy);
-    }
 }
 
 } // namespace patience

@@ -1,11 +1,10 @@
 // The card table every patience window shows: the table surface with its
 // background (plain light grey, or a 128 x 128 picture square tiled), the
 // card pictures lying on it, a manual drag of a card that follows the
-// pointer, glides of cards the program moves itself, and the speed bar.
+// pointer, and the speed bar. Glides are the window's (CardTableWindow),
+// which paces them by the clock.
 //
 // Positions are whole twips (15 per pixel), as the game code keeps them.
-// Glides yield to pending events between steps; stopGlides() (the window is
-// closing) makes every running and later glide end at once.
 #pragma once
 
 #include <QFrame>
@@ -99,12 +98,6 @@ public:
     CardPicture* dragging() const { return dragging_; }
     void cancelDrag() { dragging_ = nullptr; }
 
-    // Glides a picture in `steps` steps from one place to another (twips),
-    // stopping one step short as the original does: the caller places it.
-    void glide(CardPicture* picture, QPoint from, QPoint to, int steps);
-    void stopGlides() { stopped_ = true; }
-    bool stopped() const { return stopped_; }
-
     // Called by the pictures.
     void dragMovedTo(CardPicture* picture, QPoint pointerInTable);
     void dragReleased(CardPicture* picture);
@@ -123,7 +116,6 @@ private:
     QImage tile_;
     CardPicture* dragging_ = nullptr;
     QPoint grab_;
-    bool stopped_ = false;
 };
 
 } // namespace patience

@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -29,8 +28,12 @@ QString numberQText(int n)
 
 CardTableWindow::CardTableWindow(const TableWindowLook& look, const QString& folder, QWidget* parent)
     : QMainWindow(parent), folder_(folder.isEmpty() ? QDir::currentPath() : folder),
-      keeper_(look.scoreFile, look.defaultTurns, look.messageTitle, look.recordCaption), look_(look)
+      keeper_(look.scoreFile, look.defaultTurns, look.messageTitle, look.recordCaption), look_(look), pacer_(this)
 {
+    guard_.onChange = [this](bool busy) {
+        if (gameMenu_)
+            gameMenu_->setEnabled(!busy);
+    };
     setWindowTitle(look_.title);
     setFocusPolicy(Qt::StrongFocus);
     table_ = new CardTableView(this);
@@ -69,7 +72,7 @@ void CardTableWindow::setUpTable()
     buildMenu();
     connect(table_, &CardTableView::tableRightClicked, this, &CardTableWindow::nextBackground);
     connect(speed_->bar(), &QScrollBar::valueChanged, this, [this](int v) {
-        glideSteps_ = glideStepsFor(v);
+        glideMs_ = glideMsFor(v);
         keeper_.settings().speed = v;
     });
 
@@ -86,7 +89,7 @@ void CardTableWindow::setUpTable()
     if (autoMove_)
         autoMove_->setChecked(s.autoMove);
     speed_->bar()->setValue(s.speed);
-    glideSteps_ = glideStepsFor(s.speed);
+    glideMs_ = glideMsFor(s.speed);
     table_->setBackgroundPicture(backgroundPicture(folder_, s.background));
     scores_->hide();
 }
@@ -205,21 +208,34 @@ void CardTableWindow::showAbout()
     about.exec();
 }
 
-void CardTableWindow::waitForSpaceBar()
+bool CardTableWindow::glide(CardPicture* picture, QPoint from, QPoint to)
+{
+    picture->raise();
+    if (closing_)
+        return false;
+    const QPointF a(from), way(to - from);
+    return pacer_.animate(glideMs_, [&](double t) {
+        const QPointF at = a + t * way;
+        picture->moveTwips(at.x(), at.y());
+    });
+}
+
+bool CardTableWindow::waitForSpaceBar()
 {
     if (closing_)
-        return;
-    QEventLoop wait;
-    pauseLoop_ = &wait;
-    wait.exec();
-    pauseLoop_ = nullptr;
+        return false;
+    pausing_ = true;
+    const platform::WaitEnd end = pacer_.wait();
+    pausing_ = false;
+    return end != platform::WaitEnd::Stopped && !closing_;
 }
 
 void CardTableWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space) {
-        if (pauseLoop_)
-            pauseLoop_->quit();
+        // The space bar ends a pause; at any other time it goes no further.
+        if (pausing_)
+            pacer_.finish();
         event->accept();
         return;
     }
@@ -239,9 +255,7 @@ void CardTableWindow::exitProgram()
 void CardTableWindow::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
-    table_->stopGlides();
-    if (pauseLoop_)
-        pauseLoop_->quit();
+    pacer_.stop(); // a glide or a pause ends at once
     if (!saved_) {
         // The close box keeps the settings too: nothing changed since the
         // last Exit is lost.

@@ -9,6 +9,10 @@
 // which creates the scores panel, the menu, loads the strips and applies
 // the saved settings in the order the start-up needs.
 //
+// Time is the clock's: a glide takes the time the speed bar gives and a pause
+// waits in a nested loop, both through the window's Pacer. While a glide, an
+// automatic move or an auto solve runs, the window's BusyGuard is held: the
+// menu "Game" is disabled and commands that would change the table refuse.
 // Closing the window (Exit or the close box) ends a glide or a pause at once
 // and saves the table and the settings.
 #pragma once
@@ -16,6 +20,7 @@
 #include "games/patience/table/CardStrips.h"
 #include "games/patience/table/CardTableView.h"
 #include "games/patience/table/TopTenWindows.h"
+#include "platform/pace.h"
 
 #include <QMainWindow>
 #include <QPoint>
@@ -25,7 +30,6 @@
 
 class HelpForm;
 class QAction;
-class QEventLoop;
 class QLabel;
 class QMenu;
 
@@ -68,8 +72,14 @@ public:
     // Where a picture belongs, in twips.
     QPoint home(int i) const { return homes_.at(static_cast<std::size_t>(i)); }
     int backDesign() const { return keeper_.settings().backDesign; }
-    int glideSteps() const { return glideSteps_; }
+    // How long a glide takes now, in milliseconds (glideMsFor the bar's value).
+    int glideMs() const { return glideMs_; }
     bool exited() const { return exited_; }
+    platform::Pacer& pacer() { return pacer_; }
+    // Held while cards move by themselves or auto solve runs.
+    bool busy() const { return guard_.busy(); }
+    // Waiting in the space-bar pause of an auto solve.
+    bool pausing() const { return pausing_; }
 
 protected:
     // `folder`: where the card pictures, backgrounds and the score file are
@@ -95,8 +105,6 @@ protected:
     virtual int turnsTaken() const = 0;
     // The strips have the new card size: repaint and lay out.
     virtual void cardSizeChanged() = 0;
-    // A glide or an auto solve is running.
-    virtual bool busy() const = 0;
 
     // Menu commands shared by the patiences.
     void addDealCommands();
@@ -107,10 +115,15 @@ protected:
     void addScoresHelpAboutExit();
 
     // Commands refused while busy or closing.
-    bool refused() const { return busy() || closing_; }
+    bool refused() const { return guard_.busy() || closing_; }
     bool closing() const { return closing_; }
-    // Waits in the pause of an auto solve until the space bar or the close.
-    void waitForSpaceBar();
+    // Glides a picture from one place to another (twips) in glideMs(), by the
+    // clock; the caller then lays the card in its place. False when the
+    // window closed meanwhile (the card stops where it was).
+    bool glide(CardPicture* picture, QPoint from, QPoint to);
+    // Waits in the pause of an auto solve until the space bar; false when the
+    // window closed instead, so the caller's loop ends.
+    bool waitForSpaceBar();
     void exitProgram();
 
     void keyPressEvent(QKeyEvent* event) override;
@@ -127,7 +140,7 @@ protected:
     QAction* autoMove_ = nullptr;
     std::vector<CardPicture*> pictures_; // index 0 unused
     std::vector<QPoint> homes_;
-    int glideSteps_ = 25;
+    platform::BusyGuard guard_;
 
 private:
     void changeCardSize(int percent);
@@ -140,7 +153,9 @@ private:
     TableWindowLook look_;
     QAction* speedBar_ = nullptr;
     HelpForm* help_ = nullptr;
-    QEventLoop* pauseLoop_ = nullptr;
+    platform::Pacer pacer_;
+    int glideMs_ = glideMsFor(kSpeedDesign);
+    bool pausing_ = false;
     bool closing_ = false;
     bool saved_ = false;
     bool exited_ = false;

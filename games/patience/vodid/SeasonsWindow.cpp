@@ -4,7 +4,6 @@
 #include "platform/random.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -84,7 +83,7 @@ vodid::Hooks SeasonsWindow::hooks()
         layoutPictures();
         showTurns();
         const int target = topPicture(to);
-        table_->glide(picture(card), home(card), home(target), glideSteps_);
+        glide(picture(card), home(card), home(target));
     };
     return h;
 }
@@ -171,7 +170,6 @@ void SeasonsWindow::showTurns()
 void SeasonsWindow::afterLayOut()
 {
     const CardSize size = strips_.size();
-    gameMenu_->setEnabled(true);
     for (QAction* a : autoSolve_)
         a->setEnabled(true);
     layoutPictures();
@@ -265,11 +263,11 @@ void SeasonsWindow::cardDropped(int index, int left, int top)
 
 void SeasonsWindow::move(int card, int to)
 {
-    busy_ = true;
-    gameMenu_->setEnabled(false);
-    const vodid::FourSeasons::MoveResult result = game_.playerMove(card, to, hooks());
-    busy_ = false;
-    gameMenu_->setEnabled(true);
+    vodid::FourSeasons::MoveResult result;
+    {
+        const auto hold = guard_.hold();
+        result = game_.playerMove(card, to, hooks());
+    }
     for (QAction* a : autoSolve_)
         a->setEnabled(game_.autoSolveAvailable());
     layoutPictures();
@@ -313,26 +311,22 @@ void SeasonsWindow::autoSolve(bool pause)
         return;
     pauseMode_ = pause;
     pausePrompt_ = QStringLiteral(" : Press Spacebar");
-    gameMenu_->setEnabled(false);
-    busy_ = true;
-    const vodid::Hooks h = hooks();
-    while (!closing()) {
-        QCoreApplication::processEvents();
-        if (closing() || !game_.autoSolveStep(h))
-            break;
-        layoutPictures();
-        showTurns();
-        if (pauseMode_)
-            waitForSpaceBar();
+    {
+        const auto hold = guard_.hold();
+        const vodid::Hooks h = hooks();
+        while (!closing() && game_.autoSolveStep(h)) {
+            layoutPictures();
+            showTurns();
+            if (pauseMode_ && !waitForSpaceBar())
+                break;
+        }
     }
     pausePrompt_.clear();
-    busy_ = false;
     if (closing())
         return;
     layoutPictures();
     turnCount_->setText(QStringLiteral("Solved in") + numberQText(game_.turns()) + QStringLiteral(" turns"));
     shownTurns_ = game_.turns();
-    gameMenu_->setEnabled(true);
     for (QAction* a : autoSolve_)
         a->setEnabled(true);
 }

@@ -4,9 +4,10 @@
 // table kept in "Vodid.Sco" with the settings. The rules live in FourSeasons;
 // this window lays out its piles and turns events into its calls.
 //
-// While cards glide or auto solve replays, commands that would change the
-// table are refused and the menu "Game" is disabled; closing the window
-// ends a glide or a pause at once and saves the settings.
+// While cards glide or auto solve replays, the table's guard is held:
+// commands that would change the table are refused and the menu "Game" is
+// disabled; closing the window ends a glide or a pause at once and saves the
+// settings.
 #pragma once
 
 #include "games/patience/table/CardTableWindow.h"
@@ -39,7 +40,6 @@ private:
     void sameDeal() override;
     void autoSolve(bool pause) override;
     void cardSizeChanged() override;
-    bool busy() const override { return busy_; }
 
     void paintPictures();
     void layoutPictures();
@@ -69,5 +69,4 @@ private:
     int shownTurns_ = -1;
     bool pauseMode_ = true;
     QString pausePrompt_;
-    bool busy_ = false;
 };

@@ -74,6 +74,19 @@ TEST(BackDesign, CyclesTwoToEight)
 {
     EXPECT_EQ(nextBackDesign(2), 3);
     EXPECT_EQ(nextBackDesign(8), 2);
-    EXPECT_EQ(glideStepsFor(kSpeedSlow), 5625);
-    EXPECT_EQ(glideStepsFor(kSpeedFast), 1);
+}
+
+TEST(SpeedBar, GlideTimeJumpsAtTheFastEndIsWatchableAtTheDesignValueAndGrowsToTheSlowEnd)
+{
+    struct Case { int speed; int ms; };
+    constexpr Case kCases[] = {
+        {kSpeedFast, 0}, {2, 75}, {kSpeedDesign, 300}, {10, 450}, {25, 900}, {kSpeedSlow, 2400},
+        {0, 0}, {-3, 0}, {76, 2400}, {1000, 2400}, // outside the bar: its ends
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(glideMsFor(c.speed), c.ms) << c.speed;
+    static_assert(glideMsFor(kSpeedDesign) >= 250 && glideMsFor(kSpeedDesign) <= 350,
+                  "the design value is a glide the eye can follow");
+    for (int v = kSpeedFast; v < kSpeedSlow; ++v)
+        EXPECT_LT(glideMsFor(v), glideMsFor(v + 1)) << "slower towards the S end at " << v;
 }

@@ -53,12 +53,13 @@ public:
     }
 
     StubGame& rules() { return game_; }
-    void pause() { waitForSpaceBar(); }
+    bool pause() { return waitForSpaceBar(); }
+    bool glideCard(int i, QPoint from, QPoint to) { return glide(picture(i), from, to); }
+    platform::BusyGuard& busyGuard() { return guard_; }
 
     int newDeals = 0;
     int sameDeals = 0;
     int sizeChanges = 0;
-    bool working = false;
     std::vector<bool> solves;
     std::vector<int> presses;
     std::vector<int> doubleClicks;
@@ -78,7 +79,6 @@ private:
     void sameDeal() override { ++sameDeals; }
     void autoSolve(bool pause) override { solves.push_back(pause); }
     void cardSizeChanged() override { ++sizeChanges; }
-    bool busy() const override { return working; }
     void cardPressed(int index, Qt::MouseButton, QPoint) override { presses.push_back(index); }
     void cardDoubleClicked(int index) override { doubleClicks.push_back(index); }
     void cardDropped(int, int, int) override {}
@@ -100,7 +100,7 @@ TEST(CardTableWindow, StartUpAppliesTheSettingsLinesOfTheScoreFile)
     EXPECT_TRUE(f.dialogs.asked().empty());
     EXPECT_EQ(w.windowTitle(), QStringLiteral("TEST TABLE"));
     EXPECT_EQ(w.speedFrame()->bar()->value(), 9);
-    EXPECT_EQ(w.glideSteps(), 81);
+    EXPECT_EQ(w.glideMs(), glideMsFor(9));
     EXPECT_FALSE(w.action(QStringLiteral("Auto Move"))->isChecked());
     EXPECT_FALSE(w.rules().autoMove);
     EXPECT_EQ(w.backDesign(), 4);
@@ -125,7 +125,7 @@ TEST(CardTableWindow, EmptyFolderNamesTheMissingPicturesThenRebuildsTheScoreFile
     // The start-up values stand and the drawn pictures take the files' place.
     EXPECT_TRUE(w.rules().autoMove);
     EXPECT_TRUE(w.action(QStringLiteral("Auto Move"))->isChecked());
-    EXPECT_EQ(w.glideSteps(), kSpeedDesign * kSpeedDesign);
+    EXPECT_EQ(w.glideMs(), glideMsFor(kSpeedDesign));
     EXPECT_TRUE(w.table()->backgroundTile().isNull());
     EXPECT_TRUE(QFile::exists(empty.filePath(QStringLiteral("Test.Sco"))));
 }
@@ -150,7 +150,10 @@ TEST(CardTableWindow, DealAndCardSizeCommandsAreRefusedWhileBusyAndSizeAfterTheF
     };
     for (const Case& c : {Case{"busy", true, 0, 0}, Case{"a turn taken", false, 1, 1}}) {
         w.newDeals = w.sameDeals = w.sizeChanges = 0;
-        w.working = c.busy;
+        std::optional<platform::BusyGuard::Hold> hold;
+        if (c.busy)
+            hold.emplace(w.busyGuard());
+        EXPECT_EQ(w.gameMenu()->isEnabled(), !c.busy) << c.why;
         w.rules().taken = c.turns;
         const double factor = w.keeper().settings().cardSizeFactor;
         w.action(QStringLiteral("Decrease Card Size"))->trigger();
@@ -174,10 +177,10 @@ TEST(CardTableWindow, MenuCommandsReachTheProgramAndTheSettings)
     w.action(QStringLiteral("Auto Move"))->trigger();
     EXPECT_FALSE(w.rules().autoMove);
     EXPECT_FALSE(w.keeper().settings().autoMove);
-    // The bar's ends: the slow end glides in 75 x 75 steps, the fast end jumps.
+    // The bar's ends: the slow end glides longest, the fast end jumps.
     for (int value : {kSpeedSlow, kSpeedFast}) {
         w.speedFrame()->bar()->setValue(value);
-        EXPECT_EQ(w.glideSteps(), value * value);
+        EXPECT_EQ(w.glideMs(), glideMsFor(value));
         EXPECT_EQ(w.keeper().settings().speed, value);
     }
     QAction* bar = w.action(QStringLiteral("Hide Speed Bar"));
@@ -206,13 +209,13 @@ TEST(CardTableWindow, PauseEndsOnTheSpaceBarOrTheCloseOnly)
         QTest::keyClick(&w, keys < 3 ? Qt::Key_A : Qt::Key_Space);
     });
     timer.start();
-    w.pause();
+    EXPECT_TRUE(w.pause());
     timer.stop();
     EXPECT_GE(keys, 3) << "other keys leave the pause waiting";
 
-    testsupport::closeDuring(&w, [] { return true; }, [&] { w.pause(); });
-    EXPECT_TRUE(w.table()->stopped()) << "the close ends the glides too";
-    w.pause(); // closed: no more waiting
+    testsupport::closeDuring(&w, [] { return true; }, [&] { EXPECT_FALSE(w.pause()) << "ended by the close"; });
+    EXPECT_TRUE(w.pacer().stopped()) << "the close ends the glides too";
+    EXPECT_FALSE(w.pause()) << "closed: no more waiting";
     TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     TableSettings s;
     EXPECT_TRUE(SummedScoreFile(scoreFile(f.folder)).read(back, s)) << "the close box saved the file";
@@ -233,4 +236,66 @@ TEST(CardTableWindow, ExitSavesTheChangesOnce)
     EXPECT_EQ(s.speed, 12);
     EXPECT_EQ(s.background, 1);
     EXPECT_EQ(back.entry(0).substr(0, 3), "050");
+}
+
+TEST(CardTableWindow, GlideStepsFollowTheClockNotTheEventLoop)
+{
+    testsupport::CardTableFixture f;
+    testsupport::ManualTime time;
+    StubPatience w(f.folder.path());
+    w.speedFrame()->bar()->setValue(kSpeedDesign);
+    ASSERT_EQ(w.glideMs(), 300);
+    CardPicture* card = w.picture(1);
+    card->show();
+    const QPoint from(1500, 1500), to(4500, 3000); // twips: 100,100 to 300,200 pixels
+    std::vector<QPoint> afterEachAdvance;
+    bool stillBetweenAdvances = true;
+    int passes = 0;
+    QPoint last;
+    bool ended = false;
+    testsupport::eachPass(
+        [&](int pass) {
+            passes = pass;
+            if (pass > 1 && card->pos() != last)
+                stillBetweenAdvances = false; // moved without the clock
+            if (pass % 4 == 0) {
+                time.clock.advance(60);
+                afterEachAdvance.push_back(card->pos());
+            }
+            last = card->pos();
+        },
+        [&] { ended = w.glideCard(1, from, to); });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(stillBetweenAdvances) << "between clock ticks the card stands still, however many passes";
+    ASSERT_EQ(afterEachAdvance.size(), 5u) << "300 ms in steps of 60 ms";
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_EQ(afterEachAdvance[static_cast<std::size_t>(k - 1)], QPoint(100 + 40 * k, 100 + 20 * k)) << k * 60 << " ms";
+    EXPECT_EQ(card->pos(), QPoint(300, 200)) << "the last step lands on the target";
+    EXPECT_GE(passes, 20);
+}
+
+TEST(CardTableWindow, ClosingEndsAGlideAndEveryLaterGlideAndPauseAtOnce)
+{
+    testsupport::CardTableFixture f;
+    testsupport::ManualTime time;
+    StubPatience w(f.folder.path());
+    w.show();
+    w.speedFrame()->bar()->setValue(kSpeedSlow);
+    CardPicture* card = w.picture(2);
+    card->show();
+    bool ended = true;
+    testsupport::eachPass(
+        [&](int pass) {
+            if (pass == 3)
+                time.clock.advance(1200); // half way
+            if (pass == 6)
+                w.close();
+        },
+        [&] { ended = w.glideCard(2, QPoint(0, 0), QPoint(3000, 0)); });
+    EXPECT_FALSE(ended);
+    EXPECT_EQ(card->pos(), QPoint(100, 0)) << "it stops where the close found it";
+    EXPECT_TRUE(w.pacer().stopped());
+    EXPECT_FALSE(w.glideCard(2, QPoint(0, 0), QPoint(3000, 0))) << "no glide once closed";
+    EXPECT_EQ(card->pos(), QPoint(100, 0));
+    EXPECT_FALSE(w.pause());
 }

@@ -89,7 +89,7 @@ TEST(SeasonsWindow, SettingsLinesOfTheScoreFileApplyAtStart)
     SeasonsWindow w(f.folder.path());
     EXPECT_TRUE(f.dialogs.asked().empty());
     EXPECT_EQ(w.speedFrame()->bar()->value(), 1);
-    EXPECT_EQ(w.glideSteps(), 1);
+    EXPECT_EQ(w.glideMs(), 0) << "the fast end jumps";
     EXPECT_FALSE(w.action(QStringLiteral("AutoMove"))->isChecked());
     EXPECT_FALSE(w.game().autoMoveOn());
     EXPECT_EQ(w.backDesign(), 4);
@@ -455,4 +455,47 @@ TEST(SeasonsWindow, StuckGameAsksAndEachAnswerActs)
             break;
         }
     }
+}
+
+TEST(SeasonsWindow, AutomaticMovesGlideByTheClockAndTheCloseEndsThemCleanly)
+{
+    Fixture f;
+    testsupport::ManualTime time;
+    SeasonsWindow w(f.folder.path());
+    w.show();
+    ASSERT_EQ(w.glideMs(), glideMsFor(kSpeedDesign)) << "a new score file keeps the design speed";
+    w.startDeal(orderedDeal());
+    // 2C onto the corner ace: 3C, turned up on the stock, glides home first.
+    const int gliding = c(3, 'C');
+    QPoint from, to;
+    std::vector<QPoint> seen;
+    testsupport::eachPass(
+        [&](int pass) {
+            if (pass == 1) {
+                from = w.home(gliding);
+                to = w.home(c(2, 'C'));
+                seen.push_back(w.picture(gliding)->pos());
+                EXPECT_TRUE(w.busy());
+                EXPECT_FALSE(w.gameMenu()->isEnabled());
+            } else if (pass == 2 || pass == 3) {
+                time.clock.advance(100);
+                seen.push_back(w.picture(gliding)->pos());
+            } else if (pass == 4) {
+                w.close();
+            }
+        },
+        [&] { drag(w, c(2, 'C'), c(1, 'C')); });
+    ASSERT_EQ(seen.size(), 3u);
+    auto at = [&](double t) {
+        return QPoint(toPixels(from.x() + t * (to.x() - from.x())), toPixels(from.y() + t * (to.y() - from.y())));
+    };
+    EXPECT_NE(from, to);
+    EXPECT_EQ(seen[0], at(0)) << "no step before the clock moves";
+    EXPECT_EQ(seen[1], at(1.0 / 3)) << "100 of 300 ms";
+    EXPECT_EQ(seen[2], at(2.0 / 3)) << "200 of 300 ms";
+    // The close ended the glides; the moves themselves were all made.
+    EXPECT_EQ(w.game().gameState(), vodid::kComplete);
+    EXPECT_EQ(w.game().turns(), 51);
+    EXPECT_TRUE(f.dialogs.asked().size() <= 1u) << "no end-of-game question once closing";
+    EXPECT_FALSE(w.busy());
 }
