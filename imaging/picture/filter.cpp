@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "imaging/picture/effect_host.h"
 #include "platform/files.h"
 #include "imaging/picture/hls.h"
@@ -204,12 +208,31 @@ struct Finish {
     float weightF = 1;
     std::int32_t limit = 0;    // sums at or past weight * (top + 1) all give top
 
+    // For the 16-bit path: sums 0..limit divided as (sum * magic) >> (16 + shift),
+    // checked against the true quotient for every such sum.
+    bool magicOk = false;
+    std::uint16_t magic = 0;
+    int shift = 0;
+
     Finish(std::int32_t w, std::int32_t b, std::int32_t t)
         : weight(w), bias(b), top(t)
     {
         fast = w == 1 || (w > 1 && w < 65536 && b == 0);
         weightF = static_cast<float>(w);
         limit = w > 1 && w < 65536 ? w * (t + 1) : 0;
+        if (fast && w > 1 && limit <= 32767) {
+            const auto uw = static_cast<std::uint32_t>(w);
+            for (shift = 0; shift < 16 && !magicOk; ++shift) {
+                const std::uint32_t m = ((1u << (16 + shift)) + uw - 1) / uw;
+                if (m > 65535)
+                    break;
+                magicOk = true;
+                for (std::uint32_t v = 0; v <= static_cast<std::uint32_t>(limit) && magicOk; ++v)
+                    magicOk = ((v * m) >> (16 + shift)) == v / uw;
+                magic = static_cast<std::uint16_t>(m);
+            }
+            --shift;
+        }
     }
     // The plain arithmetic, for sums the fast steps do not cover.
     int exact(std::int64_t s) const
@@ -256,15 +279,18 @@ struct Finish {
 
 // Sums of the taps over n positions from `at` of the derived rows.
 template <typename Acc>
+void addTap(Acc* __restrict acc, const std::uint8_t* __restrict src, Acc c, int n)
+{
+    for (int j = 0; j < n; ++j)
+        acc[j] = static_cast<Acc>(acc[j] + c * static_cast<Acc>(src[j]));
+}
+
+template <typename Acc>
 void accumulate(const std::vector<Tap>& taps, const std::uint8_t* const* rows, int at, int n, Acc* acc)
 {
     std::fill_n(acc, n, Acc(0));
-    for (const Tap& t : taps) {
-        const std::uint8_t* src = rows[t.row] + at + t.offset;
-        const Acc c = static_cast<Acc>(t.c);
-        for (int j = 0; j < n; ++j)
-            acc[j] = static_cast<Acc>(acc[j] + c * src[j]);
-    }
+    for (const Tap& t : taps)
+        addTap(acc, rows[t.row] + at + t.offset, static_cast<Acc>(t.c), n);
 }
 
 constexpr int kBlock = 1024;   // positions summed at a time, so the sums stay in the first cache
@@ -284,10 +310,78 @@ SumWidth widthFor(const std::vector<Tap>& taps, int largest)
     return SumWidth::k64;
 }
 
+#if defined(__SSE2__)
+// 16-bit sums of all taps for 16 positions at a time, finished in place:
+// the same numbers as the plain loops, a register at a time.
+bool convolveSpan16(const std::vector<Tap>& taps, const Finish& finish, const std::uint8_t* const* rows, int from,
+                    int to, std::uint8_t* out)
+{
+    if (!finish.fast || (finish.weight > 1 && !finish.magicOk) || taps.size() > 64)
+        return false;
+    const __m128i zero = _mm_setzero_si128();
+    const std::size_t count = taps.size();
+    const std::uint8_t* base[64];
+    __m128i weights[64];
+    bool one[64];
+    for (std::size_t t = 0; t < count; ++t) {
+        base[t] = rows[taps[t].row] + taps[t].offset;
+        weights[t] = _mm_set1_epi16(static_cast<std::int16_t>(taps[t].c));
+        one[t] = taps[t].c == 1;
+    }
+    const bool divide = finish.weight > 1;
+    const __m128i bias = _mm_set1_epi16(static_cast<std::int16_t>(finish.bias));
+    const __m128i limit = _mm_set1_epi16(static_cast<std::int16_t>(std::min(finish.limit, 32767)));
+    const __m128i magic = _mm_set1_epi16(static_cast<std::int16_t>(finish.magic));
+    const __m128i shift = _mm_cvtsi32_si128(finish.shift);
+    const __m128i top = _mm_set1_epi8(static_cast<char>(finish.top));
+    int at = from;
+    for (; at + 16 <= to; at += 16) {
+        __m128i lo = zero, hi = zero;
+        for (std::size_t t = 0; t < count; ++t) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base[t] + at));
+            __m128i vl = _mm_unpacklo_epi8(v, zero), vh = _mm_unpackhi_epi8(v, zero);
+            if (!one[t]) {
+                vl = _mm_mullo_epi16(vl, weights[t]);
+                vh = _mm_mullo_epi16(vh, weights[t]);
+            }
+            lo = _mm_add_epi16(lo, vl);
+            hi = _mm_add_epi16(hi, vh);
+        }
+        if (divide) {
+            // Below 0 gives 0, past the limit the top; between, the quotient.
+            lo = _mm_min_epi16(_mm_max_epi16(lo, zero), limit);
+            hi = _mm_min_epi16(_mm_max_epi16(hi, zero), limit);
+            lo = _mm_srl_epi16(_mm_mulhi_epu16(lo, magic), shift);
+            hi = _mm_srl_epi16(_mm_mulhi_epu16(hi, magic), shift);
+        } else {
+            lo = _mm_adds_epi16(lo, bias);
+            hi = _mm_adds_epi16(hi, bias);
+        }
+        // Packing clamps to 0..255; then no more than the top.
+        const __m128i bytes = _mm_min_epu8(_mm_packus_epi16(lo, hi), top);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + (at - from)), bytes);
+    }
+    if (at < to) {
+        alignas(64) std::int16_t acc[16];
+        const int n = to - at;
+        std::fill_n(acc, n, std::int16_t{0});
+        for (std::size_t t = 0; t < count; ++t)
+            for (int j = 0; j < n; ++j)
+                acc[j] = static_cast<std::int16_t>(acc[j] + taps[t].c * base[t][at + j]);
+        finish.run(acc, out + (at - from), n);
+    }
+    return true;
+}
+#endif
+
 // Sums and finishes positions [from, to) of one output row into out.
 void convolveSpan(const std::vector<Tap>& taps, SumWidth width, const Finish& finish, const std::uint8_t* const* rows,
                   int from, int to, std::uint8_t* out)
 {
+#if defined(__SSE2__)
+    if (width == SumWidth::k16 && convolveSpan16(taps, finish, rows, from, to, out))
+        return;
+#endif
     alignas(64) std::int64_t acc64[kBlock];
     for (int at = from; at < to; at += kBlock) {
         const int n = std::min(kBlock, to - at);
@@ -351,8 +445,9 @@ void cFilter::colourConvolution(PixelBuffer& picture, const char* caption)
     if (to <= from) {
         pass = copyPass(R, 0);
         pass.apply = [](int, const std::uint8_t* const*, std::uint8_t*) {};
-    } else if (allEqual && kernel_[0] != 0 && R > 0) {
-        // Every element alike: sums along each row once, then sums of those.
+    } else if (allEqual && kernel_[0] != 0 && R > 0 && widthFor(taps, 255) != SumWidth::k16) {
+        // Every element alike, sums too large for 16 bits: sums along each
+        // row once, then sums of those.
         const std::int32_t c = kernel_[0];
         pass.radius = R;
         pass.derivedBytes = 2 * picture.rowBytes;
