@@ -1,7 +1,10 @@
-// Engine-internal guards shared by the engine's source files.
+// Engine-internal guards and helpers shared by the engine's source files.
 #pragma once
 
 #include "games/sudoku/engine/SudokuEngine.h"
+#include "platform/text.h"
+
+#include <string>
 
 namespace sudoku {
 
@@ -27,6 +30,9 @@ private:
     SudokuEngine& e_;
     bool ok_;
 };
+
+// A number as the log and the captions write it: a blank in the sign place.
+inline std::string num(double n) { return platform::numberText(n); }
 
 // Marks the time the window's code runs on behalf of the engine.
 struct InView {

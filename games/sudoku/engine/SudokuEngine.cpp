@@ -15,7 +15,6 @@ namespace sudoku {
 
 namespace {
 
-std::string num(double n) { return platform::numberText(n); }
 
 std::string twoDigits(int n)
 {
@@ -74,7 +73,7 @@ void SudokuEngine::letEventsRun()
 {
     if (stopped_) return;
     InView in(inView_);
-    view_->processEvents();
+    if (!view_->processEvents()) stopped_ = true;
 }
 
 void SudokuEngine::message(std::string_view text)

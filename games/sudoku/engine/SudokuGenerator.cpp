@@ -12,7 +12,6 @@
 namespace sudoku {
 
 namespace {
-std::string num(double n) { return platform::numberText(n); }
 
 // The whole part of the number a text box holds.
 int wholeNumber(const std::string& text)

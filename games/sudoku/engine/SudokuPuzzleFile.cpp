@@ -13,7 +13,6 @@
 namespace sudoku {
 
 namespace {
-std::string num(double n) { return platform::numberText(n); }
 
 // The existing file whose name matches without regard to case, else the path.
 std::filesystem::path onDisk(const std::string& path)

@@ -13,7 +13,6 @@ namespace sudoku {
 
 namespace {
 
-std::string num(double n) { return platform::numberText(n); }
 
 // A candidate text as a number padded to eight digits (SameLengthKey's head).
 std::string eightDigits(Mask m)

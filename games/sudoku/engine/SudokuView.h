@@ -2,8 +2,8 @@
 // implements it; every method has a do-nothing default so tests and the
 // benchmark override only what they watch. The engine keeps the state the
 // window shows (cells, colours, captions, enabled commands) and the window
-// repaints from it whenever processEvents() or waitForNextStep() runs and
-// after each engine command returns.
+// repaints from it whenever processEvents() or waitForNextStep() lets events
+// run and after each engine command returns.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,9 @@ public:
     virtual void addLogLine(int /*colour*/, std::string_view /*text*/) {}
     // The window's half of ClearLogAndHints: empties the hints list and the log.
     virtual void clearLogAndHints() {}
-    // Lets pending window events run once.
-    virtual void processEvents() {}
+    // Lets pending window events run (at most a short wait). Returns false
+    // when the window is closing: the running command then stops.
+    virtual bool processEvents() { return true; }
     // Blocks in a nested event loop until endWait() is called or the window
     // closes. Returns false when the solve must stop (the window is closing).
     // The default, with no window to click Next Step, stops.

@@ -22,7 +22,6 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDir>
-#include <QEventLoop>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,8 +81,9 @@ const std::array<SudokuWindow::Scheme, SudokuWindow::SchemeCount> SudokuWindow::
     {"Wheat", "wheat.sch"},         {"WindowsClassic", "WinClass.sch"},
 }};
 
-SudokuWindow::SudokuWindow(QWidget* parent) : QMainWindow(parent), engine_(this)
+SudokuWindow::SudokuWindow(QWidget* parent) : QMainWindow(parent), engine_(this), pacer_(this)
 {
+    busy_.onChange = [this](bool) { sync(); };
     setWindowTitle(QStringLiteral("SuDoKu2.1"));
     // Fixed border: a title, the system menu and a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -277,11 +277,13 @@ void SudokuWindow::buildLayout()
     connect(totBlanks_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().TotBlanks = t.toStdString(); });
     connect(create_, &QPushButton::clicked, this, [this] {
         if (busyNow()) return;
+        auto hold = busy_.hold();
         engine_.CreateClicked();
         sync();
     });
     connect(autoSave_, &QPushButton::clicked, this, [this] {
         if (busyNow()) return;
+        auto hold = busy_.hold();
         engine_.AutoSaveClicked();
         sync();
     });
@@ -532,7 +534,7 @@ void SudokuWindow::SaveSettings()
 
 // ---- mirroring the engine --------------------------------------------------------
 
-bool SudokuWindow::busyNow() const { return engine_.busy() || closing_; }
+bool SudokuWindow::busyNow() const { return busy_.busy() || engine_.busy() || closing_; }
 
 Colour SudokuWindow::gridBack(int cell) const
 {
@@ -620,26 +622,38 @@ void SudokuWindow::clearLogAndHints()
     eventLog_->Cls();
 }
 
-void SudokuWindow::processEvents()
+namespace {
+// A long solve yields about once a screen frame, each time with a wait just
+// long enough to let paints and clicks through; in between it runs on.
+constexpr qint64 kYieldEveryMs = 15;
+constexpr int kYieldMs = 1;
+} // namespace
+
+bool SudokuWindow::processEvents()
 {
+    if (closing_) return false;
+    const qint64 now = platform::clock().nowMs();
+    if (lastYield_ >= 0 && now >= lastYield_ && now - lastYield_ < kYieldEveryMs) return true;
     sync();
-    QCoreApplication::processEvents();
+    const platform::WaitEnd end = pacer_.wait(kYieldMs);
+    lastYield_ = platform::clock().nowMs();
+    return end != platform::WaitEnd::Stopped && !closing_;
 }
 
 bool SudokuWindow::waitForNextStep()
 {
     if (closing_) return false;
     sync();
-    QEventLoop loop;
-    waitLoop_ = &loop;
-    loop.exec();
-    waitLoop_ = nullptr;
-    return !closing_;
+    emit nextStepAwaited();
+    return pacer_.wait() != platform::WaitEnd::Stopped && !closing_;
 }
 
-void SudokuWindow::endWait()
+void SudokuWindow::endWait() { pacer_.finish(); }
+
+void SudokuWindow::letPaint()
 {
-    if (waitLoop_) waitLoop_->quit();
+    sync();
+    pacer_.wait(kYieldMs);
 }
 
 void SudokuWindow::msg(const std::string& text)
@@ -912,6 +926,7 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
 void SudokuWindow::loadPuzzleNumber(int number)
 {
     if (busyNow()) return;
+    auto hold = busy_.hold();
     engine_.CurrentPuzzle = number;
     puzNumNow_->setText(QString::number(number));
     resetOverlays();
@@ -929,6 +944,7 @@ void SudokuWindow::pickFile()
     gf1_->SetDefaultDir(qs(appFolder_));
     const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty()) return;
+    auto hold = busy_.hold();
     fileNow_->setText(path);
     fileNow_->setToolTip(path);
     resetOverlays();
@@ -942,6 +958,7 @@ void SudokuWindow::puzNumEnter()
     if (busyNow()) return;
     const double n = platform::leadingNumber(puzNumNow_->text().toStdString());
     if (n < 1 || n > engine_.PuzzleCount || n != std::floor(n)) return;
+    auto hold = busy_.hold();
     engine_.CurrentPuzzle = static_cast<int>(n);
     resetOverlays();
     engine_.LoadPuzzle(fileNow_->text().toStdString(), n);
@@ -964,6 +981,7 @@ void SudokuWindow::navigate(int index, int button)
         chosen = sudoku::randomPuzzleNumber(platform::rng().next(), count);
     }
     if (chosen < -1 || chosen == 0 || chosen > count) chosen = count; // a number beyond the file: its last puzzle
+    auto hold = busy_.hold();
     engine_.CurrentPuzzle = chosen;
     puzNumNow_->setText(QString::number(chosen));
     resetOverlays();
@@ -1030,6 +1048,7 @@ void SudokuWindow::startClicked()
         msg("There are no blanks in this puzzle");
         return;
     }
+    auto hold = busy_.hold();
     engine_.clearGuessStack();
     engine_.PlacementCount = 0;
     engine_.GuessCount = 0;
@@ -1107,6 +1126,7 @@ void SudokuWindow::editClicked()
 void SudokuWindow::solveManual()
 {
     if (busyNow()) return;
+    auto hold = busy_.hold();
     setBusy(true);
     eventLogFrame_->raise();
     choicesFrame_->raise();
@@ -1494,7 +1514,7 @@ void SudokuWindow::gridDoubleClicked(int index)
     cellChoice_->setText(qs(caption));
     for (int k = 0; k < 9; ++k)
         xc_[static_cast<std::size_t>(k)]->setVisible(caption.find(static_cast<char>('1' + k)) != std::string::npos);
-    QCoreApplication::processEvents();
+    letPaint();
     mnuChoices_->popup(QCursor::pos());
 }
 
@@ -1636,6 +1656,7 @@ void SudokuWindow::keyReleaseEvent(QKeyEvent* event)
 void SudokuWindow::ruleHint(int k)
 {
     if (busyNow()) return;
+    auto hold = busy_.hold();
     FreezeWindow(gridFrame_, 1);
     SaveGridSnapshot();
     engine_.clearGuessStack();
@@ -1713,7 +1734,7 @@ void SudokuWindow::cellHintClicked()
     std::sort(list.begin(), list.end());
     const int cell = std::stoi(list.front().substr(2, 2));
     selectCell(cell - 1);
-    QCoreApplication::processEvents();
+    letPaint();
     msg("Cell " + list.front().substr(2, 2) + " has choices: " + list.front().substr(4));
 }
 
@@ -1775,7 +1796,6 @@ bool SudokuWindow::eventFilter(QObject* watched, QEvent* event)
 void SudokuWindow::exitProgram()
 {
     SaveSettings();
-    exiting_ = true;
     close();
 }
 
@@ -1784,7 +1804,7 @@ void SudokuWindow::closeEvent(QCloseEvent* event)
     closing_ = true;
     // A solve under way (waiting for Next Step or yielding) unwinds at once.
     engine_.requestStop();
-    endWait();
+    pacer_.stop();
     if (help_) help_->close();
     if (form2_) form2_->hide();
     if (form3_) form3_->hide();

@@ -1,14 +1,17 @@
 // Form1: the sudoku program's window. It lays out the grid, the candidate
 // panel, the three tabs and their frames, and mirrors the engine's state (the
 // engine owns cells, cell colours, captions and which commands are enabled).
-// It implements the engine's SudokuView: the log, the Next Step wait (a nested
-// event loop), messages, progress and the manual choices. While the engine
-// runs window events (a step wait, a busy solve) every command that would
-// change the grid is disabled and refused; closing the window stops the solve.
+// It implements the engine's SudokuView: the log, the Next Step wait and the
+// yields of a long solve (both through the window's Pacer), messages,
+// progress and the manual choices. While a command runs engine work (held in
+// the window's BusyGuard) or the engine lets window events run, every command
+// that would change the grid is disabled and refused; closing the window
+// stops the solve.
 #pragma once
 
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "platform/colour.h"
+#include "platform/pace.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -20,7 +23,6 @@
 
 class QAction;
 class QCheckBox;
-class QEventLoop;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,7 +73,7 @@ public:
     // --- SudokuView -----------------------------------------------------------
     void addLogLine(int colour, std::string_view text) override;
     void clearLogAndHints() override;
-    void processEvents() override;
+    bool processEvents() override;
     bool waitForNextStep() override;
     void endWait() override;
     void showMessage(std::string_view text) override;
@@ -147,6 +149,10 @@ public:
     // Brings every control in line with the engine's state.
     void sync();
 
+signals:
+    // The engine has started to wait for Next Step (emitted as the wait begins).
+    void nextStepAwaited();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -164,6 +170,8 @@ private:
     void setWidthTwips(int twips);
     void setBack(QWidget* w, platform::Colour c);
     bool busyNow() const;
+    // Lets pending paints and clicks run before a pop-up or message.
+    void letPaint();
     void msg(const std::string& text);
 
     void onTabClick(int& oldTab, int& newTab);
@@ -217,11 +225,11 @@ private:
     int currentCell_ = 0;
     int markedCell_ = -1;
     bool keyPreview_ = false;
-    bool exiting_ = false;
     bool closing_ = false;
-    int frozen_ = 0;
     std::string lastPuzNumNow_;
-    QEventLoop* waitLoop_ = nullptr;
+    platform::Pacer pacer_;
+    platform::BusyGuard busy_;
+    qint64 lastYield_ = -1; // clock time of the last yield of a long solve
     QString pdfForTests_;
 
     ctlTabs* tabs_ = nullptr;

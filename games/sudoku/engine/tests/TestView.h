@@ -28,6 +28,8 @@ struct TestView : SudokuView {
     // Runs when the engine waits for Next Step; returns what the wait returns.
     std::function<bool()> onWait;
     std::function<void()> onEvents;
+    // What processEvents() reports: false once the window is closing.
+    bool windowOpen = true;
 
     void addLogLine(int colour, std::string_view text) override { log.emplace_back(colour, std::string(text)); }
     void clearLogAndHints() override
@@ -35,9 +37,10 @@ struct TestView : SudokuView {
         ++clears;
         log.clear();
     }
-    void processEvents() override
+    bool processEvents() override
     {
         if (onEvents) onEvents();
+        return windowOpen;
     }
     bool waitForNextStep() override
     {

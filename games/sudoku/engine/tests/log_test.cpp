@@ -213,6 +213,22 @@ TEST(StepMode, ClosingTheWindowStopsTheSolveAtOnce)
     }
 }
 
+TEST(StepMode, AYieldThatFindsTheWindowClosingStopsARunOnSolve)
+{
+    StepSolve s;
+    s.engine.StepState = StepRunOn;
+    int yields = 0;
+    s.view.onEvents = [&] {
+        if (++yields == 3) s.view.windowOpen = false;
+    };
+    ASSERT_TRUE(s.engine.SolveWithGuessing());
+    EXPECT_EQ(yields, 3) << "no yield after the one that found the window closing";
+    EXPECT_FALSE(s.view.logged("Solved with no re-tries"));
+    EXPECT_TRUE(s.view.messages.empty());
+    EXPECT_NE(s.engine.grid().snapshot().find('0'), std::string::npos) << "the solve did not go on";
+    EXPECT_FALSE(s.engine.busy());
+}
+
 TEST(StepMode, NextStepRestoresTheColoursOfThePlacedCell)
 {
     TestView view;

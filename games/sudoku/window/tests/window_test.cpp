@@ -275,21 +275,16 @@ TEST(SudokuSolve, StartSolvesAtOnceAndLogsInColour)
 void runStepped(Shown& s, const std::function<void(int)>& onWait)
 {
     int waits = 0;
-    QTimer timer;
-    timer.setInterval(1);
-    bool handled = false;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        if (!s.w.engine().waiting()) {
-            handled = false;
-            return;
-        }
-        if (handled) return;
-        handled = true;
-        onWait(++waits);
-    });
-    timer.start();
+    // Queued, so it runs inside the wait's own event loop.
+    const QMetaObject::Connection c = QObject::connect(
+        &s.w, &SudokuWindow::nextStepAwaited, &s.w,
+        [&] {
+            EXPECT_TRUE(s.w.engine().waiting());
+            onWait(++waits);
+        },
+        Qt::QueuedConnection);
     QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
-    timer.stop();
+    QObject::disconnect(c);
 }
 
 TEST(SudokuSolve, InteractiveSolveStopsAtEachStepUntilNextStep)
@@ -401,6 +396,25 @@ TEST(SudokuSolve, ClosingDuringAWaitStopsTheSolve)
     EXPECT_EQ(waits, 2);
     EXPECT_FALSE(gridFull(s.w));
     EXPECT_FALSE(s.w.engine().waiting());
+    EXPECT_FALSE(s.w.isVisible());
+}
+
+TEST(SudokuSolve, ClosingWhileASolveRunsOnStopsIt)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 2);
+    QTest::qWait(30); // the solve's first yield comes at once
+    bool busyWhileRunning = false;
+    QTimer::singleShot(0, &s.w, [&] {
+        busyWhileRunning = !s.w.StartCommand()->isEnabled() && !s.w.Command8(1)->isEnabled();
+        s.w.close();
+    });
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    EXPECT_TRUE(busyWhileRunning) << "the commands were greyed while the solve ran";
+    EXPECT_FALSE(gridFull(s.w));
+    EXPECT_TRUE(s.w.MesLab()->text().isEmpty()) << s.w.MesLab()->text().toStdString();
+    EXPECT_FALSE(s.w.engine().busy());
     EXPECT_FALSE(s.w.isVisible());
 }
 
