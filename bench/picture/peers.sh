@@ -11,7 +11,9 @@
 # run that only reads and writes the picture, the smallest of PEERS_REPS runs
 # (5 unless set); tools read their own uncompressed copy of the picture so the
 # reading costs little. Ours is the benchmark's ms/MP. A ratio at or below 1
-# means we are as fast as the best tool.
+# means we are as fast as the best tool. PEERS_CACHE=file keeps the tools'
+# figures in that file and reuses them when it exists, to compare two builds
+# of ours against the same figures.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -107,7 +109,17 @@ best_ms() {
 
 # Peer times in ms/MP: vips and convert, one thread and default.
 declare -A peer
+cache="${PEERS_CACHE:-}"
 cd "$work"
+if [[ -n "$cache" && -s "$cache" ]]; then
+    while read -r name v1 i1 vn i_n; do
+        [[ "$v1" != "-" ]] && peer[$name,vips,one]=$v1
+        [[ "$i1" != "-" ]] && peer[$name,im,one]=$i1
+        [[ "$vn" != "-" ]] && peer[$name,vips,default]=$vn
+        [[ "$i_n" != "-" ]] && peer[$name,im,default]=$i_n
+    done < "$cache"
+    VIPS=""; CONVERT=""   # nothing to measure again
+fi
 for mode in one default; do
     if [[ -n "$VIPS" ]]; then
         if [[ $mode == one ]]; then export VIPS_CONCURRENCY=1; else unset VIPS_CONCURRENCY; fi
@@ -143,6 +155,7 @@ PICTURE_BENCH_IMAGE="$picture" "$bench" --benchmark_format=json --benchmark_out=
         echo "$name ${peer[$name,vips,one]:--} ${peer[$name,im,one]:--} ${peer[$name,vips,default]:--} ${peer[$name,im,default]:--}"
     done
 } > "$work/peers.txt"
+[[ -n "$cache" && ! -s "$cache" ]] && cp "$work/peers.txt" "$cache"
 
 python3 - "$work/ours.json" "$work/peers.txt" <<'EOF'
 import json, sys

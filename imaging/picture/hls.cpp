@@ -219,36 +219,36 @@ HlsLookup::HlsLookup()
                 c.m1[i] = c.m2[i] = 0;   // p + 0 is p
             }
         }
+        int qs = 0, ps = 0, mids = 0;
+        for (int i = 0; i < 3; ++i) {
+            if (c.takesQ[i]) {
+                ++qs;
+                c.qAt = i;
+            } else if (c.m1[i] == 0 && c.m2[i] == 0) {
+                ++ps;
+                c.pAt = i;
+            } else {
+                ++mids;
+                c.midAt = i;
+            }
+        }
+        c.simple = qs == 1 && ps == 1 && mids == 1;
     }
     for (int n = 0; n <= 240; ++n)
         over240_[n] = n / 240.0;
 }
 
-void HlsLookup::toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const
+void HlsLookup::toBytesRare(int hue, int saturation, int luminance, std::uint8_t* out) const
 {
-    if (hue < 0 || hue > 255 || saturation < 0 || saturation > 240 || luminance < 0 || luminance > 240) {
-        const std::int32_t c = HlsToColor(static_cast<std::int16_t>(hue), static_cast<std::int16_t>(saturation),
-                                          static_cast<std::int16_t>(luminance));
-        out[0] = static_cast<std::uint8_t>(c);
-        out[1] = static_cast<std::uint8_t>(c >> 8);
-        out[2] = static_cast<std::uint8_t>(c >> 16);
+    if (saturation == 0 && luminance >= 0 && luminance <= 240) {
+        out[0] = out[1] = out[2] = byteOf(over240_[luminance]);
         return;
     }
-    const double l = over240_[luminance];
-    auto byteOf = [](double ch) {
-        const int v = static_cast<int>(ch * 255);
-        return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
-    };
-    if (saturation == 0) {
-        out[0] = out[1] = out[2] = byteOf(l);
-        return;
-    }
-    const double s = over240_[saturation];
-    const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-    const double p = 2 * l - q;
-    const HueChannels& c = channels_[static_cast<std::size_t>(hue)];
-    for (int i = 0; i < 3; ++i)
-        out[i] = byteOf(c.takesQ[i] ? q : p + (q - p) * c.m1[i] * c.m2[i]);
+    const std::int32_t c = HlsToColor(static_cast<std::int16_t>(hue), static_cast<std::int16_t>(saturation),
+                                      static_cast<std::int16_t>(luminance));
+    out[0] = static_cast<std::uint8_t>(c);
+    out[1] = static_cast<std::uint8_t>(c >> 8);
+    out[2] = static_cast<std::uint8_t>(c >> 16);
 }
 
 } // namespace picture

@@ -52,9 +52,29 @@ public:
             return hue_[65536 + static_cast<std::size_t>((b0 - m) << 8 | (b2 - m))];
         return hue_[131072 + static_cast<std::size_t>((b1 - m) << 8 | (b2 - m))];
     }
-    // HlsToColor(hue, saturation, luminance) written as bytes out[0..2];
-    // hue 0..255, saturation and luminance 0..240.
-    void toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const;
+    // HlsToColor(hue, saturation, luminance) written as bytes out[0..2].
+    void toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const
+    {
+        if (static_cast<unsigned>(hue) > 255 || static_cast<unsigned>(saturation) - 1 > 239 ||
+            static_cast<unsigned>(luminance) > 240) {
+            toBytesRare(hue, saturation, luminance, out);
+            return;
+        }
+        const HueChannels& c = channels_[static_cast<std::size_t>(hue)];
+        const double l = over240_[luminance];
+        const double s = over240_[saturation];
+        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+        const double p = 2 * l - q;
+        if (c.simple) {
+            // One channel q, one p, one between.
+            out[c.qAt] = byteOf(q);
+            out[c.pAt] = byteOf(p);
+            out[c.midAt] = byteOf(p + (q - p) * c.m1[c.midAt] * c.m2[c.midAt]);
+            return;
+        }
+        for (int i = 0; i < 3; ++i)
+            out[i] = byteOf(c.takesQ[i] ? q : p + (q - p) * c.m1[i] * c.m2[i]);
+    }
 
 private:
     HlsLookup();
@@ -68,7 +88,16 @@ private:
     struct HueChannels {
         double m1[3], m2[3];
         bool takesQ[3];
+        bool simple;              // exactly one channel each: q, p, between
+        int qAt, pAt, midAt;
     };
+    static std::uint8_t byteOf(double ch)
+    {
+        const int v = static_cast<int>(ch * 255);
+        return static_cast<std::uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+    }
+    // Greys and values outside the tables.
+    void toBytesRare(int hue, int saturation, int luminance, std::uint8_t* out) const;
     std::vector<HueChannels> channels_;   // by hue 0..255
     double over240_[241];                 // n / 240.0
 };
