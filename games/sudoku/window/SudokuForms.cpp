@@ -2,6 +2,7 @@
 
 #include "games/sudoku/window/SudokuTexts.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -14,10 +15,7 @@ SudokuEntryForm::SudokuEntryForm(Kind kind, QWidget* parent) : QDialog(parent), 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     text1_ = new QPlainTextEdit(this);
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    f.setPointSizeF(14.4);
-    text1_->setFont(f);
+    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 14.4));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);

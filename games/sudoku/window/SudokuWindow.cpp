@@ -12,6 +12,7 @@
 #include "games/sudoku/window/ctlTabs.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -88,9 +89,7 @@ SudokuWindow::SudokuWindow(QWidget* parent) : QMainWindow(parent), engine_(this)
     // Fixed border: a title, the system menu and a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(7.8);
-    setFont(f);
+    setFont(platform::screenFont(QStringLiteral("Arial"), 7.8));
     buildMenus();
     buildLayout();
     startUp();
@@ -197,10 +196,7 @@ void SudokuWindow::buildLayout()
     tabs_->installEventFilter(this);
 
     gridFrame_ = makeFrame(tabs_, QStringLiteral("Puzzle Grid"), twips(75, 375, 3525, 3900));
-    QFont cellFont(QStringLiteral("Courier New"));
-    cellFont.setStyleHint(QFont::Monospace);
-    cellFont.setPointSizeF(11.4);
-    cellFont.setBold(true);
+    const QFont cellFont = platform::screenFont(QStringLiteral("Courier New"), 11.4, true);
     for (int r = 1; r <= 9; ++r) {
         for (int c = 1; c <= 9; ++c) {
             const int cell = sudoku::getindex(r, c);
@@ -236,13 +232,8 @@ void SudokuWindow::buildLayout()
     mesLab_->setAlignment(Qt::AlignCenter);
     mesLab_->setWordWrap(true);
     mesLab_->setAutoFillBackground(true);
-    {
-        QFont mf(QStringLiteral("Arial"));
-        mf.setPointSizeF(8.4);
-        mf.setBold(true);
-        mesLab_->setFont(mf);
-        setBack(mesLab_, platform::sys::Highlight);
-    }
+    mesLab_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4, true));
+    setBack(mesLab_, platform::sys::Highlight);
     nextStep_->installEventFilter(this);
     connect(start_, &QPushButton::clicked, this, &SudokuWindow::startClicked);
     connect(clear_, &QPushButton::clicked, this, &SudokuWindow::clearClicked);
@@ -313,11 +304,7 @@ void SudokuWindow::buildLayout()
     logManualFrame_ = makeFrame(tabs_, QStringLiteral("Moves"), twips(3660, 5100, 1395, 2625));
     logManual_ = new QListWidget(logManualFrame_);
     logManual_->setGeometry(twips(60, 240, 1275, 1900));
-    {
-        QFont lf(QStringLiteral("Courier New"));
-        lf.setPointSizeF(8.4);
-        logManual_->setFont(lf);
-    }
+    logManual_->setFont(platform::screenFont(QStringLiteral("Courier New"), 8.4));
     logManual_->viewport()->installEventFilter(this);
     undo_ = makeButton(logManualFrame_, QStringLiteral("Undo"), twips(60, 2180, 1275, 375));
     connect(undo_, &QPushButton::clicked, this, &SudokuWindow::undoClicked);
@@ -361,9 +348,7 @@ void SudokuWindow::buildLayout()
     eventLog_->SetFontName(QStringLiteral("Arial"));
 
     choicesFrame_ = makeFrame(central_, QStringLiteral("Choices for a Cell"), twips(3700, 4030, 8412, 3795));
-    QFont labelFont(QStringLiteral("Courier New"));
-    labelFont.setStyleHint(QFont::Monospace);
-    labelFont.setPointSizeF(8.4);
+    const QFont labelFont = platform::screenFont(QStringLiteral("Courier New"), 8.4);
     static constexpr int frameCols[] = {90, 2844, 5592}, frameRows[] = {210, 1380, 2550};
     static constexpr int labelCols[] = {120, 960, 1800}, labelRows[] = {270, 525, 780};
     for (int b = 1; b <= 9; ++b) {
@@ -404,11 +389,7 @@ void SudokuWindow::buildLayout()
     connect(clearManual_, &QPushButton::clicked, this, &SudokuWindow::puzNumEnter);
     hints_ = new QListWidget(workManualFrame_);
     hints_->setGeometry(twips(120, 1200, 6525, 6480));
-    {
-        QFont hf(QStringLiteral("Arial"));
-        hf.setPointSizeF(8.4);
-        hints_->setFont(hf);
-    }
+    hints_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4));
     hints_->viewport()->installEventFilter(this);
 }
 

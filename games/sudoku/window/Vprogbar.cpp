@@ -1,5 +1,6 @@
 #include "games/sudoku/window/Vprogbar.h"
 
+#include "platform/fonts.h"
 #include "platform/property_bag.h"
 
 #include <QLabel>
@@ -18,10 +19,7 @@ Vprogbar::Vprogbar(QWidget* parent) : QWidget(parent)
     label1_->setAutoFillBackground(true);
     label2_ = new QLabel(this);
     label2_->setAlignment(Qt::AlignCenter);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(7.8);
-    f.setBold(true);
-    label2_->setFont(f);
+    label2_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.8, true));
     label2_->resize(px(228), px(200));
     label2_->setAttribute(Qt::WA_TranslucentBackground);
     label2_->hide();

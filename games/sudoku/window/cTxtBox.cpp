@@ -1,5 +1,6 @@
 #include "games/sudoku/window/cTxtBox.h"
 
+#include "platform/fonts.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
 
@@ -74,8 +75,7 @@ private:
 
 cTxtBox::cTxtBox(QWidget* parent) : QWidget(parent)
 {
-    font_.setFamily(QStringLiteral("Arial"));
-    font_.setPointSizeF(9);
+    makeFont();
     picture1_ = new cTxtBoxPage(this);
     picture2_ = new cTxtBoxTrack(this);
     upBut_ = new QToolButton(this);
@@ -93,6 +93,13 @@ QColor cTxtBox::paletteColour(int index)
 {
     if (index < 0 || index > 15) index = 0;
     return QColor(Console[index][0], Console[index][1], Console[index][2]);
+}
+
+void cTxtBox::makeFont()
+{
+    font_ = platform::screenFont(fontName_, fontPoints_, fontBold_, fontItalic_);
+    font_.setUnderline(fontUnderline_);
+    if (picture1_) picture1_->update();
 }
 
 void cTxtBox::changed(const QString& key)
@@ -124,11 +131,11 @@ void cTxtBox::SetScrollColor(platform::Colour c)
     dnBut_->setStyleSheet(sheet);
     picture2_->update();
 }
-void cTxtBox::SetFONTSIZE(double size) { font_.setPointSizeF(size); changed(QStringLiteral("FontSize")); }
-void cTxtBox::SetFontItalic(bool on) { font_.setItalic(on); changed(QStringLiteral("FontItalic")); }
-void cTxtBox::SetFontUnderline(bool on) { font_.setUnderline(on); changed(QStringLiteral("FontUnderline")); }
-void cTxtBox::SetFontBold(bool on) { font_.setBold(on); changed(QStringLiteral("FontBold")); }
-void cTxtBox::SetFontName(const QString& name) { font_.setFamily(name); changed(QStringLiteral("FontName")); }
+void cTxtBox::SetFONTSIZE(double size) { fontPoints_ = size; makeFont(); changed(QStringLiteral("FontSize")); }
+void cTxtBox::SetFontItalic(bool on) { fontItalic_ = on; makeFont(); changed(QStringLiteral("FontItalic")); }
+void cTxtBox::SetFontUnderline(bool on) { fontUnderline_ = on; makeFont(); changed(QStringLiteral("FontUnderline")); }
+void cTxtBox::SetFontBold(bool on) { fontBold_ = on; makeFont(); changed(QStringLiteral("FontBold")); }
+void cTxtBox::SetFontName(const QString& name) { fontName_ = name; makeFont(); changed(QStringLiteral("FontName")); }
 void cTxtBox::SetTotalLines(int saved) { savedTotal_ = saved; changed(QStringLiteral("TotalLines")); }
 
 void cTxtBox::AddItem(int colour, const QString& text)
@@ -273,11 +280,12 @@ void cTxtBox::ReadProperties(const platform::PropertyBag& bag)
     backColor_ = bag.read(QStringLiteral("BackColor"), platform::sys::ButtonFace).toUInt();
     barColor_ = bag.read(QStringLiteral("barcolor"), 0).toUInt();
     SetScrollColor(bag.read(QStringLiteral("ScrollColor"), 0).toUInt());
-    font_.setFamily(bag.read(QStringLiteral("FontName"), QStringLiteral("Arial")).toString());
-    font_.setPointSizeF(bag.read(QStringLiteral("FontSize"), 9.0).toDouble());
-    font_.setItalic(bag.read(QStringLiteral("FontItalic"), false).toBool());
-    font_.setUnderline(bag.read(QStringLiteral("FontUnderline"), false).toBool());
-    font_.setBold(bag.read(QStringLiteral("FontBold"), false).toBool());
+    fontName_ = bag.read(QStringLiteral("FontName"), QStringLiteral("Arial")).toString();
+    fontPoints_ = bag.read(QStringLiteral("FontSize"), 9.0).toDouble();
+    fontItalic_ = bag.read(QStringLiteral("FontItalic"), false).toBool();
+    fontUnderline_ = bag.read(QStringLiteral("FontUnderline"), false).toBool();
+    fontBold_ = bag.read(QStringLiteral("FontBold"), false).toBool();
+    makeFont();
     ArrangeParts();
     savedTotal_ = bag.read(QStringLiteral("TotalLines"), 0).toInt();
     changed_.clear();
@@ -289,10 +297,10 @@ void cTxtBox::WriteProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("BackColor"), backColor_, platform::sys::ButtonFace);
     bag.write(QStringLiteral("barcolor"), barColor_, 0u);
     bag.write(QStringLiteral("ScrollColor"), scrollColor_, 0u);
-    bag.write(QStringLiteral("FontName"), font_.family(), QStringLiteral("Arial"));
-    bag.write(QStringLiteral("FontSize"), font_.pointSizeF(), 9.0);
-    bag.write(QStringLiteral("FontItalic"), font_.italic(), false);
-    bag.write(QStringLiteral("FontUnderline"), font_.underline(), false);
-    bag.write(QStringLiteral("FontBold"), font_.bold(), false);
+    bag.write(QStringLiteral("FontName"), fontName_, QStringLiteral("Arial"));
+    bag.write(QStringLiteral("FontSize"), fontPoints_, 9.0);
+    bag.write(QStringLiteral("FontItalic"), fontItalic_, false);
+    bag.write(QStringLiteral("FontUnderline"), fontUnderline_, false);
+    bag.write(QStringLiteral("FontBold"), fontBold_, false);
     bag.write(QStringLiteral("TotalLines"), savedTotal_, 0);
 }

@@ -38,7 +38,7 @@ public:
     void Setbarcolor(platform::Colour c);
     platform::Colour ScrollColor() const { return scrollColor_; }
     void SetScrollColor(platform::Colour c);
-    double FONTSIZE() const { return font_.pointSizeF(); }
+    double FONTSIZE() const { return fontPoints_; }
     void SetFONTSIZE(double size);
     bool FontItalic() const { return font_.italic(); }
     void SetFontItalic(bool on);
@@ -46,7 +46,8 @@ public:
     void SetFontUnderline(bool on);
     bool FontBold() const { return font_.bold(); }
     void SetFontBold(bool on);
-    QString FontName() const { return font_.family(); }
+    // The layout's font name as set; the text shows in its mapped family.
+    QString FontName() const { return fontName_; }
     void SetFontName(const QString& name);
     void Cls();
     int TotalLines() const { return static_cast<int>(lines_.size()); }
@@ -90,6 +91,7 @@ private:
     void ArrangeParts();
     void DrawPage();
     void UpdateThumb();
+    void makeFont();
 
     QWidget* picture1_ = nullptr;
     QWidget* picture2_ = nullptr;
@@ -102,6 +104,9 @@ private:
     bool thumbVisible_ = false;
     QVariant linesPerPage_ = 0;
     platform::Colour backColor_ = platform::sys::ButtonFace, barColor_ = 0, scrollColor_ = 0;
+    QString fontName_ = QStringLiteral("Arial");
+    double fontPoints_ = 9;
+    bool fontBold_ = false, fontItalic_ = false, fontUnderline_ = false;
     QFont font_;
     int savedTotal_ = 0;
     QStringList changed_;

@@ -1,11 +1,13 @@
 // The sudoku program: solves, explains and makes puzzles.
 #include "games/sudoku/window/SudokuWindow.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("SuDoKu"));
     SudokuWindow window;
     window.show();
