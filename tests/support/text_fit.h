@@ -77,7 +77,10 @@ inline QString checkLabel(const QLabel* label, const QWidget* top)
             need.setWidth(std::min(need.width(), box.width()));
     } else {
         const QFontMetrics fm(label->font());
-        const int flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0)
+        // Measured from the top left: centred in the wide measuring box, a
+        // text would round half a pixel out on each side and a label fitted
+        // to its text by adjustSize() would count as a pixel short.
+        const int flags = Qt::AlignLeft | Qt::AlignTop | (label->wordWrap() ? Qt::TextWordWrap : 0)
                           | Qt::TextExpandTabs;
         const QRect bound(0, 0, label->wordWrap() ? box.width() : 100000, 100000);
         need = fm.boundingRect(bound, flags, text).size();

@@ -32,6 +32,23 @@ TEST(TextFit, WholeTextsPass)
     EXPECT_TRUE(testsupport::cutTexts(&f.window).isEmpty()) << testsupport::cutTexts(&f.window).join('\n').toStdString();
 }
 
+// A label that adjustSize() fitted to its text shows it whole, however it
+// aligns it.
+TEST(TextFit, LabelsFittedToTheirTextPass)
+{
+    for (const Qt::Alignment align : {Qt::Alignment(Qt::AlignLeft | Qt::AlignTop), Qt::Alignment(Qt::AlignCenter),
+                                      Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter)}) {
+        for (const char* text : {"Help", "YOUR MOVE NOW", "Undo last move", "x"}) {
+            Fixture f;
+            f.label->setAlignment(align);
+            f.label->setText(QString::fromLatin1(text));
+            f.label->adjustSize();
+            EXPECT_TRUE(testsupport::cutTexts(&f.window).isEmpty())
+                << text << ": " << testsupport::cutTexts(&f.window).join('\n').toStdString();
+        }
+    }
+}
+
 TEST(TextFit, FindsEachWayATextIsCut)
 {
     struct Case {
