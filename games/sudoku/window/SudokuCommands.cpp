@@ -1,0 +1,277 @@
+// The sudoku window's puzzle selection, solving, editing and saving commands.
+#include "games/sudoku/window/SudokuWindow.h"
+#include "games/sudoku/window/SudokuWindowParts.h"
+
+#include "controls/common/FNDialog.h"
+#include "games/sudoku/window/SudokuForms.h"
+#include "games/sudoku/window/SudokuTexts.h"
+#include "games/sudoku/window/cTxtBox.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include <cmath>
+
+using platform::Colour;
+using platform::rgb;
+using sudoku::Index;
+using namespace sudokuwin;
+
+// ---- puzzle selection and solving ---------------------------------------------------------------
+
+void SudokuWindow::loadPuzzleNumber(int number)
+{
+    if (busyNow()) return;
+    auto hold = busy_.hold();
+    engine_.CurrentPuzzle = number;
+    puzNumNow_->setText(QString::number(number));
+    resetOverlays();
+    engine_.LoadPuzzle(fileNow_->text().toStdString(), number);
+    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
+    sync();
+}
+
+void SudokuWindow::pickFile()
+{
+    if (busyNow()) return;
+    gf1_->SetTitle(QStringLiteral("SuDoKu"));
+    gf1_->SetFileTypes(QStringLiteral("*.sud"));
+    gf1_->SetFileTypesName(QStringLiteral("SuDoKu Files"));
+    gf1_->SetDefaultDir(qs(appFolder_));
+    const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
+    if (path.isEmpty()) return;
+    auto hold = busy_.hold();
+    fileNow_->setText(path);
+    fileNow_->setToolTip(path);
+    resetOverlays();
+    engine_.LoadPuzzle(path.toStdString(), 1);
+    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
+    sync();
+}
+
+void SudokuWindow::puzNumEnter()
+{
+    if (busyNow()) return;
+    const double n = platform::leadingNumber(puzNumNow_->text().toStdString());
+    if (n < 1 || n > engine_.PuzzleCount || n != std::floor(n)) return;
+    auto hold = busy_.hold();
+    engine_.CurrentPuzzle = static_cast<int>(n);
+    resetOverlays();
+    engine_.LoadPuzzle(fileNow_->text().toStdString(), n);
+    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
+    sync();
+}
+
+void SudokuWindow::navigate(int index, int button)
+{
+    if (busyNow()) return;
+    const int count = engine_.PuzzleCount;
+    if (count <= 0) return;
+    const int n = static_cast<int>(platform::leadingNumber(puzNumNow_->text().toStdString()));
+    int chosen = 0;
+    if (index == 0) chosen = button == 2 ? 1 : (n - 1 == 0 ? -1 : n - 1);
+    else if (index == 1) chosen = button == 2 ? count : (n + 1 > count ? 1 : n + 1);
+    else {
+        // Every puzzle is equally likely.
+        platform::rng().seedFromClock();
+        chosen = sudoku::randomPuzzleNumber(platform::rng().next(), count);
+    }
+    if (chosen < -1 || chosen == 0 || chosen > count) chosen = count; // a number beyond the file: its last puzzle
+    auto hold = busy_.hold();
+    engine_.CurrentPuzzle = chosen;
+    puzNumNow_->setText(QString::number(chosen));
+    resetOverlays();
+    engine_.LoadPuzzle(fileNow_->text().toStdString(), chosen);
+    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
+    sync();
+}
+
+void SudokuWindow::interactiveClicked()
+{
+    auto& c = engine_.controls();
+    if (check3_->isChecked()) {
+        setWidthTwips(12240);
+        eventLogFrame_->show();
+        choicesFrame_->show();
+        c.StartCommand = true;
+        c.ClearCommand = true;
+        c.NextStepCommand = false;
+        c.PauseCheck = true;
+        pause_->setEnabled(true);
+        workManualFrame_->hide();
+        if (!busyNow()) {
+            ClearLogAndHints();
+            // The line shows even after a finished solve switched logging off.
+            const int before = engine_.StepState;
+            if (before == sudoku::StepLogOff) engine_.StepState = sudoku::StepRunOn;
+            engine_.LogLine(sudoku::Black, "This is the log of interactive solution");
+            engine_.StepState = before;
+        }
+    } else {
+        setWidthTwips(3760);
+        eventLogFrame_->hide();
+        choicesFrame_->hide();
+        c.ClearCommand = false;
+        c.StartCommand = true;
+        workManualFrame_->hide();
+        pause_->setEnabled(false);
+        // A solve waiting for Next Step runs on to its end.
+        engine_.releaseSteps();
+    }
+    sync();
+}
+
+void SudokuWindow::pauseClicked()
+{
+    if (pause_->isChecked()) {
+        check3_->setChecked(true);
+        interactiveClicked();
+        engine_.setPause(true);
+        // Next Step only has something to step while a solve is under way.
+        if (!engine_.busy()) engine_.controls().NextStepCommand = false;
+    } else {
+        engine_.setPause(false);
+    }
+    sync();
+}
+
+void SudokuWindow::startClicked()
+{
+    if (busyNow()) return;
+    int filled = 0;
+    for (int cell = 1; cell <= 81; ++cell) filled += engine_.grid().hasValue(cell) ? 1 : 0;
+    if (filled == 81) {
+        msg("There are no blanks in this puzzle");
+        return;
+    }
+    auto hold = busy_.hold();
+    engine_.clearGuessStack();
+    engine_.PlacementCount = 0;
+    engine_.GuessCount = 0;
+    ClearLogAndHints();
+    auto& c = engine_.controls();
+    c.EditCommand = false;
+    if (!check3_->isChecked()) {
+        setBusy(true);
+        engine_.StepState = sudoku::StepRunOn;
+        sync();
+        engine_.SolveWithGuessing();
+        c.ClearCommand = true;
+        c.EditCommand = true;
+        setBusy(false);
+    } else {
+        c.ClearCommand = false;
+        c.StartCommand = false;
+        c.PauseCheck = pause_->isChecked();
+        engine_.SolveInteractively();
+        c.EditCommand = true;
+    }
+    sync();
+}
+
+void SudokuWindow::nextStepReleased(int button)
+{
+    engine_.NextStepClicked(button);
+    sync();
+}
+
+void SudokuWindow::clearClicked()
+{
+    if (busyNow()) return;
+    ClearSolutionCells();
+    ClearLogAndHints();
+    auto& c = engine_.controls();
+    c.progress = -1;
+    c.ClearCommand = false;
+    c.StartCommand = true;
+    c.MesLab.clear();
+    sync();
+}
+
+void SudokuWindow::editClicked()
+{
+    if (busyNow()) return;
+    SudokuEntryForm* f = Form2();
+    f->setText(qs(sudoku::editText(engine_.grid())));
+    f->setWindowTitle(QStringLiteral("New Puzzle"));
+    f->SetTag(QString());
+    f->onAccepted = [this](const std::array<int, 82>& cells) {
+        sudoku::SudokuGrid* g = engine_.editGrid();
+        if (!g) return;
+        for (int cell = 1; cell <= 81; ++cell) {
+            const int d = cells[static_cast<std::size_t>(cell)];
+            g->setValue(cell, d);
+            g->setGiven(cell, d != 0);
+            g->setCandidates(cell, d ? sudoku::bit(d) : 0);
+        }
+    };
+    f->exec();
+    if (f->Tag() == QLatin1String("Y")) {
+        ClearLogAndHints();
+        auto& c = engine_.controls();
+        c.progress = -1;
+        c.NextStepCommand = false;
+        c.ClearCommand = false;
+        c.StartCommand = true;
+    }
+    resetOverlays();
+    engine_.ColourGivenCells();
+    sync();
+}
+
+void SudokuWindow::solveManual()
+{
+    if (busyNow()) return;
+    auto hold = busy_.hold();
+    setBusy(true);
+    eventLogFrame_->raise();
+    choicesFrame_->raise();
+    engine_.clearGuessStack();
+    engine_.PlacementCount = 0;
+    engine_.GuessCount = 0;
+    engine_.StepState = sudoku::StepRunOn;
+    if (sudoku::SudokuGrid* g = engine_.editGrid()) {
+        // Every digit on the grid, placed by hand or not, now counts as given.
+        for (int cell = 1; cell <= 81; ++cell) {
+            const bool digit = g->hasValue(cell);
+            g->setGiven(cell, digit);
+            g->setCandidates(cell, digit ? sudoku::bit(g->value(cell)) : 0);
+        }
+    }
+    int result = 0;
+    engine_.ComputeCandidates(result, 1);
+    engine_.SolveWithGuessing();
+    std::vector<std::string> lines;
+    for (int n = 1; n <= eventLog_->TotalLines(); ++n) lines.push_back(eventLog_->Text(n).mid(2).toStdString());
+    platform::writeLines(platform::currentFolder() / "Eventlog.txt", lines);
+    setBusy(false);
+    sync();
+    if (!closing_) msg("Done");
+}
+
+void SudokuWindow::saveIntoPuzzleFile(bool fromCreate)
+{
+    if (busyNow()) return;
+    const sudoku::SudokuGrid& g = engine_.grid();
+    int filled = 0;
+    for (int cell = 1; cell <= 81; ++cell) filled += g.hasValue(cell) ? 1 : 0;
+    if (!fromCreate && filled < 81) return msg("Solve this puzzle first before saving");
+    if (fromCreate && filled == 0) return msg("Create a valid puzzle first");
+    if (platform::msgBox(QStringLiteral("Save this puzzle?"), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
+                         this) != platform::MsgResult::Yes)
+        return;
+    const std::string path = fileNow_->text().toStdString();
+    const auto before = platform::readBytes(path);
+    engine_.SavePuzzleToFile(path);
+    const auto after = platform::readBytes(path);
+    sync();
+    // A file that did not grow: the engine has reported the failed append.
+    if (!after || (before && after->size() <= before->size())) return;
+    msg("Puzzle#" + num(engine_.PuzzleCount) + " added to file: " + path);
+    if (!fromCreate) engine_.controls().MesLab.clear();
+    sync();
+}

@@ -1,0 +1,248 @@
+// Manual solving on the ManualSolve tab: placements, moves, undo and hints.
+#include "games/sudoku/window/SudokuWindow.h"
+#include "games/sudoku/window/SudokuWindowParts.h"
+
+#include "controls/common/FreezeWindow.h"
+#include "games/sudoku/window/SudokuTexts.h"
+#include "games/sudoku/window/cTxtBox.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+
+using platform::Colour;
+using platform::rgb;
+using sudoku::Index;
+using namespace sudokuwin;
+
+// ---- manual solving ----------------------------------------------------------------------------------
+
+void SudokuWindow::unmarkCell()
+{
+    if (markedCell_ < 1) return;
+    Overlay& o = overlay_[static_cast<std::size_t>(markedCell_)];
+    o.boxBack.reset();
+    o.boxFore.reset();
+}
+
+void SudokuWindow::markCell(int cell)
+{
+    unmarkCell();
+    Overlay& o = overlay_[static_cast<std::size_t>(cell)];
+    o.boxBack = markedCellBack_;
+    o.boxFore = markedCellText_;
+    markedCell_ = cell;
+}
+
+void SudokuWindow::selectCell(int index)
+{
+    if (!manualTabShowing() || busyNow()) return;
+    currentCell_ = index + 1;
+    if (engine_.grid().given(currentCell_)) return;
+    cellChoice_->setText(qs(engine_.grid().candidateText(currentCell_)));
+    markCell(currentCell_);
+    sync();
+}
+
+void SudokuWindow::PlaceManualValue(int cell, int value)
+{
+    sudoku::SudokuGrid* g = engine_.editGrid();
+    if (!g || cell < 1 || cell > 81) return;
+    // A given digit is never a move: the choices menu of a given cell offers
+    // its own digit, and a moves entry for it would let Undo erase the given.
+    if (value != -2 && engine_.grid().given(cell)) return;
+    markCell(cell);
+    if (value == -2) {
+        g->setValue(cell, 0);
+        const QString prefix = QStringLiteral("C%1").arg(cell, 2, 10, QLatin1Char('0'));
+        for (int i = 0; i < logManual_->count(); ++i)
+            if (logManual_->item(i)->text().startsWith(prefix)) {
+                delete logManual_->takeItem(i);
+                break;
+            }
+        ShowManualChoices();
+        sync();
+        return;
+    }
+    g->setValue(cell, value);
+    int result = 0;
+    engine_.ComputeCandidates(result, 1);
+    int dead = 0;
+    for (int n = 1; n <= 81 && !dead; ++n)
+        if (!engine_.grid().hasValue(n) && engine_.grid().candidates(n) == 0) dead = n;
+    if (!dead) {
+        currentCell_ = cell;
+        logManual_->addItem(qs(sudoku::movesEntry(cell, value)));
+        ShowManualChoices();
+        cellChoice_->setText(qs(engine_.grid().candidateText(cell)));
+        sync();
+        bool full = true;
+        for (int n = 1; n <= 81; ++n) full = full && engine_.grid().hasValue(n);
+        if (full) msg("Puzzle is solved");
+        return;
+    }
+    overlay_[static_cast<std::size_t>(dead)].boxBack = rgb(128, 0, 0);
+    sync();
+    const bool only = cellChoice_->text().size() == 1;
+    msg("placing " + std::to_string(value) + " in this cell will result in no choices for cell " + std::to_string(dead) +
+        "\r\n" + (only ? "You must now undo previous placements" : "Select another choice for this cell"));
+    overlay_[static_cast<std::size_t>(dead)].boxBack.reset();
+    if (sudoku::SudokuGrid* again = engine_.editGrid()) again->setValue(cell, 0);
+    unmarkCell();
+    markedCell_ = cell;
+    ShowManualChoices();
+    sync();
+}
+
+void SudokuWindow::ShowManualChoices()
+{
+    int result = 0;
+    engine_.ComputeCandidates(result, 1);
+    const sudoku::SudokuGrid& g = engine_.grid();
+    for (int r = 1; r <= 9; ++r) {
+        std::string joined;
+        for (int c : Index.rowCell[static_cast<std::size_t>(r)])
+            if (g.candidateCount(c) >= 2) joined += g.candidateText(c);
+        possibleInRow_[static_cast<std::size_t>(r - 1)]->setText(qs(sudoku::DigitsPresent(joined)));
+    }
+    for (int col = 1; col <= 9; ++col) {
+        std::string joined;
+        for (int c : Index.colCell[static_cast<std::size_t>(col)])
+            if (g.candidateCount(c) >= 2) joined += g.candidateText(c);
+        possibleInCol_[static_cast<std::size_t>(col - 1)]->setText(qs(sudoku::columnChoicesText(sudoku::DigitsPresent(joined))));
+    }
+}
+
+void SudokuWindow::undoClicked()
+{
+    if (busyNow()) return;
+    if (logManual_->count() == 0) return msg("nothing to undo");
+    const QString last = logManual_->item(logManual_->count() - 1)->text();
+    const int cell = last.mid(1, 2).toInt();
+    PlaceManualValue(cell, -2);
+    unmarkCell();
+    markedCell_ = cell;
+    sync();
+}
+
+void SudokuWindow::movesClicked()
+{
+    QListWidgetItem* item = logManual_->currentItem();
+    if (!item || !item->isSelected()) return;
+    const int cell = item->text().mid(1, 2).toInt();
+    if (cell < 1 || cell > 81) return;
+    markCell(cell);
+    currentCell_ = cell;
+    sync();
+}
+
+void SudokuWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!keyPreview_ || !manualTabShowing() || busyNow()) return QMainWindow::keyReleaseEvent(event);
+    if (currentCell_ < 1 || engine_.grid().given(currentCell_)) return;
+    if (event->key() == Qt::Key_Delete) return PlaceManualValue(currentCell_, -2);
+    if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
+        const char digit = static_cast<char>('1' + (event->key() - Qt::Key_1));
+        if (!cellChoice_->text().contains(QLatin1Char(digit))) return;
+        PlaceManualValue(currentCell_, digit - '0');
+    }
+}
+
+// ---- hints ---------------------------------------------------------------------------------------------
+
+void SudokuWindow::ruleHint(int k)
+{
+    if (busyNow()) return;
+    auto hold = busy_.hold();
+    FreezeWindow(gridFrame_, 1);
+    SaveGridSnapshot();
+    engine_.clearGuessStack();
+    engine_.StepState = sudoku::StepRunOn;
+    engine_.GuessCount = 0;
+    engine_.PlacementCount = 0;
+    if (sudoku::SudokuGrid* g = engine_.editGrid()) {
+        for (int cell = 1; cell <= 81; ++cell) {
+            const bool digit = g->hasValue(cell);
+            g->setGiven(cell, digit);
+            g->setCandidates(cell, digit ? sudoku::bit(g->value(cell)) : 0);
+        }
+    }
+    int result = 0;
+    engine_.ComputeCandidates(result, 1);
+    ClearLogAndHints();
+    const std::string heading = "APPLY RULE " + std::to_string(k + 1);
+    switch (k) {
+    case 0: engine_.ApplyRule1(); break;
+    case 1: engine_.ApplyRule2(); break;
+    case 2: engine_.ApplyRule3(); break;
+    case 3: engine_.ApplyRule4(); break;
+    case 4: engine_.ApplyRule5(); break;
+    default: engine_.ApplyRule6(); break;
+    }
+    const int n = eventLog_->TotalLines();
+    hints_->addItem(qs(heading));
+    const int line = FindLogLineBackward("Place additional ", n);
+    if (line < 1) {
+        hints_->addItem(QStringLiteral("This rule did not generate any single values"));
+        ShowManualChoices();
+        RestoreGridSnapshot();
+    } else {
+        const std::string text = eventLog_->Text(line).mid(2).toStdString();
+        const std::vector<std::string> pieces = platform::split(text, " ");
+        hints_->addItem(qs("This rule generated " + (pieces.size() > 2 ? pieces[2] : std::string()) + " single values:"));
+        if (text.find("solved") != std::string::npos) hints_->addItem(QStringLiteral("THE PUZZLE IS SOLVED"));
+        const int s = FindLogLine("Set row", line + 1);
+        for (int i = s; s > 0 && i <= n; ++i) {
+            const std::string logged = eventLog_->Text(i).mid(2).toStdString();
+            const std::vector<std::string> p = platform::split(logged, " ");
+            if (logged.rfind("Set row", 0) != 0 || p.size() < 10) continue;
+            auto v = [&](std::size_t at) { return static_cast<int>(platform::leadingNumber(p[at])); };
+            hints_->addItem(qs(sudoku::hintValueLine(v(2), v(4), v(6), v(9))));
+        }
+        hints_->addItem(QString());
+        hints_->addItem(QStringLiteral("These single values were deduced based on the following logic:"));
+        hints_->addItem(QString());
+        for (int i = 2; i <= n; ++i) {
+            const QString t = eventLog_->Text(i).mid(2);
+            hints_->addItem(t.startsWith(QLatin1String("Apply Rule 1"))
+                                ? QStringLiteral("NOW REMOVE DUPLICATES AS A RESULT OF ANY SINGLES GENERATED ABOVE")
+                                : t);
+        }
+        RestoreGridSnapshot();
+        ShowManualChoices();
+    }
+    sync();
+    FreezeWindow(gridFrame_, 0);
+}
+
+void SudokuWindow::cellHintClicked()
+{
+    if (busyNow()) return;
+    std::vector<std::string> list;
+    const sudoku::SudokuGrid& g = engine_.grid();
+    for (int cell = 1; cell <= 81; ++cell) {
+        const std::string choices = g.candidateText(cell);
+        if (choices.size() < 2) continue;
+        char key[8];
+        std::snprintf(key, sizeof key, "%02d%02d", static_cast<int>(choices.size()), cell);
+        list.push_back(key + choices);
+    }
+    if (list.empty()) return msg("Sorry no hints");
+    std::sort(list.begin(), list.end());
+    const int cell = std::stoi(list.front().substr(2, 2));
+    selectCell(cell - 1);
+    letPaint();
+    msg("Cell " + list.front().substr(2, 2) + " has choices: " + list.front().substr(4));
+}
+
+void SudokuWindow::hintsReleased(int button)
+{
+    QListWidgetItem* item = hints_->currentItem();
+    if (!item || busyNow()) return;
+    const auto hint = sudoku::parseHintLine(item->text().toStdString());
+    if (!hint) return;
+    selectCell(hint->first - 1);
+    if (button == 2) PlaceManualValue(hint->first, hint->second);
+}

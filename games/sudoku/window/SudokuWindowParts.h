@@ -1,0 +1,46 @@
+// Helpers shared by the sudoku window's source files: twips to pixels for the
+// layout tables, the number format of the captions, and small control makers.
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/text.h"
+
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QString>
+
+#include <string>
+
+namespace sudokuwin {
+
+inline int px(double twips) { return platform::twipsToPixelsRounded(twips); }
+inline QRect twips(int left, int top, int width, int height) { return platform::twipsRect(left, top, width, height); }
+
+// A number as the captions and messages write it: a blank in the sign place.
+inline std::string num(double n) { return platform::numberText(n); }
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Offset of grid column or row n (1 to 9): the 3 by 3 blocks are 45 twips apart.
+inline int gap(int n) { return n <= 3 ? 0 : (n <= 6 ? 45 : 90); }
+
+inline QGroupBox* makeFrame(QWidget* parent, const QString& caption, QRect geometry)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setGeometry(geometry);
+    return f;
+}
+
+inline QPushButton* makeButton(QWidget* parent, const QString& caption, QRect geometry, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setGeometry(geometry);
+    if (!tip.isEmpty()) b->setToolTip(tip);
+    return b;
+}
+
+// 1 for the left mouse button, 2 for the right one.
+inline int buttonNumber(const QMouseEvent* e) { return e->button() == Qt::RightButton ? 2 : 1; }
+
+} // namespace sudokuwin
