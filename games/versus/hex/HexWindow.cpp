@@ -1,6 +1,7 @@
 #include "games/versus/hex/HexWindow.h"
 
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -86,9 +87,7 @@ HexWindow::HexWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                               Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
 {
-    QFont times(QStringLiteral("Times New Roman"));
-    times.setStyleHint(QFont::Serif);
-    setFont(times);
+    setFont(platform::screenFont(QStringLiteral("Times New Roman"), platform::kDefaultFontPoints));
 
     auto* hexx = menuBar()->addMenu(QStringLiteral("Hex"));
     restartx_ = hexx->addAction(QStringLiteral("End Current Game"), this, &HexWindow::endCurrentGame);

@@ -1,12 +1,15 @@
 #include "games/versus/hex/HexWindow.h"
 
 #include "controls/common/HelpForm.h"
+#include "games/versus/common/tests/texts_whole.h"
+#include "platform/fonts.h"
 #include "platform/random.h"
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -230,6 +233,32 @@ TEST_F(HexWindowTest, FullGamesOnBothShapes)
         for (int c = 1; c <= w().game().cellCount(); ++c)
             ASSERT_EQ(w().game().influence(c), 0);
         EXPECT_EQ(w().sideToMove(), kGreen);
+    }
+}
+
+// The window's font is the table's stand-in for its layout font, and on the
+// smallest and the largest board every menu title shows whole on the bar.
+TEST_F(HexWindowTest, FontFromTheTableAndWholeMenuTitles)
+{
+    EXPECT_EQ(w().font().family(), platform::fontFamily(QStringLiteral("Times New Roman")));
+    EXPECT_EQ(w().font().pixelSize(), platform::withPoints(QFont(), platform::kDefaultFontPoints).pixelSize());
+    for (int steps = 0; steps < 20; ++steps)
+        w().decreaseAction()->trigger();
+    ASSERT_EQ(w().game().size(), kMinSize);
+    for (int round = 0; round < 2; ++round) {
+        QMenuBar* bar = w().menuBar();
+        for (QAction* title : bar->actions()) {
+            const QRect at = bar->actionGeometry(title);
+            EXPECT_FALSE(at.isEmpty()) << title->text().toStdString() << " on size " << w().game().size();
+            EXPECT_TRUE(bar->rect().contains(at)) << title->text().toStdString() << " on size " << w().game().size();
+            EXPECT_GE(at.width(), bar->fontMetrics().horizontalAdvance(title->text()))
+                << title->text().toStdString();
+        }
+        EXPECT_GE(w().centralWidget()->y(), bar->geometry().bottom()) << "the bar stands above the board";
+        versus_test::expectTextsWhole(&w(), round == 0 ? "on the smallest board" : "on the largest board");
+        for (int steps = 0; steps < 20; ++steps)
+            w().increaseAction()->trigger();
+        ASSERT_EQ(w().game().size(), kMaxSize);
     }
 }
 
