@@ -42,10 +42,10 @@ fi
 megapixels=12
 if [[ -n "$VIPS" ]]; then
     w="$(vipsheader -f width "$picture")"; h="$(vipsheader -f height "$picture")"
-    megapixels="$(python3 -c "print($w * $h / 1e6)")"
+    megapixels="$(awk -v w="$w" -v h="$h" 'BEGIN { print w * h / 1e6 }')"
     "$VIPS" copy "$picture" "$work/in.v"
 elif [[ -n "$CONVERT" ]]; then
-    megapixels="$(python3 -c "print($("$CONVERT" "$picture" -format '%w*%h' info:) / 1e6)")"
+    megapixels="$(awk -v n="$("$CONVERT" "$picture" -format '%[fx:w*h]' info:)" 'BEGIN { print n / 1e6 }')"
 fi
 [[ -n "$CONVERT" ]] && "$CONVERT" "$picture" "$work/in.mpc"
 
@@ -101,11 +101,14 @@ best_ms() {
         t0=$EPOCHREALTIME
         "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; echo ""; return; }
         t1=$EPOCHREALTIME
-        ms=$(python3 -c "print(($t1 - $t0) * 1000)")
-        if [[ -z "$best" ]] || python3 -c "import sys; sys.exit(0 if $ms < $best else 1)"; then best=$ms; fi
+        ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }')
+        if [[ -z "$best" ]] || awk -v m="$ms" -v b="$best" 'BEGIN { exit !(m < b) }'; then best=$ms; fi
     done
     echo "$best"
 }
+
+# A run's time less the reading run's, per megapixel.
+per_mp() { awk -v t="$1" -v b="$2" -v mp="$megapixels" 'BEGIN { d = t - b; if (d < 0) d = 0; printf "%.4f", d / mp }'; }
 
 # Peer times in ms/MP: vips and convert, one thread and default.
 declare -A peer
@@ -134,12 +137,12 @@ for mode in one default; do
         if [[ -n "$VIPS" && "$vop" != "-" ]]; then
             read -r -a args <<< "$vop"
             t=$(best_ms "$VIPS" "${args[0]}" in.v out.v "${args[@]:1}")
-            [[ -n "$t" ]] && peer[$name,vips,$mode]=$(python3 -c "print(max(0.0, $t - $base_vips) / $megapixels)")
+            [[ -n "$t" ]] && peer[$name,vips,$mode]=$(per_mp "$t" "$base_vips")
         fi
         if [[ -n "$CONVERT" && "$imop" != "-" ]]; then
             read -r -a args <<< "$imop"
             t=$(best_ms "$CONVERT" "${limit[@]}" in.mpc "${args[@]}" null:)
-            [[ -n "$t" ]] && peer[$name,im,$mode]=$(python3 -c "print(max(0.0, $t - $base_im) / $megapixels)")
+            [[ -n "$t" ]] && peer[$name,im,$mode]=$(per_mp "$t" "$base_im")
         fi
     done
 done

@@ -530,8 +530,11 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
                 convolveSpan(taps, width, finish, rows, at, at + n, lum);
             }
             std::uint8_t* q = out + 3 * at;
-            for (int j = 0; j < n; ++j, q += 3)
-                hls.toBytes(hls.hue(q[0], q[1], q[2]), hls.saturation(q[0], q[1], q[2]), lum[j], q);
+            for (int j = 0; j < n; ++j, q += 3) {
+                int hue, sat;
+                hls.hueAndSaturation(q[0], q[1], q[2], hue, sat);
+                hls.toBytes(hue, sat, lum[j], q);
+            }
         }
     };
     runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });
@@ -666,8 +669,11 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
             const int n = std::min(kBlock, W - R - at);
             rankAcross(rows, 2 * R + 1, lum - at, at, at + n, isMax);
             std::uint8_t* q = out + 3 * at;
-            for (int j = 0; j < n; ++j, q += 3)
-                hls.toBytes(hls.hue(q[0], q[1], q[2]), hls.saturation(q[0], q[1], q[2]), std::min<int>(lum[j], 240), q);
+            for (int j = 0; j < n; ++j, q += 3) {
+                int hue, sat;
+                hls.hueAndSaturation(q[0], q[1], q[2], hue, sat);
+                hls.toBytes(hue, sat, std::min<int>(lum[j], 240), q);
+            }
         }
     };
     runNeighbourPass(picture, pass, static_cast<long>(W) * 24, [&](int y) { progress.part(y, H); });

@@ -1,8 +1,10 @@
 #include "imaging/picture/histogram.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "imaging/picture/numeric.h"
+#include "imaging/picture/parallel.h"
 
 namespace picture {
 
@@ -16,21 +18,37 @@ std::int64_t cHistogram::BuildHistogram(const PixelBuffer& p, Histogram& h, std:
             ++h[b];
         return static_cast<std::int64_t>(p.bytes.size());
     }
-    for (int y = 0; y < p.height; ++y) {
-        const std::uint8_t* q = p.row(y);
-        for (int x = 0; x < p.width; ++x, q += 3) {
-            int level = 0;
-            switch (htType) {
-            case 0: level = q[0]; break;
-            case 1: level = q[1]; break;
-            case 2: level = q[2]; break;
-            case 3: level = roundEven((q[0] + q[1] + q[2]) / 3.0); break;
-            case 4: level = std::max(q[0], std::max(q[1], q[2])); break;
-            default: level = 0; break;
+    // The mean level of each sum of three bytes, rounded half to even.
+    static const std::array<std::uint8_t, 766> mean = [] {
+        std::array<std::uint8_t, 766> m{};
+        for (int sum = 0; sum <= 765; ++sum)
+            m[static_cast<std::size_t>(sum)] = static_cast<std::uint8_t>(roundEven(sum / 3.0));
+        return m;
+    }();
+    // Counts per chunk of rows, added up at the end: sums of whole numbers,
+    // the same in any order.
+    std::mutex lock;
+    parallelRows(0, p.height, 3L * p.width, [&](int first, int last, const RowTick&) {
+        std::array<std::uint32_t, 4 * 256> counts{};   // four tables, so runs of one level do not wait on each other
+        for (int y = first; y < last; ++y) {
+            const std::uint8_t* q = p.row(y);
+            for (int x = 0; x < p.width; ++x, q += 3) {
+                int level = 0;
+                switch (htType) {
+                case 0: level = q[0]; break;
+                case 1: level = q[1]; break;
+                case 2: level = q[2]; break;
+                case 3: level = mean[static_cast<std::size_t>(q[0] + q[1] + q[2])]; break;
+                case 4: level = std::max(q[0], std::max(q[1], q[2])); break;
+                default: level = 0; break;
+                }
+                ++counts[static_cast<std::size_t>((x & 3) << 8 | level)];
             }
-            ++h[static_cast<std::size_t>(level)];
         }
-    }
+        std::lock_guard<std::mutex> guard(lock);
+        for (int i = 0; i < 4 * 256; ++i)
+            h[static_cast<std::size_t>(i & 255)] += counts[static_cast<std::size_t>(i)];
+    });
     return static_cast<std::int64_t>(p.width) * p.height;
 }
 
@@ -55,11 +73,13 @@ void cHistogram::applyMap(PixelBuffer& p, const std::array<std::uint8_t, 256>& m
             b = map[b];
         return;
     }
-    for (int y = 0; y < p.height; ++y) {
-        std::uint8_t* q = p.row(y);
-        for (int i = 0; i < 3 * p.width; ++i)
-            q[i] = map[q[i]];
-    }
+    parallelRows(0, p.height, 3L * p.width, [&](int first, int last, const RowTick&) {
+        for (int y = first; y < last; ++y) {
+            std::uint8_t* q = p.row(y);
+            for (int i = 0; i < 3 * p.width; ++i)
+                q[i] = map[q[i]];
+        }
+    });
 }
 
 void cHistogram::StretchHisto(PixelBuffer& p, std::int32_t delta, float& StretchFactor, std::int32_t htType)

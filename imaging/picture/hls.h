@@ -52,6 +52,16 @@ public:
             return hue_[65536 + static_cast<std::size_t>((b0 - m) << 8 | (b2 - m))];
         return hue_[131072 + static_cast<std::size_t>((b1 - m) << 8 | (b2 - m))];
     }
+    // Hue and saturation together, sharing the largest and smallest byte.
+    void hueAndSaturation(int b0, int b1, int b2, int& hue, int& saturation) const
+    {
+        const int mx = max3(b0, b1, b2), m = min3(b0, b1, b2);
+        saturation = sat_[static_cast<std::size_t>(mx << 8 | m)];
+        const int i2 = (b0 - m) << 8 | (b1 - m);
+        const int i1 = 65536 + ((b0 - m) << 8 | (b2 - m));
+        const int i0 = 131072 + ((b1 - m) << 8 | (b2 - m));
+        hue = hue_[static_cast<std::size_t>(b2 == m ? i2 : (b1 == m ? i1 : i0))];
+    }
     // HlsToColor(hue, saturation, luminance) written as bytes out[0..2].
     void toBytes(int hue, int saturation, int luminance, std::uint8_t* out) const
     {

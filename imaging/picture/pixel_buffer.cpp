@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "imaging/picture/parallel.h"
 #include "imaging/picture/picture_box.h"
 
 namespace picture {
@@ -39,16 +40,18 @@ PixelBuffer bufferFromImage(const QImage& source)
         ? source
         : source.convertToFormat(QImage::Format_RGB32);
     PixelBuffer b = PixelBuffer::padded(image.width(), image.height());
-    for (int r = 0; r < b.height; ++r) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(b.height - 1 - r));
-        std::uint8_t* out = b.row(r);
-        for (int x = 0; x < b.width; ++x) {
-            const QRgb c = line[x];
-            out[3 * x] = static_cast<std::uint8_t>(qBlue(c));
-            out[3 * x + 1] = static_cast<std::uint8_t>(qGreen(c));
-            out[3 * x + 2] = static_cast<std::uint8_t>(qRed(c));
+    parallelRows(0, b.height, 4L * b.width, [&](int first, int last, const RowTick&) {
+        for (int r = first; r < last; ++r) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(b.height - 1 - r));
+            std::uint8_t* out = b.row(r);
+            for (int x = 0; x < b.width; ++x) {
+                const QRgb c = line[x];
+                out[3 * x] = static_cast<std::uint8_t>(qBlue(c));
+                out[3 * x + 1] = static_cast<std::uint8_t>(qGreen(c));
+                out[3 * x + 2] = static_cast<std::uint8_t>(qRed(c));
+            }
         }
-    }
+    });
     return b;
 }
 
@@ -57,12 +60,16 @@ QImage imageFromBuffer(const PixelBuffer& b)
     if (b.empty() || b.width <= 0 || b.height <= 0)
         return {};
     QImage image(b.width, b.height, QImage::Format_RGB32);
-    for (int r = 0; r < b.height; ++r) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(b.height - 1 - r));
-        const std::uint8_t* in = b.row(r);
-        for (int x = 0; x < b.width; ++x)
-            line[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
-    }
+    uchar* bits = image.bits();   // detached here, once, before the rows are shared out
+    const qsizetype stride = image.bytesPerLine();
+    parallelRows(0, b.height, 4L * b.width, [&](int first, int last, const RowTick&) {
+        for (int r = first; r < last; ++r) {
+            auto* line = reinterpret_cast<QRgb*>(bits + stride * (b.height - 1 - r));
+            const std::uint8_t* in = b.row(r);
+            for (int x = 0; x < b.width; ++x)
+                line[x] = qRgb(in[3 * x + 2], in[3 * x + 1], in[3 * x]);
+        }
+    });
     return image;
 }
 
