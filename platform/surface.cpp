@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <cmath>
 #include <numbers>
@@ -786,13 +787,29 @@ std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border)
         return 0;
 
     // Pixels already taken, kept apart from the colours so that a fill colour
-    // that is already on the picture neither stops nor loops the fill. calloc
-    // leaves untouched pages of a large mask unmapped.
+    // that is already on the picture neither stops nor loops the fill. The
+    // mask of a picture-sized board is kept between fills and cleared span
+    // by span afterwards, so a fill costs what it paints; a very large
+    // picture gets a mask of its own (calloc leaves untouched pages unmapped).
     const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-    std::unique_ptr<std::uint8_t, void (*)(void*)> mask(static_cast<std::uint8_t*>(std::calloc(count, 1)), std::free);
-    if (!mask)
-        return 0;
-    std::uint8_t* done = mask.get();
+    constexpr std::size_t kKeptMask = std::size_t(1) << 24;
+    thread_local std::vector<std::uint8_t> kept;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> own(nullptr, std::free);
+    std::uint8_t* done = nullptr;
+    if (count <= kKeptMask) {
+        if (kept.size() < count)
+            kept.assign(count, 0);
+        done = kept.data();
+    } else {
+        own.reset(static_cast<std::uint8_t*>(std::calloc(count, 1)));
+        if (!own)
+            return 0;
+        done = own.get();
+    }
+    struct Span {
+        int y, left, right;
+    };
+    std::vector<Span> spans;
 
     std::int64_t filled = 0;
     std::vector<QPoint> seeds;
@@ -810,10 +827,10 @@ std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border)
         int right = s.x();
         while (right < w - 1 && !rowDone[right + 1] && !isEdge(row[right + 1]))
             ++right;
-        for (int i = left; i <= right; ++i) {
+        for (int i = left; i <= right; ++i)
             row[i] = paint;
-            rowDone[i] = 1;
-        }
+        std::memset(rowDone + left, 1, static_cast<std::size_t>(right - left + 1));
+        spans.push_back({s.y(), left, right});
         filled += right - left + 1;
         // One seed per run of open pixels above and below the span.
         for (int ny : {s.y() - 1, s.y() + 1}) {
@@ -830,6 +847,10 @@ std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border)
             }
         }
     }
+    if (!own)
+        for (const Span& span : spans)
+            std::memset(done + static_cast<std::size_t>(span.y) * static_cast<std::size_t>(w) + span.left, 0,
+                        static_cast<std::size_t>(span.right - span.left + 1));
     return filled;
 }
 
