@@ -179,7 +179,9 @@ private:
     QImage icon_;
 };
 
-ComboList::ComboList(QWidget* parent, ComboListBuild build) : QWidget(parent), build_(build)
+ComboList::ComboList(QWidget* parent) : ComboList(parent, Behaviour{}) {}
+
+ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(parent), behaviour_(behaviour)
 {
     backColour_ = platform::sys::ButtonFace;
     listBackColour_ = platform::sys::WindowBackground;
@@ -200,18 +202,7 @@ ComboList::ComboList(QWidget* parent, ComboListBuild build) : QWidget(parent), b
     connect(scrollBar_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
 
     menu_ = new QMenu(QStringLiteral("RightClick"), this);
-    const bool viewerMenu = build_ == ComboListBuild::Viewer;
-    const std::pair<const char*, const char*> entries[] = {
-        {"Clear", "CL"},
-        {viewerMenu ? "Sort descending" : "Sort Ascending", viewerMenu ? "SD" : "SA"},
-        {viewerMenu ? "Sort ascending" : "Sort Descending", viewerMenu ? "SA" : "SD"},
-        {"Cancel", nullptr},
-    };
-    for (const auto& [caption, command] : entries) {
-        QAction* action = menu_->addAction(QString::fromLatin1(caption));
-        if (command)
-            connect(action, &QAction::triggered, this, [this, c = std::string(command)] { menuCommand_ = c; });
-    }
+    fillMenu();
 
     setMouseTracking(true);
     QPalette pal = palette();
@@ -230,14 +221,38 @@ ComboList::ComboList(QWidget* parent, ComboListBuild build) : QWidget(parent), b
 
 ComboList::~ComboList() = default;
 
-bool ComboList::hasMenu() const
+void ComboList::setBehaviour(const Behaviour& behaviour)
 {
-    return build_ == ComboListBuild::Current || build_ == ComboListBuild::Viewer;
+    behaviour_ = behaviour;
+    if (!hasTopIndex())
+        topIndex_ = 0;
+    if (!hasRightClickMenuProperty())
+        rightClickMenu_ = false;
+    fillMenu();
+    applyListGate();
 }
 
-bool ComboList::hasTopIndex() const
+void ComboList::fillMenu()
 {
-    return build_ == ComboListBuild::Current || build_ == ComboListBuild::Viewer || build_ == ComboListBuild::Vora;
+    struct Entry {
+        const char* caption;
+        const char* command; // null: the entry only closes the menu
+    };
+    constexpr Entry kAscendingFirst[] = {
+        {"Clear", "CL"}, {"Sort Ascending", "SA"}, {"Sort Descending", "SD"}, {"Cancel", nullptr}};
+    constexpr Entry kDescendingFirst[] = {
+        {"Clear", "CL"}, {"Sort descending", "SD"}, {"Sort ascending", "SA"}, {"Cancel", nullptr}};
+    menu_->clear();
+    for (const Entry& e : behaviour_.descendingFirstMenu ? kDescendingFirst : kAscendingFirst) {
+        QAction* action = menu_->addAction(QString::fromLatin1(e.caption));
+        if (e.command)
+            connect(action, &QAction::triggered, this, [this, c = std::string(e.command)] { menuCommand_ = c; });
+    }
+}
+
+void ComboList::applyListGate()
+{
+    listArea_->setEnabled(!behaviour_.enabledGatesList || enabled_);
 }
 
 void ComboList::changed(const char* key)
@@ -382,8 +397,7 @@ void ComboList::setMode(int m)
 void ComboList::setEnabledFlag(bool on)
 {
     enabled_ = on;
-    if (build_ == ComboListBuild::Vora)
-        listArea_->setEnabled(on);
+    applyListGate();
     changed("Enabled");
 }
 
@@ -531,16 +545,22 @@ void ComboList::setTopIndex(const QVariant& value)
     if (!ok)
         return; // the scroll step's error is ignored
     int target = v;
-    if (build_ == ComboListBuild::Viewer)
+    switch (behaviour_.topIndex) {
+    case Behaviour::TopIndex::ItemNumber:
         target = v - 1;
-    else if (build_ == ComboListBuild::Vora)
+        break;
+    case Behaviour::TopIndex::ItemNumberOrLastPage:
         target = v == -1 ? items_.count() - visibleRows_ : v - 1;
+        break;
+    default:
+        break;
+    }
     setScrollValue(target);
 }
 
 void ComboList::setRightClickMenu(bool on)
 {
-    if (build_ != ComboListBuild::Current)
+    if (!hasRightClickMenuProperty())
         return;
     rightClickMenu_ = on;
     changed("RightClickMenu");
@@ -586,11 +606,8 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
             ipic = whole(std::clamp(platform::leadingNumber(last[ItemPicture]), -32768.0, 32767.0));
         if (itemColor == -1)
             itemColor = static_cast<qint32>(static_cast<std::int64_t>(platform::leadingNumber(last[ItemColor])));
-    } else if (ipic < 1) {
-        const bool keepsMinusOne = build_ == ComboListBuild::Marble || build_ == ComboListBuild::Awari ||
-                                   build_ == ComboListBuild::Star;
-        if (!keepsMinusOne)
-            ipic = 1;
+    } else if (ipic < 1 && behaviour_.firstPictureIsOne) {
+        ipic = 1;
     }
     const Resolved resolved{ipic, itemColor};
 
@@ -791,7 +808,7 @@ void ComboList::sort(bool ascending, int sortWhat)
 {
     const int selected = selectedNumber();
     const std::string selectedRecord = selected ? items_.record(selected) : std::string();
-    const bool byData = sortWhat != 0 && build_ == ComboListBuild::Current;
+    const bool byData = sortWhat != 0 && behaviour_.sortWhatSortsByData;
     if (byData)
         items_.swapTextAndData();
     if (ascending)
@@ -1060,13 +1077,15 @@ void ComboList::listAreaFocusLost()
 
 void ComboList::listAreaReleased(int button, int shift, double x, double y)
 {
-    if (button == 2 && ((build_ == ComboListBuild::Current && rightClickMenu_) || build_ == ComboListBuild::Viewer)) {
+    const bool menu = behaviour_.menu == Behaviour::Menu::Always ||
+                      (behaviour_.menu == Behaviour::Menu::OnRightClickMenu && rightClickMenu_);
+    if (button == 2 && menu) {
         runRightClickMenu(QCursor::pos());
         return;
     }
-    if (build_ == ComboListBuild::Marble && topItem_ == -1)
+    if (behaviour_.releasesNeedPaintedRows && topItem_ == -1)
         return;
-    if (build_ == ComboListBuild::Vora && !enabled_)
+    if (behaviour_.enabledGatesList && !enabled_)
         return;
     if (rowPitch_ <= 0)
         return;
@@ -1104,7 +1123,7 @@ void ComboList::runRightClickMenu(const QPoint& at)
                                                  platform::MsgIcon::Question, 2, this);
             if (answer == platform::MsgResult::Yes) {
                 Clear();
-                if (build_ == ComboListBuild::Viewer) {
+                if (behaviour_.clearHidesList) {
                     showListArea(false);
                     scrollBar_->hide();
                 } else {
@@ -1232,8 +1251,7 @@ void ComboList::paintEvent(QPaintEvent*)
 void ComboList::ReadProperties(const platform::PropertyBag& bag)
 {
     enabled_ = bag.read(QStringLiteral("Enabled"), false).toBool();
-    if (build_ == ComboListBuild::Vora)
-        listArea_->setEnabled(enabled_);
+    applyListGate();
     // "PictureList" holds an object reference: image lists are assigned at run time.
     listCountSlot_ = bag.read(QStringLiteral("ListCount"), 0).toInt();
     gridLines_ = bag.read(QStringLiteral("GridLines"), false).toBool();
@@ -1256,7 +1274,7 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
     toolTip_ = bag.read(QStringLiteral("ToolTip"), false).toBool();
     if (hasTopIndex())
         topIndex_ = bag.read(QStringLiteral("TopIndex"), 0);
-    if (build_ == ComboListBuild::Current)
+    if (hasRightClickMenuProperty())
         rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
     QFont f = listArea_->font();
     if (bag.contains(QStringLiteral("Fontname")))
@@ -1288,7 +1306,7 @@ void ComboList::WriteProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("ToolTip"), toolTip_, false);
     if (hasTopIndex())
         bag.write(QStringLiteral("TopIndex"), topIndex_, 0);
-    if (build_ == ComboListBuild::Current)
+    if (hasRightClickMenuProperty())
         bag.write(QStringLiteral("RightClickMenu"), rightClickMenu_, false);
 }
 

@@ -13,9 +13,9 @@
 // 380 invalid value, 481 no picture, 35600 no such image). Event handlers
 // never let one escape. Hosts number items from 0; counts are plain ints.
 //
-// Earlier builds of the control, still carried by some hosts, are chosen
-// at construction (ComboListBuild); they differ in the right-click menu,
-// TopIndex, picture defaults, search results and input gating.
+// Where hosts need the list to behave differently (the right-click menu,
+// what TopIndex means, the first item's picture, data sorts, input gating),
+// each host sets its Behaviour; the control itself knows no host.
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
@@ -49,23 +49,48 @@ struct ComboListError : std::runtime_error {
     int code;
 };
 
-enum class ComboListBuild {
-    Current, // this build: optional right-click menu, TopIndex, data sorts and searches
-    Viewer,  // menu on every right release; TopIndex is a 1-based item number
-    Marble,  // no menu, no TopIndex; releases ignored while no range was painted
-    Vora,    // no menu; TopIndex -1 shows the last page; Enabled gates the list
-    Awari,   // no menu, no TopIndex
-    Star,    // no menu, no TopIndex
-};
-
 class ComboList : public QWidget {
     Q_OBJECT
 
 public:
-    explicit ComboList(QWidget* parent = nullptr, ComboListBuild build = ComboListBuild::Current);
+    // The settings in which hosts differ. The defaults give the full control:
+    // an optional right-click menu, a 0-based TopIndex, data sorts.
+    struct Behaviour {
+        // When a right-button release over the list opens the Clear and Sort
+        // menu instead of selecting: never; while the RightClickMenu property
+        // is on (the property and its bag key exist only then); always.
+        enum class Menu { Never, OnRightClickMenu, Always };
+        Menu menu = Menu::OnRightClickMenu;
+        // The menu offers "Sort descending" before "Sort ascending".
+        bool descendingFirstMenu = false;
+        // The menu's Clear hides the emptied list instead of only erasing it.
+        bool clearHidesList = false;
+        // What an assigned TopIndex means: no such property (nor bag key); a
+        // 0-based index; a 1-based item number; the same, with -1 showing
+        // the last page.
+        enum class TopIndex { Absent, Index, ItemNumber, ItemNumberOrLastPage };
+        TopIndex topIndex = TopIndex::Index;
+        // The first item added without a picture number takes picture 1;
+        // false keeps the number given (-1).
+        bool firstPictureIsOne = true;
+        // SortWhat other than 0 sorts by the data fields; false sorts by text.
+        bool sortWhatSortsByData = true;
+        // Releases over the list do nothing until a range of rows was painted.
+        bool releasesNeedPaintedRows = false;
+        // Enabled also enables the list area: while it is False the list
+        // takes no clicks or keys.
+        bool enabledGatesList = false;
+    };
+
+    explicit ComboList(QWidget* parent = nullptr);
+    ComboList(QWidget* parent, const Behaviour& behaviour);
     ~ComboList() override;
 
-    ComboListBuild build() const { return build_; }
+    const Behaviour& behaviour() const { return behaviour_; }
+    // Set before the saved settings are read: TopIndex and RightClickMenu
+    // are read and written only where the behaviour has them. Turning one
+    // of them off returns it to its default.
+    void setBehaviour(const Behaviour& behaviour);
 
     // What Additem resolved for the picture number and colour it stored.
     struct Resolved {
@@ -94,11 +119,6 @@ public:
     void setFontname(const QString& name);
     double FontSize() const;
     void setFontSize(double points);
-    // The marble game's build spells its font properties this way.
-    double FONTSIZE() const { return FontSize(); }
-    void setFONTSIZE(double points) { setFontSize(points); }
-    QString FontName() const { return Fontname(); }
-    void setFontName(const QString& name) { setFontname(name); }
     platform::Colour forecolor() const { return listForeColour_; }
     void setForecolor(platform::Colour c);
     bool GridLines() const { return gridLines_; }
@@ -154,7 +174,7 @@ public:
     void setRightClickMenu(bool on);
     void SwapItemTextandData();
     std::optional<int> FindItemData(int sdir, int it, double fvalue) const;
-    // The earlier builds' text search: the 1-based item number, 0 when none.
+    // FindItemText numbering items from 1: 0 when none matches.
     std::optional<int> Find(int sdir, int it, const QString& ftext, int casen = 0) const;
 
     void ReadProperties(const platform::PropertyBag& bag);
@@ -198,8 +218,10 @@ private:
         int left = 0, top = 0, width = 0, height = 0; // twips
     };
 
-    bool hasMenu() const;
-    bool hasTopIndex() const;
+    bool hasTopIndex() const { return behaviour_.topIndex != Behaviour::TopIndex::Absent; }
+    bool hasRightClickMenuProperty() const { return behaviour_.menu == Behaviour::Menu::OnRightClickMenu; }
+    void fillMenu();
+    void applyListGate();
     void changed(const char* key);
 
     // Layout.
@@ -244,7 +266,7 @@ private:
     void sort(bool ascending, int sortWhat);
     int effectiveTopItem() const { return topItem_ == -1 ? 1 : topItem_; }
 
-    ComboListBuild build_;
+    Behaviour behaviour_;
     ComboItems items_;
 
     // Constituents.

@@ -12,9 +12,32 @@
 namespace combotest {
 
 using controls::ComboList;
-using controls::ComboListBuild;
+using Behaviour = ComboList::Behaviour;
+using Menu = Behaviour::Menu;
+using TopIndex = Behaviour::TopIndex;
 
 inline constexpr int kRowPixels = 20; // RowHeight 300 twips
+
+// The behaviours hosts set, by what they do.
+inline const Behaviour kFull{};
+inline const Behaviour kAlwaysMenu{.menu = Menu::Always,
+                                   .descendingFirstMenu = true,
+                                   .clearHidesList = true,
+                                   .topIndex = TopIndex::ItemNumber,
+                                   .sortWhatSortsByData = false};
+inline const Behaviour kPlainLog{.menu = Menu::Never,
+                                 .topIndex = TopIndex::Absent,
+                                 .firstPictureIsOne = false,
+                                 .sortWhatSortsByData = false};
+inline const Behaviour kPaintGatedLog{.menu = Menu::Never,
+                                      .topIndex = TopIndex::Absent,
+                                      .firstPictureIsOne = false,
+                                      .sortWhatSortsByData = false,
+                                      .releasesNeedPaintedRows = true};
+inline const Behaviour kEnabledGatedLog{.menu = Menu::Never,
+                                        .topIndex = TopIndex::ItemNumberOrLastPage,
+                                        .sortWhatSortsByData = false,
+                                        .enabledGatesList = true};
 
 class ComboFixture : public ::testing::Test {
 protected:
@@ -24,9 +47,9 @@ protected:
         host.show();
     }
 
-    ComboList* make(int mode, ComboListBuild build = ComboListBuild::Current, bool fixedRows = true)
+    ComboList* make(int mode, const Behaviour& behaviour = kFull, bool fixedRows = true)
     {
-        combo = new ComboList(&host, build);
+        combo = new ComboList(&host, behaviour);
         combo->setGeometry(10, 10, 200, 300);
         combo->show();
         combo->setDropDownHeight(4300); // before the mode, which lays the list area out

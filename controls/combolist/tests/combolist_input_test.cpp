@@ -1,6 +1,7 @@
 #include "combolist_fixture.h"
 
 #include "platform/dialogs.h"
+#include "platform/property_bag.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -288,22 +289,22 @@ TEST_F(ComboInput, MenuClearAsksFirst)
     EXPECT_EQ(dialogs.unexpected(), 0);
 }
 
-TEST_F(ComboInput, RightButtonPerBuild)
+TEST_F(ComboInput, RightButtonOpensTheMenuOnlyWhereTheBehaviourSays)
 {
-    // Without RightClickMenu, and in the builds without a menu, every button selects.
-    for (ComboListBuild build : {ComboListBuild::Current, ComboListBuild::Marble, ComboListBuild::Vora}) {
-        make(0, build);
+    // Without RightClickMenu, and in the behaviours without a menu, every button selects.
+    for (const Behaviour& b : {kFull, kPaintGatedLog, kEnabledGatedLog}) {
+        make(0, b);
         combo->setEnabledFlag(true);
         addTexts({"a", "b"});
-        combo->setTopIndex(0); // gives the marble build a painted range
+        combo->setTopIndex(0); // where TopIndex exists, paints a range
         combo->scrollBar()->setValue(1);
         combo->scrollBar()->setValue(0);
         clickRow(1, Qt::RightButton);
-        EXPECT_EQ(combo->Text(), "b") << static_cast<int>(build);
+        EXPECT_EQ(combo->Text(), "b") << static_cast<int>(b.menu);
         delete combo;
     }
-    // The viewer's build always opens its own menu there.
-    make(0, ComboListBuild::Viewer);
+    // A menu that always opens, sorts listed descending first.
+    make(0, kAlwaysMenu);
     addTexts({"b", "a"});
     whenMenuOpens([](QMenu* m) {
         EXPECT_EQ(captions(m), (QStringList{"Clear", "Sort descending", "Sort ascending", "Cancel"}));
@@ -314,16 +315,16 @@ TEST_F(ComboInput, RightButtonPerBuild)
     EXPECT_EQ(combo->Text(), "");
 }
 
-TEST_F(ComboInput, EarlierBuildsGateReleases)
+TEST_F(ComboInput, GatedBehavioursIgnoreReleases)
 {
-    make(0, ComboListBuild::Marble);
+    make(0, kPaintGatedLog);
     addTexts({"a", "b"});
     ASSERT_EQ(combo->viewState().topItem, -1);
     clickRow(0); // no range painted yet: ignored
     EXPECT_EQ(combo->Text(), "");
     delete combo;
 
-    make(0, ComboListBuild::Vora);
+    make(0, kEnabledGatedLog);
     addTexts({"a", "b"});
     clickRow(0); // Enabled is False: the list is disabled
     EXPECT_EQ(combo->Text(), "");
@@ -346,11 +347,11 @@ TEST_F(ComboInput, LosingTheFocusClosesTheDropDown)
     EXPECT_EQ(combo->height(), combo->editBox()->height());
 }
 
-TEST_F(ComboInput, ViewerClearHidesTheList)
+TEST_F(ComboInput, MenuClearHidesTheListWhereTheBehaviourSays)
 {
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs scoped(dialogs);
-    make(0, ComboListBuild::Viewer);
+    make(0, kAlwaysMenu);
     addTexts({"a", "b"});
     dialogs.answerMessage(platform::MsgResult::Yes);
     whenMenuOpens([](QMenu* m) { clickEntry(m, "Clear"); });
@@ -358,4 +359,36 @@ TEST_F(ComboInput, ViewerClearHidesTheList)
     EXPECT_EQ(combo->ListCount(), 0);
     EXPECT_TRUE(combo->listArea()->isHidden());
     EXPECT_TRUE(combo->scrollBar()->isHidden());
+}
+
+TEST_F(ComboInput, BehaviourSetAfterCreationTakesEffectAtOnce)
+{
+    make(0);
+    combo->setRightClickMenu(true);
+    ASSERT_TRUE(combo->RightClickMenu());
+    combo->setBehaviour(kEnabledGatedLog);
+    EXPECT_FALSE(combo->RightClickMenu()); // no such property here: back to its default
+    addTexts({"a", "b"});
+    clickRow(0);
+    EXPECT_EQ(combo->Text(), ""); // Enabled is False: the list takes no clicks
+    combo->setEnabledFlag(true);
+    clickRow(0);
+    EXPECT_EQ(combo->Text(), "a");
+
+    combo->setBehaviour(kAlwaysMenu);
+    whenMenuOpens([](QMenu* m) {
+        EXPECT_EQ(captions(m), (QStringList{"Clear", "Sort descending", "Sort ascending", "Cancel"}));
+        clickEntry(m, "Cancel");
+    });
+    clickRow(1, Qt::RightButton);
+    EXPECT_EQ(combo->Text(), "a"); // the menu opened; the right button selected nothing
+    EXPECT_EQ(combo->ListCount(), 2);
+
+    combo->setTopIndex(2);
+    combo->setBehaviour(kPlainLog);
+    EXPECT_EQ(combo->TopIndex().toInt(), 0);
+    platform::PropertyBag bag;
+    combo->WriteProperties(bag);
+    EXPECT_FALSE(bag.contains("TopIndex"));
+    EXPECT_FALSE(bag.contains("RightClickMenu"));
 }

@@ -73,14 +73,14 @@ TEST_F(ComboItemsTest, PictureColourAndFontDefaultFromTheLastItem)
     EXPECT_TRUE(combo->record(1).startsWith("after clear\t0\t 1\tCourier New\t"));
 }
 
-TEST_F(ComboItemsTest, EarlierBuildsKeepMinusOneAsTheFirstPicture)
+TEST_F(ComboItemsTest, FirstPictureKeepsMinusOneWhereTheHostAsks)
 {
-    for (ComboListBuild build : {ComboListBuild::Marble, ComboListBuild::Awari, ComboListBuild::Star}) {
-        make(0, build);
+    for (const Behaviour& b : {kPaintGatedLog, kPlainLog}) {
+        make(0, b);
         EXPECT_EQ(combo->Additem("a").picture, -1);
         delete combo;
     }
-    make(0, ComboListBuild::Vora);
+    make(0, kEnabledGatedLog);
     EXPECT_EQ(combo->Additem("a").picture, 1);
 }
 
@@ -210,6 +210,16 @@ TEST_F(ComboItemsTest, DataSortComparesTheDataFieldsAsText)
     EXPECT_EQ(textsOf(*combo), (QStringList{"new", "minus", "nine", "ten"}));
     combo->SortAscending(0);
     EXPECT_EQ(textsOf(*combo), (QStringList{"minus", "new", "nine", "ten"}));
+    delete combo;
+
+    // Without data sorts, any SortWhat sorts the texts.
+    make(0, kPlainLog);
+    addTexts({"ten", "nine", "minus"});
+    combo->SetItemData(0, 10);
+    combo->SetItemData(1, 9);
+    combo->SetItemData(2, -1);
+    combo->SortAscending(1);
+    EXPECT_EQ(textsOf(*combo), (QStringList{"minus", "nine", "ten"}));
 }
 
 TEST_F(ComboItemsTest, SearchesReturnIndexesOrNothing)
@@ -225,37 +235,39 @@ TEST_F(ComboItemsTest, SearchesReturnIndexesOrNothing)
     EXPECT_EQ(combo->FindItemData(0, 0, 4), 2);
     EXPECT_EQ(combo->FindItemData(0, 0, 0), 0);
     EXPECT_EQ(combo->FindItemData(0, 3, 0), std::nullopt);
-    // The earlier builds' Find numbers items from 1, 0 for none.
+    // Find numbers items from 1, 0 for none.
     EXPECT_EQ(combo->Find(0, 0, "mouse"), 3);
     EXPECT_EQ(combo->Find(0, 0, "cat"), 0);
     EXPECT_EQ(combo->Find(0, 5, "*"), std::nullopt);
 }
 
-TEST_F(ComboItemsTest, TopIndexScrollsPerBuild)
+TEST_F(ComboItemsTest, TopIndexScrollsAsTheBehaviourReadsIt)
 {
     constexpr int kLastPage = -100;
     struct Case {
-        ComboListBuild build;
+        TopIndex meaning;
         int written;
         int scroll;
     };
     const Case cases[] = {
-        {ComboListBuild::Current, 3, 3},
-        {ComboListBuild::Current, -1, 0},  // refused: nothing scrolls
-        {ComboListBuild::Viewer, 3, 2},    // a 1-based item number
-        {ComboListBuild::Vora, 3, 2},
-        {ComboListBuild::Vora, -1, kLastPage},
-        {ComboListBuild::Marble, 3, 0},    // no TopIndex
+        {TopIndex::Index, 3, 3},
+        {TopIndex::Index, -1, 0},        // refused: nothing scrolls
+        {TopIndex::ItemNumber, 3, 2},    // a 1-based item number
+        {TopIndex::ItemNumberOrLastPage, 3, 2},
+        {TopIndex::ItemNumberOrLastPage, -1, kLastPage},
+        {TopIndex::Absent, 3, 0},        // no TopIndex
     };
     for (const Case& c : cases) {
-        make(0, c.build);
+        Behaviour b;
+        b.topIndex = c.meaning;
+        make(0, b);
         for (int i = 0; i < 40; ++i)
             combo->Additem(QString::number(i));
         combo->scrollBar()->setValue(0);
         combo->setTopIndex(c.written);
         const int expected = c.scroll == kLastPage ? 40 - combo->viewState().visibleRows : c.scroll;
-        EXPECT_EQ(combo->scrollBar()->value(), expected) << static_cast<int>(c.build) << " " << c.written;
-        if (c.build == ComboListBuild::Current) {
+        EXPECT_EQ(combo->scrollBar()->value(), expected) << static_cast<int>(c.meaning) << " " << c.written;
+        if (c.meaning == TopIndex::Index) {
             EXPECT_EQ(combo->TopIndex(), c.written);
         }
         delete combo;

@@ -122,7 +122,7 @@ TEST_F(ComboView, LoadedModeIsOnlyStoredUntilAssigned)
 
 TEST_F(ComboView, AutomaticRowHeightComesFromTheFont)
 {
-    make(0, ComboListBuild::Current, false);
+    make(0, kFull, false);
     combo->setFontSize(8);
     addTexts({"first"});
     const auto v = combo->viewState();
@@ -315,15 +315,15 @@ TEST_F(ComboView, SettingsSurviveSaveAndLoad)
     EXPECT_EQ(loaded.ListCount(), 0);
 }
 
-TEST_F(ComboView, EarlierBuildsHaveNoMenuOrTopIndexKeys)
+TEST_F(ComboView, OnlyTheBehavioursWithThemHaveTheMenuAndTopIndexKeys)
 {
     struct Case {
-        ComboListBuild build;
+        Behaviour behaviour;
         bool topIndex;
     };
-    for (const Case& c : {Case{ComboListBuild::Viewer, true}, Case{ComboListBuild::Marble, false},
-                          Case{ComboListBuild::Vora, true}, Case{ComboListBuild::Awari, false}}) {
-        ComboList old(&host, c.build);
+    for (const Case& c : {Case{kAlwaysMenu, true}, Case{kPaintGatedLog, false}, Case{kEnabledGatedLog, true},
+                          Case{kPlainLog, false}}) {
+        ComboList old(&host, c.behaviour);
         old.setRightClickMenu(true);
         old.setTopIndex(5);
         EXPECT_FALSE(old.RightClickMenu());

@@ -215,7 +215,12 @@ void AwariWindow::buildBoard()
     startBeads_->setValue(3);
     connect(startBeads_, &QScrollBar::valueChanged, this, &AwariWindow::startBeadsChanged);
 
-    movesList_ = new controls::ComboList(this, controls::ComboListBuild::Awari);
+    // A plain move log: every button selects, no TopIndex, lines without pictures.
+    using LogBehaviour = controls::ComboList::Behaviour;
+    movesList_ = new controls::ComboList(this, LogBehaviour{.menu = LogBehaviour::Menu::Never,
+                                                            .topIndex = LogBehaviour::TopIndex::Absent,
+                                                            .firstPictureIsOne = false,
+                                                            .sortWhatSortsByData = false});
     movesList_->setGeometry(twipsRect(2145, 3180, 5685, 3750));
     movesList_->setDropDownHeight(3750);
     movesList_->setMode(0);

@@ -171,7 +171,12 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     frame2_->setFont(arial);
     frame2_->setGeometry(twipsRect(5220, 30, 3705, 5595));
     frame2_->installEventFilter(this);
-    movesList_ = new controls::ComboList(frame2_, controls::ComboListBuild::Star);
+    // A plain move log: every button selects, no TopIndex, lines without pictures.
+    using LogBehaviour = controls::ComboList::Behaviour;
+    movesList_ = new controls::ComboList(frame2_, LogBehaviour{.menu = LogBehaviour::Menu::Never,
+                                                               .topIndex = LogBehaviour::TopIndex::Absent,
+                                                               .firstPictureIsOne = false,
+                                                               .sortWhatSortsByData = false});
     movesList_->setGeometry(twipsRect(60, 240, 3585, 5235));
     movesList_->installEventFilter(this);
 
