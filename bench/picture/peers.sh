@@ -9,9 +9,10 @@
 # Without a picture file a photo-like 4000 x 3000 JPEG is made from a
 # synthetic source. Each tool's time is its run with the operation less its
 # run that only reads and writes the picture, the smallest of PEERS_REPS runs
-# (5 unless set); tools read their own uncompressed copy of the picture so the
+# (7 unless set); tools read their own uncompressed copy of the picture so the
 # reading costs little. Ours is the benchmark's ms/MP. A ratio at or below 1
-# means we are as fast as the best tool. PEERS_CACHE=file keeps the tools'
+# means we are as fast as the best tool; a tool whose run took no longer than
+# its reading run (below 0.05 ms/MP) counts for no ratio. PEERS_CACHE=file keeps the tools'
 # figures in that file and reuses them when it exists, to compare two builds
 # of ours against the same figures.
 set -euo pipefail
@@ -19,7 +20,7 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"
 picture="${2:-}"
-reps="${PEERS_REPS:-5}"
+reps="${PEERS_REPS:-7}"
 bench="$build/bench/picture_bench"
 [[ -x "$bench" ]] || { echo "no $bench: build the picture_bench target first" >&2; exit 1; }
 
@@ -27,7 +28,8 @@ VIPS=""; CONVERT=""
 command -v vips >/dev/null 2>&1 && VIPS="$(command -v vips)"
 [[ -x /usr/bin/convert ]] && /usr/bin/convert -version 2>/dev/null | grep -q ImageMagick && CONVERT=/usr/bin/convert
 
-work="$(mktemp -d)"
+# Memory-backed files where there are any, so writing the result costs the same each run.
+work="$(mktemp -d -p "$( [[ -d /dev/shm && -w /dev/shm ]] && echo /dev/shm || echo /tmp )")"
 trap 'rm -rf "$work"' EXIT
 
 if [[ -z "$picture" ]]; then
@@ -177,7 +179,9 @@ for line in open(sys.argv[2]):
     cells = []
     for o, v, i in ((o1, num(v1), num(i1)), (on, num(vn), num(i_n))):
         peers = [x for x in (v, i) if x is not None]
-        ratio = o / max(min(peers), 1e-3) if o is not None and peers else None
+        # A tool's time within the noise of its reading run is not a figure.
+        peers = [x for x in peers if x >= 0.05]
+        ratio = o / min(peers) if o is not None and peers else None
         if ratio is not None:
             worst = max(worst, ratio)
         f = lambda x: f"{x:7.2f}" if x is not None else f"{'-':>7}"

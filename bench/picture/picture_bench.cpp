@@ -22,6 +22,7 @@
 #include "imaging/picture/jpeg_writer.h"
 #include "imaging/picture/parallel.h"
 #include "imaging/picture/pixel_buffer.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ const Worker kWorkers[] = {
     {"Negative", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Negative(p); }},
     {"Colourise", [](PixelBuffer& p) { host().setParameterText("30"); picture::cImgProcess ip(&host()); ip.Colourise(p); }},
     {"Fade", [](PixelBuffer& p) { host().setParameterText("60"); picture::cImgProcess ip(&host()); ip.Fade(p); }},
-    {"AddNoise", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.AddNoise(p, 40); }},
+    {"AddNoise", [](PixelBuffer& p) { platform::rng().setState(platform::Random::kStartState); picture::cImgProcess ip(&host()); ip.AddNoise(p, 40); }},
     {"ReduceColorsDiffused", [](PixelBuffer& p) { picture::PreparePalette(); picture::cImgProcess ip(&host()); ip.ReduceColors(p, true); }},
     {"BathRoom", [](PixelBuffer& p) { host().setParameterText("3"); picture::cImgProcess ip(&host()); ip.BathRoom(p); }},
     {"Melt", [](PixelBuffer& p) { picture::cImgProcess ip(&host()); ip.Melt(p); }},

@@ -99,15 +99,15 @@ const PixelBuffer& largePicture()
     return p;
 }
 
-struct Case {
+struct WorkerCase {
     std::string name;
     std::function<void(PixelBuffer&, HeadlessHost&)> op;
     bool large = false;   // also run on the large picture
 };
 
-std::vector<Case> cases()
+std::vector<WorkerCase> cases()
 {
-    std::vector<Case> v;
+    std::vector<WorkerCase> v;
     auto add = [&](std::string name, std::function<void(PixelBuffer&, HeadlessHost&)> op, bool large = false) {
         v.push_back({std::move(name), std::move(op), large});
     };
@@ -327,7 +327,7 @@ const std::map<std::string, std::uint64_t>& expected()
 
 // Runs a case on every picture and folds the outputs into one checksum; the
 // progress values the host saw are appended to `progress`.
-std::uint64_t runCase(const Case& c, std::vector<std::string>* progress)
+std::uint64_t runCase(const WorkerCase& c, std::vector<std::string>* progress)
 {
     std::uint64_t h = 0xcbf29ce484222325ull;
     std::vector<const PixelBuffer*> inputs;
@@ -357,7 +357,7 @@ TEST_F(WorkerChecksums, OneThreadAndManyGiveTheRecordedBytes)
 {
     const auto& table = expected();
     std::ostringstream missing;
-    for (const Case& c : cases()) {
+    for (const WorkerCase& c : cases()) {
         setWorkerThreads(1);
         std::vector<std::string> progressOne, progressMany;
         const std::uint64_t one = runCase(c, &progressOne);
