@@ -185,8 +185,12 @@ void RivideWindow::layoutPictures()
             const std::string text = game_.nextCardLabel(k + 5);
             const QPoint top = home(game_.top(k + 5));
             label->setText(QString::fromStdString(text));
-            label->resize(toPixels(size.cardWidth / 3.0), label->sizeHint().height());
-            label->move(toPixels(x0 + k * pitch + size.cardWidth / 3.0),
+            // A third of a card wide, or wide enough for "13" where small
+            // cards would cut it; centred under the foundation.
+            const int width =
+                std::max(toPixels(size.cardWidth / 3.0), label->fontMetrics().horizontalAdvance(QStringLiteral("13")) + 4);
+            label->resize(width, label->sizeHint().height());
+            label->move(toPixels(x0 + k * pitch + size.cardWidth / 2.0) - width / 2,
                         toPixels(top.y() + size.cardHeight + toTwips(label->height()) / 4.0));
             label->setVisible(!text.empty());
             label->raise();
@@ -198,7 +202,7 @@ void RivideWindow::layoutPictures()
     const std::vector<int>& stock = game_.pile(kStock);
     if (!stock.empty()) {
         const QPoint ref = stock.size() >= 2 ? home(stock[stock.size() - 2]) : template_;
-        table_->setMinimumSize(toPixels(ref.x() + 1.5 * size.cardWidth), toPixels(ref.y() + 2.0 * size.cardHeight));
+        keepTableAtLeast(QSize(toPixels(ref.x() + 1.5 * size.cardWidth), toPixels(ref.y() + 2.0 * size.cardHeight)));
     }
 }
 

@@ -1,10 +1,13 @@
 #include "games/patience/broken/RivideWindow.h"
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("RIVIDE"));
     RivideWindow window;
     window.show();

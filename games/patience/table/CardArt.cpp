@@ -1,6 +1,7 @@
 #include "games/patience/table/CardArt.h"
 
 #include "games/patience/table/CardGeometry.h"
+#include "platform/fonts.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -118,7 +119,8 @@ void drawFace(QPainter& g, QRectF r, int suit, int rank)
     g.drawRoundedRect(r.adjusted(w * 0.01, h * 0.01, -w * 0.01, -h * 0.01), radius, radius);
 
     const QColor ink = suit == 1 || suit == 2 ? kRed : kBlack;
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // The suite's own sans face, sized in the picture's pixels.
+    QFont font = platform::defaultFont();
     font.setBold(true);
     font.setPixelSize(static_cast<int>(h * 0.12));
     g.setFont(font);

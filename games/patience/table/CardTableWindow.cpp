@@ -153,6 +153,12 @@ void CardTableWindow::addScoresHelpAboutExit()
     gameMenu_->addAction(QStringLiteral("Exit"), this, &CardTableWindow::exitProgram);
 }
 
+void CardTableWindow::keepTableAtLeast(QSize pixels)
+{
+    const QRect panel = scores_ ? scores_->geometry() : QRect();
+    table_->setMinimumSize(pixels.expandedTo(QSize(panel.right() + 1, panel.bottom() + 1)));
+}
+
 void CardTableWindow::changeCardSize(int percent)
 {
     // Once a turn is taken the size stays, so the game is not dealt anew.

@@ -114,6 +114,10 @@ protected:
     QAction* addSpeedBarCommand();
     void addScoresHelpAboutExit();
 
+    // Keeps the table at least `pixels` large (the far piles in sight), and
+    // large enough to show the scores panel whole.
+    void keepTableAtLeast(QSize pixels);
+
     // Commands refused while busy or closing.
     bool refused() const { return guard_.busy() || closing_; }
     bool closing() const { return closing_; }

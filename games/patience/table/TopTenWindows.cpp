@@ -3,6 +3,7 @@
 #include "games/patience/table/CardTableView.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -31,9 +32,7 @@ ScoresPanel::ScoresPanel(const ScoresPanelLook& look, QWidget* parent)
     setGeometry(twipsRect(look.left, look.top, look.width, look.height));
     setAutoFillBackground(true);
     setMouseTracking(true);
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setBold(true);
-    font.setPointSizeF(7.5);
+    const QFont font = platform::screenFont(QStringLiteral("Arial"), 7.5, true);
     for (int i = 0; i < 10; ++i) {
         for (auto* label : {&names_[static_cast<std::size_t>(i)], &values_[static_cast<std::size_t>(i)]}) {
             *label = new QLabel(this);
@@ -94,19 +93,13 @@ NewRecordDialog::NewRecordDialog(int turns, const QString& caption, QWidget* par
     label1_->setWordWrap(true);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    QFont small(QStringLiteral("Liberation Sans"));
-    small.setBold(true);
-    small.setPointSizeF(7.5);
-    label1_->setFont(small);
+    label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5, true));
     label1_->setText(QStringLiteral("THIS IS A NEW RECORD OF ENDING GAME IN")
                      + QString::fromStdString(platform::numberText(turns))
                      + QStringLiteral(" TURNS, ENTER YOUR NAME BELOW AND CLICK OK"));
     text1_ = new QLineEdit(this);
     text1_->setGeometry(twipsRect(888, 1080, 1404, 324));
-    QFont mono(QStringLiteral("Liberation Mono"));
-    mono.setBold(true);
-    mono.setPointSize(12);
-    text1_->setFont(mono);
+    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 12, true));
     text1_->setMaxLength(8);
     text1_->setText(QStringLiteral("........"));
     command1_ = new QPushButton(QStringLiteral("OK"), this);

@@ -234,18 +234,22 @@ void FourSeasons::updateNeededRanks()
         gameState_ = kStuck;
 }
 
-std::string FourSeasons::foundationCaption(int f) const
+std::string foundationCaptionFor(int cards, int baseRank)
 {
-    const int n = static_cast<int>(pile(kFoundationPiles.at(static_cast<std::size_t>(f))).size());
-    if (n >= 1)
-        return " " + std::to_string(n) + " card" + (n > 1 ? "s" : "");
-    switch (baseRank_) {
+    if (cards >= 1)
+        return " " + std::to_string(cards) + " card" + (cards > 1 ? "s" : "");
+    switch (baseRank) {
     case 1: return "A here";
     case 11: return "J here";
     case 12: return "Q here";
     case 13: return "K here";
-    default: return " " + std::to_string(baseRank_) + " here";
+    default: return " " + std::to_string(baseRank) + " here";
     }
+}
+
+std::string FourSeasons::foundationCaption(int f) const
+{
+    return foundationCaptionFor(static_cast<int>(pile(kFoundationPiles.at(static_cast<std::size_t>(f))).size()), baseRank_);
 }
 
 bool FourSeasons::checkDrop(int card, int to) const

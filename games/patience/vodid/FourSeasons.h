@@ -60,6 +60,10 @@ struct SolveStep {
 std::string solveLine(int number, const SolveStep& step);
 std::string journalRecord(const patience::Move& move);
 
+// The caption of a foundation holding `cards` cards (0..13) in a game whose
+// corner card has rank `baseRank`: " 1 card", " 2 cards", "K here".
+std::string foundationCaptionFor(int cards, int baseRank);
+
 class FourSeasons {
 public:
     FourSeasons();

@@ -39,6 +39,12 @@ TableWindowLook look()
             11};
 }
 
+// The height a label needs for one line of text in its font.
+int lineHeight(const QLabel* label)
+{
+    return label->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), Qt::AlignLeft, QStringLiteral("Xg")).height();
+}
+
 } // namespace
 
 SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTableWindow(look(), folder, parent)
@@ -48,8 +54,14 @@ SeasonsWindow::SeasonsWindow(const QString& folder, QWidget* parent) : GameTable
         cornerRect_[static_cast<std::size_t>(f)] = new QFrame(table_);
         cornerRect_[static_cast<std::size_t>(f)]->setFrameShape(QFrame::Box);
         cornerRect_[static_cast<std::size_t>(f)]->setStyleSheet(QStringLiteral("QFrame { border: 2px solid #303030; }"));
-        cardFrame_[static_cast<std::size_t>(f)] = new QLabel(table_);
-        cardFrame_[static_cast<std::size_t>(f)]->setAlignment(Qt::AlignCenter);
+        QLabel* caption = new QLabel(table_);
+        caption->setAlignment(Qt::AlignCenter);
+        // Opaque, so the frame's edge behind it does not strike the text through.
+        caption->setAutoFillBackground(true);
+        QPalette grey = caption->palette();
+        grey.setColor(QPalette::Window, QColor(192, 192, 192));
+        caption->setPalette(grey);
+        cardFrame_[static_cast<std::size_t>(f)] = caption;
     }
     createPictures(63);
     setUpTable();
@@ -103,13 +115,19 @@ void SeasonsWindow::paintPictures()
     stepX_ = roundTwips(size.cardWidth / 1.5);
     stepY_ = size.cardWidth;
     x0_ = roundTwips(tableLeft_ - stepX_ / 2.0);
+    // Small cards leave too little room above the top row for the turn
+    // display (a third of its height down) and the captions above the top
+    // foundations: the rows move down by what is missing.
+    const int turnHeight = toTwips(lineHeight(turnCount_));
+    const int captionHeight = toTwips(lineHeight(cardFrame_[0]));
+    rowsTop_ = std::max(0, roundTwips(turnHeight * 4.0 / 3 + 1.2 * captionHeight) + kTwipsPerPixel - stepY_);
 }
 
 QPoint SeasonsWindow::pilePlace(int pile) const
 {
     static constexpr double kColumns[11] = {1, 3.5, 6, 1, 3.5, 6, 1, 3.5, 6, 8.5, 10.5};
     static constexpr int kRows[11] = {1, 1, 1, 3, 3, 3, 5, 5, 5, 3, 1};
-    return {roundTwips(x0_ + kColumns[pile] * stepX_), kRows[pile] * stepY_};
+    return {roundTwips(x0_ + kColumns[pile] * stepX_), rowsTop_ + kRows[pile] * stepY_};
 }
 
 int SeasonsWindow::topPicture(int pile) const
@@ -154,7 +172,7 @@ void SeasonsWindow::layoutPictures()
     const int stockCount = static_cast<int>(game_.pile(kStock).size());
     const QPoint ref = stockCount >= 2 ? home(game_.pile(kStock)[static_cast<std::size_t>(stockCount - 2)])
                                        : pilePlace(kStock);
-    table_->setMinimumSize(toPixels(ref.x() + 1.5 * size.cardWidth), toPixels(ref.y() + 1.8 * size.cardHeight));
+    keepTableAtLeast(QSize(toPixels(ref.x() + 1.5 * size.cardWidth), toPixels(ref.y() + 1.8 * size.cardHeight)));
 }
 
 void SeasonsWindow::showTurns()
@@ -175,15 +193,24 @@ void SeasonsWindow::afterLayOut()
     layoutPictures();
     shownTurns_ = 0;
     turnCount_->setText(QStringLiteral("NEW GAME"));
+    const QFontMetrics metrics(cardFrame_[0]->font());
+    int widest = 0;
+    for (int cards = 0; cards <= 13; ++cards)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(
+                                      vodid::foundationCaptionFor(cards, game_.baseRank())))
+                                      + 2 * cardFrame_[0]->margin() + 2);
     for (int f = 0; f < 4; ++f) {
         const int pile = vodid::kFoundationPiles[static_cast<std::size_t>(f)];
         const QPoint at = pilePlace(pile);
         QLabel* caption = cardFrame_[static_cast<std::size_t>(f)];
         caption->setText(QString::fromStdString(game_.foundationCaption(f)));
-        caption->resize(toPixels(size.cardWidth), caption->sizeHint().height());
+        // The width of a card, or of the widest caption where small cards
+        // would cut it, centred on the marker.
+        const int width = std::max(toPixels(size.cardWidth), widest);
+        caption->resize(width, caption->sizeHint().height());
         const int h = toTwips(caption->height());
         const double top = f < 2 ? at.y() - 1.2 * h : at.y() + size.cardHeight + 0.2 * h;
-        caption->move(toPixels(at.x()), toPixels(top));
+        caption->move(toPixels(at.x() + size.cardWidth / 2.0) - width / 2, toPixels(top));
         caption->raise();
         caption->show();
         QFrame* frame = cornerRect_[static_cast<std::size_t>(f)];
@@ -193,6 +220,7 @@ void SeasonsWindow::afterLayOut()
         frame->lower();
         frame->show();
     }
+    turnCount_->resize(std::max(300, turnCount_->width()), lineHeight(turnCount_));
     turnCount_->move(cardFrame_[0]->x(), turnCount_->height() / 3);
 }
 

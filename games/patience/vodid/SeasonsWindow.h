@@ -66,6 +66,7 @@ private:
     int stepX_ = 0;
     int stepY_ = 0;
     int x0_ = 0;
+    int rowsTop_ = 0; // twips the rows stand lower than their steps, for small cards
     int shownTurns_ = -1;
     bool pauseMode_ = true;
     QString pausePrompt_;

@@ -3,6 +3,7 @@
 #include "games/patience/table/CardGeometry.h"
 #include "platform/dialogs.h"
 #include "tests/support/card_table_test_env.h"
+#include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QLabel>
@@ -398,5 +399,62 @@ TEST(RivideWindow, StuckGameAsksAndEachAnswerActs)
             EXPECT_EQ(w.turnCount()->text(), QString());
             break;
         }
+    }
+}
+
+namespace {
+
+std::string cut(QWidget* w)
+{
+    return testsupport::cutTexts(w).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+TEST(RivideWindow, EveryTextShowsWholeAtTheSmallestAndLargestCardSizes)
+{
+    for (const double factor : {kMinCardFactor, kMaxCardFactor}) {
+        SCOPED_TRACE(factor);
+        Fixture f;
+        TopTenTable table({128, 129, 133, 136, 139, 140, 145, 146, 150, 168});
+        TopTenTable::Entries rows;
+        rows.fill("888 WWWWWWWW");
+        table.setEntries(rows);
+        ASSERT_TRUE(SummedScoreFile(f.folder.scoreFile()).write(table, TableSettings{factor, 1, 0, 2, false}));
+        RivideWindow w(f.folder.path());
+        w.show();
+        ASSERT_EQ(w.picture(1)->width(), toPixels(cardSizeFor(factor).cardWidth));
+        w.startDeal(seededDeal(21));
+        EXPECT_EQ(cut(&w), "") << "new game";
+        w.action(QStringLiteral("Show Top Scores"))->trigger();
+        ASSERT_TRUE(w.scoresPanel()->isVisible());
+        EXPECT_EQ(cut(&w), "") << "the top scores";
+        w.action(QStringLiteral("Show Top Scores"))->trigger();
+
+        // Play the solution until a foundation wants a two-digit rank.
+        const broken::Rivide copy = w.game();
+        bool twoDigits = false;
+        for (int k = copy.solveLogCount(); k >= 2 && !twoDigits; --k) {
+            const broken::SolveRecord& r = copy.solveLog()[static_cast<std::size_t>(k - 1)];
+            drag(w, w.game().top(r.to), target(w, r.from));
+            for (int n = 0; n < 4; ++n)
+                twoDigits |= w.nextCard(n)->isVisible() && w.nextCard(n)->text().size() == 2;
+        }
+        ASSERT_TRUE(twoDigits);
+        EXPECT_EQ(cut(&w), "") << "a foundation wants a two-digit rank";
+
+        // The pause of an auto solve, then its end.
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.dialogs.onMessage = [&](const QString&) { EXPECT_EQ(cut(&w), "") << "auto solve done"; };
+        testsupport::eachPass(
+            [&](int pass) {
+                if (pass == 1) {
+                    EXPECT_TRUE(w.turnCount()->text().endsWith(QStringLiteral(" : press spacebar ")));
+                    EXPECT_EQ(cut(&w), "") << "auto solve waiting";
+                }
+                QTest::keyClick(&w, Qt::Key_Space);
+            },
+            [&] { w.action(QStringLiteral("Auto Solve with Pause"))->trigger(); });
+        EXPECT_EQ(f.dialogs.messageTexts().filter(QStringLiteral("End of AutoSolve")).size(), 1);
     }
 }

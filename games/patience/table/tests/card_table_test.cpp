@@ -4,6 +4,7 @@
 #include "games/patience/table/TopTenWindows.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "tests/support/text_fit.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,4 +187,30 @@ TEST(NewRecordDialog, AsksTheNameAndRefusesBlanks)
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.name(), QStringLiteral("  abcdef"));
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST(TopTenWindows, ShowTheWidestNamesAndTheLongestRecordMessageWhole)
+{
+    QWidget host;
+    host.resize(400, 300);
+    TopTenTable table({128, 129, 133, 136, 139, 140, 145, 146, 150, 168});
+    TopTenTable::Entries rows;
+    rows.fill("888 WWWWWWWW");
+    table.setEntries(rows);
+    for (const bool rivide : {false, true}) {
+        const ScoresPanelLook look = rivide ? ScoresPanelLook{QStringLiteral("Top Scores"), 2760, 570, 2415, 2895, 120, 1710, true}
+                                            : ScoresPanelLook{QStringLiteral("Scores"), 2760, 1080, 2655, 3015, 360, 1950, false};
+        ScoresPanel panel(look, &host);
+        panel.fill(table);
+        host.show();
+        panel.showInFront();
+        EXPECT_EQ(testsupport::cutTexts(&host).join(QLatin1Char('\n')).toStdString(), "") << look.caption.toStdString();
+    }
+    NewRecordDialog d(888, QStringLiteral("FOUR SEASONS RECORD"));
+    d.nameBox()->setText(QStringLiteral("WWWWWWWW"));
+    d.show();
+    EXPECT_EQ(testsupport::cutTexts(&d).join(QLatin1Char('\n')).toStdString(), "");
+    const QFontMetrics name(d.nameBox()->font());
+    EXPECT_LE(name.horizontalAdvance(QStringLiteral("WWWWWWWW")), d.nameBox()->contentsRect().width())
+        << "eight characters fit the name box";
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
+#include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QFile>
@@ -498,4 +499,72 @@ TEST(SeasonsWindow, AutomaticMovesGlideByTheClockAndTheCloseEndsThemCleanly)
     EXPECT_EQ(w.game().turns(), 51);
     EXPECT_TRUE(f.dialogs.asked().size() <= 1u) << "no end-of-game question once closing";
     EXPECT_FALSE(w.busy());
+}
+
+namespace {
+
+// The ordered deal with the club of `rank` as its corner card.
+std::array<int, 53> dealWithCorner(int rank)
+{
+    std::array<int, 53> order = orderedDeal();
+    const auto at = std::find(order.begin() + 1, order.end(), c(rank, 'C'));
+    std::swap(order[1], *at);
+    return order;
+}
+
+// Ten entries of the widest name and three-digit turns.
+void writeWideScores(const QString& folder, double cardFactor)
+{
+    TopTenTable table({80, 91, 92, 93, 94, 95, 96, 102, 105, 105});
+    TopTenTable::Entries rows;
+    rows.fill("888 WWWWWWWW");
+    table.setEntries(rows);
+    ASSERT_TRUE(SummedScoreFile((folder + QStringLiteral("/Vodid.Sco")).toStdString())
+                    .write(table, TableSettings{cardFactor, 1, 0, 2, true}));
+}
+
+std::string cut(QWidget* w)
+{
+    return testsupport::cutTexts(w).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+
+TEST(SeasonsWindow, EveryTextShowsWholeAtTheSmallestAndLargestCardSizes)
+{
+    for (const double factor : {kMinCardFactor, kMaxCardFactor}) {
+        SCOPED_TRACE(factor);
+        Fixture f;
+        writeWideScores(f.folder.path(), factor);
+        SeasonsWindow w(f.folder.path());
+        w.show();
+        ASSERT_EQ(w.picture(1)->width(), toPixels(cardSizeFor(factor).cardWidth));
+        for (const int corner : {8, 10, 13}) {
+            w.startDeal(dealWithCorner(corner));
+            EXPECT_EQ(cut(&w), "") << "new game, foundations want " << corner;
+        }
+        for (int f : {0, 1})
+            EXPECT_FALSE(w.turnCount()->geometry().intersects(w.cardFrame(f)->geometry()))
+                << "the turn display stands clear of caption " << f;
+        w.action(QStringLiteral("Show Top Scores"))->trigger();
+        ASSERT_TRUE(w.scoresPanel()->isVisible());
+        EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral(" WWWWWWWW "));
+        EXPECT_EQ(cut(&w), "") << "the top scores";
+        w.action(QStringLiteral("Show Top Scores"))->trigger();
+
+        // The pause of an auto solve, then its end with every foundation full.
+        w.action(QStringLiteral("Deal Again"))->trigger();
+        testsupport::eachPass(
+            [&](int pass) {
+                if (pass == 1) {
+                    EXPECT_TRUE(w.turnCount()->text().endsWith(QStringLiteral(" : Press Spacebar")));
+                    EXPECT_EQ(cut(&w), "") << "auto solve waiting";
+                }
+                QTest::keyClick(&w, Qt::Key_Space);
+            },
+            [&] { w.action(QStringLiteral("Auto Solve with Pause"))->trigger(); });
+        EXPECT_TRUE(w.turnCount()->text().startsWith(QStringLiteral("Solved in")));
+        EXPECT_EQ(w.cardFrame(0)->text(), QStringLiteral(" 13 cards"));
+        EXPECT_EQ(cut(&w), "") << "solved";
+    }
 }
