@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#include <tmmintrin.h>
+#endif
+
 #include "imaging/picture/effect_host.h"
 #include "imaging/picture/hls.h"
 #include "imaging/picture/numeric.h"
@@ -565,26 +569,102 @@ void cImgProcess::Swirle(PixelBuffer& p, float Koeff, float rMax, std::int32_t T
     radialWarp(p, 2, rMax, Koeff, TranspColor, "Swirl");
 }
 
+namespace {
+
+// Swaps pixels k and W-1-k of a row for k from `from` on, up to the middle.
+void reversePixels(std::uint8_t* row, int from, int width)
+{
+    std::uint8_t* a = row + 3 * from;
+    std::uint8_t* b = row + 3 * (width - 1 - from);
+    for (; a < b; a += 3, b -= 3) {
+        const std::uint8_t t0 = a[0], t1 = a[1], t2 = a[2];
+        a[0] = b[0];
+        a[1] = b[1];
+        a[2] = b[2];
+        b[0] = t0;
+        b[1] = t1;
+        b[2] = t2;
+    }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Shuffles that reverse the order of 16 three-byte pixels held in three
+// registers: output register r takes from input register s with mask [r][s].
+struct ReverseMasks {
+    alignas(16) std::uint8_t m[3][3][16];
+    constexpr ReverseMasks()
+        : m{}
+    {
+        for (int r = 0; r < 3; ++r)
+            for (int s = 0; s < 3; ++s)
+                for (int i = 0; i < 16; ++i) {
+                    const int out = 16 * r + i;
+                    const int in = 3 * (15 - out / 3) + out % 3;
+                    m[r][s][i] = static_cast<std::uint8_t>(in / 16 == s ? in % 16 : 0x80);
+                }
+    }
+};
+constexpr ReverseMasks kReverse;
+
+__attribute__((target("ssse3"))) void reverse48(const std::uint8_t* in, std::uint8_t* out)
+{
+    __m128i v[3], o[3];
+    for (int s = 0; s < 3; ++s)
+        v[s] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16 * s));
+    for (int r = 0; r < 3; ++r) {
+        o[r] = _mm_setzero_si128();
+        for (int s = 0; s < 3; ++s)
+            o[r] = _mm_or_si128(o[r], _mm_shuffle_epi8(v[s], _mm_load_si128(reinterpret_cast<const __m128i*>(kReverse.m[r][s]))));
+    }
+    for (int r = 0; r < 3; ++r)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16 * r), o[r]);
+}
+
+// Blocks of 16 pixels from both ends trade places, each reversed, until
+// fewer than 32 pixels are left in the middle; those go one by one.
+__attribute__((target("ssse3"))) void reverseRowSsse3(std::uint8_t* row, int width)
+{
+    int k = 0;
+    for (; width - 2 * k >= 32; k += 16) {
+        std::uint8_t* front = row + 3 * k;
+        std::uint8_t* back = row + 3 * (width - k - 16);
+        alignas(16) std::uint8_t f[48], b[48];
+        reverse48(front, f);
+        reverse48(back, b);
+        std::memcpy(front, b, 48);
+        std::memcpy(back, f, 48);
+    }
+    reversePixels(row, k, width);
+}
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
+void reverseRow(std::uint8_t* row, int width)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (hasSsse3()) {
+        reverseRowSsse3(row, width);
+        return;
+    }
+#endif
+    reversePixels(row, 0, width);
+}
+
+} // namespace
+
 void cImgProcess::Flip(PixelBuffer& p, std::int32_t Direction)
 {
     const int W = p.width, H = p.height;
     if (Direction != 0) {
         // Pixels trade places along each row; the padding stays.
         parallelRows(0, H, 3L * W, [&](int first, int last, const RowTick&) {
-            for (int y = first; y < last; ++y) {
-                std::uint8_t* row = p.row(y);
-                std::uint8_t* a = row;
-                std::uint8_t* b = row + 3 * (W - 1);
-                for (; a < b; a += 3, b -= 3) {
-                    const std::uint8_t t0 = a[0], t1 = a[1], t2 = a[2];
-                    a[0] = b[0];
-                    a[1] = b[1];
-                    a[2] = b[2];
-                    b[0] = t0;
-                    b[1] = t1;
-                    b[2] = t2;
-                }
-            }
+            for (int y = first; y < last; ++y)
+                reverseRow(p.row(y), W);
         });
     } else {
         // Whole rows, padding included, trade places.
