@@ -116,10 +116,10 @@ void SudokuWindow::boxFrameClicked(int box)
     sync();
 }
 
-void SudokuWindow::gridDoubleClicked(int index)
+void SudokuWindow::gridDoubleClicked(int cell)
 {
     if (!manualTabShowing() || busyNow()) return;
-    currentCell_ = index + 1;
+    currentCell_ = cell;
     const std::string caption = engine_.grid().candidateText(currentCell_);
     cellChoice_->setText(qs(caption));
     for (int k = 0; k < 9; ++k)

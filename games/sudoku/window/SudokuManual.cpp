@@ -36,10 +36,10 @@ void SudokuWindow::markCell(int cell)
     markedCell_ = cell;
 }
 
-void SudokuWindow::selectCell(int index)
+void SudokuWindow::selectCell(int cell)
 {
     if (!manualTabShowing() || busyNow()) return;
-    currentCell_ = index + 1;
+    currentCell_ = cell;
     if (engine_.grid().given(currentCell_)) return;
     cellChoice_->setText(qs(engine_.grid().candidateText(currentCell_)));
     markCell(currentCell_);
@@ -232,7 +232,7 @@ void SudokuWindow::cellHintClicked()
     if (list.empty()) return msg("Sorry no hints");
     std::sort(list.begin(), list.end());
     const int cell = std::stoi(list.front().substr(2, 2));
-    selectCell(cell - 1);
+    selectCell(cell);
     letPaint();
     msg("Cell " + list.front().substr(2, 2) + " has choices: " + list.front().substr(4));
 }
@@ -243,6 +243,6 @@ void SudokuWindow::hintsReleased(int button)
     if (!item || busyNow()) return;
     const auto hint = sudoku::parseHintLine(item->text().toStdString());
     if (!hint) return;
-    selectCell(hint->first - 1);
+    selectCell(hint->first);
     if (button == 2) PlaceManualValue(hint->first, hint->second);
 }

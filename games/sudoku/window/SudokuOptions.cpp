@@ -104,6 +104,7 @@ void SudokuWindow::ApplyColourScheme(const std::string& name)
         const Colour slot2 = colourTable_[2], slot5 = colourTable_[5], black = colourTable_[13];
         setBack(central_, slot2);
         for (QGroupBox* g : findChildren<QGroupBox*>()) setBack(g, slot2);
+        candidates_->setFrameBack(platform::toQColor(slot2));
         for (QWidget* w : std::initializer_list<QWidget*>{numCreate_, totBlanks_, puzNumNow_, fileNow_, pause_, check3_,
                                                           mesLab_, countLabel_, totalLabel_, cellChoice_, logManual_,
                                                           hints_, undo_, clearManual_, solveit_})

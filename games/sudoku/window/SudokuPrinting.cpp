@@ -2,17 +2,21 @@
 #include "games/sudoku/window/SudokuWindow.h"
 #include "games/sudoku/window/SudokuWindowParts.h"
 
+#include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuTexts.h"
 #include "games/sudoku/window/cTxtBox.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTime>
 
+#include <array>
 #include <cmath>
 
 using platform::Colour;
@@ -20,49 +24,23 @@ using platform::rgb;
 using sudoku::Index;
 using namespace sudokuwin;
 
-// ---- printing --------------------------------------------------------------------------------
-
 namespace {
 
-void drawGrid(platform::Canvas& c, const sudoku::SudokuGrid& g, double left, double top, double side, bool solution)
-{
-    c.setDrawWidth(1);
-    for (int r = 1; r <= 9; ++r) {
-        for (int col = 1; col <= 9; ++col) {
-            const int cell = sudoku::getindex(r, col);
-            const double x = left + side * (col - 1), y = top + side * (r - 1);
-            if (solution && g.given(cell)) c.filledBox(x, y, x + side, y + side, rgb(192, 192, 192));
-            else c.box(x, y, x + side, y + side, 0);
-            if (g.hasValue(cell) && (solution || g.given(cell))) {
-                c.setCurrentX(x + 150);
-                c.setCurrentY(y + 150);
-                c.printInline(QString::number(g.value(cell)));
-            }
-        }
-    }
-    c.setDrawWidth(6);
-    for (int br = 0; br < 3; ++br)
-        for (int bc = 0; bc < 3; ++bc)
-            c.box(left + 3 * side * bc, top + 3 * side * br, left + 3 * side * (bc + 1), top + 3 * side * (br + 1), 0);
-    c.setDrawWidth(1);
-}
-
-// A heading at (x, y) and, below it, the grid as given or as solved.
-void titledGrid(platform::Canvas& c, const sudoku::SudokuGrid& g, const std::string& heading, double x, double y,
-                double gridLeft, double gridTop, double side, bool solution)
-{
-    c.setCurrentX(x);
-    c.setCurrentY(y);
-    c.printInline(qs(heading));
-    drawGrid(c, g, gridLeft, gridTop, side, solution);
-}
+// A grid of a printed sheet and the place of its title, in twips.
+struct SheetGrid {
+    double titleX, titleY;
+    sudokuboard::PrintedGrid grid;
+};
+constexpr std::array<SheetGrid, 2> kPuzzleSheet = {{{2400, 600, {1200, 1200, 600, false}},
+                                                    {2400, 8000, {1200, 8600, 600, true}}}};
+constexpr std::array<SheetGrid, 2> kLogSheet = {{{2400, 600, {1200, 1000, 400, false}},
+                                                 {6400, 600, {5200, 1000, 400, true}}}};
 
 void footer(platform::Canvas& c, const QString& text)
 {
     const auto* printer = dynamic_cast<const platform::PrinterObject*>(&c);
     const double pageHeight = printer ? printer->pageHeight() : 0;
-    c.setFontName(QStringLiteral("Courier"));
-    c.setFontSize(8);
+    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 8));
     c.setCurrentX(400);
     // On paper shorter than the layout the footer stays on the last page.
     c.setCurrentY(pageHeight > 0 ? std::min(16000.0, pageHeight - c.textHeight(text)) : 16000.0);
@@ -71,27 +49,43 @@ void footer(platform::Canvas& c, const QString& text)
 
 } // namespace
 
-void SudokuWindow::PrintPuzzleSheet(platform::Canvas& c, const std::string& first, const std::string& second)
+// The printer object that also lends its page to the grid painter.
+class SudokuWindow::SheetPrinter : public platform::PrinterObject {
+public:
+    // A title and, below it, the grid painted by the board's routine at the
+    // printer's scale, its digits in the canvas's font.
+    void titledGrid(const sudoku::SudokuGrid& g, const std::string& title, const SheetGrid& where)
+    {
+        setCurrentX(where.titleX);
+        setCurrentY(where.titleY);
+        printInline(qs(title));
+        if (QPainter* p = beginDrawing()) {
+            sudokuboard::paintPrintedGrid(*p, toDeviceX(1.0), g, where.grid, drawingFont());
+            endDrawing();
+        }
+    }
+};
+
+void SudokuWindow::PrintPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second)
 {
     const sudoku::SudokuGrid& g = engine_.grid();
     c.setForeColour(0);
     c.setDrawWidth(1);
-    c.setFontName(QStringLiteral("Courier"));
-    c.setFontSize(20);
-    titledGrid(c, g, first, 2400, 600, 1200, 1200, 600, false);
-    titledGrid(c, g, second, 2400, 8000, 1200, 8600, 600, true);
+    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 20));
+    c.titledGrid(g, first, kPuzzleSheet[0]);
+    c.titledGrid(g, second, kPuzzleSheet[1]);
     footer(c, QStringLiteral("Quadrix Puzzle and its solution created by Quadrix.exe"));
 }
 
-void SudokuWindow::PrintPuzzleWithLog(platform::Canvas& c, const std::string& first, const std::string& second)
+void SudokuWindow::PrintPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second)
 {
     const sudoku::SudokuGrid& g = engine_.grid();
     c.setForeColour(0);
     c.setDrawWidth(1);
-    c.setFontName(QStringLiteral("Courier"));
-    c.setFontSize(12);
-    titledGrid(c, g, first, 2400, 600, 1200, 1000, 400, false);
-    titledGrid(c, g, second, 6400, 600, 5200, 1000, 400, true);
+    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 12));
+    c.titledGrid(g, first, kLogSheet[0]);
+    c.titledGrid(g, second, kLogSheet[1]);
+    // The text goes on where the solution's last block outline ended.
     c.setCurrentX(8800);
     c.setCurrentY(4600);
     c.print(QString());
@@ -110,7 +104,7 @@ void SudokuWindow::PrintPuzzleWithLog(platform::Canvas& c, const std::string& fi
 
 bool SudokuWindow::printOnPrinter(bool withLog, const std::string& first, const std::string& second)
 {
-    platform::PrinterObject printer;
+    SheetPrinter printer;
     QString pdf = pdfForTests_;
     if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
         // Without a system printer the page goes into a PDF file of the user's choice.

@@ -7,6 +7,7 @@
 #include "controls/common/FNDialog.h"
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/HelpForm.h"
+#include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuForms.h"
 #include "games/sudoku/window/Vprogbar.h"
 #include "games/sudoku/window/cTxtBox.h"
@@ -152,21 +153,12 @@ void SudokuWindow::buildLayout()
     tabs_->installEventFilter(this);
 
     gridFrame_ = makeFrame(tabs_, QStringLiteral("Puzzle Grid"), twips(75, 375, 3525, 3900));
-    const QFont cellFont = platform::screenFont(QStringLiteral("Courier New"), 11.4, true);
-    for (int r = 1; r <= 9; ++r) {
-        for (int c = 1; c <= 9; ++c) {
-            const int cell = sudoku::getindex(r, c);
-            auto* box = new QLabel(gridFrame_);
-            box->setGeometry(twips(345 * c - 200 + gap(c), 315 * r - 100 + gap(r), 345, 315));
-            box->setAlignment(Qt::AlignCenter);
-            box->setFont(cellFont);
-            box->setAutoFillBackground(true);
-            box->setToolTip(QString::number(cell));
-            box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-            box->installEventFilter(this);
-            grid_[static_cast<std::size_t>(cell - 1)] = box;
-        }
-    }
+    // The box of row r, column c stands at 345 c - 200 + gap(c), 315 r - 100 + gap(r) twips.
+    gridView_ = new sudokuboard::SudokuGridView(gridFrame_);
+    gridView_->move(px(345 - 200), px(315 - 100));
+    gridView_->setLook([this](int cell) { return gridLook(cell); });
+    connect(gridView_, &sudokuboard::SudokuGridView::cellReleased, this, [this](int cell, int) { selectCell(cell); });
+    connect(gridView_, &sudokuboard::SudokuGridView::cellDoubleClicked, this, &SudokuWindow::gridDoubleClicked);
 
     solutionsFrame_ = makeFrame(tabs_, QStringLiteral("AutoSolve"), twips(75, 4300, 3072, 2055));
     start_ = makeButton(solutionsFrame_, QStringLiteral("Start"), twips(120, 260, 900, 375),
@@ -304,27 +296,11 @@ void SudokuWindow::buildLayout()
     eventLog_->SetFontName(QStringLiteral("Arial"));
 
     choicesFrame_ = makeFrame(central_, QStringLiteral("Choices for a Cell"), twips(3700, 4030, 8412, 3795));
-    const QFont labelFont = platform::screenFont(QStringLiteral("Courier New"), 8.4);
-    static constexpr int frameCols[] = {90, 2844, 5592}, frameRows[] = {210, 1380, 2550};
-    static constexpr int labelCols[] = {120, 960, 1800}, labelRows[] = {270, 525, 780};
-    for (int b = 1; b <= 9; ++b) {
-        QGroupBox* fr = makeFrame(choicesFrame_, QStringLiteral("Box#%1").arg(b),
-                                  twips(frameCols[(b - 1) % 3], frameRows[(b - 1) / 3], 2745, 1155));
-        fr->installEventFilter(this);
-        framecells_[static_cast<std::size_t>(b - 1)] = fr;
-        for (int k = 0; k < 9; ++k) {
-            const int cell = Index.boxCell[static_cast<std::size_t>(b)][static_cast<std::size_t>(k)];
-            auto* l = new QLabel(fr);
-            l->setGeometry(twips(labelCols[k % 3], labelRows[k / 3], 840, 255));
-            l->setFont(labelFont);
-            l->setFrameStyle(QFrame::Box | QFrame::Plain);
-            l->setAutoFillBackground(true);
-            l->setToolTip(QString::number(cell));
-            l->setMouseTracking(true);
-            l->installEventFilter(this);
-            posVals_[static_cast<std::size_t>(cell)] = l;
-        }
-    }
+    candidates_ = new sudokuboard::CandidatePanel(choicesFrame_);
+    candidates_->setGeometry(choicesFrame_->rect());
+    candidates_->setLook([this](int cell) { return labelLook(cell); });
+    connect(candidates_, &sudokuboard::CandidatePanel::cellReleased, this, &SudokuWindow::labelClicked);
+    connect(candidates_, &sudokuboard::CandidatePanel::boxReleased, this, &SudokuWindow::boxFrameClicked);
 
     workManualFrame_ = makeFrame(central_, QStringLiteral("Hints"), twips(5290, 24, 6765, 7815));
     for (int k = 0; k < 6; ++k) {
@@ -397,10 +373,6 @@ void SudokuWindow::startUp()
     LoadSettings();
     ApplyColourScheme(schemeFileName_);
 
-    for (int cell = 1; cell <= 81; ++cell) {
-        grid_[static_cast<std::size_t>(cell - 1)]->setToolTip(QString::number(cell));
-        posVals_[static_cast<std::size_t>(cell)]->setToolTip(QString::number(cell));
-    }
     ClearLogAndHints();
     pb1_->Setmax(81);
     auto& c = engine_.controls();
@@ -456,24 +428,31 @@ Colour SudokuWindow::labelFore(int cell) const
 }
 bool SudokuWindow::gridFlat(int cell) const { return overlay_[static_cast<std::size_t>(cell)].flat; }
 
-void SudokuWindow::sync()
+sudokuboard::CellPaint SudokuWindow::gridLook(int cell) const
 {
     const sudoku::SudokuGrid& g = engine_.grid();
-    for (int cell = 1; cell <= 81; ++cell) {
-        QLabel* box = grid_[static_cast<std::size_t>(cell - 1)];
-        box->setText(g.hasValue(cell) ? QString::number(g.value(cell)) : QString());
-        QPalette p = box->palette();
-        p.setColor(QPalette::Window, platform::toQColor(gridBack(cell)));
-        p.setColor(QPalette::WindowText, platform::toQColor(gridFore(cell)));
-        box->setPalette(p);
-        box->setFrameStyle(gridFlat(cell) ? (QFrame::Box | QFrame::Plain) : (QFrame::Panel | QFrame::Sunken));
-        QLabel* label = posVals_[static_cast<std::size_t>(cell)];
-        label->setText(qs(g.candidateText(cell)));
-        QPalette lp = label->palette();
-        lp.setColor(QPalette::Window, platform::toQColor(labelBack(cell)));
-        lp.setColor(QPalette::WindowText, platform::toQColor(labelFore(cell)));
-        label->setPalette(lp);
-    }
+    sudokuboard::CellPaint p;
+    if (g.hasValue(cell)) p.text = QString::number(g.value(cell));
+    p.back = platform::toQColor(gridBack(cell));
+    p.fore = platform::toQColor(gridFore(cell));
+    p.frame = gridFlat(cell) ? sudokuboard::CellPaint::Frame::Flat : sudokuboard::CellPaint::Frame::Sunken;
+    return p;
+}
+
+sudokuboard::CellPaint SudokuWindow::labelLook(int cell) const
+{
+    sudokuboard::CellPaint p;
+    p.text = qs(engine_.grid().candidateText(cell));
+    p.back = platform::toQColor(labelBack(cell));
+    p.fore = platform::toQColor(labelFore(cell));
+    p.frame = sudokuboard::CellPaint::Frame::Flat;
+    return p;
+}
+
+void SudokuWindow::sync()
+{
+    gridView_->update();
+    candidates_->update();
     const sudoku::SudokuControls& c = engine_.controls();
     if (c.PuzNumNow != lastPuzNumNow_) {
         lastPuzNumNow_ = c.PuzNumNow;
@@ -769,22 +748,6 @@ bool SudokuWindow::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == logManual_->viewport()) { movesClicked(); return false; }
         if (watched == hints_->viewport()) { hintsReleased(button); return false; }
-        for (int i = 0; i < 81; ++i)
-            if (watched == grid_[static_cast<std::size_t>(i)]) { selectCell(i); return false; }
-        for (int cell = 1; cell <= 81; ++cell)
-            if (watched == posVals_[static_cast<std::size_t>(cell)]) { labelClicked(cell); return true; }
-        for (int b = 0; b < 9; ++b)
-            if (watched == framecells_[static_cast<std::size_t>(b)]) { boxFrameClicked(b + 1); return true; }
-    } else if (type == QEvent::MouseButtonDblClick) {
-        for (int i = 0; i < 81; ++i)
-            if (watched == grid_[static_cast<std::size_t>(i)]) { gridDoubleClicked(i); return true; }
-    } else if (type == QEvent::MouseMove || type == QEvent::Enter) {
-        for (int cell = 1; cell <= 81; ++cell)
-            if (watched == posVals_[static_cast<std::size_t>(cell)]) {
-                posVals_[static_cast<std::size_t>(cell)]->setToolTip(
-                    qs("Cell" + num(cell) + ", Choices=" + engine_.grid().candidateText(cell)));
-                break;
-            }
     } else if (type == QEvent::KeyRelease && watched == puzNumNow_) {
         const auto* ke = static_cast<QKeyEvent*>(event);
         if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) puzNumEnter();

@@ -7,9 +7,18 @@
 // the window's BusyGuard) or the engine lets window events run, every command
 // that would change the grid is disabled and refused; closing the window
 // stops the solve.
+//
+// The grid and the candidate panel are painted from the engine's state by
+// SudokuBoard, whose routine also draws the printed grids. The members are
+// defined by concern: SudokuWindow.cpp (layout, start-up, mirroring, the
+// view, tabs, closing), SudokuOptions.cpp (settings, schemes, rule order),
+// SudokuCommands.cpp (choosing, solving, editing, saving), SudokuExplain.cpp,
+// SudokuManual.cpp (placements, moves, hints), SudokuExport.cpp and
+// SudokuPrinting.cpp.
 #pragma once
 
 #include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/window/SudokuBoard.h"
 #include "platform/colour.h"
 #include "platform/pace.h"
 
@@ -37,10 +46,6 @@ class SudokuEntryForm;
 class Vprogbar;
 class cTxtBox;
 class ctlTabs;
-
-namespace platform {
-class Canvas;
-}
 
 class SudokuWindow : public QMainWindow, public sudoku::SudokuView {
     Q_OBJECT
@@ -90,9 +95,9 @@ public:
     ctlTabs* ctlTabs1() const { return tabs_; }
     cTxtBox* EventLogx() const { return eventLog_; }
     Vprogbar* pb1() const { return pb1_; }
-    QLabel* Grid(int index) const { return grid_[static_cast<std::size_t>(index)]; }
-    QLabel* PosVals(int cell) const { return posVals_[static_cast<std::size_t>(cell)]; }
-    QGroupBox* Framecells(int index) const { return framecells_[static_cast<std::size_t>(index)]; }
+    // The grid boxes and the candidate labels with their box frames.
+    sudokuboard::SudokuGridView* gridView() const { return gridView_; }
+    sudokuboard::CandidatePanel* candidatePanel() const { return candidates_; }
     QLineEdit* FileNow() const { return fileNow_; }
     QLineEdit* PuzNumNow() const { return puzNumNow_; }
     QGroupBox* PuzNumber() const { return puzNumber_; }
@@ -139,12 +144,12 @@ public:
     platform::Colour labelBack(int cell) const;
     platform::Colour labelFore(int cell) const;
     bool gridFlat(int cell) const;
+    // How a grid box and a candidate label look now.
+    sudokuboard::CellPaint gridLook(int cell) const;
+    sudokuboard::CellPaint labelLook(int cell) const;
     // The printer's PDF file when no system printer is installed or tests ask.
     void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
 
-    // The printed pages, drawn on any canvas (printer object or a test surface).
-    void PrintPuzzleSheet(platform::Canvas& c, const std::string& first, const std::string& second);
-    void PrintPuzzleWithLog(platform::Canvas& c, const std::string& first, const std::string& second);
 
     // Brings every control in line with the engine's state.
     void sync();
@@ -192,12 +197,16 @@ private:
     void printPuzzle(bool withLog);
     void printToTextFile(bool withLog);
     bool printOnPrinter(bool withLog, const std::string& first, const std::string& second);
+    // The printed pages; the grids go through the board's paint routine.
+    class SheetPrinter;
+    void PrintPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second);
+    void PrintPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second);
     void exitProgram();
 
     void labelClicked(int cell);
     void boxFrameClicked(int box);
-    void gridDoubleClicked(int index);
-    void selectCell(int index);
+    void gridDoubleClicked(int cell);
+    void selectCell(int cell);
     void HighlightBox(int box);
     void UnhighlightBox(int box);
     void HighlightCellAreas(int cell, std::string& rowDigits, std::string& colDigits, std::string& boxDigits);
@@ -240,9 +249,8 @@ private:
               *distributionFrame_ = nullptr;
     Vprogbar* pb1_ = nullptr;
     cTxtBox* eventLog_ = nullptr;
-    std::array<QLabel*, 81> grid_{};
-    std::array<QLabel*, 82> posVals_{};
-    std::array<QGroupBox*, 9> framecells_{};
+    sudokuboard::SudokuGridView* gridView_ = nullptr;
+    sudokuboard::CandidatePanel* candidates_ = nullptr;
     QLineEdit *fileNow_ = nullptr, *puzNumNow_ = nullptr, *numCreate_ = nullptr, *totBlanks_ = nullptr;
     FNDialog* gf1_ = nullptr;
     std::array<QToolButton*, 3> command8_{};

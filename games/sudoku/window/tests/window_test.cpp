@@ -1,6 +1,7 @@
 #include "games/sudoku/window/SudokuWindow.h"
 
 #include "controls/common/FNDialog.h"
+#include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuForms.h"
 #include "games/sudoku/window/SudokuTexts.h"
 #include "games/sudoku/window/Vprogbar.h"
@@ -8,17 +9,21 @@
 #include "games/sudoku/window/ctlTabs.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/printer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QRadioButton>
@@ -29,6 +34,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -113,10 +119,37 @@ QStringList logLines(SudokuWindow& w)
     return out;
 }
 
+// The grid box of cell index + 1, as the tests of the boxes number them.
+QString gridText(SudokuWindow& w, int index) { return w.gridView()->cellText(index + 1); }
+
+void clickGrid(SudokuWindow& w, int index, Qt::MouseButton button)
+{
+    QTest::mouseClick(w.gridView(), button, {}, w.gridView()->cellRect(index + 1).center());
+}
+
+void doubleClickGrid(SudokuWindow& w, int index)
+{
+    QTest::mouseDClick(w.gridView(), Qt::LeftButton, {}, w.gridView()->cellRect(index + 1).center());
+}
+
+void clickLabel(SudokuWindow& w, int cell)
+{
+    QTest::mouseClick(w.candidatePanel(), Qt::LeftButton, {}, w.candidatePanel()->cellRect(cell).center());
+}
+
+// The tooltip a widget shows for the mouse resting at `at`.
+QString toolTipAt(QWidget* widget, QPoint at)
+{
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
 bool gridFull(SudokuWindow& w)
 {
     for (int i = 0; i < 81; ++i)
-        if (w.Grid(i)->text().isEmpty()) return false;
+        if (gridText(w, i).isEmpty()) return false;
     return true;
 }
 
@@ -194,8 +227,8 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
     loadNumber(s.w, 2);
     EXPECT_EQ(s.w.PuzNumber()->title().left(12), "Puzzle 2 of ");
     EXPECT_TRUE(s.w.PuzNumber()->title().endsWith("blanks)"));
-    EXPECT_EQ(s.w.Grid(2)->text(), "4");
-    EXPECT_EQ(s.w.PosVals(3)->text(), "4") << "a given label shows its digit";
+    EXPECT_EQ(gridText(s.w, 2), "4");
+    EXPECT_EQ(s.w.candidatePanel()->cellText(3), "4") << "a given label shows its digit";
     EXPECT_EQ(logText(s.w, 1), "00Puzzle has been read and analysed");
     EXPECT_TRUE(s.w.EditCommand()->isEnabled());
 
@@ -264,8 +297,8 @@ TEST(SudokuSolve, StartSolvesAtOnceAndLogsInColour)
 
     QTest::mouseClick(s.w.ClearCommand(), Qt::LeftButton);
     EXPECT_FALSE(gridFull(s.w));
-    EXPECT_EQ(s.w.Grid(2)->text(), "4") << "givens stay";
-    EXPECT_EQ(s.w.Grid(0)->text(), "");
+    EXPECT_EQ(gridText(s.w, 2), "4") << "givens stay";
+    EXPECT_EQ(gridText(s.w, 0), "");
     EXPECT_EQ(s.w.EventLogx()->TotalLines(), 0);
     EXPECT_TRUE(s.w.StartCommand()->isEnabled());
 
@@ -485,9 +518,9 @@ TEST(SudokuEdit, NewPuzzleDialogWritesTheGivens)
     EXPECT_TRUE(offered.startsWith("8.9......\n.1..83...\n")) << offered.toStdString();
     EXPECT_EQ(env.messages(), QStringList{"row 1 has duplicate numbers"});
     EXPECT_EQ(s.w.Form2()->Tag(), "Y");
-    EXPECT_EQ(s.w.Grid(0)->text(), "1");
-    EXPECT_EQ(s.w.Grid(2)->text(), "3");
-    EXPECT_EQ(s.w.Grid(3)->text(), "");
+    EXPECT_EQ(gridText(s.w, 0), "1");
+    EXPECT_EQ(gridText(s.w, 2), "3");
+    EXPECT_EQ(gridText(s.w, 3), "");
     EXPECT_TRUE(s.w.engine().grid().given(1));
     EXPECT_FALSE(s.w.engine().grid().given(4));
 }
@@ -517,7 +550,7 @@ TEST(SudokuEdit, CancelLeavesTheGridAndTheTagN)
     QTimer::singleShot(0, [&] { QTest::mouseClick(s.w.Form2()->Command2(), Qt::LeftButton); });
     QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
     EXPECT_EQ(s.w.Form2()->Tag(), "N");
-    EXPECT_EQ(s.w.Grid(0)->text(), "8");
+    EXPECT_EQ(gridText(s.w, 0), "8");
 }
 
 // Runs `act` once `dialog` is up; the timer lives as long as the caller's scope.
@@ -555,7 +588,7 @@ TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
     EXPECT_TRUE(env.messages().contains("Random placement will be used"));
     EXPECT_TRUE(s.w.Option1(2)->isChecked());
     int blanks = 0;
-    for (int i = 0; i < 81; ++i) blanks += s.w.Grid(i)->text().isEmpty() ? 1 : 0;
+    for (int i = 0; i < 81; ++i) blanks += gridText(s.w, i).isEmpty() ? 1 : 0;
     EXPECT_EQ(blanks, 30);
     EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
 
@@ -581,8 +614,8 @@ TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
     });
     QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
     EXPECT_EQ(env.messages().first(), "Grid must have a total of 81 Xs and blanks");
-    for (int i = 0; i < 9; ++i) EXPECT_EQ(s.w.Grid(i)->text(), "") << i;
-    for (int i = 9; i < 81; ++i) EXPECT_NE(s.w.Grid(i)->text(), "") << i;
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(gridText(s.w, i), "") << i;
+    for (int i = 9; i < 81; ++i) EXPECT_NE(gridText(s.w, i), "") << i;
 }
 
 // ---- explanations ------------------------------------------------------------------------------
@@ -620,7 +653,7 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
         markedBack = s.w.gridBack(12);
     };
     const platform::Colour before = s.w.gridBack(30);
-    QTest::mouseClick(s.w.PosVals(12), Qt::LeftButton);
+    clickLabel(s.w, 12);
     ASSERT_EQ(watch.texts.size(), 1);
     EXPECT_EQ(watch.texts[0],
               "\r\nThe process below explains how the choice of 247 for this cell was calculated\r\n\r\n"
@@ -632,11 +665,10 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
     EXPECT_FALSE(s.w.gridFlat(12));
     EXPECT_EQ(s.w.gridBack(30), before);
 
-    QTest::mouseMove(s.w.PosVals(12));
-    EXPECT_EQ(s.w.PosVals(12)->toolTip(), "Cell 12, Choices=247");
+    EXPECT_EQ(toolTipAt(s.w.candidatePanel(), s.w.candidatePanel()->cellRect(12).center()), "Cell 12, Choices=247");
 
     watch.texts.clear();
-    QTest::mouseClick(s.w.PosVals(1), Qt::LeftButton);
+    clickLabel(s.w, 1);
     EXPECT_EQ(watch.texts, QStringList{"Cell number 1 has a given value of 5"});
 
     std::vector<int> flat;
@@ -646,7 +678,7 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
             if (s.w.gridFlat(cell)) flat.push_back(cell);
     };
     watch.texts.clear();
-    QTest::mouseClick(s.w.Framecells(8), Qt::LeftButton, {}, QPoint(3, 3));
+    QTest::mouseClick(s.w.candidatePanel(), Qt::LeftButton, {}, s.w.candidatePanel()->boxRect(9).topLeft() + QPoint(3, 3));
     EXPECT_EQ(watch.texts, QStringList{"This is box number 9"});
     EXPECT_EQ(flat, (std::vector<int>{61, 62, 63, 70, 71, 72, 79, 80, 81}));
     EXPECT_FALSE(s.w.gridFlat(61));
@@ -680,20 +712,20 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     const sudoku::SudokuGrid& g = s.w.engine().grid();
 
     // Cell 3 (row 1) may hold 1, 2 or 4.
-    QTest::mouseClick(s.w.Grid(2), Qt::LeftButton);
+    clickGrid(s.w, 2, Qt::LeftButton);
     EXPECT_EQ(s.w.CellChoice()->text(), "124");
     EXPECT_EQ(s.w.MarkedCell(), 3);
     QTest::keyClick(&s.w, Qt::Key_5);
     EXPECT_FALSE(g.hasValue(3)) << "a digit outside the choices is ignored";
     QTest::keyClick(&s.w, Qt::Key_4);
-    EXPECT_EQ(s.w.Grid(2)->text(), "4");
+    EXPECT_EQ(gridText(s.w, 2), "4");
     ASSERT_EQ(s.w.LogManual()->count(), 1);
     EXPECT_EQ(s.w.LogManual()->item(0)->text(), "C03 = 4");
 
     const auto [single, other] = deadlyPair(g);
     ASSERT_NE(single, 0);
     const int digit = sudoku::lowestDigit(g.candidates(single));
-    QTest::mouseClick(s.w.Grid(other - 1), Qt::LeftButton);
+    clickGrid(s.w, other - 1, Qt::LeftButton);
     platform::Colour deadBack = 0;
     Watching watch;
     watch.onMessage = [&](const QString&) { deadBack = s.w.gridBack(single); };
@@ -708,7 +740,7 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     EXPECT_FALSE(g.hasValue(other));
     EXPECT_EQ(s.w.LogManual()->count(), 1) << "a refused placement makes no entry";
 
-    QTest::mouseClick(s.w.Grid(single - 1), Qt::LeftButton);
+    clickGrid(s.w, single - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
     ASSERT_EQ(s.w.LogManual()->count(), 2);
     QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
@@ -722,9 +754,9 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
 
     // Keys on a given cell and Delete with no digit placed change nothing.
-    QTest::mouseClick(s.w.Grid(0), Qt::LeftButton);
+    clickGrid(s.w, 0, Qt::LeftButton);
     QTest::keyClick(&s.w, Qt::Key_Delete);
-    EXPECT_EQ(s.w.Grid(0)->text(), "5");
+    EXPECT_EQ(gridText(s.w, 0), "5");
 }
 
 TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
@@ -735,16 +767,16 @@ TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
     QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
     ASSERT_TRUE(gridFull(s.w));
     std::array<int, 82> solution{};
-    for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = s.w.Grid(cell - 1)->text().toInt();
+    for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = gridText(s.w, cell - 1).toInt();
     chooseTab(s.w, 3);
     std::vector<int> blanks;
     for (int cell = 1; cell <= 81; ++cell)
-        if (s.w.Grid(cell - 1)->text().isEmpty()) blanks.push_back(cell);
+        if (gridText(s.w, cell - 1).isEmpty()) blanks.push_back(cell);
     ASSERT_EQ(blanks.size(), 55u);
     for (std::size_t i = 0; i + 1 < blanks.size(); ++i) s.w.PlaceManualValue(blanks[i], solution[static_cast<std::size_t>(blanks[i])]);
     env.dialogs.clear();
     const int last = blanks.back();
-    QTest::mouseClick(s.w.Grid(last - 1), Qt::LeftButton);
+    clickGrid(s.w, last - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + solution[static_cast<std::size_t>(last)]));
     EXPECT_EQ(env.messages(), QStringList{"Puzzle is solved"});
     EXPECT_EQ(s.w.LogManual()->count(), 55) << "the last move is recorded too";
@@ -764,13 +796,13 @@ TEST(SudokuManual, RefusingACellsOnlyChoiceAsksForUndo)
     Shown s;
     loadNumber(s.w, 1);
     chooseTab(s.w, 3);
-    QTest::mouseClick(s.w.Grid(7), Qt::LeftButton);
+    clickGrid(s.w, 7, Qt::LeftButton);
     ASSERT_EQ(s.w.CellChoice()->text(), "8");
     env.dialogs.clear();
     QTest::keyClick(&s.w, Qt::Key_8);
     EXPECT_EQ(env.messages(),
               QStringList{"placing 8 in this cell will result in no choices for cell 9\r\nYou must now undo previous placements"});
-    EXPECT_TRUE(s.w.Grid(7)->text().isEmpty());
+    EXPECT_TRUE(gridText(s.w, 7).isEmpty());
     EXPECT_EQ(s.w.LogManual()->count(), 0);
 }
 
@@ -790,10 +822,10 @@ TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    QTest::mouseDClick(s.w.Grid(2), Qt::LeftButton);
+    doubleClickGrid(s.w, 2);
     EXPECT_EQ(s.w.CurrentCell(), 0) << "nothing happens outside the ManualSolve tab";
     chooseTab(s.w, 3);
-    QTest::mouseDClick(s.w.Grid(2), Qt::LeftButton);
+    doubleClickGrid(s.w, 2);
     EXPECT_EQ(s.w.CurrentCell(), 3);
     QStringList visible;
     for (int i = 0; i < 9; ++i)
@@ -802,7 +834,7 @@ TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
     EXPECT_TRUE(s.w.xc(10)->isVisible());
     s.w.mnuChoices()->hide();
     s.w.xc(1)->trigger();
-    EXPECT_EQ(s.w.Grid(2)->text(), "2");
+    EXPECT_EQ(gridText(s.w, 2), "2");
 }
 
 TEST(SudokuManual, TheChoicesMenuOnAGivenCellPlacesNothingThatUndoCouldErase)
@@ -812,7 +844,7 @@ TEST(SudokuManual, TheChoicesMenuOnAGivenCellPlacesNothingThatUndoCouldErase)
     loadNumber(s.w, 3);
     chooseTab(s.w, 3);
     // Cell 1 is a given 5: the pop-up offers its own digit.
-    QTest::mouseDClick(s.w.Grid(0), Qt::LeftButton);
+    doubleClickGrid(s.w, 0);
     ASSERT_TRUE(s.w.xc(4)->isVisible());
     s.w.mnuChoices()->hide();
     s.w.xc(4)->trigger();
@@ -820,7 +852,7 @@ TEST(SudokuManual, TheChoicesMenuOnAGivenCellPlacesNothingThatUndoCouldErase)
     env.dialogs.clear();
     QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
-    EXPECT_EQ(s.w.Grid(0)->text(), "5");
+    EXPECT_EQ(gridText(s.w, 0), "5");
     EXPECT_TRUE(s.w.engine().grid().given(1));
 }
 
@@ -893,6 +925,133 @@ TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
     EXPECT_FALSE(log.contains("02Set row"));
 }
 
+// ---- the painted grid and candidate panel -------------------------------------------------------
+
+// The colour painted at the middle of `r`'s left edge, just inside its frame.
+QColor insideColour(const QImage& image, const QRect& r) { return image.pixelColor(r.left() + 3, r.center().y()); }
+
+TEST(SudokuBoard, CellsAreFoundByArithmeticOnScreenAndOnPaper)
+{
+    sudokuboard::SudokuGridView view;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const QRect r = view.cellRect(cell);
+        EXPECT_EQ(view.cellAt(r.center()), cell);
+        EXPECT_EQ(view.cellAt(r.topLeft()), cell);
+        EXPECT_EQ(view.cellAt(r.bottomRight()), cell);
+    }
+    // Boxes of 345 by 315 twips, blocks 45 twips apart: the gaps belong to no cell.
+    EXPECT_EQ(view.cellRect(1), QRect(0, 0, 23, 21));
+    EXPECT_EQ(view.cellRect(4), QRect(72, 0, 23, 21));
+    EXPECT_EQ(view.cellRect(81), QRect(190, 174, 23, 21));
+    for (const QPoint gap : {QPoint(70, 5), QPoint(5, 64), QPoint(142, 140), QPoint(-1, 5), QPoint(213, 5)})
+        EXPECT_EQ(view.cellAt(gap), 0) << gap.x() << "," << gap.y();
+
+    sudokuboard::GridLayout paper;
+    paper.origin = {1200, 8600};
+    paper.cell = {600, 600};
+    EXPECT_EQ(sudokuboard::cellAt(paper, {1200 + 600 * 4 + 10, 8600 + 600 * 8 + 599}), 81 - 4);
+    EXPECT_EQ(sudokuboard::cellAt(paper, {1199, 8700}), 0);
+    EXPECT_EQ(sudokuboard::cellRect(paper, 10), QRectF(1200, 9200, 600, 600));
+
+    sudokuboard::CandidatePanel panel;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const QRect r = panel.cellRect(cell);
+        EXPECT_EQ(panel.cellAt(r.center()), cell);
+        EXPECT_EQ(panel.boxAt(r.center()), sudoku::getbox(cell));
+    }
+    for (int box = 1; box <= 9; ++box) {
+        const QRect r = panel.boxRect(box);
+        EXPECT_EQ(panel.boxAt(r.topLeft() + QPoint(3, 3)), box);
+        EXPECT_EQ(panel.cellAt(r.topLeft() + QPoint(3, 3)), 0) << "the frame's edge is no label";
+    }
+    EXPECT_EQ(panel.boxAt(QPoint(2, 2)), 0) << "the panel's own caption is no box";
+}
+
+TEST(SudokuBoard, ThePrintedGridShadesTheGivensOfTheSolutionOnly)
+{
+    sudoku::SudokuGrid g;
+    g.setValue(1, 5);
+    g.setGiven(1, true);
+    g.setValue(2, 3); // placed by the solver
+    // A page of twips at a twentieth of a pixel each: squares of 30 pixels.
+    constexpr double scale = 0.05;
+    const QFont font = platform::printFont(QStringLiteral("Courier"), 20);
+    auto paint = [&](bool solution) {
+        QImage page(1200, 1200, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter p(&page);
+        sudokuboard::paintPrintedGrid(p, scale, g, {1200, 1200, 600, solution}, font);
+        return page;
+    };
+    sudokuboard::GridLayout at;
+    at.origin = {1200, 1200};
+    at.cell = {600, 600};
+    auto inside = [&](const QImage&, int cell) {
+        const QRectF r = sudokuboard::cellRect(at, cell);
+        return QRect(static_cast<int>(r.x() * scale) + 3, static_cast<int>(r.y() * scale) + 3, 24, 24);
+    };
+    auto inked = [&](const QImage& page, int cell) {
+        const QRect r = inside(page, cell);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qGray(page.pixel(x, y)) < 100) return true;
+        return false;
+    };
+    const QImage puzzle = paint(false), solution = paint(true);
+    EXPECT_EQ(puzzle.pixelColor(inside(puzzle, 1).topLeft()), QColor(Qt::white));
+    EXPECT_EQ(solution.pixelColor(inside(solution, 1).topLeft()), QColor(192, 192, 192)) << "a given square is grey";
+    EXPECT_EQ(solution.pixelColor(inside(solution, 2).topLeft()), QColor(Qt::white));
+    EXPECT_TRUE(inked(puzzle, 1)) << "the given digit";
+    EXPECT_FALSE(inked(puzzle, 2)) << "the puzzle shows no solved digit";
+    EXPECT_TRUE(inked(solution, 2));
+    EXPECT_FALSE(inked(solution, 3)) << "an empty box prints nothing";
+    // Cells are outlined, and the blocks' outlines are wider.
+    const auto dark = [&](int x) { return qGray(puzzle.pixel(x, 60 + 45)) < 100 ? 1 : 0; };
+    EXPECT_EQ(dark(60 + 30 - 1) + dark(60 + 30) + dark(60 + 30 + 1), 1) << "the line between cells 1 and 2 is one pixel";
+    EXPECT_EQ(dark(60 + 90 - 2) + dark(60 + 90 - 1) + dark(60 + 90) + dark(60 + 90 + 1) + dark(60 + 90 + 2), 5)
+        << "a block line is wider";
+}
+
+TEST(SudokuBoard, TheWindowPaintsTheEnginesStateAndItsMarks)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    const QImage before = s.w.gridView()->grab().toImage();
+    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(1)), platform::toQColor(s.w.gridBack(1)));
+    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(1)), QColor(180, 180, 180)) << "a given box";
+    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(3)), QColor(240, 240, 240));
+    EXPECT_EQ(toolTipAt(s.w.gridView(), s.w.gridView()->cellRect(12).center()), "12");
+
+    chooseTab(s.w, 3);
+    clickGrid(s.w, 2, Qt::LeftButton);
+    const QImage marked = s.w.gridView()->grab().toImage();
+    EXPECT_EQ(insideColour(marked, s.w.gridView()->cellRect(3)), QColor(10, 10, 10)) << "the marked cell";
+    QTest::keyClick(&s.w, Qt::Key_4);
+    EXPECT_EQ(gridText(s.w, 2), "4");
+}
+
+TEST(SudokuBoard, ALongCandidateTextShowsWholeSqueezedIntoItsLabel)
+{
+    Env env;
+    // Only cell 1 is given: cell 81 keeps all nine candidates.
+    writeFile(env.path("Puzzles.sud"), "#1\r\n1........\r\n" + QByteArray(".........\r\n").repeated(8));
+    Shown s;
+    loadNumber(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    sudokuboard::CandidatePanel* panel = s.w.candidatePanel();
+    ASSERT_EQ(panel->cellText(81), "123456789");
+    const double squeeze = sudokuboard::textSqueeze(panel->font(), panel, "123456789", panel->cellRect(81).width() - 4);
+    EXPECT_GT(squeeze, 0);
+    EXPECT_LT(squeeze, 1) << "the text needs the squeeze";
+    EXPECT_TRUE(panel->cutTexts().isEmpty()) << panel->cutTexts().join("; ").toStdString();
+    EXPECT_TRUE(s.w.gridView()->cutTexts().isEmpty());
+    // The label's right border stays clear of the digits.
+    const QImage image = panel->grab().toImage();
+    const QRect r = panel->cellRect(81);
+    EXPECT_EQ(image.pixelColor(r.right() - 1, r.center().y()), platform::toQColor(s.w.labelBack(81)));
+}
+
 // ---- schemes ----------------------------------------------------------------------------------
 
 TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
@@ -947,12 +1106,12 @@ TEST(SudokuTabs, SwitchingShowsTheTabsFramesAndResetsTheGrid)
     chooseTab(s.w, 3);
     EXPECT_EQ(s.w.ctlTabs1()->Tag(), " 3");
     EXPECT_FALSE(gridFull(s.w)) << "the puzzle shows again as loaded";
-    EXPECT_EQ(s.w.Grid(2)->text(), "4");
+    EXPECT_EQ(gridText(s.w, 2), "4");
     EXPECT_FALSE(s.w.frame("Row Choices")->isHidden());
     EXPECT_TRUE(s.w.frame("AutoSolve")->isHidden());
     EXPECT_EQ(s.w.width(), 816); // 12240 twips
     chooseTab(s.w, 2);
-    for (int i = 0; i < 81; ++i) EXPECT_EQ(s.w.Grid(i)->text(), "") << i;
+    for (int i = 0; i < 81; ++i) EXPECT_EQ(gridText(s.w, i), "") << i;
     EXPECT_FALSE(s.w.frame("AutoCreate")->isHidden());
     EXPECT_FALSE(s.w.PuzNumber()->isEnabled());
     chooseTab(s.w, 1);
