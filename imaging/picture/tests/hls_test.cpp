@@ -74,5 +74,40 @@ TEST(Hls, MaxMinOfThree)
     EXPECT_TRUE(HasColorAdjustLuma());
 }
 
+// The tables the filters use give the very numbers of the functions, for
+// every colour and for every hue, saturation and luminance they can meet.
+TEST(HlsLookup, AgreesWithTheScaledFunctionsEverywhere)
+{
+    const HlsLookup& t = HlsLookup::get();
+    int wrong = 0;
+    for (std::int32_t c = 0; c < (1 << 24) && wrong < 5; ++c) {
+        const int b0 = c & 255, b1 = (c >> 8) & 255, b2 = c >> 16;
+        int hue = -1, sat = -1;
+        t.hueAndSaturation(b0, b1, b2, hue, sat);
+        if (hue != GetHue(c) || sat != GetSaturation(c) || t.luminance(b0, b1, b2) != GetLuminance(c) ||
+            t.hue(b0, b1, b2) != hue || t.saturation(b0, b1, b2) != sat) {
+            ADD_FAILURE() << "colour " << c;
+            ++wrong;
+        }
+    }
+    for (int hue = 0; hue < 256 && wrong < 5; ++hue)
+        for (int sat = 0; sat <= 240; ++sat)
+            for (int lum = 0; lum <= 240; ++lum) {
+                std::uint8_t out[3];
+                t.toBytes(hue, sat, lum, out);
+                const std::int32_t c = HlsToColor(static_cast<std::int16_t>(hue), static_cast<std::int16_t>(sat),
+                                                  static_cast<std::int16_t>(lum));
+                if (out[0] != (c & 255) || out[1] != ((c >> 8) & 255) || out[2] != (c >> 16)) {
+                    ADD_FAILURE() << "hue " << hue << " saturation " << sat << " luminance " << lum;
+                    ++wrong;
+                }
+            }
+    // Values outside the tables still convert as HlsToColor does.
+    std::uint8_t out[3];
+    t.toBytes(300, 241, 250, out);
+    const std::int32_t c = HlsToColor(300, 241, 250);
+    EXPECT_EQ(out[0] | out[1] << 8 | out[2] << 16, c);
+}
+
 } // namespace
 } // namespace picture
