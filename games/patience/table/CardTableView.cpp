@@ -37,6 +37,18 @@ QString helpPagePath(const QString& page)
     return QString::fromStdString((platform::programFolder() / page.toStdString()).string());
 }
 
+QImage fitPicture(const QImage& picture, QSize box)
+{
+    if (picture.isNull() || box.isEmpty())
+        return {};
+    const QImage scaled = picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage out(box, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter g(&out);
+    g.drawImage((box.width() - scaled.width()) / 2, (box.height() - scaled.height()) / 2, scaled);
+    return out;
+}
+
 CardPicture::CardPicture(int index, CardTableView* table) : QWidget(table), index_(index), table_(table)
 {
     setAttribute(Qt::WA_OpaquePaintEvent, false);

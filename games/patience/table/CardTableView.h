@@ -27,6 +27,9 @@ int toTwips(int pixels);
 QImage backgroundPicture(const QString& folder, int background);
 // The help page's full path: the program folder and the page name.
 QString helpPagePath(const QString& page);
+// `picture` scaled, its proportions kept, to fit `box` and centred in it; the
+// rest of the box transparent. A null picture gives a null image.
+QImage fitPicture(const QImage& picture, QSize box);
 
 class CardTableView;
 

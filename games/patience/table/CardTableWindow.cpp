@@ -209,8 +209,10 @@ void CardTableWindow::showHelp()
 
 void CardTableWindow::showAbout()
 {
-    AboutForm about(look_.aboutTitle, look_.aboutText, strips_.face(look_.aboutCard).toImage(),
-                    AboutForm::Closing::Standard, this);
+    AboutForm about(look_.aboutTitle, look_.aboutText, QImage(), AboutForm::Closing::Standard, this);
+    // The whole card, scaled into the picture's box.
+    QLabel* box = about.picture();
+    box->setPixmap(QPixmap::fromImage(fitPicture(strips_.face(look_.aboutCard).toImage(), box->size())));
     about.exec();
 }
 

@@ -214,3 +214,37 @@ TEST(TopTenWindows, ShowTheWidestNamesAndTheLongestRecordMessageWhole)
     EXPECT_LE(name.horizontalAdvance(QStringLiteral("WWWWWWWW")), d.nameBox()->contentsRect().width())
         << "eight characters fit the name box";
 }
+
+TEST(FitPicture, WholePictureScaledIntoTheBoxCentredAndKeepingItsShape)
+{
+    // The box of the picture's opaque pixels in `image`.
+    auto opaque = [](const QImage& image) {
+        QRect r;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0)
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    QImage tall(40, 100, QImage::Format_ARGB32_Premultiplied);
+    tall.fill(Qt::red);
+    const QImage fitted = fitPicture(tall, QSize(34, 32));
+    ASSERT_EQ(fitted.size(), QSize(34, 32));
+    const QRect inTall = opaque(fitted);
+    EXPECT_EQ(inTall.top(), 0);
+    EXPECT_EQ(inTall.bottom(), 31) << "the whole height";
+    EXPECT_NEAR(inTall.width(), 32 * 40 / 100.0, 1) << "its shape kept";
+    EXPECT_LE(std::abs(inTall.left() - (33 - inTall.right())), 1) << "centred";
+    EXPECT_EQ(fitted.pixelColor(inTall.center()), QColor(Qt::red));
+    EXPECT_EQ(fitted.pixelColor(0, 0).alpha(), 0) << "the rest of the box is transparent";
+
+    QImage wide(100, 20, QImage::Format_RGB32);
+    wide.fill(Qt::blue);
+    const QImage flat = fitPicture(wide, QSize(34, 32));
+    const QRect inWide = opaque(flat);
+    EXPECT_EQ(inWide.left(), 0);
+    EXPECT_EQ(inWide.right(), 33) << "the whole width";
+    EXPECT_NEAR(inWide.height(), 34 * 20 / 100.0, 1);
+    EXPECT_LE(std::abs(inWide.top() - (31 - inWide.bottom())), 1);
+    EXPECT_TRUE(fitPicture(QImage(), QSize(34, 32)).isNull());
+}

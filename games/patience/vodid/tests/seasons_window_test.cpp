@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/text_fit.h"
+#include "controls/common/AboutForm.h"
 
 #include <QAction>
 #include <QFile>
@@ -567,4 +568,42 @@ TEST(SeasonsWindow, EveryTextShowsWholeAtTheSmallestAndLargestCardSizes)
         EXPECT_EQ(w.cardFrame(0)->text(), QStringLiteral(" 13 cards"));
         EXPECT_EQ(cut(&w), "") << "solved";
     }
+}
+
+TEST(SeasonsWindow, AboutShowsTheWholeCardScaledIntoItsBox)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    w.show();
+    QImage shown;
+    QSize box;
+    QString title;
+    QTimer::singleShot(0, &w, [&] {
+        auto* about = qobject_cast<AboutForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(about, nullptr);
+        title = about->windowTitle();
+        box = about->picture()->size();
+        shown = about->picture()->pixmap().toImage();
+        EXPECT_EQ(cut(about), "");
+        about->okButton()->click();
+    });
+    w.action(QStringLiteral("About"))->trigger();
+    EXPECT_EQ(title, QStringLiteral("About Four Seasons"));
+    ASSERT_EQ(shown.size(), box);
+    // The card's opaque pixels reach from the box's top to its bottom and
+    // stand narrower than the box, centred: the whole card, not a slice.
+    int left = shown.width(), right = -1, top = shown.height(), bottom = -1;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).alpha() > 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LE(top, 1);
+    EXPECT_GE(bottom, box.height() - 2);
+    const double cardShape = 766.0 / 1054; // width over height of a card
+    EXPECT_NEAR(right - left + 1, box.height() * cardShape, 2);
+    EXPECT_NEAR(left, box.width() - 1 - right, 1);
 }
