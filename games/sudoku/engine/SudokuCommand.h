@@ -16,7 +16,10 @@ public:
     explicit Command(SudokuEngine& e) : e_(e), ok_(e.inView_ == 0)
     {
         if (!ok_) return;
-        if (e_.depth_++ == 0) e_.stopped_ = false;
+        if (e_.depth_++ == 0) {
+            e_.stopped_ = false;
+            e_.lastSingles_.reset();
+        }
     }
     ~Command()
     {

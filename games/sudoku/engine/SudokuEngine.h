@@ -22,6 +22,7 @@
 #include <array>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,21 @@ struct SudokuControls {
     bool SolutionsFrame = true, NextStepCommand = false, StartCommand = true,
          ClearCommand = false, EditCommand = false, PauseCheck = false;
     int progress = -1;                 // pb1: 0 to 81, -1 empty
+};
+
+// A digit placed in a cell.
+struct Placement {
+    int cell = 0, digit = 0;
+    bool operator==(const Placement&) const = default;
+};
+
+// What one application of rule 1 placed: the singles it found, in cell
+// order, and whether they filled the grid (the log's "Place additional" line
+// and the "Set row" lines after it, as values).
+struct SinglesPlaced {
+    int count = 0;
+    bool solved = false;
+    std::vector<Placement> placed;
 };
 
 // Per-rule counters of rules 2 to 6: reductions of the last application,
@@ -121,6 +137,10 @@ public:
     // Random draws reseed the program generator from the clock first; tests
     // turn that off to repeat a sequence from a seeded state.
     void setClockReseeding(bool on) { clockReseeding_ = on; }
+
+    // The singles the last rule 1 that placed any placed during the latest
+    // command (a rule's own rule 1 included); nothing when none was placed.
+    const std::optional<SinglesPlaced>& lastSinglesPlaced() const { return lastSingles_; }
 
     // True while the engine runs a command and the window's events run.
     bool busy() const { return inView_ > 0; }
@@ -230,6 +250,7 @@ private:
     bool waiting_ = false;
     bool stopped_ = false;
     int highlightCell_ = 0; // the cell of a highlight not yet restored
+    std::optional<SinglesPlaced> lastSingles_;
 };
 
 } // namespace sudoku

@@ -91,13 +91,20 @@ void SudokuEngine::rule1()
         return;
     }
     UnsolvedCount = empty - singles;
+    SinglesPlaced report;
+    report.count = singles;
+    report.solved = singles == empty;
     if (logging())
         LogLine(Black, "Place additional" + num(singles) + " single values generated" +
-                           (singles == empty ? ", the puzzle appears to have been solved" : ""));
+                           (report.solved ? ", the puzzle appears to have been solved" : ""));
     for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
-        if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1)
-            setCellValue(cell, lowestDigit(grid_.candidates(cell)), "");
+        if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
+            const int digit = lowestDigit(grid_.candidates(cell));
+            report.placed.push_back({cell, digit});
+            setCellValue(cell, digit, "");
+        }
     }
+    lastSingles_ = std::move(report);
 }
 
 // ---- the frame and removal step of rules 2, 3 and 4 ---------------------------

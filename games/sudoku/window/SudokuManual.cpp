@@ -152,6 +152,11 @@ void SudokuWindow::keyReleaseEvent(QKeyEvent* event)
 
 // ---- hints ---------------------------------------------------------------------------------------------
 
+namespace {
+// A hint value line's placement, kept with the line shown.
+constexpr int kHintCellRole = Qt::UserRole, kHintDigitRole = Qt::UserRole + 1;
+} // namespace
+
 void SudokuWindow::ruleHint(int k)
 {
     if (busyNow()) return;
@@ -183,23 +188,21 @@ void SudokuWindow::ruleHint(int k)
     }
     const int n = eventLog_->TotalLines();
     hints_->addItem(qs(heading));
-    const int line = FindLogLineBackward("Place additional ", n);
-    if (line < 1) {
+    // The singles come from the rule's own result, the reasoning from its log.
+    const std::optional<sudoku::SinglesPlaced> singles = engine_.lastSinglesPlaced();
+    if (!singles) {
         hints_->addItem(QStringLiteral("This rule did not generate any single values"));
         ShowManualChoices();
         RestoreGridSnapshot();
     } else {
-        const std::string text = eventLog_->Text(line).mid(2).toStdString();
-        const std::vector<std::string> pieces = platform::split(text, " ");
-        hints_->addItem(qs("This rule generated " + (pieces.size() > 2 ? pieces[2] : std::string()) + " single values:"));
-        if (text.find("solved") != std::string::npos) hints_->addItem(QStringLiteral("THE PUZZLE IS SOLVED"));
-        const int s = FindLogLine("Set row", line + 1);
-        for (int i = s; s > 0 && i <= n; ++i) {
-            const std::string logged = eventLog_->Text(i).mid(2).toStdString();
-            const std::vector<std::string> p = platform::split(logged, " ");
-            if (logged.rfind("Set row", 0) != 0 || p.size() < 10) continue;
-            auto v = [&](std::size_t at) { return static_cast<int>(platform::leadingNumber(p[at])); };
-            hints_->addItem(qs(sudoku::hintValueLine(v(2), v(4), v(6), v(9))));
+        hints_->addItem(qs("This rule generated " + std::to_string(singles->count) + " single values:"));
+        if (singles->solved) hints_->addItem(QStringLiteral("THE PUZZLE IS SOLVED"));
+        for (const sudoku::Placement& placed : singles->placed) {
+            auto* item = new QListWidgetItem(qs(sudoku::hintValueLine(
+                sudoku::getrow(placed.cell), sudoku::getcol(placed.cell), placed.cell, placed.digit)));
+            item->setData(kHintCellRole, placed.cell);
+            item->setData(kHintDigitRole, placed.digit);
+            hints_->addItem(item);
         }
         hints_->addItem(QString());
         hints_->addItem(QStringLiteral("These single values were deduced based on the following logic:"));
@@ -220,29 +223,27 @@ void SudokuWindow::ruleHint(int k)
 void SudokuWindow::cellHintClicked()
 {
     if (busyNow()) return;
-    std::vector<std::string> list;
+    // The fewest choices first, among equals the lowest cell; one choice is no hint.
     const sudoku::SudokuGrid& g = engine_.grid();
+    int best = 0;
     for (int cell = 1; cell <= 81; ++cell) {
-        const std::string choices = g.candidateText(cell);
-        if (choices.size() < 2) continue;
-        char key[8];
-        std::snprintf(key, sizeof key, "%02d%02d", static_cast<int>(choices.size()), cell);
-        list.push_back(key + choices);
+        const int count = g.candidateCount(cell);
+        if (count >= 2 && (best == 0 || count < g.candidateCount(best))) best = cell;
     }
-    if (list.empty()) return msg("Sorry no hints");
-    std::sort(list.begin(), list.end());
-    const int cell = std::stoi(list.front().substr(2, 2));
-    selectCell(cell);
+    if (best == 0) return msg("Sorry no hints");
+    selectCell(best);
     letPaint();
-    msg("Cell " + list.front().substr(2, 2) + " has choices: " + list.front().substr(4));
+    msg(QStringLiteral("Cell %1 has choices: ").arg(best, 2, 10, QLatin1Char('0')).toStdString() +
+        g.candidateText(best));
 }
 
 void SudokuWindow::hintsReleased(int button)
 {
     QListWidgetItem* item = hints_->currentItem();
     if (!item || busyNow()) return;
-    const auto hint = sudoku::parseHintLine(item->text().toStdString());
-    if (!hint) return;
-    selectCell(hint->first);
-    if (button == 2) PlaceManualValue(hint->first, hint->second);
+    // Only a value line carries a placement.
+    const int cell = item->data(kHintCellRole).toInt(), digit = item->data(kHintDigitRole).toInt();
+    if (cell < 1 || cell > 81 || digit < 1 || digit > 9) return;
+    selectCell(cell);
+    if (button == 2) PlaceManualValue(cell, digit);
 }

@@ -287,17 +287,6 @@ std::string hintValueLine(int row, int col, int cell, int digit)
     return "Row=" + num(row) + ", Col=" + num(col) + ", Cell=" + num(cell) + ", Value=" + num(digit);
 }
 
-std::optional<std::pair<int, int>> parseHintLine(std::string_view line)
-{
-    if (line.substr(0, 4) != "Row=") return std::nullopt;
-    const std::vector<std::string> pieces = platform::split(line, "=");
-    if (pieces.size() < 5) return std::nullopt;
-    const int cell = static_cast<int>(platform::leadingNumber(pieces[3]));
-    const int digit = static_cast<int>(platform::leadingNumber(pieces[4]));
-    if (cell < 1 || cell > 81 || digit < 1 || digit > 9) return std::nullopt;
-    return std::make_pair(cell, digit);
-}
-
 int randomPuzzleNumber(double fraction, int count)
 {
     if (count < 1) return 0;

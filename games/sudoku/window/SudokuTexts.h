@@ -78,8 +78,6 @@ std::string movesEntry(int cell, int digit);
 
 // Hints.
 std::string hintValueLine(int row, int col, int cell, int digit);
-// Cell and digit of a hint value line; nullopt for any other line.
-std::optional<std::pair<int, int>> parseHintLine(std::string_view line);
 
 // Whole part of (fraction x count) + 1, within 1 to count: every puzzle alike.
 int randomPuzzleNumber(double fraction, int count);

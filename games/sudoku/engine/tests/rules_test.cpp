@@ -69,6 +69,23 @@ TEST_F(RuleFixture, Rule1ChainsEliminationsInOnePassAndPlacesTheSingles)
     EXPECT_TRUE(engine.GuessStack().empty());
 }
 
+TEST_F(RuleFixture, Rule1ReportsItsPlacementsAsValues)
+{
+    putCandidates(engine, {{1, "3"}, {2, "37"}, {3, "79"}, {12, "78"}});
+    ASSERT_TRUE(engine.ApplyRule1());
+    const auto& report = engine.lastSinglesPlaced();
+    ASSERT_TRUE(report);
+    EXPECT_EQ(report->count, 4);
+    EXPECT_FALSE(report->solved);
+    const std::vector<Placement> expected = {{1, 3}, {2, 7}, {3, 9}, {12, 8}};
+    EXPECT_EQ(report->placed, expected);
+
+    // The next command starts without a report until its rule 1 places something.
+    putCandidates(engine, {{1, "12"}, {2, "34"}});
+    ASSERT_TRUE(engine.ApplyRule1());
+    EXPECT_FALSE(engine.lastSinglesPlaced());
+}
+
 TEST_F(RuleFixture, Rule1WithoutSinglesSaysSoAndPlacesNothing)
 {
     putCandidates(engine, {{1, "12"}, {2, "12"}});
@@ -93,6 +110,9 @@ TEST_F(RuleFixture, Rule1SaysWhenTheSinglesFinishThePuzzle)
     EXPECT_TRUE(view.logged("Place additional 2 single values generated, the puzzle appears to have been solved"));
     EXPECT_EQ(engine.UnsolvedCount, 0);
     EXPECT_EQ(engine.grid().value(41), 5);
+    ASSERT_TRUE(engine.lastSinglesPlaced());
+    EXPECT_TRUE(engine.lastSinglesPlaced()->solved);
+    EXPECT_EQ(engine.lastSinglesPlaced()->placed, (std::vector<Placement>{{1, 5}, {41, 5}}));
 }
 
 TEST_F(RuleFixture, RulesDoNothingWhileNothingIsUnsolved)

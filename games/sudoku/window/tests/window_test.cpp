@@ -879,18 +879,82 @@ TEST(SudokuHints, RuleOneListsItsSinglesAndPlacesNothing)
     EXPECT_TRUE(hints.contains("These single values were deduced based on the following logic:"));
     EXPECT_EQ(s.w.engine().grid().snapshot(), before) << "the grid shows no new digits";
 
+    // Each value line names a placement the log explains, in the log's order.
+    const QRegularExpression valueLine("^Row= (\\d), Col= (\\d), Cell= (\\d+), Value= (\\d)$");
+    QStringList placedInLog;
+    for (const QString& l : logLines(s.w))
+        if (l.startsWith("02Set row")) placedInLog << l.mid(2);
+    QStringList placedInHints;
+    for (const QString& h : hints) {
+        const auto m = valueLine.match(h);
+        if (m.hasMatch())
+            placedInHints << QString("Set row %1, col %2, cell %3 to value %4").arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+    }
+    EXPECT_EQ(placedInHints, placedInLog);
+
     // A right click on a value line places its digit like a typed one.
     int row = 2;
     while (!hints[row].startsWith("Row=")) ++row;
-    const auto hint = sudoku::parseHintLine(hints[row].toStdString());
-    ASSERT_TRUE(hint);
+    const auto m = valueLine.match(hints[row]);
+    ASSERT_TRUE(m.hasMatch()) << hints[row].toStdString();
+    const int cell = m.captured(3).toInt(), digit = m.captured(4).toInt();
     const QRect r = s.w.Hints()->visualItemRect(s.w.Hints()->item(row));
     QTest::mouseClick(s.w.Hints()->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(s.w.CurrentCell(), hint->first);
-    EXPECT_FALSE(s.w.engine().grid().hasValue(hint->first));
+    EXPECT_EQ(s.w.CurrentCell(), cell);
+    EXPECT_FALSE(s.w.engine().grid().hasValue(cell));
     QTest::mouseClick(s.w.Hints()->viewport(), Qt::RightButton, {}, r.center());
-    EXPECT_EQ(s.w.engine().grid().value(hint->first), hint->second);
+    EXPECT_EQ(s.w.engine().grid().value(cell), digit);
     EXPECT_EQ(s.w.LogManual()->count(), 1);
+
+    // Other lines place nothing.
+    const QRect heading = s.w.Hints()->visualItemRect(s.w.Hints()->item(0));
+    QTest::mouseClick(s.w.Hints()->viewport(), Qt::RightButton, {}, heading.center());
+    EXPECT_EQ(s.w.LogManual()->count(), 1);
+}
+
+TEST(SudokuHints, EveryRuleListsTheSinglesItsLogExplains)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    const QRegularExpression valueLine("^Row= (\\d), Col= (\\d), Cell= (\\d+), Value= (\\d)$");
+    int withSingles = 0, without = 0;
+    for (int k = 0; k < 6; ++k) {
+        const std::string before = s.w.engine().grid().snapshot();
+        QTest::mouseClick(s.w.GetHint(k), Qt::LeftButton);
+        QStringList hints;
+        for (int i = 0; i < s.w.Hints()->count(); ++i) hints << s.w.Hints()->item(i)->text();
+        ASSERT_GE(hints.size(), 2) << k;
+        EXPECT_EQ(hints[0], QString("APPLY RULE %1").arg(k + 1));
+        // The placements the log shows after its last "Place additional" line.
+        const QStringList log = logLines(s.w);
+        int last = -1;
+        for (int i = 0; i < log.size(); ++i)
+            if (log[i].mid(2).startsWith("Place additional ")) last = i;
+        QStringList placedInLog;
+        for (int i = last + 1; last >= 0 && i < log.size(); ++i)
+            if (log[i].startsWith("02Set row")) placedInLog << log[i].mid(2);
+        QStringList named;
+        for (const QString& h : hints) {
+            const auto m = valueLine.match(h);
+            if (m.hasMatch())
+                named << QString("Set row %1, col %2, cell %3 to value %4")
+                             .arg(m.captured(1), m.captured(2), m.captured(3), m.captured(4));
+        }
+        if (last < 0) {
+            ++without;
+            EXPECT_EQ(hints[1], "This rule did not generate any single values") << k;
+            EXPECT_TRUE(named.isEmpty()) << k;
+        } else {
+            ++withSingles;
+            EXPECT_EQ(hints[1], QString("This rule generated %1 single values:").arg(placedInLog.size())) << k;
+            EXPECT_EQ(named, placedInLog) << k;
+        }
+        EXPECT_EQ(s.w.engine().grid().snapshot(), before) << "rule " << k + 1 << " placed nothing";
+    }
+    EXPECT_GT(withSingles, 0);
+    EXPECT_GT(without, 0) << "puzzle 3 has rules that find nothing";
 }
 
 TEST(SudokuHints, CellHintNamesTheFewestChoicesLowestCell)
