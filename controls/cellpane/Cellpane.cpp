@@ -1,5 +1,6 @@
 #include "controls/cellpane/Cellpane.h"
 
+#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
@@ -50,15 +51,6 @@ constexpr double kMaxFontSize = 2048;
 bool usableFontSize(double points)
 {
     return std::isfinite(points) && points > 0 && points <= kMaxFontSize;
-}
-
-// A font's size in points; the suite's screen fonts are sized in pixels at
-// 96 dpi (1 pt = 4/3 px).
-double pointsOf(const QFont& font)
-{
-    if (font.pointSizeF() > 0)
-        return font.pointSizeF();
-    return font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : 0;
 }
 
 // A bag value as a whole number; reals round halves to even.
@@ -179,9 +171,12 @@ QString textOfAscii(short ascii)
 
 } // namespace
 
-Cellpane::Cellpane(QWidget* parent, Build build)
-    : QWidget(parent), build_(build)
+Cellpane::Cellpane(QWidget* parent) : Cellpane(parent, Behaviour{}) {}
+
+Cellpane::Cellpane(QWidget* parent, const Behaviour& behaviour)
+    : QWidget(parent), behaviour_(behaviour)
 {
+    quiet_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     resize(kDesignWidth / kTwips, kDesignHeight / kTwips);
@@ -193,10 +188,10 @@ Cellpane::Cellpane(QWidget* parent, Build build)
     label_->setAutoFillBackground(false); // transparent
     label_->setFocusPolicy(Qt::NoFocus);
     label_->setMouseTracking(true);
-    label_->setFont(font());
     label_->setText("Button");
     label_->installEventFilter(this);
     foreColor_ = kWindowText;
+    assignFont(font()); // the caption keeps the font the box was created with
     fitCaption();
 
     lines_[0].colour = kHighlight;
@@ -210,9 +205,19 @@ Cellpane::Cellpane(QWidget* parent, Build build)
     // Creation, then the designer's first placement: each redraws.
     SetPicBack(kPicBackDefault);
     DrawCellpane();
-    if (build_ != Build::Library)
+    if (behaviour_.frameSwitch)
         drawFrame_ = 1; // plain assignment: the lines show from the next redraw
     changed_.clear();
+    lastOwnEnabled_ = ownEnabled();
+    quiet_ = false;
+}
+
+void Cellpane::setBehaviour(const Behaviour& behaviour)
+{
+    if (behaviour.frameSwitch && !behaviour_.frameSwitch)
+        drawFrame_ = 1;
+    behaviour_ = behaviour;
+    DrawCellpane();
 }
 
 Cellpane::~Cellpane() = default;
@@ -233,7 +238,18 @@ QStringList Cellpane::takeChangedKeys()
 
 QString Cellpane::backKey() const
 {
-    return build_ == Build::CompiledBackcolor ? QStringLiteral("backcolor") : QStringLiteral("PicBack");
+    return behaviour_.backcolorKey ? QStringLiteral("backcolor") : QStringLiteral("PicBack");
+}
+
+void Cellpane::assignFont(const QFont& font)
+{
+    QFont pinned = font;
+    pinned.setResolveMask(QFont::AllPropertiesResolved);
+    const bool wasQuiet = quiet_;
+    quiet_ = true;
+    QWidget::setFont(pinned);
+    quiet_ = wasQuiet;
+    acceptedFont_ = pinned;
 }
 
 QFont Cellpane::ambientFont() const
@@ -251,8 +267,8 @@ void Cellpane::applyCaptionColours()
 {
     QPalette pal = label_->palette();
     const QColor text = platform::toQColor(foreColor_, palette());
-    // The library's caption does not grey out when disabled; the compiled
-    // build greys it through ForeColor instead.
+    // The caption does not grey out through the palette when disabled; a box
+    // that greys it does so through ForeColor.
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::WindowText, text);
         pal.setColor(group, QPalette::Window, platform::toQColor(surfaceBack_, palette()));
@@ -269,40 +285,44 @@ void Cellpane::SetForeColor(Colour colour)
     markChanged("ForeColor");
 }
 
-bool Cellpane::Enabled() const
+void Cellpane::changeEvent(QEvent* event)
 {
-    return !testAttribute(Qt::WA_ForceDisabled);
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        enabledChanged();
+    else if (event->type() == QEvent::FontChange)
+        fontChanged();
 }
 
-void Cellpane::SetEnabled(bool enabled)
+// Only a change of the box's own flag counts, not a parent's.
+void Cellpane::enabledChanged()
 {
-    QWidget::setEnabled(enabled);
-    if (build_ != Build::Library) {
-        foreColor_ = enabled ? kForeColorDefault : BorderRight();
+    const bool own = ownEnabled();
+    const bool changed = own != lastOwnEnabled_;
+    lastOwnEnabled_ = own;
+    if (quiet_ || !changed)
+        return;
+    if (behaviour_.greyCaptionWhenDisabled) {
+        foreColor_ = own ? kForeColorDefault : BorderRight();
         applyCaptionColours();
     }
     markChanged("Enabled");
 }
 
-QFont Cellpane::Font() const
+void Cellpane::fontChanged()
 {
-    return label_->font();
-}
-
-bool Cellpane::SetFont(const QFont& font)
-{
-    if (font.pointSizeF() > 0 && !usableFontSize(font.pointSizeF()))
-        return false;
-    label_->setFont(font);
+    if (quiet_)
+        return;
+    const double points = font().pointSizeF();
+    if (points > 0 && !usableFontSize(points)) {
+        assignFont(acceptedFont_);
+        fitCaption();
+        return;
+    }
+    assignFont(font());
     fitCaption();
     markChanged("Font");
     DrawCellpane();
-    return true;
-}
-
-void Cellpane::Refresh()
-{
-    repaint();
 }
 
 QString Cellpane::Caption() const
@@ -391,16 +411,16 @@ bool Cellpane::SetDrawStyle(short style)
 
 float Cellpane::FontSize() const
 {
-    return static_cast<float>(pointsOf(label_->font()));
+    return static_cast<float>(platform::fontPoints(font()));
 }
 
 bool Cellpane::SetFontSize(float points)
 {
     if (!usableFontSize(points))
         return false;
-    QFont f = label_->font();
+    QFont f = font();
     f.setPointSizeF(points);
-    label_->setFont(f);
+    assignFont(f);
     fitCaption();
     markChanged("FontSize");
     DrawCellpane();
@@ -409,14 +429,14 @@ bool Cellpane::SetFontSize(float points)
 
 bool Cellpane::FontBold() const
 {
-    return label_->font().bold();
+    return font().bold();
 }
 
 void Cellpane::SetFontBold(bool bold)
 {
-    QFont f = label_->font();
+    QFont f = font();
     f.setBold(bold);
-    label_->setFont(f);
+    assignFont(f);
     fitCaption();
     markChanged("FontBold");
     DrawCellpane();
@@ -425,7 +445,7 @@ void Cellpane::SetFontBold(bool bold)
 void Cellpane::SetPicBack(Colour colour)
 {
     lines_[6].colour = colour;
-    markChanged(build_ == Build::CompiledBackcolor ? "backcolor" : "PicBack");
+    markChanged(behaviour_.backcolorKey ? "backcolor" : "PicBack");
     DrawCellpane();
 }
 
@@ -471,7 +491,7 @@ void Cellpane::DrawCellpane()
     label_->move(platform::twipsToPixelsRounded(left), platform::twipsToPixelsRounded(top));
     applyCaptionColours();
 
-    const bool layOut = build_ == Build::Library || drawFrame_ == 1;
+    const bool layOut = !behaviour_.frameSwitch || drawFrame_ == 1;
     if (layOut) {
         auto place = [](Line& l, double x1, double y1, double x2, double y2) {
             l.x1 = x1;
@@ -492,7 +512,7 @@ void Cellpane::DrawCellpane()
         place(lines_[4], sw - e, 0, sw - e, sh + e);
         place(lines_[5], 0, sh - e, sw, sh - e);
     }
-    if (build_ != Build::Library) {
+    if (behaviour_.frameSwitch) {
         for (auto& l : lines_)
             l.visible = layOut;
     }
@@ -572,6 +592,7 @@ void Cellpane::focusInEvent(QFocusEvent* event)
 
 bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
 {
+    quiet_ = true;
     bool allUsable = true;
     auto take = [&](const QString& key, const QVariant& def, auto convert, auto assign) {
         const QVariant v = bag.read(key, def);
@@ -589,7 +610,7 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
     take("Enabled", QVariant(true), boolOf, [&](bool b) { QWidget::setEnabled(b); });
     take("Font", QVariant::fromValue(ambientFont()), fontOf, [&](const QFont& f) {
         if (f.pointSizeF() <= 0 || usableFontSize(f.pointSizeF()))
-            label_->setFont(f);
+            assignFont(f);
         else
             allUsable = false;
     });
@@ -625,19 +646,19 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
     });
     take("FontSize", QVariant(double(kFontSizeDefault)), realOf, [&](double points) {
         if (usableFontSize(points)) {
-            QFont f = label_->font();
+            QFont f = font();
             f.setPointSizeF(points);
-            label_->setFont(f);
+            assignFont(f);
         } else {
             allUsable = false;
         }
     });
     take("FontBold", QVariant(false), boolOf, [&](bool b) {
-        QFont f = label_->font();
+        QFont f = font();
         f.setBold(b);
-        label_->setFont(f);
+        assignFont(f);
     });
-    colourKey(build_ == Build::CompiledBackcolor ? "backcolor" : "PicBack", kPicBackDefault,
+    colourKey(behaviour_.backcolorKey ? "backcolor" : "PicBack", kPicBackDefault,
               [&](Colour c) { lines_[6].colour = c; });
     take("BorderStyle", QVariant(0), integerOf, [&](qint64 s) {
         if (s == 0 || s == 1)
@@ -645,7 +666,7 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
         else
             allUsable = false;
     });
-    if (build_ != Build::Library)
+    if (behaviour_.frameSwitch)
         take("DrawFrame", QVariant(1), integerOf, [&](qint64 v) {
             if (v >= SHRT_MIN && v <= SHRT_MAX)
                 drawFrame_ = static_cast<short>(v);
@@ -653,16 +674,18 @@ bool Cellpane::LoadProperties(const platform::PropertyBag& bag)
                 allUsable = false;
         });
 
+    lastOwnEnabled_ = ownEnabled();
     fitCaption();
     DrawCellpane();
+    quiet_ = false;
     return allUsable;
 }
 
 void Cellpane::SaveProperties(platform::PropertyBag& bag) const
 {
     bag.write("ForeColor", colourValue(foreColor_), colourValue(kForeColorDefault));
-    bag.write("Enabled", Enabled(), true);
-    bag.write("Font", QVariant::fromValue(Font()), QVariant::fromValue(ambientFont()));
+    bag.write("Enabled", ownEnabled(), true);
+    bag.write("Font", QVariant::fromValue(font()), QVariant::fromValue(ambientFont()));
     bag.write("Caption", Caption(), QString::fromLatin1(kCaptionDefault));
     bag.write("BorderWidth", int(BorderWidth()), 1);
     bag.write("BorderTop", colourValue(BorderTop()), colourValue(kBorderDefault));
@@ -680,7 +703,7 @@ void Cellpane::SaveProperties(platform::PropertyBag& bag) const
     bag.write("FontBold", FontBold(), false);
     bag.write(backKey(), colourValue(PicBack()), colourValue(kPicBackDefault));
     bag.write("BorderStyle", borderStyle_, 0);
-    if (build_ != Build::Library)
+    if (behaviour_.frameSwitch)
         bag.write("DrawFrame", int(drawFrame_), 1);
 }
 
@@ -714,11 +737,13 @@ void Cellpane::press(QMouseEvent* event, Target target, QPointF local)
     secondPresses_ &= ~Qt::MouseButtons(event->button());
 
     KeepDown();
-    short button = platform::buttonCode(event->button());
-    short shift = platform::shiftMask(event->modifiers());
-    float x = static_cast<float>(local.x() * kTwips);
-    float y = static_cast<float>(local.y() * kTwips);
-    emit MouseDown(button, shift, x, y);
+    emit MouseDown(mouseEvent(platform::buttonCode(event->button()), event->modifiers(), local));
+}
+
+BoxMouseEvent Cellpane::mouseEvent(short button, Qt::KeyboardModifiers modifiers, QPointF local)
+{
+    return {button, platform::shiftMask(modifiers), static_cast<float>(local.x() * kTwips),
+            static_cast<float>(local.y() * kTwips)};
 }
 
 // The second press of a double click raises DblClick in place of MouseDown
@@ -739,22 +764,14 @@ void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
     secondPresses_ &= ~Qt::MouseButtons(event->button());
 
     KeepUp();
-    short button = platform::buttonCode(event->button());
-    short shift = platform::shiftMask(event->modifiers());
-    float x = static_cast<float>(local.x() * kTwips);
-    float y = static_cast<float>(local.y() * kTwips);
-    emit MouseUp(button, shift, x, y);
+    emit MouseUp(mouseEvent(platform::buttonCode(event->button()), event->modifiers(), local));
     if (click && isEnabled()) // a host may disable the box in MouseUp
         emit Click();
 }
 
 void Cellpane::move(QMouseEvent* event, QPointF local)
 {
-    short button = platform::buttonMask(event->buttons());
-    short shift = platform::shiftMask(event->modifiers());
-    float x = static_cast<float>(local.x() * kTwips);
-    float y = static_cast<float>(local.y() * kTwips);
-    emit MouseMove(button, shift, x, y);
+    emit MouseMove(mouseEvent(platform::buttonMask(event->buttons()), event->modifiers(), local));
 }
 
 void Cellpane::mousePressEvent(QMouseEvent* event)
@@ -826,27 +843,27 @@ bool Cellpane::eventFilter(QObject* watched, QEvent* event)
 // as the character the host chose.
 void Cellpane::keyPressEvent(QKeyEvent* event)
 {
-    short code = platform::virtualKeyCode(event->key(), event->modifiers());
-    short shift = platform::shiftMask(event->modifiers());
+    const short code = platform::virtualKeyCode(event->key(), event->modifiers());
     if (code != 0) {
-        emit KeyDown(code, shift);
-        if (code == 0) {
+        BoxKeyEvent down{code, platform::shiftMask(event->modifiers())};
+        emit KeyDown(down);
+        if (down.keyCode == 0) {
             event->accept();
             return;
         }
     }
     const short typed = asciiOf(event->text());
     if (typed != 0 && isEnabled()) { // a host may disable the box in KeyDown
-        short ascii = typed;
-        emit KeyPress(ascii);
-        if (ascii == 0) {
+        BoxKeyPressEvent press{typed};
+        emit KeyPress(press);
+        if (press.keyAscii == 0) {
             event->accept();
             return;
         }
-        if (ascii != typed) {
+        if (press.keyAscii != typed) {
             event->accept();
             if (QWidget* host = parentWidget()) {
-                QKeyEvent changed(event->type(), event->key(), event->modifiers(), textOfAscii(ascii),
+                QKeyEvent changed(event->type(), event->key(), event->modifiers(), textOfAscii(press.keyAscii),
                                   event->isAutoRepeat(), static_cast<quint16>(event->count()));
                 QCoreApplication::sendEvent(host, &changed);
             }
@@ -858,14 +875,14 @@ void Cellpane::keyPressEvent(QKeyEvent* event)
 
 void Cellpane::keyReleaseEvent(QKeyEvent* event)
 {
-    short code = platform::virtualKeyCode(event->key(), event->modifiers());
+    const short code = platform::virtualKeyCode(event->key(), event->modifiers());
     if (code == 0 || event->isAutoRepeat()) {
         event->ignore();
         return;
     }
-    short shift = platform::shiftMask(event->modifiers());
-    emit KeyUp(code, shift);
-    if (code == 0)
+    BoxKeyEvent up{code, platform::shiftMask(event->modifiers())};
+    emit KeyUp(up);
+    if (up.keyCode == 0)
         event->accept();
     else
         event->ignore();

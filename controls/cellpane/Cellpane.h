@@ -3,7 +3,9 @@
 // dozen as board cells and tiles; it keeps no game state of its own.
 //
 // Members are declared in the order hosts bind them: properties (getter, then
-// Set... setter), methods and events. Positions are in twips (15 per pixel);
+// Set... setter), methods and events. Where Qt already has the member (enabled
+// state, font, repaint) the control uses Qt's and extends it through Qt's
+// change events. Positions are in twips (15 per pixel);
 // colours are platform::Colour values, system colours resolved when painted.
 // Setters that refuse a value (line width below 1, drawing style outside 0..6,
 // an unusable font size) return false and keep the old value.
@@ -29,14 +31,44 @@ namespace platform {
 class PropertyBag;
 }
 
+// The values of the box's events. Button and Shift: left 1, right 2, middle
+// 4; shift 1, ctrl 2, alt 4. X and Y in twips from the corner of the part
+// under the pointer: the caption's over the caption, else the box's.
+struct BoxMouseEvent {
+    short button = 0;
+    short shift = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// A host that sets keyCode to 0 stops the key at the box.
+struct BoxKeyEvent {
+    short keyCode = 0;
+    short shift = 0;
+};
+
+// A host that sets keyAscii to 0 stops the key; another character goes on to
+// the host window in place of the typed one.
+struct BoxKeyPressEvent {
+    short keyAscii = 0;
+};
+
 class Cellpane : public QWidget {
     Q_OBJECT
 
 public:
-    // Library: the loadable control. Compiled: the build compiled into the
-    // word games (DrawFrame, greyed disabled caption). CompiledBackcolor: the
-    // same, saving its background under the key "backcolor".
-    enum class Build { Library, Compiled, CompiledBackcolor };
+    // The settings in which hosts differ; the defaults give the plain box.
+    struct Behaviour {
+        // A DrawFrame property (bag key "DrawFrame", default 1): each redraw
+        // lays out and shows all seven lines while it is 1, also after a
+        // press, and hides them for any other value.
+        bool frameSwitch = false;
+        // Disabling the box greys its caption to BorderRight's colour and
+        // enabling sets the button text colour, both in place of ForeColor.
+        bool greyCaptionWhenDisabled = false;
+        // The background colour is saved under "backcolor", not "PicBack".
+        bool backcolorKey = false;
+    };
 
     // One of the seven lines. Ends in twips; width in pixels; `solid` false
     // when the line's style is transparent (drawn nowhere though visible).
@@ -50,25 +82,32 @@ public:
 
     // Creates the control with its design values, as a host's designer places
     // a new one: 2655 x 1785 twips, caption "Button", inner lines shown,
-    // raised look.
-    explicit Cellpane(QWidget* parent = nullptr, Build build = Build::Library);
+    // raised look. A box with a frame switch sets DrawFrame to 1 after that
+    // first redraw, so its lines show from the next redraw on.
+    explicit Cellpane(QWidget* parent = nullptr);
+    Cellpane(QWidget* parent, const Behaviour& behaviour);
     ~Cellpane() override;
 
-    Build build() const { return build_; }
+    const Behaviour& behaviour() const { return behaviour_; }
+    // Takes effect at once: a frame switch turned on starts at DrawFrame 1,
+    // and the box is redrawn.
+    void setBehaviour(const Behaviour& behaviour);
 
     // --- properties and methods, in declared order ---
     platform::Colour ForeColor() const { return foreColor_; }
     void SetForeColor(platform::Colour colour);
 
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
+    // Enabled is QWidget's setEnabled/isEnabled: a disabled box takes no input
+    // and raises no events; a change of the box's own flag marks "Enabled".
+    // While a parent is disabled, a greyed caption follows the box's own flag
+    // at its next change.
 
-    // The caption's font itself.
-    QFont Font() const;
-    bool SetFont(const QFont& font);
+    // Font is QWidget's font/setFont: it is the caption's font, fitted and
+    // centred at once. A font of an unusable size is refused: the box keeps
+    // its font.
 
-    // Repaints from the persistent drawing; lays nothing out again.
-    void Refresh();
+    // Refresh is QWidget's repaint: it paints the persistent drawing and lays
+    // nothing out again.
 
     QString Caption() const;
     void SetCaption(const QString& caption);
@@ -93,7 +132,7 @@ public:
     QImage Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
 
-    // Tooltip of the caption only, not of the rest of the box.
+    // Tooltip of the caption only; QWidget's toolTip is the whole box's.
     QString ToolTipText() const;
     void SetToolTipText(const QString& text);
 
@@ -110,15 +149,12 @@ public:
     // Background colour, held as the colour of the seventh line.
     platform::Colour PicBack() const { return lines_[6].colour; }
     void SetPicBack(platform::Colour colour);
-    // The same member under the name the compiled word-game build uses.
-    platform::Colour backcolor() const { return PicBack(); }
-    void Setbackcolor(platform::Colour colour) { SetPicBack(colour); }
 
     void KeepDown();
     void KeepUp();
 
-    // Compiled builds only: 1 lays out and shows the frame lines at each
-    // redraw; any other value hides all seven.
+    // With a frame switch: 1 lays out and shows the frame lines at each
+    // redraw; any other value hides all seven. Without one it is only stored.
     short DrawFrame() const { return drawFrame_; }
     void SetDrawFrame(short value);
 
@@ -152,20 +188,18 @@ public:
     static QSize himetricSize(const QSize& pixels);
 
 signals:
-    // In declared order; arguments are references so the host may change them.
-    // Connect with Qt::DirectConnection (the default for same-thread use).
-    // A click raises MouseDown, MouseUp, Click; a double click then adds
-    // DblClick (surface only) and MouseUp. Button/Shift: left 1, right 2,
-    // middle 4; shift 1, ctrl 2, alt 4. X/Y in twips from the corner of the
-    // part under the pointer: the caption's over the caption, else the box's.
-    void MouseMove(short& Button, short& Shift, float& X, float& Y);
+    // In declared order, each with one value. The key events' values are
+    // references the host may change; connect them directly (the default
+    // for same-thread use). A click raises MouseDown, MouseUp, Click; a double
+    // click then adds DblClick (surface only) and MouseUp.
+    void MouseMove(const BoxMouseEvent& event);
     void Click();
     void DblClick();
-    void KeyDown(short& KeyCode, short& Shift);
-    void KeyPress(short& KeyAscii);
-    void KeyUp(short& KeyCode, short& Shift);
-    void MouseDown(short& Button, short& Shift, float& X, float& Y);
-    void MouseUp(short& Button, short& Shift, float& X, float& Y);
+    void KeyDown(BoxKeyEvent& event);
+    void KeyPress(BoxKeyPressEvent& event);
+    void KeyUp(BoxKeyEvent& event);
+    void MouseDown(const BoxMouseEvent& event);
+    void MouseUp(const BoxMouseEvent& event);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -177,12 +211,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     enum class Target { Surface, Caption };
 
     void markChanged(const char* key);
+    // Assigns a font without the change event's actions, pinned so that the
+    // host window's font no longer reaches the caption.
+    void assignFont(const QFont& font);
+    bool ownEnabled() const { return !testAttribute(Qt::WA_ForceDisabled); }
+    void enabledChanged();
+    void fontChanged();
     // The border setters: a line's colour, marked changed, repainted.
     void setLineColour(int line, const char* key, platform::Colour colour);
     void fitCaption();
@@ -196,8 +237,9 @@ private:
     void release(QMouseEvent* event, Target target, QPointF local, bool inside);
     void move(QMouseEvent* event, QPointF local);
     bool isSecondPress(const QMouseEvent* event, Target target) const;
+    static BoxMouseEvent mouseEvent(short button, Qt::KeyboardModifiers modifiers, QPointF local);
 
-    Build build_;
+    Behaviour behaviour_;
     QLabel* label_ = nullptr;
     std::array<Line, 7> lines_;
     platform::Colour foreColor_ = 0;
@@ -207,6 +249,11 @@ private:
     short drawFrame_ = 0;
     int borderStyle_ = 0;
     QStringList changed_;
+    // While set, change events come from the control itself (creation, a
+    // load, a refused font put back) and run no setter actions.
+    bool quiet_ = false;
+    bool lastOwnEnabled_ = true; // the own flag the last EnabledChange saw
+    QFont acceptedFont_;         // what a refused font is put back to
 
     // The persistent drawing the last redraw made.
     platform::Colour surfaceBack_ = 0;

@@ -25,7 +25,7 @@ TEST(CellpaneBag, EmptyBagGivesTheDefaults)
     box.resize(60, 40);
     ASSERT_TRUE(box.LoadProperties(PropertyBag()));
     EXPECT_EQ(box.ForeColor(), sys::ButtonText);
-    EXPECT_TRUE(box.Enabled());
+    EXPECT_TRUE(box.isEnabled());
     EXPECT_EQ(box.Caption(), "Label1");
     EXPECT_EQ(box.BorderWidth(), 1);
     EXPECT_EQ(box.BorderTop(), sys::WindowText);
@@ -112,10 +112,11 @@ TEST(CellpaneBag, EverySettingSurvivesSaveAndLoad)
     QWidget host;
     Cellpane saved(&host);
     saved.SetForeColor(kRed);
-    saved.SetEnabled(false);
-    QFont f = saved.Font();
+    saved.setEnabled(false);
+    QFont f = saved.font();
     f.setItalic(true);
-    ASSERT_TRUE(saved.SetFont(f));
+    saved.setFont(f);
+    ASSERT_TRUE(saved.font().italic());
     saved.SetCaption("Queen");
     ASSERT_TRUE(saved.SetBorderWidth(3));
     saved.SetBorderTop(kGreen);
@@ -136,8 +137,8 @@ TEST(CellpaneBag, EverySettingSurvivesSaveAndLoad)
     Cellpane box(&host);
     ASSERT_TRUE(box.LoadProperties(throughText(bag)));
     EXPECT_EQ(box.ForeColor(), kRed);
-    EXPECT_FALSE(box.Enabled());
-    EXPECT_TRUE(box.Font().italic());
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_TRUE(box.font().italic());
     EXPECT_EQ(box.Caption(), "Queen");
     EXPECT_EQ(box.BorderWidth(), 3);
     EXPECT_EQ(box.line(2).width, 3);

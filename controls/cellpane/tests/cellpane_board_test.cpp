@@ -31,7 +31,7 @@ struct Board : QWidget {
             cell->SetCaption(QString::number(i));
             cell->SetFontSize(7);
             connect(cell, &Cellpane::MouseUp, this,
-                    [this, cell](short& button, short&, float&, float&) { play(*cell, button); });
+                    [this, cell](const BoxMouseEvent& e) { play(*cell, e.button); });
             connect(cell, &Cellpane::Click, this, [this, cell] { clicked.push_back(int(cell->MaskColor())); });
             cells.push_back(cell);
         }

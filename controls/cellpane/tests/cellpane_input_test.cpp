@@ -37,14 +37,14 @@ std::array<bool, 7> visibility(const Cellpane& box)
     return v;
 }
 
-// Hosts bind events by number, so the signals keep the declared order and
-// pass their arguments by reference.
+// Hosts bind events by number, so the signals keep the declared order; each
+// carries one value, the key events' by reference.
 TEST(CellpaneEvents, DeclaredInTheirNumberedOrder)
 {
     const char* const signatures[] = {
-        "MouseMove(short&,short&,float&,float&)", "Click()", "DblClick()",
-        "KeyDown(short&,short&)", "KeyPress(short&)", "KeyUp(short&,short&)",
-        "MouseDown(short&,short&,float&,float&)", "MouseUp(short&,short&,float&,float&)",
+        "MouseMove(BoxMouseEvent)", "Click()", "DblClick()",
+        "KeyDown(BoxKeyEvent&)", "KeyPress(BoxKeyPressEvent&)", "KeyUp(BoxKeyEvent&)",
+        "MouseDown(BoxMouseEvent)", "MouseUp(BoxMouseEvent)",
     };
     const QMetaObject& meta = Cellpane::staticMetaObject;
     int previous = -1;
@@ -102,13 +102,13 @@ TEST_F(BoxWithLog, PressShowsPressedBeforeMouseDownAndReleaseRaisedBeforeMouseUp
         SCOPED_TRACE(c.code);
         bool pressedAtDown = false, pressedAtUp = true;
         short buttonAtDown = 0, buttonAtUp = 0;
-        auto down = QObject::connect(&box, &Cellpane::MouseDown, [&](short& b, short&, float&, float&) {
+        auto down = QObject::connect(&box, &Cellpane::MouseDown, [&](const BoxMouseEvent& e) {
             pressedAtDown = box.isPressed() && !box.line(1).visible;
-            buttonAtDown = b;
+            buttonAtDown = e.button;
         });
-        auto up = QObject::connect(&box, &Cellpane::MouseUp, [&](short& b, short&, float&, float&) {
+        auto up = QObject::connect(&box, &Cellpane::MouseUp, [&](const BoxMouseEvent& e) {
             pressedAtUp = box.isPressed() || !box.line(1).visible;
-            buttonAtUp = b;
+            buttonAtUp = e.button;
         });
 
         QTest::mousePress(&box, c.button, {}, QPoint(10, 10));
@@ -256,8 +256,8 @@ TEST_F(BoxWithLog, ReleaseOutsideTheBoxRaisesMouseUpButNoClick)
 
 TEST_F(BoxWithLog, DisabledBoxRaisesNothing)
 {
-    box.SetEnabled(false);
-    EXPECT_FALSE(box.Enabled());
+    box.setEnabled(false);
+    EXPECT_FALSE(box.isEnabled());
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(caption(), Qt::LeftButton, {}, QPoint(2, 2));
     QMouseEvent move(QEvent::MouseMove, QPoint(2, 2), caption()->mapToGlobal(QPoint(2, 2)), Qt::NoButton,
@@ -267,7 +267,7 @@ TEST_F(BoxWithLog, DisabledBoxRaisesNothing)
     EXPECT_TRUE(log.lines.isEmpty()) << log.lines.join(", ").toStdString();
     EXPECT_FALSE(box.isPressed());
 
-    box.SetEnabled(true);
+    box.setEnabled(true);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(log.lines.size(), 3);
 }
@@ -276,17 +276,15 @@ TEST_F(BoxWithLog, DisabledBoxRaisesNothing)
 // click or key: the events still to come are not raised.
 TEST_F(BoxWithLog, BoxDisabledByAHandlerRaisesNoFurtherEvents)
 {
-    auto off = QObject::connect(&box, &Cellpane::MouseUp, [&](short&, short&, float&, float&) {
-        box.SetEnabled(false);
-    });
+    auto off = QObject::connect(&box, &Cellpane::MouseUp, [&](const BoxMouseEvent&) { box.setEnabled(false); });
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(log.lines, QStringList({"MouseDown 1 0 75 75", "MouseUp 1 0 75 75"}));
     EXPECT_FALSE(box.isPressed());
     QObject::disconnect(off);
 
-    box.SetEnabled(true);
+    box.setEnabled(true);
     log.lines.clear();
-    off = QObject::connect(&box, &Cellpane::KeyDown, [&](short&, short&) { box.SetEnabled(false); });
+    off = QObject::connect(&box, &Cellpane::KeyDown, [&](BoxKeyEvent&) { box.setEnabled(false); });
     QTest::keyPress(&box, Qt::Key_A);
     EXPECT_EQ(log.lines, QStringList({"KeyDown 65 0"}));
     QObject::disconnect(off);
@@ -361,9 +359,9 @@ TEST_F(BoxInHost, HostChangesToKeyAsciiDecideWhatTheKeyBecomes)
         SCOPED_TRACE(c.name);
         host.typed.clear();
         log.lines.clear();
-        auto handler = QObject::connect(box, &Cellpane::KeyPress, [&](short& keyAscii) {
+        auto handler = QObject::connect(box, &Cellpane::KeyPress, [&](BoxKeyPressEvent& e) {
             if (c.setTo >= 0)
-                keyAscii = c.setTo;
+                e.keyAscii = c.setTo;
         });
         QTest::keyClick(box, Qt::Key_A);
         EXPECT_EQ(host.typed, c.reachesHost);
@@ -374,7 +372,7 @@ TEST_F(BoxInHost, HostChangesToKeyAsciiDecideWhatTheKeyBecomes)
 
 TEST_F(BoxInHost, KeyCodeSetToZeroInKeyDownStopsTheKey)
 {
-    auto handler = QObject::connect(box, &Cellpane::KeyDown, [](short& keyCode, short&) { keyCode = 0; });
+    auto handler = QObject::connect(box, &Cellpane::KeyDown, [](BoxKeyEvent& e) { e.keyCode = 0; });
     QTest::keyClick(box, Qt::Key_A);
     EXPECT_EQ(log.lines, QStringList({"KeyDown 65 0", "KeyUp 65 0"}));
     EXPECT_TRUE(host.typed.isEmpty());

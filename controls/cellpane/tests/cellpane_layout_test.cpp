@@ -182,10 +182,11 @@ TEST_F(Box40x30, RefusedValuesKeepTheOldValue)
         EXPECT_FALSE(box.SetFontSize(f)) << f;
         EXPECT_FLOAT_EQ(box.FontSize(), 11);
     }
-    QFont huge = box.Font();
+    QFont huge = box.font();
     huge.setPointSizeF(4000);
-    EXPECT_FALSE(box.SetFont(huge));
+    box.setFont(huge);
     EXPECT_FLOAT_EQ(box.FontSize(), 11);
+    EXPECT_FLOAT_EQ(box.captionLabel()->font().pointSizeF(), 11);
     EXPECT_TRUE(box.takeChangedKeys().isEmpty());
 }
 
@@ -193,8 +194,10 @@ TEST_F(Box40x30, EverySetterMarksItsKeyChanged)
 {
     box.takeChangedKeys();
     box.SetForeColor(kRed);
-    box.SetEnabled(true);
-    box.SetFont(box.Font());
+    box.setEnabled(false); // Qt's setters act on a change only
+    QFont italic = box.font();
+    italic.setItalic(true);
+    box.setFont(italic);
     box.SetCaption("x");
     box.SetBorderWidth(2);
     box.SetBorderTop(kRed);
@@ -290,7 +293,7 @@ TEST(CellpaneCaption, CaptionChangeAloneIsCentredAtTheNextRedraw)
     const Case cases[] = {
         {"FontSize", [](Cellpane& b) { b.SetFontSize(14); }},
         {"FontBold", [](Cellpane& b) { b.SetFontBold(true); }},
-        {"Font", [](Cellpane& b) { QFont f = b.Font(); f.setPointSize(16); b.SetFont(f); }},
+        {"Font", [](Cellpane& b) { QFont f = b.font(); f.setPointSize(16); b.setFont(f); }},
         {"resize", [](Cellpane& b) { b.show(); b.resize(220, 60); }},
         {"BorderWidth", [](Cellpane& b) { b.SetBorderWidth(2); }},
         {"PicBack", [](Cellpane& b) { b.SetPicBack(kGrey); }},
@@ -309,7 +312,7 @@ TEST(CellpaneCaption, CaptionChangeAloneIsCentredAtTheNextRedraw)
         const int leftBefore = box.captionLabel()->x();
 
         box.SetCaption("A much longer caption");
-        box.Refresh(); // repaints, lays nothing out
+        box.repaint(); // repaints, lays nothing out
         EXPECT_EQ(box.captionLabel()->x(), leftBefore); // fitted, not moved
         EXPECT_GT(captionCentreOffset(box), 10);
 
@@ -334,7 +337,30 @@ TEST(CellpaneCaption, FontChangeRefitsAndRecentresTheCaption)
     EXPECT_FLOAT_EQ(box.FontSize(), 20);
     box.SetFontBold(true);
     EXPECT_TRUE(box.FontBold());
-    EXPECT_TRUE(box.Font().bold());
+    EXPECT_TRUE(box.font().bold());
+    EXPECT_TRUE(box.captionLabel()->font().bold());
+}
+
+// The caption keeps the font it was created or set with; a later change of
+// the host window's font does not reach it.
+TEST(CellpaneCaption, HostWindowFontAfterCreationLeavesTheCaptionAlone)
+{
+    QWidget host;
+    Cellpane box(&host);
+    box.takeChangedKeys();
+    const QFont before = box.font();
+    QFont big = host.font();
+    big.setPointSize(30);
+    host.setFont(big);
+    EXPECT_EQ(box.font(), before);
+    EXPECT_EQ(box.captionLabel()->font(), before);
+    EXPECT_TRUE(box.takeChangedKeys().isEmpty());
+
+    QFont italic = box.font();
+    italic.setItalic(true);
+    box.setFont(italic);
+    EXPECT_TRUE(box.captionLabel()->font().italic());
+    EXPECT_EQ(box.takeChangedKeys(), QStringList{"Font"});
 }
 
 // The redraw only schedules its repaint: no queued host work runs inside a

@@ -19,25 +19,25 @@ struct EventLog {
 
     void attach(Cellpane& box)
     {
-        QObject::connect(&box, &Cellpane::MouseMove, &box, [this](short& b, short& s, float& x, float& y) {
-            lines << QString("MouseMove %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+        QObject::connect(&box, &Cellpane::MouseMove, &box, [this](const BoxMouseEvent& e) {
+            lines << QString("MouseMove %1 %2 %3 %4").arg(e.button).arg(e.shift).arg(e.x).arg(e.y);
         });
         QObject::connect(&box, &Cellpane::Click, &box, [this] { lines << "Click"; });
         QObject::connect(&box, &Cellpane::DblClick, &box, [this] { lines << "DblClick"; });
-        QObject::connect(&box, &Cellpane::KeyDown, &box, [this](short& k, short& s) {
-            lines << QString("KeyDown %1 %2").arg(k).arg(s);
+        QObject::connect(&box, &Cellpane::KeyDown, &box, [this](const BoxKeyEvent& e) {
+            lines << QString("KeyDown %1 %2").arg(e.keyCode).arg(e.shift);
         });
-        QObject::connect(&box, &Cellpane::KeyPress, &box, [this](short& a) {
-            lines << QString("KeyPress %1").arg(a);
+        QObject::connect(&box, &Cellpane::KeyPress, &box, [this](const BoxKeyPressEvent& e) {
+            lines << QString("KeyPress %1").arg(e.keyAscii);
         });
-        QObject::connect(&box, &Cellpane::KeyUp, &box, [this](short& k, short& s) {
-            lines << QString("KeyUp %1 %2").arg(k).arg(s);
+        QObject::connect(&box, &Cellpane::KeyUp, &box, [this](const BoxKeyEvent& e) {
+            lines << QString("KeyUp %1 %2").arg(e.keyCode).arg(e.shift);
         });
-        QObject::connect(&box, &Cellpane::MouseDown, &box, [this](short& b, short& s, float& x, float& y) {
-            lines << QString("MouseDown %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+        QObject::connect(&box, &Cellpane::MouseDown, &box, [this](const BoxMouseEvent& e) {
+            lines << QString("MouseDown %1 %2 %3 %4").arg(e.button).arg(e.shift).arg(e.x).arg(e.y);
         });
-        QObject::connect(&box, &Cellpane::MouseUp, &box, [this](short& b, short& s, float& x, float& y) {
-            lines << QString("MouseUp %1 %2 %3 %4").arg(b).arg(s).arg(x).arg(y);
+        QObject::connect(&box, &Cellpane::MouseUp, &box, [this](const BoxMouseEvent& e) {
+            lines << QString("MouseUp %1 %2 %3 %4").arg(e.button).arg(e.shift).arg(e.x).arg(e.y);
         });
     }
 };

@@ -86,7 +86,7 @@ AwariWindow::AwariWindow(QWidget* parent)
     startBeads_->setValue(3);
     label2_->setText(QStringLiteral("Start with 3 beads"));
     versus::setCaption(mess_, QString::fromLatin1(kYourMove));
-    undox_->SetEnabled(false);
+    undox_->setEnabled(false);
     // The computer's pots stay enabled, pot 12 too, so each takes the
     // right-button preview from the first game on.
 
@@ -130,15 +130,15 @@ void AwariWindow::buildBoard()
         }
         p->setGeometry(twipsRect(left, top, kPotSize, kPotSize));
         pots_[static_cast<std::size_t>(i)] = p;
-        connect(p, &Cellpane::MouseUp, this, [this, i](short& button, short&, float&, float&) { potMouseUp(i, button); });
+        connect(p, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent& e) { potMouseUp(i, e.button); });
         connect(p, &Cellpane::MouseDown, this,
-                [this, i](short& button, short&, float&, float&) { potMouseDown(i, button); });
-        connect(p, &Cellpane::MouseMove, this, [this, i](short&, short&, float&, float&) { potMouseMove(i); });
+                [this, i](const BoxMouseEvent& e) { potMouseDown(i, e.button); });
+        connect(p, &Cellpane::MouseMove, this, [this, i](const BoxMouseEvent&) { potMouseMove(i); });
     }
     pots_[kHumanBank]->SetPicture(emptyPotPicture(true));
     pots_[kComputerBank]->SetPicture(emptyPotPicture(false));
-    pots_[kHumanBank]->SetEnabled(false);
-    pots_[kComputerBank]->SetEnabled(false);
+    pots_[kHumanBank]->setEnabled(false);
+    pots_[kComputerBank]->setEnabled(false);
     // Bank counts stand on the pale empty-pot picture.
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
@@ -202,7 +202,7 @@ void AwariWindow::buildBoard()
     mess_->setGeometry(twipsRect(2160, 2760, 5670, 375));
     mess_->setFocusPolicy(Qt::NoFocus);
     mess_->SetFontBold(true);
-    mess_->SetEnabled(false);
+    mess_->setEnabled(false);
     connect(mess_, &Cellpane::Click, this, &AwariWindow::messClicked);
 
     label2_ = new QLabel(this);
@@ -253,9 +253,9 @@ void AwariWindow::buildCommands()
     connect(undox_, &Cellpane::Click, this, &AwariWindow::undoClicked);
     connect(pausex_, &Cellpane::Click, this, &AwariWindow::pauseClicked);
     connect(takeComp_, &Cellpane::Click, this, &AwariWindow::forceClicked);
-    connect(giveHint_, &Cellpane::MouseDown, this, [this](short&, short&, float&, float&) { hintPressed(); });
-    connect(giveHint_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { hintReleased(); });
-    connect(scorex_, &Cellpane::MouseUp, this, [this](short&, short&, float&, float&) { panels_->showScore(); });
+    connect(giveHint_, &Cellpane::MouseDown, this, [this](const BoxMouseEvent&) { hintPressed(); });
+    connect(giveHint_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hintReleased(); });
+    connect(scorex_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { panels_->showScore(); });
     connect(helpx_, &Cellpane::Click, this, [this] { panels_->showHelp(); });
     connect(aboutx_, &Cellpane::Click, this, &AwariWindow::showAbout);
     connect(quitx_, &Cellpane::Click, this, &AwariWindow::exitProgram);
@@ -287,9 +287,9 @@ void AwariWindow::ShowPotCount(int pot)
     ShowPot(pot, text);
     if (pot <= 5) {
         Cellpane* p = pots_[static_cast<std::size_t>(pot)];
-        p->SetEnabled(true);
+        p->setEnabled(true);
         if (board_.PotBeads[static_cast<std::size_t>(pot)] == 0 && !hintActive_)
-            p->SetEnabled(false);
+            p->setEnabled(false);
     }
 }
 
@@ -343,9 +343,9 @@ void AwariWindow::DeclareResult()
     addTopLine(text, kNoColour);
     gameEnded_ = true;
     for (Cellpane* p : pots_)
-        p->SetEnabled(false);
+        p->setEnabled(false);
     versus::setCaption(mess_, text + QStringLiteral(" - click here to restart"));
-    mess_->SetEnabled(true);
+    mess_->setEnabled(true);
     mess_->show();
     log_.endGame();
 }
@@ -491,7 +491,7 @@ int AwariWindow::PlayHumanPot(int pot)
 
 void AwariWindow::takeUndoSnapshot()
 {
-    undox_->SetEnabled(true);
+    undox_->setEnabled(true);
     for (int i = 0; i < kPlaces; ++i)
         undoPots_[static_cast<std::size_t>(i)] = board_.PotBeads[static_cast<std::size_t>(i)];
     undoPots_[14] = bankTotals_[0];
@@ -531,7 +531,7 @@ void AwariWindow::LogMove(int kind, const std::string& line)
             versus::setCaption(mess_,
                                QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
             continueWait_ = 1;
-            mess_->SetEnabled(true);
+            mess_->setEnabled(true);
             commandFrame_->setEnabled(false);
             QEventLoop loop;
             waitLoop_ = &loop;
@@ -539,7 +539,7 @@ void AwariWindow::LogMove(int kind, const std::string& line)
                 loop.exec();
             waitLoop_ = nullptr;
         }
-        mess_->SetEnabled(false);
+        mess_->setEnabled(false);
         commandFrame_->setEnabled(true);
     }
     addTopLine(toQ(entry->text), static_cast<qint32>(entry->colour));
@@ -560,9 +560,9 @@ void AwariWindow::messClicked()
     if (!gameEnded_)
         return;
     for (Cellpane* p : pots_)
-        p->SetEnabled(true);
-    pots_[kHumanBank]->SetEnabled(false);
-    pots_[kComputerBank]->SetEnabled(false);
+        p->setEnabled(true);
+    pots_[kHumanBank]->setEnabled(false);
+    pots_[kComputerBank]->setEnabled(false);
     // Bank counts stand on the pale empty-pot picture.
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
@@ -571,9 +571,9 @@ void AwariWindow::messClicked()
     movesList_->Clear();
     BeginGame();
     startBeads_->setEnabled(true);
-    undox_->SetEnabled(false);
+    undox_->setEnabled(false);
     RefreshBoard();
-    mess_->SetEnabled(false);
+    mess_->setEnabled(false);
 }
 
 void AwariWindow::startBeadsChanged(int value)
@@ -586,7 +586,7 @@ void AwariWindow::startBeadsChanged(int value)
     for (int i = 0; i < kPlaces; ++i)
         ShowPotCount(i);
     // A reset board has no move to take back.
-    undox_->SetEnabled(false);
+    undox_->setEnabled(false);
 }
 
 void AwariWindow::undoClicked()
@@ -602,7 +602,7 @@ void AwariWindow::undoClicked()
     totalComputer_->setText(QString::number(bankTotals_[0]));
     totalHuman_->setText(QString::number(bankTotals_[1]));
     addTopLine(QString::fromLatin1(kUndoLine), kNoColour);
-    undox_->SetEnabled(false);
+    undox_->setEnabled(false);
 }
 
 void AwariWindow::pauseClicked()

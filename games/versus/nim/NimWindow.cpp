@@ -106,7 +106,7 @@ NimWindow::NimWindow(QWidget* parent)
     newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(8.25);
-    newgame_->SetFont(arial);
+    newgame_->setFont(arial);
     versus::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);

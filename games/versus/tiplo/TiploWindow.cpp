@@ -96,15 +96,15 @@ TiploWindow::TiploWindow(QWidget* parent)
 
     for (int index : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, tiplo::kSpareBox}) {
         Cellpane* b = blocks_[static_cast<size_t>(index)];
-        connect(b, &Cellpane::MouseDown, this, [this, index](short& button, short&, float&, float&) {
-            if (button == 1)
+        connect(b, &Cellpane::MouseDown, this, [this, index](const BoxMouseEvent& e) {
+            if (e.button == 1)
                 blockDown(index);
         });
         // A quick second press on the same box (the spare box dragged twice)
         // comes as a double click; it starts a drag all the same.
         connect(b, &Cellpane::DblClick, this, [this, index] { blockDown(index); });
-        connect(b, &Cellpane::MouseUp, this, [this, index](short&, short&, float& x, float& y) {
-            blockUp(index, x, y);
+        connect(b, &Cellpane::MouseUp, this, [this, index](const BoxMouseEvent& e) {
+            blockUp(index, e.x, e.y);
         });
     }
 
@@ -145,7 +145,7 @@ TiploWindow::TiploWindow(QWidget* parent)
     // Load.
     frame1_->setEnabled(false);
     errMsg_->hide();
-    anotherGame_->SetEnabled(false);
+    anotherGame_->setEnabled(false);
     for (int i = 1; i <= 16; ++i) {
         Cellpane* cell = blocks_[static_cast<size_t>(i)];
         cell->SetPicBack(kEmptyColour);
@@ -284,8 +284,8 @@ void TiploWindow::computerMove(tiplo::LMoveCall call)
     const tiplo::LOutcome outcome = game_.ComputeLMove(call, platform::rng());
     if (outcome == tiplo::LOutcome::PlayerWon) {
         panels_->scorePanel()->SetWon(true);
-        anotherGame_->SetEnabled(true);
-        userPlaced_->SetEnabled(false);
+        anotherGame_->setEnabled(true);
+        userPlaced_->setEnabled(false);
         platform::msgBox(QString::fromLatin1(tiplo::kPlayerWon), platform::MsgButtons::Ok, QString(),
                          platform::MsgIcon::None, 1, this);
         return;
@@ -293,12 +293,12 @@ void TiploWindow::computerMove(tiplo::LMoveCall call)
     refreshColours();
     if (outcome == tiplo::LOutcome::ComputerWon) {
         panels_->scorePanel()->SetWon(false);
-        anotherGame_->SetEnabled(true);
+        anotherGame_->setEnabled(true);
         refreshLooks();
         showMessage(QString::fromLatin1(tiplo::kComputerWon));
-        comStart_->SetEnabled(false);
-        youStart_->SetEnabled(false);
-        userPlaced_->SetEnabled(false);
+        comStart_->setEnabled(false);
+        youStart_->setEnabled(false);
+        userPlaced_->setEnabled(false);
         frame1_->setEnabled(false);
     }
 }
@@ -312,9 +312,9 @@ void TiploWindow::youStart()
     refreshColours();
     gameOn_ = true;
     game_.newTurn();
-    userPlaced_->SetEnabled(true);
+    userPlaced_->setEnabled(true);
     for (Cellpane* b : {comStart_, youStart_}) {
-        b->SetEnabled(false);
+        b->setEnabled(false);
         b->hide();
     }
 }
@@ -326,9 +326,9 @@ void TiploWindow::comStart()
     computerMove(tiplo::LMoveCall::ComStart);
     game_.newTurn();
     refreshLooks();
-    userPlaced_->SetEnabled(true);
+    userPlaced_->setEnabled(true);
     for (Cellpane* b : {comStart_, youStart_}) {
-        b->SetEnabled(false);
+        b->setEnabled(false);
         b->hide();
     }
     frame1_->setEnabled(true);
@@ -356,11 +356,11 @@ void TiploWindow::anotherGame()
     game_.newTurn();
     for (int i = 1; i <= 16; ++i)
         blocks_[static_cast<size_t>(i)]->SetPicBack(kEmptyColour);
-    anotherGame_->SetEnabled(false);
-    userPlaced_->SetEnabled(false);
+    anotherGame_->setEnabled(false);
+    userPlaced_->setEnabled(false);
     for (Cellpane* b : {comStart_, youStart_}) {
         b->show();
-        b->SetEnabled(true);
+        b->setEnabled(true);
     }
     for (int i = 1; i <= 16; ++i)
         blocks_[static_cast<size_t>(i)]->KeepDown();

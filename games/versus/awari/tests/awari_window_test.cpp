@@ -69,7 +69,7 @@ protected:
     bool playFirstPot()
     {
         for (int i = 0; i < 6; ++i) {
-            if (w().pot(i)->Enabled() && w().potTag(i).toInt() != 0) {
+            if (w().pot(i)->isEnabled() && w().potTag(i).toInt() != 0) {
                 click(w().pot(i));
                 return true;
             }
@@ -93,12 +93,12 @@ TEST_F(AwariWindowTest, StartUpShowsTheStartPositionAndTheColourLines)
         EXPECT_EQ(w().pot(i)->Caption(), "3") << i;
     EXPECT_EQ(w().pot(6)->Caption(), "0");
     EXPECT_EQ(w().pot(13)->Caption(), "0");
-    EXPECT_FALSE(w().pot(6)->Enabled());
-    EXPECT_FALSE(w().pot(13)->Enabled());
+    EXPECT_FALSE(w().pot(6)->isEnabled());
+    EXPECT_FALSE(w().pot(13)->isEnabled());
     EXPECT_EQ(w().total(1)->text(), "0");
     EXPECT_EQ(w().total(2)->text(), "0");
     EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
-    EXPECT_FALSE(w().undoButton()->Enabled());
+    EXPECT_FALSE(w().undoButton()->isEnabled());
     EXPECT_EQ(w().startLabel()->text(), "Start with 3 beads");
     EXPECT_EQ(logLines(), (QStringList{"Human is GREEN", "Computer is RED"}));
     EXPECT_EQ(logColour(0), kGreen);
@@ -121,7 +121,7 @@ TEST_F(AwariWindowTest, HumanMoveIsAnsweredAndUndoTakesBothBack)
     EXPECT_TRUE(lines[humanLine - 1].startsWith("#002>Move ")) << "the computer's reply follows";
     EXPECT_EQ(logColour(humanLine - 1), kRed);
     EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
-    EXPECT_TRUE(w().undoButton()->Enabled());
+    EXPECT_TRUE(w().undoButton()->isEnabled());
     EXPECT_FALSE(w().startBeads()->isEnabled());
     expectDisplayMatchesBoard();
     EXPECT_NE(w().board().PotBeads[0], 3);
@@ -135,7 +135,7 @@ TEST_F(AwariWindowTest, HumanMoveIsAnsweredAndUndoTakesBothBack)
     EXPECT_EQ(w().total(1)->text(), "0");
     EXPECT_EQ(w().total(2)->text(), "0");
     EXPECT_EQ(logLines().first(), "UNDO LAST HUMAN/COMPUTER MOVE");
-    EXPECT_FALSE(w().undoButton()->Enabled());
+    EXPECT_FALSE(w().undoButton()->isEnabled());
 }
 
 TEST_F(AwariWindowTest, ExtraMoveWaitsForTheHumanAndUndoTakesBackOneSowing)
@@ -178,7 +178,7 @@ TEST_F(AwariWindowTest, UndoAfterAForcedMoveGoesBackOneTurnOnly)
     const QString humanTotal = w().total(2)->text();
     click(w().forceButton());
     ASSERT_NE(pots(), beforeForced);
-    ASSERT_TRUE(w().undoButton()->Enabled());
+    ASSERT_TRUE(w().undoButton()->isEnabled());
     click(w().undoButton());
     EXPECT_EQ(pots(), beforeForced);
     EXPECT_EQ(w().total(1)->text(), computerTotal);
@@ -211,7 +211,7 @@ TEST_F(AwariWindowTest, PausedComputerLinesWaitAndRefuseHumanInput)
             // A pot click and keys during the wait must not start a human move.
             QTimer::singleShot(0, [&] {
                 for (int i = 0; i < 6; ++i)
-                    if (w().pot(i)->Enabled())
+                    if (w().pot(i)->isEnabled())
                         click(w().pot(i));
                 QTest::keyClick(&w(), Qt::Key_Right);
                 QTest::keyClick(&w(), Qt::Key_Return);
@@ -241,7 +241,7 @@ TEST_F(AwariWindowTest, PausedComputerLinesWaitAndRefuseHumanInput)
     EXPECT_TRUE(w().commandFrame()->isEnabled());
     EXPECT_EQ(logLines().filter("from A").size(), 1) << "no second human move was logged";
     EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
-    EXPECT_FALSE(w().mess()->Enabled());
+    EXPECT_FALSE(w().mess()->isEnabled());
     expectDisplayMatchesBoard();
 }
 
@@ -360,12 +360,12 @@ TEST_F(AwariWindowTest, StartCountIsFixedWhileTheComputerMoves)
     EXPECT_GT(waits, 0);
     EXPECT_TRUE(barDisabledWhileWaiting);
     EXPECT_TRUE(w().startBeads()->isEnabled()) << "a forced move leaves the bar enabled";
-    EXPECT_TRUE(w().undoButton()->Enabled());
+    EXPECT_TRUE(w().undoButton()->isEnabled());
 
     w().startBeads()->setValue(4);
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 12})
         EXPECT_EQ(w().board().PotBeads[static_cast<std::size_t>(i)], 4) << i;
-    EXPECT_FALSE(w().undoButton()->Enabled()) << "a reset board has nothing to undo";
+    EXPECT_FALSE(w().undoButton()->isEnabled()) << "a reset board has nothing to undo";
 }
 
 TEST_F(AwariWindowTest, KeyboardCursorAndEnterPlayAPot)
@@ -407,7 +407,7 @@ TEST_F(AwariWindowTest, KeysPlayNothingWhileAHintIsHeld)
     QTest::mouseRelease(w().hintButton(), Qt::LeftButton, {}, w().hintButton()->rect().center());
     EXPECT_EQ(pots(), before);
     EXPECT_EQ(logLines().size(), logBefore.size() + 1) << "only the hint line: " << logLines().join('|').toStdString();
-    EXPECT_FALSE(w().undoButton()->Enabled());
+    EXPECT_FALSE(w().undoButton()->isEnabled());
     EXPECT_EQ(w().keyPot(), 0);
     QTest::keyClick(&w(), Qt::Key_Return);
     EXPECT_TRUE(logLines().contains("#001>Move   3 from A")) << "keys work again after the release";
@@ -457,9 +457,9 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
                                         : QString("GAME DRAWN");
     EXPECT_EQ(logLines().first(), result);
     EXPECT_EQ(w().mess()->Caption(), result + " - click here to restart");
-    EXPECT_TRUE(w().mess()->Enabled());
+    EXPECT_TRUE(w().mess()->isEnabled());
     for (int i = 0; i < 14; ++i)
-        EXPECT_FALSE(w().pot(i)->Enabled()) << i;
+        EXPECT_FALSE(w().pot(i)->isEnabled()) << i;
 
     std::string name = "Awari";
     ScoreCounters c;
@@ -481,14 +481,14 @@ TEST_F(AwariWindowTest, FullGameRecordsTheResultAndRestartKeepsTotals)
     click(w().mess());
     EXPECT_FALSE(w().gameEnded());
     EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
-    EXPECT_FALSE(w().mess()->Enabled());
+    EXPECT_FALSE(w().mess()->isEnabled());
     EXPECT_EQ(logLines(), QStringList()) << "the log is emptied, without the colour lines";
     EXPECT_TRUE(w().startBeads()->isEnabled());
-    EXPECT_FALSE(w().undoButton()->Enabled());
+    EXPECT_FALSE(w().undoButton()->isEnabled());
     EXPECT_EQ(w().total(2)->text(), QString::number(humanBank));
     EXPECT_EQ(w().total(1)->text(), QString::number(computerBank));
     expectDisplayMatchesBoard();
-    EXPECT_TRUE(w().pot(12)->Enabled());
+    EXPECT_TRUE(w().pot(12)->isEnabled());
 
     click(w().pot(0));
     EXPECT_TRUE(logLines().contains("#001>Move   3 from A")) << "numbering starts again";

@@ -108,7 +108,7 @@ TEST_F(TiploWindowTest, StartUpLooksAndIgnoresTheBoard)
     EXPECT_TRUE(w().windowTitle().isEmpty());
     EXPECT_FALSE(w().frame()->isEnabled());
     EXPECT_FALSE(w().errMsg()->isVisible());
-    EXPECT_FALSE(w().anotherGameButton()->Enabled());
+    EXPECT_FALSE(w().anotherGameButton()->isEnabled());
     EXPECT_FALSE(w().score()->isVisible());
     for (int c = 1; c <= 16; ++c) {
         EXPECT_TRUE(w().block(c)->isPressed()) << c;
@@ -210,16 +210,16 @@ TEST_F(TiploWindowTest, FullGameTheComputerWinsIsRecorded)
     }
     ASSERT_TRUE(over);
     EXPECT_FALSE(w().frame()->isEnabled());
-    EXPECT_TRUE(w().anotherGameButton()->Enabled());
-    EXPECT_FALSE(w().userPlacedButton()->Enabled());
-    EXPECT_FALSE(w().comStartButton()->Enabled());
+    EXPECT_TRUE(w().anotherGameButton()->isEnabled());
+    EXPECT_FALSE(w().userPlacedButton()->isEnabled());
+    EXPECT_FALSE(w().comStartButton()->isEnabled());
     expectColoursMatch();
     EXPECT_EQ(counters().values, (std::array<std::int16_t, 8>{1, 0, 0, 1, 1, 0, 0, 1}));
 
     // Another game brings the start buttons back with the game off.
     click(w().anotherGameButton());
     EXPECT_TRUE(w().youStartButton()->isVisible());
-    EXPECT_TRUE(w().comStartButton()->Enabled());
+    EXPECT_TRUE(w().comStartButton()->isEnabled());
     EXPECT_TRUE(w().frame()->isEnabled());
     EXPECT_FALSE(w().gameOn());
     const QString before = shown();
@@ -316,8 +316,8 @@ TEST_F(TiploWindowTest, FullGameThePlayerWinsIsRecorded)
     }
     ASSERT_TRUE(won);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Well done - no moves left for computer"});
-    EXPECT_TRUE(w().anotherGameButton()->Enabled());
-    EXPECT_FALSE(w().userPlacedButton()->Enabled());
+    EXPECT_TRUE(w().anotherGameButton()->isEnabled());
+    EXPECT_FALSE(w().userPlacedButton()->isEnabled());
     // The board keeps the player's move as laid out.
     EXPECT_EQ(w().game().countShowing('U'), 4);
     EXPECT_EQ(w().game().countShowing('B'), 2);

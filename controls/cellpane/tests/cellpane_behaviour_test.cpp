@@ -1,5 +1,5 @@
-// The build compiled into the word games: DrawFrame, the greyed caption of a
-// disabled box and the "backcolor" key.
+// The behaviours a host may set: the DrawFrame switch, the greyed caption of
+// a disabled box and the "backcolor" key.
 #include "controls/cellpane/tests/cellpane_support.h"
 
 #include "platform/property_bag.h"
@@ -11,7 +11,11 @@ namespace {
 
 using namespace cellpane_test;
 using platform::PropertyBag;
-using Build = Cellpane::Build;
+using Behaviour = Cellpane::Behaviour;
+
+const Behaviour kPlain{};
+const Behaviour kFramed{.frameSwitch = true, .greyCaptionWhenDisabled = true};
+const Behaviour kFramedBackcolor{.frameSwitch = true, .greyCaptionWhenDisabled = true, .backcolorKey = true};
 namespace sys = platform::sys;
 
 bool allLinesVisible(const Cellpane& box, bool visible)
@@ -22,9 +26,9 @@ bool allLinesVisible(const Cellpane& box, bool visible)
     return true;
 }
 
-TEST(CellpaneCompiled, NewBoxShowsItsFrameFromTheNextRedraw)
+TEST(CellpaneBehaviour, NewBoxShowsItsFrameFromTheNextRedraw)
 {
-    Cellpane box(nullptr, Build::Compiled);
+    Cellpane box(nullptr, kFramed);
     EXPECT_EQ(box.DrawFrame(), 1);
     EXPECT_TRUE(allLinesVisible(box, false));
     box.resize(40, 30);
@@ -32,9 +36,9 @@ TEST(CellpaneCompiled, NewBoxShowsItsFrameFromTheNextRedraw)
     EXPECT_TRUE(allLinesVisible(box, true));
 }
 
-TEST(CellpaneCompiled, DrawFrameOtherThanOneHidesAllSevenLines)
+TEST(CellpaneBehaviour, DrawFrameOtherThanOneHidesAllSevenLines)
 {
-    Cellpane box(nullptr, Build::Compiled);
+    Cellpane box(nullptr, kFramed);
     box.resize(40, 30);
     box.SetCaption("");
     paintLinesApart(box);
@@ -57,16 +61,17 @@ TEST(CellpaneCompiled, DrawFrameOtherThanOneHidesAllSevenLines)
     }
 }
 
-TEST(CellpaneCompiled, OnlyTheCompiledBuildsRedrawBringsPressedLinesBack)
+TEST(CellpaneBehaviour, OnlyAFrameSwitchsRedrawBringsPressedLinesBack)
 {
     struct Case {
-        Build build;
+        const char* name;
+        Behaviour behaviour;
         bool linesAfterRedraw;
     };
-    for (const Case c : {Case{Build::Library, false}, Case{Build::Compiled, true},
-                         Case{Build::CompiledBackcolor, true}}) {
-        SCOPED_TRACE(static_cast<int>(c.build));
-        Cellpane box(nullptr, c.build);
+    for (const Case& c : {Case{"plain", kPlain, false}, Case{"framed", kFramed, true},
+                          Case{"framed, backcolor", kFramedBackcolor, true}}) {
+        SCOPED_TRACE(c.name);
+        Cellpane box(nullptr, c.behaviour);
         box.resize(40, 30);
         box.show();
         box.KeepDown();
@@ -82,60 +87,60 @@ QColor captionColour(const Cellpane& box)
     return box.captionLabel()->palette().color(QPalette::Disabled, QPalette::WindowText);
 }
 
-TEST(CellpaneCompiled, DisabledBoxGreysItsCaptionWithTheRightLineColour)
+TEST(CellpaneBehaviour, DisabledBoxGreysItsCaptionWithTheRightLineColour)
 {
-    Cellpane box(nullptr, Build::Compiled);
+    Cellpane box(nullptr, kFramed);
     box.SetForeColor(kRed);
     box.SetBorderRight(kGrey);
-    box.SetEnabled(false);
-    EXPECT_FALSE(box.Enabled());
+    box.setEnabled(false);
+    EXPECT_FALSE(box.isEnabled());
     EXPECT_EQ(box.ForeColor(), kGrey);
     EXPECT_EQ(platform::fromQColor(captionColour(box)), kGrey);
 
-    box.SetEnabled(true);
+    box.setEnabled(true);
     EXPECT_EQ(box.ForeColor(), sys::ButtonText); // ForeColor does not come back
     EXPECT_EQ(platform::fromQColor(captionColour(box)), resolved(box, sys::ButtonText));
 }
 
-TEST(CellpaneCompiled, LibraryBuildKeepsItsCaptionColourWhenDisabled)
+TEST(CellpaneBehaviour, PlainBoxKeepsItsCaptionColourWhenDisabled)
 {
     Cellpane box;
     box.SetForeColor(kRed);
     box.SetBorderRight(kGrey);
-    box.SetEnabled(false);
+    box.setEnabled(false);
     EXPECT_EQ(box.ForeColor(), kRed);
     EXPECT_EQ(platform::fromQColor(captionColour(box)), kRed);
 }
 
-TEST(CellpaneCompiled, LoadingDisabledDoesNotGreyTheCaption)
+TEST(CellpaneBehaviour, LoadingDisabledDoesNotGreyTheCaption)
 {
     PropertyBag bag;
     bag.write("Enabled", false);
     bag.write("ForeColor", QVariant(uint(kRed)));
     bag.write("BorderRight", QVariant(uint(kGrey)));
-    Cellpane box(nullptr, Build::Compiled);
+    Cellpane box(nullptr, kFramed);
     ASSERT_TRUE(box.LoadProperties(bag));
-    EXPECT_FALSE(box.Enabled());
+    EXPECT_FALSE(box.isEnabled());
     EXPECT_EQ(box.ForeColor(), kRed);
 }
 
-TEST(CellpaneCompiled, BackgroundKeyAndDrawFrameInTheBag)
+TEST(CellpaneBehaviour, BackgroundKeyAndDrawFrameInTheBag)
 {
     struct Case {
-        Build build;
+        Behaviour behaviour;
         const char* backKey;
         bool savesDrawFrame;
     };
     const Case cases[] = {
-        {Build::Library, "PicBack", false},
-        {Build::Compiled, "PicBack", true},
-        {Build::CompiledBackcolor, "backcolor", true},
+        {kPlain, "PicBack", false},
+        {kFramed, "PicBack", true},
+        {kFramedBackcolor, "backcolor", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.backKey);
-        Cellpane saved(nullptr, c.build);
-        saved.Setbackcolor(kBlue);
-        EXPECT_EQ(saved.PicBack(), kBlue);
+        Cellpane saved(nullptr, c.behaviour);
+        saved.SetPicBack(kBlue);
+        EXPECT_EQ(saved.takeChangedKeys().last(), c.backKey);
         saved.SetDrawFrame(0);
         PropertyBag bag;
         saved.SaveProperties(bag);
@@ -144,10 +149,10 @@ TEST(CellpaneCompiled, BackgroundKeyAndDrawFrameInTheBag)
         EXPECT_EQ(bag.contains("backcolor"), std::string(c.backKey) == "backcolor");
         EXPECT_EQ(bag.contains("DrawFrame"), c.savesDrawFrame);
 
-        Cellpane box(nullptr, c.build);
+        Cellpane box(nullptr, c.behaviour);
         box.resize(40, 30);
         ASSERT_TRUE(box.LoadProperties(PropertyBag::fromText(bag.toText())));
-        EXPECT_EQ(box.backcolor(), kBlue);
+        EXPECT_EQ(box.PicBack(), kBlue);
         if (c.savesDrawFrame) {
             EXPECT_EQ(box.DrawFrame(), 0);
             EXPECT_TRUE(allLinesVisible(box, false));
@@ -155,13 +160,53 @@ TEST(CellpaneCompiled, BackgroundKeyAndDrawFrameInTheBag)
     }
 
     // Absent keys: background button face, frame shown.
-    Cellpane box(nullptr, Build::CompiledBackcolor);
+    Cellpane box(nullptr, kFramedBackcolor);
     box.resize(40, 30);
     box.SetDrawFrame(0);
     ASSERT_TRUE(box.LoadProperties(PropertyBag()));
-    EXPECT_EQ(box.backcolor(), sys::ButtonFace);
+    EXPECT_EQ(box.PicBack(), sys::ButtonFace);
     EXPECT_EQ(box.DrawFrame(), 1);
     EXPECT_TRUE(allLinesVisible(box, true));
+}
+
+TEST(CellpaneBehaviour, SetOnAPlainBoxItTakesEffectAtOnce)
+{
+    Cellpane box;
+    box.resize(40, 30);
+    box.SetForeColor(kRed);
+    box.SetBorderRight(kGrey);
+    box.KeepDown();
+    box.setBehaviour(kFramed);
+    EXPECT_EQ(box.DrawFrame(), 1);
+    EXPECT_TRUE(allLinesVisible(box, true)); // the redraw shows the frame
+    box.setEnabled(false);
+    EXPECT_EQ(box.ForeColor(), kGrey);
+
+    box.SetDrawFrame(0);
+    box.setBehaviour(kPlain);
+    EXPECT_EQ(box.DrawFrame(), 0); // only stored now
+    PropertyBag bag;
+    box.SaveProperties(bag);
+    EXPECT_FALSE(bag.contains("DrawFrame"));
+}
+
+// Only the box's own flag counts: a disabled parent neither greys the caption
+// nor marks Enabled changed.
+TEST(CellpaneBehaviour, ADisabledParentDoesNotGreyTheCaption)
+{
+    QWidget host;
+    Cellpane box(&host, kFramed);
+    box.SetForeColor(kRed);
+    box.SetBorderRight(kGrey);
+    box.takeChangedKeys();
+    host.setEnabled(false);
+    EXPECT_FALSE(box.isEnabled());
+    EXPECT_EQ(box.ForeColor(), kRed);
+    host.setEnabled(true);
+    EXPECT_TRUE(box.takeChangedKeys().isEmpty());
+    box.setEnabled(false);
+    EXPECT_EQ(box.ForeColor(), kGrey);
+    EXPECT_EQ(box.takeChangedKeys(), QStringList{"Enabled"});
 }
 
 } // namespace
