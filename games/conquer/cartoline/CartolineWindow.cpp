@@ -433,6 +433,8 @@ void CartolineWindow::mirror()
     const MapEditor& e = editor_;
     setTextQuietly(text1_, qs(e.map().title));
     const conquer::Boxes& boxes = e.boxes();
+    // The 16-character limit is for typing; a longer name from a file shows whole.
+    editText_->setMaxLength(std::max(16, static_cast<int>(qs(boxes.name).size())));
     setTextQuietly(editText_, qs(boxes.name));
     paint(editText_, conquer::kPlainBack, boxes.nameText);
     setTextQuietly(symb_, qs(boxes.letter));
@@ -489,8 +491,9 @@ void CartolineWindow::mirror()
 
 void CartolineWindow::mirrorMarkers()
 {
+    // Region markers first, so that area markers made with them lie in front.
     for (int kind = 0; kind < 2; ++kind) {
-        const bool area = kind == 0;
+        const bool area = kind == 1;
         auto& labels = area ? areaMarkers_ : regionMarkers_;
         for (int n = 1; n < conquer::kTableSize; ++n) {
             const conquer::Marker& m = area ? editor_.areaMarker(n) : editor_.regionMarker(n);
@@ -917,6 +920,10 @@ void CartolineWindow::loadLayout()
     conquer::scalePositions(map, read.value->twipsX / platform::kTwipsPerPixel,
                             read.value->twipsY / platform::kTwipsPerPixel);
     editor_.loadMap(map, true);
+    mirror();
+    for (MarkerLabel* label : areaMarkers_)
+        if (label)
+            label->raise();
     layoutFile_ = path;
     setPathCaption(loadMpa_, path);
     pictureCaption_ = picture;
