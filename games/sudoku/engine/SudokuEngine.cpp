@@ -577,12 +577,14 @@ bool SudokuEngine::SolveWithGuessing()
 
 void SudokuEngine::solveWithGuessing()
 {
+    solveOutcome_ = SolveOutcome::Stopped;
     guessListCurrent_ = false; // whatever the list holds predates this solve
     rule1();
     int result = -1;
     if (!stopped_) computeCandidates(result, 0);
     if (stopped_) return;
-    if (UnsolvedCount != 0) {
+    const bool guessing = UnsolvedCount != 0;
+    if (guessing) {
         for (int cell = 1; cell <= 81; ++cell) {
             const bool given = grid_.given(cell);
             looks_[cell].labelBack = given ? colours_.GivenBackColour : colours_.CandidateBackColour;
@@ -592,6 +594,7 @@ void SudokuEngine::solveWithGuessing()
             guessAndBacktrack();
             if (stopped_) return;
             if (PlacementCount > RetryLimit) {
+                solveOutcome_ = SolveOutcome::GaveUp;
                 const std::string text = "Tried" + num(RetryLimit) + " times, solution aborted";
                 message(text);
                 controls_.MesLab = text;
@@ -599,8 +602,11 @@ void SudokuEngine::solveWithGuessing()
                 return;
             }
         } while (!guessList_.empty());
-        if (StepState == StepLogOff) return;
     }
+    bool full = true;
+    for (int cell = 1; cell <= 81; ++cell) full = full && grid_.hasValue(cell);
+    solveOutcome_ = full && grid_.CheckGridValid() ? SolveOutcome::Solved : SolveOutcome::NoSolution;
+    if (guessing && StepState == StepLogOff) return;
     // Checked also when the rules alone filled the grid: givens that repeat a
     // digit can still leave every other cell a single, and such a grid is no
     // solution.

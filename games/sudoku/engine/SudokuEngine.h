@@ -83,6 +83,15 @@ struct SinglesPlaced {
     std::vector<Placement> placed;
 };
 
+// How the last solve ended.
+enum class SolveOutcome {
+    NotRun,
+    Solved,     // every cell filled, no digit twice
+    NoSolution, // a dead end with nothing left to retract, or givens that clash
+    GaveUp,     // more placements than RetryLimit
+    Stopped,    // the window closed
+};
+
 // Per-rule counters of rules 2 to 6: reductions of the last application,
 // number of applications and total of reductions.
 struct RuleCounters {
@@ -115,6 +124,9 @@ public:
     int PlacementCount = 0;
     int GuessCount = 0;
     bool CreateUsed = false;
+    // True while the grid holds a generated puzzle that is not in the puzzle
+    // file (PuzNumNow "NEW"); loading or saving a puzzle clears it.
+    bool NewPuzzle = false;
     std::array<RuleCounters, 7> RuleStatistics{}; // entries 2 to 6
     std::array<int, 10> MissingInBox{};
     std::array<Colour, 82> SavedBackColours{};
@@ -141,6 +153,8 @@ public:
     // The singles the last rule 1 that placed any placed during the latest
     // command (a rule's own rule 1 included); nothing when none was placed.
     const std::optional<SinglesPlaced>& lastSinglesPlaced() const { return lastSingles_; }
+
+    SolveOutcome lastSolveOutcome() const { return solveOutcome_; }
 
     // True while the engine runs a command and the window's events run.
     bool busy() const { return inView_ > 0; }
@@ -251,6 +265,7 @@ private:
     bool stopped_ = false;
     int highlightCell_ = 0; // the cell of a highlight not yet restored
     std::optional<SinglesPlaced> lastSingles_;
+    SolveOutcome solveOutcome_ = SolveOutcome::NotRun;
 };
 
 } // namespace sudoku

@@ -205,6 +205,7 @@ bool SudokuEngine::createPuzzle()
     platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines);
     view_->freezeGrid(false);
     controls_.PuzNumNow = "NEW";
+    NewPuzzle = true;
     controls_.PuzNumber = "New Puzzle (" + std::to_string(blanks) + " blanks)";
     setProgress(81);
     view_->setBusy(false);
@@ -232,9 +233,12 @@ bool SudokuEngine::AutoSaveClicked()
         letEventsRun();
     }
     controls_.NumCreate = kept;
-    controls_.PuzNumNow = std::to_string(PuzzleCount);
-    controls_.PuzNumber =
-        "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + controls_.TotBlanks + " blanks)";
+    // Only a puzzle that went into the file gets its number in the caption.
+    if (added > 0) {
+        controls_.PuzNumNow = std::to_string(PuzzleCount);
+        controls_.PuzNumber =
+            "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + controls_.TotBlanks + " blanks)";
+    }
     message(num(added) + " puzzles added to file: " + controls_.FileNow);
     return true;
 }

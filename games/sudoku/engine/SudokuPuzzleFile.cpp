@@ -148,6 +148,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
 
     controls_.PuzNumNow = platform::plainNumberText(number);
     CurrentPuzzle = static_cast<int>(number);
+    NewPuzzle = false;
     int blanks = 0;
     for (int cell = 1; cell <= 81; ++cell) {
         const char ch = read.cells[static_cast<std::size_t>(cell - 1)];
@@ -217,6 +218,9 @@ bool SudokuEngine::savePuzzleToFile(const std::string& path)
     PuzzleCount = number;
     setPuzzleCaption(number, number, blanks);
     controls_.PuzNumNow = std::to_string(number);
+    // The grid now holds puzzle `number` of the file.
+    CurrentPuzzle = number;
+    NewPuzzle = false;
     return true;
 }
 

@@ -23,16 +23,34 @@ using namespace sudokuwin;
 
 // ---- puzzle selection and solving ---------------------------------------------------------------
 
+namespace {
+// Same digits and given marks in every cell.
+bool sameCells(const sudoku::SudokuGrid& a, const sudoku::SudokuGrid& b)
+{
+    for (int cell = 1; cell <= 81; ++cell)
+        if (a.value(cell) != b.value(cell) || a.given(cell) != b.given(cell)) return false;
+    return true;
+}
+} // namespace
+
+void SudokuWindow::loadFromFile(double number)
+{
+    auto hold = busy_.hold();
+    const sudoku::SudokuGrid before = engine_.grid();
+    resetOverlays();
+    engine_.LoadPuzzle(engine_.controls().FileNow, number);
+    // Moves belong to the puzzle they were made on.
+    if (!sameCells(before, engine_.grid())) clearMoves();
+    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
+    sync();
+}
+
 void SudokuWindow::loadPuzzleNumber(int number)
 {
     if (busyNow()) return;
-    auto hold = busy_.hold();
     engine_.CurrentPuzzle = number;
     puzNumNow_->setText(QString::number(number));
-    resetOverlays();
-    engine_.LoadPuzzle(fileNow_->text().toStdString(), number);
-    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
-    sync();
+    loadFromFile(number);
 }
 
 void SudokuWindow::pickFile()
@@ -44,13 +62,8 @@ void SudokuWindow::pickFile()
     gf1_->SetDefaultDir(qs(appFolder_));
     const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty()) return;
-    auto hold = busy_.hold();
-    fileNow_->setText(path);
-    fileNow_->setToolTip(path);
-    resetOverlays();
-    engine_.LoadPuzzle(path.toStdString(), 1);
-    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
-    sync();
+    engine_.controls().FileNow = path.toStdString();
+    loadFromFile(1);
 }
 
 void SudokuWindow::puzNumEnter()
@@ -58,12 +71,8 @@ void SudokuWindow::puzNumEnter()
     if (busyNow()) return;
     const double n = platform::leadingNumber(puzNumNow_->text().toStdString());
     if (n < 1 || n > engine_.PuzzleCount || n != std::floor(n)) return;
-    auto hold = busy_.hold();
     engine_.CurrentPuzzle = static_cast<int>(n);
-    resetOverlays();
-    engine_.LoadPuzzle(fileNow_->text().toStdString(), n);
-    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
-    sync();
+    loadFromFile(n);
 }
 
 void SudokuWindow::navigate(int index, int button)
@@ -81,13 +90,9 @@ void SudokuWindow::navigate(int index, int button)
         chosen = sudoku::randomPuzzleNumber(platform::rng().next(), count);
     }
     if (chosen < -1 || chosen == 0 || chosen > count) chosen = count; // a number beyond the file: its last puzzle
-    auto hold = busy_.hold();
     engine_.CurrentPuzzle = chosen;
     puzNumNow_->setText(QString::number(chosen));
-    resetOverlays();
-    engine_.LoadPuzzle(fileNow_->text().toStdString(), chosen);
-    lastPuzNumNow_ = "\x01"; // the number box shows what the engine holds
-    sync();
+    loadFromFile(chosen);
 }
 
 void SudokuWindow::interactiveClicked()
@@ -211,6 +216,7 @@ void SudokuWindow::editClicked()
     };
     f->exec();
     if (f->Tag() == QLatin1String("Y")) {
+        clearMoves();
         ClearLogAndHints();
         auto& c = engine_.controls();
         c.progress = -1;
@@ -234,23 +240,41 @@ void SudokuWindow::solveManual()
     engine_.PlacementCount = 0;
     engine_.GuessCount = 0;
     engine_.StepState = sudoku::StepRunOn;
+    const sudoku::SudokuGrid before = engine_.grid();
     if (sudoku::SudokuGrid* g = engine_.editGrid()) {
-        // Every digit on the grid, placed by hand or not, now counts as given.
+        // Every digit on the grid, placed by hand or not, counts as given for the solve.
         for (int cell = 1; cell <= 81; ++cell) {
             const bool digit = g->hasValue(cell);
             g->setGiven(cell, digit);
             g->setCandidates(cell, digit ? sudoku::bit(g->value(cell)) : 0);
         }
     }
+    const int messagesBefore = engineMessages_;
     int result = 0;
     engine_.ComputeCandidates(result, 1);
     engine_.SolveWithGuessing();
     std::vector<std::string> lines;
     for (int n = 1; n <= eventLog_->TotalLines(); ++n) lines.push_back(eventLog_->Text(n).mid(2).toStdString());
     platform::writeLines(platform::currentFolder() / "Eventlog.txt", lines);
+    const sudoku::SolveOutcome outcome = engine_.lastSolveOutcome();
+    if (sudoku::SudokuGrid* g = engine_.editGrid()) {
+        if (outcome == sudoku::SolveOutcome::Solved) {
+            // The puzzle's own givens stay the givens: a hand-placed digit can still be undone and placed again.
+            for (int cell = 1; cell <= 81; ++cell) g->setGiven(cell, before.given(cell));
+        } else {
+            // No half-filled grid: the position goes back to where the user left it.
+            *g = before;
+            resetOverlays();
+            engine_.ColourGivenCells();
+            ShowManualChoices();
+        }
+    }
     setBusy(false);
     sync();
-    if (!closing_) msg("Done");
+    if (closing_) return;
+    if (outcome == sudoku::SolveOutcome::Solved) msg("Done");
+    else if (outcome == sudoku::SolveOutcome::NoSolution && engineMessages_ == messagesBefore)
+        msg("There appears to be no possible solution to this puzzle.\r\nPlease check you number placements.");
 }
 
 void SudokuWindow::saveIntoPuzzleFile(bool fromCreate)
@@ -264,13 +288,11 @@ void SudokuWindow::saveIntoPuzzleFile(bool fromCreate)
     if (platform::msgBox(QStringLiteral("Save this puzzle?"), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
                          this) != platform::MsgResult::Yes)
         return;
-    const std::string path = fileNow_->text().toStdString();
-    const auto before = platform::readBytes(path);
-    engine_.SavePuzzleToFile(path);
-    const auto after = platform::readBytes(path);
+    const std::string path = engine_.controls().FileNow;
+    const bool saved = engine_.SavePuzzleToFile(path);
     sync();
-    // A file that did not grow: the engine has reported the failed append.
-    if (!after || (before && after->size() <= before->size())) return;
+    // A failed append: the engine has reported it.
+    if (!saved) return;
     msg("Puzzle#" + num(engine_.PuzzleCount) + " added to file: " + path);
     if (!fromCreate) engine_.controls().MesLab.clear();
     sync();

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include <algorithm>
+
 using platform::Colour;
 using platform::rgb;
 using sudoku::Index;
@@ -46,26 +48,44 @@ void SudokuWindow::selectCell(int cell)
     sync();
 }
 
+void SudokuWindow::addMove(const sudoku::Placement& move)
+{
+    moves_.push_back(move);
+    logManual_->addItem(qs(sudoku::movesEntry(move.cell, move.digit)));
+}
+
+// The first move, from the oldest, made in `cell`.
+void SudokuWindow::removeMoveOf(int cell)
+{
+    const auto it = std::find_if(moves_.begin(), moves_.end(), [cell](const sudoku::Placement& m) { return m.cell == cell; });
+    if (it == moves_.end()) return;
+    delete logManual_->takeItem(static_cast<int>(it - moves_.begin()));
+    moves_.erase(it);
+}
+
+void SudokuWindow::clearMoves()
+{
+    moves_.clear();
+    logManual_->clear();
+}
+
 void SudokuWindow::PlaceManualValue(int cell, int value)
 {
     sudoku::SudokuGrid* g = engine_.editGrid();
     if (!g || cell < 1 || cell > 81) return;
     // A given digit is never a move: the choices menu of a given cell offers
     // its own digit, and a moves entry for it would let Undo erase the given.
-    if (value != -2 && engine_.grid().given(cell)) return;
+    if (engine_.grid().given(cell)) return;
     markCell(cell);
     if (value == -2) {
         g->setValue(cell, 0);
-        const QString prefix = QStringLiteral("C%1").arg(cell, 2, 10, QLatin1Char('0'));
-        for (int i = 0; i < logManual_->count(); ++i)
-            if (logManual_->item(i)->text().startsWith(prefix)) {
-                delete logManual_->takeItem(i);
-                break;
-            }
+        removeMoveOf(cell);
         ShowManualChoices();
         sync();
         return;
     }
+    // The refused digit was the cell's only choice: only undoing earlier moves helps.
+    const bool only = engine_.grid().candidateCount(cell) == 1;
     g->setValue(cell, value);
     int result = 0;
     engine_.ComputeCandidates(result, 1);
@@ -74,7 +94,7 @@ void SudokuWindow::PlaceManualValue(int cell, int value)
         if (!engine_.grid().hasValue(n) && engine_.grid().candidates(n) == 0) dead = n;
     if (!dead) {
         currentCell_ = cell;
-        logManual_->addItem(qs(sudoku::movesEntry(cell, value)));
+        addMove({cell, value});
         ShowManualChoices();
         cellChoice_->setText(qs(engine_.grid().candidateText(cell)));
         sync();
@@ -85,7 +105,6 @@ void SudokuWindow::PlaceManualValue(int cell, int value)
     }
     overlay_[static_cast<std::size_t>(dead)].boxBack = rgb(128, 0, 0);
     sync();
-    const bool only = cellChoice_->text().size() == 1;
     msg("placing " + std::to_string(value) + " in this cell will result in no choices for cell " + std::to_string(dead) +
         "\r\n" + (only ? "You must now undo previous placements" : "Select another choice for this cell"));
     overlay_[static_cast<std::size_t>(dead)].boxBack.reset();
@@ -118,9 +137,8 @@ void SudokuWindow::ShowManualChoices()
 void SudokuWindow::undoClicked()
 {
     if (busyNow()) return;
-    if (logManual_->count() == 0) return msg("nothing to undo");
-    const QString last = logManual_->item(logManual_->count() - 1)->text();
-    const int cell = last.mid(1, 2).toInt();
+    if (moves_.empty()) return msg("nothing to undo");
+    const int cell = moves_.back().cell;
     PlaceManualValue(cell, -2);
     unmarkCell();
     markedCell_ = cell;
@@ -130,9 +148,9 @@ void SudokuWindow::undoClicked()
 void SudokuWindow::movesClicked()
 {
     QListWidgetItem* item = logManual_->currentItem();
-    if (!item || !item->isSelected()) return;
-    const int cell = item->text().mid(1, 2).toInt();
-    if (cell < 1 || cell > 81) return;
+    const int row = logManual_->currentRow();
+    if (!item || !item->isSelected() || row < 0 || row >= static_cast<int>(moves_.size())) return;
+    const int cell = moves_[static_cast<std::size_t>(row)].cell;
     markCell(cell);
     currentCell_ = cell;
     sync();
@@ -144,9 +162,9 @@ void SudokuWindow::keyReleaseEvent(QKeyEvent* event)
     if (currentCell_ < 1 || engine_.grid().given(currentCell_)) return;
     if (event->key() == Qt::Key_Delete) return PlaceManualValue(currentCell_, -2);
     if (event->key() >= Qt::Key_1 && event->key() <= Qt::Key_9) {
-        const char digit = static_cast<char>('1' + (event->key() - Qt::Key_1));
-        if (!cellChoice_->text().contains(QLatin1Char(digit))) return;
-        PlaceManualValue(currentCell_, digit - '0');
+        const int digit = event->key() - Qt::Key_0;
+        if (!(engine_.grid().candidates(currentCell_) & sudoku::bit(digit))) return;
+        PlaceManualValue(currentCell_, digit);
     }
 }
 

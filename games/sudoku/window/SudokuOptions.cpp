@@ -51,7 +51,7 @@ void SudokuWindow::LoadSettings()
         fresh.RuleOrder = s.RuleOrder;
         schemeFileName_.clear();
         platform::writeLines(file, sudoku::settingsLines(fresh));
-        fileNow_->setText(qs(platform::findFile(appFolder_, "Puzzles.sud").string()));
+        engine_.controls().FileNow = platform::findFile(appFolder_, "Puzzles.sud").string();
         return;
     }
     schemeFileName_ = s.SchemeFileName;
@@ -59,7 +59,7 @@ void SudokuWindow::LoadSettings()
     std::error_code ec;
     if (s.PuzzleFileName.empty() || !platform::fileExists(puzzles) || std::filesystem::file_size(puzzles, ec) == 0)
         puzzles = platform::findFile(appFolder_, "Puzzles.sud");
-    fileNow_->setText(qs(puzzles.string()));
+    engine_.controls().FileNow = puzzles.string();
 }
 
 void SudokuWindow::SaveSettings()
@@ -68,7 +68,7 @@ void SudokuWindow::SaveSettings()
     s.RetryLimit = engine_.RetryLimit;
     s.RuleOrder = engine_.RuleOrder;
     s.SchemeFileName = schemeFileName_;
-    s.PuzzleFileName = sudoku::baseName(fileNow_->text().toStdString());
+    s.PuzzleFileName = sudoku::baseName(engine_.controls().FileNow);
     // A read-only program folder leaves the program running on its settings.
     platform::writeLines(platform::findFile(appFolder_, "Quadrix.cfg"), sudoku::settingsLines(s));
 }

@@ -147,10 +147,12 @@ void SudokuWindow::printToTextFile(bool withLog)
 {
     if (busyNow()) return;
     const QTime now = QTime::currentTime();
-    const std::string name = sudoku::printoutFileName(engine_.CurrentPuzzle, now.hour(), now.minute(), now.second());
+    // A generated puzzle is not the last one loaded: it goes by "NEW", as its number box says.
+    const std::string puzzle = engine_.NewPuzzle ? std::string("NEW") : std::to_string(engine_.CurrentPuzzle);
+    const std::string name = sudoku::printoutFileName(puzzle, now.hour(), now.minute(), now.second());
     std::vector<std::string> log;
     for (int n = 1; n <= eventLog_->TotalLines(); ++n) log.push_back(eventLog_->Text(n).toStdString());
-    const std::vector<std::string> lines = sudoku::printoutLines(engine_.grid(), engine_.CurrentPuzzle, withLog ? &log : nullptr);
+    const std::vector<std::string> lines = sudoku::printoutLines(engine_.grid(), puzzle, withLog ? &log : nullptr);
     if (!platform::writeLines(platform::currentFolder() / name, lines)) return msg("Could not print to: " + name);
     msg("Printed to: " + name);
 }

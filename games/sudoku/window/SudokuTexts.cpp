@@ -105,7 +105,8 @@ std::vector<std::string> exportCsvLines(const SudokuGrid& grid)
     return out;
 }
 
-std::vector<std::string> printoutLines(const SudokuGrid& grid, int puzzle, const std::vector<std::string>* log)
+std::vector<std::string> printoutLines(const SudokuGrid& grid, const std::string& puzzle,
+                                       const std::vector<std::string>* log)
 {
     static constexpr std::string_view rule = "+---+---+---+---+---+---+---+---+---+";
     const std::string pad = "   ";
@@ -116,7 +117,7 @@ std::vector<std::string> printoutLines(const SudokuGrid& grid, int puzzle, const
         for (int c = 1; c <= 9; ++c) line += digitOr(grid, getindex(r, c), givenOnly, ' ') + " | ";
         return line;
     };
-    add("Puzzle Number" + num(puzzle));
+    add("Puzzle Number " + puzzle);
     add("");
     add(std::string(rule));
     for (int r = 1; r <= 9; ++r) {
@@ -129,7 +130,7 @@ std::vector<std::string> printoutLines(const SudokuGrid& grid, int puzzle, const
         for (const std::string& line : *log) add(line.size() > 2 ? line.substr(2) : std::string());
     }
     add("");
-    add("Puzzle Number" + num(puzzle) + " Solution");
+    add("Puzzle Number " + puzzle + " Solution");
     add("");
     add(std::string(rule));
     for (int r = 1; r <= 9; ++r) {
@@ -141,11 +142,11 @@ std::vector<std::string> printoutLines(const SudokuGrid& grid, int puzzle, const
     return out;
 }
 
-std::string printoutFileName(int puzzle, int hour, int minute, int second)
+std::string printoutFileName(const std::string& puzzle, int hour, int minute, int second)
 {
     char time[16];
     std::snprintf(time, sizeof time, "%02d-%02d-%02d", hour, minute, second);
-    return "P#" + std::to_string(puzzle) + "@" + time + ".txt";
+    return "P#" + puzzle + "@" + time + ".txt";
 }
 
 std::pair<std::string, std::string> printTitles(const SudokuGrid& grid, const std::string& t)

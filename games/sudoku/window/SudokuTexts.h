@@ -40,10 +40,12 @@ std::vector<std::string> exportTextLines(const SudokuGrid& grid);
 std::vector<std::string> exportCsvLines(const SudokuGrid& grid);
 
 // The text printout: puzzle, optional event log (stored lines with their
-// colour prefix), solution and footer.
-std::vector<std::string> printoutLines(const SudokuGrid& grid, int puzzle, const std::vector<std::string>* log);
+// colour prefix), solution and footer. `puzzle` names the puzzle: its number
+// in the puzzle file ("3"), or "NEW" for a generated one.
+std::vector<std::string> printoutLines(const SudokuGrid& grid, const std::string& puzzle,
+                                       const std::vector<std::string>* log);
 // "P#3@14-05-22.txt" for puzzle 3 at 14:05:22.
-std::string printoutFileName(int puzzle, int hour, int minute, int second);
+std::string printoutFileName(const std::string& puzzle, int hour, int minute, int second);
 
 // Titles of the two printed grids for the puzzle number text `t`.
 std::pair<std::string, std::string> printTitles(const SudokuGrid& grid, const std::string& t);

@@ -217,12 +217,14 @@ void SudokuWindow::buildLayout()
     connect(create_, &QPushButton::clicked, this, [this] {
         if (busyNow()) return;
         auto hold = busy_.hold();
+        clearMoves();
         engine_.CreateClicked();
         sync();
     });
     connect(autoSave_, &QPushButton::clicked, this, [this] {
         if (busyNow()) return;
         auto hold = busy_.hold();
+        clearMoves();
         engine_.AutoSaveClicked();
         sync();
     });
@@ -277,6 +279,8 @@ void SudokuWindow::buildLayout()
     inFileFrame_ = makeFrame(tabs_, QStringLiteral("Input File Name"), twips(75, 7095, 3072, 636));
     fileNow_ = new QLineEdit(inFileFrame_);
     fileNow_->setGeometry(twips(120, 230, 2460, 330));
+    // A typed path is the one the next load, save or AutoSave uses.
+    connect(fileNow_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.controls().FileNow = t.toStdString(); });
     gf1_ = new FNDialog(inFileFrame_, FNDialog::Build::SingleFilter);
     gf1_->setGeometry(twips(2640, 230, 330, 330));
     gf1_->SetCaption(QStringLiteral("..."));
@@ -385,7 +389,7 @@ void SudokuWindow::startUp()
     totBlanks_->setText(qs(c.TotBlanks));
 
     // The puzzle file is counted; no puzzle is loaded until the user picks one.
-    const std::string path = fileNow_->text().toStdString();
+    const std::string path = c.FileNow;
     const auto bytes = platform::readBytes(path);
     if (!bytes || bytes->empty()) {
         msg("Default puzzle file not found: " + path);
@@ -397,7 +401,6 @@ void SudokuWindow::startUp()
         c.PuzNumber = "Total Puzzles" + num(count);
         engine_.CurrentPuzzle = 0;
     }
-    fileNow_->setToolTip(fileNow_->text());
     tabs_->SetTag(QStringLiteral(" 1"));
     sync();
 }
@@ -459,6 +462,8 @@ void SudokuWindow::sync()
         puzNumNow_->setText(qs(c.PuzNumNow));
     }
     puzNumber_->setTitle(qs(c.PuzNumber));
+    if (fileNow_->text() != qs(c.FileNow)) fileNow_->setText(qs(c.FileNow));
+    fileNow_->setToolTip(qs(c.FileNow));
     mesLab_->setText(qs(c.MesLab));
     pause_->setChecked(c.PauseCheck);
     // The generator may correct the blank count and fall back to random blanks.
@@ -540,6 +545,7 @@ void SudokuWindow::msg(const std::string& text)
 
 void SudokuWindow::showMessage(std::string_view text)
 {
+    ++engineMessages_;
     sync();
     msg(std::string(text));
 }
@@ -618,6 +624,7 @@ void SudokuWindow::ClearSolutionCells()
     resetOverlays();
     sudoku::SudokuGrid* g = engine_.editGrid();
     if (!g) return;
+    clearMoves();
     for (int cell = 1; cell <= 81; ++cell) {
         if (!g->given(cell)) {
             g->setValue(cell, 0);
@@ -693,6 +700,7 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
         pb1_->show();
         c.progress = -1;
         if (sudoku::SudokuGrid* g = engine_.editGrid()) g->clear();
+        clearMoves();
         resetOverlays();
         engine_.ColourGivenCells();
         break;
@@ -714,7 +722,7 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
         ClearSolutionCells();
         ClearLogAndHints();
         ShowManualChoices();
-        logManual_->clear();
+        clearMoves();
         hints_->clear();
         hints_->addItem(QStringLiteral("Place values in the grid manually:"));
         hints_->addItem(QStringLiteral("Left-click on a cell and enter a value, or"));

@@ -114,6 +114,8 @@ public:
     QPushButton* CreateCommand() const { return create_; }
     QRadioButton* Option1(int i) const { return option1_[static_cast<std::size_t>(i)]; }
     QLineEdit* TotBlanks() const { return totBlanks_; }
+    QLineEdit* NumCreate() const { return numCreate_; }
+    QPushButton* AutoSaveCommand() const { return autoSave_; }
     QPushButton* Solveit() const { return solveit_; }
     QPushButton* ClearManual() const { return clearManual_; }
     QPushButton* UndoManual() const { return undo_; }
@@ -181,6 +183,8 @@ private:
 
     void onTabClick(int& oldTab, int& newTab);
     void pickFile();
+    // Loads puzzle `number` of the current puzzle file (-1: the last one).
+    void loadFromFile(double number);
     void navigate(int index, int button);
     void puzNumEnter();
     void interactiveClicked();
@@ -216,6 +220,10 @@ private:
     void markCell(int cell);
     void unmarkCell();
 
+    // The moves list: what was placed by hand, oldest first, shown in LogManual.
+    void addMove(const sudoku::Placement& move);
+    void removeMoveOf(int cell);
+    void clearMoves();
     void undoClicked();
     void movesClicked();
     void ruleHint(int k);
@@ -236,6 +244,8 @@ private:
     bool keyPreview_ = false;
     bool closing_ = false;
     std::string lastPuzNumNow_;
+    std::vector<sudoku::Placement> moves_;
+    int engineMessages_ = 0; // messages the engine has shown
     platform::Pacer pacer_;
     platform::BusyGuard busy_;
     qint64 lastYield_ = -1; // clock time of the last yield of a long solve

@@ -218,6 +218,7 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
     EXPECT_EQ(engine.StepState, StepLogOff);
     EXPECT_EQ(engine.controls().PuzNumNow, "NEW");
     EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (54 blanks)");
+    EXPECT_TRUE(engine.NewPuzzle);
     EXPECT_EQ(view.freezes, (std::vector<bool>{true, false}));
     EXPECT_EQ(view.progress.back(), 81);
     EXPECT_TRUE(engine.grid().CheckGridValid());

@@ -294,7 +294,10 @@ TEST_F(LoadFixture, SaveWritesOnlyTheGivens)
     engine.SolveWithGuessing();
     ASSERT_EQ(engine.grid().snapshot().find('0'), std::string::npos);
     const std::string target = dir.file("out.sud");
+    engine.NewPuzzle = true;
+    engine.CurrentPuzzle = 7;
     ASSERT_TRUE(engine.SavePuzzleToFile(target));
+    EXPECT_FALSE(engine.NewPuzzle) << "the saved puzzle is one of the file";
     EXPECT_EQ(TempDir::read(target), "#1\r\n" + rows(kEasy));
     EXPECT_EQ(engine.PuzzleCount, 1);
     EXPECT_EQ(engine.controls().PuzNumNow, "1");

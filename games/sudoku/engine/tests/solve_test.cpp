@@ -259,6 +259,54 @@ TEST_F(SolveFixture, DeadCellWithNothingToRetractReportsNoSolutionAndPlacesNothi
     EXPECT_EQ(count("Solved with"), 0u);
 }
 
+TEST_F(SolveFixture, TheOutcomeSaysHowTheSolveEnded)
+{
+    // kEasy's solution starts 8 6 9: a 3 in cell 2 is allowed by the givens
+    // but leads nowhere.
+    std::string wrong(kEasy);
+    wrong[1] = '3';
+    std::string clash(kEasy);
+    clash[1] = '8';
+    struct Case {
+        std::string puzzle;
+        int retryLimit;
+        SolveOutcome outcome;
+    };
+    const Case cases[] = {
+        {std::string(kEasy), 250, SolveOutcome::Solved},
+        {std::string(kHard), 100000, SolveOutcome::Solved},
+        {wrong, 100000, SolveOutcome::NoSolution},
+        {clash, 250, SolveOutcome::NoSolution},
+        {std::string(kHard), 5, SolveOutcome::GaveUp},
+    };
+    for (const Case& c : cases) {
+        TestView v;
+        v.manualTab = true;
+        SudokuEngine e(&v);
+        e.setClockReseeding(false);
+        e.CreateUsed = true;
+        e.StepState = StepRunOn;
+        e.RetryLimit = c.retryLimit;
+        EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::NotRun);
+        putPuzzle(e, c.puzzle);
+        ASSERT_TRUE(e.SolveWithGuessing());
+        EXPECT_EQ(e.lastSolveOutcome(), c.outcome) << c.puzzle << " " << c.retryLimit;
+        const bool full = e.grid().snapshot().find('0') == std::string::npos;
+        EXPECT_EQ(full && e.grid().CheckGridValid(), c.outcome == SolveOutcome::Solved) << c.puzzle;
+    }
+
+    // A solve that the window stops.
+    {
+        TestView v;
+        SudokuEngine e(&v);
+        putPuzzle(e, kEasy);
+        e.StepState = StepProceed;
+        v.onWait = [] { return false; }; // the window closes at the first wait
+        ASSERT_TRUE(e.SolveWithGuessing());
+        EXPECT_EQ(e.lastSolveOutcome(), SolveOutcome::Stopped);
+    }
+}
+
 TEST_F(SolveFixture, FreshEngineWithEmptyGuessListNeverPlacesCellZero)
 {
     std::string dead(81, '.');

@@ -113,7 +113,7 @@ TEST(Printout, LinesAndFileName)
     SudokuGrid g = solvedGrid();
     g.setValue(81, 0); // an unsolved corner prints a blank in the solution
     const std::vector<std::string> log{"00Puzzle has been read and analysed", "12Red line"};
-    const std::vector<std::string> lines = printoutLines(g, 3, &log);
+    const std::vector<std::string> lines = printoutLines(g, "3", &log);
     EXPECT_EQ(lines[0], "   Puzzle Number 3");
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "   +---+---+---+---+---+---+---+---+---+");
@@ -126,8 +126,13 @@ TEST(Printout, LinesAndFileName)
     EXPECT_EQ(lines[29], "   | 5 | 3 | 4 | 6 | 7 | 8 | 9 | 1 | 2 | ");
     EXPECT_EQ(lines[45], "   | 3 | 4 | 5 | 2 | 8 | 6 | 1 | 7 |   | ");
     EXPECT_EQ(lines.back(), "   Quadrix Puzzle Solution and Creation");
-    EXPECT_EQ(printoutLines(g, 3, nullptr).size() + 2 + log.size(), lines.size());
-    EXPECT_EQ(printoutFileName(3, 14, 5, 22), "P#3@14-05-22.txt");
+    EXPECT_EQ(printoutLines(g, "3", nullptr).size() + 2 + log.size(), lines.size());
+    EXPECT_EQ(printoutFileName("3", 14, 5, 22), "P#3@14-05-22.txt");
+    // A generated puzzle is named as the number box names it.
+    const std::vector<std::string> created = printoutLines(g, "NEW", nullptr);
+    EXPECT_EQ(created[0], "   Puzzle Number NEW");
+    EXPECT_EQ(created[22], "   Puzzle Number NEW Solution");
+    EXPECT_EQ(printoutFileName("NEW", 9, 0, 7), "P#NEW@09-00-07.txt");
     EXPECT_EQ(printTitles(g, "7"), std::make_pair(std::string("GRID 7"), std::string("PUZZLE 7")));
     EXPECT_EQ(printTitles(solvedGrid(), "7"), std::make_pair(std::string("PUZZLE 7"), std::string("SOLUTION 7")));
 }

@@ -1,6 +1,7 @@
 #include "games/sudoku/window/SudokuWindow.h"
 
 #include "controls/common/FNDialog.h"
+#include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuForms.h"
 #include "games/sudoku/window/SudokuTexts.h"
@@ -37,6 +38,7 @@
 #include <QToolTip>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -598,6 +600,42 @@ TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
     EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"});
 }
 
+TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
+{
+    Env env;
+    Shown s;
+    s.w.engine().RetryLimit = 100000; // no try gives up
+    chooseTab(s.w, 2);
+    s.w.NumCreate()->clear();
+    QTest::keyClicks(s.w.NumCreate(), "2");
+    s.w.TotBlanks()->clear();
+    QTest::keyClicks(s.w.TotBlanks(), "40");
+    QTest::mouseClick(s.w.AutoSaveCommand(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{" 2 puzzles added to file: " + env.path("Puzzles.sud")});
+    EXPECT_EQ(s.w.engine().PuzzleCount, 5);
+    EXPECT_EQ(s.w.PuzNumber()->title(), "Puzzle 5 of 5 (40 blanks)");
+    EXPECT_EQ(s.w.PuzNumNow()->text(), "5");
+    EXPECT_EQ(s.w.NumCreate()->text(), "2") << "the count comes back after the countdown";
+    const QByteArray file = fileBytes(env.path("Puzzles.sud"));
+    const auto fifth = sudoku::SudokuPuzzleFile::read(file.toStdString(), 5);
+    ASSERT_EQ(fifth.status, sudoku::SudokuPuzzleFile::Status::Ok);
+    EXPECT_EQ(std::count(fifth.cells.begin(), fifth.cells.end(), '0'), 40);
+    EXPECT_EQ(s.w.engine().grid().snapshot(), fifth.cells) << "the grid shows the last puzzle saved";
+
+    // A puzzle file that cannot be written: the message names it, and the
+    // created puzzle is not numbered as if it had been saved.
+    env.dialogs.clear();
+    const QString nowhere = env.path("missing-folder/Puzzles.sud");
+    s.w.FileNow()->setText(nowhere);
+    s.w.NumCreate()->clear();
+    QTest::keyClicks(s.w.NumCreate(), "1");
+    QTest::mouseClick(s.w.AutoSaveCommand(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), (QStringList{"Error writing Puzzle File: " + nowhere, " 0 puzzles added to file: " + nowhere}));
+    EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
+    EXPECT_EQ(s.w.PuzNumber()->title(), "New Puzzle (40 blanks)");
+    EXPECT_EQ(s.w.engine().PuzzleCount, 5);
+}
+
 TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
 {
     Env env;
@@ -787,6 +825,73 @@ TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
     EXPECT_EQ(env.messages(), QStringList{"Sorry no hints"});
 }
 
+// Solves puzzle `n` on the AutoSolve tab and returns its solution by cell.
+std::array<int, 82> solutionOf(Shown& s, int n)
+{
+    loadNumber(s.w, n);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    std::array<int, 82> solution{};
+    for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = s.w.engine().grid().value(cell);
+    return solution;
+}
+
+TEST(SudokuManual, UndoAfterSolveLetsTheCellBeFilledAgain)
+{
+    Env env;
+    Shown s;
+    const std::array<int, 82> solution = solutionOf(s, 1);
+    chooseTab(s.w, 3);
+    const sudoku::SudokuGrid loaded = s.w.engine().grid();
+    int cell = 1;
+    while (loaded.hasValue(cell)) ++cell;
+    const int digit = solution[static_cast<std::size_t>(cell)];
+    clickGrid(s.w, cell - 1, Qt::LeftButton);
+    QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
+    ASSERT_EQ(s.w.LogManual()->count(), 1);
+
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"Done"});
+    EXPECT_TRUE(gridFull(s.w));
+    for (int n = 1; n <= 81; ++n) EXPECT_EQ(s.w.engine().grid().given(n), loaded.given(n)) << "cell " << n;
+
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_FALSE(s.w.engine().grid().hasValue(cell));
+    EXPECT_EQ(s.w.LogManual()->count(), 0);
+    clickGrid(s.w, cell - 1, Qt::LeftButton);
+    QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
+    EXPECT_EQ(s.w.engine().grid().value(cell), digit) << "the cell takes its digit again";
+    EXPECT_EQ(s.w.LogManual()->count(), 1);
+}
+
+TEST(SudokuManual, ResetAndLoadingStartTheMovesAfresh)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    clickGrid(s.w, 2, Qt::LeftButton);
+    QTest::keyClick(&s.w, Qt::Key_4);
+    ASSERT_EQ(s.w.LogManual()->count(), 1);
+    QTest::mouseClick(s.w.ClearManual(), Qt::LeftButton);
+    EXPECT_FALSE(s.w.engine().grid().hasValue(3)) << "Reset shows the puzzle as loaded";
+    EXPECT_EQ(s.w.LogManual()->count(), 0);
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
+
+    clickGrid(s.w, 2, Qt::LeftButton);
+    QTest::keyClick(&s.w, Qt::Key_4);
+    ASSERT_EQ(s.w.LogManual()->count(), 1);
+    loadNumber(s.w, 2);
+    EXPECT_EQ(s.w.LogManual()->count(), 0) << "another puzzle starts without moves";
+    const std::string loaded = s.w.engine().grid().snapshot();
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
+    EXPECT_EQ(s.w.engine().grid().snapshot(), loaded);
+}
+
 TEST(SudokuManual, RefusingACellsOnlyChoiceAsksForUndo)
 {
     Env env;
@@ -955,6 +1060,47 @@ TEST(SudokuHints, EveryRuleListsTheSinglesItsLogExplains)
     }
     EXPECT_GT(withSingles, 0);
     EXPECT_GT(without, 0) << "puzzle 3 has rules that find nothing";
+}
+
+TEST(SudokuHints, SolveOnTheManualTabShowsWhenThereIsNoSolution)
+{
+    Env env;
+    Shown s;
+    const std::array<int, 82> solution = solutionOf(s, 1);
+    chooseTab(s.w, 3);
+    // A wrong digit that the placement check still lets through.
+    const sudoku::SudokuGrid& g = s.w.engine().grid();
+    int wrongCell = 0;
+    for (int cell = 1; cell <= 81 && !wrongCell; ++cell) {
+        if (g.hasValue(cell) || g.candidateCount(cell) < 2) continue;
+        for (int d = 1; d <= 9 && !wrongCell; ++d) {
+            if (d == solution[static_cast<std::size_t>(cell)] || !(g.candidates(cell) & sudoku::bit(d))) continue;
+            s.w.PlaceManualValue(cell, d);
+            if (s.w.LogManual()->count() == 1) wrongCell = cell;
+        }
+    }
+    ASSERT_NE(wrongCell, 0);
+    const std::string before = g.snapshot();
+    std::array<bool, 82> givens{};
+    for (int cell = 1; cell <= 81; ++cell) givens[static_cast<std::size_t>(cell)] = g.given(cell);
+
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(),
+              QStringList{"There appears to be no possible solution to this puzzle.\r\nPlease check you number placements."});
+    EXPECT_EQ(g.snapshot(), before) << "the grid is left as the user left it, not half filled";
+    for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(g.given(cell), givens[static_cast<std::size_t>(cell)]) << cell;
+    const QByteArray log = fileBytes(env.path("Eventlog.txt"));
+    EXPECT_FALSE(log.isEmpty());
+    EXPECT_FALSE(log.contains("Solved with"));
+
+    // The wrong move can be taken back and the puzzle solved.
+    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_FALSE(g.hasValue(wrongCell));
+    env.dialogs.clear();
+    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    EXPECT_EQ(env.messages(), QStringList{"Done"});
+    EXPECT_TRUE(gridFull(s.w));
 }
 
 TEST(SudokuHints, CellHintNamesTheFewestChoicesLowestCell)
@@ -1288,6 +1434,36 @@ TEST(SudokuPrint, TextPrintoutGoesToTheCurrentFolder)
                                  "   | 5 | 3 |   |   | 7 |   |   |   |   | \r\n"));
     EXPECT_TRUE(bytes.contains("\r\n   EVENT LOG\r\n   Puzzle has been read and analysed\r\n"));
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n   Quadrix Puzzle Solution and Creation\r\n"));
+}
+
+TEST(SudokuPrint, ACreatedPuzzlePrintsAsNewAndAsItsNumberOnceSaved)
+{
+    Env env;
+    Shown s;
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 2);
+    s.w.engine().RetryLimit = 100000;
+    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    ASSERT_EQ(s.w.PuzNumNow()->text(), "NEW");
+    env.dialogs.clear();
+    s.w.action("mnuPrPuz2File")->trigger();
+    ASSERT_EQ(env.messages().size(), 1);
+    const QString created = env.messages()[0].mid(QString("Printed to: ").size());
+    EXPECT_TRUE(created.startsWith("P#NEW@")) << created.toStdString();
+    const QByteArray bytes = fileBytes(env.path(created));
+    EXPECT_TRUE(bytes.startsWith("   Puzzle Number NEW\r\n")) << bytes.left(40).toStdString();
+    EXPECT_TRUE(bytes.contains("\r\n   Puzzle Number NEW Solution\r\n"));
+
+    env.dialogs.clear();
+    env.dialogs.answerMessage(MsgResult::Yes);
+    QTest::mouseClick(s.w.SaveNewCommand(), Qt::LeftButton);
+    ASSERT_EQ(env.messages().last(), "Puzzle# 4 added to file: " + env.path("Puzzles.sud"));
+    env.dialogs.clear();
+    s.w.action("mnuPrPuz2File")->trigger();
+    ASSERT_EQ(env.messages().size(), 1);
+    const QString saved = env.messages()[0].mid(QString("Printed to: ").size());
+    EXPECT_TRUE(saved.startsWith("P#4@")) << saved.toStdString();
+    EXPECT_TRUE(fileBytes(env.path(saved)).startsWith("   Puzzle Number 4\r\n"));
 }
 
 TEST(SudokuPrint, PrinterCommandsNeedAPuzzleAndStopAfterTheMessage)
