@@ -5,6 +5,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,7 +59,8 @@ void Vprogbar::SetValue(int v)
     changed(QStringLiteral("value"));
     label1_->setGeometry(0, 0, width(), std::max(0, px(height() * Tw - unit_ * v)));
     label2_->setText(QString::number(v));
-    label2_->move((width() - label2_->width()) / 2, label1_->height() - label2_->height());
+    // Above the fill while there is room; a full bar shows it at its top, over the fill.
+    label2_->move((width() - label2_->width()) / 2, std::max(0, label1_->height() - label2_->height()));
     label2_->raise();
 }
 

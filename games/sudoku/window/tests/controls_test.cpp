@@ -228,6 +228,7 @@ TEST(Vprogbar, ValueUncoversTheBarFromTheBottom)
     EXPECT_EQ(bar.number()->y() + bar.number()->height(), bar.cover()->height()) << "the number sits above the fill";
     bar.SetValue(81);
     EXPECT_EQ(bar.coverHeight(), 0);
+    EXPECT_EQ(bar.number()->y(), 0) << "a full bar keeps its number inside";
     bar.SetValue(0);
     EXPECT_NEAR(bar.coverHeight(), 3300, 15);
     bar.SetValue(40);

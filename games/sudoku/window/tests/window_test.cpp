@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1260,6 +1261,87 @@ TEST(SudokuBoard, ALongCandidateTextShowsWholeSqueezedIntoItsLabel)
     const QImage image = panel->grab().toImage();
     const QRect r = panel->cellRect(81);
     EXPECT_EQ(image.pixelColor(r.right() - 1, r.center().y()), platform::toQColor(s.w.labelBack(81)));
+}
+
+// ---- texts shown whole ----------------------------------------------------------------------------
+
+#define EXPECT_ALL_TEXTS_WHOLE(w)                                                                   \
+    do {                                                                                            \
+        const QStringList cut = testsupport::cutTexts(&(w));                                       \
+        EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();                                 \
+        EXPECT_TRUE((w).candidatePanel()->cutTexts().isEmpty()) << (w).candidatePanel()->cutTexts().join("; ").toStdString(); \
+        EXPECT_TRUE((w).gridView()->cutTexts().isEmpty());                                          \
+    } while (false)
+
+TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
+{
+    Env env;
+    Shown s;
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    // The strip draws its captions itself: each fits its tab, selected (bold) or not.
+    ctlTabs* tabs = s.w.ctlTabs1();
+    ASSERT_EQ(tabs->hitRects().size(), 3u);
+    for (int t = 1; t <= 3; ++t) {
+        const int room = tabs->hitRects()[static_cast<std::size_t>(t - 1)].width() - 4;
+        for (const QFont& f : {tabs->TabFont(), tabs->TabFontActive()})
+            EXPECT_LE(QFontMetrics(f).horizontalAdvance(tabs->Caption(t)), room) << tabs->Caption(t).toStdString();
+    }
+
+    // The longest status lines: a solve with retries, then one that gives up.
+    loadNumber(s.w, 2);
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    ASSERT_TRUE(s.w.MesLab()->text().startsWith("Solved with")) << s.w.MesLab()->text().toStdString();
+    s.w.engine().controls().MesLab = "Solved with 250 retries";
+    s.w.sync();
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    loadNumber(s.w, 2);
+    s.w.engine().RetryLimit = 2;
+    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    s.w.engine().RetryLimit = 250;
+    ASSERT_EQ(s.w.MesLab()->text(), "Tried 2 times, solution aborted");
+    s.w.engine().controls().MesLab = "Tried 250 times, solution aborted";
+    s.w.sync();
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+
+    // Interactive mode: the event log and the candidate panel.
+    loadNumber(s.w, 3);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+
+    // Create: the blank distributions, and the longest caption a saved puzzle gets.
+    chooseTab(s.w, 2);
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    s.w.engine().controls().PuzNumber = "Puzzle 999 of 999 (72 blanks)";
+    s.w.sync();
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+
+    // ManualSolve: the choice panels at their fullest, the moves and the hints.
+    loadNumber(s.w, 3);
+    chooseTab(s.w, 3);
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    QTest::mouseClick(s.w.GetHint(1), Qt::LeftButton);
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+}
+
+TEST(SudokuTexts, TheFullestChoicePanelsShowWhole)
+{
+    Env env;
+    // Only cell 1 is given: rows and columns 2 to 9 allow every digit.
+    writeFile(env.path("Puzzles.sud"), "#1\r\n1........\r\n" + QByteArray(".........\r\n").repeated(8));
+    Shown s;
+    loadNumber(s.w, 1);
+    chooseTab(s.w, 3);
+    EXPECT_EQ(s.w.PossibleInRow(1)->text(), "123456789");
+    EXPECT_EQ(s.w.PossibleInCol(1)->text(), "1  .  .  9");
+    EXPECT_EQ(s.w.PossibleInCol(0)->text(), "2  3  4  5  6  7  8  9  ");
+    clickGrid(s.w, 80, Qt::LeftButton);
+    EXPECT_EQ(s.w.CellChoice()->text(), "123456789");
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton); // no effect on this tab's texts
+    chooseTab(s.w, 1);
+    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    EXPECT_ALL_TEXTS_WHOLE(s.w);
 }
 
 // ---- schemes ----------------------------------------------------------------------------------
