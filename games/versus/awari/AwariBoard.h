@@ -49,6 +49,12 @@ struct AwariBoard {
 
     // True when a pot of each row holds beads.
     bool sidesLive() const;
+    // A pot the human may sow: one of 0..5 that holds beads, on a board whose
+    // sides are not swapped (a swapped board is a forced turn or a hint).
+    bool humanMayPlay(int pot) const
+    {
+        return !SidesSwapped && pot >= 0 && pot <= 5 && PotBeads[static_cast<std::size_t>(pot)] != 0;
+    }
     // The mover moves again exactly when its last bead fell into its own bank.
     bool extraMove(int bank) const { return LastPot == bank; }
     // Human's bank minus the computer's; leftover pot beads count for nobody.

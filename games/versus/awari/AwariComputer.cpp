@@ -43,30 +43,34 @@ int ChooseComputerPot(const AwariBoard& board)
     return chosen;
 }
 
-void PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks)
+bool PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks)
 {
     const int kind = mode == TurnMode::Normal ? kKindComputer : mode == TurnMode::Forced ? kKindHuman : kKindPlain;
     const std::string prefix = mode == TurnMode::Hint ? "HINT: " : "";
     const std::string suffix = mode == TurnMode::Forced ? " - computer played" : "";
+    // False when the turn is to end here.
     auto log = [&](const std::string& line) {
         if (hooks.log)
             hooks.log(kind, line);
+        return !(hooks.stopped && hooks.stopped());
     };
     for (;;) {
         board.MoverBank = kComputerBank;
         const int chosen = ChooseComputerPot(board);
         if (chosen < 0)
-            return;
+            return true;
         board.CurrentPot = chosen;
-        log(prefix + board.MoveLine(chosen) + suffix);
+        if (!log(prefix + board.MoveLine(chosen) + suffix))
+            return false;
         const SowReport report = board.SowPot(chosen, kComputerBank);
-        if (report.captureLine)
-            log(prefix + *report.captureLine);
+        if (report.captureLine && !log(prefix + *report.captureLine))
+            return false;
         if (mode == TurnMode::Hint && hooks.hintMoved)
             hooks.hintMoved(chosen);
         if (board.LastPot != kComputerBank)
-            return;
-        log(prefix + kExtraMoveLine);
+            return true;
+        if (!log(prefix + kExtraMoveLine))
+            return false;
     }
 }
 

@@ -26,6 +26,9 @@ struct TurnHooks {
     std::function<void(int kind, const std::string& line)> log;
     // Hint mode only: after each suggested move, with the pot played (7..12).
     std::function<void(int pot)> hintMoved;
+    // Asked after each line: true ends the turn there (the window closed
+    // during a pause), before the move whose line it was is sown.
+    std::function<bool()> stopped;
 };
 
 // The largest gain the human could make with one reply on `board`.
@@ -37,7 +40,7 @@ int ChooseComputerPot(const AwariBoard& board);
 
 // Plays the whole turn: chooses and sows, and goes on while the last bead
 // falls into bank 13. The caller calls it only while both sides are live and
-// tests BothSidesLive itself afterwards.
-void PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks);
+// tests BothSidesLive itself afterwards. False when hooks.stopped ended it.
+bool PlayComputerTurn(AwariBoard& board, TurnMode mode, const TurnHooks& hooks);
 
 } // namespace awari

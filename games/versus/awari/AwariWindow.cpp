@@ -6,15 +6,17 @@
 #include "games/versus/awari/AwariPictures.h"
 #include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
-#include "platform/units.h"
+#include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/units.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+
+#include <algorithm>
 
 using namespace awari;
 
@@ -87,6 +89,12 @@ AwariWindow::AwariWindow(QWidget* parent)
     label2_->setText(QStringLiteral("Start with 3 beads"));
     versus::setCaption(mess_, QString::fromLatin1(kYourMove));
     undox_->setEnabled(false);
+    // The start count cannot change while the computer moves.
+    busy_.onChange = [this](bool busy) {
+        if (busy)
+            barWasEnabled_ = startBeads_->isEnabled();
+        startBeads_->setEnabled(!busy && barWasEnabled_);
+    };
     // The computer's pots stay enabled, pot 12 too, so each takes the
     // right-button preview from the first game on.
 
@@ -143,7 +151,7 @@ void AwariWindow::buildBoard()
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
 
-    QFont letterFont = font();
+    QFont letterFont = platform::defaultFont();
     letterFont.setBold(true);
     for (int c = 0; c < 6; ++c) {
         auto* l = new QLabel(QString(QChar('A' + c)), this);
@@ -201,7 +209,9 @@ void AwariWindow::buildBoard()
     mess_ = new Cellpane(this);
     mess_->setGeometry(twipsRect(2160, 2760, 5670, 375));
     mess_->setFocusPolicy(Qt::NoFocus);
-    mess_->SetFontBold(true);
+    // The default weight: in bold the longest status text ("Computer move>
+    // Last entry into the bank; move again; click to continue") would run
+    // from edge to edge over the button's bevel.
     mess_->setEnabled(false);
     connect(mess_, &Cellpane::Click, this, &AwariWindow::messClicked);
 
@@ -354,7 +364,8 @@ void AwariWindow::DeclareResult()
 
 void AwariWindow::potMouseUp(int pot, int button)
 {
-    if (computerBusy_ || gameEnded_)
+    // While a hint is held the board value is the swapped suggestion.
+    if (busy_.busy() || gameEnded_ || hintActive_)
         return;
     if (pot >= 7 && pot <= 12 && button != 2)
         return;
@@ -366,7 +377,7 @@ void AwariWindow::potMouseUp(int pot, int button)
         previewActive_ = false;
         return;
     }
-    if (pot > 5 || tags_[static_cast<std::size_t>(pot)].toInt() == 0)
+    if (!board_.humanMayPlay(pot))
         return;
     const int result = PlayHumanPot(pot);
     RefreshBoard();
@@ -376,10 +387,9 @@ void AwariWindow::potMouseUp(int pot, int button)
         versus::setCaption(mess_, QString::fromLatin1(kExtraMoveLine));
         LogMove(kKindHuman, kExtraMoveLine);
     } else if (result != -1) {
-        computerTurn(TurnMode::Normal);
-        RefreshBoard();
-        if (closing_)
+        if (!computerTurn(TurnMode::Normal))
             return;
+        RefreshBoard();
         if (board_.BothSidesLive)
             versus::setCaption(mess_, QString::fromLatin1(kYourMove));
         else
@@ -387,17 +397,21 @@ void AwariWindow::potMouseUp(int pot, int button)
     }
 }
 
+// The preview shows where the pot's beads would go, in sowing order, both
+// banks included, without the capture.
 void AwariWindow::potMouseDown(int pot, int button)
 {
-    if (button != 2 || computerBusy_ || gameEnded_)
+    if (button != 2 || busy_.busy() || gameEnded_ || hintActive_)
         return;
     previewActive_ = true;
-    const int count = board_.PotBeads[static_cast<std::size_t>(pot)];
-    QString empty = QStringLiteral("0");
-    ShowPot(pot, empty);
-    for (int k = 1; k <= count; ++k) {
+    auto shown = board_.PotBeads;
+    const int count = shown[static_cast<std::size_t>(pot)];
+    shown[static_cast<std::size_t>(pot)] = 0;
+    for (int k = 1; k <= count; ++k)
+        ++shown[static_cast<std::size_t>((pot + k) % kPlaces)];
+    for (int k = 0; k <= std::min(count, kPlaces - 1); ++k) {
         const int j = (pot + k) % kPlaces;
-        QString text = QString::number(tags_[static_cast<std::size_t>(j)].toInt() + 1);
+        QString text = QString::number(shown[static_cast<std::size_t>(j)]);
         ShowPot(j, text);
     }
 }
@@ -410,11 +424,10 @@ void AwariWindow::potMouseMove(int pot)
         QString text = tags_[static_cast<std::size_t>(hoverPot_)];
         ShowPot(hoverPot_, text);
     }
-    const QString& tag = tags_[static_cast<std::size_t>(pot)];
-    if (tag.toInt() != 0) {
+    if (board_.humanMayPlay(pot)) {
         Cellpane* p = pots_[static_cast<std::size_t>(pot)];
         p->SetPicture(pots_[kHumanBank]->Picture());
-        versus::setCaption(p, tag);
+        versus::setCaption(p, tags_[static_cast<std::size_t>(pot)]);
     }
     hoverPot_ = pot;
 }
@@ -458,10 +471,10 @@ void AwariWindow::handleKey(const QKeyEvent* event)
 {
     // While a hint is held the board shows the suggestion, swapped: a key
     // must not play on it.
-    if (gameEnded_ || computerBusy_ || hintActive_)
+    if (gameEnded_ || busy_.busy() || hintActive_)
         return;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (keyPot_ >= 0 && board_.PotBeads[static_cast<std::size_t>(keyPot_)] != 0 && enter) {
+    if (keyPot_ >= 0 && board_.humanMayPlay(keyPot_) && enter) {
         potMouseUp(keyPot_, 1);
     } else if (keyPot_ < 0) {
         keyPot_ = 0;
@@ -476,7 +489,7 @@ void AwariWindow::handleKey(const QKeyEvent* event)
 
 int AwariWindow::PlayHumanPot(int pot)
 {
-    if (pot < 0 || pot > 5 || board_.PotBeads[static_cast<std::size_t>(pot)] == 0)
+    if (!board_.humanMayPlay(pot))
         return -1;
     const std::string moveLine = board_.MoveLine(pot);
     takeUndoSnapshot();
@@ -492,18 +505,12 @@ int AwariWindow::PlayHumanPot(int pot)
 void AwariWindow::takeUndoSnapshot()
 {
     undox_->setEnabled(true);
-    for (int i = 0; i < kPlaces; ++i)
-        undoPots_[static_cast<std::size_t>(i)] = board_.PotBeads[static_cast<std::size_t>(i)];
-    undoPots_[14] = bankTotals_[0];
-    undoPots_[15] = bankTotals_[1];
+    undo_ = {board_, bankTotals_};
 }
 
-void AwariWindow::computerTurn(TurnMode mode)
+bool AwariWindow::computerTurn(TurnMode mode)
 {
-    // The start count cannot change while the computer moves.
-    const bool barWasEnabled = startBeads_->isEnabled();
-    startBeads_->setEnabled(false);
-    computerBusy_ = true;
+    const auto hold = busy_.hold();
     TurnHooks hooks;
     hooks.log = [this](int kind, const std::string& line) { LogMove(kind, line); };
     hooks.hintMoved = [this](int chosen) {
@@ -515,10 +522,8 @@ void AwariWindow::computerTurn(TurnMode mode)
             hand_->raise();
         }
     };
-    PlayComputerTurn(board_, mode, hooks);
-    computerBusy_ = false;
-    if (barWasEnabled)
-        startBeads_->setEnabled(true);
+    hooks.stopped = [this] { return pacer_.stopped(); };
+    return PlayComputerTurn(board_, mode, hooks);
 }
 
 void AwariWindow::LogMove(int kind, const std::string& line)
@@ -527,20 +532,22 @@ void AwariWindow::LogMove(int kind, const std::string& line)
     if (!entry)
         return;
     if (kind == kKindComputer) {
-        if (pauseMoves_ && !closing_) {
+        platform::WaitEnd end = platform::WaitEnd::Finished;
+        if (pauseMoves_ && !pacer_.stopped()) {
             versus::setCaption(mess_,
                                QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
             continueWait_ = 1;
             mess_->setEnabled(true);
             commandFrame_->setEnabled(false);
-            QEventLoop loop;
-            waitLoop_ = &loop;
-            if (continueWait_ != 0)
-                loop.exec();
-            waitLoop_ = nullptr;
+            // Until the click on Mess; closing the window ends it, and the
+            // turn with it, before this line's move is made.
+            end = pacer_.wait();
+            continueWait_ = 0;
         }
         mess_->setEnabled(false);
         commandFrame_->setEnabled(true);
+        if (end == platform::WaitEnd::Stopped)
+            return;
     }
     addTopLine(toQ(entry->text), static_cast<qint32>(entry->colour));
 }
@@ -555,8 +562,7 @@ void AwariWindow::addTopLine(const QString& text, qint32 colour)
 void AwariWindow::messClicked()
 {
     continueWait_ = 0;
-    if (waitLoop_)
-        waitLoop_->quit();
+    pacer_.finish();
     if (!gameEnded_)
         return;
     for (Cellpane* p : pots_)
@@ -578,7 +584,7 @@ void AwariWindow::messClicked()
 
 void AwariWindow::startBeadsChanged(int value)
 {
-    if (computerBusy_)
+    if (busy_.busy())
         return;
     label2_->setText(QStringLiteral("Start with %1 beads").arg(value));
     board_.StartBeadCount = value;
@@ -593,12 +599,10 @@ void AwariWindow::undoClicked()
 {
     if (gameEnded_)
         return;
-    for (int i = 0; i < kPlaces; ++i) {
-        board_.PotBeads[static_cast<std::size_t>(i)] = undoPots_[static_cast<std::size_t>(i)];
+    board_ = undo_.board;
+    for (int i = 0; i < kPlaces; ++i)
         ShowPotCount(i);
-    }
-    bankTotals_[0] = undoPots_[14];
-    bankTotals_[1] = undoPots_[15];
+    bankTotals_ = undo_.bankTotals;
     totalComputer_->setText(QString::number(bankTotals_[0]));
     totalHuman_->setText(QString::number(bankTotals_[1]));
     addTopLine(QString::fromLatin1(kUndoLine), kNoColour);
@@ -613,7 +617,7 @@ void AwariWindow::pauseClicked()
 
 void AwariWindow::forceClicked()
 {
-    if (gameEnded_ || computerBusy_)
+    if (gameEnded_ || busy_.busy())
         return;
     // The forced turn is the human's turn: undo takes back exactly it (and
     // the reply to it), not the human's earlier move as well.
@@ -628,10 +632,9 @@ void AwariWindow::forceClicked()
         DeclareResult();
         return;
     }
-    computerTurn(TurnMode::Normal);
-    RefreshBoard();
-    if (closing_)
+    if (!computerTurn(TurnMode::Normal))
         return;
+    RefreshBoard();
     if (board_.BothSidesLive)
         versus::setCaption(mess_, QStringLiteral("AGAIN YOUR MOVE NOW"));
     else
@@ -640,7 +643,7 @@ void AwariWindow::forceClicked()
 
 void AwariWindow::hintPressed()
 {
-    if (gameEnded_ || computerBusy_ || hintActive_)
+    if (gameEnded_ || busy_.busy() || hintActive_)
         return;
     hintBoard_ = board_;
     savedPause_ = pauseMoves_;
@@ -680,13 +683,11 @@ void AwariWindow::exitProgram()
 }
 
 // Closing ends the program: every other window of the program is closed,
-// whatever its caption, and a pending continue wait is released.
+// whatever its caption, and a pending continue wait ends with the turn.
 void AwariWindow::closeEvent(QCloseEvent* event)
 {
-    closing_ = true;
+    pacer_.stop();
     continueWait_ = 0;
-    if (waitLoop_)
-        waitLoop_->quit();
     versus::closeOtherWindows(this);
     event->accept();
 }

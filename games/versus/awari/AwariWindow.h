@@ -6,14 +6,17 @@
 //
 // While the computer's turn runs (and so while a paused line waits for the
 // continue click), pot clicks, keys and the start-beads bar are refused, so a
-// human move can never start inside the computer's turn. Closing the window
-// ends a pending wait. Keys reach the window before its controls, whichever
-// control has the focus.
+// human move can never start inside the computer's turn. The continue wait is
+// the window's pacer: it ends on the click on the status line, and closing the
+// window ends it and the turn cleanly. Keys reach the window before its
+// controls, whichever control has the focus. Moves are judged on the board
+// value; the pot captions only mirror it.
 #pragma once
 
 #include "games/versus/awari/AwariBoard.h"
 #include "games/versus/awari/AwariComputer.h"
 #include "games/versus/awari/AwariMoveLog.h"
+#include "platform/pace.h"
 
 #include <QImage>
 #include <QWidget>
@@ -21,7 +24,6 @@
 #include <memory>
 
 class Cellpane;
-class QEventLoop;
 class QFrame;
 class QLabel;
 class QScrollBar;
@@ -64,6 +66,8 @@ public:
     const awari::AwariBoard& board() const { return board_; }
     bool gameEnded() const { return gameEnded_; }
     bool waitingForContinue() const { return continueWait_ != 0; }
+    // Held while the computer's turn runs.
+    const platform::BusyGuard& busy() const { return busy_; }
     int keyPot() const { return keyPot_; }
 
     // The About command's window; tests close it while it is shown.
@@ -92,7 +96,8 @@ private:
     void potMouseMove(int pot);
     void handleKey(const QKeyEvent* event);
     int PlayHumanPot(int pot);
-    void computerTurn(awari::TurnMode mode);
+    // False when the window closed during the turn.
+    bool computerTurn(awari::TurnMode mode);
     void LogMove(int kind, const std::string& line);
     void addTopLine(const QString& text, qint32 colour);
 
@@ -113,7 +118,12 @@ private:
 
     std::array<std::int16_t, 2> bankTotals_{};        // [0] computer, [1] human
     std::array<std::int16_t, 2> bankTotalsAtStart_{};
-    std::array<std::int16_t, 16> undoPots_{};
+    // The position before the human's last move, with both totals.
+    struct UndoPoint {
+        awari::AwariBoard board;
+        std::array<std::int16_t, 2> bankTotals{};
+    };
+    UndoPoint undo_;
     awari::AwariBoard hintBoard_;
     bool savedPause_ = false;
 
@@ -122,13 +132,13 @@ private:
     bool previewActive_ = false;
     bool pauseMoves_ = false;
     bool hintGiven_ = false;
-    bool computerBusy_ = false;
-    bool closing_ = false;
+    bool barWasEnabled_ = true; // the start-beads bar before the computer's turn
     bool previewedKey_ = false; // the key being pressed was handled by the filter
     int continueWait_ = 0;
     int keyPot_ = -1;
     int hoverPot_ = -1;
-    QEventLoop* waitLoop_ = nullptr;
+    platform::Pacer pacer_{this};
+    platform::BusyGuard busy_;
 
     QImage redPot_, greenPot_;
     std::array<Cellpane*, 14> pots_{};

@@ -153,3 +153,24 @@ TEST(AwariBoard, PotLettersNameColumnsAndMirrorWhenSwapped)
         EXPECT_EQ(b.PotLetter(pot), plainBoard.PotLetter(pot - 7)) << pot;
     }
 }
+
+// What the human may play is read from the board value alone.
+TEST(AwariBoard, HumanMayPlayOnlyOwnPotsThatHoldBeads)
+{
+    AwariBoard b;
+    b.PotBeads = {0, 2, 0, 0, 0, 7, 4, 3, 3, 3, 3, 3, 3, 4};
+    struct Case {
+        int pot;
+        bool may;
+    };
+    constexpr Case kCases[] = {{1, true}, {5, true}, {0, false}, {2, false}, {6, false},
+                               {7, false}, {12, false}, {13, false}, {-1, false}, {14, false}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(b.humanMayPlay(c.pot), c.may) << "pot " << c.pot;
+
+    // A swapped board (a forced turn or a hint in progress) takes no human move.
+    b.SidesSwapped = true;
+    b.SwapSides();
+    for (int pot = 0; pot <= 5; ++pot)
+        EXPECT_FALSE(b.humanMayPlay(pot)) << "pot " << pot;
+}

@@ -23,10 +23,12 @@ AwariBoard boardWith(const Pots& pots)
 struct Recorder {
     Lines lines;
     std::vector<int> hinted;
+    std::size_t stopAfter = 0; // lines after which the turn is stopped; 0: never
     TurnHooks hooks()
     {
         return {[this](int kind, const std::string& line) { lines.emplace_back(kind, line); },
-                [this](int pot) { hinted.push_back(pot); }};
+                [this](int pot) { hinted.push_back(pot); },
+                [this] { return stopAfter != 0 && lines.size() >= stopAfter; }};
     }
 };
 
@@ -148,4 +150,38 @@ TEST(AwariComputer, EmptyRowPlaysNothing)
     PlayComputerTurn(b, TurnMode::Normal, r.hooks());
     EXPECT_TRUE(r.lines.empty());
     EXPECT_EQ(b.PotBeads, before);
+}
+
+// A stop (the window closed while a line waited) ends the turn at that line:
+// a move whose line was stopped is not sown, and nothing after it is played.
+TEST(AwariComputer, StoppedTurnEndsAtTheLineItWasStoppedOn)
+{
+    struct Case {
+        const char* name;
+        Pots pots;
+        std::size_t stopAfter;
+        Lines lines;
+        Pots after;
+    };
+    const Case cases[] = {
+        {"at the first move line nothing is sown", {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0}, 1,
+         {{2, "Move   1 from A"}}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0}},
+        {"at the extra-move line the second move is not chosen", {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0}, 2,
+         {{2, "Move   1 from A"}, {2, kExtraMoveLine}}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 1}},
+        {"at the capture line the sowing stands", {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3, 5, 0}, 2,
+         {{2, "Move   3 from B"}, {2, "Last pot A is empty: 6 taken"}}, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8}},
+    };
+    for (const auto& c : cases) {
+        AwariBoard b = boardWith(c.pots);
+        Recorder r;
+        r.stopAfter = c.stopAfter;
+        EXPECT_FALSE(PlayComputerTurn(b, TurnMode::Normal, r.hooks())) << c.name;
+        EXPECT_EQ(r.lines, c.lines) << c.name;
+        EXPECT_EQ(b.PotBeads, c.after) << c.name;
+    }
+
+    AwariBoard b = boardWith({0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 0});
+    Recorder r;
+    EXPECT_TRUE(PlayComputerTurn(b, TurnMode::Normal, r.hooks())) << "a turn nobody stops runs to its end";
+    EXPECT_EQ(r.lines.size(), 3u);
 }

@@ -7,6 +7,8 @@
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
 #include "games/versus/common/VersusWindow.h"
+#include "games/versus/common/tests/texts_whole.h"
+#include "platform/pace.h"
 #include "tests/support/window_test_env.h"
 
 #include <QApplication>
@@ -249,10 +251,14 @@ TEST_F(AwariWindowTest, ClosingDuringAPauseEndsTheWait)
 {
     click(w().pauseButton());
     bool closed = false;
+    std::array<std::int16_t, 14> atWait{};
+    QStringList logAtWait;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (w().waitingForContinue() && !closed) {
             closed = true;
+            atWait = pots();
+            logAtWait = logLines();
             w().close();
         }
     });
@@ -262,6 +268,90 @@ TEST_F(AwariWindowTest, ClosingDuringAPauseEndsTheWait)
     EXPECT_TRUE(closed);
     EXPECT_FALSE(w().waitingForContinue());
     EXPECT_FALSE(w().isVisible());
+    // The turn ended with the wait: the waiting move was neither sown nor
+    // logged, and nothing was played after it.
+    EXPECT_EQ(pots(), atWait);
+    EXPECT_EQ(logLines(), logAtWait);
+    EXPECT_FALSE(w().busy().busy());
+}
+
+// The continue wait is the player's: no amount of time on the clock ends it,
+// only the click on the status line. While it lasts the window is busy and
+// refuses a new start count.
+TEST_F(AwariWindowTest, ContinueWaitIsEndedByTheClickNotByTime)
+{
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    click(w().pauseButton());
+    int waits = 0;
+    bool checked = false;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (!w().waitingForContinue())
+            return;
+        ++waits;
+        if (!checked) {
+            checked = true;
+            const auto atWait = pots();
+            EXPECT_TRUE(w().busy().busy());
+            clock.advance(10 * 60 * 1000);
+            QApplication::processEvents();
+            EXPECT_TRUE(w().waitingForContinue()) << "ten minutes on the clock do not end the wait";
+            w().startBeads()->setValue(9);
+            EXPECT_EQ(pots(), atWait) << "no new start count during the computer's turn";
+        }
+        click(w().mess());
+    });
+    watcher.start(5);
+    click(w().pot(0));
+    watcher.stop();
+    platform::setClock(nullptr);
+    EXPECT_TRUE(checked);
+    EXPECT_GT(waits, 0);
+    EXPECT_FALSE(w().busy().busy());
+    EXPECT_FALSE(w().waitingForContinue());
+    EXPECT_EQ(w().mess()->Caption(), "YOUR MOVE NOW");
+}
+
+// The status line shows the longest texts whole: every computer-move text of
+// a paused game, the result and its restart text; the start-count label at
+// its largest number too.
+TEST_F(AwariWindowTest, TextsShowWhole)
+{
+    versus_test::expectTextsWhole(&w(), "at start-up");
+    w().startBeads()->setValue(99);
+    versus_test::expectTextsWhole(&w(), "with 99 beads a pot");
+    w().startBeads()->setValue(3);
+
+    click(w().pauseButton());
+    QStringList captions;
+    QTimer continuer;
+    QObject::connect(&continuer, &QTimer::timeout, [&] {
+        if (!w().waitingForContinue())
+            return;
+        captions << w().mess()->Caption();
+        versus_test::expectTextsWhole(&w(), qPrintable(w().mess()->Caption()));
+        // Clear of the status button's bevel, a few pixels at each end.
+        const QRect caption = w().mess()->captionLabel()->geometry();
+        EXPECT_TRUE(w().mess()->rect().adjusted(4, 0, -4, 0).contains(caption))
+            << w().mess()->Caption().toStdString() << ": caption " << caption.x() << ".." << caption.right()
+            << " on a button " << w().mess()->width() << " wide";
+        click(w().mess());
+    });
+    continuer.start(1);
+    int moves = 0;
+    while (!w().gameEnded() && moves < 400) {
+        ASSERT_TRUE(playFirstPot());
+        ++moves;
+    }
+    continuer.stop();
+    ASSERT_TRUE(w().gameEnded());
+    EXPECT_FALSE(captions.filter("Last entry into the bank; move again; click to continue").isEmpty())
+        << "the longest computer-move text was shown: " << captions.join('|').toStdString();
+    EXPECT_FALSE(captions.filter(" taken; click to continue").isEmpty()) << captions.join('|').toStdString();
+    versus_test::expectTextsWhole(&w(), "at the end of the game");
+    click(w().scoreButton());
+    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().panels().scorePanel());
 }
 
 TEST_F(AwariWindowTest, HintShowsTheSuggestionWhileHeldAndRestoresOnRelease)
