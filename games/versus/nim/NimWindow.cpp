@@ -6,9 +6,10 @@
 #include "games/versus/nim/NimPictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
 #include "platform/sound.h"
 #include "platform/units.h"
-#include "platform/geometry.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -18,6 +19,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 using namespace nim;
 
@@ -104,16 +107,19 @@ NimWindow::NimWindow(QWidget* parent)
 
     newgame_ = new Cellpane(board_);
     newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPointSizeF(8.25);
-    newgame_->setFont(arial);
+    newgame_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
     versus::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
 
     // 1. The score panel's record for this game; this run's counters zeroed.
-    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, 3060, 3585, 1875), QStringLiteral("nim"),
-                                                     QStringLiteral("Nim Help"), QStringLiteral("nim.htm"));
+    // The panel stands as low as the window lets it show whole: its place
+    // 3060 twips down would run it past the bottom edge.
+    constexpr int kPanelHeight = 1875;
+    const int panelTop = std::min(3060, twipsOf(board_->height()) - kPanelHeight);
+    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
+                                                     QStringLiteral("nim"), QStringLiteral("Nim Help"),
+                                                     QStringLiteral("nim.htm"));
 
     // 2. Sounds come from the folder the program was started in.
     soundFolder_ = QDir::currentPath();
@@ -141,18 +147,12 @@ NimWindow::NimWindow(QWidget* parent)
     label1_->setGeometry(twipsRect(0, 0, 1335, 675));
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setWordWrap(true);
-    QFont bold(QStringLiteral("Arial"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    label1_->setFont(bold);
+    label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
     label1_->hide();
     rect_->lower();
 
     // 6. The nine label and bar slots.
-    QFont picked(QStringLiteral("Arial"));
-    picked.setPointSizeF(9.75);
-    picked.setBold(true);
-    picked.setItalic(true);
+    const QFont picked = platform::screenFont(QStringLiteral("Arial"), 9.75, true, true);
     for (int slot = 0; slot < kMaxPiles; ++slot) {
         auto* bar = new SizeBar(board_);
         bar->hide();

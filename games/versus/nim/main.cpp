@@ -1,11 +1,14 @@
 #include "games/versus/nim/NimWindow.h"
 
+#include "platform/fonts.h"
+
 #include <QApplication>
 #include <QScreen>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("nim"));
     NimWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
