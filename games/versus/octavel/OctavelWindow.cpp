@@ -5,8 +5,9 @@
 #include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
-#include "platform/units.h"
+#include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/units.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -137,10 +138,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     shape1->setGeometry(twipsRect(420, 540, 4275, 3765));
     shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    QFont numFont(QStringLiteral("Arial"));
-    numFont.setStyleHint(QFont::SansSerif);
-    numFont.setPointSizeF(9.75);
-    numFont.setBold(true);
+    const QFont numFont = platform::screenFont(QStringLiteral("Arial"), 9.75, true);
     for (int p = 0; p <= 9; ++p) {
         auto* s = new QLabel(frame1_);
         s->setObjectName(QStringLiteral("Slot%1").arg(p));
@@ -165,9 +163,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     score1_ = versus::placeScorePanel(frame1_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
 
     frame2_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
-    QFont arial(QStringLiteral("Arial"));
-    arial.setStyleHint(QFont::SansSerif);
-    arial.setPointSizeF(8.25);
+    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
     frame2_->setFont(arial);
     frame2_->setGeometry(twipsRect(5220, 30, 3705, 5595));
     frame2_->installEventFilter(this);
@@ -185,6 +181,16 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     command3_->setGeometry(twipsRect(1890, 5190, 1395, 345));
     command3_->installEventFilter(this);
     connect(command3_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
+
+    // The drag icon: the green stone, above everything, never in the way of
+    // the drop.
+    dragStone_ = new QLabel(central_);
+    dragStone_->setObjectName(QStringLiteral("DragStone"));
+    dragStone_->setPixmap(QPixmap::fromImage(green_));
+    dragStone_->setAlignment(Qt::AlignCenter);
+    dragStone_->resize(px(480), px(480));
+    dragStone_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dragStone_->hide();
 
     // Load.
     dragSource_ = -1;
@@ -231,6 +237,15 @@ void OctavelWindow::restoreSource()
         setLook(dragSource_, v == octavel::kHuman ? Look::Green : v == octavel::kComputer ? Look::Red : Look::Blank);
     }
     dragSource_ = -1;
+    dragStone_->hide();
+}
+
+void OctavelWindow::moveDragPicture(QPoint windowPos)
+{
+    const QPoint at = central_->mapFrom(this, windowPos);
+    dragStone_->move(at - dragStone_->rect().center());
+    dragStone_->raise();
+    dragStone_->show();
 }
 
 void OctavelWindow::addLine(const QString& text, int colourNumber, const QString& font)
@@ -270,11 +285,20 @@ bool OctavelWindow::eventFilter(QObject* watched, QEvent* event)
         if (me->button() == Qt::LeftButton && draggable_[static_cast<size_t>(point)] && dragSource_ == -1) {
             dragSource_ = point;
             setLook(point, Look::Blank); // the stone seems lifted
+            moveDragPicture(widget->mapTo(this, me->position().toPoint()));
         }
         return true;
     }
+    // The slot that took the press keeps the mouse until the release.
+    if (event->type() == QEvent::MouseMove && widget && dragSource_ >= 0) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        if (me->buttons() & Qt::LeftButton)
+            moveDragPicture(widget->mapTo(this, me->position().toPoint()));
+        return point >= 0;
+    }
     if (event->type() == QEvent::MouseButtonRelease && widget && dragSource_ >= 0) {
         auto* me = static_cast<QMouseEvent*>(event);
+        dragStone_->hide();
         const int to = slotAt(widget->mapTo(this, me->position().toPoint()));
         const int from = dragSource_;
         if (to >= 0 && game_.IsLegalHumanMove(from, to)) {

@@ -1,6 +1,8 @@
 // The star game's window: the ten points of the board as pictures on a
 // hatched circle, drag and drop of the human's green stones, the move log
 // (newest line first) and the hidden score panel, with the Game menu.
+// While a stone is dragged its point shows empty and the stone's picture
+// follows the pointer until the drop.
 #pragma once
 
 #include "games/versus/octavel/StarGame.h"
@@ -32,6 +34,8 @@ public:
     ~OctavelWindow() override;
 
     QLabel* slot(int point) const { return slots_.at(static_cast<size_t>(point)); }
+    // The stone that follows the pointer during a drag; hidden otherwise.
+    QLabel* dragPicture() const { return dragStone_; }
     controls::ComboList* movesList() const { return movesList_; }
     QPushButton* computerStartButton() const { return command3_; }
     Score* score() const { return score1_; }
@@ -54,6 +58,8 @@ private:
     void ShowBoard();
     void setLook(int point, Look look);
     void restoreSource();
+    // Centres the dragged stone's picture on `windowPos`.
+    void moveDragPicture(QPoint windowPos);
     void EndGame(const QString& message);
     void addLine(const QString& text, int colourNumber, const QString& font = QString());
     void playMove(int from, int to);
@@ -70,6 +76,7 @@ private:
     QWidget* central_ = nullptr;
     QFrame* frame1_ = nullptr;
     std::array<QLabel*, 10> slots_{};
+    QLabel* dragStone_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     controls::ComboList* movesList_ = nullptr;
     QPushButton* command3_ = nullptr;

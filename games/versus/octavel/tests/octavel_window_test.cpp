@@ -5,6 +5,7 @@
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/random.h"
+#include "games/versus/common/tests/texts_whole.h"
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
@@ -116,6 +117,81 @@ TEST_F(OctavelWindowTest, IllegalDropsPutTheStoneBack)
     expectLooksMatchBoard();
     EXPECT_EQ(log().size(), 2);
     EXPECT_TRUE(dialogs_.asked().empty());
+}
+
+// The pointer moving with the button held over `widget`'s point `at`, as
+// the widget that took the press receives it.
+void dragMove(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// While a stone is dragged its point shows empty and its picture, the green
+// stone, follows the pointer; the drop puts the picture away.
+TEST_F(OctavelWindowTest, DraggedStoneFollowsThePointer)
+{
+    QLabel* picture = w().dragPicture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FALSE(picture->isVisible());
+
+    QLabel* source = w().slot(4);
+    QTest::mousePress(source, Qt::LeftButton, {}, source->rect().center());
+    EXPECT_EQ(w().look(4), OctavelWindow::Look::Blank);
+    ASSERT_TRUE(picture->isVisible());
+    const QImage green = w().slot(3)->pixmap().toImage();
+    EXPECT_EQ(picture->pixmap().toImage(), green) << "the dragged stone is the green stone";
+    auto centreIn = [&](const QWidget* w2) { return picture->mapTo(&w(), picture->rect().center()) -
+                                                    w2->mapTo(&w(), QPoint(0, 0)); };
+    EXPECT_LE((centreIn(source) - source->rect().center()).manhattanLength(), 1);
+
+    for (int point : {5, 0}) {
+        QLabel* over = w().slot(point);
+        const QPoint at = source->mapFrom(&w(), over->mapTo(&w(), over->rect().center()));
+        dragMove(source, at);
+        EXPECT_LE((centreIn(source) - at).manhattanLength(), 1) << "over point " << point;
+        EXPECT_TRUE(picture->isVisible());
+        // The stone shows on top of whatever lies beneath it.
+        const QPoint c = picture->mapTo(&w(), picture->rect().center());
+        const QColor shown = w().grab(QRect(c, QSize(1, 1))).toImage().pixelColor(0, 0);
+        EXPECT_EQ(shown, green.pixelColor(picture->rect().center())) << "over point " << point;
+    }
+    const QPoint overCentre = source->mapFrom(&w(), w().slot(0)->mapTo(&w(), w().slot(0)->rect().center()));
+    QTest::mouseRelease(source, Qt::LeftButton, {}, overCentre);
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(w().game().Board[4], 0) << "the drop played the move";
+
+    // A computer stone starts no drag, and nothing follows the pointer.
+    QLabel* red = w().slot(7);
+    QTest::mousePress(red, Qt::LeftButton, {}, red->rect().center());
+    dragMove(red, red->rect().center() + QPoint(20, 0));
+    EXPECT_FALSE(picture->isVisible());
+    QTest::mouseRelease(red, Qt::LeftButton, {}, red->rect().center());
+
+    // An illegal drop (back onto its own point) puts the stone back and the
+    // picture away.
+    int human = 1;
+    while (w().game().Board[static_cast<size_t>(human)] != kHuman)
+        ++human;
+    QLabel* stone = w().slot(human);
+    QTest::mousePress(stone, Qt::LeftButton, {}, stone->rect().center());
+    dragMove(stone, stone->rect().center() + QPoint(30, 30));
+    EXPECT_TRUE(picture->isVisible());
+    QTest::mouseRelease(stone, Qt::LeftButton, {}, stone->rect().center());
+    EXPECT_FALSE(picture->isVisible());
+    EXPECT_EQ(w().look(human), OctavelWindow::Look::Green);
+}
+
+// Every text shows whole: the point numbers, the log's frame, the start
+// button, and the score panel once shown over the board.
+TEST_F(OctavelWindowTest, TextsShowWhole)
+{
+    versus_test::expectTextsWhole(&w(), "at start-up");
+    w().computerStartButton()->click();
+    w().scoresAction()->trigger();
+    ASSERT_TRUE(w().score()->isVisible());
+    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
 }
 
 TEST_F(OctavelWindowTest, LegalDropPlaysAndTheComputerAnswers)
