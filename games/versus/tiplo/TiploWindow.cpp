@@ -4,6 +4,7 @@
 #include "controls/score/Score.h"
 #include "games/versus/common/VersusWindow.h"
 #include "platform/dialogs.h"
+#include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/units.h"
 #include "platform/geometry.h"
@@ -34,11 +35,7 @@ constexpr int kBoardTop = 990;
 
 QFont arial(double points, bool bold)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
+    return platform::screenFont(QStringLiteral("Arial"), points, bold);
 }
 
 // The about window's picture: the green L beside a black box.
@@ -108,9 +105,14 @@ TiploWindow::TiploWindow(QWidget* parent)
         });
     }
 
+    // The messages stand under the board (which ends at 2970). "Game over -
+    // no moves left for you" is wider than the frame: the label takes the
+    // frame's width and the room down to its bottom edge, and wraps the text
+    // onto a second line.
     errMsg_ = new QLabel(frame1_);
-    errMsg_->setGeometry(twipsRect(390, 3120, 2325, 255));
+    errMsg_->setGeometry(twipsRect(90, 2985, 3015, 450));
     errMsg_->setAlignment(Qt::AlignCenter);
+    errMsg_->setWordWrap(true);
     errMsg_->setFont(arial(9, true));
     QPalette pal = errMsg_->palette();
     pal.setColor(QPalette::WindowText, QColor(64, 64, 64));

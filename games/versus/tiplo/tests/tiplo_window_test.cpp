@@ -4,6 +4,7 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
+#include "games/versus/common/tests/texts_whole.h"
 #include "platform/random.h"
 #include "tests/support/window_test_env.h"
 
@@ -117,9 +118,11 @@ TEST_F(TiploWindowTest, StartUpLooksAndIgnoresTheBoard)
     // The board is adjacent cells in a 4 x 4 grid.
     EXPECT_EQ(w().block(2)->x() - w().block(1)->x(), w().block(1)->width());
     EXPECT_EQ(w().block(5)->y() - w().block(1)->y(), w().block(1)->height());
+    versus_test::expectTextsWhole(&w(), "at start-up");
     // "Click when finished" before a start only asks for the boxes.
     click(w().userPlacedButton());
     EXPECT_EQ(w().errMsg()->text(), "Place Boxes first");
+    versus_test::expectTextsWhole(&w(), "Place Boxes first");
     EXPECT_TRUE(dialogs_.asked().empty());
     // Scores recorded under the game's name from the start.
     EXPECT_EQ(counters().values, (std::array<std::int16_t, 8>{}));
@@ -154,6 +157,7 @@ TEST_F(TiploWindowTest, TurnRulesOnTheBoard)
     drag(tiplo::kSpareBox, 4);
     EXPECT_EQ(w().errMsg()->text(), "Place L first");
     EXPECT_TRUE(w().errMsg()->isVisible());
+    versus_test::expectTextsWhole(&w(), "Place L first");
     EXPECT_EQ(shown(), start);
     // The computer's cells never start a drag and take no drop.
     drag(2, 4);
@@ -172,6 +176,7 @@ TEST_F(TiploWindowTest, TurnRulesOnTheBoard)
     drag(tiplo::kSpareBox, 13);
     drag(tiplo::kSpareBox, 16);
     EXPECT_EQ(w().errMsg()->text(), "Too many Boxes");
+    versus_test::expectTextsWhole(&w(), "Too many Boxes");
     EXPECT_EQ(w().game().display(16), ' ');
     // A box shifted onto the other box stays where it was.
     drag(13, 4);
@@ -209,6 +214,8 @@ TEST_F(TiploWindowTest, FullGameTheComputerWinsIsRecorded)
         ASSERT_TRUE(dialogs_.asked().empty());
     }
     ASSERT_TRUE(over);
+    EXPECT_TRUE(w().errMsg()->isVisible());
+    versus_test::expectTextsWhole(&w(), "the computer has won");
     EXPECT_FALSE(w().frame()->isEnabled());
     EXPECT_TRUE(w().anotherGameButton()->isEnabled());
     EXPECT_FALSE(w().userPlacedButton()->isEnabled());
@@ -227,6 +234,7 @@ TEST_F(TiploWindowTest, FullGameTheComputerWinsIsRecorded)
     EXPECT_EQ(shown(), before);
     click(w().scoreButton());
     EXPECT_TRUE(w().score()->isVisible());
+    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
 }
 
 namespace {
