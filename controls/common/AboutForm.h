@@ -1,7 +1,7 @@
 // AboutForm: the program's about window, with its own about text, icon and
 // the line "Version 1.0". Caption "About " and the program's name. OK, or a
-// click on the text, closes it; Escape only hides it. The variants of some
-// programs close on fewer gestures (see Closing).
+// click on the text, closes it; Escape only hides it. A host may choose a
+// window that closes on fewer gestures (see Closing).
 #pragma once
 
 #include <QDialog>

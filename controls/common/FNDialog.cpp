@@ -88,26 +88,31 @@ void FNDialog::SetForeColor(platform::Colour colour)
     markChanged(QStringLiteral("ForeColor"));
 }
 
-bool FNDialog::Enabled() const
+void FNDialog::changeEvent(QEvent* event)
 {
-    return isEnabled();
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::EnabledChange: {
+        const bool own = !testAttribute(Qt::WA_ForceDisabled);
+        if (own != lastOwnEnabled_)
+            markChanged(QStringLiteral("Enabled"));
+        lastOwnEnabled_ = own;
+        break;
+    }
+    case QEvent::FontChange:
+        if (testAttribute(Qt::WA_SetFont)) // set on the control, not come from the host window
+            markChanged(QStringLiteral("Font"));
+        break;
+    default:
+        break;
+    }
 }
 
-void FNDialog::SetEnabled(bool enabled)
+bool FNDialog::event(QEvent* event)
 {
-    setEnabled(enabled);
-    markChanged(QStringLiteral("Enabled"));
-}
-
-QFont FNDialog::Font() const
-{
-    return command1_->font();
-}
-
-void FNDialog::SetFont(const QFont& font)
-{
-    command1_->setFont(font);
-    markChanged(QStringLiteral("Font"));
+    if (event->type() == QEvent::ToolTipChange) // not passed on to changeEvent
+        markChanged(QStringLiteral("ToolTipText"));
+    return QWidget::event(event);
 }
 
 void FNDialog::SetFileTypes(const QString& types)
@@ -153,16 +158,6 @@ void FNDialog::SetPicture(const QImage& picture)
     markChanged(QStringLiteral("Picture"));
 }
 
-QString FNDialog::ToolTipText() const
-{
-    return command1_->toolTip();
-}
-
-void FNDialog::SetToolTipText(const QString& text)
-{
-    command1_->setToolTip(text);
-    markChanged(QStringLiteral("ToolTipText"));
-}
 
 QString FNDialog::filterText() const
 {
@@ -293,15 +288,15 @@ void FNDialog::LoadProperties(const platform::PropertyBag& bag)
     SetBackColor(bag.read(QStringLiteral("BackColor"), platform::sys::ButtonFace).toUInt());
     foreColor_ = bag.read(QStringLiteral("ForeColor"), 0u).toUInt();
     setEnabled(bag.read(QStringLiteral("Enabled"), true).toBool());
-    command1_->setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
+    setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
     fileTypes_ = bag.read(QStringLiteral("FileTypes"), QString()).toString();
     title_ = bag.read(QStringLiteral("Title"), 0);
     fileTypesName_ = bag.read(QStringLiteral("FileTypesName"), QString()).toString();
     defaultDir_ = bag.read(QStringLiteral("DefaultDir"), QString()).toString();
     command1_->setText(bag.read(QStringLiteral("Caption"), kDefaultCaption).toString());
     SetPicture(bag.read(QStringLiteral("Picture"), QImage()).value<QImage>());
-    command1_->setToolTip(bag.read(QStringLiteral("ToolTipText"), QString()).toString());
-    changed_.clear();
+    setToolTip(bag.read(QStringLiteral("ToolTipText"), QString()).toString());
+    changed_.clear(); // a load changes nothing for the designer
 }
 
 void FNDialog::SaveProperties(platform::PropertyBag& bag) const
@@ -309,13 +304,13 @@ void FNDialog::SaveProperties(platform::PropertyBag& bag) const
     const QFont ambient = parentWidget() ? parentWidget()->font() : QWidget::font();
     bag.write(QStringLiteral("BackColor"), backColor_, platform::sys::ButtonFace);
     bag.write(QStringLiteral("ForeColor"), foreColor_, 0u);
-    bag.write(QStringLiteral("Enabled"), isEnabled(), true);
-    bag.write(QStringLiteral("Font"), command1_->font(), ambient);
+    bag.write(QStringLiteral("Enabled"), !testAttribute(Qt::WA_ForceDisabled), true);
+    bag.write(QStringLiteral("Font"), font(), ambient);
     bag.write(QStringLiteral("FileTypes"), fileTypes_, QString());
     bag.write(QStringLiteral("Title"), title_, 0);
     bag.write(QStringLiteral("FileTypesName"), fileTypesName_, QString());
     bag.write(QStringLiteral("DefaultDir"), defaultDir_, QString());
     bag.write(QStringLiteral("Caption"), command1_->text(), kDefaultCaption);
     bag.write(QStringLiteral("Picture"), picture_, QImage());
-    bag.write(QStringLiteral("ToolTipText"), command1_->toolTip(), QString());
+    bag.write(QStringLiteral("ToolTipText"), toolTip(), QString());
 }

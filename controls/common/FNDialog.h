@@ -14,8 +14,10 @@
 // "notes.doc.txt"), gives a typed ".TXT" the filter's spelling, and puts the
 // extension in place of a lone final dot.
 //
-// Members are declared in the order hosts bind them. Mouse positions in the
-// events are in twips; key codes are virtual key codes.
+// Members are declared in the order hosts bind them. Enabled, Font and
+// ToolTipText are QWidget's enabled state, font and toolTip (the button fills
+// the control and takes them on); a change of each marks its key. Mouse
+// positions in the events are in twips; key codes are virtual key codes.
 #pragma once
 
 #include "platform/colour.h"
@@ -50,10 +52,6 @@ public:
     // Stored only; nothing is drawn with it.
     platform::Colour ForeColor() const { return foreColor_; }
     void SetForeColor(platform::Colour colour);
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
-    QFont Font() const;
-    void SetFont(const QFont& font);
     QString FileTypes() const { return fileTypes_; }
     void SetFileTypes(const QString& types);
     // Shown as text; never set, it is the number 0.
@@ -69,8 +67,6 @@ public:
     void SetCaption(const QString& caption);
     QImage Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
-    QString ToolTipText() const;
-    void SetToolTipText(const QString& text);
 
     // --- the host's property bag ---
     void LoadProperties(const platform::PropertyBag& bag);
@@ -95,6 +91,8 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -112,4 +110,5 @@ private:
     QString defaultDir_;
     QImage picture_;
     QStringList changed_;
+    bool lastOwnEnabled_ = true; // a parent's enabled state changes no key
 };

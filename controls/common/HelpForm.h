@@ -8,8 +8,8 @@
 // hides it and drops the history. Pages are local HTML shown by a
 // QTextBrowser, which never goes online and runs no script.
 //
-// The Find variant (one program's window) adds a Find button that asks for a
-// text and selects its next occurrence in the page.
+// The Find variant adds a Find button that asks for a text and selects its
+// next occurrence in the page.
 #pragma once
 
 #include <QString>

@@ -50,7 +50,6 @@ ProgBar::ProgBar(QWidget* parent, Build build) : QFrame(parent), build_(build)
 {
     label1_ = new QLabel(this);
     label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(designFont());
     label1_->setAutoFillBackground(true);
     label1_->setAlignment(textAlignment(alignment_));
     if (build_ == Build::Labels) {
@@ -79,12 +78,21 @@ ProgBar::ProgBar(QWidget* parent, Build build) : QFrame(parent), build_(build)
         label2_->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (shape1_)
         shape1_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFont(designFont()); // Label1 takes it on
     applyLabelColours();
     applyFrame();
     layoutParts();
+    changed_.clear();
 }
 
 ProgBar::~ProgBar() = default;
+
+void ProgBar::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange && testAttribute(Qt::WA_SetFont))
+        markChanged(QStringLiteral("Font"));
+}
 
 void ProgBar::markChanged(const QString& key)
 {
@@ -187,17 +195,6 @@ void ProgBar::SetForeColor(platform::Colour colour)
     markChanged(QStringLiteral("ForeColor"));
 }
 
-QFont ProgBar::Font() const
-{
-    return label1_->font();
-}
-
-void ProgBar::SetFont(const QFont& font)
-{
-    label1_->setFont(font);
-    markChanged(QStringLiteral("Font"));
-}
-
 void ProgBar::SetBorderStyle(int style)
 {
     borderStyle_ = style;
@@ -267,7 +264,7 @@ void ProgBar::LoadProperties(const platform::PropertyBag& bag)
     labelBack_ = bag.read(QStringLiteral("BackColor"), platform::sys::WindowBackground).toUInt();
     labelFore_ = bag.read(QStringLiteral("ForeColor"), platform::sys::WindowText).toUInt();
     applyLabelColours();
-    label1_->setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
+    setFont(bag.read(QStringLiteral("Font"), ambient).value<QFont>());
     borderStyle_ = bag.read(QStringLiteral("BorderStyle"), 1).toInt();
     appearance_ = bag.read(QStringLiteral("Appearance"), 1).toInt();
     applyFrame();
@@ -290,7 +287,7 @@ void ProgBar::SaveProperties(platform::PropertyBag& bag) const
     const QFont ambient = parentWidget() ? parentWidget()->font() : QWidget::font();
     bag.write(QStringLiteral("BackColor"), labelBack_, platform::sys::WindowBackground);
     bag.write(QStringLiteral("ForeColor"), labelFore_, platform::sys::WindowText);
-    bag.write(QStringLiteral("Font"), label1_->font(), ambient);
+    bag.write(QStringLiteral("Font"), font(), ambient);
     bag.write(QStringLiteral("BorderStyle"), borderStyle_, 1);
     bag.write(QStringLiteral("Appearance"), appearance_, 1);
     bag.write(QStringLiteral("Max"), max_, 100);

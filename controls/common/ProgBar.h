@@ -6,11 +6,13 @@
 //
 // Labels build: Label1 is the bar (its back colour the bar colour, the
 // caption and a blank as its text) under Label2, a transparent caption
-// label. DrawnBar build (the puzzle makers): a filled rectangle Shape1 is the
+// label. DrawnBar build: a filled rectangle Shape1 is the
 // bar, in front of Label1, an opaque caption label over the whole control.
 //
 // Members are declared in the order hosts bind them; `max` keeps its lower
-// case. Widths are twips (15 per pixel).
+// case. Font is QWidget's font/setFont: Label1 shows it (the Labels build's
+// caption label keeps its design font); a font set on the bar marks "Font".
+// Widths are twips (15 per pixel).
 #pragma once
 
 #include "platform/colour.h"
@@ -42,8 +44,6 @@ public:
     void SetBackColor(platform::Colour colour);
     platform::Colour ForeColor() const { return labelFore_; }
     void SetForeColor(platform::Colour colour);
-    QFont Font() const;
-    void SetFont(const QFont& font);
     int BorderStyle() const { return borderStyle_; } // 0 none, 1 fixed single
     void SetBorderStyle(int style);
     int Appearance() const { return appearance_; }   // 0 flat, 1 3-D
@@ -76,6 +76,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

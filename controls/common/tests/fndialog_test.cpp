@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 using platform::ScriptedDialogs;
@@ -182,7 +183,7 @@ TEST_F(FNDialogTest, ButtonFillsTheControlAndRaisesItsEvents)
     QTest::keyClick(picker.button(), Qt::Key_A);
     EXPECT_EQ(key, 65);
 
-    picker.SetEnabled(false);
+    picker.setEnabled(false);
     QTest::mouseClick(picker.button(), Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
 }
@@ -208,8 +209,8 @@ TEST_F(FNDialogTest, PropertiesSaveOnlyWhatDiffersAndLoadBack)
     EXPECT_EQ(loaded.Title().toString(), "Pick");
     EXPECT_EQ(loaded.Caption(), "Browse");
     EXPECT_EQ(loaded.DefaultDir(), "/tmp");
-    EXPECT_EQ(loaded.ToolTipText(), "");
-    EXPECT_TRUE(loaded.Enabled());
+    EXPECT_EQ(loaded.toolTip(), "");
+    EXPECT_TRUE(loaded.isEnabled());
     EXPECT_TRUE(loaded.takeChangedKeys().isEmpty());
 }
 
@@ -223,15 +224,19 @@ TEST_F(FNDialogTest, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
     picture.fill(Qt::red);
     picker.SetBackColor(platform::rgb(1, 2, 3));
     picker.SetForeColor(platform::rgb(4, 5, 6));
-    picker.SetEnabled(false);
-    picker.SetFont(font);
+    picker.setEnabled(false);
+    picker.setFont(font);
     picker.SetFileTypes("Bitmap File (*.bmp)|*.bmp|");
     picker.SetTitle("Pick");
     picker.SetFileTypesName("Bitmaps");
     picker.SetDefaultDir("/tmp");
     picker.SetCaption("Browse");
     picker.SetPicture(picture);
-    picker.SetToolTipText("Choose a file");
+    picker.setToolTip("Choose a file");
+    EXPECT_EQ(picker.takeChangedKeys(),
+              QStringList({"BackColor", "ForeColor", "Enabled", "Font", "FileTypes", "Title", "FileTypesName",
+                           "DefaultDir", "Caption", "Picture", "ToolTipText"}));
+    EXPECT_EQ(picker.button()->font().pointSize(), 17); // the button shows the control's font
     platform::PropertyBag bag;
     picker.SaveProperties(bag);
     QStringList keys = bag.keys();
@@ -245,12 +250,29 @@ TEST_F(FNDialogTest, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
     loaded.LoadProperties(bag);
     EXPECT_EQ(loaded.BackColor(), platform::rgb(1, 2, 3));
     EXPECT_EQ(loaded.ForeColor(), platform::rgb(4, 5, 6));
-    EXPECT_FALSE(loaded.Enabled());
-    EXPECT_EQ(loaded.Font().pointSize(), 17);
+    EXPECT_FALSE(loaded.isEnabled());
+    EXPECT_EQ(loaded.font().pointSize(), 17);
     EXPECT_EQ(loaded.FileTypesName(), "Bitmaps");
     EXPECT_EQ(loaded.Picture().size(), QSize(8, 8));
-    EXPECT_EQ(loaded.ToolTipText(), "Choose a file");
+    EXPECT_EQ(loaded.toolTip(), "Choose a file");
     EXPECT_EQ(loaded.button()->palette().color(QPalette::Button), QColor(1, 2, 3));
+}
+
+// The control's tooltip shows over the button that fills it.
+TEST_F(FNDialogTest, ToolTipShowsOverTheButton)
+{
+    QWidget host;
+    host.resize(100, 60);
+    FNDialog picker(&host);
+    picker.setGeometry(10, 10, 40, 20);
+    host.show();
+    picker.setToolTip("Choose a file");
+    const QPoint at(5, 5);
+    QHelpEvent help(QEvent::ToolTip, at, picker.button()->mapToGlobal(at));
+    QApplication::sendEvent(picker.button(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Choose a file");
+    QToolTip::hideText();
 }
 
 } // namespace

@@ -192,7 +192,8 @@ TEST(ProgBarBag, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
     font.setPointSize(17);
     bar.SetBackColor(platform::rgb(1, 2, 3));
     bar.SetForeColor(platform::rgb(4, 5, 6));
-    bar.SetFont(font);
+    bar.setFont(font);
+    EXPECT_EQ(bar.label1()->font().pointSize(), 17);
     bar.SetBorderStyle(0);
     bar.SetAppearance(0);
     bar.Setmax(40);
@@ -214,7 +215,8 @@ TEST(ProgBarBag, EveryPropertyIsSavedUnderItsKeyAndLoadsBack)
     loaded.LoadProperties(bag);
     EXPECT_EQ(loaded.ForeColor(), platform::rgb(4, 5, 6));
     EXPECT_EQ(loaded.label1()->palette().color(QPalette::WindowText), QColor(4, 5, 6));
-    EXPECT_EQ(loaded.Font().pointSize(), 17);
+    EXPECT_EQ(loaded.font().pointSize(), 17);
+    EXPECT_EQ(loaded.label1()->font().pointSize(), 17);
     EXPECT_EQ(loaded.BorderStyle(), 0);
     EXPECT_EQ(loaded.frameStyle(), int(QFrame::NoFrame));
     EXPECT_EQ(loaded.Appearance(), 0);
