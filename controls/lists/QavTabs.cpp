@@ -1,6 +1,5 @@
 #include "controls/lists/QavTabs.h"
 
-#include "controls/lists/ViewerOptions.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
@@ -184,6 +183,18 @@ void QavTabs::setUseFocusRect(bool on)
     DrawTabs();
 }
 
+void QavTabs::setVerticalTabs(bool on)
+{
+    verticalTabs_ = on;
+    DrawTabs();
+}
+
+void QavTabs::setScreenTwipsY(int twips)
+{
+    screenTwipsY_ = twips;
+    DrawTabs();
+}
+
 platform::Colour QavTabs::tabBackColour(int tab) const
 {
     if (tab < 1 || tab > static_cast<int>(backColours_.size()))
@@ -233,7 +244,7 @@ int QavTabs::TabBackColor_Old(int tabNum, platform::Colour tabcol)
 
 void QavTabs::drawTurned(QPainter& painter, QPoint at, double fontSize, const QString& s) const
 {
-    const int twipsY = viewerOptions().ScreenTwipsY;
+    const int twipsY = screenTwipsY_;
     if (twipsY == 0)
         return; // the size cannot be formed: the caption stays undrawn
     const auto height = platform::roundHalfEven(fontSize * 20.0 / twipsY);
@@ -286,7 +297,7 @@ void QavTabs::DrawTabs()
         {true, true, true, false}, {true, true, true, false}, {true, false, true, true}, {true, false, true, true},
         {true, true, false, true}, {false, true, true, true}, {true, true, false, true}, {false, true, true, true}};
 
-    const bool vertical = viewerOptions().verticalTabs == ViewerOptions::Yes;
+    const bool vertical = verticalTabs_;
     rects_.assign(static_cast<std::size_t>(n), TabRect{});
     for (int i = 1; i <= n; ++i) {
         TabRect rc = plainRect(i);

@@ -5,11 +5,14 @@
 // PropertyBag; tab back colours are not saved (hosts set them at start).
 //
 // The strip draws into a retained image in pixels; every setter redraws it.
-// It reads the viewer's vertical-tabs option and ScreenTwipsY (ViewerOptions)
-// each time it draws. Mouse event coordinates are pixels, like the tab sizes.
+// Two settings come from the host's own options rather than the bag: whether
+// the tabs run down an edge (the selected tab's shape, turned captions) and
+// the screen's vertical twips per pixel. Mouse event coordinates are pixels,
+// like the tab sizes.
 #pragma once
 
 #include "platform/colour.h"
+#include "platform/units.h"
 
 #include <QFont>
 #include <QImage>
@@ -70,6 +73,13 @@ public:
     bool UseFocusRect() const { return useFocusRect_; }
     void setUseFocusRect(bool on);
 
+    // Host settings, not saved with the strip.
+    bool verticalTabs() const { return verticalTabs_; }
+    void setVerticalTabs(bool on);
+    // 0 leaves turned captions undrawn: their size cannot be formed.
+    int screenTwipsY() const { return screenTwipsY_; }
+    void setScreenTwipsY(int twips);
+
     // Stores tab TabNum's back colour and redraws; returns 0. TabNum outside
     // 1..Tabs throws std::out_of_range.
     int TabBackColor(int tabNum, platform::Colour tabcol);
@@ -121,6 +131,8 @@ private:
     int style_ = 0;
     int captionAlignment_ = 4;
     bool useFocusRect_ = false;
+    bool verticalTabs_ = false;
+    int screenTwipsY_ = platform::kTwipsPerPixel;
     QStringList captions_;
     QFont tabFont_;
     QFont tabFontActive_;

@@ -1,5 +1,4 @@
 #include "controls/lists/QavTabs.h"
-#include "controls/lists/ViewerOptions.h"
 
 #include "platform/property_bag.h"
 
@@ -11,8 +10,6 @@
 #include <stdexcept>
 
 using controls::QavTabs;
-using controls::ViewerOptions;
-using controls::viewerOptions;
 
 namespace {
 
@@ -24,7 +21,6 @@ class TabStrip : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        viewerOptions() = ViewerOptions{};
         QPalette pal = host.palette();
         pal.setColor(QPalette::Window, QColor::fromRgb(kAmbient));
         host.setPalette(pal);
@@ -33,7 +29,6 @@ protected:
         tabs->setGeometry(0, 0, 300, 100);
         host.show();
     }
-    void TearDown() override { viewerOptions() = ViewerOptions{}; }
 
     QRgb pixel(int x, int y) const { return tabs->hdc()->pixel(x, y); }
 
@@ -290,7 +285,7 @@ TEST_F(TabStrip, VerticalOptionTurnsEveryCaptionUpwards)
     tabs->TabBackColor(2, platform::rgb(0, 0, 255));
     tabs->setTextColor(platform::rgb(255, 255, 255));
     tabs->setCaption(2, "Documents");
-    viewerOptions().verticalTabs = ViewerOptions::Yes;
+    tabs->setVerticalTabs(true);
     tabs->setSelectedTab(1);
 
     // Tab 2 is plain: (70, 0)-(141, 81). Its caption starts 3 pixels right of
@@ -311,7 +306,7 @@ TEST_F(TabStrip, VerticalOptionTurnsEveryCaptionUpwards)
     EXPECT_GT(maxY - minY, 2 * (maxX - minX)); // taller than wide: turned
 
     // Without a vertical twips value the size cannot be formed: no caption.
-    viewerOptions().ScreenTwipsY = 0;
+    tabs->setScreenTwipsY(0);
     tabs->setCaption(2, "Documents");
     for (int y = 1; y < 80; ++y)
         for (int x = 71; x < 140; ++x)
