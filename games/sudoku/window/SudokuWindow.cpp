@@ -190,6 +190,8 @@ void SudokuWindow::buildLayout()
     connect(pause_, &QCheckBox::clicked, this, &SudokuWindow::pauseClicked);
 
     createFrame_ = makeFrame(tabs_, QStringLiteral("AutoCreate"), twips(75, 4300, 3072, 2760));
+    // Taller than "AutoSolve": on its tab it covers the "Puzzle#" frame, which has nothing to do there.
+    createFrame_->setAutoFillBackground(true);
     distributionFrame_ = makeFrame(createFrame_, QStringLiteral("Distribution of Blank Cells"), twips(90, 240, 2892, 900));
     static constexpr const char* optionCaptions[] = {"Mirror", "by Box", "Random", "Manual"};
     for (int i = 0; i < 4; ++i) {

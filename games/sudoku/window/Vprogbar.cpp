@@ -2,16 +2,13 @@
 
 #include "platform/fonts.h"
 #include "platform/property_bag.h"
+#include "platform/units.h"
 
 #include <QLabel>
 
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double Tw = 15.0;
-int px(double twips) { return static_cast<int>(std::lround(twips / Tw)); }
-} // namespace
 
 Vprogbar::Vprogbar(QWidget* parent) : QWidget(parent)
 {
@@ -21,7 +18,7 @@ Vprogbar::Vprogbar(QWidget* parent) : QWidget(parent)
     label2_ = new QLabel(this);
     label2_->setAlignment(Qt::AlignCenter);
     label2_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.8, true));
-    label2_->resize(px(228), px(200));
+    label2_->resize(platform::twipsToPixelsRounded(228), platform::twipsToPixelsRounded(200));
     label2_->setAttribute(Qt::WA_TranslucentBackground);
     label2_->hide();
     applyColours();
@@ -49,15 +46,15 @@ void Vprogbar::applyColours()
     label1_->setPalette(c);
 }
 
-void Vprogbar::recomputeUnit() { unit_ = max_ != 0 ? height() * Tw / max_ : 0; }
+void Vprogbar::recomputeUnit() { unit_ = max_ != 0 ? height() * double(platform::kTwipsPerPixel) / max_ : 0; }
 
-double Vprogbar::coverHeight() const { return label1_->height() * Tw; }
+double Vprogbar::coverHeight() const { return label1_->height() * double(platform::kTwipsPerPixel); }
 
 void Vprogbar::SetValue(int v)
 {
     value_ = v;
     changed(QStringLiteral("value"));
-    label1_->setGeometry(0, 0, width(), std::max(0, px(height() * Tw - unit_ * v)));
+    label1_->setGeometry(0, 0, width(), std::max(0, platform::twipsToPixelsRounded(height() * double(platform::kTwipsPerPixel) - unit_ * v)));
     label2_->setText(QString::number(v));
     // Above the fill while there is room; a full bar shows it at its top, over the fill.
     label2_->move((width() - label2_->width()) / 2, std::max(0, label1_->height() - label2_->height()));

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/property_bag.h"
+#include "platform/units.h"
 #include "platform/text.h"
 
 #include <QMouseEvent>
@@ -11,8 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double Tw = 15.0; // twips per pixel
 
 constexpr int Console[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},   {0, 128, 128},
                                 {128, 0, 0},     {128, 0, 128},   {128, 128, 0}, {192, 192, 192},
@@ -39,7 +38,7 @@ protected:
             if (line < 1 || line > box_->TotalLines()) continue;
             const std::string& stored = box_->lines_[static_cast<std::size_t>(line - 1)];
             p.setPen(cTxtBox::paletteColour(static_cast<int>(platform::leadingNumber(stored.substr(0, 2)))));
-            p.drawText(static_cast<int>(std::lround(100 / Tw)), (i - 1) * fm.height() + fm.ascent(),
+            p.drawText(static_cast<int>(std::lround(100 / double(platform::kTwipsPerPixel))), (i - 1) * fm.height() + fm.ascent(),
                        QString::fromStdString(stored.size() > 2 ? stored.substr(2) : std::string()));
         }
     }
@@ -59,15 +58,15 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), platform::toQColor(box_->scrollColor_, palette()));
         if (box_->thumbVisible_)
-            p.fillRect(QRectF(0, box_->thumbTop_ / Tw, width(), cTxtBox::ThumbHeight / Tw),
+            p.fillRect(QRectF(0, box_->thumbTop_ / double(platform::kTwipsPerPixel), width(), cTxtBox::ThumbHeight / double(platform::kTwipsPerPixel)),
                        platform::toQColor(box_->barColor_, palette()));
     }
-    void mousePressEvent(QMouseEvent* e) override { box_->trackPressed(e->position().y() * Tw); }
+    void mousePressEvent(QMouseEvent* e) override { box_->trackPressed(e->position().y() * double(platform::kTwipsPerPixel)); }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (e->buttons() != Qt::NoButton) box_->trackReleased(e->position().y() * Tw);
+        if (e->buttons() != Qt::NoButton) box_->trackReleased(e->position().y() * double(platform::kTwipsPerPixel));
     }
-    void mouseReleaseEvent(QMouseEvent* e) override { box_->trackReleased(e->position().y() * Tw); }
+    void mouseReleaseEvent(QMouseEvent* e) override { box_->trackReleased(e->position().y() * double(platform::kTwipsPerPixel)); }
 
 private:
     cTxtBox* box_;
@@ -180,7 +179,7 @@ QStringList cTxtBox::pageTexts() const
     return out;
 }
 
-double cTxtBox::trackHeight() const { return picture2_->height() * Tw; }
+double cTxtBox::trackHeight() const { return picture2_->height() * double(platform::kTwipsPerPixel); }
 
 void cTxtBox::DrawPage() { picture1_->update(); }
 
@@ -264,12 +263,12 @@ void cTxtBox::ArrangeParts()
 {
     const int W = width(), Hc = height();
     const int bw = dnBut_->width(), bh = dnBut_->height();
-    const int trackTop = bh - static_cast<int>(60 / Tw);
+    const int trackTop = bh - static_cast<int>(60 / double(platform::kTwipsPerPixel));
     picture1_->setGeometry(0, 0, std::max(0, W - bw - 1), Hc);
-    const int trackH = std::max(0, Hc - 2 * bh + static_cast<int>(60 / Tw));
+    const int trackH = std::max(0, Hc - 2 * bh + static_cast<int>(60 / double(platform::kTwipsPerPixel)));
     upBut_->move(W - bw, 0);
     picture2_->setGeometry(W - bw, trackTop, bw, trackH);
-    dnBut_->move(W - bw, bh + trackH - static_cast<int>(60 / Tw));
+    dnBut_->move(W - bw, bh + trackH - static_cast<int>(60 / double(platform::kTwipsPerPixel)));
     thumbVisible_ = false;
     picture2_->update();
 }
