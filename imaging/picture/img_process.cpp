@@ -132,20 +132,110 @@ void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t 
 void cImgProcess::ChangeContrast(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *contrast_, a, c, "Contrast"); }
 void cImgProcess::ChangeGamma(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *gamma_, a, c, "Gamma"); }
 
+namespace {
+
+// Integer form of (222 b + 707 g + 71 r) / 1000 rounded half to even, for
+// pixels [from, width) of a row.
+void greyPixels(std::uint8_t* row, int from, int width)
+{
+    std::uint8_t* q = row + 3 * from;
+    for (int x = from; x < width; ++x, q += 3) {
+        const int n = 222 * q[0] + 707 * q[1] + 71 * q[2];
+        int g = n / 1000;
+        const int rest = n - 1000 * g;
+        g += rest > 500 || (rest == 500 && (g & 1));
+        q[0] = q[1] = q[2] = static_cast<std::uint8_t>(g);
+    }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+// Byte shuffles that take channel c of 16 pixels out of three registers
+// ([c][s]: from register s), and that spread 16 grey bytes back over three.
+struct GreyMasks {
+    alignas(16) std::uint8_t take[3][3][16];
+    alignas(16) std::uint8_t spread[3][16];
+    constexpr GreyMasks()
+        : take{}, spread{}
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int s = 0; s < 3; ++s)
+                for (int k = 0; k < 16; ++k) {
+                    const int in = 3 * k + c;
+                    take[c][s][k] = static_cast<std::uint8_t>(in / 16 == s ? in % 16 : 0x80);
+                }
+        for (int r = 0; r < 3; ++r)
+            for (int i = 0; i < 16; ++i)
+                spread[r][i] = static_cast<std::uint8_t>((16 * r + i) / 3);
+    }
+};
+constexpr GreyMasks kGrey;
+
+// 16 pixels at a time: the sums in 32 bits, the quotient by 1000 from a
+// float division (a sum below 2^18 divides to within 2^-16 of the true
+// quotient, which lies 1/1000 or more from the next whole number), then the
+// remainder decides the rounding as in greyPixels.
+__attribute__((target("ssse3"))) void greyRowSsse3(std::uint8_t* row, int width)
+{
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bg = _mm_set1_epi32(222 | 707 << 16);
+    const __m128i rw = _mm_set1_epi32(71);
+    const __m128i thousand = _mm_set1_epi32(1000);
+    const __m128i half = _mm_set1_epi32(500);
+    const __m128i one = _mm_set1_epi32(1);
+    const __m128 thousandF = _mm_set1_ps(1000.0f);
+    auto load = [](const std::uint8_t* m) { return _mm_load_si128(reinterpret_cast<const __m128i*>(m)); };
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        std::uint8_t* q = row + 3 * x;
+        __m128i v[3], ch[3];
+        for (int s = 0; s < 3; ++s)
+            v[s] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 16 * s));
+        for (int c = 0; c < 3; ++c)
+            ch[c] = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(v[0], load(kGrey.take[c][0])), _mm_shuffle_epi8(v[1], load(kGrey.take[c][1]))),
+                                 _mm_shuffle_epi8(v[2], load(kGrey.take[c][2])));
+        __m128i words[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m128i b = h ? _mm_unpackhi_epi8(ch[0], zero) : _mm_unpacklo_epi8(ch[0], zero);
+            const __m128i g = h ? _mm_unpackhi_epi8(ch[1], zero) : _mm_unpacklo_epi8(ch[1], zero);
+            const __m128i r = h ? _mm_unpackhi_epi8(ch[2], zero) : _mm_unpacklo_epi8(ch[2], zero);
+            __m128i grey[2];
+            for (int part = 0; part < 2; ++part) {
+                const __m128i pairs = part ? _mm_unpackhi_epi16(b, g) : _mm_unpacklo_epi16(b, g);
+                const __m128i reds = part ? _mm_unpackhi_epi16(r, zero) : _mm_unpacklo_epi16(r, zero);
+                const __m128i n = _mm_add_epi32(_mm_madd_epi16(pairs, bg), _mm_madd_epi16(reds, rw));
+                const __m128i quotient = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(n), thousandF));
+                const __m128i rest = _mm_sub_epi32(n, _mm_madd_epi16(quotient, thousand));
+                const __m128i odd = _mm_cmpeq_epi32(_mm_and_si128(quotient, one), one);
+                const __m128i up = _mm_or_si128(_mm_cmpgt_epi32(rest, half), _mm_and_si128(_mm_cmpeq_epi32(rest, half), odd));
+                grey[part] = _mm_sub_epi32(quotient, up);
+            }
+            words[h] = _mm_packs_epi32(grey[0], grey[1]);
+        }
+        const __m128i greys = _mm_packus_epi16(words[0], words[1]);
+        for (int r = 0; r < 3; ++r)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(q + 16 * r), _mm_shuffle_epi8(greys, load(kGrey.spread[r])));
+    }
+    greyPixels(row, x, width);
+}
+#endif
+
+void greyRow(std::uint8_t* row, int width)
+{
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    if (__builtin_cpu_supports("ssse3")) {
+        greyRowSsse3(row, width);
+        return;
+    }
+#endif
+    greyPixels(row, 0, width);
+}
+
+} // namespace
+
 void cImgProcess::GrayScale(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1() / 3, "Gray Scale");
-    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
-        std::uint8_t* q = p.row(y);
-        for (int x = 0; x < p.width; ++x, q += 3) {
-            // Integer form of (222 b + 707 g + 71 r) / 1000 rounded half to even.
-            const int n = 222 * q[0] + 707 * q[1] + 71 * q[2];
-            int g = n / 1000;
-            const int rest = n - 1000 * g;
-            g += rest > 500 || (rest == 500 && (g & 1));
-            q[0] = q[1] = q[2] = static_cast<std::uint8_t>(g);
-        }
-    });
+    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) { greyRow(p.row(y), p.width); });
 }
 
 void cImgProcess::BlackWhite(PixelBuffer& p)

@@ -20,6 +20,7 @@ std::atomic<int> requestedThreads{0};
 
 // Below this much work a job is not worth waking other threads for.
 constexpr long kMinParallelWork = 1L << 16;
+constexpr long kMinChunkWork = 1L << 16;
 
 QThreadPool& pool()
 {
@@ -89,8 +90,10 @@ RowSplit splitRows(int begin, int end, long rowCost)
     if (threads <= 1)
         return split;
     split.threads = threads;
-    // A few chunks a thread, so a thread slowed by other work is made up for.
-    split.chunkRows = std::max(1, (rows + threads * 4 - 1) / (threads * 4));
+    // Many small chunks a thread, so a thread held up by other programs
+    // leaves little for the rest to wait on; each still worth taking.
+    const int minRows = forced ? 1 : static_cast<int>(std::min<long>(rows, std::max<long>(1, kMinChunkWork / std::max(1L, rowCost))));
+    split.chunkRows = std::max(minRows, (rows + threads * 16 - 1) / (threads * 16));
     return split;
 }
 
