@@ -110,9 +110,9 @@ void RivideWindow::paintPictures()
         picture(i)->tag = QString::fromStdString(broken::cardPictureTag(i, game_.pileOf(i)));
     for (int b = 53; b <= 56; ++b) {
         picture(b)->tag = QStringLiteral("400/") + QString::number(b) + QStringLiteral("X  ");
-        picture(b)->setPicture(strips_.back(1));
+        picture(b)->showBack(strips_, 1);
     }
-    picture(57)->setPicture(strips_.back(keeper_.settings().backDesign));
+    picture(57)->showBack(strips_, keeper_.settings().backDesign);
     const CardSize size = strips_.size();
     stepX_ = roundTwips(size.cardWidth / 7.5);
     stepY_ = roundTwips(size.cardHeight / 2.5);
@@ -140,7 +140,10 @@ void RivideWindow::layoutPictures()
             }
             CardPicture* pic = picture(c);
             pic->tag = QString::fromStdString(broken::cardPictureTag(c, p));
-            pic->setPicture(faceUp ? strips_.fromTag(pic->tag.toStdString()) : strips_.back(keeper_.settings().backDesign));
+            if (faceUp)
+                pic->showTagged(strips_, pic->tag.toStdString());
+            else
+                pic->showBack(strips_, keeper_.settings().backDesign);
             pic->setPressable(!broken::isFoundation(p) && !solving_.busy());
             homes_[static_cast<std::size_t>(c)] = at;
             pic->moveTwips(at.x(), at.y());

@@ -10,9 +10,10 @@
 
 namespace patience {
 
-// Cell size of the strip files: twice the largest card the size commands
-// allow, so every smaller size is a clean reduction.
-inline constexpr QSize kArtCell{284, 390};
+// Cell size of the strip files: the largest card the size commands allow
+// (factor 2), drawn at that size, so every card shown is the picture itself
+// or a smooth reduction of it. A strip decodes in a few milliseconds.
+inline constexpr QSize kArtCell{142, 195};
 
 QImage drawSuitStrip(int suit, QSize cell = kArtCell);
 QImage drawBackStrip(QSize cell = kArtCell);

@@ -1,8 +1,12 @@
 // The five picture strips of the card table and the card pictures cut from
-// them. Each strip is read from the current folder (any case of its name);
-// a strip that is missing or unreadable is drawn in memory instead, and its
-// file name is reported so the program can say so. A size change scales the
-// strips once; painting a card is then a plain copy of one cell.
+// them. startLoading() finds each strip in the folder (any case of its name)
+// and decodes it on a worker thread while the window builds itself;
+// missing() then names the strips that are missing or not pictures, so the
+// program can say so, and those are drawn in memory instead. The first time
+// a card of a strip is shown at a card size, the strip's thirteen cells are
+// cut, scaled to the card size and kept as pixmaps, and the decoded strip is
+// dropped; a size change drops the cells and decodes again. Painting a card
+// is a copy of a kept pixmap. All calls come from the window's thread.
 #pragma once
 
 #include "games/patience/table/CardGeometry.h"
@@ -12,21 +16,33 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <future>
+#include <vector>
 
 namespace patience {
 
 class CardStrips {
 public:
-    // Loads the strips from `folder`; returns the names of files that could
-    // not be read (their pictures are drawn instead).
-    QStringList load(const QString& folder);
+    // Finds the strips in `folder` and starts decoding them.
+    void startLoading(const QString& folder);
+    // The names of strip files that are missing or not pictures (theirs are
+    // drawn); waits for the decoding.
+    QStringList missing() const;
+    // Both at once.
+    QStringList load(const QString& folder)
+    {
+        startLoading(folder);
+        return missing();
+    }
 
-    // Scales the strips to the box size of `size` (factor x 13836 by
-    // factor x 1464 twips).
+    // The card size (factor x 13836 by factor x 1464 twips for a strip).
     void setSize(const CardSize& size);
     const CardSize& size() const { return size_; }
     // Card size in whole pixels.
     QSize cardPixels() const;
+    // The size of cell 0..12 at the card size (the card size, but for a last
+    // cell that the strip's rounding leaves narrower); nothing is decoded.
+    QSize cellPixels(int cell) const;
 
     // Cell `cell` of strip `strip` (0..3 suits, 4 backs) at the card size.
     QPixmap cell(int strip, int cell) const;
@@ -35,12 +51,28 @@ public:
     // The picture a tag names (see readCardTag); a null pixmap when it names none.
     QPixmap fromTag(const std::string& tag) const;
 
-    bool isLoaded() const { return !source_[0].isNull(); }
+    bool isLoaded() const { return loaded_; }
+    // How many strips have their cells cut at the current card size (for tests).
+    int stripsCut() const;
 
 private:
-    std::array<QImage, 5> source_;
-    std::array<QImage, 5> scaled_;
+    struct Strip {
+        // Whether the file is there and reads as a picture, known before it
+        // is decoded.
+        std::shared_future<bool> header;
+        // The decoded file, null when it is missing or no picture; dropped
+        // (invalid) once the cells are cut.
+        mutable std::shared_future<QImage> decoding;
+        mutable std::vector<QPixmap> cells;
+        mutable bool readable = true;
+    };
+    void startDecoding(std::size_t s);
+    void cut(std::size_t s) const;
+
+    QString folder_;
+    std::array<Strip, 5> strips_;
     CardSize size_ = cardSizeFor(kStartCardFactor);
+    bool loaded_ = false;
 };
 
 } // namespace patience

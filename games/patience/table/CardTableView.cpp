@@ -55,11 +55,40 @@ CardPicture::CardPicture(int index, CardTableView* table) : QWidget(table), inde
     hide();
 }
 
+void CardPicture::showCell(const CardStrips& strips, int strip, int cell)
+{
+    const QSize size = strips.cellPixels(cell);
+    if (strips_ == &strips && strip_ == strip && cell_ == cell && this->size() == size)
+        return; // the same picture: nothing to paint again
+    strips_ = &strips;
+    strip_ = strip;
+    cell_ = cell;
+    pixmap_ = QPixmap();
+    resize(size);
+    update();
+}
+
+void CardPicture::showTagged(const CardStrips& strips, const std::string& tag)
+{
+    const TagCell c = readCardTag(tag);
+    if (c.valid())
+        showCell(strips, c.strip, c.cell);
+}
+
 void CardPicture::setPicture(const QPixmap& pixmap)
 {
+    if (!strips_ && pixmap.cacheKey() == pixmap_.cacheKey())
+        return;
+    strips_ = nullptr;
+    strip_ = cell_ = -1;
     pixmap_ = pixmap;
     resize(pixmap.size());
     update();
+}
+
+QPixmap CardPicture::picture() const
+{
+    return strips_ ? strips_->cell(strip_, cell_) : pixmap_;
 }
 
 void CardPicture::moveTwips(double left, double top)
@@ -80,7 +109,7 @@ int CardPicture::topTwips() const
 void CardPicture::paintEvent(QPaintEvent*)
 {
     QPainter g(this);
-    g.drawPixmap(0, 0, pixmap_);
+    g.drawPixmap(0, 0, picture());
 }
 
 void CardPicture::mousePressEvent(QMouseEvent* event)

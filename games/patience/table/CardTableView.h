@@ -7,6 +7,8 @@
 // Positions are whole twips (15 per pixel), as the game code keeps them.
 #pragma once
 
+#include "games/patience/table/CardStrips.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QPixmap>
@@ -41,8 +43,18 @@ public:
     CardPicture(int index, CardTableView* table);
 
     int index() const { return index_; }
+    // Shows cell `cell` of strip `strip` at the strips' card size. The picture
+    // takes the cell's size at once; its pixels are fetched when it is
+    // painted, so a card that is never shown face up never needs its strip.
+    void showCell(const CardStrips& strips, int strip, int cell);
+    void showFace(const CardStrips& strips, int card) { showCell(strips, suitOf(card), rankOf(card) - 1); }
+    void showBack(const CardStrips& strips, int design) { showCell(strips, 4, design - 1); }
+    // The cell a tag names (see readCardTag); nothing when it names none.
+    void showTagged(const CardStrips& strips, const std::string& tag);
+    // Shows a picture of its own.
     void setPicture(const QPixmap& pixmap);
-    const QPixmap& picture() const { return pixmap_; }
+    // What the picture shows.
+    QPixmap picture() const;
     // Pressable pictures report presses and double-clicks; others ignore them.
     void setPressable(bool on) { pressable_ = on; }
     bool pressable() const { return pressable_; }
@@ -67,6 +79,9 @@ protected:
 private:
     int index_;
     CardTableView* table_;
+    const CardStrips* strips_ = nullptr; // with a cell; nullptr with a picture of its own
+    int strip_ = -1;
+    int cell_ = -1;
     QPixmap pixmap_;
     bool pressable_ = true;
 };

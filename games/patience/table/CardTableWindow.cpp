@@ -41,6 +41,8 @@ CardTableWindow::CardTableWindow(const TableWindowLook& look, const QString& fol
     speed_ = new SpeedFrame(table_);
     speed_->move(toPixels(look_.speedLeft), toPixels(look_.speedTop));
     turnCount_ = new QLabel(table_);
+    // The strips decode on worker threads while the window builds itself.
+    strips_.startLoading(folder_);
     connect(table_, &CardTableView::dropped, this, [this](int index, int left, int top) { cardDropped(index, left, top); });
 }
 
@@ -76,8 +78,7 @@ void CardTableWindow::setUpTable()
         keeper_.settings().speed = v;
     });
 
-    const QStringList missing = strips_.load(folder_);
-    if (!missing.isEmpty())
+    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
         platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
                          platform::MsgButtons::Ok, look_.messageTitle, platform::MsgIcon::None, 1, this);
 

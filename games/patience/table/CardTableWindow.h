@@ -62,6 +62,7 @@ public:
 
     // Constituents, for tests.
     CardTableView* table() const { return table_; }
+    const CardStrips& strips() const { return strips_; }
     SpeedFrame* speedFrame() const { return speed_; }
     QLabel* turnCount() const { return turnCount_; }
     ScoresPanel* scoresPanel() const { return scores_; }

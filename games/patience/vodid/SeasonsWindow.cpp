@@ -102,13 +102,13 @@ vodid::Hooks SeasonsWindow::hooks()
 
 void SeasonsWindow::paintPictures()
 {
-    for (int i = 1; i <= 52; ++i) {
+    // Each card's picture, face or back, is set where it is laid out, so
+    // only the cards shown face up need their strip.
+    for (int i = 1; i <= 52; ++i)
         picture(i)->tag = QString::fromStdString(cardTag(i));
-        picture(i)->setPicture(strips_.face(i));
-    }
     for (int i = 53; i <= 63; ++i) {
         picture(i)->tag = QStringLiteral("400/") + QString::number(i).rightJustified(2, QLatin1Char(' '));
-        picture(i)->setPicture(strips_.back(1));
+        picture(i)->showBack(strips_, 1);
         picture(i)->setPressable(false);
     }
     const CardSize size = strips_.size();
@@ -154,7 +154,10 @@ void SeasonsWindow::layoutPictures()
             const bool faceDown = p == kStock && k + 1 < cards.size();
             if (faceDown)
                 at = QPoint(place.x(), roundTwips(place.y() + size.cardHeight + k * 0.07 * stepY_));
-            pic->setPicture(faceDown ? strips_.back(keeper_.settings().backDesign) : strips_.face(c));
+            if (faceDown)
+                pic->showBack(strips_, keeper_.settings().backDesign);
+            else
+                pic->showFace(strips_, c);
             homes_[static_cast<std::size_t>(c)] = at;
             pic->moveTwips(at.x(), at.y());
             pic->show();
@@ -257,7 +260,7 @@ void SeasonsWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
                 table_->beginDrag(picture(index), grab);
         } else if (button == Qt::RightButton) {
             keeper_.settings().backDesign = nextBackDesign(keeper_.settings().backDesign);
-            picture(markerOf(kStock))->setPicture(strips_.back(keeper_.settings().backDesign));
+            picture(markerOf(kStock))->showBack(strips_, keeper_.settings().backDesign);
             layoutPictures();
         }
         return;

@@ -32,6 +32,34 @@ TEST(CardStrips, DrawnArtLoadsAndCellsHaveTheCardSize)
     }
 }
 
+TEST(CardStrips, AStripIsCutWhenACardOfItIsFirstShownAndAgainAfterASizeChange)
+{
+    CardStrips strips;
+    EXPECT_TRUE(strips.face(1).isNull()) << "nothing before load";
+    ASSERT_TRUE(strips.load(QStringLiteral(PATIENCE_ART_DIR)).isEmpty());
+    EXPECT_EQ(strips.stripsCut(), 0) << "loading cuts no card";
+    const QPixmap ace = strips.face(1);
+    EXPECT_EQ(strips.stripsCut(), 1);
+    EXPECT_EQ(strips.face(13).cacheKey(), strips.face(13).cacheKey()) << "the king of clubs is kept, not cut again";
+    EXPECT_EQ(strips.face(1).cacheKey(), ace.cacheKey());
+    strips.back(3);
+    EXPECT_EQ(strips.stripsCut(), 2);
+    strips.setSize(cardSizeFor(1.0));
+    EXPECT_EQ(strips.stripsCut(), 0);
+    EXPECT_EQ(strips.face(1).size(), QSize(71, 98));
+}
+
+TEST(CardStrips, AtTheLargestSizeACardIsItsPictureUnscaled)
+{
+    CardStrips strips;
+    strips.load(QStringLiteral(PATIENCE_ART_DIR));
+    strips.setSize(cardSizeFor(kMaxCardFactor));
+    const QImage file(QDir(QStringLiteral(PATIENCE_ART_DIR)).filePath(QStringLiteral("hearts2.png")));
+    ASSERT_EQ(file.size(), QSize(13 * kArtCell.width(), kArtCell.height()));
+    const QImage queen = file.copy(11 * kArtCell.width(), 0, kArtCell.width(), kArtCell.height());
+    EXPECT_EQ(strips.face(26 + 12).toImage().convertToFormat(QImage::Format_ARGB32), queen.convertToFormat(QImage::Format_ARGB32));
+}
+
 TEST(CardStrips, TagsPaintTheirOwnCell)
 {
     CardStrips strips;

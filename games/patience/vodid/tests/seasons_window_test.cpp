@@ -82,6 +82,22 @@ TEST(SeasonsWindow, StartsWithoutScoreFileOnDefaultsAndANewDeal)
     EXPECT_EQ(w.cardFrame(0)->text(), QStringLiteral(" 1 card"));
 }
 
+TEST(SeasonsWindow, StartUpCutsOnlyTheStripsOfTheCardsShown)
+{
+    Fixture f;
+    SeasonsWindow w(f.folder.path());
+    EXPECT_EQ(w.strips().stripsCut(), 0) << "nothing is cut before a card is painted";
+    w.show();
+    (void)w.grab(); // paints every card shown
+    // The corner club, the stock's top card and the backs: at most three.
+    EXPECT_GE(w.strips().stripsCut(), 2);
+    EXPECT_LE(w.strips().stripsCut(), 3);
+    int faces = 0;
+    for (int card = 1; card <= 52; ++card)
+        faces += w.picture(card)->picture().cacheKey() == w.strips().face(card).cacheKey();
+    EXPECT_EQ(faces, 2) << "only the corner card and the stock's top show their faces";
+}
+
 TEST(SeasonsWindow, SettingsLinesOfTheScoreFileApplyAtStart)
 {
     Fixture f;
