@@ -98,6 +98,9 @@ public:
         qint32 color = -1;
     };
 
+    // The stored Enabled property (saved; False on a new list). It takes no
+    // input away unless the behaviour gates the list on it; Qt's own enabled
+    // state is a separate thing.
     bool Enabled() const { return enabled_; }
     void setEnabledFlag(bool on);
     // Appends (itemx 0 or below, except -1 which inserts first in a non-empty
@@ -166,6 +169,8 @@ public:
     void UpdateForeColor(int it, qint32 fc);
     void UpdateItemData(int it, const QVariant& itd);
     void Clear();
+    // Whether a row too wide for the list shows its whole text as the list's
+    // tooltip (the tooltip text itself is the control's to set).
     bool ToolTip() const { return toolTip_; }
     void setToolTipFlag(bool on);
     QVariant TopIndex() const { return topIndex_; }
