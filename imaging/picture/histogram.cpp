@@ -8,6 +8,18 @@
 
 namespace picture {
 
+namespace {
+
+// Kept from the vectoriser: a table look-up gains nothing from assembling
+// registers byte by byte.
+__attribute__((optimize("no-tree-vectorize"))) void mapLevels(std::uint8_t* q, int n, const std::uint8_t* map)
+{
+    for (int i = 0; i < n; ++i)
+        q[i] = map[q[i]];
+}
+
+} // namespace
+
 std::int64_t cHistogram::BuildHistogram(const PixelBuffer& p, Histogram& h, std::int32_t htType) const
 {
     h.fill(0);
@@ -73,12 +85,10 @@ void cHistogram::applyMap(PixelBuffer& p, const std::array<std::uint8_t, 256>& m
             b = map[b];
         return;
     }
-    parallelRows(0, p.height, 3L * p.width, [&](int first, int last, const RowTick&) {
-        for (int y = first; y < last; ++y) {
-            std::uint8_t* q = p.row(y);
-            for (int i = 0; i < 3 * p.width; ++i)
-                q[i] = map[q[i]];
-        }
+    const int bytes = 3 * p.width;
+    parallelRows(0, p.height, bytes, [&](int first, int last, const RowTick&) {
+        for (int y = first; y < last; ++y)
+            mapLevels(p.row(y), bytes, map.data());
     });
 }
 

@@ -233,6 +233,10 @@ HlsLookup::HlsLookup()
             }
         }
         c.simple = qs == 1 && ps == 1 && mids == 1;
+        if (c.simple) {
+            c.midM1 = c.m1[c.midAt];
+            c.midM2 = c.m2[c.midAt];
+        }
     }
     for (int n = 0; n <= 240; ++n)
         over240_[n] = n / 240.0;

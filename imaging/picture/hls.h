@@ -76,10 +76,11 @@ public:
         const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
         const double p = 2 * l - q;
         if (c.simple) {
-            // One channel q, one p, one between.
-            out[c.qAt] = byteOf(q);
-            out[c.pAt] = byteOf(p);
-            out[c.midAt] = byteOf(p + (q - p) * c.m1[c.midAt] * c.m2[c.midAt]);
+            // One channel q, one p, one between. All three lie within 0..1
+            // but for the last bit, so no byte needs clamping.
+            out[c.qAt] = static_cast<std::uint8_t>(static_cast<int>(q * 255));
+            out[c.pAt] = static_cast<std::uint8_t>(static_cast<int>(p * 255));
+            out[c.midAt] = static_cast<std::uint8_t>(static_cast<int>((p + (q - p) * c.midM1 * c.midM2) * 255));
             return;
         }
         for (int i = 0; i < 3; ++i)
@@ -100,6 +101,7 @@ private:
         bool takesQ[3];
         bool simple;              // exactly one channel each: q, p, between
         int qAt, pAt, midAt;
+        double midM1, midM2;      // m1 and m2 of the channel between
     };
     static std::uint8_t byteOf(double ch)
     {

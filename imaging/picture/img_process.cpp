@@ -79,6 +79,16 @@ const ToneTables& toneTables()
     return tables;
 }
 
+// Looks up bytes first, first + step, ... below `end` in the map. Kept from
+// the vectoriser: a table look-up gains nothing from assembling registers
+// byte by byte.
+__attribute__((optimize("no-tree-vectorize"))) void mapBytes(std::uint8_t* q, int first, int step, int end,
+                                                             const std::uint8_t* map)
+{
+    for (int i = first; i < end; i += step)
+        q[i] = map[q[i]];
+}
+
 // Rows of a picture in chunks over the worker threads, progress as a plain
 // row loop reports it.
 void eachRow(const PixelBuffer& p, long rowCost, const Progress& progress, int total,
@@ -121,11 +131,8 @@ void cImgProcess::applyTable(PixelBuffer& p, const std::vector<std::uint8_t>& ta
         map[static_cast<std::size_t>(v)] = table[static_cast<std::size_t>(v * 101 + amount)];
     const int first = clrIdx == 0 ? 0 : 3 - clrIdx;
     const int step = clrIdx == 0 ? 1 : 3;
-    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
-        std::uint8_t* q = p.row(y);
-        for (int i = first; i < 3 * p.width; i += step)
-            q[i] = map[q[i]];
-    });
+    const int bytes = 3 * p.width;
+    eachRow(p, bytes, progress, p.height, [&](int y, int) { mapBytes(p.row(y), first, step, bytes, map.data()); });
 }
 
 void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *brightness_, a, c, "Brightness"); }
@@ -278,9 +285,10 @@ void cImgProcess::BlackWhite(PixelBuffer& p)
 void cImgProcess::Negative(PixelBuffer& p)
 {
     Progress progress(host_, p.ubound1(), "Negative");
-    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
+    const int bytes = 3 * p.width;
+    eachRow(p, bytes, progress, p.height, [&p, bytes](int y, int) {
         std::uint8_t* q = p.row(y);
-        for (int i = 0; i < 3 * p.width; ++i)
+        for (int i = 0; i < bytes; ++i)
             q[i] = static_cast<std::uint8_t>(255 - q[i]);
     });
 }
@@ -313,13 +321,15 @@ void cImgProcess::Colourise(PixelBuffer& p, float, float)
                         table[static_cast<std::size_t>(zero << 16 | mx << 8 | mn)] = colourOf(mx, mn, zero != 0);
         });
     }
-    eachRow(p, 3L * p.width * (tabled ? 4 : 40), progress, p.height, [&](int y, int) {
+    const int width = p.width;
+    const std::uint32_t* colours = table.data();
+    eachRow(p, 3L * width * (tabled ? 4 : 40), progress, p.height, [&p, &colourOf, width, colours, tabled, hueZero](int y, int) {
         std::uint8_t* q = p.row(y);
-        for (int x = 0; x < p.width; ++x, q += 3) {
+        for (int x = 0; x < width; ++x, q += 3) {
             const int r = q[2], g = q[1], b = q[0];
             const int mx = std::max(r, std::max(g, b)), mn = std::min(r, std::min(g, b));
             const bool zero = hueZero(r, g, b, mx, mn);
-            const std::uint32_t c = tabled ? table[static_cast<std::size_t>(zero << 16 | mx << 8 | mn)] : colourOf(mx, mn, zero);
+            const std::uint32_t c = tabled ? colours[static_cast<std::size_t>(zero << 16 | mx << 8 | mn)] : colourOf(mx, mn, zero);
             q[0] = static_cast<std::uint8_t>(c);
             q[1] = static_cast<std::uint8_t>(c >> 8);
             q[2] = static_cast<std::uint8_t>(c >> 16);
@@ -334,11 +344,8 @@ void cImgProcess::Fade(PixelBuffer& p, std::int32_t)
     std::array<std::uint8_t, 256> map{};
     for (int b = 0; b < 256; ++b)
         map[static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(std::min(255, ((255 - a) * b) / 255));
-    eachRow(p, 3L * p.width, progress, p.height, [&](int y, int) {
-        std::uint8_t* q = p.row(y);
-        for (int i = 0; i < 3 * p.width; ++i)
-            q[i] = map[q[i]];
-    });
+    const int bytes = 3 * p.width;
+    eachRow(p, bytes, progress, p.height, [&](int y, int) { mapBytes(p.row(y), 0, 1, bytes, map.data()); });
 }
 
 void cImgProcess::AddNoise(PixelBuffer& p, std::int32_t lPercent)
