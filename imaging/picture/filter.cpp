@@ -514,8 +514,9 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
     pass.radius = R;
     pass.derivedBytes = W;
     pass.derive = [&hls, W](const std::uint8_t* o, std::uint8_t* d) {
+        const HlsLookup::View t = hls.view();
         for (int x = 0; x < W; ++x, o += 3)
-            d[x] = static_cast<std::uint8_t>(hls.luminance(o[0], o[1], o[2]));
+            d[x] = static_cast<std::uint8_t>(t.luminance(o[0], o[1], o[2]));
     };
     pass.apply = [&](int, const std::uint8_t* const* rows, std::uint8_t* out) {
         alignas(64) std::uint8_t lum[kBlock];
@@ -530,10 +531,11 @@ void cFilter::lumaConvolution(PixelBuffer& picture)
                 convolveSpan(taps, width, finish, rows, at, at + n, lum);
             }
             std::uint8_t* q = out + 3 * at;
+            const HlsLookup::View t = hls.view();
             for (int j = 0; j < n; ++j, q += 3) {
                 int hue, sat;
-                hls.hueAndSaturation(q[0], q[1], q[2], hue, sat);
-                hls.toBytes(hue, sat, lum[j], q);
+                t.hueAndSaturation(q[0], q[1], q[2], hue, sat);
+                t.toBytes(hue, sat, lum[j], q);
             }
         }
     };
@@ -659,8 +661,9 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
     pass.derive = [&hls, W, R, isMax](const std::uint8_t* o, std::uint8_t* d) {
         // Luminances, then their rank along the row.
         std::vector<std::uint8_t> lum(static_cast<std::size_t>(W));
+        const HlsLookup::View t = hls.view();
         for (int x = 0; x < W; ++x)
-            lum[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(hls.luminance(o[3 * x], o[3 * x + 1], o[3 * x + 2]));
+            lum[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(t.luminance(o[3 * x], o[3 * x + 1], o[3 * x + 2]));
         rankAlong(lum.data(), d, R, W - R, R, 1, isMax);
     };
     pass.apply = [&hls, W, R, isMax](int, const std::uint8_t* const* rows, std::uint8_t* out) {
@@ -669,10 +672,11 @@ void cFilter::lumaRank(PixelBuffer& picture, int fType)
             const int n = std::min(kBlock, W - R - at);
             rankAcross(rows, 2 * R + 1, lum - at, at, at + n, isMax);
             std::uint8_t* q = out + 3 * at;
+            const HlsLookup::View t = hls.view();
             for (int j = 0; j < n; ++j, q += 3) {
                 int hue, sat;
-                hls.hueAndSaturation(q[0], q[1], q[2], hue, sat);
-                hls.toBytes(hue, sat, std::min<int>(lum[j], 240), q);
+                t.hueAndSaturation(q[0], q[1], q[2], hue, sat);
+                t.toBytes(hue, sat, std::min<int>(lum[j], 240), q);
             }
         }
     };
