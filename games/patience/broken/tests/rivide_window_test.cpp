@@ -449,6 +449,7 @@ TEST(RivideWindow, EveryTextShowsWholeAtTheSmallestAndLargestCardSizes)
         testsupport::eachPass(
             [&](int pass) {
                 if (pass == 1) {
+                    EXPECT_TRUE(w.pausing());
                     EXPECT_TRUE(w.turnCount()->text().endsWith(QStringLiteral(" : press spacebar ")));
                     EXPECT_EQ(cut(&w), "") << "auto solve waiting";
                 }

@@ -574,6 +574,7 @@ TEST(SeasonsWindow, EveryTextShowsWholeAtTheSmallestAndLargestCardSizes)
         testsupport::eachPass(
             [&](int pass) {
                 if (pass == 1) {
+                    EXPECT_TRUE(w.pausing());
                     EXPECT_TRUE(w.turnCount()->text().endsWith(QStringLiteral(" : Press Spacebar")));
                     EXPECT_EQ(cut(&w), "") << "auto solve waiting";
                 }
