@@ -2,6 +2,7 @@
 
 #include "controls/combolist/ImageList.h"
 #include "controls/lists/NumericText.h"
+#include "platform/fonts.h"
 #include "platform/dialogs.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
@@ -412,12 +413,12 @@ QString ComboList::Fontname() const { return listArea_->font().family(); }
 void ComboList::setFontname(const QString& name)
 {
     QFont f = listArea_->font();
-    f.setFamily(name);
+    f.setFamily(platform::fontFamily(name));
     listArea_->setFont(f);
     changed("Fontname");
 }
 
-double ComboList::FontSize() const { return listArea_->font().pointSizeF(); }
+double ComboList::FontSize() const { return platform::fontPoints(listArea_->font()); }
 
 void ComboList::setFontSize(double points)
 {
@@ -858,7 +859,7 @@ void ComboList::establishRowMetrics()
     lineBoxHeight_ = whole(mHeight * 1.2);
     lineBufferBack_ = listBackColour_;
     lineBufferWidth_ = listPlace_.width;
-    lineBufferFontSize_ = listArea_->font().pointSizeF();
+    lineBufferFontSize_ = platform::fontPoints(listArea_->font());
     pixelTwipsX_ = kTpp;
     pixelTwipsY_ = kTpp;
     if (currentItemFont_.empty())
@@ -973,7 +974,7 @@ int ComboList::DrawRowText(int x, int y, const std::string& text, const std::str
     lineBuffer_.fill(colourOf(lineBufferBack_));
     const auto fore = static_cast<platform::Colour>(
         static_cast<std::uint32_t>(static_cast<std::int64_t>(platform::leadingNumber(colour))));
-    QFont f(QString::fromStdString(font));
+    QFont f(platform::fontFamily(QString::fromStdString(font)));
     if (lineBufferFontSize_ > 0)
         f.setPointSizeF(lineBufferFontSize_);
     const QString shown = QString::fromStdString(text);
@@ -1278,7 +1279,7 @@ void ComboList::ReadProperties(const platform::PropertyBag& bag)
         rightClickMenu_ = bag.read(QStringLiteral("RightClickMenu"), false).toBool();
     QFont f = listArea_->font();
     if (bag.contains(QStringLiteral("Fontname")))
-        f.setFamily(bag.read(QStringLiteral("Fontname")).toString());
+        f.setFamily(platform::fontFamily(bag.read(QStringLiteral("Fontname")).toString()));
     if (bag.contains(QStringLiteral("FontSize")) && bag.read(QStringLiteral("FontSize")).toDouble() > 0)
         f.setPointSizeF(bag.read(QStringLiteral("FontSize")).toDouble());
     listArea_->setFont(f);

@@ -1,5 +1,6 @@
 #include "controls/common/ProgBar.h"
 
+#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/units.h"
@@ -14,11 +15,7 @@ namespace {
 
 QFont designFont()
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setBold(true);
-    f.setPointSizeF(8.4);
-    return f;
+    return platform::screenFont(QStringLiteral("Arial"), 8.4, true);
 }
 
 // A tagged value as a number: numbers and numeric text; empty is 0.

@@ -1,5 +1,6 @@
 #include "controls/lists/QavTabs.h"
 
+#include "platform/fonts.h"
 #include "platform/keys.h"
 #include "platform/property_bag.h"
 #include "platform/text.h"
@@ -250,7 +251,7 @@ void QavTabs::drawTurned(QPainter& painter, QPoint at, double fontSize, const QS
     const auto height = platform::roundHalfEven(fontSize * 20.0 / twipsY);
     if (height <= 0)
         return;
-    QFont turned(QStringLiteral("Arial"));
+    QFont turned(platform::fontFamily(QStringLiteral("Arial")));
     turned.setPixelSize(static_cast<int>(height));
     painter.save();
     painter.setFont(turned);

@@ -1,5 +1,6 @@
 #include "controls/score/Score.h"
 
+#include "platform/fonts.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/property_bag.h"
@@ -55,22 +56,23 @@ Score::Score(QWidget* parent, QString scrambleKey) : QWidget(parent), key_(std::
     frame_->setObjectName(QStringLiteral("Scores_frame_header"));
     frame_->setGeometry(twipsRect(24, 24, 3444, 1764));
 
-    // Courier New (its metric twin where it is missing) keeps the counters
-    // in columns under the heads.
-    QFont mono(QStringLiteral("Courier New"));
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setFixedPitch(true);
-    mono.setBold(true);
-    mono.setPointSizeF(10.2);
-    // Where the screen's fonts come out wider than the design's, step down
-    // until the 26 columns fit the labels, so no counter is cut off.
+    // A fixed-pitch font keeps the counters in columns under the heads.
+    double points = 10.2;
+    QFont mono = platform::screenFont(QStringLiteral("Courier New"), points, true);
+    // Should the font come out wider than the design's, step down until the
+    // 26 columns fit the labels, so no counter is cut off.
     const int labelWidth = px(3200);
-    while (mono.pointSizeF() > 6 && QFontMetrics(mono).horizontalAdvance(QLatin1String(kHeader)) > labelWidth)
-        mono.setPointSizeF(mono.pointSizeF() - 0.2);
+    while (points > 6 && QFontMetrics(mono).horizontalAdvance(QLatin1String(kHeader)) > labelWidth) {
+        points -= 0.2;
+        mono = platform::withPoints(mono, points);
+    }
+    // A label is never lower than one line of its font.
+    const int lineHeight = QFontMetrics(mono).height();
     auto makeLabel = [&](const char* name, const QString& text, QRect at) {
         auto* l = new QLabel(text, frame_);
         l->setObjectName(QLatin1String(name));
         l->setFont(mono);
+        at.setHeight(std::max(at.height(), lineHeight));
         l->setGeometry(at);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, platform::toQColor(platform::sys::WindowText));
