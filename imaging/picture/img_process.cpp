@@ -832,22 +832,17 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
     result.bytes = takeSpare(static_cast<std::size_t>(result.rowBytes) * H);
     std::vector<int> x0s(static_cast<std::size_t>(W)), x1s(static_cast<std::size_t>(W));
     std::vector<double> fxs(static_cast<std::size_t>(W));
-    std::vector<char> used(static_cast<std::size_t>(sw), 0);
     for (int j = 0; j < W; ++j) {
         const double sx = j * xr;
         const int x0 = std::min(static_cast<int>(std::floor(sx)), sw - 1);
-        x0s[static_cast<std::size_t>(j)] = x0;
-        x1s[static_cast<std::size_t>(j)] = std::min(x0 + 1, sw - 1);
+        x0s[static_cast<std::size_t>(j)] = 3 * x0;
+        x1s[static_cast<std::size_t>(j)] = 3 * std::min(x0 + 1, sw - 1);
         fxs[static_cast<std::size_t>(j)] = sx - x0;
-        used[static_cast<std::size_t>(x0)] = used[static_cast<std::size_t>(std::min(x0 + 1, sw - 1))] = 1;
     }
-    // The source columns some output pixel reads, each blended down once a row.
-    std::vector<int> columns;
-    for (int x = 0; x < sw; ++x)
-        if (used[static_cast<std::size_t>(x)])
-            columns.push_back(x);
-    parallelRows(0, H, 6L * W + 3L * static_cast<long>(columns.size()), [&](int first, int last, const RowTick&) {
-        std::vector<int> down(3 * static_cast<std::size_t>(sw));
+    parallelRows(0, H, 6L * W, [&](int first, int last, const RowTick&) {
+        const int* xa = x0s.data();
+        const int* xb = x1s.data();
+        const double* fx = fxs.data();
         for (int i = first; i < last; ++i) {
             const double sy = i * yr;
             const int y0 = std::min(static_cast<int>(std::floor(sy)), sh - 1);
@@ -855,17 +850,13 @@ void cImgProcess::Resample(std::int32_t W, std::int32_t H, PixelBuffer& from)
             const double fy = sy - y0;
             const std::uint8_t* r0 = from.row(y0);
             const std::uint8_t* r1 = from.row(y1);
-            for (int x : columns)
-                for (int c = 0; c < 3; ++c)
-                    down[static_cast<std::size_t>(3 * x + c)] = roundEven((1 - fy) * r0[3 * x + c] + fy * r1[3 * x + c]);
             std::uint8_t* out = result.row(i);
             for (int j = 0; j < W; ++j) {
-                const int a = 3 * x0s[static_cast<std::size_t>(j)], b = 3 * x1s[static_cast<std::size_t>(j)];
-                const double fx = fxs[static_cast<std::size_t>(j)];
+                const int a = xa[j], b = xb[j];
                 for (int c = 0; c < 3; ++c) {
-                    const int left = down[static_cast<std::size_t>(a + c)];
-                    const int right = down[static_cast<std::size_t>(b + c)];
-                    out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx) * left + fx * right)));
+                    const int left = roundEven((1 - fy) * r0[a + c] + fy * r1[a + c]);
+                    const int right = roundEven((1 - fy) * r0[b + c] + fy * r1[b + c]);
+                    out[3 * j + c] = static_cast<std::uint8_t>(clampByte(roundEven((1 - fx[j]) * left + fx[j] * right)));
                 }
             }
             std::fill(out + 3 * W, out + result.rowBytes, std::uint8_t{0});
