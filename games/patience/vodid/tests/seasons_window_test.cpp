@@ -332,8 +332,10 @@ TEST(SeasonsWindow, CardSizeChangesOnlyBeforeTheFirstTurn)
 {
     Fixture f;
     SeasonsWindow w(f.folder.path());
-    // Off, so the right-click below takes exactly one turn: with it on, a
-    // random deal may play the turned card on at once.
+    // A known deal and AutoMove off, so the right-click below takes exactly
+    // one turn: a random deal may turn up a base-rank card that goes to a
+    // foundation at once, or (with AutoMove on) play the turned card on.
+    w.startDeal(orderedDeal());
     w.action(QStringLiteral("AutoMove"))->trigger();
     w.action(QStringLiteral("Increase CardSize"))->trigger();
     EXPECT_EQ(w.picture(1)->width(), toPixels(cardSizeFor(kStartCardFactor * 1.05).cardWidth));
