@@ -1,8 +1,100 @@
 # Helpers shared by every module: suite_library(), suite_program(), suite_test().
 # Include paths are rooted at the repository, so code includes "platform/text.h".
+#
+# Build speed. Every target made by these helpers reuses one precompiled header
+# of its kind (std-only engines, Qt picture engines, widget code, engine tests,
+# window tests), so a clean build parses the Qt and GoogleTest headers five
+# times instead of once per source file; libraries also compile as unity
+# builds. -DSUITE_PCH=OFF and -DSUITE_UNITY=OFF turn these off, for example to
+# check that every file includes what it uses. Opting out, after the suite_*()
+# call in the module's CMakeLists.txt:
+# - a library whose files clash in one unity batch (helpers of the same name
+#   in anonymous namespaces):
+#     set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)
+# - a file that GCC fails with a false -Warray-bounds or -Wstringop-* report
+#   inside libstdc++ (libstdc++ silences these with pragmas, and GCC 12 does
+#   not keep such pragmas in a precompiled header):
+#     suite_skip_pch(<file> ...)
 
 set(SUITE_ROOT ${CMAKE_SOURCE_DIR})
 set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
+
+option(SUITE_PCH "Share one precompiled header per kind of target" ON)
+option(SUITE_UNITY "Compile each target's sources in unity batches" ON)
+
+# GCC takes a precompiled header only in a compile with the same -fPIC/-fPIE
+# setting, so programs and tests compile position-independent code as the
+# libraries do (they still link as PIE); then one header serves both.
+set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+
+# The headers of each kind: the ones most sources of that kind include. A
+# header in here costs every user of the kind a little load time, so keep to
+# what many files need.
+set(SUITE_PCH_std
+  <algorithm> <array> <cmath> <cstdint> <cstdio> <cstdlib> <cstring>
+  <filesystem> <fstream> <functional> <map> <memory> <optional> <set>
+  <stdexcept> <string> <string_view> <utility> <vector>)
+set(SUITE_PCH_gui ${SUITE_PCH_std}
+  <QtCore/QByteArray> <QtCore/QDir> <QtCore/QFile> <QtCore/QString>
+  <QtCore/QStringList> <QtGui/QColor> <QtGui/QFont> <QtGui/QFontMetrics>
+  <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>)
+set(SUITE_PCH_widgets ${SUITE_PCH_gui}
+  <QtCore/QFileInfo> <QtCore/QPointer> <QtCore/QTimer> <QtCore/QVariant>
+  <QtGui/QAction> <QtGui/QCloseEvent> <QtGui/QKeyEvent> <QtGui/QMouseEvent>
+  <QtGui/QScreen> <QtWidgets/QApplication> <QtWidgets/QCheckBox>
+  <QtWidgets/QDialog> <QtWidgets/QFrame> <QtWidgets/QGroupBox>
+  <QtWidgets/QLabel> <QtWidgets/QLineEdit> <QtWidgets/QMainWindow> <QtWidgets/QMenu> <QtWidgets/QMenuBar>
+  <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QScrollBar>
+  <QtWidgets/QWidget>)
+set(SUITE_PCH_test ${SUITE_PCH_std} <gtest/gtest.h>)
+# Qt's test headers stay out: they read QT_TESTCASE_SOURCEDIR, which differs
+# by folder, so no shared header could hold them.
+set(SUITE_PCH_qttest ${SUITE_PCH_widgets} <QtCore/QTemporaryDir> <gtest/gtest.h>)
+
+# What a carrier links. GCC refuses a precompiled header when a macro defined
+# for it (Qt's QT_*_LIB and the like) is missing or different in the compile
+# that uses it, while extra macros are fine, so each carrier links the least
+# that every user of its kind links too.
+set(SUITE_PCH_LIBS_std "")
+set(SUITE_PCH_LIBS_gui Qt6::Gui)
+set(SUITE_PCH_LIBS_widgets Qt6::Widgets)
+set(SUITE_PCH_LIBS_test GTest::gtest)
+set(SUITE_PCH_LIBS_qttest Qt6::Widgets GTest::gtest)
+
+# One carrier per kind compiles the header; targets reuse it. Carriers build
+# only when some target uses them.
+if(SUITE_PCH)
+  foreach(kind std gui widgets test qttest)
+    set(source ${CMAKE_BINARY_DIR}/suite_pch/${kind}.cpp)
+    if(NOT EXISTS ${source})
+      file(WRITE ${source} "// Carrier of the ${kind} precompiled header.\n")
+    endif()
+    add_library(suite_pch_${kind} OBJECT EXCLUDE_FROM_ALL ${source})
+    target_link_libraries(suite_pch_${kind} PRIVATE ${SUITE_PCH_LIBS_${kind}})
+    target_precompile_headers(suite_pch_${kind} PRIVATE ${SUITE_PCH_${kind}})
+  endforeach()
+endif()
+
+# suite_speed(target library|program|test): the shared precompiled header that
+# fits what the target links, chosen once every target exists (_suite_finish),
+# and for a library a unity build. Tests stay out of unity builds: GCC reports
+# a fixture in an anonymous namespace (-Wsubobject-linkage) in any file
+# compiled inside a unity batch. suite_library(), suite_program() and
+# suite_test() call this; a target made with plain add_library() may too.
+function(suite_speed target role)
+  if(SUITE_UNITY AND role STREQUAL "library")
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  endif()
+  set_property(TARGET ${target} PROPERTY SUITE_SPEED_ROLE ${role})
+  set_property(GLOBAL APPEND PROPERTY SUITE_SPEED_TARGETS ${target})
+endfunction()
+
+# suite_skip_pch(files...): these files of the current folder compile on their
+# own, without the shared precompiled header.
+function(suite_skip_pch)
+  set_source_files_properties(${ARGN} PROPERTIES
+    SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
 
 function(suite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
@@ -30,6 +122,42 @@ function(suite_add_subdirs)
   endforeach()
 endfunction()
 
+# Whether any of the files, or the header of the same name beside a source
+# (also its _p.h), declares a Q_OBJECT, Q_GADGET or Q_NAMESPACE: the files moc
+# would look at.
+function(_suite_declares_qobject out)
+  set(found OFF)
+  foreach(f IN LISTS ARGN)
+    get_filename_component(f ${f} ABSOLUTE)
+    string(REGEX REPLACE "\\.(cpp|cc|cxx)$" "" base ${f})
+    foreach(candidate IN ITEMS ${f} ${base}.h ${base}_p.h)
+      if(NOT found AND EXISTS ${candidate})
+        file(STRINGS ${candidate} hits REGEX "Q_(OBJECT|GADGET|NAMESPACE)" LIMIT_COUNT 1)
+        if(hits)
+          set(found ON)
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# _suite_moc(target always sources...): moc for the target when `always` is ON
+# or a source declares a Q_OBJECT. Where none did when configured, moc's file
+# comes out empty, so it compiles without the precompiled header, which would
+# cost more to load than the file; a Q_OBJECT added since still works.
+function(_suite_moc target always)
+  _suite_declares_qobject(found ${ARGN})
+  if(found OR always)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  endif()
+  if(NOT found)
+    get_target_property(dir ${target} BINARY_DIR)
+    set_source_files_properties(${dir}/${target}_autogen/mocs_compilation.cpp
+      PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+  endif()
+endfunction()
+
 # suite_library(name [SHARED] [QT] SOURCES ... [LIBS ...])
 # QT turns on moc/uic/rcc for widget code; engines leave it off.
 function(suite_library name)
@@ -41,8 +169,12 @@ function(suite_library name)
   endif()
   target_include_directories(${name} PUBLIC ${SUITE_ROOT})
   if(A_QT)
-    set_target_properties(${name} PROPERTIES AUTOMOC ON AUTOUIC ON AUTORCC ON)
+    set_target_properties(${name} PROPERTIES AUTOUIC ON AUTORCC ON)
+    _suite_moc(${name} ON ${A_SOURCES})
+  else()
+    set_property(GLOBAL APPEND PROPERTY SUITE_ENGINES ${name})
   endif()
+  suite_speed(${name} library)
   if(A_LIBS)
     target_link_libraries(${name} PUBLIC ${A_LIBS})
   endif()
@@ -74,16 +206,19 @@ function(suite_program name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   set_target_properties(${name} PROPERTIES
-    AUTOMOC ON AUTOUIC ON AUTORCC ON
+    AUTOUIC ON AUTORCC ON
     RUNTIME_OUTPUT_DIRECTORY ${SUITE_BIN}/${name})
+  _suite_moc(${name} ON ${A_SOURCES})
   target_include_directories(${name} PRIVATE ${SUITE_ROOT})
   target_link_libraries(${name} PRIVATE ${A_LIBS})
   suite_warnings(${name})
+  suite_speed(${name} program)
   if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/data)
     suite_copy_data(${name} ${CMAKE_CURRENT_SOURCE_DIR}/data)
   endif()
   set_property(GLOBAL APPEND PROPERTY SUITE_PROGRAMS ${name})
 endfunction()
+
 
 # suite_test(name [QT] SOURCES ... [LIBS ...])
 # One CTest test per executable. QT gives the test a QApplication (offscreen)
@@ -91,15 +226,16 @@ endfunction()
 function(suite_test name)
   cmake_parse_arguments(A "QT" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  set_target_properties(${name} PROPERTIES
-    AUTOMOC ON
-    RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${SUITE_ROOT})
+  # Engine tests run moc only when one of their files declares a Q_OBJECT.
+  _suite_moc(${name} ${A_QT} ${A_SOURCES})
   if(A_QT)
     target_link_libraries(${name} PRIVATE suite_test_main_qt ${A_LIBS})
   else()
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main ${A_LIBS})
   endif()
+  suite_speed(${name} test)
   suite_warnings(${name})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
   set_tests_properties(${name} PROPERTIES
@@ -118,4 +254,82 @@ function(suite_bench name)
   target_include_directories(${name} PRIVATE ${SUITE_ROOT})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${A_LIBS})
   suite_warnings(${name})
+  suite_speed(${name} program)
 endfunction()
+
+# Everything each target links, directly or through other targets.
+function(_suite_link_closure target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(aliased ${t} ALIASED_TARGET)
+    if(aliased)
+      list(APPEND todo ${aliased})
+    endif()
+    set(links "")
+    get_target_property(imported ${t} IMPORTED)
+    if(NOT imported)
+      get_target_property(direct ${t} LINK_LIBRARIES)
+      if(direct)
+        list(APPEND links ${direct})
+      endif()
+    endif()
+    get_target_property(iface ${t} INTERFACE_LINK_LIBRARIES)
+    if(iface)
+      list(APPEND links ${iface})
+    endif()
+    foreach(l IN LISTS links)
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" l "${l}")
+      if(NOT l MATCHES "^\\$<")
+        list(APPEND todo ${l})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# Once every target exists:
+# - engines (suite_library without QT) must not reach Qt's widgets: the window
+#   and engine stay apart, and an engine compiles without the widget headers;
+# - each target reuses the precompiled header that fits what it links: widget
+#   code or window tests when Qt6::Widgets is among its links, picture engines
+#   when Qt6::Gui is, else the std-only or GoogleTest one.
+function(_suite_finish)
+  get_property(engines GLOBAL PROPERTY SUITE_ENGINES)
+  get_property(targets GLOBAL PROPERTY SUITE_SPEED_TARGETS)
+  foreach(target IN LISTS targets)
+    _suite_link_closure(${target} closure)
+    set(widgets OFF)
+    if("Qt6::Widgets" IN_LIST closure OR "Qt::Widgets" IN_LIST closure)
+      set(widgets ON)
+    endif()
+    if(widgets AND target IN_LIST engines)
+      message(FATAL_ERROR "${target} is an engine library (suite_library without QT) "
+        "but reaches Qt6::Widgets through its LIBS; move the widget code to a QT library.")
+    endif()
+    get_target_property(off ${target} DISABLE_PRECOMPILE_HEADERS)
+    if(NOT SUITE_PCH OR off)
+      continue()
+    endif()
+    get_target_property(role ${target} SUITE_SPEED_ROLE)
+    if(role STREQUAL "test")
+      set(kind test)
+      if(widgets)
+        set(kind qttest)
+      endif()
+    elseif(widgets)
+      set(kind widgets)
+    elseif("Qt6::Gui" IN_LIST closure OR "Qt::Gui" IN_LIST closure)
+      set(kind gui)
+    else()
+      set(kind std)
+    endif()
+    target_precompile_headers(${target} REUSE_FROM suite_pch_${kind})
+  endforeach()
+endfunction()
+cmake_language(DEFER CALL _suite_finish)
