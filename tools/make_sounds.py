@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Synthesises the wave files of the small games against the computer.
+"""Synthesises the wave files that the programs ship, from one table of named sounds.
 
-Usage: make_sounds.py <output folder>
-Writes click.wav, slide.wav, clap1.wav, lost.wav and thanks.wav (mono,
-16-bit, 11025 Hz). Uses only the standard library; the noise is seeded, so
-every run writes the same bytes.
+Usage: make_sounds.py <output folder> <name>...
+Writes <name>.wav for each name given (mono, 16-bit, 11025 Hz); with no name
+it lists the table. Uses only the standard library; the noise is seeded, so
+every run writes the same bytes. The output is committed in each program's
+data folder, e.g. nim: make_sounds.py games/versus/nim/data click slide clap1 lost thanks
 """
 import math
 import os
@@ -100,12 +101,18 @@ SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks"
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
+    if len(sys.argv) == 2:
+        print("\n".join(SOUNDS))
+        return
     folder = sys.argv[1]
+    unknown = [n for n in sys.argv[2:] if n not in SOUNDS]
+    if unknown:
+        sys.exit("unknown sound: " + ", ".join(unknown))
     os.makedirs(folder, exist_ok=True)
-    for name, make in SOUNDS.items():
-        write(os.path.join(folder, name + ".wav"), make())
+    for name in sys.argv[2:]:
+        write(os.path.join(folder, name + ".wav"), SOUNDS[name]())
 
 
 if __name__ == "__main__":
