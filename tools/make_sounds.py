@@ -88,6 +88,72 @@ def thanks():
     return out
 
 
+# The maze race's sounds.
+def menu_tick():
+    return tone(880, 0.05, 0.35, 0.003, 0.03)
+
+
+def exit_chord():
+    out = []
+    for f in (784, 659, 523):
+        out += tone(f, 0.09, 0.35, 0.005, 0.04)
+    return out
+
+
+def sound_on():
+    return tone(660, 0.08, 0.4, 0.005, 0.03) + tone(990, 0.1, 0.4, 0.005, 0.06)
+
+
+def footstep():
+    rng = random.Random(4)
+    n = int(RATE * 0.05)
+    return [0.5 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.01)) for i in range(n)]
+
+
+def bump():
+    return tone(140, 0.12, 0.5, 0.002, 0.06, sweep_to=90)
+
+
+def beep_high():
+    return tone(1320, 0.03, 0.25, 0.002, 0.015)
+
+
+def beep_low():
+    return tone(440, 0.03, 0.25, 0.002, 0.015)
+
+
+def caught():
+    out = []
+    for f in (330, 262, 196):
+        out += tone(f, 0.15, 0.45, 0.005, 0.05)
+    return out
+
+
+def swish_out():
+    rng = random.Random(5)
+    n = int(RATE * 0.45)
+    out = []
+    low = 0.0
+    for i in range(n):
+        k = 0.1 + 0.6 * i / n
+        low += k * ((rng.random() * 2 - 1) - low)
+        out.append(0.6 * low * envelope(i, n, 0.05, 0.2))
+    return out
+
+
+def fanfare():
+    out = []
+    for f, d in ((523, 0.12), (659, 0.12), (784, 0.12), (1047, 0.4)):
+        out += tone(f, d, 0.4, 0.005, 0.05)
+    return out
+
+
+def crash():
+    rng = random.Random(6)
+    n = int(RATE * 0.4)
+    return [0.7 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.08)) for i in range(n)]
+
+
 def write(path, samples):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -97,7 +163,10 @@ def write(path, samples):
         w.writeframes(frames)
 
 
-SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks": thanks}
+SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks": thanks,
+          "cnqmenu": menu_tick, "cnqexit": exit_chord, "cnqsndon": sound_on, "musrm": footstep,
+          "cnqerr3": bump, "beep4": beep_high, "beep6": beep_low, "ludcap": caught,
+          "shsh-dot": swish_out, "cnqwon": fanfare, "cnqocc1": crash}
 
 
 def main():
