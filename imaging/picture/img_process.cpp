@@ -287,8 +287,16 @@ void cImgProcess::Negative(PixelBuffer& p)
     Progress progress(host_, p.ubound1(), "Negative");
     const int bytes = 3 * p.width;
     eachRow(p, bytes, progress, p.height, [&p, bytes](int y, int) {
+        // 255 - b is b with every bit turned, so eight bytes turn at once.
         std::uint8_t* q = p.row(y);
-        for (int i = 0; i < bytes; ++i)
+        int i = 0;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, q + i, 8);
+            w = ~w;
+            std::memcpy(q + i, &w, 8);
+        }
+        for (; i < bytes; ++i)
             q[i] = static_cast<std::uint8_t>(255 - q[i]);
     });
 }
