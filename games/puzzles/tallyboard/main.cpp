@@ -1,0 +1,16 @@
+#include "games/puzzles/tallyboard/TallyWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Tallyboard"));
+    TallyWindow window;
+    window.show();
+    return QApplication::exec();
+}
