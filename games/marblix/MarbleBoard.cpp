@@ -1,0 +1,707 @@
+#include "games/marblix/MarbleBoard.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+namespace marblix {
+
+const char* const kDirections = "-01,01,-08,08,-09,09,";
+const char* const kCornerCells = "03,07,35,43,71,75,";
+const char* const kOffBoardCells = "01,02,08,09,10,17,18,26,52,60,61,68,69,70,76,77,";
+const char* const kRingText[5] = {
+    "03,11,19,27,35,44,53,62,04,05,06,07,16,25,34,43,51,59,67,75,71,72,73,74,",
+    "12,20,28,36,45,54,63,64,65,66,58,50,42,33,24,15,14,13,",
+    "21,22,23,32,41,49,57,56,55,46,37,29,",
+    "30,31,40,48,47,38,",
+    "39,",
+};
+
+namespace {
+
+struct BorderEntry {
+    int cell;
+    std::array<int, 4> list;
+    int n;
+};
+
+// The playable neighbours of each outer-ring cell, in their stored order.
+constexpr BorderEntry kBorder[] = {
+    {3, {4, 11, 12}, 3},       {4, {3, 5, 12, 13}, 4},    {5, {4, 6, 13, 14}, 4},    {6, {5, 7, 14, 15}, 4},
+    {7, {6, 15, 16}, 3},       {16, {7, 15, 24, 25}, 4},  {25, {16, 24, 33, 34}, 4}, {27, {19, 28, 36, 35}, 4},
+    {34, {25, 33, 42, 43}, 4}, {43, {34, 42, 51}, 3},     {51, {42, 43, 50, 59}, 4}, {59, {50, 51, 58, 67}, 4},
+    {67, {58, 59, 66, 75}, 4}, {75, {66, 67, 74}, 3},     {74, {65, 66, 73, 75}, 4}, {19, {11, 20, 28, 27}, 4},
+    {73, {64, 65, 72, 74}, 4}, {72, {63, 64, 71, 73}, 4}, {71, {62, 63, 72}, 3},     {62, {53, 54, 63, 71}, 4},
+    {53, {44, 45, 54, 62}, 4}, {44, {35, 36, 45, 53}, 4}, {35, {27, 36, 44}, 3},     {11, {3, 12, 20, 19}, 4},
+};
+
+constexpr int kOffBoard[] = {1, 2, 8, 9, 10, 17, 18, 26, 52, 60, 61, 68, 69, 70, 76, 77};
+
+struct Geometry {
+    std::array<std::int8_t, 90> pos{};
+    std::array<std::int8_t, 62> cell{};
+    std::array<std::uint8_t, 90> ring{}; // 1..5, 0 none
+    std::array<CellSet, 90> nb{};
+    std::array<bool, 90> border{};
+
+    Geometry()
+    {
+        std::array<bool, 90> off{};
+        for (int c : kOffBoard)
+            off[static_cast<std::size_t>(c)] = true;
+        int j = 0;
+        for (int c = 1; c <= kCells; ++c) {
+            if (off[static_cast<std::size_t>(c)])
+                continue;
+            ++j;
+            pos[static_cast<std::size_t>(c)] = static_cast<std::int8_t>(j);
+            cell[static_cast<std::size_t>(j)] = static_cast<std::int8_t>(c);
+        }
+        for (int r = 4; r >= 0; --r) {
+            std::string_view t = kRingText[r];
+            for (std::size_t i = 0; i + 2 <= t.size(); i += 3)
+                ring[static_cast<std::size_t>(std::atoi(std::string(t.substr(i, 2)).c_str()))] =
+                    static_cast<std::uint8_t>(r + 1);
+        }
+        for (const auto& e : kBorder) {
+            border[static_cast<std::size_t>(e.cell)] = true;
+            for (int i = 0; i < e.n; ++i)
+                nb[static_cast<std::size_t>(e.cell)].add(e.list[static_cast<std::size_t>(i)]);
+        }
+        for (int c = 1; c <= kCells; ++c) {
+            if (!pos[static_cast<std::size_t>(c)] || border[static_cast<std::size_t>(c)])
+                continue;
+            for (int d : {1, -1, 8, -8, 9, -9})
+                nb[static_cast<std::size_t>(c)].add(c + d);
+        }
+    }
+};
+
+const Geometry& geo()
+{
+    static const Geometry g;
+    return g;
+}
+
+void appendTwo(std::string& s, int n)
+{
+    if (n < 0) {
+        s += '-';
+        n = -n;
+    }
+    s += static_cast<char>('0' + (n / 10) % 10);
+    s += static_cast<char>('0' + n % 10);
+}
+
+int listOrderKey(unsigned char ch)
+{
+    if (std::isdigit(ch))
+        return 100 + ch;
+    if (std::isalpha(ch))
+        return 300 + std::tolower(ch);
+    return ch; // blanks and punctuation first
+}
+
+} // namespace
+
+std::string twoDigits(int n)
+{
+    std::string s;
+    appendTwo(s, n);
+    return s;
+}
+
+int inList(std::string_view list, int n)
+{
+    std::string key = twoDigits(n) + ",";
+    const auto at = list.find(key);
+    if (at == std::string_view::npos)
+        return -1;
+    const char a = list[at], b = list[at + 1];
+    if (!std::isdigit(static_cast<unsigned char>(a)) || !std::isdigit(static_cast<unsigned char>(b)))
+        return 0; // "-0" reads as 0 and still counts as found
+    return (a - '0') * 10 + (b - '0');
+}
+
+std::string cellListText(const int* cells, int count)
+{
+    std::string s;
+    for (int i = 0; i < count; ++i) {
+        appendTwo(s, cells[i]);
+        s += ',';
+    }
+    return s;
+}
+
+std::string toPosList(std::string_view cellList)
+{
+    std::string out;
+    const auto last = cellList.rfind(',');
+    if (last == std::string_view::npos)
+        return out;
+    std::size_t start = 0;
+    while (start <= last) {
+        const auto comma = cellList.find(',', start);
+        const int c = std::atoi(std::string(cellList.substr(start, comma - start)).c_str());
+        appendTwo(out, posNumber(c));
+        out += ',';
+        start = comma + 1;
+    }
+    return out;
+}
+
+std::string toCellList(std::string_view posList)
+{
+    std::string out;
+    const auto last = posList.rfind(',');
+    if (last == std::string_view::npos)
+        return out;
+    std::size_t start = 0;
+    while (start <= last) {
+        const auto comma = posList.find(',', start);
+        const int p = std::atoi(std::string(posList.substr(start, comma - start)).c_str());
+        appendTwo(out, posCell(p));
+        out += ',';
+        start = comma + 1;
+    }
+    return out;
+}
+
+bool isPlayable(int cell) { return cell >= 1 && cell <= kCells && geo().pos[static_cast<std::size_t>(cell)] > 0; }
+int posNumber(int cell) { return cell >= 0 && cell < 90 ? geo().pos[static_cast<std::size_t>(cell)] : 0; }
+int posCell(int pos) { return pos >= 1 && pos <= 61 ? geo().cell[static_cast<std::size_t>(pos)] : 0; }
+bool inRing(int ring, int cell) { return cell >= 0 && cell < 90 && geo().ring[static_cast<std::size_t>(cell)] == ring; }
+bool isCorner(int cell) { return cell == 3 || cell == 7 || cell == 35 || cell == 43 || cell == 71 || cell == 75; }
+const CellSet& neighbours(int cell)
+{
+    static const CellSet none;
+    return cell >= 0 && cell < 90 ? geo().nb[static_cast<std::size_t>(cell)] : none;
+}
+bool isNeighbour(int a, int d)
+{
+    const int b = a + d;
+    if (!isPlayable(a) || !isPlayable(b))
+        return false;
+    return neighbours(a).has(b);
+}
+
+std::string CellSet::text() const
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        appendTwo(s, c[static_cast<std::size_t>(i)]);
+        s += ',';
+    }
+    return s;
+}
+
+bool listOrderLess(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const int ka = listOrderKey(static_cast<unsigned char>(a[i]));
+        const int kb = listOrderKey(static_cast<unsigned char>(b[i]));
+        if (ka != kb)
+            return ka < kb;
+    }
+    return a.size() < b.size();
+}
+
+// --- moves -------------------------------------------------------------------
+
+const char* kindPrefix(Move::Kind kind)
+{
+    switch (kind) {
+    case Move::Kind::Ds: return "ds";
+    case Move::Kind::Is: return "is";
+    case Move::Kind::Pu: return "pu";
+    case Move::Kind::Row: return "rm";
+    case Move::Kind::Step: return "pm";
+    }
+    return "";
+}
+
+std::string Move::piecesField() const
+{
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        appendTwo(s, pieces[static_cast<std::size_t>(i)]);
+        s += ',';
+    }
+    return s;
+}
+
+std::string Move::body() const
+{
+    std::string s = piecesField();
+    s += ':';
+    for (int i = 0; i < n; ++i) {
+        appendTwo(s, cells[static_cast<std::size_t>(i)]);
+        s += ',';
+    }
+    s += ':';
+    for (int i = 0; i < n; ++i) {
+        appendTwo(s, dests[static_cast<std::size_t>(i)]);
+        s += ',';
+    }
+    return s;
+}
+
+std::string Move::rankText() const
+{
+    if (kind == Kind::Step)
+        return "pm:" + twoDigits(pieces[0]) + ":" + twoDigits(cells[0]) + ":" + twoDigits(dests[0]);
+    return std::string(kindPrefix(kind)) + ":" + body();
+}
+
+std::string Move::entryText() const
+{
+    if (isPush())
+        return std::string(kindPrefix(kind)) + ":" + body();
+    return body();
+}
+
+bool parseMoveText(std::string_view text, Move& out)
+{
+    Move m;
+    if (text.size() > 3 && text[2] == ':' && std::isalpha(static_cast<unsigned char>(text[0]))) {
+        const std::string_view k = text.substr(0, 2);
+        if (k == "ds")
+            m.kind = Move::Kind::Ds;
+        else if (k == "is")
+            m.kind = Move::Kind::Is;
+        else if (k == "pu")
+            m.kind = Move::Kind::Pu;
+        else if (k == "rm")
+            m.kind = Move::Kind::Row;
+        else if (k == "pm")
+            m.kind = Move::Kind::Step;
+        else
+            return false;
+        text.remove_prefix(3);
+    } else {
+        m.kind = Move::Kind::Row;
+    }
+    std::array<std::vector<int>, 3> parts;
+    int field = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != ':' && text[i] != ',')
+            continue;
+        const std::string_view item = text.substr(start, i - start);
+        const bool end = i == text.size();
+        if (!item.empty()) {
+            if (item.size() > 2 || !std::all_of(item.begin(), item.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+                return false;
+            parts[static_cast<std::size_t>(field)].push_back(std::atoi(std::string(item).c_str()));
+        }
+        if (!end && text[i] == ':' && ++field > 2)
+            return false;
+        start = i + 1;
+    }
+    const std::size_t n = parts[0].size();
+    if (field != 2 || n == 0 || n > 5 || parts[1].size() != n || parts[2].size() != n)
+        return false;
+    m.n = static_cast<int>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (parts[0][i] < 1 || parts[0][i] > kPieces || parts[1][i] > 89 || parts[2][i] > 89)
+            return false;
+        m.pieces[i] = static_cast<std::int8_t>(parts[0][i]);
+        m.cells[i] = static_cast<std::int8_t>(parts[1][i]);
+        m.dests[i] = static_cast<std::int8_t>(parts[2][i]);
+    }
+    if (m.kind == Move::Kind::Row && n == 1)
+        m.kind = Move::Kind::Step;
+    out = m;
+    return true;
+}
+
+// --- board -------------------------------------------------------------------
+
+void Board::clear()
+{
+    whoat.fill(0);
+    whereis.fill(0);
+    lastEjectSlot = {77, 83};
+}
+
+void Board::place(int p, int c)
+{
+    const int o = whereis[static_cast<std::size_t>(p)];
+    if (o > 0 && o < kTableSize && whoat[static_cast<std::size_t>(o)] == p)
+        whoat[static_cast<std::size_t>(o)] = 0;
+    whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(c);
+    if (c > 0 && c < kTableSize)
+        whoat[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
+}
+
+void Board::rebuildWhoat()
+{
+    whoat.fill(0);
+    for (int p = 1; p <= kPieces; ++p) {
+        const int c = whereis[static_cast<std::size_t>(p)];
+        if (c > 0 && c < kTableSize)
+            whoat[static_cast<std::size_t>(c)] = static_cast<std::int16_t>(p);
+    }
+}
+
+char Board::colourAt(int cell) const
+{
+    const int p = at(cell);
+    if (cell < 1 || p == 0)
+        return 0;
+    return pieceColour(p);
+}
+
+int Board::countOnBoard(int side) const
+{
+    int n = 0;
+    for (int p = firstPiece(side); p < firstPiece(side) + 14; ++p)
+        n += onBoard(p) ? 1 : 0;
+    return n;
+}
+
+void Board::apply(const Move& m)
+{
+    for (int i = 0; i < m.n; ++i)
+        whoat[static_cast<std::size_t>(m.cells[static_cast<std::size_t>(i)])] = 0;
+    for (int i = 0; i < m.n; ++i) {
+        const int p = m.pieces[static_cast<std::size_t>(i)];
+        int d = m.dests[static_cast<std::size_t>(i)];
+        if (d == 0 && i == m.n - 1)
+            d = lastEjectSlot[p >= 15 ? 1 : 0] + 1;
+        if (d > 0 && d < kTableSize)
+            whoat[static_cast<std::size_t>(d)] = static_cast<std::int16_t>(p);
+        whereis[static_cast<std::size_t>(p)] = static_cast<std::int16_t>(d);
+    }
+}
+
+bool Board::consistent() const
+{
+    int counted = 0;
+    for (int p = 1; p <= kPieces; ++p) {
+        const int c = cellOf(p);
+        if (!(isPlayable(c) || (c >= 78 && c <= 89)) || at(c) != p)
+            return false;
+    }
+    for (int c = 0; c < kTableSize; ++c) {
+        const int p = whoat[static_cast<std::size_t>(c)];
+        if (p == 0)
+            continue;
+        if (p < 1 || p > kPieces || cellOf(p) != c)
+            return false;
+        ++counted;
+    }
+    return counted == kPieces;
+}
+
+// --- derived lists -------------------------------------------------------------
+
+void findValidMoves(const Board& b, Analysis& a)
+{
+    for (int p = 1; p <= kPieces; ++p) {
+        PieceLists& l = a.lists[static_cast<std::size_t>(p)];
+        l = PieceLists{};
+        const int c = b.cellOf(p);
+        if (c > 76 || c < 1)
+            continue;
+        const char mine = pieceColour(p);
+        const CellSet& nb = neighbours(c);
+        for (int i = 0; i < nb.n; ++i) {
+            const int n = nb.c[static_cast<std::size_t>(i)];
+            const char col = b.colourAt(n);
+            if (col == 0)
+                l.moves.add(n);
+            else if (col == mine)
+                l.neighbours.add(n);
+            else
+                l.opps.add(n);
+        }
+    }
+}
+
+namespace {
+
+struct LineSpec {
+    int start, end, step, count, shiftStart, shiftEnd;
+};
+constexpr LineSpec kLines[] = {
+    {3, 35, 8, 5, 1, 9},   {16, 72, 8, 4, 9, 1},  {35, 71, 9, 5, -8, 1},
+    {4, 67, 9, 4, 1, -8},  {71, 75, 1, 5, -9, -8}, {27, 34, 1, 4, -8, -9},
+};
+
+void scanLine(const Board& b, int start, int end, int step, std::vector<Run>& runs)
+{
+    Run cur;
+    auto flush = [&] {
+        if (cur.n >= 2)
+            runs.push_back(cur);
+        cur.n = 0;
+    };
+    for (int c = start; c <= end; c += step) {
+        if (b.at(c) != 0)
+            cur.c[static_cast<std::size_t>(cur.n++)] = static_cast<std::int8_t>(c);
+        else
+            flush();
+    }
+    flush();
+}
+
+// Calls f(kind, s.., q, dest) for each push of `side` in generation order.
+template <class F>
+void forEachPush(const Board& b, const Analysis& a, int side, F&& f)
+{
+    const char own = side == kGreen ? 'G' : 'R';
+    const char opp = side == kGreen ? 'R' : 'G';
+    auto add = [&](const int* cells, int n) { // cells rear .. front (q last)
+        const int q = cells[n - 1], r = cells[n - 2];
+        int dest = 2 * q - r;
+        Move::Kind kind;
+        if (isCorner(q)) {
+            kind = Move::Kind::Ds;
+            dest = 0;
+        } else if (inRing(1, q) && !inRing(1, r)) {
+            kind = Move::Kind::Ds;
+            dest = 0;
+        } else if (inRing(1, dest)) {
+            kind = Move::Kind::Is;
+        } else if (b.at(dest) != 0) {
+            return;
+        } else {
+            kind = Move::Kind::Pu;
+        }
+        Move m;
+        m.kind = kind;
+        m.n = n;
+        for (int i = 0; i < n; ++i) {
+            m.cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(cells[i]);
+            m.pieces[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(b.at(cells[i]));
+            m.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(i + 1 < n ? cells[i + 1] : dest);
+        }
+        f(m);
+    };
+    for (const Run& run : a.runs) {
+        if (run.n < 3)
+            continue;
+        auto col = [&](int i) { return b.colourAt(run.c[static_cast<std::size_t>(i)]); };
+        auto cell = [&](int i) { return static_cast<int>(run.c[static_cast<std::size_t>(i)]); };
+        const int k = run.n - 1;
+        if (col(0) == opp && col(1) == own && col(2) == own) {
+            const int cells[3] = {cell(2), cell(1), cell(0)};
+            add(cells, 3);
+        }
+        if (col(k) == opp && col(k - 1) == own && col(k - 2) == own) {
+            const int cells[3] = {cell(k - 2), cell(k - 1), cell(k)};
+            add(cells, 3);
+        }
+        if (run.n >= 5) {
+            if (col(0) == opp && col(1) == opp && col(2) == own && col(3) == own && col(4) == own) {
+                const int cells[5] = {cell(4), cell(3), cell(2), cell(1), cell(0)};
+                add(cells, 5);
+            }
+            if (col(k) == opp && col(k - 1) == opp && col(k - 2) == own && col(k - 3) == own && col(k - 4) == own) {
+                const int cells[5] = {cell(k - 4), cell(k - 3), cell(k - 2), cell(k - 1), cell(k)};
+                add(cells, 5);
+            }
+        }
+    }
+}
+
+// Calls f(first, length) for every row of two and three same-colour marbles,
+// with the side of the row.
+template <class F>
+void forEachRow(const Board& b, const Analysis& a, F&& f)
+{
+    for (const Run& run : a.runs) {
+        int i = 0;
+        while (i < run.n) {
+            const int side = b.sideAt(run.c[static_cast<std::size_t>(i)]);
+            int j = i;
+            while (j + 1 < run.n && b.sideAt(run.c[static_cast<std::size_t>(j + 1)]) == side)
+                ++j;
+            const int k = j - i + 1;
+            for (int s = 0; s + 1 < k; ++s) {
+                f(side, &run.c[static_cast<std::size_t>(i + s)], 2);
+                if (s + 2 < k)
+                    f(side, &run.c[static_cast<std::size_t>(i + s)], 3);
+            }
+            i = j + 1;
+        }
+    }
+}
+
+bool canStep(const Board& b, const Analysis& a, int piece, int cell)
+{
+    return cell >= 3 && cell <= 75 && b.at(cell) == 0 && a.lists[static_cast<std::size_t>(piece)].moves.has(cell);
+}
+
+template <class T>
+void sortByText(std::vector<T>& v, std::vector<std::string>& keys)
+{
+    std::vector<std::size_t> idx(v.size());
+    for (std::size_t i = 0; i < idx.size(); ++i)
+        idx[i] = i;
+    std::stable_sort(idx.begin(), idx.end(), [&](std::size_t x, std::size_t y) { return listOrderLess(keys[x], keys[y]); });
+    std::vector<T> out;
+    out.reserve(v.size());
+    for (std::size_t i : idx)
+        out.push_back(v[i]);
+    v = std::move(out);
+}
+
+} // namespace
+
+void findRuns(const Board& b, Analysis& a)
+{
+    a.runs.clear();
+    for (const LineSpec& l : kLines) {
+        int s = l.start, e = l.end;
+        for (int i = 0; i < l.count; ++i) {
+            scanLine(b, s, e, l.step, a.runs);
+            s += l.shiftStart;
+            e += l.shiftEnd;
+        }
+    }
+}
+
+std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int side)
+{
+    std::vector<std::string> out;
+    forEachRow(b, a, [&](int s, const std::int8_t* c, int n) {
+        if (s != side)
+            return;
+        const int cells[3] = {c[0], c[1], n > 2 ? c[2] : 0};
+        out.push_back(cellListText(cells, n));
+    });
+    std::sort(out.begin(), out.end(), [](const std::string& x, const std::string& y) { return listOrderLess(x, y); });
+    return out;
+}
+
+std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side)
+{
+    std::vector<std::array<int, 3>> rows;
+    std::vector<int> sizes;
+    std::vector<std::string> keys;
+    forEachRow(b, a, [&](int s, const std::int8_t* c, int n) {
+        if (s != side)
+            return;
+        const int cells[3] = {c[0], c[1], n > 2 ? c[2] : 0};
+        rows.push_back({cells[0], cells[1], cells[2]});
+        sizes.push_back(n);
+        keys.push_back(cellListText(cells, n));
+    });
+    std::vector<std::size_t> order(rows.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return listOrderLess(keys[x], keys[y]); });
+
+    std::vector<Move> moves;
+    auto addMove = [&](const std::array<int, 3>& row, int m, int offset) {
+        Move mv;
+        mv.kind = Move::Kind::Row;
+        mv.n = m;
+        for (int i = 0; i < m; ++i) {
+            const int c = row[static_cast<std::size_t>(i)];
+            mv.cells[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c);
+            mv.pieces[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(b.at(c));
+            mv.dests[static_cast<std::size_t>(i)] = static_cast<std::int8_t>(c + offset);
+        }
+        moves.push_back(mv);
+    };
+    for (std::size_t r : order) {
+        const auto& row = rows[r];
+        const int m = sizes[r];
+        const int d = std::abs(row[1] - row[0]);
+        const int first = row[0], last = row[static_cast<std::size_t>(m - 1)];
+        if (canStep(b, a, b.at(first), first - d))
+            addMove(row, m, -d);
+        if (canStep(b, a, b.at(last), last + d))
+            addMove(row, m, d);
+        const int bb = d == 1 ? 8 : 1;
+        const int aa = d == 9 ? 8 : 9;
+        for (int o : {-bb, bb, -aa, aa}) {
+            bool ok = true;
+            for (int i = 0; i < m && ok; ++i) {
+                const int c = row[static_cast<std::size_t>(i)];
+                ok = canStep(b, a, b.at(c), c + o);
+            }
+            if (ok)
+                addMove(row, m, o);
+        }
+    }
+    std::vector<std::string> texts;
+    texts.reserve(moves.size());
+    for (const Move& mv : moves)
+        texts.push_back(mv.body());
+    sortByText(moves, texts);
+    return moves;
+}
+
+std::vector<Move> pushRows(const Board& b, const Analysis& a, int side)
+{
+    std::vector<Move> out;
+    forEachPush(b, a, side, [&](const Move& m) { out.push_back(m); });
+    std::vector<std::string> texts;
+    texts.reserve(out.size());
+    for (const Move& m : out)
+        texts.push_back(m.entryText());
+    sortByText(out, texts);
+    return out;
+}
+
+std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCells)
+{
+    std::vector<std::string> out;
+    for (const Run& run : a.runs) {
+        auto side = [&](int i) { return b.sideAt(run.c[static_cast<std::size_t>(i)]); };
+        bool change = false;
+        for (int i = 1; i < run.n; ++i)
+            change = change || side(i) != side(0);
+        if (!change)
+            continue;
+        auto collect = [&](int from, int step) {
+            std::string t;
+            const int x = side(from);
+            int i = from;
+            int count = 0;
+            while (i >= 0 && i < run.n && side(i) == x) {
+                t += twoDigits(run.c[static_cast<std::size_t>(i)]) + ",";
+                ++count;
+                i += step;
+            }
+            while (i >= 0 && i < run.n && side(i) != x) {
+                t += twoDigits(run.c[static_cast<std::size_t>(i)]) + ",";
+                ++count;
+                i += step;
+            }
+            if (count >= minCells)
+                out.push_back(t);
+        };
+        collect(0, 1);
+        collect(run.n - 1, -1);
+    }
+    return out;
+}
+
+Analysis analyse(const Board& b)
+{
+    Analysis a;
+    findValidMoves(b, a);
+    findRuns(b, a);
+    forEachRow(b, a, [&](int s, const std::int8_t*, int) { ++a.sameColRows[static_cast<std::size_t>(s - 1)]; });
+    return a;
+}
+
+// Push counts without building texts, for the evaluation.
+void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is)
+{
+    ds = is = 0;
+    forEachPush(b, a, side, [&](const Move& m) {
+        if (m.kind == Move::Kind::Ds)
+            ++ds;
+        else if (m.kind == Move::Kind::Is)
+            ++is;
+    });
+}
+
+} // namespace marblix

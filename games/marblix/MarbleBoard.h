@@ -1,0 +1,174 @@
+// The marble board: 77 grid cells in nine rows (odd rows nine cells, even rows
+// eight set half a cell right), 61 of them playable, slots 78..89 for ejected
+// marbles (78..83 green, 84..89 red). Pieces 1..14 are green, 15..28 red.
+//
+// Board holds the two tables that every rule reads (whoat: cell -> piece,
+// whereis: piece -> cell) and the last slot used per side. Everything derived
+// from them (per-piece lists, runs, rows, pushes) is recomputed from scratch by
+// analyse(); nothing is kept incrementally. Moves are records; their texts
+// (two-digit numbers each followed by ",", fields split by ":") are made only
+// where a user or a file reads them. Std-only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marblix {
+
+inline constexpr int kGreen = 1; // side codes
+inline constexpr int kRed = 2;
+inline constexpr int kCells = 77;
+inline constexpr int kPieces = 28;
+inline constexpr int kTableSize = 90; // whoat entries 0..89
+
+inline int sideOfPiece(int p) { return p >= 15 ? kRed : kGreen; }
+inline int otherSide(int side) { return side == kGreen ? kRed : kGreen; }
+inline char pieceColour(int p) { return p < 15 ? 'G' : 'R'; }
+inline int firstPiece(int side) { return side == kGreen ? 1 : 15; }
+
+// --- cell lists as texts ---------------------------------------------------
+
+// n as two digits (a minus sign first when negative, "-08") and a comma,
+// searched anywhere in the list: the number read from the two characters
+// found (0 for a match of "-01,"), or -1 when absent.
+int inList(std::string_view list, int n);
+// "07," style text of a number list.
+std::string cellListText(const int* cells, int count);
+// The same list with each cell replaced by its position number; the part
+// after the last comma is dropped, so a list without one gives "".
+std::string toPosList(std::string_view cellList);
+// Inverse of toPosList: position numbers to cells ("" for a bad item is skipped).
+std::string toCellList(std::string_view posList);
+std::string twoDigits(int n);
+
+// --- fixed geometry ---------------------------------------------------------
+
+bool isPlayable(int cell);  // 3..75 and not one of the 16 hidden cells
+int posNumber(int cell);    // 1..61 for a playable cell, else 0
+int posCell(int pos);       // the cell of position 1..61, else 0
+bool inRing(int ring, int cell); // ring 1 (outer) .. 4, 5 = centre
+bool isCorner(int cell);
+// The playable neighbours of a cell in the order the move lists use: the
+// border list for the outer ring, else +1, -1, +8, -8, +9, -9.
+struct CellSet {
+    std::array<std::int8_t, 6> c{};
+    int n = 0;
+    bool has(int cell) const
+    {
+        for (int i = 0; i < n; ++i)
+            if (c[i] == cell)
+                return true;
+        return false;
+    }
+    void add(int cell) { c[n++] = static_cast<std::int8_t>(cell); }
+    std::string text() const;
+};
+const CellSet& neighbours(int cell);
+// b = a + d is the neighbour of a in step d (d one of -9, -8, -1, 1, 8, 9).
+bool isNeighbour(int a, int d);
+
+// Fixed list texts, as the debug panel shows them.
+extern const char* const kDirections;
+extern const char* const kCornerCells;
+extern const char* const kOffBoardCells;
+extern const char* const kRingText[5]; // Ring1..Ring4, CentreCell
+
+// --- moves --------------------------------------------------------------------
+
+struct Move {
+    enum class Kind : std::uint8_t { Step, Row, Ds, Is, Pu };
+    Kind kind = Kind::Step;
+    int n = 0; // marbles moved (pushes: rear pusher first, front pushed last)
+    std::array<std::int8_t, 5> pieces{}, cells{}, dests{}; // dest 0: off the board
+
+    bool isPush() const { return kind == Kind::Ds || kind == Kind::Is || kind == Kind::Pu; }
+    // "05,06,:12,13,:11,12," (no kind).
+    std::string body() const;
+    // The text the ranking table and the repeat rule read: "pm:05:12:13",
+    // "rm:" + body, or the push kind and ":" + body.
+    std::string rankText() const;
+    // The push list entry: kind, ":", body. Rows give the body only.
+    std::string entryText() const;
+    std::string piecesField() const; // "05,06,"
+    bool operator==(const Move& o) const = default;
+};
+const char* kindPrefix(Move::Kind kind); // "ds", "is", "pu", "rm", "pm"
+
+// Parses a body (with or without a two-letter kind in front); false for any
+// text that is not three lists of equal length of numbers 0..89.
+bool parseMoveText(std::string_view text, Move& out);
+
+// --- board ------------------------------------------------------------------------
+
+struct PieceLists {
+    CellSet moves;      // free neighbour cells
+    CellSet neighbours; // own colour
+    CellSet opps;       // other colour
+};
+
+struct Run {
+    std::array<std::int8_t, 9> c{};
+    int n = 0;
+};
+
+// Everything the rules derive from the tables.
+struct Analysis {
+    std::array<PieceLists, kPieces + 1> lists{};
+    std::vector<Run> runs;
+    std::array<int, 2> sameColRows{}; // count of rows of two and three per side (index side - 1)
+};
+
+class Board {
+public:
+    Board() { clear(); }
+
+    std::array<std::int16_t, kTableSize> whoat{};
+    std::array<std::int16_t, kPieces + 1> whereis{};
+    std::array<std::int16_t, 2> lastEjectSlot{77, 83}; // [0] green, [1] red
+
+    void clear(); // every whoat and whereis entry 0; slots 77 and 83
+    // Places piece p on cell c (old cell emptied).
+    void place(int p, int c);
+    // Rebuilds whoat from whereis.
+    void rebuildWhoat();
+    int at(int cell) const { return cell >= 0 && cell < kTableSize ? whoat[static_cast<std::size_t>(cell)] : 0; }
+    int cellOf(int p) const { return whereis[static_cast<std::size_t>(p)]; }
+    bool onBoard(int p) const { return cellOf(p) >= 3 && cellOf(p) <= 75; }
+    // "" for cell below 1 or empty, else "G" or "R".
+    char colourAt(int cell) const;
+    int sideAt(int cell) const { return at(cell) >= 15 ? kRed : kGreen; }
+    int countOnBoard(int side) const;
+
+    // Carries a move out on the tables; an ejected marble goes to its side's
+    // next slot (lastEjectSlot itself is left for the caller to raise).
+    void apply(const Move& m);
+    // Both tables agree and every piece stands on a playable cell or a slot.
+    bool consistent() const;
+
+    bool operator==(const Board& o) const = default;
+};
+
+// Per-piece lists and runs (the move lists' first three steps).
+void findValidMoves(const Board& b, Analysis& a);
+void findRuns(const Board& b, Analysis& a);
+// Rows of two and three same-colour marbles, per side, as sorted texts.
+std::vector<std::string> sameColRowTexts(const Board& b, const Analysis& a, int side);
+// Row moves of one side, in the sorted list's order.
+std::vector<Move> rowMoves(const Board& b, const Analysis& a, int side);
+// Pushes of one side, in the sorted list's order.
+std::vector<Move> pushRows(const Board& b, const Analysis& a, int side);
+// The colour-changing run parts (trace display only).
+std::vector<std::string> mixedRuns(const Board& b, const Analysis& a, int minCells);
+// Counts of ejecting ("ds") and edge ("is") pushes of one side.
+void countPushes(const Board& b, const Analysis& a, int side, int& ds, int& is);
+// Everything above that the evaluation needs, for the position as it stands.
+Analysis analyse(const Board& b);
+
+// The order of a sorted list box: blanks and punctuation before digits before
+// letters, letters without regard to case.
+bool listOrderLess(std::string_view a, std::string_view b);
+
+} // namespace marblix

@@ -1,0 +1,263 @@
+#include "games/marblix/MarbleFiles.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace marblix {
+
+namespace fs = std::filesystem;
+
+std::string zoneLine(const std::vector<long long>& numbers)
+{
+    std::string line;
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        if (i > 0) {
+            const std::size_t next = ((line.size() + 13) / 14) * 14;
+            line.resize(std::max(next, line.size()), ' ');
+        }
+        line += platform::numberText(static_cast<double>(numbers[i])) + " ";
+    }
+    return line;
+}
+
+namespace {
+
+// Items separated by blanks, commas and line ends.
+std::vector<std::string> items(std::string_view text)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char ch : text) {
+        if (ch == ' ' || ch == ',' || ch == '\t' || ch == '\r' || ch == '\n') {
+            if (!cur.empty())
+                out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+// A whole number item (a decimal fraction rounds half-even); nullopt for
+// anything else or a value outside [lo, hi].
+std::optional<long long> number(const std::string& item, long long lo, long long hi)
+{
+    std::size_t i = 0;
+    if (i < item.size() && (item[i] == '-' || item[i] == '+'))
+        ++i;
+    bool digits = false, dot = false;
+    for (; i < item.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(item[i])))
+            digits = true;
+        else if (item[i] == '.' && !dot)
+            dot = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    const double v = platform::leadingNumber(item);
+    if (v < static_cast<double>(lo) - 0.5 || v > static_cast<double>(hi) + 0.5)
+        return std::nullopt;
+    const long long r = platform::roundHalfEven(v);
+    if (r < lo || r > hi)
+        return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+// --- saved games ---------------------------------------------------------------
+
+std::vector<std::string> gameLines(const Game::Saved& g)
+{
+    std::vector<std::string> lines;
+    lines.push_back(g.title);
+    lines.push_back(g.greenToMove ? "GREEN" : "RED");
+    lines.push_back(zoneLine({g.redSlot, g.greenSlot}));
+    lines.push_back(std::to_string(g.redCount) + "," + std::to_string(g.greenCount));
+    for (int p = 1; p <= kPieces; ++p)
+        lines.push_back(zoneLine({p, g.whereis[static_cast<std::size_t>(p)]}));
+    for (std::int32_t w : g.weights)
+        lines.push_back(zoneLine({w}));
+    lines.push_back(zoneLine({g.moveNumber}));
+    for (const auto& h : g.history)
+        lines.push_back(h);
+    return lines;
+}
+
+std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines)
+{
+    if (lines.size() < 3)
+        return std::nullopt;
+    Game::Saved g;
+    g.title = lines[0];
+    std::string side = platform::ltrim(lines[1]);
+    side = side.substr(0, side.find(','));
+    g.greenToMove = platform::rtrim(side) == "GREEN";
+
+    constexpr long long kMax32 = std::numeric_limits<std::int32_t>::max();
+    std::vector<long long> nums;
+    std::size_t line = 2;
+    const std::size_t need = 2 + 2 + 2 * kPieces + 17 + 1;
+    for (; line < lines.size() && nums.size() < need; ++line) {
+        for (const auto& item : items(lines[line])) {
+            if (nums.size() == need)
+                return std::nullopt; // more numbers on the move number's line than the format has
+            const auto v = number(item, -kMax32 - 1, kMax32);
+            if (!v)
+                return std::nullopt;
+            nums.push_back(*v);
+        }
+    }
+    if (nums.size() != need)
+        return std::nullopt;
+    std::size_t k = 0;
+    g.redSlot = static_cast<int>(nums[k++]);
+    g.greenSlot = static_cast<int>(nums[k++]);
+    g.redCount = static_cast<int>(nums[k++]);
+    g.greenCount = static_cast<int>(nums[k++]);
+    std::array<bool, kPieces + 1> seen{};
+    std::array<bool, kTableSize> used{};
+    std::array<int, 2> ejected{}, onBoard{};
+    for (int i = 0; i < kPieces; ++i) {
+        const long long p = nums[k++], c = nums[k++];
+        if (p < 1 || p > kPieces || seen[static_cast<std::size_t>(p)])
+            return std::nullopt;
+        const int side01 = p >= 15 ? 1 : 0;
+        const bool slot = side01 == 0 ? (c >= 78 && c <= 83) : (c >= 84 && c <= 89);
+        if (!(isPlayable(static_cast<int>(c)) || slot) || used[static_cast<std::size_t>(c)])
+            return std::nullopt;
+        seen[static_cast<std::size_t>(p)] = used[static_cast<std::size_t>(c)] = true;
+        (slot ? ejected : onBoard)[static_cast<std::size_t>(side01)] += 1;
+        g.whereis[static_cast<std::size_t>(p)] = static_cast<int>(c);
+    }
+    if (g.greenCount != onBoard[0] || g.redCount != onBoard[1] || g.greenSlot != 77 + ejected[0] ||
+        g.redSlot != 83 + ejected[1])
+        return std::nullopt;
+    for (auto& w : g.weights)
+        w = static_cast<std::int32_t>(nums[k++]);
+    const long long mn = nums[k++];
+    if (mn < 0 || mn > 32767)
+        return std::nullopt;
+    g.moveNumber = static_cast<int>(mn);
+    std::size_t end = lines.size();
+    while (end > line && platform::trim(lines[end - 1]).empty())
+        --end;
+    for (; line < end; ++line)
+        g.history.push_back(lines[line]);
+    return g;
+}
+
+bool isSilentSaveName(std::string_view path)
+{
+    const std::string name = fs::path(std::string(path)).filename().string();
+    return name == "debug.mrq" || name.rfind("TraceOfLastGame", 0) == 0;
+}
+
+// --- settings --------------------------------------------------------------------
+
+SettingsRead readSettings(const std::optional<std::string>& bytes)
+{
+    SettingsRead r;
+    if (!bytes)
+        return r;
+    Settings& s = r.settings;
+    int* const targets[] = {&s.boardLeft, &s.boardTop, &s.logLeft, &s.logTop, &s.greenAuto, &s.redAuto,
+                            &s.greenFirst, &s.pauseInterval, &s.random, &s.standard, &s.bowl, &s.marguerite,
+                            &s.repeat, &s.trace, &s.log, &s.numbers, &s.raised, &s.sound};
+    const auto list = items(*bytes);
+    std::size_t i = 0;
+    for (int* t : targets) {
+        if (i >= list.size())
+            return r;
+        const auto v = number(list[i], -32768, 32767);
+        if (!v)
+            return r;
+        *t = static_cast<int>(*v);
+        if (i == 1)
+            s.boardPlaced = true;
+        ++i;
+    }
+    r.ok = true;
+    return r;
+}
+
+std::vector<std::string> settingsLines(const Settings& s)
+{
+    return {
+        zoneLine({s.boardLeft, s.boardTop}),
+        zoneLine({s.logLeft, s.logTop}),
+        zoneLine({s.greenAuto, s.redAuto, s.greenFirst, s.pauseInterval}),
+        zoneLine({s.random, s.standard, s.bowl, s.marguerite}),
+        zoneLine({s.repeat, s.trace, s.log, s.numbers, s.raised, s.sound}),
+    };
+}
+
+// --- trace games ---------------------------------------------------------------------
+
+std::string nextFreeTraceName(const fs::path& folder)
+{
+    const std::string base = kTraceBase;
+    const auto dot = base.rfind('.');
+    std::string oldest;
+    fs::file_time_type oldestTime = fs::file_time_type::max();
+    for (int n = 1; n <= 99; ++n) {
+        const std::string candidate = base.substr(0, dot) + ";" + twoDigits(n) + base.substr(dot);
+        if (!platform::fileExists(folder / candidate))
+            return candidate;
+        std::error_code ec;
+        const auto t = fs::last_write_time(platform::findFile(folder, candidate), ec);
+        if (!ec && t < oldestTime) {
+            oldestTime = t;
+            oldest = candidate;
+        }
+    }
+    return oldest.empty() ? base.substr(0, dot) + ";01" + base.substr(dot) : oldest;
+}
+
+void deleteTraceGames(const fs::path& folder)
+{
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (it->is_regular_file(ec) && platform::like(name, "traceoflastgame*.*", true)) {
+            std::error_code rm;
+            fs::remove(it->path(), rm);
+        }
+    }
+}
+
+// --- named built-in settings ------------------------------------------------------------
+
+std::map<std::string, std::string> readIniSettings(const fs::path& path)
+{
+    std::map<std::string, std::string> out;
+    const auto lines = platform::readLines(platform::findFile(path.parent_path(), path.filename().string()));
+    if (!lines)
+        return out;
+    bool inSettings = false;
+    for (const auto& raw : *lines) {
+        const std::string line = platform::trim(raw);
+        if (line.empty() || line[0] == ';')
+            continue;
+        if (line.front() == '[') {
+            inSettings = platform::equalsNoCase(line, "[Settings]");
+            continue;
+        }
+        const auto eq = line.find('=');
+        if (!inSettings || eq == std::string::npos)
+            continue;
+        out[platform::toLower(platform::trim(line.substr(0, eq)))] = platform::trim(line.substr(eq + 1));
+    }
+    return out;
+}
+
+} // namespace marblix

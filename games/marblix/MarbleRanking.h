@@ -1,0 +1,86 @@
+// The computer's evaluation: every candidate move of a side is tried on a copy
+// of the board, the position after it is scored by fifteen weighted criteria,
+// and the rows (the current position "NOW" among them) are sorted by their
+// total, largest first, keeping the order of entry among equal totals.
+//
+// Values and totals are 32-bit: an ejection count times a weight of up to
+// 1800, doubled by the ejection bonus, leaves the 16-bit range. Std-only.
+#pragma once
+
+#include "games/marblix/MarbleBoard.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marblix {
+
+// One row of the ranking table: the move text, the weighted values of
+// criteria 1..15 (column 15 only for "ds" and "pu" moves) and the total.
+struct RankRow {
+    std::string text;
+    std::optional<Move> move; // none for the "NOW" rows
+    std::array<std::int32_t, 16> col{}; // [1..15]
+    bool hasPushed = false;              // column 15 written
+    std::int32_t total = 0;
+    // The grid text of column 0..16.
+    std::string cell(int column) const;
+};
+
+// The fixed weights: criterion 1..15 by column -5..6 (marble difference, 6 =
+// the opening column).
+extern const std::int32_t kWeightTable[15][12];
+extern const char* const kCriteriaCaptions[17];
+
+class Ranker {
+public:
+    std::array<std::int32_t, 17> weights{};
+    std::int32_t rescueBonus = 10;
+    int threatenedPiece = 0;
+    std::vector<RankRow> rows; // the table below its header row
+
+    Ranker() { loadWeightTable(); }
+
+    // Weight 0 = 50, rescue bonus 10; the table itself is constant.
+    void loadWeightTable();
+    // The column by marble difference for side P. counts[0] green, [1] red
+    // are the counts the window shows.
+    void selectWeights(int side, const std::array<int, 2>& counts, int moveNumber);
+
+    // Scores the board as it stands and appends the row. `saved` holds the
+    // per-piece lists before the candidate and `replyPieces` the pieces of
+    // the opponent's row moves and pushes before it (both for the trapped-
+    // marble rule of ejections).
+    struct Context {
+        const Analysis* before = nullptr;
+        std::array<bool, kPieces + 1> replyPieces{};
+    };
+    void rankPosition(const Board& board, int size, const std::string& text, const std::optional<Move>& move, int p,
+                      int o, const Context& ctx);
+    // Recomputes the total of a row.
+    void totalRow(RankRow& row, const Context& ctx) const;
+
+    // The current position and every move of side s, sorted.
+    void rankAllMoves(const Board& board, int s, int o, const std::array<int, 2>& counts, int moveNumber);
+    // The opponent first (to find the marble it threatens), then side s.
+    // Leaves rows sorted with s's moves. Also refreshes the status totals.
+    void rankSide(const Board& board, int s, int o, const std::array<int, 2>& counts, int moveNumber);
+    // Scores the current position for both sides; afterwards the table holds
+    // the "NOW RED" and "NOW GREEN" rows and Green's weights are in force.
+    void refreshStatus(const Board& board, const std::array<int, 2>& counts, int moveNumber);
+    std::int32_t greenStatus = 0, redStatus = 0;
+
+    void sortRows();
+
+    // Criterion functions on a position's lists.
+    static int concentration(const Board& b, const Analysis& a, int side);
+    static int proximity(const Board& b, const Analysis& a, int side);
+    static int avgDistance(const Board& b, int side);
+    static int rankOpponent(const Board& b, const Analysis& a, int p, int o);
+    // 1 when side s could at once eject the marble that `move` moved.
+    static int checkEjectThreat(const Board& b, const Analysis& a, int s, const Move& move);
+};
+
+} // namespace marblix
