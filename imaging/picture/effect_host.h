@@ -38,6 +38,16 @@ public:
     // The bitmap on the clipboard (null when there is none), and putting one there.
     virtual QImage ClipboardPicture() const = 0;
     virtual void SetClipboardPicture(const QImage& image) = 0;
+
+    // What the pixel effects' frame asks of the main window: end a selection
+    // drag (flag off, rectangle hidden, blink count 0) when the picture's size
+    // changes; the busy pointer on while an effect runs and off after; show
+    // Pic1's persistent image now; the bar's caption set as it is, with no
+    // preview refresh. Hosts without these leave them empty.
+    virtual void EndSelection() {}
+    virtual void SetBusyPointer(bool /*busy*/) {}
+    virtual void RefreshPic1() {}
+    virtual void SetProgressCaption(std::string_view /*caption*/) {}
 };
 
 // Keeps everything in memory and records the progress calls.
@@ -65,6 +75,15 @@ public:
     QImage ClipboardPicture() const override { return clipboard_; }
     void SetClipboardPicture(const QImage& image) override { clipboard_ = image; }
 
+    void EndSelection() override { ++selectionEnds; }
+    void SetBusyPointer(bool busy) override
+    {
+        busyPointer = busy;
+        ++busyPointerChanges;
+    }
+    void RefreshPic1() override { ++pic1Refreshes; }
+    void SetProgressCaption(std::string_view caption) override { caption_ = std::string(caption); }
+
     // Progress bar state and history.
     std::string caption() const { return caption_; }
     double max() const { return max_; }
@@ -74,6 +93,10 @@ public:
     bool previewVisible = false;
     QImage preview;            // the preview image, refreshed when visible
     int previewRefreshes = 0;
+    int selectionEnds = 0;        // EndSelection calls
+    bool busyPointer = false;     // the pointer as last set
+    int busyPointerChanges = 0;   // SetBusyPointer calls
+    int pic1Refreshes = 0;        // RefreshPic1 calls
 
 private:
     PictureBox pic1_, tempMem_, tempMem2_;

@@ -1,0 +1,105 @@
+// Channel effects: each pixel by itself, the region's last column and row
+// included.
+#include "imaging/effects/effects.h"
+
+#include "imaging/effects/effect_math.h"
+
+namespace effects {
+
+void KillComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int component)
+{
+    f.clampRegion(x1, y1, x2, y2);
+    f.BeginEffect();
+    StartProgress(f, static_cast<double>(x2) - x1, "KillComponent");
+    const std::uint32_t mask = component == 0 ? 0xFFFF00u : component == 1 ? 0xFF00FFu : component == 2 ? 0x00FFFFu : 0u;
+    PixelPlane pic(f.host().Pic1().Image);
+    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        pic.set(x, y, static_cast<std::uint32_t>(pic.get(x, y)) & mask);
+    });
+    f.EndEffect();
+}
+
+void SwapComponent(EffectFrame& f, int x1, int y1, int x2, int y2, int mode)
+{
+    f.clampRegion(x1, y1, x2, y2);
+    f.BeginEffect();
+    StartProgress(f, x2, "SwapComponent");
+    PixelPlane pic(f.host().Pic1().Image);
+    const bool writes = mode >= 0 && mode <= 4;
+    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        std::size_t i = 0;
+        if (!writes || !f.index(x, y, i))
+            return;
+        const std::int32_t R = f.RedArray[i], G = f.GreenArray[i], B = f.BlueArray[i];
+        std::optional<std::uint32_t> c;
+        switch (mode) {
+        case 0: c = composeLong(B, G, R); break;
+        case 1: c = composeLong(B, R, G); break;
+        case 2: c = composeLong(G, B, R); break;
+        case 3: c = composeLong(G, R, B); break;
+        default: c = composeLong(R, B, G); break;
+        }
+        if (c)
+            pic.set(x, y, *c);
+    });
+    f.EndEffect();
+}
+
+void PhotoNegativeComp(EffectFrame& f, int x1, int y1, int x2, int y2, int component)
+{
+    f.clampRegion(x1, y1, x2, y2);
+    f.BeginEffect();
+    StartProgress(f, x2, "PhotoNegativeComp");
+    PixelPlane pic(f.host().Pic1().Image);
+    const bool writes = component >= 0 && component <= 2;
+    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        std::size_t i = 0;
+        if (!writes || !f.index(x, y, i))
+            return;
+        std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        c[component] ^= 255;
+        if (auto v = composeLong(c[0], c[1], c[2]))
+            pic.set(x, y, *v);
+    });
+    f.EndEffect();
+}
+
+void AdjustColor(EffectFrame& f, int x1, int y1, int x2, int y2, float red, float green, float blue)
+{
+    f.clampRegion(x1, y1, x2, y2);
+    StartProgress(f, x2, "Adjust Color");
+    const float fr = red / 100.0f + 1.0f, fg = green / 100.0f + 1.0f, fb = blue / 100.0f + 1.0f;
+    PixelPlane work(f.host().TempMem().Image);
+    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        std::size_t i = 0;
+        if (!f.index(x, y, i))
+            return;
+        if (auto c = composeReal(f.RedArray[i] * static_cast<double>(fr), f.GreenArray[i] * static_cast<double>(fg),
+                                 f.BlueArray[i] * static_cast<double>(fb)))
+            work.set(x, y, *c);
+    });
+    f.EndEffect();
+}
+
+void ContrastPicture(EffectFrame& f, int x1, int y1, int x2, int y2, float amount)
+{
+    f.clampRegion(x1, y1, x2, y2);
+    StartProgress(f, x2, "Contrast Picture");
+    const double a = amount;
+    PixelPlane work(f.host().TempMem().Image);
+    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        std::size_t i = 0;
+        if (!f.index(x, y, i))
+            return;
+        std::int32_t v[3];
+        const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+        for (int k = 0; k < 3; ++k)
+            if (!round32(c[k] < 128 ? c[k] - a : c[k] + a, v[k]))
+                return;
+        if (auto col = composeLong(v[0], v[1], v[2]))
+            work.set(x, y, *col);
+    });
+    f.EndEffect();
+}
+
+} // namespace effects

@@ -1,0 +1,118 @@
+#include "imaging/effects/drawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QPainter>
+
+namespace effects {
+namespace {
+
+QColor qColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+int snap(double v)
+{
+    if (!std::isfinite(v))
+        return 0;
+    return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9));
+}
+
+// A painter with no smoothing and a thin pen, or none on a null image.
+bool begin(QPainter& p, QImage& image, std::uint32_t colour, int width)
+{
+    if (image.isNull() || !p.begin(&image))
+        return false;
+    p.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(qColour(colour));
+    pen.setWidth(width);
+    if (width == 1) {
+        pen.setCosmetic(true);
+        pen.setCapStyle(Qt::FlatCap); // the end point stays undrawn
+    }
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    return true;
+}
+
+} // namespace
+
+void drawLine(QImage& image, double x1, double y1, double x2, double y2, std::uint32_t colour)
+{
+    QPainter p;
+    if (begin(p, image, colour, 1))
+        p.drawLine(QPoint(snap(x1), snap(y1)), QPoint(snap(x2), snap(y2)));
+}
+
+void drawBox(QImage& image, double x1, double y1, double x2, double y2, std::uint32_t colour)
+{
+    const int l = std::min(snap(x1), snap(x2)), r = std::max(snap(x1), snap(x2));
+    const int t = std::min(snap(y1), snap(y2)), b = std::max(snap(y1), snap(y2));
+    QPainter p;
+    if (!begin(p, image, colour, 1))
+        return;
+    if (l == r || t == b)
+        p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qColour(colour));
+    else
+        p.drawRect(QRect(l, t, r - l, b - t)); // a thin stroke covers l..r and t..b
+}
+
+void drawEllipse(QImage& image, double cx, double cy, double radius, std::uint32_t colour, double aspect,
+                 int penWidth)
+{
+    if (!(radius > 0) || !(aspect > 0) || !std::isfinite(radius) || !std::isfinite(aspect))
+        return;
+    const double rx = aspect <= 1 ? radius : radius / aspect;
+    const double ry = aspect <= 1 ? radius * aspect : radius;
+    QPainter p;
+    if (!begin(p, image, colour, std::max(1, penWidth)))
+        return;
+    const QPointF centre(snap(cx), snap(cy));
+    p.drawEllipse(centre, rx, ry);
+}
+
+int Draw3DBorder(QImage& image, const QRect& control, int width, int style, bool solid, std::uint32_t base)
+{
+    if (style > 4)
+        style = 3;
+    if (style < 0)
+        style = 0;
+    const int r0 = base & 255, g0 = (base >> 8) & 255, b0 = (base >> 16) & 255;
+    auto shade = [&](int d) {
+        auto c = [d](int v) { return static_cast<std::uint32_t>(std::clamp(v + d, 0, 255)); };
+        return c(r0) | c(g0) << 8 | c(b0) << 16;
+    };
+    const std::uint32_t light = shade(64), dark = shade(-64), plain = base & 0xFFFFFF;
+    struct Colours {
+        std::uint32_t outerTL, outerBR, innerTL, innerBR;
+    };
+    const Colours table[5] = {
+        {light, dark, light, dark},
+        {light, dark, dark, light},
+        {dark, light, light, dark},
+        {dark, light, dark, light},
+        {plain, plain, plain, plain},
+    };
+    const Colours& c = table[style];
+    const double L = control.x(), T = control.y(), Wc = control.width(), Hc = control.height();
+    auto frame = [&](double d, std::uint32_t tl, std::uint32_t br, double bottomEnd) {
+        drawLine(image, L - d, T - d, L - d, T + Hc + d, tl);
+        drawLine(image, L - d, T - d, L + Wc + d, T - d, tl);
+        drawLine(image, L + Wc + d, T - d, L + Wc + d, T + Hc + d, br);
+        drawLine(image, L - d, T + Hc + d, bottomEnd, T + Hc + d, br);
+    };
+    width = width < INT32_MAX ? width + 1 : width;
+    if (solid) {
+        // Frames further out than this lie wholly off the image.
+        const double reach = std::abs(L) + std::abs(T) + std::abs(Wc) + std::abs(Hc) + image.width() + image.height();
+        const int start = static_cast<int>(std::min<double>(width, reach));
+        for (int d = start; d >= 1; --d)
+            frame(d, c.outerTL, c.outerBR, L + Wc + d + 1);
+        width = 0;
+    } else {
+        frame(width, c.outerTL, c.outerBR, L + Wc + width + 1);
+    }
+    frame(1, c.innerTL, c.innerBR, L + Wc + 2);
+    return width;
+}
+
+} // namespace effects

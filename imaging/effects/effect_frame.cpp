@@ -1,0 +1,93 @@
+#include "imaging/effects/effect_frame.h"
+
+#include <algorithm>
+
+#include "imaging/effects/effect_math.h"
+
+namespace effects {
+
+PixelPlane::PixelPlane(QImage& image)
+{
+    if (image.isNull())
+        return;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32)
+        image = image.convertToFormat(QImage::Format_RGB32);
+    bits_ = image.bits();
+    bpl_ = image.bytesPerLine();
+    w_ = image.width();
+    h_ = image.height();
+}
+
+void EffectFrame::ResizePixelArrays()
+{
+    const picture::PictureBox& pic = host_->Pic1();
+    const int w = std::max(0, pic.width()), h = std::max(0, pic.height());
+    stride_ = w + 1;
+    rows_ = h + 1;
+    const std::size_t n = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_);
+    for (auto* a : {&RedArray, &GreenArray, &BlueArray})
+        a->assign(n, 0);
+    PictureWidth = w;
+    PictureHeight = h;
+    host_->EndSelection();
+}
+
+void EffectFrame::clampRegion(int& x1, int& y1, int& x2, int& y2) const
+{
+    int w = stride_, h = rows_;
+    for (const picture::PictureBox* b : {&host_->Pic1(), &host_->TempMem(), &host_->Tempmem2()}) {
+        w = std::max(w, b->width());
+        h = std::max(h, b->height());
+    }
+    auto clamp = [](int& v, int hi) { v = std::clamp(v, -1, hi + 1); };
+    clamp(x1, w);
+    clamp(x2, w);
+    clamp(y1, h);
+    clamp(y2, h);
+}
+
+void EffectFrame::SetWorkRegionWhole()
+{
+    const picture::PictureBox& pic = host_->Pic1();
+    RegionX1 = 0;
+    RegionY1 = 0;
+    RegionX2 = pic.width() - 1;
+    RegionY2 = pic.height() - 1;
+}
+
+void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
+{
+    host_->StartProgress(static_cast<double>(x2) - x1, "Initialize");
+    PixelPlane pic(host_->Pic1().Image);
+    std::int32_t last = LastColor;
+    forColumns(*this, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+        const std::int32_t c = pic.get(x, y);
+        last = c;
+        std::size_t i = 0;
+        if (!index(x, y, i))
+            return;
+        const Components p = splitColour(c);
+        RedArray[i] = p.r;
+        GreenArray[i] = p.g;
+        BlueArray[i] = p.b;
+    });
+    LastColor = last;
+    host_->SetProgressValue(0);
+    host_->SetProgressCaption("");
+}
+
+void EffectFrame::BeginEffect()
+{
+    host_->SetBusyPointer(true);
+    const picture::PictureBox& pic = host_->Pic1();
+    InitializePixelArrays(0, 0, pic.width() - 1, pic.height() - 1);
+}
+
+void EffectFrame::EndEffect()
+{
+    host_->EndProgress();
+    host_->RefreshPic1();
+    host_->SetBusyPointer(false);
+}
+
+} // namespace effects

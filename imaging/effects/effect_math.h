@@ -1,0 +1,93 @@
+// Number rules of the pixel effects. A statement that would divide by zero or
+// put a real outside its integer's range is skipped and its target keeps the
+// value it had, so every helper here reports failure instead of producing a
+// value. Colours are 0x00BBGGRR values (red lowest).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "imaging/picture/numeric.h"
+
+namespace effects {
+
+// A real rounded half to even into a 16-bit or 32-bit integer; false (and
+// `out` untouched) when it is not a number or lies outside that range.
+inline bool round16(double v, std::int32_t& out)
+{
+    if (!(v >= -32768.5 && v <= 32767.5))
+        return false;
+    const std::int32_t r = picture::roundEven(v);
+    if (r < -32768 || r > 32767)
+        return false;
+    out = r;
+    return true;
+}
+
+inline bool round32(double v, std::int32_t& out)
+{
+    if (!(v >= -2147483648.5 && v <= 2147483647.5))
+        return false;
+    const double r = std::nearbyint(v); // ties to even in the default mode
+    if (r < -2147483648.0 || r > 2147483647.0)
+        return false;
+    out = static_cast<std::int32_t>(r);
+    return true;
+}
+
+// A 64-bit intermediate stored into a 32-bit integer; false on overflow.
+inline bool fit32(std::int64_t v, std::int32_t& out)
+{
+    if (v < INT32_MIN || v > INT32_MAX)
+        return false;
+    out = static_cast<std::int32_t>(v);
+    return true;
+}
+
+// The lowest 16 bits of a 32-bit component, as a signed number.
+inline std::int32_t low16(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
+
+// Composing a pixel from components held as 32-bit integers: each keeps its
+// lowest 16 bits, a component above 255 counts as 255, and a negative one
+// makes the write fail (nullopt).
+inline std::optional<std::uint32_t> composeLong(std::int32_t r, std::int32_t g, std::int32_t b)
+{
+    r = low16(r);
+    g = low16(g);
+    b = low16(b);
+    if (r < 0 || g < 0 || b < 0)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(std::min(r, 255) | std::min(g, 255) << 8 | std::min(b, 255) << 16);
+}
+
+// Composing from components held as reals: each is rounded to a 16-bit
+// integer first; one outside that range makes the write fail.
+inline std::optional<std::uint32_t> composeReal(double r, double g, double b)
+{
+    std::int32_t ri = 0, gi = 0, bi = 0;
+    if (!round16(r, ri) || !round16(g, gi) || !round16(b, bi))
+        return std::nullopt;
+    return composeLong(ri, gi, bi);
+}
+
+// The components of a colour value as the frame splits a pixel it reads
+// (-1, the colour of a point off the picture, splits into -1, -1, 255).
+struct Components {
+    std::int32_t r, g, b;
+};
+inline Components splitColour(std::int32_t c)
+{
+    // c mod 256 with the dividend's sign; green from c with its low byte
+    // cleared; blue from the third byte.
+    const std::int32_t r = c % 256;
+    const std::int32_t g = (static_cast<std::int32_t>(static_cast<std::uint32_t>(c) & 0xFFFFFF00u) / 256) % 256;
+    const std::int32_t b = static_cast<std::int32_t>((static_cast<std::uint32_t>(c) & 0xFF0000u) >> 16);
+    return {r, g, b};
+}
+
+inline std::int32_t redOf(std::uint32_t c) { return static_cast<std::int32_t>(c & 0xFF); }
+inline std::int32_t greenOf(std::uint32_t c) { return static_cast<std::int32_t>((c >> 8) & 0xFF); }
+inline std::int32_t blueOf(std::uint32_t c) { return static_cast<std::int32_t>((c >> 16) & 0xFF); }
+
+} // namespace effects
