@@ -1,0 +1,129 @@
+#include "games/puzzles/maze/MazeSettings.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace maze {
+
+namespace {
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    const std::string t = platform::trim(text);
+    if (t.empty() || t.size() > 9)
+        return std::nullopt;
+    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size())
+        return std::nullopt;
+    for (std::size_t j = i; j < t.size(); ++j)
+        if (t[j] < '0' || t[j] > '9')
+            return std::nullopt;
+    return std::stoi(t);
+}
+
+// The numbers of a line, split at blanks, tabs and commas.
+std::vector<std::string> fields(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::string cur;
+    for (char ch : line) {
+        if (ch == ' ' || ch == '\t' || ch == ',') {
+            if (!cur.empty())
+                out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
+    }
+    if (!cur.empty())
+        out.push_back(cur);
+    return out;
+}
+
+std::string numberField(int n) { return platform::numberText(n) + " "; }
+
+} // namespace
+
+Settings parseSettings(const std::vector<std::string>& lines)
+{
+    Settings s;
+    auto line = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
+    const auto size = fields(line(0));
+    if (size.size() >= 2) {
+        const auto c = wholeNumber(size[0]);
+        const auto r = wholeNumber(size[1]);
+        if (c && r) {
+            s.cols = std::clamp(*c, 5, 32);
+            s.rows = std::clamp(*r, 5, 24);
+        }
+    }
+    if (const auto v = wholeNumber(line(1)))
+        s.sound = *v != 0 ? 1 : 0;
+    if (const auto v = wholeNumber(line(2)); v && *v >= 0 && *v <= kSpeedMax)
+        s.speed = *v;
+    for (std::size_t k = 0; k < 5; ++k)
+        if (const auto v = wholeNumber(line(3 + k)); v && *v >= 0 && *v <= 15)
+            s.colours[k] = *v;
+    return s;
+}
+
+std::vector<std::string> formatSettings(const Settings& s)
+{
+    std::vector<std::string> lines;
+    lines.push_back(numberField(s.cols) + numberField(s.rows));
+    lines.push_back(numberField(s.sound));
+    lines.push_back(numberField(s.speed));
+    for (int c : s.colours)
+        lines.push_back(numberField(c));
+    return lines;
+}
+
+Settings readSettings(const std::filesystem::path& folder)
+{
+    const auto lines = platform::readLines(platform::findFile(folder, "maze.pro"));
+    if (!lines || lines->empty())
+        return {};
+    return parseSettings(*lines);
+}
+
+bool writeSettings(const std::filesystem::path& folder, const Settings& s)
+{
+    return platform::writeLines(platform::findFile(folder, "maze.pro"), formatSettings(s));
+}
+
+unsigned paletteColour(int index)
+{
+    constexpr unsigned kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    return kPalette[std::clamp(index, 0, 15)];
+}
+
+int ColourClash(const std::array<int, 5>& colours, int index, int candidate)
+{
+    std::array<int, 5> c = colours;
+    c[static_cast<std::size_t>(index)] = candidate;
+    constexpr std::pair<int, int> kPairs[] = {{0, 1}, {0, 3}, {0, 2}, {0, 4}, {2, 3}, {2, 4}, {3, 4}};
+    for (int k = 0; k < 7; ++k)
+        if (c[static_cast<std::size_t>(kPairs[k].first)] == c[static_cast<std::size_t>(kPairs[k].second)])
+            return k + 1;
+    return 0;
+}
+
+int NextColour(std::array<int, 5>& colours, int index)
+{
+    int n = colours[static_cast<std::size_t>(index)];
+    for (int tries = 0; tries < 16; ++tries) {
+        if (++n == 16)
+            n = 0;
+        if (ColourClash(colours, index, n) == 0)
+            break;
+    }
+    colours[static_cast<std::size_t>(index)] = n;
+    return n;
+}
+
+} // namespace maze
