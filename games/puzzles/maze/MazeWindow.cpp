@@ -134,7 +134,8 @@ MazeWindow::MazeWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     sizeCaption();
     freshMaze_ = true;
     move(0, 0);
-    view_->move(frameGeometry().width() + 1, 0);
+    adjustSize();
+    view_->move(width() + 1, 0);
     view_->show();
 }
 
