@@ -1,0 +1,640 @@
+// The computer player: placement, attack choice, break-ins, blitzes, moves
+// and area claims. Each decision scores its candidates by summing two-digit
+// priority codes; the highest sum wins and the first candidate in area order
+// wins ties.
+#include "games/conquer/conquer/Game.h"
+
+#include "games/conquer/map/MapModel.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace conquer {
+
+namespace {
+
+std::string num(int n) { return platform::numberText(n); }
+
+// "NN,aa,bb,..." (a BLITZ chain or BREAKS pairs): the numbers after the count.
+std::vector<int> commaEntries(const std::string& text)
+{
+    std::vector<int> out;
+    if (text.empty() || text[0] == ' ')
+        return out;
+    const auto parts = platform::split(text, ",");
+    if (parts.empty())
+        return out;
+    const int count = static_cast<int>(platform::leadingNumber(parts[0]));
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        out.push_back(static_cast<int>(platform::leadingNumber(parts[i])));
+    (void)count;
+    return out;
+}
+
+} // namespace
+
+void Game::recountRegions()
+{
+    for (int p = 0; p < kPlayers; ++p) {
+        regionPlayerArmies_[static_cast<std::size_t>(p)].fill(0);
+        regionPlayerAreas_[static_cast<std::size_t>(p)].fill(0);
+    }
+    for (int a = 1; a <= s_.areaCount; ++a) {
+        const int o = s_.areaOwner[static_cast<std::size_t>(a)];
+        const int r = s_.areaRegion[static_cast<std::size_t>(a)];
+        if (o < 0 || o >= kPlayers || r < 0 || r >= kTable)
+            continue;
+        regionPlayerArmies_[static_cast<std::size_t>(o)][static_cast<std::size_t>(r)] +=
+            s_.areaArmies[static_cast<std::size_t>(a)];
+        regionPlayerAreas_[static_cast<std::size_t>(o)][static_cast<std::size_t>(r)] += 1;
+    }
+}
+
+bool Game::adjacent(int x, int y) const
+{
+    const auto list = neighbours(x);
+    return std::find(list.begin(), list.end(), y) != list.end();
+}
+
+int Game::attackLimit(int player) const
+{
+    const double hi = s_.levelLimits[1], lo = s_.levelLimits[0];
+    return static_cast<int>(
+        platform::roundHalfEven(hi - (hi - lo) * s_.playerLevel[static_cast<std::size_t>(player)] / 4.0));
+}
+
+std::vector<int> Game::connectedAreas(int player, int area) const
+{
+    std::vector<int> out{area};
+    for (std::size_t i = 0; i < out.size(); ++i)
+        for (int n : neighbours(out[i]))
+            if (s_.areaOwner[static_cast<std::size_t>(n)] == player && std::find(out.begin(), out.end(), n) == out.end())
+                out.push_back(n);
+    return out;
+}
+
+void Game::mapUnplayable()
+{
+    view_.messageBox("Map not logically correct");
+    s_.unplayable = 1;
+    resetSelection();
+    setPhase(-1, "GAME ENDED");
+    s_.tradeEnabled = false;
+    showHelpBar("This map cannot be played on: click New to start another game");
+    logEvent(-1, "Map not logically correct: game ended");
+    refresh();
+}
+
+void Game::computerPlaceArmies(int player)
+{
+    const int n = s_.areaCount;
+    const auto pi = static_cast<std::size_t>(player);
+    recountRegions();
+    std::vector<int> score(static_cast<std::size_t>(n) + 1, -1);
+    bool any = false;
+    for (int a = 1; a <= n; ++a) {
+        if (s_.areaOwner[static_cast<std::size_t>(a)] != player)
+            continue;
+        const int foreign = static_cast<int>(foreignNeighbours(a, player).size());
+        if (foreign > 0) {
+            score[static_cast<std::size_t>(a)] = foreign;
+            any = true;
+        }
+    }
+    if (!any) {
+        mapUnplayable();
+        return;
+    }
+    auto candidate = [&](int a) { return score[static_cast<std::size_t>(a)] != -1; };
+    auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    std::vector<std::vector<int>> tokens(static_cast<std::size_t>(n) + 1);
+    auto add = [&](int a, int token) { tokens[static_cast<std::size_t>(a)].push_back(token); };
+    const bool attacking = s_.playerLevel[pi] > 2;
+
+    // 1: occupy a region that lacks one or two areas.
+    int token = 90;
+    for (int a = 1; a <= n; ++a) {
+        if (!candidate(a))
+            continue;
+        const int r = s_.areaRegion[static_cast<std::size_t>(a)];
+        const int lack = s_.regionSize[static_cast<std::size_t>(r)] -
+                         regionPlayerAreas_[pi][static_cast<std::size_t>(r)];
+        if (lack == 2)
+            token = 50;
+        if (lack == 1 || lack == 2)
+            add(a, token);
+    }
+    // 2: an area whose neighbours are all enemies.
+    token = attacking ? 30 : 50;
+    for (int a = 1; a <= n; ++a) {
+        if (!candidate(a) || score[static_cast<std::size_t>(a)] != static_cast<int>(neighbours(a).size()))
+            continue;
+        if (armies(a) == 1)
+            token = 50;
+        add(a, token);
+    }
+    // 3: two or fewer armies.
+    for (int a = 1; a <= n; ++a)
+        if (candidate(a) && armies(a) < 3)
+            add(a, 2);
+    // 4: the area to attack from, while armies are being placed.
+    if (s_.placingFlag != -1) {
+        const AttackChoice choice = chooseAttack(player);
+        if (choice.from >= 1 && attackLimit(player) < choice.bestScore)
+            add(choice.from, attacking ? 54 : 14);
+    }
+    // 5: bridged areas.
+    for (int a = 1; a <= n; ++a) {
+        if (!candidate(a) || entryCount(s_.areaBridges[static_cast<std::size_t>(a)]) <= 0)
+            continue;
+        if (armies(a) < 2)
+            add(a, 2);
+        for (int b : entries(s_.areaBridges[static_cast<std::size_t>(a)])) {
+            if (b < 1 || b > n || s_.areaOwner[static_cast<std::size_t>(b)] == player)
+                continue;
+            add(a, 1);
+            if (armies(b) - armies(a) > 3)
+                add(a, 1);
+        }
+    }
+    // 6: surrounded by a large enemy army (one running total over the pass).
+    int total = 0;
+    for (int a = 1; a <= n; ++a) {
+        if (!candidate(a))
+            continue;
+        for (int b : foreignNeighbours(a, player))
+            total += armies(b);
+        if (total > 0 && armies(a) > 0 && static_cast<double>(total) / armies(a) > 4)
+            add(a, attacking ? 1 : 10);
+    }
+    // 7: the area where the player is least.
+    int least = -1;
+    for (int a = 1; a <= n; ++a)
+        if (candidate(a) && (least == -1 || armies(a) < armies(least)))
+            least = a;
+    if (least != -1)
+        add(least, 2);
+    // 8: every candidate gets at least one placement.
+    for (int a = 1; a <= n; ++a)
+        if (candidate(a) && tokens[static_cast<std::size_t>(a)].empty())
+            add(a, 1);
+
+    int sum = 0, best = 0, bestScore = -1;
+    std::vector<int> scores(static_cast<std::size_t>(n) + 1, 0);
+    for (int a = 1; a <= n; ++a) {
+        const auto& t = tokens[static_cast<std::size_t>(a)];
+        scores[static_cast<std::size_t>(a)] = candidate(a) ? std::accumulate(t.begin(), t.end(), 0) : 0;
+        sum += scores[static_cast<std::size_t>(a)];
+        if (scores[static_cast<std::size_t>(a)] > bestScore) {
+            bestScore = scores[static_cast<std::size_t>(a)];
+            best = a;
+        }
+    }
+    if (sum == 0)
+        return;
+    const int toPlace = s_.armiesToAdd[pi];
+    const std::string w = player == 2 && s_.turnStep == 4 ? " Neutral army at " : " army at ";
+    auto place = [&](int a, int k) {
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(a)];
+        logEvent(player, "placed" + num(k) + w + name);
+        s_.areaArmies[static_cast<std::size_t>(a)] += k;
+        promptAndWait(player, s_.pausePlace, " placed" + num(k) + w + name, a, -1);
+    };
+    int placed = 0;
+    for (int a = 1; a <= n && !halted_; ++a) {
+        if (scores[static_cast<std::size_t>(a)] <= 0)
+            continue;
+        int k = static_cast<int>(
+            platform::roundHalfEven(static_cast<double>(toPlace) * scores[static_cast<std::size_t>(a)] / sum - 0.4));
+        // Rounding many small shares up can promise more than there is.
+        k = std::min(k, toPlace - placed);
+        if (k > 0) {
+            place(a, k);
+            placed += k;
+        }
+    }
+    s_.armiesToAdd[pi] -= placed;
+    if (s_.armiesToAdd[pi] > 0 && !halted_) {
+        const int rest = s_.armiesToAdd[pi];
+        place(best, rest);
+    }
+    s_.armiesToAdd[pi] = 0;
+    refresh();
+}
+
+Game::AttackChoice Game::chooseAttack(int player)
+{
+    AttackChoice out;
+    recountRegions();
+    const auto pi = static_cast<std::size_t>(player);
+    const int n = s_.areaCount;
+    auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    std::vector<std::vector<int>> targets(static_cast<std::size_t>(n) + 1);
+    bool any = false;
+    for (int i = 1; i <= n; ++i) {
+        if (s_.areaOwner[static_cast<std::size_t>(i)] != player || armies(i) <= 1)
+            continue;
+        for (int j : neighbours(i)) {
+            const int o = s_.areaOwner[static_cast<std::size_t>(j)];
+            if (o != player && o >= 0 && armies(j) < armies(i)) {
+                targets[static_cast<std::size_t>(i)].push_back(j);
+                any = true;
+            }
+        }
+    }
+    if (!any)
+        return out;
+    for (int f = 1; f <= n; ++f) {
+        for (int t : targets[static_cast<std::size_t>(f)]) {
+            ++out.candidateCount;
+            const int r = s_.areaRegion[static_cast<std::size_t>(t)];
+            const int lack = s_.regionSize[static_cast<std::size_t>(r)] -
+                             regionPlayerAreas_[pi][static_cast<std::size_t>(r)];
+            int score = 0;
+            if (lack == 1)
+                score += 99;
+            if (lack == 2)
+                score += 25;
+            for (int e : entries(s_.areaBridges[static_cast<std::size_t>(t)]))
+                score += e == f ? 20 : 10;
+            if (armies(t) == 1 && armies(f) > 2)
+                score += 25;
+            const double ratio = armies(t) > 0 ? static_cast<double>(armies(f)) / armies(t) : 99;
+            if (ratio > 2)
+                score += 25;
+            if (ratio > 5 || armies(f) - armies(t) > 25)
+                score += 99;
+            score += std::min(99, armies(f) - armies(t));
+            if (t == s_.lastConqueredArea)
+                score += 71;
+            score += 1;
+            if (score > out.bestScore) {
+                out.bestScore = score;
+                out.from = f;
+                out.to = t;
+            }
+        }
+    }
+    return out;
+}
+
+void Game::breakStep(int player)
+{
+    recountRegions();
+    const auto pi = static_cast<std::size_t>(player);
+    int best = 0, n = -1, a = -1;
+    for (int r = 1; r <= s_.regionCount; ++r) {
+        if (regionPlayerAreas_[pi][static_cast<std::size_t>(r)] > 0)
+            continue;
+        const auto pairs = commaEntries(s_.regionBreaks[static_cast<std::size_t>(r)]);
+        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
+            const int outside = pairs[k], inside = pairs[k + 1];
+            if (outside < 1 || outside > s_.areaCount || inside < 1 || inside > s_.areaCount)
+                continue;
+            if (s_.areaOwner[static_cast<std::size_t>(outside)] != player)
+                continue;
+            const int advantage = s_.areaArmies[static_cast<std::size_t>(outside)] + s_.armiesToAdd[pi] -
+                                  s_.areaArmies[static_cast<std::size_t>(inside)];
+            if (advantage > best) {
+                n = outside;
+                a = inside;
+                best = s_.areaArmies[static_cast<std::size_t>(outside)];
+            }
+        }
+        if (n == -1 || !adjacent(n, a))
+            continue;
+        s_.turnName[1] = "BREAK-PLACE ARMIES";
+        logEvent(player, "attack attack from area " + s_.areaNames[static_cast<std::size_t>(n)] + " for region " +
+                             s_.regionNames[static_cast<std::size_t>(r)]);
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(n)] += k;
+        s_.armiesToAdd[pi] = 0;
+        if (k > 0) {
+            const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
+            logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
+                                 num(s_.areaArmies[static_cast<std::size_t>(n)]));
+            promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
+        }
+        s_.turnName[1] = "BREAK-ATTACK";
+        refresh();
+        while (s_.areaArmies[static_cast<std::size_t>(n)] > 1 && s_.areaOwner[static_cast<std::size_t>(n)] == player &&
+               s_.areaOwner[static_cast<std::size_t>(a)] != player) {
+            resolveBattle(n, a);
+            if (halted_ || s_.gameOver)
+                return;
+        }
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
+            const int both = s_.areaArmies[static_cast<std::size_t>(n)] + s_.areaArmies[static_cast<std::size_t>(a)];
+            if (both > 3) {
+                s_.areaArmies[static_cast<std::size_t>(a)] = both - 2;
+                s_.areaArmies[static_cast<std::size_t>(n)] = 2;
+            }
+            refresh();
+            return;
+        }
+    }
+}
+
+void Game::blitzStep(int player)
+{
+    recountRegions();
+    const auto pi = static_cast<std::size_t>(player);
+    for (int r = 1; r <= s_.regionCount; ++r) {
+        if (regionPlayerAreas_[pi][static_cast<std::size_t>(r)] != 1)
+            continue;
+        int i = -1;
+        for (int a = 1; a <= s_.areaCount && i == -1; ++a)
+            if (s_.areaOwner[static_cast<std::size_t>(a)] == player && s_.areaRegion[static_cast<std::size_t>(a)] == r)
+                i = a;
+        if (i == -1)
+            continue;
+        const std::string& chainText = s_.areaBlitz[static_cast<std::size_t>(i)];
+        if (chainText.empty() || chainText[0] == ' ')
+            continue;
+        const int k = s_.armiesToAdd[pi];
+        s_.areaArmies[static_cast<std::size_t>(i)] += k;
+        s_.armiesToAdd[pi] = 0;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
+        if (k > 0) {
+            s_.turnName[1] = "BLITZ-PLACE";
+            promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
+            logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
+                                 num(s_.areaArmies[static_cast<std::size_t>(i)]));
+        }
+        s_.turnName[1] = "BLITZ-ATTACK";
+        logEvent(player, "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(r)]);
+        refresh();
+        int m = i;
+        for (int o : commaEntries(chainText)) {
+            if (o < 1 || o > s_.areaCount || !adjacent(m, o))
+                return;
+            const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
+            while (s_.areaArmies[mi] > 1 && s_.areaOwner[mi] == player && s_.areaOwner[oi] != player) {
+                resolveBattle(m, o);
+                if (halted_ || s_.gameOver)
+                    return;
+            }
+            if (s_.areaOwner[oi] != player)
+                return;
+            const int v = s_.areaArmies[mi] + s_.areaArmies[oi];
+            if (v < 4)
+                return;
+            const int before = s_.areaArmies[oi];
+            s_.areaArmies[oi] = v - 2;
+            s_.areaArmies[mi] = 2;
+            if (s_.areaArmies[oi] > before)
+                logEvent(s_.playerOnMove, "moved" + num(s_.areaArmies[oi] - before) + " armies from " +
+                                              s_.areaNames[mi] + " to " + s_.areaNames[oi] + " : total=" +
+                                              num(s_.areaArmies[oi]));
+            m = o;
+        }
+    }
+}
+
+void Game::computerMove(int player)
+{
+    recountRegions();
+    const int n = s_.areaCount;
+    s_.movesMade = 0;
+    std::vector<int> border(static_cast<std::size_t>(n) + 1, -1);
+    for (int a = 1; a <= n; ++a)
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
+            const int foreign = static_cast<int>(foreignNeighbours(a, player).size());
+            if (foreign > 0)
+                border[static_cast<std::size_t>(a)] = foreign;
+        }
+    auto armies = [&](int a) -> int& { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    // The own neighbour with most armies, and the interior one with most.
+    auto strongest = [&](int area, int& own, int& interior) {
+        own = interior = -1;
+        for (int b : neighbours(area)) {
+            if (s_.areaOwner[static_cast<std::size_t>(b)] != player)
+                continue;
+            if (own == -1 || armies(b) > armies(own))
+                own = b;
+            if (border[static_cast<std::size_t>(b)] == -1 && (interior == -1 || armies(b) > armies(interior)))
+                interior = b;
+        }
+    };
+    // The pair found and the armies each keeps after the move.
+    int x = -1, y = -1, newX = 0, newY = 0;
+    for (int i = 1; i <= n && x == -1; ++i) {
+        if (s_.areaOwner[static_cast<std::size_t>(i)] != player || border[static_cast<std::size_t>(i)] == -1)
+            continue;
+        int own, interior;
+        strongest(i, own, interior);
+        if (interior != -1) {
+            if (armies(interior) > 2) {
+                x = interior;
+                y = i;
+                newX = 2;
+                newY = armies(i) + armies(interior) - 2;
+            }
+        } else if (own != -1 && armies(own) > 2) {
+            const int e = static_cast<int>(platform::roundHalfEven((armies(own) + armies(i)) / 2.0));
+            if (std::abs(armies(own) - e) > 2) {
+                x = own;
+                y = i;
+                newY = e;
+                newX = armies(own) + armies(i) - e;
+            }
+        }
+    }
+    for (int f = 1; f <= n && x == -1; ++f) {
+        if (s_.areaOwner[static_cast<std::size_t>(f)] != player || border[static_cast<std::size_t>(f)] != -1)
+            continue;
+        const int r = s_.areaRegion[static_cast<std::size_t>(f)];
+        if (r >= 0 && r < kTable &&
+            regionPlayerAreas_[static_cast<std::size_t>(player)][static_cast<std::size_t>(r)] ==
+                s_.regionSize[static_cast<std::size_t>(r)])
+            continue;
+        int own, interior;
+        strongest(f, own, interior);
+        if (interior == -1 || armies(interior) <= 2)
+            continue;
+        const int e = static_cast<int>(platform::roundHalfEven((armies(interior) + armies(f)) / 2.0));
+        if (std::abs(armies(interior) - e) > 1) {
+            x = interior;
+            y = f;
+            newY = e;
+            newX = armies(interior) + armies(f) - e;
+        }
+    }
+    if (x == -1 || newX == armies(x))
+        return;
+    const int source = newX < armies(x) ? x : y;
+    const int target = source == x ? y : x;
+    const int k = armies(source) - (source == x ? newX : newY);
+    armies(x) = newX;
+    armies(y) = newY;
+    s_.movesMade = 1;
+    highlightArea(source);
+    highlightArea(target);
+    const std::string& from = s_.areaNames[static_cast<std::size_t>(source)];
+    const std::string& to = s_.areaNames[static_cast<std::size_t>(target)];
+    logEvent(player, "moved" + num(k) + " armies from " + from + " to " + to + " : total=" + num(armies(target)));
+    promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
+    clearHighlights();
+    refresh();
+}
+
+void Game::buildMoveGroups(int player)
+{
+    std::vector<std::vector<int>> groups;
+    for (int e = 1; e <= s_.areaCount; ++e) {
+        if (s_.areaOwner[static_cast<std::size_t>(e)] == player)
+            continue;
+        for (int o : neighbours(e)) {
+            if (s_.areaOwner[static_cast<std::size_t>(o)] != player)
+                continue;
+            const bool taken = std::any_of(groups.begin(), groups.end(),
+                                           [&](const std::vector<int>& g) { return g.size() > 1 && g[1] == o; });
+            if (taken)
+                continue;
+            const auto g = connectedAreas(player, o);
+            if (g.size() > 1) {
+                std::vector<int> group{e};
+                group.insert(group.end(), g.begin(), g.end());
+                groups.push_back(group);
+            }
+        }
+    }
+    gatherArmies(player, groups);
+}
+
+void Game::gatherArmies(int player, std::vector<std::vector<int>>& groups)
+{
+    std::vector<bool> done(groups.size(), false);
+    auto armies = [&](int a) -> int& { return s_.areaArmies[static_cast<std::size_t>(a)]; };
+    auto contributes = [&](int a) {
+        return s_.areaOwner[static_cast<std::size_t>(a)] == player && armies(a) > 1 && !hasForeignNeighbour(a, player);
+    };
+    for (std::size_t round = 0; round <= groups.size() && !halted_; ++round) {
+        int best = -9999, chosen = -1, chosenSum = 0;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (done[g])
+                continue;
+            int sum = 0;
+            for (std::size_t k = 2; k < groups[g].size(); ++k)
+                if (contributes(groups[g][k]))
+                    sum += armies(groups[g][k]) - 1;
+            const int score = armies(groups[g][0]) + armies(groups[g][1]) + sum;
+            if (score > best) {
+                best = score;
+                chosen = static_cast<int>(g);
+                chosenSum = sum;
+            }
+        }
+        if (chosen < 0)
+            return;
+        const auto& g = groups[static_cast<std::size_t>(chosen)];
+        done[static_cast<std::size_t>(chosen)] = true;
+        if (chosenSum == 0)
+            continue;
+        const int borderArea = g[1];
+        s_.areaMark[static_cast<std::size_t>(borderArea)] = Mark::Grey;
+        int k = 0;
+        for (std::size_t i = 2; i < g.size(); ++i) {
+            if (!contributes(g[i]))
+                continue;
+            k += armies(g[i]) - 1;
+            armies(g[i]) = 1;
+            highlightArea(g[i]);
+        }
+        armies(borderArea) += k;
+        const std::string& name = s_.areaNames[static_cast<std::size_t>(borderArea)];
+        logEvent(player, "moved" + num(k) + " armies towards " + name + " : total=" + num(armies(borderArea)));
+        promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army towards " + name);
+        clearHighlights();
+        refresh();
+    }
+}
+
+void Game::chooseClaim(int player)
+{
+    recountRegions();
+    const int n = s_.areaCount;
+    const auto pi = static_cast<std::size_t>(player);
+    auto free = [&](int a) { return s_.areaOwner[static_cast<std::size_t>(a)] == -1; };
+    auto claim = [&](int a) {
+        claimArea(s_.playerOnMove, a);
+        promptAndWait(player, s_.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a, -1);
+        refresh();
+    };
+    // Blocking: the last free area of a region that one other player holds otherwise.
+    for (int a = 1; a <= n; ++a) {
+        if (!free(a))
+            continue;
+        const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
+        if (r >= static_cast<std::size_t>(kTable) || regionPlayerAreas_[pi][r] > 0)
+            continue;
+        int others = 0;
+        for (int q = 0; q < kPlayers; ++q)
+            if (q != player)
+                others += regionPlayerAreas_[static_cast<std::size_t>(q)][r];
+        if (s_.regionSize[r] - others != 1)
+            continue;
+        for (int q = 0; q < s_.playerCount; ++q)
+            if (s_.regionSize[r] - regionPlayerAreas_[static_cast<std::size_t>(q)][r] == 1) {
+                claim(a);
+                return;
+            }
+    }
+    std::vector<int> score(static_cast<std::size_t>(n) + 1, 0);
+    std::vector<bool> coded(static_cast<std::size_t>(n) + 1, false);
+    for (int a = 1; a <= n; ++a) {
+        if (!free(a))
+            continue;
+        const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
+        int occupied = 0;
+        for (int q = 0; q < kPlayers; ++q)
+            occupied += r < static_cast<std::size_t>(kTable) ? regionPlayerAreas_[static_cast<std::size_t>(q)][r] : 0;
+        if (occupied == 0) {
+            score[static_cast<std::size_t>(a)] += 99;
+            coded[static_cast<std::size_t>(a)] = true;
+        }
+    }
+    // Completing: the last area the player lacks of a region.
+    for (int a = 1; a <= n; ++a) {
+        if (!free(a))
+            continue;
+        const auto r = static_cast<std::size_t>(s_.areaRegion[static_cast<std::size_t>(a)]);
+        if (r < static_cast<std::size_t>(kTable) && s_.regionSize[r] - regionPlayerAreas_[pi][r] == 1) {
+            claim(a);
+            return;
+        }
+    }
+    int best = -1, chosen = -1;
+    for (int a = 1; a <= n; ++a) {
+        if (!free(a))
+            continue;
+        const auto ai = static_cast<std::size_t>(a);
+        int notHeld = 0, held = 0;
+        for (int b : neighbours(a))
+            (s_.areaOwner[static_cast<std::size_t>(b)] == player ? held : notHeld) += 1;
+        if (notHeld >= 1) {
+            score[ai] += 19;
+            coded[ai] = true;
+        }
+        if (entryCount(s_.areaBridges[ai]) > 0) {
+            score[ai] += 40;
+            coded[ai] = true;
+        }
+        if (held == 0) {
+            score[ai] += 25;
+            coded[ai] = true;
+        }
+        if (!coded[ai])
+            score[ai] += 1;
+        if (score[ai] > best) {
+            best = score[ai];
+            chosen = a;
+        }
+    }
+    if (chosen != -1)
+        claim(chosen);
+}
+
+} // namespace conquer

@@ -1,0 +1,1773 @@
+#include "games/conquer/conquer/Game.h"
+
+#include "games/conquer/map/MapLayoutFile.h"
+#include "games/conquer/map/MapModel.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace conquer {
+
+using platform::numberText;
+using platform::plainNumberText;
+
+namespace {
+
+std::string str(int n) { return numberText(n); }
+std::string plain(int n) { return plainNumberText(n); }
+
+constexpr platform::Colour kBlack = 0x000000;
+
+} // namespace
+
+// Runs the End Turns that a command handed on once the outermost command
+// returns, so game after game never nests deeper.
+struct CommandScope {
+    explicit CommandScope(Game& g) : game(g) { ++game.depth_; }
+    ~CommandScope()
+    {
+        if (--game.depth_ == 0)
+            game.drain();
+    }
+    Game& game;
+};
+
+void clearBoard(GameState& s)
+{
+    for (int a = 1; a < kTable; ++a) {
+        s.areaOwner[static_cast<std::size_t>(a)] = -1;
+        s.areaArmies[static_cast<std::size_t>(a)] = 0;
+        s.cardHolder[static_cast<std::size_t>(a)] = -1;
+        s.areaMark[static_cast<std::size_t>(a)] = Mark::None;
+    }
+    s.setsTraded = 0;
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        s.playerCards[i].clear();
+        s.cardCount[i] = 0;
+        s.conqueredThisTurn[i] = 0;
+        s.playerLost[i] = 0;
+        s.attackCount[i] = 0;
+        s.attacksLost[i] = 0;
+        s.armiesToAdd[i] = 0;
+        s.typeChangePending[i] = 0;
+    }
+}
+
+Game::Game(GameView& view, platform::Random& random) : view_(view), random_(random)
+{
+    clearBoard(s_);
+}
+
+// ---- map ----------------------------------------------------------------
+
+void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
+{
+    const MapModel& map = file.map;
+    s_.areaCount = std::clamp(map.areaCount, 0, kMaxFileAreas);
+    s_.regionCount = std::clamp(map.regionCount, 0, kMaxFileRegions);
+    s_.mapPicturePath = file.head.picture;
+    s_.mapColour1 = colourOf(map.playerColours[0]);
+    s_.mapColour2 = colourOf(map.playerColours[1]);
+    s_.mapColour3 = colourOf(map.playerColours[2]);
+    s_.mapNeutralColour = colourOf(map.playerColours[3]);
+    for (int r = 0; r < kTable; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        s_.regionNames[i] = map.regions[i].name;
+        s_.regionSize[i] = file.regionSizes[i];
+        s_.regionBonus[i] = map.regions[i].armies;
+        s_.regionColour[i] = colourOf(map.regions[i].colour);
+        s_.regionLeft[i] = map.regions[i].left * factorX;
+        s_.regionTop[i] = map.regions[i].top * factorY;
+        s_.regionBreaks[i] = file.breaks[i];
+    }
+    for (int a = 0; a < kTable; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const Area& area = map.areas[i];
+        s_.areaNames[i] = area.name;
+        s_.areaRegion[i] = area.region;
+        s_.areaNeighbours[i] = area.neighbours;
+        s_.areaFillCorner[i] = area.fillCorner;
+        s_.areaLeft[i] = area.left * factorX;
+        s_.areaTop[i] = area.top * factorY;
+        s_.areaBridges[i] = file.bridges[i].empty() ? std::string("00") : file.bridges[i];
+        s_.areaBlitz[i] = file.blitz[i];
+        s_.cardText[i] = (area.card.empty() ? std::string("1") : area.card.substr(0, 1)) + area.name;
+    }
+    const auto n = static_cast<std::size_t>(s_.areaCount);
+    s_.cardTotal = s_.areaCount + 2;
+    s_.areaNames[n + 1] = "WILD CARD 1";
+    s_.areaNames[n + 2] = "WILD CARD 2";
+    s_.cardText[n + 1] = "9WILD CARD1";
+    s_.cardText[n + 2] = "9WILD CARD2";
+    s_.cardHolder[n + 1] = -1;
+    s_.cardHolder[n + 2] = -1;
+}
+
+std::vector<int> Game::neighbours(int area) const
+{
+    std::vector<int> out;
+    if (area < 1 || area > s_.areaCount)
+        return out;
+    for (int n : entries(s_.areaNeighbours[static_cast<std::size_t>(area)]))
+        if (n >= 1 && n <= s_.areaCount)
+            out.push_back(n);
+    return out;
+}
+
+int Game::cardKind(int card) const
+{
+    if (card < 1 || card >= kTable || s_.cardText[static_cast<std::size_t>(card)].empty())
+        return 0;
+    return s_.cardText[static_cast<std::size_t>(card)][0] - '0';
+}
+
+bool Game::isSet(int k1, int k2, int k3)
+{
+    if (k1 == k2 && k2 == k3)
+        return true;
+    if (k1 == 9 || k2 == 9 || k3 == 9)
+        return true;
+    return k1 != k2 && k2 != k3 && k1 != k3;
+}
+
+// ---- small board routines -------------------------------------------------
+
+void Game::sound(const char* file)
+{
+    if (s_.soundEnabled == 1)
+        view_.playSound(file);
+}
+
+void Game::paint(int owner, int area)
+{
+    if (owner >= 0 && owner < kPlayers)
+        view_.paintArea(s_.playerColour[static_cast<std::size_t>(owner)], area);
+}
+
+void Game::showMessage(const std::string& text)
+{
+    if (text != s_.message) {
+        s_.message = text;
+        s_.resumeFlag = 1;
+    }
+}
+
+void Game::showHelpBar(const std::string& text) { s_.helpBar = text; }
+
+void Game::logEvent(int player, const std::string& text)
+{
+    std::string line;
+    if (player < 0)
+        line = " " + text;
+    else if (s_.logEvents == 1)
+        line = " " + s_.playerNames[static_cast<std::size_t>(player)] + ": " + text;
+    else
+        return;
+    log_.push_back(line);
+    view_.logLine(line);
+}
+
+void Game::showTurnName(int player)
+{
+    if (player < 0 || player >= kPlayers)
+        return;
+    const auto i = static_cast<std::size_t>(player);
+    s_.turnColour = s_.playerPanelColour[i];
+    s_.turnName[0] = s_.playerNames[i] + "'s turn";
+}
+
+void Game::setPhase(int mode, const std::string& caption)
+{
+    showMessage("");
+    s_.turnName[1] = caption;
+    if (mode == 1 || mode == 2) {
+        s_.attackEnabled = s_.fortifyEnabled = s_.endTurnEnabled = true;
+    } else if (mode == 3) {
+        s_.attackEnabled = false;
+        s_.fortifyEnabled = s_.endTurnEnabled = true;
+    } else if (mode == -1) {
+        s_.attackEnabled = s_.fortifyEnabled = s_.endTurnEnabled = false;
+        s_.helpBar.clear();
+    }
+}
+
+void Game::highlightArea(int n)
+{
+    const int a = n > 0 ? n : -n;
+    if (a < 1 || a >= kTable)
+        return;
+    s_.areaMark[static_cast<std::size_t>(a)] = n > 0 ? Mark::White : Mark::None;
+}
+
+void Game::clearHighlights()
+{
+    for (auto& m : s_.areaMark)
+        m = Mark::None;
+}
+
+void Game::resetSelection()
+{
+    s_.placingFlag = -1;
+    s_.placePlayer = -1;
+    s_.extraPlacePlayer = -1;
+    s_.selectionReset = -1;
+    s_.attackingPlayer = -1;
+    s_.occupyingPlayer = -1;
+    s_.movingPlayer = -1;
+    clearHighlights();
+}
+
+void Game::promptAndWait(int player, int mode, const std::string& text, int area1, int area2)
+{
+    if (halted_)
+        return;
+    if (mode == 0) {
+        showMessage(" " + text);
+        refresh();
+        return;
+    }
+    if (player < 0) {
+        showMessage(text);
+        s_.resumeFlag = 0;
+        sound("Cnqpau.wav");
+        const bool endTurnWas = s_.endTurnEnabled;
+        s_.endTurnEnabled = false;
+        refresh();
+        if (view_.wait(-1) == WaitResult::Stopped)
+            halted_ = true;
+        s_.resumeFlag = 1;
+        s_.endTurnEnabled = endTurnWas;
+        refresh();
+        return;
+    }
+    const auto i = static_cast<std::size_t>(player);
+    if (s_.playerTypes[i] == "H") {
+        // A human's own battle or placement: shown, never waited on.
+        showMessage(" " + text);
+        refresh();
+        return;
+    }
+    showTurnName(s_.playerOnMove >= 0 ? s_.playerOnMove : player);
+    if (area1 > 0)
+        highlightArea(area1);
+    if (area2 > 0)
+        highlightArea(area2);
+    showMessage(s_.playerNames[i] + ": " + text);
+    s_.resumeFlag = 0;
+    sound("Cnqpau.wav");
+    s_.endTurnEnabled = false;
+    refresh();
+    if (view_.wait(s_.pauseLimit) == WaitResult::Stopped)
+        halted_ = true;
+    s_.resumeFlag = 1;
+    if (area1 > 0)
+        highlightArea(-area1);
+    if (area2 > 0)
+        highlightArea(-area2);
+    s_.endTurnEnabled = true;
+    refresh();
+}
+
+bool Game::askYesNo(const std::string& question)
+{
+    s_.lastKey = 0;
+    promptAndWait(-1, 1, question);
+    return !halted_ && std::toupper(static_cast<unsigned char>(s_.lastKey)) == 'Y';
+}
+
+void Game::answer() { s_.resumeFlag = 1; }
+
+void Game::messageClicked()
+{
+    showMessage("");
+    s_.resumeFlag = 1;
+}
+
+void Game::keyReleased(char key)
+{
+    s_.lastKey = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+    if (key == ' ' || s_.lastKey == 'Y' || s_.lastKey == 'N') {
+        showMessage("");
+        s_.resumeFlag = 1;
+    }
+}
+
+// ---- random ---------------------------------------------------------------
+
+int Game::drawRandom(int m)
+{
+    if (m <= 1)
+        return 1;
+    if (randomSource_)
+        return std::clamp(randomSource_(m), 1, m);
+    return 1 + random_.below(m);
+}
+
+void Game::rollDice(int count)
+{
+    count = std::clamp(count, 1, 3);
+    for (int i = 1; i <= count; ++i)
+        s_.diceRolled[static_cast<std::size_t>(i)] = drawRandom(6);
+    if (count == 1) {
+        s_.dice[1] = s_.diceRolled[1];
+        return;
+    }
+    for (int i = 1; i <= count; ++i) {
+        int best = 1;
+        for (int j = 2; j <= count; ++j)
+            if (s_.diceRolled[static_cast<std::size_t>(j)] > s_.diceRolled[static_cast<std::size_t>(best)])
+                best = j;
+        s_.dice[static_cast<std::size_t>(i)] = s_.diceRolled[static_cast<std::size_t>(best)];
+        s_.diceRolled[static_cast<std::size_t>(best)] = -1;
+    }
+}
+
+void Game::shuffleAreas(int first, int last)
+{
+    if (last < first || last - first + 1 > kTable - 1)
+        return;
+    const int k = last - first + 1;
+    for (int i = 1; i <= k; ++i)
+        s_.shuffledAreas[static_cast<std::size_t>(i)] = first + i - 1;
+    // Every order equally likely: each place takes a random one of those left.
+    for (int i = k; i > 1; --i)
+        std::swap(s_.shuffledAreas[static_cast<std::size_t>(i)],
+                  s_.shuffledAreas[static_cast<std::size_t>(drawRandom(i))]);
+}
+
+// ---- cards -----------------------------------------------------------------
+
+int Game::drawCard()
+{
+    for (int t = 0; t < 10; ++t) {
+        const int c = drawRandom(s_.cardTotal);
+        if (s_.cardHolder[static_cast<std::size_t>(c)] == -1)
+            return c;
+    }
+    for (int c = 1; c <= s_.cardTotal; ++c)
+        if (s_.cardHolder[static_cast<std::size_t>(c)] == -1)
+            return c;
+    return 0;
+}
+
+void Game::addCardToHand(int card, int player)
+{
+    if (card < 1 || card > s_.cardTotal || player < 0 || player >= kPlayers)
+        return;
+    const auto p = static_cast<std::size_t>(player);
+    s_.playerCards[p].push_back(card);
+    s_.cardHolder[static_cast<std::size_t>(card)] = player;
+    s_.cardCount[p] = static_cast<int>(s_.playerCards[p].size());
+}
+
+void Game::addTradeArmies(int player, int k1, int k2, int k3)
+{
+    const int wild = (k1 == 9) + (k2 == 9) + (k3 == 9);
+    auto kindValue = [&](int k) { return k >= 1 && k <= 3 ? s_.cardArmies[static_cast<std::size_t>(k)] : 0; };
+    int v = s_.cardArmies[4];
+    if (wild == 0) {
+        if (k1 == k2)
+            v = kindValue(k1);
+    } else if (wild == 1) {
+        int a = 0, b = 0;
+        for (int k : {k1, k2, k3})
+            if (k != 9)
+                (a == 0 ? a : b) = k;
+        if (a == b)
+            v = kindValue(a);
+    }
+    const int s = s_.setsTraded;
+    int setValue = 0;
+    if (s >= 1 && s <= 8)
+        setValue = s_.setValues[static_cast<std::size_t>(s)];
+    else if (s > 8)
+        setValue = s_.setValues[8] + (s - 8) * s_.setValues[9];
+    s_.armiesToAdd[static_cast<std::size_t>(player)] += v + setValue;
+    tradeText_ += " : armies received =" + str(v + setValue);
+}
+
+void Game::tradeBonus(int player, const std::vector<int>& cards, bool withSound)
+{
+    for (int c : cards) {
+        if (c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player) {
+            s_.areaArmies[static_cast<std::size_t>(c)] += 2;
+            logEvent(player, "gets two bonus armies for area " + s_.areaNames[static_cast<std::size_t>(c)]);
+            if (withSound)
+                sound("Cnqtrade.wav");
+            return;
+        }
+    }
+}
+
+void Game::returnTradedCards(int player, const std::vector<int>& cards)
+{
+    for (int c : cards)
+        s_.cardHolder[static_cast<std::size_t>(c)] = -1;
+    const auto p = static_cast<std::size_t>(player);
+    s_.playerCards[p].clear();
+    s_.cardCount[p] = 0;
+    for (int c = 1; c <= s_.cardTotal; ++c)
+        if (s_.cardHolder[static_cast<std::size_t>(c)] == player)
+            addCardToHand(c, player);
+}
+
+void Game::tradePress(const std::vector<int>& marked)
+{
+    CommandScope scope(*this);
+    const int p = s_.playerOnMove;
+    if (p < 0 || !s_.tradeEnabled || s_.unplayable)
+        return;
+    const auto pi = static_cast<std::size_t>(p);
+    tradeText_.clear();
+    if (s_.cardCount[pi] <= 2) {
+        showMessage(s_.playerNames[pi] + " has nothing to trade");
+        sound("Cnqerr2.wav");
+        refresh();
+        return;
+    }
+    std::vector<int> slots;
+    if (s_.cardCount[pi] == 3) {
+        slots = {0, 1, 2};
+    } else {
+        for (int m : marked)
+            if (m >= 0 && m < s_.cardCount[pi] && std::find(slots.begin(), slots.end(), m) == slots.end())
+                slots.push_back(m);
+        std::sort(slots.begin(), slots.end());
+        if (slots.size() != 3) {
+            showMessage("Select 3 Cards");
+            sound("Cnqerr2.wav");
+            refresh();
+            return;
+        }
+    }
+    std::vector<int> cards;
+    for (int slot : slots)
+        cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(slot)]);
+    if (!isSet(cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]))) {
+        showMessage("Cannot select two of same kind");
+        sound("Cnqerr2.wav");
+        refresh();
+        return;
+    }
+    ++s_.setsTraded;
+    tradeText_ = "Set Num=" + str(s_.setsTraded) + " - cards traded: " + str(slots[0]) + "," + str(slots[1]) + "," +
+                 str(slots[2]);
+    addTradeArmies(p, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
+    logEvent(p, tradeText_);
+    tradeBonus(p, cards, true);
+    returnTradedCards(p, cards);
+    updateCounts();
+    if (s_.gameOver)
+        return;
+    resetSelection();
+    s_.placingFlag = s_.placePlayer = p;
+    setPhase(1, "PLACE" + str(s_.armiesToAdd[pi]) + " ARMIES");
+    showHelpBar("left-click on the area where you want to place army");
+    logEvent(p, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
+    s_.tradeEnabled = false;
+    refresh();
+}
+
+void Game::computerTrade(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    const int n = s_.cardCount[pi];
+    if (n < 3)
+        return;
+    std::vector<int> card(static_cast<std::size_t>(n) + 1), kind(static_cast<std::size_t>(n) + 1);
+    for (int i = 1; i <= n; ++i) {
+        card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
+        kind[static_cast<std::size_t>(i)] = cardKind(card[static_cast<std::size_t>(i)]);
+    }
+    auto ownArea = [&](int pos) {
+        const int c = card[static_cast<std::size_t>(pos)];
+        return c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player;
+    };
+    // Three different hand positions that make a set, else nothing.
+    auto usable = [&](const std::array<int, 3>& t) {
+        if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+            return false;
+        return isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
+                     kind[static_cast<std::size_t>(t[2])]);
+    };
+    std::array<int, 3> picks{-1, -1, -1};
+    if (n == 3) {
+        if (!isSet(kind[1], kind[2], kind[3]))
+            return;
+        picks = {1, 2, 3};
+    } else {
+        std::array<std::vector<int>, 4> groups;
+        for (int i = 1; i <= n; ++i)
+            if (kind[static_cast<std::size_t>(i)] >= 1 && kind[static_cast<std::size_t>(i)] <= 3)
+                groups[static_cast<std::size_t>(kind[static_cast<std::size_t>(i)])].push_back(i);
+        for (int i = 1; i <= n; ++i)
+            if (kind[static_cast<std::size_t>(i)] == 9)
+                for (int k = 1; k <= 3; ++k)
+                    groups[static_cast<std::size_t>(k)].push_back(i);
+        bool found = false;
+        // 1: a group of three or more led by a card of an own area.
+        for (int k = 1; k <= 3 && !found; ++k) {
+            const auto& g = groups[static_cast<std::size_t>(k)];
+            if (g.size() < 3)
+                continue;
+            for (int first : g) {
+                if (!ownArea(first))
+                    continue;
+                int third = -1, second = -1;
+                for (auto it = g.rbegin(); it != g.rend(); ++it)
+                    if (*it != first) {
+                        third = *it;
+                        break;
+                    }
+                for (auto it = g.rbegin(); it != g.rend(); ++it)
+                    if (*it != first && *it != third) {
+                        second = *it;
+                        break;
+                    }
+                if (usable({first, second, third})) {
+                    picks = {first, second, third};
+                    found = true;
+                }
+                break;
+            }
+        }
+        // 2: the first group of three or more.
+        for (int k = 1; k <= 3 && !found; ++k) {
+            const auto& g = groups[static_cast<std::size_t>(k)];
+            if (g.size() >= 3 && usable({g[0], g[1], g[2]})) {
+                picks = {g[0], g[1], g[2]};
+                found = true;
+            }
+        }
+        // 3: one of each kind, led by a card of an own area.
+        for (int l = 1; l <= 3 && !found; ++l) {
+            for (int first : groups[static_cast<std::size_t>(l)]) {
+                if (!ownArea(first))
+                    continue;
+                std::array<int, 3> t{first, -1, -1};
+                int slot = 1;
+                for (int k = 1; k <= 3; ++k)
+                    if (k != l)
+                        t[static_cast<std::size_t>(slot++)] =
+                            groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
+                if (usable(t)) {
+                    picks = t;
+                    found = true;
+                }
+                break;
+            }
+            if (found)
+                break;
+        }
+        // 4: the first of each kind.
+        if (!found) {
+            std::array<int, 3> t{};
+            for (int k = 1; k <= 3; ++k)
+                t[static_cast<std::size_t>(k - 1)] =
+                    groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
+            if (usable(t)) {
+                picks = t;
+                found = true;
+            }
+        }
+        if (!found)
+            return;
+    }
+    ++s_.setsTraded;
+    tradeText_ = "Set# =" + str(s_.setsTraded) + " : cards traded = " + str(picks[0]) + "," + str(picks[1]) + "," +
+                 str(picks[2]);
+    std::vector<int> cards;
+    for (int pick : picks)
+        cards.push_back(card[static_cast<std::size_t>(pick)]);
+    addTradeArmies(player, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
+    logEvent(player, tradeText_);
+    promptAndWait(player, s_.pauseTrade, tradeText_);
+    tradeBonus(player, cards, false);
+    updateCounts();
+    returnTradedCards(player, cards);
+    logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
+}
+
+// ---- counts and end of game -------------------------------------------------
+
+int Game::totalArmies(int player) const
+{
+    int sum = 0;
+    for (int a = 1; a <= s_.areaCount; ++a)
+        if (s_.areaOwner[static_cast<std::size_t>(a)] == player)
+            sum += s_.areaArmies[static_cast<std::size_t>(a)];
+    return sum;
+}
+
+int Game::areasOf(int player) const
+{
+    int n = 0;
+    for (int a = 1; a <= s_.areaCount; ++a)
+        n += s_.areaOwner[static_cast<std::size_t>(a)] == player;
+    return n;
+}
+
+int Game::regionAreas(int player, int region) const
+{
+    int n = 0;
+    for (int a = 1; a <= s_.areaCount; ++a)
+        n += s_.areaOwner[static_cast<std::size_t>(a)] == player && s_.areaRegion[static_cast<std::size_t>(a)] == region;
+    return n;
+}
+
+void Game::updateCounts()
+{
+    const int c = s_.playerCount;
+    s_.gameOver = 0;
+    for (int p = 0; p < c; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (s_.playerLost[i] == 0)
+            s_.panelCaption[i] = str(s_.armiesToAdd[i]) + " armies," + str(s_.cardCount[i]) + " cards";
+    }
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        s_.countText[i + 1] = p < c ? str(totalArmies(p)) : std::string();
+        s_.countText[i + 4] = str(p < c ? areasOf(p) : 0);
+        int whole = 0;
+        for (int r = 1; r <= s_.regionCount && p < c; ++r)
+            whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
+                     regionAreas(p, r) == s_.regionSize[static_cast<std::size_t>(r)];
+        s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
+        s_.countText[i + 10] = str(s_.attackCount[i]);
+        s_.countText[i + 13] = str(s_.attacksLost[i]);
+    }
+    int out = 0;
+    for (int p = 0; p < c; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (s_.manualSetUp != 1 && totalArmies(p) == 0) {
+            if (s_.panelCaption[i] != "LOST") {
+                s_.playerLost[i] = 1;
+                s_.panelCaption[i] = "LOST";
+                s_.panelEnabled[i] = false;
+            }
+            ++out;
+        } else if (s_.playerTypes[i] == "N" && c == 3) {
+            ++out;
+        }
+    }
+    if (out < 1 || (out == 1 && c == 3)) {
+        refresh();
+        return;
+    }
+    int winner = -1;
+    for (int p = 0; p < c; ++p)
+        if (s_.playerLost[static_cast<std::size_t>(p)] == 0 && s_.playerTypes[static_cast<std::size_t>(p)] != "N")
+            winner = p;
+    if (winner < 0) {
+        refresh();
+        return;
+    }
+    const auto w = static_cast<std::size_t>(winner);
+    const std::string text = s_.playerNames[w] + " has won: END OF GAME";
+    showHelpBar("");
+    logEvent(-1, text);
+    s_.turnColour = s_.playerPanelColour[w];
+    s_.turnName[0] = s_.playerNames[w];
+    s_.turnName[1] = "WON";
+    s_.pauseLimit = kPauseForever;
+    if (s_.playerTypes[w] != "C")
+        sound("Cnqwon.wav");
+    promptAndWait(-1, 1, text);
+    if (halted_) {
+        s_.gameOver = 1;
+        return;
+    }
+    log_.clear();
+    view_.clearLog();
+    startGame();
+    s_.gameOver = 1;
+}
+
+// ---- game start -------------------------------------------------------------
+
+void Game::resetGameState()
+{
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        s_.panelCaption[i] = "player" + str(p + 1) + " Cards";
+        s_.panelEnabled[i] = true;
+        s_.typeItalic[i] = false;
+    }
+    if (s_.thirdNeutral == 1)
+        s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
+    s_.turnOrder = {0, 0, 2, 1, 2};
+    s_.turnStep = 1;
+    clearBoard(s_);
+    s_.turnName = {};
+    s_.savedGameFile.clear();
+    s_.lastConqueredArea = -1;
+    s_.moveFrom = s_.moveTo = -1;
+    s_.movesMade = 0;
+    s_.attackSource = -1;
+}
+
+void Game::showPlayerPanels()
+{
+    auto typeName = [&](int p) { return s_.playerTypes[static_cast<std::size_t>(p)] == "C" ? "Computer" : "Human"; };
+    s_.typeCaption[0] = typeName(0);
+    s_.typeCaption[1] = typeName(1);
+    s_.typeEnabled = {true, true, false};
+    s_.typeCaption[2].clear();
+    if (s_.playerCount == 3) {
+        s_.typeCaption[2] = typeName(2);
+        s_.typeEnabled[2] = true;
+        if (s_.thirdNeutral == 1 || s_.playerTypes[2] == "N") {
+            s_.typeEnabled[2] = false;
+            s_.typeCaption[2] = "Neutral";
+        }
+    }
+    for (int i = 10; i <= 15; ++i)
+        s_.countText[static_cast<std::size_t>(i)].clear();
+    if (s_.thirdNeutral == 1 && s_.playerCount == 3)
+        s_.panelEnabled[2] = false;
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        s_.panelCaption[i] = str(s_.armiesToAdd[i]) + " armies," + str(s_.cardCount[i]) + " cards";
+    }
+    if (s_.playerCount == 2)
+        s_.panelCaption[2] = "NO PLAYER";
+}
+
+void Game::writeLogHeader()
+{
+    logEvent(-1, "EVENT LOG @ " + dateLineNow());
+    logEvent(-1, "Profile File = " + s_.profileFile);
+    logEvent(-1, "Map Layout File = " + s_.mapPicturePath);
+    logEvent(-1, "Total Players = " + str(s_.playerCount));
+    for (int i = 1; i <= s_.playerCount; ++i)
+        logEvent(-1, "Player" + str(i) + " = " + s_.playerNames[static_cast<std::size_t>(i - 1)]);
+    logEvent(-1, "First Deal =" + str(s_.initialArmies));
+    logEvent(-1, "Additional Army Placement per turn =" + str(s_.extraArmies));
+    if (s_.extraTurns > 0)
+        logEvent(-1, "Number of turns =" + str(s_.extraTurns));
+    logEvent(-1, "Neutral Army (Y=1/N=0) =" + str(s_.thirdNeutral));
+    logEvent(-1, "Initial Deal Random (Y=1/N=0) =" + str(s_.dealRandomly));
+    logEvent(-1, "Many Moves Per Turn (Y=1/N=0) =" + str(s_.multiMoves));
+    for (int i = 0; i < s_.playerCount; ++i)
+        logEvent(-1, "Play Level for player" + str(i + 1) + " = " + str(s_.playerLevel[static_cast<std::size_t>(i)]));
+}
+
+void Game::dealAreasEqually(int armies)
+{
+    const int n = s_.areaCount;
+    if (s_.playerCount == 3) {
+        const int k = static_cast<int>(platform::roundHalfEven(n / 3.0));
+        shuffleAreas(1, n);
+        for (int i = 1; i <= n; ++i) {
+            const int a = s_.shuffledAreas[static_cast<std::size_t>(i)];
+            s_.areaOwner[static_cast<std::size_t>(a)] = i <= k ? 0 : (i <= 2 * k ? 1 : 2);
+        }
+    } else if (s_.playerCount == 2) {
+        for (int a = 1; a <= n; ++a)
+            s_.areaOwner[static_cast<std::size_t>(a)] = 0;
+        shuffleAreas(1, n);
+        const int half = static_cast<int>(platform::roundHalfEven(n / 2.0));
+        for (int i = 1; i <= half; ++i)
+            s_.areaOwner[static_cast<std::size_t>(s_.shuffledAreas[static_cast<std::size_t>(i)])] = 1;
+    } else {
+        return;
+    }
+    for (int a = 1; a <= n; ++a) {
+        s_.areaArmies[static_cast<std::size_t>(a)] = armies;
+        paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
+    }
+    refresh();
+}
+
+void Game::startGame()
+{
+    CommandScope scope(*this);
+    s_.playerColour[0] = s_.playerPanelColour[0] = s_.mapColour1;
+    s_.playerColour[1] = s_.playerPanelColour[1] = s_.mapColour2;
+    s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapColour3;
+    s_.neutralColour = s_.mapNeutralColour;
+    resetGameState();
+    s_.unplayable = 0;
+    s_.playerOnMove = -1;
+    writeLogHeader();
+    s_.setupMode = s_.manualSetUp == 1 ? 1 : (s_.dealRandomly == 1 ? -1 : 0);
+    showPlayerPanels();
+    view_.reloadMap();
+    setPhase(-1, "");
+    s_.tradeEnabled = false;
+
+    if (s_.manualSetUp == 1) {
+        resetSelection();
+        dealAreasEqually(s_.initialArmies);
+        showHelpBar("left/right-click to add/remove army, shift-click to occupy, click End-Turn to start play");
+        showMessage("");
+        showTurnName(0);
+        s_.endTurnEnabled = true;
+        refresh();
+        return;
+    }
+    if (s_.dealRandomly == 1) {
+        if (s_.thirdNeutral == 1) {
+            s_.playerCount = 3;
+            s_.playerTypes[2] = "N";
+            s_.playerNames[2] = "NEUTRAL";
+            s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
+            showPlayerPanels();
+        }
+        dealAreasEqually(s_.initialArmies);
+        updateCounts();
+        if (s_.extraTurns > 0)
+            beginExtraPlacement();
+        else
+            startPlay();
+        refresh();
+        return;
+    }
+    logEvent(-1, "Start initialisation of armies");
+    resetSelection();
+    for (int a = 1; a <= s_.areaCount; ++a) {
+        s_.areaOwner[static_cast<std::size_t>(a)] = -1;
+        s_.areaArmies[static_cast<std::size_t>(a)] = 0;
+    }
+    s_.areasOccupied = 0;
+    s_.playerOnMove = 0;
+    s_.setupMode = 0;
+    continueOccupation();
+    refresh();
+}
+
+void Game::restartGame()
+{
+    CommandScope scope(*this);
+    log_.clear();
+    view_.clearLog();
+    s_.skipStartPrompt = 1;
+    startGame();
+}
+
+void Game::startPlay()
+{
+    resetSelection();
+    int computers = 0;
+    bool neutral = false;
+    for (int p = 0; p < s_.playerCount; ++p) {
+        computers += s_.playerTypes[static_cast<std::size_t>(p)] == "C";
+        neutral = neutral || s_.playerTypes[static_cast<std::size_t>(p)] == "N";
+    }
+    const bool allComputers = !neutral && computers == s_.playerCount;
+    const std::string prompt =
+        allComputers ? "ALL COMPUTER PLAY - CLICK HERE TO START PLAY" : "CLICK HERE TO START PLAY";
+    s_.playerOnMove = 0;
+    showTurnName(0);
+    s_.playerOnMove = -1;
+    if (s_.skipStartPrompt != 1)
+        promptAndWait(-1, 1, prompt);
+    s_.skipStartPrompt = 0;
+    pendingEndTurn_ = true;
+}
+
+// Area selection: computers claim until a human must click or every area is held.
+void Game::continueOccupation()
+{
+    while (!halted_ && !s_.unplayable) {
+        if (areasOf(-1) == 0) {
+            occupationComplete();
+            return;
+        }
+        const int p = s_.playerOnMove;
+        const auto i = static_cast<std::size_t>(p);
+        showTurnName(p);
+        s_.turnName[1] = "SELECT AREA";
+        showHelpBar("left-click on the area that you want to occupy");
+        s_.setupMode = p;
+        s_.conqueredThisTurn[i] = 0;
+        refresh();
+        if (s_.playerTypes[i] != "C")
+            return;
+        chooseClaim(p);
+        ++s_.areasOccupied;
+        if (areasOf(-1) == 0) {
+            occupationComplete();
+            return;
+        }
+        s_.playerOnMove = (p + 1) % s_.playerCount;
+    }
+}
+
+void Game::occupyArea(int area)
+{
+    const int p = s_.playerOnMove;
+    if (p < 0)
+        return;
+    claimArea(p, area);
+    ++s_.areasOccupied;
+    if (areasOf(-1) == 0) {
+        occupationComplete();
+        return;
+    }
+    s_.playerOnMove = (p + 1) % s_.playerCount;
+    continueOccupation();
+}
+
+void Game::claimArea(int player, int area)
+{
+    const auto a = static_cast<std::size_t>(area);
+    s_.areaArmies[a] = s_.initialArmies;
+    logEvent(player, "Initialised army at " + s_.areaNames[a]);
+    s_.areaOwner[a] = player;
+    paint(player, area);
+}
+
+void Game::occupationComplete()
+{
+    s_.setupMode = -1;
+    s_.selectionReset = -1;
+    updateCounts();
+    if (s_.gameOver)
+        return;
+    logEvent(-1, "Initialisation complete");
+    showMessage("initialisation complete");
+    s_.playerOnMove = 0;
+    showTurnName(0);
+    if (s_.extraTurns >= 1) {
+        beginExtraPlacement();
+        return;
+    }
+    s_.playerOnMove = -1;
+    pendingEndTurn_ = true;
+    refresh();
+}
+
+// Additional-army turns: Player#1, Player#2, Player#3 in turn (with a neutral
+// Player#3: Player#1, the neutral placed by Player#1, Player#2, the neutral
+// placed by Player#2), for extraTurns rounds.
+void Game::beginExtraPlacement()
+{
+    s_.playerOnMove = 0;
+    for (auto& n : s_.armiesToAdd)
+        n = s_.extraArmies;
+    setPhase(-1, "");
+    s_.turnCounter = 1;
+    s_.turnStep = 1;
+    s_.extraPlacePlayer = 0;
+    continueExtraPlacement();
+}
+
+void Game::continueExtraPlacement()
+{
+    while (!halted_ && !s_.unplayable) {
+        const int p = s_.playerOnMove;
+        const auto pi = static_cast<std::size_t>(p);
+        const bool neutralStep = s_.thirdNeutral == 1 && s_.playerCount == 3 && p == 2;
+        int placer = p;
+        if (s_.thirdNeutral == 1 && s_.playerCount == 3)
+            placer = s_.turnStep == 2 ? 0 : (s_.turnStep == 4 ? 1 : p);
+        s_.extraPlacePlayer = p;
+        const int n = s_.armiesToAdd[pi];
+        s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.extraTurns);
+        if (s_.playerTypes[static_cast<std::size_t>(placer)] != "C") {
+            showTurnName(placer);
+            if (neutralStep) {
+                s_.turnColour = s_.neutralColour;
+                showMessage(s_.playerNames[static_cast<std::size_t>(placer)] + " to place" + str(n) + " Neutral armies");
+            } else {
+                showMessage(s_.playerNames[pi] + " to place" + str(n) + " armies");
+                logEvent(p, "to place" + str(n) + " initial armies");
+            }
+            showHelpBar("left-click on the area where you want to place army");
+            refresh();
+            return;
+        }
+        computerPlaceArmies(p);
+        if (halted_ || s_.unplayable)
+            return;
+        s_.turnName[1].clear();
+        clearHighlights();
+        if (!nextExtraPlacement())
+            return;
+    }
+}
+
+bool Game::nextExtraPlacement()
+{
+    updateCounts();
+    if (s_.gameOver)
+        return false;
+    bool over = false;
+    if (s_.thirdNeutral == 1 && s_.playerCount == 3) {
+        if (++s_.turnStep == 5) {
+            if (s_.turnCounter >= s_.extraTurns)
+                over = true;
+            else {
+                s_.turnStep = 1;
+                ++s_.turnCounter;
+            }
+        }
+        if (!over) {
+            s_.playerOnMove = s_.turnOrder[static_cast<std::size_t>(s_.turnStep)];
+            s_.armiesToAdd[static_cast<std::size_t>(s_.playerOnMove)] =
+                s_.playerOnMove == 2 ? static_cast<int>(platform::roundHalfEven(s_.extraArmies / 2.0)) : s_.extraArmies;
+        }
+    } else {
+        if (s_.playerOnMove == s_.playerCount - 1 && s_.turnCounter >= s_.extraTurns) {
+            over = true;
+        } else {
+            if (++s_.playerOnMove >= s_.playerCount) {
+                s_.playerOnMove = 0;
+                ++s_.turnCounter;
+            }
+            s_.armiesToAdd[static_cast<std::size_t>(s_.playerOnMove)] = s_.extraArmies;
+        }
+    }
+    if (!over)
+        return true;
+    for (auto& n : s_.armiesToAdd)
+        n = 0;
+    resetSelection();
+    s_.playerOnMove = -1;
+    pendingEndTurn_ = true;
+    refresh();
+    return false;
+}
+
+void Game::placeExtraArmies(int area)
+{
+    const int p = s_.playerOnMove;
+    const auto a = static_cast<std::size_t>(area);
+    if (s_.areaOwner[a] != p) {
+        sound("Cnqerr2.wav");
+        return;
+    }
+    sound("Cnqplace.wav");
+    s_.tradeEnabled = false;
+    const int n = s_.armiesToAdd[static_cast<std::size_t>(p)];
+    s_.areaArmies[a] += n;
+    s_.armiesToAdd[static_cast<std::size_t>(p)] = 0;
+    logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
+    if (nextExtraPlacement())
+        continueExtraPlacement();
+    refresh();
+}
+
+void Game::manualSetUpClick(int button, int shift, int area)
+{
+    const auto a = static_cast<std::size_t>(area);
+    if (shift == 1) {
+        int owner = s_.areaOwner[a] + 1;
+        if (owner > s_.playerCount - 1)
+            owner = 0;
+        paint(owner, area);
+        s_.areaOwner[a] = owner;
+    } else if (shift == 0) {
+        int n = s_.areaArmies[a];
+        if (button == 1)
+            ++n;
+        else if (button == 2)
+            --n;
+        if (n <= 0)
+            return;
+        s_.areaArmies[a] = n;
+    } else {
+        return;
+    }
+    updateCounts();
+}
+
+// ---- turns ------------------------------------------------------------------
+
+void Game::drain()
+{
+    ++depth_;
+    while (pendingEndTurn_ && !halted_) {
+        pendingEndTurn_ = false;
+        endTurn();
+    }
+    --depth_;
+}
+
+void Game::endTurnPress()
+{
+    CommandScope scope(*this);
+    if (!s_.endTurnEnabled && s_.manualSetUp != 1)
+        return;
+    endTurn();
+}
+
+void Game::applyTypeChanges()
+{
+    for (int p = 0; p < s_.playerCount; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        if (s_.typeChangePending[i] != 1)
+            continue;
+        s_.typeItalic[i] = false;
+        if (s_.playerTypes[i] == "C") {
+            s_.playerTypes[i] = "H";
+            s_.typeCaption[i] = "Human";
+            logEvent(p, "SET TO HUMAN PLAYER");
+        } else {
+            s_.playerTypes[i] = "C";
+            s_.typeCaption[i] = "Computer";
+            logEvent(p, "SET TO COMPUTER PLAYER");
+        }
+        s_.typeChangePending[i] = 0;
+    }
+}
+
+void Game::endTurn()
+{
+    sound("Cnqeturn.wav");
+    s_.resumeFlag = 1;
+    if (s_.unplayable)
+        return;
+    if (s_.manualSetUp == 1) {
+        if (areasOf(-1) > 0) {
+            showHelpBar("set the map first");
+            refresh();
+            return;
+        }
+        s_.manualSetUp = 0;
+        s_.setupMode = -1;
+        s_.playerOnMove = -1;
+    }
+    clearHighlights();
+    for (int turns = 0; turns < 100000 && !halted_; ++turns) {
+        showMessage("");
+        s_.tradeEnabled = false;
+        updateCounts();
+        if (s_.gameOver || halted_)
+            return;
+        resetSelection();
+        const int previous = s_.playerOnMove;
+        if (previous >= 0 && s_.playerTypes[static_cast<std::size_t>(previous)] == "C" && s_.pauseEveryMove == 1) {
+            promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
+            if (halted_)
+                return;
+        }
+        int p = s_.playerOnMove;
+        for (int tries = 0; tries < kPlayers; ++tries) {
+            p = p + 1 > s_.playerCount - 1 ? 0 : p + 1;
+            const auto i = static_cast<std::size_t>(p);
+            if (s_.playerTypes[i] != "N" && s_.playerLost[i] != 1)
+                break;
+        }
+        s_.playerOnMove = p;
+        const auto pi = static_cast<std::size_t>(p);
+        s_.moveFrom = s_.moveTo = -1;
+        s_.movesMade = 0;
+        applyTypeChanges();
+        showTurnName(p);
+        logEvent(p, " START TURN");
+        if (s_.cardCount[pi] > 2)
+            s_.tradeEnabled = true;
+        if (s_.conqueredThisTurn[pi] > 0) {
+            const int c = drawCard();
+            if (c > 0) {
+                addCardToHand(c, p);
+                logEvent(p, " Area Card given : " + s_.cardText[static_cast<std::size_t>(c)]);
+            } else {
+                // The pack is empty: no card this time, and play goes on.
+                view_.messageBox("NO AREA CARDS LEFT - end of game");
+            }
+            s_.conqueredThisTurn[pi] = 0;
+            if (s_.cardCount[pi] > 2)
+                s_.tradeEnabled = true;
+        }
+        if (s_.playerTypes[pi] != "C") {
+            humanTurn(p);
+            return;
+        }
+        if (!computerTurn(p))
+            return;
+    }
+}
+
+void Game::humanTurn(int p)
+{
+    const auto pi = static_cast<std::size_t>(p);
+    addTurnArmies(p);
+    s_.conqueredThisTurn[pi] = 0;
+    workText_.clear();
+    if (s_.cardCount[pi] < 5) {
+        s_.placePlayer = s_.placingFlag = p;
+        setPhase(1, "PLACE" + plain(s_.armiesToAdd[pi]) + " ARMIES");
+        showHelpBar("left-click on the area where you want to place army");
+        updateCounts();
+    } else {
+        resetSelection();
+        setPhase(-1, "");
+        s_.tradeEnabled = true;
+        showMessage("trade your Area Cards now");
+        s_.turnName[1] = "TRADE CARDS";
+        showHelpBar("select Area Cards and click TRADE button to trade");
+    }
+    refresh();
+}
+
+bool Game::computerTurn(int p)
+{
+    const auto pi = static_cast<std::size_t>(p);
+    auto stop = [&] { return halted_ || s_.unplayable || s_.gameOver; };
+    setPhase(-1, "");
+    addTurnArmies(p);
+    s_.conqueredThisTurn[pi] = 0;
+    s_.turnName[1] = "TRADE CARDS";
+    computerTrade(p);
+    updateCounts();
+    if (stop())
+        return false;
+    s_.turnName[1] = "ATTACK";
+    breakStep(p);
+    if (stop())
+        return false;
+    blitzStep(p);
+    if (stop())
+        return false;
+    if (s_.armiesToAdd[pi] > 0) {
+        s_.turnName[1] = "PLACE ARMIES";
+        computerPlaceArmies(p);
+        if (stop())
+            return false;
+        updateCounts();
+        if (stop())
+            return false;
+    }
+    s_.turnName[1] = "ATTACK";
+    refresh();
+    for (int battles = 0; battles < 100000; ++battles) {
+        const AttackChoice choice = chooseAttack(p);
+        if (choice.bestScore == -1)
+            break;
+        const int best = s_.cardCount[pi] >= 2 ? 101 : choice.bestScore;
+        if (best < attackLimit(p) && choice.candidateCount != 1)
+            break;
+        resolveBattle(choice.from, choice.to);
+        if (stop())
+            return false;
+    }
+    s_.turnName[1] = s_.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
+    refresh();
+    if (s_.multiMoves == 1)
+        buildMoveGroups(p);
+    for (int moves = 0; moves < 10000; ++moves) {
+        updateCounts();
+        if (stop())
+            return false;
+        computerMove(p);
+        if (halted_)
+            return false;
+        if (s_.movesMade == 0 || s_.multiMoves != 1)
+            break;
+    }
+    return true;
+}
+
+void Game::addTurnArmies(int player)
+{
+    const auto pi = static_cast<std::size_t>(player);
+    const int n = areasOf(player);
+    const int armies = std::max(3, n / 3);
+    int bonus = 0;
+    for (int r = 1; r <= s_.regionCount; ++r)
+        if (s_.regionSize[static_cast<std::size_t>(r)] > 0 && regionAreas(player, r) == s_.regionSize[static_cast<std::size_t>(r)])
+            bonus = s_.regionBonus[static_cast<std::size_t>(r)];
+    s_.armiesToAdd[pi] += armies + bonus;
+    s_.panelCaption[pi] = plain(s_.armiesToAdd[pi]) + " armies," + plain(s_.cardCount[pi]) + " cards";
+}
+
+// ---- clicks -----------------------------------------------------------------
+
+void Game::areaClick(int area, int button, int shift)
+{
+    CommandScope scope(*this);
+    if (area < 1 || area > s_.areaCount || s_.resumeFlag == 0 || s_.unplayable || halted_)
+        return;
+    const auto a = static_cast<std::size_t>(area);
+    if (s_.areaOwner[a] == -1 && s_.setupMode != -1 && s_.manualSetUp != 1) {
+        occupyArea(area);
+    } else if (s_.manualSetUp == 1 && (shift == 0 || shift == 1)) {
+        manualSetUpClick(button, shift, area);
+    } else if (s_.extraPlacePlayer != -1 && s_.extraPlacePlayer == s_.playerOnMove) {
+        placeExtraArmies(area);
+    } else if (s_.attackingPlayer != -1) {
+        attackClick(button, area);
+    } else if (s_.placePlayer != -1 && s_.placePlayer == s_.playerOnMove) {
+        placeClick(button, shift, area);
+    } else if (s_.occupyingPlayer != -1) {
+        occupyClick(shift, area);
+    } else if (s_.movingPlayer != -1) {
+        moveClick(button, shift, area);
+    }
+    refresh();
+}
+
+void Game::placeClick(int /*button*/, int shift, int area)
+{
+    const int p = s_.playerOnMove;
+    const auto pi = static_cast<std::size_t>(p);
+    const auto a = static_cast<std::size_t>(area);
+    if (s_.areaOwner[a] != p || s_.armiesToAdd[pi] <= 0) {
+        sound("Cnqerr2.wav");
+        return;
+    }
+    sound("Cnqplace.wav");
+    s_.tradeEnabled = false;
+    const int n = shift == 1 ? s_.armiesToAdd[pi] : 1;
+    s_.areaArmies[a] += n;
+    s_.armiesToAdd[pi] -= n;
+    logEvent(p, "placed" + str(n) + " army at " + s_.areaNames[a] + " : total=" + str(s_.areaArmies[a]));
+    updateCounts();
+    if (s_.gameOver)
+        return;
+    if (s_.armiesToAdd[pi] == 0) {
+        s_.turnName[1] = "all armies placed";
+        resetSelection();
+        setPhase(2, "ATTACK");
+        showHelpBar("left-click/right-click on the area to attack from/to");
+        s_.attackingPlayer = p;
+        s_.attackSource = -1;
+        logEvent(p, "in ATTACK MODE");
+    } else {
+        showTurnName(p);
+        s_.turnName[1] = "PLACE REMAINING" + str(s_.armiesToAdd[pi]) + " ARMIES";
+    }
+}
+
+void Game::attackPress()
+{
+    const int p = s_.playerOnMove;
+    if (p < 0 || !s_.attackEnabled || s_.unplayable)
+        return;
+    const auto pi = static_cast<std::size_t>(p);
+    if (s_.cardCount[pi] < 5) {
+        resetSelection();
+        s_.attackingPlayer = p;
+        s_.attackSource = -1;
+        setPhase(2, "ATTACK");
+        showHelpBar("left-click/right-click on the area to attack from/to");
+        sound("Cnqatt.wav");
+        logEvent(p, "in ATTACK MODE");
+        s_.tradeEnabled = false;
+    } else {
+        showMessage(s_.playerNames[pi] + " trade you Cards first");
+        sound("Cnqerr2.wav");
+    }
+    refresh();
+}
+
+std::vector<int> Game::foreignNeighbours(int area, int player) const
+{
+    std::vector<int> out;
+    for (int n : neighbours(area))
+        if (s_.areaOwner[static_cast<std::size_t>(n)] != player)
+            out.push_back(n);
+    return out;
+}
+
+bool Game::hasForeignNeighbour(int area, int player) const { return !foreignNeighbours(area, player).empty(); }
+
+void Game::chooseAttackSource(int area)
+{
+    const int p = s_.areaOwner[static_cast<std::size_t>(area)];
+    const auto targets = foreignNeighbours(area, p);
+    std::string list;
+    for (int t : targets)
+        list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
+    clearHighlights();
+    for (int t : targets)
+        highlightArea(t);
+    s_.attackDice = std::min(3, s_.areaArmies[static_cast<std::size_t>(area)] - 1);
+    s_.attackSource = area;
+    showMessage("Attack " + list + " from " + s_.areaNames[static_cast<std::size_t>(area)] + " : roll" +
+                str(s_.attackDice) + " dice");
+    highlightArea(area);
+    s_.tradeEnabled = false;
+}
+
+void Game::attackClick(int button, int area)
+{
+    const int p = s_.playerOnMove;
+    const auto a = static_cast<std::size_t>(area);
+    const bool own = s_.areaOwner[a] == p;
+    if (button == 2) {
+        if (own || s_.attackSource < 1) {
+            sound("Cnqerr2.wav");
+            return;
+        }
+        const int src = s_.attackSource;
+        if (s_.areaArmies[static_cast<std::size_t>(src)] < 2 || s_.areaOwner[static_cast<std::size_t>(src)] != p) {
+            showMessage("");
+            sound("Cnqerr2.wav");
+            return;
+        }
+        const auto targets = foreignNeighbours(src, p);
+        if (targets.empty()) {
+            showMessage("");
+            sound("Cnqerr2.wav");
+            return;
+        }
+        if (std::find(targets.begin(), targets.end(), area) == targets.end()) {
+            sound("Cnqerr2.wav");
+            return;
+        }
+        resolveBattle(src, area);
+        return;
+    }
+    if (s_.areaArmies[a] < 2) {
+        sound("Cnqerr2.wav");
+        return;
+    }
+    if (!own || foreignNeighbours(area, p).empty()) {
+        showMessage("");
+        sound("Cnqerr2.wav");
+        return;
+    }
+    if (s_.attackSource == area) {
+        if (--s_.attackDice < 1)
+            s_.attackDice = std::min(3, s_.areaArmies[a] - 1);
+        std::string list;
+        for (int t : foreignNeighbours(area, p))
+            list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
+        showMessage("Attack " + list + " from " + s_.areaNames[a] + " : roll" + str(s_.attackDice) + " dice");
+        return;
+    }
+    chooseAttackSource(area);
+}
+
+void Game::occupyClick(int shift, int area)
+{
+    const int p = s_.occupyingPlayer;
+    if (area == s_.occupyTo) {
+        const auto from = static_cast<std::size_t>(s_.occupyFrom);
+        const auto to = static_cast<std::size_t>(s_.occupyTo);
+        int f = s_.areaArmies[from], t = s_.areaArmies[to];
+        if (shift == 1) {
+            if (f - 1 > 1) {
+                t = f + t - 2;
+                f = 2;
+            }
+        } else {
+            --f;
+            ++t;
+        }
+        if (f <= 0) {
+            sound("Cnqerr2.wav");
+            return;
+        }
+        s_.areaArmies[from] = f;
+        s_.areaArmies[to] = t;
+        if (f == 1) {
+            s_.occupyingPlayer = -1;
+            s_.attackingPlayer = p;
+            s_.turnName[1] = "ATTACK";
+        }
+        return;
+    }
+    const auto a = static_cast<std::size_t>(area);
+    if (s_.areaArmies[a] >= 2 && s_.areaOwner[a] == p && hasForeignNeighbour(area, p)) {
+        chooseAttackSource(area);
+        s_.occupyingPlayer = -1;
+        s_.attackingPlayer = p;
+        s_.turnName[1] = "ATTACK";
+        return;
+    }
+    if (s_.areaArmies[a] >= 2 && s_.areaOwner[a] == p)
+        showMessage("");
+    sound("Cnqerr2.wav");
+}
+
+void Game::fortifyPress()
+{
+    const int p = s_.playerOnMove;
+    if (p < 0 || !s_.fortifyEnabled || s_.unplayable)
+        return;
+    resetSelection();
+    s_.movingPlayer = p;
+    if (s_.moveFrom != -1 && s_.moveTo != -1 && s_.multiMoves == 0) {
+        showMessage("Only one move allowed");
+        sound("Cnqerr2.wav");
+        refresh();
+        return;
+    }
+    bool spare = false;
+    for (int a = 1; a <= s_.areaCount; ++a)
+        spare = spare || (s_.areaOwner[static_cast<std::size_t>(a)] == p && s_.areaArmies[static_cast<std::size_t>(a)] > 1);
+    if (totalArmies(p) < 2 || !spare) {
+        showMessage("No armies to move");
+        sound("Cnqerr2.wav");
+        refresh();
+        return;
+    }
+    setPhase(3, s_.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES");
+    s_.moveCandidates.fill(0);
+    s_.moveFrom = s_.moveTo = -1;
+    s_.movesMade = 0;
+    showHelpBar("Click areas to move armies between");
+    clearHighlights();
+    s_.tradeEnabled = false;
+    refresh();
+}
+
+void Game::moveClick(int button, int shift, int area)
+{
+    const int p = s_.playerOnMove;
+    const auto a = static_cast<std::size_t>(area);
+    const bool own = s_.areaOwner[a] == p;
+    auto transfer = [&](int c) {
+        const int o = c == s_.moveFrom ? s_.moveTo : s_.moveFrom;
+        const auto ci = static_cast<std::size_t>(c), oi = static_cast<std::size_t>(o);
+        sound("Cnqmove.wav");
+        s_.tradeEnabled = false;
+        if (button == 1) {
+            if (s_.areaArmies[oi] <= 1) {
+                sound("Cnqerr2.wav");
+                return;
+            }
+            int k = 1;
+            if (shift == 1 && s_.areaArmies[oi] - 1 > 1)
+                k = s_.areaArmies[oi] - 2;
+            s_.areaArmies[ci] += k;
+            s_.areaArmies[oi] -= k;
+            s_.movesMade = 1;
+            logEvent(p, "moved" + str(k) + " armies from " + s_.areaNames[oi] + " to " + s_.areaNames[ci] +
+                            " : total=" + str(s_.areaArmies[ci]));
+        } else if (button == 2) {
+            if (s_.areaArmies[ci] <= 1) {
+                sound("Cnqerr2.wav");
+                return;
+            }
+            --s_.areaArmies[ci];
+            ++s_.areaArmies[oi];
+            s_.movesMade = 1;
+            logEvent(p, "moved 1 army from " + s_.areaNames[ci] + " to " + s_.areaNames[oi] + " : total=" +
+                            str(s_.areaArmies[oi]));
+        }
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        if (s_.moveFrom == -1) {
+            if (!own || s_.areaArmies[a] <= 1) {
+                sound("Cnqerr2.wav");
+                return;
+            }
+            std::vector<int> partners;
+            if (s_.multiMoves == 1) {
+                for (int c : connectedAreas(p, area))
+                    if (c != area)
+                        partners.push_back(c);
+            } else {
+                for (int n : neighbours(area))
+                    if (s_.areaOwner[static_cast<std::size_t>(n)] == p && n != area)
+                        partners.push_back(n);
+            }
+            if (partners.empty()) {
+                sound("Cnqerr2.wav");
+                return;
+            }
+            s_.moveCandidates.fill(0);
+            for (int c : partners) {
+                s_.moveCandidates[static_cast<std::size_t>(c)] = 1;
+                highlightArea(c);
+            }
+            s_.moveFrom = area;
+            showMessage("Click another area to move armies to/from " + s_.areaNames[a]);
+            s_.areaMark[a] = Mark::Grey;
+            return;
+        }
+        if (s_.moveTo == -1) {
+            if (!own) {
+                sound("Cnqerr2.wav");
+                return;
+            }
+            if (s_.moveCandidates[a] == 1) {
+                s_.moveTo = area;
+                for (int c = 1; c <= s_.areaCount; ++c)
+                    if (c != area && s_.moveCandidates[static_cast<std::size_t>(c)] == 1)
+                        highlightArea(-c);
+                highlightArea(area);
+                showMessage("Move armies between " + s_.areaNames[static_cast<std::size_t>(s_.moveFrom)] + " and " +
+                            s_.areaNames[a]);
+                transfer(area);
+                return;
+            }
+            clearHighlights();
+            s_.moveFrom = s_.moveTo = -1;
+            continue;
+        }
+        if (area == s_.moveFrom || area == s_.moveTo) {
+            transfer(area);
+            return;
+        }
+        if (!own || s_.multiMoves != 1) {
+            sound("Cnqerr2.wav");
+            return;
+        }
+        clearHighlights();
+        s_.moveFrom = s_.moveTo = -1;
+    }
+}
+
+void Game::typeLabelClick(int player)
+{
+    CommandScope scope(*this);
+    if (player < 0 || player >= s_.playerCount || !s_.typeEnabled[static_cast<std::size_t>(player)])
+        return;
+    if (s_.selectionReset != -1 || (s_.placingFlag == -1 && s_.placePlayer != -1))
+        return;
+    const auto i = static_cast<std::size_t>(player);
+    sound("Cnqmenu.wav");
+    if (player == s_.playerOnMove) {
+        if (s_.typeChangePending[i] == 1) {
+            s_.typeItalic[i] = false;
+            s_.typeChangePending[i] = 0;
+            showHelpBar("");
+        } else {
+            s_.typeItalic[i] = true;
+            s_.typeChangePending[i] = 1;
+            const bool computer = s_.playerTypes[i] == "C";
+            showHelpBar("Player type of " + s_.playerNames[i] + " will change from " +
+                        (computer ? "COMPUTER" : "HUMAN") + " to " + (computer ? "HUMAN" : "COMPUTER") +
+                        "  at the end of turn");
+        }
+    } else {
+        clearHighlights();
+        if (s_.playerTypes[i] != "C") {
+            s_.playerTypes[i] = "C";
+            s_.typeCaption[i] = "Computer";
+            logEvent(player, "SET TO COMPUTER PLAYER");
+        } else {
+            s_.playerTypes[i] = "H";
+            s_.typeCaption[i] = "Human";
+            logEvent(player, "SET TO HUMAN PLAYER");
+        }
+    }
+    refresh();
+}
+
+void Game::regionSummary(int region)
+{
+    if (region < 1 || region > s_.regionCount)
+        return;
+    std::array<int, kPlayers> armies{};
+    for (int a = 1; a <= s_.areaCount; ++a) {
+        const int o = s_.areaOwner[static_cast<std::size_t>(a)];
+        if (s_.areaRegion[static_cast<std::size_t>(a)] == region && o >= 0 && o < kPlayers)
+            armies[static_cast<std::size_t>(o)] += s_.areaArmies[static_cast<std::size_t>(a)];
+    }
+    std::string text = "In " + s_.regionNames[static_cast<std::size_t>(region)] + ": " + s_.playerNames[0] + " =" +
+                       plain(armies[0]) + " armies, " + s_.playerNames[1] + " =" + plain(armies[1]) + " armies";
+    if (s_.playerCount == 3)
+        text += ", " + s_.playerNames[2] + " =" + plain(armies[2]) + " armies";
+    showMessage(text);
+    refresh();
+}
+
+// ---- battles ----------------------------------------------------------------
+
+void Game::resolveBattle(int from, int to)
+{
+    const int p = s_.playerOnMove;
+    const auto pi = static_cast<std::size_t>(p);
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    if (s_.playerTypes[pi] == "C") {
+        s_.attackDice = std::min(3, s_.areaArmies[f] - 1);
+        if (s_.playerLevel[pi] == 0)
+            s_.attackDice = 1;
+    }
+    const int attackDice = std::clamp(s_.attackDice, 1, 3);
+    const int defendDice = s_.areaArmies[t] >= 2 ? 2 : 1;
+    std::array<int, 4> att{}, def{};
+    rollDice(attackDice);
+    for (int i = 1; i <= attackDice; ++i)
+        att[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+    rollDice(defendDice);
+    for (int i = 1; i <= defendDice; ++i)
+        def[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
+    int attackerLost = 0, defenderLost = 0;
+    for (int i = 1; i <= std::min(attackDice, defendDice); ++i)
+        (att[static_cast<std::size_t>(i)] > def[static_cast<std::size_t>(i)] ? defenderLost : attackerLost) += 1;
+    const int attacker = std::max(0, s_.areaArmies[f] - attackerLost);
+    const int defender = std::max(0, s_.areaArmies[t] - defenderLost);
+    ++s_.attackCount[pi];
+    if (attackerLost > 0)
+        ++s_.attacksLost[pi];
+    workText_ = s_.areaNames[f] + " attacked " + s_.areaNames[t];
+    if (attackerLost == defenderLost) {
+        workText_ += ": both lost" + str(attackerLost) + " armies each";
+    } else {
+        if (attackerLost > 0)
+            workText_ += ": attacker lost" + str(attackerLost) + " armies";
+        if (defenderLost > 0)
+            workText_ += ": defender lost" + str(defenderLost) + " armies";
+    }
+    s_.areaArmies[f] = attacker;
+    s_.areaArmies[t] = defender;
+    if (attacker == 0 || defender == 0) {
+        clearHighlights();
+        s_.attackSource = -1;
+    }
+    int moved = 0;
+    if (attacker == 0) {
+        sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+        int owner = s_.areaOwner[t];
+        if (owner >= 0 && s_.playerTypes[static_cast<std::size_t>(owner)] == "N")
+            owner = 2;
+        paint(owner, from);
+        s_.areaOwner[f] = owner;
+        const int before = s_.areaArmies[t];
+        int into = defendDice;
+        if (before - into < 1)
+            into = before - 1;
+        s_.areaArmies[f] = into;
+        s_.areaArmies[t] = before - into;
+        if (owner >= 0)
+            ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
+        workText_ += ", " + s_.areaNames[f] + " lost";
+    } else if (defender == 0) {
+        sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+        s_.lastConqueredArea = to;
+        const int owner = s_.areaOwner[f];
+        paint(owner, to);
+        s_.areaOwner[t] = owner;
+        const int before = s_.areaArmies[f];
+        int into = attackDice;
+        if (before - into < 1)
+            into = before - 1;
+        s_.areaArmies[t] = into;
+        s_.areaArmies[f] = before - into;
+        ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
+        workText_ += ", " + s_.areaNames[t] + " occupied";
+        const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
+        if (type == "H" && s_.areaArmies[f] > 1) {
+            resetSelection();
+            s_.occupyingPlayer = owner;
+            s_.occupyFrom = from;
+            s_.occupyTo = to;
+            s_.turnName[1] = "OCCUPY " + s_.areaNames[t];
+            showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
+        } else if (type == "C") {
+            const bool fForeign = hasForeignNeighbour(from, owner);
+            const bool tForeign = hasForeignNeighbour(to, owner);
+            const int tOld = s_.areaArmies[t];
+            if (!fForeign && tForeign) {
+                moved = s_.areaArmies[f] - 1;
+                s_.areaArmies[t] += moved;
+                s_.areaArmies[f] = 1;
+            } else if (fForeign && tForeign) {
+                const int sum = s_.areaArmies[f] + s_.areaArmies[t];
+                s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
+                s_.areaArmies[t] = sum - s_.areaArmies[f];
+                moved = s_.areaArmies[t] - tOld;
+            }
+        }
+    }
+    logEvent(p, workText_);
+    promptAndWait(p, s_.pauseAttack, " " + workText_, from, to);
+    if (moved > 0)
+        logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
+                        " : total=" + str(s_.areaArmies[t]));
+    updateCounts();
+}
+
+} // namespace conquer

@@ -1,0 +1,187 @@
+// The conquest game's engine: the rules, the turn flow, battles, cards and
+// the computer player over one GameState. It knows no widgets; it reaches the
+// board through GameView (log lines, sounds, painting, waits, messages), so a
+// game of computers runs headless in tests. The window turns clicks and keys
+// into the calls below and mirrors the state after each.
+//
+// A call that hands the turn on (End Turn, the last click of a set-up, a
+// conquest that ends a game) runs the following computer turns before it
+// returns, pausing through the view; it returns when a human must act, the
+// view reports that the window has gone, or the map proves unplayable.
+#pragma once
+
+#include "games/conquer/conquer/GameState.h"
+
+#include "platform/random.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace conquer {
+
+struct LayoutFile;
+
+enum class WaitResult { Answered, Elapsed, Stopped };
+
+class GameView {
+public:
+    virtual ~GameView() = default;
+    // One line of the event log, as it is shown.
+    virtual void logLine(const std::string& line) = 0;
+    virtual void clearLog() = 0;
+    // A sound file by its name ("Cnqplace.wav"); only called while sound is on.
+    virtual void playSound(const std::string& file) = 0;
+    // Fills area `area` of the map picture in `colour` from its fill corner.
+    virtual void paintArea(platform::Colour colour, int area) = 0;
+    // Loads the map picture afresh (no area coloured).
+    virtual void reloadMap() = 0;
+    // The state changed: show it now (captions, labels, counts, cards).
+    virtual void showState() = 0;
+    // Waits until the user answers (passes < 0) or `passes` passes of 0.1 ms
+    // have gone. While it waits the user answers through Game::answer().
+    virtual WaitResult wait(long passes) = 0;
+    // A message box with an OK button.
+    virtual void messageBox(const std::string& text) = 0;
+};
+
+class Game {
+    friend struct CommandScope;
+
+public:
+    Game(GameView& view, platform::Random& random);
+
+    GameState& state() { return s_; }
+    const GameState& state() const { return s_; }
+    const std::vector<std::string>& log() const { return log_; }
+    // The view reported that the window went: every loop has ended.
+    bool halted() const { return halted_; }
+
+    // Fills the map part of the state from a read layout file (label
+    // positions multiplied by the factors) and adds the two wild cards.
+    void loadMapLayout(const LayoutFile& file, double factorX = 1, double factorY = 1);
+
+    // Starts a game on the loaded map and settings (four set-up ways).
+    void startGame();
+    // Restart: the same settings, without the start prompt.
+    void restartGame();
+
+    // Commands of the board (the window refuses them while a wait runs).
+    void endTurnPress();
+    void areaClick(int area, int button, int shift);
+    void attackPress();
+    void fortifyPress();
+    // The human trade with the hand positions the player marked (used only
+    // when the hand holds more than three cards).
+    void tradePress(const std::vector<int>& marked);
+    void typeLabelClick(int player);
+    void regionSummary(int region);
+
+    // A question answered by "Y" (the key released while it waited).
+    bool askYesNo(const std::string& question);
+    // The user answered a pause: a click on the message bar, Space, Y or N.
+    void answer();
+    void keyReleased(char key);
+    void messageClicked();
+
+    // Routines of the rules, public for the window and the tests.
+    void updateCounts();
+    void setPhase(int mode, const std::string& caption);
+    void showMessage(const std::string& text);
+    void showHelpBar(const std::string& text);
+    void logEvent(int player, const std::string& text);
+    void promptAndWait(int player, int mode, const std::string& text, int area1 = -1, int area2 = -1);
+    void highlightArea(int n);
+    void clearHighlights();
+    void resetSelection();
+    void rollDice(int count);
+    void shuffleAreas(int first, int last);
+    int drawRandom(int m);             // uniform 1..m
+    // Tests: every random whole number (dice, shuffles, cards) from `source`
+    // (given m, it returns 1..m); empty: the generator.
+    void setRandomSource(std::function<int(int)> source) { randomSource_ = std::move(source); }
+    int drawCard();                    // a card from the pack, 0 when none is left
+    void addCardToHand(int card, int player);
+    void addTradeArmies(int player, int k1, int k2, int k3);
+    void addTurnArmies(int player);
+    void resolveBattle(int from, int to);
+    void dealAreasEqually(int armies);
+    void resetGameState();
+    void showPlayerPanels();
+    void writeLogHeader();
+    void showTurnName(int player);
+    void manualSetUpClick(int button, int shift, int area);
+    void computerTrade(int player);
+    void computerPlaceArmies(int player);
+
+    // The computer player.
+    struct AttackChoice {
+        int bestScore = -1;
+        int candidateCount = 0;
+        int from = -1, to = -1;
+    };
+    AttackChoice chooseAttack(int player);
+    void breakStep(int player);
+    void blitzStep(int player);
+    void computerMove(int player);
+    void buildMoveGroups(int player);
+    void gatherArmies(int player, std::vector<std::vector<int>>& groups);
+    void chooseClaim(int player);
+    int attackLimit(int player) const;
+    std::vector<int> connectedAreas(int player, int area) const;
+    bool hasForeignNeighbour(int area, int player) const;
+    std::vector<int> neighbours(int area) const;
+    bool adjacent(int x, int y) const;
+
+    // Whether three card kinds form a set.
+    static bool isSet(int k1, int k2, int k3);
+    int cardKind(int card) const;
+
+private:
+    void refresh() { view_.showState(); }
+    void sound(const char* file);
+    void paint(int owner, int area);
+    void recountRegions();
+    int regionAreas(int player, int region) const;
+    int totalArmies(int player) const;
+    int areasOf(int player) const;
+    bool running() const { return !halted_ && !s_.unplayable && s_.gameOver == 0; }
+    void drain();
+    void endTurn();
+    bool computerTurn(int p);
+    void humanTurn(int p);
+    void startPlay();
+    void occupyArea(int area);
+    void continueOccupation();
+    void occupationComplete();
+    void beginExtraPlacement();
+    void continueExtraPlacement();
+    bool nextExtraPlacement();
+    void placeExtraArmies(int area);
+    void placeClick(int button, int shift, int area);
+    void attackClick(int button, int area);
+    void occupyClick(int shift, int area);
+    void moveClick(int button, int shift, int area);
+    void chooseAttackSource(int area);
+    std::vector<int> foreignNeighbours(int area, int player) const;
+    void applyTypeChanges();
+    void claimArea(int player, int area);
+    void mapUnplayable();
+    void returnTradedCards(int player, const std::vector<int>& cards);
+    void tradeBonus(int player, const std::vector<int>& cards, bool withSound);
+
+    GameView& view_;
+    platform::Random& random_;
+    GameState s_;
+    std::vector<std::string> log_;
+    std::function<int(int)> randomSource_;
+    bool halted_ = false;
+    bool pendingEndTurn_ = false;
+    int depth_ = 0;                    // nesting of public calls; the outermost drains
+    std::string workText_;
+    std::string tradeText_;
+    // Per-region tallies of the computer's evaluations: [player][region].
+    std::array<Table<int>, kPlayers> regionPlayerArmies_{}, regionPlayerAreas_{};
+};
+
+} // namespace conquer

@@ -1,0 +1,210 @@
+// The computer player's choices on small maps: attacks, claims, break-ins,
+// blitzes, moves, placement shares and card trades.
+#include "games/conquer/conquer/tests/engine_support.h"
+
+#include <gtest/gtest.h>
+
+namespace conquer::test {
+namespace {
+
+TEST(ChooseAttack, SumsTheCodesAndTakesTheFirstBest)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    // Player#1 holds 1, 2 and 4; 3 is the last area of region 1 it lacks.
+    f.board({0, 0, 1, 0, 1, 1}, {5, 1, 1, 4, 2, 1});
+    const auto choice = f.game.chooseAttack(0);
+    // 4 -> 3: 99 (last of region) + 20 (bridge from 4) + 25 + 25 + 3 + 1.
+    EXPECT_EQ(choice.bestScore, 173);
+    EXPECT_EQ(choice.from, 4);
+    EXPECT_EQ(choice.to, 3);
+    EXPECT_EQ(choice.candidateCount, 4); // 1->3, 4->3, 4->5, 4->6
+    // Nothing weaker next door: no attack.
+    f.board({0, 0, 1, 0, 1, 1}, {1, 1, 9, 1, 9, 9});
+    EXPECT_EQ(f.game.chooseAttack(0).bestScore, -1);
+}
+
+TEST(ChooseAttack, TheLimitFollowsThePlayLevel)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "C"}));
+    f.s().levelLimits = {20, 60};
+    const int expected[] = {60, 50, 40, 30, 20};
+    for (int level = 0; level <= 4; ++level) {
+        f.s().playerLevel[0] = level;
+        EXPECT_EQ(f.game.attackLimit(0), expected[level]);
+    }
+}
+
+TEST(ChooseClaim, BlocksThenCompletesThenScores)
+{
+    struct Case {
+        std::vector<int> owners;
+        int claimed;
+    };
+    const std::vector<Case> cases = {
+        {{0, 0, -1, -1, -1, -1}, 3},  // completes region 1
+        {{0, -1, -1, 1, 1, -1}, 6},   // blocks Player#2 from region 2
+        {{-1, -1, -1, -1, -1, -1}, 3}, // empty board: the bridged areas score most, the lower wins
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.load(smallMap(), testProfile({"C", "C"}));
+        f.board(c.owners, {1, 1, 1, 1, 1, 1});
+        for (int a = 1; a <= 6; ++a)
+            if (c.owners[static_cast<std::size_t>(a - 1)] == -1)
+                f.s().areaArmies[static_cast<std::size_t>(a)] = 0;
+        f.s().playerOnMove = 0;
+        f.game.chooseClaim(0);
+        EXPECT_EQ(f.s().areaOwner[static_cast<std::size_t>(c.claimed)], 0) << c.claimed;
+        EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.claimed)], f.s().initialArmies);
+        EXPECT_TRUE(f.view.logged("Initialised army at Area" + std::to_string(c.claimed)));
+    }
+}
+
+TEST(BreakStep, PlacesOnTheOutsideAreaAndBreaksIn)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    f.board({0, 0, 0, 1, 1, 1}, {1, 1, 2, 1, 1, 1});
+    f.s().playerOnMove = 0;
+    f.s().armiesToAdd[0] = 5;
+    f.game.setRandomSource(attackerWins());
+    f.game.breakStep(0);
+    EXPECT_TRUE(f.view.logged("attack attack from area Area3 for region Region2"));
+    EXPECT_EQ(f.s().armiesToAdd[0], 0);
+    EXPECT_EQ(f.s().areaOwner[4], 0);
+    // 7 armies after placing; 3 moved in, then all but one; the break keeps 2 behind.
+    EXPECT_EQ(f.s().areaArmies[3], 2);
+    EXPECT_EQ(f.s().areaArmies[4], 5);
+}
+
+TEST(BreakStep, NeedsTheOutsideAreaOfAPair)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    f.board({0, 0, 1, 1, 1, 1}, {5, 5, 1, 1, 1, 1});
+    f.s().playerOnMove = 0;
+    f.s().armiesToAdd[0] = 5;
+    f.game.breakStep(0);
+    EXPECT_EQ(f.s().armiesToAdd[0], 5);
+    EXPECT_FALSE(f.view.logged("attack attack"));
+}
+
+TEST(BlitzStep, RunsAlongTheChainFromALoneFoothold)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    f.board({1, 0, 0, 0, 1, 1}, {1, 1, 1, 3, 1, 1}); // Player#2 keeps area 1: no winner
+    f.s().playerOnMove = 0;
+    f.s().armiesToAdd[0] = 5;
+    f.game.setRandomSource(attackerWins());
+    f.game.blitzStep(0);
+    EXPECT_TRUE(f.view.logged("attack from area Area4 for region Region2"));
+    EXPECT_EQ(f.s().areaOwner[5], 0);
+    EXPECT_EQ(f.s().areaOwner[6], 0);
+    EXPECT_EQ(f.s().armiesToAdd[0], 0);
+    int total = 0;
+    for (int a : {4, 5, 6})
+        total += f.s().areaArmies[static_cast<std::size_t>(a)];
+    EXPECT_EQ(total, 8); // no army lost: every roll was won
+}
+
+TEST(ComputerMove, BringsInteriorArmiesToTheBorder)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    f.board({0, 0, 0, 1, 1, 1}, {5, 2, 1, 3, 3, 3});
+    f.s().playerOnMove = 0;
+    f.game.computerMove(0);
+    EXPECT_EQ(f.s().movesMade, 1);
+    EXPECT_EQ(f.s().areaArmies[1], 2);
+    EXPECT_EQ(f.s().areaArmies[3], 4);
+    EXPECT_TRUE(f.view.logged("moved 3 armies from Area1 to Area3 : total= 4"));
+    // Nothing worth moving: no move.
+    f.board({0, 0, 0, 1, 1, 1}, {2, 2, 2, 3, 3, 3});
+    f.game.computerMove(0);
+    EXPECT_EQ(f.s().movesMade, 0);
+}
+
+TEST(ComputerPlacement, ASingleCandidateTakesEveryArmy)
+{
+    Fixture f;
+    f.load(smallMap(), testProfile({"C", "H"}));
+    f.board({0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
+    f.s().playerOnMove = 0;
+    f.s().armiesToAdd[0] = 7;
+    f.game.computerPlaceArmies(0);
+    EXPECT_EQ(f.s().areaArmies[3], 8);
+    EXPECT_EQ(f.s().armiesToAdd[0], 0);
+    EXPECT_TRUE(f.view.logged("placed 7 army at Area3"));
+}
+
+TEST(ComputerPlacement, PlacesExactlyTheArmiesItHas)
+{
+    // Six own areas each facing an enemy: many equal shares.
+    std::vector<Link> links;
+    for (int i = 1; i <= 6; ++i)
+        links.push_back({i, i + 6});
+    for (int i = 1; i < 6; ++i) {
+        links.push_back({i, i + 1});
+        links.push_back({i + 6, i + 7});
+    }
+    for (int armies = 1; armies <= 30; ++armies) {
+        Fixture f;
+        f.load(makeMap({{1, 2, 3, 4, 5, 6}, {7, 8, 9, 10, 11, 12}}, links), testProfile({"C", "H"}));
+        f.board({0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+        f.s().playerOnMove = 0;
+        f.s().armiesToAdd[0] = armies;
+        f.game.computerPlaceArmies(0);
+        int placed = 0;
+        for (int a = 1; a <= 6; ++a)
+            placed += f.s().areaArmies[static_cast<std::size_t>(a)] - 3;
+        EXPECT_EQ(placed, armies);
+        EXPECT_EQ(f.s().armiesToAdd[0], 0);
+    }
+}
+
+TEST(ComputerTrade, PicksASetByItsRules)
+{
+    struct Case {
+        std::vector<int> hand;     // card numbers in hand order
+        int ownArea;               // Player#1 holds this area and area 9
+        std::vector<int> kept;     // the hand afterwards
+        int bonusArea;             // 0: no bonus
+    };
+    // Cards 1..4 guns, 5 and 6 horses, 7..9 soldiers, 10 and 11 wild.
+    const std::vector<Case> cases = {
+        {{1, 2, 5, 6}, 1, {1, 2, 5, 6}, 0}, // gun, gun, horse, horse: no set
+        {{1, 2, 3, 4}, 2, {1}, 2},          // four guns, the second of an own area: it and the last two others
+        {{1, 5, 7}, 1, {}, 1},              // exactly three, one of each
+        {{1, 2, 5}, 1, {1, 2, 5}, 0},       // three without a set
+        {{5, 1, 10, 7}, 1, {10}, 1},        // one of each led by the own gun; the wild stays
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.load(makeMap({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
+                       {"1", "1", "1", "1", "2", "2", "3", "3", "3"}),
+               testProfile({"C", "H"}));
+        std::vector<int> owners(9, 1), armies(9, 1);
+        owners[static_cast<std::size_t>(c.ownArea - 1)] = 0;
+        owners[8] = 0;
+        f.board(owners, armies);
+        f.s().playerOnMove = 0;
+        f.s().cardArmies = {0, 4, 6, 8, 10};
+        f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
+        for (int card : c.hand)
+            f.game.addCardToHand(card, 0);
+        f.game.computerTrade(0);
+        EXPECT_EQ(f.s().playerCards[0], c.kept) << c.hand.size();
+        EXPECT_EQ(f.s().setsTraded, c.kept.size() == c.hand.size() ? 0 : 1);
+        if (c.bonusArea > 0) {
+            EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.bonusArea)], 3);
+        }
+        EXPECT_TRUE(f.cardsWhole());
+    }
+}
+
+} // namespace
+} // namespace conquer::test
