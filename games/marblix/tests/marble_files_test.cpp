@@ -1,0 +1,247 @@
+// Saved games, settings, trace names and named built-in settings.
+#include "games/marblix/MarbleFiles.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace marblix;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+    fs::path path;
+    TempDir()
+    {
+        path = fs::temp_directory_path() / ("marblix-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                                            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+Game gameInProgress()
+{
+    Game g;
+    g.setLayout(Layout::Standard);
+    for (int i = 0; i < 30; ++i) {
+        const auto plan = g.chooseAutomove(g.sideToMove);
+        g.playAutomove(*plan);
+        g.recordAutomove(*plan, g.sideToMove);
+        g.swapTurn();
+        if (g.counts[0] < 14 || g.counts[1] < 14)
+            if (i > 8)
+                break;
+    }
+    return g;
+}
+
+} // namespace
+
+TEST(PrintZones, NumbersStartEveryFourteenColumns)
+{
+    EXPECT_EQ(zoneLine({1, 3}), " 1             3 ");
+    EXPECT_EQ(zoneLine({-5, 12345}), "-5             12345 ");
+    EXPECT_EQ(zoneLine({0}), " 0 ");
+    const std::string four = zoneLine({1, 2, 3, 4});
+    EXPECT_EQ(four.substr(14, 2), " 2");
+    EXPECT_EQ(four.substr(28, 2), " 3");
+    EXPECT_EQ(four.substr(42, 3), " 4 ");
+    // A number longer than its zone pushes the next one to the following zone.
+    EXPECT_EQ(zoneLine({1234567890123LL, 7}).substr(28, 2), " 7");
+}
+
+TEST(SavedGame, FreshGameHasFiftyLines)
+{
+    Game g;
+    g.setLayout(Layout::Standard);
+    const auto lines = gameLines(g.toSaved());
+    ASSERT_EQ(lines.size(), 50u);
+    EXPECT_EQ(lines[0], "Standard Layout");
+    EXPECT_EQ(lines[1], "GREEN");
+    EXPECT_EQ(lines[2], " 83            77 ");
+    EXPECT_EQ(lines[3], "14,14");
+    EXPECT_EQ(lines[4], " 1             3 ");
+    EXPECT_EQ(lines[49], " 0 ");
+    EXPECT_EQ(lines[32], " 50 ");
+}
+
+TEST(SavedGame, RoundTripKeepsEverything)
+{
+    Game g = gameInProgress();
+    g.sideToMove = kRed;
+    const Game::Saved saved = g.toSaved();
+    const auto lines = gameLines(saved);
+    ASSERT_GT(lines.size(), 50u);
+    // Through the file format's bytes, as the window writes and reads them.
+    const auto back = parseGame(platform::splitLines(platform::joinLines(lines)));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->title, saved.title);
+    EXPECT_FALSE(back->greenToMove);
+    EXPECT_EQ(back->whereis, saved.whereis);
+    EXPECT_EQ(back->weights, saved.weights);
+    EXPECT_EQ(back->moveNumber, saved.moveNumber);
+    EXPECT_EQ(back->history, saved.history);
+    EXPECT_EQ(back->redSlot, saved.redSlot);
+    EXPECT_EQ(back->greenCount, saved.greenCount);
+
+    Game h;
+    h.loadSaved(*back, "/x/g.mrq");
+    EXPECT_EQ(h.board, g.board);
+    EXPECT_EQ(h.counts, g.counts);
+    EXPECT_EQ(h.sideToMove, kRed);
+    EXPECT_FALSE(h.greenFirst);
+    EXPECT_EQ(h.movesList, g.movesList);
+    EXPECT_EQ(h.moveNumber, g.moveNumber);
+    // The history can be taken back to the start.
+    while (h.undo()) {
+    }
+    EXPECT_EQ(h.moveNumber, 0);
+    Game fresh;
+    fresh.setLayout(Layout::Standard);
+    EXPECT_EQ(h.board, fresh.board);
+}
+
+TEST(SavedGame, SideToMoveIsGreenOnlyForExactGreen)
+{
+    auto lines = gameLines(Game().toSaved());
+    for (const char* text : {"Green", "green", "RED", "xyz", ""}) {
+        lines[1] = text;
+        const auto g = parseGame(lines);
+        ASSERT_TRUE(g) << text;
+        EXPECT_FALSE(g->greenToMove) << text;
+    }
+    lines[1] = "  GREEN, extra";
+    EXPECT_TRUE(parseGame(lines)->greenToMove);
+}
+
+TEST(SavedGame, DamagedFilesAreRefusedWhole)
+{
+    Game g = gameInProgress();
+    const auto good = gameLines(g.toSaved());
+    ASSERT_TRUE(parseGame(good));
+    struct Case {
+        const char* what;
+        std::function<void(std::vector<std::string>&)> damage;
+    };
+    const Case cases[] = {
+        {"empty", [](auto& l) { l.clear(); }},
+        {"ends early", [](auto& l) { l.resize(30); }},
+        {"word for a number", [](auto& l) { l[10] = " 7 abc"; }},
+        {"piece 29", [](auto& l) { l[4] = " 29 3 "; }},
+        {"piece twice", [](auto& l) { l[5] = l[4]; }},
+        {"cell off the board", [](auto& l) { l[4] = " 1 10 "; }},
+        {"cell 90", [](auto& l) { l[4] = " 1 90 "; }},
+        {"green in a red slot", [](auto& l) { l[4] = " 1 89 "; }},
+        {"two pieces on one cell", [](auto& l) {
+             const auto items = platform::split(platform::trim(l[4]), " ");
+             l[5] = " 2 " + items.back();
+         }},
+        {"counts disagree", [](auto& l) { l[3] = "14,13"; }},
+        {"slot disagrees", [](auto& l) { l[2] = " 88 77 "; }},
+        {"weight beyond 32 bits", [](auto& l) { l[35] = " 99999999999 "; }},
+        {"negative move number", [](auto& l) { l[49] = "-1 "; }},
+    };
+    for (const auto& c : cases) {
+        auto lines = good;
+        c.damage(lines);
+        EXPECT_FALSE(parseGame(lines)) << c.what;
+    }
+}
+
+TEST(SavedGame, SilentNames)
+{
+    EXPECT_TRUE(isSilentSaveName("debug.mrq"));
+    EXPECT_TRUE(isSilentSaveName("/prog/TraceOfLastGame;03.mrq"));
+    EXPECT_FALSE(isSilentSaveName("TRACEOFLASTGAME;03.mrq"));
+    EXPECT_FALSE(isSilentSaveName("g3.mrq"));
+}
+
+TEST(Settings, MissingFileKeepsDefaults)
+{
+    const SettingsRead r = readSettings(std::nullopt);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.settings.redAuto, 1);
+    EXPECT_EQ(r.settings.greenAuto, 0);
+    EXPECT_EQ(r.settings.standard, 1);
+    EXPECT_FALSE(r.settings.boardPlaced);
+}
+
+TEST(Settings, RoundTripAndPartialFiles)
+{
+    Settings s;
+    s.boardLeft = 1200;
+    s.boardTop = 300;
+    s.logLeft = 4000;
+    s.logTop = -15;
+    s.greenAuto = 1;
+    s.pauseInterval = 3;
+    s.bowl = 1;
+    s.standard = 0;
+    s.sound = 1;
+    s.trace = 1;
+    const auto lines = settingsLines(s);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], " 1200          300 ");
+    const SettingsRead back = readSettings(platform::joinLines(lines));
+    EXPECT_TRUE(back.ok);
+    EXPECT_EQ(back.settings.logTop, -15);
+    EXPECT_EQ(back.settings.bowl, 1);
+    EXPECT_EQ(back.settings.trace, 1);
+    EXPECT_EQ(back.settings.sound, 1);
+
+    // Three lines: positions and line 3 taken, the rest default.
+    const SettingsRead three = readSettings(platform::joinLines({lines[0], lines[1], lines[2]}));
+    EXPECT_FALSE(three.ok);
+    EXPECT_EQ(three.settings.greenAuto, 1);
+    EXPECT_EQ(three.settings.pauseInterval, 3);
+    EXPECT_EQ(three.settings.bowl, 0);
+    EXPECT_EQ(three.settings.standard, 1);
+    EXPECT_EQ(three.settings.sound, 0);
+
+    // A position beyond 16 bits stops the reading there.
+    const SettingsRead big = readSettings(std::string(" 40000  300\r\n"));
+    EXPECT_FALSE(big.ok);
+    EXPECT_FALSE(big.settings.boardPlaced);
+    EXPECT_EQ(big.settings.boardLeft, 75);
+    // Commas separate items too; a word stops the reading.
+    const SettingsRead words = readSettings(std::string("10,20,30,40, 1 ,x"));
+    EXPECT_EQ(words.settings.logTop, 40);
+    EXPECT_EQ(words.settings.greenAuto, 1);
+    EXPECT_EQ(words.settings.redAuto, 1);
+}
+
+TEST(TraceNames, FirstFreeThenTheOldest)
+{
+    TempDir dir;
+    EXPECT_EQ(nextFreeTraceName(dir.path), "TraceOfLastGame;01.mrq");
+    std::ofstream(dir.path / "traceoflastgame;01.mrq") << "x";
+    EXPECT_EQ(nextFreeTraceName(dir.path), "TraceOfLastGame;02.mrq");
+    for (int n = 1; n <= 99; ++n) {
+        const fs::path p = dir.path / ("TraceOfLastGame;" + twoDigits(n) + ".mrq");
+        if (n > 1)
+            std::ofstream(p) << "x";
+        const auto t = fs::file_time_type::clock::now() - std::chrono::hours(200 - n);
+        fs::last_write_time(platform::findFile(dir.path, p.filename().string()), n == 40 ? t - std::chrono::hours(500) : t);
+    }
+    EXPECT_EQ(nextFreeTraceName(dir.path), "TraceOfLastGame;40.mrq");
+    std::ofstream(dir.path / "keep.mrq") << "x";
+    deleteTraceGames(dir.path);
+    EXPECT_EQ(nextFreeTraceName(dir.path), "TraceOfLastGame;01.mrq");
+    EXPECT_TRUE(fs::exists(dir.path / "keep.mrq"));
+}
+
+TEST(IniSettings, ReadsTheSettingsSectionOnly)
+{
+    TempDir dir;
+    EXPECT_TRUE(readIniSettings(dir.path / "Marblix.ini").empty());
+    std::ofstream(dir.path / "marblix.INI") << "[Other]\r\nTraceAccessCode=no\r\n[settings]\r\n TraceAccessCode = abc123 \r\n";
+    const auto ini = readIniSettings(dir.path / "Marblix.ini");
+    ASSERT_EQ(ini.count("traceaccesscode"), 1u);
+    EXPECT_EQ(ini.at("traceaccesscode"), "abc123");
+}
