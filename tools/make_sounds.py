@@ -163,10 +163,65 @@ def write(path, samples):
         w.writeframes(frames)
 
 
+def new_game():
+    out = []
+    for f in (392, 523, 659):
+        out += tone(f, 0.09, 0.4, 0.005, 0.03)
+    return out + tone(784, 0.25, 0.4, 0.005, 0.15)
+
+
+def beep_mid():
+    return tone(880, 0.12, 0.45, 0.005, 0.05)
+
+
+def beep_plain():
+    return tone(1000, 0.15, 0.5, 0.005, 0.05)
+
+
+def beep_two():
+    return tone(660, 0.07, 0.4, 0.005, 0.02) + silence(0.03) + tone(660, 0.07, 0.4, 0.005, 0.02)
+
+
+def marble_roll():
+    rng = random.Random(7)
+    n = int(RATE * 0.22)
+    out = []
+    low = 0.0
+    for i in range(n):
+        low += 0.3 * ((rng.random() * 2 - 1) - low)
+        # A soft roll ending in a knock.
+        out.append(0.5 * low * envelope(i, n, 0.02, 0.05))
+    return out + [0.8 * math.exp(-i / (RATE * 0.006)) * math.sin(2 * math.pi * 180 * i / RATE) for i in range(int(RATE * 0.05))]
+
+
+def refused():
+    return tone(180, 0.14, 0.5, 0.005, 0.04, sweep_to=140)
+
+
+def give_up():
+    out = []
+    for f in (440, 349, 262):
+        out += tone(f, 0.2, 0.4, 0.01, 0.08)
+    return out
+
+
+def attack_hit():
+    rng = random.Random(11)
+    n = int(RATE * 0.15)
+    return [0.8 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.03)) for i in range(n)]
+
+
+def page_flip():
+    return tone(1200, 0.05, 0.3, 0.003, 0.03, sweep_to=1800)
+
+
 SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks": thanks,
           "cnqmenu": menu_tick, "cnqexit": exit_chord, "cnqsndon": sound_on, "musrm": footstep,
           "cnqerr3": bump, "beep4": beep_high, "beep6": beep_low, "ludcap": caught,
-          "shsh-dot": swish_out, "cnqwon": fanfare, "cnqocc1": crash}
+          "shsh-dot": swish_out, "cnqwon": fanfare, "cnqocc1": crash,
+          "cnqendgm": new_game, "beep3": beep_mid, "beep": beep_plain, "beep2": beep_two,
+          "cnqmove": marble_roll, "err3": refused, "giveup": give_up, "cnqatt": attack_hit,
+          "cnqvlog": page_flip}
 
 
 def main():
