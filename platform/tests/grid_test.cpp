@@ -1,0 +1,102 @@
+#include "platform/grid.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Grid;
+using platform::GridModel;
+
+GridModel scores()
+{
+    GridModel m(1, 4, 1, 0);
+    const char* rows[][4] = {{" 1", "9", "3", "cat"}, {" 2", "12", "4", "Dog"}, {" 3", "10", "3", "ant"}};
+    for (const auto& r : rows) {
+        m.insertRow(m.rows());
+        for (int c = 0; c < 4; ++c)
+            m.setText(m.rows() - 1, c, r[c]);
+    }
+    m.setText(0, 3, "Word...");
+    m.setCellBack(2, 0, platform::rgb(80, 80, 240));
+    return m;
+}
+
+std::vector<QString> column(const GridModel& m, int col)
+{
+    std::vector<QString> out;
+    for (int r = 0; r < m.rows(); ++r)
+        out.push_back(m.text(r, col));
+    return out;
+}
+
+TEST(GridModel, SortsMoveWholeRowsBelowTheHeader)
+{
+    GridModel m = scores();
+    m.sort(1, GridModel::Sort::NumericAscending);
+    EXPECT_EQ(column(m, 1), (std::vector<QString>{"", "9", "10", "12"}));
+    EXPECT_EQ(column(m, 3), (std::vector<QString>{"Word...", "cat", "ant", "Dog"}));
+    EXPECT_EQ(m.cell(3, 0).back, platform::rgb(80, 80, 240)); // the colour went with its row
+    m.sort(3, GridModel::Sort::TextDescending);
+    EXPECT_EQ(column(m, 3), (std::vector<QString>{"Word...", "Dog", "cat", "ant"}));
+    m.sort(3, GridModel::Sort::TextAscending);
+    EXPECT_EQ(column(m, 3), (std::vector<QString>{"Word...", "ant", "cat", "Dog"}));
+}
+
+TEST(GridModel, RowsColumnsAndBounds)
+{
+    GridModel m = scores();
+    m.insertRow(1);
+    EXPECT_EQ(m.rows(), 5);
+    EXPECT_EQ(m.text(1, 3), "");
+    EXPECT_EQ(m.text(2, 3), "cat");
+    m.removeRow(0); // the header stays
+    EXPECT_EQ(m.text(0, 3), "Word...");
+    m.setRows(1);
+    EXPECT_EQ(m.rows(), 1);
+    m.setRows(0);
+    EXPECT_EQ(m.rows(), 1);
+    EXPECT_EQ(m.text(9, 9), "");
+    m.setText(9, 9, "x"); // ignored
+    for (int c = 0; c < 4; ++c)
+        m.setColWidth(c, std::vector<int>{400, 400, 300, 1350}[static_cast<std::size_t>(c)]);
+    EXPECT_EQ(m.colAt(0), 0);
+    EXPECT_EQ(m.colAt(399), 0);
+    EXPECT_EQ(m.colAt(400), 1);
+    EXPECT_EQ(m.colAt(1100), 3);
+    EXPECT_EQ(m.colAt(99999), 3);
+}
+
+TEST(Grid, ShowsTheModelAndFollowsClicks)
+{
+    Grid grid;
+    grid.resize(300, 200);
+    grid.model() = scores();
+    grid.model().setCurrent(1, 0);
+    grid.sync();
+    grid.show();
+    ASSERT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.item(2, 3)->text(), "Dog");
+    EXPECT_EQ(grid.item(2, 0)->background().color(), QColor(80, 80, 240));
+    EXPECT_EQ(grid.currentRow(), 1);
+
+    int released = 0;
+    Qt::MouseButton button = Qt::NoButton;
+    QObject::connect(&grid, &Grid::mouseReleased, [&](Qt::MouseButton b, int, int) {
+        ++released;
+        button = b;
+    });
+    const QRect cell = grid.visualItemRect(grid.item(3, 3));
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(grid.model().row(), 3);
+    EXPECT_EQ(grid.model().col(), 3);
+    EXPECT_EQ(released, 1);
+    // A click on the header keeps the current cell.
+    QTest::mouseClick(grid.viewport(), Qt::RightButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+    EXPECT_EQ(grid.model().row(), 3);
+    EXPECT_EQ(released, 3);
+    EXPECT_EQ(button, Qt::LeftButton);
+}
+
+} // namespace
