@@ -1,0 +1,637 @@
+#include "games/wordtiles/common/Game.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace wordtiles {
+
+namespace {
+
+std::string blankNumber(long long n)
+{
+    return (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n);
+}
+
+const char* kindWord(int kind)
+{
+    switch (kind) {
+    case kDouble: return "double";
+    case kTriple: return "triple";
+    case kQuadruple: return "quadruple";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
+int WordStats::value(int i) const
+{
+    return static_cast<int>(platform::leadingNumber(text.at(static_cast<std::size_t>(i))));
+}
+
+void WordStats::raise(int i)
+{
+    text.at(static_cast<std::size_t>(i)) = blankNumber(value(i) + 1);
+}
+
+int redTileThresholdFor(int level)
+{
+    switch (level) {
+    case 1: return 1000;
+    case 3: return 300;
+    default: return 500;
+    }
+}
+
+Game::Game(Rules rules) : rules_(rules)
+{
+    dropDelay = rules.lexitrail ? 250 : 0;
+    shares = defaultLetterShares();
+    bag = bagFromShares(shares);
+    if (!rules_.lexitrail)
+        for (int i = 1; i <= 8; ++i)
+            stats.text[static_cast<std::size_t>(i)] = " 0";
+}
+
+int Game::scoreValue() const
+{
+    return static_cast<int>(platform::leadingNumber(yourScore));
+}
+
+void Game::setScore(int score)
+{
+    yourScore = std::to_string(score);
+}
+
+// ---------------------------------------------------------------- start
+
+bool Game::loadLevelWordList(const std::filesystem::path& path, std::string_view packedKey, std::string* error)
+{
+    view_->showStatus("Reading Dictionary...");
+    auto read = wordlists::readWordList(path, packedKey);
+    if (!read.ok()) {
+        if (error)
+            *error = read.error;
+        return false;
+    }
+    auto newShares = computeShares(read.words, draw_);
+    if (!newShares) {
+        if (error)
+            *error = "holds no character";
+        return false;
+    }
+    words = wordlists::WordTable(std::move(read.words));
+    shares = *newShares;
+    bag = bagFromShares(shares);
+    return true;
+}
+
+void Game::startGame(const GameOptions& options)
+{
+    level = options.level;
+    animation = options.animation;
+    board.layOut(options.square ? Arrangement::Square : Arrangement::Staggered);
+    if (rules_.lexitrail)
+        shuffleLetterBag(bag, draw_);
+    else
+        mixLetterBagInPairs(bag, draw_);
+    fillBoard(board, bag, presetLetters);
+    bonusTileCount = 0;
+    redTileCount = 0;
+    board.buildNeighbours();
+    resetGameCounters();
+    currScore.clear();
+    wordTried = "Your move";
+    redTimersHeld = false;
+    redClockSeconds = 0;
+    lastRedTrigger = 0;
+    computerMoving = false;
+    computerGame = rules_.lexitrail && options.computerGame;
+    if (computerGame)
+        presetLetters = "x";
+    yourScore.clear();
+    compScore.clear();
+    view_->refresh();
+}
+
+void Game::resetGameCounters()
+{
+    yourScore.clear();
+    wordTried.clear();
+    tilesLeft = std::to_string(board.pool().size());
+    wordsMade.clear();
+    bonusTileCount = 0;
+    redTileCount = 0;
+    hintsUsed = 0;
+    redTilesCleared = 0;
+    path = {};
+    traceMode = false;
+    for (auto& t : stats.text)
+        t.clear();
+    if (!rules_.lexitrail) {
+        for (int i = 1; i <= 8; ++i)
+            stats.text[static_cast<std::size_t>(i)] = " 0";
+        lettersUsed.fill(0);
+    }
+}
+
+void Game::showTilesLeft()
+{
+    tilesLeft = board.pool().empty() ? "NONE" : std::to_string(board.pool().size());
+}
+
+// ---------------------------------------------------------------- selection
+
+void Game::restoreTileColour(int tile)
+{
+    Tile& t = board.tile(tile);
+    t.look = Look::Normal;
+    t.arrow = Arrow::None;
+}
+
+void Game::makeTilePlain(int tile)
+{
+    Tile& t = board.tile(tile);
+    t.kind = kPlain;
+    t.look = Look::Normal;
+    t.arrow = Arrow::None;
+}
+
+void Game::clearSelection()
+{
+    for (const int t : path.tiles) {
+        restoreTileColour(t);
+        board.tile(t).marked = false;
+    }
+    path = {};
+    wordTried.clear();
+    currScore.clear();
+    traceMode = false;
+}
+
+void Game::startPath(int tile)
+{
+    Tile& t = board.tile(tile);
+    t.marked = true;
+    t.look = Look::Selected;
+    t.arrow = Arrow::None;
+    path.tiles.assign(1, tile);
+    path.letters.assign(1, t.letter);
+}
+
+void Game::appendToPath(int tile)
+{
+    setDirectionIcon(path.last(), tile, path.last());
+    Tile& t = board.tile(tile);
+    path.tiles.push_back(tile);
+    path.letters.push_back(t.letter);
+    t.marked = true;
+    t.look = Look::Selected;
+}
+
+void Game::dropLastOfPath()
+{
+    const int last = path.last();
+    board.tile(last).marked = false;
+    restoreTileColour(last);
+    path.tiles.pop_back();
+    path.letters.pop_back();
+}
+
+void Game::showWordTried(int button)
+{
+    wordTried = path.letters;
+    currScore = std::to_string(wordScore(path.tiles).score);
+    traceMode = button == kRightButton;
+}
+
+bool Game::pick(int tile, int button, bool shiftOnly)
+{
+    if (shiftOnly) {
+        swapLetters(tile);
+        view_->refresh();
+        return false;
+    }
+    if (button == kRightButton && traceMode) {
+        traceMode = false;
+        return true;
+    }
+    if (path.empty()) {
+        startPath(tile);
+    } else if (tile == path.last()) {
+        dropLastOfPath();
+    } else if (!board.tile(tile).marked && board.isNeighbour(path.last(), tile)) {
+        appendToPath(tile);
+    } else {
+        clearSelection();
+        startPath(tile);
+    }
+    showWordTried(button);
+    view_->playsound("beep3.wav");
+    view_->refresh();
+    return false;
+}
+
+void Game::pointerMoved(int tile)
+{
+    view_->showStatus(statusTextFor(tile));
+    if (!traceMode || tile == path.last())
+        return;
+    if (!board.tile(tile).marked) {
+        // A tile joins a traced chain only when it touches the last one, as
+        // a pick would require.
+        if (path.empty() || !board.isNeighbour(path.last(), tile))
+            return;
+        appendToPath(tile);
+    } else {
+        dropLastOfPath();
+    }
+    showWordTried(kRightButton);
+    view_->refresh();
+}
+
+std::string Game::statusTextFor(int tile) const
+{
+    const Tile& t = board.tile(tile);
+    std::string text = "Letter ";
+    text += t.letter;
+    text += " - score = ";
+    text += std::to_string(letterValue(t.letter));
+    if (const char* kind = kindWord(t.kind)) {
+        text += ", will give ";
+        text += kind;
+        text += " word score";
+    }
+    return text;
+}
+
+std::string Game::diagnosticLine(int tile) const
+{
+    const Tile& t = board.tile(tile);
+    std::string line = "index=" + blankNumber(tile) + ", seq=" + blankNumber(tile) + "<" + t.letter +
+                       "> row=" + blankNumber(tileRow(tile)) + ", col=" + blankNumber(tileColumn(tile)) +
+                       ", Neibors=" + board.live(tile).text();
+    for (const int j : board.live(tile).entries)
+        line += std::string(1, board.tile(j).letter) + ",";
+    line += ", value=" + blankNumber(letterValue(t.letter)) + ", maskcolor=" + blankNumber(t.kind);
+    if (rules_.lexitrail)
+        line += std::string(", tag= ") + (t.marked ? "X" : "");
+    return line;
+}
+
+Arrow Game::arrowBetween(int previous, int next) const
+{
+    if (board.arrangement() == Arrangement::Square) {
+        switch (next - previous) {
+        case -1: return Arrow::Up;
+        case +1: return Arrow::Down;
+        case -8: return Arrow::Left;
+        case +8: return Arrow::Right;
+        case -9: return Arrow::TopLeft;
+        case +7: return Arrow::TopRight;
+        case -7: return Arrow::BottomLeft;
+        case +9: return Arrow::BottomRight;
+        default: return Arrow::None;
+        }
+    }
+    const int pc = tileColumn(previous), pr = tileRow(previous);
+    const int nc = tileColumn(next), nr = tileRow(next);
+    if (nc == pc && nr == pr - 1)
+        return Arrow::Up;
+    if (nc == pc && nr == pr + 1)
+        return Arrow::Down;
+    const bool shifted = pc % 2 == 1;
+    const int dr = nr - pr;
+    if (nc == pc + 1) {
+        if (shifted)
+            return dr == 0 ? Arrow::TopRight : dr == 1 ? Arrow::BottomRight : Arrow::None;
+        return dr == -1 ? Arrow::TopRight : dr == 0 ? Arrow::BottomRight : Arrow::None;
+    }
+    if (nc == pc - 1) {
+        if (shifted)
+            return dr == 0 ? Arrow::TopLeft : dr == 1 ? Arrow::BottomLeft : Arrow::None;
+        return dr == -1 ? Arrow::TopLeft : dr == 0 ? Arrow::BottomLeft : Arrow::None;
+    }
+    return Arrow::None;
+}
+
+void Game::setDirectionIcon(int previous, int next, int target)
+{
+    const Arrow a = arrowBetween(previous, next);
+    if (a != Arrow::None)
+        board.tile(target).arrow = a;
+}
+
+// ---------------------------------------------------------------- word entry
+
+WordScoreResult Game::wordScore(const std::vector<int>& tiles) const
+{
+    WordScoreResult r;
+    std::string word;
+    for (const int t : tiles) {
+        const Tile& tile = board.tile(t);
+        word += tile.letter;
+        if (tile.kind > r.kind && tile.kind != kRed) {
+            r.kind = tile.kind;
+            ++r.steps;
+        }
+    }
+    r.score = LetterSum(word) * r.kind;
+    return r;
+}
+
+Game::Entry Game::enterWord()
+{
+    if (rules_.lexitrail && computerMoving)
+        return Entry::Ignored;
+    const std::string word = wordTried;
+    if (rules_.lexitrail && computerGame && (word.empty() || word == "Your move"))
+        return Entry::Pass;
+    if (word.size() < 2)
+        return Entry::Ignored;
+    if (!testMode && words.LookUpWord(word) <= 0) {
+        view_->playsound("err3.wav");
+        if (rules_.lexitrail)
+            view_->showWarningLine(word + " not in dictionary");
+        else
+            view_->showStatus(word + " not in dictionary");
+        return Entry::NotFound;
+    }
+    redTimersHeld = true;
+    const std::vector<int> tiles = path.tiles;
+    if (rules_.lexitrail) {
+        for (const int t : tiles) {
+            if (board.tile(t).kind == kRed) {
+                board.tile(t).kind = kPlain;
+                --redTileCount;
+                ++redTilesCleared;
+            }
+        }
+    }
+    const WordScoreResult scored = wordScore(tiles);
+    removeWordTiles(tiles);
+    bonusTileCount = std::max(0, bonusTileCount - scored.steps);
+    if (word.size() > 5)
+        view_->playsound("cnqwon.wav");
+    setScore(scoreValue() + scored.score);
+    const int t = level == 0 ? 5 : level + 3;
+    const int length = static_cast<int>(word.size());
+    if (length >= t + 2)
+        placeBonusTile(kQuadruple);
+    else if (length == t + 1)
+        placeBonusTile(kTriple);
+    else if (length == t)
+        placeBonusTile(kDouble);
+    board.refreshNeighbourLists();
+    path = {};
+    wordTried.clear();
+    currScore.clear();
+    traceMode = false;
+    addWordsMadeRow(word, scored.score, false, scored.kind);
+    recordWordStats(word, 0);
+    view_->refresh();
+    if (rules_.lexitrail)
+        refillEmptyColumns();
+    redTimersHeld = false;
+    view_->refresh();
+    return Entry::Made;
+}
+
+void Game::removeWordTiles(const std::vector<int>& tiles)
+{
+    std::vector<int> ordered = tiles;
+    std::sort(ordered.begin(), ordered.end());
+    for (const int t : ordered) {
+        const int r = tileRow(t);
+        if (r == 1)
+            board.tile(t).shown = false;
+        else
+            removeTileFromColumn(r, tileColumn(t));
+        view_->playsound("beep4.wav");
+    }
+}
+
+void Game::placeBonusTile(int kind)
+{
+    if (bonusTileCount > 3 || (rules_.lexitrail && computerGame))
+        return;
+    std::vector<int> plain;
+    for (int t = 1; t <= kTileCount; ++t)
+        if (board.tile(t).shown && board.tile(t).kind == kPlain)
+            plain.push_back(t);
+    if (plain.empty())
+        return;
+    const int r = std::clamp(draw_(static_cast<int>(plain.size())), 1, static_cast<int>(plain.size()));
+    Tile& tile = board.tile(plain[static_cast<std::size_t>(r - 1)]);
+    tile.kind = kind;
+    tile.look = Look::Normal;
+    ++bonusTileCount;
+}
+
+// ---------------------------------------------------------------- falls and drops
+
+void Game::removeTileFromColumn(int row, int column)
+{
+    makeTilePlain(slotTile(column, row));
+    int empty = 0;
+    for (int p = 1; p <= row; ++p) {
+        Tile& t = board.at(column, p);
+        if (!t.shown)
+            ++empty;
+        t.shown = false;
+    }
+    const int j = empty + 1;
+    const int above = row - 1 - empty;
+    if (animation && above > 0)
+        view_->columnFall(column, j, above);
+    for (int p = row; p >= j + 1; --p) {
+        Tile& to = board.at(column, p);
+        const Tile& from = board.at(column, p - 1);
+        to.letter = from.letter;
+        to.kind = from.kind;
+        to.look = from.look;
+        to.arrow = Arrow::None;
+        to.marked = false;
+        to.shown = true;
+    }
+    view_->refresh();
+}
+
+bool Game::dropIntoColumn(int column)
+{
+    if (board.at(column, 1).shown) {
+        view_->playsound("err3.wav");
+        return false;
+    }
+    view_->markDropColumn(column, true);
+    int n = 0;
+    for (int p = 1; p <= board.lastRow(column); ++p)
+        n += board.at(column, p).shown ? 0 : 1;
+    std::vector<int> list{column};
+    for (int l = column - 1; l >= 1 && static_cast<int>(list.size()) < n && board.drop(l).shown; --l)
+        list.push_back(l);
+    for (int l = column + 1; l <= 8 && static_cast<int>(list.size()) < n && board.drop(l).shown; ++l)
+        list.push_back(l);
+    if (static_cast<int>(list.size()) > n)
+        list.resize(static_cast<std::size_t>(n));
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        const int l = list[k];
+        const int place = n - static_cast<int>(k);
+        view_->dropMove(l, column, place);
+        view_->playsound("click.wav");
+        Tile& tile = board.at(column, place);
+        tile.letter = board.drop(l).letter;
+        tile.shown = true;
+        tile.marked = false;
+        tile.kind = kPlain;
+        tile.look = Look::Normal;
+        tile.arrow = Arrow::None;
+        board.drop(l).shown = false;
+        view_->refresh();
+    }
+    if (tilesLeft != "NONE") {
+        for (int l = 1; l <= 8; ++l) {
+            if (board.drop(l).shown)
+                continue;
+            const char letter = drawPoolLetter(board);
+            if (!letter)
+                break;
+            board.drop(l).letter = letter;
+            board.drop(l).shown = true;
+        }
+    }
+    if (rules_.lexitrail && computerGame && board.pool().size() < 8) {
+        shuffleLetterBag(bag, draw_);
+        for (int slot = 1; slot <= 100; ++slot)
+            board.pool().push_back(bag[static_cast<std::size_t>(slot)]);
+    }
+    showTilesLeft();
+    board.refreshNeighbourLists();
+    view_->markDropColumn(column, false);
+    view_->refresh();
+    return true;
+}
+
+void Game::refillEmptyColumns()
+{
+    for (int c = 1; c <= 8; ++c)
+        if (board.drop(c).shown && !board.at(c, 1).shown)
+            dropIntoColumn(c);
+}
+
+void Game::swapLetters(int tile)
+{
+    auto startSwapPath = [&] { startPath(tile); };
+    if (path.count() > 1) {
+        clearSelection();
+        startSwapPath();
+        return;
+    }
+    if (path.empty()) {
+        startSwapPath();
+        return;
+    }
+    const int q = path.last();
+    if (tile == q) {
+        clearSelection();
+        return;
+    }
+    if (!board.isNeighbour(q, tile)) {
+        view_->playsound("err3.wav");
+        clearSelection();
+        startSwapPath();
+        return;
+    }
+    const bool free = rules_.lexitrail && computerGame;
+    if (!free && scoreValue() < 10) {
+        view_->playsound("err3.wav");
+        view_->showWarningLine("You should have at least 10 points to swap letters");
+        clearSelection();
+        return;
+    }
+    board.tile(tile).look = Look::Selected;
+    view_->playsound("click.wav");
+    setScore(scoreValue() - 10);
+    std::swap(board.tile(q).letter, board.tile(tile).letter);
+    makeTilePlain(tile);
+    clearSelection();
+    if (!rules_.lexitrail)
+        view_->playsound("click.wav");
+}
+
+// ---------------------------------------------------------------- words made, statistics
+
+void Game::addWordsMadeRow(const std::string& word, int score, bool computer, int bonusKind)
+{
+    WordsMadeRow row;
+    row.number = wordsMadeCount() + 1;
+    row.score = score;
+    row.word = word;
+    row.computer = computer;
+    row.bonusKind = computer ? kPlain : bonusKind;
+    wordsMade.insert(wordsMade.begin(), row);
+}
+
+void Game::recordWordStats(const std::string& word, int slot)
+{
+    if (!rules_.lexitrail)
+        slot = 0;
+    const int length = static_cast<int>(word.size());
+    stats.raise(slot + 1);
+    if (length >= 2 && length <= 4)
+        stats.raise(slot + length);
+    else if (length >= 5)
+        stats.raise(slot + 5);
+    if (length >= stats.value(slot + 7)) {
+        stats.text[static_cast<std::size_t>(slot + 7)] = blankNumber(length);
+        stats.text[static_cast<std::size_t>(slot + 8)] = " " + word;
+    }
+    for (const char ch : word)
+        if (ch >= 'A' && ch <= 'Z')
+            ++lettersUsed[static_cast<std::size_t>(ch - 'A' + 1)];
+}
+
+// ---------------------------------------------------------------- hints
+
+int Game::hintCost() const
+{
+    switch (level) {
+    case 1: return 10;
+    case 3: return 20;
+    default: return 15;
+    }
+}
+
+bool Game::payForHint()
+{
+    const int cost = hintCost();
+    const int s = scoreValue();
+    if (s < cost && !testMode) {
+        view_->playsound("err3.wav");
+        view_->showWarningLine("your score must be at least " + std::to_string(cost) + " to get a hint");
+        return false;
+    }
+    view_->playsound("cnqmenu.wav");
+    redTimersHeld = true;
+    setScore(std::max(0, s - cost));
+    return true;
+}
+
+// ---------------------------------------------------------------- game end
+
+int addEndBonus(Game& game)
+{
+    int left = 10;
+    if (!(game.rules().lexitrail && game.computerGame)) {
+        int shown = 0;
+        for (int t = 1; t <= kTileCount && shown <= 8; ++t)
+            shown += game.board.tile(t).shown ? 1 : 0;
+        left = shown > 8 ? 10 : shown;
+    }
+    const int score = game.scoreValue() + 100 - 10 * left;
+    game.setScore(score);
+    return score;
+}
+
+} // namespace wordtiles

@@ -1,0 +1,130 @@
+#include "games/wordtiles/common/Letters.h"
+#include "games/wordtiles/common/tests/engine_support.h"
+
+#include <gtest/gtest.h>
+#include <numeric>
+
+namespace {
+
+using namespace wordtiles;
+using testwt::ScriptedDraw;
+
+int sum(const Shares& s) { return std::accumulate(s.begin() + 1, s.end(), 0); }
+
+TEST(Letters, ValuesAndDefaultShares)
+{
+    EXPECT_EQ(LetterSum("QUIZ"), 22);
+    EXPECT_EQ(LetterSum("Q1u-Z"), 20);
+    EXPECT_EQ(letterValue(0), 0);
+    EXPECT_EQ(letterValue(27), 0);
+    EXPECT_EQ(sum(defaultLetterShares()), 100);
+    EXPECT_EQ(defaultLetterShares()['U' - 'A' + 1], 6);
+    const LetterBag bag = bagFromShares(defaultLetterShares());
+    EXPECT_EQ(bag[1], 'A');
+    EXPECT_EQ(bag[9], 'A');
+    EXPECT_EQ(bag[10], 'B');
+    EXPECT_EQ(bag[11], 'B');
+    EXPECT_EQ(bag[100], 'Z');
+}
+
+TEST(Letters, SharesOfATinyListRoundUpAndDropTheExcessFromTheHighest)
+{
+    // 200 characters: A 150, B 48, Z 1, one digit. Shares: A 75, B 24, Z 0 -> 1.
+    std::vector<std::string> lines{std::string(150, 'A'), std::string(48, 'B'), "Z", "1"};
+    auto shares = computeShares(lines, ScriptedDraw{});
+    ASSERT_TRUE(shares);
+    EXPECT_EQ((*shares)[1], 75);
+    EXPECT_EQ((*shares)[2], 24);
+    EXPECT_EQ((*shares)[26], 1);
+    EXPECT_EQ(sum(*shares), 100);
+
+    // Forced ones push the sum over: the highest share gives up the excess,
+    // the earlier letter on a tie.
+    std::vector<std::string> tie{std::string(500, 'C'), std::string(500, 'D'), "EFGHIJ"};
+    shares = computeShares(tie, ScriptedDraw{});
+    ASSERT_TRUE(shares);
+    EXPECT_EQ((*shares)[3], 49 - 4);
+    EXPECT_EQ((*shares)[4], 49);
+    EXPECT_EQ(sum(*shares), 100);
+}
+
+TEST(Letters, MissingSlotsGoToDrawnLetters)
+{
+    // 4 characters: A, B and C 25 each; the 25 missing slots go to drawn
+    // letters: Z, which never occurs, and then A 24 times.
+    auto shares = computeShares({"ABC", "."}, ScriptedDraw{26});
+    ASSERT_TRUE(shares);
+    EXPECT_EQ((*shares)[1], 49);
+    EXPECT_EQ((*shares)[2], 25);
+    EXPECT_EQ((*shares)[26], 1);
+    // A lower-case list counts no letter: all 100 slots are drawn.
+    shares = computeShares({"cat"}, ScriptedDraw{});
+    ASSERT_TRUE(shares);
+    EXPECT_EQ((*shares)[1], 100);
+    EXPECT_FALSE(computeShares({"", ""}, ScriptedDraw{}));
+    EXPECT_FALSE(computeShares({}, ScriptedDraw{}));
+}
+
+TEST(Letters, DealSquareStaggeredAndPreset)
+{
+    LetterBag bag{};
+    for (int i = 1; i <= 100; ++i)
+        bag[static_cast<std::size_t>(i)] = static_cast<char>('A' + (i - 1) % 26);
+    Board sq;
+    sq.layOut(Arrangement::Square);
+    fillBoard(sq, bag, "");
+    EXPECT_EQ(sq.pool().size(), 28u);
+    EXPECT_EQ(sq.tile(1).letter, 'A');
+    EXPECT_EQ(sq.tile(64).letter, bag[64]);
+    EXPECT_EQ(sq.drop(1).letter, bag[65]);
+    EXPECT_EQ(sq.drop(8).letter, bag[72]);
+    EXPECT_EQ(sq.pool().front(), bag[73]);
+
+    Board st;
+    st.layOut(Arrangement::Staggered);
+    fillBoard(st, bag, "");
+    ASSERT_EQ(st.pool().size(), 32u);
+    EXPECT_EQ(std::string(st.pool().end() - 4, st.pool().end()),
+              (std::string{bag[8], bag[24], bag[40], bag[56]}));
+
+    std::string preset;
+    for (int i = 0; i < 100; ++i)
+        preset += static_cast<char>('Z' - i % 26);
+    Board pr;
+    pr.layOut(Arrangement::Staggered);
+    pr.tile(5).kind = kTriple;
+    pr.tile(5).arrow = Arrow::Up;
+    fillBoard(pr, bag, preset);
+    EXPECT_EQ(pr.tile(1).letter, preset[0]);
+    EXPECT_EQ(pr.tile(9).letter, preset[8]);
+    EXPECT_EQ(pr.drop(1).letter, preset[64]);
+    EXPECT_EQ(pr.drop(8).letter, preset[71]);
+    EXPECT_EQ(pr.pool().size(), 28u);
+    EXPECT_EQ(pr.pool().front(), preset[72]);
+    EXPECT_EQ(pr.tile(5).kind, kPlain);
+    EXPECT_EQ(pr.tile(5).arrow, Arrow::None);
+
+    EXPECT_EQ(drawPoolLetter(pr), preset[72]);
+    pr.pool().clear();
+    EXPECT_EQ(drawPoolLetter(pr), 0);
+}
+
+TEST(Letters, MixingKeepsTheBagsLetters)
+{
+    const LetterBag start = bagFromShares(defaultLetterShares());
+    LetterBag a = start, b = start;
+    int i = 0;
+    shuffleLetterBag(a, [&i](int) { return ++i == 1 ? 100 : i; }); // slot 1 with 100, then each with itself
+    EXPECT_EQ(a[1], start[100]);
+    EXPECT_EQ(a[100], start[1]);
+    mixLetterBagInPairs(b, ScriptedDraw{1, 100});
+    EXPECT_EQ(b[1], start[100]);
+    EXPECT_EQ(b[100], start[1]);
+    for (const LetterBag* mixed : {&a, &b}) {
+        std::string x(mixed->begin() + 1, mixed->end()), y(start.begin() + 1, start.end());
+        std::sort(x.begin(), x.end());
+        EXPECT_EQ(x, y);
+    }
+}
+
+} // namespace
