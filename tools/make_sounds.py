@@ -224,6 +224,45 @@ SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks"
           "cnqvlog": page_flip}
 
 
+# The conquest game's sounds (the rest of its "cnq" names are above).
+def conquest_sounds():
+    def chime(*notes, length=0.12, volume=0.45):
+        out = []
+        for f in notes:
+            out += tone(f, length, volume, 0.005, 0.05)
+        return out
+
+    def rumble(seed, seconds, decay):
+        rng = random.Random(seed)
+        n = int(RATE * seconds)
+        low = 0.0
+        out = []
+        for i in range(n):
+            low += 0.25 * ((rng.random() * 2 - 1) - low)
+            out.append(0.9 * low * math.exp(-i / (RATE * decay)))
+        return out
+
+    table = {
+        "cnqtrade": lambda: chime(523, 659, 784, 1047),
+        "cnqplace": lambda: tone(440, 0.08, 0.5, 0.003, 0.04) + tone(660, 0.06, 0.4, 0.003, 0.04),
+        "cnqeturn": lambda: chime(392, 523, length=0.14),
+        "cnqerr2": lambda: tone(180, 0.25, 0.5, 0.005, 0.08, sweep_to=140),
+        "cnqpau": lambda: tone(880, 0.05, 0.25, 0.003, 0.03),
+        "cnqsave": lambda: chime(659, 523, 659, length=0.1),
+        "cnqocc0": lambda: rumble(20, 0.35, 0.1),
+        "cnqocc2": lambda: rumble(22, 0.5, 0.15),
+        "cnqocc3": lambda: rumble(23, 0.3, 0.06) + rumble(24, 0.3, 0.06),
+        "cnqocc4": lambda: rumble(25, 0.6, 0.2),
+        "cnqocc5": lambda: tone(110, 0.3, 0.6, 0.005, 0.2, sweep_to=60) + rumble(26, 0.2, 0.05),
+        "cnqocc6": lambda: rumble(27, 0.45, 0.12) + tone(98, 0.2, 0.4, 0.005, 0.1),
+        "cnqmup": lambda: tone(500, 0.12, 0.35, 0.005, 0.05, sweep_to=800),
+    }
+    return table
+
+
+SOUNDS.update({k: v for k, v in conquest_sounds().items() if k not in SOUNDS})
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
