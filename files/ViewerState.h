@@ -1,0 +1,105 @@
+// The viewer's program-wide values, shared by its two windows, the file
+// lister and the file and archive routines. One instance per process
+// (viewerState()); tests put it back to its defaults with resetViewerState().
+// Where two sets of notes name one value differently, the name here is the
+// one of the notes that specify that value.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace files {
+
+// One tab of the filter strip: caption, extensions without dots joined by
+// ";" ("*" for every file) and the palette number of its colour.
+struct FilterTabSlot {
+    std::string Caption;
+    std::string Extensions;
+    int ColourNumber = 0;
+};
+
+// Settings kept in the profile. Flags hold 1 (on) or 0 (off).
+struct ViewerOptions {
+    std::uint32_t DirTreeBackColor = 0xFFFFFF;
+    std::uint32_t DirTreeForeColor = 0;
+    std::uint32_t FileTreeBackColor = 0xFFFFFF;
+    std::uint32_t FileTreeForeColor = 0;
+    std::uint32_t ViewBackColor = 0xFFFFFF;
+    std::uint32_t ViewForeColor = 0;
+    int NextVersionOnOverwrite = 1;
+    int ExtensionNames = 1;
+    std::string ViewFontName = "MS Sans Serif";
+    float ViewFontSize = 8.25f;
+    int HistoryLength = 10;
+    int UnknownAsText = 1;
+    int SingleClickView = 0;
+    int ColouredTabs = 0;
+    int VerticalTabs = 0;
+    int HorizontalTiling = 0;
+    int ShowSystemHidden = 1;
+    int MultiSelect = 0;
+    int FilteredOnTabHover = 0;
+    // Folder with a trailing "/". Empty until start-up makes a private one
+    // (CreateTempFolder); a profile's value is only a wish, never deleted
+    // unless the program made it.
+    std::string TempFolder;
+    int OptionsChanged = 0; // 0 nothing to save, 1 changed, -1 saved by Exit
+};
+
+// Window and tree sizes in twips as read from the profile.
+struct ViewerLayout {
+    int MainWidth = 0, MainHeight = 0, MainLeft = 0, MainTop = 0;
+    int DirTreeWidth = 0;
+    float DirTreeHeight = 0;
+    int FileTreeWidth = 0;
+    float FileTreeHeight = 0;
+    int ViewWidth = 0, ViewHeight = 0, ViewLeft = 0, ViewTop = 0;
+};
+
+// The view window's display area below its tool row, in twips.
+struct ViewAreaRect {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
+constexpr int kFilterTabSlots = 11;
+
+struct ViewerState {
+    ViewerOptions Options;
+    ViewerLayout Layout;
+    std::array<FilterTabSlot, kFilterTabSlots> FilterTab{};
+    int LastFilterTab = 7;
+
+    // What the view window shows: "TXT", "DOC", "WEB", "OLE", "FONT",
+    // "XLS<path>", "MDB<path>", "PIC", "ICON", "THUMB", "INF", "TTF" or empty.
+    std::string ViewMode;
+    std::string CurrentViewFile;
+    ViewAreaRect ViewArea;
+    // Escape presses counted when the running long operation last looked
+    // (see PollCancel); compared with escapePresses().
+    long EscapeKeyState = 0;
+    int IconSaveCount = 0;
+    std::string ScratchText;
+    int PageColumns = 0, PageRows = 0, PageCellWidth = 0, PageCellHeight = 0, PageItemCount = 0;
+    int BasketDropRow = -1;  // basket row of the last drop; -1 appends
+    int BasketDragRow = 0;   // basket row under the pointer before a drag; 0 the whole basket
+    float ChartBarStart = -1; // twips where the size chart's bars begin; -1 default
+    // Switches the archive readers: "X..." count only, "" list, else one entry's full name.
+    std::string ArchiveQuery;
+    int FileTreeType = 0;    // 0 name, 1 extension, 2 date, 3 size, 4 age tree
+    // -1 while a folder's file set is what the pattern lists; 1 while the
+    // Other filter builds it (note the polarity).
+    int PlainListing = -1;
+    int ScreenTwipsX = 15, ScreenTwipsY = 15;
+    std::string CrLf = "\r\n";
+};
+
+ViewerState& viewerState();
+void resetViewerState();
+
+// The default filter tab table (eight tabs, Text ... ALL).
+void setDefaultFilterTabs(ViewerState& state);
+
+extern const std::array<const char*, 12> kMonthNames;
+
+} // namespace files

@@ -1,0 +1,196 @@
+#include "files/archive/cArchive.h"
+
+#include "files/ViewerState.h"
+#include "files/archive/byte_source.h"
+#include "files/archive/entry_helpers.h"
+
+#include "files/archive/utf8_locale.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <ctime>
+
+namespace files {
+
+RarHandle::RarHandle(struct archive* a) : a_(a) {}
+
+RarHandle::~RarHandle()
+{
+    if (a_)
+        archive_read_free(a_);
+}
+
+RarHandle& RarHandle::operator=(RarHandle&& o) noexcept
+{
+    if (this != &o) {
+        if (a_)
+            archive_read_free(a_);
+        a_ = o.a_;
+        o.a_ = nullptr;
+    }
+    return *this;
+}
+
+void cArchive::GetInfo()
+{
+    if (ArchiveExt == "ace")
+        GetAce();
+    else if (ArchiveExt == "cab")
+        GetCab();
+    else if (ArchiveExt == "rar")
+        GetRar();
+    else if (ArchiveExt == "zip")
+        GetZip();
+}
+
+void cArchive::raise(const DirectoryListing& listing)
+{
+    for (const auto& found : listing.entries) {
+        ArchiveEntry e = found;
+        e.Total = FileCount;
+        e.ArchiveExt = ArchiveExt;
+        if (FileFound)
+            FileFound(e);
+    }
+}
+
+void cArchive::GetZip()
+{
+    FileSource src(ArchiveName);
+    if (!src.isOpen() || src.size() == 0)
+        return;
+    const DirectoryListing listing = readZipDirectory(src);
+    Problem = listing.problem;
+    if (!listing.recognised)
+        return;
+    FileCount = static_cast<std::int64_t>(listing.entries.size());
+    auto& query = viewerState().ArchiveQuery;
+    if (!query.empty() && query[0] == 'X') {
+        query = "X" + std::to_string(FileCount);
+        return;
+    }
+    raise(listing);
+}
+
+void cArchive::GetCab()
+{
+    FileSource src(ArchiveName);
+    if (!src.isOpen())
+        return;
+    const DirectoryListing listing = readCabDirectory(src);
+    Problem = listing.problem;
+    FileCount = static_cast<std::int64_t>(listing.entries.size());
+    raise(listing);
+}
+
+long cArchive::OpenACEArchive(const std::string&, int, bool&) { return 0; }
+
+void cArchive::GetAce()
+{
+    bool multi = false;
+    // Counting pass and listing pass both end at the failed open.
+    if (OpenACEArchive(ArchiveName, 0, multi) == 0)
+        return;
+}
+
+RarHandle cArchive::OpenRARArchive(const std::string& sFileName, int, bool&)
+{
+    struct archive* a = archive_read_new();
+    if (!a)
+        return {};
+    archive_read_support_format_rar(a);
+    archive_read_support_format_rar5(a);
+    if (archive_read_open_filename(a, sFileName.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        archive_read_free(a);
+        return {};
+    }
+    return RarHandle(a);
+}
+
+namespace {
+
+// One header of a RAR walk; false at the end or on damage (`damage` then says why).
+bool nextRarEntry(struct archive* a, struct archive_entry*& entry, std::string& damage)
+{
+    const int r = archive_read_next_header(a, &entry);
+    if (r == ARCHIVE_OK || r == ARCHIVE_WARN)
+        return true;
+    if (r != ARCHIVE_EOF) {
+        const char* why = archive_error_string(a);
+        damage = why ? why : "the archive is damaged";
+    }
+    return false;
+}
+
+double localDate(std::time_t t)
+{
+    std::tm tm{};
+    if (!localtime_r(&t, &tm))
+        return kFallbackDate;
+    DateParts p{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, std::min(tm.tm_sec, 59)};
+    double d = kFallbackDate;
+    partsToDate(p, d);
+    return d;
+}
+
+} // namespace
+
+void cArchive::GetRar()
+{
+    const Utf8Names utf8Names;
+    bool multi = false;
+    std::string damage;
+    {
+        RarHandle h = OpenRARArchive(ArchiveName, 0, multi);
+        if (!h)
+            return;
+        struct archive_entry* entry = nullptr;
+        while (nextRarEntry(h.get(), entry, damage)) {
+            archive_read_data_skip(h.get());
+            if (archive_entry_filetype(entry) != AE_IFDIR)
+                ++FileCount;
+        }
+    }
+    RarHandle h = OpenRARArchive(ArchiveName, 0, multi);
+    if (!h)
+        return;
+    damage.clear();
+    struct archive_entry* entry = nullptr;
+    std::int64_t index = 0;
+    while (nextRarEntry(h.get(), entry, damage)) {
+        // Folders stand where skipped headers stood: neither counted nor listed.
+        if (archive_entry_filetype(entry) == AE_IFDIR) {
+            archive_read_data_skip(h.get());
+            continue;
+        }
+        ArchiveEntry e;
+        e.Index = ++index;
+        e.Total = FileCount;
+        e.ArchiveExt = ArchiveExt;
+        const char* name = archive_entry_pathname_utf8(entry);
+        if (!name)
+            name = archive_entry_pathname(entry);
+        SplitPath(name ? name : "", e.path, e.FileName);
+        e.Modified = archive_entry_mtime_is_set(entry) ? localDate(archive_entry_mtime(entry)) : kFallbackDate;
+        e.Size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
+        const auto mode = archive_entry_mode(entry);
+        e.Attr = (mode & 0200) ? 0x20u : 0x21u; // archive bit, read-only when not writable
+        if (archive_entry_is_encrypted(entry))
+            e.Flags |= 4;
+        archive_read_data_skip(h.get());
+        if (FileFound)
+            FileFound(e);
+    }
+    Problem = damage;
+}
+
+DirectoryListing listArchiveFile(const std::string& path, const std::string& kind)
+{
+    FileSource src(path);
+    if (!src.isOpen())
+        return {};
+    return kind == "cab" ? readCabDirectory(src) : readZipDirectory(src);
+}
+
+} // namespace files

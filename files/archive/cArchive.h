@@ -1,0 +1,62 @@
+// Lists, counts or inspects one archive. The caller makes a fresh object,
+// sets ArchiveName and ArchiveExt ("zip", "cab", "rar" or "ace", lower case)
+// and calls GetInfo; every FileFound arrives before GetInfo returns, in the
+// archive's own order. ZIP and CAB directories are read by our own readers,
+// RAR through libarchive; no library on this system reads ACE, so ACE
+// archives list nothing. viewerState().ArchiveQuery beginning with "X" makes
+// the ZIP lister only count ("X17"). A damaged archive lists its whole
+// entries and leaves a reason in Problem.
+#pragma once
+
+#include "files/archive/archive_entry.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+struct archive;
+
+namespace files {
+
+// An archive opened by libarchive for listing; false when not opened.
+class RarHandle {
+public:
+    RarHandle() = default;
+    explicit RarHandle(struct archive* a);
+    ~RarHandle();
+    RarHandle(RarHandle&& o) noexcept : a_(o.a_) { o.a_ = nullptr; }
+    RarHandle& operator=(RarHandle&& o) noexcept;
+    explicit operator bool() const { return a_ != nullptr; }
+    struct archive* get() const { return a_; }
+
+private:
+    struct archive* a_ = nullptr;
+};
+
+class cArchive {
+public:
+    std::string ArchiveName;
+    std::string ArchiveExt;
+    std::int64_t FileCount = 0;
+    std::function<void(const ArchiveEntry&)> FileFound;
+    // Why the listing stopped early or found nothing usable; empty when whole.
+    std::string Problem;
+
+    void GetInfo();
+    // Always 0: ACE archives cannot be opened here.
+    long OpenACEArchive(const std::string& sFileName, int OpenMode, bool& bMultiVolume);
+    // Opens a RAR archive for listing; leaves bMultiVolume as it was.
+    RarHandle OpenRARArchive(const std::string& sFileName, int OpenMode, bool& bMultiVolume);
+
+private:
+    void GetZip();
+    void GetCab();
+    void GetRar();
+    void GetAce();
+    void raise(const DirectoryListing& listing);
+};
+
+// The listing of a ZIP or CAB file by kind, without events (tests, benchmarks).
+DirectoryListing listArchiveFile(const std::string& path, const std::string& kind);
+
+} // namespace files

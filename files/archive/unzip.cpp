@@ -1,0 +1,199 @@
+#include "files/archive/unzip.h"
+
+#include "files/talk.h"
+#include "platform/text.h"
+
+#include "files/archive/utf8_locale.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct PasswordState {
+    bool declined = false;
+    std::string current;
+};
+
+const char* askPassword(struct archive*, void* data)
+{
+    auto* s = static_cast<PasswordState*>(data);
+    if (s->declined)
+        return nullptr;
+    const auto answer = talk().password("Please Enter The Password!", "Lookwise");
+    const std::string text = answer ? *answer : std::string();
+    if (text.empty()) {
+        s->declined = true;
+        return nullptr;
+    }
+    s->current = text;
+    return s->current.c_str();
+}
+
+// A name that stays inside the folder it is extracted to.
+bool safeName(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.back() == '/')
+        return false;
+    for (const auto& part : fs::path(name))
+        if (part == "..")
+            return false;
+    return true;
+}
+
+// Runs extraction with the current folder set to `folder`, restoring it after,
+// so libarchive's secure-path checks apply to a relative name.
+class InFolder {
+public:
+    explicit InFolder(const std::string& folder)
+    {
+        saved_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ok_ = saved_ >= 0 && ::chdir(folder.c_str()) == 0;
+    }
+    ~InFolder()
+    {
+        if (saved_ >= 0) {
+            if (::fchdir(saved_) != 0)
+                std::perror("fchdir");
+            ::close(saved_);
+        }
+    }
+    bool ok() const { return ok_; }
+
+private:
+    int saved_ = -1;
+    bool ok_ = false;
+};
+
+std::uint64_t fnv1a(const std::string& s)
+{
+    std::uint64_t h = 1469598103934665603ULL;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return h;
+}
+
+bool sameName(struct archive_entry* e, const std::string& wanted)
+{
+    const char* utf8 = archive_entry_pathname_utf8(e);
+    if (utf8 && wanted == utf8)
+        return true;
+    const char* raw = archive_entry_pathname(e);
+    return raw && (wanted == raw || platform::toCp1252(wanted) == raw);
+}
+
+} // namespace
+
+std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder)
+{
+    std::error_code ec;
+    const auto absolute = fs::weakly_canonical(fs::absolute(zipFile, ec), ec);
+    char name[24];
+    std::snprintf(name, sizeof name, "z%016llx", static_cast<unsigned long long>(fnv1a(absolute.string())));
+    std::string folder = destFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + name + "/";
+}
+
+std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName)
+{
+    // An empty destination only lists: nothing is extracted.
+    if (destFolder.empty() || !safeName(entryName))
+        return {};
+    std::error_code ec;
+    if (!fs::is_regular_file(zipFile, ec))
+        return {};
+    const std::string folder = UnzipFolderFor(zipFile, destFolder);
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))
+        return {};
+    const fs::path base = fs::canonical(folder, ec);
+    if (ec)
+        return {};
+    const fs::path target = base / fs::path(entryName).lexically_normal();
+    if (target.string().rfind(base.string() + "/", 0) != 0)
+        return {};
+    // No folder on the way may be a link (it could point anywhere).
+    for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
+        if (fs::is_symlink(p, ec))
+            return {};
+    // No stale copy may stand in for this entry; a link there goes, not what it points to.
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        return {};
+    fs::remove(target, ec);
+
+    const Utf8Names utf8Names;
+    std::unique_ptr<struct archive, decltype(&archive_read_free)> in(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_seekable(in.get());
+    PasswordState password;
+    archive_read_set_passphrase_callback(in.get(), &password, askPassword);
+    if (archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK)
+        return {};
+    std::unique_ptr<struct archive, decltype(&archive_write_free)> out(archive_write_disk_new(), archive_write_free);
+    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+                                                  ARCHIVE_EXTRACT_SECURE_SYMLINKS |
+                                                  ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
+    archive_write_disk_set_standard_lookup(out.get());
+
+    struct archive_entry* entry = nullptr;
+    bool written = false;
+    for (;;) {
+        const int r = archive_read_next_header(in.get(), &entry);
+        if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
+            break;
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
+            continue;
+        if (!sameName(entry, entryName))
+            continue;
+        // Only plain files: folders, links and hard links are not extracted.
+        if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) ||
+            archive_entry_symlink(entry))
+            break;
+        archive_entry_set_pathname(entry, entryName.c_str());
+        archive_entry_set_perm(entry, 0644);
+        InFolder here(base.string());
+        if (!here.ok())
+            break;
+        if (archive_write_header(out.get(), entry) != ARCHIVE_OK)
+            break;
+        bool dataOk = true;
+        const void* buf = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        for (;;) {
+            const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+            if (d == ARCHIVE_EOF)
+                break;
+            if (d != ARCHIVE_OK || archive_write_data_block(out.get(), buf, size, offset) != ARCHIVE_OK) {
+                dataOk = false;
+                break;
+            }
+        }
+        written = archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
+        break;
+    }
+    archive_write_close(out.get());
+    const auto st = fs::symlink_status(target, ec);
+    if (!written || !fs::is_regular_file(st)) {
+        if (fs::is_regular_file(st))
+            fs::remove(target, ec);
+        return {};
+    }
+    return target.string();
+}
+
+} // namespace files

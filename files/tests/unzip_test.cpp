@@ -1,0 +1,170 @@
+// Extraction of one entry: into a private subfolder per archive, never
+// outside the target folder, never a stale file in place of the entry.
+#include "files/archive/unzip.h"
+#include "files/tests/recording_talk.h"
+#include "files/tests/zip_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace files;
+namespace fs = std::filesystem;
+
+namespace {
+
+class Unzip : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!fx::haveTool("python3"))
+            GTEST_SKIP() << "python3 is needed to write the fixtures";
+        dest = root.path / "temp";
+        fs::create_directories(dest);
+    }
+    fx::TempDir root; // holds the target folder and its surroundings
+    fs::path dest;
+    std::string archive(const char* kind)
+    {
+        const auto p = (root.path / (std::string(kind) + ".zip")).string();
+        EXPECT_TRUE(fx::makeZip(kind, p));
+        return p;
+    }
+};
+
+} // namespace
+
+TEST_F(Unzip, EntryLandsUnderItsStoredFolders)
+{
+    const auto zip = archive("mixed");
+    const std::string got = UnzipFiles(zip, dest.string() + "/", "docs/readme.txt");
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got, UnzipFolderFor(zip, dest.string()) + "docs/readme.txt");
+    std::string expected;
+    for (int i = 0; i < 50; ++i)
+        expected += "read me ";
+    EXPECT_EQ(fx::readFile(got), expected);
+    // Non-ASCII names and stored entries.
+    const std::string utf = UnzipFiles(zip, dest.string(), "caf\xc3\xa9/na\xc3\xafve.txt");
+    ASSERT_FALSE(utf.empty());
+    EXPECT_EQ(fx::readFile(utf), "utf8 names");
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "a.txt")), "alpha");
+}
+
+TEST_F(Unzip, ReplacesAnOldCopyAndNeverReturnsAStaleFile)
+{
+    const auto zip = archive("mixed");
+    const std::string first = UnzipFiles(zip, dest.string(), "a.txt");
+    ASSERT_FALSE(first.empty());
+    fx::writeFile(first, "edited since");
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "a.txt")), "alpha"); // replaced, no question
+
+    // A missing entry removes nothing of others but gives no path, and a file
+    // of the same name from another archive never stands in for it.
+    const auto other = archive("seventeen");
+    EXPECT_EQ(UnzipFiles(other, dest.string(), "a.txt"), "");
+    const std::string n3 = UnzipFiles(other, dest.string(), "n03.txt");
+    ASSERT_FALSE(n3.empty());
+    EXPECT_NE(fs::path(n3).parent_path(), fs::path(first).parent_path()); // own subfolder per archive
+    EXPECT_EQ(fx::readFile(n3), "xxx");
+
+    EXPECT_EQ(UnzipFiles((root.path / "missing.zip").string(), dest.string(), "a.txt"), "");
+    EXPECT_EQ(UnzipFiles(zip, "", "a.txt"), ""); // no folder: list only
+    EXPECT_EQ(UnzipFiles(zip, dest.string(), "docs/"), ""); // a folder entry is not a file
+}
+
+TEST_F(Unzip, HostileNamesNeverLeaveTheTarget)
+{
+    const auto zip = archive("hostile");
+    const auto before = fx::treeOf(root.path);
+    const char* hostile[] = {"../escape.txt", "../../escape2.txt", "sub/../../escape3.txt",
+                             "/tmp/absolute-escape.txt", "tmp/absolute-escape.txt", "link", "uplink"};
+    for (const char* name : hostile)
+        EXPECT_EQ(UnzipFiles(zip, dest.string(), name), "") << name;
+    // The links were never made, so names under them are plain folders inside the target.
+    const std::string base = UnzipFolderFor(zip, dest.string());
+    for (const char* name : {"link/through-link.txt", "uplink/through-uplink.txt"}) {
+        const std::string got = UnzipFiles(zip, dest.string(), name);
+        EXPECT_EQ(got, base + name);
+        EXPECT_FALSE(fs::is_symlink(fs::path(got).parent_path())) << name;
+    }
+    EXPECT_FALSE(fs::exists("/tmp/absolute-escape.txt"));
+    EXPECT_FALSE(fs::exists(root.path / "escape.txt"));
+    EXPECT_FALSE(fs::exists(root.path.parent_path() / "escape2.txt"));
+    // Only the private subfolder may have appeared, holding nothing but links refused.
+    for (const auto& p : fx::treeOf(root.path)) {
+        if (std::find(before.begin(), before.end(), p) != before.end())
+            continue;
+        EXPECT_EQ(p.rfind("temp/z", 0), 0u) << p;
+        EXPECT_FALSE(fs::is_symlink(root.path / p)) << p;
+    }
+    // A good entry of the same archive still comes out.
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "good.txt")), "good");
+}
+
+TEST_F(Unzip, LinksPlantedInTheTargetAreNotFollowed)
+{
+    const auto zip = archive("mixed");
+    const auto outside = root.path / "outside";
+    fs::create_directories(outside);
+    // Someone put a link where the entry's folder goes.
+    const auto sub = fs::path(UnzipFolderFor(zip, dest.string()));
+    fs::create_directories(sub);
+    fs::create_directory_symlink(outside, sub / "docs");
+    EXPECT_EQ(UnzipFiles(zip, dest.string(), "docs/readme.txt"), "");
+    EXPECT_TRUE(fs::is_empty(outside));
+    // A link where the file goes is removed, not written through.
+    fs::remove(sub / "docs");
+    fs::create_symlink(outside / "victim.txt", sub / "a.txt");
+    const auto got = UnzipFiles(zip, dest.string(), "a.txt");
+    ASSERT_FALSE(got.empty());
+    EXPECT_FALSE(fs::is_symlink(got));
+    EXPECT_FALSE(fs::exists(outside / "victim.txt"));
+}
+
+TEST_F(Unzip, PasswordsAskedThroughTheTalk)
+{
+    if (!fx::haveTool("zip"))
+        GTEST_SKIP() << "the zip tool is needed for an encrypted archive";
+    fx::writeFile(root.path / "src/hidden.txt", "secret text");
+    const auto zip = (root.path / "enc.zip").string();
+    ASSERT_EQ(fx::run("cd '" + (root.path / "src").string() + "' && zip -q -P pw123 '" + zip + "' hidden.txt"), 0);
+    RecordingTalk talk;
+    ScopedTalk scope(talk);
+
+    talk.passwords = {std::string("wrong"), std::string("pw123")};
+    const auto got = UnzipFiles(zip, dest.string(), "hidden.txt");
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(fx::readFile(got), "secret text");
+    EXPECT_EQ(talk.passwordPrompts.size(), 2u);
+    EXPECT_EQ(talk.passwordPrompts[0], "Please Enter The Password!");
+
+    // An empty answer stops the asking: no file.
+    talk.passwordPrompts.clear();
+    talk.passwords = {std::string("")};
+    EXPECT_EQ(UnzipFiles(zip, dest.string(), "hidden.txt"), "");
+    EXPECT_EQ(talk.passwordPrompts.size(), 1u);
+    EXPECT_FALSE(fs::exists(got)); // the earlier copy does not stand in
+}
+
+TEST_F(Unzip, DamagedDataGivesNoFile)
+{
+    const auto zip = archive("mixed");
+    std::string bytes = fx::readFile(zip);
+    // Spoil the stored data of a.txt ("alpha") so its CRC fails.
+    const auto at = bytes.find("alpha");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'A';
+    const auto bad = (root.path / "bad.zip").string();
+    fx::writeFile(bad, bytes);
+    EXPECT_EQ(UnzipFiles(bad, dest.string(), "a.txt"), "");
+    // Truncated copies: never a crash, never a file that is not whole.
+    for (std::size_t len = 0; len < bytes.size(); len += 37) {
+        const auto cut = (root.path / "cut.zip").string();
+        fx::writeFile(cut, fx::readFile(zip).substr(0, len));
+        const auto got = UnzipFiles(cut, dest.string(), "docs/readme.txt");
+        if (!got.empty()) {
+            EXPECT_EQ(fx::readFile(got).size(), 400u) << len;
+        }
+    }
+}

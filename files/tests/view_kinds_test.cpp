@@ -1,0 +1,76 @@
+// View kinds by extension, file node icons and tab patterns.
+#include "files/ViewerState.h"
+#include "files/view_kinds.h"
+
+#include <gtest/gtest.h>
+
+using namespace files;
+
+class ViewKinds : public ::testing::Test {
+protected:
+    void SetUp() override { resetViewerState(); }
+    void TearDown() override { resetViewerState(); }
+};
+
+TEST_F(ViewKinds, TableOfExtensions)
+{
+    struct Case {
+        const char* ext;
+        int kind;
+    };
+    constexpr Case kCases[] = {
+        {".DOC", -1}, {".TTF", -2}, {".XLS", -3}, {".AVI", -4}, {".TIF", -5}, {".BSK", -6},
+        {".PPT", -8}, {".MPP", -8}, {".VSD", -8}, {".PCX", -8}, {".PP", -8},  {".PC", -8},
+        {".", -8},    {".TXT", 0},  {".CSV", 0},  {".BMP", 1},  {".JPG", 1},  {".HTM", 2},
+        {".HTML", 2}, {".MHT", 2},  {".ZIP", 3},  {".CAB", 3},  {".RAR", 3},  {".MP3", 4},
+        {".WAV", 4},  {".MDB", 5},
+        // Unknown: text while the option is on.
+        {".JPEG", 0}, {".C", 0},    {" ", 0},     {".SD", 0},
+        // Lower case never matches the fixed rules; the tab lists are upper-cased, so it falls through.
+        {".doc", 0},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(ViewTypeOfExtension(c.ext), c.kind) << c.ext;
+
+    viewerState().Options.UnknownAsText = 0;
+    EXPECT_EQ(ViewTypeOfExtension(".JPEG"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(" "), -9);
+    EXPECT_EQ(ViewTypeOfExtension(".C"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(".TXT"), 0);
+}
+
+TEST_F(ViewKinds, FirstTabInPositionOrderWins)
+{
+    viewerState().FilterTab[1].Extensions = "txt;png";
+    EXPECT_EQ(ViewTypeOfExtension(".TXT"), 0);
+    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 1);
+    // The Other and ALL lists are never searched for view kinds.
+    viewerState().FilterTab[6].Extensions = "xyz";
+    viewerState().Options.UnknownAsText = 0;
+    EXPECT_EQ(ViewTypeOfExtension(".XYZ"), -9);
+}
+
+TEST_F(ViewKinds, IconIndexes)
+{
+    EXPECT_EQ(IconIndexOfExtension(".BSK"), 3); // coloured tabs off: plain picture for all
+    EXPECT_EQ(IconIndexOfExtension(".TXT"), 3);
+    viewerState().Options.ColouredTabs = 1;
+    EXPECT_EQ(IconIndexOfExtension(".BSK"), 27);
+    EXPECT_EQ(IconIndexOfExtension(".TXT"), 14);
+    EXPECT_EQ(IconIndexOfExtension(".GIF"), 15);
+    EXPECT_EQ(IconIndexOfExtension(".MDB"), 19);
+    EXPECT_EQ(IconIndexOfExtension(".QQQ"), 21);
+    viewerState().FilterTab[6].Extensions = "qqq";
+    EXPECT_EQ(IconIndexOfExtension(".QQQ"), 20); // Other counts for icons
+}
+
+TEST_F(ViewKinds, TabPatterns)
+{
+    EXPECT_EQ(ExtListToPattern("mdb", 5), "*.mdb");
+    EXPECT_EQ(ExtListToPattern("*", 7), "*.*");
+    EXPECT_EQ(ExtListToPattern("htm;html;mht", 2), "*.htm;*.html;*.mht");
+    EXPECT_EQ(ExtListToPattern("*", 6), "*.*");
+    EXPECT_EQ(ExtListToPattern("", 6), "*.*");
+    EXPECT_EQ(ExtListToPattern("a*.txt;b?.doc", 6), "a*.txt;b?.doc");
+    EXPECT_EQ(ExtListToPattern("", 0), "*.*");
+}

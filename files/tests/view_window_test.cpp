@@ -1,0 +1,271 @@
+// View-window routines against a recording port, and the cancel poll.
+#include "files/ViewerState.h"
+#include "files/tests/recording_talk.h"
+#include "files/view_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+using namespace files;
+
+namespace {
+
+const char* partName(ViewPart p)
+{
+    static const char* kNames[] = {"ppt", "vgrid", "FileBasket", "dbs", "Wb1", "HscrollPic", "VScrollPic",
+                                   "Scrollthumb", "picIcon", "FullPicture1", "Sizebartab", "FullPicture2", "Rtb"};
+    return kNames[static_cast<int>(p)];
+}
+
+struct FakeView : ViewWindowPort {
+    std::vector<std::string> log;
+    std::map<ViewPart, bool> visible;
+    std::map<ViewPart, PartRect> rects;
+    std::map<ViewPart, std::vector<int>> columns;
+    std::string status[3];
+    int panel[3] = {0, 2000, 1000};
+    int width = 9000, height = 6000, lineY = 400, statusHeight = 300, scroll = 255;
+    int buttons[3] = {400, 450, 500};
+    std::string pageTag;
+    int fileNodes = 1;
+
+    void note(const std::string& s) { log.push_back(s); }
+    void freeze(FrozenWindow w, bool on) override
+    {
+        note(std::string(on ? "freeze " : "thaw ") + (w == FrozenWindow::View ? "view" : "main"));
+    }
+    void stopSound() override { note("stop sound"); }
+    void setSoundFile(const std::string& p) override { note("sound file [" + p + "]"); }
+    void playSound() override { note("play"); }
+    void setSoundTimer(int ms) override { note("timer " + std::to_string(ms)); }
+    void hideThumbPages() override { note("hide pages"); }
+    void enableSizeBarCommand(bool on) override { note(std::string("size bar command ") + (on ? "on" : "off")); }
+    void setVisible(ViewPart p, bool v) override
+    {
+        visible[p] = v;
+        note(std::string(v ? "show " : "hide ") + partName(p));
+    }
+    bool isVisible(ViewPart p) const override
+    {
+        auto it = visible.find(p);
+        return it != visible.end() && it->second;
+    }
+    void sendTreeToBack() override { note("dbs to back"); }
+    void bringToFront(ViewPart p) override { note(std::string("front ") + partName(p)); }
+    void focus(ViewPart p) override { note(std::string("focus ") + partName(p)); }
+    void bringHistoryToFront() override { note("history to front"); }
+    std::string statusText(int p) const override { return status[p]; }
+    void setStatusText(int p, const std::string& t) override
+    {
+        status[p] = t;
+        note("status" + std::to_string(p) + " [" + t + "]");
+    }
+    void setStatusTip(const std::string& t) override { note("status tip [" + t + "]"); }
+    void setStatusBarVisible(bool on) override { note(std::string("status bar ") + (on ? "on" : "off")); }
+    int statusBarHeight() const override { return statusHeight; }
+    int statusPanelWidth(int p) const override { return panel[p]; }
+    void setStatusPanelWidth(int p, int w) override { panel[p] = w; }
+    void clearThumbTags() override { note("clear page tags"); }
+    std::string thumbPageTag() const override { return pageTag; }
+    void setStretchPicture(bool on) override { note(std::string("stretch ") + (on ? "on" : "off")); }
+    void stopVideo() override { note("stop video"); }
+    void clearText() override { note("clear text"); }
+    int innerWidth() const override { return width; }
+    int innerHeight() const override { return height; }
+    int toolLineY() const override { return lineY; }
+    int toolButtonWidth(int i) const override { return buttons[i]; }
+    void layoutToolRow(int historyWidth) override { note("history width " + std::to_string(historyWidth)); }
+    void setLinesEnd(int x) override { note("lines end " + std::to_string(x)); }
+    void setGeometry(ViewPart p, const PartRect& r) override { rects[p] = r; }
+    void setOleGeometry(const PartRect& r) override { ole = r; }
+    int scrollBarWidth() const override { return scroll; }
+    std::vector<int> columnWidths(ViewPart g) const override
+    {
+        auto it = columns.find(g);
+        return it == columns.end() ? std::vector<int>{} : it->second;
+    }
+    void setColumnWidths(ViewPart g, const std::vector<int>& w) override { columns[g] = w; }
+    void setViewFont(const std::string& n, float s) override { note("font " + n + " " + std::to_string(s)); }
+    void drawSizeChart(float start) override { note("chart " + std::to_string(static_cast<int>(start))); }
+    void setScrollThumb(int mn, int v) override { note("thumb " + std::to_string(mn) + "," + std::to_string(v)); }
+    void setFirstPageSize(int w, int h) override { note("page " + std::to_string(w) + "x" + std::to_string(h)); }
+    void pressThumbnailTrigger(const std::string& tag) override { note("trigger " + tag); }
+    int fileTreeNodeCount() const override { return fileNodes; }
+    void focusFileTree() override { note("focus file tree"); }
+    PartRect ole;
+};
+
+class ViewWindow : public ::testing::Test {
+protected:
+    void SetUp() override { resetViewerState(); }
+    void TearDown() override { resetViewerState(); }
+    FakeView v;
+};
+
+} // namespace
+
+TEST_F(ViewWindow, ClearHidesEverythingInsideOneFreeze)
+{
+    viewerState().ViewMode = "PIC";
+    v.status[1] = "x";
+    ClearViewWindow(v);
+    const std::vector<std::string> expected = {
+        "freeze view", "freeze main", "stop sound", "sound file []", "hide pages", "size bar command off",
+        "timer 0", "hide ppt", "hide vgrid", "hide FileBasket", "hide dbs", "dbs to back", "hide Wb1",
+        "hide HscrollPic", "hide VScrollPic", "hide Scrollthumb", "hide picIcon", "hide FullPicture1",
+        "hide Sizebartab", "hide FullPicture2", "status1 []", "status2 []", "status tip []", "clear page tags",
+        "stretch on", "stop video", "history to front", "thaw view", "thaw main"};
+    EXPECT_EQ(v.log, expected);
+    EXPECT_EQ(viewerState().ViewMode, "");
+    // The text box is left to the views.
+    for (const auto& line : v.log)
+        EXPECT_NE(line, "hide Rtb");
+}
+
+TEST_F(ViewWindow, LayoutFillsTheAreaAndScalesColumns)
+{
+    v.visible[ViewPart::FileBasket] = true;
+    v.columns[ViewPart::FileBasket] = {500, 500, 3000, 1000};
+    v.visible[ViewPart::Vgrid] = true;
+    v.columns[ViewPart::Vgrid] = {600, 2000, 1000};
+    LayoutViewWindow(v);
+    const auto& area = viewerState().ViewArea;
+    EXPECT_EQ(area.Left, 0);
+    EXPECT_EQ(area.Top, 464);
+    EXPECT_EQ(area.Width, 9000);
+    EXPECT_EQ(area.Height, 6000 - 464 - 300);
+    for (ViewPart p : {ViewPart::Rtb, ViewPart::Wb1, ViewPart::Dbs, ViewPart::Vgrid, ViewPart::FileBasket})
+        EXPECT_EQ(v.rects[p], (PartRect{0, 464, 9000, 5236})) << partName(p);
+    EXPECT_EQ(v.rects[ViewPart::OleFrame], (PartRect{0, 464, 9000 - 192, 5236 - 192}));
+    EXPECT_EQ(v.ole, (PartRect{96, 0, 9000 - 384, 5236 - 192 - 384}));
+    EXPECT_EQ(v.rects[ViewPart::Scrollthumb], (PartRect{9000 - 255, 464, 255, 5236}));
+    // Basket: the two hidden columns shut, the two shown share 0.95 of the width less 64.
+    const double factor = (9000 - 64) * 0.95 / 4000;
+    EXPECT_EQ(v.columns[ViewPart::FileBasket], (std::vector<int>{0, 0, static_cast<int>(std::lround(3000 * factor)),
+                                                                   static_cast<int>(std::lround(1000 * factor))}));
+    const double gf = (9000 - 64) * 0.95 / 3600;
+    EXPECT_EQ(v.columns[ViewPart::Vgrid][1], static_cast<int>(std::lround(2000 * gf)));
+    // Status panels fill the width together.
+    EXPECT_EQ(v.panel[1] + v.panel[2], 9000);
+    EXPECT_EQ(v.panel[1], 6000);
+    EXPECT_EQ(v.log.front(), "status bar off");
+    EXPECT_EQ(v.log.back(), "thaw view");
+    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "history width " + std::to_string(9000 - 1350)), v.log.end());
+}
+
+TEST_F(ViewWindow, LayoutKeepsColumnsWhenTheyHardlyScale)
+{
+    v.visible[ViewPart::Vgrid] = true;
+    v.columns[ViewPart::Vgrid] = {1000000, 1000000};
+    LayoutViewWindow(v);
+    EXPECT_EQ(v.columns[ViewPart::Vgrid], (std::vector<int>{1000000, 1000000}));
+    v.columns[ViewPart::Vgrid] = {0, 0};
+    LayoutViewWindow(v); // nothing to scale, no division by zero
+    EXPECT_EQ(v.columns[ViewPart::Vgrid], (std::vector<int>{0, 0}));
+}
+
+TEST_F(ViewWindow, LayoutByViewMode)
+{
+    viewerState().ViewMode = "FONT";
+    LayoutViewWindow(v);
+    EXPECT_EQ(v.log.front(), "clear text");
+    EXPECT_EQ(viewerState().ViewMode, ""); // the font sample does not survive
+
+    v.log.clear();
+    viewerState().ViewMode = "ICON";
+    LayoutViewWindow(v);
+    const auto at = std::find(v.log.begin(), v.log.end(), "thumb -1,-1");
+    ASSERT_NE(at, v.log.end());
+    EXPECT_EQ(*(at + 1), "page " + std::to_string(9000 - 255) + "x5236");
+    EXPECT_EQ(*(at + 2), "thumb 0,0");
+
+    v.log.clear();
+    viewerState().ViewMode = "THUMB";
+    v.pageTag = "BARV";
+    viewerState().ChartBarStart = 1500;
+    LayoutViewWindow(v);
+    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "chart 1500"), v.log.end());
+    EXPECT_NE(std::find(v.log.begin(), v.log.end(), "trigger SIZING"), v.log.end());
+}
+
+TEST_F(ViewWindow, FontStatusSoundAndGoBack)
+{
+    viewerState().Options.ViewFontName = "Courier New";
+    viewerState().Options.ViewFontSize = 10;
+    ApplyViewFont(v);
+    EXPECT_EQ(v.log.front(), "font Courier New 10.000000");
+    EXPECT_EQ(v.log[1], "status bar off"); // then the layout
+
+    v.log.clear();
+    SetViewStatus1(v, "FileSizes: /tmp/");
+    SetViewStatus1(v, "FileSizes: /tmp/"); // same text: not written again
+    SetViewStatus2(v, "b");
+    EXPECT_EQ(v.log, (std::vector<std::string>{"status1 [FileSizes: /tmp/]", "status2 [b]"}));
+
+    v.log.clear();
+    PlayOrStopSound(v, "/m/a.wav", 0);
+    PlayOrStopSound(v, "", 1);
+    PlayOrStopSound(v, "/m/a.wav", 7);
+    EXPECT_EQ(v.log, (std::vector<std::string>{"stop sound", "sound file [/m/a.wav]", "play", "timer 1000",
+                                               "stop sound", "sound file []", "status2 []", "timer 0"}));
+
+    // A table grid returns to its tree even with many file nodes.
+    v.log.clear();
+    viewerState().ViewMode = "XLS/x.xls";
+    v.fileNodes = 20;
+    v.visible[ViewPart::Vgrid] = true;
+    GoBackToInfoTree(v);
+    EXPECT_EQ(v.log, (std::vector<std::string>{"front dbs", "show dbs", "focus dbs", "hide vgrid", "hide FileBasket"}));
+    v.log.clear();
+    viewerState().ViewMode = "";
+    GoBackToInfoTree(v);
+    EXPECT_EQ(v.log, (std::vector<std::string>{"focus file tree"}));
+    v.log.clear();
+    v.fileNodes = 1;
+    v.visible[ViewPart::Vgrid] = false;
+    GoBackToInfoTree(v);
+    EXPECT_EQ(v.log, (std::vector<std::string>{"focus file tree"}));
+}
+
+TEST_F(ViewWindow, PollCancelAsksOnlyAfterANewEscape)
+{
+    RecordingTalk talk;
+    ScopedTalk scope(talk);
+    noteEscapePress(); // pressed before the work starts: not a cancel
+    StartLongWork();
+    EXPECT_FALSE(PollCancel());
+    EXPECT_TRUE(talk.asked.empty());
+    EXPECT_EQ(talk.pumps, 1); // pending events ran
+
+    noteEscapePress();
+    talk.answers = {Answer::No};
+    EXPECT_FALSE(PollCancel());
+    ASSERT_EQ(talk.asked.size(), 1u);
+    EXPECT_EQ(talk.asked[0].text, "cancel?");
+    EXPECT_EQ(talk.asked[0].title, "Lookwise");
+    EXPECT_EQ(talk.asked[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(talk.pointer, (std::vector<bool>{false, true})); // normal while asking, busy again after No
+    EXPECT_FALSE(PollCancel()); // No: not asked again without a new press
+    EXPECT_EQ(talk.asked.size(), 1u);
+
+    noteEscapePress();
+    noteEscapePress();
+    talk.answers = {Answer::Yes};
+    EXPECT_TRUE(PollCancel());
+    EXPECT_EQ(talk.asked.size(), 2u);
+}
+
+TEST_F(ViewWindow, ClosingTheWindowEndsTheWorkWithoutAsking)
+{
+    RecordingTalk talk;
+    ScopedTalk scope(talk);
+    StartLongWork();
+    RequestStopLongWork();
+    EXPECT_TRUE(PollCancel());
+    EXPECT_TRUE(talk.asked.empty());
+    StartLongWork(); // the next operation starts clean
+    EXPECT_FALSE(PollCancel());
+}

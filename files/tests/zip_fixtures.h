@@ -1,0 +1,29 @@
+// ZIP fixtures written by Python's zipfile at test time, and an independent
+// listing of any ZIP by the same module, to compare our reader with.
+#pragma once
+
+#include "files/tests/fixtures.h"
+
+#include <string>
+#include <vector>
+
+namespace fx {
+
+// Writes `kind` ("mixed", "longcomment", "many", "zip64", "empty", "seventeen",
+// "hostile", "secret") to `path`; false when Python is missing or fails.
+bool makeZip(const std::string& kind, const std::string& path, const std::string& sourceFolder = {});
+
+struct PyEntry {
+    std::string name, comment;
+    long long size = 0, compSize = 0;
+    unsigned crc = 0;
+    int method = 0, flags = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    unsigned attr = 0;
+};
+// Python's reading of a ZIP (testzip passes); empty on failure.
+bool pyList(const std::string& path, std::vector<PyEntry>& out, std::string* error = nullptr);
+// The bytes of one entry as Python reads it (with an optional password).
+bool pyRead(const std::string& path, const std::string& name, std::string& out, const std::string& password = {});
+
+} // namespace fx

@@ -1,0 +1,239 @@
+// The ZIP directory reader against Python's zipfile and the system's zip, and
+// on damaged copies.
+#include "files/ViewerState.h"
+#include "files/archive/byte_source.h"
+#include "files/archive/cArchive.h"
+#include "files/archive/entry_helpers.h"
+#include "files/tests/zip_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace files;
+
+namespace {
+
+bool havePython() { return fx::haveTool("python3"); }
+
+// Our listing equals Python's, entry by entry.
+void expectSameAsPython(const std::string& zip)
+{
+    std::vector<fx::PyEntry> py;
+    std::string error;
+    ASSERT_TRUE(fx::pyList(zip, py, &error)) << error;
+    const auto ours = fx::listArchive(zip, "zip");
+    EXPECT_TRUE(ours.problem.empty()) << ours.problem;
+    ASSERT_EQ(ours.entries.size(), py.size());
+    EXPECT_EQ(ours.count, static_cast<std::int64_t>(py.size()));
+    for (std::size_t i = 0; i < py.size(); ++i) {
+        const auto& e = ours.entries[i];
+        const auto& p = py[i];
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(e.Index, static_cast<std::int64_t>(i + 1));
+        EXPECT_EQ(e.Total, ours.count);
+        EXPECT_EQ(e.ArchiveExt, "zip");
+        EXPECT_EQ(e.path + e.FileName, p.name);
+        EXPECT_EQ(e.Size, p.size);
+        EXPECT_EQ(e.CompSize, p.compSize);
+        EXPECT_EQ(e.Crc, p.crc);
+        EXPECT_EQ(e.Method, p.method);
+        EXPECT_EQ(static_cast<int>(e.Flags), p.flags);
+        EXPECT_EQ(e.Attr, p.attr);
+        EXPECT_EQ(e.Comments, p.comment);
+        const DateParts d = dateToParts(e.Modified);
+        EXPECT_EQ((std::vector<int>{d.year, d.month, d.day, d.hour, d.minute, d.second}),
+                  (std::vector<int>{p.y, p.mo, p.d, p.h, p.mi, p.s}));
+    }
+}
+
+class ZipReader : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetViewerState();
+        if (!havePython())
+            GTEST_SKIP() << "python3 is needed to write the fixtures";
+    }
+    void TearDown() override { resetViewerState(); }
+    fx::TempDir dir;
+    std::string at(const char* name) { return (dir.path / name).string(); }
+};
+
+} // namespace
+
+TEST_F(ZipReader, MatchesPythonOnFoldersCommentsExtraFieldsAndNames)
+{
+    const auto zip = at("mixed.zip");
+    ASSERT_TRUE(fx::makeZip("mixed", zip));
+    expectSameAsPython(zip);
+    const auto l = fx::listArchive(zip, "zip");
+    ASSERT_EQ(l.entries.size(), 6u);
+    EXPECT_EQ(l.entries[0].path, "docs/");      // a folder entry: empty name
+    EXPECT_EQ(l.entries[0].FileName, "");
+    EXPECT_EQ(l.entries[1].Comments, "first");  // only the first file has a comment
+    EXPECT_EQ(l.entries[2].Comments, "");
+    EXPECT_EQ(l.entries[2].FileName, "a.txt");  // read right after an extra field
+    EXPECT_EQ(l.entries[4].path, "x\\");        // no "/": split at the backslash
+    EXPECT_EQ(l.entries[4].FileName, "y.txt");
+    EXPECT_EQ(ZipMethodName(l.entries[1].Method, static_cast<int>(l.entries[1].Flags)).rfind("Deflated:", 0), 0u);
+}
+
+TEST_F(ZipReader, EndRecordBehindTheLongestComment)
+{
+    const auto zip = at("comment.zip");
+    ASSERT_TRUE(fx::makeZip("longcomment", zip));
+    const auto l = fx::listArchive(zip, "zip");
+    ASSERT_EQ(l.entries.size(), 1u);
+    EXPECT_EQ(l.entries[0].FileName, "only.txt");
+    EXPECT_EQ(l.entries[0].Comments, "c");
+}
+
+TEST_F(ZipReader, FortyThousandEntries)
+{
+    const auto zip = at("many.zip");
+    ASSERT_TRUE(fx::makeZip("many", zip));
+    expectSameAsPython(zip);
+}
+
+TEST_F(ZipReader, Zip64Directory)
+{
+    const auto zip = at("zip64.zip");
+    ASSERT_TRUE(fx::makeZip("zip64", zip));
+    const auto l = fx::listArchive(zip, "zip");
+    EXPECT_TRUE(l.problem.empty()) << l.problem;
+    ASSERT_EQ(l.count, 70001);
+    EXPECT_EQ(l.entries.front().FileName, "forced.txt");
+    EXPECT_EQ(l.entries.front().Size, 10);
+    EXPECT_EQ(l.entries.back().FileName, "e69999");
+    viewerState().ArchiveQuery = "X";
+    EXPECT_TRUE(fx::listArchive(zip, "zip").entries.empty());
+    EXPECT_EQ(viewerState().ArchiveQuery, "X70001");
+}
+
+TEST_F(ZipReader, CountOnlyQueries)
+{
+    const auto seventeen = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", seventeen));
+    viewerState().ArchiveQuery = "X....";
+    const auto l = fx::listArchive(seventeen, "zip");
+    EXPECT_TRUE(l.entries.empty());
+    EXPECT_EQ(viewerState().ArchiveQuery, "X17");
+
+    const auto empty = at("empty.zip");
+    ASSERT_TRUE(fx::makeZip("empty", empty));
+    viewerState().ArchiveQuery = "X";
+    EXPECT_TRUE(fx::listArchive(empty, "zip").entries.empty());
+    EXPECT_EQ(viewerState().ArchiveQuery, "X0");
+    viewerState().ArchiveQuery.clear();
+    const auto e = fx::listArchive(empty, "zip");
+    EXPECT_EQ(e.count, 0);
+    EXPECT_TRUE(e.entries.empty());
+}
+
+TEST_F(ZipReader, NothingForOtherKindsEmptyOrForeignFiles)
+{
+    const auto zip = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", zip));
+    EXPECT_TRUE(fx::listArchive(zip, "ZIP").entries.empty()); // kinds are lower case
+    fx::writeFile(dir.path / "zero.zip", "");
+    const auto z = fx::listArchive(at("zero.zip"), "zip");
+    EXPECT_TRUE(z.entries.empty());
+    EXPECT_EQ(z.count, 0);
+    fx::writeFile(dir.path / "text.zip", std::string(10000, 't'));
+    EXPECT_TRUE(fx::listArchive(at("text.zip"), "zip").entries.empty());
+    EXPECT_TRUE(fx::listArchive(at("missing.zip"), "zip").entries.empty());
+    viewerState().ArchiveQuery = "X";
+    fx::listArchive(at("text.zip"), "zip");
+    EXPECT_EQ(viewerState().ArchiveQuery, "X"); // not a ZIP: the query stays
+}
+
+TEST_F(ZipReader, SystemZipArchives)
+{
+    if (!fx::haveTool("zip"))
+        GTEST_SKIP() << "the zip tool is not installed";
+    const auto src = dir.path / "src";
+    fx::writeFile(src / "one.txt", "one");
+    fx::writeFile(src / "sub/two.txt", std::string(5000, 'b'));
+    fx::writeFile(src / "sub/caf\xc3\xa9.txt", "utf8");
+    const auto zip = at("sys.zip");
+    ASSERT_EQ(fx::run("cd '" + src.string() + "' && zip -q -r '" + zip + "' . && echo 'the comment' | zip -q -z '" + zip + "'"), 0);
+    expectSameAsPython(zip);
+    const auto l = fx::listArchive(zip, "zip");
+    std::set<std::string> names;
+    for (const auto& e : l.entries)
+        names.insert(e.path + e.FileName);
+    EXPECT_EQ(names, (std::set<std::string>{"one.txt", "sub/", "sub/two.txt", "sub/caf\xc3\xa9.txt"}));
+}
+
+TEST_F(ZipReader, TruncatedCopiesListOnlyWholeEntries)
+{
+    const auto zip = at("mixed.zip");
+    ASSERT_TRUE(fx::makeZip("mixed", zip));
+    const std::string bytes = fx::readFile(zip);
+    MemorySource whole(bytes);
+    const auto full = readZipDirectory(whole);
+    ASSERT_EQ(full.entries.size(), 6u);
+    for (std::size_t len = 0; len < bytes.size(); ++len) {
+        const std::string cut = bytes.substr(0, len);
+        MemorySource src(cut);
+        const auto l = readZipDirectory(src);
+        ASSERT_LE(l.entries.size(), full.entries.size()) << len;
+        for (std::size_t i = 0; i < l.entries.size(); ++i) {
+            EXPECT_EQ(l.entries[i].path + l.entries[i].FileName, full.entries[i].path + full.entries[i].FileName)
+                << "cut at " << len;
+            EXPECT_EQ(l.entries[i].Crc, full.entries[i].Crc) << "cut at " << len;
+        }
+    }
+}
+
+TEST_F(ZipReader, DamagedDirectoryEndsAfterTheLastWholeEntry)
+{
+    const auto zip = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", zip));
+    std::string bytes = fx::readFile(zip);
+    const auto eocd = bytes.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(eocd, std::string::npos);
+    const std::uint32_t cdOffset = le32(reinterpret_cast<const unsigned char*>(bytes.data()) + eocd + 16);
+    // Spoil the signature of the fourth central header.
+    std::size_t pos = cdOffset;
+    for (int k = 0; k < 3; ++k) {
+        const auto* h = reinterpret_cast<const unsigned char*>(bytes.data()) + pos;
+        pos += 46 + le16(h + 28) + le16(h + 30) + le16(h + 32);
+    }
+    bytes[pos] = 'X';
+    MemorySource src(bytes);
+    const auto l = readZipDirectory(src);
+    ASSERT_EQ(l.entries.size(), 3u);
+    EXPECT_FALSE(l.problem.empty());
+    std::set<std::string> seen;
+    for (const auto& e : l.entries)
+        EXPECT_TRUE(seen.insert(e.FileName).second) << "repeated " << e.FileName;
+
+    // A count larger than the directory holds.
+    std::string more = fx::readFile(zip);
+    more[eocd + 8] = static_cast<char>(200);
+    MemorySource src2(more);
+    const auto l2 = readZipDirectory(src2);
+    EXPECT_EQ(l2.entries.size(), 17u);
+    EXPECT_NE(l2.problem.find("17 of 200"), std::string::npos) << l2.problem;
+
+    // A directory offset beyond the file.
+    std::string far = fx::readFile(zip);
+    far[eocd + 19] = static_cast<char>(0x7F);
+    MemorySource src3(far);
+    const auto l3 = readZipDirectory(src3);
+    EXPECT_TRUE(l3.entries.empty());
+    EXPECT_FALSE(l3.problem.empty());
+
+    // Every single byte of the directory and end record spoiled in turn: no
+    // crash, and never more entries than the directory could hold.
+    const std::string good = fx::readFile(zip);
+    for (std::size_t i = cdOffset; i < good.size(); ++i) {
+        std::string b = good;
+        b[i] = static_cast<char>(b[i] ^ 0xA5);
+        MemorySource s(b);
+        const auto r = readZipDirectory(s);
+        EXPECT_LE(r.entries.size(), (good.size() - cdOffset) / 46) << i;
+    }
+}

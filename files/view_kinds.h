@@ -1,0 +1,31 @@
+// Classification of files by extension: the view kind the view window
+// dispatches on, the icon of a file node, and a filter tab's file pattern.
+// All read the filter tab table and options of viewerState().
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace files {
+
+// View kind codes; there is no -7.
+enum ViewKind : int {
+    kDocumentText = -1,
+    kFontSample = -2,
+    kSpreadsheet = -3,
+    kVideo = -4,
+    kTifPicture = -5,
+    kBasketFile = -6,
+    kOleDocument = -8,
+    kUnknownKind = -9,
+    // 0 to 5: the filter tab position (text, picture, web page, archive, sound, database)
+};
+
+// `extension` as GetExtension gives it: upper case with its dot, or " ".
+int ViewTypeOfExtension(std::string_view extension);
+int IconIndexOfExtension(std::string_view extension);
+// "txt;rtf" gives "*.txt;*.rtf"; the Other tab's list is kept as it stands
+// ("*" or empty gives "*.*"); an empty list elsewhere gives "*.*".
+std::string ExtListToPattern(std::string_view extensionList, int tabPosition);
+
+} // namespace files
