@@ -154,22 +154,6 @@ def crash():
     return [0.7 * (rng.random() * 2 - 1) * math.exp(-i / (RATE * 0.08)) for i in range(n)]
 
 
-# The letter-tile games' sounds.
-def tile_pick():
-    return tone(1040, 0.04, 0.3, 0.002, 0.02)
-
-
-def refusal():
-    return tone(220, 0.09, 0.45, 0.003, 0.03) + silence(0.03) + tone(196, 0.14, 0.45, 0.003, 0.08)
-
-
-def sound_on_chord():
-    out = []
-    for f in (523, 784):
-        out += tone(f, 0.08, 0.35, 0.004, 0.03)
-    return out
-
-
 def write(path, samples):
     with wave.open(path, "wb") as w:
         w.setnchannels(1)
@@ -234,7 +218,7 @@ def page_flip():
 SOUNDS = {"click": click, "slide": slide, "clap1": clap1, "lost": lost, "thanks": thanks,
           "cnqmenu": menu_tick, "cnqexit": exit_chord, "cnqsndon": sound_on, "musrm": footstep,
           "cnqerr3": bump, "beep4": beep_high, "beep6": beep_low, "ludcap": caught,
-          "shsh-dot": swish_out, "cnqwon": fanfare, "beep3": tile_pick, "err3": refusal, "cnqendgm": sound_on_chord, "cnqocc1": crash,
+          "shsh-dot": swish_out, "cnqwon": fanfare, "cnqocc1": crash,
           "cnqendgm": new_game, "beep3": beep_mid, "beep": beep_plain, "beep2": beep_two,
           "cnqmove": marble_roll, "err3": refused, "giveup": give_up, "cnqatt": attack_hit,
           "cnqvlog": page_flip}
