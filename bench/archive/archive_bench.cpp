@@ -1,0 +1,179 @@
+// Lists one generated ZIP of 100,000 empty stored entries with GetZip's
+// reader and with libarchive's seekable ZIP reader, one run each over the
+// same file, and prints entries per second for both and their ratio.
+#include "files/archive/archive_entry.h"
+#include "files/archive/byte_source.h"
+#include "files/archive/cArchive.h"
+#include "files/archive/entry_helpers.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+constexpr int kEntries = 100000;
+
+void put16(std::string& s, unsigned v)
+{
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+void put32(std::string& s, unsigned v)
+{
+    put16(s, v & 0xFFFF);
+    put16(s, v >> 16);
+}
+
+// A ZIP64 archive (the entry count passes 65535) of empty stored files.
+std::string makeArchive()
+{
+    std::string data, dir;
+    for (int i = 0; i < kEntries; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "folder%03d/file%06d.txt", i % 500, i);
+        const std::string n(name);
+        const unsigned offset = static_cast<unsigned>(data.size());
+        put32(data, 0x04034b50);
+        put16(data, 20);
+        put16(data, 0);
+        put16(data, 0);
+        put16(data, 0x6000);
+        put16(data, 0x5421);
+        put32(data, 0);
+        put32(data, 0);
+        put32(data, 0);
+        put16(data, static_cast<unsigned>(n.size()));
+        put16(data, 0);
+        data += n;
+        put32(dir, 0x02014b50);
+        put16(dir, 0x031E);
+        put16(dir, 20);
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0x6000);
+        put16(dir, 0x5421);
+        put32(dir, 0);
+        put32(dir, 0);
+        put32(dir, 0);
+        put16(dir, static_cast<unsigned>(n.size()));
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0);
+        put16(dir, 0);
+        put32(dir, 0100644u << 16);
+        put32(dir, offset);
+        dir += n;
+    }
+    const unsigned long long cdOffset = data.size(), cdSize = dir.size();
+    std::string out = data + dir;
+    const unsigned long long end64 = out.size();
+    put32(out, 0x06064b50);
+    put32(out, 44);
+    put32(out, 0);
+    put16(out, 45);
+    put16(out, 45);
+    put32(out, 0);
+    put32(out, 0);
+    for (unsigned long long v : {static_cast<unsigned long long>(kEntries), static_cast<unsigned long long>(kEntries), cdSize, cdOffset}) {
+        put32(out, static_cast<unsigned>(v & 0xFFFFFFFF));
+        put32(out, static_cast<unsigned>(v >> 32));
+    }
+    put32(out, 0x07064b50);
+    put32(out, 0);
+    put32(out, static_cast<unsigned>(end64));
+    put32(out, 0);
+    put32(out, 1);
+    put32(out, 0x06054b50);
+    put16(out, 0);
+    put16(out, 0);
+    put16(out, 0xFFFF);
+    put16(out, 0xFFFF);
+    put32(out, 0xFFFFFFFF);
+    put32(out, 0xFFFFFFFF);
+    put16(out, 0);
+    return out;
+}
+
+const std::string& archivePath()
+{
+    static const std::string path = [] {
+        const auto p = (std::filesystem::temp_directory_path() / "archive_bench_100k.zip").string();
+        std::ofstream(p, std::ios::binary) << makeArchive();
+        return p;
+    }();
+    return path;
+}
+
+void BM_GetZip(benchmark::State& state)
+{
+    std::int64_t listed = 0;
+    for (auto _ : state) {
+        files::cArchive a;
+        a.ArchiveName = archivePath();
+        a.ArchiveExt = "zip";
+        a.FileFound = [&](const files::ArchiveEntry& e) { listed += e.Size >= 0; };
+        a.GetInfo();
+        if (a.FileCount != kEntries)
+            state.SkipWithError("GetZip did not list every entry");
+    }
+    state.SetItemsProcessed(listed);
+}
+
+void BM_LibarchiveSeekable(benchmark::State& state)
+{
+    std::int64_t listed = 0;
+    for (auto _ : state) {
+        struct archive* a = archive_read_new();
+        archive_read_support_format_zip_seekable(a);
+        archive_read_open_filename(a, archivePath().c_str(), 1 << 16);
+        struct archive_entry* e = nullptr;
+        std::int64_t n = 0;
+        while (archive_read_next_header(a, &e) == ARCHIVE_OK)
+            ++n;
+        archive_read_free(a);
+        if (n != kEntries)
+            state.SkipWithError("libarchive did not list every entry");
+        listed += n;
+    }
+    state.SetItemsProcessed(listed);
+}
+
+BENCHMARK(BM_GetZip)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibarchiveSeekable)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Keeps each run's time so the ratio can be printed after the table.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const auto& r : runs)
+            seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    archivePath(); // written before the clock runs
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ours = reporter.seconds.find("BM_GetZip/iterations:1");
+    const auto theirs = reporter.seconds.find("BM_LibarchiveSeekable/iterations:1");
+    if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && ours->second > 0) {
+        std::printf("GetZip: %.0f entries/s, libarchive seekable: %.0f entries/s, ratio %.2f\n",
+                    kEntries / ours->second, kEntries / theirs->second, theirs->second / ours->second);
+    }
+    std::filesystem::remove(archivePath());
+    return 0;
+}
