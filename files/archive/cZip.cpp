@@ -135,10 +135,12 @@ bool cZip::run()
     const Utf8Names utf8Names;
     if (platform::trim(ZipFile).empty())
         return fail("no archive name");
-    const fs::path archivePath = fs::absolute(ZipFile);
-    const std::string base = platform::trim(BasePath);
-    const fs::path basePath = base.empty() ? fs::current_path() : fs::absolute(base);
     std::error_code ec;
+    const fs::path archivePath = fs::absolute(ZipFile, ec);
+    const std::string base = platform::trim(BasePath);
+    const fs::path basePath = base.empty() ? fs::current_path(ec) : fs::absolute(base, ec);
+    if (ec)
+        return fail("the folder cannot be found");
 
     auto entryNameOf = [&](const fs::path& p) {
         if (!StoreFolderNames())
