@@ -27,8 +27,18 @@ std::uint64_t checksum(const QImage& image);
 std::vector<std::string> changedWhere(const QImage& before, const QImage& after,
                                       bool (*allowed)(int x, int y, int w, int h));
 
+// The headless host, also keeping every progress value in order.
+struct LoggingHost : picture::HeadlessHost {
+    std::vector<double> values;
+    void SetProgressValue(double v) override
+    {
+        values.push_back(v);
+        HeadlessHost::SetProgressValue(v);
+    }
+};
+
 struct Rig {
-    picture::HeadlessHost host;
+    LoggingHost host;
     EffectFrame frame{host};
 
     // Loads the picture as the main window does, then opens the options
