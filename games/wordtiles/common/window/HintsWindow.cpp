@@ -1,0 +1,154 @@
+#include "games/wordtiles/common/window/HintsWindow.h"
+
+#include "games/wordtiles/common/Game.h"
+#include "games/wordtiles/common/Scheme.h"
+#include "platform/grid.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace wordtiles {
+
+namespace {
+
+constexpr int kWidths[] = {400, 400, 300, 1750};
+const char* const kHeaders[] = {"#", "S", "L", "Word..."};
+
+} // namespace
+
+HintsWindow::HintsWindow(Game& game, std::function<void()> refresh, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
+      refresh_(std::move(refresh))
+{
+    setObjectName(QStringLiteral("HintsWindow"));
+    setFixedSize(205, 310);
+    grid_ = new platform::Grid(this);
+    grid_->setGeometry(2, 2, 201, 270);
+    auto& m = grid_->model();
+    m.setCols(4);
+    for (int c = 0; c < 4; ++c)
+        m.setColWidth(c, kWidths[c]);
+    connect(grid_, &platform::Grid::mouseReleased, this,
+            [this](Qt::MouseButton b, int x, int) { released(b, x); });
+    close_ = new QPushButton(QStringLiteral("Close"), this);
+    select_ = new QPushButton(QStringLiteral("Select"), this);
+    meaning_ = new QPushButton(QStringLiteral("Meaning"), this);
+    close_->setToolTip(QStringLiteral("Close hints window"));
+    select_->setToolTip(QStringLiteral("Make the word selected"));
+    meaning_->setToolTip(QStringLiteral("Get meaning of the word selected"));
+    close_->setGeometry(4, 278, 62, 26);
+    select_->setGeometry(71, 278, 62, 26);
+    meaning_->setGeometry(138, 278, 62, 26);
+    // The meaning window comes with the online lookups.
+    meaning_->setEnabled(false);
+    for (QPushButton* b : {close_, select_, meaning_}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        b->installEventFilter(this);
+    }
+    connect(close_, &QPushButton::released, this, &HintsWindow::closeCommand);
+    connect(select_, &QPushButton::released, this, &HintsWindow::selectCommand);
+}
+
+QString HintsWindow::run(const std::vector<BoardWord>& list)
+{
+    list_ = list;
+    chosen_.clear();
+    fill();
+    exec();
+    return chosen_;
+}
+
+void HintsWindow::fill()
+{
+    auto& m = grid_->model();
+    m.setRows(1);
+    for (int c = 0; c < 4; ++c) {
+        m.setText(0, c, kHeaders[c]);
+        m.setCellFore(0, c, kLightGrey);
+        m.setCellBack(0, c, kBuiltInScheme[11]);
+    }
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        const auto& e = list_[i];
+        const int r = m.rows();
+        m.insertRow(r);
+        m.setText(r, 0, QStringLiteral(" %1").arg(i + 1));
+        m.setText(r, 1, QString::number(e.score));
+        m.setText(r, 2, QString::number(e.word.size()));
+        m.setText(r, 3, QString::fromStdString(e.word));
+        m.setCurrent(r, 0);
+    }
+    shownPath_.clear();
+    setWindowTitle(QStringLiteral(" %1 hints").arg(list_.size()));
+    grid_->sync();
+}
+
+void HintsWindow::restoreShown()
+{
+    for (const int t : shownPath_)
+        game_.restoreTileColour(t);
+}
+
+void HintsWindow::released(Qt::MouseButton button, int xTwips)
+{
+    auto& m = grid_->model();
+    if (button == Qt::RightButton) {
+        const int c = m.colAt(xTwips);
+        const bool ascending = sortTag_ != QLatin1String("A");
+        sortTag_ = ascending ? QStringLiteral("A") : QStringLiteral("D");
+        using S = platform::GridModel::Sort;
+        m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
+                         : (ascending ? S::NumericAscending : S::NumericDescending));
+        m.setCurrent(m.row(), c);
+        grid_->sync();
+        return;
+    }
+    if (button != Qt::LeftButton)
+        return;
+    restoreShown();
+    const std::string w = m.text(m.row(), 3).toStdString();
+    for (const auto& e : list_) {
+        if (e.word != w)
+            continue;
+        int previous = 0;
+        for (const int t : e.path) {
+            game_.board.tile(t).look = Look::Lit;
+            if (previous)
+                game_.setDirectionIcon(previous, t, previous);
+            previous = t;
+        }
+        shownPath_ = e.path;
+        break;
+    }
+    refresh_();
+}
+
+void HintsWindow::selectCommand()
+{
+    chosen_.clear();
+    if (!shownPath_.empty()) {
+        game_.path = {};
+        for (const int t : shownPath_) {
+            Tile& tile = game_.board.tile(t);
+            tile.marked = true;
+            game_.path.tiles.push_back(t);
+            game_.path.letters.push_back(tile.letter);
+        }
+        game_.wordTried = game_.path.letters;
+        chosen_ = QString::fromStdString(game_.path.letters);
+    }
+    setWindowTitle(chosen_);
+    refresh_();
+    accept();
+}
+
+void HintsWindow::closeCommand()
+{
+    restoreShown();
+    chosen_.clear();
+    setWindowTitle(QString());
+    refresh_();
+    reject();
+}
+
+} // namespace wordtiles

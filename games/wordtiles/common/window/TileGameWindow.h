@@ -1,0 +1,206 @@
+// The game window of both letter-tile games: the board of box-button tiles
+// and drop tiles, the word being built with its YES button, the score panel,
+// the words-made list, the status line, the hint, spelling and sound
+// buttons, and the Game menu. The rules live in wordtiles::Game; this window
+// turns clicks into its calls, mirrors its state and paces its falls.
+//
+// Falls and drops run in real time through the window's pacer: each 2-twip
+// step waits DropDelay x 2 microseconds, none at 0. While a fall, a drop or
+// (Lexitrail) a timer action or the computer's turn runs, the busy guard
+// refuses picks, YES, hints, drop clicks and New Game; closing the window
+// ends any wait.
+#pragma once
+
+#include "games/wordtiles/common/Game.h"
+#include "games/wordtiles/common/Options.h"
+#include "games/wordtiles/common/Scheme.h"
+#include "platform/pace.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class AboutForm;
+class Cellpane;
+class HelpForm;
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct BoxMouseEvent;
+
+namespace platform {
+class Grid;
+}
+
+namespace wordtiles {
+
+class HintsWindow;
+
+// Each 2-twip step of a fall or drop waits this many microseconds per unit
+// of DropDelay: the default 250 gives half a millisecond a step, a tile's
+// fall of 575 twips about 0.15 s.
+constexpr int kStepMicrosPerDelay = 2;
+
+// The access code of the test mode, a setting of the installation.
+inline constexpr const char* kDefaultTestModeCode = "417qjzvk";
+
+class TileGameWindow : public QMainWindow, protected GameView {
+    Q_OBJECT
+
+public:
+    explicit TileGameWindow(Rules rules, QWidget* parent = nullptr);
+    ~TileGameWindow() override;
+
+    // The options each start reads (the options window's, later).
+    GameOptions& options() { return options_; }
+    // Offers a final score to the top-10 table and returns the reply
+    // ("NOMORE" ends the program); none is offered until the table exists.
+    std::function<QString(int finalScore)> topTenOffer;
+
+    // --- commands, as the menu and the buttons run them ---
+    void startGame();
+    void newGame();
+    void exitGame();
+    void hintCommand();
+    void enterWordCommand();
+    void checkSpellingCommand();
+    void soundCommand();
+    void helpCommand();
+    void aboutCommand();
+    void dropClicked(int column);
+    // The top-10 offer of a game end; the reply, or an empty text.
+    QString offerTopTen();
+
+    // --- constituents and state, for tests ---
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    Cellpane* tile(int t) const { return tiles_.at(static_cast<std::size_t>(t)); }
+    Cellpane* dropTile(int k) const { return drops_.at(static_cast<std::size_t>(k)); }
+    QWidget* board() const { return board_; }
+    QPushButton* enterButton() const { return enterWord_; }
+    QPushButton* hintButton() const { return hintx_; }
+    QPushButton* checkButton() const { return checkDict_; }
+    QPushButton* soundButton() const { return soundOnOff_; }
+    QPushButton* meaningButton() const { return meaning_; }
+    QLabel* statusLabel() const { return label1_; }
+    QLabel* warnPicture() const { return warn_; }
+    QLabel* wordTriedLabel() const { return wordTried_; }
+    QLabel* currScoreLabel() const { return currScore_; }
+    QLabel* scoreLabel() const { return yourScore_; }
+    QLabel* tilesLeftLabel() const { return tilesLeft_; }
+    QLabel* compScoreLabel() const { return compScore_; }
+    platform::Grid* wordsMadeGrid() const { return wordsMade_; }
+    HintsWindow* hintsWindow() const { return hints_.get(); }
+    HelpForm* helpForm() const { return help_.get(); }
+    QAction* newGameAction() const { return startNew_; }
+    QAction* statsAction() const { return showStats_; }
+    QAction* scoresAction() const { return showScores_; }
+    QAction* exitAction() const { return exitx_; }
+    platform::Pacer& pacer() { return pacer_; }
+    platform::BusyGuard& guard() { return guard_; }
+    bool soundOn() const { return soundOn_; }
+    const QString& programName() const { return name_; }
+    // The colour a tile's face shows for its state.
+    platform::Colour faceColour(int t) const;
+
+protected:
+    // --- what Lexitrail adds ---
+    virtual void gameStarted() {}
+    // After a word of the player was made, or the player passed.
+    virtual void playerMoved() {}
+    virtual QString levelCaption() const;
+
+    void setCaptionText(const QString& caption);
+    void setEnterFrameEnabled(bool enabled);
+    void setBoardEnabled(bool enabled);
+    QGroupBox* scoreFrame() const { return scoreFrame_; }
+    QLabel* label3() const { return label3_; }
+    QLabel* label5() const { return label5_; }
+    QGroupBox* clockFrame() const { return clockFrame_; }
+    QWidget* centre() const { return centre_; }
+
+    // GameView
+    void playsound(const std::string& name) override;
+    void showWarningLine(const std::string& text) override;
+    void showStatus(const std::string& text) override;
+    void columnFall(int column, int from, int count) override;
+    void dropMove(int dropTile, int column, int place) override;
+    void markDropColumn(int column, bool shown) override;
+    void refresh() override;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // A key or mouse press ends the wait for one (the computer's word).
+    bool waitForKey();
+
+    Game game_;
+    GameOptions options_;
+    platform::Pacer pacer_;
+    platform::BusyGuard guard_;
+
+private:
+    void buildWindow();
+    void tileReleased(int t, const BoxMouseEvent& event);
+    void tileMoved(int t);
+    void keyReleased(int key);
+    void paintTemplates();
+    void refreshTile(int t);
+    void syncWordsMade();
+    void wordsMadeReleased(Qt::MouseButton button, int xTwips);
+    std::filesystem::path wordListPath() const;
+    bool paced() const { return game_.animation && game_.dropDelay > 0; }
+    int stepMs(int steps) const;
+    // Runs `action` on the release of any mouse button over `button`.
+    void onRelease(QPushButton* button, std::function<void()> action);
+
+    QString name_;
+    SchemeColours scheme_ = kBuiltInScheme;
+    bool soundOn_ = false;
+    bool exiting_ = false;
+    bool waitingForKey_ = false;
+    QString sortTag_;
+    int shownWords_ = 0;
+
+    QWidget* centre_ = nullptr;
+    QWidget* board_ = nullptr;
+    std::array<Cellpane*, kTileCount + 1> tiles_{};
+    std::array<Cellpane*, 9> drops_{};
+    QWidget* strip_ = nullptr;
+    std::array<Cellpane*, 8> dummy_{};
+    QFrame* line1_ = nullptr;
+    QFrame* line2_ = nullptr;
+    QGroupBox* enterFrame_ = nullptr;
+    QPushButton* enterWord_ = nullptr;
+    QLabel* wordTried_ = nullptr;
+    QLabel* currScore_ = nullptr;
+    QGroupBox* scoreFrame_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QLabel* yourScore_ = nullptr;
+    QLabel* compScore_ = nullptr;
+    QLabel* tilesLeft_ = nullptr;
+    QGroupBox* clockFrame_ = nullptr;
+    QGroupBox* wordsFrame_ = nullptr;
+    platform::Grid* wordsMade_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* warn_ = nullptr;
+    QPushButton* checkDict_ = nullptr;
+    QPushButton* soundOnOff_ = nullptr;
+    QPushButton* hintx_ = nullptr;
+    QPushButton* meaning_ = nullptr;
+    QAction* startNew_ = nullptr;
+    QAction* showStats_ = nullptr;
+    QAction* showScores_ = nullptr;
+    QAction* helpx_ = nullptr;
+    QAction* aboutx_ = nullptr;
+    QAction* exitx_ = nullptr;
+    std::unique_ptr<HintsWindow> hints_;
+    std::unique_ptr<HelpForm> help_;
+};
+
+} // namespace wordtiles

@@ -1,0 +1,113 @@
+#include "games/wordtiles/common/window/TileGameWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "games/wordtiles/common/window/HintsWindow.h"
+#include "platform/grid.h"
+#include "platform/sound.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace wordtiles;
+
+std::string presetBoard()
+{
+    std::string s(100, 'E');
+    s.replace(0, 64, "CATSDOGE" "RUNQUIZE" "ABCDEFGH" "IJKLMNOP" "QRSTUVWX" "YZABCDEF" "GHIJKLMN" "OPQRSTUV");
+    s.replace(64, 8, "WXYZWXYZ");
+    return s;
+}
+
+class LettroveWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env_.isValid());
+        std::ofstream(env_.path().toStdString() + "/L2Ascii.txt", std::ios::binary) << "CAT\r\nDOG\r\nQUIZ\r\n";
+        platform::setSoundPlayer(&sounds_);
+        window_ = std::make_unique<TileGameWindow>(Rules::Lettrove());
+        window_->show();
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        platform::setSoundPlayer(nullptr);
+    }
+    TileGameWindow& w() { return *window_; }
+
+    testsupport::WindowTestEnv env_;
+    platform::RecordingSoundPlayer sounds_;
+    std::unique_ptr<TileGameWindow> window_;
+};
+
+TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
+{
+    w().game().presetLetters = presetBoard();
+    w().startGame();
+    EXPECT_EQ(w().windowTitle(), "Lettrove - Level 2");
+    // Staggered: tile 8 is off the board, its preset letter never plays.
+    EXPECT_FALSE(w().tile(8)->isVisible());
+    EXPECT_EQ(w().tilesLeftLabel()->text(), "28");
+    for (int t : {1, 2, 3})
+        testsupport::click(w().tile(t));
+    testsupport::click(w().enterButton());
+    EXPECT_EQ(w().scoreLabel()->text(), "5");
+    for (int t : {1, 2, 3})
+        EXPECT_FALSE(w().tile(t)->isVisible()) << t;
+    // The drop tile over column 1 and its run to the right fill the three gaps.
+    testsupport::click(w().dropTile(1));
+    for (int t : {1, 2, 3})
+        EXPECT_TRUE(w().tile(t)->isVisible()) << t;
+    EXPECT_EQ(w().tile(3)->Caption(), "W");
+    EXPECT_EQ(w().tile(2)->Caption(), "X");
+    EXPECT_EQ(w().tile(1)->Caption(), "Y");
+    EXPECT_EQ(w().tilesLeftLabel()->text(), "25");
+    // A full column refuses a drop.
+    ASSERT_TRUE(w().soundOn());
+    sounds_.clear();
+    testsupport::click(w().dropTile(2));
+    ASSERT_EQ(sounds_.played().size(), 1);
+    EXPECT_TRUE(sounds_.played().last().endsWith("err3.wav"));
+    EXPECT_EQ(w().tilesLeftLabel()->text(), "25");
+    // The sound button switches sound off, and then nothing plays.
+    testsupport::click(w().soundButton());
+    EXPECT_EQ(w().soundButton()->text(), "Sound is off");
+    testsupport::click(w().dropTile(2));
+    EXPECT_EQ(sounds_.played().size(), 1);
+    EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
+}
+
+TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
+{
+    w().game().presetLetters = presetBoard();
+    w().startGame();
+    testsupport::click(w().hintButton());
+    EXPECT_EQ(w().statusLabel()->text(), "your score must be at least 15 to get a hint");
+    env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
+    QTest::keyClick(&w(), Qt::Key_F1);
+    ASSERT_TRUE(w().game().testMode);
+    // Close enters nothing.
+    QTimer::singleShot(0, [this] {
+        auto* hints = w().hintsWindow();
+        EXPECT_EQ(hints->windowTitle(), " 3 hints");
+        testsupport::click(hints->closeButton());
+    });
+    testsupport::click(w().hintButton());
+    EXPECT_EQ(w().game().hintsUsed, 1);
+    EXPECT_EQ(w().game().wordsMadeCount(), 0);
+    // A board without any listed word: the message box.
+    w().game().words = wordlists::WordTable({"ZZZ"});
+    testsupport::click(w().hintButton());
+    EXPECT_EQ(env_.dialogs().asked().back().text, "there are no valid hints");
+    EXPECT_EQ(w().game().hintsUsed, 1);
+}
+
+} // namespace
