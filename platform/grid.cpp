@@ -129,6 +129,8 @@ Grid::Grid(QWidget* parent) : QTableWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setWordWrap(false);
+    // A narrow column cuts its text, as a flex grid does, rather than eliding it.
+    setTextElideMode(Qt::ElideNone);
     connect(this, &QTableWidget::currentCellChanged, this, [this](int row, int col, int, int) {
         if (syncing_ || row < 0 || col < 0)
             return;
@@ -167,7 +169,7 @@ void Grid::sync()
             it->setForeground(toQColor(cell.fore.value_or(fixed ? model_.fixedForeColour : model_.foreColour)));
         }
     }
-    setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: %2; }")
+    setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
                       .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name()));
     if (model_.rows() > 0)
         setCurrentCell(model_.row(), model_.col());

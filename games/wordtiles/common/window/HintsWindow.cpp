@@ -22,9 +22,9 @@ HintsWindow::HintsWindow(Game& game, std::function<void()> refresh, QWidget* par
       refresh_(std::move(refresh))
 {
     setObjectName(QStringLiteral("HintsWindow"));
-    setFixedSize(205, 310);
+    setFixedSize(225, 310);
     grid_ = new platform::Grid(this);
-    grid_->setGeometry(2, 2, 201, 270);
+    grid_->setGeometry(2, 2, 221, 270);
     auto& m = grid_->model();
     m.setCols(4);
     for (int c = 0; c < 4; ++c)
@@ -37,9 +37,9 @@ HintsWindow::HintsWindow(Game& game, std::function<void()> refresh, QWidget* par
     close_->setToolTip(QStringLiteral("Close hints window"));
     select_->setToolTip(QStringLiteral("Make the word selected"));
     meaning_->setToolTip(QStringLiteral("Get meaning of the word selected"));
-    close_->setGeometry(4, 278, 62, 26);
-    select_->setGeometry(71, 278, 62, 26);
-    meaning_->setGeometry(138, 278, 62, 26);
+    close_->setGeometry(6, 278, 68, 26);
+    select_->setGeometry(79, 278, 68, 26);
+    meaning_->setGeometry(152, 278, 68, 26);
     // The meaning window comes with the online lookups.
     meaning_->setEnabled(false);
     for (QPushButton* b : {close_, select_, meaning_}) {
