@@ -264,6 +264,8 @@ std::unique_ptr<QInputDialog> makeInputDialog(const InputRequest& request, QWidg
     if (auto* label = dialog->findChild<QLabel*>())
         label->setTextFormat(Qt::PlainText);
     dialog->setTextValue(request.defaultText);
+    if (request.masked)
+        dialog->setTextEchoMode(QLineEdit::Password);
     return dialog;
 }
 
@@ -353,6 +355,7 @@ std::optional<QString> ScriptedDialogs::input(const InputRequest& request, QWidg
 {
     Asked a = makeAsked(Asked::Input, request.prompt, request.title);
     a.defaultText = request.defaultText;
+    a.masked = request.masked;
     asked_.push_back(a);
     if (inputs_.empty()) {
         ++unexpected_;

@@ -37,6 +37,7 @@ struct InputRequest {
     QString prompt;
     QString title;
     QString defaultText;
+    bool masked = false;         // a password: typed characters are not shown
 };
 
 struct FileRequest {
@@ -121,6 +122,7 @@ public:
         FileRequest file;        // file dialogs; a folder picker's start folder is file.initialFolder
         MsgIcon icon = MsgIcon::None;
         QString defaultText;     // input boxes
+        bool masked = false;     // input boxes that hide what is typed
     };
 
     void answerMessage(MsgResult r) { messages_.push_back(r); }

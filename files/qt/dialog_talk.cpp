@@ -52,7 +52,9 @@ Answer DialogTalk::ask(const Question& question)
 
 std::optional<std::string> DialogTalk::password(const std::string& prompt, const std::string& title)
 {
-    const auto r = platform::dialogs().input({q(prompt), q(title), {}});
+    platform::InputRequest request{q(prompt), q(title), {}};
+    request.masked = true;
+    const auto r = platform::dialogs().input(request);
     if (!r)
         return std::nullopt;
     return r->toStdString();

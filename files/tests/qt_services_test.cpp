@@ -92,6 +92,7 @@ TEST_F(QtServices, PasswordAndFolderThroughTheDialogs)
     ASSERT_EQ(dialogs.asked().size(), 2u);
     EXPECT_EQ(dialogs.asked()[0].kind, platform::ScriptedDialogs::Asked::Input);
     EXPECT_EQ(dialogs.asked()[0].text, "Please Enter The Password!");
+    EXPECT_TRUE(dialogs.asked()[0].masked);
 
     SetBrowseDefaults();
     dialogs.answerFolder(QStringLiteral("/srv/pictures"));

@@ -284,6 +284,18 @@ TEST(QtInputDialog, ShowsPromptTitleAndDefault)
     const auto* label = dialog->findChild<QLabel*>();
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Normal);
+}
+
+TEST(QtInputDialog, MaskedRequestHidesWhatIsTyped)
+{
+    InputRequest request{"Password", "Zip", ""};
+    request.masked = true;
+    const auto dialog = makeInputDialog(request);
+    EXPECT_EQ(dialog->textEchoMode(), QLineEdit::Password);
+    auto* edit = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
 }
 
 TEST(QtFileDialog, FiltersModeAndOptionsFollowTheRequest)
