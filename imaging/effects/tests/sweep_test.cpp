@@ -1,6 +1,7 @@
 // Every effect over small odd sizes: what lies outside its loops stays, the
 // size stays, progress runs in order, wild parameters neither crash nor
 // hang, and the output of a reviewed run is pinned by checksum.
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -39,6 +40,16 @@ const double kOpacities[kVariants] = {4, 10, -100, 1e300, std::numeric_limits<do
 const std::uint32_t kColours[kVariants] = {rgb(0, 0, 192), 0, 0xFFFFFFFF, rgb(255, 255, 255), rgb(1, 2, 3), 0x80000005};
 const int kModes[kVariants] = {1, -1, 7, 12, INT_MAX, INT_MIN};
 
+// Wild settings scaled without overflowing in the test itself.
+std::int32_t amt(int v, std::int64_t k)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(kAmounts[v] * k, INT_MIN, INT_MAX));
+}
+int dist(int v, std::int64_t add)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(kDistances[v] + add, INT_MIN, INT_MAX));
+}
+
 #define REGION r.frame, 0, 0, r.x2(), r.y2()
 #define WHOLE r.frame, 0, 0, r.w(), r.h()
 
@@ -61,15 +72,15 @@ const std::vector<Entry>& entries()
         {"HoldRed", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldRed(REGION); }},
         {"HoldGreen", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldGreen(REGION); }},
         {"HoldBlue", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldBlue(REGION); }},
-        {"NeonPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { NeonPicture(REGION, kAmounts[v] * 10); }},
+        {"NeonPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { NeonPicture(REGION, amt(v, 10)); }},
         {"DiffusePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { DiffusePicture(REGION, kAmounts[v]); }},
         {"ErodePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { ErodePicture(REGION, kAmounts[v]); }},
         {"BlowPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { BlowPicture(REGION, kAmounts[v]); }},
         {"AddNoisePicture", Target::TempMem, Reach::InnerNoEdge,
-         [](Rig& r, int v) { AddNoisePicture(REGION, kAmounts[v] * 10); }},
-        {"FogPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FogPicture(REGION, kAmounts[v] * 5); }},
+         [](Rig& r, int v) { AddNoisePicture(REGION, amt(v, 10)); }},
+        {"FogPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FogPicture(REGION, amt(v, 5)); }},
         {"FreezePicture", Target::TempMem, Reach::InnerNoEdge,
-         [](Rig& r, int v) { FreezePicture(REGION, kAmounts[v] * 20); }},
+         [](Rig& r, int v) { FreezePicture(REGION, amt(v, 20)); }},
         {"ColorEffect0", Target::Pic1, Reach::Inner, [](Rig& r, int v) { ColorEffect(REGION, v == 0 ? 0 : kModes[v]); }},
         {"ColorEffect4", Target::Pic1, Reach::Inner, [](Rig& r, int) { ColorEffect(REGION, 4); }},
         {"ColorEffect5", Target::Pic1, Reach::Inner, [](Rig& r, int) { ColorEffect(REGION, 5); }},
@@ -79,15 +90,15 @@ const std::vector<Entry>& entries()
         {"PurpleRain", Target::Pic1, Reach::Inner, [](Rig& r, int) { PurpleRain(REGION); }},
         {"SpookyPicture", Target::Pic1, Reach::Inner, [](Rig& r, int) { SpookyPicture(REGION); }},
         {"UnrealPicture", Target::Pic1, Reach::Inner, [](Rig& r, int) { UnrealPicture(REGION); }},
-        {"BrownPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { BrownPicture(REGION, kAmounts[v] * 40); }},
-        {"LiquidPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { LiquidPicture(REGION, kAmounts[v] * 40); }},
-        {"YellowPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { YellowPicture(REGION, kAmounts[v] * 30); }},
-        {"DarkMoon", Target::TempMem, Reach::Inner, [](Rig& r, int v) { DarkMoon(REGION, kAmounts[v] * 20); }},
-        {"FlamePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FlamePicture(REGION, kAmounts[v] * 10); }},
-        {"Blinds1", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds1(REGION, kDistances[v] + 1, v % 2); }},
-        {"Blinds2", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds2(REGION, kDistances[v] + 1, v % 2 == 0); }},
-        {"Blinds3", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds3(REGION, kDistances[v] + 1); }},
-        {"Blinds4", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds4(REGION, kDistances[v] + 2); }},
+        {"BrownPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { BrownPicture(REGION, amt(v, 40)); }},
+        {"LiquidPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { LiquidPicture(REGION, amt(v, 40)); }},
+        {"YellowPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { YellowPicture(REGION, amt(v, 30)); }},
+        {"DarkMoon", Target::TempMem, Reach::Inner, [](Rig& r, int v) { DarkMoon(REGION, amt(v, 20)); }},
+        {"FlamePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FlamePicture(REGION, amt(v, 10)); }},
+        {"Blinds1", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds1(REGION, dist(v, 1), v % 2); }},
+        {"Blinds2", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds2(REGION, dist(v, 1), v % 2 == 0); }},
+        {"Blinds3", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds3(REGION, dist(v, 1)); }},
+        {"Blinds4", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds4(REGION, dist(v, 2)); }},
         {"HorzLines", Target::TempMem, Reach::Inner,
          [](Rig& r, int v) { HorzLines(REGION, kDistances[v], kOpacities[v], kColours[v]); }},
         {"VertLines", Target::TempMem, Reach::Inner,
