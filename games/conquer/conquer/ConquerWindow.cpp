@@ -1,0 +1,755 @@
+#include "games/conquer/conquer/ConquerWindow.h"
+
+#include "games/conquer/conquer/CardPictures.h"
+#include "games/conquer/conquer/CustomListBox.h"
+#include "games/conquer/conquer/Profile.h"
+
+#include "games/conquer/map/MapLayoutFile.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/HelpForm.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/sound.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace conquer {
+
+namespace {
+
+QColor qcolour(platform::Colour c) { return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)); }
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+int shiftOf(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+int buttonOf(Qt::MouseButton b) { return b == Qt::RightButton ? 2 : (b == Qt::MiddleButton ? 4 : 1); }
+
+void setBack(QLabel* label, const QColor& back, const QColor& fore = Qt::black)
+{
+    label->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; }").arg(back.name(), fore.name()));
+}
+
+// A label that reports its clicks.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(int button, int shift)> onRelease;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (onRelease)
+            onRelease(buttonOf(event->button()), shiftOf(event->modifiers()));
+    }
+};
+
+constexpr const char* kButtons[] = {"Trade", "Attack", "Fortify", "End Turn", "Save", "Log", "Sound",
+                                    "Restart", "New", "Refresh", "Help", "Counts", "Exit"};
+
+} // namespace
+
+// ---- the board ----------------------------------------------------------------
+
+BoardView::BoardView(const GameState& state, const QImage& picture, QWidget* parent)
+    : QWidget(parent), state_(state), picture_(picture)
+{
+    setMouseTracking(true);
+    setMinimumSize(400, 240);
+    setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+}
+
+QRectF BoardView::pictureRect() const
+{
+    if (picture_.isNull())
+        return QRectF(0, 0, width(), height());
+    // Stretched across the whole board, as the map is laid out to the window.
+    return QRectF(0, 0, width(), height());
+}
+
+QRect BoardView::areaRect(int area) const
+{
+    const QRectF r = pictureRect();
+    const double sx = picture_.isNull() ? 1 : r.width() / picture_.width();
+    const double sy = picture_.isNull() ? 1 : r.height() / picture_.height();
+    const auto i = static_cast<std::size_t>(area);
+    return QRect(static_cast<int>(r.left() + state_.areaLeft[i] * sx), static_cast<int>(r.top() + state_.areaTop[i] * sy),
+                 kMarkerWidth, kMarkerHeight);
+}
+
+QRect BoardView::regionRect(int region) const
+{
+    const QRectF r = pictureRect();
+    const double sx = picture_.isNull() ? 1 : r.width() / picture_.width();
+    const double sy = picture_.isNull() ? 1 : r.height() / picture_.height();
+    const auto i = static_cast<std::size_t>(region);
+    const int w = QFontMetrics(font()).horizontalAdvance(q(state_.regionNames[i])) + 6;
+    return QRect(static_cast<int>(r.left() + state_.regionLeft[i] * sx),
+                 static_cast<int>(r.top() + state_.regionTop[i] * sy), w, kMarkerHeight);
+}
+
+int BoardView::areaAt(QPoint p) const
+{
+    for (int a = 1; a <= state_.areaCount; ++a)
+        if (areaRect(a).contains(p))
+            return a;
+    return 0;
+}
+
+int BoardView::regionAt(QPoint p) const
+{
+    for (int r = 1; r <= state_.regionCount; ++r)
+        if (regionRect(r).contains(p))
+            return r;
+    return 0;
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    if (!picture_.isNull())
+        p.drawImage(pictureRect(), picture_);
+    p.setFont(font());
+    for (int r = 1; r <= state_.regionCount; ++r) {
+        const QRect box = regionRect(r);
+        p.fillRect(box, Qt::black);
+        p.setPen(qcolour(state_.regionColour[static_cast<std::size_t>(r)]));
+        p.drawText(box, Qt::AlignCenter, q(state_.regionNames[static_cast<std::size_t>(r)]));
+    }
+    for (int a = 1; a <= state_.areaCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const QRect box = areaRect(a);
+        QColor back = Qt::black, fore = qcolour(state_.regionColour[static_cast<std::size_t>(state_.areaRegion[i])]);
+        if (state_.areaMark[i] == Mark::White) {
+            back = Qt::white;
+            fore = Qt::black;
+        } else if (state_.areaMark[i] == Mark::Grey) {
+            back = QColor(192, 192, 192);
+            fore = Qt::black;
+        }
+        p.fillRect(box, back);
+        p.setPen(Qt::gray);
+        p.drawRect(box.adjusted(0, 0, -1, -1));
+        p.setPen(fore);
+        const QString text = state_.areaOwner[i] == -1 ? QString() : q(platform::numberText(state_.areaArmies[i]));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+    if (hover_ > 0 && hover_ <= state_.areaCount) {
+        const QRect box = areaRect(hover_);
+        const QString name = q(state_.areaNames[static_cast<std::size_t>(hover_)]);
+        const int w = QFontMetrics(font()).horizontalAdvance(name) + 8;
+        QRect tag(box.left(), box.top() - box.height(), w, box.height());
+        if (tag.top() < 1)
+            tag.translate(0, 2 * box.height());
+        p.fillRect(tag, QColor(255, 255, 225));
+        p.setPen(Qt::black);
+        p.drawRect(tag.adjusted(0, 0, -1, -1));
+        p.drawText(tag, Qt::AlignCenter, name);
+    }
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* event)
+{
+    const int a = areaAt(event->position().toPoint());
+    if (a != hover_) {
+        hover_ = a;
+        update();
+    }
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (const int a = areaAt(p))
+        emit areaReleased(a, buttonOf(event->button()), shiftOf(event->modifiers()));
+    else if (const int r = regionAt(p))
+        emit regionReleased(r);
+}
+
+// ---- the window -----------------------------------------------------------------
+
+ConquerWindow::ConquerWindow(QWidget* parent)
+    : QWidget(parent), pacer_(this), random_(platform::rng()), game_(std::make_unique<Game>(static_cast<GameView&>(*this), random_))
+{
+    setWindowTitle(QStringLiteral("CONQUER"));
+    setFocusPolicy(Qt::StrongFocus);
+    buildControls();
+    resize(1280, 900);
+}
+
+ConquerWindow::~ConquerWindow() { pacer_.stop(); }
+
+Cellpane* ConquerWindow::button(const QString& name) const { return findChild<Cellpane*>(name); }
+
+QWidget* ConquerWindow::countsFrame() const { return panels_->widget(1); }
+QWidget* ConquerWindow::typesFrame() const { return panels_->widget(0); }
+
+void ConquerWindow::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+
+    // Card frames, with the event log over them when it is shown.
+    auto* cardArea = new QWidget(this);
+    auto* cardStack = new QGridLayout(cardArea);
+    cardStack->setContentsMargins(0, 0, 0, 0);
+    auto* cardRow = new QHBoxLayout;
+    const auto pictures = cardPictures();
+    for (int p = 0; p < 3; ++p) {
+        auto* frame = new QGroupBox(QStringLiteral("Player#%1 cards").arg(p + 1), cardArea);
+        frame->setObjectName(QStringLiteral("Pcards%1").arg(p));
+        auto* lay = new QVBoxLayout(frame);
+        lay->setContentsMargins(4, 4, 4, 4);
+        auto* list = new CustomListBox(frame);
+        list->setObjectName(QStringLiteral("VendryCards%1").arg(p));
+        for (const QImage& pic : pictures)
+            list->AddImage(pic);
+        list->setMinimumSize(150, 120);
+        lay->addWidget(list);
+        connect(list, &CustomListBox::MouseUp, this, [this](int, int shift, int) {
+            if (shift == 1)
+                showHelp(8);
+        });
+        cardFrames_[static_cast<std::size_t>(p)] = frame;
+        cards_[static_cast<std::size_t>(p)] = list;
+        cardRow->addWidget(frame);
+    }
+    cardStack->addLayout(cardRow, 0, 0);
+    eventLog_ = new QListWidget(cardArea);
+    eventLog_->setObjectName(QStringLiteral("EventLog"));
+    eventLog_->hide();
+    connect(eventLog_, &QListWidget::itemClicked, this, [this] { answerPrompt(); });
+    cardStack->addWidget(eventLog_, 0, 0);
+    top->addWidget(cardArea, 3);
+
+    // Play and command buttons.
+    auto* buttons = new QVBoxLayout;
+    auto* play = new QGroupBox(QStringLiteral("Play"), this);
+    auto* playLay = new QGridLayout(play);
+    auto* commands = new QGroupBox(QStringLiteral("Commands"), this);
+    auto* commandLay = new QGridLayout(commands);
+    for (int i = 0; i < 13; ++i) {
+        const QString caption = QString::fromLatin1(kButtons[i]);
+        auto* b = new Cellpane(i < 4 ? play : commands);
+        b->setObjectName(caption);
+        b->SetCaption(caption);
+        b->setMinimumSize(i < 4 ? 76 : 64, 27);
+        b->setMaximumHeight(30);
+        connect(b, &Cellpane::MouseUp, this, [this, caption](const BoxMouseEvent& e) {
+            commandReleased(caption, e.button, e.shift);
+        });
+        if (i < 4)
+            playLay->addWidget(b, i / 2, i % 2);
+        else
+            commandLay->addWidget(b, (i - 4) / 3, (i - 4) % 3);
+    }
+    button(QStringLiteral("Save"))->setEnabled(false);
+    buttons->addWidget(play);
+    buttons->addWidget(commands);
+    top->addLayout(buttons, 2);
+
+    // Player types and pauses, or the counts, in one place; the speed bar.
+    auto* right = new QVBoxLayout;
+    panels_ = new QStackedWidget(this);
+    auto* types = new QGroupBox(QStringLiteral("Player Types and Pause"), panels_);
+    types->setObjectName(QStringLiteral("PlayModeFrame"));
+    auto* typeLay = new QGridLayout(types);
+    const char* pauseNames[] = {"Place armies", "Trade cards", "Attack areas", "Move armies"};
+    for (int p = 0; p < 3; ++p) {
+        auto* label = new ClickLabel(types);
+        label->setObjectName(QStringLiteral("Pltyp%1").arg(p));
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumWidth(70);
+        label->setMaximumHeight(24);
+        label->onRelease = [this, p](int, int) {
+            command([this, p] { game_->typeLabelClick(p); });
+        };
+        types_[static_cast<std::size_t>(p)] = label;
+        typeLay->addWidget(label, 0, p);
+    }
+    for (int i = 0; i < 4; ++i) {
+        auto* box = new QCheckBox(QString::fromLatin1(pauseNames[i]), types);
+        box->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        connect(box, &QCheckBox::clicked, this, [this, i](bool on) {
+            GameState& s = game_->state();
+            if (s.soundEnabled == 1)
+                playSound("Cnqmenu.wav");
+            int* flags[] = {&s.pausePlace, &s.pauseTrade, &s.pauseAttack, &s.pauseMove};
+            *flags[i] = on ? 1 : 0;
+        });
+        pauses_[static_cast<std::size_t>(i)] = box;
+        typeLay->addWidget(box, 1 + i / 2, (i % 2) * 2, 1, 2);
+    }
+    panels_->addWidget(types);
+    auto* countsBox = new QGroupBox(QStringLiteral("Counts"), panels_);
+    countsBox->setObjectName(QStringLiteral("CountsFrame"));
+    auto* countLay = new QGridLayout(countsBox);
+    countLay->setVerticalSpacing(1);
+    const char* rows[] = {"ARMIES", "AREAS", "REGIONS", "ATTACKS", "LOST"};
+    for (int r = 0; r < 5; ++r) {
+        countLay->addWidget(new QLabel(QString::fromLatin1(rows[r]), countsBox), r, 0);
+        for (int p = 0; p < 3; ++p) {
+            auto* label = new QLabel(countsBox);
+            label->setObjectName(QStringLiteral("StatusBarx%1").arg(3 * r + 1 + p));
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(44);
+            counts_[static_cast<std::size_t>(3 * r + 1 + p)] = label;
+            countLay->addWidget(label, r, 1 + p);
+        }
+    }
+    panels_->addWidget(countsBox);
+    right->addWidget(panels_);
+    speed_ = new QScrollBar(Qt::Horizontal, this);
+    speed_->setObjectName(QStringLiteral("SpeedControl"));
+    speed_->setRange(0, 10000);
+    speed_->setSingleStep(100);
+    speed_->setPageStep(500);
+    speed_->setValue(500);
+    connect(speed_, &QScrollBar::valueChanged, this, [this](int v) { game_->state().pauseLimit = 10L * v; });
+    right->addWidget(speed_);
+    top->addLayout(right, 2);
+
+    // Turn, help and message lines.
+    auto* turnRow = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("TurnName%1").arg(i));
+        label->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+        label->setMinimumHeight(20);
+        turnName_[static_cast<std::size_t>(i)] = label;
+        turnRow->addWidget(label, 1);
+    }
+    outer->addLayout(turnRow);
+    helpBar_ = new QLabel(this);
+    helpBar_->setObjectName(QStringLiteral("HelpBar"));
+    helpBar_->setMinimumHeight(QFontMetrics(helpBar_->font()).height() + 4);
+    outer->addWidget(helpBar_);
+    auto* message = new ClickLabel(this);
+    message->setObjectName(QStringLiteral("Message"));
+    message->setMinimumHeight(20);
+    message->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    message->onRelease = [this](int, int) { answerPrompt(); };
+    message_ = message;
+    outer->addWidget(message_);
+
+    board_ = new BoardView(game_->state(), painted_, this);
+    board_->setObjectName(QStringLiteral("Picture1"));
+    connect(board_, &BoardView::areaReleased, this, [this](int area, int b, int shift) {
+        if (game_->state().resumeFlag == 0 || busy_.busy())
+            return; // a prompt is open: clicks wait for its answer
+        const int flag = shift == 1 ? 1 : (shift == 0 ? 0 : 2);
+        command([this, area, b, flag] { game_->areaClick(area, b, flag); });
+    });
+    connect(board_, &BoardView::regionReleased, this, [this](int r) { game_->regionSummary(r); });
+    outer->addWidget(board_, 1);
+}
+
+template <typename F>
+void ConquerWindow::command(F&& f)
+{
+    if (busy_.busy()) {
+        if (game_->state().soundEnabled == 1)
+            playSound("Cnqerr2.wav");
+        return;
+    }
+    auto hold = busy_.hold();
+    f();
+    showState();
+}
+
+// ---- start-up -------------------------------------------------------------------
+
+bool ConquerWindow::loadFiles()
+{
+    namespace fs = std::filesystem;
+    const fs::path cur = platform::currentFolder();
+    GameState& s = game_->state();
+    std::string profileName = kDefaultProfile, mapName = kDefaultMap;
+    const auto start = platform::readLines(platform::findFile(cur, kStartFileName));
+    if (!start) {
+        platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"));
+        platform::writeLines(platform::findFile(cur, kStartFileName),
+                             startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap));
+    } else {
+        const StartNames names = parseStartFile(*start);
+        if (!names.map.empty())
+            mapName = names.map;
+        if (names.profile.empty() || !platform::fileExists(platform::findFile(cur, names.profile))) {
+            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(q(names.profile)));
+            const fs::path source = platform::findFile(cur, "default.cpr");
+            if (!names.profile.empty() && platform::fileExists(source)) {
+                if (const auto bytes = platform::readBytes(source))
+                    platform::writeAtomic(cur / names.profile, *bytes);
+            }
+        } else {
+            profileName = names.profile;
+        }
+    }
+    // The profile: from the current folder, else the program's shipped one,
+    // else the built-in default.
+    Profile profile = defaultProfile();
+    fs::path profilePath = platform::findFile(cur, profileName);
+    if (!platform::fileExists(profilePath))
+        profilePath = platform::findFile(platform::programFolder(), profileName);
+    if (const auto lines = platform::readLines(profilePath)) {
+        const ProfileRead read = readProfile(*lines);
+        if (read.profile)
+            profile = *read.profile;
+        else
+            platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
+                                 .arg(q(profileName), q(read.error)));
+    } else {
+        platform::msgBox(QStringLiteral("Profile file %1 cannot be read - the built-in default profile is used")
+                             .arg(q(profileName)));
+    }
+    // The map layout and its picture.
+    fs::path mapPath = platform::findFile(cur, mapName);
+    if (!platform::fileExists(mapPath))
+        mapPath = platform::findFile(platform::programFolder(), mapName);
+    const auto bytes = platform::readBytes(mapPath);
+    const auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
+    if (!read) {
+        platform::msgBox(QStringLiteral("Map layout file %1 cannot be read%2").arg(
+            q(mapName), bytes ? QStringLiteral(": ") + q(read.error) : QString()));
+        return false;
+    }
+    if (read.value->map.areaCount < 6) {
+        platform::msgBox(QStringLiteral("Map layout file %1 holds too few areas to play on").arg(q(mapName)));
+        return false;
+    }
+    const std::string pictureName = safeBaseName(read.value->head.picture);
+    fs::path picturePath = platform::findFile(mapPath.parent_path(), pictureName);
+    if (!platform::fileExists(picturePath))
+        picturePath = platform::findFile(platform::programFolder(), pictureName);
+    QImage picture(q(picturePath.string()));
+    if (pictureName.empty() || picture.isNull()) {
+        platform::msgBox(QStringLiteral("Map Layout %1 in File %2 does not exist").arg(q(read.value->head.picture), q(mapName)));
+        return false;
+    }
+    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    painted_ = picture_;
+    game_->loadMapLayout(*read.value, read.value->twipsX / 15.0, read.value->twipsY / 15.0);
+    applyProfile(profile, s);
+    s.profileFile = profileName;
+    s.mapFile = mapName;
+    s.manualSetUp = 0;
+    return true;
+}
+
+void ConquerWindow::startUp()
+{
+    if (!loadFiles()) {
+        game_->state().helpBar = "No game: click New once the map and profile files are in place";
+        showState();
+        return;
+    }
+    beginGame();
+}
+
+void ConquerWindow::beginGame()
+{
+    command([this] {
+        speed_->setValue(static_cast<int>(std::min<long>(game_->state().pauseLimit / 10, 10000)));
+        game_->startGame();
+    });
+}
+
+// ---- the view ---------------------------------------------------------------------
+
+void ConquerWindow::logLine(const std::string& line) { eventLog_->addItem(q(line)); eventLog_->scrollToBottom(); }
+
+void ConquerWindow::clearLog()
+{
+    eventLog_->clear();
+    eventLog_->hide();
+}
+
+void ConquerWindow::playSound(const std::string& file)
+{
+    platform::Sound::play(q(platform::findFile(platform::currentFolder(), file).string()));
+}
+
+void ConquerWindow::paintArea(platform::Colour colour, int area)
+{
+    // The fill works on the picture at its own size; the board shows it
+    // scaled, so no scaling ever opens a gap in an outline.
+    const GameState& s = game_->state();
+    const auto i = static_cast<std::size_t>(area);
+    const double x = s.areaLeft[i] + ((s.areaFillCorner[i] & 1) ? kMarkerWidth : 0);
+    const double y = s.areaTop[i] + ((s.areaFillCorner[i] & 2) ? kMarkerHeight : 0);
+    if (!painted_.isNull())
+        platform::borderFill(painted_, static_cast<int>(platform::roundHalfEven(x)),
+                             static_cast<int>(platform::roundHalfEven(y)), colour);
+}
+
+void ConquerWindow::reloadMap() { painted_ = picture_; }
+
+void ConquerWindow::showState()
+{
+    const GameState& s = game_->state();
+    const QColor turn = qcolour(s.turnColour);
+    turnName_[0]->setText(q(s.turnName[0]));
+    setBack(turnName_[0], turn);
+    turnName_[1]->setText(q(s.turnName[1]));
+    helpBar_->setText(q(s.helpBar));
+    message_->setText(q(s.message));
+    setBack(message_, s.turnName[0].empty() ? QColor(192, 192, 192) : turn);
+    button(QStringLiteral("Trade"))->setEnabled(s.tradeEnabled);
+    button(QStringLiteral("Attack"))->setEnabled(s.attackEnabled);
+    button(QStringLiteral("Fortify"))->setEnabled(s.fortifyEnabled);
+    button(QStringLiteral("End Turn"))->setEnabled(s.endTurnEnabled || s.manualSetUp == 1);
+    for (int p = 0; p < 3; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        QGroupBox* frame = cardFrames_[i];
+        const QString caption = q(s.panelCaption[i]);
+        frame->setTitle(QStringLiteral("%1: %2").arg(q(s.playerNames[i]).isEmpty() ? QStringLiteral("Player#%1").arg(p + 1)
+                                                                                     : q(s.playerNames[i]),
+                                                      caption));
+        frame->setEnabled(s.panelEnabled[i]);
+        frame->setStyleSheet(QStringLiteral("QGroupBox { color: %1; font-weight: bold; }")
+                                 .arg(qcolour(s.playerPanelColour[i]).darker(130).name()));
+        if (shownHands_[i] != s.playerCards[i]) {
+            shownHands_[i] = s.playerCards[i];
+            cards_[i]->Clear();
+            for (int c : s.playerCards[i]) {
+                const std::string& text = s.cardText[static_cast<std::size_t>(c)];
+                const int kind = game_->cardKind(c);
+                cards_[i]->AddItem(q(text.size() > 1 ? text.substr(1) : text), kind == 9 ? 3 : kind - 1);
+            }
+        }
+        QLabel* type = types_[i];
+        type->setText(q(s.typeCaption[i]));
+        type->setEnabled(s.typeEnabled[i]);
+        QFont f = type->font();
+        f.setItalic(s.typeItalic[i]);
+        type->setFont(f);
+        setBack(type, qcolour(s.playerPanelColour[i]));
+    }
+    for (int k = 1; k <= 15; ++k) {
+        counts_[static_cast<std::size_t>(k)]->setText(q(s.countText[static_cast<std::size_t>(k)]));
+        setBack(counts_[static_cast<std::size_t>(k)], qcolour(s.playerPanelColour[static_cast<std::size_t>((k - 1) % 3)]));
+        counts_[static_cast<std::size_t>(k)]->setVisible((k - 1) % 3 != 2 || s.playerCount == 3);
+    }
+    const int flags[] = {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove};
+    for (int i = 0; i < 4; ++i)
+        pauses_[static_cast<std::size_t>(i)]->setChecked(flags[i] == 1);
+    board_->update();
+}
+
+WaitResult ConquerWindow::wait(long passes)
+{
+    auto hold = busy_.hold();
+    showState();
+    waitStart_ = platform::clock().nowMs();
+    for (;;) {
+        if (game_->state().resumeFlag == 1)
+            return WaitResult::Answered;
+        long limit = passes < 0 ? -1 : game_->state().pauseLimit;
+        if (limit >= kPauseForever)
+            limit = -1;
+        const long elapsed = static_cast<long>(platform::clock().nowMs() - waitStart_) * 10;
+        if (limit >= 0 && elapsed >= limit)
+            return WaitResult::Elapsed;
+        const int ms = limit < 0 ? -1 : static_cast<int>((limit - elapsed + 9) / 10);
+        if (pacer_.wait(ms) == platform::WaitEnd::Stopped)
+            return WaitResult::Stopped;
+    }
+}
+
+void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(q(text)); }
+
+// ---- input --------------------------------------------------------------------------
+
+void ConquerWindow::answerPrompt()
+{
+    game_->messageClicked();
+    eventLog_->hide();
+    pacer_.finish();
+    showState();
+}
+
+void ConquerWindow::keyPressEvent(QKeyEvent* event) { event->accept(); }
+
+void ConquerWindow::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat())
+        return;
+    GameState& s = game_->state();
+    const int key = event->key();
+    auto fromCount = [&] {
+        if (s.pauseLimit >= kPauseForever)
+            s.pauseLimit = pacer_.waiting() ? static_cast<long>(platform::clock().nowMs() - waitStart_) * 10 : 0;
+    };
+    switch (key) {
+    case Qt::Key_Escape:
+        if (s.pauseEveryMove == 1) {
+            platform::msgBox(QStringLiteral("Pause after a Computer Turn is now removed"));
+            s.pauseEveryMove = 0;
+        } else {
+            platform::msgBox(QStringLiteral(
+                "Computer will pause after every Computer Turn. Hit Up/Down Arrow to increase/decrease pause "
+                "interval. Press Space-Bar to continue after a pause"));
+            s.pauseEveryMove = 1;
+        }
+        return;
+    case Qt::Key_Up:
+        fromCount();
+        s.pauseLimit += 8000;
+        pacer_.finish();
+        return;
+    case Qt::Key_Down:
+        fromCount();
+        s.pauseLimit = std::max(0L, s.pauseLimit - 8000);
+        pacer_.finish();
+        return;
+    case Qt::Key_Home:
+        s.pauseLimit = kPauseForever;
+        return;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const char c = key == Qt::Key_Space ? ' ' : (text.isEmpty() ? 0 : text.at(0).toLatin1());
+    if (c != 0) {
+        game_->keyReleased(c);
+        if (s.resumeFlag == 1)
+            pacer_.finish();
+        showState();
+    }
+}
+
+void ConquerWindow::closeEvent(QCloseEvent* event)
+{
+    pacer_.stop();
+    if (help_)
+        help_->close();
+    event->accept();
+}
+
+void ConquerWindow::showHelp(int topic)
+{
+    const std::string stem = [&] {
+        std::string base = safeBaseName(game_->state().helpFile);
+        const auto dot = base.rfind('.');
+        return dot == std::string::npos ? base : base.substr(0, dot);
+    }();
+    const auto page = platform::findFile(platform::programFolder(), (stem.empty() ? "CONQUER" : stem) + ".htm");
+    if (!platform::fileExists(page)) {
+        platform::msgBox(QStringLiteral("The help page %1 is not in the program folder").arg(q(page.filename().string())));
+        return;
+    }
+    if (!help_)
+        help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"));
+    help_->SetTag(q(page.string()));
+    help_->show();
+    help_->raise();
+    help_->browser()->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
+}
+
+void ConquerWindow::toggleLog()
+{
+    if (eventLog_->isVisible()) {
+        eventLog_->hide();
+        return;
+    }
+    eventLog_->show();
+    eventLog_->raise();
+    eventLog_->scrollToBottom();
+    if (!busy_.busy())
+        command([this] { game_->promptAndWait(-1, 1, " click here to continue "); });
+}
+
+void ConquerWindow::commandReleased(const QString& name, int, int shift)
+{
+    static const std::map<QString, int> topics = {{"Trade", 8},   {"Attack", 10}, {"Fortify", 12}, {"End Turn", 14},
+                                                  {"Save", 20},   {"Log", 14},    {"Sound", 14},   {"Restart", 14},
+                                                  {"New", 14},    {"Refresh", 14}, {"Help", 2},    {"Counts", 23}};
+    if (name == QLatin1String("Help") || (shift == 1 && topics.count(name))) {
+        showHelp(topics.at(name));
+        return;
+    }
+    GameState& s = game_->state();
+    if (name == QLatin1String("Trade")) {
+        const int p = s.playerOnMove;
+        const std::vector<int> marked = p >= 0 ? cards_[static_cast<std::size_t>(p)]->marked() : std::vector<int>{};
+        command([this, marked] { game_->tradePress(marked); });
+    } else if (name == QLatin1String("Attack")) {
+        command([this] { game_->attackPress(); });
+    } else if (name == QLatin1String("Fortify")) {
+        command([this] { game_->fortifyPress(); });
+    } else if (name == QLatin1String("End Turn")) {
+        command([this] { game_->endTurnPress(); });
+    } else if (name == QLatin1String("Log")) {
+        toggleLog();
+    } else if (name == QLatin1String("Sound")) {
+        s.soundEnabled = s.soundEnabled == 1 ? 0 : 1;
+        showState();
+    } else if (name == QLatin1String("Restart")) {
+        command([this] {
+            if (game_->askYesNo("Restart the game (Y/N) ?") && picture_.width() > 0)
+                game_->restartGame();
+        });
+    } else if (name == QLatin1String("New")) {
+        command([this] {
+            if (game_->askYesNo("Start a new game (Y/N) ?")) {
+                clearLog();
+                if (loadFiles()) {
+                    speed_->setValue(static_cast<int>(std::min<long>(game_->state().pauseLimit / 10, 10000)));
+                    game_->startGame();
+                }
+            }
+        });
+    } else if (name == QLatin1String("Refresh")) {
+        reloadMap();
+        for (int a = 1; a <= s.areaCount; ++a) {
+            const int owner = s.areaOwner[static_cast<std::size_t>(a)];
+            if (owner >= 0)
+                paintArea(s.playerColour[static_cast<std::size_t>(owner)], a);
+        }
+        showState();
+    } else if (name == QLatin1String("Counts")) {
+        const bool showCounts = panels_->currentIndex() == 0;
+        panels_->setCurrentIndex(showCounts ? 1 : 0);
+        button(QStringLiteral("Counts"))->SetCaption(showCounts ? QStringLiteral("Players") : QStringLiteral("Counts"));
+        eventLog_->hide();
+    } else if (name == QLatin1String("Exit")) {
+        command([this] {
+            if (game_->askYesNo("Do you want to quit (Y/N) ?")) {
+                if (game_->state().soundEnabled == 1)
+                    playSound("Cnqexit.wav");
+                close();
+            }
+        });
+    }
+}
+
+} // namespace conquer

@@ -1,0 +1,317 @@
+// The conquest board window offscreen, driven as a user would: the first
+// start, a human turn of placing, attacking, occupying, fortifying and
+// trading into computer turns, a win, and closing while a prompt waits.
+#include "games/conquer/conquer/ConquerWindow.h"
+
+#include "games/conquer/conquer/CustomListBox.h"
+#include "games/conquer/conquer/Profile.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/HelpForm.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace conquer {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ConquerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env_.isValid());
+        const fs::path dir = env_.path().toStdString();
+        for (const char* name : {"DEFAULT.cma", "DEFAULT.png"})
+            fs::copy_file(fs::path(CONQUER_DATA) / name, dir / name);
+        fs::copy_file(fs::path(CONQUER_OWN_DATA) / "CONQUER.htm", dir / "CONQUER.htm");
+        platform::rng().setState(4242);
+    }
+
+    // A profile in the folder: Player#1 human, the others computers that never pause.
+    void writeProfile(const std::vector<std::string>& types = {"H", "C", "C"})
+    {
+        Profile p = defaultProfile();
+        p.playerCount = static_cast<int>(types.size());
+        for (std::size_t i = 0; i < types.size(); ++i)
+            p.types[i] = types[i];
+        p.pauses = {0, 0, 0, 0};
+        ASSERT_TRUE(platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cpr", conquer::writeProfile(p)));
+    }
+
+    void start()
+    {
+        window_ = std::make_unique<ConquerWindow>();
+        window_->show();
+        // The start prompt waits until the message line is clicked.
+        QTimer::singleShot(0, [this] { clickMessage(); });
+        window_->startUp();
+    }
+
+    void clickMessage() { QTest::mouseClick(window_->messageLabel(), Qt::LeftButton); }
+
+    void clickArea(int area, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(window_->board(), button, mods, window_->board()->areaRect(area).center());
+    }
+
+    void press(const char* name, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(window_->button(QString::fromLatin1(name)), Qt::LeftButton, mods, QPoint(10, 10));
+    }
+
+    GameState& s() { return window_->game().state(); }
+
+    int ownArea(int player, int minArmies = 1)
+    {
+        for (int a = 1; a <= s().areaCount; ++a)
+            if (s().areaOwner[static_cast<std::size_t>(a)] == player && s().areaArmies[static_cast<std::size_t>(a)] >= minArmies)
+                return a;
+        return 0;
+    }
+
+    platform::RecordingSoundPlayer sounds_;
+    platform::ScopedSoundPlayer soundGuard_{sounds_};
+    testsupport::WindowTestEnv env_;
+    std::unique_ptr<ConquerWindow> window_;
+};
+
+TEST_F(ConquerWindowTest, FirstStartCreatesTheStartFileAndDealsAGame)
+{
+    writeProfile();
+    start();
+    EXPECT_THAT(env_.dialogs().messageTexts(), ::testing::ElementsAre("File CNQSTART.DAT not found - new one created"));
+    const auto lines = platform::readLines(fs::path(env_.path().toStdString()) / "cnqstart.dat");
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 3u);
+    EXPECT_EQ((*lines)[1], "DEFAULT.cpr");
+    EXPECT_EQ((*lines)[2], "DEFAULT.cma");
+    EXPECT_EQ(s().areaCount, 36);
+    EXPECT_EQ(s().playerOnMove, 0);
+    EXPECT_EQ(window_->turnLabel(0)->text(), "Player One's turn");
+    EXPECT_TRUE(window_->turnLabel(1)->text().startsWith("PLACE"));
+    // Every area is painted in its owner's colour on the picture itself.
+    const QImage& map = window_->mapPicture();
+    for (int a = 1; a <= s().areaCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const QPoint seed(static_cast<int>(s().areaLeft[i]) + ((s().areaFillCorner[i] & 1) ? 32 : 0),
+                          static_cast<int>(s().areaTop[i]) + ((s().areaFillCorner[i] & 2) ? 16 : 0));
+        const platform::Colour c = s().playerColour[static_cast<std::size_t>(s().areaOwner[i])];
+        EXPECT_EQ(map.pixel(seed) & 0xFFFFFF, qRgb(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)) & 0xFFFFFF)
+            << a;
+    }
+    EXPECT_EQ(testsupport::cutTexts(window_.get()).join(QStringLiteral("; ")).toStdString(), "");
+    // The next start reads the file it wrote: no message.
+    window_.reset();
+    env_.dialogs().clear();
+    start();
+    EXPECT_TRUE(env_.dialogs().messageTexts().isEmpty());
+}
+
+TEST_F(ConquerWindowTest, AStartFileNamingAMissingProfileCopiesTheDefaultUnderThatNameOnly)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    fs::rename(dir / "DEFAULT.cpr", dir / "default.cpr");
+    platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "..\\..\\mine.cpr", "DEFAULT.cma"});
+    start();
+    EXPECT_THAT(env_.dialogs().messageTexts(),
+                ::testing::ElementsAre("Profile file mine.cpr not found - using DEFAULT.cpr"));
+    EXPECT_TRUE(fs::exists(dir / "mine.cpr"));                 // in the current folder
+    EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "mine.cpr"));
+    EXPECT_EQ(s().playerTypes[1], "C");                        // "default.cpr" found as DEFAULT.cpr
+    EXPECT_EQ(s().playerOnMove, 0);
+}
+
+TEST_F(ConquerWindowTest, ABadMapGivesAMessageAndNoGame)
+{
+    writeProfile();
+    platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cma", {"TITLE", "date", "x,y"});
+    start();
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 2);
+    EXPECT_TRUE(env_.dialogs().messageTexts()[1].startsWith("Map layout file DEFAULT.cma cannot be read: "));
+    EXPECT_EQ(s().areaCount, 0);
+    clickArea(1); // nothing to click: no crash
+}
+
+TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoComputerTurns)
+{
+    writeProfile();
+    start();
+    ASSERT_EQ(s().playerOnMove, 0);
+    // Place everything on an area that borders an enemy.
+    int from = 0;
+    for (int a = 1; a <= s().areaCount && !from; ++a) {
+        if (s().areaOwner[static_cast<std::size_t>(a)] != 0)
+            continue;
+        for (int n : window_->game().neighbours(a))
+            if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
+                from = a;
+    }
+    ASSERT_GT(from, 0);
+    const int placed = s().armiesToAdd[0];
+    clickArea(from, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(from)], 3 + placed);
+    EXPECT_EQ(window_->turnLabel(1)->text(), "ATTACK");
+    // Attack until the target falls.
+    int target = 0;
+    for (int n : window_->game().neighbours(from))
+        if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
+            target = n;
+    s().areaArmies[static_cast<std::size_t>(target)] = 1; // one defender die
+    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+    clickArea(from);
+    EXPECT_TRUE(window_->messageLabel()->text().startsWith("Attack "));
+    for (int i = 0; i < 10 && s().areaOwner[static_cast<std::size_t>(target)] != 0; ++i)
+        clickArea(target, Qt::RightButton);
+    ASSERT_EQ(s().areaOwner[static_cast<std::size_t>(target)], 0);
+    EXPECT_EQ(window_->turnLabel(1)->text(), QString::fromStdString("OCCUPY " + s().areaNames[static_cast<std::size_t>(target)]));
+    const int before = s().areaArmies[static_cast<std::size_t>(target)];
+    clickArea(target);
+    EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(target)], before + 1);
+    // Fortify between the two.
+    press("Fortify");
+    EXPECT_EQ(window_->turnLabel(1)->text(), "MOVE ARMIES");
+    clickArea(from);
+    clickArea(target);
+    EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(target)], before + 2);
+    window_->game().setRandomSource({});
+    // End Turn: both computers play, and it is Player#1's turn again with a card earned.
+    press("End Turn");
+    EXPECT_FALSE(window_->busy());
+    EXPECT_EQ(s().playerOnMove, 0);
+    EXPECT_EQ(s().cardCount[0], 1);
+    EXPECT_EQ(window_->cards(0)->LCount(), 1);
+    EXPECT_TRUE(window_->game().log().size() > 10);
+    EXPECT_EQ(testsupport::cutTexts(window_.get()).join(QStringLiteral("; ")).toStdString(), "");
+}
+
+TEST_F(ConquerWindowTest, CardsMarkedInTheListAreTraded)
+{
+    writeProfile();
+    start();
+    ASSERT_EQ(s().playerOnMove, 0);
+    // Four cards: gun, horse, soldier of the map's first areas, and a wild card.
+    auto& game = window_->game();
+    for (int c : {1, 2, 3, s().areaCount + 1})
+        game.addCardToHand(c, 0);
+    s().tradeEnabled = true;
+    window_->game().state().turnName[1] = "PLACE";
+    press("Refresh"); // the redraw mirrors the hand
+    CustomListBox* list = window_->cards(0);
+    ASSERT_EQ(list->LCount(), 4);
+    const int h = list->rowHeight();
+    std::vector<int> kinds;
+    for (int c : s().playerCards[0])
+        kinds.push_back(game.cardKind(c));
+    // Mark the wild card and two others, unmark a mistaken one.
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h / 2));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h + h / 2));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, h / 2));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, 2 * h + h / 2));
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(20, 3 * h + h / 2));
+    EXPECT_EQ(list->marked(), (std::vector<int>{1, 2, 3}));
+    const int armies = s().armiesToAdd[0];
+    press("Trade");
+    EXPECT_EQ(s().setsTraded, 1);
+    EXPECT_GT(s().armiesToAdd[0], armies);
+    EXPECT_EQ(list->LCount(), 1);
+    EXPECT_TRUE(window_->turnLabel(1)->text().startsWith("PLACE "));
+}
+
+TEST_F(ConquerWindowTest, TheLastAttackWinsAndTheWinIsAnnounced)
+{
+    writeProfile({"H", "C"});
+    start();
+    ASSERT_EQ(s().playerOnMove, 0);
+    // Player#2 is down to one area, next to a strong area of Player#1.
+    int last = 0, from = 0;
+    for (int a = 1; a <= s().areaCount && !from; ++a)
+        for (int n : window_->game().neighbours(a))
+            if (!from) {
+                last = a;
+                from = n;
+            }
+    for (int a = 1; a <= s().areaCount; ++a) {
+        s().areaOwner[static_cast<std::size_t>(a)] = a == last ? 1 : 0;
+        s().areaArmies[static_cast<std::size_t>(a)] = a == last ? 1 : 9;
+    }
+    s().armiesToAdd[0] = 0;
+    s().attackEnabled = true;
+    press("Attack");
+    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+    clickArea(from);
+    QString announced;
+    QTimer::singleShot(0, [&] {
+        announced = window_->turnLabel(1)->text() + "|" + window_->messageLabel()->text();
+        clickMessage();
+        // The next game's start prompt.
+        QTimer::singleShot(0, [&] { clickMessage(); });
+    });
+    clickArea(last, Qt::RightButton);
+    EXPECT_EQ(announced, "WON|Player One has won: END OF GAME");
+    EXPECT_TRUE(sounds_.played().filter("Cnqwon.wav").size() == 1);
+    // A new game has begun on the same map, Player#1 on move again.
+    EXPECT_EQ(s().playerOnMove, 0);
+    int second = 0;
+    for (int a = 1; a <= s().areaCount; ++a)
+        second += s().areaOwner[static_cast<std::size_t>(a)] == 1;
+    EXPECT_EQ(second, 18);
+}
+
+TEST_F(ConquerWindowTest, CommandsAreRefusedWhileAPromptWaitsAndClosingEndsIt)
+{
+    writeProfile();
+    start();
+    bool refused = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(window_->busy());
+        const int before = s().playerOnMove;
+        press("End Turn"); // refused while the question waits
+        refused = s().playerOnMove == before;
+        window_->close();  // ends the wait and the command
+    });
+    press("Restart");
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(window_->game().halted());
+    EXPECT_FALSE(window_->busy());
+}
+
+TEST_F(ConquerWindowTest, AnOldYesDoesNotAnswerTheExitQuestion)
+{
+    writeProfile();
+    start();
+    QTest::keyClick(window_.get(), Qt::Key_Y);
+    QTimer::singleShot(0, [&] { clickMessage(); });
+    press("Exit");
+    EXPECT_TRUE(window_->isVisible());
+    QTimer::singleShot(0, [&] { QTest::keyClick(window_.get(), Qt::Key_Y); });
+    press("Exit");
+    EXPECT_FALSE(window_->isVisible());
+}
+
+TEST_F(ConquerWindowTest, ShiftClickOpensTheHelpPageAtTheCommandsTopic)
+{
+    writeProfile();
+    start();
+    press("Fortify", Qt::ShiftModifier);
+    ASSERT_NE(window_->helpForm(), nullptr);
+    EXPECT_TRUE(window_->helpForm()->isVisible());
+    EXPECT_TRUE(window_->helpForm()->Tag().endsWith("CONQUER.htm"));
+    EXPECT_EQ(s().movingPlayer, -1); // the command itself did not run
+}
+
+} // namespace
+} // namespace conquer
