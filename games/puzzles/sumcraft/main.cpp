@@ -1,0 +1,15 @@
+#include "games/puzzles/sumcraft/SumWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Sumcraft"));
+    SumWindow window;
+    window.show();
+    return QApplication::exec();
+}
