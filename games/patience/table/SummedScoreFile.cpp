@@ -1,6 +1,5 @@
 #include "games/patience/table/SummedScoreFile.h"
 
-#include "controls/common/XorHexText.h"
 #include "games/patience/table/CardGeometry.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -16,14 +15,6 @@ namespace {
 
 constexpr const char* kDefaultNames[10] = {"Genius1", "Genius2", "Tamrin", "Ruva1", "Vorel",
                                            "Genius3", "Corwel", "Corwel", "Corwel", "Corwel"};
-
-int codeSum(std::string_view text)
-{
-    int sum = 0;
-    for (std::size_t i = 0; i < 11 && i < text.size(); ++i)
-        sum += static_cast<unsigned char>(text[i]);
-    return sum;
-}
 
 std::string padRight(std::string_view text, std::size_t width)
 {
@@ -76,27 +67,6 @@ std::optional<double> realNumber(std::string_view text)
 }
 
 } // namespace
-
-std::string scrambleSummedLine(std::string_view entry, std::string_view key)
-{
-    std::string text(entry);
-    text += padLeft(std::to_string(codeSum(entry)), 4);
-    std::string hex = XorHexEncodeText(text, key);
-    std::replace(hex.begin(), hex.end(), ' ', '0'); // pairs are zero-padded here
-    return hex;
-}
-
-std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)
-{
-    const std::string text = XorHexDecodeText(line, key);
-    if (text.size() < 15)
-        return std::nullopt;
-    const std::string_view sumText = std::string_view(text).substr(text.size() - 4);
-    const std::optional<int> stored = wholeNumber(sumText);
-    if (!stored || *stored != codeSum(text))
-        return std::nullopt;
-    return text.substr(0, text.size() - 4);
-}
 
 TopTenTable::TopTenTable(const std::array<int, 10>& defaultTurns) : defaultTurns_(defaultTurns)
 {

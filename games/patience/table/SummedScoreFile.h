@@ -1,12 +1,7 @@
 // The top-ten file of the building patiences: ten scrambled lines, one per
-// entry, then four plain settings lines.
-//
-// A scrambled line is the entry text followed by the sum of the codes of its
-// first eleven characters (right-aligned in four), XORed with a repeating
-// seven-character key that restarts on every line, written as upper-case,
-// zero-padded hex pairs. The key is obfuscation, not protection: anyone can
-// forge a line. Every writer and reader of the format shares the default
-// key; a caller may hand another one to SummedScoreFile.
+// entry (the summed line of controls/common), then four plain settings lines.
+// Every writer and reader of the format shares the default key; a caller may
+// hand another one to SummedScoreFile.
 //
 // Entries are single-byte Windows-1252 text: three turn digits, a space and
 // the name padded to eight. Reading keeps every character between the entry
@@ -15,6 +10,7 @@
 #pragma once
 
 #include "controls/common/ScrambleKeys.h"
+#include "controls/common/SummedLine.h"
 
 #include <array>
 #include <filesystem>
@@ -25,12 +21,6 @@
 namespace patience {
 
 inline constexpr std::string_view kDefaultSummedScoreKey = ScrambleKeys::kDefaultSummedKey;
-
-// One scrambled line for an entry text (at least 11 characters).
-std::string scrambleSummedLine(std::string_view entry, std::string_view key);
-// The entry text of a scrambled line (everything but its sum), or nullopt when
-// the line decodes to fewer than 15 characters or its sum does not match.
-std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key);
 
 // The settings the patiences keep after the ten entries.
 struct TableSettings {

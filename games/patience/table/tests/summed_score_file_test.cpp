@@ -40,44 +40,11 @@ std::vector<std::string> lines(const std::string& bytes)
 
 } // namespace
 
-TEST(SummedLine, DefaultRowIsThirtyTwoHexDigitsAndReadsBackWhole)
-{
-    const std::string line = scrambleSummedLine("080 Genius1 ", kDefaultSummedScoreKey);
-    EXPECT_EQ(line.size(), 32u);
-    EXPECT_EQ(line.find(' '), std::string::npos);
-    for (char c : line)
-        EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << line;
-    EXPECT_EQ(unscrambleSummedLine(line, kDefaultSummedScoreKey), "080 Genius1 ");
-}
-
-TEST(SummedLine, PairsAreZeroPaddedAndTheKeyRestartsEachLine)
-{
-    // A character equal to its key character scrambles to 00.
-    const std::string key(kDefaultSummedScoreKey);
-    std::string entry = key + "abcd";
-    const std::string line = scrambleSummedLine(entry, key);
-    EXPECT_EQ(line.substr(0, 14), "00000000000000");
-    EXPECT_EQ(scrambleSummedLine(entry, key), line); // no state carried between lines
-}
-
 TEST(SummedLine, EightCharacterNameSurvivesTheRoundTrip)
 {
     const std::string entry = TopTenTable::makeEntry(57, "Abcdefgh");
     ASSERT_EQ(entry, " 57 Abcdefgh");
     EXPECT_EQ(unscrambleSummedLine(scrambleSummedLine(entry, "abc1234"), "abc1234"), entry);
-}
-
-TEST(SummedLine, DamageIsDetected)
-{
-    const std::string good = scrambleSummedLine("093 Ruva1   ", kDefaultSummedScoreKey);
-    for (std::size_t i = 0; i < 22; ++i) {
-        std::string bad = good;
-        bad[i] = bad[i] == '7' ? '8' : '7';
-        EXPECT_FALSE(unscrambleSummedLine(bad, kDefaultSummedScoreKey)) << "digit " << i;
-    }
-    EXPECT_FALSE(unscrambleSummedLine(good.substr(0, 20), kDefaultSummedScoreKey));
-    EXPECT_FALSE(unscrambleSummedLine(good, "zzzzzzz"));
-    EXPECT_FALSE(unscrambleSummedLine("", kDefaultSummedScoreKey));
 }
 
 TEST(TopTenTable, DefaultRowsAreZeroPaddedNamesOfEight)

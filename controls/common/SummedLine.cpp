@@ -1,0 +1,56 @@
+#include "controls/common/SummedLine.h"
+
+#include "controls/common/XorHexText.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace {
+
+int codeSum(std::string_view text)
+{
+    int sum = 0;
+    for (std::size_t i = 0; i < 11 && i < text.size(); ++i)
+        sum += static_cast<unsigned char>(text[i]);
+    return sum;
+}
+
+// The sum field holds a whole number (blanks around allowed); else nullopt.
+std::optional<int> sumField(std::string_view text)
+{
+    const std::string t = platform::trim(text);
+    if (t.empty())
+        return std::nullopt;
+    std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
+    if (i == t.size())
+        return std::nullopt;
+    for (std::size_t j = i; j < t.size(); ++j)
+        if (t[j] < '0' || t[j] > '9')
+            return std::nullopt;
+    return std::stoi(t);
+}
+
+} // namespace
+
+std::string scrambleSummedLine(std::string_view entry, std::string_view key)
+{
+    std::string text(entry);
+    std::string sum = std::to_string(codeSum(entry));
+    if (sum.size() < 4)
+        sum.insert(0, 4 - sum.size(), ' ');
+    text += sum;
+    std::string hex = XorHexEncodeText(text, key);
+    std::replace(hex.begin(), hex.end(), ' ', '0'); // pairs are zero-padded here
+    return hex;
+}
+
+std::optional<std::string> unscrambleSummedLine(std::string_view line, std::string_view key)
+{
+    const std::string text = XorHexDecodeText(line, key);
+    if (text.size() < 15)
+        return std::nullopt;
+    const std::optional<int> stored = sumField(std::string_view(text).substr(text.size() - 4));
+    if (!stored || *stored != codeSum(text))
+        return std::nullopt;
+    return text.substr(0, text.size() - 4);
+}

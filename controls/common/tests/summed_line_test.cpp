@@ -1,0 +1,42 @@
+#include "controls/common/SummedLine.h"
+
+#include "controls/common/ScrambleKeys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+constexpr std::string_view kKey = ScrambleKeys::kDefaultSummedKey;
+} // namespace
+
+TEST(SummedLine, DefaultRowIsThirtyTwoHexDigitsAndReadsBackWhole)
+{
+    const std::string line = scrambleSummedLine("080 Genius1 ", kKey);
+    EXPECT_EQ(line.size(), 32u);
+    EXPECT_EQ(line.find(' '), std::string::npos);
+    for (char c : line)
+        EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << line;
+    EXPECT_EQ(unscrambleSummedLine(line, kKey), "080 Genius1 ");
+}
+
+TEST(SummedLine, PairsAreZeroPaddedAndTheKeyRestartsEachLine)
+{
+    // A character equal to its key character scrambles to 00.
+    const std::string key(kKey);
+    std::string entry = key + "abcd";
+    const std::string line = scrambleSummedLine(entry, key);
+    EXPECT_EQ(line.substr(0, 14), "00000000000000");
+    EXPECT_EQ(scrambleSummedLine(entry, key), line); // no state carried between lines
+}
+
+TEST(SummedLine, DamageIsDetected)
+{
+    const std::string good = scrambleSummedLine("093 Ruva1   ", kKey);
+    for (std::size_t i = 0; i < 22; ++i) {
+        std::string bad = good;
+        bad[i] = bad[i] == '7' ? '8' : '7';
+        EXPECT_FALSE(unscrambleSummedLine(bad, kKey)) << "digit " << i;
+    }
+    EXPECT_FALSE(unscrambleSummedLine(good.substr(0, 20), kKey));
+    EXPECT_FALSE(unscrambleSummedLine(good, "zzzzzzz"));
+    EXPECT_FALSE(unscrambleSummedLine("", kKey));
+}
