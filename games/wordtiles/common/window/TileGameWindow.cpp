@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/program_ini.h"
 #include "platform/sound.h"
 #include "platform/units.h"
 
@@ -558,8 +559,11 @@ void TileGameWindow::keyReleased(int key)
     case Qt::Key_Minus: game_.dropDelay = std::min(30000, game_.dropDelay + 10); break;
     case Qt::Key_F1: {
         game_.testMode = false;
-        const QString answer = platform::inputBox(QStringLiteral("Enter password"), name_, QString(), this);
-        game_.testMode = !answer.isEmpty() && answer == QLatin1String(kDefaultTestModeCode);
+        platform::InputRequest ask{QStringLiteral("Enter password"), name_, QString()};
+        ask.masked = true;
+        const QString answer = platform::dialogs().input(ask, this).value_or(QString());
+        const std::string code = platform::programSetting(name_.toStdString(), "TestModeCode", kDefaultTestModeCode);
+        game_.testMode = !answer.isEmpty() && answer.toStdString() == code;
         break;
     }
     default: break;

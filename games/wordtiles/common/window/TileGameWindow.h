@@ -45,7 +45,7 @@ class HintsWindow;
 // fall of 575 twips about 0.15 s.
 constexpr int kStepMicrosPerDelay = 2;
 
-// The access code of the test mode, a setting of the installation.
+// The access code of the test mode; "TestModeCode" in the program's .ini overrides it.
 inline constexpr const char* kDefaultTestModeCode = "417qjzvk";
 
 class TileGameWindow : public QMainWindow, protected GameView {

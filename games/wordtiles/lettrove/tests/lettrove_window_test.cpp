@@ -85,6 +85,30 @@ TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
 
+TEST_F(LettroveWindowTest, TestModeAsksInAMaskedBoxForTheInstalledCode)
+{
+    w().startGame();
+    // The built-in code opens test mode, asked in a box that hides the typing.
+    env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
+    QTest::keyClick(&w(), Qt::Key_F1);
+    EXPECT_TRUE(w().game().testMode);
+    ASSERT_FALSE(env_.dialogs().asked().empty());
+    EXPECT_TRUE(env_.dialogs().asked().back().masked);
+    EXPECT_EQ(env_.dialogs().asked().back().text, "Enter password");
+    // An installation's own code replaces it; the built-in one no longer works.
+    std::ofstream(env_.path().toStdString() + "/Lettrove.ini", std::ios::binary) << "[Settings]\r\nTestModeCode=own1\r\n";
+    env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
+    QTest::keyClick(&w(), Qt::Key_F1);
+    EXPECT_FALSE(w().game().testMode);
+    env_.dialogs().answerInput(QStringLiteral("own1"));
+    QTest::keyClick(&w(), Qt::Key_F1);
+    EXPECT_TRUE(w().game().testMode);
+    // Cancel leaves test mode off.
+    env_.dialogs().answerInput(std::nullopt);
+    QTest::keyClick(&w(), Qt::Key_F1);
+    EXPECT_FALSE(w().game().testMode);
+}
+
 TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
 {
     w().game().presetLetters = presetBoard();
