@@ -1,0 +1,138 @@
+#include "games/puzzles/solotap/RecordTable.h"
+
+#include "controls/common/SummedLine.h"
+#include "controls/common/XorHexText.h"
+#include "platform/files.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace solotap {
+
+namespace {
+
+struct DefaultRow {
+    const char* name;
+    int removed;
+};
+constexpr DefaultRow kDefaults[10] = {{"Genius1", 47}, {"Genius2", 46}, {"Tamrin", 45}, {"Ruva", 44},
+                                      {"Vorel", 43},   {"Genius3", 42}, {"Corwel", 41}, {"Corwel", 40},
+                                      {"Corwel", 39},  {"Corwel", 38}};
+
+// Lines of raw bytes: the scrambled lines are plain hex.
+std::vector<std::string> rawLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    std::string current;
+    bool pending = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(current);
+            current.clear();
+            pending = false;
+            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+                ++i;
+        } else {
+            current += c;
+            pending = true;
+        }
+    }
+    if (pending)
+        lines.push_back(current);
+    return lines;
+}
+
+std::filesystem::path resolved(const std::filesystem::path& file)
+{
+    return platform::findFile(file.parent_path(), file.filename().string());
+}
+
+} // namespace
+
+RecordTable::Entries RecordTable::defaults()
+{
+    Entries rows;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i] = makeEntry(kDefaults[i].name, kDefaults[i].removed);
+    return rows;
+}
+
+void RecordTable::putDefaults()
+{
+    entries_ = defaults();
+}
+
+std::string RecordTable::makeEntry(std::string_view name, int removed)
+{
+    std::string entry(name.substr(0, 8));
+    entry.append(8 - entry.size(), ' ');
+    char result[16];
+    std::snprintf(result, sizeof result, "%2d", removed % 100);
+    return entry + ' ' + result;
+}
+
+int RecordTable::slotFor(int removed)
+{
+    if (removed < kFewestForRecord)
+        return 0;
+    return removed > 47 ? 1 : 48 - removed;
+}
+
+bool RecordTable::enter(std::string_view name, int removed)
+{
+    const int slot = slotFor(removed);
+    if (slot == 0)
+        return false;
+    entries_[static_cast<std::size_t>(slot - 1)] = makeEntry(name, removed);
+    return true;
+}
+
+std::string RecordTable::format(std::string_view key) const
+{
+    std::string out;
+    for (const std::string& e : entries_)
+        out += scrambleSummedLine(e, key) + "\r\n";
+    return out;
+}
+
+bool RecordTable::parse(std::string_view bytes, std::string_view key)
+{
+    const std::vector<std::string> lines = rawLines(bytes);
+    if (lines.size() < entries_.size())
+        return false;
+    Entries read;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        const std::optional<std::string> e = unscrambleSummedLine(lines[i], key);
+        if (!e || e->size() < 11)
+            return false;
+        read[i] = e->substr(0, 11);
+    }
+    entries_ = read;
+    return true;
+}
+
+bool RecordTable::read(const std::filesystem::path& file, std::string_view key)
+{
+    const std::optional<std::string> bytes = platform::readBytes(resolved(file));
+    return bytes && parse(*bytes, key);
+}
+
+bool RecordTable::write(const std::filesystem::path& file, std::string_view key) const
+{
+    return platform::writeAtomic(resolved(file), format(key));
+}
+
+std::optional<RecordTable::Entries> RecordTable::viewFile(const std::filesystem::path& file, std::string_view key)
+{
+    const std::optional<std::string> bytes = platform::readBytes(resolved(file));
+    if (!bytes)
+        return std::nullopt;
+    const std::vector<std::string> lines = rawLines(*bytes);
+    Entries shown;
+    for (std::size_t i = 0; i < shown.size() && i < lines.size(); ++i)
+        shown[i] = XorHexDecodeText(lines[i], key).substr(0, 11);
+    return shown;
+}
+
+} // namespace solotap
