@@ -1,0 +1,15 @@
+#include "games/marblix/MarblixWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Marblix"));
+    marblix::MarblixWindow window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,299 @@
+// The board window driven offscreen as a player would.
+#include "games/marblix/MarblixWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/combolist/ComboList.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace marblix;
+using platform::MsgResult;
+using testing::IsEmpty;
+
+namespace {
+
+class MarblixWindowTest : public ::testing::Test {
+protected:
+    testsupport::WindowTestEnv env_;
+    platform::RecordingSoundPlayer sounds_;
+    platform::ScopedSoundPlayer scopedSounds_{sounds_};
+
+    // A settings file so start-up asks nothing; red played by the person.
+    void writeSettings(const char* line3 = " 0 0 1 0", const char* line5 = " 0 0 0 0 0 1")
+    {
+        std::ofstream(QDir(env_.path()).filePath("marblix.cfg").toStdString())
+            << " 1200 1500\r\n 0 0\r\n" << line3 << "\r\n 0 1 0 0\r\n" << line5 << "\r\n";
+    }
+    QStringList logLines(MarblixWindow& w)
+    {
+        QStringList out;
+        for (int i = 0; i < w.movesLog()->ListCount(); ++i)
+            out << w.movesLog()->List(i);
+        return out;
+    }
+    void click(MarblixWindow& w, int cell, Qt::MouseButton b)
+    {
+        QTest::mouseClick(w.board(), b, Qt::NoModifier, w.board()->cellRect(cell).center());
+    }
+    void press(Cellpane* b) { QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() / 2)); }
+};
+
+TEST_F(MarblixWindowTest, StartsWithoutSettings)
+{
+    MarblixWindow w;
+    w.show();
+    const auto texts = env_.dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0], "Error reading configuration file:\r\nmarblix.cfg\r\ndefaults assumed");
+    EXPECT_TRUE(w.redAuto()->isChecked());
+    EXPECT_FALSE(w.greenAuto()->isChecked());
+    EXPECT_EQ(w.game().sideToMove, kGreen);
+    EXPECT_EQ(w.game().board.cellOf(1), 3);
+    EXPECT_FALSE(w.movesLogForm()->isVisible());
+    EXPECT_FALSE(w.showPieceNums()->isChecked());
+    EXPECT_EQ(w.settings().sound, 0);
+    EXPECT_TRUE(sounds_.played().isEmpty());
+    EXPECT_EQ(logLines(w), QStringList{"Begin game - Standard Layout"});
+    EXPECT_EQ(w.messLabel()->text(), "Green to start");
+    EXPECT_THAT(testsupport::cutTexts(&w), IsEmpty());
+}
+
+TEST_F(MarblixWindowTest, PlayerMovesAndTheComputerReplies)
+{
+    writeSettings(" 0 1 1 0");
+    MarblixWindow w;
+    w.show();
+    EXPECT_THAT(env_.dialogs().messageTexts(), IsEmpty());
+    // Green's marble 12 (cell 21, position 14) steps to cell 29 (position 22).
+    click(w, 21, Qt::LeftButton);
+    EXPECT_TRUE(w.game().isSelected(12));
+    click(w, 29, Qt::RightButton);
+    EXPECT_EQ(w.game().board.cellOf(12), 29);
+    EXPECT_EQ(w.game().moveNumber, 2); // red replied at once
+    EXPECT_EQ(w.game().sideToMove, kGreen);
+    EXPECT_EQ(w.messLabel()->text(), "Green move");
+    const QStringList log = logLines(w);
+    ASSERT_GE(log.size(), 3);
+    EXPECT_EQ(log[1], "0001 Green>from 14, to 21,");
+    EXPECT_TRUE(log[0].startsWith("0002 Red  >from ")) << log[0].toStdString();
+    EXPECT_TRUE(sounds_.played().filter("cnqmove").size() + sounds_.played().filter("beep3").size() >= 1);
+    // A refused target: err3 and "Invalid move".
+    click(w, 22, Qt::LeftButton);
+    click(w, 39, Qt::RightButton);
+    EXPECT_EQ(w.messLabel()->text(), "Invalid move");
+    EXPECT_TRUE(sounds_.played().last().endsWith("err3.wav"));
+    // A row of two in line, then undo twice.
+    w.freeAreaClicked();
+    w.redAuto()->setChecked(false);
+    click(w, 13, Qt::LeftButton); // marble on 13 (piece 8)
+    click(w, 22, Qt::LeftButton); // piece 13 on 22: a row down-right
+    click(w, 31, Qt::RightButton);
+    EXPECT_EQ(w.game().board.cellOf(13), 31);
+    EXPECT_EQ(w.game().sideToMove, kRed);
+    press(w.button("Undo"));
+    EXPECT_EQ(w.game().board.cellOf(13), 22);
+    EXPECT_EQ(w.game().sideToMove, kGreen);
+    EXPECT_TRUE(logLines(w)[0].startsWith("Move back from "));
+}
+
+TEST_F(MarblixWindowTest, BroadsidePushAndEjectionThroughTheWindow)
+{
+    writeSettings(" 0 0 1 0");
+    MarblixWindow w;
+    w.show();
+    Game& g = w.game();
+    // Hand-set position: green 23 and 14 behind red on the edge cell 5.
+    g.board.clear();
+    for (int p = 1; p <= 28; ++p)
+        g.board.place(p, 0);
+    const std::pair<int, int> placed[] = {{1, 23}, {2, 14}, {3, 38}, {4, 39}, {15, 5}, {16, 40}};
+    int greenSlot = 77, redSlot = 83;
+    std::array<bool, 29> used{};
+    for (auto [p, c] : placed) {
+        g.board.place(p, c);
+        used[static_cast<std::size_t>(p)] = true;
+    }
+    for (int p = 1; p <= 28; ++p)
+        if (!used[static_cast<std::size_t>(p)] && (p < 15 ? greenSlot < 79 : redSlot < 85))
+            g.board.place(p, p < 15 ? ++greenSlot : ++redSlot);
+    g.board.lastEjectSlot = {static_cast<std::int16_t>(greenSlot), static_cast<std::int16_t>(redSlot)};
+    g.counts = {12, 12};
+    w.refresh();
+    // Ejection: select 23 and 14, right-click the red marble on 5.
+    click(w, 23, Qt::LeftButton);
+    click(w, 14, Qt::LeftButton);
+    click(w, 5, Qt::RightButton);
+    EXPECT_EQ(g.board.cellOf(15), redSlot + 1);
+    EXPECT_EQ(w.pieceCount(1)->text(), "11");
+    EXPECT_TRUE(logLines(w)[0].contains(" eject 03,"));
+    // Red passes a move; then a broadside of 38, 39 with 39 as lead, down.
+    g.sideToMove = kGreen;
+    click(w, 38, Qt::LeftButton);
+    click(w, 39, Qt::LeftButton);
+    click(w, 39, Qt::RightButton);
+    click(w, 48, Qt::RightButton);
+    EXPECT_EQ(g.board.cellOf(3), 47);
+    EXPECT_EQ(g.board.cellOf(4), 48);
+    // An opponent marble alone is refused and never selected.
+    g.sideToMove = kGreen;
+    click(w, 40, Qt::RightButton);
+    EXPECT_TRUE(g.selection().empty());
+}
+
+TEST_F(MarblixWindowTest, AutoMoveForBothSidesRunsToTheEndOfGameQuestion)
+{
+    writeSettings(" 1 1 1 0");
+    MarblixWindow w;
+    w.show();
+    // Yes starts the next game, which ends the run.
+    env_.dialogs().answerMessage(MsgResult::Yes);
+    press(w.button("Auto Move"));
+    EXPECT_EQ(env_.dialogs().unexpected(), 0);
+    const auto& asked = env_.dialogs().asked();
+    ASSERT_FALSE(asked.empty());
+    const QString question = asked.back().text;
+    EXPECT_TRUE(question.contains(" lost, play another game?")) << question.toStdString();
+    EXPECT_TRUE(question.contains("TraceOfLastGame;01.mrq"));
+    EXPECT_TRUE(platform::fileExists(platform::programFolder() / "TraceOfLastGame;01.mrq"));
+    // The trace game holds the position before the losing move.
+    const auto trace = platform::readLines(platform::findFile(platform::programFolder(), "TraceOfLastGame;01.mrq"));
+    ASSERT_TRUE(trace);
+    const auto saved = parseGame(*trace);
+    ASSERT_TRUE(saved);
+    EXPECT_GE(saved->greenCount, 9);
+    EXPECT_GE(saved->redCount, 9);
+    EXPECT_GT(saved->moveNumber, 10);
+    // And a new game has begun.
+    EXPECT_EQ(w.game().moveNumber, 0);
+    EXPECT_EQ(logLines(w), QStringList{"Begin game - Standard Layout"});
+    EXPECT_FALSE(w.busy().busy());
+}
+
+TEST_F(MarblixWindowTest, HintAnsweredNoChangesNothing)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    const Board before = w.game().board;
+    env_.dialogs().answerMessage(MsgResult::No);
+    press(w.button("Give Hint"));
+    ASSERT_EQ(env_.dialogs().asked().size(), 1u);
+    EXPECT_EQ(env_.dialogs().asked()[0].title, "Hint");
+    EXPECT_TRUE(env_.dialogs().asked()[0].text.endsWith("\r\n\r\nDo you wish to action this move?"));
+    EXPECT_EQ(w.game().board, before);
+    EXPECT_EQ(w.game().moveNumber, 0);
+    EXPECT_TRUE(logLines(w)[0].startsWith("Hint>Move Green>from "));
+    EXPECT_TRUE(w.hintPieces().empty());
+}
+
+TEST_F(MarblixWindowTest, SaveAndLoad)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    click(w, 21, Qt::LeftButton);
+    click(w, 29, Qt::RightButton);
+    const Board after = w.game().board;
+    const QString path = QDir(env_.path()).filePath("mine");
+    env_.dialogs().answerFile(path);
+    env_.dialogs().answerMessage(MsgResult::Ok);
+    press(w.button("Save Game"));
+    ASSERT_GE(env_.dialogs().asked().size(), 1u);
+    EXPECT_EQ(env_.dialogs().asked()[0].file.title, "Select file to Save Marblix Game");
+    EXPECT_EQ(env_.dialogs().asked()[1].text, "Game saved to:\r\n" + path + ".mrq");
+    const auto lines = platform::readLines((path + ".mrq").toStdString());
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->size(), 51u);
+
+    // A damaged file is refused and the game in play stays.
+    std::ofstream(QDir(env_.path()).filePath("bad.mrq").toStdString()) << "Title\r\nGREEN\r\n 83 77\r\n14,14\r\n 1 999\r\n";
+    env_.dialogs().answerFile(QDir(env_.path()).filePath("bad.mrq"));
+    env_.dialogs().answerMessage(MsgResult::Ok);
+    press(w.button("Load Game"));
+    EXPECT_EQ(env_.dialogs().asked().back().text, "Error reading: " + QDir(env_.path()).filePath("bad.mrq"));
+    EXPECT_EQ(w.game().board, after);
+    EXPECT_TRUE(w.updatesEnabled());
+
+    press(w.button("Undo"));
+    EXPECT_NE(w.game().board, after);
+    env_.dialogs().answerFile(path + ".mrq");
+    env_.dialogs().answerMessage(MsgResult::Ok);
+    press(w.button("Load Game"));
+    EXPECT_EQ(w.game().board, after);
+    EXPECT_EQ(w.game().moveNumber, 1);
+    EXPECT_EQ(w.game().sideToMove, kRed);
+    EXPECT_TRUE(w.redStart()->isChecked());
+    const QStringList log = logLines(w);
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_EQ(log[0], "Saved game had Standard Layout");
+    EXPECT_EQ(log[1], "Loaded>" + path + ".mrq");
+    EXPECT_EQ(log[2], "Begin game - Standard Layout");
+}
+
+TEST_F(MarblixWindowTest, TraceLogicNeedsTheAccessCode)
+{
+    writeSettings(" 0 0 1 0", " 0 1 0 0 0 0");
+    MarblixWindow w;
+    w.show();
+    EXPECT_EQ(w.settings().trace, 0); // never on after start-up
+    OptionsForm* options = w.optionsForm();
+    options->activateForm();
+    env_.dialogs().answerInput(QStringLiteral("wrong"));
+    options->traceOn->click();
+    EXPECT_EQ(w.settings().trace, 0);
+    EXPECT_TRUE(options->traceOff->isChecked());
+    EXPECT_EQ(env_.dialogs().asked().back().text, "Enter Code");
+    env_.dialogs().answerInput(w.traceAccessCode());
+    options->traceOn->click();
+    EXPECT_EQ(w.settings().trace, 1);
+    // A right release on Help now opens the trace view.
+    Cellpane* help = w.button("Help");
+    QTest::mouseClick(help, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(w.debugPanel()->isVisible());
+    EXPECT_TRUE(w.rankingForm()->isVisible());
+}
+
+TEST_F(MarblixWindowTest, AccessCodeComesFromTheIniFile)
+{
+    std::ofstream(QDir(env_.path()).filePath("Marblix.ini").toStdString()) << "[Settings]\r\nTraceAccessCode=opensesame\r\n";
+    writeSettings();
+    MarblixWindow w;
+    EXPECT_EQ(w.traceAccessCode(), "opensesame");
+}
+
+TEST_F(MarblixWindowTest, KeysChangeThePauseAndExitWritesSettings)
+{
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    w.activateWindow();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_EQ(w.settings().pauseInterval, 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClicks(&w, "+");
+    EXPECT_EQ(w.settings().pauseInterval, 3);
+    EXPECT_EQ(w.optionsForm()->pauseText->text(), "3");
+    env_.dialogs().answerMessage(MsgResult::No);
+    press(w.button("Exit"));
+    env_.dialogs().answerMessage(MsgResult::Yes);
+    press(w.button("Exit"));
+    const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), "marblix.cfg"));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 5u);
+    EXPECT_EQ((*lines)[2], " 0             0             1             3 ");
+}
+
+} // namespace
