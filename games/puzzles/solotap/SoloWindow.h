@@ -1,0 +1,149 @@
+// Solotap's windows: the main window with the 8 by 8 board, the count of
+// removed pegs and the Game menu; the record window that asks a record
+// holder's name; the high scores window that shows "Solotap.sco".
+//
+// The record table is read at start (a missing or damaged file is replaced
+// by the defaults, with a message) and held for the whole run. A record
+// re-reads the file first, so a table written by another run is kept, but a
+// read that fails leaves the table held in memory as it was; the table with
+// the new entry is then written whole.
+#pragma once
+
+#include "games/puzzles/solotap/PegBoard.h"
+#include "games/puzzles/solotap/RecordTable.h"
+
+#include <QDialog>
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+#include <string>
+
+class HelpForm;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The board, painted from the engine's state; a mouse release over a cell
+// reaches the host by the cell's index.
+class PegView : public QWidget {
+public:
+    PegView(const solotap::PegBoard& board, QWidget* parent);
+
+    // Pixels per cell side; the board is 8 cells wide and high.
+    static constexpr int kCell = 34;
+    static QRect cellRect(int i);
+    // The cell under a point, or -1.
+    static int cellAt(const QPoint& at);
+
+    std::function<void(int)> released;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    const solotap::PegBoard& board_;
+    QImage peg_, selectedPeg_;
+};
+
+// The record window: a name of at most eight characters; OK takes it unless
+// it is empty or blank. The window has no other way out.
+class RecordForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // `removedText`: the count with its leading blank, as the label shows it.
+    RecordForm(const QString& removedText, QWidget* parent = nullptr);
+
+    QString name() const { return name_; }
+    QLabel* message() const { return label1_; }
+    QLineEdit* nameBox() const { return text1_; }
+    QPushButton* okButton() const { return ok_; }
+
+    static constexpr const char* kObjectName = "SolotapRecord";
+
+public slots:
+    void reject() override {} // no close box and no Escape: OK is the way out
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void okClicked();
+
+    QString name_;
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* ok_ = nullptr;
+};
+
+// The high scores window: the file's ten entries, read afresh at each showing
+// without their sums checked; the table held in memory when the file cannot be
+// read.
+class HighScoresForm : public QDialog {
+    Q_OBJECT
+
+public:
+    HighScoresForm(const solotap::RecordTable::Entries& entries, QWidget* parent = nullptr);
+    QPlainTextEdit* sheet() const { return sheet_; }
+
+    static constexpr const char* kObjectName = "SolotapScores";
+
+private:
+    QPlainTextEdit* sheet_ = nullptr;
+};
+
+class SoloWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit SoloWindow(QWidget* parent = nullptr);
+    ~SoloWindow() override;
+
+    const solotap::PegBoard& board() const { return board_; }
+    const solotap::RecordTable& table() const { return table_; }
+    QLabel* removedLabel() const { return totRemoved_; }
+    PegView* boardView() const { return view_; }
+    QAction* restartAction() const { return restartx_; }
+    QAction* scoresAction() const { return scoresx_; }
+    QAction* helpAction() const { return helpx_; }
+    QAction* aboutAction() const { return aboutx_; }
+    QAction* exitAction() const { return exitx_; }
+    HelpForm* helpForm() const { return help_.get(); }
+
+    // For tests: a chosen position, shown as after a jump.
+    void setPositionForTests(const std::array<bool, solotap::kCells>& pegs, int removed);
+
+    static constexpr const char* kAboutObjectName = "SolotapAbout";
+    static constexpr const char* kScoreFile = "Solotap.sco";
+
+private:
+    void buildWindow();
+    void loadTable();
+    void restart();
+    void showRemoved();
+    void cellReleased(int i);
+    void endOfGame();
+    void recordEntry(int removed);
+    bool writeTable();
+    void showScores();
+    void showHelp();
+    void showAbout();
+
+    std::filesystem::path scoreFile() const;
+
+    solotap::PegBoard board_;
+    solotap::RecordTable table_;
+    std::string key_;
+
+    QLabel* totRemoved_ = nullptr;
+    PegView* view_ = nullptr;
+    QAction* restartx_ = nullptr;
+    QAction* scoresx_ = nullptr;
+    QAction* helpx_ = nullptr;
+    QAction* aboutx_ = nullptr;
+    QAction* exitx_ = nullptr;
+    std::unique_ptr<HelpForm> help_;
+};

@@ -1,0 +1,15 @@
+#include "games/puzzles/solotap/SoloWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Solotap"));
+    SoloWindow window;
+    window.show();
+    return QApplication::exec();
+}
