@@ -1,0 +1,27 @@
+// Colour scheme files: 13 lines "R;G;B" (components 0..255, above 255 counts
+// 255), except "Default.sch", whose lines hold one colour number each (the
+// first ";" field), so system colours may stand there.
+#pragma once
+
+#include "games/wordtiles/common/Scheme.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace wordtiles {
+
+// Reads scheme lines into `slots`. The name decides the form: empty or
+// "Default.sch" (any case) the one-number form. On a missing line, a short
+// line or a number out of range it stops and returns false; the slots read
+// before keep their new values, the rest their old ones.
+bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots);
+
+// Loads `name` from `folder` (found without regard to case). An empty name
+// becomes "Default.sch". False when the file is missing or fails as above;
+// then `name` becomes "Default.sch".
+bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots);
+
+bool isDefaultSchemeName(const std::string& name);
+
+} // namespace wordtiles

@@ -1,0 +1,174 @@
+#include "games/wordtiles/common/Settings.h"
+
+#include "platform/text.h"
+
+#include <cctype>
+#include <cmath>
+#include <ctime>
+#include <optional>
+
+namespace wordtiles {
+
+namespace {
+
+constexpr int kMax16 = 32767;
+constexpr int kMin16 = -32768;
+
+// A whole number line as the runtime converts one: blanks around a number;
+// nullopt when it is no number or too large for 16 bits.
+std::optional<int> wholeNumber(const std::string& line)
+{
+    const std::string t = platform::trim(line);
+    if (t.empty())
+        return std::nullopt;
+    std::size_t i = 0;
+    if (t[i] == '-' || t[i] == '+')
+        ++i;
+    bool digits = false, dot = false;
+    for (; i < t.size(); ++i) {
+        if (std::isdigit(static_cast<unsigned char>(t[i])))
+            digits = true;
+        else if (t[i] == '.' && !dot)
+            dot = true;
+        else
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    const double v = platform::leadingNumber(t);
+    const auto r = platform::roundHalfEven(v);
+    if (r > kMax16 || r < kMin16)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+std::optional<bool> yesNo(const std::string& line)
+{
+    const std::string t = platform::trim(line);
+    if (platform::equalsNoCase(t, "True"))
+        return true;
+    if (platform::equalsNoCase(t, "False"))
+        return false;
+    if (const auto n = wholeNumber(t))
+        return *n != 0;
+    return std::nullopt;
+}
+
+std::string numberLine(int v)
+{
+    return (v < 0 ? std::string() : std::string(" ")) + std::to_string(v) + " ";
+}
+
+const char* flag(bool b) { return b ? "True" : "False"; }
+
+} // namespace
+
+void applyFailedReadDefaults(StoredSettings& s)
+{
+    s.dictionaryPaths = {"UsrDict.txt", "SysDict1.txt", "SysDict2.txt", "SysDict3.txt"};
+    s.customEnabled = false;
+    s.level = 3;
+    s.meaning = 2;
+    s.drop = 2;
+    s.arrangement = 1;
+}
+
+bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s)
+{
+    std::size_t at = 0;
+    auto next = [&]() -> const std::string* { return at < lines.size() ? &lines[at++] : nullptr; };
+    if (!next())
+        return false;
+    const std::string* line = next();
+    if (!line)
+        return false;
+    s.schemeName = *line;
+    if (lexitrail) {
+        if (!(line = next()))
+            return false;
+        const auto width = wholeNumber(*line);
+        if (!width)
+            return false;
+        s.digitWidth = *width;
+        if (!(line = next()))
+            return false;
+        s.clockColor = *line;
+    }
+    for (auto& path : s.dictionaryPaths) {
+        if (!(line = next()))
+            return false;
+        path = *line;
+    }
+    if (!(line = next()))
+        return false;
+    {
+        const auto delay = platform::roundHalfEven(platform::leadingNumber(platform::trim(*line)));
+        if (delay > kMax16 || delay < kMin16)
+            return false;
+        s.dropDelay = static_cast<int>(delay);
+    }
+    // Custom: any yes selects it, only the exact text "True" opens its box.
+    if (!(line = next()))
+        return false;
+    const auto custom = yesNo(*line);
+    if (!custom)
+        return false;
+    s.customEnabled = *line == "True";
+    if (*custom)
+        s.level = 1;
+    else if (s.level == 1)
+        s.level = 0;
+    struct Slot { int* frame; int option; };
+    const Slot slots[] = {{&s.level, 2},   {&s.level, 3},   {&s.level, 4},      {&s.meaning, 1},    {&s.meaning, 2},
+                          {&s.meaning, 3}, {&s.meaning, 4}, {&s.drop, 1},       {&s.drop, 2},       {&s.sound, 1},
+                          {&s.sound, 2},   {&s.arrangement, 1}, {&s.arrangement, 2}};
+    for (const Slot& slot : slots) {
+        if (!(line = next()))
+            return false;
+        const auto yes = yesNo(*line);
+        if (!yes)
+            return false;
+        if (*yes)
+            *slot.frame = slot.option;
+        else if (*slot.frame == slot.option)
+            *slot.frame = 0;
+    }
+    if (s.drop == 2)
+        s.dropDelay = 0;
+    return true;
+}
+
+std::vector<std::string> settingsLines(const StoredSettings& s, bool lexitrail, const std::string& stamp)
+{
+    std::vector<std::string> out{stamp, s.schemeName};
+    if (lexitrail) {
+        out.push_back(numberLine(s.digitWidth));
+        out.push_back(s.clockColor);
+    }
+    for (const auto& p : s.dictionaryPaths)
+        out.push_back(p);
+    out.push_back(numberLine(s.dropDelay));
+    for (int k = 1; k <= 4; ++k)
+        out.push_back(flag(s.level == k));
+    for (int k = 1; k <= 4; ++k)
+        out.push_back(flag(s.meaning == k));
+    out.push_back(flag(s.drop == 1));
+    out.push_back(flag(s.drop == 2));
+    out.push_back(flag(s.sound == 1));
+    out.push_back(flag(s.sound == 2));
+    out.push_back(flag(s.arrangement == 1));
+    out.push_back(flag(s.arrangement == 2));
+    return out;
+}
+
+std::string settingsStamp()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
+    return text;
+}
+
+} // namespace wordtiles
