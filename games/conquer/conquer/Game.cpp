@@ -1,5 +1,7 @@
 #include "games/conquer/conquer/Game.h"
 
+#include "games/conquer/conquer/SavedGame.h"
+
 #include "games/conquer/map/MapLayoutFile.h"
 #include "games/conquer/map/MapModel.h"
 
@@ -846,6 +848,51 @@ void Game::restartGame()
     view_.clearLog();
     s_.skipStartPrompt = 1;
     startGame();
+}
+
+void Game::loadSavedGame(const GameStatus& status, const std::string& path)
+{
+    CommandScope scope(*this);
+    // The colours come from the saved game, not from the map's neutral one.
+    const auto colours = s_.playerColour;
+    const auto panels = s_.playerPanelColour;
+    resetGameState();
+    s_.playerColour = colours;
+    s_.playerPanelColour = panels;
+    s_.unplayable = 0;
+    s_.gameOver = 0;
+    s_.manualSetUp = 0;
+    s_.setupMode = -1;
+    s_.extraPlacePlayer = -1;
+    for (int a = 1; a <= s_.areaCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        s_.areaOwner[i] = status.owner[i];
+        s_.areaArmies[i] = status.armies[i];
+    }
+    s_.armiesToAdd = status.armiesToAdd;
+    s_.setsTraded = status.setsTraded;
+    for (int c = 1; c <= s_.cardTotal; ++c)
+        s_.cardHolder[static_cast<std::size_t>(c)] = -1;
+    for (int p = 0; p < kPlayers; ++p)
+        for (int c : status.hands[static_cast<std::size_t>(p)])
+            addCardToHand(c, p);
+    showPlayerPanels();
+    s_.savedGameFile = path;
+    updateCounts();
+    resetSelection();
+    s_.playerOnMove = status.playerOnMove - 1;
+    s_.turnName = {};
+    logEvent(-1, "Loaded Saved Game from " + path);
+    view_.reloadMap();
+    for (int a = 1; a <= s_.areaCount; ++a)
+        if (s_.areaOwner[static_cast<std::size_t>(a)] >= 0)
+            paint(s_.areaOwner[static_cast<std::size_t>(a)], a);
+    writeLogHeader();
+    showHelpBar("");
+    promptAndWait(-1, 1, "New game loaded from " + path + ", click here to continue");
+    if (halted_)
+        return;
+    pendingEndTurn_ = true;
 }
 
 void Game::startPlay()

@@ -21,6 +21,7 @@
 namespace conquer {
 
 struct LayoutFile;
+struct GameStatus;
 
 enum class WaitResult { Answered, Elapsed, Stopped };
 
@@ -65,6 +66,10 @@ public:
     void startGame();
     // Restart: the same settings, without the start prompt.
     void restartGame();
+    // Resumes a saved game whose status was read and checked (the map, the
+    // settings and the players' colours already in the state): the board,
+    // hands and counts are set, then the player on move begins a turn.
+    void loadSavedGame(const GameStatus& status, const std::string& path);
 
     // Commands of the board (the window refuses them while a wait runs).
     void endTurnPress();

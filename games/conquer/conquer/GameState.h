@@ -96,6 +96,9 @@ struct GameState {
 
     // Files.
     std::string profileFile, mapFile, helpFile, savedGameFile;
+    // The lines of the profile and of the map layout in play, as read; a
+    // saved game copies them, so saving never reads a file it may replace.
+    std::vector<std::string> profileLines, mapLines;
 
     // Turn and selection markers.
     int placingFlag = 0;               // -1 when no player places

@@ -1,0 +1,378 @@
+#include "games/conquer/conquer/SavedGame.h"
+
+#include "games/conquer/conquer/Game.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace conquer {
+
+namespace {
+
+constexpr const char* kEndOfProfile = "END OF PROFILE";
+constexpr const char* kEndOfMap = "END OF MAP DEFINITION";
+constexpr const char* kGameData = "GAME DATA";
+constexpr const char* kGameStatus = "GAME STATUS";
+
+// A whole number with nothing after it but blanks; none beyond six digits.
+std::optional<long> savedNumber(const std::string& text)
+{
+    const std::string t = platform::trim(text);
+    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    if (i == t.size() || t.size() - i > 9)
+        return std::nullopt;
+    for (std::size_t k = i; k < t.size(); ++k)
+        if (t[k] < '0' || t[k] > '9')
+            return std::nullopt;
+    return std::stol(t);
+}
+
+// Lines read one after another, each failure naming the line.
+class Lines {
+public:
+    Lines(const std::vector<std::string>& lines, std::size_t at) : lines_(lines), at_(at) {}
+    std::size_t at() const { return at_; }
+    const std::string* next()
+    {
+        return at_ < lines_.size() ? &lines_[at_++] : nullptr;
+    }
+    // The items of the next line, its first one a whole number in lo..hi.
+    std::optional<long> number(long lo, long hi, std::vector<std::string>* items = nullptr)
+    {
+        const std::string* line = next();
+        if (!line)
+            return fail("the file ends early");
+        auto parts = platform::readItems(*line);
+        const auto n = savedNumber(parts.empty() ? std::string() : parts[0]);
+        if (!n)
+            return fail("a whole number is expected, not \"" + *line + "\"");
+        if (*n < lo || *n > hi)
+            return fail("the number " + std::to_string(*n) + " lies outside " + std::to_string(lo) + " to " +
+                        std::to_string(hi));
+        if (items)
+            *items = std::move(parts);
+        return n;
+    }
+    bool skip()
+    {
+        if (next())
+            return true;
+        fail("the file ends early");
+        return false;
+    }
+    std::nullopt_t fail(const std::string& why)
+    {
+        if (error.empty())
+            error = "line " + std::to_string(at_) + ": " + why;
+        return std::nullopt;
+    }
+    std::string error;
+
+private:
+    const std::vector<std::string>& lines_;
+    std::size_t at_;
+};
+
+std::string itemOr(const std::vector<std::string>& items, std::size_t k)
+{
+    return k < items.size() ? items[k] : std::string();
+}
+
+} // namespace
+
+Profile profileInPlay(const GameState& s)
+{
+    const ProfileRead read = readProfile(s.profileLines);
+    Profile p = read.profile ? *read.profile : defaultProfile();
+    if (!s.helpFile.empty())
+        p.lines[3] = s.helpFile;
+    p.playerCount = std::clamp(s.playerCount, 2, 3);
+    p.names = s.playerNames;
+    p.initialArmies = std::clamp(s.initialArmies, 1, 99);
+    p.extraArmies = std::clamp(s.extraArmies, 0, 99);
+    p.extraTurns = std::clamp(s.extraTurns, 0, 99);
+    p.thirdNeutral = s.thirdNeutral == 1 ? 1 : 0;
+    p.dealRandomly = s.dealRandomly == 1 ? 1 : 0;
+    p.multiMoves = s.multiMoves == 1 ? 1 : 0;
+    p.cardArmies = s.cardArmies;
+    p.setValues = s.setValues;
+    for (int i = 0; i < kPlayers; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string& t = s.playerTypes[k];
+        p.types[k] = (t == "H" || t == "C" || (i == 2 && t == "N")) ? t : std::string("C");
+        p.levels[k] = std::clamp(s.playerLevel[k], 0, 4);
+    }
+    p.logEvents = s.logEvents == 1 ? 1 : 0;
+    p.pauses = {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove};
+    p.sound = s.soundEnabled == 1 ? 1 : 0;
+    p.levelLimits = s.levelLimits;
+    return p;
+}
+
+bool inSetUp(const GameState& s)
+{
+    return s.manualSetUp == 1 || s.setupMode >= 0 || s.extraPlacePlayer >= 0 || s.playerOnMove < 0;
+}
+
+std::vector<std::string> savedGameLines(const GameState& s, const std::string& dateLine)
+{
+    using platform::Item;
+    std::vector<std::string> out = writeProfile(profileInPlay(s));
+    for (const std::string& line : s.mapLines) {
+        out.push_back(line);
+        if (line == kEndOfMap)
+            break;
+    }
+    if (out.back() != kEndOfMap)
+        out.push_back(kEndOfMap);
+    out.push_back(kGameData);
+    out.push_back(dateLine);
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        out.push_back(platform::writeItems({Item::string(s.playerTypes[i]), Item::string(s.playerNames[i]),
+                                            Item::string(platform::numberText(s.playerColour[i]))}));
+    }
+    auto valueLine = [&](int n, const char* label) {
+        out.push_back(platform::writeItems({Item::number(n), Item::string(label)}));
+    };
+    valueLine(s.logEvents, "Keep event log (Y=1/N=0)");
+    for (int p = 0; p < kPlayers; ++p)
+        valueLine(s.playerLevel[static_cast<std::size_t>(p)], "Computer plays defensive (0=def,4=att)");
+    for (int v : {s.pausePlace, s.pauseTrade, s.pauseAttack, s.pauseMove})
+        valueLine(v, "Pause at places armies (Y=1/N=0)");
+    valueLine(s.soundEnabled, "Sound On (Y=1/N=0)");
+    out.push_back(kGameStatus);
+    out.push_back("PLAYER ON MOVE");
+    out.push_back(platform::writeItems({Item::number(inSetUp(s) ? -1 : s.playerOnMove)}));
+    out.push_back("NUMBER OF ARMIES");
+    for (int a = 1; a <= s.areaCount; ++a) {
+        const auto i = static_cast<std::size_t>(a);
+        const bool owned = s.areaOwner[i] >= 0;
+        out.push_back(platform::writeItems(
+            {Item::number(a), Item::number(owned ? s.areaOwner[i] : -1), Item::number(owned ? s.areaArmies[i] : 0)}));
+    }
+    out.push_back("NUMBER OF ARMIES TO ADD");
+    for (int p = 0; p < kPlayers; ++p)
+        out.push_back(platform::writeItems({Item::number(s.armiesToAdd[static_cast<std::size_t>(p)])}));
+    out.push_back("SETS TRADED");
+    out.push_back(platform::writeItems({Item::number(s.setsTraded)}));
+    for (int p = 0; p < kPlayers; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        out.push_back("CARDS FOR PLAYER" + std::string(12, ' ') + platform::numberText(p) + " ");
+        out.push_back(platform::writeItems({Item::number(static_cast<double>(s.playerCards[i].size()))}));
+        for (int c : s.playerCards[i])
+            out.push_back(platform::writeItems({Item::number(c), Item::string(s.cardText[static_cast<std::size_t>(c)])}));
+    }
+    out.push_back("END OF GAME DATA");
+    return out;
+}
+
+Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
+{
+    Checked<SavedGameHead> out;
+    SavedGameHead h;
+    const ProfileRead profile = readProfile(lines);
+    if (!profile.profile) {
+        out.error = "its profile part, " + profile.error;
+        return out;
+    }
+    if (lines.size() < kProfileLines || lines[kProfileLines - 1] != kEndOfProfile) {
+        out.error = "line " + std::to_string(kProfileLines) + ": \"END OF PROFILE\" is expected";
+        return out;
+    }
+    h.profile = *profile.profile;
+    h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
+    std::size_t end = kProfileLines;
+    while (end < lines.size() && lines[end] != kEndOfMap)
+        ++end;
+    if (end == lines.size()) {
+        out.error = "its map part has no line \"END OF MAP DEFINITION\"";
+        return out;
+    }
+    h.mapLines.assign(lines.begin() + kProfileLines, lines.begin() + static_cast<std::ptrdiff_t>(end) + 1);
+    const auto map = readMapLayout(platform::joinLines(h.mapLines));
+    if (!map) {
+        out.error = "its map part, " + map.error;
+        return out;
+    }
+    if (map.value->map.areaCount < 6 || map.value->map.areaCount > kTable - 3) {
+        out.error = "its map has " + std::to_string(map.value->map.areaCount) + " areas";
+        return out;
+    }
+    h.map = *map.value;
+    Lines in(lines, end + 1);
+    const std::string* data = in.next();
+    if (!data || *data != kGameData) {
+        out.error = "line " + std::to_string(in.at()) + ": \"GAME DATA\" is expected";
+        return out;
+    }
+    in.skip(); // the date line
+    for (int p = 0; p < kPlayers && in.error.empty(); ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        const std::string* line = in.next();
+        if (!line) {
+            in.fail("the file ends early");
+            break;
+        }
+        const auto items = platform::readItems(*line);
+        const std::string type = platform::toUpper(platform::trim(itemOr(items, 0)));
+        if (!(type == "H" || type == "C" || (p == 2 && type == "N"))) {
+            in.fail("the player type \"" + type + "\" is not " + (p == 2 ? "H, C or N" : "H or C"));
+            break;
+        }
+        const auto colour = savedNumber(itemOr(items, 2));
+        if (!colour || *colour < 0 || *colour > 0xFFFFFF) {
+            in.fail("a colour number is expected, not \"" + itemOr(items, 2) + "\"");
+            break;
+        }
+        h.types[i] = type;
+        h.names[i] = itemOr(items, 1);
+        h.colours[i] = static_cast<platform::Colour>(*colour);
+    }
+    struct Value {
+        int* target;
+        int hi;
+    };
+    const Value values[] = {{&h.logEvents, 1},  {&h.levels[0], 4}, {&h.levels[1], 4}, {&h.levels[2], 4},
+                            {&h.pauses[0], 1},  {&h.pauses[1], 1}, {&h.pauses[2], 1}, {&h.pauses[3], 1},
+                            {&h.sound, 1}};
+    for (const Value& v : values) {
+        if (!in.error.empty())
+            break;
+        if (const auto n = in.number(0, v.hi))
+            *v.target = static_cast<int>(*n);
+    }
+    if (in.error.empty()) {
+        const std::string* status = in.next();
+        if (!status || *status != kGameStatus)
+            in.fail("\"GAME STATUS\" is expected");
+    }
+    if (!in.error.empty()) {
+        out.error = in.error;
+        return out;
+    }
+    // A neutral third player deals at random with three players, whatever
+    // the profile's count.
+    h.playerCount = h.profile.playerCount;
+    if (h.profile.thirdNeutral == 1 && h.profile.dealRandomly == 1)
+        h.playerCount = 3;
+    out.value = std::move(h);
+    return out;
+}
+
+void applySavedGameHead(Game& game, const SavedGameHead& h, double factorX, double factorY)
+{
+    game.loadMapLayout(h.map, factorX, factorY);
+    GameState& s = game.state();
+    applyProfile(h.profile, s);
+    s.profileLines = h.profileLines;
+    s.mapLines = h.mapLines;
+    s.playerCount = h.playerCount;
+    s.playerTypes = h.types;
+    s.playerNames = h.names;
+    s.playerColour = h.colours;
+    s.playerPanelColour = h.colours;
+    s.neutralColour = s.mapNeutralColour;
+    s.logEvents = h.logEvents;
+    s.playerLevel = h.levels;
+    s.pausePlace = h.pauses[0];
+    s.pauseTrade = h.pauses[1];
+    s.pauseAttack = h.pauses[2];
+    s.pauseMove = h.pauses[3];
+    s.soundEnabled = h.sound;
+    s.manualSetUp = 0;
+}
+
+Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int areaCount, int playerCount)
+{
+    Checked<GameStatus> out;
+    GameStatus g;
+    const auto found = std::find(lines.begin(), lines.end(), std::string(kGameStatus));
+    if (found == lines.end()) {
+        out.error = "there is no line \"GAME STATUS\"";
+        return out;
+    }
+    Lines in(lines, static_cast<std::size_t>(found - lines.begin()) + 1);
+    const int cards = areaCount + 2;
+    auto run = [&]() -> bool {
+        if (!in.skip())
+            return false;
+        const auto onMove = in.number(-1, playerCount - 1);
+        if (!onMove)
+            return false;
+        if (*onMove < 0) {
+            in.fail("no player is on move: the game was saved before play began");
+            return false;
+        }
+        g.playerOnMove = static_cast<int>(*onMove);
+        if (!in.skip())
+            return false;
+        Table<int> seen{};
+        for (int k = 0; k < areaCount; ++k) {
+            std::vector<std::string> items;
+            const auto a = in.number(1, areaCount, &items);
+            if (!a)
+                return false;
+            const auto owner = savedNumber(itemOr(items, 1));
+            const auto armies = savedNumber(itemOr(items, 2));
+            if (!owner || *owner < -1 || *owner >= playerCount) {
+                in.fail("the owner \"" + itemOr(items, 1) + "\" is not a player of the game");
+                return false;
+            }
+            if (!armies || *armies < 0 || *armies > 99999) {
+                in.fail("the armies \"" + itemOr(items, 2) + "\" are not a number of armies");
+                return false;
+            }
+            const auto i = static_cast<std::size_t>(*a);
+            if (seen[i]++) {
+                in.fail("area " + std::to_string(*a) + " is given twice");
+                return false;
+            }
+            g.owner[i] = static_cast<int>(*owner);
+            g.armies[i] = *owner < 0 ? 0 : static_cast<int>(*armies);
+        }
+        if (!in.skip())
+            return false;
+        for (int p = 0; p < kPlayers; ++p) {
+            const auto n = in.number(0, 99999);
+            if (!n)
+                return false;
+            g.armiesToAdd[static_cast<std::size_t>(p)] = static_cast<int>(*n);
+        }
+        if (!in.skip())
+            return false;
+        const auto sets = in.number(0, 99999);
+        if (!sets)
+            return false;
+        g.setsTraded = static_cast<int>(*sets);
+        Table<int> held{};
+        for (int p = 0; p < kPlayers; ++p) {
+            if (!in.skip())
+                return false;
+            const auto count = in.number(0, p < playerCount ? cards : 0);
+            if (!count)
+                return false;
+            for (long k = 0; k < *count; ++k) {
+                const auto c = in.number(1, cards);
+                if (!c)
+                    return false;
+                if (held[static_cast<std::size_t>(*c)]++) {
+                    in.fail("card " + std::to_string(*c) + " is held twice");
+                    return false;
+                }
+                g.hands[static_cast<std::size_t>(p)].push_back(static_cast<int>(*c));
+            }
+        }
+        return true;
+    };
+    if (!run()) {
+        out.error = in.error;
+        return out;
+    }
+    out.value = std::move(g);
+    return out;
+}
+
+} // namespace conquer
