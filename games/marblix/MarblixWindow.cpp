@@ -152,7 +152,7 @@ qint32 rgbValue(std::uint32_t rrggbb)
 BoardView::BoardView(MarblixWindow* window) : QWidget(window), window_(window)
 {
     setMouseTracking(true);
-    setGeometry(0, 0, px(5800), px(4800));
+    setGeometry(0, 0, 400, px(4800));
 }
 
 QRect BoardView::cellRect(int cell) const
@@ -441,7 +441,7 @@ void MarblixWindow::buildControls()
         b->SetToolTipText(QString::fromUtf8(sp.tip));
         b->setToolTip(QString::fromUtf8(sp.tip));
         b->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
-        b->setGeometry(392, y, 112, 21);
+        b->setGeometry(401, y, 104, 21);
         y += 23;
         buttons_.push_back(b);
     }
