@@ -198,6 +198,14 @@ SoloWindow::SoloWindow(QWidget* parent) : QMainWindow(parent), key_(ScrambleKeys
 
 SoloWindow::~SoloWindow() = default;
 
+void SoloWindow::closeEvent(QCloseEvent* event)
+{
+    // The help window is modeless: Exit closes it with the game.
+    if (help_)
+        help_->close();
+    QMainWindow::closeEvent(event);
+}
+
 void SoloWindow::buildWindow()
 {
     QMenu* game = menuBar()->addMenu(QStringLiteral("Game"));

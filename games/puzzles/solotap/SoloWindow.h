@@ -119,6 +119,9 @@ public:
     static constexpr const char* kAboutObjectName = "SolotapAbout";
     static constexpr const char* kScoreFile = "Solotap.sco";
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildWindow();
     void loadTable();

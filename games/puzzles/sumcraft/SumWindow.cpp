@@ -10,6 +10,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -110,6 +111,14 @@ SumWindow::SumWindow(QWidget* parent) : QWidget(parent)
 }
 
 SumWindow::~SumWindow() = default;
+
+void SumWindow::closeEvent(QCloseEvent* event)
+{
+    // Leaving the game closes the program's other windows with it.
+    if (help_)
+        help_->close();
+    QWidget::closeEvent(event);
+}
 
 void SumWindow::buildControls()
 {

@@ -54,6 +54,9 @@ public:
 
     static constexpr const char* kAboutObjectName = "SumcraftAbout";
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void buildControls();
     void paintNumber(int box, int value, unsigned caption, unsigned back);

@@ -267,4 +267,11 @@ TEST(SoloWindow, HighScoresShowTheFileAfreshHelpAndAbout)
     EXPECT_EQ(testsupport::captionOfModal(QString::fromLatin1(SoloWindow::kAboutObjectName),
                                           [&] { w.aboutAction()->trigger(); }),
               "About Solotap");
+
+    // Exit closes the modeless help window with the game.
+    w.helpAction()->trigger();
+    ASSERT_TRUE(w.helpForm()->isVisible());
+    w.exitAction()->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.helpForm()->isVisible());
 }
