@@ -263,6 +263,18 @@ def conquest_sounds():
 SOUNDS.update({k: v for k, v in conquest_sounds().items() if k not in SOUNDS})
 
 
+# The dice race game's own sounds.
+def yard_open():
+    return tone(330, 0.07, 0.45, 0.004, 0.03) + tone(494, 0.07, 0.45, 0.004, 0.03) + tone(659, 0.1, 0.45, 0.004, 0.06)
+
+
+def reached_home():
+    return tone(523, 0.1, 0.45, 0.005, 0.04) + tone(784, 0.1, 0.45, 0.005, 0.04) + tone(1047, 0.22, 0.45, 0.005, 0.12)
+
+
+SOUNDS.update({"yardOpen": yard_open, "ludhome": reached_home})
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
