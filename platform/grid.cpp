@@ -150,7 +150,8 @@ void Grid::sync()
     syncing_ = true;
     setRowCount(model_.rows());
     setColumnCount(model_.cols());
-    const int rowHeight = fontMetrics().height() + 4;
+    const int rowHeight = model_.rowHeight > 0 ? static_cast<int>(twipsToPixels(model_.rowHeight) + 0.5)
+                                               : fontMetrics().height() + 4;
     for (int c = 0; c < model_.cols(); ++c)
         setColumnWidth(c, static_cast<int>(twipsToPixels(model_.colWidth(c)) + 0.5));
     for (int r = 0; r < model_.rows(); ++r) {
@@ -163,6 +164,7 @@ void Grid::sync()
                 setItem(r, c, it);
             }
             it->setText(cell.text);
+            it->setTextAlignment(model_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
             const bool fixed = r < model_.fixedRows() || c < model_.fixedCols();
             it->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             it->setBackground(toQColor(cell.back.value_or(fixed ? model_.fixedBackColour : model_.backColour)));

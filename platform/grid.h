@@ -68,6 +68,10 @@ public:
     Colour fixedBackColour = rgb(192, 192, 192);
     Colour fixedForeColour = rgb(0, 0, 0);
     Colour gridColour = rgb(192, 192, 192);
+    // Height of every row in twips; 0 takes it from the view's font.
+    int rowHeight = 0;
+    // Every cell's text centred; else left-aligned as before.
+    bool centred = false;
 
 private:
     bool valid(int row, int col) const { return row >= 0 && row < rows() && col >= 0 && col < cols_; }
