@@ -11,7 +11,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lettrove"));
     wordtiles::TileGameWindow window(wordtiles::Rules::Lettrove());
     window.move(33, 80);
+    window.loadSettings();
     window.show();
+    if (!window.chooseOptions())
+        return 0;
     window.startGame();
     return QApplication::exec();
 }

@@ -75,6 +75,8 @@ public:
     int startValue() const { return startValue_; }
     // Sets the count as well.
     void setStartValue(int seconds);
+    // Stores the start value alone (saved settings read back).
+    void storeStartValue(int seconds) { startValue_ = seconds; }
     int increment = -1;
     bool showTimeOnly = true;
     int digitWidth = 3;

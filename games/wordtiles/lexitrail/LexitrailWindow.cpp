@@ -17,20 +17,22 @@ using namespace wordtiles;
 
 LexitrailWindow::LexitrailWindow(QWidget* parent) : TileGameWindow(Rules::Lexitrail(), parent)
 {
-    clockLabel_ = new QLabel(clockFrame());
-    clockLabel_->setGeometry(40, 6, 106, 34);
-    clockLabel_->setAlignment(Qt::AlignCenter);
-    clockLabel_->setFont(platform::screenFont(QStringLiteral("Courier New"), 18, true));
-    clockLabel_->setAutoFillBackground(true);
-    clockLabel_->setFocusPolicy(Qt::NoFocus);
+    dc_ = new Dc(clockFrame());
+    dc_->move(38, 3);
     clockFrame()->setFocusPolicy(Qt::NoFocus);
     clockFrame()->installEventFilter(this);
-    clock_.clockColor = "BLUE";
-    clock_.digitWidth = 3;
-    clock_.setStartValue(0);
-    clock_.increment = -1;
-    clock_.startCountdown();
-    clock_.showTimeOnly = true;
+    dc_->installEventFilter(this);
+    connect(dc_, &Dc::ClockExpired, this, [this] {
+        // The computer's turn has stopped the clock; an expiry waits for it.
+        if (!guard_.busy())
+            clockExpired();
+    });
+    dc_->SetClockColor(QStringLiteral("BLUE"));
+    dc_->SetDigitWidth(3);
+    dc_->SetClockStartValue(0);
+    dc_->SetClockIncrement(-1);
+    dc_->StartCountdown();
+    dc_->SetShowTimeOnly(true);
 
     redTimer_ = new QTimer(this);
     redTimer_->setInterval(1000);
@@ -38,13 +40,8 @@ LexitrailWindow::LexitrailWindow(QWidget* parent) : TileGameWindow(Rules::Lexitr
     columnTimer_ = new QTimer(this);
     columnTimer_->setInterval(64000);
     connect(columnTimer_, &QTimer::timeout, this, &LexitrailWindow::columnTimerTick);
-    clockTimer_ = new QTimer(this);
-    clockTimer_->setInterval(1000);
-    connect(clockTimer_, &QTimer::timeout, this, &LexitrailWindow::clockTick);
     redTimer_->start();
     columnTimer_->start();
-    clockTimer_->start();
-    showClock();
 }
 
 LexitrailWindow::~LexitrailWindow() = default;
@@ -53,7 +50,7 @@ void LexitrailWindow::stopTimers()
 {
     redTimer_->stop();
     columnTimer_->stop();
-    clockTimer_->stop();
+    dc_->setAutoTick(false);
 }
 
 QString LexitrailWindow::levelCaption() const
@@ -67,23 +64,22 @@ void LexitrailWindow::gameStarted()
     if (game_.computerGame) {
         choice_ = {options_.strategy == Strategy::HighestScore, options_.strategy == Strategy::LongestWord,
                    options_.strategy == Strategy::Any};
-        clock_.setStartValue(kComputerGameSeconds);
-        clock_.showTimeOnly = false;
-        clock_.startCountdown();
+        dc_->SetClockStartValue(kComputerGameSeconds);
+        dc_->SetShowTimeOnly(false);
+        dc_->StartCountdown();
         label3()->setText(QStringLiteral("YOU"));
         label5()->setText(QStringLiteral("COMPUTER"));
         compScoreLabel()->show();
         compScoreLabel()->raise();
         setCaptionText(levelCaption() + QStringLiteral(" [playing against computer]"));
     } else {
-        clock_.showTimeOnly = true;
-        clock_.startCountdown();
+        dc_->SetShowTimeOnly(true);
+        dc_->StartCountdown();
         label3()->setText(QStringLiteral("SCORE"));
         label5()->setText(QStringLiteral("TILES LEFT"));
         compScoreLabel()->hide();
         setCaptionText(levelCaption());
     }
-    showClock();
 }
 
 void LexitrailWindow::playerMoved()
@@ -104,7 +100,7 @@ void LexitrailWindow::computerTurn()
 void LexitrailWindow::turnStarts()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    clock_.suspendCountDown();
+    dc_->SuspendCountDown();
     enterButton()->hide();
     QPalette pal = wordTriedLabel()->palette();
     pal.setColor(QPalette::Window, QColor(1, 1, 1));
@@ -135,7 +131,7 @@ void LexitrailWindow::turnEnds()
     pal.setColor(QPalette::WindowText, QColor(1, 1, 1));
     wordTriedLabel()->setPalette(pal);
     setBoardEnabled(true);
-    clock_.resumeCountDown();
+    dc_->ResumeCountDown();
     setEnterFrameEnabled(true);
 }
 
@@ -186,26 +182,18 @@ void LexitrailWindow::redTileGameOver()
     game_.resetGameCounters();
     setEnterFrameEnabled(false);
     refresh();
-    startGame();
+    if (optionsForNextGame())
+        startGame();
 }
 
 void LexitrailWindow::clockTick()
 {
-    switch (clock_.tick()) {
-    case CountdownClock::Tick::Expired:
-        // The computer's turn has stopped the clock; an expiry waits for it.
-        if (!guard_.busy())
-            clockExpired();
-        break;
-    default:
-        showClock();
-        break;
-    }
+    dc_->tick();
 }
 
 void LexitrailWindow::clockExpired()
 {
-    clock_.suspendCountDown();
+    dc_->SuspendCountDown();
     platform::msgBox(QStringLiteral("Game over\r\n5 minutes have elapsed"), platform::MsgButtons::Ok, programName(),
                      platform::MsgIcon::None, 1, this);
     auto another = [this] {
@@ -227,39 +215,40 @@ void LexitrailWindow::clockExpired()
         }
     }
     game_.presetLetters.clear();
+    if (!optionsForNextGame())
+        return;
     startGame();
     game_.presetLetters = "x";
 }
 
-void LexitrailWindow::showClock()
+void LexitrailWindow::clockToSettings(StoredSettings& s) const
 {
-    const QString colour = QString::fromStdString(clock_.clockColor).toUpper();
-    QColor lit(0, 0, 244), back(0, 0, 50);
-    if (colour == QLatin1String("GREEN")) {
-        lit = QColor(0, 244, 0);
-        back = QColor(0, 50, 0);
-    } else if (colour == QLatin1String("RED")) {
-        lit = QColor(244, 0, 0);
-        back = QColor(50, 0, 0);
+    s.digitWidth = dc_->DigitWidth();
+    s.clockColor = dc_->ClockColor().toStdString();
+}
+
+void LexitrailWindow::clockFromSettings(const StoredSettings& s)
+{
+    dc_->SetDigitWidth(s.digitWidth);
+    dc_->SetClockColor(QString::fromStdString(s.clockColor));
+    if (s.clockColor == "DEFAULT") {
+        dc_->SetClockBackground(platform::fromQColor(centre()->palette().color(QPalette::Window)));
+        dc_->SetDigitHighlight(platform::rgb(255, 255, 255));
     }
-    QPalette pal = clockLabel_->palette();
-    pal.setColor(QPalette::Window, back);
-    pal.setColor(QPalette::WindowText, lit);
-    clockLabel_->setPalette(pal);
-    clockLabel_->setText(clock_.showTimeOnly ? QTime::currentTime().toString(QStringLiteral("hh:mm"))
-                                             : QString::fromStdString(clock_.countText()));
 }
 
 bool LexitrailWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == clockFrame() && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == clockFrame() || watched == dc_) && event->type() == QEvent::MouseButtonRelease) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton) {
-            clock_.digitWidth = clock_.digitWidth + 1 > 6 ? 2 : clock_.digitWidth + 1;
+            dc_->SetDigitWidth(dc_->DigitWidth() + 1 > 6 ? 2 : dc_->DigitWidth() + 1);
         } else if (button == Qt::RightButton) {
-            const std::string c = clock_.clockColor;
-            clock_.clockColor = c == "RED" ? "GREEN" : c == "GREEN" ? "BLUE" : c == "BLUE" ? "RED" : "GREEN";
-            showClock();
+            const QString c = dc_->ClockColor().toUpper();
+            dc_->SetClockColor(c == QLatin1String("RED")     ? QStringLiteral("GREEN")
+                               : c == QLatin1String("GREEN") ? QStringLiteral("BLUE")
+                               : c == QLatin1String("BLUE")  ? QStringLiteral("RED")
+                                                             : QStringLiteral("GREEN"));
         }
     }
     return TileGameWindow::eventFilter(watched, event);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "games/wordtiles/common/window/TileGameWindow.h"
+#include "games/wordtiles/lexitrail/Dc.h"
 #include "games/wordtiles/lexitrail/LexitrailRules.h"
 
 class QTimer;
@@ -27,11 +28,10 @@ public:
     // The computer's turn (after the player's word or pass).
     void computerTurn();
 
-    CountdownClock& clock() { return clock_; }
-    QLabel* clockLabel() const { return clockLabel_; }
+    Dc* dc() const { return dc_; }
     QTimer* redTimer() const { return redTimer_; }
     QTimer* columnTimer() const { return columnTimer_; }
-    QTimer* clockTimer() const { return clockTimer_; }
+    QTimer* clockTimer() const { return dc_->timer(); }
     // Stops all three timers (tests drive the handlers themselves).
     void stopTimers();
 
@@ -40,6 +40,10 @@ protected:
     void playerMoved() override;
     QString levelCaption() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void clockToSettings(wordtiles::StoredSettings& s) const override;
+    void clockFromSettings(const wordtiles::StoredSettings& s) override;
+    void suspendClock() override { dc_->SuspendCountDown(); }
+    void resumeClock() override { dc_->ResumeCountDown(); }
 
 private:
     // ComputerTurnView
@@ -49,14 +53,11 @@ private:
 
     void redTileGameOver();
     void clockExpired();
-    void showClock();
 
-    CountdownClock clock_;
     ComputerChoice choice_;
-    QLabel* clockLabel_ = nullptr;
+    Dc* dc_ = nullptr;
     QTimer* redTimer_ = nullptr;
     QTimer* columnTimer_ = nullptr;
-    QTimer* clockTimer_ = nullptr;
 };
 
 } // namespace lexitrail

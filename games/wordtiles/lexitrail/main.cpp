@@ -12,7 +12,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lexitrail"));
     lexitrail::LexitrailWindow window;
     window.move(33, 80);
+    window.loadSettings();
     window.show();
+    if (!window.chooseOptions())
+        return 0;
     window.startGame();
     return QApplication::exec();
 }

@@ -4,7 +4,10 @@
 #include "controls/common/AboutForm.h"
 #include "controls/common/HelpForm.h"
 #include "controls/common/ScrambleKeys.h"
+#include "games/wordtiles/common/SchemeFile.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
+#include "games/wordtiles/common/window/OptionsWindow.h"
+#include "games/wordtiles/common/window/SideWindows.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -12,9 +15,12 @@
 #include "platform/grid.h"
 #include "platform/program_ini.h"
 #include "platform/sound.h"
+#include "platform/text.h"
 #include "platform/units.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -95,6 +101,20 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     buildWindow();
     qApp->installEventFilter(this);
     hints_ = std::make_unique<HintsWindow>(game_, [this] { refresh(); }, this);
+    optionsWindow_ = std::make_unique<OptionsWindow>(name_, game_.rules().lexitrail, this);
+    topTen_ = std::make_unique<TopTenWindow>(name_, topTenPath(), this);
+    stats_ = std::make_unique<StatsWindow>(game_.rules().lexitrail, this);
+    maintenance_ = std::make_unique<MaintenanceWindow>(this);
+    stored_.dropDelay = game_.rules().lexitrail ? 250 : 0;
+    auto& ow = *optionsWindow_;
+    ow.levelChanged = [this] { applyDictionaryLevel(); };
+    ow.soundChanged = [this](bool on) {
+        soundOn_ = on;
+        options_.soundOn = on;
+        soundOnOff_->setText(on ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
+    };
+    ow.dropChanged = [this](int) { game_.dropDelay = 0; };
+    ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
     setCaptionText(levelCaption());
     soundOn_ = false; // the switch follows the options at the first start
 }
@@ -116,9 +136,10 @@ void TileGameWindow::buildWindow()
     startNew_ = menu->addAction(QStringLiteral("New Game"), this, &TileGameWindow::newGame);
     showStats_ = menu->addAction(QStringLiteral("Show Stats"));
     showScores_ = menu->addAction(QStringLiteral("Show Scores"));
-    // The statistics and top-10 windows come later.
-    showStats_->setEnabled(false);
-    showScores_->setEnabled(false);
+    maintain_ = menu->addAction(QStringLiteral("Dictionary Maintenance"));
+    connect(showStats_, &QAction::triggered, this, &TileGameWindow::showStatsCommand);
+    connect(showScores_, &QAction::triggered, this, &TileGameWindow::showScoresCommand);
+    connect(maintain_, &QAction::triggered, this, &TileGameWindow::maintenanceCommand);
     if (!game_.rules().lexitrail)
         menu->addSeparator();
     helpx_ = menu->addAction(QStringLiteral("Help"), this, &TileGameWindow::helpCommand);
@@ -208,7 +229,7 @@ void TileGameWindow::buildWindow()
     meaning_ = new QPushButton(QStringLiteral("Meaning"), wordsFrame_);
     meaning_->setGeometry(4, 380 - wordsTop - 30, 178, 26);
     meaning_->setToolTip(QStringLiteral("Get meaning of the word selected"));
-    meaning_->setEnabled(false); // the meaning window comes with the online lookups
+    onRelease(meaning_, [this] { meaningCommand(); });
 
     // Buttons.
     checkDict_ = new QPushButton(QStringLiteral("Check Spelling"), centre_);
@@ -333,8 +354,13 @@ void TileGameWindow::startGame()
     soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
     playsound("cnqmenu.wav");
     warn_->hide();
+    paintTemplates();
     setCaptionText(levelCaption());
     const auto path = wordListPath();
+    if (cycle_)
+        for (int n = 1; n <= 3; ++n)
+            stored_.dictionaryPaths[static_cast<std::size_t>(n)] =
+                platform::findFile(platform::programFolder(), "L" + std::to_string(n) + "Ascii.txt").string();
     std::string error;
     const bool loaded = game_.loadLevelWordList(path, ScrambleKeys::kDefaultMarkerKey, &error);
     QApplication::restoreOverrideCursor();
@@ -385,6 +411,8 @@ void TileGameWindow::newGame()
     game_.compScore.clear();
     game_.tilesLeft.clear();
     refresh();
+    if (!optionsForNextGame())
+        return;
     startGame();
 }
 
@@ -395,7 +423,11 @@ void TileGameWindow::exitGame()
     exiting_ = true;
     pacer_.stop();
     offerTopTen();
+    if (cycle_ && game_.rules().lexitrail)
+        saveSettings();
     playsound("thanks.wav");
+    if (cycle_ && !game_.rules().lexitrail)
+        saveSettings();
     if (help_)
         help_->hide();
     hints_->hide();
@@ -801,6 +833,180 @@ void TileGameWindow::wordsMadeReleased(Qt::MouseButton button, int xTwips)
                      : (ascending ? S::NumericAscending : S::NumericDescending));
     m.setCurrent(m.row(), c);
     wordsMade_->sync();
+}
+
+// ---------------------------------------------------------------- settings and side windows
+
+std::filesystem::path TileGameWindow::settingsPath() const
+{
+    return platform::findFile(platform::programFolder(), name_.toStdString() + ".cfg");
+}
+
+std::filesystem::path TileGameWindow::topTenPath() const
+{
+    return platform::findFile(platform::programFolder(), name_.toStdString() + "Scores.txt");
+}
+
+void TileGameWindow::loadSettings()
+{
+    const bool lexitrail = game_.rules().lexitrail;
+    QStringList schemes;
+    const QDir folder(QString::fromStdString(platform::programFolder().string()));
+    for (const QString& f : folder.entryList({QStringLiteral("*.sch")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+        schemes << f;
+    const auto path = settingsPath();
+    const auto lines = platform::readLines(path);
+    if (!lines || !readSettingsLines(*lines, lexitrail, stored_)) {
+        applyFailedReadDefaults(stored_);
+        optionsWindow_->setStored(stored_);
+        platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
+                             .arg(QString::fromStdString(path.string())),
+                         platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+        saveSettings();
+    } else {
+        optionsWindow_->setStored(stored_);
+        if (stored_.sound == 1 || stored_.sound == 2) {
+            soundOn_ = stored_.sound == 1;
+            soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
+        }
+    }
+    clockFromSettings(stored_);
+    game_.dropDelay = stored_.dropDelay;
+    optionsWindow_->setSchemeNames(schemes, QString::fromStdString(stored_.schemeName));
+    applyDictionaryLevel();
+    loadScheme(QString::fromStdString(stored_.schemeName));
+    optionsWindow_->showHelpPage(
+        QString::fromStdString(platform::findFile(platform::programFolder(), name_.toStdString() + ".htm").string()));
+    cycle_ = true;
+    if (!topTenOffer)
+        topTenOffer = [this](int final) -> QString {
+            if (final < lowestTopTenScore(name_, topTenPath(), this))
+                return {};
+            return topTen_->run(QStringLiteral(" %1").arg(final));
+        };
+}
+
+bool TileGameWindow::saveSettings()
+{
+    optionsWindow_->storeInto(stored_);
+    stored_.dropDelay = game_.dropDelay;
+    clockToSettings(stored_);
+    const auto path = settingsPath();
+    if (platform::writeLines(path, settingsLines(stored_, game_.rules().lexitrail, settingsStamp())))
+        return true;
+    platform::msgBox(QStringLiteral("Configuration file:\n%1\n%2, options not saved")
+                         .arg(QString::fromStdString(path.string()),
+                              game_.rules().lexitrail ? QStringLiteral("could not be accessed")
+                                                      : QStringLiteral("could not be created")),
+                     platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+    return false;
+}
+
+void TileGameWindow::loadScheme(const QString& name)
+{
+    std::string scheme = name.toStdString();
+    if (!loadColourScheme(platform::programFolder(), scheme, scheme_))
+        platform::msgBox(QStringLiteral("Color Scheme File:%1 not found, defaults will be used").arg(name),
+                         platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+    stored_.schemeName = scheme;
+    optionsWindow_->schemeBox()->setEditText(QString::fromStdString(scheme));
+    optionsWindow_->setSchemeColours(platform::toQColor(scheme_[11]), platform::toQColor(scheme_[0]));
+}
+
+void TileGameWindow::applyDictionaryLevel()
+{
+    StoredSettings now = stored_;
+    optionsWindow_->storeInto(now);
+    const int level = now.gameLevel();
+    if (level < 0)
+        return;
+    options_.level = level;
+    if (level == 0)
+        options_.userDictionary = now.dictionaryPaths[0];
+    game_.redTileThreshold = redTileThresholdFor(level);
+    setCaptionText(levelCaption());
+}
+
+bool TileGameWindow::chooseOptions()
+{
+    if (!optionsWindow_->run()) {
+        saveSettings();
+        playsound("thanks.wav");
+        exiting_ = true;
+        pacer_.stop();
+        close();
+        return false;
+    }
+    optionsWindow_->applyTo(options_);
+    return true;
+}
+
+bool TileGameWindow::optionsForNextGame()
+{
+    return !cycle_ || chooseOptions();
+}
+
+void TileGameWindow::showStatsCommand()
+{
+    playsound("cnqmenu.wav");
+    if (game_.rules().lexitrail)
+        game_.redTimersHeld = true;
+    game_.stats.text[6] = game_.hintsUsed > 0 ? " " + std::to_string(game_.hintsUsed) : std::string();
+    const bool pause = game_.computerGame;
+    if (pause)
+        suspendClock();
+    stats_->paintScheme(scheme_);
+    stats_->run(game_);
+    if (pause)
+        resumeClock();
+}
+
+void TileGameWindow::showScoresCommand()
+{
+    playsound("cnqmenu.wav");
+    if (game_.rules().lexitrail)
+        game_.redTimersHeld = true;
+    const bool pause = game_.computerGame;
+    if (pause)
+        suspendClock();
+    topTen_->paintScheme(scheme_);
+    topTen_->run(QStringLiteral("-1"));
+    if (pause)
+        resumeClock();
+}
+
+void TileGameWindow::meaningCommand()
+{
+    if (game_.rules().lexitrail && game_.computerMoving)
+        return;
+    const auto& m = wordsMade_->model();
+    const QString word = m.row() >= 1 ? m.text(m.row(), 3) : QString();
+    if (word.isEmpty() || word == QLatin1String("Word...")) {
+        showWarningLine("Select a word first");
+        return;
+    }
+    openMeaning(name_, options_.meaningSource, word);
+}
+
+void TileGameWindow::maintenanceCommand()
+{
+    if (game_.rules().lexitrail && game_.computerMoving)
+        return;
+    const std::string word = game_.wordTried;
+    if (platform::trim(word).empty() || word == "Your move") {
+        showWarningLine("Select a word first");
+        return;
+    }
+    if (game_.rules().lexitrail)
+        playsound("cnqmenu.wav");
+    if (options_.level == 0) {
+        showWarningLine("Cannot add words to user dictionary through this option");
+        return;
+    }
+    if (!game_.rules().lexitrail)
+        playsound("cnqmenu.wav");
+    maintenance_->paintScheme(scheme_);
+    maintenance_->run(game_.words, options_.level, QString::fromStdString(word));
 }
 
 } // namespace wordtiles

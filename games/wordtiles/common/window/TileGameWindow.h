@@ -14,6 +14,7 @@
 #include "games/wordtiles/common/Game.h"
 #include "games/wordtiles/common/Options.h"
 #include "games/wordtiles/common/Scheme.h"
+#include "games/wordtiles/common/Settings.h"
 #include "platform/pace.h"
 
 #include <QMainWindow>
@@ -39,6 +40,10 @@ class Grid;
 namespace wordtiles {
 
 class HintsWindow;
+class MaintenanceWindow;
+class OptionsWindow;
+class StatsWindow;
+class TopTenWindow;
 
 // Each 2-twip step of a fall or drop waits this many microseconds per unit
 // of DropDelay: the default 250 gives half a millisecond a step, a tile's
@@ -61,8 +66,22 @@ public:
     // ("NOMORE" ends the program); none is offered until the table exists.
     std::function<QString(int finalScore)> topTenOffer;
 
+    // The program's load step: reads the settings file (writing a new one
+    // when it cannot be read), applies the level, loads the colour scheme,
+    // and from then on shows the options window before every game and
+    // offers final scores to the top-10 table.
+    void loadSettings();
+    // Writes the settings file; false (after the message) when it could not.
+    bool saveSettings();
+    // Shows the options window; false when its Exit ended the program.
+    bool chooseOptions();
+
     // --- commands, as the menu and the buttons run them ---
     void startGame();
+    void showStatsCommand();
+    void showScoresCommand();
+    void meaningCommand();
+    void maintenanceCommand();
     void newGame();
     void exitGame();
     void hintCommand();
@@ -100,6 +119,15 @@ public:
     QAction* statsAction() const { return showStats_; }
     QAction* scoresAction() const { return showScores_; }
     QAction* exitAction() const { return exitx_; }
+    QAction* maintenanceAction() const { return maintain_; }
+    OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
+    TopTenWindow* topTenWindow() const { return topTen_.get(); }
+    StatsWindow* statsWindow() const { return stats_.get(); }
+    MaintenanceWindow* maintenanceWindow() const { return maintenance_.get(); }
+    const StoredSettings& stored() const { return stored_; }
+    const SchemeColours& scheme() const { return scheme_; }
+    std::filesystem::path settingsPath() const;
+    std::filesystem::path topTenPath() const;
     platform::Pacer& pacer() { return pacer_; }
     platform::BusyGuard& guard() { return guard_; }
     bool soundOn() const { return soundOn_; }
@@ -113,6 +141,15 @@ protected:
     // After a word of the player was made, or the player passed.
     virtual void playerMoved() {}
     virtual QString levelCaption() const;
+    // Lexitrail's clock: its look in the settings file, and its pauses
+    // while a side window is open.
+    virtual void clockToSettings(StoredSettings&) const {}
+    virtual void clockFromSettings(const StoredSettings&) {}
+    virtual void suspendClock() {}
+    virtual void resumeClock() {}
+    // Before the next game after an end: the options window when in use.
+    bool optionsForNextGame();
+    void applyDictionaryLevel();
 
     void setCaptionText(const QString& caption);
     void setEnterFrameEnabled(bool enabled);
@@ -149,6 +186,7 @@ private:
     void tileMoved(int t);
     void keyReleased(int key);
     void paintTemplates();
+    void loadScheme(const QString& name);
     void refreshTile(int t);
     void syncWordsMade();
     void wordsMadeReleased(Qt::MouseButton button, int xTwips);
@@ -162,6 +200,8 @@ private:
     SchemeColours scheme_ = kBuiltInScheme;
     bool soundOn_ = false;
     bool exiting_ = false;
+    bool cycle_ = false; // settings loaded: options window, settings file, top-10 offers
+    StoredSettings stored_;
     bool waitingForKey_ = false;
     QString sortTag_;
     int shownWords_ = 0;
@@ -199,6 +239,11 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
+    QAction* maintain_ = nullptr;
+    std::unique_ptr<OptionsWindow> optionsWindow_;
+    std::unique_ptr<TopTenWindow> topTen_;
+    std::unique_ptr<StatsWindow> stats_;
+    std::unique_ptr<MaintenanceWindow> maintenance_;
     std::unique_ptr<HintsWindow> hints_;
     std::unique_ptr<HelpForm> help_;
 };

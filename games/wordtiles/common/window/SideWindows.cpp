@@ -1,0 +1,430 @@
+#include "games/wordtiles/common/window/SideWindows.h"
+
+#include "controls/common/ScrambleKeys.h"
+#include "platform/colour.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/program_ini.h"
+#include "platform/shell.h"
+#include "platform/units.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QUrlQuery>
+
+namespace wordtiles {
+
+namespace {
+
+int sidePx(double twips) { return platform::twipsToPixelsRounded(twips); }
+
+void setBack(QWidget* w, platform::Colour c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, platform::toQColor(c));
+    pal.setColor(QPalette::Button, platform::toQColor(c));
+    pal.setColor(QPalette::Base, platform::toQColor(c));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QRect& r, const QString& tip = {})
+{
+    auto* b = new QPushButton(text, parent);
+    b->setGeometry(r);
+    b->setToolTip(tip);
+    b->setFocusPolicy(Qt::NoFocus); // the keyboard does not press them
+    return b;
+}
+
+std::string topTenKey(const QString& program)
+{
+    return platform::programSetting(program.toStdString(), ScrambleKeys::kTopTenKeyName,
+                                    ScrambleKeys::kDefaultTopTenKey);
+}
+
+void scoresNotFound(QWidget* parent, const QString& program)
+{
+    platform::msgBox(QStringLiteral("Scores File not found - will create a new one"), platform::MsgButtons::Ok,
+                     program, platform::MsgIcon::None, 1, parent);
+}
+
+void writeFailed(QWidget* parent, const QString& program, const std::filesystem::path& file)
+{
+    platform::msgBox(QStringLiteral("Scores file:\n%1\ncould not be written, the table is not saved")
+                         .arg(QString::fromStdString(file.string())),
+                     platform::MsgButtons::Ok, program, platform::MsgIcon::None, 1, parent);
+}
+
+struct Source {
+    const char* setting;
+    const char* base;
+    const char* path;
+};
+constexpr Source kSources[] = {
+    {"MeaningSource1", "https://www.dict.org", "/cgi-bin/dict.pl"},
+    {"MeaningSource2", "https://www.thefreedictionary.com", "/"},
+    {"MeaningSource3", "https://www.merriam-webster.com", "/cgi-bin/dictionary"},
+    {"MeaningSource4", "https://foldoc.org", "/foldoc/foldoc.cgi"},
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- meanings
+
+QString meaningBase(const QString& program, int source)
+{
+    const Source& s = kSources[std::clamp(source, 1, 4) - 1];
+    return QString::fromStdString(platform::programSetting(program.toStdString(), s.setting, s.base));
+}
+
+QUrl meaningUrl(const QString& base, int source, const QString& word)
+{
+    source = std::clamp(source, 1, 4);
+    QUrl url(base);
+    QString basePath = url.path();
+    while (basePath.endsWith(QLatin1Char('/')))
+        basePath.chop(1);
+    QUrlQuery query;
+    switch (source) {
+    case 1:
+        url.setPath(basePath + QLatin1String(kSources[0].path));
+        query.addQueryItem(QStringLiteral("term"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        break;
+    case 2:
+        url.setPath(basePath + QStringLiteral("/") + word); // one path segment, encoded by QUrl
+        break;
+    case 3:
+        url.setPath(basePath + QLatin1String(kSources[2].path));
+        query.addQueryItem(QStringLiteral("book"), QStringLiteral("Dictionary"));
+        query.addQueryItem(QStringLiteral("va"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        break;
+    default:
+        url.setPath(basePath + QLatin1String(kSources[3].path));
+        query.addQueryItem(QStringLiteral("query"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        query.addQueryItem(QStringLiteral("action"), QStringLiteral("Search"));
+        break;
+    }
+    if (source != 2)
+        url.setQuery(query);
+    return url;
+}
+
+bool openMeaning(const QString& program, int source, const QString& word)
+{
+    return platform::shell().openUrl(meaningUrl(meaningBase(program, source), source, word));
+}
+
+// ---------------------------------------------------------------- top 10
+
+TopTenWindow::TopTenWindow(const QString& program, const std::filesystem::path& file, QWidget* parent)
+    : QDialog(parent), program_(program), file_(file)
+{
+    setWindowTitle(program + QStringLiteral(" Top 10 Scores"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    auto* frame = new QGroupBox(this);
+    frame->setGeometry(8, 4, 264, 186);
+    list2_ = new QListWidget(frame);
+    list2_->setGeometry(8, 12, 248, 166);
+    list2_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9.75));
+    list2_->setFocusPolicy(Qt::NoFocus);
+    close_ = button(this, QStringLiteral("Close"), QRect(8, 196, 84, 26));
+    another_ = button(this, QStringLiteral("New Game"), QRect(98, 196, 84, 26));
+    exit_ = button(this, QStringLiteral("Exit Program"), QRect(188, 196, 84, 26));
+    connect(close_, &QPushButton::clicked, this, [this] { tag_.clear(); hide(); accept(); });
+    connect(another_, &QPushButton::clicked, this, [this] { tag_ = QStringLiteral("NOGAME"); accept(); });
+    connect(exit_, &QPushButton::clicked, this, [this] { tag_ = QStringLiteral("NOMORE"); accept(); });
+    setFixedSize(280, 230);
+}
+
+void TopTenWindow::paintScheme(const SchemeColours& colours)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{this, list2_, close_, another_, exit_})
+        setBack(w, colours[0]);
+}
+
+void TopTenWindow::showTable(const TopTenTable& t)
+{
+    list2_->clear();
+    const auto& rows = t.ascending();
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        list2_->addItem(QString::fromStdString(it->text()));
+}
+
+QString TopTenWindow::run(const QString& tag)
+{
+    tag_ = tag;
+    const bool viewing = tag.trimmed() == QLatin1String("-1");
+    close_->setEnabled(viewing);
+    another_->setEnabled(!viewing);
+    exit_->setEnabled(!viewing);
+    const std::string key = topTenKey(program_);
+    if (!platform::fileExists(file_) || platform::readBytes(file_).value_or(std::string()).empty())
+        scoresNotFound(this, program_);
+    auto read = readTopTen(file_, key, 15);
+    if (read.writeFailed)
+        writeFailed(this, program_, file_);
+    showTable(read.table);
+    if (!viewing) {
+        const int score = tag.trimmed().toInt();
+        if (!read.table.enters(score))
+            return tag_;
+        QString name;
+        while (name.isEmpty()) {
+            name = platform::dialogs()
+                       .input({QStringLiteral("You have made TOP 10 list, Enter your name"),
+                               program_ + QStringLiteral(" Top 10 List"), QString()},
+                              this)
+                       .value_or(QString());
+        }
+        read.table.add(score, name.toStdString());
+        if (!writeTopTen(file_, read.table, key))
+            writeFailed(this, program_, file_);
+        showTable(read.table);
+    }
+    exec();
+    return tag_;
+}
+
+int lowestTopTenScore(const QString& program, const std::filesystem::path& file, QWidget* parent)
+{
+    if (!platform::fileExists(file) || platform::readBytes(file).value_or(std::string()).empty())
+        scoresNotFound(parent, program);
+    const auto read = readTopTen(file, topTenKey(program), 20);
+    if (read.writeFailed)
+        writeFailed(parent, program, file);
+    return read.table.lowest();
+}
+
+// ---------------------------------------------------------------- statistics
+
+QImage renderLetterChart(const std::array<long long, 27>& used, const Shares& supplied)
+{
+    QImage image(sidePx(3975), sidePx(2565), QImage::Format_RGB32);
+    image.fill(QColor(120, 120, 120));
+    QPainter p(&image);
+    p.scale(1.0 / platform::kTwipsPerPixel, 1.0 / platform::kTwipsPerPixel);
+    QFont courier = platform::screenFont(QStringLiteral("Courier New"), 10);
+    p.setFont(courier);
+    const int w = static_cast<int>(QFontMetricsF(courier).horizontalAdvance(QLatin1Char('W')) * platform::kTwipsPerPixel);
+    long long total = 0;
+    for (int i = 1; i <= 26; ++i)
+        total += used[static_cast<std::size_t>(i)];
+    if (total == 0)
+        total = 1;
+    auto bar = [&](QColor colour, int x, long long percent) {
+        p.setPen(QPen(colour, 2 * platform::kTwipsPerPixel));
+        p.drawLine(QPointF(x, 2100), QPointF(x, 2100 - 40.0 * static_cast<double>(percent)));
+    };
+    for (int i = 1; i <= 26; ++i)
+        bar(QColor(255, 0, 0), 600 + (i - 1) * w, used[static_cast<std::size_t>(i)] * 100 / total);
+    for (int i = 1; i <= 26; ++i)
+        bar(QColor(0, 0, 0), 630 + (i - 1) * w, supplied[static_cast<std::size_t>(i)]);
+    p.setPen(QPen(QColor(255, 255, 255), platform::kTwipsPerPixel));
+    p.drawRect(QRectF(500, 100, 3200, 2000));
+    p.setPen(QPen(QColor(220, 220, 220), platform::kTwipsPerPixel));
+    const QFontMetricsF fm(courier);
+    const double ascent = fm.ascent() * platform::kTwipsPerPixel;
+    p.drawText(QPointF(550, 2200 + ascent), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    for (int i = 1; i <= 26; ++i)
+        p.drawLine(QPointF(600 + (i - 1) * w, 2200), QPointF(600 + (i - 1) * w, 2100));
+    p.drawText(QPointF(100, 40 + ascent), QStringLiteral("50%"));
+    p.drawText(QPointF(300, 2000 + ascent), QStringLiteral("0"));
+    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
+    p.setFont(arial);
+    const double arialAscent = QFontMetricsF(arial).ascent() * platform::kTwipsPerPixel;
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(QPointF(2500, 200 + arialAscent), QStringLiteral("Letters Provided"));
+    p.setPen(QColor(255, 0, 0));
+    p.drawText(QPointF(2500, 350 + arialAscent), QStringLiteral("Letters Used"));
+    return image;
+}
+
+StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lexitrail_(lexitrail)
+{
+    setWindowTitle(QStringLiteral("Statistics"));
+    static const char* kLabels[] = {"Number of Words made ", "Number of 2 letter Words ", "Number of 3 letter Words ",
+                                    "Number of 4 letter Words ", "Number of 5 or more letter Words ",
+                                    "Number of hints used ", "Length of longest Word made ", "longest Word "};
+    QWidget* mine = this;
+    int left = 8;
+    if (lexitrail) {
+        auto* frame1 = new QGroupBox(QStringLiteral("Your"), this);
+        frame1->setGeometry(8, 4, 560, 200);
+        mine = frame1;
+        frame2_ = new QGroupBox(QStringLiteral("Computer"), this);
+        frame2_->setGeometry(574, 4, 150, 200);
+    }
+    for (int i = 1; i <= 8; ++i) {
+        const int top = (lexitrail ? 18 : 8) + (i - 1) * 22;
+        QString text = QString::fromLatin1(kLabels[i - 1]);
+        if (!lexitrail && i == 8)
+            text = QStringLiteral("Your longest Word ");
+        auto* stxt = new QLabel(text, mine);
+        stxt->setGeometry(left, top, 196, 20);
+        stxt->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        stxt->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        stxt->setStyleSheet(QStringLiteral("color: white; background: black;"));
+        auto* v = new QLabel(mine);
+        v->setGeometry(left + 200, top, 70, 20);
+        v->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
+        v->setStyleSheet(QStringLiteral("color: black; background: white;"));
+        sval_[static_cast<std::size_t>(i)] = v;
+        if (frame2_) {
+            auto* c = new QLabel(frame2_);
+            c->setGeometry(8, top, 134, 20);
+            c->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
+            c->setStyleSheet(QStringLiteral("color: black; background: white;"));
+            sval_[static_cast<std::size_t>(i + 8)] = c;
+            if (i == 6)
+                c->hide();
+        }
+    }
+    chart_ = new QLabel(mine);
+    chart_->setGeometry(lexitrail ? 284 : 290, lexitrail ? 16 : 8, sidePx(3975), sidePx(2565));
+    chart_->setToolTip(QStringLiteral("This chart shows the distribution of letters A to Z in the words made"));
+    auto* caption = new QLabel(QStringLiteral("% of letters used in words you made"), mine);
+    caption->setGeometry(chart_->x(), chart_->y() + chart_->height() + 2, chart_->width(), 16);
+    auto* exitx = button(this, QStringLiteral("Exit"), QRect(8, lexitrail ? 210 : 206, 90, 26),
+                         QStringLiteral("Close this window"));
+    connect(exitx, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(lexitrail ? 732 : 566, lexitrail ? 244 : 240);
+}
+
+void StatsWindow::paintScheme(const SchemeColours& colours)
+{
+    setBack(this, colours[0]);
+    if (frame2_)
+        setBack(frame2_, colours[0]);
+}
+
+void StatsWindow::run(const Game& game)
+{
+    for (int i = 1; i <= 8; ++i)
+        sval_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(game.stats.text[static_cast<std::size_t>(i)]));
+    if (frame2_) {
+        frame2_->setEnabled(game.computerGame);
+        if (game.computerGame)
+            for (int i = 9; i <= 16; ++i)
+                sval_[static_cast<std::size_t>(i)]->setText(
+                    QString::fromStdString(game.stats.text[static_cast<std::size_t>(i)]));
+    }
+    chart_->setPixmap(QPixmap::fromImage(renderLetterChart(game.lettersUsed, game.shares)));
+    exec();
+}
+
+// ---------------------------------------------------------------- maintenance
+
+MaintenanceWindow::MaintenanceWindow(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Dictionary Maintenance"));
+    auto* frame1 = new QGroupBox(QStringLiteral("Edit Dictionary"), this);
+    frame1->setGeometry(8, 4, 220, 250);
+    text1_ = new QLineEdit(frame1);
+    text1_->setGeometry(8, 20, 204, 24);
+    const char* names[] = {"Level1", "Level2", "Level3"};
+    for (int i = 0; i < 3; ++i) {
+        auto* o = new QRadioButton(QString::fromLatin1(names[i]), frame1);
+        o->setGeometry(8 + i * 70, 50, 66, 20);
+        o->setAutoExclusive(false);
+        o->setEnabled(false);
+        levels_[static_cast<std::size_t>(i)] = o;
+    }
+    show_ = button(frame1, QStringLiteral("Show Dictionary"), QRect(8, 76, 204, 26),
+                   QStringLiteral("Show a list of all words in the dictionary"));
+    spell_ = button(frame1, QStringLiteral("SpellCheck"), QRect(8, 108, 204, 26), QStringLiteral("Spell check a word"));
+    add_ = button(frame1, QStringLiteral("AddWord"), QRect(8, 140, 204, 26),
+                  QStringLiteral("Add a word to the dictionary"));
+    remove_ = button(frame1, QStringLiteral("RemoveWord"), QRect(8, 172, 204, 26),
+                     QStringLiteral("Remove a word from the dictionary"));
+    exit_ = button(frame1, QStringLiteral("Exit"), QRect(8, 212, 204, 26), QStringLiteral("Quit this program"));
+    auto* frame2 = new QGroupBox(QStringLiteral("Dictionary Words"), this);
+    frame2->setGeometry(236, 4, 200, 250);
+    list1_ = new QListWidget(frame2);
+    list1_->setGeometry(8, 20, 184, 222);
+    list1_->setUniformItemSizes(true);
+    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { text1_->setText(item->text()); });
+    connect(show_, &QPushButton::clicked, this, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        list1_->clear();
+        QStringList words;
+        for (const auto& w : table_->words())
+            words << QString::fromStdString(w);
+        list1_->addItems(words);
+        QApplication::restoreOverrideCursor();
+    });
+    connect(spell_, &QPushButton::clicked, this, [this] {
+        if (list1_->count() == 0) {
+            message("Load Dictionary first");
+            return;
+        }
+        const std::string word = maintenanceWord(text1_->text().toStdString());
+        message(word + (!word.empty() && table_->LookUpWord(word) != -1 ? " found" : " NOT found"));
+    });
+    connect(add_, &QPushButton::clicked, this, [this] { change(true); });
+    connect(remove_, &QPushButton::clicked, this, [this] { change(false); });
+    connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(444, 262);
+}
+
+void MaintenanceWindow::paintScheme(const SchemeColours& colours)
+{
+    for (QWidget* w : findChildren<QWidget*>())
+        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w))
+            setBack(w, colours[0]);
+}
+
+void MaintenanceWindow::message(const std::string& text)
+{
+    platform::msgBox(QString::fromStdString(text), platform::MsgButtons::Ok, windowTitle(), platform::MsgIcon::None,
+                     1, this);
+}
+
+MaintenanceFiles MaintenanceWindow::files() const
+{
+    const auto folder = platform::programFolder();
+    const std::string n = std::to_string(level_);
+    return {platform::findFile(folder, "L" + n + "Ascii.txt"), platform::findFile(folder, "SysDik" + n + "Backup.txt"),
+            platform::programSetting(QApplication::applicationName().toStdString(), ScrambleKeys::kMarkerKeyName,
+                                     ScrambleKeys::kDefaultMarkerKey)};
+}
+
+void MaintenanceWindow::change(bool adding)
+{
+    if (level_ < 1 || level_ > 3)
+        return;
+    const std::string word = maintenanceWord(text1_->text().toStdString());
+    MaintenanceSteps steps;
+    steps.message = [this](const std::string& m) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        message(m);
+        QApplication::restoreOverrideCursor();
+    };
+    steps.clearList = [this] { list1_->clear(); };
+    steps.listWord = [this](const std::string& w) { list1_->addItem(QString::fromStdString(w)); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (adding)
+        addWord(*table_, word, files(), steps);
+    else
+        removeWord(*table_, word, files(), steps);
+    QApplication::restoreOverrideCursor();
+}
+
+void MaintenanceWindow::run(wordlists::WordTable& table, int level, const QString& word)
+{
+    table_ = &table;
+    level_ = level;
+    for (int i = 1; i <= 3; ++i)
+        levels_[static_cast<std::size_t>(i - 1)]->setChecked(i == level);
+    text1_->setText(word);
+    exec();
+}
+
+} // namespace wordtiles
