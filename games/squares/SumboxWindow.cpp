@@ -1066,11 +1066,8 @@ void SumboxWindow::drawPicture()
     // Circles are sized by the largest value: none without a positive one.
     if (picture_->tag == 'C' && (points.empty() || points.back().value <= 0))
         return;
-    // The picture's origin is the grid's corner; the points carry the grid's place.
-    for (auto& p : points) {
-        p.x -= kGridLeft;
-        p.y -= kGridTop;
-    }
+    // The picture's origin is the grid's corner; with the grid's place in the
+    // frame added, each point falls inside its cell of the lattice.
     picture_->points = std::move(points);
     picture_->cells = engine_.n;
     const QColor mixed(sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value());
