@@ -1,6 +1,7 @@
 #include "games/marblix/MarbleFiles.h"
 
 #include "platform/files.h"
+#include "platform/program_ini.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -237,27 +238,9 @@ void deleteTraceGames(const fs::path& folder)
 
 // --- named built-in settings ------------------------------------------------------------
 
-std::map<std::string, std::string> readIniSettings(const fs::path& path)
+std::string traceAccessCode()
 {
-    std::map<std::string, std::string> out;
-    const auto lines = platform::readLines(platform::findFile(path.parent_path(), path.filename().string()));
-    if (!lines)
-        return out;
-    bool inSettings = false;
-    for (const auto& raw : *lines) {
-        const std::string line = platform::trim(raw);
-        if (line.empty() || line[0] == ';')
-            continue;
-        if (line.front() == '[') {
-            inSettings = platform::equalsNoCase(line, "[Settings]");
-            continue;
-        }
-        const auto eq = line.find('=');
-        if (!inSettings || eq == std::string::npos)
-            continue;
-        out[platform::toLower(platform::trim(line.substr(0, eq)))] = platform::trim(line.substr(eq + 1));
-    }
-    return out;
+    return platform::programSetting("Marblix", kTraceAccessCodeName, kDefaultTraceAccessCode);
 }
 
 } // namespace marblix

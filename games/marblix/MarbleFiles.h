@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,8 +59,8 @@ void deleteTraceGames(const std::filesystem::path& folder);
 // --- named built-in settings ---
 inline constexpr const char* kTraceAccessCodeName = "TraceAccessCode";
 inline constexpr const char* kDefaultTraceAccessCode = "k7m2q9x4";
-// Name=value pairs of the [Settings] section (names in lower case);
-// empty when the file is missing.
-std::map<std::string, std::string> readIniSettings(const std::filesystem::path& path);
+// The trace access code: TraceAccessCode from [Settings] of "Marblix.ini" in
+// the program folder, else the built-in default.
+std::string traceAccessCode();
 
 } // namespace marblix

@@ -690,9 +690,7 @@ void MarblixWindow::startUp()
     game_.greenFirst = settings_.greenFirst == 1;
     showPieceNums_->setChecked(settings_.numbers == 1);
 
-    const auto ini = readIniSettings(platform::programFolder() / "Marblix.ini");
-    const auto code = ini.find(platform::toLower(kTraceAccessCodeName));
-    traceAccessCode_ = code != ini.end() && !code->second.empty() ? q(code->second) : QString(kDefaultTraceAccessCode);
+    traceAccessCode_ = q(marblix::traceAccessCode());
 
     game_.beginGame();
     newGameRemembered();

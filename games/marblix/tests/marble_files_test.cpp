@@ -236,12 +236,12 @@ TEST(TraceNames, FirstFreeThenTheOldest)
     EXPECT_TRUE(fs::exists(dir.path / "keep.mrq"));
 }
 
-TEST(IniSettings, ReadsTheSettingsSectionOnly)
+TEST(IniSettings, AnIniBesideTheProgramOverridesTheAccessCode)
 {
     TempDir dir;
-    EXPECT_TRUE(readIniSettings(dir.path / "Marblix.ini").empty());
+    platform::setProgramFolder(dir.path);
+    EXPECT_EQ(traceAccessCode(), "k7m2q9x4");
     std::ofstream(dir.path / "marblix.INI") << "[Other]\r\nTraceAccessCode=no\r\n[settings]\r\n TraceAccessCode = abc123 \r\n";
-    const auto ini = readIniSettings(dir.path / "Marblix.ini");
-    ASSERT_EQ(ini.count("traceaccesscode"), 1u);
-    EXPECT_EQ(ini.at("traceaccesscode"), "abc123");
+    EXPECT_EQ(traceAccessCode(), "abc123");
+    platform::setProgramFolder(std::nullopt);
 }
