@@ -96,19 +96,21 @@ QUrl meaningUrl(const QString& base, int source, const QString& word)
     switch (source) {
     case 1:
         url.setPath(basePath + QLatin1String(kSources[0].path));
-        query.addQueryItem(QStringLiteral("term"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        query.addQueryItem(QStringLiteral("term"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
         break;
     case 2:
-        url.setPath(basePath + QStringLiteral("/") + word); // one path segment, encoded by QUrl
+        // One path segment: "/" and "?" in the word stay encoded.
+        url.setPath(basePath + QStringLiteral("/") + QString::fromLatin1(QUrl::toPercentEncoding(word)),
+                    QUrl::TolerantMode);
         break;
     case 3:
         url.setPath(basePath + QLatin1String(kSources[2].path));
         query.addQueryItem(QStringLiteral("book"), QStringLiteral("Dictionary"));
-        query.addQueryItem(QStringLiteral("va"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        query.addQueryItem(QStringLiteral("va"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
         break;
     default:
         url.setPath(basePath + QLatin1String(kSources[3].path));
-        query.addQueryItem(QStringLiteral("query"), QString::fromUtf8(QUrl::toPercentEncoding(word)));
+        query.addQueryItem(QStringLiteral("query"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
         query.addQueryItem(QStringLiteral("action"), QStringLiteral("Search"));
         break;
     }

@@ -905,8 +905,9 @@ bool TileGameWindow::saveSettings()
 void TileGameWindow::loadScheme(const QString& name)
 {
     std::string scheme = name.toStdString();
+    const QString shownName = isDefaultSchemeName(scheme) ? QStringLiteral("Default.sch") : name;
     if (!loadColourScheme(platform::programFolder(), scheme, scheme_))
-        platform::msgBox(QStringLiteral("Color Scheme File:%1 not found, defaults will be used").arg(name),
+        platform::msgBox(QStringLiteral("Color Scheme File:%1 not found, defaults will be used").arg(shownName),
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
     stored_.schemeName = scheme;
     optionsWindow_->schemeBox()->setEditText(QString::fromStdString(scheme));

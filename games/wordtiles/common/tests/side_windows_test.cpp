@@ -1,0 +1,337 @@
+// The options window, the settings file through the load step, the top-10,
+// statistics and maintenance windows, and the meaning addresses, driven
+// offscreen as a user would with scripted dialogs.
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/ScrambleKeys.h"
+#include "controls/common/XorHexText.h"
+#include "games/wordtiles/common/window/OptionsWindow.h"
+#include "games/wordtiles/common/window/SideWindows.h"
+#include "games/wordtiles/common/window/TileGameWindow.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace wordtiles;
+
+// Runs `action` once the next modal window is up.
+void whenShown(std::function<void()> action)
+{
+    QTimer::singleShot(0, [action] { action(); });
+}
+
+class SideWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env_.isValid());
+        write("L2Ascii.txt", "CAT\r\nDOG\r\nQUIZ\r\n");
+        platform::setSoundPlayer(&sounds_);
+    }
+    void TearDown() override
+    {
+        window_.reset();
+        platform::setSoundPlayer(nullptr);
+    }
+    void write(const std::string& name, const std::string& bytes)
+    {
+        std::ofstream(env_.path().toStdString() + "/" + name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path file(const std::string& name) const
+    {
+        return std::filesystem::path(env_.path().toStdString()) / name;
+    }
+    TileGameWindow& open(bool lettrove = true)
+    {
+        window_ = std::make_unique<TileGameWindow>(lettrove ? Rules::Lettrove() : Rules::Lexitrail());
+        return *window_;
+    }
+
+    platform::ScriptedDialogs dialogs_;
+    testsupport::WindowTestEnv env_{dialogs_};
+    platform::RecordingSoundPlayer sounds_;
+    std::unique_ptr<TileGameWindow> window_;
+};
+
+TEST_F(SideWindowsTest, MissingSettingsFileGivesTheDefaultsAndIsWritten)
+{
+    auto& w = open();
+    w.loadSettings();
+    const auto texts = dialogs_.messageTexts();
+    ASSERT_GE(texts.size(), 1);
+    EXPECT_EQ(texts[0], "Configuration file:\n" + QString::fromStdString(file("Lettrove.cfg").string()) +
+                            "\nnot found, default file will be created");
+    const auto lines = platform::readLines(file("Lettrove.cfg"));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 21u);
+    EXPECT_EQ((*lines)[7], "False");  // Custom
+    EXPECT_EQ((*lines)[9], "True");   // Level 2
+    OptionsWindow& o = *w.optionsWindow();
+    EXPECT_TRUE(o.levelOption(3)->isChecked());
+    EXPECT_TRUE(o.meaningOption(2)->isChecked());
+    EXPECT_TRUE(o.dropOption(2)->isChecked());
+    EXPECT_TRUE(o.arrangementOption(1)->isChecked());
+    EXPECT_FALSE(o.userDictName()->isEnabled());
+    EXPECT_EQ(w.windowTitle(), "Lettrove - Level 2");
+    // No Default.sch either: the message, and the built-in colours stay.
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts[1], "Color Scheme File:Default.sch not found, defaults will be used");
+    EXPECT_EQ(w.scheme(), kBuiltInScheme);
+}
+
+TEST_F(SideWindowsTest, SettingsAreReadAppliedAndWrittenBackOnExit)
+{
+    std::string cfg = "date\r\nOcean.sch\r\n 7 \r\nGREEN\r\nMy.txt\r\na\r\nb\r\nc\r\n 40 \r\n";
+    for (const char* f : {"False", "False", "False", "True", "False", "False", "False", "True", "True", "False",
+                          "False", "True", "False", "True"})
+        cfg += std::string(f) + "\r\n";
+    write("Lexitrail.cfg", cfg);
+    std::string scheme;
+    for (int i = 0; i < 13; ++i)
+        scheme += "0;0;255\r\n";
+    write("Ocean.sch", scheme);
+    write("L3Ascii.txt", "CAT\r\n");
+    auto& w = open(false);
+    w.loadSettings();
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
+    EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 3");
+    EXPECT_EQ(w.scheme()[0], platform::rgb(0, 0, 255));
+    EXPECT_EQ(w.game().dropDelay, 40);
+    EXPECT_TRUE(w.soundOn() == false);
+    OptionsWindow& o = *w.optionsWindow();
+    EXPECT_TRUE(o.arrangementOption(2)->isChecked());
+    EXPECT_TRUE(o.soundOption(2)->isChecked());
+    // Choose level 1 in the options window, then leave through its Exit.
+    testsupport::click(o.levelOption(2));
+    EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 1");
+    whenShown([&] { testsupport::click(o.exitButton()); });
+    EXPECT_FALSE(w.chooseOptions());
+    const auto lines = platform::readLines(file("Lexitrail.cfg"));
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 23u);
+    EXPECT_EQ((*lines)[1], "Ocean.sch");
+    EXPECT_EQ((*lines)[2], " 7 ");
+    EXPECT_EQ((*lines)[3], "GREEN");
+    EXPECT_EQ((*lines)[8], " 40 ");
+    EXPECT_EQ((*lines)[10], "True"); // Level 1
+    EXPECT_EQ((*lines)[11], "False");
+}
+
+TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
+{
+    auto& w = open();
+    w.loadSettings();
+    const auto before = platform::readBytes(file("Lettrove.cfg"));
+    dialogs_.clear();
+    platform::failAtomicWritesAfter(3);
+    EXPECT_FALSE(w.saveSettings());
+    platform::failAtomicWritesAfter(std::nullopt);
+    ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created, options not saved"));
+    EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
+}
+
+TEST_F(SideWindowsTest, CustomDictionaryFromTheFileDialogKeepsTheWholePath)
+{
+    auto& w = open();
+    w.loadSettings();
+    OptionsWindow& o = *w.optionsWindow();
+    testsupport::click(o.levelOption(1));
+    EXPECT_TRUE(o.userDictName()->isEnabled());
+    EXPECT_EQ(w.windowTitle(), "Lettrove - User Dictionary (UsrDict.txt)");
+    const QString chosen = env_.path() + "/Words.txt";
+    write("Words.txt", "CAT\r\n");
+    dialogs_.answerFile(chosen);
+    QTest::mouseClick(o.userDictButton(), Qt::LeftButton);
+    EXPECT_EQ(o.userDictName()->text(), chosen);
+    EXPECT_EQ(w.windowTitle(), "Lettrove - User Dictionary (" + chosen + ")");
+    // A cancelled dialog changes nothing.
+    dialogs_.answerFile(QString());
+    QTest::mouseClick(o.userDictButton(), Qt::LeftButton);
+    EXPECT_EQ(o.userDictName()->text(), chosen);
+    // Start takes the options into the game.
+    whenShown([&] { testsupport::click(o.startButton()); });
+    EXPECT_TRUE(w.chooseOptions());
+    EXPECT_EQ(w.options().level, 0);
+    EXPECT_EQ(w.options().userDictionary, chosen.toStdString());
+    EXPECT_TRUE(testsupport::cutTexts(&o).isEmpty()) << testsupport::cutTexts(&o).join("|").toStdString();
+}
+
+TEST_F(SideWindowsTest, TopTenTakesAnEntryAndShowsItInPlace)
+{
+    auto& w = open();
+    w.loadSettings();
+    dialogs_.clear();
+    // The end-of-game check creates the table 19..10.
+    EXPECT_EQ(lowestTopTenScore("Lettrove", w.topTenPath(), &w), 10);
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Scores File not found - will create a new one"});
+    TopTenWindow& t = *w.topTenWindow();
+    dialogs_.answerInput(QString());      // empty: asked again
+    dialogs_.answerInput(QStringLiteral("Ann"));
+    QString shown;
+    whenShown([&] {
+        shown = t.table()->item(0)->text() + "|" + t.table()->item(9)->text();
+        EXPECT_FALSE(t.closeButton()->isEnabled());
+        testsupport::click(t.newGameButton());
+    });
+    EXPECT_EQ(t.run(" 18"), "NOGAME");
+    EXPECT_EQ(shown, "00019\tVorel|00011\tVorel");
+    const auto lines = *platform::readLines(w.topTenPath());
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(XorHexDecodeText(lines[0], ScrambleKeys::kDefaultTopTenKey), "00011\tVorel"); // ascending
+    EXPECT_EQ(XorHexDecodeText(lines[7], ScrambleKeys::kDefaultTopTenKey), "00018\tAnn"); // before Vorel's 18
+    // A score equal to the lowest leaves at once with its own text.
+    EXPECT_EQ(t.run(" 11"), " 11");
+    EXPECT_EQ(platform::readLines(w.topTenPath()), lines);
+}
+
+TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
+{
+    auto& w = open();
+    w.game().recordWordStats("ZZZ", 0);
+    w.game().recordWordStats("QUIZZED", 0);
+    StatsWindow& s = *w.statsWindow();
+    whenShown([&] { s.accept(); });
+    w.showStatsCommand();
+    EXPECT_EQ(s.value(1)->text(), " 2");
+    EXPECT_EQ(s.value(5)->text(), " 1");
+    EXPECT_EQ(s.value(8)->text(), " QUIZZED");
+    // Z is 6 of the 10 letters used: a red bar of 60 % reaches 2100 - 2400, above the picture.
+    Shares shares{};
+    shares[1] = 25; // A supplied at 25 %
+    std::array<long long, 27> used{};
+    used[26] = 1;
+    used[1] = 2; // A 2 of 3 letters: 66 %, Z 33 %
+    const QImage chart = renderLetterChart(used, shares);
+    ASSERT_EQ(chart.size(), QSize(265, 171));
+    const QColor red(255, 0, 0), black(0, 0, 0);
+    auto at = [&](double xTwips, double yTwips) {
+        return chart.pixelColor(static_cast<int>(xTwips / 15), static_cast<int>(yTwips / 15));
+    };
+    EXPECT_EQ(at(600, 1500), red);        // A's red bar is tall
+    EXPECT_EQ(at(630, 1200), black);      // A's share bar reaches 2100 - 1000
+    EXPECT_NE(at(630, 1000), black);      // and no further
+    const int w26 = static_cast<int>(QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W') * 15);
+    EXPECT_EQ(at(600 + 25 * w26, 2100 - 40 * 33 + 30), red); // Z at 33 %: up to y = 780
+    EXPECT_NE(at(600 + 25 * w26, 2100 - 40 * 33 - 45), red);
+}
+
+TEST_F(SideWindowsTest, MeaningAddressesEncodeTheWord)
+{
+    struct Case { int source; const char* word; const char* url; };
+    const Case kCases[] = {
+        {1, "CAT", "https://www.dict.org/cgi-bin/dict.pl?term=CAT"},
+        {2, "CAT", "https://www.thefreedictionary.com/CAT"},
+        {3, "CAT", "https://www.merriam-webster.com/cgi-bin/dictionary?book=Dictionary&va=CAT"},
+        {4, "CAT", "https://foldoc.org/foldoc/foldoc.cgi?query=CAT&action=Search"},
+        {1, "A&B C", "https://www.dict.org/cgi-bin/dict.pl?term=A%26B%20C"},
+        {2, "A/B?C", "https://www.thefreedictionary.com/A%2FB%3FC"},
+        {4, "X=Y+Z", "https://foldoc.org/foldoc/foldoc.cgi?query=X%3DY%2BZ&action=Search"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(meaningUrl(meaningBase("Lettrove", c.source), c.source, c.word).toString(QUrl::FullyEncoded).toStdString(),
+                  c.url)
+            << c.source << " " << c.word;
+    // A base from the program's settings file.
+    write("Lettrove.ini", "[Settings]\r\nMeaningSource2=https://words.example.org/look/\r\n");
+    EXPECT_EQ(meaningUrl(meaningBase("Lettrove", 2), 2, "CAT").toString(), "https://words.example.org/look/CAT");
+}
+
+TEST_F(SideWindowsTest, MeaningButtonOpensTheCurrentRowsWord)
+{
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    auto& w = open();
+    w.options().meaningSource = 4;
+    w.meaningCommand();
+    EXPECT_EQ(w.statusLabel()->text(), "Select a word first");
+    EXPECT_TRUE(shell.calls().empty());
+    w.game().addWordsMadeRow("CAT", 5, false, kPlain);
+    w.startGame(); // any refresh would do; the start clears rows, so add again
+    w.game().addWordsMadeRow("CAT", 5, false, kPlain);
+    w.game().view().refresh();
+    w.meaningCommand();
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.toString(), "https://foldoc.org/foldoc/foldoc.cgi?query=CAT&action=Search");
+}
+
+TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
+{
+    auto& w = open();
+    w.startGame();
+    w.game().wordTried = "emu";
+    MaintenanceWindow& m = *w.maintenanceWindow();
+    for (int i = 0; i < 5; ++i)
+        dialogs_.answerMessage(platform::MsgResult::Ok);
+    whenShown([&] {
+        EXPECT_TRUE(m.levelOption(2)->isChecked());
+        EXPECT_EQ(m.text()->text(), "emu");
+        testsupport::click(m.spellButton());
+        testsupport::click(m.addButton());
+        testsupport::click(m.exitButton());
+    });
+    w.maintenanceCommand();
+    const auto texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts[0], "Load Dictionary first");
+    EXPECT_EQ(texts[5], "Word EMU added to " + QString::fromStdString(platform::findFile(platform::programFolder(), "L2Ascii.txt").string()));
+    EXPECT_NE(w.game().words.LookUpWord("EMU"), -1);
+    ASSERT_EQ(m.list()->count(), 4);
+    EXPECT_EQ(m.list()->item(1)->text(), "DOG");
+    EXPECT_EQ(m.list()->item(2)->text(), "EMU");
+    const auto read = wordlists::readWordList(file("L2Ascii.txt"), ScrambleKeys::kDefaultMarkerKey);
+    EXPECT_TRUE(read.packed);
+    EXPECT_EQ(read.words, (std::vector<std::string>{"CAT", "DOG", "EMU", "QUIZ"}));
+
+    // A write that fails leaves the file and the table as they were.
+    dialogs_.clear();
+    const auto before = platform::readBytes(file("L2Ascii.txt"));
+    w.game().wordTried = " cat ";
+    whenShown([&] {
+        platform::failAtomicWritesAfter(5);
+        testsupport::click(m.removeButton());
+        platform::failAtomicWritesAfter(std::nullopt);
+        testsupport::click(m.exitButton());
+    });
+    w.maintenanceCommand();
+    EXPECT_EQ(platform::readBytes(file("L2Ascii.txt")), before);
+    EXPECT_EQ(w.game().words.count(), 4);
+    EXPECT_NE(w.game().words.LookUpWord("CAT"), -1);
+    ASSERT_FALSE(dialogs_.messageTexts().isEmpty());
+    EXPECT_EQ(dialogs_.messageTexts().back(),
+              "Error in creating backup file " +
+                  QString::fromStdString(platform::findFile(platform::programFolder(), "SysDik2Backup.txt").string()) +
+                  " update not done");
+}
+
+TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionaryAndWithoutAWord)
+{
+    auto& w = open();
+    w.maintenanceCommand();
+    EXPECT_EQ(w.statusLabel()->text(), "Select a word first");
+    w.game().wordTried = "CAT";
+    w.options().level = 0;
+    w.maintenanceCommand();
+    EXPECT_EQ(w.statusLabel()->text(), "Cannot add words to user dictionary through this option");
+    EXPECT_TRUE(w.maintenanceAction()->isEnabled());
+    EXPECT_EQ(w.maintenanceAction()->text(), "Dictionary Maintenance");
+}
+
+} // namespace
