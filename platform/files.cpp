@@ -356,6 +356,19 @@ std::string writeItems(const std::vector<Item>& items)
     return out;
 }
 
+std::string zoneLine(const std::vector<double>& numbers)
+{
+    std::string line;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        if (k > 0) {
+            const std::size_t zone = (line.size() + kPrintZoneWidth - 1) / kPrintZoneWidth * kPrintZoneWidth;
+            line.resize(zone, ' ');
+        }
+        line += numberText(numbers[k]) + " ";
+    }
+    return line;
+}
+
 // ---- Records ----------------------------------------------------------------
 
 RecordFile::RecordFile(fs::path path, std::size_t recordSize)

@@ -1,7 +1,7 @@
 // Files as the programs use them: line-by-line Windows-1252 text (any line end
 // read, CR LF written), case-insensitive name lookup inside a folder, atomic
-// rewrites, comma-and-quote item lines, fixed-size record files, advisory
-// locks, and the program and current folders. Std-only.
+// rewrites, comma-and-quote item lines, print-zone lines, fixed-size record
+// files, advisory locks, and the program and current folders. Std-only.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -64,6 +65,20 @@ struct Item {
     static Item string(std::string s) { return {std::move(s), true}; }
 };
 std::string writeItems(const std::vector<Item>& items);
+
+// Numbers laid out in print zones of 14 columns (Print # with commas between):
+// each number as numberText gives it (a blank or "-" first, decimals in their
+// shortest form) and one blank after it. The n-th starts at column
+// 1 + 14 x (n - 1); where a long number before it has run past that column,
+// it starts at the first zone boundary at or after the end of that number.
+inline constexpr std::size_t kPrintZoneWidth = 14;
+std::string zoneLine(const std::vector<double>& numbers);
+template <typename... Numbers>
+    requires(std::is_arithmetic_v<Numbers> && ...)
+std::string zoneLine(Numbers... numbers)
+{
+    return zoneLine(std::vector<double>{static_cast<double>(numbers)...});
+}
 
 // A file of fixed-size records numbered from 1. Reading past the end gives
 // nullopt; writing past the end extends the file with zero bytes.

@@ -4,26 +4,12 @@
 #include "platform/program_ini.h"
 #include "platform/text.h"
 
-#include <algorithm>
 #include <cctype>
 #include <limits>
 
 namespace marblix {
 
 namespace fs = std::filesystem;
-
-std::string zoneLine(const std::vector<long long>& numbers)
-{
-    std::string line;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i > 0) {
-            const std::size_t next = ((line.size() + 13) / 14) * 14;
-            line.resize(std::max(next, line.size()), ' ');
-        }
-        line += platform::numberText(static_cast<double>(numbers[i])) + " ";
-    }
-    return line;
-}
 
 namespace {
 
@@ -82,13 +68,13 @@ std::vector<std::string> gameLines(const Game::Saved& g)
     std::vector<std::string> lines;
     lines.push_back(g.title);
     lines.push_back(g.greenToMove ? "GREEN" : "RED");
-    lines.push_back(zoneLine({g.redSlot, g.greenSlot}));
+    lines.push_back(platform::zoneLine(g.redSlot, g.greenSlot));
     lines.push_back(std::to_string(g.redCount) + "," + std::to_string(g.greenCount));
     for (int p = 1; p <= kPieces; ++p)
-        lines.push_back(zoneLine({p, g.whereis[static_cast<std::size_t>(p)]}));
+        lines.push_back(platform::zoneLine(p, g.whereis[static_cast<std::size_t>(p)]));
     for (std::int32_t w : g.weights)
-        lines.push_back(zoneLine({w}));
-    lines.push_back(zoneLine({g.moveNumber}));
+        lines.push_back(platform::zoneLine(w));
+    lines.push_back(platform::zoneLine(g.moveNumber));
     for (const auto& h : g.history)
         lines.push_back(h);
     return lines;
@@ -194,11 +180,11 @@ SettingsRead readSettings(const std::optional<std::string>& bytes)
 std::vector<std::string> settingsLines(const Settings& s)
 {
     return {
-        zoneLine({s.boardLeft, s.boardTop}),
-        zoneLine({s.logLeft, s.logTop}),
-        zoneLine({s.greenAuto, s.redAuto, s.greenFirst, s.pauseInterval}),
-        zoneLine({s.random, s.standard, s.bowl, s.marguerite}),
-        zoneLine({s.repeat, s.trace, s.log, s.numbers, s.raised, s.sound}),
+        platform::zoneLine(s.boardLeft, s.boardTop),
+        platform::zoneLine(s.logLeft, s.logTop),
+        platform::zoneLine(s.greenAuto, s.redAuto, s.greenFirst, s.pauseInterval),
+        platform::zoneLine(s.random, s.standard, s.bowl, s.marguerite),
+        platform::zoneLine(s.repeat, s.trace, s.log, s.numbers, s.raised, s.sound),
     };
 }
 

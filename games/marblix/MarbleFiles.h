@@ -1,9 +1,9 @@
 // The game's files: saved games (".mrq"), the settings file "marblix.cfg",
 // the numbered trace games and the optional "Marblix.ini" of named built-in
-// settings. Numbers are written in print zones 14 characters wide (a blank or
-// "-", the digits, a blank); readers take numbers as items separated by
-// blanks, commas or line ends. Readers check everything before the caller
-// changes any state. Std-only.
+// settings. Numbers are written in print zones 14 characters wide
+// (platform::zoneLine: a blank or "-", the digits, a blank); readers take
+// numbers as items separated by blanks, commas or line ends. Readers check
+// everything before the caller changes any state. Std-only.
 #pragma once
 
 #include "games/marblix/MarbleGame.h"
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace marblix {
-
-// Numbers in print zones of 14 columns: " 1             3 ".
-std::string zoneLine(const std::vector<long long>& numbers);
 
 // --- saved games ---
 std::vector<std::string> gameLines(const Game::Saved& game);

@@ -224,6 +224,34 @@ TEST(Items, WritesTextsQuotedAndNumbersBare)
     EXPECT_EQ(writeItems({}), "");
 }
 
+TEST(PrintZones, NumbersStartEveryFourteenColumns)
+{
+    const std::string gap12(12, ' '), gap13(13, ' ');
+    struct Case { std::vector<double> numbers; std::string line; };
+    const Case cases[] = {
+        {{}, ""},
+        {{0}, " 0 "},
+        {{1, 3}, " 1" + gap12 + " 3 "},
+        {{-5, 12345}, "-5" + gap12 + " 12345 "},
+        {{1, -2, 3, 4}, " 1" + gap12 + "-2" + gap12 + " 3" + gap12 + " 4 "},
+        // Decimals keep Str's form, without a 0 before the point.
+        {{8.25, -0.5}, " 8.25" + std::string(9, ' ') + "-.5 "},
+        // A number that ends exactly on a boundary lets the next one start there...
+        {{123456789012, 7}, " 123456789012  7 "},
+        // ...and one that runs past it pushes the next to the following zone.
+        {{1234567890123, 7}, " 1234567890123 " + gap13 + " 7 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(zoneLine(c.numbers), c.line) << c.line;
+}
+
+TEST(PrintZones, TakesNumbersOfAnyTypeInTheirOrder)
+{
+    const long long big = 40000;
+    EXPECT_EQ(zoneLine(3, big, -1.5), zoneLine(std::vector<double>{3, 40000, -1.5}));
+    EXPECT_EQ(zoneLine(short{-7}), "-7 ");
+}
+
 TEST_F(FilesTest, RecordFileNumbersFromOneAndExtendsWithZeros)
 {
     RecordFile f(dir / "scores.sco", 4);

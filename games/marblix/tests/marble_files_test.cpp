@@ -43,19 +43,6 @@ Game gameInProgress()
 
 } // namespace
 
-TEST(PrintZones, NumbersStartEveryFourteenColumns)
-{
-    EXPECT_EQ(zoneLine({1, 3}), " 1             3 ");
-    EXPECT_EQ(zoneLine({-5, 12345}), "-5             12345 ");
-    EXPECT_EQ(zoneLine({0}), " 0 ");
-    const std::string four = zoneLine({1, 2, 3, 4});
-    EXPECT_EQ(four.substr(14, 2), " 2");
-    EXPECT_EQ(four.substr(28, 2), " 3");
-    EXPECT_EQ(four.substr(42, 3), " 4 ");
-    // A number longer than its zone pushes the next one to the following zone.
-    EXPECT_EQ(zoneLine({1234567890123LL, 7}).substr(28, 2), " 7");
-}
-
 TEST(SavedGame, FreshGameHasFiftyLines)
 {
     Game g;
