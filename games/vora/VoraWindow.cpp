@@ -1,0 +1,906 @@
+#include "games/vora/VoraWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/AskFileName.h"
+#include "controls/common/HelpForm.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace vora {
+
+namespace {
+
+const QString kTitle = QStringLiteral("VORA");
+constexpr platform::Colour kSeatColour[kSeats] = {platform::rgb(0, 0, 155), platform::rgb(0, 155, 0),
+                                                  platform::rgb(195, 195, 20), platform::rgb(200, 0, 0)};
+constexpr platform::Colour kLogColour[kSeats] = {platform::rgb(0, 0, 128), platform::rgb(0, 128, 0),
+                                                 platform::rgb(128, 128, 0), platform::rgb(128, 0, 0)};
+constexpr platform::Colour kButtonFace = platform::rgb(212, 208, 200);
+
+QColor qc(platform::Colour c) { return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)); }
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QImage canvas()
+{
+    QImage img(32, 32, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+QImage pieceImage(int seat)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(12, 11, 16);
+    g.setColorAt(0, qc(kSeatColour[seat]).lighter(170));
+    g.setColorAt(1, qc(kSeatColour[seat]));
+    p.setBrush(g);
+    p.setPen(QPen(Qt::white, 2));
+    p.drawEllipse(QRectF(4, 4, 24, 24));
+    return img;
+}
+
+QImage targetImage()
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 3));
+    p.drawEllipse(QRectF(6, 6, 20, 20));
+    p.drawLine(16, 2, 16, 30);
+    p.drawLine(2, 16, 30, 16);
+    return img;
+}
+
+QImage homeImage()
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = (i % 2) ? 6 : 14, a = -M_PI / 2 + i * M_PI / 5;
+        const QPointF pt(16 + r * std::cos(a), 16 + r * std::sin(a));
+        i ? star.lineTo(pt) : star.moveTo(pt);
+    }
+    star.closeSubpath();
+    p.setBrush(QColor(240, 200, 40));
+    p.setPen(QPen(QColor(120, 80, 0), 1.5));
+    p.drawPath(star);
+    return img;
+}
+
+QImage playerImage(bool human)
+{
+    QImage img = canvas();
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    if (human) {
+        p.setBrush(QColor(250, 210, 170));
+        p.drawEllipse(QRectF(10, 3, 12, 12));
+        p.setBrush(QColor(60, 90, 200));
+        p.drawRoundedRect(QRectF(6, 17, 20, 13), 5, 5);
+    } else {
+        p.setBrush(QColor(60, 60, 70));
+        p.drawRect(QRectF(4, 4, 24, 17));
+        p.setBrush(QColor(120, 220, 140));
+        p.drawRect(QRectF(7, 7, 18, 11));
+        p.setBrush(QColor(160, 160, 170));
+        p.drawRect(QRectF(10, 23, 12, 5));
+    }
+    return img;
+}
+
+QPixmap dieImage(int face)
+{
+    QImage img(26, 26, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    if (face < 1 || face > 6)
+        return QPixmap::fromImage(img);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::white);
+    p.setPen(QPen(Qt::black, 1.2));
+    p.drawRoundedRect(QRectF(1, 1, 24, 24), 4, 4);
+    static const int pips[7][6][2] = {{},
+                                      {{1, 1}},
+                                      {{0, 0}, {2, 2}},
+                                      {{0, 0}, {1, 1}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {0, 2}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {1, 1}, {0, 2}, {2, 2}},
+                                      {{0, 0}, {2, 0}, {0, 1}, {2, 1}, {0, 2}, {2, 2}}};
+    p.setBrush(Qt::black);
+    for (int i = 0; i < face; ++i)
+        p.drawEllipse(QPointF(6.5 + 6.5 * pips[face][i][0], 6.5 + 6.5 * pips[face][i][1]), 2.2, 2.2);
+    return QPixmap::fromImage(img);
+}
+
+} // namespace
+
+VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(kTitle);
+    setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    const auto path = platform::findFile(platform::currentFolder(), "vora.cfg");
+    const auto bytes = platform::readBytes(path);
+    SettingsRead read;
+    if (!bytes)
+        read.error = "it is missing or cannot be read";
+    else
+        read = readSettings(*bytes);
+    if (!read.settings) {
+        platform::msgBox(QStringLiteral("The settings file %1 cannot be used: %2. Vora cannot start.")
+                             .arg(QString::fromStdString(path.string()), q(read.error)),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Critical, 1, this);
+        return;
+    }
+    settings_ = *read.settings;
+    game_.applySettings(settings_);
+    saveFolder_ = QString::fromStdString(platform::programFolder().string());
+    build();
+    ready_ = true;
+    qApp->installEventFilter(this);
+    if (game_.speed != 30)
+        setSpeed(game_.speed);
+    refresh();
+    command_->setFocus();
+}
+
+VoraWindow::~VoraWindow()
+{
+    qApp->removeEventFilter(this);
+    pacer_.stop();
+}
+
+void VoraWindow::build()
+{
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 1024);
+    const int h = std::max(480, static_cast<int>(screen.height() * 0.85));
+    const int w = std::max(760, static_cast<int>(screen.width() * 0.85));
+    cell_ = h / 16;
+    const QImage piece[kSeats] = {pieceImage(0), pieceImage(1), pieceImage(2), pieceImage(3)};
+
+    for (int i = 0; i < kSquares; ++i) {
+        auto* b = new Cellpane(this);
+        b->SetForeColor(platform::rgb(255, 255, 255));
+        b->SetCaption({});
+        const int seat = squareSeat(i);
+        b->SetPicBack(seat >= 0 ? kSeatColour[seat] : kButtonFace);
+        connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent& e) { squareReleased(i, e.button); });
+        connect(b, &Cellpane::MouseMove, this, [this](const BoxMouseEvent&) { cancelSelection(); });
+        squares_[i] = b;
+    }
+    stepMarker_ = new Cellpane(this);
+    stepMarker_->SetPicBack(platform::rgb(0, 0, 0));
+    stepMarker_->SetForeColor(platform::rgb(255, 255, 255));
+    stepMarker_->hide();
+    connect(stepMarker_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent& e) { stepMarkerReleased(e.button); });
+    targetMarker_ = new Cellpane(this);
+    targetMarker_->SetPicBack(platform::rgb(0, 0, 0));
+    targetMarker_->SetPicture(targetImage());
+    targetMarker_->SetCaption({});
+    targetMarker_->hide();
+    for (auto*& t : blackTiles_) {
+        t = new Cellpane(this);
+        t->SetCaption({});
+        t->SetPicBack(platform::rgb(128, 128, 128));
+        t->setEnabled(false);
+    }
+    start_ = new Cellpane(this);
+    start_->SetCaption(QStringLiteral("MENU"));
+    start_->SetToolTipText(QStringLiteral("Click for commands"));
+    connect(start_, &Cellpane::Click, this, [this] {
+        sound("Shsh-dot.wav");
+        QMenu menu(this);
+        const std::pair<const char*, const char*> items[] = {
+            {"Start game", "START"}, {"Sound on/off", "SOUND"}, {"Save Game", "SAVEGAME"},
+            {"Load saved game", "LOADGAME"}, {"Help", "HELP"}, {"About", "ABOUT"},
+            {"-", ""}, {"Cancel", ""}, {"-", ""}, {"Exit", "EXIT"}};
+        for (const auto& [caption, word] : items) {
+            if (QString(caption) == "-")
+                menu.addSeparator();
+            else
+                menu.addAction(QString(caption))->setData(QString(word));
+        }
+        const QString word = popup(menu, start_->mapToGlobal(QPoint(0, start_->height())));
+        if (!word.isEmpty())
+            runCommand(word);
+    });
+
+    for (int s = 0; s < kSeats; ++s) {
+        info_[s] = new QGroupBox(this);
+        info_[s]->setStyleSheet(QStringLiteral("QGroupBox { color: %1; background: white; } QGroupBox::title { color: %1; }")
+                                    .arg(qc(kSeatColour[s]).name()));
+        info_[s]->installEventFilter(this);
+        diceHead_[s] = new QLabel(info_[s]);
+        diceHead_[s]->setAlignment(Qt::AlignCenter);
+        diceHead_[s]->setStyleSheet(QStringLiteral("color: black;"));
+        diceHead_[s]->installEventFilter(this);
+        for (int j = 0; j < 3; ++j) {
+            dieImage_[3 * s + j] = new QLabel(info_[s]);
+            dieImage_[3 * s + j]->setFixedSize(26, 26);
+        }
+        options_[s] = new Cellpane(this);
+        options_[s]->SetCaption(QStringLiteral("Options"));
+        options_[s]->SetToolTipText(QStringLiteral("Click for Player %1 options").arg(s + 1));
+        connect(options_[s], &Cellpane::MouseUp, this, [this, s](const BoxMouseEvent&) { playerOptionsReleased(s); });
+        typePic_[s] = new Cellpane(this);
+        typePic_[s]->SetCaption({});
+    }
+
+    speedFrame_ = new QGroupBox(QStringLiteral("Pause between Auto moves"), this);
+    speedBar_ = new QScrollBar(Qt::Horizontal, speedFrame_);
+    speedBar_->setRange(1, 30);
+    speedBar_->setPageStep(5);
+    speedBar_->setValue(30);
+    speedBar_->setToolTip(QStringLiteral("Adjust play speed"));
+    speedLabel_ = new QLabel(speedFrame_);
+    speedLabel_->setAlignment(Qt::AlignCenter);
+    auto* longLabel = new QLabel(QStringLiteral("LONG"), speedFrame_);
+    auto* shortLabel = new QLabel(QStringLiteral("SHORT"), speedFrame_);
+    for (QLabel* l : {longLabel, shortLabel}) {
+        l->setStyleSheet(QStringLiteral("color: white; background: black;"));
+        l->setAlignment(Qt::AlignCenter);
+    }
+    connect(speedBar_, &QScrollBar::valueChanged, this, [this](int v) { setSpeed(v); });
+
+    movesFrame_ = new QGroupBox(QStringLiteral("Moves Log"), this);
+    using B = controls::ComboList::Behaviour;
+    log_ = new controls::ComboList(movesFrame_, B{.menu = B::Menu::Never,
+                                                  .topIndex = B::TopIndex::ItemNumberOrLastPage,
+                                                  .firstPictureIsOne = false,
+                                                  .sortWhatSortsByData = false});
+    log_->setMode(0);
+    log_->setGridLines(true);
+    log_->setEnabledFlag(true);
+    log_->hide();
+    connect(log_, &controls::ComboList::MouseUp, this, [this](int button, int, float, float) {
+        if (button != 2)
+            return;
+        double size = log_->FontSize() + 3;
+        if (size > 18)
+            size = 8;
+        log_->setFontSize(size);
+    });
+
+    countsFrame_ = new QGroupBox(QStringLiteral("Throw Counts"), this);
+    for (int r = 0; r < 7; ++r) {
+        counts_[r] = new QLabel(countsFrame_);
+        counts_[r]->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+        counts_[r]->setAlignment(Qt::AlignCenter);
+    }
+
+    command_ = new QLineEdit(QStringLiteral("Command Line"), this);
+    command_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; }"));
+    command_->installEventFilter(this);
+    connect(command_, &QLineEdit::returnPressed, this, [this] { enterCommand(command_->text()); });
+
+    // Layout: board on the left, the side column on the right.
+    for (int i = 0; i < kSquares; ++i) {
+        const double shift[4][2] = {{-0.5, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {-0.5, 0.5}};
+        double x = cell_ * (settings_.column[i] - 1), y = cell_ * (settings_.row[i] - 1);
+        if (i >= kFirstYard) {
+            x += shift[(i - kFirstYard) % 4][0] * cell_;
+            y += shift[(i - kFirstYard) % 4][1] * cell_;
+        }
+        squares_[i]->setGeometry(static_cast<int>(x), static_cast<int>(y), cell_, cell_);
+    }
+    auto at = [&](int sq) { return squares_[sq]->geometry(); };
+    blackTiles_[0]->setGeometry(at(6).left(), at(5).top() - cell_, cell_, cell_);
+    blackTiles_[1]->setGeometry(at(18).left(), at(5).top() - cell_, cell_, cell_);
+    blackTiles_[2]->setGeometry(at(6).left(), at(45).top() + cell_, cell_, cell_);
+    blackTiles_[3]->setGeometry(at(18).left(), at(45).top() + cell_, cell_, cell_);
+    start_->setGeometry(at(63).left(), at(57).top(), cell_, cell_);
+    const int fw = static_cast<int>((at(77).left() - at(76).left()) / 1.3);
+    const int fh = static_cast<int>((at(79).top() - at(76).top()) / 1.3 - cell_ * 0.4);
+    for (int s = 0; s < kSeats; ++s) {
+        const QRect y0 = at(yardSquare(s, 0));
+        info_[s]->setGeometry(y0.left() + cell_, y0.top() + static_cast<int>(1.3 * cell_), fw, fh);
+        diceHead_[s]->setGeometry(4, 16, fw - 8, 16);
+        for (int j = 0; j < 3; ++j)
+            dieImage_[3 * s + j]->move(fw / 2 - 45 + 31 * j, 34);
+        options_[s]->setGeometry(info_[s]->x() + fw / 8, info_[s]->geometry().bottom() + 4, fw / 2, cell_ * 2 / 3);
+        typePic_[s]->setGeometry(options_[s]->geometry().right() + 6, info_[s]->geometry().bottom() + 4,
+                                 cell_ * 2 / 3, cell_ * 2 / 3);
+    }
+    const int boardRight = 15 * cell_, boardBottom = 15 * cell_;
+    const int sideLeft = boardRight + 4, sideWidth = std::max(220, w - sideLeft - 6);
+    speedFrame_->setGeometry(sideLeft, 0, sideWidth, 90);
+    speedBar_->setGeometry(sideWidth / 20, 40, sideWidth * 85 / 100, 18);
+    speedLabel_->setGeometry(0, 18, sideWidth, 18);
+    longLabel->setGeometry(sideWidth / 20, 62, 50, 18);
+    shortLabel->setGeometry(sideWidth / 20 + sideWidth * 85 / 100 - 50, 62, 50, 18);
+    const int countsHeight = 7 * 18 + 30;
+    countsFrame_->setGeometry(sideLeft, boardBottom - countsHeight + 30, sideWidth, countsHeight + 30);
+    for (int r = 0; r < 7; ++r)
+        counts_[r]->setGeometry(4, 22 + 18 * r, sideWidth - 8, 18);
+    movesFrame_->setGeometry(sideLeft, 94, sideWidth, countsFrame_->y() - 94 - 4);
+    log_->setGeometry(3, 18, movesFrame_->width() * 98 / 100, (movesFrame_->height() - 22));
+    log_->setDropDownHeight((movesFrame_->height() - 22) * 15);
+    command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
+    resize(std::max(w, sideLeft + sideWidth + 6), boardBottom + 36);
+}
+
+void VoraWindow::setSpeed(int value)
+{
+    game_.speed = value;
+    if (speedBar_->value() != value)
+        speedBar_->setValue(value);
+    const double secs = game_.autoPause() / 2.0;
+    speedLabel_->setText(QStringLiteral(" %1 secs").arg(secs));
+}
+
+void VoraWindow::refresh()
+{
+    if (!ready_ && !squares_[0])
+        return;
+    static const QImage piece[kSeats] = {pieceImage(0), pieceImage(1), pieceImage(2), pieceImage(3)};
+    static const QImage home = homeImage();
+    static const QImage human = playerImage(true), computer = playerImage(false);
+    const Board& b = game_.board;
+    for (int i = 0; i < kSquares; ++i) {
+        Cellpane* sq = squares_[i];
+        const int o = b.owner(i);
+        const bool isHome = i == 57 || i == 63 || i == 69 || i == 75;
+        const QImage pic = o >= 0 ? piece[o] : (isHome ? home : QImage());
+        if (sq->Picture() != pic)
+            sq->SetPicture(pic);
+        const QString cap = q(b.caption(i));
+        if (sq->Caption() != cap)
+            sq->SetCaption(cap);
+        sq->setEnabled(!isHome);
+        if (i >= kFirstYard)
+            sq->setVisible(game_.enabled[squareSeat(i)] != 0);
+    }
+    for (int s = 0; s < kSeats; ++s) {
+        info_[s]->setTitle(q(game_.frameCaption[s]));
+        info_[s]->setVisible(game_.enabled[s] != 0);
+        typePic_[s]->setVisible(game_.enabled[s] != 0);
+        const bool isHuman = game_.type[s] == 'H';
+        typePic_[s]->SetPicture(isHuman ? human : computer);
+        typePic_[s]->SetToolTipText(isHuman ? QStringLiteral("Human to play for this Player")
+                                            : QStringLiteral("Computer to play for this Player"));
+        diceHead_[s]->setText(q(game_.diceHead[s]));
+        diceHead_[s]->setVisible(game_.diceHeadVisible[s]);
+        for (int j = 0; j < 3; ++j) {
+            dieImage_[3 * s + j]->setPixmap(dieImage(game_.shown[s][j]));
+            dieImage_[3 * s + j]->setProperty("face", game_.shown[s][j]);
+        }
+    }
+    for (int r = 0; r < 7; ++r)
+        counts_[r]->setText(q(game_.countRow(r)));
+    update();
+}
+
+void VoraWindow::paintEvent(QPaintEvent*)
+{
+    if (!squares_[0])
+        return;
+    QPainter p(this);
+    auto at = [&](int sq) { return squares_[sq]->geometry(); };
+    const QRect areas[kSeats] = {
+        QRect(QPoint(0, 0), QPoint(at(6).left(), at(5).top())),
+        QRect(QPoint(at(19).left(), 0), QPoint(at(24).right(), at(24).top())),
+        QRect(QPoint(at(19).left(), at(32).top()), QPoint(at(24).right(), at(37).bottom())),
+        QRect(QPoint(0, at(44).top()), QPoint(at(6).left(), at(37).bottom())),
+    };
+    for (int s = 0; s < kSeats; ++s) {
+        p.setPen(Qt::white);
+        p.setBrush(qc(kSeatColour[s]));
+        p.drawRect(areas[s]);
+    }
+}
+
+void VoraWindow::runLoop()
+{
+    if (game_.running() || ending_)
+        return;
+    cancelSelection();
+    const LoopEnd end = game_.playTurns(*this);
+    if (end == LoopEnd::EndProgram) {
+        sound("Thanks.Wav");
+        writeSettings();
+        ending_ = true;
+        close();
+    }
+}
+
+bool VoraWindow::letEventsRun()
+{
+    if (ending_ || !isVisible())
+        return !ending_ && pacer_.wait(1) != platform::WaitEnd::Stopped;
+    return pacer_.wait(1) != platform::WaitEnd::Stopped;
+}
+
+void VoraWindow::moveLine(int seat, const std::string& text)
+{
+    refresh();
+    const platform::Colour c = seat < 0 ? platform::rgb(0, 0, 0) : kLogColour[seat];
+    log_->Additem(q(text), 0, -1, QString(), static_cast<qint32>(c));
+    log_->setTopIndex(-1);
+}
+
+void VoraWindow::statusLine(int seat, const std::string& text)
+{
+    log_->show();
+    moveLine(seat, text);
+}
+
+void VoraWindow::sound(const std::string& name)
+{
+    if (!game_.sound)
+        return;
+    const auto path = platform::findFile(platform::programFolder(), name);
+    platform::Sound::play(QString::fromStdString(path.string()));
+}
+
+void VoraWindow::wait(int halfSeconds, int seatPaused)
+{
+    if (seatPaused >= 0) {
+        command_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: %1; }")
+                                    .arg(qc(kSeatColour[seatPaused]).name()));
+        command_->setText(QStringLiteral(">player paused, hit space bar to continue"));
+        pacer_.wait(500 * halfSeconds);
+        restoreCommandLine();
+        command_->clear();
+        return;
+    }
+    if (halfSeconds > 0)
+        pacer_.wait(500 * halfSeconds);
+}
+
+bool VoraWindow::askRestart()
+{
+    return platform::msgBox(QStringLiteral("Game finished, restart?"), platform::MsgButtons::YesNo, kTitle,
+                            platform::MsgIcon::Question, 1, this) == platform::MsgResult::Yes;
+}
+
+void VoraWindow::saveNow()
+{
+    QString folder = saveFolder_;
+    const QString path = AskFileName(this, 1, QStringLiteral("Select file to Save Vora Game"),
+                                     QStringLiteral("Vora game Files (*.lud)|*.lud|"), QString(), folder);
+    if (path.isEmpty())
+        return;
+    if (!platform::writeAtomic(path.toStdString(), game_.savedGameBytes())) {
+        platform::msgBox(QStringLiteral("The game could not be saved to %1").arg(path), platform::MsgButtons::Ok,
+                         kTitle, platform::MsgIcon::Exclamation, 1, this);
+        return;
+    }
+    statusLine(-1, "GAME SAVED TO " + path.toStdString());
+}
+
+bool VoraWindow::loadFromDialog()
+{
+    QString folder = saveFolder_;
+    const QString path = AskFileName(this, 0, QStringLiteral("Select file to Load Vora Game"),
+                                     QStringLiteral("Vora game Files (*.lud)|*.lud|"), QString(), folder);
+    sound("Shsh-dot.wav");
+    if (path.isEmpty())
+        return false;
+    const auto bytes = platform::readBytes(path.toStdString());
+    const std::string error = bytes ? game_.loadSavedGame(*bytes) : std::string("it cannot be read");
+    if (!error.empty()) {
+        platform::msgBox(QStringLiteral("The saved game %1 cannot be loaded: %2").arg(path, q(error)),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
+        return false;
+    }
+    cancelSelection();
+    setSpeed(game_.speed);
+    restoreCommandLine();
+    command_->clear();
+    statusLine(-1, "GAME LOADED FROM " + path.toStdString());
+    refresh();
+    platform::msgBox(QStringLiteral("Start loaded game ?"), platform::MsgButtons::Ok, kTitle,
+                     platform::MsgIcon::None, 1, this);
+    return true;
+}
+
+void VoraWindow::loadNow() { loadFromDialog(); }
+
+void VoraWindow::newGameLog() { log_->Clear(); }
+
+void VoraWindow::humanTurn(int seat)
+{
+    command_->setStyleSheet(
+        QStringLiteral("QLineEdit { color: white; background: %1; }").arg(qc(kSeatColour[seat]).name()));
+    prompt();
+}
+
+void VoraWindow::prompt()
+{
+    command_->setText(QStringLiteral(">Take your turn (enter piece#=moveby)"));
+    command_->setFocus();
+}
+
+void VoraWindow::restoreCommandLine()
+{
+    command_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: #404040; }"));
+}
+
+void VoraWindow::cancelSelection()
+{
+    if (selected_ < 0 && !stepMarker_->isVisible())
+        return;
+    stepMarker_->hide();
+    targetMarker_->hide();
+    selected_ = -1;
+}
+
+void VoraWindow::showOption(int sq, const PieceOption& option)
+{
+    targetMarker_->hide();
+    stepMarker_->setGeometry(squares_[sq]->geometry());
+    stepMarker_->SetCaption(QStringLiteral("+") + q(twoDigits(option.steps)));
+    stepMarker_->show();
+    stepMarker_->raise();
+    const int target = squareOfPosition(game_.currentPlayer, option.to);
+    if (target >= 0) {
+        targetMarker_->setGeometry(cell_ * (settings_.column[target] - 1), cell_ * (settings_.row[target] - 1), cell_,
+                                   cell_);
+        targetMarker_->show();
+        targetMarker_->raise();
+    }
+}
+
+void VoraWindow::squareReleased(int index, int)
+{
+    // Input counts only while the loop waits for this seat's human.
+    if (!game_.humanCanAct() || selected_ >= 0)
+        return;
+    const Capture on = game_.board.pieceOnSquare(index);
+    if (on.seat < 0 || on.seat != game_.currentPlayer)
+        return;
+    const auto& opts = game_.options[on.piece];
+    if (opts.empty())
+        return;
+    game_.currentPiece = on.piece;
+    optionCursor_ = 0;
+    selected_ = index;
+    showOption(index, opts[0]);
+    sound("cnqmove.wav");
+}
+
+void VoraWindow::stepMarkerReleased(int button)
+{
+    if (selected_ < 0 || !game_.humanCanAct())
+        return;
+    const auto& opts = game_.options[game_.currentPiece];
+    if (button == 2) {
+        const int piece = game_.currentPiece, option = optionCursor_;
+        cancelSelection();
+        afterHumanMove(game_.playOption(piece, option, *this));
+        return;
+    }
+    optionCursor_ = (optionCursor_ + 1) % static_cast<int>(opts.size());
+    showOption(selected_, opts[optionCursor_]);
+}
+
+void VoraWindow::afterHumanMove(bool turnDone)
+{
+    cancelSelection();
+    refresh();
+    if (turnDone) {
+        restoreCommandLine();
+        runLoop();
+    } else {
+        prompt();
+    }
+}
+
+void VoraWindow::playChosenForHuman()
+{
+    if (!game_.humanCanAct())
+        return;
+    cancelSelection();
+    const int seat = game_.currentPlayer;
+    restoreCommandLine();
+    command_->clear();
+    // The choice covers the rest of the throw; it runs as a move of the loop.
+    game_.playChosenMove(seat, *this);
+    if (game_.extraTurn) {
+        game_.extraTurn = false;
+        --game_.currentPlayer;
+    }
+    refresh();
+    runLoop();
+}
+
+void VoraWindow::enterCommand(const QString& text)
+{
+    QString cmd = text.trimmed().toUpper();
+    cmd.remove(QLatin1Char(' '));
+    if (cmd.isEmpty())
+        return;
+    command_->clear();
+    static const QStringList words = {"SOUND", "START", "SAVEGAME", "LOADGAME", "HELP", "EXIT"};
+    if (cmd == "SINGLEAUTO") {
+        game_.autoSingleMove = !game_.autoSingleMove;
+        platform::msgBox(game_.autoSingleMove ? QStringLiteral("Single moves will be automatic")
+                                              : QStringLiteral("Single moves will not be automatic"),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+        return;
+    }
+    if (words.contains(cmd)) {
+        runCommand(cmd);
+        return;
+    }
+    if (cmd == "A") {
+        playChosenForHuman();
+        return;
+    }
+    if (!game_.gameRunning())
+        return;
+    const QChar sep = cmd.contains(',') ? QLatin1Char(',') : QLatin1Char('=');
+    const QStringList parts = cmd.split(sep);
+    bool ok = false;
+    const int piece = parts[0].toInt(&ok) - 1;
+    if (!ok || piece < 0 || piece > 3) {
+        sound("cnqerr2.wav");
+        return;
+    }
+    if (!game_.humanCanAct())
+        return; // typed during a computer's turn: refused
+    const bool any = parts.size() < 2;
+    const int wanted = any ? 0 : static_cast<int>(platform::leadingNumber(parts[1].toStdString()));
+    const auto& opts = game_.options[piece];
+    for (int i = 0; i < static_cast<int>(opts.size()); ++i) {
+        if (opts[i].steps == 0)
+            break;
+        if (any || opts[i].steps == wanted) {
+            afterHumanMove(game_.playOption(piece, i, *this));
+            return;
+        }
+    }
+}
+
+void VoraWindow::runCommand(const QString& word)
+{
+    if (word == "START") {
+        log_->show();
+        startCommand();
+    } else if (word == "SOUND") {
+        game_.sound = game_.sound ? 0 : 1;
+    } else if (word == "SAVEGAME") {
+        saveCommand();
+    } else if (word == "LOADGAME") {
+        loadCommand();
+    } else if (word == "HELP") {
+        if (!help_)
+            help_ = new HelpForm(QStringLiteral("Vora Help"), HelpForm::Variant::Standard, this);
+        QString folder = QString::fromStdString(platform::programFolder().string());
+        if (!folder.endsWith('/'))
+            folder += '/';
+        help_->SetTag(folder + "vora.htm");
+        help_->setWindowFlag(Qt::Window);
+        help_->setWindowModality(Qt::ApplicationModal);
+        help_->show();
+    } else if (word == "ABOUT") {
+        auto* about = new AboutForm(QStringLiteral("Vora"),
+                                    QStringLiteral("Vora: the dice race game for four players, each a human or "
+                                                   "the computer."),
+                                    pieceImage(0), AboutForm::Closing::Standard, this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->open();
+    } else if (word == "EXIT") {
+        exitProgram();
+    }
+}
+
+void VoraWindow::startCommand()
+{
+    if (game_.loadedGame) {
+        game_.loadedGame = false;
+        runLoop();
+        return;
+    }
+    if (!game_.gameRunning()) {
+        command_->clear();
+        runLoop();
+        return;
+    }
+    if (platform::msgBox(QStringLiteral("Restart ?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes)
+        return;
+    game_.restartRequest = true;
+    command_->clear();
+    restoreCommandLine();
+    if (!game_.running())
+        runLoop();
+}
+
+void VoraWindow::saveCommand()
+{
+    if (!game_.gameRunning())
+        return;
+    sound("Shsh-dot.wav");
+    platform::msgBox(QStringLiteral("Game will be saved at the completion of this turn"), platform::MsgButtons::Ok,
+                     kTitle, platform::MsgIcon::None, 1, this);
+    game_.saveRequest = true;
+}
+
+void VoraWindow::loadCommand()
+{
+    // A load asked for while the loop runs waits for its next pass.
+    if (game_.running()) {
+        game_.loadRequest = true;
+        return;
+    }
+    if (loadFromDialog())
+        runLoop();
+}
+
+void VoraWindow::exitProgram()
+{
+    if (platform::msgBox(QStringLiteral("Quit current game?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes)
+        return;
+    sound("Thanks.Wav");
+    writeSettings();
+    ending_ = true;
+    pacer_.stop();
+    close();
+}
+
+void VoraWindow::writeSettings()
+{
+    game_.storeSettings(settings_);
+    const auto path = platform::findFile(platform::currentFolder(), "vora.cfg");
+    if (!writeSettingsFile(path, settings_))
+        platform::msgBox(QStringLiteral("The settings file %1 could not be written.")
+                             .arg(QString::fromStdString(path.string())),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
+}
+
+QString VoraWindow::popup(QMenu& menu, const QPoint& at)
+{
+    if (menuAnswered_) {
+        menuAnswered_ = false;
+        return menuAnswer_;
+    }
+    QAction* chosen = menu.exec(at);
+    return chosen ? chosen->data().toString() : QString();
+}
+
+void VoraWindow::playerOptionsReleased(int s)
+{
+    QMenu menu(this);
+    const bool isHuman = game_.type[s] == 'H';
+    menu.addAction(isHuman ? QStringLiteral("Human") : QStringLiteral("Computer"))->setData(QStringLiteral("TYPE"));
+    menu.addAction(game_.enabled[s] ? QStringLiteral("Playing") : QStringLiteral("Not playing"))
+        ->setData(QStringLiteral("ENABLEDISABLE"));
+    QAction* pause = menu.addAction(game_.paused[s] ? QStringLiteral("Paused") : QStringLiteral("Not paused"));
+    pause->setData(QStringLiteral("PAUSED"));
+    pause->setEnabled(!isHuman);
+    menu.addAction(QStringLiteral("Cancel"))->setData(QString());
+    const QString word = popup(menu, options_[s]->mapToGlobal(QPoint(0, options_[s]->height())));
+    if (word == "TYPE") {
+        if (isHuman) {
+            const bool myTurn = game_.humanCanAct() && game_.currentPlayer == s;
+            game_.type[s] = 'C';
+            statusLine(s, "set to COMPUTER");
+            refresh();
+            if (myTurn) {
+                // The computer takes over the rest of this throw at once.
+                restoreCommandLine();
+                command_->clear();
+                cancelSelection();
+                game_.playChosenMove(s, *this);
+                if (game_.extraTurn) {
+                    game_.extraTurn = false;
+                    --game_.currentPlayer;
+                }
+                runLoop();
+            }
+        } else {
+            game_.type[s] = 'H';
+            game_.paused[s] = 0;
+            statusLine(s, "set to HUMAN");
+            refresh();
+        }
+    } else if (word == "ENABLEDISABLE") {
+        togglePlayer(s);
+    } else if (word == "PAUSED" && !isHuman) {
+        if (game_.paused[s]) {
+            game_.paused[s] = 0;
+            statusLine(s, "NO PAUSE");
+            game_.diceHead[s].clear();
+        } else {
+            game_.paused[s] = 1;
+            statusLine(s, "PAUSE ON");
+        }
+        refresh();
+    }
+}
+
+void VoraWindow::togglePlayer(int s)
+{
+    if (game_.enabled[s]) {
+        if (game_.playersInGame <= 2) {
+            sound("cnqerr2.wav");
+            return;
+        }
+        if (game_.gameRunning() && game_.finishPlace[s]) {
+            platform::msgBox(QStringLiteral("Player has finished already"), platform::MsgButtons::Ok, kTitle,
+                             platform::MsgIcon::None, 1, this);
+            return;
+        }
+        if (platform::msgBox(QStringLiteral("Remove Player %1 ?").arg(s + 1), platform::MsgButtons::YesNo, kTitle,
+                             platform::MsgIcon::Question, 1, this) != platform::MsgResult::Yes)
+            return;
+        sound("ludcap.wav");
+        game_.removeSeat(s);
+        statusLine(s, "DISABLED");
+    } else {
+        game_.bringBack(s);
+        statusLine(s, "ENABLED");
+    }
+    refresh();
+}
+
+bool VoraWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space) {
+            game_.diceHead[0].clear();
+            diceHead_[0]->clear();
+            pacer_.finish();
+            return true;
+        }
+        if (watched == command_ && command_->text().startsWith('>') && !key->text().isEmpty() &&
+            key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            command_->clear();
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int s = 0; s < kSeats; ++s)
+            if (watched == diceHead_[s]) {
+                auto* m = static_cast<QMouseEvent*>(event);
+                if (game_.type[s] == 'H') {
+                    if (m->button() == Qt::RightButton && s == game_.currentPlayer)
+                        playChosenForHuman();
+                } else {
+                    diceHead_[s]->clear();
+                }
+                return true;
+            }
+    }
+    if (event->type() == QEvent::MouseMove) {
+        for (auto* f : info_)
+            if (watched == f)
+                cancelSelection();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void VoraWindow::closeEvent(QCloseEvent* event)
+{
+    ending_ = true;
+    pacer_.stop();
+    if (help_)
+        help_->close();
+    QWidget::closeEvent(event);
+}
+
+} // namespace vora
