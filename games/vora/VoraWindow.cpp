@@ -307,10 +307,10 @@ void VoraWindow::build()
         squares_[i]->setGeometry(static_cast<int>(x), static_cast<int>(y), cell_, cell_);
     }
     auto at = [&](int sq) { return squares_[sq]->geometry(); };
-    blackTiles_[0]->setGeometry(at(6).left(), at(5).top() - cell_, cell_, cell_);
-    blackTiles_[1]->setGeometry(at(18).left(), at(5).top() - cell_, cell_, cell_);
-    blackTiles_[2]->setGeometry(at(6).left(), at(45).top() + cell_, cell_, cell_);
-    blackTiles_[3]->setGeometry(at(18).left(), at(45).top() + cell_, cell_, cell_);
+    blackTiles_[0]->setGeometry(at(6).left(), at(5).top(), cell_, cell_);
+    blackTiles_[1]->setGeometry(at(18).left(), at(5).top(), cell_, cell_);
+    blackTiles_[2]->setGeometry(at(6).left(), at(45).top(), cell_, cell_);
+    blackTiles_[3]->setGeometry(at(18).left(), at(45).top(), cell_, cell_);
     start_->setGeometry(at(63).left(), at(57).top(), cell_, cell_);
     const int fw = static_cast<int>((at(77).left() - at(76).left()) / 1.3);
     const int fh = static_cast<int>((at(79).top() - at(76).top()) / 1.3 - cell_ * 0.4);
