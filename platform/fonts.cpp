@@ -1,6 +1,6 @@
 #include "platform/fonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cmath>
 
@@ -90,7 +90,7 @@ void installFonts()
 {
     for (const FontName& f : kFonts)
         QFont::insertSubstitution(QString::fromLatin1(f.name), QString::fromLatin1(f.family));
-    QApplication::setFont(defaultFont());
+    QGuiApplication::setFont(defaultFont());
 }
 
 } // namespace platform

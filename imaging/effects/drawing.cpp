@@ -3,57 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QPainter>
+#include "platform/canvas.h"
 
 namespace effects {
 namespace {
 
-QColor qColour(std::uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
-int snap(double v)
-{
-    if (!std::isfinite(v))
-        return 0;
-    return static_cast<int>(std::clamp(std::floor(v + 0.5), -1e9, 1e9));
-}
-
-// A painter with no smoothing and a thin pen, or none on a null image.
-bool begin(QPainter& p, QImage& image, std::uint32_t colour, int width)
-{
-    if (image.isNull() || !p.begin(&image))
-        return false;
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QPen pen(qColour(colour));
-    pen.setWidth(width);
-    if (width == 1) {
-        pen.setCosmetic(true);
-        pen.setCapStyle(Qt::FlatCap); // the end point stays undrawn
-    }
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    return true;
-}
+// The effects' colours are plain 0x00BBGGRR values, never system colours.
+platform::Colour plain(std::uint32_t c) { return c & 0xFFFFFFu; }
 
 } // namespace
 
 void drawLine(QImage& image, double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    QPainter p;
-    if (begin(p, image, colour, 1))
-        p.drawLine(QPoint(snap(x1), snap(y1)), QPoint(snap(x2), snap(y2)));
+    platform::ImageCanvas canvas(image);
+    canvas.line(x1, y1, x2, y2, plain(colour));
 }
 
 void drawBox(QImage& image, double x1, double y1, double x2, double y2, std::uint32_t colour)
 {
-    const int l = std::min(snap(x1), snap(x2)), r = std::max(snap(x1), snap(x2));
-    const int t = std::min(snap(y1), snap(y2)), b = std::max(snap(y1), snap(y2));
-    QPainter p;
-    if (!begin(p, image, colour, 1))
-        return;
-    if (l == r || t == b)
-        p.fillRect(QRect(QPoint(l, t), QPoint(r, b)), qColour(colour));
-    else
-        p.drawRect(QRect(l, t, r - l, b - t)); // a thin stroke covers l..r and t..b
+    platform::ImageCanvas canvas(image);
+    canvas.box(x1, y1, x2, y2, plain(colour));
 }
 
 void drawEllipse(QImage& image, double cx, double cy, double radius, std::uint32_t colour, double aspect,
@@ -61,13 +30,9 @@ void drawEllipse(QImage& image, double cx, double cy, double radius, std::uint32
 {
     if (!(radius > 0) || !(aspect > 0) || !std::isfinite(radius) || !std::isfinite(aspect))
         return;
-    const double rx = aspect <= 1 ? radius : radius / aspect;
-    const double ry = aspect <= 1 ? radius * aspect : radius;
-    QPainter p;
-    if (!begin(p, image, colour, std::max(1, penWidth)))
-        return;
-    const QPointF centre(snap(cx), snap(cy));
-    p.drawEllipse(centre, rx, ry);
+    platform::ImageCanvas canvas(image);
+    canvas.setDrawWidth(std::max(1, penWidth));
+    canvas.circle(cx, cy, radius, plain(colour), aspect);
 }
 
 int Draw3DBorder(QImage& image, const QRect& control, int width, int style, bool solid, std::uint32_t base)

@@ -1,7 +1,7 @@
 // Line, outline and ellipse drawing on a picture box's persistent image, as
-// the overlay effects draw their patterns: Qt's rasteriser with no smoothing,
-// pixel coordinates, colours as 0x00BBGGRR values. Drawing off the image is
-// clipped.
+// the overlay effects draw their patterns: the platform's canvas over the
+// image, pixel coordinates, colours as 0x00BBGGRR values. Drawing off the
+// image is clipped.
 #pragma once
 
 #include <cstdint>

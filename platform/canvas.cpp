@@ -1,0 +1,738 @@
+#include "platform/canvas.h"
+
+#include "platform/units.h"
+
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Dot patterns of 1-pixel styled pens, on and off runs in pixels.
+struct Pattern {
+    std::array<int, 6> runs;
+    int count;
+};
+constexpr Pattern kDash{{18, 6}, 2};
+constexpr Pattern kDot{{3, 3}, 2};
+constexpr Pattern kDashDot{{9, 6, 3, 6}, 4};
+constexpr Pattern kDashDotDot{{9, 3, 3, 3, 3, 3}, 6};
+
+const Pattern* patternOf(DrawStyle s)
+{
+    switch (s) {
+    case DrawStyle::Dash: return &kDash;
+    case DrawStyle::Dot: return &kDot;
+    case DrawStyle::DashDot: return &kDashDot;
+    case DrawStyle::DashDotDot: return &kDashDotDot;
+    default: return nullptr;
+    }
+}
+
+bool patternOn(const Pattern& p, int index)
+{
+    int period = 0;
+    for (int i = 0; i < p.count; ++i)
+        period += p.runs[static_cast<std::size_t>(i)];
+    int at = index % period;
+    for (int i = 0; i < p.count; ++i) {
+        at -= p.runs[static_cast<std::size_t>(i)];
+        if (at < 0)
+            return i % 2 == 0;
+    }
+    return false;
+}
+
+Qt::PenStyle qtPenStyle(DrawStyle s)
+{
+    switch (s) {
+    case DrawStyle::Dash: return Qt::DashLine;
+    case DrawStyle::Dot: return Qt::DotLine;
+    case DrawStyle::DashDot: return Qt::DashDotLine;
+    case DrawStyle::DashDotDot: return Qt::DashDotDotLine;
+    case DrawStyle::Invisible: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle qtBrushStyle(FillStyle s)
+{
+    switch (s) {
+    case FillStyle::Solid: return Qt::SolidPattern;
+    case FillStyle::Horizontal: return Qt::HorPattern;
+    case FillStyle::Vertical: return Qt::VerPattern;
+    case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+    case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+    case FillStyle::Cross: return Qt::CrossPattern;
+    case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+    default: return Qt::NoBrush;
+    }
+}
+
+// The pixels of the rectangle with corners a and b, both included, in any order.
+QRect cellsBetween(QPoint a, QPoint b)
+{
+    return {QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))};
+}
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr int kZoneColumns = 14;
+
+} // namespace
+
+// ---- Canvas -----------------------------------------------------------------
+
+Canvas::~Canvas() = default;
+
+void Canvas::setFontSize(double points)
+{
+    if (points > 0)
+        font_.setPointSizeF(points);
+}
+
+double Canvas::factorX() const
+{
+    switch (mode_) {
+    case ScaleMode::Twips: return devicePixelsPerTwip();
+    case ScaleMode::Pixels: return 1.0;
+    case ScaleMode::User: break;
+    }
+    double w = deviceSize().width();
+    return w > 0 ? w / userWidth_ : 1.0;
+}
+
+double Canvas::factorY() const
+{
+    switch (mode_) {
+    case ScaleMode::Twips: return devicePixelsPerTwip();
+    case ScaleMode::Pixels: return 1.0;
+    case ScaleMode::User: break;
+    }
+    double h = deviceSize().height();
+    return h > 0 ? h / userHeight_ : 1.0;
+}
+
+double Canvas::scaleLeft() const { return mode_ == ScaleMode::User ? userLeft_ : 0.0; }
+double Canvas::scaleTop() const { return mode_ == ScaleMode::User ? userTop_ : 0.0; }
+
+double Canvas::scaleWidth() const
+{
+    return mode_ == ScaleMode::User ? userWidth_ : fromDeviceX(deviceSize().width());
+}
+
+double Canvas::scaleHeight() const
+{
+    return mode_ == ScaleMode::User ? userHeight_ : fromDeviceY(deviceSize().height());
+}
+
+void Canvas::setScaleMode(ScaleMode m)
+{
+    if (m == ScaleMode::User && mode_ != ScaleMode::User) {
+        double l = scaleLeft(), t = scaleTop(), w = scaleWidth(), h = scaleHeight();
+        userLeft_ = l;
+        userTop_ = t;
+        userWidth_ = w != 0 ? w : 1;
+        userHeight_ = h != 0 ? h : 1;
+    }
+    mode_ = m;
+    resetPosition();
+}
+
+void Canvas::setScale(double left, double top, double width, double height)
+{
+    if (width == 0 || height == 0 || !std::isfinite(width) || !std::isfinite(height))
+        return;
+    mode_ = ScaleMode::User;
+    userLeft_ = left;
+    userTop_ = top;
+    userWidth_ = width;
+    userHeight_ = height;
+    resetPosition();
+}
+
+// The single setters keep the other three numbers; an empty device counts as one unit.
+void Canvas::setScaleLeft(double v) { setScale(v, scaleTop(), keptWidth(), keptHeight()); }
+void Canvas::setScaleTop(double v) { setScale(scaleLeft(), v, keptWidth(), keptHeight()); }
+void Canvas::setScaleWidth(double v) { setScale(scaleLeft(), scaleTop(), v, keptHeight()); }
+void Canvas::setScaleHeight(double v) { setScale(scaleLeft(), scaleTop(), keptWidth(), v); }
+
+double Canvas::keptWidth() const
+{
+    double w = scaleWidth();
+    return w != 0 ? w : 1;
+}
+
+double Canvas::keptHeight() const
+{
+    double h = scaleHeight();
+    return h != 0 ? h : 1;
+}
+
+void Canvas::resetPosition()
+{
+    curX_ = scaleLeft();
+    curY_ = scaleTop();
+}
+
+QPointF Canvas::map(double x, double y) const
+{
+    return {(x - scaleLeft()) * factorX(), (y - scaleTop()) * factorY()};
+}
+
+QPoint Canvas::snap(QPointF p)
+{
+    // Points far off any device are held at a distance where the arithmetic
+    // on them cannot overflow; what is drawn on the device stays the same.
+    static constexpr double kFar = 1 << 28;
+    const auto one = [](double v) {
+        return std::isnan(v) ? 0 : static_cast<int>(std::floor(std::clamp(v, -kFar, kFar) + 0.5));
+    };
+    return {one(p.x()), one(p.y())};
+}
+
+QColor Canvas::toDeviceColour(Colour c) const { return toQColor(c); }
+
+void Canvas::beforeTextLine(double) {}
+
+bool Canvas::writeDevicePixel(QPoint, Colour) { return false; }
+
+void Canvas::applyMode(QPainter& p) const
+{
+    QPainter::CompositionMode m = QPainter::CompositionMode_SourceOver;
+    if (pixelExact()) {
+        if (drawMode_ == DrawMode::Invert)
+            m = QPainter::RasterOp_NotDestination;
+        else if (drawMode_ == DrawMode::MergePenNot)
+            m = QPainter::RasterOp_SourceOrNotDestination;
+    }
+    p.setCompositionMode(m);
+    p.setRenderHint(QPainter::Antialiasing, !pixelExact());
+}
+
+QPen Canvas::makePen(Colour c, bool outline) const
+{
+    QPen pen(toDeviceColour(c));
+    pen.setWidth(drawWidth_);
+    if (drawWidth_ == 1) {
+        pen.setStyle(qtPenStyle(drawStyle_));
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+    } else {
+        pen.setStyle(drawStyle_ == DrawStyle::Invisible ? Qt::NoPen : Qt::SolidLine);
+        pen.setCapStyle(outline ? Qt::SquareCap : Qt::RoundCap);
+        pen.setJoinStyle(outline ? Qt::MiterJoin : Qt::RoundJoin);
+    }
+    return pen;
+}
+
+// The pixels of a 1-pixel line from a up to but not including b, stepping along
+// the major axis and rounding the minor one.
+void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
+{
+    int dx = b.x() - a.x(), dy = b.y() - a.y();
+    int n = std::max(std::abs(dx), std::abs(dy));
+    if (n == 0 || drawStyle_ == DrawStyle::Invisible)
+        return;
+    const Pattern* pattern = patternOf(drawStyle_);
+    // Only the steps that can land on the device are worked out, so a line
+    // that runs far off it costs what it draws. A step's offset is within half
+    // a pixel of i * d / n, which bounds i on each axis.
+    long long first = 0, last = n;
+    const QSizeF size = deviceSize();
+    const auto clip = [&](int from, int d, double extent) {
+        if (d == 0) {
+            if (from < -1 || from > extent + 1)
+                last = first;
+            return;
+        }
+        double i0 = (-1.0 - from) * n / d, i1 = (extent + 1.0 - from) * n / d;
+        if (i0 > i1)
+            std::swap(i0, i1);
+        const double slack = 0.5 * n / std::abs(d) + 2;
+        first = std::max(first, static_cast<long long>(std::floor(std::max(i0 - slack, -1.0))));
+        last = std::min(last, static_cast<long long>(std::ceil(std::min(i1 + slack, static_cast<double>(n)))));
+    };
+    clip(a.x(), dx, size.width());
+    clip(a.y(), dy, size.height());
+    first = std::max(first, 0LL);
+    if (last <= first)
+        return;
+    std::vector<QPoint> points;
+    points.reserve(static_cast<std::size_t>(last - first));
+    for (int i = static_cast<int>(first); i < last; ++i) {
+        if (pattern && !patternOn(*pattern, i))
+            continue;
+        // Offsets rounded half away from the start point.
+        auto step = [n, i](int d) {
+            long long num = 2LL * i * std::abs(d) + n;
+            int off = static_cast<int>(num / (2LL * n));
+            return d < 0 ? -off : off;
+        };
+        points.emplace_back(a.x() + step(dx), a.y() + step(dy));
+    }
+    QPen pen(toDeviceColour(c));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    p.setPen(pen);
+    p.drawPoints(points.data(), static_cast<int>(points.size()));
+}
+
+void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
+{
+    Colour c = colour.value_or(fore_);
+    if (QPainter* p = beginDrawing()) {
+        applyMode(*p);
+        QPointF a = map(x1, y1), b = map(x2, y2);
+        if (pixelExact() && drawWidth_ == 1) {
+            drawThinLine(*p, snap(a), snap(b), c);
+        } else {
+            p->setPen(makePen(c, false));
+            if (pixelExact())
+                p->drawLine(snap(a), snap(b));
+            else
+                p->drawLine(a, b);
+        }
+        endDrawing();
+    }
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void Canvas::lineTo(double x2, double y2, std::optional<Colour> colour)
+{
+    line(curX_, curY_, x2, y2, colour);
+}
+
+void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
+{
+    Colour c = colour.value_or(fore_);
+    if (QPainter* p = beginDrawing()) {
+        applyMode(*p);
+        QBrush brush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_));
+        bool outline = drawStyle_ != DrawStyle::Invisible;
+        double inset = drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1 ? drawWidth_ / 2.0 : 0.0;
+        if (pixelExact()) {
+            QRect cells = cellsBetween(snap(map(x1, y1)), snap(map(x2, y2)));
+            int in = static_cast<int>(inset);
+            cells.adjust(in, in, -in, -in);
+            if (brush.style() != Qt::NoBrush) {
+                // A thin outline keeps to its own pixels, so inverting pen and
+                // fill never meet on one pixel.
+                QRect inside = outline && drawWidth_ == 1 ? cells.adjusted(1, 1, -1, -1) : cells;
+                if (!inside.isEmpty())
+                    p->fillRect(inside, brush);
+            }
+            if (outline && drawWidth_ == 1) {
+                // Four thin lines, each ending where the next starts: every
+                // outline pixel once, corners included.
+                QPoint tl = cells.topLeft(), tr = cells.topRight(), br = cells.bottomRight(), bl = cells.bottomLeft();
+                if (cells.width() == 1 || cells.height() == 1) {
+                    p->fillRect(cells, toDeviceColour(c));
+                } else {
+                    drawThinLine(*p, tl, tr, c);
+                    drawThinLine(*p, tr, br, c);
+                    drawThinLine(*p, br, bl, c);
+                    drawThinLine(*p, bl, tl, c);
+                }
+            } else if (outline) {
+                p->setPen(makePen(c, true));
+                p->setBrush(Qt::NoBrush);
+                p->drawRect(QRectF(cells).adjusted(0.5, 0.5, -0.5, -0.5));
+            }
+        } else {
+            QRectF r = QRectF(map(x1, y1), map(x2, y2)).normalized().adjusted(inset, inset, -inset, -inset);
+            if (brush.style() != Qt::NoBrush)
+                p->fillRect(r, brush);
+            if (outline) {
+                p->setPen(makePen(c, true));
+                p->setBrush(Qt::NoBrush);
+                p->drawRect(r);
+            }
+        }
+        endDrawing();
+    }
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
+{
+    Colour c = colour.value_or(fore_);
+    if (QPainter* p = beginDrawing()) {
+        applyMode(*p);
+        QPointF a = map(x1, y1), b = map(x2, y2);
+        if (pixelExact())
+            p->fillRect(cellsBetween(snap(a), snap(b)), toDeviceColour(c));
+        else
+            p->fillRect(QRectF(a, b).normalized(), toDeviceColour(c));
+        endDrawing();
+    }
+    curX_ = x2;
+    curY_ = y2;
+}
+
+void Canvas::circle(double cx, double cy, double radius, std::optional<Colour> colour, double aspect,
+                    std::optional<double> start, std::optional<double> end)
+{
+    Colour c = colour.value_or(fore_);
+    curX_ = cx;
+    curY_ = cy;
+    if (!(aspect > 0) || !std::isfinite(radius))
+        return;
+    double r = std::abs(radius);
+    double rxScale = aspect <= 1 ? r : r / aspect;
+    double ryScale = aspect <= 1 ? r * aspect : r;
+    QPainter* p = beginDrawing();
+    if (!p)
+        return;
+    applyMode(*p);
+    QPointF centre = map(cx, cy);
+    if (pixelExact())
+        centre = snap(centre);
+    // The radius is measured in horizontal units on both axes.
+    double rx = std::abs(toDeviceX(rxScale));
+    double ry = std::abs(toDeviceX(ryScale));
+    if (drawStyle_ == DrawStyle::InsideSolid && drawWidth_ > 1) {
+        rx = std::max(0.0, rx - drawWidth_ / 2.0);
+        ry = std::max(0.0, ry - drawWidth_ / 2.0);
+    }
+    QRectF rect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry);
+    QPen pen = makePen(c, false);
+    QBrush brush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_));
+    if (!start && !end) {
+        p->setPen(pen);
+        p->setBrush(brush);
+        p->drawEllipse(rect);
+    } else {
+        double a0 = std::abs(start.value_or(0.0)), a1 = std::abs(end.value_or(2 * std::numbers::pi));
+        double span = a1 - a0;
+        if (span <= 0)
+            span += 2 * std::numbers::pi;
+        bool toStart = start && *start < 0, toEnd = end && *end < 0;
+        QPainterPath path;
+        if (toStart) {
+            path.moveTo(centre);
+            path.arcTo(rect, a0 * kDegreesPerRadian, span * kDegreesPerRadian);
+        } else {
+            path.arcMoveTo(rect, a0 * kDegreesPerRadian);
+            path.arcTo(rect, a0 * kDegreesPerRadian, span * kDegreesPerRadian);
+        }
+        if (toEnd)
+            path.lineTo(centre);
+        if (toStart && toEnd) {
+            path.closeSubpath();
+            p->setPen(Qt::NoPen);
+            p->setBrush(brush);
+            p->drawPath(path);
+        }
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        p->drawPath(path);
+    }
+    endDrawing();
+}
+
+void Canvas::pset(double x, double y, std::optional<Colour> colour)
+{
+    Colour c = colour.value_or(fore_);
+    curX_ = x;
+    curY_ = y;
+    QPointF at = map(x, y);
+    if (pixelExact() && drawWidth_ == 1 && drawMode_ == DrawMode::Copy && writeDevicePixel(snap(at), c))
+        return;
+    if (QPainter* p = beginDrawing()) {
+        applyMode(*p);
+        if (drawWidth_ == 1 && pixelExact()) {
+            QPen pen(toDeviceColour(c));
+            pen.setWidth(1);
+            p->setPen(pen);
+            p->drawPoint(snap(at));
+        } else {
+            double d = drawWidth_;
+            p->setPen(Qt::NoPen);
+            p->setBrush(toDeviceColour(c));
+            if (pixelExact())
+                at = snap(at);
+            p->drawEllipse(at, d / 2, d / 2);
+        }
+        endDrawing();
+    }
+}
+
+double Canvas::textWidth(const QString& text) const
+{
+    QFontMetricsF fm(font_, metricsDevice());
+    double widest = 0;
+    for (const QString& part : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+        widest = std::max(widest, fm.horizontalAdvance(part));
+    return fromDeviceX(widest);
+}
+
+double Canvas::textHeight(const QString& text) const
+{
+    QFontMetricsF fm(font_, metricsDevice());
+    auto lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).size();
+    return fromDeviceY(fm.lineSpacing() * static_cast<double>(lines));
+}
+
+void Canvas::drawText(const QString& segment)
+{
+    if (segment.isEmpty())
+        return;
+    beforeTextLine(textHeight());
+    if (QPainter* p = beginDrawing()) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->setRenderHint(QPainter::TextAntialiasing, true);
+        p->setFont(font_);
+        p->setPen(toDeviceColour(fore_));
+        QFontMetricsF fm(font_, metricsDevice());
+        QPointF at = map(curX_, curY_);
+        if (pixelExact())
+            at = snap(at);
+        p->drawText(QPointF(at.x(), at.y() + fm.ascent()), segment);
+        endDrawing();
+    }
+    curX_ += textWidth(segment);
+}
+
+void Canvas::printInline(const QString& text)
+{
+    const QStringList parts = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (i > 0)
+            newLine();
+        drawText(parts[i]);
+    }
+}
+
+void Canvas::print(const QString& text)
+{
+    printInline(text);
+    newLine();
+}
+
+void Canvas::newLine()
+{
+    curY_ += textHeight();
+    curX_ = scaleLeft();
+}
+
+void Canvas::tab(int column)
+{
+    QFontMetricsF fm(font_, metricsDevice());
+    double columnWidth = fromDeviceX(fm.averageCharWidth());
+    double target = scaleLeft() + std::max(column - 1, 0) * columnWidth;
+    if (curX_ > target + 1e-9 * std::abs(columnWidth))
+        newLine();
+    curX_ = target;
+}
+
+void Canvas::nextZone()
+{
+    QFontMetricsF fm(font_, metricsDevice());
+    double zone = fromDeviceX(fm.averageCharWidth()) * kZoneColumns;
+    if (zone == 0)
+        return;
+    double at = (curX_ - scaleLeft()) / zone;
+    curX_ = scaleLeft() + (std::floor(at + 1e-9) + 1) * zone;
+}
+
+void Canvas::paintPicture(const QImage& picture, double x, double y, std::optional<double> width,
+                          std::optional<double> height, const SourceRect& source, BlitOp op)
+{
+    if (picture.isNull())
+        return;
+    // Scale lengths to picture pixels: a picture pixel is one screen pixel, 15 twips.
+    double pictureFactor = devicePixelsPerTwip() * kTwipsPerPixel;
+    auto picX = [&](double v) { return toDeviceX(v) / pictureFactor; };
+    auto picY = [&](double v) { return toDeviceY(v) / pictureFactor; };
+    double pw = picture.width(), ph = picture.height();
+
+    double sx = picX(source.x), sy = picY(source.y);
+    double sw = source.width ? picX(*source.width) : pw - sx;
+    double sh = source.height ? picY(*source.height) : ph - sy;
+    double dw = width ? toDeviceX(*width) : pw * pictureFactor;
+    double dh = height ? toDeviceY(*height) : ph * pictureFactor;
+    if (sw == 0 || sh == 0 || dw == 0 || dh == 0)
+        return;
+
+    bool flipH = (dw < 0) != (sw < 0), flipV = (dh < 0) != (sh < 0);
+    double sl = std::min(sx, sx + sw), sr = std::max(sx, sx + sw);
+    double st = std::min(sy, sy + sh), sb = std::max(sy, sy + sh);
+    // Whole source pixels that lie on the picture.
+    int il = static_cast<int>(std::lround(std::max(sl, 0.0))), ir = static_cast<int>(std::lround(std::min(sr, pw)));
+    int it = static_cast<int>(std::lround(std::max(st, 0.0))), ib = static_cast<int>(std::lround(std::min(sb, ph)));
+    if (il >= ir || it >= ib)
+        return;
+
+    QPointF d0 = map(x, y);
+    double dl = std::min(d0.x(), d0.x() + dw), dt = std::min(d0.y(), d0.y() + dh);
+    double kx = std::abs(dw) / (sr - sl), ky = std::abs(dh) / (sb - st);
+    double x0 = flipH ? dl + (sr - ir) * kx : dl + (il - sl) * kx;
+    double y0 = flipV ? dt + (sb - ib) * ky : dt + (it - st) * ky;
+    QRectF target(x0, y0, (ir - il) * kx, (ib - it) * ky);
+
+    QImage piece = picture.copy(il, it, ir - il, ib - it);
+    if (flipH || flipV)
+        piece = piece.mirrored(flipH, flipV);
+    QPainter* p = beginDrawing();
+    if (!p)
+        return;
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
+    if (op == BlitOp::And && pixelExact()) {
+        piece = piece.convertToFormat(QImage::Format_RGB32);
+        p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    } else {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    if (pixelExact()) {
+        QPoint tl = snap(target.topLeft()), br = snap(target.bottomRight());
+        QRect t(tl, QSize(br.x() - tl.x(), br.y() - tl.y()));
+        if (!t.isEmpty())
+            p->drawImage(t, piece);
+    } else {
+        p->drawImage(target, piece);
+    }
+    endDrawing();
+}
+
+std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border)
+{
+    if (image.isNull() || x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0;
+    if (image.format() != QImage::Format_RGB32 && image.format() != QImage::Format_ARGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        image.convertTo(QImage::Format_RGB32);
+    const QRgb edge = qRgb(redOf(border), greenOf(border), blueOf(border)) & 0xFFFFFFu;
+    const QRgb paint = qRgb(redOf(fill), greenOf(fill), blueOf(fill)) | 0xFF000000u;
+    const int w = image.width();
+    const int h = image.height();
+    const qsizetype stride = image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    QRgb* bits = reinterpret_cast<QRgb*>(image.bits());
+    auto isEdge = [edge](QRgb p) { return (p & 0xFFFFFFu) == edge; };
+    if (isEdge(bits[y * stride + x]))
+        return 0;
+
+    // Pixels already taken, kept apart from the colours so that a fill colour
+    // that is already on the picture neither stops nor loops the fill. The
+    // mask of a picture-sized board is kept between fills and cleared span
+    // by span afterwards, so a fill costs what it paints; a very large
+    // picture gets a mask of its own (calloc leaves untouched pages unmapped).
+    const std::size_t count = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+    constexpr std::size_t kKeptMask = std::size_t(1) << 24;
+    thread_local std::vector<std::uint8_t> kept;
+    std::unique_ptr<std::uint8_t, void (*)(void*)> own(nullptr, std::free);
+    std::uint8_t* done = nullptr;
+    if (count <= kKeptMask) {
+        if (kept.size() < count)
+            kept.assign(count, 0);
+        done = kept.data();
+    } else {
+        own.reset(static_cast<std::uint8_t*>(std::calloc(count, 1)));
+        if (!own)
+            return 0;
+        done = own.get();
+    }
+    struct Span {
+        int y, left, right;
+    };
+    std::vector<Span> spans;
+
+    std::int64_t filled = 0;
+    std::vector<QPoint> seeds;
+    seeds.push_back({x, y});
+    while (!seeds.empty()) {
+        const QPoint s = seeds.back();
+        seeds.pop_back();
+        QRgb* row = bits + s.y() * stride;
+        std::uint8_t* rowDone = done + static_cast<std::size_t>(s.y()) * static_cast<std::size_t>(w);
+        if (rowDone[s.x()] || isEdge(row[s.x()]))
+            continue;
+        int left = s.x();
+        while (left > 0 && !rowDone[left - 1] && !isEdge(row[left - 1]))
+            --left;
+        int right = s.x();
+        while (right < w - 1 && !rowDone[right + 1] && !isEdge(row[right + 1]))
+            ++right;
+        for (int i = left; i <= right; ++i)
+            row[i] = paint;
+        std::memset(rowDone + left, 1, static_cast<std::size_t>(right - left + 1));
+        spans.push_back({s.y(), left, right});
+        filled += right - left + 1;
+        // One seed per run of open pixels above and below the span.
+        for (int ny : {s.y() - 1, s.y() + 1}) {
+            if (ny < 0 || ny >= h)
+                continue;
+            const QRgb* next = bits + ny * stride;
+            const std::uint8_t* nextDone = done + static_cast<std::size_t>(ny) * static_cast<std::size_t>(w);
+            bool inRun = false;
+            for (int i = left; i <= right; ++i) {
+                const bool open = !nextDone[i] && !isEdge(next[i]);
+                if (open && !inRun)
+                    seeds.push_back({i, ny});
+                inRun = open;
+            }
+        }
+    }
+    if (!own)
+        for (const Span& span : spans)
+            std::memset(done + static_cast<std::size_t>(span.y) * static_cast<std::size_t>(w) + span.left, 0,
+                        static_cast<std::size_t>(span.right - span.left + 1));
+    return filled;
+}
+
+// ---- ImageCanvas -------------------------------------------------------------
+
+ImageCanvas::ImageCanvas(QImage& picture)
+    : picture_(picture)
+{
+    setScaleMode(ScaleMode::Pixels);
+}
+
+ImageCanvas::~ImageCanvas() = default;
+
+QPainter* ImageCanvas::beginDrawing()
+{
+    if (picture_.isNull())
+        return nullptr;
+    painter_ = std::make_unique<QPainter>(&picture_);
+    return painter_.get();
+}
+
+void ImageCanvas::endDrawing()
+{
+    if (painter_) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+QSizeF ImageCanvas::deviceSize() const { return QSizeF(picture_.size()); }
+
+double ImageCanvas::devicePixelsPerTwip() const { return 1.0 / kTwipsPerPixel; }
+
+const QPaintDevice* ImageCanvas::metricsDevice() const { return &picture_; }
+
+bool ImageCanvas::writeDevicePixel(QPoint p, Colour c)
+{
+    if (picture_.isNull() || p.x() < 0 || p.y() < 0 || p.x() >= picture_.width() || p.y() >= picture_.height())
+        return true; // off the picture: nothing to draw
+    picture_.setPixelColor(p, toDeviceColour(c));
+    return true;
+}
+
+} // namespace platform

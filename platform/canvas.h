@@ -1,0 +1,250 @@
+// The shared drawing settings and routines (Canvas) that the picture box, the
+// printer object and engines drawing on a plain picture (ImageCanvas) all use,
+// so screen, paper and engine pictures draw alike through one QPainter code
+// path. No widgets: engines link it without Qt's widget library.
+#pragma once
+
+#include "platform/colour.h"
+
+#include "platform/fonts.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QSizeF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QPainter;
+class QPaintDevice;
+
+namespace platform {
+
+// Units of a canvas's coordinates: twips (15 per screen pixel), device pixels,
+// or a user scale set through setScale().
+enum class ScaleMode { User = 0, Twips = 1, Pixels = 3 };
+
+// How pens and fills meet what is already there. Only a picture box applies
+// Invert and MergePenNot; the printer always copies.
+enum class DrawMode {
+    Invert = 6,       // destination inverted, pen colour ignored
+    Copy = 13,        // pen colour
+    MergePenNot = 14, // pen OR inverse of destination
+};
+
+// Pen patterns; patterns other than Solid and Invisible apply to 1-pixel pens.
+// InsideSolid keeps a wide pen inside the outline of a box or circle.
+enum class DrawStyle { Solid = 0, Dash, Dot, DashDot, DashDotDot, Invisible, InsideSolid };
+
+// Interior of boxes and closed circles; Transparent leaves it as it was.
+enum class FillStyle {
+    Solid = 0, Transparent, Horizontal, Vertical, UpwardDiagonal, DownwardDiagonal, Cross, DiagonalCross
+};
+
+// How paintPicture combines the picture with the destination.
+enum class BlitOp { Copy, And };
+
+// The part of a picture that paintPicture takes, in the canvas's scale units
+// (a picture pixel is 15 twips). A missing width or height means the rest of
+// the picture; a negative one mirrors.
+struct SourceRect {
+    double x = 0;
+    double y = 0;
+    std::optional<double> width;
+    std::optional<double> height;
+};
+
+// Drawing settings, scale and current position of a drawing surface, and the
+// drawing calls. Coordinates and lengths are in scale units; the pen width is in
+// device pixels. Each call moves the current position the way the programs
+// expect: line and box to their second point, circle to its centre, pset to its
+// point, print as described at print(). A surface that cannot draw (a printer
+// that cannot start) ignores drawing calls but still moves the position.
+class Canvas {
+public:
+    virtual ~Canvas();
+
+    Colour foreColour() const { return fore_; }
+    void setForeColour(Colour c) { fore_ = c; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int pixels) { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    DrawStyle drawStyle() const { return drawStyle_; }
+    void setDrawStyle(DrawStyle s) { drawStyle_ = s; }
+    FillStyle fillStyle() const { return fillStyle_; }
+    void setFillStyle(FillStyle s) { fillStyle_ = s; }
+    Colour fillColour() const { return fillColour_; }
+    void setFillColour(Colour c) { fillColour_ = c; }
+    DrawMode drawMode() const { return drawMode_; }
+    void setDrawMode(DrawMode m) { drawMode_ = m; }
+    // Stretching of paintPicture: false takes the nearest pixel (the default),
+    // true smooths.
+    bool smoothStretch() const { return smooth_; }
+    void setSmoothStretch(bool on) { smooth_ = on; }
+
+    // The font of printed text; a picture box starts with its widget font.
+    const QFont& drawingFont() const { return font_; }
+    void setDrawingFont(const QFont& f) { font_ = f; }
+    QString fontName() const { return font_.family(); }
+    // Through the font table, so a layout font name gets its mapped family.
+    void setFontName(const QString& name) { font_.setFamily(fontFamily(name)); }
+    double fontSize() const { return font_.pointSizeF(); }
+    void setFontSize(double points);
+    bool fontBold() const { return font_.bold(); }
+    void setFontBold(bool on) { font_.setBold(on); }
+    bool fontItalic() const { return font_.italic(); }
+    void setFontItalic(bool on) { font_.setItalic(on); }
+    bool fontUnderline() const { return font_.underline(); }
+    void setFontUnderline(bool on) { font_.setUnderline(on); }
+
+    // Twips or Pixels put the origin at the top left and follow the device's
+    // size; setScale() and the single setters switch to a user scale that keeps
+    // its numbers when the device changes size. A zero width or height is
+    // refused. Every change moves the current position to the new origin.
+    ScaleMode scaleMode() const { return mode_; }
+    void setScaleMode(ScaleMode m);
+    double scaleLeft() const;
+    double scaleTop() const;
+    double scaleWidth() const;
+    double scaleHeight() const;
+    void setScale(double left, double top, double width, double height);
+    void setScaleLeft(double v);
+    void setScaleTop(double v);
+    void setScaleWidth(double v);
+    void setScaleHeight(double v);
+    // Length conversions between scale units and device pixels.
+    double toDeviceX(double length) const { return length * factorX(); }
+    double toDeviceY(double length) const { return length * factorY(); }
+    double fromDeviceX(double pixels) const { return pixels / factorX(); }
+    double fromDeviceY(double pixels) const { return pixels / factorY(); }
+
+    double currentX() const { return curX_; }
+    double currentY() const { return curY_; }
+    void setCurrentX(double x) { curX_ = x; }
+    void setCurrentY(double y) { curY_ = y; }
+
+    // A line covers its first point and stops before its last (a 1-pixel pen
+    // on a picture box is pixel-exact to that rule). No colour: the fore colour.
+    void line(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {});
+    // A line from the current position.
+    void lineTo(double x2, double y2, std::optional<Colour> colour = {});
+    // Outline through two opposite corners, both corners included; the inside
+    // takes the fill style and fill colour.
+    void box(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {});
+    // Solid rectangle in the colour, both corners included.
+    void filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour = {});
+    // Circle or ellipse; aspect is height to width and the radius (in horizontal
+    // units) applies to the longer axis. Start and end angles in radians,
+    // counter-clockwise from three o'clock, draw an arc; a negative angle also
+    // draws the radius to that end, and two negative angles make a filled pie.
+    void circle(double cx, double cy, double radius, std::optional<Colour> colour = {}, double aspect = 1.0,
+                std::optional<double> start = {}, std::optional<double> end = {});
+    // One point, a dot of the pen width when it is wider than 1.
+    void pset(double x, double y, std::optional<Colour> colour = {});
+
+    // Text with its top left at the current position, in the fore colour with
+    // no background. print() then goes to the start of the next line (CurrentX
+    // to the left edge, CurrentY down one text height); printInline() stays on
+    // the line, after the text. A line break inside the text starts a new line.
+    void print(const QString& text);
+    void printInline(const QString& text);
+    void newLine();
+    // Moves to character column `column` (from 1, in average character widths
+    // of the font), on the next line when the position is already past it.
+    void tab(int column);
+    // Moves to the start of the next print zone (zones are 14 columns wide).
+    void nextZone();
+    double textWidth(const QString& text) const;
+    double textHeight(const QString& text = QString()) const;
+
+    // Paints `picture` with its top left at (x, y), `width` by `height` (missing:
+    // its own size). A negative width mirrors left to right and extends left of
+    // x; a negative height mirrors top to bottom and extends above y. Only the
+    // part of the source rectangle that lies on the picture is drawn.
+    void paintPicture(const QImage& picture, double x, double y, std::optional<double> width = {},
+                      std::optional<double> height = {}, const SourceRect& source = {}, BlitOp op = BlitOp::Copy);
+
+protected:
+    Canvas() = default;
+
+    // A painter on the device, or null when the device cannot draw now. Every
+    // beginDrawing() is followed by one endDrawing().
+    virtual QPainter* beginDrawing() = 0;
+    virtual void endDrawing() = 0;
+    // Device size in device pixels and device pixels per twip.
+    virtual QSizeF deviceSize() const = 0;
+    virtual double devicePixelsPerTwip() const = 0;
+    // A picture box: coordinates snap to whole pixels, thin lines follow the
+    // pixel rule, and draw modes apply.
+    virtual bool pixelExact() const = 0;
+    virtual const QPaintDevice* metricsDevice() const = 0;
+    virtual QColor toDeviceColour(Colour c) const;
+    // Called before a text line of `height` scale units is drawn at the current
+    // position; the printer starts a new page here when the line would not fit.
+    virtual void beforeTextLine(double height);
+
+    // Writes one device pixel directly, bypassing the painter; false when the
+    // device has no such fast path (used by pset for a 1-pixel copy pen).
+    virtual bool writeDevicePixel(QPoint p, Colour c);
+
+    void resetPosition();
+    // Scale coordinates to device coordinates, and to the device pixel they fall on.
+    QPointF map(double x, double y) const;
+    static QPoint snap(QPointF p);
+
+private:
+    double factorX() const;
+    double factorY() const;
+    double keptWidth() const;
+    double keptHeight() const;
+    void applyMode(QPainter& p) const;
+    QPen makePen(Colour c, bool outline) const;
+    void drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c);
+    void drawText(const QString& segment);
+
+    Colour fore_ = 0;
+    Colour fillColour_ = 0;
+    int drawWidth_ = 1;
+    DrawStyle drawStyle_ = DrawStyle::Solid;
+    FillStyle fillStyle_ = FillStyle::Transparent;
+    DrawMode drawMode_ = DrawMode::Copy;
+    bool smooth_ = false;
+    QFont font_;
+    ScaleMode mode_ = ScaleMode::Twips;
+    double userLeft_ = 0, userTop_ = 0, userWidth_ = 1, userHeight_ = 1;
+    double curX_ = 0, curY_ = 0;
+};
+
+// Border flood fill on a 32-bit image: every pixel 4-connected to (x, y)
+// whose colour is not exactly `border` takes `fill` (plain 0x00BBGGRR
+// colours; alpha is ignored when comparing and written opaque). A seed off
+// the image or on the border colour fills nothing. Returns the number of
+// pixels filled. Other image formats are converted to RGB32 first. Works by
+// spans of a row, so its cost follows the filled area, not the image.
+std::int64_t borderFill(QImage& image, int x, int y, Colour fill, Colour border = 0);
+
+// A canvas over a picture its owner keeps, for engines that draw without a
+// window: pixel scale, pixel-exact like a picture box, every draw mode.
+// Drawing off the picture is clipped; a null picture draws nothing.
+class ImageCanvas : public Canvas {
+public:
+    explicit ImageCanvas(QImage& picture);
+    ~ImageCanvas() override;
+
+protected:
+    QPainter* beginDrawing() override;
+    void endDrawing() override;
+    QSizeF deviceSize() const override;
+    double devicePixelsPerTwip() const override;
+    bool pixelExact() const override { return true; }
+    const QPaintDevice* metricsDevice() const override;
+    bool writeDevicePixel(QPoint p, Colour c) override;
+
+private:
+    QImage& picture_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+} // namespace platform

@@ -1,0 +1,91 @@
+#include "platform/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <limits>
+
+namespace {
+
+using platform::Colour;
+using platform::ImageCanvas;
+
+constexpr Colour kRed = 0x0000FF;
+
+QImage blank(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+bool isRed(const QImage& image, int x, int y) { return image.pixel(x, y) == qRgb(255, 0, 0); }
+
+TEST(ImageCanvas, LinesBoxesAndPointsInPixels)
+{
+    QImage image = blank(12, 8);
+    ImageCanvas canvas(image);
+    canvas.line(1, 1, 6, 1, kRed); // the last point stays undrawn
+    for (int x = 0; x < 12; ++x)
+        EXPECT_EQ(isRed(image, x, 1), x >= 1 && x <= 5) << x;
+    canvas.box(2, 3, 5, 6, kRed); // both corners included
+    EXPECT_TRUE(isRed(image, 2, 3));
+    EXPECT_TRUE(isRed(image, 5, 6));
+    EXPECT_FALSE(isRed(image, 3, 4)); // transparent inside
+    canvas.pset(11, 7, kRed);
+    canvas.pset(12, 7, kRed); // off the picture: nothing, no fault
+    EXPECT_TRUE(isRed(image, 11, 7));
+    EXPECT_DOUBLE_EQ(canvas.currentX(), 12);
+}
+
+TEST(ImageCanvas, NullPictureDrawsNothing)
+{
+    QImage none;
+    ImageCanvas canvas(none);
+    canvas.line(0, 0, 10, 10, kRed);
+    canvas.circle(5, 5, 3, kRed);
+    canvas.pset(1, 1, kRed);
+    EXPECT_TRUE(none.isNull());
+}
+
+// A thin line that runs far off the picture draws exactly the pixels it draws
+// on a picture large enough to hold it whole.
+TEST(ImageCanvas, LinesRunningOffThePictureDrawTheirOnPicturePixelsOnly)
+{
+    struct Case { double x1, y1, x2, y2; platform::DrawStyle style; };
+    const Case cases[] = {
+        {-300, 4, 300, 5, platform::DrawStyle::Solid},      // long, shallow, through the picture
+        {5, -250, 7, 260, platform::DrawStyle::Solid},      // long, steep
+        {-200, -190, 220, 230, platform::DrawStyle::Dash},  // diagonal with a pattern
+        {-280, 17, 290, -3, platform::DrawStyle::DashDot},
+        {3, 3, 250, 3, platform::DrawStyle::Dot},           // starts on the picture
+        {-100, 40, 100, 40, platform::DrawStyle::Solid},    // passes below it
+    };
+    constexpr int kW = 16, kH = 12, kOff = 320;
+    for (const Case& c : cases) {
+        QImage small = blank(kW, kH), big = blank(2 * kOff + kW, 2 * kOff + kH);
+        ImageCanvas s(small), b(big);
+        s.setDrawStyle(c.style);
+        b.setDrawStyle(c.style);
+        s.line(c.x1, c.y1, c.x2, c.y2, kRed);
+        b.line(c.x1 + kOff, c.y1 + kOff, c.x2 + kOff, c.y2 + kOff, kRed);
+        EXPECT_EQ(small, big.copy(kOff, kOff, kW, kH)) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
+    }
+}
+
+TEST(ImageCanvas, WildCoordinatesNeitherHangNorFault)
+{
+    QImage image = blank(9, 7);
+    ImageCanvas canvas(image);
+    const double inf = std::numeric_limits<double>::infinity();
+    canvas.line(-1e300, 3, 1e300, 3, kRed);                  // held far off, still crosses the picture
+    for (int x = 0; x < 9; ++x)
+        EXPECT_TRUE(isRed(image, x, 3)) << x;
+    canvas.line(std::numeric_limits<double>::quiet_NaN(), 0, inf, -inf, kRed);
+    canvas.line(-2e9, -2e9, 2e9, 2e9 + 1, kRed);
+    canvas.circle(4, 3, 1e12, kRed);
+    canvas.box(-1e15, -1e15, 1e15, 1e15, kRed);
+}
+
+} // namespace
