@@ -2,7 +2,9 @@
 
 #include "games/conquer/conquer/CardPictures.h"
 #include "games/conquer/conquer/CustomListBox.h"
+#include "games/conquer/conquer/OptionsWindow.h"
 #include "games/conquer/conquer/Profile.h"
+#include "games/conquer/conquer/SavedGame.h"
 
 #include "games/conquer/map/MapLayoutFile.h"
 
@@ -272,7 +274,6 @@ void ConquerWindow::buildControls()
         else
             commandLay->addWidget(b, (i - 4) / 3, (i - 4) % 3);
     }
-    button(QStringLiteral("Save"))->setEnabled(false);
     buttons->addWidget(play);
     buttons->addWidget(commands);
     top->addLayout(buttons, 2);
@@ -420,10 +421,13 @@ bool ConquerWindow::loadFiles()
     fs::path profilePath = platform::findFile(cur, profileName);
     if (!platform::fileExists(profilePath))
         profilePath = platform::findFile(platform::programFolder(), profileName);
+    std::vector<std::string> profileLines = writeProfile(profile);
     if (const auto lines = platform::readLines(profilePath)) {
         const ProfileRead read = readProfile(*lines);
-        if (read.profile)
+        if (read.profile) {
             profile = *read.profile;
+            profileLines = *lines;
+        }
         else
             platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
                                  .arg(q(profileName), q(read.error)));
@@ -431,8 +435,20 @@ bool ConquerWindow::loadFiles()
         platform::msgBox(QStringLiteral("Profile file %1 cannot be read - the built-in default profile is used")
                              .arg(q(profileName)));
     }
+    applyProfile(profile, s);
+    s.profileLines = profileLines;
+    s.profileFile = profileName;
+    s.mapFile = mapName;
+    s.manualSetUp = 0;
+    return true;
+}
+
+bool ConquerWindow::loadMap(const std::string& mapName)
+{
+    namespace fs = std::filesystem;
+    const fs::path cur = platform::currentFolder();
     // The map layout and its picture.
-    fs::path mapPath = platform::findFile(cur, mapName);
+    fs::path mapPath = platform::resolvePath(cur, mapName);
     if (!platform::fileExists(mapPath))
         mapPath = platform::findFile(platform::programFolder(), mapName);
     const auto bytes = platform::readBytes(mapPath);
@@ -458,29 +474,102 @@ bool ConquerWindow::loadFiles()
     picture_ = picture.convertToFormat(QImage::Format_RGB32);
     painted_ = picture_;
     game_->loadMapLayout(*read.value, read.value->twipsX / 15.0, read.value->twipsY / 15.0);
-    applyProfile(profile, s);
-    s.profileFile = profileName;
-    s.mapFile = mapName;
-    s.manualSetUp = 0;
+    game_->state().mapLines = platform::splitLines(*bytes);
     return true;
 }
 
 void ConquerWindow::startUp()
 {
-    if (!loadFiles()) {
-        game_->state().helpBar = "No game: click New once the map and profile files are in place";
-        showState();
-        return;
-    }
-    beginGame();
+    loadFiles();
+    command([this] { runOptions(); });
 }
 
-void ConquerWindow::beginGame()
+void ConquerWindow::runOptions()
 {
-    command([this] {
-        speed_->setValue(static_cast<int>(std::min<long>(game_->state().pauseLimit / 10, 10000)));
+    OptionsWindow::Host host;
+    host.loadMap = [this](const std::string& map) { return loadMap(map); };
+    host.loadSavedHead = [this](const SavedGameHead& head) {
+        namespace fs = std::filesystem;
+        const std::string name = safeBaseName(head.map.head.picture);
+        fs::path path = platform::findFile(platform::currentFolder(), name);
+        if (!platform::fileExists(path))
+            path = platform::findFile(platform::programFolder(), name);
+        QImage picture(q(path.string()));
+        if (name.empty() || picture.isNull()) {
+            platform::msgBox(QStringLiteral("Map Layout %1 in the saved game does not exist").arg(q(head.map.head.picture)));
+            return false;
+        }
+        picture_ = picture.convertToFormat(QImage::Format_RGB32);
+        painted_ = picture_;
+        applySavedGameHead(*game_, head, head.map.twipsX / 15.0, head.map.twipsY / 15.0);
+        return true;
+    };
+    host.help = [this](int context) { showHelp(context); };
+    host.sound = [this](const std::string& file) {
+        if (game_->state().soundEnabled == 1)
+            playSound(file);
+    };
+    OptionsWindow options(*game_, std::move(host), this);
+    options.move(mapToGlobal(QPoint(0, 0)));
+    options_ = &options;
+    options.exec();
+    options_ = nullptr;
+    GameState& s = game_->state();
+    switch (options.outcome()) {
+    case OptionsWindow::Begin:
+    case OptionsWindow::BeginManually:
+        speed_->setValue(static_cast<int>(std::min<long>(s.pauseLimit / 10, 10000)));
         game_->startGame();
-    });
+        break;
+    case OptionsWindow::LoadSaved:
+        loadSavedGameFile(s.savedGameFile);
+        break;
+    case OptionsWindow::Exit:
+        close();
+        break;
+    case OptionsWindow::None:
+        break;
+    }
+}
+
+bool ConquerWindow::loadSavedGameFile(const std::string& path)
+{
+    GameState& s = game_->state();
+    const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
+    const auto status = lines ? readGameStatus(*lines, s.areaCount, s.playerCount) : Checked<GameStatus>{};
+    if (!status) {
+        if (s.soundEnabled == 1)
+            playSound("Cnqerr2.wav");
+        platform::msgBox(q(" Error reading Game File " + path + "\n(" +
+                           (lines ? status.error : std::string("the file cannot be read")) + ")"));
+        return false;
+    }
+    clearLog();
+    game_->loadSavedGame(*status.value, path);
+    return true;
+}
+
+void ConquerWindow::saveGame()
+{
+    GameState& s = game_->state();
+    if (s.soundEnabled == 1)
+        playSound("Cnqsave.wav");
+    if (s.areaCount == 0 || s.unplayable) {
+        platform::msgBox(QStringLiteral("There is no game to save"));
+        return;
+    }
+    if (inSetUp(s)) {
+        platform::msgBox(QStringLiteral("The game can be saved once play has begun"));
+        return;
+    }
+    const std::string path = chooseFile("*.gam", "save", this);
+    if (path.empty())
+        return;
+    if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
+        if (s.soundEnabled == 1)
+            playSound("Cnqerr2.wav");
+        platform::msgBox(q("The game could not be saved to " + path + "; the game goes on"));
+    }
 }
 
 // ---- the view ---------------------------------------------------------------------
@@ -713,19 +802,24 @@ void ConquerWindow::commandReleased(const QString& name, int, int shift)
     } else if (name == QLatin1String("Sound")) {
         s.soundEnabled = s.soundEnabled == 1 ? 0 : 1;
         showState();
+    } else if (name == QLatin1String("Save")) {
+        saveGame();
     } else if (name == QLatin1String("Restart")) {
         command([this] {
-            if (game_->askYesNo("Restart the game (Y/N) ?") && picture_.width() > 0)
+            if (!game_->askYesNo("Restart the game (Y/N) ?") || picture_.width() <= 0)
+                return;
+            // A loaded game starts again from its file.
+            const std::string saved = game_->state().savedGameFile;
+            if (saved.empty())
                 game_->restartGame();
+            else
+                loadSavedGameFile(saved);
         });
     } else if (name == QLatin1String("New")) {
         command([this] {
             if (game_->askYesNo("Start a new game (Y/N) ?")) {
                 clearLog();
-                if (loadFiles()) {
-                    speed_->setValue(static_cast<int>(std::min<long>(game_->state().pauseLimit / 10, 10000)));
-                    game_->startGame();
-                }
+                runOptions();
             }
         });
     } else if (name == QLatin1String("Refresh")) {

@@ -28,6 +28,8 @@ class QStackedWidget;
 
 namespace conquer {
 
+class OptionsWindow;
+
 // The map picture scaled into the widget, with the labels drawn on it.
 class BoardView : public QWidget {
     Q_OBJECT
@@ -63,8 +65,11 @@ public:
     ~ConquerWindow() override;
 
     // Reads the start file, the profile and the map from the current folder
-    // (creating or replacing what is missing, with a message) and starts a game.
+    // (creating or replacing what is missing, with a message), then shows the
+    // options window, which begins a game or loads a saved one.
     void startUp();
+    // The options window while it is shown, else nullptr.
+    OptionsWindow* optionsWindow() const { return options_; }
 
     Game& game() { return *game_; }
     bool busy() const { return busy_.busy(); }
@@ -99,8 +104,15 @@ private:
     void messageBox(const std::string& text) override;
 
     void buildControls();
+    // The start file and the profile it names; the map loads when a game begins.
     bool loadFiles();
-    void beginGame();
+    bool loadMap(const std::string& mapName);
+    // Shows the options window modally and carries out what it chose.
+    void runOptions();
+    // Reads and checks the saved game's status, then resumes it; a bad file
+    // leaves the game in play as it was.
+    bool loadSavedGameFile(const std::string& path);
+    void saveGame();
     // Runs a command that changes the game, unless a wait or a turn runs.
     template <typename F>
     void command(F&& f);
@@ -129,6 +141,7 @@ private:
     QListWidget* eventLog_ = nullptr;
     std::unique_ptr<HelpForm> help_;
     std::array<std::vector<int>, 3> shownHands_;
+    OptionsWindow* options_ = nullptr;
 };
 
 } // namespace conquer

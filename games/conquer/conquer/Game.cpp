@@ -850,9 +850,10 @@ void Game::restartGame()
     startGame();
 }
 
-void Game::loadSavedGame(const GameStatus& status, const std::string& path)
+void Game::loadSavedGame(const GameStatus& status, const std::string& pathRef)
 {
     CommandScope scope(*this);
+    const std::string path = pathRef; // the reset below may clear the caller's text
     // The colours come from the saved game, not from the map's neutral one.
     const auto colours = s_.playerColour;
     const auto panels = s_.playerPanelColour;

@@ -4,7 +4,9 @@
 #include "games/conquer/conquer/ConquerWindow.h"
 
 #include "games/conquer/conquer/CustomListBox.h"
+#include "games/conquer/conquer/OptionsWindow.h"
 #include "games/conquer/conquer/Profile.h"
+#include "games/conquer/conquer/SavedGame.h"
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
@@ -13,7 +15,11 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTextEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
@@ -21,7 +27,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace conquer {
 namespace {
@@ -55,9 +63,24 @@ protected:
     {
         window_ = std::make_unique<ConquerWindow>();
         window_->show();
-        // The start prompt waits until the message line is clicked.
-        QTimer::singleShot(0, [this] { clickMessage(); });
+        // The options window opens first; "Begin Game" starts the game,
+        // whose start prompt waits until the message line is clicked.
+        chooseInOptions("Begin Game");
         window_->startUp();
+    }
+
+    // Picks a command of the options window once it is shown, then clicks
+    // the prompt that follows it.
+    void chooseInOptions(const char* command, std::function<void(OptionsWindow&)> before = {})
+    {
+        QTimer::singleShot(0, [this, command, before] {
+            OptionsWindow* options = window_->optionsWindow();
+            ASSERT_NE(options, nullptr);
+            if (before)
+                before(*options);
+            options->action(QString::fromLatin1(command))->trigger();
+            QTimer::singleShot(0, [this] { clickMessage(); });
+        });
     }
 
     void clickMessage() { QTest::mouseClick(window_->messageLabel(), Qt::LeftButton); }
@@ -93,6 +116,7 @@ TEST_F(ConquerWindowTest, FirstStartCreatesTheStartFileAndDealsAGame)
     writeProfile();
     start();
     EXPECT_THAT(env_.dialogs().messageTexts(), ::testing::ElementsAre("File CNQSTART.DAT not found - new one created"));
+    EXPECT_EQ(sounds_.played().filter("Cnqerr2").size(), 0);
     const auto lines = platform::readLines(fs::path(env_.path().toStdString()) / "cnqstart.dat");
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 3u);
@@ -139,7 +163,21 @@ TEST_F(ConquerWindowTest, ABadMapGivesAMessageAndNoGame)
 {
     writeProfile();
     platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cma", {"TITLE", "date", "x,y"});
-    start();
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    // "Begin Game" cannot load the map: the options window stays, usable,
+    // and its Exit ends the program.
+    bool stayed = false;
+    QTimer::singleShot(0, [this, &stayed] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        options->action(QStringLiteral("Begin Game"))->trigger();
+        stayed = options->isVisible() && options->outcome() == OptionsWindow::None;
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    EXPECT_TRUE(stayed);
+    EXPECT_FALSE(window_->isVisible());
     ASSERT_EQ(env_.dialogs().messageTexts().size(), 2);
     EXPECT_TRUE(env_.dialogs().messageTexts()[1].startsWith("Map layout file DEFAULT.cma cannot be read: "));
     EXPECT_EQ(s().areaCount, 0);
@@ -311,6 +349,163 @@ TEST_F(ConquerWindowTest, ShiftClickOpensTheHelpPageAtTheCommandsTopic)
     EXPECT_TRUE(window_->helpForm()->isVisible());
     EXPECT_TRUE(window_->helpForm()->Tag().endsWith("CONQUER.htm"));
     EXPECT_EQ(s().movingPlayer, -1); // the command itself did not run
+}
+
+// ---- the options window ---------------------------------------------------------
+
+TEST_F(ConquerWindowTest, TheValueBoxesKeepTheirRules)
+{
+    writeProfile({"H", "C", "C"});
+    start();
+    window_->game().state().profileFile = "DEFAULT.cpr";
+    OptionsWindow::Host host;
+    host.help = [](int) {};
+    host.sound = [](const std::string&) {};
+    host.loadMap = [](const std::string&) { return true; };
+    host.loadSavedHead = [](const SavedGameHead&) { return true; };
+    OptionsWindow o(window_->game(), host);
+    o.show();
+    auto type = [&](int box, const char* keys) {
+        o.box(box)->setFocus();
+        QTest::keyClicks(o.box(box), QString::fromLatin1(keys));
+    };
+    o.box(2)->setText("0");
+    EXPECT_EQ(o.box(2)->text(), "1");
+    o.box(2)->clear();
+    EXPECT_EQ(o.box(2)->text(), "1"); // every digit deleted
+    o.box(5)->clear();
+    type(5, "a1b5x0");
+    EXPECT_EQ(o.box(5)->text(), "99"); // digits only, 150 becomes 99
+    o.box(4)->setText("0");
+    EXPECT_EQ(o.box(3)->text(), " "); // no turns blanks the armies
+    o.box(3)->setText("5");
+    EXPECT_EQ(o.box(4)->text(), "1"); // armies with no turns set one turn
+    o.type(2, 2)->click();            // a neutral Player#3 makes the armies even
+    EXPECT_EQ(o.box(3)->text(), " 6");
+    o.box(3)->setText("150");
+    EXPECT_EQ(o.box(3)->text(), " 98"); // 99, then made even
+    type(3, "7");
+    EXPECT_EQ(o.box(3)->text(), " 98");
+    o.box(0)->clear();
+    type(0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(o.box(0)->text().size(), 16);
+    o.box(18)->clear();
+    type(18, std::string(100, 'h').c_str());
+    EXPECT_EQ(o.box(18)->text().size(), 80);
+    // All-computer play and back: the additional-army texts return.
+    o.type(2, 0)->click();
+    o.box(3)->setText("4");
+    o.box(4)->setText("2");
+    o.check("Check5_2")->setChecked(false);
+    o.type(0, 1)->click();
+    EXPECT_EQ(o.computerCount(), 3);
+    EXPECT_TRUE(o.check("Check3")->isChecked());
+    EXPECT_FALSE(o.check("Check3")->isEnabled());
+    EXPECT_EQ(o.box(3)->text(), "0");
+    EXPECT_FALSE(o.box(4)->isEnabled());
+    o.type(0, 0)->click();
+    EXPECT_EQ(o.box(3)->text(), "4");
+    EXPECT_EQ(o.box(4)->text(), "2");
+    // Both computers with Player#3 taking part: neutral cannot be chosen.
+    o.check("Check5_2")->setChecked(true);
+    o.type(2, 2)->click();
+    o.type(0, 1)->click();
+    o.type(1, 1)->click();
+    EXPECT_FALSE(o.type(2, 2)->isEnabled());
+    // ApplyOptions copies the window into the game.
+    o.box(1)->setText("Zed");
+    o.applyOptions();
+    const GameState& g = window_->game().state();
+    EXPECT_EQ(g.playerNames[1], "Zed");
+    EXPECT_EQ(g.playerTypes[0], "C");
+    EXPECT_EQ(g.playerCount, 3);
+    EXPECT_EQ(g.setValues[1], 4);
+}
+
+TEST_F(ConquerWindowTest, HelpTextsComeFromTheirFileAndAMissingOneLeavesThemEmpty)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    platform::writeLines(dir / "Zodivud.txt", {"one", "00", "two a", "two b", "00x", "three"});
+    start();
+    OptionsWindow::Host host;
+    host.help = [](int) {};
+    host.sound = [](const std::string&) {};
+    OptionsWindow o(window_->game(), host);
+    EXPECT_EQ(o.helpText(0)->toPlainText(), "one\n");
+    EXPECT_EQ(o.helpText(1)->toPlainText(), "two a\ntwo b\n");
+    EXPECT_EQ(o.helpText(2)->toPlainText(), "three\n"); // no "00": the file's end ends it
+    EXPECT_EQ(o.helpText(3)->toPlainText(), "");
+    fs::remove(dir / "Zodivud.txt");
+    fs::remove(dir / "DEFAULT.cma");
+    o.loadHelpTexts();
+    o.showMapSummary();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(o.helpText(i)->toPlainText(), "") << i;
+    EXPECT_EQ(o.mapLabel(8)->text(), "The map layout file cannot be read");
+}
+
+TEST_F(ConquerWindowTest, ASavedGameIsLoadedByNewAndAgainByRestart)
+{
+    writeProfile();
+    start();
+    const fs::path dir = env_.path().toStdString();
+    // Play a round, then save.
+    press("End Turn");
+    ASSERT_EQ(s().playerOnMove, 0);
+    const std::string path = (dir / "mine.gam").string();
+    env_.dialogs().answerFile(QString::fromStdString(path));
+    press("Save");
+    ASSERT_TRUE(fs::exists(dir / "mine.gam"));
+    const GameState saved = s();
+    // A save that cannot be written: the error sound, the file named, play on.
+    env_.dialogs().clear();
+    env_.dialogs().answerFile(QString::fromStdString((dir / "no" / "such.gam").string()));
+    press("Save");
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(env_.dialogs().messageTexts()[0].contains("such.gam"));
+    EXPECT_GE(sounds_.played().filter("Cnqerr2").size(), 1);
+    EXPECT_TRUE(window_->isVisible());
+    // New, then "Load a Saved Game".
+    env_.dialogs().answerFile(QString::fromStdString(path));
+    QTimer::singleShot(0, [this] {
+        chooseInOptions("Load a Saved Game");
+        QTest::keyClick(window_.get(), Qt::Key_Y);
+    });
+    press("New");
+    EXPECT_EQ(s().savedGameFile, path);
+    EXPECT_EQ(s().profileFile, path);
+    for (int a = 1; a <= s().areaCount; ++a)
+        EXPECT_EQ(s().areaOwner[static_cast<std::size_t>(a)], saved.areaOwner[static_cast<std::size_t>(a)]) << a;
+    EXPECT_EQ(s().playerCards, saved.playerCards);
+    EXPECT_EQ(s().playerOnMove, 0); // Player#1's turn again
+    // Play on, then Restart loads the file again.
+    clickArea(ownArea(0), Qt::LeftButton, Qt::ShiftModifier);
+    QTimer::singleShot(0, [this] {
+        QTest::keyClick(window_.get(), Qt::Key_Y);
+        QTimer::singleShot(0, [this] { clickMessage(); });
+    });
+    press("Restart");
+    for (int a = 1; a <= s().areaCount; ++a)
+        EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(a)], saved.areaArmies[static_cast<std::size_t>(a)]) << a;
+    // Saved again onto the same file: one profile part, loadable.
+    env_.dialogs().answerFile(QString::fromStdString(path));
+    press("Save");
+    const auto lines = platform::readLines(dir / "mine.gam");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(std::count(lines->begin(), lines->end(), std::string("END OF PROFILE")), 1);
+    // A damaged file: Restart refuses it and the game in play stays.
+    auto bad = *lines;
+    bad.resize(bad.size() - 5);
+    platform::writeLines(dir / "mine.gam", bad);
+    const auto owners = s().areaOwner;
+    env_.dialogs().clear();
+    QTimer::singleShot(0, [this] { QTest::keyClick(window_.get(), Qt::Key_Y); });
+    press("Restart");
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(env_.dialogs().messageTexts()[0].startsWith(QString::fromStdString(" Error reading Game File " + path)));
+    EXPECT_EQ(s().areaOwner, owners);
+    EXPECT_EQ(s().playerOnMove, 0);
 }
 
 } // namespace

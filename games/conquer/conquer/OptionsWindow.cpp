@@ -1,0 +1,844 @@
+#include "games/conquer/conquer/OptionsWindow.h"
+
+#include "games/conquer/conquer/Game.h"
+#include "games/conquer/conquer/SavedGame.h"
+
+#include "games/conquer/map/MapLayoutFile.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/AboutForm.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace conquer {
+
+namespace {
+
+QString toQ(const std::string& s) { return QString::fromStdString(s); }
+std::string toStd(const QString& s) { return s.toStdString(); }
+
+// The value of a box: the number at the start of its text.
+double boxValue(const QLineEdit* box) { return platform::leadingNumber(toStd(box->text())); }
+int boxWhole(const QLineEdit* box) { return static_cast<int>(platform::roundHalfEven(boxValue(box))); }
+
+// Without leading zeros; 0 shows as an empty box unless `zero` says otherwise.
+QString boxText(int n, bool zero = false) { return n == 0 && !zero ? QString() : QString::number(n); }
+
+constexpr const char* kArmyLabels[] = {"INITIAL ARMY PER TERRITORY", "ADDITIONAL ARMIES/TURN", "AND NUMBER OF TURNS"};
+constexpr const char* kCardLabels[] = {"FOR 3 GUNS", "FOR 3 HORSES", "FOR 3 SOLDIERS", "FOR 1 EACH"};
+constexpr const char* kSetLabels[] = {"1st SET TRADED", "2nd SET TRADED", "3rd SET TRADED", "4th SET TRADED",
+                                      "5th SET TRADED", "6th SET TRADED", "7th SET TRADED", "8th SET TRADED",
+                                      "Incremental for >8th SET"};
+constexpr const char* kHelpFile = "Zodivud.txt";
+
+} // namespace
+
+std::string chooseFile(const std::string& pattern, const std::string& mode, QWidget* parent)
+{
+    platform::FileRequest request;
+    request.filter = toQ(pattern) + QStringLiteral("|") + toQ(pattern);
+    request.initialFolder = toQ(platform::currentFolder().string());
+    const bool save = platform::toUpper(mode) == "SAVE";
+    request.overwritePrompt = save;
+    request.fileMustExist = !save;
+    const platform::FileAnswer answer =
+        save ? platform::dialogs().saveFile(request, parent) : platform::dialogs().openFile(request, parent);
+    return answer.cancelled() || toStd(answer.path) == pattern ? std::string() : toStd(answer.path);
+}
+
+OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
+    : QDialog(parent), game_(game), s_(game.state()), host_(std::move(host))
+{
+    setWindowTitle(QStringLiteral("Zodivud Play Options - shift-click on option for more help"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    build();
+    // The opening: help texts, the profile, the map summary.
+    loadHelpTexts();
+    check7_->setChecked(true);
+    pages_->setCurrentIndex(0);
+    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(s_.profileFile)));
+    const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), s_.profileFile));
+    const auto shipped = lines ? lines : platform::readLines(platform::findFile(platform::programFolder(), s_.profileFile));
+    const ProfileRead read = shipped ? readProfile(*shipped) : ProfileRead{};
+    if (read.profile) {
+        showProfile(*read.profile, *shipped);
+    } else {
+        // What the game holds stays in force; the boxes show it.
+        Profile p = profileInPlay(s_);
+        showProfile(p, writeProfile(p));
+    }
+    showMapSummary();
+}
+
+OptionsWindow::~OptionsWindow() = default;
+
+void OptionsWindow::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    auto* menu = new QMenuBar(this);
+    outer->setMenuBar(menu);
+    QMenu* go = menu->addMenu(QStringLiteral("Zodivud"));
+    go->addAction(QStringLiteral("Players"), this, [this] { pages_->setCurrentIndex(0); });
+    go->addAction(QStringLiteral("Armies"), this, [this] { pages_->setCurrentIndex(1); });
+    go->addAction(QStringLiteral("Map"), this, [this] { pages_->setCurrentIndex(2); });
+    go->addSeparator();
+    go->addAction(QStringLiteral("Begin Game"), this, [this] { beginGame(false); });
+    go->addAction(QStringLiteral("Begin Game but set Armies Manually"), this, [this] { beginGame(true); });
+    go->addSeparator();
+    go->addAction(QStringLiteral("Load a Saved Game"), this, [this] { loadSavedGame(); });
+    go->addSeparator();
+    go->addAction(QStringLiteral("Exit"), this, [this] {
+        outcome_ = Exit;
+        accept();
+    });
+    menu->addAction(QStringLiteral("Help"), this, [this] { host_.help(2); });
+    menu->addAction(QStringLiteral("About"), this, [this] {
+        AboutForm about(QStringLiteral("Zodivud"),
+                        QStringLiteral("A game of conquest for two or three players, people or computers, on a map of "
+                                       "regions and areas."),
+                        QImage(), AboutForm::Closing::OkOrText, this);
+        about.exec();
+    });
+
+    pages_ = new QStackedWidget(this);
+    outer->addWidget(pages_);
+    auto edit = [this](int index, QWidget* parent, int width = 40) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(QStringLiteral("Text1_%1").arg(index));
+        e->setMinimumWidth(width);
+        e->installEventFilter(this);
+        connect(e, &QLineEdit::textChanged, this, [this, index] { boxChanged(index); });
+        text_[static_cast<std::size_t>(index)] = e;
+        return e;
+    };
+
+    // Players page.
+    auto* players = new QWidget(pages_);
+    auto* pl = new QGridLayout(players);
+    profileFrame_ = new QGroupBox(players);
+    profileFrame_->setObjectName(QStringLiteral("ProfileFileName"));
+    auto* pf = new QGridLayout(profileFrame_);
+    QLineEdit* header = edit(18, profileFrame_, 380);
+    header->setMaxLength(80);
+    pf->addWidget(header, 0, 0, 1, 3);
+    const char* titles[] = {"Player#1", "Player#2", "Player#3"};
+    const int nameBox[] = {0, 1, 24};
+    for (int p = 0; p < 3; ++p) {
+        auto* frame = new QGroupBox(QString::fromLatin1(titles[p]), profileFrame_);
+        auto* fl = new QGridLayout(frame);
+        auto* take = new QCheckBox(frame);
+        take->setObjectName(QStringLiteral("Check5_%1").arg(p));
+        take->setChecked(p < 2);
+        check5_[static_cast<std::size_t>(p)] = take;
+        fl->addWidget(take, 0, 0);
+        QLineEdit* name = edit(nameBox[p], frame, 130);
+        name->setMaxLength(16);
+        fl->addWidget(name, 0, 1);
+        const char* choices[] = {"human", "computer", "neutral"};
+        for (int c = 0; c < (p == 2 ? 3 : 2); ++c) {
+            auto* r = new QRadioButton(QString::fromLatin1(choices[c]), frame);
+            r->setObjectName(QStringLiteral("type%1_%2").arg(p).arg(c));
+            types_[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)] = r;
+            fl->addWidget(r, 1 + c, 1);
+            connect(r, &QRadioButton::toggled, this, [this, p, c](bool on) {
+                if (on)
+                    typeChosen(p, c);
+            });
+        }
+        pf->addWidget(frame, 1, p);
+    }
+    types_[0][1]->setChecked(true);
+    types_[1][1]->setChecked(true);
+    connect(check5_[2], &QCheckBox::toggled, this, [this](bool on) { player3Toggled(on); });
+    auto* levels = new QGroupBox(QStringLiteral("Computer play level"), profileFrame_);
+    auto* ll = new QGridLayout(levels);
+    ll->addWidget(new QLabel(QStringLiteral(" DIFFICULT"), levels), 1, 0);
+    ll->addWidget(new QLabel(QStringLiteral("EASY"), levels), 2, 0);
+    for (int p = 0; p < 3; ++p) {
+        ll->addWidget(new QLabel(QStringLiteral("#%1").arg(p + 1), levels), 0, 1 + p);
+        for (int k = 0; k < 2; ++k) {
+            auto* b = new QCheckBox(levels);
+            b->setObjectName(QStringLiteral("YesNo3_%1").arg(2 * p + k));
+            level_[static_cast<std::size_t>(2 * p + k)] = b;
+            ll->addWidget(b, 1 + k, 1 + p);
+            connect(b, &QCheckBox::clicked, this, [this, p, k] {
+                QCheckBox* partner = level_[static_cast<std::size_t>(2 * p + 1 - k)];
+                partner->setChecked(!level_[static_cast<std::size_t>(2 * p + k)]->isChecked());
+            });
+        }
+    }
+    levels->setEnabled(false);
+    pf->addWidget(levels, 2, 0);
+    auto* pauses = new QGroupBox(QStringLiteral("Computer pauses at:"), profileFrame_);
+    auto* pal = new QVBoxLayout(pauses);
+    const char* pauseNames[] = {"Army placements", "Card Trades", "Attacks", "Army Moves"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QCheckBox(QString::fromLatin1(pauseNames[i]), pauses);
+        b->setObjectName(QStringLiteral("Check1_%1").arg(i));
+        b->setChecked(true);
+        check1_[static_cast<std::size_t>(i)] = b;
+        pal->addWidget(b);
+    }
+    pf->addWidget(pauses, 2, 1);
+    auto* flags = new QVBoxLayout;
+    check2_ = new QCheckBox(QStringLiteral("Sound"), profileFrame_);
+    check6_ = new QCheckBox(QStringLiteral("Log Events"), profileFrame_);
+    check7_ = new QCheckBox(QStringLiteral("Pause after every computer move"), profileFrame_);
+    check7_->setEnabled(false);
+    for (auto* b : {check2_, check6_, check7_})
+        flags->addWidget(b);
+    check2_->setObjectName(QStringLiteral("Check2"));
+    check6_->setObjectName(QStringLiteral("Check6"));
+    auto* loadProfile = new Cellpane(profileFrame_);
+    loadProfile->setObjectName(QStringLiteral("LoadProfile"));
+    loadProfile->SetCaption(QStringLiteral("Load New Profile"));
+    loadProfile->setMinimumSize(130, 27);
+    connect(loadProfile, &Cellpane::Click, this, [this] { loadNewProfile(); });
+    auto* update = new Cellpane(profileFrame_);
+    update->setObjectName(QStringLiteral("UpdateProfile"));
+    update->SetCaption(QStringLiteral("Update Profile"));
+    update->setMinimumSize(130, 27);
+    connect(update, &Cellpane::Click, this, [this] { updateProfile(); });
+    flags->addWidget(loadProfile);
+    flags->addWidget(update);
+    pf->addLayout(flags, 2, 2);
+    pl->addWidget(profileFrame_, 0, 0, 2, 1);
+    mapFrame_ = new QGroupBox(players);
+    auto* mf = new QVBoxLayout(mapFrame_);
+    picture3_ = new QLabel(mapFrame_);
+    picture3_->setFixedSize(240, 160);
+    picture3_->setScaledContents(true);
+    mf->addWidget(picture3_);
+    pl->addWidget(mapFrame_, 0, 1);
+    auto helpFrame = [this](int index, const QString& title, QWidget* parent) {
+        auto* frame = new QGroupBox(title, parent);
+        auto* l = new QVBoxLayout(frame);
+        auto* t = new QTextEdit(frame);
+        t->setObjectName(QStringLiteral("HelpTextBox%1").arg(index));
+        t->setReadOnly(true);
+        t->setMinimumSize(240, 120);
+        helpText_[static_cast<std::size_t>(index)] = t;
+        l->addWidget(t);
+        return frame;
+    };
+    pl->addWidget(helpFrame(0, QStringLiteral("Help"), players), 1, 1);
+    pages_->addWidget(players);
+
+    // Armies page.
+    auto* armies = new QWidget(pages_);
+    auto* al = new QGridLayout(armies);
+    auto* counts = new QGroupBox(armies);
+    auto* cl = new QGridLayout(counts);
+    for (int i = 0; i < 3; ++i) {
+        cl->addWidget(new QLabel(QString::fromLatin1(kArmyLabels[i]), counts), i, 0);
+        cl->addWidget(edit(2 + i, counts), i, 1);
+    }
+    check3_ = new QCheckBox(QStringLiteral("DEAL INITIAL ARMY RANDOMLY"), counts);
+    check3_->setObjectName(QStringLiteral("Check3"));
+    check4_ = new QCheckBox(QStringLiteral("ALLOW MULTI MOVES PER TURN"), counts);
+    check4_->setObjectName(QStringLiteral("Check4"));
+    cl->addWidget(check3_, 3, 0, 1, 2);
+    cl->addWidget(check4_, 4, 0, 1, 2);
+    connect(check3_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on && neutral())
+            check3_->setChecked(true); // a game with a neutral player deals at random
+        updatePlayerControls();
+    });
+    al->addWidget(counts, 0, 0);
+    auto* cardFrame = new QGroupBox(QStringLiteral("Area Card Armies"), armies);
+    auto* cal = new QGridLayout(cardFrame);
+    for (int i = 0; i < 4; ++i) {
+        cal->addWidget(new QLabel(QString::fromLatin1(kCardLabels[i]), cardFrame), i, 0);
+        cal->addWidget(edit(5 + i, cardFrame), i, 1);
+    }
+    al->addWidget(cardFrame, 1, 0);
+    auto* setFrame = new QGroupBox(QStringLiteral("Area card values"), armies);
+    auto* sl = new QGridLayout(setFrame);
+    for (int i = 0; i < 9; ++i) {
+        sl->addWidget(new QLabel(QString::fromLatin1(kSetLabels[i]), setFrame), i, 0);
+        sl->addWidget(edit(9 + i, setFrame), i, 1);
+    }
+    al->addWidget(setFrame, 0, 1, 2, 1);
+    al->addWidget(helpFrame(1, QStringLiteral("Help"), armies), 0, 2, 2, 1);
+    pages_->addWidget(armies);
+
+    // Map page.
+    auto* mapPage = new QWidget(pages_);
+    auto* ml = new QGridLayout(mapPage);
+    picture2_ = new QLabel(mapPage);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setFixedSize(520, 350);
+    picture2_->setScaledContents(true);
+    ml->addWidget(picture2_, 0, 0, 1, 2);
+    for (int k : {8, 9, 12, 10, 11}) {
+        auto* l = new QLabel(mapPage);
+        l->setObjectName(QStringLiteral("Label%1").arg(k));
+        labels_[static_cast<std::size_t>(k)] = l;
+    }
+    ml->addWidget(labels_[8], 1, 0, 1, 2);
+    ml->addWidget(labels_[9], 2, 0);
+    ml->addWidget(labels_[12], 2, 1);
+    ml->addWidget(labels_[10], 3, 0);
+    ml->addWidget(labels_[11], 3, 1);
+    mapFileName_ = new QLabel(mapPage);
+    ml->addWidget(mapFileName_, 4, 0);
+    auto* loadMap = new Cellpane(mapPage);
+    loadMap->setObjectName(QStringLiteral("LoadNewMap"));
+    loadMap->SetCaption(QStringLiteral("Load New Map"));
+    loadMap->setMinimumSize(130, 27);
+    connect(loadMap, &Cellpane::Click, this, [this] { loadNewMap(); });
+    ml->addWidget(loadMap, 4, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(helpFrame(2, QStringLiteral("How to select a Map"), mapPage));
+    side->addWidget(helpFrame(3, QStringLiteral("Help"), mapPage));
+    ml->addLayout(side, 0, 2, 5, 1);
+    pages_->addWidget(mapPage);
+    built_ = true;
+}
+
+QAction* OptionsWindow::action(const QString& text) const
+{
+    for (QAction* a : findChildren<QAction*>())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QCheckBox* OptionsWindow::check(const QString& name) const { return findChild<QCheckBox*>(name); }
+
+QRadioButton* OptionsWindow::type(int player, int choice) const
+{
+    return types_[static_cast<std::size_t>(player)][static_cast<std::size_t>(choice)];
+}
+
+Cellpane* OptionsWindow::button(const QString& name) const { return findChild<Cellpane*>(name); }
+
+QLabel* OptionsWindow::mapLabel(int index) const { return labels_[static_cast<std::size_t>(index)]; }
+
+bool OptionsWindow::neutral() const { return types_[2][2]->isChecked(); }
+
+// ---- help texts -------------------------------------------------------------------
+
+void OptionsWindow::loadHelpTexts()
+{
+    for (QTextEdit* t : helpText_)
+        t->clear();
+    auto lines = platform::readLines(platform::findFile(platform::currentFolder(), kHelpFile));
+    if (!lines)
+        lines = platform::readLines(platform::findFile(platform::programFolder(), kHelpFile));
+    if (!lines)
+        return; // no help texts: the boxes stay empty
+    std::size_t at = 0;
+    for (QTextEdit* t : helpText_) {
+        QString text;
+        for (int n = 0; n < 999 && at < lines->size(); ++n) {
+            const std::string& line = (*lines)[at++];
+            if (line.rfind("00", 0) == 0)
+                break;
+            text += toQ(line) + QStringLiteral("\n");
+        }
+        t->setPlainText(text);
+    }
+}
+
+// ---- value boxes --------------------------------------------------------------------
+
+void OptionsWindow::boxChanged(int index)
+{
+    if (!built_)
+        return;
+    if (index == 0 || index == 1 || index == 24 || index == 18)
+        return;
+    QLineEdit* b = box(index);
+    auto set = [](QLineEdit* e, const QString& text) {
+        if (e->text() != text)
+            e->setText(text);
+    };
+    if (index == 2 && boxValue(b) == 0) {
+        set(b, QStringLiteral("1"));
+        return;
+    }
+    if (boxValue(b) > 99) {
+        set(b, QStringLiteral("99"));
+        return;
+    }
+    if (index == 3 && computerCount_ != 3)
+        savedExtraArmies_ = b->text();
+    if (index == 4 && computerCount_ != 3)
+        savedExtraTurns_ = b->text();
+    if (index == 4 && boxValue(b) == 0) {
+        set(box(3), QStringLiteral(" "));
+        return;
+    }
+    int a = boxWhole(box(3));
+    if (index == 3 && a == 0) {
+        if (boxValue(box(4)) > 0)
+            set(box(4), QStringLiteral(" "));
+        return;
+    }
+    if (index == 3 && a > 0) {
+        if (boxValue(box(4)) == 0)
+            set(box(4), QStringLiteral("1"));
+        if (neutral()) {
+            if (a % 2 == 1)
+                ++a;
+            a = std::min(a, 98);
+            set(box(3), toQ(platform::numberText(a)));
+        }
+    }
+}
+
+bool OptionsWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* e = qobject_cast<QLineEdit*>(watched);
+    if (!e)
+        return QDialog::eventFilter(watched, event);
+    const int index = static_cast<int>(std::find(text_.begin(), text_.end(), e) - text_.begin());
+    if (event->type() == QEvent::MouseButtonRelease && index == 18) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->modifiers() == Qt::ShiftModifier)
+            host_.help(19);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* k = static_cast<QKeyEvent*>(event);
+    const QString t = k->text();
+    const bool character = !t.isEmpty() && (t.at(0).isPrint() || k->key() == Qt::Key_Backspace);
+    if (!character || index == 0 || index == 1 || index == 24 || index == 18)
+        return false; // names and the header are limited by their lengths
+    if (index == 3 && neutral())
+        return boxWhole(e) % 2 != 0; // an odd value waits to be made even
+    // Digits only; Backspace and Delete still mend a typing slip.
+    if (k->key() == Qt::Key_Backspace)
+        return false;
+    return !(t.at(0) >= QLatin1Char('0') && t.at(0) <= QLatin1Char('9'));
+}
+
+// ---- players ------------------------------------------------------------------------
+
+void OptionsWindow::updatePlayerControls()
+{
+    if (!built_)
+        return;
+    const bool third = check5_[2]->isChecked();
+    const int count = (types_[0][1]->isChecked() ? 1 : 0) + (types_[1][1]->isChecked() ? 1 : 0) + (!third ? 1 : 0) +
+                      (third && types_[2][1]->isChecked() ? 1 : 0);
+    check3_->setEnabled(true);
+    box(3)->setEnabled(true);
+    box(4)->setEnabled(true);
+    const int before = computerCount_;
+    computerCount_ = count;
+    if (count != 3 && before == 3) {
+        const QString armies = savedExtraArmies_, turns = savedExtraTurns_;
+        box(3)->setText(armies);
+        box(4)->setText(turns);
+        savedExtraArmies_ = armies;
+        savedExtraTurns_ = turns;
+    }
+    if (count == 3) {
+        check3_->setChecked(true);
+        check3_->setEnabled(false);
+        // Turns first: their rule would blank the armies box after it.
+        box(4)->setText(QStringLiteral("0"));
+        box(4)->setEnabled(false);
+        box(3)->setText(QStringLiteral("0"));
+        box(3)->setEnabled(false);
+    }
+    for (QCheckBox* b : level_)
+        b->setEnabled(false);
+    const bool computer[] = {types_[0][1]->isChecked(), types_[1][1]->isChecked(), third && types_[2][1]->isChecked()};
+    for (int p = 0; p < 3; ++p) {
+        level_[static_cast<std::size_t>(2 * p)]->setEnabled(computer[p]);
+        level_[static_cast<std::size_t>(2 * p + 1)]->setEnabled(computer[p]);
+    }
+    for (QRadioButton* r : types_[2])
+        r->setEnabled(third);
+    if (third && types_[0][1]->isChecked() && types_[1][1]->isChecked()) {
+        types_[2][2]->setEnabled(false);
+        if (!types_[2][0]->isChecked() && !types_[2][1]->isChecked())
+            types_[2][0]->setChecked(true);
+    }
+}
+
+void OptionsWindow::player3Toggled(bool on)
+{
+    updatePlayerControls();
+    s_.playerCount = on ? 3 : 2;
+}
+
+void OptionsWindow::typeChosen(int player, int choice)
+{
+    if (!built_)
+        return;
+    if (player == 0 && choice == 1 && types_[1][0]->isChecked())
+        return;
+    if (player == 2 && choice == 2) {
+        int a = boxWhole(box(3));
+        if (a % 2 == 1)
+            ++a;
+        a = std::min(a, 98);
+        box(3)->setText(toQ(platform::numberText(a)));
+    }
+    updatePlayerControls();
+}
+
+void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>& lines)
+{
+    reading_ = true;
+    profileLines_.assign(lines.begin(), lines.begin() + static_cast<long>(std::min<std::size_t>(lines.size(), kProfileLines)));
+    s_.profileLines = profileLines_;
+    std::vector<QWidget*> tabs;
+    box(18)->setText(toQ(p.title()).left(79));
+    tabs.push_back(box(18));
+    s_.helpFile = p.helpFile();
+    check5_[0]->setEnabled(false);
+    check5_[1]->setEnabled(false);
+    check5_[2]->setChecked(false);
+    check5_[2]->setChecked(p.playerCount > 2);
+    s_.playerCount = p.playerCount;
+    const int nameBox[] = {0, 1, 24};
+    for (int i = 0; i < 3; ++i) {
+        box(nameBox[i])->setText(toQ(p.names[static_cast<std::size_t>(i)]).left(16));
+        tabs.push_back(box(nameBox[i]));
+    }
+    s_.playerNames = p.names;
+    box(2)->setText(boxText(p.initialArmies));
+    box(3)->setText(boxText(p.extraArmies));
+    box(4)->setText(boxText(p.extraTurns));
+    for (int i = 2; i <= 4; ++i)
+        tabs.push_back(box(i));
+    s_.initialArmies = p.initialArmies;
+    s_.extraArmies = p.extraArmies;
+    s_.extraTurns = p.extraTurns;
+    savedExtraArmies_ = box(3)->text();
+    savedExtraTurns_ = box(4)->text();
+    {
+        // "neutral" unselected, then selected by the profile.
+        types_[2][2]->setAutoExclusive(false);
+        types_[2][2]->setChecked(false);
+        types_[2][2]->setAutoExclusive(true);
+        if (p.thirdNeutral == 1)
+            types_[2][2]->setChecked(true);
+    }
+    s_.thirdNeutral = p.thirdNeutral;
+    check3_->setChecked(p.dealRandomly == 1);
+    check4_->setChecked(p.multiMoves == 1);
+    tabs.push_back(check3_);
+    tabs.push_back(check4_);
+    s_.dealRandomly = s_.setupMode = p.dealRandomly;
+    s_.multiMoves = p.multiMoves;
+    if (neutral()) {
+        const int v = static_cast<int>(platform::roundHalfEven(boxValue(box(3)) + 1));
+        box(3)->setText(boxText(v / 2 * 2));
+    }
+    for (int k = 1; k <= 4; ++k) {
+        box(4 + k)->setText(boxText(p.cardArmies[static_cast<std::size_t>(k)], true));
+        tabs.push_back(box(4 + k));
+    }
+    for (int k = 1; k <= 9; ++k) {
+        box(8 + k)->setText(boxText(p.setValues[static_cast<std::size_t>(k)], true));
+        tabs.push_back(box(8 + k));
+    }
+    s_.cardArmies = p.cardArmies;
+    s_.setValues = p.setValues;
+    types_[0][p.types[0] == "H" ? 0 : 1]->setChecked(true);
+    types_[1][p.types[1] == "H" ? 0 : 1]->setChecked(true);
+    types_[2][p.types[2] == "H" ? 0 : (p.types[2] == "N" ? 2 : 1)]->setChecked(true);
+    s_.playerTypes = p.types;
+    check6_->setChecked(p.logEvents == 1);
+    s_.logEvents = p.logEvents;
+    s_.playerLevel = p.levels;
+    for (int i = 0; i < 6; ++i) {
+        level_[static_cast<std::size_t>(i)]->setChecked(i % 2 == 0);
+        level_[static_cast<std::size_t>(i)]->setEnabled(false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        check1_[static_cast<std::size_t>(i)]->setChecked(p.pauses[static_cast<std::size_t>(i)] == 1);
+        tabs.push_back(check1_[static_cast<std::size_t>(i)]);
+    }
+    s_.pausePlace = p.pauses[0];
+    s_.pauseTrade = p.pauses[1];
+    s_.pauseAttack = p.pauses[2];
+    s_.pauseMove = p.pauses[3];
+    check2_->setChecked(p.sound == 1);
+    s_.soundEnabled = p.sound;
+    s_.levelLimits = p.levelLimits;
+    if (!check5_[2]->isChecked()) {
+        types_[2][0]->setEnabled(false);
+        types_[2][1]->setEnabled(false);
+    }
+    const int a = boxWhole(box(3));
+    if (a == 0)
+        box(4)->setText(QStringLiteral(" "));
+    else if (boxValue(box(4)) == 0)
+        box(4)->setText(QStringLiteral("1"));
+    if (neutral() && a > 0)
+        box(3)->setText(toQ(platform::numberText(std::min(a % 2 ? a + 1 : a, 98))));
+    for (std::size_t k = 1; k < tabs.size(); ++k)
+        QWidget::setTabOrder(tabs[k - 1], tabs[k]);
+    reading_ = false;
+    updatePlayerControls();
+}
+
+void OptionsWindow::applyOptions()
+{
+    s_.playerCount = check5_[2]->isChecked() ? 3 : 2;
+    s_.playerNames = {toStd(box(0)->text()), toStd(box(1)->text()), toStd(box(24)->text())};
+    s_.initialArmies = boxWhole(box(2));
+    s_.extraArmies = boxWhole(box(3));
+    s_.extraTurns = boxWhole(box(4));
+    s_.thirdNeutral = neutral() ? 1 : 0;
+    s_.dealRandomly = s_.setupMode = check3_->isChecked() ? 1 : 0;
+    s_.multiMoves = check4_->isChecked() ? 1 : 0;
+    for (int k = 1; k <= 4; ++k)
+        s_.cardArmies[static_cast<std::size_t>(k)] = boxWhole(box(4 + k));
+    for (int k = 1; k <= 9; ++k)
+        s_.setValues[static_cast<std::size_t>(k)] = boxWhole(box(8 + k));
+    s_.playerTypes[0] = types_[0][0]->isChecked() ? "H" : "C";
+    s_.playerTypes[1] = types_[1][0]->isChecked() ? "H" : "C";
+    s_.playerTypes[2] = neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C");
+    s_.logEvents = check6_->isChecked() ? 1 : 0;
+    for (int p = 0; p < 3; ++p)
+        s_.playerLevel[static_cast<std::size_t>(p)] = level_[static_cast<std::size_t>(2 * p)]->isChecked() ? 4 : 0;
+    s_.pausePlace = check1_[0]->isChecked() ? 1 : 0;
+    s_.pauseTrade = check1_[1]->isChecked() ? 1 : 0;
+    s_.pauseAttack = check1_[2]->isChecked() ? 1 : 0;
+    s_.pauseMove = check1_[3]->isChecked() ? 1 : 0;
+    s_.soundEnabled = check2_->isChecked() ? 1 : 0;
+}
+
+// ---- map summary ----------------------------------------------------------------------
+
+void OptionsWindow::showMapSummary()
+{
+    const std::string name = fileNamePart(s_.mapFile);
+    mapFrame_->setTitle(toQ("Map: " + name));
+    mapFileName_->setText(toQ("Map: " + name));
+    namespace fs = std::filesystem;
+    fs::path path = platform::findFile(platform::currentFolder(), s_.mapFile);
+    if (!platform::fileExists(path))
+        path = platform::findFile(platform::programFolder(), name);
+    const auto bytes = platform::readBytes(path);
+    const auto head = bytes ? readLayoutHead(*bytes) : ReadResult<LayoutHead>{};
+    if (!head) {
+        labels_[8]->setText(QStringLiteral("The map layout file cannot be read"));
+        for (int k : {9, 10, 11, 12})
+            labels_[static_cast<std::size_t>(k)]->clear();
+        picture2_->clear();
+        picture3_->clear();
+        return;
+    }
+    labels_[8]->setText(toQ(head.value->title));
+    labels_[9]->setText(toQ("Modified: " + head.value->dateLine));
+    labels_[10]->setText(toQ("Number of Areas: " + platform::numberText(head.value->areaCount)));
+    labels_[11]->setText(toQ("Number of Regions: " + platform::numberText(head.value->regionCount)));
+    labels_[12]->setText(toQ("Layout File: " + head.value->picture));
+    const std::string picture = safeBaseName(head.value->picture);
+    fs::path pic = platform::findFile(path.parent_path(), picture);
+    if (!platform::fileExists(pic))
+        pic = platform::findFile(platform::programFolder(), picture);
+    const QPixmap pixmap(toQ(pic.string()));
+    picture2_->setPixmap(pixmap);
+    picture3_->setPixmap(pixmap);
+}
+
+// ---- commands ----------------------------------------------------------------------------
+
+void OptionsWindow::errorMessage(const QString& text)
+{
+    host_.sound("Cnqerr2.wav");
+    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
+}
+
+void OptionsWindow::beginGame(bool manually)
+{
+    s_.manualSetUp = 0;
+    applyOptions();
+    if (!host_.loadMap(s_.mapFile))
+        return; // the message is shown; the window stays
+    s_.manualSetUp = manually ? 1 : 0;
+    s_.savedGameFile.clear();
+    outcome_ = manually ? BeginManually : Begin;
+    accept();
+}
+
+void OptionsWindow::loadSavedGame()
+{
+    s_.manualSetUp = 0;
+    const std::string path = chooseFile("*.gam", "open", this);
+    if (path.empty())
+        return;
+    const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
+    QString why;
+    std::optional<SavedGameHead> head;
+    if (!lines) {
+        why = QStringLiteral("the file cannot be read");
+    } else {
+        auto read = readSavedGameHead(*lines);
+        if (!read) {
+            why = toQ(read.error);
+        } else {
+            const auto status = readGameStatus(*lines, read.value->map.map.areaCount, read.value->playerCount);
+            if (!status)
+                why = toQ(status.error);
+            else
+                head = std::move(read.value);
+        }
+    }
+    if (!head) {
+        errorMessage(toQ(" Error reading Game File " + path) + QStringLiteral("\n(") + why + QStringLiteral(")"));
+        return;
+    }
+    if (!host_.loadSavedHead(*head))
+        return;
+    s_.savedGameFile = path;
+    s_.profileFile = path;
+    writeStartFile();
+    outcome_ = LoadSaved;
+    accept();
+}
+
+void OptionsWindow::writeStartFile()
+{
+    platform::writeLines(platform::findFile(platform::currentFolder(), kStartFileName),
+                         startFileLines(dateLineNow(), s_.profileFile, s_.mapFile));
+}
+
+void OptionsWindow::loadNewProfile()
+{
+    s_.manualSetUp = 0;
+    const std::string path = chooseFile("*.cpr", "open", this);
+    if (path.empty())
+        return;
+    const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
+    const ProfileRead read = lines ? readProfile(*lines) : ProfileRead{{}, "the file cannot be read"};
+    if (!read.profile) {
+        errorMessage(toQ("Profile file " + path + " cannot be used (" + read.error + ")"));
+        return;
+    }
+    s_.profileFile = path;
+    showProfile(*read.profile, *lines);
+    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(path)));
+    writeStartFile();
+}
+
+std::vector<std::string> OptionsWindow::profileLinesFromBoxes() const
+{
+    const ProfileRead read = readProfile(profileLines_);
+    Profile p = read.profile ? *read.profile : defaultProfile();
+    p.lines[1] = toStd(box(18)->text());
+    p.playerCount = check5_[2]->isChecked() ? 3 : 2;
+    p.names = {toStd(box(0)->text()), toStd(box(1)->text()), toStd(box(24)->text())};
+    p.initialArmies = std::clamp(boxWhole(box(2)), 1, 99);
+    p.extraArmies = std::clamp(boxWhole(box(3)), 0, 99);
+    p.extraTurns = std::clamp(boxWhole(box(4)), 0, 99);
+    p.thirdNeutral = neutral() ? 1 : 0;
+    p.dealRandomly = check3_->isChecked() ? 1 : 0;
+    p.multiMoves = check4_->isChecked() ? 1 : 0;
+    for (int k = 1; k <= 4; ++k)
+        p.cardArmies[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(4 + k)), 0, 99);
+    for (int k = 1; k <= 9; ++k)
+        p.setValues[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(8 + k)), 0, 99);
+    p.types = {types_[0][0]->isChecked() ? "H" : "C", types_[1][0]->isChecked() ? "H" : "C",
+               neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C")};
+    p.logEvents = check6_->isChecked() ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        p.levels[static_cast<std::size_t>(i)] = level_[static_cast<std::size_t>(2 * i)]->isChecked() ? 4 : 0;
+    for (int i = 0; i < 4; ++i)
+        p.pauses[static_cast<std::size_t>(i)] = check1_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+    p.sound = check2_->isChecked() ? 1 : 0;
+    p.levelLimits = s_.levelLimits;
+    return writeProfile(p);
+}
+
+void OptionsWindow::updateProfile()
+{
+    s_.manualSetUp = 0;
+    const std::string path = chooseFile("*.cpr", "save", this);
+    if (path.empty())
+        return;
+    const auto lines = profileLinesFromBoxes();
+    if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), lines)) {
+        errorMessage(toQ("The profile could not be written to " + path));
+        return;
+    }
+    s_.profileFile = path;
+    profileLines_ = lines;
+    s_.profileLines = lines;
+    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(path)));
+    writeStartFile();
+}
+
+void OptionsWindow::loadNewMap()
+{
+    s_.manualSetUp = 0;
+    const std::string path = chooseFile("*.cma", "open", this);
+    if (path.empty())
+        return;
+    const auto full = platform::resolvePath(platform::currentFolder(), path);
+    const auto bytes = platform::readBytes(full);
+    const auto head = bytes ? readLayoutHead(*bytes) : ReadResult<LayoutHead>{};
+    const std::string picture = head ? head.value->picture : std::string();
+    const std::string base = safeBaseName(picture);
+    auto pic = platform::findFile(full.parent_path(), base);
+    if (!platform::fileExists(pic))
+        pic = platform::findFile(platform::programFolder(), base);
+    if (!head || base.empty() || QImage(toQ(pic.string())).isNull()) {
+        errorMessage(toQ("Map Layout " + picture + " in File " + path + " does not exist"));
+        return;
+    }
+    s_.mapFile = path;
+    writeStartFile();
+    showMapSummary();
+}
+
+// ---- the window ------------------------------------------------------------------------
+
+void OptionsWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        host_.help(2);
+}
+
+void OptionsWindow::closeEvent(QCloseEvent* event)
+{
+    // It closes only through its commands.
+    if (outcome_ == None)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void OptionsWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape)
+        return; // no cancel: a game begins, a saved game loads, or the program ends
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace conquer

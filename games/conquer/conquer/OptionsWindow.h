@@ -1,0 +1,125 @@
+// The options window of the conquest game: where every game begins. Three
+// pages (players, armies, map) show the current profile and map; the value
+// boxes keep their rules on every change, typed or set; the menus begin a
+// game, begin one with the armies set by hand, load a saved game, or exit.
+// The window writes the game state only through the profile it reads,
+// ApplyOptions and the map and saved game its host loads; files are read
+// and checked whole before anything changes, so a bad file leaves the
+// window open and usable with a message.
+#pragma once
+
+#include "games/conquer/conquer/GameState.h"
+#include "games/conquer/conquer/Profile.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+
+class Cellpane;
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QStackedWidget;
+class QTextEdit;
+
+namespace conquer {
+
+class Game;
+struct SavedGameHead;
+
+class OptionsWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    enum Outcome { None, Begin, BeginManually, LoadSaved, Exit };
+
+    // What the board does for the window.
+    struct Host {
+        // Loads the map layout file (and its picture) into the game; false
+        // with a message shown when it cannot.
+        std::function<bool(const std::string& mapFile)> loadMap;
+        // Puts a read saved game into the game; false when its picture fails.
+        std::function<bool(const SavedGameHead& head)> loadSavedHead;
+        std::function<void(int context)> help;
+        std::function<void(const std::string& sound)> sound;
+    };
+
+    OptionsWindow(Game& game, Host host, QWidget* parent = nullptr);
+    ~OptionsWindow() override;
+
+    Outcome outcome() const { return outcome_; }
+
+    // The routines the menus and boxes run, public for the board and tests.
+    void updatePlayerControls();
+    void applyOptions();
+    void loadHelpTexts();
+    // Shows a profile as ReadProfile does (every box taking its change rule).
+    void showProfile(const Profile& profile, const std::vector<std::string>& lines);
+    void showMapSummary();
+
+    QAction* action(const QString& text) const;
+    QLineEdit* box(int index) const { return text_[static_cast<std::size_t>(index)]; }
+    QCheckBox* check(const QString& name) const;
+    QRadioButton* type(int player, int choice) const; // choice 0 human, 1 computer, 2 neutral
+    QCheckBox* levelBox(int index) const { return level_[static_cast<std::size_t>(index)]; }
+    QTextEdit* helpText(int index) const { return helpText_[static_cast<std::size_t>(index)]; }
+    Cellpane* button(const QString& name) const;
+    QStackedWidget* pages() const { return pages_; }
+    QLabel* mapLabel(int index) const; // 8 title, 9 date, 10 areas, 11 regions, 12 picture
+    QGroupBox* profileFrame() const { return profileFrame_; }
+    int computerCount() const { return computerCount_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void boxChanged(int index);
+    void player3Toggled(bool on);
+    void typeChosen(int player, int choice);
+    void beginGame(bool manually);
+    void loadSavedGame();
+    void loadNewProfile();
+    void updateProfile();
+    void loadNewMap();
+    void writeStartFile();
+    std::vector<std::string> profileLinesFromBoxes() const;
+    void errorMessage(const QString& text);
+    bool neutral() const;
+
+    Game& game_;
+    GameState& s_;
+    Host host_;
+    Outcome outcome_ = None;
+    std::array<QLineEdit*, 25> text_{};
+    std::array<QCheckBox*, 6> level_{};
+    std::array<QTextEdit*, 4> helpText_{};
+    std::array<std::array<QRadioButton*, 3>, 3> types_{};
+    std::array<QCheckBox*, 3> check5_{};
+    std::array<QCheckBox*, 4> check1_{};
+    QCheckBox *check2_ = nullptr, *check3_ = nullptr, *check4_ = nullptr, *check6_ = nullptr, *check7_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    QGroupBox* profileFrame_ = nullptr;
+    QGroupBox* mapFrame_ = nullptr;
+    QLabel* picture2_ = nullptr;
+    QLabel* picture3_ = nullptr;
+    std::array<QLabel*, 13> labels_{};
+    QLabel* mapFileName_ = nullptr;
+    std::vector<std::string> profileLines_;  // the profile last read
+    QString savedExtraArmies_, savedExtraTurns_;
+    int computerCount_ = 0;
+    bool reading_ = false;
+    bool built_ = false;            // the rules run once every control exists
+};
+
+// The open or save dialog for one file pattern ("*.gam"); "" when cancelled.
+std::string chooseFile(const std::string& pattern, const std::string& mode, QWidget* parent = nullptr);
+
+} // namespace conquer
