@@ -1,5 +1,6 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -712,6 +713,22 @@ std::string rtrim(std::string_view text)
 }
 
 std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
+
+std::optional<long long> wholeNumber(std::string_view text, int maxDigits)
+{
+    const std::string t = trim(text);
+    const std::size_t start = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
+    const std::size_t digits = t.size() - start;
+    if (digits == 0 || digits > static_cast<std::size_t>(std::clamp(maxDigits, 1, 18)))
+        return std::nullopt;
+    long long value = 0;
+    for (std::size_t i = start; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9')
+            return std::nullopt;
+        value = value * 10 + (t[i] - '0');
+    }
+    return t[0] == '-' ? -value : value;
+}
 
 // ---- Windows-1252 -----------------------------------------------------------
 

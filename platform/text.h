@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,6 +66,12 @@ std::string toLower(std::string_view text);
 std::string trim(std::string_view text);   // blanks only, as Trim$
 std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);
+
+// A whole number standing alone in a field of a data file: blanks around it
+// and a sign before it allowed, nothing else. nullopt for anything else and
+// for more than `maxDigits` digits (at most 18), so a damaged file can never
+// give a number out of range.
+std::optional<long long> wholeNumber(std::string_view text, int maxDigits = 9);
 
 // Windows-1252 bytes to UTF-8 and back. Characters with no Windows-1252 code
 // become '?'.

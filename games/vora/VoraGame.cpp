@@ -14,17 +14,11 @@ const char* const kPlaceText[] = {"", "1st", "2nd", "3rd", "LAST"};
 
 bool wholeNumber(const std::string& text, int lo, int hi, int& out)
 {
-    const std::string t = platform::trim(text);
-    if (t.empty() || t.size() > 6)
+    const auto n = platform::wholeNumber(text, 6);
+    if (!n || *n < lo || *n > hi)
         return false;
-    std::size_t i = (t[0] == '-') ? 1 : 0;
-    if (i == t.size())
-        return false;
-    for (; i < t.size(); ++i)
-        if (t[i] < '0' || t[i] > '9')
-            return false;
-    out = std::stoi(t);
-    return out >= lo && out <= hi;
+    out = static_cast<int>(*n);
+    return true;
 }
 
 // Where the first `lines` lines end in raw bytes (after their line end), or

@@ -604,3 +604,30 @@ TEST(Split, KeepsEmptyFields)
 }
 
 } // namespace
+
+TEST(WholeNumber, AcceptsOnlyAWholeNumberWithinItsDigits)
+{
+    struct Case { const char* text; int maxDigits; std::optional<long long> want; };
+    const Case cases[] = {
+        {"42", 9, 42},
+        {"  -7 ", 9, -7},
+        {"+15", 9, 15},
+        {"007", 9, 7},
+        {"123456", 6, 123456},
+        {"-123456", 6, -123456},           // the sign is no digit
+        {"1234567", 6, std::nullopt},
+        {"99999999999999999999", 9, std::nullopt}, // never out of range
+        {"999999999999999999", 18, 999999999999999999LL},
+        {"999999999999999999", 40, 999999999999999999LL}, // held to 18 digits
+        {"", 9, std::nullopt},
+        {"  ", 9, std::nullopt},
+        {"-", 9, std::nullopt},
+        {"+-3", 9, std::nullopt},
+        {"3 4", 9, std::nullopt},
+        {"12a", 9, std::nullopt},
+        {"1.5", 9, std::nullopt},
+        {"\t5", 9, std::nullopt},          // blanks only, as the runtime trims
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::wholeNumber(c.text, c.maxDigits), c.want) << '"' << c.text << '"';
+}

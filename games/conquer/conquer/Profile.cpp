@@ -36,18 +36,8 @@ bool isPlain(int line) { return line <= 4 || line == kProfileLines; }
 // A whole number with nothing after it but blanks.
 std::optional<int> wholeNumber(const std::string& text)
 {
-    const std::string t = platform::trim(text);
-    if (t.empty())
-        return std::nullopt;
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size())
-        return std::nullopt;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (t[k] < '0' || t[k] > '9')
-            return std::nullopt;
-    if (t.size() - i > 6)
-        return std::nullopt;
-    return std::stoi(t);
+    const auto n = platform::wholeNumber(text, 6);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
 constexpr const char* kLabels[kProfileLines + 1] = {

@@ -16,17 +16,11 @@ constexpr const char* kEndOfMap = "END OF MAP DEFINITION";
 constexpr const char* kGameData = "GAME DATA";
 constexpr const char* kGameStatus = "GAME STATUS";
 
-// A whole number with nothing after it but blanks; none beyond six digits.
+// A whole number with nothing after it but blanks; none beyond nine digits.
 std::optional<long> savedNumber(const std::string& text)
 {
-    const std::string t = platform::trim(text);
-    std::size_t i = !t.empty() && (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size() || t.size() - i > 9)
-        return std::nullopt;
-    for (std::size_t k = i; k < t.size(); ++k)
-        if (t[k] < '0' || t[k] > '9')
-            return std::nullopt;
-    return std::stol(t);
+    const auto n = platform::wholeNumber(text, 9);
+    return n ? std::optional<long>(static_cast<long>(*n)) : std::nullopt;
 }
 
 // Lines read one after another, each failure naming the line.

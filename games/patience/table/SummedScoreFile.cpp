@@ -35,18 +35,8 @@ std::string padLeft(std::string_view text, std::size_t width)
 // A whole number written as a line holds it (blanks around allowed); else nullopt.
 std::optional<int> wholeNumber(std::string_view text)
 {
-    const std::string t = platform::trim(text);
-    if (t.empty())
-        return std::nullopt;
-    std::size_t i = t[0] == '-' || t[0] == '+' ? 1 : 0;
-    if (i == t.size())
-        return std::nullopt;
-    for (std::size_t j = i; j < t.size(); ++j)
-        if (t[j] < '0' || t[j] > '9')
-            return std::nullopt;
-    if (t.size() > 6)
-        return std::nullopt;
-    return std::stoi(t);
+    const auto n = platform::wholeNumber(text, 6);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
 std::optional<double> realNumber(std::string_view text)

@@ -12,16 +12,8 @@ namespace {
 
 std::optional<int> wholeNumber(std::string_view text)
 {
-    const std::string t = platform::trim(text);
-    if (t.empty() || t.size() > 9)
-        return std::nullopt;
-    std::size_t i = (t[0] == '-' || t[0] == '+') ? 1 : 0;
-    if (i == t.size())
-        return std::nullopt;
-    for (std::size_t j = i; j < t.size(); ++j)
-        if (t[j] < '0' || t[j] > '9')
-            return std::nullopt;
-    return std::stoi(t);
+    const auto n = platform::wholeNumber(text, 8);
+    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
 }
 
 // The numbers of a line, split at blanks, tabs and commas.
