@@ -106,7 +106,7 @@ const std::string& cZip::FileSpec(long nIndex) const
 {
     if (nIndex < 1 || nIndex > FileSpecCount())
         throw std::out_of_range("FileSpec index");
-    return specs_[static_cast<std::size_t>(nIndex - 1)];
+    return fileSpecs_[static_cast<std::size_t>(nIndex - 1)];
 }
 
 bool cZip::Zip() { return run(); }
@@ -179,12 +179,12 @@ bool cZip::run()
             }
         }
     };
-    for (const auto& spec : specs_) {
+    for (const auto& fileSpec : fileSpecs_) {
         if (delete_) {
-            deleteSpecs.push_back(spec);
+            deleteSpecs.push_back(fileSpec);
             continue;
         }
-        const fs::path p = fs::path(spec).is_absolute() ? fs::path(spec) : basePath / spec;
+        const fs::path p = fs::path(fileSpec).is_absolute() ? fs::path(fileSpec) : basePath / fileSpec;
         const std::size_t before = items.size();
         if (hasWildcard(p.filename().string())) {
             addMatches(p.parent_path(), p.filename().string());
@@ -196,7 +196,7 @@ bool cZip::run()
                 addMatches(p, "*");
         }
         if (items.size() == before)
-            progress("zip warning: name not matched: " + spec);
+            progress("zip warning: name not matched: " + fileSpec);
     }
     std::set<std::string> seen;
     for (const auto& it : items)

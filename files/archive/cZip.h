@@ -49,9 +49,9 @@ public:
     bool AllowAppend() const { return grow_ == 1; }
     void AllowAppend(bool on) { grow_ = on ? 1 : 0; }
 
-    void ClearFileSpecs() { specs_.clear(); }
-    void AddFileSpec(const std::string& sSpec) { specs_.push_back(sSpec); }
-    long FileSpecCount() const { return static_cast<long>(specs_.size()); }
+    void ClearFileSpecs() { fileSpecs_.clear(); }
+    void AddFileSpec(const std::string& sSpec) { fileSpecs_.push_back(sSpec); }
+    long FileSpecCount() const { return static_cast<long>(fileSpecs_.size()); }
     // 1-based; an index outside 1..FileSpecCount throws std::out_of_range.
     const std::string& FileSpec(long nIndex) const;
 
@@ -74,7 +74,7 @@ private:
     int encrypt_ = 0, systemHidden_ = 0, volumeLabel_ = 0, noFolderEntries_ = 0, verbose_ = 0, quiet_ = 0,
         crlfToLf_ = 0, lfToCrlf_ = 0, dropFolderNames_ = 0, grow_ = 0, delete_ = 0, update_ = 0, freshen_ = 0,
         recursion_ = 0;
-    std::vector<std::string> specs_;
+    std::vector<std::string> fileSpecs_;
 };
 
 class ViewWindowPort;

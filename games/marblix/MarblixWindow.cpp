@@ -421,11 +421,11 @@ Cellpane* MarblixWindow::button(const QString& caption) const
 void MarblixWindow::buildControls()
 {
     board_ = new BoardView(this);
-    struct Spec {
+    struct ButtonText {
         const char* caption;
         const char* tip;
     };
-    const Spec specs[] = {
+    const ButtonText buttons[] = {
         {"Save Game", "Save this game situation to a file"}, {"Load Game", "Load a previously saved game"},
         {"Options", "Set game options"},                     {"Undo", "Undo last move"},
         {"Give Hint", "Give hint for the next move"},        {"Standard", "Start a new game with Standard layout"},
@@ -435,7 +435,7 @@ void MarblixWindow::buildControls()
         {"Exit", "Exit this game"},                          {"Auto Move", "Let computer make this move"},
     };
     int y = 4;
-    for (const Spec& sp : specs) {
+    for (const ButtonText& sp : buttons) {
         auto* b = new Cellpane(this);
         b->SetCaption(QString::fromUtf8(sp.caption));
         b->SetToolTipText(QString::fromUtf8(sp.tip));
