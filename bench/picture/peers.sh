@@ -14,7 +14,8 @@
 # means we are as fast as the best tool; a tool whose run took no longer than
 # its reading run (below 0.05 ms/MP) counts for no ratio. PEERS_CACHE=file keeps the tools'
 # figures in that file and reuses them when it exists, to compare two builds
-# of ours against the same figures.
+# of ours against the same figures. PEERS_ONLY=regex times only the workers
+# whose names match it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -95,6 +96,11 @@ peers=(
     "RotateCounterClockwise|rot d270|-rotate -90"
     "ResampleToHalf|resize 0.5 --kernel linear|-filter Triangle -resize 50%"
 )
+if [[ -n "${PEERS_ONLY:-}" ]]; then
+    chosen=()
+    for line in "${peers[@]}"; do [[ "${line%%|*}" =~ $PEERS_ONLY ]] && chosen+=("$line"); done
+    peers=("${chosen[@]}")
+fi
 
 # Smallest wall time in ms of reps runs of a command.
 best_ms() {
@@ -152,7 +158,7 @@ unset VIPS_CONCURRENCY
 
 # Ours: the benchmark on the same picture, as JSON.
 PICTURE_BENCH_IMAGE="$picture" "$bench" --benchmark_format=json --benchmark_out="$work/ours.json" \
-    --benchmark_out_format=json >/dev/null
+    --benchmark_out_format=json --benchmark_filter="${PEERS_ONLY:-.}" >/dev/null
 
 {
     for line in "${peers[@]}"; do
