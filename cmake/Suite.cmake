@@ -1,13 +1,14 @@
 # Helpers shared by every module: suite_library(), suite_program(), suite_test().
 # Include paths are rooted at the repository, so code includes "platform/text.h".
 #
-# Build speed. Every target made by these helpers reuses one precompiled header
+# Build speed. -DSUITE_PCH=ON makes every target reuse one precompiled header
 # of its kind (std-only engines, Qt picture engines, widget code, engine tests,
-# window tests), so a clean build parses the Qt and GoogleTest headers five
-# times instead of once per source file; libraries also compile as unity
-# builds. -DSUITE_PCH=OFF and -DSUITE_UNITY=OFF turn these off, for example to
-# check that every file includes what it uses. Opting out, after the suite_*()
-# call in the module's CMakeLists.txt:
+# window tests); -DSUITE_UNITY=ON compiles libraries as unity builds. Both are
+# off by default: measured on a clean build of the whole suite they made it
+# slower, not faster (with -g each shared header is some 200 MB that every
+# compile loads, and unity batches leave cores idle), and a build without them
+# checks that every file includes what it uses. Opting out when they are on,
+# after the suite_*() call in the module's CMakeLists.txt:
 # - a library whose files clash in one unity batch (helpers of the same name
 #   in anonymous namespaces):
 #     set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)
@@ -19,8 +20,8 @@
 set(SUITE_ROOT ${CMAKE_SOURCE_DIR})
 set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
 
-option(SUITE_PCH "Share one precompiled header per kind of target" ON)
-option(SUITE_UNITY "Compile each target's sources in unity batches" ON)
+option(SUITE_PCH "Share one precompiled header per kind of target" OFF)
+option(SUITE_UNITY "Compile each target's sources in unity batches" OFF)
 
 # GCC takes a precompiled header only in a compile with the same -fPIC/-fPIE
 # setting, so programs and tests compile position-independent code as the
