@@ -4,10 +4,10 @@
 # Build speed. -DSUITE_PCH=ON makes every target reuse one precompiled header
 # of its kind (std-only engines, Qt picture engines, widget code, engine tests,
 # window tests); -DSUITE_UNITY=ON compiles libraries as unity builds. Both are
-# off by default: measured on a clean build of the whole suite they made it
-# slower, not faster (with -g each shared header is some 200 MB that every
-# compile loads, and unity batches leave cores idle), and a build without them
-# checks that every file includes what it uses. Opting out when they are on,
+# off by default: measured on a clean build of the whole suite, each of them
+# made it slower, not faster (with -g each shared header is some 200 MB, read
+# by every compile that uses it), and a build without them checks that every
+# file includes what it uses. Opting out when they are on,
 # after the suite_*() call in the module's CMakeLists.txt:
 # - a library whose files clash in one unity batch (helpers of the same name
 #   in anonymous namespaces):
