@@ -235,20 +235,28 @@ bool writeAtomic(const fs::path& path, std::string_view bytes)
 
 // ---- Lines ------------------------------------------------------------------
 
-std::vector<std::string> splitLines(std::string_view bytes)
+std::vector<std::string> splitRawLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (bytes[i] != '\r' && bytes[i] != '\n')
             continue;
-        lines.push_back(fromCp1252(bytes.substr(start, i - start)));
+        lines.emplace_back(bytes.substr(start, i - start));
         if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
             ++i;
         start = i + 1;
     }
     if (start < bytes.size())
-        lines.push_back(fromCp1252(bytes.substr(start)));
+        lines.emplace_back(bytes.substr(start));
+    return lines;
+}
+
+std::vector<std::string> splitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines = splitRawLines(bytes);
+    for (std::string& line : lines)
+        line = fromCp1252(line);
     return lines;
 }
 

@@ -39,6 +39,8 @@ bool writeAtomic(const fs::path& path, std::string_view bytes);
 // Text lines from Windows-1252 bytes as UTF-8, accepting CR LF, LF or CR ends.
 // A final line without an end is kept; an empty file gives no lines.
 std::vector<std::string> splitLines(std::string_view bytes);
+// The same lines with their bytes as they are (scrambled or hex lines).
+std::vector<std::string> splitRawLines(std::string_view bytes);
 std::optional<std::vector<std::string>> readLines(const fs::path& path);
 // Each line converted to Windows-1252 and ended with CR LF; written atomically.
 bool writeLines(const fs::path& path, const std::vector<std::string>& lines);

@@ -173,6 +173,9 @@ TEST(SplitLines, AcceptsEveryLineEnd)
     };
     for (const auto& c : cases)
         EXPECT_EQ(splitLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
+    // The raw split finds the same lines and keeps their bytes.
+    EXPECT_EQ(platform::splitRawLines("caf\xE9\r\n\x80\n"), (Names{"caf\xE9", "\x80"}));
+    EXPECT_EQ(platform::splitRawLines("a\r\n\r\nb"), (Names{"a", "", "b"}));
 }
 
 TEST_F(FilesTest, LinesAreWrittenAsWindows1252WithCrLf)

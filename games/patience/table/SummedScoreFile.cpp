@@ -125,24 +125,7 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
 {
     // Lines split on raw bytes: the scrambled lines are plain hex, the names
     // inside them stay single-byte text.
-    std::vector<std::string> lines;
-    std::string current;
-    bool pending = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(current);
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
 
     if (lines.size() < 10)
         return false;

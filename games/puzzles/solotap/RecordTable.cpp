@@ -19,30 +19,6 @@ constexpr DefaultRow kDefaults[10] = {{"Genius1", 47}, {"Genius2", 46}, {"Tamrin
                                       {"Vorel", 43},   {"Genius3", 42}, {"Corwel", 41}, {"Corwel", 40},
                                       {"Corwel", 39},  {"Corwel", 38}};
 
-// Lines of raw bytes: the scrambled lines are plain hex.
-std::vector<std::string> rawLines(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    std::string current;
-    bool pending = false;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char c = bytes[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(current);
-            current.clear();
-            pending = false;
-            if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-                ++i;
-        } else {
-            current += c;
-            pending = true;
-        }
-    }
-    if (pending)
-        lines.push_back(current);
-    return lines;
-}
-
 std::filesystem::path resolved(const std::filesystem::path& file)
 {
     return platform::findFile(file.parent_path(), file.filename().string());
@@ -98,7 +74,7 @@ std::string RecordTable::format(std::string_view key) const
 
 bool RecordTable::parse(std::string_view bytes, std::string_view key)
 {
-    const std::vector<std::string> lines = rawLines(bytes);
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
     if (lines.size() < entries_.size())
         return false;
     Entries read;
@@ -128,7 +104,7 @@ std::optional<RecordTable::Entries> RecordTable::viewFile(const std::filesystem:
     const std::optional<std::string> bytes = platform::readBytes(resolved(file));
     if (!bytes)
         return std::nullopt;
-    const std::vector<std::string> lines = rawLines(*bytes);
+    const std::vector<std::string> lines = platform::splitRawLines(*bytes);
     Entries shown;
     for (std::size_t i = 0; i < shown.size() && i < lines.size(); ++i)
         shown[i] = XorHexDecodeText(lines[i], key).substr(0, 11);
