@@ -86,6 +86,11 @@ AboutForm::AboutForm(const QString& programName, const QString& aboutText, const
 
 AboutForm::~AboutForm() = default;
 
+void AboutForm::setVersion(const QString& text)
+{
+    label1_->setText(text);
+}
+
 void AboutForm::showEvent(QShowEvent* event)
 {
     unloaded_ = false;

@@ -1,5 +1,5 @@
 // AboutForm: the program's about window, with its own about text, icon and
-// the line "Version 1.0". Caption "About " and the program's name. OK, or a
+// the line "Version 1.0" (a host may set its own, setVersion). Caption "About " and the program's name. OK, or a
 // click on the text, closes it; Escape only hides it. A host may choose a
 // window that closes on fewer gestures (see Closing).
 #pragma once
@@ -31,6 +31,8 @@ public:
     QLabel* picture() const { return picture1_; }
     QPushButton* okButton() const { return aboutOk_; }
     QLabel* versionLabel() const { return label1_; }
+    // The version line's text, "Version 1.0" unless the host sets another.
+    void setVersion(const QString& text);
 
     // True after OK or a click closed the window, false after Escape hid it.
     bool unloaded() const { return unloaded_; }

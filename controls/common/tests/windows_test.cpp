@@ -237,6 +237,15 @@ TEST(AboutForm, ShowsTheProgramsTextIconAndVersion)
     EXPECT_TRUE(about.okButton()->hasFocus());
 }
 
+TEST(AboutForm, HostSetsItsOwnVersionLine)
+{
+    AboutForm about("Sample", "text", QImage());
+    about.setVersion("Version 1.1");
+    activate(about);
+    EXPECT_EQ(about.versionLabel()->text(), "Version 1.1");
+    EXPECT_TRUE(about.versionLabel()->isVisible());
+}
+
 TEST(AboutForm, EachVariantClosesOnItsOwnGestures)
 {
     enum Gesture { Ok, TextDown, TextUpOnly, WindowDown, Escape, CloseBox };
