@@ -1,0 +1,175 @@
+#include "games/puzzles/spinnel/SpinnelFiles.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <limits>
+#include <system_error>
+
+namespace spinnel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::int16_t toInt16(double v)
+{
+    const auto r = platform::roundHalfEven(v);
+    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
+        return 0; // would not fit the stored 16-bit value: read as no offset
+    return static_cast<std::int16_t>(r);
+}
+
+} // namespace
+
+PictureEntry parseListLine(std::string_view line)
+{
+    const auto fields = platform::split(line, "\t");
+    PictureEntry e;
+    if (!fields.empty())
+        e.path = fields[0];
+    if (fields.size() > 1)
+        e.x = toInt16(platform::leadingNumber(fields[1]));
+    if (fields.size() > 2)
+        e.y = toInt16(platform::leadingNumber(fields[2]));
+    return e;
+}
+
+std::string listLine(const PictureEntry& entry)
+{
+    return entry.path + "\t" + platform::numberText(entry.x) + "\t" + platform::numberText(entry.y);
+}
+
+ListRead readPictureList(const std::vector<std::string>& lines,
+                         const std::function<bool(const std::string&)>& valid, int capacity)
+{
+    ListRead out;
+    for (const std::string& line : lines) {
+        PictureEntry e = parseListLine(line);
+        if (e.path.empty() || !valid(e.path))
+            continue;
+        if (static_cast<int>(out.entries.size()) == capacity) {
+            out.full = true;
+            break;
+        }
+        out.entries.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::vector<std::string> listFileLines(const fs::path& file)
+{
+    return platform::readLines(file).value_or(std::vector<std::string>{});
+}
+
+bool writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
+{
+    std::vector<std::string> lines;
+    lines.reserve(entries.size());
+    for (const PictureEntry& e : entries)
+        lines.push_back(listLine(e));
+    return platform::writeLines(file, lines);
+}
+
+std::uintmax_t fileSizeOrZero(const fs::path& path)
+{
+    std::error_code ec;
+    if (path.empty() || !fs::is_regular_file(path, ec))
+        return 0;
+    const auto n = fs::file_size(path, ec);
+    return ec ? 0 : n;
+}
+
+void applySettingsLines(const std::vector<std::string>& lines, Settings& settings)
+{
+    if (!lines.empty()) {
+        const double v = platform::leadingNumber(lines[0]);
+        if (v >= -32768.5 && v < 32767.5) {
+            const auto p = platform::roundHalfEven(v);
+            if (p >= 0 && p <= 200)
+                settings.pause = static_cast<int>(p);
+        }
+    }
+    if (lines.size() > 1)
+        settings.listName = lines[1];
+}
+
+std::vector<std::string> settingsLines(int pause, const std::string& listPath)
+{
+    return {platform::numberText(pause), bareName(listPath)};
+}
+
+std::string bareName(const std::string& path)
+{
+    const auto cut = path.find_last_of("\\/");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool matchesPicturePattern(const std::string& name)
+{
+    for (const std::string& pattern : platform::split(kPicturePattern, ";"))
+        if (platform::like(name, pattern, true))
+            return true;
+    return false;
+}
+
+namespace {
+
+void scan(const std::string& folder, std::vector<std::string>& found,
+          const std::function<void(const std::string&)>& denied)
+{
+    std::vector<std::string> files, subfolders;
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(folder), ec);
+    if (ec) {
+        if (denied)
+            denied(folder);
+        return;
+    }
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        const fs::directory_entry& entry = *it;
+        const std::string name = entry.path().filename().string();
+        std::error_code e2;
+        if (entry.is_symlink(e2) && entry.is_directory(e2))
+            continue; // a link to a folder: never followed, it may lead back up the tree
+        if (entry.is_directory(e2) && !entry.is_symlink(e2)) {
+            if (!name.empty() && name.front() != '.')
+                subfolders.push_back(folder + name + "/");
+        } else if (entry.is_regular_file(e2) && !name.empty() && name.front() != '.' && matchesPicturePattern(name)) {
+            files.push_back(name);
+        }
+    }
+    if (ec) {
+        if (denied)
+            denied(folder);
+        return;
+    }
+    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+        return platform::compareNoCase(a, b) < 0;
+    });
+    std::sort(subfolders.begin(), subfolders.end(), [](const std::string& a, const std::string& b) {
+        return platform::compareNoCase(a, b) < 0;
+    });
+    for (const std::string& f : files)
+        found.push_back(folder + f);
+    for (const std::string& sub : subfolders)
+        scan(sub, found, denied);
+}
+
+} // namespace
+
+std::vector<std::string> findDirFiles(const std::string& folder,
+                                      const std::function<void(const std::string&)>& denied)
+{
+    std::string root = folder;
+    if (root.empty() || (root.back() != '/' && root.back() != '\\'))
+        root += '/';
+    std::vector<std::string> found;
+    scan(root, found, denied);
+    return found;
+}
+
+} // namespace spinnel

@@ -1,0 +1,141 @@
+#include "games/puzzles/spinnel/SpinnelFiles.h"
+
+#include "platform/files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using spinnel::PictureEntry;
+
+namespace {
+
+struct TempFolder {
+    fs::path path;
+    TempFolder()
+    {
+        path = fs::temp_directory_path() / ("spinnel-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(path);
+        fs::create_directories(path);
+    }
+    ~TempFolder() { fs::remove_all(path); }
+    void file(const std::string& rel, const std::string& bytes = "x") const
+    {
+        fs::create_directories((path / rel).parent_path());
+        std::ofstream(path / rel, std::ios::binary) << bytes;
+    }
+};
+
+bool always(const std::string&) { return true; }
+
+} // namespace
+
+TEST(SpinnelFiles, ListLinesParseWithMissingAndBadFields)
+{
+    struct Case { const char* line; PictureEntry expect; };
+    const Case kCases[] = {
+        {"a.bmp", {"a.bmp", 0, 0}},
+        {"a.bmp\t 12x\tword", {"a.bmp", 12, 0}},
+        {"/p/b.jpg\t 151\t 61\textra", {"/p/b.jpg", 151, 61}},
+        {"c.gif\t-30\t 4", {"c.gif", -30, 4}},
+        {"d.gif\t 99999\t 1", {"d.gif", 0, 1}},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(spinnel::parseListLine(c.line), c.expect) << c.line;
+    EXPECT_EQ(spinnel::listLine({"a.bmp", 0, 0}), "a.bmp\t 0\t 0");
+    EXPECT_EQ(spinnel::listLine({"a.bmp", -30, 61}), "a.bmp\t-30\t 61");
+}
+
+TEST(SpinnelFiles, ListRoundTripThroughTheFile)
+{
+    TempFolder t;
+    const std::vector<PictureEntry> entries = {{"/x/one.png", 0, 0}, {"/x/two wide.jpg", 151, 61}, {"/x/one.png", 1, 1}};
+    const fs::path file = t.path / "SpinnelConfig.rot";
+    ASSERT_TRUE(spinnel::writePictureList(file, entries));
+    EXPECT_EQ(*platform::readBytes(file), "/x/one.png\t 0\t 0\r\n/x/two wide.jpg\t 151\t 61\r\n/x/one.png\t 1\t 1\r\n");
+    const auto read = spinnel::readPictureList(spinnel::listFileLines(file), always);
+    EXPECT_EQ(read.entries, entries);
+    EXPECT_FALSE(read.full);
+}
+
+TEST(SpinnelFiles, InvalidLinesAreSkippedAndDamageNeverThrows)
+{
+    TempFolder t;
+    t.file("good.png", "12");
+    t.file("empty.png", "");
+    const std::string good = (t.path / "good.png").string();
+    const auto valid = [](const std::string& p) { return spinnel::fileSizeOrZero(p) >= 1; };
+    const std::vector<std::string> lines = {"", good, (t.path / "empty.png").string(), (t.path / "missing.png").string(),
+                                            std::string("\0\xff\t\t", 4), good + "\t 5"};
+    const auto read = spinnel::readPictureList(lines, valid);
+    ASSERT_EQ(read.entries.size(), 2u);
+    EXPECT_EQ(read.entries[1].x, 5);
+    EXPECT_TRUE(spinnel::listFileLines(t.path / "nothing.rot").empty());
+    // Binary junk as a list file reads as lines without a valid entry.
+    t.file("junk.rot", std::string("\x01\x02\r\r\n\xfe\t\t\t\x00", 10));
+    EXPECT_TRUE(spinnel::readPictureList(spinnel::listFileLines(t.path / "junk.rot"), valid).entries.empty());
+}
+
+TEST(SpinnelFiles, AThousandAndOneValidLinesStopAtTheCapacity)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1001; ++i)
+        lines.push_back("p" + std::to_string(i) + ".png");
+    const auto read = spinnel::readPictureList(lines, always);
+    EXPECT_EQ(read.entries.size(), 1000u);
+    EXPECT_TRUE(read.full);
+    EXPECT_EQ(read.entries.back().path, "p999.png");
+    lines.pop_back();
+    EXPECT_FALSE(spinnel::readPictureList(lines, always).full);
+}
+
+TEST(SpinnelFiles, SettingsLines)
+{
+    spinnel::Settings s;
+    spinnel::applySettingsLines({" 120", "Other.rot"}, s);
+    EXPECT_EQ(s.pause, 120);
+    EXPECT_EQ(s.listName, "Other.rot");
+
+    spinnel::Settings high;
+    high.pause = 70;
+    spinnel::applySettingsLines({"300"}, high);
+    EXPECT_EQ(high.pause, 70) << "a pause above 200 is refused";
+    EXPECT_EQ(high.listName, "SpinnelConfig.rot") << "a missing line keeps its value";
+
+    spinnel::Settings junk;
+    spinnel::applySettingsLines({"-1", ""}, junk);
+    EXPECT_EQ(junk.pause, 50);
+
+    EXPECT_EQ(spinnel::settingsLines(50, "/home/u/lists/My.rot"), (std::vector<std::string>{" 50", "My.rot"}));
+    EXPECT_EQ(spinnel::settingsLines(0, "C:\\pics\\x.rot")[1], "x.rot");
+}
+
+TEST(SpinnelFiles, FolderScanOwnFilesFirstAndNeverFollowsFolderLinks)
+{
+    TempFolder t;
+    t.file("b.JPG");
+    t.file("a.bmp");
+    t.file("notes.txt");
+    t.file(".hidden.gif");
+    t.file("sub/c.gif");
+    t.file("sub/deeper/d.png");
+    std::error_code ec;
+    fs::create_directory_symlink(t.path, t.path / "sub" / "loop", ec);
+    ASSERT_FALSE(ec);
+    int denied = 0;
+    const auto found = spinnel::findDirFiles(t.path.string(), [&](const std::string&) { ++denied; });
+    const std::string root = t.path.string() + "/";
+    EXPECT_EQ(found, (std::vector<std::string>{root + "a.bmp", root + "b.JPG", root + "sub/c.gif", root + "sub/deeper/d.png"}));
+    EXPECT_EQ(denied, 0);
+}
+
+TEST(SpinnelFiles, UnreadableFolderIsReported)
+{
+    std::vector<std::string> denied;
+    const auto found = spinnel::findDirFiles("/nonexistent/spinnel/folder", [&](const std::string& f) { denied.push_back(f); });
+    EXPECT_TRUE(found.empty());
+    ASSERT_EQ(denied.size(), 1u);
+    EXPECT_EQ(denied[0], "/nonexistent/spinnel/folder/");
+}
