@@ -12,6 +12,8 @@ namespace {
 constexpr std::array<int, 27> kValues{0, 1, 3, 3, 2, 1, 4, 2, 4, 1, 8, 5, 1, 3, 1, 1, 3, 10, 1, 1, 1, 1, 4, 4, 8, 4, 10};
 constexpr std::array<int, 27> kShares{0, 9, 2, 2, 4, 12, 2, 3, 2, 9, 1, 1, 4, 2, 6, 8, 2, 1, 6, 4, 6, 6, 2, 2, 1, 2, 1};
 
+constexpr int kPresetLetters = 100;
+
 } // namespace
 
 int clockDraw(int n)
@@ -143,6 +145,48 @@ char drawPoolLetter(Board& board)
     const char letter = pool.front();
     pool.pop_front();
     return letter;
+}
+
+std::string presetPrompt()
+{
+    return "Enter " + std::to_string(kPresetLetters) + " letters A to Z in any sequence";
+}
+
+PresetReply takePresetReply(PresetEntry& entry, std::string_view reply)
+{
+    PresetReply r;
+    if (reply.empty()) {
+        r.step = PresetStep::Cancelled;
+        return r;
+    }
+    if (reply.find(' ') != std::string_view::npos)
+        return r;
+    std::string set(reply);
+    for (char& ch : set)
+        if (ch >= 'a' && ch <= 'z')
+            ch = static_cast<char>(ch - 'a' + 'A');
+    if (entry.append)
+        set = entry.gathered + set;
+    const auto size = static_cast<int>(set.size());
+    if (size < kPresetLetters) {
+        r.messages.push_back("enter " + std::to_string(kPresetLetters - size) + " more letters");
+        entry.gathered = set;
+        entry.append = true;
+        return r;
+    }
+    if (size > kPresetLetters) {
+        r.messages.push_back("last " + std::to_string(size - kPresetLetters) + " too many, will be discarded");
+        set.resize(kPresetLetters);
+    }
+    if (std::all_of(set.begin(), set.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; })) {
+        r.messages.push_back("Tiles preset, press Start to commence game");
+        r.step = PresetStep::Done;
+        r.letters = set;
+        return r;
+    }
+    r.messages.push_back("Only A-Z allowed, please re-enter");
+    entry.append = false;
+    return r;
 }
 
 } // namespace wordtiles

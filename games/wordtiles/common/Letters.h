@@ -59,4 +59,32 @@ void fillBoard(Board& board, const LetterBag& bag, std::string_view presetLetter
 // The pool's first letter, taken out; 0 when the pool is empty.
 char drawPoolLetter(Board& board);
 
+// The preset dialog between replies: the letters gathered so far, and
+// whether the next reply is added to them.
+struct PresetEntry {
+    std::string gathered;
+    bool append = false;
+};
+
+enum class PresetStep {
+    Cancelled, // an empty reply: nothing changes
+    AskAgain,  // show the input box again (after the messages, if any)
+    Done,      // `letters` holds the 100 letters of the preset
+};
+
+struct PresetReply {
+    PresetStep step = PresetStep::AskAgain;
+    std::vector<std::string> messages; // shown in order, before the next step
+    std::string letters;
+};
+
+// The prompt of the preset dialog's input box.
+std::string presetPrompt();
+
+// Takes one reply of the preset dialog (one byte a character). A reply with
+// a blank is asked again silently; a short set asks for the rest, which is
+// added to it; more than 100 are cut to 100; the set must then be A..Z only
+// (after upper-casing), else it is refused and the next reply starts afresh.
+PresetReply takePresetReply(PresetEntry& entry, std::string_view reply);
+
 } // namespace wordtiles

@@ -127,4 +127,108 @@ TEST(Letters, MixingKeepsTheBagsLetters)
     }
 }
 
+// One preset dialog fed a sequence of replies: each reply's step and
+// messages joined by "|".
+struct PresetRun {
+    std::vector<PresetStep> steps;
+    std::vector<std::string> messages;
+    std::string letters;
+};
+
+PresetRun runPreset(const std::vector<std::string>& replies)
+{
+    PresetEntry entry;
+    PresetRun run;
+    for (const auto& reply : replies) {
+        const PresetReply r = takePresetReply(entry, reply);
+        run.steps.push_back(r.step);
+        std::string joined;
+        for (const auto& m : r.messages)
+            joined += (joined.empty() ? "" : "|") + m;
+        run.messages.push_back(joined);
+        if (r.step == PresetStep::Done)
+            run.letters = r.letters;
+    }
+    return run;
+}
+
+std::string letters(int n, char from = 'a')
+{
+    const char base = from >= 'a' ? 'a' : 'A';
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>(base + (from - base + i) % 26);
+    return s;
+}
+
+TEST(PresetLetters, AHundredLettersInAnyCaseArePresetInUpperCase)
+{
+    EXPECT_EQ(presetPrompt(), "Enter 100 letters A to Z in any sequence");
+    const PresetRun run = runPreset({letters(100)});
+    EXPECT_EQ(run.steps, std::vector<PresetStep>{PresetStep::Done});
+    EXPECT_EQ(run.messages[0], "Tiles preset, press Start to commence game");
+    ASSERT_EQ(run.letters.size(), 100u);
+    EXPECT_EQ(run.letters.substr(0, 4), "ABCD");
+    EXPECT_EQ(run.letters[99], 'V');
+}
+
+TEST(PresetLetters, BlanksAreAskedAgainSilentlyAndKeepTheGatheredLetters)
+{
+    const std::string hundred = letters(100, 'A');
+    for (const std::string& reply : {" " + hundred, hundred + " ", hundred.substr(0, 50) + " " + hundred.substr(50)}) {
+        const PresetRun run = runPreset({reply});
+        EXPECT_EQ(run.steps, std::vector<PresetStep>{PresetStep::AskAgain}) << reply;
+        EXPECT_EQ(run.messages[0], "") << reply;
+    }
+    // A blank between two parts of a set leaves the first part gathered.
+    const PresetRun run = runPreset({letters(60, 'A'), letters(40, 'A') + " ", letters(40, 'A')});
+    EXPECT_EQ(run.steps.back(), PresetStep::Done);
+    EXPECT_EQ(run.letters, letters(60, 'A') + letters(40, 'A'));
+}
+
+TEST(PresetLetters, AShortSetAsksForTheRestAndPutsItAfter)
+{
+    const PresetRun run = runPreset({letters(60, 'A'), letters(30, 'a'), "zzzzzzzzzz"});
+    EXPECT_EQ(run.messages[0], "enter 40 more letters");
+    EXPECT_EQ(run.messages[1], "enter 10 more letters");
+    EXPECT_EQ(run.steps[2], PresetStep::Done);
+    EXPECT_EQ(run.letters, letters(60, 'A') + letters(30, 'A') + std::string(10, 'Z'));
+}
+
+TEST(PresetLetters, ACharacterOutsideTheLettersStartsAFreshSet)
+{
+    // The digit in the second part is noticed once the set is complete; the
+    // next reply of 100 letters then stands alone.
+    const PresetRun run = runPreset({letters(60, 'A'), letters(39, 'A') + "7", letters(100, 'B')});
+    EXPECT_EQ(run.messages[1], "Only A-Z allowed, please re-enter");
+    EXPECT_EQ(run.steps[1], PresetStep::AskAgain);
+    EXPECT_EQ(run.steps[2], PresetStep::Done);
+    EXPECT_EQ(run.letters, letters(100, 'B'));
+    // A digit in a short set is not noticed until the set is complete.
+    const PresetRun shortRun = runPreset({"AB1", letters(97, 'A')});
+    EXPECT_EQ(shortRun.messages[0], "enter 97 more letters");
+    EXPECT_EQ(shortRun.messages[1], "Only A-Z allowed, please re-enter");
+    // Characters outside ASCII fail too.
+    EXPECT_EQ(runPreset({letters(99, 'A') + "\xc9"}).messages[0], "Only A-Z allowed, please re-enter");
+}
+
+TEST(PresetLetters, ExtraCharactersAreCutBeforeTheCheck)
+{
+    const PresetRun run = runPreset({letters(100, 'A') + std::string(29, 'Q') + "9"});
+    EXPECT_EQ(run.messages[0], "last 30 too many, will be discarded|Tiles preset, press Start to commence game");
+    EXPECT_EQ(run.letters, letters(100, 'A'));
+    // Both messages when a kept character fails.
+    const PresetRun bad = runPreset({"9" + letters(129, 'A')});
+    EXPECT_EQ(bad.messages[0], "last 30 too many, will be discarded|Only A-Z allowed, please re-enter");
+    EXPECT_EQ(bad.steps[0], PresetStep::AskAgain);
+}
+
+TEST(PresetLetters, AnEmptyReplyCancelsEvenWhileGathering)
+{
+    const PresetRun run = runPreset({letters(60, 'A'), ""});
+    EXPECT_EQ(run.steps, (std::vector<PresetStep>{PresetStep::AskAgain, PresetStep::Cancelled}));
+    EXPECT_EQ(run.messages[1], "");
+    EXPECT_TRUE(run.letters.empty());
+}
+
 } // namespace
