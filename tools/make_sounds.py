@@ -275,6 +275,41 @@ def reached_home():
 SOUNDS.update({"yardOpen": yard_open, "ludhome": reached_home})
 
 
+# The tangram game's sounds.
+def tangram_sounds():
+    def whoosh():
+        rng = random.Random(31)
+        n = int(RATE * 0.35)
+        low = 0.0
+        out = []
+        for i in range(n):
+            low += 0.12 * ((rng.random() * 2 - 1) - low)
+            out.append(1.6 * low * math.sin(math.pi * i / n))
+        return out
+
+    def applause():
+        rng = random.Random(41)
+        out = []
+        for k in range(9):
+            n = int(RATE * 0.06)
+            out += [(rng.random() * 2 - 1) * 0.5 * math.exp(-i / (RATE * 0.012)) for i in range(n)]
+        return out + tone(784, 0.18, 0.35, 0.005, 0.1)
+
+    return {
+        "whoosh1": whoosh,
+        "click2": lambda: tone(1400, 0.025, 0.4, 0.002, 0.015),
+        "Click": lambda: tone(900, 0.03, 0.45, 0.002, 0.02),
+        "Slide": lambda: tone(300, 0.12, 0.35, 0.005, 0.06, sweep_to=220),
+        "Error": lambda: tone(160, 0.22, 0.5, 0.005, 0.08) + tone(120, 0.2, 0.5, 0.005, 0.1),
+        "clap4": applause,
+        "thank": lambda: tone(659, 0.12, 0.4, 0.005, 0.05) + tone(523, 0.2, 0.4, 0.005, 0.12),
+        "GiveUp": lambda: tone(440, 0.15, 0.4, 0.005, 0.06, sweep_to=330) + tone(330, 0.25, 0.4, 0.005, 0.15, sweep_to=220),
+    }
+
+
+SOUNDS.update({k: v for k, v in tangram_sounds().items() if k not in SOUNDS})
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
