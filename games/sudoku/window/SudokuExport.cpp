@@ -3,6 +3,7 @@
 #include "games/sudoku/window/SudokuWindowParts.h"
 
 #include "controls/common/FNDialog.h"
+#include "controls/common/OverwriteQuestion.h"
 #include "games/sudoku/window/ExcelFile.h"
 #include "games/sudoku/window/SudokuTexts.h"
 #include "platform/dialogs.h"
@@ -19,11 +20,7 @@ using namespace sudokuwin;
 
 bool SudokuWindow::OverWrite(const std::string& path)
 {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size == 0) return true;
-    return platform::msgBox(qs("OverWrite file: " + path + " ?"), platform::MsgButtons::YesNo, {},
-                            platform::MsgIcon::None, 1, this) == platform::MsgResult::Yes;
+    return OverwriteQuestion(qs(path), this);
 }
 
 void SudokuWindow::exportGrid(int kind)
