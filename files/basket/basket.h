@@ -1,0 +1,42 @@
+// The file basket: the list of collected files, kept in the view window's
+// basket grid. Four columns: 0 the path on disk (the copy source; for an
+// archive entry its extracted copy), 1 the name as given, 2 the path the user
+// sees, 3 the size in bytes. Row 0 is the header; rows 1.. hold one file each
+// and no path twice. New rows go where the last drop on the grid was, or at
+// the end (while the basket holds exactly one file, a file added without a
+// drop row goes above it). Paths use "/".
+#pragma once
+
+#include "files/basket/flex_grid.h"
+#include "files/tree/main_window_port.h"
+#include "files/view_window.h"
+
+#include <functional>
+#include <string>
+
+namespace files {
+
+struct FileBasket {
+    FlexGrid grid;
+    // Shows the basket button's "holds files" picture (the view window's).
+    std::function<void()> showFilledButton;
+    bool filledButtonShown = false;
+
+    int fileCount() const { return grid.rows() - 1; }
+};
+FileBasket& fileBasket();
+
+// Empties the basket and sets its layout; clears status panels 2 and 1.
+void InitBasketGrid(ViewWindowPort& v);
+// kind's last letter: "N"/"F" a file on disk, "Z" an extracted archive entry
+// (locator "|archive|entry"). confirm "Y" tells the user when the grid is
+// hidden. False when no row was added.
+bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
+                     const std::string& kind, const std::string& locator, const std::string& confirm);
+// True when a row holds this path, or a path naming the same existing file.
+bool BasketHoldsPath(const std::string& path);
+void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder);
+// Adds the files under the file tree's root or a group node under it.
+void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node);
+
+} // namespace files

@@ -1,0 +1,356 @@
+#include "files/basket/copy.h"
+
+#include "files/basket/basket.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "files/view_window.h"
+#include "platform/text.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+namespace {
+
+std::function<void()>& opener()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+bool writeAll(int fd, const char* p, std::size_t n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path)
+{
+    const auto p = path.rfind('/');
+    return p == std::string::npos ? std::string(".") : (p == 0 ? std::string("/") : path.substr(0, p));
+}
+
+void reportFailure(const std::string& from, const std::string& to)
+{
+    tell("error copying:\r\n" + from + "\r\nTO\r\n" + to);
+}
+
+// A name taken from a list may only name a file in the target folder.
+bool safeName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+enum class RowResult { Copied, Pair, Skipped, Cancelled };
+
+RowResult copyOneRow(const std::string& source, const std::string& destination, const std::string& name)
+{
+    if (SameFile(source, destination)) {
+        tell("source and destination files are same, copying ignored");
+        return RowResult::Skipped;
+    }
+    if (!safeName(name)) {
+        reportFailure(source, destination);
+        return RowResult::Skipped;
+    }
+    if (SafeFileLen(destination) > 0) {
+        AddOverwritePair(destination, FormatSize(static_cast<double>(SafeFileLen(destination))),
+                         FileTimeText(destination, 1), source,
+                         FormatSize(static_cast<double>(SafeFileLen(source))), FileTimeText(source, 1));
+        return RowResult::Pair;
+    }
+    if (!CopyFileSafely(source, destination)) {
+        talk().busyPointer(false);
+        reportFailure(source, destination);
+        return RowResult::Skipped;
+    }
+    return RowResult::Copied;
+}
+
+template <typename DestinationOf>
+void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf destinationOf)
+{
+    talk().busyPointer(true);
+    if (folder.empty() || folder.back() != '/')
+        folder += "/";
+    ResetOverwriteList();
+    StartLongWork();
+    const FlexGrid& basket = fileBasket().grid;
+    int copied = 0;
+    int counter = 0;
+    for (int r = firstRow; r <= lastRow; ++r) {
+        if (PollCancel()) {
+            talk().busyPointer(false);
+            return;
+        }
+        ++counter;
+        if (r < 1 || r >= basket.rows())
+            continue;
+        const std::string source = basket.text(r, 0);
+        const std::string name = destinationOf(r, counter, source);
+        if (copyOneRow(source, folder + name, name) == RowResult::Copied)
+            ++copied;
+    }
+    talk().busyPointer(false);
+    if (overwriteList().grid.rows() > 1) {
+        if (opener())
+            opener()();
+    } else if (copied > 0) {
+        tell(platform::numberText(copied) + " files copied to:\r\n" + folder);
+    }
+}
+
+void setPairFlag(int row, const std::string& flag)
+{
+    FlexGrid& g = overwriteList().grid;
+    const int partner = row % 2 == 0 ? row - 1 : row + 1;
+    g.setText(row, 1, flag);
+    if (partner >= 1 && partner < g.rows())
+        g.setText(partner, 1, flag);
+}
+
+} // namespace
+
+OverwriteList& overwriteList()
+{
+    static OverwriteList list = [] {
+        OverwriteList l;
+        l.grid = FlexGrid(2, 5, 1, 0);
+        l.grid.formatString("<No   |OverWrite?|>Size              |>LastUpdated                  |"
+                            "Name (destination,source)           ");
+        l.grid.setRows(1);
+        return l;
+    }();
+    return list;
+}
+
+void ResetOverwriteList()
+{
+    FlexGrid& g = overwriteList().grid;
+    g.setRows(1);
+    for (int c = 0; c < 5; ++c)
+        g.setMergeCol(c, true);
+}
+
+void setOverwriteWindowOpener(std::function<void()> open) { opener() = std::move(open); }
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    std::error_code ec;
+    if (!fs::exists(a, ec) || !fs::exists(b, ec))
+        return false;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+bool CopyFileSafely(const std::string& from, const std::string& to, std::string* why)
+{
+    auto fail = [&](const std::string& reason) {
+        if (why)
+            *why = reason;
+        return false;
+    };
+    if (SameFile(from, to))
+        return fail("source and destination are one file");
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return fail(std::strerror(errno));
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return fail("not a file");
+    }
+    std::string tmp = folderOf(to) + "/." + FileNameOf(to) + ".XXXXXX";
+    const int out = ::mkstemp(tmp.data());
+    if (out < 0) {
+        const std::string reason = std::strerror(errno);
+        ::close(in);
+        return fail(reason);
+    }
+    bool ok = true;
+    std::string reason;
+    char buf[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            reason = std::strerror(errno);
+            break;
+        }
+        if (!writeAll(out, buf, static_cast<std::size_t>(n))) {
+            ok = false;
+            reason = std::strerror(errno);
+            break;
+        }
+    }
+    if (ok) {
+        ::fchmod(out, st.st_mode & 07777);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+        if (::fsync(out) != 0) {
+            ok = false;
+            reason = std::strerror(errno);
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (ok && ::rename(tmp.c_str(), to.c_str()) != 0) {
+        ok = false;
+        reason = std::strerror(errno);
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return fail(reason);
+    }
+    return true;
+}
+
+void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
+                      const std::string& destinationTime, const std::string& source,
+                      const std::string& sourceSize, const std::string& sourceTime)
+{
+    FlexGrid& g = overwriteList().grid;
+    const std::string number = platform::numberText(g.rows() / 2 + 1);
+    g.addItem(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination);
+    g.addItem(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source);
+}
+
+std::string NextVersionName(const std::string& folder, const std::string& name)
+{
+    // The version goes into the file name, never into a folder on the path.
+    const auto slash = name.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        dot = name.size();
+    const std::string tail = name.substr(dot);
+    const auto semi = name.rfind(';', dot == 0 ? 0 : dot - 1);
+    std::string head;
+    int version = 0;
+    if (semi != std::string::npos && semi >= nameStart && semi < dot) {
+        head = name.substr(0, semi + 1);
+        const std::string digits = name.substr(semi + 1, dot - semi - 1);
+        std::size_t k = 0;
+        while (k < digits.size() && digits[k] >= '0' && digits[k] <= '9')
+            ++k;
+        version = k ? std::stoi(digits.substr(0, std::min<std::size_t>(k, 6))) : 0;
+    } else {
+        head = name.substr(0, dot) + ";";
+    }
+    for (int tries = 0; tries < 99; ++tries) {
+        ++version;
+        if (version >= 100 || version < 1)
+            version = 1;
+        char two[8];
+        std::snprintf(two, sizeof two, "%02d", version);
+        const std::string candidate = head + two + tail;
+        if (!FileExists(folder + candidate))
+            return candidate;
+    }
+    return {};
+}
+
+void CopyFileSet(std::string& folder, int firstRow, int lastRow)
+{
+    const FlexGrid& basket = fileBasket().grid;
+    copyRows(folder, firstRow, lastRow, [&](int row, int, const std::string&) {
+        std::string name = basket.text(row, 1);
+        const auto slash = name.rfind('/');
+        if (slash != std::string::npos)
+            name = name.substr(slash + 1); // an archive entry in a sub-folder of its archive
+        return name;
+    });
+}
+
+void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
+{
+    copyRows(folder, firstRow, lastRow, [](int, int counter, const std::string& source) {
+        std::string ext = GetExtension(FileNameOf(source));
+        if (ext == " ")
+            ext.clear();
+        return CreationStamp(source) + "-" + platform::formatNumber(counter, "000") + ext;
+    });
+}
+
+void ClickOverwriteCell(int row, int col)
+{
+    FlexGrid& g = overwriteList().grid;
+    if (col != 1 || row < 1 || row >= g.rows())
+        return;
+    setPairFlag(row, g.text(row, 1) == "No" ? "Yes" : "No");
+}
+
+void FlipAllOverwriteFlags()
+{
+    FlexGrid& g = overwriteList().grid;
+    if (g.rows() < 2)
+        return;
+    const std::string flag = g.text(1, 1) == "No" ? "Yes" : "No";
+    for (int r = 1; r < g.rows(); ++r)
+        g.setText(r, 1, flag);
+}
+
+bool CopyMarkedPairs()
+{
+    OverwriteList& list = overwriteList();
+    FlexGrid& g = list.grid;
+    talk().busyPointer(true);
+    int marked = 0;
+    for (int r = 1; r + 1 < g.rows(); r += 2)
+        if (g.text(r, 1) == "Yes")
+            ++marked;
+    if (marked == 0) {
+        talk().busyPointer(false);
+        tell("nothing marked Yes to copy");
+        return false;
+    }
+    int copied = 0;
+    for (int r = 1; r + 1 < g.rows(); r += 2) {
+        if (g.text(r, 1) != "Yes")
+            continue;
+        const std::string destination = g.text(r, 4);
+        const std::string source = g.text(r + 1, 4);
+        std::string target = destination;
+        if (list.useNextVersion) {
+            target = NextVersionName("", destination);
+            if (target.empty())
+                continue; // every version taken: this pair is not copied
+        }
+        if (CopyFileSafely(source, target))
+            ++copied;
+    }
+    talk().busyPointer(false);
+    if (copied == 0) {
+        tell("no files copied");
+        return false;
+    }
+    tell(platform::numberText(copied) + " files copied");
+    return true;
+}
+
+} // namespace files

@@ -1,0 +1,73 @@
+#include "files/chart/grid_listing.h"
+
+#include "files/ViewerState.h"
+#include "files/talk.h"
+#include "platform/text.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+FlexGrid& tableGrid()
+{
+    static FlexGrid grid;
+    return grid;
+}
+
+void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag)
+{
+    talk().busyPointer(true);
+    StartLongWork();
+    FlexGrid& g = tableGrid();
+    v.setVisible(ViewPart::Vgrid, false);
+    const std::string keepTag = g.tag;
+    g = FlexGrid(2, 3, 1, 0);
+    g.tag = keepTag;
+    g.setRows(1);
+    constexpr int kAlign[3] = {6, 1, 6};
+    constexpr int kWidths[3] = {400, 1600, 600};
+    constexpr const char* kHeaders[3] = {"#", "Name", "Size"};
+    for (int c = 0; c < 3; ++c) {
+        g.setAlignment(c, kAlign[c]);
+        g.setColWidth(c, kWidths[c]);
+        g.setText(0, c, kHeaders[c]);
+    }
+
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (!ec) {
+        for (; it != fs::directory_iterator(); it.increment(ec)) {
+            if (ec)
+                break;
+            std::error_code e2;
+            if (!it->is_regular_file(e2) || e2)
+                continue;
+            if (PollCancel())
+                return; // the rows so far stay; the grid stays hidden
+            const auto size = it->file_size(e2);
+            g.addItem(std::to_string(g.rows()) + "\t" + it->path().filename().string() + "\t" +
+                      platform::numberText(static_cast<double>(e2 ? 0 : size)));
+        }
+    }
+    if (g.rows() < 2) {
+        talk().busyPointer(false);
+        tell("no files found");
+        return;
+    }
+    viewerState().ViewMode.clear();
+    std::string shown = folder;
+    if (shown.size() > 1 && shown.back() == '/' && openingFolderTag == "X")
+        shown.pop_back();
+    g.tag = shown;
+    v.setVisible(ViewPart::Vgrid, true);
+    v.bringToFront(ViewPart::Vgrid);
+    LayoutViewWindow(v);
+    SetViewStatus1(v, shown);
+    SetViewStatus2(v, "");
+    talk().busyPointer(false);
+}
+
+} // namespace files

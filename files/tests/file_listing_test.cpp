@@ -1,0 +1,239 @@
+// Listing a folder by pattern and through the Other filter, the "no files"
+// tree, the count and filter-state texts, and removing empty groups.
+#include "files/ViewerState.h"
+#include "files/tests/fake_main.h"
+#include "files/tests/fixtures.h"
+#include "files/tests/recording_talk.h"
+#include "files/tree/file_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace files;
+
+namespace {
+
+class Listing : public ::testing::Test {
+protected:
+    fx::TempDir d;
+    FakeMain w;
+    RecordingTalk rt;
+    ScopedTalk scoped{rt};
+
+    void SetUp() override
+    {
+        resetViewerState();
+        resetFileListing();
+        fx::writeFile(d.path / "shell.dll", "12345");
+        fx::writeFile(d.path / "AB.cpp", "1234567890");
+        fx::writeFile(d.path / "b.c", "");
+        fx::writeFile(d.path / "notes.TXT", "abc");
+        fx::writeFile(d.path / ".hidden", "h");
+        fs::create_directory(d.path / "sub.txt"); // a folder: never listed
+        w.folder = d.str();
+    }
+    void TearDown() override
+    {
+        resetViewerState();
+        resetFileListing();
+    }
+
+    std::vector<std::string> passing()
+    {
+        std::vector<std::string> out;
+        for (const char* n : {"shell.dll", "AB.cpp", "b.c", "notes.TXT", ".hidden"})
+            if (PassesOtherFilter(d.str() + n))
+                out.push_back(n);
+        return out;
+    }
+};
+
+using Names = std::vector<std::string>;
+
+} // namespace
+
+TEST_F(Listing, OtherFilterTable)
+{
+    struct Case {
+        const char* names;
+        Compare nameCmp;
+        const char* length;
+        Compare sizeCmp;
+        const char* size;
+        std::array<bool, 4> boxes;
+        Names pass;
+    };
+    const Case kCases[] = {
+        {"*", Compare::Equal, "", Compare::Equal, "", {}, {"shell.dll", "AB.cpp", "b.c", "notes.TXT", ".hidden"}},
+        {"s*.dll;?b.c*", Compare::Equal, "", Compare::Equal, "", {}, {"shell.dll", "AB.cpp"}},
+        {"^;?b.c*", Compare::Equal, "", Compare::Equal, "", {}, {}},   // case-sensitive: AB.cpp fails
+        {"^;?B.c*", Compare::Equal, "", Compare::Equal, "", {}, {"AB.cpp"}},
+        {"*", Compare::Less, "5", Compare::Equal, "", {}, {"b.c"}},
+        {"*", Compare::Greater, "6", Compare::Equal, "", {}, {"shell.dll", "notes.TXT", ".hidden"}},
+        {"*", Compare::Equal, "9", Compare::Equal, "", {}, {"shell.dll", "notes.TXT"}},
+        {"*", Compare::Equal, "", Compare::Equal, "0", {}, {"b.c"}},
+        {"*", Compare::Equal, "", Compare::Greater, "4", {}, {"shell.dll", "AB.cpp"}},
+        {"*", Compare::Equal, "", Compare::Less, "3", {}, {"b.c", ".hidden"}},
+        {"*", Compare::Equal, "", Compare::Equal, "", {true, false, false, false}, {".hidden"}},
+        {"*", Compare::Equal, "", Compare::Equal, "", {false, true, false, false}, {}}, // no "normal" here
+        {"*.TXT;*.CPP", Compare::Less, "10", Compare::Equal, "", {}, {"AB.cpp", "notes.TXT"}},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(SetOtherFilter(fileListing().Other, c.names, c.nameCmp, c.length, c.sizeCmp, c.size, c.boxes));
+        EXPECT_EQ(passing(), c.pass) << c.names << " len " << c.length << " size " << c.size;
+    }
+}
+
+TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
+{
+    auto& o = fileListing().Other;
+    SetOtherFilter(o, " * ", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(o.OtherFilterText, "[*]");
+    EXPECT_EQ(o.OtherPatternLast, -1);
+
+    SetOtherFilter(o, "s*.dll;;?b.c*", Compare::Less, "5", Compare::Greater, "100", {true, false, true, false});
+    EXPECT_EQ(o.OtherNamePatterns, (Names{"S*.DLL", "?B.C*"}));
+    EXPECT_EQ(o.OtherPatternLast, 1);
+    EXPECT_EQ(o.OtherFilterText, "Name[S*.DLL;?B.C*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]");
+
+    std::string many;
+    for (int i = 0; i < 17; ++i)
+        many += "p" + std::to_string(i) + ";";
+    EXPECT_FALSE(SetOtherFilter(o, many, Compare::Equal, "", Compare::Equal, "", {}));
+    EXPECT_EQ(rt.texts().back(), "too many search criteria");
+    EXPECT_EQ(o.OtherPatternLast, 1) << "criteria unchanged";
+    SetOtherFilter(o, "x", Compare::Equal, "-3", Compare::Equal, "", {});
+    EXPECT_EQ(o.OtherNameLength, 0) << "a negative length reads as 0";
+}
+
+TEST_F(Listing, PatternListingHonoursHiddenOptionAndSortsNames)
+{
+    viewerState().Options.ShowSystemHidden = 0;
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 4);
+    EXPECT_EQ(fileListing().File1x, (Names{"AB.cpp", "b.c", "notes.TXT", "shell.dll"}));
+    viewerState().Options.ShowSystemHidden = 1;
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.txt;*.DLL"), 2);
+    EXPECT_EQ(fileListing().File1x, (Names{"notes.TXT", "shell.dll"}));
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 5);
+}
+
+TEST_F(Listing, OtherModeListsThroughTheFilterUnlessThePatternIsStarDotStar)
+{
+    auto& s = fileListing();
+    s.OtherFilterMode = 1;
+    SetOtherFilter(s.Other, "*.dll", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*"), 1);
+    EXPECT_EQ(s.File1Backup, (Names{d.str(), "shell.dll"}));
+    EXPECT_EQ(w.tree.node(1).key, "R");
+    EXPECT_EQ(w.tree.node(1).text, d.str());
+    EXPECT_EQ(w.freezes, 1);
+    EXPECT_EQ(w.thaws, 1);
+
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 5) << "*.* lists by pattern";
+
+    SetOtherFilter(s.Other, "*.zip", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(ListFolderFiles(w, d.str(), "*"), 0);
+    EXPECT_TRUE(s.File1Backup.empty());
+    EXPECT_EQ(w.tree.tag, "X");
+    EXPECT_EQ(w.caption, " no files");
+}
+
+TEST_F(Listing, UnreadableFolderListsNoFiles)
+{
+    w.tab = "Text";
+    w.folder = (d.path / "gone").string() + "/";
+    EXPECT_EQ(ListFolderFiles(w, w.folder, "*.txt"), 0);
+    EXPECT_EQ(w.tree.count(), 2);
+    EXPECT_EQ(w.tree.node(2).text, "no [Text] files");
+    EXPECT_EQ(w.tree.node(2).image, "28");
+    EXPECT_EQ(w.caption, " no [Text] files");
+    fileListing().OtherFilterMode = 1;
+    EXPECT_EQ(ListFolderFiles(w, w.folder, "*"), 0);
+    EXPECT_EQ(w.tree.tag, "X");
+}
+
+TEST_F(Listing, NoFilesTreeAndCountTexts)
+{
+    w.folder = "/";
+    ShowNoFilesTree(w);
+    EXPECT_EQ(w.tree.node(1).text, "/") << "the root folder keeps its slash";
+    EXPECT_EQ(w.tree.node(1).image, "2");
+    EXPECT_EQ(w.tree.node(2).key, "no files");
+    EXPECT_EQ(w.tree.lastMadeVisible(), 2);
+    w.folder = "/data/pics/";
+    w.tab = "ALL";
+    ShowNoFilesTree(w);
+    EXPECT_EQ(w.tree.node(1).text, "/data/pics");
+    EXPECT_EQ(w.pathLabels, "/data/pics/");
+    EXPECT_EQ(w.tree.node(2).text, "no files");
+    EXPECT_EQ(w.caption, " no [ALL] files") << "the label still names the tab";
+
+    struct Case {
+        const char* tab;
+        int count;
+        const char* text;
+    };
+    constexpr Case kCases[] = {{"Text", 12, " 12 [Text] files"}, {"", 0, " no files"}, {"", 3, " 3 files"},
+                               {"Zip", -1, " no [Zip] files"}, {"", 40000, " 40000 files"}};
+    for (const auto& c : kCases) {
+        w.tab = c.tab;
+        ShowFileCount(w, c.count);
+        EXPECT_EQ(w.caption, c.text);
+    }
+}
+
+TEST_F(Listing, FilterStateTexts)
+{
+    auto& s = fileListing();
+    ShowFilterState(w);
+    EXPECT_EQ(s.FilterStateText, "No filters set");
+    EXPECT_FALSE(w.filterPicture);
+    s.NameFilterText = "*";
+    s.ContentFilterText = "hello";
+    ShowFilterState(w);
+    EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[none]");
+    EXPECT_EQ(w.toolTip, s.FilterStateText);
+    EXPECT_TRUE(w.filterPicture);
+    s.AttributeFilterText = "[Hidden]";
+    s.List1Tag = "t";
+    ShowFilterState(w);
+    EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[Hidden]");
+
+    ClearFilters(w);
+    EXPECT_FALSE(w.filterPicture);
+    EXPECT_TRUE(s.ContentFilterText.empty() && s.AttributeFilterText.empty() && s.List1Tag.empty() &&
+                s.FilterStateText.empty());
+    EXPECT_EQ(rt.pumps, 1);
+}
+
+TEST_F(Listing, BackupKeepsTheLastRealListing)
+{
+    auto& s = fileListing();
+    s.File1Backup = {"FileBasket"};
+    RestoreFileList();
+    EXPECT_EQ(s.File1Backup, (Names{"FileBasket"})) << "nothing saved yet: left alone";
+    s.File1Backup = {"/a/", "x", "y"};
+    BackupFileList();
+    s.File1Backup = {"/b/"};
+    BackupFileList(); // only the folder line: the earlier copy stays
+    RestoreFileList();
+    EXPECT_EQ(s.File1Backup, (Names{"/a/", "x", "y"}));
+}
+
+TEST(RemoveEmptyGroups, LeavesOnlyGroupsWithFiles)
+{
+    NodeTree t;
+    t.add({}, "R", "/data");
+    t.add("R", "A", "A");
+    t.add("R", "B", "B");
+    t.add("B", "b1", "one");
+    t.add("B", "b2", "two");
+    t.add("R", "C", "C");
+    t.add("R", "D", "D");
+    RemoveEmptyGroups(t);
+    ASSERT_EQ(t.count(), 4);
+    EXPECT_EQ(t.node(2).key, "B");
+    EXPECT_EQ(t.childCount(2), 2);
+}

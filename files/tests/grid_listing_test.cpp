@@ -1,0 +1,107 @@
+// A folder's files in the table grid.
+#include "files/ViewerState.h"
+#include "files/chart/grid_listing.h"
+#include "files/tests/fake_view.h"
+#include "files/tests/fixtures.h"
+#include "files/tests/recording_talk.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace files;
+
+namespace {
+
+class GridListing : public ::testing::Test {
+protected:
+    fx::TempDir d;
+    FakeView v;
+    RecordingTalk rt;
+    ScopedTalk scoped{rt};
+    void SetUp() override { resetViewerState(); }
+    void TearDown() override { resetViewerState(); }
+};
+
+} // namespace
+
+TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
+{
+    fx::writeFile(d.path / "zero.bin", "");
+    fs::create_directory(d.path / "sub");
+    viewerState().ViewMode = "PIC";
+    ListFolderInGrid(v, d.str(), "");
+    const FlexGrid& g = tableGrid();
+    ASSERT_EQ(g.rows(), 2);
+    EXPECT_EQ(g.text(0, 0), "#");
+    EXPECT_EQ(g.text(0, 1), "Name");
+    EXPECT_EQ(g.text(0, 2), "Size");
+    EXPECT_EQ(g.text(1, 0), "1");
+    EXPECT_EQ(g.text(1, 1), "zero.bin");
+    EXPECT_EQ(g.text(1, 2), " 0");
+    EXPECT_EQ(g.alignment(0), 6);
+    EXPECT_EQ(g.alignment(1), 1);
+    EXPECT_EQ(g.colWidth(1), 1600);
+    EXPECT_EQ(g.tag, d.str());
+    EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
+    EXPECT_EQ(viewerState().ViewMode, "");
+    EXPECT_EQ(v.status[1], d.str());
+    EXPECT_TRUE(rt.asked.empty());
+}
+
+TEST_F(GridListing, ManyFilesAreNumberedInOrder)
+{
+    for (int i = 0; i < 40; ++i)
+        fx::writeFile(d.path / ("f" + std::to_string(i)), std::string(static_cast<std::size_t>(i), 'x'));
+    ListFolderInGrid(v, d.str(), "");
+    const FlexGrid& g = tableGrid();
+    ASSERT_EQ(g.rows(), 41);
+    for (int r = 1; r < g.rows(); ++r) {
+        EXPECT_EQ(g.text(r, 0), std::to_string(r));
+        const auto size = fs::file_size(d.path / g.text(r, 1));
+        EXPECT_EQ(g.text(r, 2), " " + std::to_string(size));
+    }
+}
+
+TEST_F(GridListing, SpecialFolderKeysLoseTheDoubledSlash)
+{
+    fx::writeFile(d.path / "a", "a");
+    ListFolderInGrid(v, d.str() + "/", "X");
+    EXPECT_EQ(tableGrid().tag, d.str());
+}
+
+TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
+{
+    fs::create_directory(d.path / "only-folders");
+    fs::create_directory(d.path / "only-folders/inner");
+    for (const std::string& f : {d.str() + "only-folders/", d.str() + "gone/"}) {
+        viewerState().ViewMode = "TXT";
+        rt.asked.clear();
+        ListFolderInGrid(v, f, "");
+        EXPECT_EQ(rt.texts(), (std::vector<std::string>{"no files found"})) << f;
+        EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
+        EXPECT_EQ(viewerState().ViewMode, "TXT");
+    }
+}
+
+TEST_F(GridListing, CancelLeavesTheRowsSoFarInTheHiddenGrid)
+{
+    for (int i = 0; i < 5; ++i)
+        fx::writeFile(d.path / ("f" + std::to_string(i)), "x");
+    struct EscapeOnThird : RecordingTalk {
+        int pumps2 = 0;
+        void pumpEvents() override
+        {
+            if (++pumps2 == 3)
+                noteEscapePress();
+        }
+    } t;
+    t.answers = {Answer::Yes};
+    setTalk(&t);
+    ListFolderInGrid(v, d.str(), "");
+    setTalk(&rt);
+    EXPECT_EQ(tableGrid().rows(), 3) << "two rows were added before the cancel";
+    EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
+    EXPECT_EQ(t.texts(), (std::vector<std::string>{"cancel?"}));
+}

@@ -1,0 +1,330 @@
+#include "files/tree/file_listing.h"
+
+#include "files/ViewerState.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace files {
+
+namespace {
+
+FileListing& state()
+{
+    static FileListing s;
+    return s;
+}
+
+bool compares(Compare how, std::int64_t value, std::int64_t against)
+{
+    switch (how) {
+    case Compare::Less: return value < against;
+    case Compare::Equal: return value == against;
+    case Compare::Greater: return value > against;
+    }
+    return false;
+}
+
+const char* compareText(Compare how)
+{
+    switch (how) {
+    case Compare::Less: return "<=";
+    case Compare::Equal: return "=";
+    case Compare::Greater: return ">=";
+    }
+    return "*";
+}
+
+// Every regular file of a folder (links to files count), in the order the
+// file system gives them.
+std::vector<std::string> filesOf(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
+    if (ec)
+        return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec)
+            break;
+        std::error_code e2;
+        if (it->is_regular_file(e2) && !e2)
+            names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+std::string shown(const std::string& t, const char* none)
+{
+    return (t.empty() || t == "*") ? std::string(none) : t;
+}
+
+} // namespace
+
+FileListing& fileListing() { return state(); }
+void resetFileListing() { state() = FileListing{}; }
+
+bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
+                    const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
+                    const std::array<bool, 4>& boxes)
+{
+    OtherFilterCriteria n;
+    n.NameCompare = nameCompare;
+    n.SizeCompare = sizeCompare;
+    n.AttributeBoxes = boxes;
+    const std::string names = platform::trim(nameBox);
+    if (!names.empty() && names != "*") {
+        std::vector<std::string> parts;
+        for (auto& p : platform::split(names, ";")) {
+            const std::string t = platform::trim(p);
+            if (!t.empty())
+                parts.push_back(t);
+        }
+        if (!parts.empty() && parts.front() == "^") {
+            n.OtherNameCaseSensitive = 1;
+            parts.erase(parts.begin());
+        }
+        if (parts.size() > 16) {
+            tell("too many search criteria");
+            return false;
+        }
+        for (auto& p : parts)
+            n.OtherNamePatterns.push_back(n.OtherNameCaseSensitive ? p : platform::toUpper(p));
+        n.OtherPatternLast = static_cast<int>(n.OtherNamePatterns.size()) - 1;
+    }
+    const std::string len = platform::trim(lengthBox);
+    if (!len.empty())
+        n.OtherNameLength = std::max(0, static_cast<int>(platform::leadingNumber(len)));
+    const std::string size = platform::trim(sizeBox);
+    if (!size.empty())
+        n.OtherFileLength = std::max<std::int64_t>(0, static_cast<std::int64_t>(platform::leadingNumber(size)));
+    static const char* const kBoxes[4] = {"Hidden", "Normal", "ReadOnly", "System"};
+    for (int i = 0; i < 4; ++i)
+        if (boxes[static_cast<std::size_t>(i)])
+            n.OtherAttributes += std::string("[") + kBoxes[i] + "]";
+
+    const bool any = n.OtherPatternLast >= 0 || n.OtherNameLength > 0 || n.OtherFileLength >= 0 ||
+                     !n.OtherAttributes.empty();
+    if (any) {
+        std::string pats;
+        for (std::size_t i = 0; i < n.OtherNamePatterns.size(); ++i)
+            pats += (i ? ";" : "") + n.OtherNamePatterns[i];
+        n.OtherFilterText = "Name[" + pats + "],NameLength[" +
+                            (n.OtherNameLength > 0 ? compareText(nameCompare) + std::to_string(n.OtherNameLength)
+                                                   : std::string("*")) +
+                            "],FileLength[" +
+                            (n.OtherFileLength >= 0 ? compareText(sizeCompare) + std::to_string(n.OtherFileLength)
+                                                    : std::string("*")) +
+                            "],Attr" + n.OtherAttributes;
+    }
+    c = n;
+    return true;
+}
+
+std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden)
+{
+    std::vector<std::string> pats;
+    for (auto& p : platform::split(pattern, ";")) {
+        const std::string t = platform::trim(p);
+        if (!t.empty())
+            pats.push_back(t);
+    }
+    std::vector<std::string> out;
+    for (const std::string& name : filesOf(folder)) {
+        if (!hidden && name[0] == '.')
+            continue;
+        for (const std::string& p : pats) {
+            if (p == "*.*" || p == "*" || platform::like(name, p, true)) {
+                out.push_back(name);
+                break;
+            }
+        }
+    }
+    std::sort(out.begin(), out.end(),
+              [](const std::string& a, const std::string& b) { return platform::compareNoCase(a, b) < 0; });
+    return out;
+}
+
+int PassesOtherFilter(const std::string& path)
+{
+    const OtherFilterCriteria& c = state().Other;
+    if (c.OtherFilterText == "[*]")
+        return 1;
+    std::string name = FileNameOf(path);
+    if (c.OtherNameLength > 0 &&
+        !compares(c.NameCompare, static_cast<std::int64_t>(name.size()), c.OtherNameLength))
+        return 0;
+    if (c.OtherFileLength >= 0 && !compares(c.SizeCompare, SafeFileLen(path), c.OtherFileLength))
+        return 0;
+    if (!c.OtherAttributes.empty()) {
+        ReadAttributeFlags(path);
+        for (std::size_t i = 0; i < 4; ++i)
+            if (c.AttributeBoxes[i] && FilePropertyTexts[17 + i] != "True")
+                return 0;
+    }
+    if (c.OtherPatternLast >= 0) {
+        if (c.OtherPatternLast == 0 && (c.OtherNamePatterns[0] == "*" || c.OtherNamePatterns[0].empty()))
+            return 1;
+        if (!c.OtherNameCaseSensitive)
+            name = platform::toUpper(name);
+        bool any = false;
+        for (int i = 0; i <= c.OtherPatternLast && i < static_cast<int>(c.OtherNamePatterns.size()); ++i)
+            if (platform::like(name, c.OtherNamePatterns[static_cast<std::size_t>(i)])) {
+                any = true;
+                break;
+            }
+        if (!any)
+            return 0;
+    }
+    return 1;
+}
+
+int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
+{
+    FileListing& s = state();
+    std::error_code ec;
+    const bool readable = fs::is_directory(folder, ec);
+    w.freezeFileTree(true);
+    s.File1Backup.clear();
+    s.File1Backup.push_back(folder);
+    NodeTree& tree = w.fileTree();
+    tree.clear();
+    tree.tag.clear();
+    tree.add({}, "R", folder, "1");
+    int count = 0;
+    if (readable) {
+        const std::string base = (!folder.empty() && folder.back() == '/') ? folder : folder + "/";
+        for (const std::string& name : filesOf(folder)) {
+            if (PassesOtherFilter(base + name)) {
+                s.File1Backup.push_back(name);
+                ++count;
+            }
+        }
+    }
+    if (count == 0) {
+        s.File1Backup.clear();
+        ShowNoFilesTree(w);
+    }
+    w.freezeFileTree(false);
+    talk().busyPointer(false);
+    return count;
+}
+
+int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern)
+{
+    FileListing& s = state();
+    talk().busyPointer(true);
+    if (pattern != "*.*" && s.OtherFilterMode == 1) {
+        const int n = ListOtherFilteredFiles(w, folder);
+        if (n > 0)
+            return n;
+        s.File1Backup.clear();
+        ShowNoFilesTree(w);
+        talk().busyPointer(false);
+        return 0;
+    }
+    s.File1x = ListByPattern(folder, pattern, viewerState().Options.ShowSystemHidden == 1);
+    const int count = static_cast<int>(s.File1x.size());
+    if (count == 0) {
+        s.File1Backup.clear();
+        ShowNoFilesTree(w);
+    }
+    talk().busyPointer(false);
+    return count;
+}
+
+void ShowNoFilesTree(MainWindowPort& w)
+{
+    std::string folder = w.currentFolder();
+    w.setPathLabels(folder);
+    if (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back(); // "/" alone keeps its slash, as a drive root does
+    NodeTree& tree = w.fileTree();
+    tree.clear();
+    tree.style = 7;
+    tree.add({}, "R", folder, "2");
+    const std::string tab = w.fileTypeTag();
+    const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
+    tree.ensureVisible(tree.add("R", "no files", text, "28"));
+    tree.tag = "X";
+    ShowFileCount(w, 0);
+}
+
+void ShowFileCount(MainWindowPort& w, int count)
+{
+    ShowFilterState(w);
+    const std::string tab = w.fileTypeTag();
+    const std::string middle = tab.empty() ? std::string(" ") : " [" + tab + "] ";
+    if (count <= 0)
+        w.setFileTypeCaption(" no" + middle + "files");
+    else
+        w.setFileTypeCaption(platform::numberText(count) + middle + "files");
+}
+
+void BackupFileList()
+{
+    FileListing& s = state();
+    if (s.File1Backup.size() <= 1)
+        return;
+    s.SavedFileList = s.File1Backup;
+}
+
+void RestoreFileList()
+{
+    FileListing& s = state();
+    // Before any copy there is nothing to restore: the list stays as it is.
+    if (s.SavedFileList.empty())
+        return;
+    s.File1Backup = s.SavedFileList;
+}
+
+void ShowFilterState(MainWindowPort& w)
+{
+    FileListing& s = state();
+    const std::string name = shown(s.NameFilterText, "none");
+    const std::string content = shown(s.ContentFilterText, "none");
+    const std::string property = shown(s.PropertyFilterText, "none");
+    const std::string attribute = shown(s.AttributeFilterText, "[none]");
+    const bool none = name == "none" && content == "none" && property == "none" && attribute == "[none]";
+    s.FilterStateText = none ? std::string("No filters set")
+                             : "Name[" + name + "], Content[" + content + "], Property[" + property +
+                                   "], Attribute" + attribute;
+    w.showFilterButton(s.FilterStateText, !none);
+}
+
+void ClearFilters(MainWindowPort& w)
+{
+    FileListing& s = state();
+    w.showFilterButton(s.FilterStateText, false);
+    talk().pumpEvents();
+    s.NameFilterText.clear();
+    s.ContentFilterText.clear();
+    s.PropertyFilterText.clear();
+    s.AttributeFilterText.clear();
+    s.List1Tag.clear();
+    s.FilterStateText.clear();
+}
+
+void RemoveEmptyGroups(NodeTree& tree)
+{
+    if (tree.count() < 1)
+        return;
+    const std::string rootText = tree.node(1).text;
+    int i = 2;
+    while (i <= tree.count()) {
+        const int parent = tree.parentIndex(i);
+        if (tree.childCount(i) == 0 && parent != 0 && tree.node(parent).text == rootText)
+            tree.remove(i); // the next node moves up into place i
+        else
+            ++i;
+    }
+}
+
+} // namespace files

@@ -1,0 +1,149 @@
+#include "files/tree/file_nodes.h"
+
+#include "files/ViewerState.h"
+#include "files/basket/basket.h"
+#include "files/paths.h"
+#include "files/tree/file_listing.h"
+#include "files/view_kinds.h"
+
+namespace files {
+
+namespace {
+
+// "|archive|entry": the entry after the last bar, the archive between the last two.
+void splitLocator(const std::string& text, std::string& archive, std::string& entry)
+{
+    const auto last = text.rfind('|');
+    entry = text.substr(last + 1);
+    const auto before = last == 0 ? std::string::npos : text.rfind('|', last - 1);
+    archive = before == std::string::npos ? text.substr(0, last) : text.substr(before + 1, last - before - 1);
+}
+
+void splitPath(const std::string& text, NodeLocation& out)
+{
+    const auto slash = text.rfind('/');
+    out.folder = slash == std::string::npos ? std::string() : text.substr(0, slash + 1);
+    out.name = slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+std::string temp() { return viewerState().Options.TempFolder; }
+
+} // namespace
+
+int BasketParentIndex(const NodeTree& tree, int node)
+{
+    const int parent = tree.parentIndex(node);
+    if (parent <= 1)
+        return -1;
+    return ViewTypeOfExtension(GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
+}
+
+NodeLocation NodeFilePath(const NodeTree& tree, int node, const std::string& currentFolder)
+{
+    NodeLocation out;
+    const std::string& text = tree.node(node).text;
+    const int parent = tree.parentIndex(node);
+    const bool flat = viewerState().FileTreeType == 0;
+    const bool basket = tree.node(1).text == "FileBasket";
+    const bool hasBar = text.find('|') != std::string::npos;
+    std::string archive, entry;
+
+    if (BasketParentIndex(tree, node) != -1) {
+        splitPath(text, out);
+        out.kind = "BF";
+    } else if (basket && flat) {
+        if (hasBar) {
+            splitLocator(text, archive, entry);
+            out = {temp() + archive, entry, "BZ", "|" + archive + "|" + entry};
+        } else if (parent == 1) {
+            splitPath(text, out);
+            out.kind = "BF";
+        } else {
+            out = {tree.node(parent).text, text, "BZ", {}};
+        }
+    } else if (basket) {
+        if (!hasBar) {
+            out = {{}, text, "BT", parent ? tree.node(parent).text : std::string()};
+        } else {
+            splitLocator(text, archive, entry);
+            out = {temp() + archive, entry, "BZ", {}};
+        }
+    } else if (flat) {
+        if (parent == 1) {
+            out = {currentFolder, text, "NN", {}};
+        } else {
+            const std::string& arch = tree.node(parent).text;
+            out = {arch.find('/') != std::string::npos ? arch : temp() + arch, text, "NZ", "|" + arch + "|" + text};
+        }
+    } else {
+        const int grand = parent ? tree.parentIndex(parent) : 0;
+        if (grand == 1 && text.rfind('|', 0) != 0) {
+            out = {currentFolder, text, "NN", {}};
+        } else if (grand == 1) {
+            splitLocator(text, archive, entry);
+            out = {temp() + archive, entry, "NZ", "|" + archive + "|" + entry};
+        } else {
+            const std::string& arch = tree.node(parent).text;
+            out = {arch.find('/') != std::string::npos ? arch : temp() + arch, text, "NZ", "|" + arch + "|" + text};
+        }
+    }
+    return out;
+}
+
+void SetFileNodeIcon(NodeTree& tree, int node)
+{
+    if (node < 1 || node > tree.count())
+        return;
+    auto& n = tree.node(node);
+    n.image = "k" + std::to_string(IconIndexOfExtension(GetExtension(FileNameOf(n.text))));
+    n.tag.clear();
+}
+
+void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
+{
+    FileListing& s = fileListing();
+    s.File1Backup.clear();
+    s.File1Backup.push_back("FileBasket");
+    w.freezeFileTree(true);
+    NodeTree& tree = w.fileTree();
+    tree.clear();
+    tree.style = 7;
+    tree.add({}, "R", "FileBasket", "27");
+    const FlexGrid& g = fileBasket().grid;
+    int last = 0;
+    for (int r = 1; r < g.rows(); ++r) {
+        const std::string path = g.text(r, 2);
+        const std::string ext = GetExtension(FileNameOf(path));
+        bool passes = filter == "*";
+        if (!passes && s.OtherFilterMode != 1)
+            passes = filter.find(ext) != std::string::npos;
+        else if (!passes)
+            passes = PassesOtherFilter(path) == 1;
+        if (!passes)
+            continue;
+        const int n = tree.add("R", path, path, std::to_string(IconIndexOfExtension(ext)));
+        if (n) {
+            last = n;
+            s.File1Backup.push_back(path);
+        }
+    }
+    if (last)
+        tree.ensureVisible(last);
+    tree.ensureVisible(1);
+    tree.tag.clear();
+    if (s.File1Backup.size() == 1) {
+        tree.clear();
+        tree.style = 7;
+        tree.add({}, "R", "FileBasket", "2");
+        const std::string tab = w.fileTypeTag();
+        const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
+        tree.ensureVisible(tree.add("R", "no files", text, "28"));
+        tree.tag = "X";
+        ShowFileCount(w, 0);
+    }
+    w.showNotSorted();
+    BackupFileList();
+    w.freezeFileTree(false);
+}
+
+} // namespace files

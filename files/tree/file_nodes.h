@@ -1,0 +1,28 @@
+// Turning a node of the main window's file tree back into a file location:
+// folder, name, a two-letter kind code and an extra text. First letter: N
+// for a folder listing, B for the basket listing; second letter: N a file
+// of the folder, Z an archive entry, F a basket row or a basket file's
+// entry, T a file of the grouped basket listing. Also the basket's listing
+// in the file tree. Folders end with "/".
+#pragma once
+
+#include "files/tree/main_window_port.h"
+
+#include <string>
+
+namespace files {
+
+struct NodeLocation {
+    std::string folder, name, kind, extra;
+};
+
+// For file and entry nodes; the root and group nodes have no location.
+NodeLocation NodeFilePath(const NodeTree& tree, int node, const std::string& currentFolder);
+// The parent's index when the parent is a basket file node other than the root; -1 otherwise.
+int BasketParentIndex(const NodeTree& tree, int node);
+void SetFileNodeIcon(NodeTree& tree, int node);
+// Lists the basket rows passing `filter` ("*" all; else an extension list
+// such as ".*.HTM.*.HTML", or the Other filter while its mode is on).
+void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter);
+
+} // namespace files

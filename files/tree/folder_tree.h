@@ -1,0 +1,55 @@
+// The folder tree: the desktop, the computer with its mounted volumes, the
+// folders in the desktop folder and a branch of special folders, grown one
+// level at a time. Folder nodes are keyed by their path ("/" separators, the
+// file system's own letter case, so a key always names the folder); their
+// texts are proper-cased. A folder node added on expansion gets its first
+// subfolder as a child in advance (the placeholder): a later full listing
+// meets that key again, the addition fails and the placeholder stays.
+// Unreadable folders and failing steps add nothing and never report.
+#pragma once
+
+#include "files/tree/node_tree.h"
+
+#include <string>
+#include <vector>
+
+namespace files {
+
+// One mounted volume. Kinds follow the drive types: 2 removable (never read
+// at start), 3 fixed, 4 remote, 5 optical, anything else "other".
+struct Volume {
+    std::string root;   // mount path, such as "/" or "/media/stick"
+    std::string label;  // volume name, may be empty
+    int kind = 3;
+};
+
+// What BuildFolderTree reads from the system; tests pass their own.
+struct FolderTreeSources {
+    std::vector<Volume> volumes;
+    std::string desktopFolder;               // its subfolders go under "desk"
+    std::vector<std::string> specialFolders; // existing folders, in the branch's order
+};
+
+// The mounted volumes, the desktop folder and the special folders that have
+// a counterpart here (desktop, documents, fonts, application data, cache).
+FolderTreeSources systemFolderTreeSources();
+
+// Fills the tree; returns the text of the first fixed volume's node, or "".
+std::string BuildFolderTree(NodeTree& tree, const FolderTreeSources& sources);
+// Adds the subfolders of `path` under the node keyed by it (no trailing "/").
+void AddSubfolderNodes(NodeTree& tree, const std::string& path);
+// Proper-cased name of the folder's first subfolder; "" when none or unreadable.
+std::string FirstSubfolderName(const std::string& path);
+// The true-case name of that same first subfolder (the placeholder's key part).
+std::string FirstSubfolderEntry(const std::string& path);
+std::string MyComputerName();
+// Always false: there is no explorer icon to draw here.
+bool DrawExplorerIcon();
+// Volume label of the file system holding `root`, proper-cased; "" when unknown.
+std::string DriveVolumeLabel(const std::string& root);
+// Text before the first NUL.
+std::string CutAtNull(const std::string& text);
+// Each word's first letter upper case, the rest lower case.
+std::string ProperCase(const std::string& text);
+
+} // namespace files
