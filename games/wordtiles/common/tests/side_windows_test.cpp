@@ -4,6 +4,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/ScrambleKeys.h"
 #include "controls/common/XorHexText.h"
+#include "games/wordtiles/common/window/HintsWindow.h"
 #include "games/wordtiles/common/window/OptionsWindow.h"
 #include "games/wordtiles/common/window/SideWindows.h"
 #include "games/wordtiles/common/window/TileGameWindow.h"
@@ -16,7 +17,9 @@
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,6 +335,186 @@ TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionaryAndWithoutAWord)
     EXPECT_EQ(w.statusLabel()->text(), "Cannot add words to user dictionary through this option");
     EXPECT_TRUE(w.maintenanceAction()->isEnabled());
     EXPECT_EQ(w.maintenanceAction()->text(), "Dictionary Maintenance");
+}
+
+std::string alphabet(int n)
+{
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += static_cast<char>('a' + i % 26);
+    return s;
+}
+
+TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDealsThem)
+{
+    auto& w = open();
+    w.loadSettings();
+    dialogs_.clear();
+    OptionsWindow& o = *w.optionsWindow();
+    EXPECT_EQ(o.presetButton()->toolTip(), "Set board to letters of your choice");
+    const std::string letters = alphabet(100);
+    dialogs_.answerInput(QString::fromStdString(letters.substr(0, 60)));
+    dialogs_.answerInput(QString::fromStdString(letters.substr(60, 39) + "1")); // complete, but a digit
+    dialogs_.answerInput(QString::fromStdString(letters.substr(60, 40)));       // alone: 40 short again
+    dialogs_.answerInput(QString::fromStdString(letters.substr(0, 50) + " " + letters.substr(50))); // a blank
+    dialogs_.answerInput(QString::fromStdString(letters.substr(0, 60)));
+    testsupport::click(o.presetButton());
+    const auto& asked = dialogs_.asked();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0].kind, platform::ScriptedDialogs::Asked::Input);
+    EXPECT_EQ(asked[0].text, "Enter 100 letters A to Z in any sequence");
+    EXPECT_EQ(asked[0].title, "Preset Letters");
+    EXPECT_EQ(asked[0].defaultText, "");
+    // The 40 letters after the refusal start a new set, which the last reply completes.
+    EXPECT_EQ(dialogs_.messageTexts(),
+              (QStringList{"enter 40 more letters", "Only A-Z allowed, please re-enter", "enter 60 more letters",
+                           "Tiles preset, press Start to commence game"}));
+    EXPECT_EQ(asked.size(), 9u); // five input boxes, four messages
+    std::string first = letters.substr(60, 40) + letters.substr(0, 60);
+    for (char& ch : first)
+        ch = static_cast<char>(ch - 'a' + 'A');
+    EXPECT_EQ(w.game().presetLetters, first);
+    for (const auto& a : asked) {
+        if (a.kind == platform::ScriptedDialogs::Asked::Message) {
+            EXPECT_EQ(a.title, "Lettrove");
+        }
+    }
+
+    // A full set is stored in upper case and dealt by the next game.
+    dialogs_.clear();
+    dialogs_.answerInput(QString::fromStdString(letters));
+    testsupport::click(o.presetButton());
+    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Tiles preset, press Start to commence game"});
+    std::string upper = letters;
+    for (char& ch : upper)
+        ch = static_cast<char>(ch - 'a' + 'A');
+    EXPECT_EQ(w.game().presetLetters, upper);
+    // Cancel halfway through a new set keeps the stored preset.
+    dialogs_.answerInput(QStringLiteral("abc"));
+    dialogs_.answerInput(std::nullopt);
+    testsupport::click(o.presetButton());
+    EXPECT_EQ(w.game().presetLetters, upper);
+    whenShown([&] { testsupport::click(o.startButton()); });
+    ASSERT_TRUE(w.chooseOptions());
+    w.startGame();
+    EXPECT_EQ(w.tile(1)->Caption(), QString(upper[0]));
+    EXPECT_EQ(w.tile(9)->Caption(), QString(upper[8]));
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(w.dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
+    EXPECT_EQ(w.game().board.pool().size(), 28u);
+    EXPECT_EQ(w.game().board.pool().front(), upper[72]);
+    // A preset game makes no top-10 offer.
+    EXPECT_TRUE(w.offerTopTen().isEmpty());
+    EXPECT_FALSE(platform::fileExists(w.topTenPath()));
+}
+
+TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
+{
+    {
+        auto& w = open(false);
+        w.loadSettings();
+        OptionsWindow& o = *w.optionsWindow();
+        EXPECT_TRUE(o.soundOption(1)->isChecked());
+        EXPECT_FALSE(w.soundOn());
+        sounds_.clear();
+        whenShown([&] { testsupport::click(o.startButton()); });
+        ASSERT_TRUE(w.chooseOptions());
+        w.startGame();
+        EXPECT_FALSE(w.soundOn());
+        EXPECT_EQ(w.soundButton()->text(), "Sound is Off");
+        EXPECT_TRUE(sounds_.played().isEmpty()) << sounds_.played().join("|").toStdString();
+        const auto lines = platform::readLines(file("Lexitrail.cfg"));
+        ASSERT_TRUE(lines);
+        EXPECT_EQ((*lines)[19], "True"); // On
+        EXPECT_EQ((*lines)[20], "False");
+    }
+    window_.reset();
+    auto& w = open(false);
+    w.loadSettings();
+    EXPECT_TRUE(w.soundOn());
+    EXPECT_EQ(w.soundButton()->text(), "Sound is on");
+    // The sound options act at once, and Start keeps what they set.
+    OptionsWindow& o = *w.optionsWindow();
+    testsupport::click(o.soundOption(2));
+    EXPECT_FALSE(w.soundOn());
+    testsupport::click(o.soundOption(1));
+    EXPECT_TRUE(w.soundOn());
+    sounds_.clear();
+    whenShown([&] { testsupport::click(o.startButton()); });
+    ASSERT_TRUE(w.chooseOptions());
+    w.startGame();
+    EXPECT_TRUE(w.soundOn());
+    ASSERT_FALSE(sounds_.played().isEmpty());
+    EXPECT_TRUE(sounds_.played().first().endsWith("cnqmenu.wav"));
+}
+
+TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
+{
+    // Slot 0 and slot 11 in colours no other slot has.
+    std::string scheme = "10;20;30\r\n";
+    for (int i = 1; i <= 10; ++i)
+        scheme += "250;250;250\r\n";
+    scheme += "200;100;50\r\n240;240;240\r\n";
+    write("Test.sch", scheme);
+    auto& w = open(false);
+    w.loadSettings();
+    OptionsWindow& o = *w.optionsWindow();
+    const int index = o.schemeBox()->findText("Test.sch");
+    ASSERT_GE(index, 0);
+    emit o.schemeBox()->activated(index);
+    const QColor back(10, 20, 30), header(200, 100, 50);
+    // The box and its frame at once; the game window only at Start.
+    EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Base), header);
+    EXPECT_NE(w.statusLabel()->palette().color(QPalette::Window), back);
+    whenShown([&] { testsupport::click(o.startButton()); });
+    ASSERT_TRUE(w.chooseOptions());
+    w.startGame();
+    w.show();
+    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLabel(), w.scoreLabel(), w.tilesLeftLabel(),
+                                                          w.wordTriedLabel(), w.currScoreLabel(), w.compScoreLabel()}) {
+        EXPECT_EQ(label->palette().color(QPalette::Window), back) << label->objectName().toStdString();
+        EXPECT_TRUE(label->autoFillBackground());
+    }
+    for (QPushButton* b : {w.enterButton(), w.meaningButton(), w.checkButton(), w.soundButton(), w.hintButton()})
+        EXPECT_EQ(b->palette().color(QPalette::Button), back) << b->text().toStdString();
+    // The status line shows it on screen.
+    const QImage shot = w.statusLabel()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), back);
+    EXPECT_EQ(w.wordsMadeGrid()->model().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(w.wordsMadeGrid()->model().gridColour, platform::rgb(200, 100, 50));
+    HintsWindow& hints = *w.hintsWindow();
+    EXPECT_EQ(hints.palette().color(QPalette::Window), back);
+    EXPECT_EQ(hints.meaningButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(hints.grid()->model().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(hints.grid()->model().fixedBackColour, platform::rgb(200, 100, 50));
+    EXPECT_EQ(w.topTenWindow()->table()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.topTenWindow()->newGameButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.statsWindow()->computerFrame()->palette().color(QPalette::Window), back);
+    EXPECT_EQ(w.statsWindow()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.maintenanceWindow()->text()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.maintenanceWindow()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.stored().schemeName, "Test.sch");
+}
+
+TEST_F(SideWindowsTest, LexitrailOptionsShowEveryTextWholeAndTheInnerFrameBelowTheOuterTitle)
+{
+    auto& w = open(false);
+    w.loadSettings();
+    OptionsWindow& o = *w.optionsWindow();
+    o.show();
+    testsupport::click(o.computerCheck());
+    EXPECT_TRUE(o.computerPlaysFrame()->isEnabled());
+    EXPECT_TRUE(testsupport::cutTexts(&o).isEmpty()) << testsupport::cutTexts(&o).join("|").toStdString();
+    // The inner frame starts below the outer frame's title and ends inside it.
+    QGroupBox* inner = o.computerPlaysFrame();
+    auto* outer = qobject_cast<QGroupBox*>(inner->parentWidget());
+    ASSERT_NE(outer, nullptr);
+    EXPECT_GE(inner->y(), outer->fontMetrics().height() + 2);
+    EXPECT_LE(inner->geometry().bottom(), outer->height() - 4);
+    for (QRadioButton* r : {o.strategyOption(1), o.strategyOption(2), o.strategyOption(3)})
+        EXPECT_GE(r->y(), inner->fontMetrics().height()) << r->text().toStdString();
+    EXPECT_LE(outer->geometry().bottom(), o.presetButton()->y());
+    o.hide();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "games/wordtiles/common/window/HintsWindow.h"
 
 #include "games/wordtiles/common/Game.h"
-#include "games/wordtiles/common/Scheme.h"
+#include "games/wordtiles/common/window/SideWindows.h"
 #include "platform/grid.h"
 
 #include <QEvent>
@@ -40,14 +40,28 @@ HintsWindow::HintsWindow(Game& game, std::function<void()> refresh, QWidget* par
     close_->setGeometry(6, 278, 68, 26);
     select_->setGeometry(79, 278, 68, 26);
     meaning_->setGeometry(152, 278, 68, 26);
-    // The meaning window comes with the online lookups.
-    meaning_->setEnabled(false);
     for (QPushButton* b : {close_, select_, meaning_}) {
         b->setFocusPolicy(Qt::NoFocus);
         b->installEventFilter(this);
     }
     connect(close_, &QPushButton::released, this, &HintsWindow::closeCommand);
     connect(select_, &QPushButton::released, this, &HintsWindow::selectCommand);
+    connect(meaning_, &QPushButton::released, this, &HintsWindow::meaningCommand);
+    paintScheme(colours_);
+}
+
+void HintsWindow::paintScheme(const SchemeColours& colours)
+{
+    colours_ = colours;
+    for (QWidget* w : std::initializer_list<QWidget*>{this, close_, select_, meaning_})
+        paintBack(w, colours[0]);
+    auto& m = grid_->model();
+    m.backColour = colours[0];
+    m.gridColour = colours[11];
+    m.fixedBackColour = colours[11];
+    for (int c = 0; c < m.cols() && m.rows() > 0; ++c)
+        m.setCellBack(0, c, colours[11]);
+    grid_->sync();
 }
 
 QString HintsWindow::run(const std::vector<BoardWord>& list)
@@ -66,7 +80,7 @@ void HintsWindow::fill()
     for (int c = 0; c < 4; ++c) {
         m.setText(0, c, kHeaders[c]);
         m.setCellFore(0, c, kLightGrey);
-        m.setCellBack(0, c, kBuiltInScheme[11]);
+        m.setCellBack(0, c, colours_[11]);
     }
     for (std::size_t i = 0; i < list_.size(); ++i) {
         const auto& e = list_[i];
@@ -149,6 +163,24 @@ void HintsWindow::closeCommand()
     setWindowTitle(QString());
     refresh_();
     reject();
+}
+
+void HintsWindow::meaningCommand()
+{
+    const auto& m = grid_->model();
+    const QString word = m.text(m.row(), 3);
+    if (word.isEmpty() || word == QLatin1String(kHeaders[3]))
+        return;
+    // The lit chain goes back to plain faces without arrows; its letters keep their colour.
+    for (const int t : shownPath_) {
+        Tile& tile = game_.board.tile(t);
+        tile.look = Look::PlainLitLetter;
+        tile.arrow = Arrow::None;
+    }
+    refresh_();
+    if (lookUpMeaning)
+        lookUpMeaning(word);
+    fill();
 }
 
 } // namespace wordtiles

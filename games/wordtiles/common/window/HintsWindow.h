@@ -3,9 +3,11 @@
 // word's chain on the board with arrows; a right release sorts by the column
 // under the pointer (ascending and descending in turn, the toggle kept from
 // one opening to the next). Select makes the lit chain the selection and
-// hands its word back; Close puts the tiles back and hands back nothing.
+// hands its word back; Close puts the tiles back and hands back nothing;
+// Meaning looks up the current row's word and rebuilds the list.
 #pragma once
 
+#include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/WordSearch.h"
 
 #include <QDialog>
@@ -33,6 +35,11 @@ public:
     // Shows the list modally; the chosen word after Select with a lit chain,
     // else an empty text.
     QString run(const std::vector<BoardWord>& list);
+    // The scheme's back colour on the window, its grid and buttons; slot 11
+    // on the grid lines and the header.
+    void paintScheme(const SchemeColours& colours);
+    // Looks up a word's meaning (the game window's lookup).
+    std::function<void(const QString& word)> lookUpMeaning;
 
     platform::Grid* grid() const { return grid_; }
     QPushButton* closeButton() const { return close_; }
@@ -46,6 +53,7 @@ private:
     void restoreShown();
     void selectCommand();
     void closeCommand();
+    void meaningCommand();
 
     Game& game_;
     std::function<void()> refresh_;
@@ -53,6 +61,7 @@ private:
     std::vector<int> shownPath_;
     QString sortTag_;
     QString chosen_;
+    SchemeColours colours_ = kBuiltInScheme;
     platform::Grid* grid_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* select_ = nullptr;

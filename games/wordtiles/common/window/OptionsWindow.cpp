@@ -138,18 +138,19 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
     if (lexitrail) {
         auto* computer = frame(this, QStringLiteral("Play with the Computer"),
                                QStringLiteral("Play against the computer, scores are not counted"),
-                               QRect(8, top + 156, 584, 52));
+                               QRect(8, top + 156, 584, 70));
         check1_ = new QCheckBox(QStringLiteral("YES"), computer);
-        check1_->setGeometry(8, 22, 60, 20);
+        check1_->setGeometry(8, 36, 60, 20);
         check1_->setFocusPolicy(Qt::NoFocus);
-        computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 6, 500, 42));
+        // Below the outer frame's title, so neither title touches the other's border.
+        computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 18, 500, 44));
         option(computerPlays_, strategy_, QStringLiteral("Highest score word"), QRect(8, 18, 160, 20));
         option(computerPlays_, strategy_, QStringLiteral("Longest word"), QRect(176, 18, 130, 20));
         option(computerPlays_, strategy_, QStringLiteral("Any"), QRect(320, 18, 80, 20));
         select(strategy_, 1);
         computerPlays_->setEnabled(false);
         connect(check1_, &QCheckBox::clicked, this, [this] { computerPlays_->setEnabled(check1_->isChecked()); });
-        buttonsTop += 58;
+        buttonsTop += 76;
     }
     preset_ = new QPushButton(QStringLiteral("Preset Board"), this);
     preset_->setToolTip(QStringLiteral("Set board to letters of your choice"));
@@ -243,7 +244,6 @@ void OptionsWindow::applyTo(GameOptions& o) const
     }
     o.square = selected(arrangement_) == 2;
     o.animation = selected(drop_) == 1;
-    o.soundOn = selected(sound_) == 1;
     if (const int m = selected(meaning_))
         o.meaningSource = m;
     o.computerGame = check1_ && check1_->isChecked();

@@ -36,7 +36,8 @@ public:
     void setStored(const StoredSettings& s);
     // Writes the window's choices into `s` (other fields unchanged).
     void storeInto(StoredSettings& s) const;
-    // The options a game starts from.
+    // The options a game starts from. The sound options act only through
+    // their handler (soundChanged), so Start leaves the switch alone.
     void applyTo(GameOptions& options) const;
 
     // Hooks of the game window.

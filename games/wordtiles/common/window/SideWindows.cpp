@@ -25,16 +25,6 @@ namespace {
 
 int sidePx(double twips) { return platform::twipsToPixelsRounded(twips); }
 
-void setBack(QWidget* w, platform::Colour c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::toQColor(c));
-    pal.setColor(QPalette::Button, platform::toQColor(c));
-    pal.setColor(QPalette::Base, platform::toQColor(c));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QPushButton* button(QWidget* parent, const QString& text, const QRect& r, const QString& tip = {})
 {
     auto* b = new QPushButton(text, parent);
@@ -76,6 +66,16 @@ constexpr Source kSources[] = {
 };
 
 } // namespace
+
+void paintBack(QWidget* w, platform::Colour c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, platform::toQColor(c));
+    pal.setColor(QPalette::Button, platform::toQColor(c));
+    pal.setColor(QPalette::Base, platform::toQColor(c));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
 
 // ---------------------------------------------------------------- meanings
 
@@ -131,9 +131,9 @@ TopTenWindow::TopTenWindow(const QString& program, const std::filesystem::path& 
 {
     setWindowTitle(program + QStringLiteral(" Top 10 Scores"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    auto* frame = new QGroupBox(this);
-    frame->setGeometry(8, 4, 264, 186);
-    list2_ = new QListWidget(frame);
+    frame_ = new QGroupBox(this);
+    frame_->setGeometry(8, 4, 264, 186);
+    list2_ = new QListWidget(frame_);
     list2_->setGeometry(8, 12, 248, 166);
     list2_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9.75));
     list2_->setFocusPolicy(Qt::NoFocus);
@@ -148,8 +148,8 @@ TopTenWindow::TopTenWindow(const QString& program, const std::filesystem::path& 
 
 void TopTenWindow::paintScheme(const SchemeColours& colours)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{this, list2_, close_, another_, exit_})
-        setBack(w, colours[0]);
+    for (QWidget* w : std::initializer_list<QWidget*>{this, frame_, list2_, close_, another_, exit_})
+        paintBack(w, colours[0]);
 }
 
 void TopTenWindow::showTable(const TopTenTable& t)
@@ -258,9 +258,9 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
     QWidget* mine = this;
     int left = 8;
     if (lexitrail) {
-        auto* frame1 = new QGroupBox(QStringLiteral("Your"), this);
-        frame1->setGeometry(8, 4, 560, 200);
-        mine = frame1;
+        frame1_ = new QGroupBox(QStringLiteral("Your"), this);
+        frame1_->setGeometry(8, 4, 560, 200);
+        mine = frame1_;
         frame2_ = new QGroupBox(QStringLiteral("Computer"), this);
         frame2_->setGeometry(574, 4, 150, 200);
     }
@@ -294,17 +294,18 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
     chart_->setToolTip(QStringLiteral("This chart shows the distribution of letters A to Z in the words made"));
     auto* caption = new QLabel(QStringLiteral("% of letters used in words you made"), mine);
     caption->setGeometry(chart_->x(), chart_->y() + chart_->height() + 2, chart_->width(), 16);
-    auto* exitx = button(this, QStringLiteral("Exit"), QRect(8, lexitrail ? 210 : 206, 90, 26),
-                         QStringLiteral("Close this window"));
-    connect(exitx, &QPushButton::clicked, this, &QDialog::accept);
+    exit_ = button(this, QStringLiteral("Exit"), QRect(8, lexitrail ? 210 : 206, 90, 26),
+                   QStringLiteral("Close this window"));
+    connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
     setFixedSize(lexitrail ? 732 : 566, lexitrail ? 244 : 240);
 }
 
 void StatsWindow::paintScheme(const SchemeColours& colours)
 {
-    setBack(this, colours[0]);
-    if (frame2_)
-        setBack(frame2_, colours[0]);
+    // Lettrove paints only the window and its Exit button.
+    for (QWidget* w : std::initializer_list<QWidget*>{this, exit_, frame1_, frame2_})
+        if (w)
+            paintBack(w, colours[0]);
 }
 
 void StatsWindow::run(const Game& game)
@@ -379,8 +380,9 @@ MaintenanceWindow::MaintenanceWindow(QWidget* parent) : QDialog(parent)
 void MaintenanceWindow::paintScheme(const SchemeColours& colours)
 {
     for (QWidget* w : findChildren<QWidget*>())
-        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w))
-            setBack(w, colours[0]);
+        if (qobject_cast<QGroupBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w) ||
+            w == text1_ || w == list1_)
+            paintBack(w, colours[0]);
 }
 
 void MaintenanceWindow::message(const std::string& text)

@@ -25,6 +25,10 @@ class QRadioButton;
 
 namespace wordtiles {
 
+// Gives `w` the back colour `c` (its window, button and text-box colours)
+// and has it fill its background.
+void paintBack(QWidget* w, platform::Colour c);
+
 // ---------------------------------------------------------------- meanings
 
 // The four sources' base addresses (scheme and host) as settings of the
@@ -49,6 +53,7 @@ public:
     void paintScheme(const SchemeColours& colours);
 
     QListWidget* table() const { return list2_; }
+    QGroupBox* frame() const { return frame_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* newGameButton() const { return another_; }
     QPushButton* exitButton() const { return exit_; }
@@ -58,6 +63,7 @@ private:
     QString program_;
     std::filesystem::path file_;
     QString tag_;
+    QGroupBox* frame_ = nullptr;
     QListWidget* list2_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* another_ = nullptr;
@@ -82,11 +88,14 @@ public:
     QLabel* value(int i) const { return sval_.at(static_cast<std::size_t>(i)); }
     QLabel* chart() const { return chart_; }
     QGroupBox* computerFrame() const { return frame2_; }
+    QPushButton* exitButton() const { return exit_; }
 
 private:
     bool lexitrail_;
     std::array<QLabel*, 17> sval_{};
+    QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;
+    QPushButton* exit_ = nullptr;
     QLabel* chart_ = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace wordtiles {
 
@@ -115,8 +116,13 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     };
     ow.dropChanged = [this](int) { game_.dropDelay = 0; };
     ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
+    ow.presetBoard = [this] { enterPresetLetters(); };
+    hints_->lookUpMeaning = [this](const QString& word) { openMeaning(name_, options_.meaningSource, word); };
     setCaptionText(levelCaption());
-    soundOn_ = false; // the switch follows the options at the first start
+    // The switch starts off; the settings file, the sound options and the
+    // sound button set it.
+    soundOn_ = false;
+    paintSchemeColours();
 }
 
 TileGameWindow::~TileGameWindow()
@@ -246,17 +252,16 @@ void TileGameWindow::buildWindow()
     onRelease(soundOnOff_, [this] { soundCommand(); });
 
     // Status line.
-    auto* statusFrame = new QGroupBox(centre_);
-    statusFrame->setGeometry(4, 440, 512, 48);
-    warn_ = new QLabel(statusFrame);
+    statusFrame_ = new QGroupBox(centre_);
+    statusFrame_->setGeometry(4, 440, 512, 48);
+    warn_ = new QLabel(statusFrame_);
     warn_->setPixmap(QPixmap::fromImage(drawWarnPicture()));
     warn_->setGeometry(6, 14, 20, 18);
     warn_->hide();
-    label1_ = label(statusFrame, QStringLiteral("Select your options and press Start Game"), QRect(30, 6, 476, 38),
+    label1_ = label(statusFrame_, QStringLiteral("Select your options and press Start Game"), QRect(30, 6, 476, 38),
                     Qt::AlignLeft | Qt::AlignVCenter);
     label1_->setWordWrap(true);
 
-    paintTemplates();
     setFixedSize(sizeHint());
 }
 
@@ -266,20 +271,28 @@ void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action
     connect(button, &QPushButton::clicked, this, [action] { action(); });
 }
 
-void TileGameWindow::paintTemplates()
+void TileGameWindow::paintSchemeColours()
 {
     auto colourOf = [this](int slot) { return platform::toQColor(scheme_[static_cast<std::size_t>(slot)]); };
-    QPalette pal = centre_->palette();
-    pal.setColor(QPalette::Window, colourOf(0));
-    centre_->setAutoFillBackground(true);
-    centre_->setPalette(pal);
-    board_->setPalette(pal);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             centre_, board_, enterFrame_, scoreFrame_, statusFrame_, clockFrame_, wordsFrame_, label1_, currScore_,
+             wordTried_, compScore_, yourScore_, tilesLeft_, meaning_, enterWord_, checkDict_, soundOnOff_, hintx_})
+        if (w)
+            paintBack(w, scheme_[0]);
+    if (game_.rules().lexitrail)
+        optionsWindow_->setSchemeColours(colourOf(11), colourOf(0));
+    hints_->paintScheme(scheme_);
+    stats_->paintScheme(scheme_);
+    topTen_->paintScheme(scheme_);
+    maintenance_->paintScheme(scheme_);
+    // The short line marks the drop column over the long one, in the highlight colour.
     QPalette linePal;
     linePal.setColor(QPalette::Window, colourOf(11));
     line1_->setPalette(linePal);
     linePal.setColor(QPalette::Window, QColor(255, 255, 255));
     line2_->setPalette(linePal);
     auto& m = wordsMade_->model();
+    m.backColour = scheme_[0];
     m.gridColour = scheme_[11];
     m.fixedBackColour = scheme_[11];
     m.fixedForeColour = kLightGrey;
@@ -350,11 +363,13 @@ std::filesystem::path TileGameWindow::wordListPath() const
 void TileGameWindow::startGame()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    soundOn_ = options_.soundOn;
-    soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
+    if (soundOn_ != options_.soundOn) {
+        soundOn_ = options_.soundOn;
+        soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
+    }
     playsound("cnqmenu.wav");
     warn_->hide();
-    paintTemplates();
+    paintSchemeColours();
     setCaptionText(levelCaption());
     const auto path = wordListPath();
     if (cycle_)
@@ -579,6 +594,8 @@ void TileGameWindow::aboutCommand()
                                      "Words are checked against the level's word list, made from "
                                      "Debian's scowl lists.");
     AboutForm about(name_, text, QImage(), AboutForm::Closing::Standard, this);
+    for (QWidget* w : std::initializer_list<QWidget*>{&about, about.aboutText(), about.okButton()})
+        paintBack(w, scheme_[0]);
     about.exec();
 }
 
@@ -877,6 +894,9 @@ void TileGameWindow::loadSettings()
     loadScheme(QString::fromStdString(stored_.schemeName));
     optionsWindow_->showHelpPage(
         QString::fromStdString(platform::findFile(platform::programFolder(), name_.toStdString() + ".htm").string()));
+    // A failed read leaves the switch as it was (off), whatever the sound
+    // options show: a first run stays silent and the file records "On".
+    options_.soundOn = soundOn_;
     cycle_ = true;
     if (!topTenOffer)
         topTenOffer = [this](int final) -> QString {
@@ -940,6 +960,28 @@ bool TileGameWindow::chooseOptions()
     }
     optionsWindow_->applyTo(options_);
     return true;
+}
+
+void TileGameWindow::enterPresetLetters()
+{
+    PresetEntry entry;
+    const QString prompt = QString::fromStdString(presetPrompt());
+    for (;;) {
+        const QString reply =
+            platform::dialogs().input({prompt, QStringLiteral("Preset Letters"), QString()}, optionsWindow_.get())
+                .value_or(QString());
+        // One byte a character: anything outside Latin-1 becomes "?" and fails the letter check.
+        const PresetReply r = takePresetReply(entry, reply.toUpper().toLatin1().toStdString());
+        for (const auto& m : r.messages)
+            platform::msgBox(QString::fromStdString(m), platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1,
+                             optionsWindow_.get());
+        if (r.step == PresetStep::Cancelled)
+            return;
+        if (r.step == PresetStep::Done) {
+            game_.presetLetters = r.letters;
+            return;
+        }
+    }
 }
 
 bool TileGameWindow::optionsForNextGame()

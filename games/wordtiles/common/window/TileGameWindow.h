@@ -75,6 +75,9 @@ public:
     bool saveSettings();
     // Shows the options window; false when its Exit ended the program.
     bool chooseOptions();
+    // The options window's Preset Board: asks for the 100 letters that the
+    // next game deals, until they are right or the reply is empty.
+    void enterPresetLetters();
 
     // --- commands, as the menu and the buttons run them ---
     void startGame();
@@ -158,6 +161,7 @@ protected:
     QLabel* label3() const { return label3_; }
     QLabel* label5() const { return label5_; }
     QGroupBox* clockFrame() const { return clockFrame_; }
+    QGroupBox* statusFrame() const { return statusFrame_; }
     QWidget* centre() const { return centre_; }
 
     // GameView
@@ -185,7 +189,8 @@ private:
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
     void keyReleased(int key);
-    void paintTemplates();
+    // The scheme's colours on this window, the tiles and the side windows.
+    void paintSchemeColours();
     void loadScheme(const QString& name);
     void refreshTile(int t);
     void syncWordsMade();
@@ -226,6 +231,7 @@ private:
     QLabel* tilesLeft_ = nullptr;
     QGroupBox* clockFrame_ = nullptr;
     QGroupBox* wordsFrame_ = nullptr;
+    QGroupBox* statusFrame_ = nullptr;
     platform::Grid* wordsMade_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* warn_ = nullptr;

@@ -3,6 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
 #include "platform/grid.h"
+#include "platform/shell.h"
 #include "platform/sound.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -124,6 +125,54 @@ TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
     EXPECT_EQ(w().scoreLabel()->text(), "22");
     EXPECT_FALSE(w().game().redTimersHeld);
     for (int t = 1; t <= 64; ++t)
+        EXPECT_EQ(w().game().board.tile(t).look, Look::Normal) << t;
+}
+
+TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuildsTheList)
+{
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    w().options().meaningSource = 1;
+    startPreset();
+    env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
+    QTest::keyClick(&w(), Qt::Key_F1);
+    ASSERT_TRUE(w().game().testMode);
+    QTimer::singleShot(0, [this, &shell] {
+        HintsWindow* hints = w().hintsWindow();
+        auto* grid = hints->grid();
+        ASSERT_TRUE(hints->meaningButton()->isEnabled());
+        // Right after opening, the current row is the last one.
+        const QString last = grid->item(grid->rowCount() - 1, 3)->text();
+        testsupport::click(hints->meaningButton());
+        ASSERT_EQ(shell.calls().size(), 1u);
+        EXPECT_EQ(shell.calls()[0].url.toString(), "https://www.dict.org/cgi-bin/dict.pl?term=" + last);
+        // Light QUIZ, then look it up: its tiles go back to plain faces without
+        // arrows, their letters keep the lit colour, and the list starts afresh.
+        int row = -1;
+        for (int r = 1; r < grid->rowCount(); ++r)
+            if (grid->item(r, 3)->text() == "QUIZ")
+                row = r;
+        ASSERT_GT(row, 0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 3)).center());
+        ASSERT_EQ(hints->shownPath(), (std::vector<int>{12, 13, 14, 15}));
+        EXPECT_FALSE(w().tile(12)->Picture().isNull());
+        testsupport::click(hints->meaningButton());
+        ASSERT_EQ(shell.calls().size(), 2u);
+        EXPECT_EQ(shell.calls()[1].url.toString(), "https://www.dict.org/cgi-bin/dict.pl?term=QUIZ");
+        EXPECT_TRUE(hints->shownPath().empty());
+        EXPECT_EQ(hints->windowTitle(), " 6 hints");
+        EXPECT_EQ(grid->item(grid->rowCount() - 1, 3)->text(), last);
+        for (int t : {12, 13, 14, 15}) {
+            EXPECT_EQ(w().faceColour(t), kBuiltInScheme[5]) << t;
+            EXPECT_EQ(w().tile(t)->ForeColor(), kBuiltInScheme[10]) << t;
+            EXPECT_TRUE(w().tile(t)->Picture().isNull()) << t;
+        }
+        // Select now enters nothing: no chain is lit.
+        testsupport::click(hints->selectButton());
+    });
+    testsupport::click(w().hintButton());
+    EXPECT_EQ(w().game().wordsMadeCount(), 0);
+    for (int t : {12, 13, 14, 15})
         EXPECT_EQ(w().game().board.tile(t).look, Look::Normal) << t;
 }
 
