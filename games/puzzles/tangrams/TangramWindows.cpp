@@ -1,0 +1,1286 @@
+#include "games/puzzles/tangrams/TangramWindows.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/AskFileName.h"
+#include "controls/common/HelpForm.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/sound.h"
+#include "platform/text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <ctime>
+
+using namespace tangram;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Tangrams");
+constexpr Colour kBoardBack = 0xC0C0C0;  // light grey board
+constexpr Colour kMenuBack = 0xC0C0C0;
+constexpr int kPreviewW = 233;           // 3500 x 3600 twips
+constexpr int kPreviewH = 240;
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::string ss(const QString& s)
+{
+    return s.toStdString();
+}
+
+QString withSlash(QString folder)
+{
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+platform::Random& rng()
+{
+    static platform::Random r;
+    return r;
+}
+
+// A uniform tangram 1..count, after mixing the clock into the generator.
+int randomTangram(int count)
+{
+    if (count < 1)
+        return 0;
+    rng().seed(static_cast<double>(std::time(nullptr) % 86400));
+    return std::clamp(static_cast<int>(rng().next() * count) + 1, 1, count);
+}
+
+// A page of shapes (thumbnails or print page) drawn from the targets.
+QImage drawPage(const Tangram1& m, int width, int height, int rows, int cols, double scale, double stepX,
+                double stepY, int frame, int first, Colour fill, Colour outline, bool numbers)
+{
+    ColourImage img(width, height, kMenuBack);
+    std::vector<std::pair<QPoint, int>> labels;
+    int k = first;
+    for (int row = 1; row <= rows; ++row) {
+        for (int col = 1; col <= cols; ++col) {
+            ++k;
+            if (k > m.tangramCount())
+                goto done;
+            const Target& t = m.targets()[static_cast<std::size_t>(k - 1)];
+            img.box((col - 1) * frame, 0, col * frame, row * frame, paletteColour(15));
+            img.box((col - 1) * frame + 8, 8, col * frame + 8, row * frame + 8, paletteColour(8));
+            for (int p = 0; p < kPieces; ++p) {
+                const Outline& o = m.geometry().at(p, t.orient[p]);
+                std::array<Pt, 5> pts;
+                for (int j = 0; j < 5; ++j) {
+                    const double x = std::floor((1 + t.x[p] + o.points[j].x) * scale);
+                    const double y = std::floor((1 + t.y[p] + o.points[j].y) * scale);
+                    pts[j] = {static_cast<int>(std::lround((col - 1) * stepX + 7 + x)),
+                              static_cast<int>(std::lround((row - 1) * stepY + y + 7))};
+                }
+                img.polygon(pts.data(), 4, fill, outline);
+            }
+            if (numbers)
+                labels.push_back({QPoint(col * frame - 27, row * frame - 13), k});
+        }
+    }
+done:
+    QImage out = toQImage(img);
+    if (!labels.empty()) {
+        QPainter painter(&out);
+        painter.setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, false, false));
+        painter.setPen(Qt::black);
+        for (const auto& [at, n] : labels)
+            painter.drawText(at + QPoint(0, painter.fontMetrics().ascent()), QStringLiteral(" ") + QString::number(n));
+    }
+    return out;
+}
+
+// The pictures on the menu buttons, drawn here.
+QImage buttonPicture(const QString& tag)
+{
+    QImage img(30, 30, QImage::Format_RGB32);
+    img.fill(QColor(192, 192, 192));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(Qt::black);
+    auto tri = [&](double x, double dir) {
+        QPolygonF poly;
+        poly << QPointF(x, 15) << QPointF(x - 8 * dir, 8) << QPointF(x - 8 * dir, 22);
+        p.drawPolygon(poly);
+    };
+    if (tag == "First") {
+        p.drawRect(QRectF(6, 8, 2, 14));
+        tri(9, -1);
+        tri(17, -1);
+    } else if (tag == "Left") {
+        tri(11, -1);
+    } else if (tag == "Right") {
+        tri(19, 1);
+    } else if (tag == "Last") {
+        p.drawRect(QRectF(22, 8, 2, 14));
+        tri(13, 1);
+        tri(21, 1);
+    } else if (tag == "Random") {
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(5, 5, 20, 20), 3, 3);
+        p.setBrush(Qt::black);
+        for (QPointF d : {QPointF(10, 10), QPointF(15, 15), QPointF(20, 20)})
+            p.drawEllipse(d, 1.8, 1.8);
+    } else if (tag == "View All") {
+        p.setBrush(Qt::NoBrush);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                p.drawRect(QRectF(5 + 7 * c, 5 + 7 * r, 5, 5));
+    } else if (tag == "Remove existing Tangram" || tag == "Append existing Tangram") {
+        QPolygonF poly;
+        poly << QPointF(4, 24) << QPointF(20, 24) << QPointF(4, 8);
+        p.drawPolygon(poly);
+        p.setPen(QPen(tag.startsWith("Remove") ? Qt::red : Qt::darkGreen, 3));
+        p.drawLine(QPointF(16, 9), QPointF(27, 9));
+        if (tag.startsWith("Append"))
+            p.drawLine(QPointF(21.5, 3.5), QPointF(21.5, 14.5));
+    } else if (tag == "Reset") {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 2.5));
+        p.drawArc(QRectF(7, 7, 16, 16), 60 * 16, 280 * 16);
+        p.setBrush(Qt::black);
+        QPolygonF head;
+        head << QPointF(19, 3) << QPointF(24, 9) << QPointF(16, 10);
+        p.drawPolygon(head);
+    } else if (tag == "Copy") {
+        p.drawRect(QRectF(5, 5, 12, 12));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(12, 12, 12, 12));
+    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
+        const QColor a = tag == "Very easy" ? QColor(255, 0, 255) : Qt::black;
+        const QColor b = tag == "Normal" ? Qt::black : (tag == "Easy" ? QColor(0, 128, 128) : QColor(255, 255, 0));
+        const QColor c = tag == "Very easy" ? QColor(0, 128, 0) : Qt::black;
+        p.setPen(QPen(QColor(192, 192, 192), 1));
+        p.setBrush(a);
+        p.drawPolygon(QPolygonF() << QPointF(3, 4) << QPointF(27, 4) << QPointF(15, 16));
+        p.setBrush(b);
+        p.drawPolygon(QPolygonF() << QPointF(3, 6) << QPointF(3, 27) << QPointF(13.5, 16.5));
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF() << QPointF(27, 6) << QPointF(27, 27) << QPointF(16.5, 16.5));
+    } else if (tag == "Sound") {
+        QPolygonF poly;
+        poly << QPointF(5, 12) << QPointF(10, 12) << QPointF(16, 6) << QPointF(16, 24) << QPointF(10, 18)
+             << QPointF(5, 18);
+        p.drawPolygon(poly);
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(12, 9, 8, 12), -50 * 16, 100 * 16);
+        p.drawArc(QRectF(12, 5, 14, 20), -50 * 16, 100 * 16);
+    }
+    return img;
+}
+
+struct ButtonSpec {
+    int index;
+    const char* tag;
+    const char* frame;
+};
+
+// Index and command of each menu button, by frame.
+constexpr ButtonSpec kButtons[] = {
+    {6, "First", "Select"},   {7, "Left", "Select"},      {8, "Right", "Select"},
+    {9, "Last", "Select"},    {10, "Random", "Select"},   {0, "View All", "Select"},
+    {2, "Remove existing Tangram", "Shape"},               {3, "Append existing Tangram", "Shape"},
+    {4, "Reset", "Shape"},    {5, "Copy", "Shape"},
+    {14, "Normal", "Play difficulty"}, {15, "Easy", "Play difficulty"}, {16, "Very easy", "Play difficulty"},
+    {11, "Sound", "Sound"},
+};
+
+} // namespace
+
+QImage toQImage(const ColourImage& image)
+{
+    QImage out(image.width(), image.height(), QImage::Format_RGB32);
+    const auto& px = image.pixels();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const Colour c = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())
+                                + static_cast<std::size_t>(x)];
+            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                           static_cast<int>((c >> 16) & 0xFF));
+        }
+    }
+    return out;
+}
+
+// ---- BoardView -------------------------------------------------------------
+
+BoardView::BoardView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setFixedSize(kBoardWidth, kBoardHeight);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(false);
+}
+
+void BoardView::setPicture(const QImage& image, std::optional<std::array<Pt, 5>> frame)
+{
+    image_ = image;
+    if (frame) {
+        QPainter p(&image_);
+        p.setPen(Qt::white);
+        QPolygon poly;
+        for (int j = 0; j < 4; ++j)
+            poly << QPoint((*frame)[j].x, (*frame)[j].y);
+        p.drawPolygon(poly);
+    }
+    update();
+}
+
+bool BoardView::event(QEvent* e)
+{
+    // Tab turns the selected piece rather than moving the focus.
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Tab) {
+        keyPressEvent(static_cast<QKeyEvent*>(e));
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+void BoardView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void BoardView::mousePressEvent(QMouseEvent* e)
+{
+    emit pressed(e->button(), e->position().toPoint());
+}
+
+void BoardView::mouseMoveEvent(QMouseEvent* e)
+{
+    emit moved(e->position().toPoint());
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* e)
+{
+    emit released(e->button(), e->position().toPoint());
+}
+
+void BoardView::keyPressEvent(QKeyEvent* e)
+{
+    emit keyPressed(e->key(), e->modifiers());
+}
+
+// ---- FormMain --------------------------------------------------------------
+
+FormMain::FormMain(QWidget* parent) : QWidget(parent)
+{
+    setWindowTitle(kTitle);
+    board_ = new BoardView(this);
+    board_->move(0, 0);
+    pStandard_ = new QLabel(this);
+    pStandard_->setObjectName(QStringLiteral("PStandard"));
+    pStandard_->setAlignment(Qt::AlignCenter);
+    pStandard_->setGeometry(0, kBoardHeight, kBoardWidth, 20);
+    setFixedSize(kBoardWidth, kBoardHeight + 20);
+    connect(board_, &BoardView::pressed, this, &FormMain::onPressed);
+    connect(board_, &BoardView::moved, this, &FormMain::onMoved);
+    connect(board_, &BoardView::released, this, &FormMain::onReleased);
+    connect(board_, &BoardView::keyPressed, this, &FormMain::onKey);
+}
+
+FormMain::~FormMain() = default;
+
+void FormMain::message(const QString& text, const QString& title)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, title, platform::MsgIcon::None, 1, this);
+}
+
+void FormMain::playsound(const QString& name)
+{
+    if (soundOn_)
+        platform::Sound::play(appFolder_ + name + QStringLiteral(".wav"));
+}
+
+bool FormMain::load()
+{
+    appFolder_ = withSlash(qs(platform::programFolder().string()));
+    const auto cfg = platform::programFolder() / "Tangrams.cfg";
+    if (fileLength(cfg) == 0) {
+        Settings defaults;
+        platform::writeLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"),
+                             {defaults.shapesName, "-1,-1,-1,-1"});
+    }
+    const auto lines = platform::readLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"));
+    const Settings settings = parseSettings(lines ? *lines : std::vector<std::string>{});
+    shapesPath_ = appFolder_ + qs(settings.shapesName);
+    if (fileLength(ss(shapesPath_)) == 0) {
+        const QString fallback = appFolder_ + QStringLiteral("TANGRAM.tan");
+        if (settings.shapesName != "TANGRAM.tan" && fileLength(ss(fallback)) > 0) {
+            // A file opened elsewhere is remembered by name only: play on with ours.
+            message(QStringLiteral("Tangram shapes file not found:\r\n") + shapesPath_
+                    + QStringLiteral("\r\nThe shapes file TANGRAM.tan is used instead."));
+            shapesPath_ = fallback;
+        } else {
+            message(QStringLiteral("Tangram shapes file not found:\r\n") + shapesPath_);
+            return false;
+        }
+    }
+    pStandard_->setText(QStringLiteral("Play difficulty: NORMAL"));
+    const std::filesystem::path shapesFile = ss(shapesPath_);
+    const auto shapeLines =
+        platform::readLines(platform::findFile(shapesFile.parent_path(), shapesFile.filename().string()));
+    const GeometryRead geo = readGeometry(shapeLines ? *shapeLines : std::vector<std::string>{});
+    if (!geo.geometry) {
+        message(QStringLiteral("The pieces cannot be read from the shapes file:\r\n") + shapesPath_
+                + QStringLiteral("\r\n") + qs(geo.error));
+        return false;
+    }
+    model_ = std::make_unique<Tangram1>(*geo.geometry);
+    model_->setBackColour(kBoardBack);
+    model_->originX = model_->originY = 10;
+    form1_ = std::make_unique<Form1>(this);
+    readShapesFile(shapesPath_);
+    model_->currentTangram = randomTangram(model_->tangramCount());
+    drawTarget();
+    model_->checkAllOrientations();
+    model_->solved = false;
+    drawAllPieces();
+
+    if (settings.places[0] != -1) {
+        form1_->move(QPoint(static_cast<int>(settings.places[0] / 15), static_cast<int>(settings.places[1] / 15)));
+        move(QPoint(static_cast<int>(settings.places[2] / 15), static_cast<int>(settings.places[3] / 15)));
+        // Places written on another screen layout: back onto a screen.
+        for (QWidget* w : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(this)}) {
+            if (!QGuiApplication::screenAt(w->pos() + QPoint(20, 20)) && QGuiApplication::primaryScreen())
+                w->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, 20));
+        }
+    } else if (QGuiApplication::primaryScreen()) {
+        const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+        move(avail.topLeft() + QPoint(40, 40));
+        form1_->move(avail.topLeft() + QPoint(40 + width() + 24, 40));
+    }
+    form1_->show();
+    return true;
+}
+
+bool FormMain::readShapesFile(const QString& path)
+{
+    const ShapesRead read = readShapes(ss(path));
+    if (!read.ok) {
+        if (read.error == kTooMany)
+            message(qs(read.error), QString());
+        else
+            message(QStringLiteral("The shapes file cannot be used:\r\n") + path + QStringLiteral("\r\n")
+                    + qs(read.error));
+        return false;
+    }
+    model_->setTargets(read.targets);
+    return true;
+}
+
+void FormMain::drawAllPieces()
+{
+    if (!model_)
+        return;
+    ColourImage img(kBoardWidth, kBoardHeight, kBoardBack);
+    model_->drawBoard(img);
+    std::optional<std::array<Pt, 5>> frame;
+    if (dragPiece_ >= 0 && dragStarted_) {
+        auto pts = model_->placed(dragPiece_);
+        for (Pt& q : pts)
+            q = {q.x + lastMove_.x() - firstMove_.x(), q.y + lastMove_.y() - firstMove_.y()};
+        frame = pts;
+    }
+    board_->setPicture(toQImage(img), frame);
+}
+
+void FormMain::resetPieces()
+{
+    playsound(QStringLiteral("whoosh1"));
+    model_->resetPieces();
+    drawAllPieces();
+}
+
+void FormMain::showSolution()
+{
+    playsound(QStringLiteral("whoosh1"));
+    model_->showSolution();
+    drawAllPieces();
+}
+
+void FormMain::drawTarget()
+{
+    Tangram1& m = *model_;
+    m.orientOk.fill(0);
+    QImage preview(kPreviewW, kPreviewH, QImage::Format_RGB32);
+    preview.fill(QColor(192, 192, 192));
+    if (const Target* t = m.current()) {
+        ColourImage img(kPreviewW * 2, kPreviewH * 2, kMenuBack);
+        int maxX = 0, maxY = 0;
+        for (int p = 0; p < kPieces; ++p) {
+            const auto pts = m.placedAt(p, 5 + t->x[p], 14 + t->y[p], t->orient[p]);
+            for (Pt q : pts) {
+                maxX = std::max(maxX, q.x);
+                maxY = std::max(maxY, q.y);
+            }
+            const Colour c = m.difficulty == Difficulty::VeryEasy ? hitColour(p) : paletteColour(0);
+            img.polygon(pts.data(), 4, c, c);
+        }
+        const int offX = (kPreviewW - maxX) / 2, offY = (kPreviewH - maxY) / 2;
+        QPainter painter(&preview);
+        painter.drawImage(QPoint(offX, offY), toQImage(img));
+    }
+    form1_->showTarget(preview, QStringLiteral("Tangram (") + QString::number(m.currentTangram) + QStringLiteral(" of ")
+                                    + QString::number(m.tangramCount()) + QStringLiteral(")"));
+    setWindowTitle(QStringLiteral("File: ") + shapesPath_);
+    if (m.difficulty == Difficulty::Easy)
+        m.checkAllOrientations();
+    m.solved = false;
+    drawAllPieces();
+}
+
+void FormMain::afterChange(bool solvedNow)
+{
+    if (solvedNow)
+        solvedSequence();
+}
+
+void FormMain::turnPiece(int p)
+{
+    Tangram1& m = *model_;
+    m.turn(p);
+    m.raise(p);
+    bool solvedNow = false;
+    if (!m.solutionShown) {
+        m.solved = false;
+        solvedNow = m.checkOrientation(p);
+    }
+    drawAllPieces();
+    playsound(QStringLiteral("Click"));
+    afterChange(solvedNow);
+}
+
+void FormMain::solvedSequence()
+{
+    Tangram1& m = *model_;
+    ColourImage img(kBoardWidth, kBoardHeight, kBoardBack);
+    m.drawSolved(img);
+    board_->setPicture(toQImage(img));
+    board_->setEnabled(false);
+    playsound(QStringLiteral("clap4"));
+    message(QStringLiteral("You got it - congratulations"));
+    m.resetPieces();
+    playsound(QStringLiteral("whoosh1"));
+    m.currentTangram += 1;
+    if (m.currentTangram > m.tangramCount())
+        m.currentTangram = m.tangramCount() > 0 ? 1 : 0;
+    drawTarget();
+    m.checkAllOrientations();
+    m.solved = false;
+    drawAllPieces();
+    board_->setEnabled(true);
+    board_->setFocus();
+}
+
+void FormMain::onPressed(Qt::MouseButton button, QPoint at)
+{
+    Tangram1& m = *model_;
+    if (button == Qt::RightButton && dragPiece_ != -1)
+        return;
+    dragPiece_ = -1;
+    dragStarted_ = false;
+    const int p = m.pieceAt(at.x(), at.y());
+    if (p < 0)
+        return;
+    if (button == Qt::LeftButton) {
+        dragPiece_ = p;
+        downAt_ = at;
+    } else if (button == Qt::RightButton) {
+        turnPiece(p);
+    }
+    // Other buttons pick nothing: no drag follows them.
+}
+
+void FormMain::onMoved(QPoint at)
+{
+    if (dragPiece_ < 0)
+        return;
+    if (!dragStarted_) {
+        dragStarted_ = true;
+        firstMove_ = at;
+        model_->activePiece = dragPiece_;
+    }
+    lastMove_ = at;
+    drawAllPieces();
+}
+
+void FormMain::onReleased(Qt::MouseButton, QPoint at)
+{
+    Tangram1& m = *model_;
+    if (at == downAt_ && !dragStarted_) {
+        const int p = m.pieceAt(at.x(), at.y());
+        dragPiece_ = -1;
+        m.activePiece = -1;
+        if (p >= 0)
+            selected_ = p;
+        return;
+    }
+    if (dragPiece_ < 0 || !dragStarted_) {
+        dragPiece_ = -1;
+        m.activePiece = -1;
+        return;
+    }
+    const int p = dragPiece_;
+    dragPiece_ = -1;
+    dragStarted_ = false;
+    m.activePiece = -1;
+    const int x = m.pieceX[p] + at.x() - firstMove_.x();
+    const int y = m.pieceY[p] + at.y() - firstMove_.y();
+    const bool refused = dropRefused(x, y, m.outlineOf(p));
+    if (!refused) {
+        m.pieceX[p] = x;
+        m.pieceY[p] = y;
+    }
+    m.raise(p);
+    selected_ = p;
+    m.solved = false;
+    if (!m.solutionShown)
+        m.checkAllOrientations();
+    drawAllPieces();
+    if (m.solved)
+        solvedSequence();
+    else
+        playsound(refused ? QStringLiteral("Error") : QStringLiteral("Slide"));
+}
+
+void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Tab) {
+        turnPiece(selected_);
+        return;
+    }
+    const Qt::KeyboardModifiers mods = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const bool pad = modifiers & Qt::KeypadModifier;
+    const int step = mods == Qt::ShiftModifier ? 5 : 1;
+    int dx = 0, dy = 0;
+    if (key == Qt::Key_Left || (pad && key == Qt::Key_4))
+        dx = -step;
+    else if (key == Qt::Key_Right || (pad && key == Qt::Key_6))
+        dx = step;
+    else if (key == Qt::Key_Down || (pad && key == Qt::Key_2))
+        dy = step;
+    else if (key == Qt::Key_Up || (pad && key == Qt::Key_8))
+        dy = -step;
+    else
+        return;
+    Tangram1& m = *model_;
+    for (int p = 0; p < kPieces; ++p) {
+        if (mods == Qt::ControlModifier || p == selected_) {
+            m.pieceX[p] += dx;
+            m.pieceY[p] += dy;
+        }
+    }
+    drawAllPieces();
+}
+
+void FormMain::openTangramFile()
+{
+    playsound(QStringLiteral("click2"));
+    QString folder = appFolder_;
+    const QString path = AskFileName(this, 0, kTitle, QStringLiteral("Tangram files|*.tan|"),
+                                     QStringLiteral("*.tan"), folder);
+    if (path.isEmpty() || path == QStringLiteral("*.tan"))
+        return;
+    board_->setEnabled(false);
+    playsound(QStringLiteral("shsh-dot"));
+    if (readShapesFile(path)) {
+        shapesPath_ = path;
+        model_->currentTangram = randomTangram(model_->tangramCount());
+        model_->solutionShown = false;
+        drawTarget();
+        model_->checkAllOrientations();
+        model_->solved = false;
+    }
+    board_->setEnabled(true);
+}
+
+void FormMain::removeTangram()
+{
+    Tangram1& m = *model_;
+    if (m.tangramCount() == 0 || m.currentTangram < 1)
+        return;
+    if (platform::msgBox(QStringLiteral("Remove this Tangram ( ") + QString::number(m.currentTangram)
+                             + QStringLiteral(") ?"),
+                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this)
+        != platform::MsgResult::Yes)
+        return;
+    std::string error;
+    if (!removeShown(ss(shapesPath_), m.currentTangram, &error)) {
+        message(QStringLiteral("The tangram was not removed: the shapes file\r\n") + shapesPath_
+                + QStringLiteral("\r\n") + qs(error));
+        return;
+    }
+    if (m.tangramCount() == m.currentTangram)
+        m.currentTangram -= 1;
+    readShapesFile(shapesPath_);
+    drawTarget();
+    m.checkAllOrientations();
+    m.solved = false;
+    drawAllPieces();
+}
+
+void FormMain::saveTangramFileAs()
+{
+    playsound(QStringLiteral("click2"));
+    QString folder = appFolder_;
+    const QString path = AskFileName(this, 1, kTitle, QStringLiteral("*.tan|*.tan|"), QStringLiteral("*.tan"), folder);
+    if (path.isEmpty())
+        return;
+    const QFileInfo target(path);
+    const auto real = platform::findFile(ss(target.absolutePath()), ss(target.fileName()));
+    const auto loaded = platform::findFile(std::filesystem::path(ss(shapesPath_)).parent_path(),
+                                           ss(QFileInfo(shapesPath_).fileName()));
+    if (fileLength(ss(path)) >= 1) {
+        std::error_code ec;
+        if (platform::equalsNoCase(ss(path), ss(shapesPath_)) || std::filesystem::equivalent(real, loaded, ec)) {
+            platform::msgBox(QStringLiteral("file:") + shapesPath_
+                                 + QStringLiteral("\r\nalready loaded and saved, use another filename to save as"),
+                             platform::MsgButtons::Ok, QString(), platform::MsgIcon::None, 1, this);
+            return;
+        }
+        if (platform::msgBox(path + QStringLiteral("\r\n file already exists, overwrite?"), platform::MsgButtons::YesNo,
+                             kTitle, platform::MsgIcon::Exclamation, 2, this)
+            != platform::MsgResult::Yes)
+            return;
+    }
+    std::string error;
+    if (!copyShapes(ss(shapesPath_), real, &error)) {
+        message(QStringLiteral("The shapes file was not copied to\r\n") + path + QStringLiteral("\r\n") + qs(error));
+        return;
+    }
+    platform::msgBox(shapesPath_ + QStringLiteral("\r\ncopied as:\r\n") + path, platform::MsgButtons::Ok, QString(),
+                     platform::MsgIcon::None, 1, this);
+}
+
+void FormMain::appendTangram()
+{
+    Tangram1& m = *model_;
+    auto cancel = [&] { drawAllPieces(); };
+    const auto box = m.outlineBox();
+    if (box.maxX - box.minX > kMaxBox || box.maxY - box.minY > kMaxBox) {
+        platform::msgBox(QStringLiteral("Tangram is too wide or too tall"), platform::MsgButtons::Ok, QString(),
+                         platform::MsgIcon::None, 1, this);
+        return cancel();
+    }
+    if (m.tangramCount() >= kMaxTangrams) {
+        platform::msgBox(qs(kTooMany), platform::MsgButtons::Ok, QString(), platform::MsgIcon::None, 1, this);
+        return cancel();
+    }
+    auto ask = [&](const QString& text) {
+        return platform::msgBox(text, platform::MsgButtons::OkCancel, kTitle, platform::MsgIcon::Information, 1, this)
+               == platform::MsgResult::Ok;
+    };
+    const int r = m.findIsolated(m.hitSurface());
+    if (r >= 0) {
+        const Difficulty kept = m.difficulty;
+        m.difficulty = Difficulty::VeryEasy;
+        drawAllPieces();
+        const bool go = ask(QStringLiteral("A block appears isolated !\r\nProceed anyway ?"));
+        m.difficulty = kept;
+        if (!go)
+            return cancel();
+    } else if (r == -99) {
+        if (!ask(QStringLiteral("A cluster of blocks appear isolated !\r\nProceed anyway ?")))
+            return cancel();
+    }
+    ColourImage sil(kBoardWidth, kBoardHeight, kBoardBack);
+    for (int p = 0; p < kPieces; ++p) {
+        const auto pts = m.placed(p);
+        sil.polygon(pts.data(), 4, m.fillOf(p), paletteColour(0));
+    }
+    sil.box(box.minX, box.minY, box.maxX, box.maxY, paletteColour(14));
+    board_->setPicture(toQImage(sil));
+    if (m.density(box) < 20
+        && !ask(QStringLiteral("Tangram appears sparse; may be too easy to solve !\r\nAppend anyway ?")))
+        return cancel();
+    if (!ask(QStringLiteral("Append this Tangram to file:\r\n") + shapesPath_ + QStringLiteral(" ?")))
+        return cancel();
+    std::string error;
+    if (!appendRecord(ss(shapesPath_), m.record(m.tangramCount() + 1), &error)) {
+        message(QStringLiteral("The tangram was not appended to\r\n") + shapesPath_ + QStringLiteral("\r\n")
+                + qs(error));
+        return cancel();
+    }
+    readShapesFile(shapesPath_);
+    m.currentTangram = m.tangramCount();
+    drawTarget();
+    drawAllPieces();
+}
+
+bool FormMain::writeSettings()
+{
+    Settings s;
+    s.shapesName = ss(QFileInfo(shapesPath_).fileName());
+    s.places = {form1_->x() * 15.0, form1_->y() * 15.0, x() * 15.0, y() * 15.0};
+    return platform::writeLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"), settingsLines(s));
+}
+
+void FormMain::closeEvent(QCloseEvent* e)
+{
+    if (!closing_) {
+        closing_ = true;
+        playsound(QStringLiteral("thank"));
+        if (form1_)
+            form1_->close();
+    }
+    e->accept();
+}
+
+// ---- Form1 -----------------------------------------------------------------
+
+Form1::Form1(FormMain* board) : QWidget(nullptr), board_(board)
+{
+    setWindowTitle(kTitle);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    menuBar_ = new QMenuBar(this);
+    QMenu* menu = menuBar_->addMenu(QStringLiteral("Tangrams"));
+    menu->addAction(QStringLiteral("Print"), this, [this] { printCommand(); });
+    menu->addAction(QStringLiteral("Save as"), this, [this] { board_->saveTangramFileAs(); });
+    menu->addAction(QStringLiteral("Open"), this, [this] { board_->openTangramFile(); });
+    menu->addAction(QStringLiteral("Help"), this, [this] {
+        board_->playsound(QStringLiteral("click2"));
+        if (!help_)
+            help_ = std::make_unique<HelpForm>(QStringLiteral("Tangrams Help"));
+        help_->SetTag(board_->appFolder() + QStringLiteral("tangrams.htm"));
+        help_->show();
+        help_->raise();
+    });
+    menu->addAction(QStringLiteral("About"), this, [this] {
+        board_->playsound(QStringLiteral("click2"));
+        AboutForm about(kTitle,
+                        QStringLiteral("Tangrams\n\nLay the seven pieces over the shape shown.\n\n"
+                                       "Drag a piece with the left button, turn it with the right button or Tab, "
+                                       "and nudge it with the arrow keys."),
+                        buttonPicture(QStringLiteral("Normal")), AboutForm::Closing::OkOrText, this);
+        about.setVersion(QStringLiteral("Version 1.1"));
+        if (aboutHook)
+            aboutHook(about);
+        else
+            about.exec();
+    });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Exit"), this, [this] { exitProgram(); });
+    layout->setMenuBar(menuBar_);
+
+    auto* body = new QWidget(this);
+    layout->addWidget(body);
+    struct FrameSpec {
+        const char* caption;
+        QRect rect;
+    };
+    const FrameSpec frames[] = {
+        {"Select", QRect(4, 4, 6 * 36 + 14, 58)},
+        {"Shape", QRect(4, 66, 4 * 36 + 14, 58)},
+        {"Sound", QRect(4 + 4 * 36 + 20, 66, 64, 58)},
+        {"Play difficulty", QRect(4, 128, 3 * 36 + 14, 58)},
+    };
+    std::map<QString, QGroupBox*> boxes;
+    std::map<QString, int> filled;
+    for (const auto& f : frames) {
+        auto* g = new QGroupBox(QString::fromLatin1(f.caption), body);
+        g->setObjectName(QStringLiteral("MFrame"));
+        g->setGeometry(f.rect);
+        boxes[QString::fromLatin1(f.caption)] = g;
+    }
+    for (const auto& b : kButtons) {
+        const QString frame = QString::fromLatin1(b.frame);
+        const QString tag = QString::fromLatin1(b.tag);
+        auto* c = new Cellpane(boxes[frame]);
+        c->setObjectName(QStringLiteral("MenuButx"));
+        c->setProperty("Tag", tag);
+        const int i = filled[frame]++;
+        c->setGeometry(7 + 36 * i, 20, 34, 34);
+        c->SetCaption(QString());
+        c->SetPicture(buttonPicture(tag));
+        c->SetToolTipText(tag);
+        buttons_[static_cast<std::size_t>(b.index)] = c;
+        connect(c, &Cellpane::MouseUp, this, [this, tag](const BoxMouseEvent&) {
+            runCommand(tag);
+            board_->activateWindow();
+            board_->board()->setFocus();
+        });
+    }
+    tarTan_ = new QGroupBox(QStringLiteral("Tangram (0 of 0)"), body);
+    tarTan_->setObjectName(QStringLiteral("TarTan"));
+    tarTan_->setGeometry(4, 190, kPreviewW + 12, kPreviewH + 24);
+    targetTan_ = new QLabel(tarTan_);
+    targetTan_->setObjectName(QStringLiteral("TargetTan"));
+    targetTan_->setGeometry(6, 18, kPreviewW, kPreviewH);
+    targetTan_->installEventFilter(this);
+    body->setFixedSize(kPreviewW + 20, 190 + kPreviewH + 28);
+    setFixedSize(sizeHint());
+}
+
+Form1::~Form1() = default;
+
+Cellpane* Form1::buttonByTag(const QString& tag) const
+{
+    for (Cellpane* c : buttons_)
+        if (c && c->property("Tag").toString() == tag)
+            return c;
+    return nullptr;
+}
+
+QAction* Form1::action(const QString& text) const
+{
+    for (QAction* menu : menuBar_->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == text)
+                return a;
+    return nullptr;
+}
+
+void Form1::showTarget(const QImage& image, const QString& caption)
+{
+    targetTan_->setPixmap(QPixmap::fromImage(image));
+    tarTan_->setTitle(caption);
+}
+
+void Form1::newTangram()
+{
+    board_->drawTarget();
+    board_->model().solutionShown = false;
+    board_->resetPieces();
+}
+
+void Form1::runCommand(const QString& tag)
+{
+    Tangram1& m = board_->model();
+    const int count = m.tangramCount();
+    if (tag == "First" || tag == "Last") {
+        if (count == 0)
+            return;
+        m.currentTangram = tag == "First" ? 1 : count;
+        newTangram();
+    } else if (tag == "Left") {
+        if (m.currentTangram - 1 > 0) {
+            m.currentTangram -= 1;
+            newTangram();
+        }
+    } else if (tag == "Right") {
+        if (m.currentTangram + 1 < count + 1) {
+            m.currentTangram += 1;
+            newTangram();
+        }
+    } else if (tag == "Random") {
+        if (count == 0)
+            return;
+        m.currentTangram = randomTangram(count);
+        newTangram();
+    } else if (tag == "Reset") {
+        board_->resetPieces();
+    } else if (tag == "Copy") {
+        if (m.current())
+            board_->showSolution();
+    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
+        for (int i : {14, 15, 16})
+            buttons_[static_cast<std::size_t>(i)]->KeepUp();
+        buttonByTag(tag)->KeepDown();
+        if (tag == "Normal")
+            normalPlay();
+        else if (tag == "Easy")
+            easyPlay();
+        else
+            veryEasyPlay();
+    } else if (tag == "Sound") {
+        board_->setSoundOn(!board_->soundOn());
+        if (board_->soundOn())
+            buttonByTag(tag)->KeepDown();
+        else
+            buttonByTag(tag)->KeepUp();
+    } else if (tag == "Append existing Tangram") {
+        board_->playsound(QStringLiteral("click2"));
+        board_->appendTangram();
+    } else if (tag == "Remove existing Tangram") {
+        board_->removeTangram();
+    } else if (tag == "View All") {
+        AllShapes* a = prepareAllShapes(true);
+        a->show();
+        a->raise();
+    }
+}
+
+void Form1::normalPlay()
+{
+    Tangram1& m = board_->model();
+    if (m.difficulty == Difficulty::Normal)
+        return;
+    const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
+    m.difficulty = Difficulty::Normal;
+    if (wasVeryEasy)
+        board_->drawTarget();
+    board_->status()->setText(QStringLiteral("Play difficulty: NORMAL"));
+    board_->playsound(QStringLiteral("click2"));
+    board_->drawAllPieces();
+    board_->board()->setEnabled(true);
+}
+
+void Form1::easyPlay()
+{
+    Tangram1& m = board_->model();
+    if (m.difficulty == Difficulty::Easy)
+        return;
+    const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
+    m.difficulty = Difficulty::Easy;
+    if (wasVeryEasy)
+        board_->drawTarget();
+    m.checkAllOrientations();
+    m.solved = false;
+    board_->status()->setText(QStringLiteral("Play difficulty: EASY"));
+    board_->playsound(QStringLiteral("click2"));
+    board_->drawAllPieces();
+    board_->board()->setEnabled(true);
+}
+
+void Form1::veryEasyPlay()
+{
+    Tangram1& m = board_->model();
+    if (m.difficulty == Difficulty::VeryEasy)
+        return;
+    m.difficulty = Difficulty::VeryEasy;
+    board_->status()->setText(QStringLiteral("Play difficulty: VERY EASY"));
+    board_->playsound(QStringLiteral("GiveUp"));
+    board_->drawAllPieces();
+    board_->drawTarget();
+    board_->board()->setEnabled(true);
+}
+
+PrintShapes* Form1::preparePrint()
+{
+    if (!printShapes_)
+        printShapes_ = std::make_unique<PrintShapes>(board_);
+    printShapes_->setPageFirst(0);
+    return printShapes_.get();
+}
+
+void Form1::printCommand()
+{
+    preparePrint()->exec();
+}
+
+AllShapes* Form1::prepareAllShapes(bool fromStart)
+{
+    if (!allShapes_)
+        allShapes_ = std::make_unique<AllShapes>(board_);
+    allShapes_->setPageFirst(fromStart ? 0 : allShapes_->pageFirst());
+    return allShapes_.get();
+}
+
+void Form1::exitProgram()
+{
+    if (!board_->writeSettings())
+        platform::msgBox(QStringLiteral("The settings could not be saved in Tangrams.cfg."), platform::MsgButtons::Ok,
+                         kTitle, platform::MsgIcon::Exclamation, 1, this);
+    board_->close();
+}
+
+void Form1::closeEvent(QCloseEvent* e)
+{
+    if (allShapes_)
+        allShapes_->close();
+    if (printShapes_)
+        printShapes_->close();
+    if (help_)
+        help_->close();
+    e->accept();
+    if (board_->isVisible())
+        board_->close();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A right-button release on the target opens the page last shown, modally.
+    if (watched == targetTan_ && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        prepareAllShapes(false)->exec();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// ---- AllShapes -------------------------------------------------------------
+
+AllShapes::AllShapes(FormMain* board) : QDialog(nullptr), board_(board)
+{
+    setWindowTitle(QStringLiteral("Click to select, right-click to close"));
+    setFixedSize(401, 385);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(pal);
+    vScroll1_ = new QScrollBar(Qt::Vertical, this);
+    vScroll1_->setGeometry(387, 0, 13, 385);
+    vScroll1_->setSingleStep(8);
+    vScroll1_->setPageStep(8);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
+        label1_->clear();
+        setPageFirst(v);
+        label1_->clear();
+    });
+    label1_ = new QLabel(this);
+    label1_->setObjectName(QStringLiteral("Label1"));
+    label1_->setAutoFillBackground(true);
+    label1_->installEventFilter(this);
+    setMouseTracking(true);
+}
+
+void AllShapes::setUpScrollBar()
+{
+    const int count = board_->model().tangramCount();
+    if (count <= 64) {
+        vScroll1_->setEnabled(false);
+        return;
+    }
+    vScroll1_->setEnabled(true);
+    int rows = count / 8;
+    if (rows * 8 < count)
+        ++rows;
+    vScroll1_->setMaximum(rows * 8 - 64);
+}
+
+void AllShapes::setPageFirst(int first)
+{
+    pageFirst_ = first;
+    Tangram1& m = board_->model();
+    m.orientOk.fill(0);
+    page_ = drawPage(m, 387, 385, 8, 8, 0.18, 49.5, 48, 48, first, paletteColour(0), paletteColour(0), false);
+    update();
+}
+
+void AllShapes::showEvent(QShowEvent* e)
+{
+    setUpScrollBar();
+    QDialog::showEvent(e);
+}
+
+void AllShapes::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, page_);
+}
+
+int AllShapes::numberAt(QPoint at) const
+{
+    // 720-twip cells: 48 pixels.
+    const int n = pageFirst_ + at.x() / 48 + 8 * (at.y() / 48) + 1;
+    if (n > board_->model().tangramCount() || n < 1 || at.x() >= 48 * 8)
+        return 0;
+    return n;
+}
+
+void AllShapes::mouseMoveEvent(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    const int n = numberAt(at);
+    if (n == 0) {
+        label1_->clear();
+        return;
+    }
+    label1_->move(at);
+    const QString text = QStringLiteral("   ") + QString::number(n);
+    if (label1_->text() != text) {
+        label1_->setText(text);
+        label1_->adjustSize();
+    }
+    label1_->show();
+}
+
+void AllShapes::pick(int n)
+{
+    Tangram1& m = board_->model();
+    m.currentTangram = n;
+    board_->drawTarget();
+    m.solutionShown = false;
+    board_->resetPieces();
+}
+
+void AllShapes::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::RightButton) {
+        hide();
+        return;
+    }
+    const int n = numberAt(e->position().toPoint());
+    if (n == 0) {
+        label1_->clear();
+        return;
+    }
+    pick(n);
+}
+
+bool AllShapes::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const int n = label1_->text().trimmed().toInt();
+        if (label1_->text().isEmpty() || me->button() == Qt::RightButton || n < 1)
+            hide();
+        else
+            pick(n);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void AllShapes::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---- PrintShapes -----------------------------------------------------------
+
+PrintShapes::PrintShapes(FormMain* board) : QDialog(nullptr), board_(board)
+{
+    setWindowTitle(QStringLiteral("Print Shapes"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    menuBar_ = new QMenuBar(this);
+    QMenu* menu = menuBar_->addMenu(QStringLiteral("Print"));
+    menu->addAction(QStringLiteral("Show Solution"), this, [this] { setSolutions(true); });
+    menu->addAction(QStringLiteral("Show Shape"), this, [this] { setSolutions(false); });
+    menu->addAction(QStringLiteral("Print this page"), this, [this] { printPage(); });
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Exit"), this, [this] { hide(); });
+    layout->setMenuBar(menuBar_);
+    auto* body = new QWidget(this);
+    body->setFixedSize(741, 579);
+    layout->addWidget(body);
+    vScroll1_ = new QScrollBar(Qt::Vertical, body);
+    vScroll1_->setGeometry(728, 0, 13, 577);
+    vScroll1_->setSingleStep(5);
+    vScroll1_->setPageStep(5);
+    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) { setPageFirst(v); });
+    setFixedSize(sizeHint());
+}
+
+QAction* PrintShapes::action(const QString& text) const
+{
+    for (QAction* menu : menuBar_->actions())
+        for (QAction* a : menu->menu()->actions())
+            if (a->text() == text)
+                return a;
+    return nullptr;
+}
+
+void PrintShapes::setUpScrollBar()
+{
+    const int count = board_->model().tangramCount();
+    if (count <= 20) {
+        vScroll1_->setEnabled(false);
+        return;
+    }
+    vScroll1_->setEnabled(true);
+    int m = count / 4;
+    if (m * 4 < count)
+        ++m;
+    vScroll1_->setMaximum(m * 4 - 20);
+}
+
+void PrintShapes::draw()
+{
+    Tangram1& m = board_->model();
+    m.orientOk.fill(0);
+    const Colour grey = 0x646464;
+    page_ = drawPage(m, 728, 579, 4, 5, 0.54, 148.5, 144, 144, pageFirst_, grey,
+                     solutions_ ? paletteColour(15) : grey, true);
+    update();
+}
+
+void PrintShapes::setPageFirst(int first)
+{
+    pageFirst_ = first;
+    draw();
+}
+
+void PrintShapes::setSolutions(bool on)
+{
+    solutions_ = on;
+    draw();
+}
+
+void PrintShapes::showEvent(QShowEvent* e)
+{
+    // The page on show keeps its mode; later redraws show silhouettes.
+    solutions_ = false;
+    setUpScrollBar();
+    QDialog::showEvent(e);
+}
+
+void PrintShapes::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, menuBar_->height(), page_);
+}
+
+void PrintShapes::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+void PrintShapes::printPage()
+{
+    if (platform::msgBox(QStringLiteral("Print this page?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::None, 1, this)
+        != platform::MsgResult::Yes)
+        return;
+    QString pdf = pdfForTests_;
+    if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
+        // Without a system printer the page goes into a PDF file of the user's choice.
+        platform::FileRequest request;
+        request.title = QStringLiteral("Print to PDF file");
+        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+        request.initialFolder = qs(platform::currentFolder().string());
+        request.fileName = QStringLiteral("Tangrams.pdf");
+        request.overwritePrompt = true;
+        const platform::FileAnswer answer = platform::dialogs().saveFile(request, this);
+        if (answer.cancelled())
+            return;
+        pdf = answer.path;
+    }
+    platform::PrinterObject printer;
+    if (!pdf.isEmpty())
+        printer.setPdfOutput(pdf);
+    printer.paintPicture(page_, 0, 0);
+    if (!printer.endDoc())
+        platform::msgBox(QStringLiteral("The page could not be printed: ") + printer.errorText(),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
+}
