@@ -1,0 +1,432 @@
+// Size chart pages, tab colours and orientation, tree colours, the node tree
+// in a tree widget, and the overwrite window driven offscreen.
+#include "controls/lists/QavTabs.h"
+#include "files/ViewerState.h"
+#include "files/basket/basket.h"
+#include "files/basket/copy.h"
+#include "files/chart/grid_listing.h"
+#include "files/chart/size_chart.h"
+#include "files/qt/copy_overwrite.h"
+#include "files/qt/dialog_talk.h"
+#include "files/qt/model_views.h"
+#include "files/qt/tree_colours.h"
+#include "files/tests/fake_view.h"
+#include "files/tests/fixtures.h"
+#include "files/tree/node_tree.h"
+#include "files/tree/tab_colours.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "tests/support/text_fit.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+namespace fs = std::filesystem;
+using namespace files;
+using controls::QavTabs;
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+// A grid of `rows` size rows: count, label, value.
+FlexGrid sizeTable(const std::vector<std::string>& values)
+{
+    FlexGrid g(1, 3, 1, 0);
+    g.setText(0, 0, "#");
+    for (std::size_t i = 0; i < values.size(); ++i)
+        g.addItem(std::to_string(i + 1) + "\tfile" + std::to_string(i) + "\t" + values[i]);
+    return g;
+}
+
+// Columns of a page row's bar: the pixels of the bar colour on the line
+// through the middle of data row k (from 1) of a page.
+int barPixels(const SizeChart& c, int page, int k, QColor bar)
+{
+    const QImage& img = c.pages.at(static_cast<std::size_t>(page));
+    const int y = static_cast<int>(k * c.rowHeight + 0.5 * c.rowHeight);
+    int n = 0;
+    for (int x = 0; x < img.width(); ++x)
+        if (img.pixelColor(x, y) == bar)
+            ++n;
+    return n;
+}
+
+SizeChartInput input(const FlexGrid& g)
+{
+    SizeChartInput in;
+    in.grid = &g;
+    in.font = platform::screenFont("MS Sans Serif", 8.25, false, false);
+    in.areaWidth = 6000;
+    in.areaHeight = 3000;
+    in.barColour = platform::rgb(200, 0, 0);
+    return in;
+}
+
+} // namespace
+
+TEST(SizeChart, BarsScaleToTheLargestValueAndRowsFillPages)
+{
+    std::vector<std::string> values;
+    for (int i = 0; i < 30; ++i)
+        values.push_back(std::to_string((i + 1) * 100));
+    values[4] = "not a number";
+    const FlexGrid g = sizeTable(values);
+    const SizeChart c = DrawSizeChartPages(input(g));
+    ASSERT_GT(c.rowsPerPage, 0);
+    const double pageH = 3000 / 15.0;
+    EXPECT_EQ(c.rowsPerPage, static_cast<int>(std::floor((pageH - c.rowHeight) / c.rowHeight)));
+    const int pages = (30 + c.rowsPerPage - 1) / c.rowsPerPage;
+    EXPECT_EQ(static_cast<int>(c.pages.size()), pages);
+    EXPECT_EQ(c.barStart, 1500.0f) << "the name chart's default";
+
+    const QColor bar(200, 0, 0);
+    // Row 30 holds the largest value: 95% of the room right of the bar start.
+    const int lastPage = (30 - 1) / c.rowsPerPage;
+    const int lastK = 30 - lastPage * c.rowsPerPage;
+    const int full = barPixels(c, lastPage, lastK, bar);
+    EXPECT_NEAR(full, (6000 - 1500 - 255) * 0.95 / 15 + 1, 2);
+    EXPECT_NEAR(barPixels(c, 0, 1, bar), full / 30.0, 2) << "the first row has a thirtieth of it";
+    EXPECT_LE(barPixels(c, 0, 5, bar), 2) << "a value that is no number gets the one-pixel bar";
+    EXPECT_GE(barPixels(c, 0, 5, bar), 1);
+    ASSERT_GT(c.pages.size(), 1u);
+    EXPECT_NEAR(barPixels(c, 1, 1, bar), full * (c.rowsPerPage + 1) / 30.0, 2)
+        << "page 1 starts with data row rowsPerPage + 1";
+}
+
+TEST(SizeChart, AllZeroSizesDrawOnePixelBars)
+{
+    const FlexGrid g = sizeTable({"0", "0", "0"});
+    const SizeChart c = DrawSizeChartPages(input(g));
+    EXPECT_EQ(c.scale, 0);
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_GE(barPixels(c, 0, k, QColor(200, 0, 0)), 1) << k;
+        EXPECT_LE(barPixels(c, 0, k, QColor(200, 0, 0)), 2) << k;
+    }
+    const FlexGrid header = sizeTable({});
+    const SizeChart h = DrawSizeChartPages(input(header));
+    EXPECT_EQ(h.pages.size(), 1u);
+}
+
+TEST(SizeChart, HeadersAndBarStartsPerKind)
+{
+    EXPECT_EQ(SizeChartHeader(0, false), " NAME");
+    EXPECT_EQ(SizeChartHeader(1, false), "COUNT   EXT");
+    EXPECT_EQ(SizeChartHeader(1, true), "COUNT  EXTNAME");
+    EXPECT_EQ(SizeChartHeader(2, false), "COUNT        DATE");
+    EXPECT_EQ(SizeChartHeader(3, false), "COUNT RANGE");
+    EXPECT_EQ(SizeChartHeader(4, false), "");
+    EXPECT_EQ(DefaultBarStart(1, true), 1900.0f);
+    EXPECT_EQ(DefaultBarStart(2, false), 1750.0f);
+    FlexGrid g = sizeTable({"10"});
+    SizeChartInput in = input(g);
+    in.barStart = 2400;
+    EXPECT_EQ(DrawSizeChartPages(in).barStart, 2400.0f);
+}
+
+namespace {
+
+struct FakePages : ChartPagesPort {
+    std::string tag;
+    int shown = 0;
+    SizeChart last;
+    void setChartTag(const std::string& t) override { tag = t; }
+    void showChartPages(const SizeChart& c) override
+    {
+        ++shown;
+        last = c;
+    }
+    QFont pageFont() const override { return platform::screenFont("MS Sans Serif", 8.25, false, false); }
+};
+
+class ChartRequests : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        resetViewerState();
+        installDialogTalk();
+        viewerState().ViewArea = {0, 0, 6000, 3000};
+        InitBasketGrid(v);
+    }
+    void TearDown() override
+    {
+        setTalk(nullptr);
+        InitBasketGrid(v);
+        resetViewerState();
+    }
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scope{dialogs};
+    FakeView v;
+    FakePages pages;
+};
+
+} // namespace
+
+TEST_F(ChartRequests, RefusalsAndTheChosenSource)
+{
+    viewerState().ViewMode = "PIC";
+    DrawSizeChart(v, pages, -1);
+    viewerState().ViewMode.clear();
+    DrawSizeChart(v, pages, -1); // nothing shown
+    v.visible[ViewPart::FileBasket] = true;
+    DrawSizeChart(v, pages, -1); // an empty basket
+    EXPECT_EQ(dialogs.messageTexts(), (QStringList{"nothing to draw", "nothing to draw", "nothing to draw"}));
+    EXPECT_EQ(pages.shown, 0);
+
+    fileBasket().grid.addItem("/a/x\tx\t/a/x\t100");
+    tableGrid() = sizeTable({"5", "6"});
+    tableGrid().tag = "[/a/]";
+    DrawSizeChart(v, pages, -1);
+    EXPECT_EQ(pages.tag, "BARB") << "the shown basket wins";
+    EXPECT_EQ(pages.shown, 1);
+
+    v.visible[ViewPart::FileBasket] = false;
+    v.pageTag = "BARB";
+    DrawSizeChart(v, pages, -1);
+    EXPECT_EQ(pages.tag, "BARB");
+    EXPECT_EQ(tableGrid().tag, "") << "redrawing a basket chart empties the table grid's tag";
+
+    v.pageTag.clear();
+    v.visible[ViewPart::Vgrid] = true;
+    DrawSizeChart(v, pages, 0);
+    EXPECT_EQ(pages.tag, "BARV");
+    EXPECT_EQ(pages.last.header, " NAME");
+}
+
+TEST(TabColours, SixAndEightTabs)
+{
+    EXPECT_EQ(ColouredTabNumbers(7), (std::vector<int>{1, 2, 3, 4, 5, 6, 8, 0}));
+    EXPECT_EQ(ColouredTabNumbers(5), (std::vector<int>{1, 2, 3, 4, 8, 0}));
+    EXPECT_EQ(PaletteColour(1), platform::rgb(0, 0, 128));
+    EXPECT_EQ(PaletteColour(6), platform::rgb(128, 128, 0));
+    EXPECT_EQ(PaletteColour(15), platform::rgb(255, 255, 255));
+    EXPECT_EQ(PaletteColour(16), 0u);
+}
+
+TEST(TabColours, StripCaptionsColoursAndOrientation)
+{
+    resetViewerState();
+    QavTabs strip;
+    QLabel label("files");
+    ViewerState& s = viewerState();
+    s.Options.ColouredTabs = 1;
+    RefreshFilterTabs(strip, &label, platform::rgb(212, 208, 200));
+    EXPECT_EQ(strip.Tabs(), 8);
+    EXPECT_EQ(strip.Caption(1), "Text");
+    EXPECT_EQ(strip.Caption(8), "ALL");
+    EXPECT_EQ(strip.tabBackColour(1), platform::rgb(0, 0, 128)) << "Text blue";
+    EXPECT_EQ(strip.tabBackColour(4), platform::rgb(128, 0, 0)) << "Zip red";
+    EXPECT_EQ(strip.tabBackColour(7), platform::rgb(128, 128, 128)) << "Other grey";
+    EXPECT_EQ(strip.tabBackColour(8), platform::rgb(0, 0, 0)) << "ALL black";
+    EXPECT_EQ(s.FilterTab[5].ColourNumber, 6);
+    EXPECT_EQ(strip.TextColorActive(), PaletteColour(15));
+    EXPECT_EQ(strip.TextColor(), PaletteColour(7));
+
+    s.Options.ColouredTabs = 0;
+    RefreshFilterTabs(strip, &label, platform::rgb(212, 208, 200));
+    EXPECT_EQ(strip.tabBackColour(1), platform::rgb(212, 208, 200));
+    EXPECT_EQ(strip.TextColor(), platform::sys::MenuText);
+    EXPECT_EQ(strip.TextColorActive(), platform::sys::Highlight);
+
+    int clicks = 0;
+    QObject::connect(&strip, &QavTabs::TabClick, [&](int, int) { ++clicks; });
+    strip.setSelectedTab(3);
+    SetFilterTabOrientation(strip, 0);
+    EXPECT_EQ(strip.SelectedTab(), 3) << "the selected tab stays selected";
+    EXPECT_EQ(strip.Style(), 0);
+    EXPECT_EQ(strip.TabsHeight(), 24);
+    EXPECT_EQ(strip.TabsWidth(), 48);
+    EXPECT_EQ(strip.width(), 316);
+    EXPECT_EQ(strip.x(), 3);
+    SetFilterTabOrientation(strip, 1);
+    EXPECT_EQ(strip.Style(), 5);
+    EXPECT_EQ(strip.height(), 277);
+    EXPECT_EQ(strip.width(), 20);
+    EXPECT_EQ(strip.CaptionAlignment(), 4);
+    const int before = strip.Style();
+    SetFilterTabOrientation(strip, 7);
+    EXPECT_EQ(strip.Style(), before) << "other values do nothing";
+    EXPECT_GE(clicks, 3);
+    resetViewerState();
+}
+
+TEST(TreeColours, PlainAndSystemColoursAndTheReset)
+{
+    resetViewerState();
+    QWidget main;
+    QPalette p = main.palette();
+    p.setColor(QPalette::Window, QColor(10, 20, 30));
+    p.setColor(QPalette::WindowText, QColor(200, 210, 220));
+    main.setPalette(p);
+    QTreeWidget folders, fileTree;
+    QWidget viewBox;
+    ColourTargets t;
+    t.mainWindow = &main;
+    t.folderTree = &folders;
+    t.fileTree = &fileTree;
+    t.viewBack = {&viewBox};
+
+    EXPECT_EQ(TranslateOleColor(platform::rgb(1, 2, 3)), platform::rgb(1, 2, 3));
+    viewerState().Options.DirTreeBackColor = platform::rgb(0, 128, 0);
+    viewerState().Options.FileTreeForeColor = platform::sys::WindowText;
+    ApplyColors(t, 0);
+    EXPECT_EQ(folders.palette().color(QPalette::Base), QColor(0, 128, 0));
+    EXPECT_EQ(platform::fromQColor(fileTree.palette().color(QPalette::Text)),
+              platform::resolveColour(platform::sys::WindowText));
+
+    viewerState().Options.ColouredTabs = 1;
+    ApplyColors(t, -1);
+    EXPECT_EQ(folders.palette().color(QPalette::Base), QColor(10, 20, 30));
+    EXPECT_EQ(fileTree.palette().color(QPalette::Text), QColor(200, 210, 220)) << "not black";
+    EXPECT_EQ(viewBox.palette().color(QPalette::Window), QColor(10, 20, 30));
+    EXPECT_EQ(viewerState().Options.ColouredTabs, 0);
+    resetViewerState();
+}
+
+TEST(LayoutChanged, OneTwipIsAChange)
+{
+    resetViewerState();
+    ViewerState& s = viewerState();
+    s.Layout.ViewLeft = 600;
+    s.Options.OptionsChanged = 0;
+    ViewerLayout now = s.Layout;
+    CheckLayoutChanged(s, now);
+    EXPECT_EQ(s.Options.OptionsChanged, 0);
+    now.ViewLeft = 601;
+    CheckLayoutChanged(s, now);
+    EXPECT_EQ(s.Options.OptionsChanged, 1);
+    resetViewerState();
+}
+
+TEST(ModelViews, NodeTreeInATreeWidget)
+{
+    NodeTree t;
+    t.add({}, "R", "/data");
+    t.add("R", "b", "b.txt");
+    t.add("R", "a", "a.txt");
+    t.sortChildren(1);
+    t.ensureVisible(t.add("a", "a1", "entry"));
+    QTreeWidget w;
+    showNodeTree(t, &w);
+    ASSERT_EQ(w.topLevelItemCount(), 1);
+    QTreeWidgetItem* root = w.topLevelItem(0);
+    EXPECT_EQ(root->data(0, Qt::UserRole).toString(), "R");
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), "a.txt") << "children in their sorted order";
+    EXPECT_TRUE(root->child(0)->isExpanded());
+    EXPECT_EQ(w.currentItem()->text(0), "entry");
+    EXPECT_EQ(nodeIndexOf(t, root->child(1)), t.find("b"));
+}
+
+namespace {
+
+class OverwriteWindow : public ::testing::Test {
+protected:
+    fx::TempDir src, dst;
+    FakeView v;
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scope{dialogs};
+
+    void SetUp() override
+    {
+        resetViewerState();
+        installDialogTalk();
+        InitBasketGrid(v);
+        for (const char* n : {"a.txt", "b.txt"}) {
+            fx::writeFile(src.path / n, std::string("new ") + n);
+            fx::writeFile(dst.path / n, std::string("old ") + n);
+            fileBasket().grid.addItem(src.str() + n + "\t" + n + "\t" + src.str() + n + "\t5");
+        }
+        setOverwriteWindowOpener([] {});
+        std::string folder = dst.path.string();
+        CopyFileSet(folder, 1, 2);
+        ASSERT_EQ(overwriteList().pairs(), 2);
+    }
+    void TearDown() override
+    {
+        setOverwriteWindowOpener(nullptr);
+        setTalk(nullptr);
+        InitBasketGrid(v);
+        resetViewerState();
+    }
+    // Clicks the middle of a grid cell as a user would.
+    static void clickCell(platform::Grid* g, int row, int col)
+    {
+        const QRect r = g->visualItemRect(g->item(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    }
+};
+
+} // namespace
+
+TEST_F(OverwriteWindow, DrivenByAUser)
+{
+    int options = 0;
+    CopyOverwrite w(nullptr, [&] { ++options; });
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.windowTitle(), "OverWrite Existing Files");
+    EXPECT_EQ(w.copyButton()->text(), "OverWrite Files marked Yes");
+    EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
+    platform::Grid* g = w.grid();
+    EXPECT_EQ(g->model().text(0, 1), "OverWrite?");
+    EXPECT_EQ(g->model().rows(), 5);
+
+    QTest::mouseClick(w.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messageTexts().back(), "nothing marked Yes to copy");
+    EXPECT_TRUE(w.isVisible());
+
+    clickCell(g, 4, 1);
+    EXPECT_EQ(g->model().text(3, 1), "Yes");
+    EXPECT_EQ(g->model().text(4, 1), "Yes");
+    EXPECT_EQ(g->model().text(1, 1), "No");
+    QTest::mouseClick(w.flipButton(), Qt::LeftButton);
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_EQ(g->model().text(r, 1), "Yes") << r;
+
+    QTest::mouseClick(w.nextVersionBox(), Qt::LeftButton);
+    EXPECT_EQ(w.copyButton()->text(), "Copy Files marked Yes");
+    EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
+    QTest::mouseClick(w.optionsButton(), Qt::LeftButton);
+    EXPECT_EQ(options, 1);
+
+    QTest::mouseClick(w.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs.messageTexts().back(), " 2 files copied");
+    EXPECT_FALSE(w.isVisible()) << "hidden after a copy";
+    EXPECT_EQ(fx::readFile(dst.path / "a;01.txt"), "new a.txt");
+    EXPECT_EQ(fx::readFile(dst.path / "a.txt"), "old a.txt");
+    EXPECT_TRUE(w.nextVersionBox()->isChecked()) << "the box keeps its state while hidden";
+}
+
+TEST_F(OverwriteWindow, OverwritingReplacesTheMarkedPairOnly)
+{
+    CopyOverwrite w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_FALSE(w.nextVersionBox()->isChecked()) << "a loaded window starts cleared";
+    clickCell(w.grid(), 1, 1);
+    QTest::mouseClick(w.copyButton(), Qt::LeftButton);
+    EXPECT_EQ(fx::readFile(dst.path / "a.txt"), "new a.txt");
+    EXPECT_EQ(fx::readFile(dst.path / "b.txt"), "old b.txt");
+    EXPECT_EQ(dialogs.messageTexts().back(), " 1 files copied");
+}
+
+TEST_F(OverwriteWindow, CancelCopiesNothing)
+{
+    CopyOverwrite w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.flipButton(), Qt::LeftButton);
+    QTest::mouseClick(w.cancelButton(), Qt::LeftButton);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.result(), QDialog::Rejected);
+    EXPECT_EQ(fx::readFile(dst.path / "a.txt"), "old a.txt");
+    EXPECT_EQ(fx::readFile(dst.path / "b.txt"), "old b.txt");
+}
