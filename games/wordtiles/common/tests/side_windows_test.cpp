@@ -234,6 +234,35 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     const int w26 = static_cast<int>(QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W') * 15);
     EXPECT_EQ(at(600 + 25 * w26, 2100 - 40 * 33 + 30), red); // Z at 33 %: up to y = 780
     EXPECT_NE(at(600 + 25 * w26, 2100 - 40 * 33 - 45), red);
+    // The texts show at their own size: the letter row under the bars and
+    // the black "Letters Provided" at the top right.
+    // (Pixels near the colour: the glyphs' edges are smoothed.)
+    auto count = [&](bool light, QRect r) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = chart.pixelColor(x, y);
+                n += light ? std::min({c.red(), c.green(), c.blue()}) > 180
+                           : std::max({c.red(), c.green(), c.blue()}) < 50;
+            }
+        return n;
+    };
+    EXPECT_GT(count(true, QRect(36, 148, 220, 20)), 150);
+    EXPECT_GT(count(false, QRect(166, 12, 90, 12)), 40);
+}
+
+TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
+{
+    auto& w = open(false);
+    w.game().recordWordStats("QUIZZED", 0);
+    StatsWindow& s = *w.statsWindow();
+    QStringList cut{"not shown"};
+    whenShown([&] {
+        cut = testsupport::cutTexts(&s);
+        s.accept();
+    });
+    w.showStatsCommand();
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("|").toStdString();
 }
 
 TEST_F(SideWindowsTest, MeaningAddressesEncodeTheWord)
@@ -465,6 +494,7 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     const QColor back(10, 20, 30), header(200, 100, 50);
     // The box and its frame at once; the game window only at Start.
     EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Base), header);
+    EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Text), QColor(255, 255, 255)); // readable on it
     EXPECT_NE(w.statusLabel()->palette().color(QPalette::Window), back);
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
@@ -474,6 +504,7 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
                                                           w.wordTriedLabel(), w.currScoreLabel(), w.compScoreLabel()}) {
         EXPECT_EQ(label->palette().color(QPalette::Window), back) << label->objectName().toStdString();
         EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
     for (QPushButton* b : {w.enterButton(), w.meaningButton(), w.checkButton(), w.soundButton(), w.hintButton()})
         EXPECT_EQ(b->palette().color(QPalette::Button), back) << b->text().toStdString();

@@ -2,6 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AskFileName.h"
+#include "games/wordtiles/common/window/SideWindows.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 
@@ -264,9 +265,12 @@ void OptionsWindow::setSchemeColours(QColor box, QColor frameColour)
     QPalette pal = combo1_->palette();
     pal.setColor(QPalette::Base, box);
     pal.setColor(QPalette::Button, box);
+    pal.setColor(QPalette::Text, textOn(box));
+    pal.setColor(QPalette::ButtonText, textOn(box));
     combo1_->setPalette(pal);
     pal = schemeFrame_->palette();
     pal.setColor(QPalette::Window, frameColour);
+    pal.setColor(QPalette::WindowText, textOn(frameColour));
     schemeFrame_->setPalette(pal);
     schemeFrame_->setAutoFillBackground(true);
 }

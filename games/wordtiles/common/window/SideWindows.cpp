@@ -67,12 +67,24 @@ constexpr Source kSources[] = {
 
 } // namespace
 
+QColor textOn(const QColor& back)
+{
+    // Perceived brightness: dark backs take white text, light ones black.
+    const int brightness = (299 * back.red() + 587 * back.green() + 114 * back.blue()) / 1000;
+    return brightness < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
+}
+
 void paintBack(QWidget* w, platform::Colour c)
 {
+    const QColor back = platform::toQColor(c);
+    const QColor text = textOn(back);
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, platform::toQColor(c));
-    pal.setColor(QPalette::Button, platform::toQColor(c));
-    pal.setColor(QPalette::Base, platform::toQColor(c));
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Button, back);
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::ButtonText, text);
+    pal.setColor(QPalette::Text, text);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }
@@ -232,20 +244,23 @@ QImage renderLetterChart(const std::array<long long, 27>& used, const Shares& su
     p.setPen(QPen(QColor(255, 255, 255), platform::kTwipsPerPixel));
     p.drawRect(QRectF(500, 100, 3200, 2000));
     p.setPen(QPen(QColor(220, 220, 220), platform::kTwipsPerPixel));
-    const QFontMetricsF fm(courier);
-    const double ascent = fm.ascent() * platform::kTwipsPerPixel;
-    p.drawText(QPointF(550, 2200 + ascent), QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
     for (int i = 1; i <= 26; ++i)
         p.drawLine(QPointF(600 + (i - 1) * w, 2200), QPointF(600 + (i - 1) * w, 2100));
-    p.drawText(QPointF(100, 40 + ascent), QStringLiteral("50%"));
-    p.drawText(QPointF(300, 2000 + ascent), QStringLiteral("0"));
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
-    p.setFont(arial);
-    const double arialAscent = QFontMetricsF(arial).ascent() * platform::kTwipsPerPixel;
+    // Texts at their own size: positions in twips, the fonts unscaled.
+    p.resetTransform();
+    auto text = [&](double xTwips, double yTwips, const QString& s) {
+        p.drawText(QPointF(xTwips / platform::kTwipsPerPixel,
+                           yTwips / platform::kTwipsPerPixel + QFontMetricsF(p.font()).ascent()),
+                   s);
+    };
+    text(550, 2200, QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"));
+    text(100, 40, QStringLiteral("50%"));
+    text(300, 2000, QStringLiteral("0"));
+    p.setFont(platform::screenFont(QStringLiteral("Arial"), 8));
     p.setPen(QColor(0, 0, 0));
-    p.drawText(QPointF(2500, 200 + arialAscent), QStringLiteral("Letters Provided"));
+    text(2500, 200, QStringLiteral("Letters Provided"));
     p.setPen(QColor(255, 0, 0));
-    p.drawText(QPointF(2500, 350 + arialAscent), QStringLiteral("Letters Used"));
+    text(2500, 350, QStringLiteral("Letters Used"));
     return image;
 }
 
@@ -259,10 +274,10 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
     int left = 8;
     if (lexitrail) {
         frame1_ = new QGroupBox(QStringLiteral("Your"), this);
-        frame1_->setGeometry(8, 4, 560, 200);
+        frame1_->setGeometry(8, 4, 560, 214);
         mine = frame1_;
         frame2_ = new QGroupBox(QStringLiteral("Computer"), this);
-        frame2_->setGeometry(574, 4, 150, 200);
+        frame2_->setGeometry(574, 4, 150, 214);
     }
     for (int i = 1; i <= 8; ++i) {
         const int top = (lexitrail ? 18 : 8) + (i - 1) * 22;
@@ -294,10 +309,10 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
     chart_->setToolTip(QStringLiteral("This chart shows the distribution of letters A to Z in the words made"));
     auto* caption = new QLabel(QStringLiteral("% of letters used in words you made"), mine);
     caption->setGeometry(chart_->x(), chart_->y() + chart_->height() + 2, chart_->width(), 16);
-    exit_ = button(this, QStringLiteral("Exit"), QRect(8, lexitrail ? 210 : 206, 90, 26),
+    exit_ = button(this, QStringLiteral("Exit"), QRect(8, lexitrail ? 224 : 206, 90, 26),
                    QStringLiteral("Close this window"));
     connect(exit_, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(lexitrail ? 732 : 566, lexitrail ? 244 : 240);
+    setFixedSize(lexitrail ? 732 : 566, lexitrail ? 258 : 240);
 }
 
 void StatsWindow::paintScheme(const SchemeColours& colours)

@@ -9,6 +9,7 @@
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/TopTen.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QImage>
 #include <QString>
@@ -25,8 +26,10 @@ class QRadioButton;
 
 namespace wordtiles {
 
+// The text colour that reads on `back`: white on dark, black on light.
+QColor textOn(const QColor& back);
 // Gives `w` the back colour `c` (its window, button and text-box colours)
-// and has it fill its background.
+// with text that reads on it, and has it fill its background.
 void paintBack(QWidget* w, platform::Colour c);
 
 // ---------------------------------------------------------------- meanings
