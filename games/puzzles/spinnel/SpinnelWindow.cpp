@@ -1,0 +1,1472 @@
+#include "games/puzzles/spinnel/SpinnelWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/AskFileName.h"
+#include "controls/common/HelpForm.h"
+#include "files/paths.h"
+#include "games/puzzles/spinnel/SpinnelPictures.h"
+#include "games/puzzles/spinnel/SpinnelSolver.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGroupBox>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+
+namespace spinnel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kCell = 48;                 // 720 twips
+constexpr int kBoardLeft = 3, kBoardTop = 3;
+constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
+constexpr int kHeight = 300;              // 4500 twips
+constexpr int kTwips = 15;
+const QColor kBlank(192, 192, 192);
+// The replay's pause grows as the cube of the bar's value; each unit of
+// that cube is one tenth of a millisecond.
+constexpr double kPauseUnitMs = 0.1;
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+void message(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
+{
+    platform::msgBox(q(text), platform::MsgButtons::Ok, {}, icon);
+}
+
+// A picture file as the list names it: "\" read as a folder separator, a
+// relative path taken from the current folder.
+fs::path picturePath(const std::string& listed)
+{
+    std::string p = listed;
+    std::replace(p.begin(), p.end(), '\\', '/');
+    fs::path path(p);
+    if (path.is_relative())
+        path = platform::currentFolder() / path;
+    return platform::findFile(path.parent_path(), path.filename().string());
+}
+
+// Pictures are decoded by content under Qt's allocation limit; metafiles
+// are not read.
+QImage loadPicture(const std::string& listed)
+{
+    const std::string lower = platform::toLower(listed);
+    if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
+        return {};
+    QImageReader reader(q(picturePath(listed).string()));
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture's path in its label: cut in the middle when it does not fit,
+// whole in the tooltip.
+void showPath(QLabel* label, const QString& path)
+{
+    label->setToolTip(path);
+    label->setText(label->fontMetrics().elidedText(path, Qt::ElideMiddle, label->width() - 4));
+}
+
+QString pictureCaption(int n, int count)
+{
+    return q("picture" + platform::numberText(n) + " of" + platform::numberText(count));
+}
+
+void drawBevel(QPainter& p, int x, int y)
+{
+    p.setPen(Qt::white);
+    p.drawLine(x, y, x, y + kCell);
+    p.drawLine(x, y, x + kCell, y);
+    p.setPen(Qt::black);
+    p.drawLine(x + kCell - 1, y, x + kCell - 1, y + kCell);
+    p.drawLine(x, y + kCell - 1, x + kCell - 1, y + kCell - 1);
+}
+
+} // namespace
+
+// The 25 cells, painted from the board and the board picture.
+class BoardView : public QWidget {
+public:
+    explicit BoardView(Form1* form) : QWidget(form), form_(form)
+    {
+        setMouseTracking(true);
+        setGeometry(kBoardLeft, kBoardTop, 5 * kCell, 5 * kCell);
+    }
+    static int cellAt(QPoint p)
+    {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= 5 * kCell || p.y() >= 5 * kCell)
+            return -1;
+        return 5 * (p.y() / kCell) + p.x() / kCell;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        for (int k = 0; k < 25; ++k)
+            p.drawImage((k % 5) * kCell, (k / 5) * kCell, form_->cellImage(k));
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        const int k = cellAt(e->position().toPoint());
+        if (k >= 0)
+            form_->cellPressed(k, e->button(), e->modifiers());
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        const int k = cellAt(e->position().toPoint());
+        if (k >= 0)
+            form_->cellMoved(k);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        form_->cellReleased(cellAt(e->position().toPoint()), e->button(), e->modifiers());
+    }
+
+private:
+    Form1* form_;
+};
+
+// The target picture on the right; also the thumbnail page.
+class TargetView : public QWidget {
+public:
+    explicit TargetView(Form1* form) : QWidget(form), form_(form)
+    {
+        setMouseTracking(true);
+        setGeometry(360, 2, 240, 192);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        p.drawImage(0, 0, form_->targetImage_);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (form_->thumbnailMode_)
+            form_->thumbnailHover(e->position().toPoint());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (form_->thumbnailMode_)
+            form_->thumbnailRelease(e->position().toPoint());
+        else if (!form_->solvingMode_ && !form_->replay_.busy() && !form_->checking_.busy())
+            form_->openFullView();
+    }
+
+private:
+    Form1* form_;
+};
+
+Form1::Form1(QWidget* parent) : QWidget(parent), pacer_(this)
+{
+    setWindowTitle(QStringLiteral("Spinnel"));
+    setFixedSize(kNarrow, kHeight);
+    setMouseTracking(true);
+    for (int d = 0; d < 4; ++d)
+        hands_[static_cast<size_t>(d)] = drawHand(d);
+    buildControls();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    startUp();
+}
+
+Form1::~Form1()
+{
+    pacer_.stop();
+    delete helpForm_;
+}
+
+void Form1::buildControls()
+{
+    boardView_ = new BoardView(this);
+    picture2_ = new TargetView(this);
+
+    maskTileDown_ = new QLabel(this);
+    maskTileDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
+    maskTileDown_->resize(13, 12);
+    maskTileDown_->hide();
+    maskTileRight_ = new QLabel(this);
+    maskTileRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
+    maskTileRight_->resize(13, 12);
+    maskTileRight_->hide();
+    maskTileDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    maskTileRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    frame1_ = new QGroupBox(this);
+    frame1_->setGeometry(4, 246, 241, 50);
+    label2_ = new QLabel(QStringLiteral("Press Randomize to start"), frame1_);
+    label2_->setGeometry(6, 16, 229, 28);
+    label2_->setMouseTracking(true);
+
+    for (int i = 0; i < 4; ++i)
+        frame3_[static_cast<size_t>(i)] = new QGroupBox(this);
+    frame3_[0]->setTitle(QStringLiteral("Solve pause"));
+    frame3_[0]->setGeometry(250, 246, 105, 50);
+    pauseFactor_ = new QScrollBar(Qt::Horizontal, frame3_[0]);
+    pauseFactor_->setRange(0, 200);
+    pauseFactor_->setValue(50);
+    pauseFactor_->setGeometry(6, 22, 93, 17);
+    frame3_[0]->hide();
+    frame3_[3]->setTitle(QStringLiteral("Turns taken"));
+    frame3_[3]->setGeometry(frame3_[0]->geometry());
+    label1_ = new QLabel(frame3_[3]);
+    label1_->setGeometry(6, 18, 93, 26);
+    label1_->setAlignment(Qt::AlignCenter);
+
+    frame3_[2]->setTitle(QStringLiteral("Picture#"));
+    frame3_[2]->setGeometry(360, 196, 239, 48);
+    label3_ = new QLabel(QStringLiteral("none"), frame3_[2]);
+    label3_->setGeometry(6, 17, 227, 26);
+    label3_->setMouseTracking(true);
+
+    frame3_[1]->setTitle(QStringLiteral("Picture list"));
+    frame3_[1]->setGeometry(360, 246, 239, 50);
+    constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
+                                           "select last picture", "select a picture randomly",
+                                           "remove existing picture from the list", "add a new picture to the list",
+                                           "save pictures list as a file", nullptr, "open new picture list file"};
+    int x = 5;
+    for (int i = 0; i < 10; ++i) {
+        if (!kListTips[i])
+            continue;
+        auto* b = new Cellpane(frame3_[1]);
+        b->setGeometry(x, 18, 25, 26);
+        x += 26;
+        b->SetCaption(QString());
+        b->SetPicture(drawListIcon(i));
+        b->SetToolTipText(QString::fromLatin1(kListTips[i]));
+        connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
+        menuButx_[static_cast<size_t>(i)] = b;
+    }
+
+    struct ButtonDef {
+        const char* caption;
+        const char* tip;
+    };
+    constexpr ButtonDef kButtons[] = {
+        {"Randomize", "arrange tiles randomly"}, {"Reset", "rest tiles to original positions"},
+        {"Auto solve", "solve picture"},        {"Undo", "undo last move"},
+        {"Manual preset", "preset tiles manually"}, {"Check tiles", "check tiles for duplicates"},
+        {"Help", "help"},                        {"About", "about Spinnel"},
+        {"Exit", "exit this program"},       {"View thumbnails", "show all pictures in list"},
+    };
+    int y = 2;
+    for (const ButtonDef& d : kButtons) {
+        auto* b = new Cellpane(this);
+        b->setGeometry(250, y, 105, 20);
+        y += 22;
+        b->SetCaption(QString::fromLatin1(d.caption));
+        b->SetToolTipText(QString::fromLatin1(d.tip));
+        buttons_.push_back(b);
+    }
+    connect(button("Randomize"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { shuffle(); });
+    connect(button("Reset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { resetBoard(); });
+    connect(button("Auto solve"), &Cellpane::Click, this, [this] { autoSolve(); });
+    connect(button("Undo"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { undo(); });
+    connect(button("Manual preset"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { manualPreset(); });
+    connect(button("Check tiles"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { checkTiles(); });
+    connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
+        if (!helpForm_)
+            helpForm_ = new HelpForm(QStringLiteral("Spinnel"));
+        helpForm_->SetTag(q((platform::programFolder() / "spinnel.htm").string()));
+        helpForm_->show();
+        helpForm_->raise();
+    });
+    connect(button("About"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
+        if (checking_.busy())
+            return;
+        auto* about = new AboutForm(QStringLiteral("Spinnel"),
+                                    QStringLiteral("Spinnel, the rotating tile puzzle.\r\nTurn blocks of four tiles "
+                                                   "until the picture is whole again."),
+                                    drawDefaultPicture(32), AboutForm::Closing::Standard, this);
+        about->setAttribute(Qt::WA_DeleteOnClose);
+        about->open();
+    });
+    connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
+    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { openThumbnails(); });
+
+    command2_ = new QPushButton(QStringLiteral("Add files"), this);
+    command2_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
+    command2_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
+    command2_->setGeometry(250, y, 105, 20);
+    command2_->setFocusPolicy(Qt::NoFocus);
+    connect(command2_, &QPushButton::released, this, [this] { addFiles(); });
+
+    // The swap entry lies below the visible area, as it always has.
+    text1_ = new QLineEdit(this);
+    text1_->setGeometry(282, 310, 60, 20);
+    connect(text1_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
+    command1_ = new QPushButton(QStringLiteral("Swap"), this);
+    command1_->setGeometry(284, 340, 60, 24);
+    connect(command1_, &QPushButton::clicked, this, [this] { swapEntry(true); });
+    command1_->hide(); // below the window's edge: no one can press it there
+
+    cancelTnail_ = new Cellpane(this);
+    cancelTnail_->setGeometry(380, 260, 200, 26);
+    cancelTnail_->SetCaption(QStringLiteral("End thumbnail view"));
+    cancelTnail_->SetToolTipText(QStringLiteral("end thumbnail view"));
+    cancelTnail_->hide();
+    connect(cancelTnail_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
+        if (thumbnailMode_)
+            endThumbnails();
+    });
+    vScrollx2_ = new QScrollBar(Qt::Vertical, this);
+    vScrollx2_->setGeometry(600, 0, 17, 195);
+    vScrollx2_->hide();
+    connect(vScrollx2_, &QScrollBar::valueChanged, this, [this] { drawThumbnailPage(); });
+
+    thumbMenu_ = new QMenu(QStringLiteral("thumbMenu"), this);
+    thumbActions_[0] = thumbMenu_->addAction(QStringLiteral("Select"), this, [this] { selectThumbnail(); });
+    thumbActions_[1] = thumbMenu_->addAction(QStringLiteral("Delete from list"), this, [this] { deleteThumbnail(); });
+    thumbActions_[2] = thumbMenu_->addAction(QStringLiteral("End thumbnail view"), this, [this] { endThumbnails(); });
+    thumbMenu_->addSeparator();
+    thumbActions_[3] = thumbMenu_->addAction(QStringLiteral("Cancel"));
+
+    picture4_ = new QWidget(this);
+    picture4_->setGeometry(360, 2, 258, 210);
+    picOuter_ = new QWidget(picture4_);
+    picOuter_->setGeometry(0, 0, 240, 193);
+    picInner_ = new QLabel(picOuter_);
+    hScroll1x_ = new QScrollBar(Qt::Horizontal, picture4_);
+    hScroll1x_->setGeometry(0, 192, 240, 17);
+    vScroll1x_ = new QScrollBar(Qt::Vertical, picture4_);
+    vScroll1x_->setGeometry(240, 0, 17, 209);
+    for (QScrollBar* bar : {hScroll1x_, vScroll1x_}) {
+        bar->setSingleStep(1);
+        bar->setPageStep(5);
+        connect(bar, &QScrollBar::valueChanged, this, [this] { picInner_->move(-hScroll1x_->value(), -vScroll1x_->value()); });
+    }
+    picture4_->hide();
+    fullPictureFrame_ = new QGroupBox(this);
+    fullPictureFrame_->setGeometry(360, 214, 257, 82);
+    auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), fullPictureFrame_);
+    fullLabel->setWordWrap(true);
+    fullLabel->setGeometry(6, 16, 245, 30);
+    auto* cancelFull = new Cellpane(fullPictureFrame_);
+    cancelFull->setGeometry(10, 50, 100, 26);
+    cancelFull->SetCaption(QStringLiteral("Cancel"));
+    cancelFull->SetToolTipText(QStringLiteral("end full picture view"));
+    connect(cancelFull, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { closeFullView(); });
+    auto* saveToList = new Cellpane(fullPictureFrame_);
+    saveToList->setGeometry(140, 50, 100, 26);
+    saveToList->SetCaption(QStringLiteral("Add to list"));
+    saveToList->SetToolTipText(QStringLiteral("add picture to list"));
+    connect(saveToList, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { addShownPart(); });
+    buttons_.push_back(cancelFull);
+    buttons_.push_back(saveToList);
+    buttons_.push_back(cancelTnail_);
+    fullPictureFrame_->hide();
+
+    maskTileDown_->raise();
+    maskTileRight_->raise();
+}
+
+Cellpane* Form1::button(const QString& caption) const
+{
+    for (Cellpane* b : buttons_)
+        if (b->Caption() == caption)
+            return b;
+    return nullptr;
+}
+
+Cellpane* Form1::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
+QAction* Form1::thumbAction(int index) const { return thumbActions_.at(static_cast<size_t>(index)); }
+QWidget* Form1::cellArea() const { return boardView_; }
+QWidget* Form1::targetArea() const { return picture2_; }
+QImage Form1::targetImage() const { return targetImage_; }
+
+QPoint Form1::cellCentre(int cell) const
+{
+    return {(cell % 5) * kCell + kCell / 2, (cell / 5) * kCell + kCell / 2};
+}
+
+// ---- start-up and files ----
+
+fs::path Form1::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
+
+fs::path Form1::resolvedList() const
+{
+    // A bare name, as the settings file keeps it, lives in the program folder.
+    std::string name = configFileName_;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (name.empty())
+        return {};
+    fs::path p(name);
+    if (p.is_relative())
+        p = platform::programFolder() / p;
+    return platform::findFile(p.parent_path(), p.filename().string());
+}
+
+void Form1::startUp()
+{
+    const std::string defaultList = (platform::programFolder() / kListFileName).string();
+    configFileName_ = defaultList;
+    readSettings();
+    std::uintmax_t length = fileSizeOrZero(resolvedList());
+    if (length == 0) {
+        message("configuration file:\r\n" + configFileName_ + "\r\nnot found, default file will be created");
+        configFileName_ = defaultList;
+        // The named list is gone; the default one may still be there, and
+        // must be read rather than overwritten at Exit.
+        length = fileSizeOrZero(resolvedList());
+    }
+    entries_.clear();
+    if (length > 0)
+        readPictureList();
+    if (entries_.empty()) {
+        if (length > 0)
+            message("no valid pictures in configuration file:\r\n" + configFileName_ + "\r\ndefault file will be created");
+        entries_ = {{(platform::programFolder() / kDefaultPicture).string(), 0, 0}};
+        currentPicture_ = 1;
+        listChanged_ = true;
+    }
+    platform::rng().seedFromClock();
+    const int count = static_cast<int>(entries_.size());
+    const int n = std::min(static_cast<int>(std::floor(platform::rng().next() * count)) + 1, count);
+    LoadPuzzlePicture(n);
+}
+
+void Form1::readSettings()
+{
+    const fs::path path = settingsPath();
+    if (fileSizeOrZero(path) == 0) {
+        configFileName_ = (platform::programFolder() / kListFileName).string();
+        platform::writeLines(path, {"50", kListFileName});
+    }
+    Settings st{pauseFactor_->value(), configFileName_};
+    applySettingsLines(platform::readLines(path).value_or(std::vector<std::string>{}), st);
+    pauseFactor_->setValue(st.pause);
+    configFileName_ = st.listName;
+}
+
+void Form1::writeSettings()
+{
+    platform::writeLines(settingsPath(), settingsLines(pauseFactor_->value(), configFileName_));
+}
+
+void Form1::readPictureList()
+{
+    const ListRead read = spinnel::readPictureList(listFileLines(resolvedList()), [](const std::string& path) {
+        return fileSizeOrZero(picturePath(path)) >= 1;
+    });
+    entries_ = read.entries;
+    if (read.full)
+        return;
+    setWindowTitle(q("Spinnel - " + configFileName_));
+    writeSettings();
+}
+
+bool Form1::writeList()
+{
+    const fs::path path = resolvedList();
+    if (path.empty() || !writePictureList(path, entries_)) {
+        message("file could not be written: " + configFileName_, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    message("file updated: " + configFileName_ + "\r\n" + platform::numberText(static_cast<double>(entries_.size())) +
+            " pictures");
+    return true;
+}
+
+void Form1::removePictureFromList(int n)
+{
+    listChanged_ = true;
+    if (n >= 1 && n <= static_cast<int>(entries_.size()))
+        entries_.erase(entries_.begin() + (n - 1));
+}
+
+bool Form1::exitQuestion()
+{
+    writeSettings();
+    if (listChanged_) {
+        const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel);
+        if (answer == platform::MsgResult::Cancel)
+            return false;
+        if (answer == platform::MsgResult::Yes && !writeList())
+            return false; // keep running rather than lose the list
+    }
+    return true;
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The close box asks what Exit asks.
+    if (!exitQuestion()) {
+        event->ignore();
+        return;
+    }
+    pacer_.stop();
+    if (helpForm_)
+        helpForm_->hide();
+    event->accept();
+}
+
+// ---- drawing ----
+
+QImage Form1::cellImage(int cell) const
+{
+    QImage img(kCell, kCell, QImage::Format_RGB32);
+    const int p = board_.at(cell).piece;
+    QPainter painter(&img);
+    if (p > 19 || boardPicture_.isNull())
+        img.fill(kBlank);
+    else
+        painter.drawImage(0, 0, boardPicture_, kCell * (p % 5), kCell * (p / 5), kCell, kCell);
+    drawBevel(painter, 0, 0);
+    if (marks_.count(cell)) {
+        painter.setPen(QPen(QColor(128, 0, 0), 4));
+        painter.drawLine(8, 8, kCell - 8, kCell - 8);
+        painter.drawLine(kCell - 8, 8, 8, kCell - 8);
+    }
+    return img;
+}
+
+void Form1::redrawBoard()
+{
+    boardView_->update();
+}
+
+void Form1::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(Qt::black);
+    p.drawRect(kBoardLeft - 1, kBoardTop - 1, 5 * kCell + 1, 5 * kCell + 1);
+}
+
+void Form1::LoadPuzzlePicture(int n)
+{
+    const int count = static_cast<int>(entries_.size());
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
+    boardPicture_.fill(kBlank);
+    bool readable = false;
+    if (n >= 1 && n <= count) {
+        const PictureEntry& e = entries_[static_cast<size_t>(n - 1)];
+        currentPicture_ = n;
+        shownPicturePath_ = e.path;
+        frame3_[2]->setTitle(pictureCaption(n, count));
+        picture1_ = loadPicture(e.path);
+        showPath(label3_, q(e.path));
+        readable = !picture1_.isNull();
+        if (readable) {
+            QPainter p(&boardPicture_);
+            if (e.scaled())
+                p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), picture1_);
+            else
+                p.drawImage(QPoint(0, 0), picture1_, QRect(e.x / kTwips, e.y / kTwips, 5 * kCell, 5 * kCell));
+        }
+    } else {
+        // No picture to show: a blank board, never a read of entry 0.
+        currentPicture_ = std::min(std::max(n, 0), count);
+        shownPicturePath_.clear();
+        picture1_ = QImage();
+        frame3_[2]->setTitle(pictureCaption(currentPicture_, count));
+        showPath(label3_, QStringLiteral("none"));
+    }
+    targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
+    board_ = Board();
+    marks_.clear();
+    button("Reset")->setEnabled(false);
+    resetBoardState();
+    if (!readable)
+        label2_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
+    picture2_->update();
+    redrawBoard();
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- board state ----
+
+void Form1::countMisplaced()
+{
+    if (turnsTaken_ == -1)
+        return;
+    misplaced_ = board_.misplaced();
+}
+
+void Form1::showCorrectPlaces() { label2_->setText(q(correctPlacesCaption(misplaced_))); }
+
+void Form1::countTurn(bool reset)
+{
+    if (reset) {
+        label1_->setText(QString());
+        return;
+    }
+    ++turnsTaken_;
+    label1_->setText(q(platform::numberText(turnsTaken_)));
+}
+
+void Form1::resetBoardState()
+{
+    solvingMode_ = false;
+    solutionSteps_ = -1;
+    maskTileDown_->hide();
+    maskTileRight_->hide();
+    board_.resetIdentities();
+    undo_.clear();
+    label2_->setText(QStringLiteral("press RANDOMIZE to start"));
+    misplaced_ = 0;
+    countTurn(true);
+    turnsTaken_ = -1;
+}
+
+bool Form1::busyForBoard() const
+{
+    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_;
+}
+
+// ---- manual play ----
+
+void Form1::cellPressed(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
+{
+    pressedCell_ = k;
+    hoverCell_ = k;
+    const bool plain = (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    auto hand = [this](int d) { setCursor(QCursor(QPixmap::fromImage(hands_[static_cast<size_t>(d)]), 16, 16)); };
+    if (solvingMode_) {
+        if (!replay_.busy() && k == stepCell_)
+            hand(stepDirection_ == 1 ? 1 : 2);
+        return;
+    }
+    if (mouse == Qt::LeftButton && plain) {
+        if (k == 20) {
+            pressedCell_ = -99;
+            return;
+        }
+        hand(k % 5 == 0 ? 1 : 0);
+    } else if (mouse == Qt::RightButton && plain) {
+        if (k == 24) {
+            pressedCell_ = -99;
+            return;
+        }
+        hand(k % 5 == 4 ? 1 : 2);
+    }
+}
+
+void Form1::cellMoved(int k)
+{
+    unsetCursor();
+    hoverCell_ = k;
+    if (!solvingMode_) {
+        const Tile& t = board_.at(k);
+        const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
+        label2_->setText(q((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+    }
+}
+
+void Form1::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
+{
+    unsetCursor();
+    if (pressedCell_ == -99 || k < 0 || k != pressedCell_) {
+        pressedCell_ = -1;
+        return;
+    }
+    pressedCell_ = -1;
+    if (solvingMode_) {
+        // During a replay the board belongs to the replay.
+        if (!replay_.busy() && k == stepCell_)
+            performStep(true);
+        return;
+    }
+    const bool plain = (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == 0;
+    if (mouse == Qt::LeftButton && plain) {
+        if (k % 5 == 0 && k < 20) {
+            int c = k;
+            board_.moveDown(c);
+            undo_.push_back({'R', k});
+        } else if (k < 20) {
+            int c = k - 1;
+            board_.moveDown(c);
+            undo_.push_back({'R', k - 1});
+        } else if (k > 20) {
+            board_.moveLeft(k);
+            undo_.push_back({'L', k - 5});
+        }
+    } else if (mouse == Qt::RightButton && plain) {
+        if (k % 5 == 4 && k < 20) {
+            int c = k - 1;
+            board_.moveRight(c);
+            undo_.push_back({'L', k});
+        } else if (k < 20) {
+            int c = k;
+            board_.moveRight(c);
+            undo_.push_back({'L', k + 1});
+        } else if (k < 24) {
+            int c = k;
+            board_.moveDown(c);
+            undo_.push_back({'R', k - 5});
+        }
+    }
+    marks_.clear();
+    button("Auto solve")->setEnabled(true);
+    button("Reset")->setEnabled(true);
+    countMisplaced();
+    redrawBoard();
+    if (misplaced_ != 0 || turnsTaken_ == -1) {
+        countTurn(turnsTaken_ == -1);
+        showCorrectPlaces();
+    } else {
+        countTurn(false);
+        platform::msgBox(QStringLiteral("SOLVED - well done!!"));
+        countTurn(true);
+        turnsTaken_ = -1;
+    }
+}
+
+void Form1::undo()
+{
+    if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || fullPictureFrame_->isVisible() ||
+        thumbnailMode_)
+        return;
+    if (undo_.empty())
+        return;
+    const auto [code, cell] = undo_.back();
+    undo_.pop_back();
+    int c = cell;
+    if (code == 'R')
+        board_.moveRight(c);
+    else
+        board_.moveLeft(c);
+    marks_.clear();
+    countMisplaced();
+    showCorrectPlaces();
+    countTurn(turnsTaken_ == -1);
+    redrawBoard();
+}
+
+void Form1::shuffle()
+{
+    if (busyForBoard())
+        return;
+    board_.shuffle();
+    marks_.clear();
+    turnsTaken_ = 0;
+    countTurn(true);
+    undo_.clear();
+    countMisplaced();
+    showCorrectPlaces();
+    button("Auto solve")->setEnabled(true);
+    savedBoard_ = board_;
+    button("Reset")->setEnabled(true);
+    maskTileDown_->hide();
+    maskTileRight_->hide();
+    redrawBoard();
+}
+
+void Form1::resetBoard()
+{
+    if (busyForBoard() || !savedBoard_)
+        return;
+    undo_.clear();
+    board_ = *savedBoard_;
+    marks_.clear();
+    misplaced_ = board_.misplaced(); // the restore recounts, game or not
+    countMisplaced();
+    showCorrectPlaces();
+    button("Auto solve")->setEnabled(true);
+    redrawBoard();
+}
+
+void Form1::manualPreset()
+{
+    if (busyForBoard())
+        return;
+    QString text = q(lastPreset_.empty() ? "TSRQ1PON2MLK3JIH4GFE5DCBA" : lastPreset_);
+    for (;;) {
+        const QString answer = platform::inputBox(
+            QStringLiteral("Enter a string of 20 characters, A to T\r\nalso add 5 blank boxes: numbers 1 to 5"),
+            QStringLiteral("Spinnelet"), text, this);
+        const PresetCheck check = checkPreset(s(answer));
+        if (check == PresetCheck::Empty)
+            return;
+        if (check == PresetCheck::WrongLength) {
+            message("there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            text = answer;
+            continue;
+        }
+        if (check == PresetCheck::Incorrect) {
+            message("incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            text = answer;
+            continue;
+        }
+        const std::string upper = platform::toUpper(s(answer));
+        lastPreset_ = upper;
+        solvingMode_ = false;
+        countTurn(true);
+        board_.applyPreset(upper);
+        marks_.clear();
+        undo_.clear();
+        turnsTaken_ = 0;
+        countMisplaced();
+        savedBoard_ = board_;
+        showCorrectPlaces();
+        button("Auto solve")->setEnabled(true);
+        maskTileDown_->hide();
+        maskTileRight_->hide();
+        redrawBoard();
+        return;
+    }
+}
+
+// ---- the solver and its display ----
+
+void Form1::autoSolve()
+{
+    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_ || solvingMode_ || replay_.busy())
+        return;
+    solvingMode_ = true;
+    savedBoard_ = board_;
+    Cellpane* solveButton = button("Auto solve");
+    solveButton->setEnabled(false);
+    const Solution found = solve(board_);
+    solution_ = found.moves();
+    const int best = static_cast<int>(solution_.size());
+    if (best == 0) {
+        platform::msgBox(QStringLiteral("appears to be solved already"));
+        maskTileDown_->hide();
+        maskTileRight_->hide();
+        solvingMode_ = false;
+        solutionSteps_ = -1;
+        solveButton->setEnabled(true);
+        return;
+    }
+    turnsTaken_ = -1;
+    const auto answer = platform::msgBox(q("Solved in" + platform::numberText(best) + " turns\r\nShow solution step-wise?"),
+                                         platform::MsgButtons::YesNoCancel);
+    if (answer == platform::MsgResult::Yes) {
+        solutionSteps_ = best;
+        solutionStep_ = -1;
+        showSolutionStep();
+    } else if (answer == platform::MsgResult::No) {
+        solutionStep_ = 0;
+        playSolution();
+    } else {
+        solvingMode_ = false;
+        solutionSteps_ = -1;
+        solveButton->setEnabled(true);
+    }
+}
+
+void Form1::placeArrow(int k, int direction, bool replay)
+{
+    const int row = k / 5, col = k - 5 * row;
+    const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
+    if (direction == 1) {
+        maskTileRight_->hide();
+        label2_->setText(q("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        maskTileDown_->move(replay ? x + 2 : x + 1, y + kCell - maskTileDown_->height() - (replay ? 2 : 1));
+        maskTileDown_->raise();
+        maskTileDown_->show();
+    } else {
+        maskTileDown_->hide();
+        label2_->setText(q("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        maskTileRight_->move(x + kCell - maskTileRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
+        maskTileRight_->raise();
+        maskTileRight_->show();
+    }
+}
+
+void Form1::showSolutionStep()
+{
+    if (solutionSteps_ <= 0)
+        return;
+    ++solutionStep_;
+    Move m{'D', 0};
+    if (solutionStep_ < static_cast<int>(solution_.size()))
+        m = solution_[static_cast<size_t>(solutionStep_)];
+    stepDirection_ = m.code == 'R' ? 2 : 1;
+    placeArrow(m.cell, stepDirection_, false);
+    stepCell_ = m.cell;
+    countMisplaced();
+    label1_->setText(q(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+}
+
+void Form1::performStep(bool byMouse)
+{
+    int k = stepCell_;
+    if (stepDirection_ == 1) {
+        board_.moveDown(k);
+        undo_.push_back({'R', stepCell_});
+    } else {
+        const int t = Board::blockOf(k);
+        k = stepCell_;
+        board_.moveRight(k);
+        undo_.push_back({'L', t + 1});
+    }
+    marks_.clear();
+    redrawBoard();
+    countMisplaced();
+    if (byMouse)
+        showCorrectPlaces();
+    showSolutionStep();
+    if (solutionStep_ >= solutionSteps_) {
+        label1_->setText(q(platform::numberText(solutionSteps_)));
+        solutionSteps_ = -1;
+        solvingMode_ = false;
+        countMisplaced();
+        label2_->setText(QStringLiteral("SOLVED"));
+        turnsTaken_ = -1;
+        maskTileDown_->hide();
+        maskTileRight_->hide();
+        button("Auto solve")->setEnabled(true);
+        platform::msgBox(QStringLiteral("solved"));
+    }
+}
+
+bool Form1::solvePause()
+{
+    const qint64 start = platform::clock().nowMs();
+    for (;;) {
+        const double p = pauseFactor_->value(); // read again while waiting: a change acts at once
+        const double total = p * p * p * kPauseUnitMs;
+        const double left = total - static_cast<double>(platform::clock().nowMs() - start);
+        if (left <= 0)
+            return true;
+        const auto end = pacer_.wait(static_cast<int>(std::ceil(std::min(left, 50.0))));
+        if (end == platform::WaitEnd::Stopped)
+            return false;
+        if (end == platform::WaitEnd::Finished)
+            return true;
+    }
+}
+
+void Form1::playSolution()
+{
+    auto hold = replay_.hold();
+    solutionSteps_ = static_cast<int>(solution_.size());
+    if (solutionSteps_ < 1)
+        return;
+    frame3_[0]->show();
+    frame3_[3]->hide();
+    bool closed = false;
+    while (solutionStep_ < solutionSteps_) {
+        const Move m = solution_[static_cast<size_t>(solutionStep_)];
+        placeArrow(m.cell, m.code == 'R' ? 2 : 1, true);
+        if (!solvePause()) {
+            closed = true; // the window went: stop without another move
+            solvingMode_ = false;
+            break;
+        }
+        int k = m.cell;
+        if (m.code == 'R') {
+            const int t = Board::blockOf(k);
+            k = m.cell;
+            board_.moveRight(k);
+            undo_.push_back({'L', t + 1});
+        } else {
+            board_.moveDown(k);
+            undo_.push_back({'R', m.cell});
+        }
+        marks_.clear();
+        redrawBoard();
+        countMisplaced();
+        showCorrectPlaces();
+        ++solutionStep_;
+    }
+    if (!solvingMode_) {
+        if (!closed)
+            platform::msgBox(QStringLiteral("interrupted"));
+        label2_->setText(QStringLiteral("INTERRUPTED"));
+        turnsTaken_ = 0;
+    } else {
+        label2_->setText(QStringLiteral("SOLVED"));
+        label1_->setText(q(platform::numberText(solutionSteps_)));
+    }
+    frame3_[0]->hide();
+    frame3_[3]->show();
+    maskTileDown_->hide();
+    maskTileRight_->hide();
+    solvingMode_ = false;
+    solutionSteps_ = -1;
+    button("Auto solve")->setEnabled(true);
+}
+
+void Form1::escapeDisplay()
+{
+    if (!solvingMode_)
+        return;
+    maskTileDown_->hide();
+    maskTileRight_->hide();
+    solutionSteps_ = -1;
+    solvingMode_ = false;
+    label2_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
+    turnsTaken_ = 0;
+    button("Auto solve")->setEnabled(true);
+    if (replay_.busy())
+        pacer_.finish(); // the pause ends now; its move is made, then the replay stops
+}
+
+void Form1::swapEntry(bool fromButton)
+{
+    // Not while the board is on display for a solution or being checked.
+    if (solvingMode_ || replay_.busy() || checking_.busy())
+        return;
+    const std::string text = platform::toUpper(s(text1_->text()));
+    std::string a, b;
+    if (fromButton) {
+        const auto cut = text.find('>');
+        if (cut == std::string::npos)
+            return;
+        a = text.substr(0, cut);
+        b = text.substr(cut + 1);
+    } else {
+        if (!text.empty()) {
+            a = text.substr(0, 1);
+            b = text.substr(text.size() - 1);
+        }
+        text1_->clear();
+    }
+    moveTileTo(board_, board_.find(a).cell, board_.find(b).cell);
+    marks_.clear();
+    redrawBoard();
+}
+
+void Form1::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && solvingMode_) {
+        escapeDisplay();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Space && solvingMode_ && !replay_.busy()) {
+        performStep(false);
+        event->accept();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    // Key preview: the window sees Escape and Space before its controls.
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (solvingMode_ && (key->key() == Qt::Key_Escape || (key->key() == Qt::Key_Space && !replay_.busy()))) {
+            keyReleaseEvent(key);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::KeyPress && solvingMode_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space)
+            return true; // no button acts on the Space of a step
+    }
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == label2_)
+            label2_->setToolTip(q(correctPlacesHover(misplaced_)));
+    }
+    if (event->type() == QEvent::MouseButtonRelease && watched == picInner_ && fullPictureFrame_->isVisible()) {
+        closeFullView();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::mouseMoveEvent(QMouseEvent* event)
+{
+    label2_->setText(QString());
+    QWidget::mouseMoveEvent(event);
+}
+
+// ---- similarity ----
+
+SimilarityResult Form1::checkTileSimilarity()
+{
+    auto hold = checking_.hold();
+    maskTileRight_->show();
+    maskTileRight_->raise();
+    std::vector<TileImage> tiles;
+    for (int i = 0; i < 20; ++i) {
+        const QImage img = cellImage(i);
+        TileImage t{kCell, std::vector<std::uint32_t>(static_cast<size_t>(kCell * kCell))};
+        for (int y = 0; y < kCell; ++y)
+            for (int x = 0; x < kCell; ++x) {
+                const QRgb c = img.pixel(x, y);
+                t.pixels[static_cast<size_t>(y * kCell + x)] =
+                    static_cast<std::uint32_t>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
+            }
+        tiles.push_back(std::move(t));
+    }
+    const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
+        maskTileRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
+        label2_->setText(q("checking tile" + platform::numberText(i + 1)));
+        return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
+    });
+    maskTileRight_->hide();
+    label2_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
+    return result;
+}
+
+void Form1::checkTiles()
+{
+    if (checking_.busy() || thumbnailMode_ || replay_.busy())
+        return;
+    const SimilarityResult result = checkTileSimilarity();
+    for (const auto& [a, b] : result.pairs) {
+        marks_.insert(a);
+        marks_.insert(b);
+    }
+    redrawBoard();
+    message(similarityReport(result));
+}
+
+void Form1::offerSimilarityCheck()
+{
+    if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo) !=
+        platform::MsgResult::Yes)
+        return;
+    message(similarityReport(checkTileSimilarity()));
+}
+
+// ---- picture list commands ----
+
+namespace {
+QString pictureFilter() { return q(std::string("Picture files (") + kPicturePattern + ")|" + kPicturePattern + "|"); }
+QString listFilter() { return QStringLiteral("Picture files (*.rot)|*.rot|"); }
+} // namespace
+
+void Form1::addPictureEntry(const PictureEntry& entry)
+{
+    if (static_cast<int>(entries_.size()) < kMaxPictures)
+        entries_.push_back(entry);
+    else
+        entries_.back() = entry;
+    listChanged_ = true;
+}
+
+void Form1::listCommand(int index)
+{
+    if (replay_.busy() || checking_.busy() || solvingMode_)
+        return;
+    const int count = static_cast<int>(entries_.size());
+    QString folder = q(platform::programFolder().string());
+    if (count == 0 && index != 6 && index != 9)
+        return; // nothing to walk through, remove or save
+    switch (index) {
+    case 0:
+        LoadPuzzlePicture(1);
+        break;
+    case 1:
+        LoadPuzzlePicture(currentPicture_ - 1 < 1 ? count : currentPicture_ - 1);
+        break;
+    case 2:
+        LoadPuzzlePicture(currentPicture_ + 1 > count ? 1 : currentPicture_ + 1);
+        break;
+    case 3:
+        LoadPuzzlePicture(count);
+        break;
+    case 4: {
+        platform::rng().seedFromClock();
+        const int k = std::min(static_cast<int>(std::floor(platform::rng().next() * count)) + 1, count);
+        LoadPuzzlePicture(k);
+        break;
+    }
+    case 5:
+        if (platform::msgBox(q("remove picture#" + platform::numberText(currentPicture_) + " ?"),
+                             platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+            return;
+        removePictureFromList(currentPicture_);
+        if (currentPicture_ > static_cast<int>(entries_.size()))
+            currentPicture_ = static_cast<int>(entries_.size());
+        LoadPuzzlePicture(currentPicture_);
+        break;
+    case 6: {
+        const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), pictureFilter(), QString(), folder);
+        if (path.isEmpty())
+            return;
+        addPictureEntry({s(path), 0, 0});
+        LoadPuzzlePicture(static_cast<int>(entries_.size()));
+        offerSimilarityCheck();
+        break;
+    }
+    case 7: {
+        const QString path =
+            AskFileName(this, 1, QStringLiteral("Select configuration file to save to"), listFilter(), QString(), folder);
+        if (path.isEmpty())
+            return;
+        configFileName_ = s(path);
+        if (writeList())
+            listChanged_ = false;
+        break;
+    }
+    case 9: {
+        const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), listFilter(), QString(), folder);
+        if (path.isEmpty())
+            return;
+        const std::string old = configFileName_;
+        configFileName_ = s(path);
+        readPictureList();
+        if (entries_.empty()) {
+            message("no valid pictures found in:\r\n" + s(path));
+            configFileName_ = old;
+            readPictureList();
+        }
+        const int n = static_cast<int>(entries_.size());
+        platform::rng().seedFromClock();
+        LoadPuzzlePicture(n == 0 ? 0 : std::min(static_cast<int>(std::floor(platform::rng().next() * n)) + 1, n));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Form1::addFiles()
+{
+    if (solvingMode_ || replay_.busy() || checking_.busy())
+        return;
+    files::SetBrowseDefaults();
+    files::BrowseForFolderPath("Select folder, files:bmp;jpg;dib;gif;wmf;enf will be selected");
+    if (!files::FolderChosen)
+        return;
+    std::string folder = files::BrowsedFolder;
+    if (folder.empty())
+        return;
+    if (folder.back() != '/')
+        folder += '/';
+    const auto found = findDirFiles(folder, [](const std::string& denied) {
+        message("access denied." + denied, platform::MsgIcon::Critical);
+    });
+    if (found.empty()) {
+        message("no picture files in directory:\r\n" + folder);
+        return;
+    }
+    listChanged_ = true;
+    const int before = static_cast<int>(entries_.size());
+    int i = 0;
+    for (const std::string& path : found) {
+        ++i;
+        if (platform::trim(path).empty())
+            continue;
+        addPictureEntry({path, 0, 0});
+        label2_->setText(q("picture" + platform::numberText(i) + " added"));
+    }
+    if (fullPictureFrame_->isVisible())
+        closeFullView();
+    LoadPuzzlePicture(static_cast<int>(entries_.size()));
+    message(platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
+}
+
+// ---- thumbnails and the full view ----
+
+void Form1::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); }
+
+void Form1::openThumbnails()
+{
+    const int count = static_cast<int>(entries_.size());
+    if (count == 0 || replay_.busy() || checking_.busy())
+        return;
+    if (count == 1) {
+        message("only one picture in list");
+        return;
+    }
+    if (fullPictureFrame_->isVisible()) {
+        picture4_->hide();
+        picture2_->show();
+        frame3_[1]->show();
+        frame3_[2]->show();
+        fullPictureFrame_->hide();
+    }
+    thumbnailMode_ = true;
+    {
+        const QSignalBlocker block(vScrollx2_);
+        if (count < 21) {
+            vScrollx2_->setEnabled(false);
+            vScrollx2_->setRange(0, 0);
+        } else {
+            vScrollx2_->setEnabled(true);
+            vScrollx2_->setRange(0, count / 20);
+            vScrollx2_->setSingleStep(1);
+            vScrollx2_->setPageStep(1);
+        }
+        vScrollx2_->setValue(0);
+    }
+    vScrollx2_->show();
+    vScrollx2_->raise();
+    drawThumbnailPage();
+    frame3_[1]->hide();
+    cancelTnail_->show();
+    cancelTnail_->raise();
+    setWide(true);
+}
+
+void Form1::drawThumbnailPage()
+{
+    if (!thumbnailMode_)
+        return;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    targetImage_ = QImage(5 * kCell, 4 * kCell, QImage::Format_RGB32);
+    targetImage_.fill(palette().window().color());
+    QPainter p(&targetImage_);
+    int n = vScrollx2_->value() * 20;
+    const int count = static_cast<int>(entries_.size());
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 5; ++c) {
+            ++n;
+            if (n > count)
+                break;
+            const QImage img = loadPicture(entries_[static_cast<size_t>(n - 1)].path);
+            const QRect cell(c * kCell, r * kCell, kCell, kCell);
+            if (img.isNull()) {
+                p.fillRect(cell, kBlank);
+            } else {
+                // The letter rows of a board-sized picture: all but one cell's height.
+                const int h = img.height() > kCell ? img.height() - kCell : img.height();
+                p.drawImage(cell, img, QRect(0, 0, img.width(), h));
+            }
+            drawBevel(p, cell.x(), cell.y());
+        }
+    }
+    p.end();
+    picture2_->update();
+    QApplication::restoreOverrideCursor();
+}
+
+void Form1::thumbnailHover(QPoint at)
+{
+    const int n = 5 * (at.y() / kCell) + at.x() / kCell + 20 * vScrollx2_->value() + 1;
+    const int count = static_cast<int>(entries_.size());
+    if (n > count || at.x() < 0 || at.y() < 0) {
+        showPath(label3_, QString());
+        frame3_[2]->setTitle(QString());
+        thumbPointed_ = 0;
+        return;
+    }
+    frame3_[2]->setTitle(pictureCaption(n, count));
+    showPath(label3_, q(entries_[static_cast<size_t>(n - 1)].path));
+    thumbPointed_ = n;
+}
+
+void Form1::thumbnailRelease(QPoint at)
+{
+    thumbnailHover(at);
+    thumbMenu_->popup(picture2_->mapToGlobal(at));
+}
+
+void Form1::selectThumbnail()
+{
+    const int n = thumbPointed_;
+    if (n == 0 || n > static_cast<int>(entries_.size()))
+        return;
+    thumbnailMode_ = false;
+    LoadPuzzlePicture(n);
+    frame3_[1]->show();
+    listChanged_ = true;
+    setWide(false);
+    vScrollx2_->hide();
+    cancelTnail_->hide();
+}
+
+void Form1::deleteThumbnail()
+{
+    const int n = thumbPointed_;
+    if (n == 0 || n > static_cast<int>(entries_.size()))
+        return;
+    listChanged_ = true;
+    removePictureFromList(n);
+    thumbPointed_ = 0;
+    const int count = static_cast<int>(entries_.size());
+    if (currentPicture_ > count)
+        currentPicture_ = count;
+    if (count == 0) {
+        endThumbnails(); // nothing left to page through
+        return;
+    }
+    openThumbnails();
+}
+
+void Form1::endThumbnails()
+{
+    thumbnailMode_ = false;
+    frame3_[1]->show();
+    LoadPuzzlePicture(currentPicture_);
+    setWide(false);
+    vScrollx2_->hide();
+    cancelTnail_->hide();
+}
+
+void Form1::openFullView()
+{
+    if (picture1_.isNull())
+        return; // nothing to look at
+    setWide(true);
+    picInner_->setPixmap(QPixmap::fromImage(picture1_));
+    picInner_->resize(picture1_.size());
+    picture4_->move(picture2_->pos());
+    picture4_->show();
+    picture4_->raise();
+    picture2_->hide();
+    hScroll1x_->setRange(0, std::max(0, picture1_.width() - picOuter_->width()));
+    vScroll1x_->setRange(0, std::max(0, picture1_.height() - picOuter_->height()));
+    picInner_->move(-hScroll1x_->value(), -vScroll1x_->value());
+    frame3_[1]->hide();
+    frame3_[2]->hide();
+    fullPictureFrame_->setTitle(q("full picture view of picture#" + platform::numberText(currentPicture_)));
+    fullPictureFrame_->show();
+    cancelTnail_->hide();
+}
+
+void Form1::closeFullView()
+{
+    setWide(false);
+    picture4_->hide();
+    picture2_->show();
+    LoadPuzzlePicture(currentPicture_);
+    frame3_[1]->show();
+    frame3_[2]->show();
+    fullPictureFrame_->hide();
+}
+
+void Form1::addShownPart()
+{
+    setWide(false);
+    picture4_->hide();
+    picture2_->show();
+    const int v = vScroll1x_->value(), h = hScroll1x_->value();
+    const auto offset = [](int pixels) {
+        return static_cast<std::int16_t>(std::clamp(pixels * kTwips + 1, -32768, 32767));
+    };
+    addPictureEntry({shownPicturePath_, offset(h), offset(v)});
+    currentPicture_ = static_cast<int>(entries_.size());
+    boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
+    boardPicture_.fill(kBlank);
+    {
+        QPainter p(&boardPicture_);
+        p.drawImage(QPoint(0, 0), picture1_, QRect(h, v, 5 * kCell, 5 * kCell));
+    }
+    targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
+    board_ = Board();
+    marks_.clear();
+    button("Reset")->setEnabled(false);
+    resetBoardState();
+    frame3_[2]->setTitle(pictureCaption(currentPicture_, static_cast<int>(entries_.size())));
+    frame3_[1]->show();
+    frame3_[2]->show();
+    fullPictureFrame_->hide();
+    picture2_->update();
+    redrawBoard();
+    offerSimilarityCheck();
+}
+
+} // namespace spinnel

@@ -1,0 +1,233 @@
+// Form1: Spinnel's only working window. It mirrors the engine's board in 25
+// cells painted from one board picture, runs the play, the shuffle and the
+// solver's display, and keeps the picture list with its file.
+//
+// Busy states: a solution shown or replayed (solvingMode), a similarity
+// check running (checking guard), the thumbnail page and the full picture
+// view. While a replay or a check runs, commands that would change the
+// board are refused; during a replay only Escape and the pause bar act.
+#pragma once
+
+#include "games/puzzles/spinnel/SpinnelBoard.h"
+#include "games/puzzles/spinnel/SpinnelFiles.h"
+#include "games/puzzles/spinnel/SpinnelSimilarity.h"
+#include "platform/pace.h"
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+class Cellpane;
+class HelpForm;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QScrollBar;
+class QAction;
+
+namespace spinnel {
+
+class BoardView;
+class TargetView;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Engine state, for the tests and the status texts.
+    const Board& board() const { return board_; }
+    int turnsTaken() const { return turnsTaken_; }
+    int misplacedCount() const { return misplaced_; }
+    bool solvingMode() const { return solvingMode_; }
+    bool thumbnailMode() const { return thumbnailMode_; }
+    bool checking() const { return checking_.busy(); }
+    bool replaying() const { return replay_.busy(); }
+    bool listChanged() const { return listChanged_; }
+    const std::vector<PictureEntry>& pictures() const { return entries_; }
+    int currentPicture() const { return currentPicture_; }
+    const std::string& configFileName() const { return configFileName_; }
+    const MoveList& solution() const { return solution_; }
+    int undoCount() const { return static_cast<int>(undo_.size()); }
+    std::set<int> markedCells() const { return marks_; }
+    const QImage& boardPicture() const { return boardPicture_; }
+    QImage targetImage() const;
+
+    // Controls, for tests that drive the window as a user would.
+    QWidget* cellArea() const;
+    QPoint cellCentre(int cell) const; // in cellArea() coordinates
+    QWidget* targetArea() const;
+    Cellpane* button(const QString& caption) const;
+    Cellpane* listButton(int index) const; // 0..7 and 9
+    QPushButton* addFilesButton() const { return command2_; }
+    QLabel* statusLabel() const { return label2_; }
+    QLabel* turnsLabel() const { return label1_; }
+    QLabel* pathLabel() const { return label3_; }
+    QGroupBox* pictureFrame() const { return frame3_[2]; }
+    QGroupBox* pauseFrame() const { return frame3_[0]; }
+    QGroupBox* turnsFrame() const { return frame3_[3]; }
+    QGroupBox* listFrame() const { return frame3_[1]; }
+    QGroupBox* fullPictureFrame() const { return fullPictureFrame_; }
+    QScrollBar* pauseFactor() const { return pauseFactor_; }
+    QScrollBar* pageBar() const { return vScrollx2_; }
+    QScrollBar* fullViewH() const { return hScroll1x_; }
+    QScrollBar* fullViewV() const { return vScroll1x_; }
+    QWidget* fullView() const { return picture4_; }
+    QLabel* arrowDown() const { return maskTileDown_; }
+    QLabel* arrowRight() const { return maskTileRight_; }
+    QLineEdit* swapText() const { return text1_; }
+    QPushButton* swapButton() const { return command1_; }
+    QMenu* thumbMenu() const { return thumbMenu_; }
+    QAction* thumbAction(int index) const; // 0 Select, 1 Delete, 2 End, 3 Cancel
+    HelpForm* helpForm() const { return helpForm_; }
+    platform::Pacer& pacer() { return pacer_; }
+
+    // Puts picture n of the list on the board in its home layout; a number
+    // outside the list, or a file that cannot be read, gives a blank board.
+    void LoadPuzzlePicture(int n);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    friend class BoardView;
+    friend class TargetView;
+
+    void buildControls();
+    void startUp();
+
+    // board drawing
+    QImage cellImage(int cell) const;
+    void redrawBoard();
+
+    // board state (mirrors of the Part's window routines)
+    void countMisplaced();
+    void showCorrectPlaces();
+    void countTurn(bool reset);
+    void resetBoardState();
+    bool busyForBoard() const; // solving, checking, full view or thumbnails
+
+    // play
+    void cellPressed(int cell, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void cellMoved(int cell);
+    void cellReleased(int cell, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void undo();
+    void shuffle();
+    void resetBoard();
+    void manualPreset();
+
+    // solver and its display
+    void autoSolve();
+    void showSolutionStep();
+    void performStep(bool byMouse);
+    void playSolution();
+    bool solvePause();
+    void escapeDisplay();
+    void placeArrow(int cell, int direction, bool replay);
+    void swapEntry(bool fromButton);
+
+    // similarity
+    SimilarityResult checkTileSimilarity();
+    void checkTiles();
+    void offerSimilarityCheck();
+
+    // picture list
+    void readSettings();
+    void writeSettings();
+    void readPictureList();
+    bool writeList();
+    void removePictureFromList(int n);
+    void listCommand(int index);
+    void addPictureEntry(const PictureEntry& entry);
+    void addFiles();
+    bool exitQuestion();
+    std::filesystem::path settingsPath() const;
+    std::filesystem::path resolvedList() const;
+
+    // thumbnails and the full view
+    void openThumbnails();
+    void drawThumbnailPage();
+    void thumbnailHover(QPoint at);
+    void thumbnailRelease(QPoint at);
+    void selectThumbnail();
+    void deleteThumbnail();
+    void endThumbnails();
+    void openFullView();
+    void closeFullView();
+    void addShownPart();
+    void setWide(bool wide);
+
+    Board board_;
+    std::optional<Board> savedBoard_;
+    QImage boardPicture_;   // the prepared picture, 5 x 5 cells
+    QImage picture1_;       // the picture as loaded
+    QImage targetImage_;    // what the target view shows (board picture or thumbnails)
+    std::set<int> marks_;
+    int turnsTaken_ = -1;
+    int misplaced_ = 0;
+    bool solvingMode_ = false;
+    MoveList solution_;
+    int solutionSteps_ = -1;
+    int solutionStep_ = -1;
+    int stepCell_ = 0;
+    int stepDirection_ = 1;
+    std::vector<std::pair<char, int>> undo_;
+    int pressedCell_ = -1;
+    int hoverCell_ = -1;
+    std::string lastPreset_;
+    bool thumbnailMode_ = false;
+    int thumbPointed_ = 0;
+    bool exiting_ = false;
+
+    std::vector<PictureEntry> entries_;
+    int currentPicture_ = 0;
+    bool listChanged_ = false;
+    std::string configFileName_;
+    std::string shownPicturePath_;
+
+    platform::Pacer pacer_;
+    platform::BusyGuard checking_;
+    platform::BusyGuard replay_;
+
+    BoardView* boardView_ = nullptr;
+    TargetView* picture2_ = nullptr;
+    QLabel* maskTileDown_ = nullptr;
+    QLabel* maskTileRight_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    std::array<QGroupBox*, 4> frame3_{};
+    QLabel* label1_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QScrollBar* pauseFactor_ = nullptr;
+    std::vector<Cellpane*> buttons_;
+    std::array<Cellpane*, 10> menuButx_{};
+    QPushButton* command2_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    Cellpane* cancelTnail_ = nullptr;
+    QScrollBar* vScrollx2_ = nullptr;
+    QMenu* thumbMenu_ = nullptr;
+    std::array<QAction*, 4> thumbActions_{};
+    QWidget* picture4_ = nullptr;
+    QWidget* picOuter_ = nullptr;
+    QLabel* picInner_ = nullptr;
+    QScrollBar* hScroll1x_ = nullptr;
+    QScrollBar* vScroll1x_ = nullptr;
+    QGroupBox* fullPictureFrame_ = nullptr;
+    HelpForm* helpForm_ = nullptr;
+    std::array<QImage, 4> hands_;
+};
+
+} // namespace spinnel

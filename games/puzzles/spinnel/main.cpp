@@ -1,0 +1,16 @@
+#include "files/qt/dialog_talk.h"
+#include "games/puzzles/spinnel/SpinnelWindow.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Spinnel"));
+    files::installDialogTalk();
+    spinnel::Form1 window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,524 @@
+#include "games/puzzles/spinnel/SpinnelWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "files/qt/dialog_talk.h"
+#include "games/puzzles/spinnel/SpinnelPictures.h"
+#include "games/puzzles/spinnel/SpinnelSolver.h"
+#include "platform/files.h"
+#include "platform/pace.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::MsgResult;
+using spinnel::Board;
+using spinnel::Form1;
+using testsupport::click;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder with the default picture, a list file and settings, and the
+// window started in it.
+struct Fixture {
+    testsupport::WatchingDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    std::unique_ptr<Form1> w;
+
+    Fixture() { files::installDialogTalk(); }
+    fs::path dir() const { return fs::path(env.path().toStdString()); }
+    std::string picture(const std::string& name = "alpha1.png", int size = 480)
+    {
+        const fs::path p = dir() / name;
+        spinnel::drawDefaultPicture(size).save(QString::fromStdString(p.string()), "PNG");
+        return p.string();
+    }
+    void list(const std::vector<std::string>& lines, const std::string& name = "SpinnelConfig.rot")
+    {
+        ASSERT_TRUE(platform::writeLines(dir() / name, lines));
+    }
+    void settings(const std::vector<std::string>& lines) { ASSERT_TRUE(platform::writeLines(dir() / "Spinnel.cfg", lines)); }
+    // A normal start: settings, a list of `count` pictures (one file).
+    void start(int count = 1)
+    {
+        const std::string pic = picture();
+        std::vector<std::string> lines(static_cast<size_t>(count), pic + "\t 0\t 0");
+        settings({" 50", "SpinnelConfig.rot"});
+        list(lines);
+        open();
+    }
+    void open()
+    {
+        w = std::make_unique<Form1>();
+        w->show();
+    }
+    Cellpane* b(const char* caption) { return w->button(QString::fromLatin1(caption)); }
+    void clickCell(int cell, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(w->cellArea(), button, {}, w->cellCentre(cell));
+    }
+    QStringList messages() const { return dialogs.messageTexts(); }
+    ~Fixture()
+    {
+        if (w && w->isVisible()) {
+            // Closing asks about unsaved changes; answer No.
+            dialogs.answerMessage(MsgResult::No);
+            w->close();
+        }
+        w.reset();
+        files::setTalk(nullptr);
+    }
+};
+
+Board replay(Board b, const spinnel::MoveList& moves)
+{
+    for (const auto& m : moves) {
+        int k = m.cell;
+        if (m.code == 'D')
+            b.moveDown(k);
+        else
+            b.moveRight(k);
+    }
+    return b;
+}
+
+} // namespace
+
+TEST(SpinnelWindow, FirstStartNamesTheMissingListAndShowsTheDefaultPicture)
+{
+    Fixture f;
+    f.picture();
+    f.open();
+    ASSERT_GE(f.messages().size(), 1);
+    EXPECT_EQ(f.messages()[0], "configuration file:\r\nSpinnelConfig.rot\r\nnot found, default file will be created");
+    ASSERT_EQ(f.w->pictures().size(), 1u);
+    EXPECT_EQ(f.w->pictures()[0].path, (f.dir() / "alpha1.png").string());
+    EXPECT_TRUE(f.w->listChanged());
+    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 1 of 1");
+    EXPECT_EQ(f.w->statusLabel()->text(), "press RANDOMIZE to start");
+    EXPECT_FALSE(f.w->button("Reset")->isEnabled());
+    // The settings file was made with its defaults.
+    EXPECT_EQ(platform::readLines(f.dir() / "Spinnel.cfg").value_or(std::vector<std::string>{}), (std::vector<std::string>{"50", "SpinnelConfig.rot"}));
+    EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+
+    // Exit asks, Yes writes the one-entry list; the settings keep a blank before the pause.
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    click(f.b("Exit"));
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(platform::readBytes(f.dir() / "SpinnelConfig.rot").value_or(""), (f.dir() / "alpha1.png").string() + "\t 0\t 0\r\n");
+    EXPECT_EQ(platform::readLines(f.dir() / "Spinnel.cfg").value_or(std::vector<std::string>{}), (std::vector<std::string>{" 50", "SpinnelConfig.rot"}));
+    EXPECT_TRUE(f.messages().contains(
+        QString::fromStdString("file updated: " + (f.dir() / "SpinnelConfig.rot").string() + "\r\n 1 pictures")));
+}
+
+TEST(SpinnelWindow, AMissingNamedListFallsBackToTheDefaultFileAndNeverOverwritesIt)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.list({pic + "\t 0\t 0", pic + "\t 151\t 61"});
+    f.settings({" 20", "Elsewhere.rot"});
+    f.open();
+    EXPECT_EQ(f.messages().value(0), "configuration file:\r\nElsewhere.rot\r\nnot found, default file will be created");
+    ASSERT_EQ(f.w->pictures().size(), 2u) << "the existing default list is read";
+    EXPECT_FALSE(f.w->listChanged());
+    EXPECT_EQ(f.w->pauseFactor()->value(), 20);
+    const auto before = platform::readBytes(f.dir() / "SpinnelConfig.rot");
+    f.w->close(); // asks nothing: the list did not change
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(platform::readBytes(f.dir() / "SpinnelConfig.rot"), before);
+}
+
+TEST(SpinnelWindow, AListWithoutValidPicturesAndAnUnreadablePicture)
+{
+    Fixture f;
+    // A "picture" that is not one: the board is blank and says so.
+    ASSERT_TRUE(platform::writeAtomic(f.dir() / "alpha1.png", "this is not a picture"));
+    f.list({"", (f.dir() / "missing.png").string()});
+    f.settings({" 50", "SpinnelConfig.rot"});
+    f.open();
+    EXPECT_EQ(f.messages().value(0).left(38), "no valid pictures in configuration fil");
+    EXPECT_EQ(f.w->statusLabel()->text(), "picture cannot be read");
+    EXPECT_EQ(f.w->pathLabel()->toolTip(), QString::fromStdString((f.dir() / "alpha1.png").string()));
+    for (int k = 0; k < 25; ++k)
+        EXPECT_EQ(f.w->board().at(k).piece, k);
+    // The board still plays.
+    click(f.b("Randomize"));
+    EXPECT_EQ(f.w->turnsTaken(), 0);
+}
+
+TEST(SpinnelWindow, ShuffleClicksUndoAndReset)
+{
+    Fixture f;
+    f.start();
+    click(f.b("Randomize"));
+    const Board shuffled = f.w->board();
+    EXPECT_EQ(f.w->turnsTaken(), 0);
+    EXPECT_EQ(f.w->turnsLabel()->text(), "");
+    EXPECT_EQ(f.w->statusLabel()->text().toStdString(), spinnel::correctPlacesCaption(shuffled.misplaced()));
+    EXPECT_TRUE(f.w->button("Reset")->isEnabled());
+
+    // Left on 7: the tile goes to 6 (a D at 6); right on 21: to 22 (a D at 21).
+    Board expect = shuffled;
+    const char seven = expect.at(7).id;
+    int k = 6;
+    expect.moveDown(k);
+    f.clickCell(7);
+    EXPECT_EQ(f.w->board(), expect);
+    EXPECT_EQ(f.w->board().at(6).id, seven);
+    k = 21;
+    expect.moveDown(k);
+    f.clickCell(21, Qt::RightButton);
+    EXPECT_EQ(f.w->board(), expect);
+    EXPECT_EQ(f.w->turnsLabel()->text(), " 2");
+
+    // Refused corners move nothing and count nothing.
+    f.clickCell(20);
+    f.clickCell(24, Qt::RightButton);
+    EXPECT_EQ(f.w->board(), expect);
+    EXPECT_EQ(f.w->turnsTaken(), 2);
+
+    // Other edge cells: left on 5 goes down, right on 9 goes down, left on 22 goes left.
+    for (auto [cell, button, lands] : {std::tuple{5, Qt::LeftButton, 10}, std::tuple{9, Qt::RightButton, 14},
+                                       std::tuple{22, Qt::LeftButton, 21}}) {
+        const char id = f.w->board().at(cell).id;
+        f.clickCell(cell, button);
+        EXPECT_EQ(f.w->board().at(lands).id, id) << cell;
+    }
+    EXPECT_EQ(f.w->undoCount(), 5);
+    for (int i = 0; i < 5; ++i)
+        click(f.b("Undo"));
+    EXPECT_EQ(f.w->board(), shuffled) << "each undo is the exact inverse";
+    EXPECT_EQ(f.w->turnsTaken(), 10) << "an undo counts a turn";
+
+    f.clickCell(3);
+    click(f.b("Reset"));
+    EXPECT_EQ(f.w->board(), shuffled);
+    EXPECT_EQ(f.w->undoCount(), 0);
+}
+
+TEST(SpinnelWindow, ManualPresetChecksAndStartsAGame)
+{
+    Fixture f;
+    f.start();
+    f.dialogs.answerInput(QStringLiteral("ABCDEFGHIJKLMNOPQRST1234"));
+    f.dialogs.answerInput(QStringLiteral("ABCDEFGHIJKLMNOPQRSS12345"));
+    f.dialogs.answerInput(QStringLiteral("tsrq1pon2mlk3jih4gfe5dcba"));
+    click(f.b("Manual preset"));
+    const auto& asked = f.dialogs.asked();
+    std::vector<QString> defaults;
+    for (const auto& a : asked)
+        if (a.kind == platform::ScriptedDialogs::Asked::Input) {
+            EXPECT_EQ(a.title, "Spinnelet");
+            defaults.push_back(a.defaultText);
+        }
+    ASSERT_EQ(defaults.size(), 3u);
+    EXPECT_EQ(defaults[0], "TSRQ1PON2MLK3JIH4GFE5DCBA");
+    EXPECT_EQ(defaults[1], "ABCDEFGHIJKLMNOPQRST1234") << "the rejected text is offered again";
+    EXPECT_THAT(f.messages(), ::testing::Contains(QString("there must be 25 letters, A to T and 5 blanks: numbers 1 to 5")));
+    EXPECT_THAT(f.messages(),
+                ::testing::Contains(QString("incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5")));
+    EXPECT_EQ(f.w->board().layoutText(), "TSRQ1PON2MLK3JIH4GFE5DCBA");
+    EXPECT_EQ(f.w->statusLabel()->text(), "NO correct places");
+    EXPECT_EQ(f.w->turnsTaken(), 0);
+}
+
+TEST(SpinnelWindow, AutoSolveStepWiseBySpace)
+{
+    Fixture f;
+    f.start();
+    click(f.b("Randomize"));
+    const Board start = f.w->board();
+    f.dialogs.answerMessage(MsgResult::Yes);
+    click(f.b("Auto solve"));
+    ASSERT_TRUE(f.w->solvingMode());
+    const int steps = static_cast<int>(f.w->solution().size());
+    EXPECT_EQ(f.messages().back(), QString("Solved in %1 turns\r\nShow solution step-wise?").arg(steps));
+    EXPECT_TRUE(replay(start, f.w->solution()).solved());
+    EXPECT_EQ(f.w->board(), start) << "the solver leaves the board as it was";
+    EXPECT_EQ(f.w->turnsLabel()->text(), QString(" 1 of %1").arg(steps));
+    EXPECT_TRUE(f.w->statusLabel()->text().startsWith("Move tile"));
+    EXPECT_TRUE(f.w->arrowDown()->isVisible() || f.w->arrowRight()->isVisible());
+    EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+
+    // The swap entry does nothing while a solution is shown.
+    f.w->swapText()->setText("A>B");
+    f.w->swapButton()->click();
+    EXPECT_EQ(f.w->board(), start);
+
+    for (int i = 0; i < steps && f.w->solvingMode(); ++i)
+        QTest::keyClick(f.w.get(), Qt::Key_Space);
+    EXPECT_FALSE(f.w->solvingMode());
+    EXPECT_TRUE(f.w->board().solved());
+    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
+    EXPECT_EQ(f.messages().back(), "solved");
+    EXPECT_TRUE(f.w->button("Auto solve")->isEnabled());
+}
+
+TEST(SpinnelWindow, AutoSolveReplayedAtPauseZeroAndAlreadySolved)
+{
+    Fixture f;
+    f.start();
+    f.dialogs.answerMessage(MsgResult::Ok);
+    click(f.b("Auto solve"));
+    EXPECT_EQ(f.messages().back(), "appears to be solved already");
+    EXPECT_FALSE(f.w->solvingMode());
+
+    click(f.b("Randomize"));
+    f.w->pauseFactor()->setValue(0);
+    f.dialogs.answerMessage(MsgResult::No);
+    click(f.b("Auto solve"));
+    EXPECT_TRUE(f.w->board().solved());
+    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
+    EXPECT_EQ(f.w->turnsLabel()->text(), QString(" %1").arg(f.w->solution().size()));
+    EXPECT_FALSE(f.w->solvingMode());
+    EXPECT_FALSE(f.w->pauseFrame()->isVisible());
+    EXPECT_TRUE(f.w->turnsFrame()->isVisible());
+    EXPECT_EQ(f.w->undoCount(), static_cast<int>(f.w->solution().size()));
+}
+
+TEST(SpinnelWindow, EscapeDuringAReplayStopsAfterThePausedMoveAndNothingElseActs)
+{
+    Fixture f;
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    f.start();
+    click(f.b("Randomize"));
+    const Board start = f.w->board();
+    f.w->pauseFactor()->setValue(100); // 100 s a move on this clock: only Escape ends the wait
+    bool sawPauseFrame = false;
+    Board during;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(f.w->replaying());
+        sawPauseFrame = f.w->pauseFrame()->isVisible();
+        EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+        // Tile clicks, Space, the swap entry and the board buttons are refused.
+        f.clickCell(7);
+        QTest::keyClick(f.w.get(), Qt::Key_Space);
+        f.w->swapText()->setText("A>B");
+        f.w->swapButton()->click();
+        click(f.b("Randomize"));
+        click(f.b("Undo"));
+        during = f.w->board();
+        QTest::keyClick(f.w.get(), Qt::Key_Escape);
+    });
+    f.dialogs.answerMessage(MsgResult::No);
+    click(f.b("Auto solve"));
+    platform::setClock(nullptr);
+    EXPECT_TRUE(sawPauseFrame);
+    EXPECT_EQ(during, start);
+    ASSERT_GE(f.w->solution().size(), 1u);
+    EXPECT_EQ(f.w->board(), replay(start, {f.w->solution()[0]})) << "the paused move is made, then the replay stops";
+    EXPECT_EQ(f.messages().back(), "interrupted");
+    EXPECT_EQ(f.w->statusLabel()->text(), "INTERRUPTED");
+    EXPECT_EQ(f.w->turnsTaken(), 0);
+    EXPECT_FALSE(f.w->solvingMode());
+    click(f.b("Undo"));
+    EXPECT_EQ(f.w->board(), start) << "the replayed step can be undone";
+}
+
+TEST(SpinnelWindow, ClosingDuringAReplayEndsIt)
+{
+    Fixture f;
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    f.start();
+    click(f.b("Randomize"));
+    f.w->pauseFactor()->setValue(100);
+    QTimer::singleShot(0, [&] {
+        f.dialogs.answerMessage(MsgResult::No); // the list question
+        f.w->close();
+    });
+    f.dialogs.answerMessage(MsgResult::No);
+    click(f.b("Auto solve"));
+    platform::setClock(nullptr);
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_FALSE(f.w->replaying());
+    EXPECT_EQ(f.w->undoCount(), 0) << "no move after the window went";
+}
+
+TEST(SpinnelWindow, TheCloseBoxAsksAsExitDoes)
+{
+    Fixture f;
+    f.start(2);
+    f.dialogs.answerMessage(MsgResult::Yes);
+    click(f.w->listButton(5)); // remove the picture shown
+    ASSERT_TRUE(f.w->listChanged());
+    f.dialogs.answerMessage(MsgResult::Cancel);
+    f.w->close();
+    EXPECT_TRUE(f.w->isVisible()) << "Cancel keeps the program running";
+    EXPECT_EQ(f.messages().back(), "save changes to picture list?");
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(platform::readLines(f.dir() / "SpinnelConfig.rot").value_or(std::vector<std::string>{}).size(), 1u);
+}
+
+TEST(SpinnelWindow, RemovingTheLastPictureLeavesABlankBoardAndIdleCommands)
+{
+    Fixture f;
+    f.start(1);
+    f.dialogs.answerMessage(MsgResult::Yes);
+    click(f.w->listButton(5));
+    EXPECT_EQ(f.messages().back(), "remove picture# 1 ?");
+    EXPECT_TRUE(f.w->pictures().empty());
+    EXPECT_EQ(f.w->pathLabel()->text(), "none");
+    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 0 of 0");
+    const auto asked = f.dialogs.asked().size();
+    for (int i : {0, 1, 2, 3, 4, 5, 7})
+        click(f.w->listButton(i));
+    click(f.b("View thumbnails"));
+    EXPECT_EQ(f.dialogs.asked().size(), asked) << "with no pictures these commands do nothing";
+    EXPECT_FALSE(f.w->thumbnailMode());
+    click(f.b("Randomize"));
+    EXPECT_EQ(f.w->turnsTaken(), 0);
+}
+
+TEST(SpinnelWindow, ListNavigationWrapsAround)
+{
+    Fixture f;
+    f.start(3);
+    click(f.w->listButton(0));
+    EXPECT_EQ(f.w->currentPicture(), 1);
+    click(f.w->listButton(1));
+    EXPECT_EQ(f.w->currentPicture(), 3);
+    click(f.w->listButton(2));
+    EXPECT_EQ(f.w->currentPicture(), 1);
+    click(f.w->listButton(3));
+    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
+}
+
+TEST(SpinnelWindow, ThumbnailPagesFor20_21And40Pictures)
+{
+    struct Case { int count; bool enabled; int max; };
+    for (const Case c : {Case{20, false, 0}, Case{21, true, 1}, Case{40, true, 2}}) {
+        Fixture f;
+        f.start(c.count);
+        click(f.b("View thumbnails"));
+        ASSERT_TRUE(f.w->thumbnailMode()) << c.count;
+        EXPECT_EQ(f.w->pageBar()->isEnabled(), c.enabled) << c.count;
+        EXPECT_EQ(f.w->pageBar()->maximum(), c.max) << c.count;
+        EXPECT_FALSE(f.w->listFrame()->isVisible());
+        EXPECT_EQ(f.w->width(), 625);
+        EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+        if (c.count == 21) {
+            f.w->pageBar()->setValue(1);
+            testsupport::hover(f.w->targetArea()); // the middle: row 2, column 2 of page 1
+            EXPECT_EQ(f.w->pictureFrame()->title(), "");
+            QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), f.w->targetArea()->mapToGlobal(QPointF(10, 10)),
+                             Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(f.w->targetArea(), &move);
+            EXPECT_EQ(f.w->pictureFrame()->title(), "picture 21 of 21");
+            f.w->thumbAction(1)->trigger(); // delete it
+            EXPECT_EQ(f.w->pictures().size(), 20u);
+            EXPECT_FALSE(f.w->pageBar()->isEnabled());
+        }
+        f.w->thumbAction(2)->trigger();
+        EXPECT_FALSE(f.w->thumbnailMode());
+        EXPECT_EQ(f.w->width(), 608);
+    }
+}
+
+TEST(SpinnelWindow, AddToListStoresTheScrollOffsets)
+{
+    Fixture f;
+    f.start(1);
+    f.w->LoadPuzzlePicture(1);
+    click(f.w->targetArea());
+    ASSERT_TRUE(f.w->fullPictureFrame()->isVisible());
+    EXPECT_EQ(f.w->fullPictureFrame()->title(), "full picture view of picture# 1");
+    EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+    f.dialogs.answerMessage(MsgResult::No);
+    click(f.w->button("Add to list"));
+    ASSERT_EQ(f.w->pictures().size(), 2u);
+    EXPECT_EQ(f.w->pictures()[1].x, 1);
+    EXPECT_EQ(f.w->pictures()[1].y, 1);
+    EXPECT_EQ(f.messages().back(), "do you want to check similarity of tiles?");
+
+    click(f.w->targetArea());
+    f.w->fullViewH()->setValue(10);
+    f.w->fullViewV()->setValue(4);
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    click(f.w->button("Add to list"));
+    ASSERT_EQ(f.w->pictures().size(), 3u);
+    EXPECT_EQ(f.w->pictures()[2].x, 151);
+    EXPECT_EQ(f.w->pictures()[2].y, 61);
+    EXPECT_EQ(f.w->currentPicture(), 3);
+    EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
+    // The board shows the picture from pixel (10, 4), unscaled.
+    const QImage original = spinnel::drawDefaultPicture(480);
+    EXPECT_EQ(f.w->boardPicture().pixel(0, 0), original.pixel(10, 4));
+    EXPECT_EQ(f.w->boardPicture().pixel(100, 50), original.pixel(110, 54));
+    EXPECT_TRUE(f.w->listChanged());
+}
+
+TEST(SpinnelWindow, CheckTilesOnTheDefaultPictureAndOnBlanks)
+{
+    Fixture f;
+    f.start();
+    click(f.b("Check tiles"));
+    EXPECT_EQ(f.messages().back(), "picture appears good to reassemble");
+    EXPECT_EQ(f.w->statusLabel()->text(), "finished checking");
+    EXPECT_TRUE(f.w->markedCells().empty());
+
+    // Blanks on cells 2 and 6 look alike.
+    f.dialogs.answerInput(QStringLiteral("AB1DEF2HIJKLMNOPQRSTC345G"));
+    click(f.b("Manual preset"));
+    click(f.b("Check tiles"));
+    EXPECT_EQ(f.messages().back(),
+              "following tiles in the picture appear to be very similar\r\n"
+              "you may have difficulty distinguising these tiles:\r\n 3 and 7");
+    EXPECT_EQ(f.w->markedCells(), (std::set<int>{2, 6}));
+    EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
+}
+
+TEST(SpinnelWindow, SwapEntryMovesATileWhenIdle)
+{
+    Fixture f;
+    f.start();
+    f.w->swapText()->setText("ab");
+    QTest::keyClick(f.w->swapText(), Qt::Key_Return);
+    EXPECT_EQ(f.w->board().at(1).id, 'A');
+    EXPECT_EQ(f.w->swapText()->text(), "");
+    const Board before = f.w->board();
+    f.w->swapText()->setText("A>T");
+    f.w->swapButton()->click();
+    EXPECT_EQ(f.w->board(), before) << "T lies three rows below";
+}
+
+TEST(SpinnelWindow, AddFilesFromAFolderTree)
+{
+    Fixture f;
+    f.start(1);
+    const fs::path tree = f.dir() / "pics";
+    fs::create_directories(tree / "sub");
+    f.picture("pics/a.png", 60);
+    f.picture("pics/sub/b.png", 60);
+    f.dialogs.answerFolder(QString::fromStdString(tree.string()));
+    f.dialogs.answerMessage(MsgResult::Ok);
+    click(f.w->addFilesButton());
+    EXPECT_EQ(f.messages().back(), " 2 pictures added to the list");
+    ASSERT_EQ(f.w->pictures().size(), 3u);
+    EXPECT_EQ(f.w->pictures()[2].path, (tree / "sub" / "b.png").string());
+    EXPECT_EQ(f.w->currentPicture(), 3);
+
+    const fs::path empty = f.dir() / "empty";
+    fs::create_directories(empty);
+    f.dialogs.answerFolder(QString::fromStdString(empty.string()));
+    click(f.w->addFilesButton());
+    EXPECT_EQ(f.messages().back(), QString::fromStdString("no picture files in directory:\r\n" + empty.string() + "/"));
+}
