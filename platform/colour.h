@@ -20,6 +20,16 @@ constexpr int greenOf(Colour c) { return static_cast<int>((c >> 8) & 0xFF); }
 constexpr int blueOf(Colour c) { return static_cast<int>((c >> 16) & 0xFF); }
 constexpr bool isSystemColour(Colour c) { return (c & 0x80000000u) != 0; }
 
+// The runtime's sixteen numbered colours, 0 black to 15 white (the index is
+// taken modulo 16).
+constexpr Colour paletteColour(int index)
+{
+    constexpr Colour kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                     0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                     0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+    return kPalette[index & 15];
+}
+
 // The system colour indexes the programs use.
 namespace sys {
 inline constexpr Colour ScrollBars = 0x80000000, Desktop = 0x80000001, ActiveTitle = 0x80000002,

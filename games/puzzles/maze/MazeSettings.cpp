@@ -1,5 +1,6 @@
 #include "games/puzzles/maze/MazeSettings.h"
 
+#include "platform/colour.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -88,10 +89,7 @@ bool writeSettings(const std::filesystem::path& folder, const Settings& s)
 
 unsigned paletteColour(int index)
 {
-    constexpr unsigned kPalette[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
-                                       0x008080, 0xC0C0C0, 0x808080, 0xFF0000, 0x00FF00, 0xFFFF00,
-                                       0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
-    return kPalette[std::clamp(index, 0, 15)];
+    return platform::paletteColour(std::clamp(index, 0, 15));
 }
 
 int ColourClash(const std::array<int, 5>& colours, int index, int candidate)

@@ -1,23 +1,16 @@
 #include "games/puzzles/tangrams/TangramRaster.h"
 
+#include "platform/colour.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace tangram {
 
-namespace {
-
-constexpr std::array<Colour, 16> kPalette = {
-    0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-    0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF,
-};
-
-} // namespace
-
 Colour paletteColour(int index)
 {
-    return kPalette[static_cast<std::size_t>(index & 15)];
+    return platform::paletteColour(index);
 }
 
 ColourImage::ColourImage(int width, int height, Colour back)
