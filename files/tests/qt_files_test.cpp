@@ -19,7 +19,10 @@
 #include "platform/grid.h"
 #include "tests/support/text_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -429,4 +432,61 @@ TEST_F(OverwriteWindow, CancelCopiesNothing)
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(fx::readFile(dst.path / "a.txt"), "old a.txt");
     EXPECT_EQ(fx::readFile(dst.path / "b.txt"), "old b.txt");
+}
+
+namespace {
+
+// Runs `act` on the overwrite window once the copy run has shown it.
+void whenShown(std::function<void(CopyOverwrite*)> act)
+{
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<CopyOverwrite*>(w);
+            if (dialog && dialog->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                act(dialog);
+                return;
+            }
+        }
+    });
+    timer->start(10);
+}
+
+} // namespace
+
+TEST_F(OverwriteWindow, TheCopyRunOpensOneWindowModallyAndCancelUnloadsIt)
+{
+    installOverwriteWindow(nullptr);
+    std::vector<CopyOverwrite*> seen;
+    bool wasChecked = true;
+    // First run: tick the box, flip all and copy; the window hides, kept.
+    whenShown([&](CopyOverwrite* w) {
+        seen.push_back(w);
+        EXPECT_TRUE(w->isModal());
+        wasChecked = w->nextVersionBox()->isChecked();
+        QTest::mouseClick(w->nextVersionBox(), Qt::LeftButton);
+        QTest::mouseClick(w->flipButton(), Qt::LeftButton);
+        QTest::mouseClick(w->copyButton(), Qt::LeftButton);
+    });
+    std::string folder = dst.path.string();
+    CopyFileSet(folder, 1, 2);
+    EXPECT_FALSE(wasChecked) << "a newly loaded window starts with the box cleared";
+    EXPECT_EQ(fx::readFile(dst.path / "b;01.txt"), "new b.txt");
+
+    // Second run: the same window, its box still ticked; Cancel unloads it.
+    QPointer<CopyOverwrite> kept;
+    whenShown([&](CopyOverwrite* w) {
+        seen.push_back(w);
+        kept = w;
+        wasChecked = w->nextVersionBox()->isChecked();
+        QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
+    });
+    CopyFileSet(folder, 1, 2);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
+    EXPECT_TRUE(wasChecked);
+    EXPECT_TRUE(kept.isNull()) << "Cancel unloads the window";
+    EXPECT_EQ(fx::treeOf(dst.path), (Names{"a.txt", "a;01.txt", "b.txt", "b;01.txt"}));
 }
