@@ -333,6 +333,17 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     EXPECT_EQ(windowOpened, 1);
     EXPECT_EQ(overwriteList().grid.text(1, 4), folder + want[0]);
 
+    // A row whose file is gone: the zero time names it and the copy is reported as failed.
+    fs::remove(src.path / "noext");
+    rt.asked.clear();
+    ResetOverwriteList();
+    std::string three = (dst.path / "three").string();
+    fs::create_directory(three);
+    TimestampCopyFileSet(three, 3, 3);
+    ASSERT_EQ(rt.texts().size(), 1u);
+    EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "noext\r\nTO\r\n" + three +
+                                 "01Jan1601^00_00_00-001");
+
     ResetOverwriteList();
     std::string one = (dst.path / "one").string();
     fs::create_directory(one);

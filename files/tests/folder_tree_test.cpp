@@ -176,4 +176,9 @@ TEST(FolderTreeHelpers, SystemSourcesNameExistingFolders)
         EXPECT_TRUE(fs::is_directory(f)) << f;
     for (const auto& v : s.volumes)
         EXPECT_FALSE(v.root.empty());
+    EXPECT_TRUE(std::any_of(s.volumes.begin(), s.volumes.end(), [](const Volume& v) { return v.root == "/"; }));
+    EXPECT_EQ(FindSystemFolder(2), "") << "no programs menu here";
+    EXPECT_EQ(FindSystemFolder(-7), "");
+    const std::string docs = FindSystemFolder(5);
+    EXPECT_TRUE(docs.empty() || docs.back() != '/') << docs;
 }

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -133,27 +134,50 @@ std::string DriveVolumeLabel(const std::string& root)
     return ProperCase(CutAtNull(s.name().toStdString()));
 }
 
+std::string FindSystemFolder(int csidl)
+{
+    struct Counterpart {
+        int csidl;
+        QStandardPaths::StandardLocation location;
+    };
+    constexpr Counterpart kCounterparts[] = {
+        {0, QStandardPaths::DesktopLocation},      {5, QStandardPaths::DocumentsLocation},
+        {20, QStandardPaths::FontsLocation},       {26, QStandardPaths::GenericDataLocation},
+        {32, QStandardPaths::GenericCacheLocation},
+    };
+    for (const auto& c : kCounterparts) {
+        if (c.csidl != csidl)
+            continue;
+        const std::string p = QStandardPaths::writableLocation(c.location).toStdString();
+        std::error_code ec;
+        return (!p.empty() && fs::is_directory(p, ec)) ? withoutTrailingSlash(p) : std::string();
+    }
+    return {};
+}
+
 FolderTreeSources systemFolderTreeSources()
 {
     FolderTreeSources src;
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes()) {
         const int kind = kindOf(s);
+        const std::string root = s.rootPath().toStdString();
         // Kernel and memory file systems are no volumes a user browses.
-        if (kind != 4 && !s.device().startsWith("/dev/"))
+        if (root != "/" && kind != 4 && !s.device().startsWith("/dev/"))
             continue;
         if (s.rootPath().startsWith("/snap/") || s.rootPath().startsWith("/boot"))
             continue;
-        src.volumes.push_back({s.rootPath().toStdString(), s.name().toStdString(), kind});
+        src.volumes.push_back({root, s.name().toStdString(), root == "/" ? 3 : kind});
     }
-    src.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation).toStdString();
-    // The special folders that have a counterpart here, in the branch's order.
-    constexpr QStandardPaths::StandardLocation kSpecial[] = {
-        QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation, QStandardPaths::FontsLocation,
-        QStandardPaths::GenericDataLocation, QStandardPaths::GenericCacheLocation};
-    for (auto loc : kSpecial) {
-        const std::string p = QStandardPaths::writableLocation(loc).toStdString();
-        std::error_code ec;
-        if (!p.empty() && fs::is_directory(p, ec))
+    if (std::none_of(src.volumes.begin(), src.volumes.end(), [](const Volume& v) { return v.root == "/"; }))
+        src.volumes.insert(src.volumes.begin(), Volume{"/", "", 3});
+    src.desktopFolder = FindSystemFolder(0);
+    // The branch's table; negative entries stay out of the tree.
+    constexpr int kSpecialFolders[18] = {0, 2, 5, 6, -7, 8, 9, -11, -16, 19, 20, 21, 25, 26, 27, 32, 33, 34};
+    for (int csidl : kSpecialFolders) {
+        if (csidl < 0)
+            continue;
+        const std::string p = FindSystemFolder(csidl);
+        if (!p.empty()) // no counterpart here: left out
             src.specialFolders.push_back(p);
     }
     return src;

@@ -30,9 +30,14 @@ struct FolderTreeSources {
     std::vector<std::string> specialFolders; // existing folders, in the branch's order
 };
 
-// The mounted volumes, the desktop folder and the special folders that have
-// a counterpart here (desktop, documents, fonts, application data, cache).
+// The mounted volumes (the root file system always among them), the desktop
+// folder and the special folders of the branch's table that have a
+// counterpart here.
 FolderTreeSources systemFolderTreeSources();
+// The folder of a shell folder number (0 desktop, 5 documents, 20 fonts,
+// 26 application data, 32 cache), without a trailing "/"; "" for numbers
+// with no counterpart here and for folders that do not exist.
+std::string FindSystemFolder(int csidl);
 
 // Fills the tree; returns the text of the first fixed volume's node, or "".
 std::string BuildFolderTree(NodeTree& tree, const FolderTreeSources& sources);
