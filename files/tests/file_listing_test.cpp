@@ -86,6 +86,13 @@ TEST_F(Listing, OtherFilterTable)
     }
 }
 
+TEST_F(Listing, NameLengthCountsCharacters)
+{
+    fx::writeFile(d.path / "\xc3\xa9t\xc3\xa9.txt", "x"); // 7 characters, 9 bytes
+    SetOtherFilter(fileListing().Other, "*", Compare::Equal, "7", Compare::Equal, "", {});
+    EXPECT_EQ(PassesOtherFilter(d.str() + "\xc3\xa9t\xc3\xa9.txt"), 1);
+}
+
 TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
 {
     auto& o = fileListing().Other;

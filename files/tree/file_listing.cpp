@@ -61,6 +61,16 @@ std::vector<std::string> filesOf(const std::string& folder)
     return names;
 }
 
+// Characters of a UTF-8 name, as a user counts them.
+std::int64_t characters(const std::string& name)
+{
+    std::int64_t n = 0;
+    for (unsigned char c : name)
+        if ((c & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
 std::string shown(const std::string& t, const char* none)
 {
     return (t.empty() || t == "*") ? std::string(none) : t;
@@ -159,7 +169,7 @@ int PassesOtherFilter(const std::string& path)
         return 1;
     std::string name = FileNameOf(path);
     if (c.OtherNameLength > 0 &&
-        !compares(c.NameCompare, static_cast<std::int64_t>(name.size()), c.OtherNameLength))
+        !compares(c.NameCompare, characters(name), c.OtherNameLength))
         return 0;
     if (c.OtherFileLength >= 0 && !compares(c.SizeCompare, SafeFileLen(path), c.OtherFileLength))
         return 0;
