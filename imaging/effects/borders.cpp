@@ -65,7 +65,7 @@ void run(EffectFrame& f, const Border& kind, int distance, double opacity, std::
     PrepareOverlayMask(f);
     const double aspect = W > 0 ? static_cast<double>(H) / W : 0;
     std::int32_t outer = 0;
-    round32(H >= W ? H / 2.0 + distance : W / 2.0 + distance, outer);
+    picture::round32(H >= W ? H / 2.0 + distance : W / 2.0 + distance, outer);
     f.BeginEffect();
     StartProgress(f, kind.rings == Rings::Symmetric ? distance / 2.0 : distance - 1.0, kind.caption);
 
@@ -106,7 +106,7 @@ void run(EffectFrame& f, const Border& kind, int distance, double opacity, std::
     case Rings::Symmetric: {
         Gradient g(first, second, distance, 2.0f);
         std::int32_t last = 0;
-        round32(distance / 2.0, last);
+        picture::round32(distance / 2.0, last);
         for (int k = 0; k <= last; ++k) {
             if (auto c = g.colour()) {
                 ring(k, *c);

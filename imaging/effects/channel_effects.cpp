@@ -94,7 +94,7 @@ void ContrastPicture(EffectFrame& f, int x1, int y1, int x2, int y2, float amoun
         std::int32_t v[3];
         const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
         for (int k = 0; k < 3; ++k)
-            if (!round32(c[k] < 128 ? c[k] - a : c[k] + a, v[k]))
+            if (!picture::round32(c[k] < 128 ? c[k] - a : c[k] + a, v[k]))
                 return;
         if (auto col = composeLong(v[0], v[1], v[2]))
             work.set(x, y, *col);

@@ -60,7 +60,7 @@ void optionsLook(EffectFrame& f, int x1, int y1, int x2, int y2, const char* cap
 }
 
 // target = v rounded to 32 bits; a failing step leaves the target as it was.
-void set(std::int32_t& target, double v) { round32(v, target); }
+void set(std::int32_t& target, double v) { picture::round32(v, target); }
 
 std::int32_t iabs(std::int64_t v) { return static_cast<std::int32_t>(std::llabs(v) & 0xFFFFFFFF); }
 
@@ -220,8 +220,8 @@ void DarkMoon(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t amoun
     f.clampRegion(x1, y1, x2, y2);
     std::int32_t r = 0, g = 0;
     optionsLook(f, x1, y1, x2, y2, "Dark Moon", [&, amount](std::int32_t R, std::int32_t, std::int32_t) {
-        fit32(std::llabs(static_cast<std::int64_t>(R) - amount), r);
-        fit32(std::llabs(static_cast<std::int64_t>(r) - amount), g);
+        picture::fit32(std::llabs(static_cast<std::int64_t>(R) - amount), r);
+        picture::fit32(std::llabs(static_cast<std::int64_t>(r) - amount), g);
         return composeLong(r, g, g);
     });
 }
@@ -236,8 +236,8 @@ void FlamePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t a
             set(k, (static_cast<double>(R) + G + B) / s);
         std::int32_t r = R, g = G, b = B;
         if (r > b) {
-            fit32(std::llabs(static_cast<std::int64_t>(r) + k), r);
-            fit32(std::llabs(static_cast<std::int64_t>(b) - k), b);
+            picture::fit32(std::llabs(static_cast<std::int64_t>(r) + k), r);
+            picture::fit32(std::llabs(static_cast<std::int64_t>(b) - k), b);
         }
         return composeLong(r, g, b);
     });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/canvas.h"
+#include "platform/colour.h"
 
 namespace effects {
 namespace {
@@ -41,6 +42,7 @@ int Draw3DBorder(QImage& image, const QRect& control, int width, int style, bool
         style = 3;
     if (style < 0)
         style = 0;
+    base = platform::resolveColour(base);
     const int r0 = base & 255, g0 = (base >> 8) & 255, b0 = (base >> 16) & 255;
     auto shade = [&](int d) {
         auto c = [d](int v) { return static_cast<std::uint32_t>(std::clamp(v + d, 0, 255)); };

@@ -22,7 +22,8 @@ void drawEllipse(QImage& image, double cx, double cy, double radius, std::uint32
                  int penWidth);
 
 // A 3-D frame of lines round the rectangle `control` on `image`, in shades of
-// `base` (the container's background, already a plain colour): style 0..4 as
+// `base` (the container's background as stored: a plain colour, or a system
+// colour resolved here from the application's palette): style 0..4 as
 // the frame table gives (above 4 counts as 3), an outer frame at distance
 // width + 1 (every distance down to 1 when solid) and an inner frame at 1.
 // Returns the caller's new width: width + 1, or 0 when solid.

@@ -1,7 +1,8 @@
 // Number rules of the pixel effects. A statement that would divide by zero or
 // put a real outside its integer's range is skipped and its target keeps the
-// value it had, so every helper here reports failure instead of producing a
-// value. Colours are 0x00BBGGRR values (red lowest).
+// value it had, so the helpers here (and the checked roundings of
+// imaging/picture/numeric.h) report failure instead of producing a value.
+// Colours are 0x00BBGGRR values (red lowest).
 #pragma once
 
 #include <cmath>
@@ -11,39 +12,6 @@
 #include "imaging/picture/numeric.h"
 
 namespace effects {
-
-// A real rounded half to even into a 16-bit or 32-bit integer; false (and
-// `out` untouched) when it is not a number or lies outside that range.
-inline bool round16(double v, std::int32_t& out)
-{
-    if (!(v >= -32768.5 && v <= 32767.5))
-        return false;
-    const std::int32_t r = picture::roundEven(v);
-    if (r < -32768 || r > 32767)
-        return false;
-    out = r;
-    return true;
-}
-
-inline bool round32(double v, std::int32_t& out)
-{
-    if (!(v >= -2147483648.5 && v <= 2147483647.5))
-        return false;
-    const double r = std::nearbyint(v); // ties to even in the default mode
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return false;
-    out = static_cast<std::int32_t>(r);
-    return true;
-}
-
-// A 64-bit intermediate stored into a 32-bit integer; false on overflow.
-inline bool fit32(std::int64_t v, std::int32_t& out)
-{
-    if (v < INT32_MIN || v > INT32_MAX)
-        return false;
-    out = static_cast<std::int32_t>(v);
-    return true;
-}
 
 // The lowest 16 bits of a 32-bit component, as a signed number.
 inline std::int32_t low16(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
@@ -66,7 +34,7 @@ inline std::optional<std::uint32_t> composeLong(std::int32_t r, std::int32_t g, 
 inline std::optional<std::uint32_t> composeReal(double r, double g, double b)
 {
     std::int32_t ri = 0, gi = 0, bi = 0;
-    if (!round16(r, ri) || !round16(g, gi) || !round16(b, bi))
+    if (!picture::round16(r, ri) || !picture::round16(g, gi) || !picture::round16(b, bi))
         return std::nullopt;
     return composeLong(ri, gi, bi);
 }

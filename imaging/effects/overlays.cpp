@@ -35,9 +35,9 @@ void MixObject(EffectFrame& f, int left, int top, int right, int bottom, double 
         if (m == 0 || !f.index(x, y, i))
             return;
         const auto mc = static_cast<std::uint32_t>(m);
-        round32(f.RedArray[i] * (1 - a) + a * redOf(mc), f.RedArray[i]);
-        round32(f.GreenArray[i] * (1 - a) + a * greenOf(mc), f.GreenArray[i]);
-        round32(f.BlueArray[i] * (1 - a) + a * blueOf(mc), f.BlueArray[i]);
+        picture::round32(f.RedArray[i] * (1 - a) + a * redOf(mc), f.RedArray[i]);
+        picture::round32(f.GreenArray[i] * (1 - a) + a * greenOf(mc), f.GreenArray[i]);
+        picture::round32(f.BlueArray[i] * (1 - a) + a * blueOf(mc), f.BlueArray[i]);
         if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
             pic.set(x, y, *c);
     });
@@ -64,7 +64,7 @@ void overlay(EffectFrame& f, int x1, int y1, int x2, int y2, double opacity, std
 int loopCount(double v)
 {
     std::int32_t n = -1;
-    return round32(v, n) ? n : -1;
+    return picture::round32(v, n) ? n : -1;
 }
 
 void diagonalRight(EffectFrame& f, QImage& mask, int n, int d, std::uint32_t colour)

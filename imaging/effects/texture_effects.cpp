@@ -28,7 +28,7 @@ void hold(EffectFrame& f, int x1, int y1, int x2, int y2, int channel, const cha
         if ((*arrays[channel])[i] < 128) {
             for (auto* a : arrays) {
                 std::int32_t v = 0;
-                if (fit32(std::llabs(static_cast<std::int64_t>((*a)[i]) + 128 - EffectFrame::read(*a, below)), v))
+                if (picture::fit32(std::llabs(static_cast<std::int64_t>((*a)[i]) + 128 - EffectFrame::read(*a, below)), v))
                     (*a)[i] = v;
             }
         }
@@ -41,7 +41,7 @@ void hold(EffectFrame& f, int x1, int y1, int x2, int y2, int channel, const cha
 // The d of a grain effect: k * r - 2 as a 16-bit integer.
 bool grain(std::int32_t k, std::int32_t& d)
 {
-    return round16(k * platform::rng().next() - 2, d);
+    return picture::round16(k * platform::rng().next() - 2, d);
 }
 
 // Runs fn(x, y) in a plain column-outer loop: the random effects draw in
@@ -89,7 +89,7 @@ void NeonPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
             const std::int64_t v = EffectFrame::read(*a, k - 1) + static_cast<std::int64_t>((*a)[i]) -
                                    EffectFrame::read(*a, k + 1) - EffectFrame::read(*a, k + 2) + amount;
             std::int32_t n = 0;
-            if (fit32(std::llabs(v), n))
+            if (picture::fit32(std::llabs(v), n))
                 (*a)[i] = n;
         }
         if (auto c = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
@@ -103,7 +103,7 @@ void DiffusePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Diffuse Picture");
     std::int32_t k = 0, d = 0;
-    round16(static_cast<double>(amount) * 10, k);
+    picture::round16(static_cast<double>(amount) * 10, k);
     PixelPlane work(f.host().TempMem().Image);
     columnLoop(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
@@ -121,7 +121,7 @@ void ErodePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t a
 {
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Erode Picture");
-    fit32(static_cast<std::int64_t>(amount) * 8, f.EffectAmount);
+    picture::fit32(static_cast<std::int64_t>(amount) * 8, f.EffectAmount);
     const std::int32_t k = f.EffectAmount;
     PixelPlane work(f.host().TempMem().Image);
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
@@ -152,7 +152,7 @@ void BlowPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
         const std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
         for (int ch = 0; ch < 3; ++ch) {
             std::int32_t q = 0;
-            if (k != 0 && round32(static_cast<double>(c[ch]) / k, q))
+            if (k != 0 && picture::round32(static_cast<double>(c[ch]) / k, q))
                 out[ch] = absSum(q ^ c[ch], 0);
         }
         if (auto col = composeLong(out[0], out[1], out[2]))
@@ -222,8 +222,8 @@ void FreezePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t 
             return;
         const double R = f.RedArray[i], G = f.GreenArray[i], B = f.BlueArray[i];
         std::int32_t r = 0, g = 0, b = 0;
-        if (!round32(std::fabs(fac * (R - G - B)), r) || !round32(std::fabs(fac * (G - B - R)), g) ||
-            !round32(std::fabs(fac * (B - R - G)), b))
+        if (!picture::round32(std::fabs(fac * (R - G - B)), r) || !picture::round32(std::fabs(fac * (G - B - R)), g) ||
+            !picture::round32(std::fabs(fac * (B - R - G)), b))
             return;
         if (auto c = composeLong(r, g, b))
             work.set(x, y, *c);

@@ -34,9 +34,9 @@ void blend(EffectFrame& f, PixelPlane& pic, std::int64_t bx, std::int64_t by, st
     f.RedArray[i] = p.r;
     f.GreenArray[i] = p.g;
     f.BlueArray[i] = p.b;
-    round32(f.RedArray[i] * (1 - a) + a * redOf(colour), f.RedArray[i]);
-    round32(f.GreenArray[i] * (1 - a) + a * greenOf(colour), f.GreenArray[i]);
-    round32(f.BlueArray[i] * (1 - a) + a * blueOf(colour), f.BlueArray[i]);
+    picture::round32(f.RedArray[i] * (1 - a) + a * redOf(colour), f.RedArray[i]);
+    picture::round32(f.GreenArray[i] * (1 - a) + a * greenOf(colour), f.GreenArray[i]);
+    picture::round32(f.BlueArray[i] * (1 - a) + a * blueOf(colour), f.BlueArray[i]);
     if (auto v = composeLong(f.RedArray[i], f.GreenArray[i], f.BlueArray[i]))
         pic.set(px, py, *v);
 }
@@ -56,7 +56,7 @@ void SinusLinX(EffectFrame& f, int x1, int y1, int x2, int y2, double opacity, i
         if (distance >= 1)
             for (std::int64_t y = y1; y <= static_cast<std::int64_t>(y2) - 1; y += distance) {
                 std::int32_t yt = 0;
-                if (round32(static_cast<double>(y) + off, yt))
+                if (picture::round32(static_cast<double>(y) + off, yt))
                     blend(f, pic, x, y, x, yt, a, colour);
             }
         f.host().SetProgressValue(static_cast<double>(x));
@@ -77,7 +77,7 @@ void SinusLinY(EffectFrame& f, int x1, int y1, int x2, int y2, double opacity, i
         if (distance >= 1)
             for (std::int64_t x = x1; x <= static_cast<std::int64_t>(x2) - 1; x += distance) {
                 std::int32_t xt = 0;
-                if (round32(static_cast<double>(x) + off, xt))
+                if (picture::round32(static_cast<double>(x) + off, xt))
                     blend(f, pic, x, y, xt, y, a, colour);
             }
         f.host().SetProgressValue(static_cast<double>(y));

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
+
 #include "imaging/effects/drawing.h"
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/tests/effects_test_support.h"
+#include "platform/colour.h"
 
 namespace effects::test {
 namespace {
@@ -155,17 +159,17 @@ TEST(EffectFrame, ComposingFollowsTheComponentRules)
 TEST(EffectFrame, CheckedRoundingRefusesWhatDoesNotFit)
 {
     std::int32_t v = 7;
-    EXPECT_TRUE(round32(4.5, v));
+    EXPECT_TRUE(picture::round32(4.5, v));
     EXPECT_EQ(v, 4);
-    EXPECT_TRUE(round32(-2.5, v));
+    EXPECT_TRUE(picture::round32(-2.5, v));
     EXPECT_EQ(v, -2);
-    EXPECT_FALSE(round32(3e9, v));
-    EXPECT_FALSE(round32(-std::numeric_limits<double>::infinity(), v));
-    EXPECT_FALSE(round32(std::nan(""), v));
+    EXPECT_FALSE(picture::round32(3e9, v));
+    EXPECT_FALSE(picture::round32(-std::numeric_limits<double>::infinity(), v));
+    EXPECT_FALSE(picture::round32(std::nan(""), v));
     EXPECT_EQ(v, -2) << "a failed rounding keeps the old value";
-    EXPECT_TRUE(round16(-32768.4, v));
+    EXPECT_TRUE(picture::round16(-32768.4, v));
     EXPECT_EQ(v, -32768);
-    EXPECT_FALSE(round16(32767.6, v));
+    EXPECT_FALSE(picture::round16(32767.6, v));
     EXPECT_EQ(low16(70000), 4464);
     EXPECT_EQ(low16(40000), -25536);
 }
@@ -198,6 +202,24 @@ TEST(Draw3DBorder, StylesAboveFourDrawAsThreeAndFourUsesTheBase)
     Draw3DBorder(four, QRect(10, 10, 8, 6), 2, 4, false, base);
     EXPECT_EQ(pixel(four, 7, 12), base);
     EXPECT_EQ(pixel(four, 21, 12), base);
+}
+
+// The caller passes the container's colour as stored; a system colour takes
+// the palette's colour at the time of drawing.
+TEST(Draw3DBorder, ASystemColourIsResolvedFromThePalette)
+{
+    const QPalette before = QGuiApplication::palette();
+    QPalette palette = before;
+    palette.setColor(QPalette::Active, QPalette::Button, QColor(100, 150, 200));
+    palette.setColor(QPalette::Inactive, QPalette::Button, QColor(100, 150, 200));
+    QGuiApplication::setPalette(palette);
+    QImage fromSystem = plainPicture(30, 30, 0), fromPlain = plainPicture(30, 30, 0);
+    const int width = Draw3DBorder(fromSystem, QRect(10, 10, 8, 6), 5, 1, false, platform::sys::ButtonFace);
+    QGuiApplication::setPalette(before);
+    EXPECT_EQ(width, 6);
+    Draw3DBorder(fromPlain, QRect(10, 10, 8, 6), 5, 1, false, rgb(100, 150, 200));
+    EXPECT_EQ(fromSystem, fromPlain);
+    EXPECT_EQ(pixel(fromSystem, 4, 12), rgb(164, 214, 255)) << "outer left in the light shade";
 }
 
 TEST(Draw3DBorder, SolidFillsEveryDistanceAndGivesBackZero)
