@@ -521,6 +521,9 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     EXPECT_EQ(w.topTenWindow()->table()->palette().color(QPalette::Base), back);
     EXPECT_EQ(w.topTenWindow()->newGameButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(w.statsWindow()->computerFrame()->palette().color(QPalette::Window), back);
+    // A disabled control keeps its grey text.
+    EXPECT_NE(w.statsWindow()->computerFrame()->palette().color(QPalette::Disabled, QPalette::WindowText),
+              QColor(255, 255, 255));
     EXPECT_EQ(w.statsWindow()->exitButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(w.maintenanceWindow()->text()->palette().color(QPalette::Base), back);
     EXPECT_EQ(w.maintenanceWindow()->exitButton()->palette().color(QPalette::Button), back);

@@ -265,12 +265,11 @@ void OptionsWindow::setSchemeColours(QColor box, QColor frameColour)
     QPalette pal = combo1_->palette();
     pal.setColor(QPalette::Base, box);
     pal.setColor(QPalette::Button, box);
-    pal.setColor(QPalette::Text, textOn(box));
-    pal.setColor(QPalette::ButtonText, textOn(box));
+    setTextColour(pal, textOn(box));
     combo1_->setPalette(pal);
     pal = schemeFrame_->palette();
     pal.setColor(QPalette::Window, frameColour);
-    pal.setColor(QPalette::WindowText, textOn(frameColour));
+    setTextColour(pal, textOn(frameColour));
     schemeFrame_->setPalette(pal);
     schemeFrame_->setAutoFillBackground(true);
 }

@@ -74,6 +74,14 @@ QColor textOn(const QColor& back)
     return brightness < 128 ? QColor(255, 255, 255) : QColor(0, 0, 0);
 }
 
+void setTextColour(QPalette& pal, const QColor& text)
+{
+    // Disabled controls keep their greyed text.
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            pal.setColor(group, role, text);
+}
+
 void paintBack(QWidget* w, platform::Colour c)
 {
     const QColor back = platform::toQColor(c);
@@ -82,9 +90,7 @@ void paintBack(QWidget* w, platform::Colour c)
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Button, back);
     pal.setColor(QPalette::Base, back);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::ButtonText, text);
-    pal.setColor(QPalette::Text, text);
+    setTextColour(pal, text);
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

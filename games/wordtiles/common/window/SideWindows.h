@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QDialog>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 #include <QUrl>
 #include <array>
@@ -28,6 +29,8 @@ namespace wordtiles {
 
 // The text colour that reads on `back`: white on dark, black on light.
 QColor textOn(const QColor& back);
+// Sets the text roles of the enabled states; disabled text stays grey.
+void setTextColour(QPalette& pal, const QColor& text);
 // Gives `w` the back colour `c` (its window, button and text-box colours)
 // with text that reads on it, and has it fill its background.
 void paintBack(QWidget* w, platform::Colour c);
