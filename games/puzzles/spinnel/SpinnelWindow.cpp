@@ -227,6 +227,10 @@ void Form1::buildControls()
     pauseFactor_->setRange(0, 200);
     pauseFactor_->setValue(50);
     pauseFactor_->setGeometry(6, 22, 93, 17);
+    connect(pauseFactor_, &QScrollBar::valueChanged, this, [this] {
+        if (replay_.busy() && pacer_.waiting())
+            pacer_.finish(); // the running pause takes the new value at once
+    });
     frame3_[0]->hide();
     frame3_[3]->setTitle(QStringLiteral("Turns taken"));
     frame3_[3]->setGeometry(frame3_[0]->geometry());
@@ -841,6 +845,9 @@ void Form1::autoSolve()
     solveButton->setEnabled(false);
     const Solution found = solve(board_);
     solution_ = found.moves();
+    // As after the passes: a game counts, and the count is the start board's.
+    turnsTaken_ = 0;
+    misplaced_ = board_.misplaced();
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
         platform::msgBox(QStringLiteral("appears to be solved already"));
@@ -946,8 +953,9 @@ bool Form1::solvePause()
         const auto end = pacer_.wait(static_cast<int>(std::ceil(std::min(left, 50.0))));
         if (end == platform::WaitEnd::Stopped)
             return false;
-        if (end == platform::WaitEnd::Finished)
-            return true;
+        if (end == platform::WaitEnd::Finished && !solvingMode_)
+            return true; // Escape: this pause ends now
+        // Elapsed, or the bar moved: measure again against its new value.
     }
 }
 

@@ -329,6 +329,42 @@ TEST(SpinnelWindow, EscapeDuringAReplayStopsAfterThePausedMoveAndNothingElseActs
     EXPECT_EQ(f.w->board(), start) << "the replayed step can be undone";
 }
 
+TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
+{
+    Fixture f;
+    platform::ManualClock clock;
+    platform::setClock(&clock);
+    f.start();
+    click(f.b("Randomize"));
+    f.w->pauseFactor()->setValue(10); // 10^3 tenths of a millisecond: 100 ms a move
+    int before = -1, at99 = -1, at100 = -1, afterBarMoved = -1;
+    QTimer::singleShot(0, [&] {
+        before = f.w->undoCount();
+        clock.advance(99);
+        QTimer::singleShot(0, [&] {
+            at99 = f.w->undoCount();
+            clock.advance(1);
+            QTimer::singleShot(0, [&] {
+                at100 = f.w->undoCount();
+                // The bar is read while waiting: down to 0 ends this pause and the rest.
+                f.w->pauseFactor()->setValue(0);
+                afterBarMoved = f.w->undoCount();
+            });
+        });
+    });
+    // Should the bar not end the pause, Escape does after a while and the test fails.
+    QTimer::singleShot(5000, f.w.get(), [&] { QTest::keyClick(f.w.get(), Qt::Key_Escape); });
+    f.dialogs.answerMessage(MsgResult::No);
+    click(f.b("Auto solve"));
+    platform::setClock(nullptr);
+    EXPECT_EQ(before, 0);
+    EXPECT_EQ(at99, 0);
+    EXPECT_EQ(at100, 1);
+    EXPECT_EQ(afterBarMoved, 1);
+    EXPECT_TRUE(f.w->board().solved());
+    EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
+}
+
 TEST(SpinnelWindow, ClosingDuringAReplayEndsIt)
 {
     Fixture f;
