@@ -1,0 +1,1358 @@
+#include "games/crossword/CrosswordEngine.h"
+
+#include "games/wordlists/ListSearch.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+namespace crossword {
+
+namespace {
+
+std::string pad(long long v, int digits)
+{
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < digits)
+        s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
+    return s;
+}
+
+std::string str(double v) { return platform::numberText(v); }
+
+int val(std::string_view s) { return static_cast<int>(platform::leadingNumber(s)); }
+
+std::string slotKey(int len, char dir, int r, int c)
+{
+    return pad(len, 2) + dir + ' ' + pad(r, 2) + ',' + pad(c, 2);
+}
+
+// Read in index order: 0, 1, -1, 2, -2, ... 26, -26: spreading out from a middle.
+constexpr std::array<int, 56> kCentreOffsets = [] {
+    std::array<int, 56> t{};
+    for (int k = 1; k <= 26; ++k) {
+        t[static_cast<std::size_t>(2 * k - 1)] = k;
+        t[static_cast<std::size_t>(2 * k)] = -k;
+    }
+    return t;
+}();
+
+const std::vector<Cell> kNoCells;
+
+std::string chainText(const std::vector<int>& codes)
+{
+    std::string s;
+    for (int code : codes)
+        s += pad(code, 3) + ',';
+    return s;
+}
+
+} // namespace
+
+std::string cellKey(int r, int c) { return pad(r, 2) + ',' + pad(c, 2); }
+
+std::string QueueEntry::text() const { return pad(count, 5) + rest; }
+std::string Candidate::text() const { return pad(score, 6) + word; }
+std::string StepRecord::text() const
+{
+    return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + dir;
+}
+
+Engine::Engine()
+    : cells_(57 * 57, kBlackMark), shade_(57 * 57, kPlainColour), clue_(57 * 57)
+{
+    // Before the first grid every cell is unset.
+    std::fill(cells_.begin(), cells_.end(), '\0');
+}
+
+char Engine::cell(int r, int c) const
+{
+    if (r < -2 || r > 54 || c < -2 || c > 54)
+        return kBlackMark;
+    return cells_[static_cast<std::size_t>(index(r, c))];
+}
+
+void Engine::setCell(int r, int c, char ch)
+{
+    if (r < -2 || r > 54 || c < -2 || c > 54)
+        return;
+    cells_[static_cast<std::size_t>(index(r, c))] = ch;
+}
+
+Colour Engine::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
+
+const std::string& Engine::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
+
+// ---- boxes ----------------------------------------------------------------------------------
+
+void Engine::sizeEdited(const std::string& text)
+{
+    if (sizeRewriting_)
+        return;
+    sizeText = text;
+    blackEdited("");
+}
+
+void Engine::sizeLeft()
+{
+    const double v = platform::leadingNumber(sizeText);
+    const long long n = platform::roundHalfEven(std::clamp(v, -1e6, 1e6));
+    const long long odd = 2 * static_cast<long long>(std::floor(static_cast<double>(n) / 2)) + 1;
+    sizeRewriting_ = true;
+    sizeText = std::to_string(odd);
+    sizeRewriting_ = false;
+}
+
+void Engine::blackEdited(const std::string& text)
+{
+    blackText = text;
+    const long long n = platform::roundHalfEven(std::clamp(platform::leadingNumber(sizeText), -1e6, 1e6));
+    if (n == 0) {
+        percentText = " =%";
+        return;
+    }
+    const double pct = std::floor(100.0 * platform::leadingNumber(text) / static_cast<double>(n * n));
+    percentText = " =" + platform::plainNumberText(pct) + "%";
+}
+
+// ---- grid -----------------------------------------------------------------------------------
+
+int Engine::randomInt(double max)
+{
+    auto& g = platform::rng();
+    if (clockSeeding)
+        g.seedFromClock();
+    const double v = std::floor(g.next() * max + 1);
+    if (v > max)
+        return static_cast<int>(platform::roundHalfEven(max));
+    return static_cast<int>(v);
+}
+
+void Engine::drawAll() { view_->gridRedrawn(); }
+
+bool Engine::pollHalt()
+{
+    view_->poll();
+    return halt_;
+}
+
+void Engine::resetGrid()
+{
+    long long n = platform::roundHalfEven(std::clamp(platform::leadingNumber(sizeText), -1e6, 1e6));
+    if (n < kMinGridSize || n > kMaxGridSize) {
+        n = 13;
+        sizeText = " 13";
+    } else if (n % 2 == 0) {
+        // Only odd grids have a centre, and only they can be saved.
+        n += 1;
+        sizeText = std::to_string(n);
+    }
+    n_ = static_cast<int>(n);
+    clueCountText.clear();
+    view_->progress(1, 0, 100, "");
+    // Everything outside the grid reads as black, so the rules that look one
+    // to three cells past an edge see a wall, and no cell of a larger earlier
+    // grid stays behind.
+    std::fill(cells_.begin(), cells_.end(), kBlackMark);
+    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    for (auto& s : clue_)
+        s.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            setCell(r, c, kEmptyMark);
+    for (auto& v : slotCells_)
+        v.clear();
+    for (auto& v : crossCells_)
+        v.clear();
+    clueTotal_ = 0;
+    clearSolverLists();
+    list2_.clear();
+    list12_.clear();
+    ranked_.clear();
+    protected_.clear();
+    drawAll();
+    view_->countsChanged();
+    view_->framesEnabled(true);
+}
+
+void Engine::clearSolverLists()
+{
+    history_.clear();
+    latest_.clear();
+    candidates_.clear();
+    trials_.clear();
+    queue_.clear();
+    steps_.clear();
+    memo_.clear();
+    memoIndex_.clear();
+}
+
+void Engine::countBlackSquares()
+{
+    int count = 0;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            if (cell(r, c) == kBlackMark)
+                ++count;
+    blackCount_ = count;
+    blackText = std::to_string(count);
+    percentText = " =" + std::to_string(count * 100 / (n_ * n_)) + "%";
+    view_->countsChanged();
+}
+
+void Engine::paintCell(int r, int c, Colour colour)
+{
+    if (r < 1 || r > n_ || c < 1 || c > n_)
+        return;
+    shade_[static_cast<std::size_t>(index(r, c))] = colour;
+    view_->cellPainted(r, c);
+}
+
+bool Engine::placeBlackPair(int r, int c)
+{
+    if (cell(r, c) != kEmptyMark)
+        return false;
+    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
+    if (cell(r2, c2) != kEmptyMark)
+        return false;
+    // A square two cells from a wall would leave a two-letter word.
+    auto twoLetter = [&](int dr, int dc) {
+        return cell(r + 3 * dr, c + 3 * dc) == kBlackMark && cell(r + 2 * dr, c + 2 * dc) == kEmptyMark &&
+               cell(r + dr, c + dc) == kEmptyMark;
+    };
+    if (twoLetter(0, -1) || twoLetter(0, 1) || twoLetter(-1, 0) || twoLetter(1, 0))
+        return false;
+    setCell(r, c, kBlackMark);
+    setCell(r2, c2, kBlackMark);
+    for (int x = 1; x <= n_; ++x)
+        for (int y = 1; y <= n_; ++y)
+            if (cell(x, y - 1) == kBlackMark && cell(x, y + 1) == kBlackMark && cell(x - 1, y) == kBlackMark &&
+                cell(x + 1, y) == kBlackMark) {
+                setCell(r, c, kEmptyMark);
+                setCell(r2, c2, kEmptyMark);
+                return false;
+            }
+    paintCell(r, c, kInkColour);
+    paintCell(r2, c2, kInkColour);
+    return true;
+}
+
+bool Engine::removeBlackPair(int r, int c)
+{
+    if (cell(r, c) != kBlackMark)
+        return false;
+    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
+    if (cell(r2, c2) != kBlackMark)
+        return false;
+    setCell(r, c, kEmptyMark);
+    setCell(r2, c2, kEmptyMark);
+    paintCell(r, c, kPlainColour);
+    paintCell(r2, c2, kPlainColour);
+    return true;
+}
+
+Cell Engine::splitMaxLine()
+{
+    for (auto it = list2_.rbegin(); it != list2_.rend(); ++it) {
+        const std::string& e = *it;
+        const int len = val(e.substr(0, 2));
+        const char dir = e[2];
+        const int r0 = val(e.substr(4, 2));
+        const int c0 = val(e.substr(7, 2));
+        if (dir != 'D') {
+            const int m = static_cast<int>(std::floor(c0 + len / 2.0));
+            for (int t = 0; t <= 52; ++t) {
+                const int c = m + kCentreOffsets[static_cast<std::size_t>(t)];
+                if (c < 1 || c > n_)
+                    break;
+                if (wordlists::FindListItemExact(protected_, cellKey(r0, c)) >= 0)
+                    break;
+                if (placeBlackPair(r0, c))
+                    return {r0, c};
+            }
+        } else {
+            const int m = static_cast<int>(std::floor(r0 + len / 2.0));
+            for (int t = 0; t <= 52; ++t) {
+                const int r = m + randomInt(len / 2.0);
+                if (r < 1 || r > n_)
+                    break;
+                if (wordlists::FindListItemExact(protected_, cellKey(r, c0)) >= 0)
+                    break;
+                if (placeBlackPair(r, c0))
+                    return {r, c0};
+            }
+        }
+    }
+    return {-1, -1};
+}
+
+void Engine::toggleBlackPair(int r, int c)
+{
+    if (r < 1 || r > n_ || c < 1 || c > n_)
+        return;
+    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
+    if (cell(r, c) != kBlackMark) {
+        setCell(r, c, kBlackMark);
+        setCell(r2, c2, kBlackMark);
+        paintCell(r, c, kInkColour);
+        paintCell(r2, c2, kInkColour);
+    } else {
+        setCell(r, c, kEmptyMark);
+        setCell(r2, c2, kEmptyMark);
+        paintCell(r, c, kPlainColour);
+        paintCell(r2, c2, kPlainColour);
+    }
+    countBlackSquares();
+    listOpenSlots();
+}
+
+void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
+{
+    n_ = static_cast<int>(rows.size());
+    sizeText = " " + std::to_string(n_);
+    title = newTitle;
+    std::fill(cells_.begin(), cells_.end(), kBlackMark);
+    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    for (auto& s : clue_)
+        s.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            setCell(r, c, ch);
+            if (ch == kBlackMark)
+                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
+        }
+    clearSolverLists();
+    protected_.clear();
+    ranked_.clear();
+    listOpenSlots();
+    countBlackSquares();
+    numberClues();
+    drawAll();
+}
+
+// ---- layouts --------------------------------------------------------------------------------
+
+void Engine::layoutOpening()
+{
+    resetGrid();
+    view_->progress(0, 0, 100, "Setting Black Squares");
+    view_->framesEnabled(false);
+    halt_ = false;
+}
+
+void Engine::layoutClosing(bool showDifficulty)
+{
+    numberClues();
+    drawAll();
+    view_->framesEnabled(true);
+    halt_ = false;
+    view_->progress(0, 0, 100, "");
+    if (showDifficulty)
+        view_->countsChanged();
+    else
+        countBlackSquares();
+    view_->message(str(blackCount_) + " Squares and" + str(clueTotal_) + " Clues");
+}
+
+void Engine::placeRandomBlacks()
+{
+    layoutOpening();
+    auto close = [&] { layoutClosing(true); };
+    if (pollHalt())
+        return close();
+    const int n = n_;
+    int p = 30;
+    if (n < 9)
+        p = 10;
+    else if (n == 9)
+        p = 15;
+    else if (n == 11)
+        p = 17;
+    else if (n == 13)
+        p = 20;
+    else if (n == 15)
+        p = 24;
+    else if (n == 17)
+        p = 26;
+    else if (n == 19)
+        p = 28;
+    const double box = platform::leadingNumber(blackText);
+    long long target;
+    if (box <= 0) {
+        target = n * platform::roundHalfEven(n * p / 100.0) - 1;
+        blackText = str(static_cast<double>(target));
+        percentText = " =" + str(p) + "%";
+    } else {
+        target = platform::roundHalfEven(std::min(box, 1e9));
+    }
+    if (target < 1)
+        target = 5;
+    blackTarget_ = static_cast<int>(target);
+    view_->countsChanged();
+    if (blackTarget_ > n * n / 2.0)
+        view_->message("Black squares will occupy more than 50% of the grid!");
+
+    auto attempt = [&](int r, int c) {
+        placeBlackPair(r, c);
+        countBlackSquares();
+        return blackCount_ >= blackTarget_;
+    };
+    for (int c = 2; c <= n; c += 2) {
+        if (attempt(c, randomInt(n)) || attempt(randomInt(n), c))
+            return close();
+    }
+    if (pollHalt())
+        return close();
+    const double oddMax = n / 2.0 + 1;
+    for (int k = 1; k <= n; k += 2) {
+        if (attempt(k, randomInt(n)) || attempt(randomInt(n), k))
+            return close();
+        view_->progress(0, k, oddMax, "Setting Black Squares");
+    }
+    if (pollHalt())
+        return close();
+    countBlackSquares();
+    view_->progress(0, 0, 100, "Setting Black Squares");
+    int counter = 0, idle = 0;
+    do {
+        listOpenSlots();
+        countBlackSquares();
+        if (blackCount_ >= blackTarget_)
+            break;
+        const Cell placed = splitMaxLine();
+        idle = placed.row == -1 ? idle + 1 : 0;
+        if (++counter > 100)
+            counter = 0;
+        view_->progress(0, counter, 100, "Setting Black Squares");
+        if (idle >= kPassesWithoutProgress)
+            break;
+    } while (!pollHalt());
+    close();
+}
+
+void Engine::placePatternBlacks()
+{
+    layoutOpening();
+    auto close = [&] { layoutClosing(false); };
+    if (pollHalt())
+        return close();
+    const int n = n_;
+    const double box = platform::leadingNumber(blackText);
+    if (box <= 0) {
+        blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
+        blackText = str(blackTarget_);
+        percentText = " =" + str(30) + "%";
+    } else {
+        blackTarget_ = static_cast<int>(platform::roundHalfEven(std::min(box, 1e9)));
+    }
+    view_->countsChanged();
+    if (blackTarget_ > n * n / 2.0)
+        view_->message("Black squares will occupy more than 50% of the grid!");
+    for (int r = 2; r <= n; r += 2)
+        for (int c = 2; c <= n; c += 2) {
+            placeBlackPair(r, c);
+            if (pollHalt())
+                return close();
+        }
+    if (!view_->askYesNo("2x2 Squares done, split remaining?"))
+        return close();
+
+    // Adds one pair; a pair that cuts the grid apart is taken back and its
+    // cell kept out of this phase. True when a square stays.
+    auto splitOnce = [&] {
+        const Cell at = splitMaxLine();
+        const CheckOutcome check = checkGrid(true);
+        if (check.result > 2) {
+            const std::string key = cellKey(at.row, at.col);
+            protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), key), key);
+            removeBlackPair(at.row, at.col);
+            return false;
+        }
+        return at.row != -1;
+    };
+
+    int counter = 0, idle = 0;
+    view_->progress(0, 0, 100, "Splitting to word lengths");
+    protected_.clear();
+    countBlackSquares();
+    for (;;) {
+        if (pollHalt())
+            return close();
+        listOpenSlots();
+        const int longest = list2_.empty() ? 0 : val(list2_.back().substr(0, 2));
+        if (longest <= kLongestWordLength)
+            break;
+        idle = splitOnce() ? 0 : idle + 1;
+        if (++counter > 100)
+            counter = 0;
+        view_->progress(0, counter, 100, "Splitting to word lengths");
+        if (idle >= kPassesWithoutProgress)
+            break;
+    }
+    protected_.clear();
+    counter = 0;
+    idle = 0;
+    view_->progress(0, 0, 100, "Plce remaining black squares");
+    do {
+        listOpenSlots();
+        countBlackSquares();
+        if (blackCount_ >= blackTarget_)
+            break;
+        idle = splitOnce() ? 0 : idle + 1;
+        if (++counter > 100)
+            counter = 0;
+        view_->progress(0, counter, 100, "Plce remaining black squares");
+        if (idle >= kPassesWithoutProgress)
+            break;
+    } while (!pollHalt());
+    close();
+}
+
+// ---- slots ----------------------------------------------------------------------------------
+
+std::string Engine::mask(int len, char dir, int r, int c) const
+{
+    std::string m;
+    for (int k = 0; k < len; ++k) {
+        const char ch = dir == 'D' ? cell(r + k, c) : cell(r, c + k);
+        m += ch == kEmptyMark ? '?' : ch;
+    }
+    return m;
+}
+
+void Engine::slotList(int threshold)
+{
+    list2_.clear();
+    for (int pass = 0; pass < 2; ++pass) {
+        const char dir = pass == 0 ? 'A' : 'D';
+        for (int line = 1; line <= n_; ++line) {
+            int start = 0;
+            for (int k = 1; k <= n_ + 1; ++k) {
+                const bool open = k <= n_ && (pass == 0 ? cell(line, k) : cell(k, line)) != kBlackMark;
+                if (open && start == 0)
+                    start = k;
+                if (!open && start != 0) {
+                    const int len = k - start;
+                    if (len >= threshold || len == n_)
+                        list2_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
+                    start = 0;
+                }
+            }
+        }
+    }
+    std::sort(list2_.begin(), list2_.end());
+}
+
+void Engine::listAllSlots()
+{
+    slotList(2);
+    list12_ = list2_;
+}
+
+void Engine::listOpenSlots()
+{
+    slotList(2);
+    std::vector<std::string> open;
+    for (const std::string& e : list2_) {
+        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+        if (m.find('?') != std::string::npos)
+            open.push_back(e + "=" + m);
+    }
+    list2_ = std::move(open);
+}
+
+void Engine::refreshOpenSlots()
+{
+    list2_.clear();
+    for (const std::string& e : list12_) {
+        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+        if (m.find('?') != std::string::npos)
+            list2_.push_back(e + "=" + m);
+    }
+}
+
+const std::vector<Cell>& Engine::slotCells(int r, int c, int dir) const
+{
+    if (r < 0 || r > 51 || c < 0 || c > 51)
+        return kNoCells;
+    return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
+}
+
+const std::vector<Cell>& Engine::crossCells(int r, int c, int dir) const
+{
+    if (r < 0 || r > 51 || c < 0 || c > 51)
+        return kNoCells;
+    return crossCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
+}
+
+std::string Engine::slotCellsText(int r, int c, int dir) const
+{
+    const auto& cells = slotCells(r, c, dir);
+    if (cells.empty())
+        return {};
+    std::string s = pad(static_cast<long long>(cells.size()), 2) + (dir == 1 ? 'A' : 'D') + ' ';
+    for (const Cell& x : cells)
+        s += cellKey(x.row, x.col) + ' ';
+    return s;
+}
+
+void Engine::numberClues()
+{
+    for (auto& v : slotCells_)
+        v.clear();
+    for (auto& v : crossCells_)
+        v.clear();
+    slotList(3);
+    for (const std::string& e : list2_) {
+        const int len = val(e.substr(0, 2));
+        const char dir = e[2];
+        const int r = val(e.substr(4, 2)), c = val(e.substr(7, 2));
+        auto& cells = slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + (dir == 'A' ? 1 : 0))];
+        for (int k = 0; k < len; ++k)
+            cells.push_back(dir == 'D' ? Cell{r + k, c} : Cell{r, c + k});
+    }
+    int counter = 0, total = 0;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            const bool down = !slotCells(r, c, 0).empty(), across = !slotCells(r, c, 1).empty();
+            std::string& number = clue_[static_cast<std::size_t>(index(r, c))];
+            number.clear();
+            if (down || across)
+                number = std::to_string(++counter);
+            total += (down ? 1 : 0) + (across ? 1 : 0);
+        }
+    clueTotal_ = total;
+    findCrossings();
+    clueCountText = str(total) + " Clues";
+    view_->countsChanged();
+}
+
+void Engine::findCrossings()
+{
+    // Which numbered slots hold each cell, in the scan order row, column, direction.
+    std::vector<std::vector<int>> holders(52 * 52);
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                for (const Cell& x : slotCells(r, c, d))
+                    holders[static_cast<std::size_t>(x.row * 52 + x.col)].push_back((r * 52 + c) * 2 + d);
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d) {
+                const int self = (r * 52 + c) * 2 + d;
+                auto& out = crossCells_[static_cast<std::size_t>(self)];
+                for (const Cell& p : slotCells(r, c, d))
+                    for (int other : holders[static_cast<std::size_t>(p.row * 52 + p.col)])
+                        if (other != self) {
+                            const auto& t = slotCells_[static_cast<std::size_t>(other)];
+                            out.insert(out.end(), t.begin(), t.end());
+                        }
+            }
+}
+
+void Engine::listCrossingSlots(int r, int c, char dir)
+{
+    list2_.clear();
+    const int d = dir == 'A' ? 1 : 0;
+    for (const Cell& x : crossCells(r, c, d))
+        for (int e = 0; e < 2; ++e) {
+            const auto& t = slotCells(x.row, x.col, e);
+            if (t.empty() || (e == d && x.row == r && x.col == c))
+                continue;
+            const int len = static_cast<int>(t.size());
+            const char td = e == 1 ? 'A' : 'D';
+            list2_.push_back(pad(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + mask(len, td, x.row, x.col));
+        }
+    std::sort(list2_.begin(), list2_.end());
+}
+
+int Engine::rankSlots()
+{
+    numberClues();
+    ranked_.clear();
+    std::vector<int> holdersCount(52 * 52, 0);
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                for (const Cell& x : slotCells(r, c, d))
+                    ++holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)];
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d) {
+                const auto& s = slotCells(r, c, d);
+                if (s.empty())
+                    continue;
+                int b = 0;
+                for (const Cell& x : s)
+                    b += holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)] - 1;
+                if (b == 0) {
+                    std::sort(ranked_.begin(), ranked_.end());
+                    view_->message("Error in Grid Layout, check grid first");
+                    return -1;
+                }
+                // Slots longer than any word have no words at all.
+                const long long rank =
+                    platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
+                ranked_.push_back(pad(rank, 5) + slotCellsText(r, c, d));
+            }
+    std::sort(ranked_.begin(), ranked_.end());
+    return 0;
+}
+
+int Engine::markBadSlotLengths()
+{
+    listOpenSlots();
+    int count = 0;
+    for (const std::string& e : list2_) {
+        const int len = val(e.substr(0, 2));
+        if (len < 3 || len > kLongestWordLength) {
+            ++count;
+            paintCell(val(e.substr(4, 2)), val(e.substr(7, 2)), kBadSlotBlue);
+        }
+    }
+    return count;
+}
+
+void Engine::clearHighlights()
+{
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            if (cell(r, c) != kBlackMark)
+                paintCell(r, c, kPlainColour);
+}
+
+std::string Engine::slotWord(int r, int c, int dir) const
+{
+    std::string w;
+    for (const Cell& x : slotCells(r, c, dir)) {
+        const char ch = cell(x.row, x.col);
+        if (ch == kEmptyMark)
+            return {};
+        w += ch;
+    }
+    return w;
+}
+
+// ---- solver ---------------------------------------------------------------------------------
+
+std::pair<std::string, int> Engine::readSlotPattern(int r, int c, char dir) const
+{
+    int len = dir == 'D' ? n_ - r + 1 : n_ - c + 1;
+    const int start = len;
+    for (int k = 1; k <= start; ++k) {
+        const char ch = dir == 'D' ? cell(r + k - 1, c) : cell(r, c + k - 1);
+        if (ch == kBlackMark) {
+            len = k - 1;
+            break;
+        }
+    }
+    return {mask(std::max(len, 0), dir == 'D' ? 'D' : 'A', r, c), std::max(len, 0)};
+}
+
+void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int length)
+{
+    for (int k = 0; k < length && k < static_cast<int>(text.size()); ++k) {
+        if (dir == 'D')
+            setCell(r + k, c, text[static_cast<std::size_t>(k)]);
+        else
+            setCell(r, c + k, text[static_cast<std::size_t>(k)]);
+    }
+}
+
+void Engine::addHistory(const std::string& word, int data)
+{
+    history_.push_front({word, data});
+    latest_[word] = data;
+}
+
+void Engine::findCandidates(int length, const std::string& pattern)
+{
+    candidates_.clear();
+    if (length < 3 || length > kLongestWordLength || static_cast<int>(pattern.size()) != length)
+        return;
+    const int count = words_.count(length);
+    for (int i = 1; i <= count; ++i) {
+        const std::string& w = words_.word(length, i);
+        bool fits = true;
+        for (int k = 0; k < length && fits; ++k)
+            fits = pattern[static_cast<std::size_t>(k)] == '?' || pattern[static_cast<std::size_t>(k)] == w[static_cast<std::size_t>(k)];
+        if (!fits)
+            continue;
+        const auto found = latest_.find(w);
+        if (found != latest_.end() && !(found->second == 1 && !redo_))
+            continue;
+        candidates_.push_back({words_.score(length, i), w});
+    }
+    std::sort(candidates_.begin(), candidates_.end());
+}
+
+void Engine::addToQueue(QueueEntry e)
+{
+    queue_.insert(std::upper_bound(queue_.begin(), queue_.end(), e), std::move(e));
+}
+
+int Engine::buildQueue()
+{
+    queue_.clear();
+    int failing = -99;
+    for (std::size_t i = 0; i < list2_.size(); ++i) {
+        const std::string& e = list2_[i];
+        const int len = val(e.substr(0, 2));
+        const std::string pattern = e.size() > 10 ? e.substr(10) : std::string();
+        if (pattern.find('?') != std::string::npos) {
+            if (pattern == std::string(static_cast<std::size_t>(len), '?'))
+                continue;
+            long long count;
+            const auto seen = memoIndex_.find(pattern);
+            if (seen != memoIndex_.end()) {
+                count = seen->second;
+            } else {
+                findCandidates(len, pattern);
+                count = static_cast<long long>(candidates_.size());
+                if (count == 0)
+                    failing = static_cast<int>(i);
+                memo_.emplace_back(pattern, count);
+                memoIndex_.emplace(pattern, count);
+            }
+            addToQueue({count, e});
+        } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
+            addToQueue({0, e});
+        }
+    }
+    return failing;
+}
+
+void Engine::logStep(const std::string& text)
+{
+    if (!developerMode)
+        return;
+    log_.push_back(text);
+    view_->logLine(text);
+    view_->message(text);
+}
+
+void Engine::fillSlot(int r, int c, char dir)
+{
+    const auto [pattern, length] = readSlotPattern(r, c, dir);
+    int best = -1;
+    long long bestCount = 0;
+    findCandidates(length, pattern);
+    if (candidates_.empty()) {
+        deadEnd_ = true;
+        return;
+    }
+    trials_ = candidates_;
+    const int n = static_cast<int>(trials_.size());
+    const std::string caption = std::string(redo_ ? "Redo " : "Solve ") + clueNumber(r, c) + dir + ":" + str(n) +
+                                " options";
+    const double barMax = n + std::floor(n / 2.0);
+    view_->progress(0, 0, barMax, caption);
+
+    // The slot in green, the cells of the slots crossing it in red.
+    const int d = dir == 'A' ? 1 : 0;
+    if (!crossCells(r, c, d).empty()) {
+        for (const Cell& x : crossCells(r, c, d))
+            paintCell(x.row, x.col, kMarkRed);
+        for (const Cell& x : slotCells(r, c, d))
+            paintCell(x.row, x.col, kMarkGreen);
+        view_->poll();
+    }
+
+    for (int i = 0; i < n; ++i) {
+        if (pollHalt())
+            return;
+        const std::string w = trials_[static_cast<std::size_t>(i)].word;
+        if (i % 16 == 0)
+            view_->progress(0, n - i, barMax, caption);
+        if (redo_)
+            logStep("Solve" + str(r) + str(c) + ", try> " + w);
+        writeSlotWord(r, c, w, dir, length);
+        listCrossingSlots(r, c, dir);
+        const int result = buildQueue();
+        if (result == -99) {
+            if (queue_.empty()) {
+                best = i;
+            } else if (queue_.front().count > bestCount) {
+                best = i;
+                bestCount = queue_.front().count;
+            }
+        } else {
+            logStep("Tried:" + w + ", mask failed:" + str(result));
+            writeSlotWord(r, c, std::string(static_cast<std::size_t>(length), ' '), dir, length);
+        }
+    }
+    if (best != -1) {
+        const std::string w = trials_[static_cast<std::size_t>(best)].word;
+        writeSlotWord(r, c, w, dir, length);
+        deadEnd_ = false;
+        addHistory(w, 0);
+        if (!redo_)
+            steps_.push_front({w, pattern, r, c, dir});
+        listCrossingSlots(r, c, dir);
+        buildQueue();
+        clearHighlights();
+        logStep("found:" + str(r) + str(c) + " " + w);
+        view_->progress(0, 0, barMax, "");
+        redo_ = false;
+        halt_ = false;
+    } else {
+        std::string restore = pattern;
+        std::replace(restore.begin(), restore.end(), '?', ' ');
+        writeSlotWord(r, c, restore, dir, length);
+        deadEnd_ = true;
+        clearHighlights();
+        view_->progress(0, 0, barMax, caption);
+        halt_ = false;
+    }
+    view_->poll();
+}
+
+Engine::BacktrackEnd Engine::backtrack(int r, int c, char dir)
+{
+    for (int pass = 1;; ++pass) {
+        if (pass > 100)
+            return BacktrackEnd::Exhausted;
+        logStep("no solution:" + str(r) + str(c) + " " + dir);
+        if (steps_.empty())
+            return BacktrackEnd::Exhausted;
+        const StepRecord rec = steps_.front();
+        logStep("last valid word: " + rec.text());
+        r = rec.row;
+        c = rec.col;
+        dir = rec.dir;
+        const int length = static_cast<int>(rec.word.size());
+        view_->poll();
+        std::string restore = rec.pattern;
+        std::replace(restore.begin(), restore.end(), '?', ' ');
+        writeSlotWord(r, c, restore, dir, length);
+        if (!history_.empty() && history_.front().word == rec.word) {
+            steps_.pop_front();
+            continue;
+        }
+        addHistory(rec.word, 1);
+        redo_ = true;
+        findCandidates(length, rec.pattern);
+        if (candidates_.empty()) {
+            logStep("no alternatives for mask, go back one step: " + rec.pattern);
+            steps_.pop_front();
+            continue;
+        }
+        logStep(str(static_cast<double>(candidates_.size())) + " options for retry:" + str(r) + str(c) + dir + " " +
+                rec.pattern);
+        fillSlot(r, c, dir);
+        logStep("tried:" + str(r) + str(c) + " with:" + (history_.empty() ? std::string() : history_.front().word));
+        view_->poll();
+        if (halt_) {
+            halt_ = false;
+            view_->progress(0, 0, 100, "");
+            return BacktrackEnd::Halted;
+        }
+        if (deadEnd_)
+            continue;
+        return BacktrackEnd::Refilled;
+    }
+}
+
+bool Engine::anyOpenCellEmpty() const
+{
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            if (cell(r, c) == kEmptyMark)
+                return true;
+    return false;
+}
+
+int Engine::difficultyLevel() const
+{
+    const double n = n_;
+    const double blacks = platform::leadingNumber(blackText);
+    // Without black squares the quotient has no value: the gauge shows its top.
+    if (blacks <= 0 || n <= 0)
+        return 45;
+    const double a = clueTotal_ / n;
+    const double b = blacks / n;
+    double t = 0, s = 0, k = 0;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d) {
+                const auto len = static_cast<double>(slotCells(r, c, d).size());
+                if (len == 0)
+                    continue;
+                t += 4 + 6 * len;
+                s += len;
+                if (len > 9)
+                    k += 1;
+            }
+    const double u = 1.2 * t / (n * n);
+    const double v = s / (n * n) + k;
+    const double level = std::floor(a * u * v / b);
+    return static_cast<int>(std::clamp(level, 3.0, 45.0));
+}
+
+void Engine::clearSolution()
+{
+    clueCountText.clear();
+    blackText.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            clue_[static_cast<std::size_t>(index(r, c))].clear();
+            if (cell(r, c) != kBlackMark) {
+                setCell(r, c, kEmptyMark);
+                shade_[static_cast<std::size_t>(index(r, c))] = kPlainColour;
+            } else {
+                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
+            }
+        }
+    clearSolverLists();
+    list2_.clear();
+    ranked_.clear();
+    countBlackSquares();
+    numberClues();
+    drawAll();
+    view_->framesEnabled(true);
+    view_->progress(1, 0, 100, "");
+    view_->progress(0, 0, 100, "");
+}
+
+SolveEnd Engine::solve(int item)
+{
+    if (item < 0 || item > 2)
+        return SolveEnd::Refused;
+    countBlackSquares();
+    if (blackCount_ == 0) {
+        view_->message("Place black sqaures first");
+        return SolveEnd::Refused;
+    }
+    listAllSlots();
+    developerMode = false;
+    view_->framesEnabled(false);
+    numberClues();
+    view_->countsChanged();
+    drawAll();
+    if (markBadSlotLengths() > 0) {
+        view_->framesEnabled(true);
+        view_->message("Words at cells highlighted are of length <3 OR >20\r\nFix this problem and restart");
+        return SolveEnd::Refused;
+    }
+    auto showProgress = [&] {
+        int all = 0, started = 0;
+        for (int r = 1; r <= n_; ++r)
+            for (int c = 1; c <= n_; ++c)
+                for (int d = 0; d < 2; ++d)
+                    if (!slotCells(r, c, d).empty()) {
+                        ++all;
+                        if (cell(r, c) != kEmptyMark)
+                            ++started;
+                    }
+        view_->progress(1, started, all, "Solution");
+    };
+    if (item <= 1) {
+        clearSolution();
+        steps_.clear();
+        halt_ = false;
+        queue_.clear();
+        showProgress();
+        if (rankSlots() == -1)
+            return SolveEnd::Refused;
+        if (ranked_.empty()) {
+            view_->message("There are no clues to fill");
+            return SolveEnd::Refused;
+        }
+        auto startEntry = [](const std::string& ranked) {
+            return QueueEntry{val(ranked.substr(0, 5)), ranked.substr(5)};
+        };
+        if (item == 0) {
+            const int rank0 = val(ranked_[0].substr(0, 5));
+            int m = 0;
+            while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)
+                ++m;
+            const int k = randomInt(m);
+            addToQueue(startEntry(ranked_[static_cast<std::size_t>(k - 1)]));
+        } else {
+            const auto answer = view_->input("Enter clue number to start a solution\r\nFor example: 22A or 11D etc ",
+                                             "Specify where to start a solution", "");
+            const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
+            if (typed.empty())
+                return SolveEnd::Refused;
+            const std::string* chosen = nullptr;
+            for (const std::string& e : ranked_) {
+                const std::string cells = e.substr(5);
+                const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
+                if (clueNumber(r, c) + cells[2] == typed)
+                    chosen = &e;
+            }
+            if (!chosen) {
+                view_->message("No such clue: " + typed);
+                return SolveEnd::Refused;
+            }
+            addToQueue(startEntry(*chosen));
+        }
+    }
+    redo_ = false;
+    int tries = -1, limit = 4 * n_, ticks = 0;
+    auto complete = [&] {
+        view_->framesEnabled(true);
+        showProgress();
+        view_->message("Solution completed");
+        return SolveEnd::Completed;
+    };
+    auto halted = [&] {
+        halt_ = false;
+        view_->progress(0, 0, 100, "");
+        view_->framesEnabled(true);
+        return SolveEnd::Halted;
+    };
+    for (;;) {
+        ++tries;
+        ticks += 2;
+        if (ticks >= n_) {
+            ticks = 0;
+            showProgress();
+        }
+        if (limit > 0 && tries >= limit) {
+            const auto answer = view_->askTryLimit("Tried" + str(tries) +
+                                                   " times\r\nAbort = stop solution\r\nRetry = continue\r\n"
+                                                   "Ignore = continue with unlimited tries");
+            if (answer == View::TryAnswer::Abort) {
+                view_->framesEnabled(true);
+                return SolveEnd::Aborted;
+            }
+            if (answer == View::TryAnswer::Ignore)
+                limit = -1;
+            tries = 0;
+        }
+        QueueEntry tried;
+        do {
+            if (queue_.empty()) {
+                refreshOpenSlots();
+                buildQueue();
+                if (queue_.empty()) {
+                    // Only a grid without an empty open cell is solved; slots
+                    // no letter has reached yet are filled next.
+                    if (!anyOpenCellEmpty())
+                        return complete();
+                    if (list2_.empty()) {
+                        view_->framesEnabled(true);
+                        view_->message("Some empty cells belong to no word and cannot be filled");
+                        return SolveEnd::Aborted;
+                    }
+                    addToQueue({0, list2_.front()});
+                }
+            }
+            tried = queue_.front();
+            const int r = val(tried.rest.substr(4, 2)), c = val(tried.rest.substr(7, 2));
+            const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>(tried.rest[2])));
+            selectedRow = r;
+            selectedCol = c;
+            fillSlot(r, c, dir);
+            if (pollHalt())
+                return halted();
+        } while (!deadEnd_);
+        const QueueEntry saved = queue_.empty() ? tried : queue_.front();
+        redo_ = true;
+        const int r = val(tried.rest.substr(4, 2)), c = val(tried.rest.substr(7, 2));
+        const BacktrackEnd end = backtrack(r, c, static_cast<char>(std::toupper(static_cast<unsigned char>(tried.rest[2]))));
+        if (end == BacktrackEnd::Halted)
+            return halted();
+        if (end == BacktrackEnd::Exhausted) {
+            clearSolution();
+            view_->framesEnabled(false);
+            addToQueue(saved);
+            continue;
+        }
+        if (queue_.empty()) {
+            refreshOpenSlots();
+            buildQueue();
+            if (queue_.empty() && !list2_.empty())
+                addToQueue({0, list2_.front()});
+        }
+        logStep("backtrack worked, continue with:" + (queue_.empty() ? std::string() : queue_.front().text()));
+    }
+}
+
+// ---- check ----------------------------------------------------------------------------------
+
+CheckOutcome Engine::checkGrid(bool quiet)
+{
+    CheckOutcome out;
+    countBlackSquares();
+    if (blackCount_ == 0) {
+        view_->message("There are no black squares on this grid");
+        return out;
+    }
+    const int n = n_;
+    const int w = n + 2;
+    view_->progress(0, 0, n * n, "Initialize all Chains");
+    listOpenSlots();
+    numberClues();
+    view_->framesEnabled(false);
+    auto finish = [&] { view_->framesEnabled(true); };
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            paintCell(r, c, cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
+
+    // The check's own copy: letters count as open cells, the grid keeps them.
+    std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            check[static_cast<std::size_t>(r * w + c)] = cell(r, c) == kBlackMark ? '.' : ' ';
+    std::vector<std::vector<int>> chainAt(static_cast<std::size_t>(w * w));
+    std::vector<bool> taken(static_cast<std::size_t>(w * w), false);
+    const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
+
+    for (const char marker : {'.', ' '}) {
+        view_->progress(0, 0, n * n, marker == '.' ? "Examine black Chains" : "Look for isolated squares");
+        int progressCount = 0;
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c) {
+                if (++progressCount % 64 == 0) {
+                    view_->progress(0, progressCount, n * n,
+                                    marker == '.' ? "Examine black Chains" : "Look for isolated squares");
+                    if (pollHalt()) {
+                        out.halted = true;
+                        return out;
+                    }
+                }
+                const int code = r * w + c;
+                if (check[static_cast<std::size_t>(code)] != marker || taken[static_cast<std::size_t>(code)])
+                    continue;
+                std::vector<int> chain{code};
+                taken[static_cast<std::size_t>(code)] = true;
+                for (std::size_t i = 0; i < chain.size(); ++i)
+                    for (int step : around) {
+                        const int next = chain[i] + step;
+                        if (next < 0 || next >= w * w || check[static_cast<std::size_t>(next)] != marker ||
+                            taken[static_cast<std::size_t>(next)])
+                            continue;
+                        taken[static_cast<std::size_t>(next)] = true;
+                        chain.push_back(next);
+                    }
+                chainAt[static_cast<std::size_t>(code)] = std::move(chain);
+            }
+    }
+
+    auto rowOf = [&](int code) { return code / w; };
+    auto colOf = [&](int code) { return code % w; };
+    auto onOneEdge = [&](const std::vector<int>& chain) {
+        if (chain.empty())
+            return true;
+        auto all = [&](auto pred) { return std::all_of(chain.begin(), chain.end(), pred); };
+        return all([&](int k) { return rowOf(k) == 1; }) || all([&](int k) { return rowOf(k) == n; }) ||
+               all([&](int k) { return colOf(k) == 1; }) || all([&](int k) { return colOf(k) == n; });
+    };
+    auto isBorder = [&](int code) {
+        const int r = rowOf(code), c = colOf(code);
+        return r == 1 || r == n || c == 1 || c == n;
+    };
+    int openBorder = 0;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            if ((r == 1 || r == n || c == 1 || c == n) && cell(r, c) != kBlackMark)
+                ++openBorder;
+
+    chainList_.clear();
+    regionList_.clear();
+    view_->progress(0, 0, n * n, "Verify consistency");
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const auto& chain = chainAt[static_cast<std::size_t>(r * w + c)];
+            if (chain.empty())
+                continue;
+            const bool black = cell(r, c) == kBlackMark;
+            if (black && (onOneEdge(chain) || chain.size() <= 2))
+                continue;
+            std::vector<int> edge;
+            for (int k : chain)
+                if (isBorder(k))
+                    edge.push_back(k);
+            const int h = static_cast<int>(edge.size());
+            if (black && h >= 2 && !onOneEdge(edge))
+                chainList_.push_back(pad(h, 3) + "," + chainText(chain));
+            else if (!black && h < openBorder)
+                regionList_.push_back(pad(h, 3) + "," + chainText(chain));
+        }
+    std::sort(chainList_.begin(), chainList_.end());
+    std::sort(regionList_.begin(), regionList_.end());
+    out.chains = chainList_;
+    out.regions = regionList_;
+
+    if (markBadSlotLengths() != 0) {
+        out.result = 1;
+        view_->progress(0, 0, n * n, "");
+        if (!quiet)
+            view_->message("Words at cells highlighted are of length <3 OR >20");
+        finish();
+        return out;
+    }
+    view_->progress(0, 0, n * n, "");
+    if (chainList_.empty() && regionList_.empty()) {
+        const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
+                                                 "cell appears in both A and D clues?\r\n(This is optional)");
+        if (go) {
+            std::set<std::pair<int, int>> across, down;
+            for (int r = 1; r <= n; ++r)
+                for (int c = 1; c <= n; ++c) {
+                    for (const Cell& x : slotCells(r, c, 1))
+                        across.insert({x.row, x.col});
+                    for (const Cell& x : slotCells(r, c, 0))
+                        down.insert({x.row, x.col});
+                }
+            view_->progress(0, 0, n * n, "Verify Across/Down");
+            for (int r = 1; r <= n; ++r)
+                for (int c = 1; c <= n; ++c)
+                    if (cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
+                        out.outside.push_back(cellKey(r, c));
+            view_->progress(0, 0, n * n, "");
+            if (!out.outside.empty()) {
+                for (const std::string& key : out.outside)
+                    paintCell(val(key.substr(0, 2)), val(key.substr(3, 2)), kCyan);
+                out.result = 2;
+                if (!quiet)
+                    view_->message("Cyan cells do not appear in both A and D clues");
+            } else {
+                view_->message("Check ok");
+            }
+        }
+        numberClues();
+        drawAll();
+        finish();
+        return out;
+    }
+    view_->progress(0, 0, n * n, "Marking problem cells");
+    auto paintChain = [&](const std::string& entry, Colour colour) {
+        // "hhh," then one code a field; codes reach four digits on large grids.
+        std::size_t at = entry.find(',');
+        while (at != std::string::npos && at + 1 < entry.size()) {
+            const std::size_t next = entry.find(',', at + 1);
+            const int code = val(entry.substr(at + 1, next - at - 1));
+            if (rowOf(code) >= 1 && colOf(code) >= 1)
+                paintCell(rowOf(code), colOf(code), colour);
+            at = next;
+        }
+    };
+    for (const std::string& e : regionList_) {
+        const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
+        paintChain(e, colour(red, green, blue));
+        out.result = 3;
+    }
+    for (const std::string& e : chainList_) {
+        paintChain(e, kChainColour);
+        out.result = 4;
+    }
+    view_->poll();
+    view_->progress(0, 0, n * n, "");
+    if (!quiet)
+        view_->message("Checks completed, you may want to fix problems before proceeding to solution\r\n\r\n"
+                       "1. Red cells divide the grid into sections\r\n\r\n"
+                       "2. Shaded groups are boxed with no links\r\n\r\n"
+                       "3. Blue cells have words <3 or >20 letters\r\n\r\n\r\n"
+                       "Click Clear button to clear colors, and then shift-click on cells to clear/set black "
+                       "squares");
+    finish();
+    return out;
+}
+
+} // namespace crossword

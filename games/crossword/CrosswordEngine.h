@@ -1,0 +1,265 @@
+// The crossword builder's engine, without widgets: the grid of an odd size
+// N (5..51) with a black margin three cells wide, the word slots and their
+// numbering, the symmetric black-square primitives and both layouts, the
+// grid check, and the filling search (one-step look-ahead, backtracking).
+//
+// The working lists are containers kept in the orders and texts the window's
+// developer frames show. Long work calls View::poll() between steps; the
+// window lets its events run there and may call requestHalt(), which ends
+// the work at its next test. Colours are 0x00BBGGRR.
+#pragma once
+
+#include "games/crossword/WordTables.h"
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace crossword {
+
+using Colour = std::uint32_t;
+constexpr Colour colour(int r, int g, int b)
+{
+    return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
+}
+
+constexpr char kEmptyMark = ' ';
+constexpr char kBlackMark = '.';
+constexpr int kMinGridSize = 5;
+constexpr int kMaxGridSize = 51;
+constexpr int kCellPitch = 420;
+constexpr int kGridMargin = 32;
+constexpr Colour kInkColour = colour(20, 20, 20);
+constexpr Colour kPlainColour = colour(255, 255, 255);
+constexpr Colour kMarkGreen = colour(100, 200, 100);
+constexpr Colour kMarkRed = colour(200, 100, 100);
+constexpr Colour kChainColour = colour(128, 0, 0);
+constexpr Colour kCyan = colour(0, 128, 128);
+constexpr Colour kBadSlotBlue = colour(0, 0, 255);
+// A phase that places no new square in this many passes has reached what the
+// rules allow and ends.
+constexpr int kPassesWithoutProgress = 100;
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// What the engine asks of its window. Every method has a quiet default so
+// tests implement only what they look at.
+class View {
+public:
+    virtual ~View() = default;
+    virtual void cellPainted(int /*row*/, int /*col*/) {}
+    virtual void gridRedrawn() {}
+    // bar 0 is the slot bar (ProgBar), 1 the solution bar (WordProg).
+    virtual void progress(int /*bar*/, double /*value*/, double /*max*/, const std::string& /*caption*/) {}
+    virtual void countsChanged() {}
+    virtual void framesEnabled(bool /*on*/) {}
+    // Lets the window's events run; the window may call requestHalt().
+    virtual void poll() {}
+    virtual void message(const std::string& /*text*/) {}
+    virtual bool askYesNo(const std::string& /*text*/) { return false; }
+    enum class TryAnswer { Abort, Retry, Ignore };
+    virtual TryAnswer askTryLimit(const std::string& /*text*/) { return TryAnswer::Abort; }
+    virtual std::optional<std::string> input(const std::string& /*prompt*/, const std::string& /*title*/,
+                                             const std::string& /*defaultText*/)
+    {
+        return std::nullopt;
+    }
+    virtual void logLine(const std::string& /*text*/) {}
+};
+
+struct QueueEntry {
+    long long count = 0;
+    std::string rest; // an open-slot entry or a slot-cells text
+    bool operator<(const QueueEntry& o) const { return count != o.count ? count < o.count : rest < o.rest; }
+    std::string text() const; // the count as at least five digits, then the rest
+};
+
+struct Candidate {
+    long long score = 0;
+    std::string word;
+    bool operator<(const Candidate& o) const { return score != o.score ? score < o.score : word < o.word; }
+    std::string text() const; // the score as at least six digits, then the word
+};
+
+struct StepRecord {
+    std::string word;
+    std::string pattern;
+    int row = 0;
+    int col = 0;
+    char dir = 'A';
+    std::string text() const; // word;pattern; row; column;direction
+};
+
+struct HistoryEntry {
+    std::string word;
+    int data = 0; // 0 placed, 1 taken back
+};
+
+struct CheckOutcome {
+    int result = 0;                    // 0 none, 1 slot lengths, 2 outside a clue, 3 regions, 4 chains
+    std::vector<std::string> chains;   // dividing black chains, "hhh,ccc,ccc,..."
+    std::vector<std::string> regions;  // walled-off open regions
+    std::vector<std::string> outside;  // "rr,cc" of cells outside an across or a down clue
+    bool halted = false;
+};
+
+enum class SolveEnd { Completed, Halted, Aborted, Refused };
+
+class Engine {
+public:
+    Engine();
+
+    // ---- model ----
+    int size() const { return n_; }
+    // Any row and column in -2..54; "" cells read as '\0'.
+    char cell(int r, int c) const;
+    void setCell(int r, int c, char ch);
+    Colour shade(int r, int c) const;
+    const std::string& clueNumber(int r, int c) const;
+    // The size box text; the grid size used by the next new grid.
+    std::string sizeText = "15";
+    // The black-square box and its percentage label.
+    std::string blackText;
+    std::string percentText;
+    std::string clueCountText; // " 78 Clues" or ""
+    int clueTotal() const { return clueTotal_; }
+    int blackCount() const { return blackCount_; }
+    std::string title = "New Puzzle";
+    bool clockSeeding = true; // reseed the generator before each draw (tests turn it off)
+    bool developerMode = false;
+
+    void setView(View* view) { view_ = view ? view : &quiet_; }
+    WordTables& words() { return words_; }
+    const WordTables& words() const { return words_; }
+
+    // Typing in the size box, and leaving it.
+    void sizeEdited(const std::string& text);
+    void sizeLeft();
+    // Typing in the black-square box.
+    void blackEdited(const std::string& text);
+
+    void requestHalt() { halt_ = true; }
+    bool haltRequested() const { return halt_; }
+
+    // ---- grid and squares ----
+    void resetGrid();
+    void countBlackSquares();
+    void paintCell(int r, int c, Colour colour);
+    bool placeBlackPair(int r, int c);
+    bool removeBlackPair(int r, int c);
+    Cell splitMaxLine();
+    // Shift-click toggle of a symmetric pair; refuses (false) to turn a
+    // letter into a black square only when asked not to lose letters.
+    void toggleBlackPair(int r, int c);
+    // A whole puzzle from a file: size, title and cells (already checked).
+    void setPuzzle(const std::string& title, const std::vector<std::string>& rows);
+
+    void placeRandomBlacks();
+    void placePatternBlacks();
+
+    // ---- slots ----
+    void listAllSlots();
+    void listOpenSlots();
+    void refreshOpenSlots();
+    void numberClues();
+    void listCrossingSlots(int r, int c, char dir);
+    int rankSlots(); // 0 done, -1 grid error
+    int markBadSlotLengths();
+    void clearHighlights();
+    // Cells of the numbered slot starting at (r, c); empty when none.
+    const std::vector<Cell>& slotCells(int r, int c, int dir) const;
+    std::string slotCellsText(int r, int c, int dir) const;
+    const std::vector<Cell>& crossCells(int r, int c, int dir) const;
+    // The word of the slot starting at the cell; empty when none or incomplete.
+    std::string slotWord(int r, int c, int dir) const;
+
+    // ---- solver ----
+    std::pair<std::string, int> readSlotPattern(int r, int c, char dir) const;
+    void writeSlotWord(int r, int c, const std::string& text, char dir, int length);
+    void findCandidates(int length, const std::string& pattern);
+    int buildQueue();
+    void fillSlot(int r, int c, char dir);
+    enum class BacktrackEnd { Refilled, Exhausted, Halted };
+    BacktrackEnd backtrack(int r, int c, char dir);
+    // 0 random start, 1 typed start, 2 resume.
+    SolveEnd solve(int item);
+    void clearSolution();
+    bool anyOpenCellEmpty() const;
+    int difficultyLevel() const;
+
+    // ---- check ----
+    CheckOutcome checkGrid(bool quiet);
+
+    // ---- working lists, for the developer frames and tests ----
+    const std::vector<std::string>& list2() const { return list2_; }
+    const std::vector<std::string>& list12() const { return list12_; }
+    const std::vector<std::string>& rankedList() const { return ranked_; }
+    const std::vector<Candidate>& candidates() const { return candidates_; }
+    const std::vector<Candidate>& trials() const { return trials_; }
+    const std::vector<QueueEntry>& workQueue() const { return queue_; }
+    const std::vector<std::pair<std::string, long long>>& maskMemo() const { return memo_; }
+    const std::deque<HistoryEntry>& wordHistory() const { return history_; }
+    const std::deque<StepRecord>& stepHistory() const { return steps_; }
+    const std::vector<std::string>& solverLog() const { return log_; }
+    const std::vector<std::string>& protectedCells() const { return protected_; }
+    const std::vector<std::string>& chainList() const { return chainList_; }
+    const std::vector<std::string>& regionList() const { return regionList_; }
+    bool deadEnd() const { return deadEnd_; }
+    int selectedRow = 0;
+    int selectedCol = 0;
+
+private:
+    static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
+    int randomInt(double max);
+    void drawAll();
+    void layoutOpening();
+    void layoutClosing(bool showDifficulty);
+    void slotList(int threshold);
+    std::string mask(int len, char dir, int r, int c) const;
+    void findCrossings();
+    void logStep(const std::string& text);
+    void addToQueue(QueueEntry e);
+    void addHistory(const std::string& word, int data);
+    void clearSolverLists();
+    bool pollHalt();
+    int parseCount(const std::string& entry) const;
+
+    View quiet_;
+    View* view_ = &quiet_;
+    WordTables words_;
+    int n_ = 15;
+    std::vector<char> cells_;
+    std::vector<Colour> shade_;
+    std::vector<std::string> clue_;
+    std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
+    std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
+    int clueTotal_ = 0;
+    int blackCount_ = 0;
+    int blackTarget_ = 0;
+    bool halt_ = false;
+    bool redo_ = false;
+    bool deadEnd_ = false;
+    bool sizeRewriting_ = false;
+
+    std::vector<std::string> list2_, list12_, ranked_, protected_, chainList_, regionList_, log_;
+    std::vector<Candidate> candidates_, trials_;
+    std::vector<QueueEntry> queue_;
+    std::vector<std::pair<std::string, long long>> memo_;
+    std::unordered_map<std::string, long long> memoIndex_;
+    std::deque<HistoryEntry> history_;
+    std::unordered_map<std::string, int> latest_;
+    std::deque<StepRecord> steps_;
+};
+
+// Cell key "rr,cc".
+std::string cellKey(int r, int c);
+
+} // namespace crossword

@@ -1,0 +1,74 @@
+#include "games/crossword/PuzzleFile.h"
+
+#include "games/crossword/CrosswordEngine.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace crossword {
+
+PuzzleRead parsePuzzle(std::string_view bytes)
+{
+    PuzzleRead out;
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    if (lines.size() < 2) {
+        out.fault = PuzzleRead::Fault::Damaged;
+        return out;
+    }
+    const std::size_t n = lines[1].size();
+    if (n % 2 == 0) {
+        out.fault = PuzzleRead::Fault::EvenSize;
+        return out;
+    }
+    if (n < static_cast<std::size_t>(kMinGridSize) || n > static_cast<std::size_t>(kMaxGridSize) ||
+        lines.size() < n + 1) {
+        out.fault = PuzzleRead::Fault::Damaged;
+        return out;
+    }
+    out.title = platform::fromCp1252(lines[0]);
+    for (std::size_t r = 1; r <= n; ++r) {
+        std::string row(n, kEmptyMark);
+        const std::string& line = lines[r];
+        for (std::size_t c = 0; c < n && c < line.size(); ++c) {
+            const char ch = line[c];
+            if (ch == '#')
+                row[c] = kBlackMark;
+            else if (ch == '.' || static_cast<unsigned char>(ch) < 32)
+                row[c] = kEmptyMark;
+            else
+                row[c] = ch;
+        }
+        out.rows.push_back(std::move(row));
+    }
+    return out;
+}
+
+std::string puzzleBytes(const std::string& title, const std::vector<std::string>& rows)
+{
+    std::string out = platform::toCp1252(title) + "\r\n";
+    for (const std::string& row : rows) {
+        for (char ch : row) {
+            if (ch == kBlackMark)
+                out += '#';
+            else if (ch == kEmptyMark || ch == '\0')
+                out += '.';
+            else
+                out += ch;
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<std::string> gridRows(const Engine& engine)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r <= engine.size(); ++r) {
+        std::string row;
+        for (int c = 1; c <= engine.size(); ++c)
+            row += engine.cell(r, c);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+} // namespace crossword

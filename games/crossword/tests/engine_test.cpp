@@ -1,0 +1,497 @@
+#include "games/crossword/CrosswordEngine.h"
+#include "games/crossword/PuzzleFile.h"
+#include "games/crossword/WordTables.h"
+
+#include "platform/random.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace crossword;
+
+namespace {
+
+// A view that answers every question with Yes and records the messages.
+struct RecordingView : View {
+    std::vector<std::string> messages;
+    int polls = 0;
+    int haltAfterPolls = -1;
+    Engine* engine = nullptr;
+    void message(const std::string& text) override { messages.push_back(text); }
+    bool askYesNo(const std::string& text) override
+    {
+        messages.push_back(text);
+        return true;
+    }
+    void poll() override
+    {
+        if (++polls == haltAfterPolls && engine)
+            engine->requestHalt();
+    }
+};
+
+// Rows in the file's notation ("#" black, "." empty, letters).
+void setRows(Engine& e, const std::vector<std::string>& rows)
+{
+    std::string bytes = "Fixture\r\n";
+    for (const auto& r : rows)
+        bytes += r + "\r\n";
+    const PuzzleRead read = parsePuzzle(bytes);
+    ASSERT_TRUE(read.ok());
+    e.setPuzzle(read.title, read.rows);
+}
+
+std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
+{
+    const auto path = std::filesystem::temp_directory_path() / ("cw_test_" + name);
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+}
+
+bool symmetric(const Engine& e)
+{
+    const int n = e.size();
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            if ((e.cell(r, c) == kBlackMark) != (e.cell(n + 1 - r, n + 1 - c) == kBlackMark))
+                return false;
+    return true;
+}
+
+} // namespace
+
+// ---- word tables ----------------------------------------------------------------------------
+
+TEST(WordTables, KeepsOnlyWordsOfThreeToTwentyLettersAndScoresThem)
+{
+    WordTables t;
+    t.setWords({"cat", "Dog2", "ox", "ZEBRAS", "a-b-c", "", "CAT ", std::string(21, 'A'), std::string(20, 'B')});
+    EXPECT_EQ(t.total(), 3);
+    EXPECT_EQ(t.count(3), 1);
+    EXPECT_EQ(t.count(6), 1);
+    EXPECT_EQ(t.count(20), 1);
+    EXPECT_EQ(t.count(21), 0);
+    EXPECT_EQ(t.letterCount('A' - 'A'), 2);
+    EXPECT_EQ(t.letterCount('D' - 'A'), 0); // the rejected line counts no letters
+    EXPECT_EQ(t.word(3, 1), "CAT");
+    EXPECT_EQ(t.score(3, 1), 1 + 2 + 1); // C, A, T
+    EXPECT_EQ(t.findWordIndex(3, "CAT"), 1);
+    EXPECT_EQ(t.findWordIndex(3, "cat"), -1);
+    EXPECT_EQ(t.findWordIndex(0, ""), 0);
+    EXPECT_EQ(t.findWordIndex(25, "X"), -1);
+}
+
+TEST(WordTables, AnUnsortedListIsStillFound)
+{
+    WordTables t;
+    t.setWords({"ZEBRA", "APPLE", "MANGO", "LEMON", "BERRY", "GRAPE", "PEACH"});
+    for (const char* w : {"ZEBRA", "APPLE", "MANGO", "LEMON", "BERRY", "GRAPE", "PEACH"})
+        EXPECT_GT(t.findWordIndex(5, w), 0) << w;
+    EXPECT_EQ(t.findWordIndex(5, "MELON"), -1);
+}
+
+TEST(WordTables, HasNoCapOnWordsOfOneLength)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40000; ++i) {
+        std::string w = "AAAA";
+        int v = i;
+        for (int k = 3; k >= 0; --k, v /= 26)
+            w[static_cast<std::size_t>(k)] = static_cast<char>('A' + v % 26);
+        lines.push_back(w);
+    }
+    WordTables t;
+    t.setWords(lines);
+    EXPECT_EQ(t.count(4), 26 * 26 * 26 * 26 < 40000 ? 26 * 26 * 26 * 26 : 40000);
+    EXPECT_EQ(t.findWordIndex(4, lines.back()), t.count(4));
+}
+
+TEST(WordTables, AListThatCannotBeReadKeepsTheTables)
+{
+    WordTables t;
+    t.setWords({"CAT", "DOG"});
+    const std::string error = t.load("/nonexistent/folder/L9Ascii.txt", "JXQRB");
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(t.total(), 2);
+    EXPECT_EQ(t.findWordIndex(3, "DOG"), 2);
+
+    const auto path = writeTemp("list.txt", "owl\r\nbee\r\nant\r\n");
+    EXPECT_EQ(t.load(path, "JXQRB"), "");
+    EXPECT_EQ(t.total(), 3);
+    EXPECT_EQ(t.word(3, 1), "ANT");
+}
+
+TEST(WordTables, TotalTextGroupsThousands)
+{
+    EXPECT_EQ(wordTotalText(987), "987 Words");
+    EXPECT_EQ(wordTotalText(12345), "12,345 Words");
+    EXPECT_EQ(wordTotalText(1234567), "1,234,567 Words");
+}
+
+// ---- slots and numbering --------------------------------------------------------------------
+
+TEST(Slots, OpenFiveByFiveNumbersTenClues)
+{
+    Engine e;
+    setRows(e, {".....", ".....", ".....", ".....", "....."});
+    EXPECT_EQ(e.clueTotal(), 10);
+    EXPECT_EQ(e.clueCountText, " 10 Clues");
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_EQ(e.clueNumber(1, c), std::to_string(c));
+    for (int r = 2; r <= 5; ++r)
+        EXPECT_EQ(e.clueNumber(r, 1), std::to_string(r + 4));
+    EXPECT_EQ(e.clueNumber(2, 2), "");
+    EXPECT_EQ(e.slotCellsText(1, 1, 1), "05A 01,01 01,02 01,03 01,04 01,05 ");
+    EXPECT_EQ(e.slotCellsText(1, 3, 0), "05D 01,03 02,03 03,03 04,03 05,03 ");
+    // Each across slot crosses five down slots.
+    EXPECT_EQ(e.crossCells(1, 1, 1).size(), 25u);
+}
+
+TEST(Slots, BlackRowAndTwoCellRuns)
+{
+    Engine e;
+    setRows(e, {".....", ".....", "#####", ".....", "....."});
+    e.listAllSlots();
+    // Rows 1, 2, 4, 5 across; each column gives two 2-cell runs.
+    EXPECT_EQ(e.list12().size(), 4u + 10u);
+    EXPECT_EQ(e.list12().front(), "02D 01,01");
+    EXPECT_EQ(e.list12().back(), "05A 05,01");
+    e.numberClues();
+    EXPECT_EQ(e.clueTotal(), 4); // 2-cell runs get no number
+    EXPECT_EQ(e.clueNumber(1, 1), "1");
+    EXPECT_EQ(e.clueNumber(4, 1), "3");
+    EXPECT_EQ(e.markBadSlotLengths(), 10);
+
+    e.listOpenSlots();
+    EXPECT_EQ(e.list2().front(), "02D 01,01=??");
+    // A slot without an empty cell drops out of the open list.
+    for (int c = 1; c <= 5; ++c)
+        e.setCell(1, c, 'A');
+    e.listOpenSlots();
+    for (const auto& s : e.list2())
+        EXPECT_NE(s.substr(0, 9), "05A 01,01");
+}
+
+TEST(Slots, CrossingSlotsOfAnAcrossWord)
+{
+    Engine e;
+    setRows(e, {"C.T..", ".#.#.", ".....", ".#.#.", "....."});
+    e.listCrossingSlots(1, 1, 'A');
+    // The three down slots it crosses, and the across slots that start on them.
+    const std::vector<std::string> want = {"05A 03,01=?????", "05A 05,01=?????", "05D 01,01=C????",
+                                           "05D 01,03=T????", "05D 01,05=?????"};
+    EXPECT_EQ(e.list2(), want);
+    e.listCrossingSlots(2, 2, 'A'); // starts no slot
+    EXPECT_TRUE(e.list2().empty());
+}
+
+// ---- black squares --------------------------------------------------------------------------
+
+TEST(BlackSquares, PairRulesOnThirteenGrid)
+{
+    Engine e;
+    e.sizeText = "13";
+    e.resetGrid();
+    EXPECT_FALSE(e.placeBlackPair(1, 3)); // would leave a two-letter word against the margin
+    EXPECT_TRUE(e.placeBlackPair(1, 2));  // a one-letter gap is allowed
+    EXPECT_EQ(e.cell(13, 12), kBlackMark);
+    EXPECT_FALSE(e.placeBlackPair(2, 1)); // would wall in the corner (1, 1)
+    EXPECT_EQ(e.cell(2, 1), kEmptyMark);
+    EXPECT_EQ(e.cell(12, 13), kEmptyMark);
+
+    EXPECT_TRUE(e.placeBlackPair(7, 7)); // the centre is its own partner
+    e.countBlackSquares();
+    EXPECT_EQ(e.blackCount(), 3);
+
+    e.setCell(5, 5, 'Q');
+    EXPECT_FALSE(e.placeBlackPair(5, 5));
+    EXPECT_FALSE(e.placeBlackPair(9, 9)); // its partner holds a letter
+
+    e.setCell(4, 4, kBlackMark); // partner (10, 10) is open
+    EXPECT_FALSE(e.removeBlackPair(4, 4));
+    EXPECT_EQ(e.cell(4, 4), kBlackMark);
+    EXPECT_TRUE(e.removeBlackPair(1, 2));
+    EXPECT_EQ(e.cell(13, 12), kEmptyMark);
+}
+
+TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
+{
+    Engine e;
+    e.sizeText = "9";
+    e.resetGrid();
+    // A pocket made by hand at (5, 5).
+    for (auto [r, c] : {std::pair{4, 5}, {6, 5}, {5, 4}, {5, 6}})
+        e.setCell(r, c, kBlackMark);
+    EXPECT_FALSE(e.placeBlackPair(1, 5));
+}
+
+TEST(BlackSquares, SplitMaxLineTriesAcrossSlotsFromTheMiddle)
+{
+    Engine e;
+    e.sizeText = "13";
+    e.resetGrid();
+    e.listOpenSlots();
+    // The longest entry is the last one: column 13 down; the first across
+    // slot tried is row 13, whose middle is column 7.
+    const Cell at = e.splitMaxLine();
+    EXPECT_NE(at.row, -1);
+    EXPECT_TRUE(symmetric(e));
+    Engine none;
+    EXPECT_EQ(none.splitMaxLine().row, -1);
+}
+
+TEST(BlackSquares, ShiftToggleFlipsThePair)
+{
+    Engine e;
+    e.sizeText = "15";
+    e.resetGrid();
+    e.toggleBlackPair(1, 2);
+    EXPECT_EQ(e.cell(1, 2), kBlackMark);
+    EXPECT_EQ(e.cell(15, 14), kBlackMark);
+    EXPECT_EQ(e.blackText, "2");
+    e.toggleBlackPair(1, 2);
+    EXPECT_EQ(e.cell(15, 14), kEmptyMark);
+    e.toggleBlackPair(8, 8);
+    EXPECT_EQ(e.blackCount(), 1);
+}
+
+// ---- layouts --------------------------------------------------------------------------------
+
+TEST(Layouts, RandomLayoutIsSymmetricAndReachesItsTarget)
+{
+    platform::rng().setState(0x1234);
+    for (int n : {9, 13, 15}) {
+        Engine e;
+        RecordingView v;
+        e.setView(&v);
+        e.clockSeeding = false;
+        e.sizeText = std::to_string(n);
+        e.placeRandomBlacks();
+        const int targets[] = {8, 38, 59};
+        const int target = targets[n == 9 ? 0 : n == 13 ? 1 : 2];
+        EXPECT_TRUE(symmetric(e)) << n;
+        EXPECT_GE(e.blackCount(), target) << n;
+        EXPECT_LE(e.blackCount(), target + 1) << n;
+        ASSERT_FALSE(v.messages.empty());
+        EXPECT_EQ(v.messages.back(), platform::numberText(e.blackCount()) + " Squares and" +
+                                         platform::numberText(e.clueTotal()) + " Clues");
+    }
+}
+
+TEST(Layouts, AnUnreachableTargetStillEnds)
+{
+    platform::rng().setState(0x99);
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.sizeText = "9";
+    e.blackText = "70"; // far more than the rules allow
+    e.placeRandomBlacks();
+    EXPECT_TRUE(symmetric(e));
+    EXPECT_LT(e.blackCount(), 70);
+    ASSERT_GE(v.messages.size(), 2u);
+    EXPECT_EQ(v.messages.front(), "Black squares will occupy more than 50% of the grid!");
+    EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
+}
+
+TEST(Layouts, HaltEndsALayoutWithItsClosingSteps)
+{
+    Engine e;
+    RecordingView v;
+    v.engine = &e;
+    v.haltAfterPolls = 1;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.sizeText = "13";
+    e.placeRandomBlacks();
+    EXPECT_FALSE(e.haltRequested()); // cleared by the closing steps
+    EXPECT_TRUE(symmetric(e));
+    EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
+}
+
+TEST(Layouts, PatternOnFiveAndTwentyFive)
+{
+    platform::rng().setState(0x77);
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.sizeText = "5";
+    e.placePatternBlacks();
+    for (auto [r, c] : {std::pair{2, 2}, {2, 4}, {4, 2}, {4, 4}})
+        EXPECT_EQ(e.cell(r, c), kBlackMark);
+    EXPECT_GE(e.blackCount(), 6);
+    EXPECT_TRUE(symmetric(e));
+
+    Engine big;
+    big.setView(&v);
+    big.clockSeeding = false;
+    big.sizeText = "25";
+    big.blackText = "1"; // target already met after the pattern: only the long slots are broken
+    big.placePatternBlacks();
+    EXPECT_TRUE(symmetric(big));
+    big.listOpenSlots();
+    for (const auto& s : big.list2())
+        EXPECT_LE(std::stoi(s.substr(0, 2)), kLongestWordLength) << s;
+}
+
+// ---- check ----------------------------------------------------------------------------------
+
+TEST(Check, NoBlackSquares)
+{
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    setRows(e, {".....", ".....", ".....", ".....", "....."});
+    EXPECT_EQ(e.checkGrid(false).result, 0);
+    EXPECT_EQ(v.messages, std::vector<std::string>{"There are no black squares on this grid"});
+}
+
+TEST(Check, BadLengthsWinOverADividingChainWhichIsStillListed)
+{
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    std::vector<std::string> rows(13, std::string(13, '.'));
+    for (auto [r, c] : {std::pair{1, 3}, {2, 2}, {3, 1}}) {
+        rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = '#';
+        rows[static_cast<std::size_t>(13 - r)][static_cast<std::size_t>(13 - c)] = '#';
+    }
+    setRows(e, rows);
+    const CheckOutcome out = e.checkGrid(false);
+    EXPECT_EQ(out.result, 1);
+    ASSERT_EQ(out.chains.size(), 2u);
+    EXPECT_EQ(out.chains[0].substr(0, 4), "002,");
+    EXPECT_TRUE(out.regions.empty()); // the corner cells reach the rest diagonally
+    EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20");
+    EXPECT_EQ(e.shade(1, 1), kBadSlotBlue);
+}
+
+TEST(Check, TwoSquareChainAndCornerAreNotFaults)
+{
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    std::vector<std::string> rows(9, std::string(9, '.'));
+    rows[0][1] = rows[1][0] = '#';
+    rows[8][7] = rows[7][8] = '#';
+    setRows(e, rows);
+    const CheckOutcome out = e.checkGrid(true);
+    EXPECT_TRUE(out.chains.empty());
+    EXPECT_TRUE(out.regions.empty());
+}
+
+TEST(Check, WalledOffRegionIsMarkedAndLettersStay)
+{
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    std::vector<std::string> rows = {
+        "...........", "...........", "...........", "...#####...", "...#...#...", "...#.Q.#...",
+        "...#...#...", "...#####...", "...........", "...........", "ABC........",
+    };
+    setRows(e, rows);
+    const CheckOutcome out = e.checkGrid(false);
+    EXPECT_EQ(out.result, 3);
+    ASSERT_EQ(out.regions.size(), 1u);
+    EXPECT_TRUE(out.chains.empty()); // the ring touches no edge
+    EXPECT_NE(e.shade(6, 6), kPlainColour);
+    EXPECT_EQ(e.shade(1, 1), kPlainColour);
+    // Checking does not erase the puzzle's letters.
+    EXPECT_EQ(e.cell(6, 6), 'Q');
+    EXPECT_EQ(e.cell(11, 1), 'A');
+    EXPECT_NE(v.messages.back().find("Shaded groups are boxed with no links"), std::string::npos);
+}
+
+TEST(Check, OptionalStepFindsCellsOutsideAClue)
+{
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    // Row 3's single open cell (3, 3) belongs to no across clue.
+    setRows(e, {".....", ".....", "##.##", ".....", "....."});
+    const CheckOutcome out = e.checkGrid(false);
+    EXPECT_EQ(out.result, 1); // the columns beside it are 2-cell runs
+    Engine ok;
+    ok.setView(&v);
+    setRows(ok, {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."});
+    const CheckOutcome good = ok.checkGrid(false);
+    EXPECT_EQ(good.result, 2);
+    EXPECT_EQ(good.outside, std::vector<std::string>{"04,04"});
+    EXPECT_EQ(ok.shade(4, 4), kCyan);
+}
+
+// ---- difficulty -----------------------------------------------------------------------------
+
+TEST(Difficulty, NoBlackSquaresShowsTheTopLevel)
+{
+    Engine e;
+    setRows(e, {".....", ".....", ".....", ".....", "....."});
+    EXPECT_EQ(e.difficultyLevel(), 45);
+    setRows(e, {"#....", ".....", ".....", ".....", "....#"});
+    const int level = e.difficultyLevel();
+    EXPECT_GE(level, 3);
+    EXPECT_LE(level, 45);
+}
+
+// ---- puzzle file ----------------------------------------------------------------------------
+
+TEST(PuzzleFile, RoundTripKeepsTitleSizeSquaresAndLetters)
+{
+    Engine e;
+    setRows(e, {"#...#", "CAT..", "..#..", ".....", "#...#"});
+    e.title = "Caf\xc3\xa9 puzzle"; // a non-ASCII title goes out as one Windows-1252 byte
+    const std::string bytes = puzzleBytes(e.title, gridRows(e));
+    EXPECT_EQ(bytes, "Caf\xe9 puzzle\r\n#...#\r\nCAT..\r\n..#..\r\n.....\r\n#...#\r\n");
+    const PuzzleRead back = parsePuzzle(bytes);
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.title, e.title);
+    EXPECT_EQ(back.rows, gridRows(e));
+}
+
+TEST(PuzzleFile, DamagedFilesAreRefusedWhole)
+{
+    struct Case {
+        const char* bytes;
+        PuzzleRead::Fault fault;
+    };
+    const Case cases[] = {
+        {"", PuzzleRead::Fault::Damaged},
+        {"Title only\r\n", PuzzleRead::Fault::Damaged},
+        {"T\r\n..............\r\n", PuzzleRead::Fault::EvenSize},
+        {"T\r\n\r\n", PuzzleRead::Fault::EvenSize},
+        {"T\r\n...\r\n...\r\n...\r\n", PuzzleRead::Fault::Damaged}, // below 5
+        {"T\r\n.....\r\n.....\r\n", PuzzleRead::Fault::Damaged},    // rows missing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parsePuzzle(c.bytes).fault, c.fault) << c.bytes;
+    const std::string wide = "T\r\n" + std::string(53, '.') + "\r\n";
+    EXPECT_EQ(parsePuzzle(wide).fault, PuzzleRead::Fault::Damaged);
+}
+
+TEST(PuzzleFile, ShortLinesArePaddedAndExtraLinesIgnored)
+{
+    const PuzzleRead read = parsePuzzle("T\n.....\n#\nab c\n.....\n.....\nextra line\n");
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.rows[1], ".    ");
+    EXPECT_EQ(read.rows[2], "ab c ");
+    EXPECT_EQ(read.rows.size(), 5u);
+}
+
+TEST(PuzzleFile, SmallPuzzleAfterLargeOneKeepsNothingOfIt)
+{
+    Engine e;
+    std::vector<std::string> big(15, std::string(15, 'X'));
+    setRows(e, big);
+    setRows(e, {"#...#", ".....", "..#..", ".....", "#...#"});
+    EXPECT_EQ(e.size(), 5);
+    EXPECT_EQ(e.cell(1, 6), kBlackMark); // outside the grid reads as black
+    EXPECT_EQ(e.cell(6, 1), kBlackMark);
+    EXPECT_EQ(e.cell(2, 2), kEmptyMark);
+    EXPECT_EQ(e.blackCount(), 5);
+    EXPECT_EQ(puzzleBytes("T", gridRows(e)), "T\r\n#...#\r\n.....\r\n..#..\r\n.....\r\n#...#\r\n");
+}

@@ -1,0 +1,257 @@
+#include "games/crossword/CrosswordEngine.h"
+#include "games/crossword/PuzzleFile.h"
+
+#include "platform/random.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+using namespace crossword;
+
+namespace {
+
+struct ScriptView : View {
+    std::vector<std::string> messages;
+    std::vector<std::string> inputs;
+    int tryQuestions = 0;
+    TryAnswer tryAnswer = TryAnswer::Abort;
+    int haltAfterPolls = -1;
+    int polls = 0;
+    Engine* engine = nullptr;
+    void message(const std::string& text) override { messages.push_back(text); }
+    TryAnswer askTryLimit(const std::string& text) override
+    {
+        messages.push_back(text);
+        ++tryQuestions;
+        return tryAnswer;
+    }
+    std::optional<std::string> input(const std::string&, const std::string&, const std::string&) override
+    {
+        if (inputs.empty())
+            return std::nullopt;
+        std::string a = inputs.front();
+        inputs.erase(inputs.begin());
+        return a;
+    }
+    void poll() override
+    {
+        if (++polls == haltAfterPolls && engine)
+            engine->requestHalt();
+    }
+};
+
+void setRows(Engine& e, const std::vector<std::string>& rows)
+{
+    std::string bytes = "Fixture\r\n";
+    for (const auto& r : rows)
+        bytes += r + "\r\n";
+    const PuzzleRead read = parsePuzzle(bytes);
+    ASSERT_TRUE(read.ok());
+    e.setPuzzle(read.title, read.rows);
+}
+
+std::vector<std::string> levelList(const char* name)
+{
+    std::ifstream in(std::filesystem::path(WORDLISTS_DIR) / name, std::ios::binary);
+    std::vector<std::string> out;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        out.push_back(line);
+    }
+    return out;
+}
+
+// Every numbered slot holds a word of the tables, and no open cell is empty.
+::testing::AssertionResult filledFromList(const Engine& e)
+{
+    const int n = e.size();
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            if (e.cell(r, c) == kEmptyMark)
+                return ::testing::AssertionFailure() << "empty cell " << r << "," << c;
+            for (int d = 0; d < 2; ++d) {
+                if (e.slotCells(r, c, d).empty())
+                    continue;
+                const std::string w = e.slotWord(r, c, d);
+                if (e.words().findWordIndex(static_cast<int>(w.size()), w) < 1)
+                    return ::testing::AssertionFailure() << "slot " << r << "," << c << "," << d << " holds '" << w << "'";
+            }
+        }
+    return ::testing::AssertionSuccess();
+}
+
+const std::vector<std::string> kNine = {
+    "#....####", ".....#...", "#....#...", "....#....", ".#.....#.",
+    "....#....", "...#....#", "...#.....", "####....#",
+};
+
+} // namespace
+
+TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
+{
+    platform::rng().setState(0x2468);
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.words().setWords(levelList("L2Ascii.txt"));
+    ASSERT_GT(e.words().total(), 1000);
+    setRows(e, kNine);
+    v.tryAnswer = View::TryAnswer::Ignore;
+    EXPECT_EQ(e.solve(0), SolveEnd::Completed);
+    EXPECT_EQ(v.messages.back(), "Solution completed");
+    EXPECT_TRUE(filledFromList(e));
+    // No word stands twice in the grid.
+    std::multiset<std::string> placed;
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!e.slotCells(r, c, d).empty())
+                    placed.insert(e.slotWord(r, c, d));
+    EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size());
+}
+
+TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
+{
+    platform::rng().setState(0x11);
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    // Three rows and three columns of five letters that all cross: with only
+    // two words, each used once, no fill exists.
+    e.words().setWords({"AAAAA", "BBBBB"});
+    setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
+    EXPECT_EQ(e.solve(0), SolveEnd::Aborted);
+    EXPECT_EQ(v.tryQuestions, 1);
+    EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
+    for (const auto& m : v.messages)
+        EXPECT_NE(m, "Solution completed");
+    EXPECT_TRUE(e.anyOpenCellEmpty());
+}
+
+TEST(Solver, ResumeOnAnEmptyGridFillsInsteadOfClaimingSuccess)
+{
+    platform::rng().setState(0x51);
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.words().setWords(levelList("L2Ascii.txt"));
+    setRows(e, kNine);
+    v.tryAnswer = View::TryAnswer::Ignore;
+    EXPECT_EQ(e.solve(2), SolveEnd::Completed);
+    EXPECT_TRUE(filledFromList(e));
+}
+
+TEST(Solver, HaltStopsTheSolveAndKeepsTheFrames)
+{
+    Engine e;
+    ScriptView v;
+    v.engine = &e;
+    v.haltAfterPolls = 3;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.words().setWords(levelList("L2Ascii.txt"));
+    setRows(e, kNine);
+    EXPECT_EQ(e.solve(0), SolveEnd::Halted);
+    EXPECT_FALSE(e.haltRequested());
+    for (const auto& m : v.messages)
+        EXPECT_NE(m, "Solution completed");
+}
+
+TEST(Solver, TypedStartAndItsRefusals)
+{
+    Engine e;
+    ScriptView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.words().setWords(levelList("L2Ascii.txt"));
+    setRows(e, {".....", ".....", ".....", ".....", "....."});
+    EXPECT_EQ(e.solve(0), SolveEnd::Refused);
+    EXPECT_EQ(v.messages.back(), "Place black sqaures first");
+
+    setRows(e, kNine);
+    v.inputs = {"  99a "};
+    EXPECT_EQ(e.solve(1), SolveEnd::Refused);
+    EXPECT_EQ(v.messages.back(), "No such clue: 99A");
+    v.inputs = {""};
+    const auto before = v.messages.size();
+    EXPECT_EQ(e.solve(1), SolveEnd::Refused);
+    EXPECT_EQ(v.messages.size(), before);
+
+    setRows(e, {"..#..", ".....", ".....", ".....", "..#.."});
+    EXPECT_EQ(e.solve(0), SolveEnd::Refused);
+    EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20\r\nFix this problem and restart");
+}
+
+TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
+{
+    // Enough letters that scores pass a million: they must still sort as
+    // numbers, and the word placed must be a word, not digits.
+    std::vector<std::string> lines(250000, "EEEEE");
+    lines.insert(lines.end(), {"EASEL", "TEASE", "STEAL", "ZZZZZ"});
+    Engine e;
+    e.words().setWords(lines);
+    EXPECT_GT(e.words().score(5, e.words().findWordIndex(5, "EEEEE")), 1000000);
+    e.findCandidates(5, "?????");
+    const auto& cands = e.candidates();
+    ASSERT_FALSE(cands.empty());
+    EXPECT_TRUE(std::is_sorted(cands.begin(), cands.end()));
+    EXPECT_EQ(cands.front().word, "ZZZZZ");
+    EXPECT_EQ(cands.back().word, "EEEEE");
+    EXPECT_EQ(cands.back().text().substr(cands.back().text().size() - 5), "EEEEE");
+
+    setRows(e, {".....", "#####", "#####", "#####", "#####"});
+    e.numberClues();
+    e.fillSlot(1, 1, 'A');
+    ASSERT_FALSE(e.deadEnd());
+    for (int c = 1; c <= 5; ++c)
+        EXPECT_TRUE(e.cell(1, c) >= 'A' && e.cell(1, c) <= 'Z');
+}
+
+TEST(Solver, QueueSkipsEmptySlotsAndCountsPartlyFilledOnes)
+{
+    Engine e;
+    e.words().setWords({"CAT", "COT", "CUT", "DOG"});
+    setRows(e, {"C....", ".#.#.", ".....", ".#.#.", "....."});
+    e.listOpenSlots();
+    // No 5-letter words: the first slot through the C fails when counted.
+    EXPECT_EQ(e.buildQueue(), 0);
+    // Only the two slots through the C are queued; the rest hold no letter.
+    ASSERT_EQ(e.workQueue().size(), 2u);
+    EXPECT_EQ(e.workQueue()[0].count, 0);
+    EXPECT_EQ(e.workQueue()[0].text(), "0000005A 01,01=C????");
+    // Both share one pattern, counted once; a remembered count of 0 is
+    // queued but does not fail the build again.
+    EXPECT_EQ(e.maskMemo().size(), 1u);
+    EXPECT_EQ(e.buildQueue(), -99);
+}
+
+TEST(Solver, SamplePuzzlesAreFilledFromTheLevelLists)
+{
+    WordTables l2;
+    l2.setWords(levelList("L2Ascii.txt"));
+    int samples = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(CROSSWORD_DATA)) {
+        if (entry.path().extension() != ".gdp")
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        const PuzzleRead read = parsePuzzle(bytes.str());
+        ASSERT_TRUE(read.ok()) << entry.path();
+        Engine e;
+        e.words() = l2;
+        e.setPuzzle(read.title, read.rows);
+        EXPECT_TRUE(filledFromList(e)) << entry.path();
+        ++samples;
+    }
+    EXPECT_GE(samples, 2);
+}
