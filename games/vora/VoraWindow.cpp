@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -179,10 +180,18 @@ void VoraWindow::build()
     const int h = std::max(480, static_cast<int>(screen.height() * 0.85));
     const int w = std::max(760, static_cast<int>(screen.width() * 0.85));
     cell_ = h / 16;
-    const QImage piece[kSeats] = {pieceImage(0), pieceImage(1), pieceImage(2), pieceImage(3)};
+    // A home square shows up to four piece numbers (" 1 2 3 4"): the squares'
+    // caption font is made small enough for that on small screens.
+    QFont squareFont = font();
+    for (double points = platform::fontPoints(squareFont);
+         points > 5 && QFontMetrics(squareFont).horizontalAdvance(QStringLiteral(" 4 4 4 4")) > cell_ - 8;
+         points -= 0.5)
+        squareFont = platform::withPoints(squareFont, points - 0.5);
 
     for (int i = 0; i < kSquares; ++i) {
         auto* b = new Cellpane(this);
+        b->setObjectName(QStringLiteral("square%1").arg(i));
+        b->setFont(squareFont);
         b->SetForeColor(platform::rgb(255, 255, 255));
         b->SetCaption({});
         const int seat = squareSeat(i);
@@ -230,10 +239,12 @@ void VoraWindow::build()
 
     for (int s = 0; s < kSeats; ++s) {
         info_[s] = new QGroupBox(this);
+        info_[s]->setObjectName(QStringLiteral("playerInfo%1").arg(s));
         info_[s]->setStyleSheet(QStringLiteral("QGroupBox { color: %1; background: white; } QGroupBox::title { color: %1; }")
                                     .arg(qc(kSeatColour[s]).name()));
         info_[s]->installEventFilter(this);
         diceHead_[s] = new QLabel(info_[s]);
+        diceHead_[s]->setObjectName(QStringLiteral("diceHead%1").arg(s));
         diceHead_[s]->setAlignment(Qt::AlignCenter);
         diceHead_[s]->setStyleSheet(QStringLiteral("color: black;"));
         diceHead_[s]->installEventFilter(this);
@@ -242,6 +253,7 @@ void VoraWindow::build()
             dieImage_[3 * s + j]->setFixedSize(26, 26);
         }
         options_[s] = new Cellpane(this);
+        options_[s]->setObjectName(QStringLiteral("playerOptions%1").arg(s));
         options_[s]->SetCaption(QStringLiteral("Options"));
         options_[s]->SetToolTipText(QStringLiteral("Click for Player %1 options").arg(s + 1));
         connect(options_[s], &Cellpane::MouseUp, this, [this, s](const BoxMouseEvent&) { playerOptionsReleased(s); });
@@ -256,6 +268,7 @@ void VoraWindow::build()
     speedBar_->setValue(30);
     speedBar_->setToolTip(QStringLiteral("Adjust play speed"));
     speedLabel_ = new QLabel(speedFrame_);
+    speedLabel_->setObjectName(QStringLiteral("pauseSeconds"));
     speedLabel_->setAlignment(Qt::AlignCenter);
     auto* longLabel = new QLabel(QStringLiteral("LONG"), speedFrame_);
     auto* shortLabel = new QLabel(QStringLiteral("SHORT"), speedFrame_);
@@ -273,6 +286,7 @@ void VoraWindow::build()
                                                   .sortWhatSortsByData = false});
     log_->setMode(0);
     log_->setGridLines(true);
+    log_->setFontSize(8); // the log's sizes cycle 8, 11, 14, 17 from here
     log_->setEnabledFlag(true);
     log_->hide();
     connect(log_, &controls::ComboList::MouseUp, this, [this](int button, int, float, float) {
@@ -287,6 +301,7 @@ void VoraWindow::build()
     countsFrame_ = new QGroupBox(QStringLiteral("Throw Counts"), this);
     for (int r = 0; r < 7; ++r) {
         counts_[r] = new QLabel(countsFrame_);
+        counts_[r]->setObjectName(QStringLiteral("throwCount%1").arg(r));
         counts_[r]->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
         counts_[r]->setAlignment(Qt::AlignCenter);
     }
@@ -364,11 +379,15 @@ void VoraWindow::refresh()
         const int o = b.owner(i);
         const bool isHome = i == 57 || i == 63 || i == 69 || i == 75;
         const QImage pic = o >= 0 ? piece[o] : (isHome ? home : QImage());
+        // A new caption is centred by the box's next redraw.
+        const QString cap = q(b.caption(i));
+        const bool newCaption = sq->Caption() != cap;
+        if (newCaption)
+            sq->SetCaption(cap);
         if (sq->Picture() != pic)
             sq->SetPicture(pic);
-        const QString cap = q(b.caption(i));
-        if (sq->Caption() != cap)
-            sq->SetCaption(cap);
+        else if (newCaption)
+            sq->DrawCellpane();
         sq->setEnabled(!isHome);
         if (i >= kFirstYard)
             sq->setVisible(game_.enabled[squareSeat(i)] != 0);
@@ -553,6 +572,7 @@ void VoraWindow::showOption(int sq, const PieceOption& option)
     targetMarker_->hide();
     stepMarker_->setGeometry(squares_[sq]->geometry());
     stepMarker_->SetCaption(QStringLiteral("+") + q(twoDigits(option.steps)));
+    stepMarker_->DrawCellpane();
     stepMarker_->show();
     stepMarker_->raise();
     const int target = squareOfPosition(game_.currentPlayer, option.to);
@@ -775,10 +795,6 @@ void VoraWindow::writeSettings()
 
 QString VoraWindow::popup(QMenu& menu, const QPoint& at)
 {
-    if (menuAnswered_) {
-        menuAnswered_ = false;
-        return menuAnswer_;
-    }
     QAction* chosen = menu.exec(at);
     return chosen ? chosen->data().toString() : QString();
 }
@@ -861,7 +877,9 @@ void VoraWindow::togglePlayer(int s)
 
 bool VoraWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && isActiveWindow()) {
+    // Keys typed anywhere in this window (not in the help or about window).
+    const auto* target = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::KeyPress && target && target->window() == this) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Space) {
             game_.diceHead[0].clear();

@@ -51,9 +51,8 @@ public:
     QScrollBar* speedBar() const { return speedBar_; }
     QGroupBox* infoFrame(int seat) const { return info_[seat]; }
     QLabel* countLabel(int row) const { return counts_[row]; }
-    // Test hook: answers the next pop-up menu with this word ("" = Cancel)
-    // in place of showing it.
-    void setMenuAnswer(const QString& word) { menuAnswer_ = word; menuAnswered_ = true; }
+    Cellpane* typePicture(int seat) const { return typePic_[seat]; }
+    QLabel* pauseLabel() const { return speedLabel_; }
     // Square clicks as the box buttons raise them.
     void squareReleased(int index, int button);
     void stepMarkerReleased(int button);
@@ -103,8 +102,6 @@ private:
     bool ready_ = false;
     bool ending_ = false;
     platform::Pacer pacer_{this};
-    QString menuAnswer_;
-    bool menuAnswered_ = false;
     int cell_ = 40;
     int selected_ = -1;
     int optionCursor_ = 0;

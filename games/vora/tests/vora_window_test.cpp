@@ -5,14 +5,25 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
+#include "platform/pace.h"
+#include "platform/sound.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <random>
 
 using namespace vora;
 
@@ -161,4 +172,640 @@ TEST(VoraWindow, SaveAndLoadThroughTheDialogs)
     w.runCommand("LOADGAME");
     EXPECT_EQ(g.board.position(0, 0), 4);
     EXPECT_TRUE(dialogs.messageTexts().last().contains("Start loaded game"));
+}
+
+namespace {
+
+// Dice scripted per seat: each seat draws from its own list, the last face
+// repeating once the list runs out.
+struct SeatDice {
+    const Game* game = nullptr;
+    std::array<std::vector<int>, kSeats> faces;
+    std::array<std::size_t, kSeats> next{};
+    int operator()()
+    {
+        const int s = std::max(0, game->currentPlayer);
+        const auto& f = faces[s];
+        if (f.empty())
+            return 1;
+        return f[std::min(next[s]++, f.size() - 1)];
+    }
+};
+
+QStringList logLines(const VoraWindow& w)
+{
+    QStringList out;
+    for (int i = 0; i < w.movesLog()->ListCount(); ++i)
+        out << w.movesLog()->List(i);
+    return out;
+}
+
+// What a pop-up menu listed: every item's caption, and the disabled ones.
+struct MenuSeen {
+    QStringList items;
+    QStringList disabled;
+};
+
+// Answers the next pop-up menu as a user would: a click on the item with
+// this caption (then Escape if the menu is still open, as after a click on a
+// disabled item), or Escape alone for an empty caption.
+void answerNextMenu(const QString& caption, MenuSeen* seen = nullptr)
+{
+    auto* poll = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, caption, seen, tries] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if ((!menu || !menu->isVisible()) && ++*tries < 400)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (!menu)
+            return;
+        QAction* pick = nullptr;
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator())
+                continue;
+            if (seen) {
+                seen->items << a->text();
+                if (!a->isEnabled())
+                    seen->disabled << a->text();
+            }
+            if (!caption.isEmpty() && a->text() == caption)
+                pick = a;
+        }
+        if (pick)
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(pick).center());
+        if (menu->isVisible())
+            QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    poll->start(5);
+}
+
+// Puts the steady clock back when a test that moved time by hand ends.
+struct ClockGuard {
+    explicit ClockGuard(platform::Clock& c) { platform::setClock(&c); }
+    ~ClockGuard() { platform::setClock(nullptr); }
+};
+
+QString wavName(const QString& path) { return QFileInfo(path).fileName(); }
+
+QStringList wavNames(const platform::RecordingSoundPlayer& sounds)
+{
+    QStringList out;
+    for (const QString& p : sounds.played())
+        out << wavName(p);
+    return out;
+}
+
+} // namespace
+
+TEST(VoraWindow, HumanCaptureByClicksSendsThePieceHomeToItsYard)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'C', 'C', 'C'};
+    // Seat 0's piece 1 twenty steps out, seat 1's piece 1 three squares ahead of it.
+    g.board.movePiece(0, 0, 20);
+    const int from = squareOfPosition(0, 20), onto = squareOfPosition(0, 23);
+    int theirs = 0;
+    for (int p = 1; p <= 51 && !theirs; ++p)
+        if (squareOfPosition(1, p) == onto)
+            theirs = p;
+    ASSERT_GT(theirs, 0);
+    g.board.movePiece(1, 0, theirs);
+    SeatDice dice{&g, {{{3, 2}, {1}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+
+    answerNextMenu(QStringLiteral("Start game"));
+    testsupport::click(w.startBox());
+    ASSERT_TRUE(g.humanCanAct());
+    ASSERT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(w.square(onto)->Caption(), " 1");
+    const QImage mine = w.square(77)->Picture(), theirsPic = w.square(81)->Picture();
+    ASSERT_NE(mine, theirsPic);
+    EXPECT_EQ(w.square(onto)->Picture(), theirsPic);
+
+    testsupport::click(w.square(from));
+    ASSERT_TRUE(w.stepMarker()->isVisible());
+    EXPECT_EQ(w.stepMarker()->Caption(), "+03");
+    EXPECT_LE(testsupport::captionOffCentre(w.stepMarker()), 1);
+    EXPECT_EQ(w.stepMarker()->geometry(), w.square(from)->geometry());
+    ASSERT_TRUE(w.targetMarker()->isVisible());
+    EXPECT_EQ(w.targetMarker()->geometry(), w.square(onto)->geometry());
+
+    sounds.clear();
+    testsupport::click(w.stepMarker(), Qt::RightButton);
+    // Seats 1 to 3 threw no six and the loop stopped for seat 0 again.
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_FALSE(w.stepMarker()->isVisible());
+    EXPECT_FALSE(w.targetMarker()->isVisible());
+    EXPECT_EQ(g.board.position(0, 0), 23);
+    EXPECT_EQ(g.board.position(1, 0), yardSquare(1, 0));
+    EXPECT_EQ(w.square(onto)->Caption(), " 1");
+    EXPECT_EQ(w.square(onto)->Picture(), mine);
+    EXPECT_TRUE(w.square(from)->Caption().isEmpty());
+    EXPECT_TRUE(w.square(from)->Picture().isNull());
+    EXPECT_EQ(w.square(80)->Caption(), "1") << "the captured piece is back in its yard";
+    EXPECT_LE(testsupport::captionOffCentre(w.square(80)), 1);
+    EXPECT_LE(testsupport::captionOffCentre(w.square(onto)), 1);
+    EXPECT_EQ(w.square(80)->Picture(), theirsPic);
+    const QStringList lines = logLines(w);
+    const qsizetype moved = lines.indexOf("Move piece 1 by 3");
+    ASSERT_GE(moved, 0) << lines.join('|').toStdString();
+    EXPECT_EQ(lines.value(moved + 1), "Removed player 2 piece 1");
+    EXPECT_TRUE(wavNames(sounds).contains("ludcap.wav"));
+}
+
+TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'C', 'C', 'C'};
+    g.board.movePiece(0, 0, 20);
+    g.board.movePiece(0, 1, 17);
+    SeatDice dice{&g, {{{3, 2}, {1}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+    w.runCommand("START");
+    ASSERT_TRUE(g.humanCanAct());
+    const int block = squareOfPosition(0, 20);
+    EXPECT_EQ(w.square(block)->Caption(), " 1");
+    testsupport::click(w.square(squareOfPosition(0, 17)));
+    ASSERT_EQ(w.stepMarker()->Caption(), "+03");
+    testsupport::click(w.stepMarker(), Qt::RightButton);
+    ASSERT_EQ(g.board.count(block), 2);
+    EXPECT_EQ(w.square(block)->Caption(), " 1 2");
+    EXPECT_LE(testsupport::captionOffCentre(w.square(block)), 1) << "the longer caption is centred again";
+    EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
+}
+
+TEST(VoraWindow, PlayerOptionsMenuShowsTheSeatAndSwitchesTypeAndPause)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    ASSERT_EQ(g.type, (std::array<char, kSeats>{'H', 'C', 'C', 'C'}));
+
+    MenuSeen human;
+    answerNextMenu(QString(), &human);
+    testsupport::click(w.optionsBox(0));
+    EXPECT_EQ(human.items, (QStringList{"Human", "Playing", "Not paused", "Cancel"}));
+    EXPECT_EQ(human.disabled, QStringList{"Not paused"}) << "a human seat cannot be paused";
+    answerNextMenu(QStringLiteral("Not paused"));
+    testsupport::click(w.optionsBox(0));
+    EXPECT_EQ(g.paused[0], 0);
+    EXPECT_EQ(w.movesLog()->ListCount(), 0);
+
+    MenuSeen computer;
+    answerNextMenu(QStringLiteral("Not paused"), &computer);
+    testsupport::click(w.optionsBox(1));
+    EXPECT_EQ(computer.items, (QStringList{"Computer", "Playing", "Not paused", "Cancel"}));
+    EXPECT_TRUE(computer.disabled.isEmpty());
+    EXPECT_EQ(g.paused[1], 1);
+    EXPECT_TRUE(w.movesLog()->isVisible()) << "a status line shows the hidden log";
+    EXPECT_EQ(logLines(w).value(0), "PAUSE ON");
+    MenuSeen pausedSeen;
+    answerNextMenu(QStringLiteral("Paused"), &pausedSeen);
+    testsupport::click(w.optionsBox(1));
+    EXPECT_TRUE(pausedSeen.items.contains("Paused"));
+    EXPECT_EQ(g.paused[1], 0);
+    EXPECT_EQ(logLines(w).last(), "NO PAUSE");
+
+    answerNextMenu(QStringLiteral("Computer"));
+    testsupport::click(w.optionsBox(1));
+    EXPECT_EQ(g.type[1], 'H');
+    EXPECT_EQ(logLines(w).last(), "set to HUMAN");
+    answerNextMenu(QStringLiteral("Human"));
+    testsupport::click(w.optionsBox(1));
+    EXPECT_EQ(g.type[1], 'C');
+    EXPECT_EQ(logLines(w).last(), "set to COMPUTER");
+
+    // Cancel, and Escape, change nothing.
+    const std::string before = g.savedGameBytes();
+    const int lines = w.movesLog()->ListCount();
+    answerNextMenu(QStringLiteral("Cancel"));
+    testsupport::click(w.optionsBox(2));
+    answerNextMenu(QString());
+    testsupport::click(w.optionsBox(3));
+    EXPECT_EQ(g.savedGameBytes(), before);
+    EXPECT_EQ(w.movesLog()->ListCount(), lines);
+}
+
+TEST(VoraWindow, TypePictureFollowsTheOptionsMenu)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Cellpane* pic = w.typePicture(1);
+    EXPECT_EQ(pic->ToolTipText(), "Computer to play for this Player");
+    const QImage computerPic = pic->Picture();
+    answerNextMenu(QStringLiteral("Computer"));
+    testsupport::click(w.optionsBox(1));
+    EXPECT_EQ(pic->ToolTipText(), "Human to play for this Player");
+    EXPECT_NE(pic->Picture(), computerPic);
+}
+
+TEST(VoraWindow, SwitchingTheHumanWhoseTurnItIsLetsTheComputerPlayTheThrow)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'H', 'C', 'C'};
+    SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+    w.runCommand("START");
+    ASSERT_TRUE(g.humanCanAct());
+    ASSERT_EQ(g.currentPlayer, 0);
+    answerNextMenu(QStringLiteral("Human"));
+    testsupport::click(w.optionsBox(0));
+    EXPECT_EQ(g.type[0], 'C');
+    int out = 0;
+    for (int k = 0; k < kPieces; ++k)
+        out += g.board.position(0, k) == 4;
+    EXPECT_EQ(out, 1) << "the computer played the whole 6 and 3 of seat 0";
+    const QStringList lines = logLines(w);
+    const qsizetype set = lines.indexOf("set to COMPUTER");
+    ASSERT_GE(set, 0);
+    EXPECT_TRUE(lines.value(set + 1).startsWith("Open piece ")) << lines.join('|').toStdString();
+    // The loop went on and stopped for the next human.
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 1);
+    EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
+}
+
+TEST(VoraWindow, RemovedSeatLeavesAtItsTurnAndOnlyTwoSeatsAlwaysStay)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.board.movePiece(2, 0, 20);
+    const int seat2Square = squareOfPosition(2, 20);
+    SeatDice dice{&g, {{{6, 3, 2}, {1}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+    w.runCommand("START");
+    ASSERT_TRUE(g.humanCanAct());
+
+    dialogs.answerMessage(platform::MsgResult::No);
+    answerNextMenu(QStringLiteral("Playing"));
+    testsupport::click(w.optionsBox(2));
+    EXPECT_EQ(dialogs.messageTexts().last(), "Remove Player 3 ?");
+    EXPECT_EQ(g.enabled[2], 1) << "No keeps the seat";
+
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    answerNextMenu(QStringLiteral("Playing"));
+    testsupport::click(w.optionsBox(2));
+    EXPECT_EQ(g.enabled[2], 0);
+    EXPECT_FALSE(w.infoFrame(2)->isVisible());
+    EXPECT_EQ(logLines(w).last(), "DISABLED");
+    EXPECT_TRUE(wavNames(sounds).contains("ludcap.wav"));
+    EXPECT_EQ(w.square(seat2Square)->Caption(), " 1") << "its pieces stay until its turn";
+
+    // The human's move runs the loop; seat 2's turn takes its pieces off.
+    type(w.commandLine(), "1=9");
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.board.position(2, 0), yardSquare(2, 0));
+    EXPECT_TRUE(w.square(seat2Square)->Caption().isEmpty());
+    for (int k = 0; k < kPieces; ++k)
+        EXPECT_FALSE(w.square(yardSquare(2, k))->isVisible());
+
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    answerNextMenu(QStringLiteral("Playing"));
+    testsupport::click(w.optionsBox(3));
+    ASSERT_EQ(g.playersInGame, 2);
+    const auto asked = dialogs.asked().size();
+    sounds.clear();
+    answerNextMenu(QStringLiteral("Playing"));
+    testsupport::click(w.optionsBox(1));
+    EXPECT_EQ(g.enabled[1], 1) << "two seats always play";
+    EXPECT_EQ(dialogs.asked().size(), asked) << "no question asked";
+    EXPECT_EQ(wavNames(sounds), QStringList{"cnqerr2.wav"});
+
+    answerNextMenu(QStringLiteral("Not playing"));
+    testsupport::click(w.optionsBox(2));
+    EXPECT_EQ(g.enabled[2], 1);
+    EXPECT_TRUE(w.infoFrame(2)->isVisible());
+    EXPECT_EQ(w.infoFrame(2)->title(), "PLAYER 3");
+    EXPECT_EQ(logLines(w).last(), "ENABLED");
+    for (int k = 0; k < kPieces; ++k) {
+        EXPECT_TRUE(w.square(yardSquare(2, k))->isVisible());
+        EXPECT_EQ(w.square(yardSquare(2, k))->Caption(), QString::number(k + 1));
+    }
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+TEST(VoraWindow, SpaceBarEndsThePauseBetweenAutoMovesAndIsSwallowed)
+{
+    platform::ManualClock clock;
+    ClockGuard clockGuard(clock);
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'C', 'H', 'C', 'C'};
+    w.speedBar()->setValue(1);
+    EXPECT_EQ(g.autoPause(), 29);
+    EXPECT_EQ(w.pauseLabel()->text(), " 14.5 secs");
+    EXPECT_THAT(testsupport::cutTexts(&w), ::testing::IsEmpty());
+    SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+
+    // Time moves a millisecond a tick. Each time a pause begins (a wait right
+    // after a new log line), press space once.
+    qint64 firstPress = -1;
+    int presses = 0, pressedAtLine = -1;
+    QString headBefore, headAfter, lineAfter;
+    QStringList pressedAfter;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const QStringList lines = logLines(w);
+        if (w.pacer().waiting() && g.currentPlayer >= 0 && lines.size() != pressedAtLine && !lines.isEmpty()) {
+            pressedAtLine = static_cast<int>(lines.size());
+            pressedAfter << lines.last();
+            if (presses++ == 0) {
+                firstPress = clock.nowMs();
+                headBefore = w.diceHead(0)->text();
+                w.commandLine()->setText("1");
+            }
+            QTest::keyClick(w.commandLine(), Qt::Key_Space);
+            if (presses == 1) {
+                headAfter = w.diceHead(0)->text();
+                lineAfter = w.commandLine()->text();
+            }
+            return;
+        }
+        clock.advance(1);
+    });
+    ticker.start(1);
+    w.runCommand("START");
+    ticker.stop();
+    // Seat 0 pauses before its move and after the move line, seat 1 (a
+    // human) before its turn.
+    ASSERT_EQ(presses, 3) << pressedAfter.join('|').toStdString();
+    EXPECT_TRUE(pressedAfter[0].startsWith("Dice throw")) << "the pause before the move";
+    EXPECT_TRUE(QRegularExpression("^Open piece [1-4] by 9$").match(pressedAfter[1]).hasMatch())
+        << "the pause after the move line: " << pressedAfter[1].toStdString();
+    EXPECT_TRUE(pressedAfter[2].startsWith("Dice throw")) << "seat 1's pause before its turn";
+    EXPECT_LT(clock.nowMs() - firstPress, 200) << "a pause ran on after the space bar";
+    EXPECT_EQ(headBefore, "move by");
+    EXPECT_TRUE(headAfter.isEmpty());
+    EXPECT_EQ(lineAfter, "1") << "the space never reaches the command line";
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 1);
+}
+
+TEST(VoraWindow, PausedComputerWaitsAMinuteAfterEachLogLineUntilSpace)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    platform::ManualClock clock;
+    ClockGuard clockGuard(clock);
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'C', 'H', 'C', 'C'};
+    answerNextMenu(QStringLiteral("Not paused"));
+    testsupport::click(w.optionsBox(0));
+    ASSERT_EQ(g.paused[0], 1);
+    SeatDice dice{&g, {{{6, 3}, {6, 3}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+
+    // The first wait must last exactly 60000 ms of the clock; the second is
+    // ended by the space bar. Outside the waits time moves 1 ms a tick.
+    int stage = 0;
+    bool endedEarly = false, ranOver = false;
+    int staleTicks = 0;
+    QString style, lineOfFirstWait, lineOfSecondWait;
+    int beepsAtFirstWait = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const bool prompt = w.commandLine()->text() == ">player paused, hit space bar to continue";
+        if (!prompt) {
+            if (stage == 1)
+                endedEarly = true;
+            clock.advance(1);
+            return;
+        }
+        if (stage == 0) {
+            style = w.commandLine()->styleSheet();
+            lineOfFirstWait = logLines(w).last();
+            beepsAtFirstWait = static_cast<int>(wavNames(sounds).count("beep2.wav"));
+            clock.advance(59999);
+            stage = 1;
+        } else if (stage == 1) {
+            clock.advance(1);
+            stage = 2;
+        } else if (stage == 2 && logLines(w).last() != lineOfFirstWait) {
+            lineOfSecondWait = logLines(w).last();
+            QTest::keyClick(w.commandLine(), Qt::Key_Space);
+            stage = 3;
+        } else if (stage == 2 && ++staleTicks > 50) {
+            // still the first wait after its minute: move time on to see the test end
+            ranOver = true;
+            clock.advance(1000);
+        }
+    });
+    ticker.start(1);
+    w.runCommand("START");
+    ticker.stop();
+    EXPECT_EQ(stage, 3);
+    EXPECT_FALSE(endedEarly) << "the paused seat's wait ended before its minute";
+    EXPECT_FALSE(ranOver) << "the paused seat's wait ran past its minute";
+    EXPECT_TRUE(lineOfFirstWait.startsWith("Dice throw")) << lineOfFirstWait.toStdString();
+    EXPECT_TRUE(lineOfSecondWait.startsWith("Open piece")) << lineOfSecondWait.toStdString();
+    EXPECT_TRUE(style.contains(QColor(0, 0, 155).name())) << style.toStdString();
+    EXPECT_EQ(beepsAtFirstWait, 1);
+    EXPECT_EQ(wavNames(sounds).count("beep2.wav"), 2);
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 1);
+
+    answerNextMenu(QStringLiteral("Paused"));
+    testsupport::click(w.optionsBox(0));
+    EXPECT_EQ(g.paused[0], 0);
+    EXPECT_EQ(logLines(w).last(), "NO PAUSE");
+}
+
+TEST(VoraWindow, RightClicksOnTheLogCycleItsFont)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'C', 'C', 'C'};
+    SeatDice dice{&g, {{{6, 3}, {1}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+    w.runCommand("START");
+    ASSERT_GT(w.movesLog()->ListCount(), 0);
+    QWidget* rows = w.movesLog()->listArea();
+    ASSERT_TRUE(rows->isVisible());
+    EXPECT_EQ(w.movesLog()->FontSize(), 8);
+    QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(10, 3));
+    EXPECT_EQ(w.movesLog()->FontSize(), 8) << "a left click keeps the size";
+    for (double size : {11.0, 14.0, 17.0, 8.0}) {
+        QTest::mouseClick(rows, Qt::RightButton, {}, QPoint(10, 3));
+        EXPECT_EQ(w.movesLog()->FontSize(), size);
+    }
+}
+
+TEST(VoraWindow, SingleAutoPlaysAHumansOnlyMoveUntilSwitchedOff)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'C', 'C', 'C'};
+    SeatDice dice{&g, {{{6, 3, 2, 6, 1, 2}, {1}, {1}, {1}}}};
+    g.drawDie = [&] { return dice(); };
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    type(w.commandLine(), "singleauto");
+    EXPECT_EQ(dialogs.messageTexts().last(), "Single moves will be automatic");
+    EXPECT_TRUE(w.commandLine()->text().isEmpty());
+
+    w.runCommand("START");
+    ASSERT_TRUE(g.humanCanAct());
+    ASSERT_GT(g.candidates.size(), 1u);
+    type(w.commandLine(), "1=9");
+    // Seat 0's next throw, a 2, had one use: it was played without a stop.
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.board.position(0, 0), 6);
+    EXPECT_EQ(logLines(w).count("Auto move piece 1 by 2"), 1) << logLines(w).join('|').toStdString();
+
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    type(w.commandLine(), "SingleAuto");
+    EXPECT_EQ(dialogs.messageTexts().last(), "Single moves will not be automatic");
+    type(w.commandLine(), "1=7");
+    ASSERT_EQ(g.board.position(0, 0), 13);
+    ASSERT_TRUE(g.humanCanAct());
+    EXPECT_EQ(g.currentPlayer, 0);
+    EXPECT_EQ(g.candidates.size(), 1u) << "a single move now waits for the human";
+    EXPECT_TRUE(w.commandLine()->text().startsWith(">Take your turn"));
+    EXPECT_EQ(logLines(w).count("Auto move piece 1 by 2"), 1);
+    EXPECT_EQ(dialogs.unexpected(), 0);
+}
+
+// Loads, through the dialogs, a game in which seats 1 to 3 have every piece
+// home and seat 4 none out: at the next pass the places are given out and the
+// game ends. Every seat plays by the computer.
+void loadNearlyFinishedGame(VoraWindow& w, platform::ScriptedDialogs& dialogs, platform::MsgResult restart,
+                            int speed = 30)
+{
+    Game finished = w.game();
+    finished.type = {'C', 'C', 'C', 'C'};
+    finished.speed = speed;
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < kPieces; ++k)
+            finished.board.movePiece(s, k, kHome);
+    finished.currentPlayer = 3;
+    const QString path = QDir::current().filePath("end.lud");
+    ASSERT_TRUE(platform::writeAtomic(path.toStdString(), finished.savedGameBytes()));
+    dialogs.answerFile(path);
+    dialogs.answerMessage(platform::MsgResult::Ok); // "Start loaded game ?"
+    dialogs.answerMessage(restart);                 // "Game finished, restart?"
+    answerNextMenu(QStringLiteral("Load saved game"));
+    testsupport::click(w.startBox());
+}
+
+TEST(VoraWindow, GameEndShowsThePlacesWholeAndYesStartsAfresh)
+{
+    testsupport::WatchingDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    QStringList titles, cut, linesAtEnd;
+    QString homeCaption;
+    int homeOffCentre = -1;
+    dialogs.onMessage = [&] {
+        if (!g.running())
+            return; // only the question the loop asks
+        for (int s = 0; s < kSeats; ++s)
+            titles << w.infoFrame(s)->title();
+        homeCaption = w.square(homeSquare(0))->Caption();
+        homeOffCentre = testsupport::captionOffCentre(w.square(homeSquare(0)));
+        cut = testsupport::cutTexts(&w);
+        linesAtEnd = logLines(w);
+    };
+    loadNearlyFinishedGame(w, dialogs, platform::MsgResult::Yes);
+    ASSERT_EQ(dialogs.messageTexts(), (QStringList{"Start loaded game ?", "Game finished, restart?"}));
+    EXPECT_EQ(titles, (QStringList{"1st = Player 1", "2nd = Player 2", "3rd = Player 3", "LAST = Player 4"}));
+    EXPECT_EQ(homeCaption, " 1 2 3 4");
+    EXPECT_LE(homeOffCentre, 1);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();
+    EXPECT_TRUE(linesAtEnd.contains("FINISHED 1st"));
+    EXPECT_TRUE(linesAtEnd.contains("FINISHED 3rd"));
+    EXPECT_TRUE(linesAtEnd.contains("FINISHED LAST"));
+    EXPECT_EQ(linesAtEnd.last(), "GAME ENDED IN 3 TURNS") << linesAtEnd.join("|").toStdString();
+    // Yes: a new board, a fresh log, and no game until Start.
+    EXPECT_EQ(logLines(w), QStringList{"NEW GAME"});
+    EXPECT_EQ(g.currentPlayer, -1);
+    EXPECT_TRUE(w.isVisible());
+    for (int s = 0; s < kSeats; ++s) {
+        EXPECT_EQ(w.infoFrame(s)->title(), QStringLiteral("PLAYER %1").arg(s + 1));
+        EXPECT_EQ(g.board.positionsText(s), QStringLiteral("%1,%2,%3,%4")
+                                                .arg(76 + 4 * s).arg(77 + 4 * s).arg(78 + 4 * s).arg(79 + 4 * s)
+                                                .toStdString());
+    }
+    EXPECT_TRUE(w.square(homeSquare(0))->Caption().isEmpty());
+}
+
+TEST(VoraWindow, GameEndAnsweredNoWritesTheSettingsAndCloses)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    loadNearlyFinishedGame(w, dialogs, platform::MsgResult::No, 24);
+    EXPECT_EQ(dialogs.messageTexts().last(), "Game finished, restart?");
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(wavNames(sounds).last(), "Thanks.Wav");
+    const auto written = platform::readBytes("vora.cfg");
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    const auto shipped = platform::readBytes(std::filesystem::path(root ? root : ".") / "data" / "vora.cfg");
+    ASSERT_TRUE(written && shipped);
+    // The loaded game's settings (all computers, its speed) are what is kept.
+    EXPECT_EQ(written->substr(0, written->find("\"Player Enabled\"")),
+              "\"Speed Factor\",24,1\r\n\"Player Type\",\"C\",\"C\",\"C\",\"C\"\r\n");
+    const auto tail = [](const std::string& s) { return s.substr(s.find("\r\n", s.find("\"Player Pause\""))); };
+    EXPECT_EQ(tail(*written), tail(*shipped)) << "lines 5 on are kept byte for byte";
 }
