@@ -227,6 +227,33 @@ QImage refSinus(int distance, int amplitude, int wave, double opacity, std::uint
     return out;
 }
 
+QImage refFlipX()
+{
+    const QImage& in = sourceImage();
+    QImage out(in.size(), QImage::Format_RGB32);
+    const int w = in.width();
+    for (int y = 0; y < in.height(); ++y) {
+        const auto* src = reinterpret_cast<const QRgb*>(in.constScanLine(y));
+        auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x)
+            dst[x] = src[w - 1 - x];
+    }
+    return out;
+}
+
+// Every pixel through one colour function.
+template <class Op>
+QImage refPointwise(Op op)
+{
+    QImage out = sourceImage().copy();
+    for (int y = 0; y < out.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            line[x] = op(line[x]);
+    }
+    return out;
+}
+
 const std::uint32_t kInk = 0xC00000;
 
 std::vector<Case>& cases()
@@ -270,6 +297,12 @@ std::vector<Case>& cases()
                  }
              }, 5);
          }},
+        // Three simple ones that bench/effects/peers.sh also times in an outside tool.
+        {"FlipX", false, [](Setup& s) { FlipX(s.frame); }, refFlipX},
+        {"PhotoNegativeComp", false, [](Setup& s) { PhotoNegativeComp(s.frame, 0, 0, s.x2(), s.y2(), 0); },
+         [] { return refPointwise([](QRgb p) { return p ^ 0x00FF0000u; }); }},
+        {"SwapComponent", false, [](Setup& s) { SwapComponent(s.frame, 0, 0, s.x2(), s.y2(), 0); },
+         [] { return refPointwise([](QRgb p) { return qRgb(qBlue(p), qGreen(p), qRed(p)); }); }},
     };
     return list;
 }

@@ -56,21 +56,19 @@ void finish(EffectFrame& f, picture::PictureBox& pic)
 
 } // namespace
 
+// A whole flip makes a new image from the old one, which the stored picture
+// still shares: one pass and no copy to read from (Qt keeps the resolution).
 void FlipX(EffectFrame& f)
 {
     picture::PictureBox& pic = storeImage(f);
-    QImage& image = rgb32(pic.Image);
-    const QImage source = image.copy();
-    mirrorColumns(image, source, [](int) { return true; });
+    pic.Image = rgb32(pic.Image).mirrored(true, false);
     finish(f, pic);
 }
 
 void FlipY(EffectFrame& f)
 {
     picture::PictureBox& pic = storeImage(f);
-    QImage& image = rgb32(pic.Image);
-    const QImage source = image.copy();
-    mirrorRows(image, source, [](int) { return true; });
+    pic.Image = rgb32(pic.Image).mirrored(false, true);
     finish(f, pic);
 }
 
