@@ -41,8 +41,9 @@ constexpr int kHeight = 300;              // 4500 twips
 constexpr int kTwips = 15;
 const QColor kBlank(192, 192, 192);
 // The replay's pause grows as the cube of the bar's value; each unit of
-// that cube is one tenth of a millisecond.
-constexpr double kPauseUnitMs = 0.1;
+// that cube is 4 microseconds, about one idle pass of the event loop, so the
+// default 50 waits half a second a move and the top of the bar 32 s.
+constexpr double kPauseUnitMs = 0.004;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }

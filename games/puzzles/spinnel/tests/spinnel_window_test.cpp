@@ -297,7 +297,7 @@ TEST(SpinnelWindow, EscapeDuringAReplayStopsAfterThePausedMoveAndNothingElseActs
     f.start();
     click(f.b("Randomize"));
     const Board start = f.w->board();
-    f.w->pauseFactor()->setValue(100); // 100 s a move on this clock: only Escape ends the wait
+    f.w->pauseFactor()->setValue(100); // 4 s a move, which this clock never reaches: only Escape ends the wait
     bool sawPauseFrame = false;
     Board during;
     QTimer::singleShot(0, [&] {
@@ -336,16 +336,16 @@ TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
     platform::setClock(&clock);
     f.start();
     click(f.b("Randomize"));
-    f.w->pauseFactor()->setValue(10); // 10^3 tenths of a millisecond: 100 ms a move
-    int before = -1, at99 = -1, at100 = -1, afterBarMoved = -1;
+    f.w->pauseFactor()->setValue(50); // 50^3 units of 4 microseconds: 500 ms a move
+    int before = -1, at499 = -1, at500 = -1, afterBarMoved = -1;
     QTimer::singleShot(0, [&] {
         before = f.w->undoCount();
-        clock.advance(99);
+        clock.advance(499);
         QTimer::singleShot(0, [&] {
-            at99 = f.w->undoCount();
+            at499 = f.w->undoCount();
             clock.advance(1);
             QTimer::singleShot(0, [&] {
-                at100 = f.w->undoCount();
+                at500 = f.w->undoCount();
                 // The bar is read while waiting: down to 0 ends this pause and the rest.
                 f.w->pauseFactor()->setValue(0);
                 afterBarMoved = f.w->undoCount();
@@ -358,8 +358,8 @@ TEST(SpinnelWindow, ReplayPauseGrowsAsTheCubeAndFollowsTheBar)
     click(f.b("Auto solve"));
     platform::setClock(nullptr);
     EXPECT_EQ(before, 0);
-    EXPECT_EQ(at99, 0);
-    EXPECT_EQ(at100, 1);
+    EXPECT_EQ(at499, 0);
+    EXPECT_EQ(at500, 1);
     EXPECT_EQ(afterBarMoved, 1);
     EXPECT_TRUE(f.w->board().solved());
     EXPECT_EQ(f.w->statusLabel()->text(), "SOLVED");
