@@ -538,7 +538,14 @@ bool VoraWindow::loadFromDialog()
 
 void VoraWindow::loadNow() { loadFromDialog(); }
 
-void VoraWindow::newGameLog() { log_->Clear(); }
+void VoraWindow::newGameLog()
+{
+    log_->Clear();
+    // The log takes its font size when its first line is added, but keeps its
+    // row height: rows are made tall enough for the size chosen by right clicks.
+    const QFontMetrics metrics(platform::withPoints(log_->font(), log_->FontSize()));
+    log_->setRowHeight(static_cast<int>(std::lround(metrics.height() * 15 * 1.2)));
+}
 
 void VoraWindow::humanTurn(int seat)
 {

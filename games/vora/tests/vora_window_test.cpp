@@ -5,6 +5,7 @@
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
+#include "platform/fonts.h"
 #include "platform/pace.h"
 #include "platform/sound.h"
 
@@ -808,4 +809,24 @@ TEST(VoraWindow, GameEndAnsweredNoWritesTheSettingsAndCloses)
               "\"Speed Factor\",24,1\r\n\"Player Type\",\"C\",\"C\",\"C\",\"C\"\r\n");
     const auto tail = [](const std::string& s) { return s.substr(s.find("\r\n", s.find("\"Player Pause\""))); };
     EXPECT_EQ(tail(*written), tail(*shipped)) << "lines 5 on are kept byte for byte";
+}
+
+TEST(VoraWindow, ANewGamesLogHasRowsForTheChosenFontSize)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    answerNextMenu(QStringLiteral("Computer")); // "set to HUMAN": a line to click on
+    testsupport::click(w.optionsBox(2));
+    ASSERT_GT(w.movesLog()->ListCount(), 0);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(w.movesLog()->listArea(), Qt::RightButton, {}, QPoint(10, 3));
+    ASSERT_EQ(w.movesLog()->FontSize(), 17);
+    loadNearlyFinishedGame(w, dialogs, platform::MsgResult::Yes);
+    ASSERT_EQ(logLines(w), QStringList{"NEW GAME"});
+    const QFontMetrics big(platform::withPoints(w.movesLog()->font(), 17));
+    EXPECT_GE(w.movesLog()->RowHeight().toInt(), big.height() * 15) << "17-point rows fit";
 }
