@@ -355,6 +355,7 @@ void VoraWindow::build()
     log_->setDropDownHeight((movesFrame_->height() - 22) * 15);
     command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
     resize(std::max(w, sideLeft + sideWidth + 6), boardBottom + 36);
+    move(screen.center() - rect().center());
 }
 
 void VoraWindow::setSpeed(int value)

@@ -10,6 +10,7 @@
 #include "platform/sound.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -69,6 +70,10 @@ TEST(VoraWindow, HumanMovesByClicksAndTypingAndAutoMove)
     VoraWindow w;
     ASSERT_TRUE(w.ready());
     w.show();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint off = w.frameGeometry().center() - screen.center();
+    EXPECT_LE(std::abs(off.x()), 2) << "centred on the screen";
+    EXPECT_LE(std::abs(off.y()), 2) << "centred on the screen";
     Game& g = w.game();
     g.type = {'H', 'C', 'H', 'C'};
     Dice6 dice{{6, 3}};
