@@ -992,6 +992,32 @@ int Engine::difficultyLevel() const
     return static_cast<int>(std::clamp(level, 3.0, 45.0));
 }
 
+std::vector<std::string> Engine::clueFormLines() const
+{
+    std::vector<std::string> across, down;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            std::string number = clueNumber(r, c);
+            if (number.size() < 3)
+                number.insert(0, 3 - number.size(), ' ');
+            const std::string entry = number + ". " + std::string(35, '_');
+            if (!slotCells(r, c, 1).empty())
+                across.push_back(entry);
+            if (!slotCells(r, c, 0).empty())
+                down.push_back(entry);
+        }
+    std::vector<std::string> lines(std::max(across.size(), down.size()), std::string(44, ' '));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < across.size())
+            lines[i].replace(0, across[i].size(), across[i]);
+        if (i < down.size())
+            lines[i] += down[i];
+        while (!lines[i].empty() && lines[i].back() == ' ')
+            lines[i].pop_back();
+    }
+    return lines;
+}
+
 void Engine::clearSolution()
 {
     clueCountText.clear();

@@ -194,6 +194,10 @@ public:
     void clearSolution();
     bool anyOpenCellEmpty() const;
     int difficultyLevel() const;
+    // The clue form: across entries from character 1, down entries from
+    // character 45, each the clue number right-aligned in three characters,
+    // ". " and 35 underscores; as many lines as the longer direction needs.
+    std::vector<std::string> clueFormLines() const;
 
     // ---- check ----
     CheckOutcome checkGrid(bool quiet);

@@ -495,3 +495,32 @@ TEST(PuzzleFile, SmallPuzzleAfterLargeOneKeepsNothingOfIt)
     EXPECT_EQ(e.blackCount(), 5);
     EXPECT_EQ(puzzleBytes("T", gridRows(e)), "T\r\n#...#\r\n.....\r\n..#..\r\n.....\r\n#...#\r\n");
 }
+
+TEST(ClueForm, AcrossFromTheFirstCharacterAndDownFromTheFortyFifth)
+{
+    Engine e;
+    setRows(e, {"#...#", ".....", "..#..", ".....", "#...#"});
+    const auto lines = e.clueFormLines();
+    // Across: 1, 4, 6, 7, 8, 9 (rows 2 and 4 whole, row 3 none); down: 1, 2, 3, 4, 5.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].substr(0, 5), "  1. ");
+    EXPECT_EQ(lines[0].substr(44, 5), "  1. ");
+    EXPECT_EQ(lines[0].size(), 84u);
+    for (const auto& l : lines) {
+        if (l.size() > 3) {
+            EXPECT_EQ(l[3], '.') << l; // full stops line up
+        }
+    }
+    // A grid with more than a hundred clues one way keeps every one.
+    std::vector<std::string> big(51, std::string(51, '.'));
+    for (int r = 1; r < 51; r += 4)
+        for (int c = 3; c < 51; c += 4)
+            big[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = '#';
+    setRows(e, big);
+    int across = 0;
+    for (int r = 1; r <= 51; ++r)
+        for (int c = 1; c <= 51; ++c)
+            across += e.slotCells(r, c, 1).empty() ? 0 : 1;
+    EXPECT_GT(across, 100);
+    EXPECT_GE(e.clueFormLines().size(), static_cast<std::size_t>(across));
+}

@@ -1,0 +1,419 @@
+#include "games/crossword/CrosswordWindow.h"
+
+#include "controls/common/ProgBar.h"
+#include "games/crossword/PuzzleFile.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/surface.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace crossword;
+
+namespace {
+
+// Copies the level lists into the test's folder before the window reads them.
+struct LevelLists {
+    explicit LevelLists(const QString& folder, bool copy = true)
+    {
+        if (!copy)
+            return;
+        for (const char* name : {"L1Ascii.txt", "L2Ascii.txt"})
+            QFile::copy(QStringLiteral(WORDLISTS_DIR "/") + QString::fromLatin1(name), folder + "/" + name);
+    }
+};
+
+struct Fixture {
+    testsupport::WindowTestEnv env;
+    LevelLists lists{env.path()};
+    CrosswordWindow w;
+    Fixture()
+    {
+        platform::rng().setState(0x2468);
+        w.engine().clockSeeding = false;
+        w.show();
+    }
+    platform::ScriptedDialogs& dialogs() { return env.dialogs(); }
+    QStringList messages() { return dialogs().messageTexts(); }
+    QString path(const QString& name) const { return env.path() + "/" + name; }
+    void clickCell(int r, int c, Qt::MouseButton b = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+    {
+        QTest::mouseClick(w.gridPicture(), b, mods, w.cellCentre(r, c));
+    }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    // Loads a puzzle through the Load command.
+    void load(const QString& name)
+    {
+        dialogs().answerFile(path(name));
+        QAction* loadAction = w.mainMenu()->actions().at(0);
+        loadAction->trigger();
+    }
+    bool symmetric()
+    {
+        const Engine& e = w.engine();
+        const int n = e.size();
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                if ((e.cell(r, c) == kBlackMark) != (e.cell(n + 1 - r, n + 1 - c) == kBlackMark))
+                    return false;
+        return true;
+    }
+};
+
+const QByteArray kNine = "Nine\r\n#....####\r\n.....#...\r\n#....#...\r\n....#....\r\n.#.....#.\r\n"
+                         "....#....\r\n...#....#\r\n...#.....\r\n####....#\r\n";
+// Long interlocking words: the solver needs a long time on it.
+const QByteArray kSlow = "Slow\r\n....#....\r\n....#....\r\n....#....\r\n###...###\r\n.........\r\n"
+                         "###...###\r\n....#....\r\n....#....\r\n....#....\r\n";
+
+int pdfPages(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray bytes = f.readAll();
+    return static_cast<int>(QString::fromLatin1(bytes).count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
+}
+
+} // namespace
+
+TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
+{
+    Fixture f;
+    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L2Ascii.txt"));
+    EXPECT_THAT(f.w.totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
+    EXPECT_TRUE(f.w.dictOption(1)->isChecked());
+    EXPECT_EQ(f.w.engine().size(), 15);
+    EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
+    EXPECT_FALSE(f.w.vScroll()->isEnabled());
+    EXPECT_TRUE(f.messages().isEmpty());
+    EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
+}
+
+TEST(CrosswordWindow, MissingLevelListGivesAMessageNotACrash)
+{
+    testsupport::WindowTestEnv env;
+    CrosswordWindow w;
+    ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+    EXPECT_THAT(env.dialogs().messageTexts()[0].toStdString(), ::testing::StartsWith("Cannot read the word list L2Ascii.txt"));
+    EXPECT_EQ(w.engine().words().total(), 0);
+}
+
+TEST(CrosswordWindow, SizeBoxDrawAndScrollBars)
+{
+    Fixture f;
+    f.w.sizeBox()->setFocus();
+    f.w.sizeBox()->selectAll();
+    QTest::keyClicks(f.w.sizeBox(), QStringLiteral("12"));
+    QTest::keyClick(f.w.sizeBox(), Qt::Key_Return); // leaving the box makes the size odd
+    EXPECT_EQ(f.w.sizeBox()->text(), QStringLiteral("13"));
+    QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
+    EXPECT_EQ(f.w.engine().size(), 13);
+    f.w.sizeBox()->setText(QStringLiteral("25"));
+    QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
+    EXPECT_EQ(f.w.engine().size(), 25);
+    EXPECT_TRUE(f.w.vScroll()->isEnabled());
+    EXPECT_EQ(f.w.vScroll()->maximum(), 4 * 420 / 15);
+}
+
+TEST(CrosswordWindow, RandomLayoutThenCheck)
+{
+    Fixture f;
+    f.w.sizeBox()->setText(QStringLiteral("13"));
+    f.w.blacksMenu()->actions().at(0)->trigger(); // Random
+    EXPECT_TRUE(f.symmetric());
+    EXPECT_GE(f.w.engine().blackCount(), 38);
+    ASSERT_FALSE(f.messages().isEmpty());
+    EXPECT_THAT(f.messages().back().toStdString(), ::testing::EndsWith(" Clues"));
+    EXPECT_EQ(f.w.blackBox()->text(), QString::number(f.w.engine().blackCount()));
+    EXPECT_EQ(f.w.clueLabel()->text(), QString::fromStdString(f.w.engine().clueCountText));
+    EXPECT_GE(f.w.gauge()->width(), 90 / 15);
+
+    f.dialogs().clear();
+    f.dialogs().answerMessage(platform::MsgResult::No); // skip the optional step if asked
+    QTest::mouseClick(f.w.checkButton(), Qt::LeftButton);
+    EXPECT_FALSE(f.messages().isEmpty());
+    EXPECT_FALSE(f.w.busy());
+    EXPECT_TRUE(f.w.drawButton()->isEnabled());
+}
+
+TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    EXPECT_EQ(f.messages().back(), f.path("nine.gdp") + " loaded");
+    EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("nine.gdp"));
+    f.w.solutionMenu()->actions().at(0)->trigger(); // Start Random Location
+    EXPECT_EQ(f.messages().back(), QStringLiteral("Solution completed"));
+    const Engine& e = f.w.engine();
+    EXPECT_FALSE(e.anyOpenCellEmpty());
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!e.slotCells(r, c, d).empty()) {
+                    const std::string word = e.slotWord(r, c, d);
+                    EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
+                }
+    EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
+}
+
+TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
+{
+    Fixture f;
+    f.writeFile("slow.gdp", kSlow);
+    f.load("slow.gdp");
+    bool drawEnabled = true, haltEnabled = false, busyMeanwhile = false;
+    QTimer::singleShot(300, &f.w, [&] {
+        drawEnabled = f.w.drawButton()->isEnabled();
+        haltEnabled = f.w.haltButton()->isEnabled();
+        busyMeanwhile = f.w.busy();
+        // A second command while busy is refused.
+        f.w.blacksMenu()->actions().at(0)->trigger();
+        QTest::mouseClick(f.w.haltButton(), Qt::LeftButton);
+    });
+    f.dialogs().answerMessage(platform::MsgResult::Ignore);
+    f.w.solutionMenu()->actions().at(0)->trigger();
+    EXPECT_TRUE(busyMeanwhile);
+    EXPECT_FALSE(drawEnabled);
+    EXPECT_TRUE(haltEnabled);
+    EXPECT_FALSE(f.w.busy());
+    EXPECT_TRUE(f.w.drawButton()->isEnabled());
+    EXPECT_FALSE(f.messages().contains(QStringLiteral("Solution completed")));
+    EXPECT_EQ(f.w.engine().size(), 9); // the refused layout changed nothing
+}
+
+TEST(CrosswordWindow, ClosingTheWindowStopsASolve)
+{
+    Fixture f;
+    f.writeFile("slow.gdp", kSlow);
+    f.load("slow.gdp");
+    QTimer::singleShot(200, &f.w, [&] { f.w.close(); });
+    f.dialogs().answerMessage(platform::MsgResult::Ignore);
+    f.w.solutionMenu()->actions().at(0)->trigger();
+    EXPECT_FALSE(f.w.busy());
+    EXPECT_FALSE(f.messages().contains(QStringLiteral("Solution completed")));
+}
+
+TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
+{
+    Fixture f;
+    QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
+    f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(f.w.engine().cell(1, 2), kBlackMark);
+    EXPECT_EQ(f.w.engine().cell(15, 14), kBlackMark);
+    EXPECT_EQ(f.w.blackBox()->text(), QStringLiteral("2"));
+    f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
+    EXPECT_EQ(f.w.engine().cell(15, 14), kEmptyMark);
+
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    Engine& e = f.w.engine();
+    for (int c = 1; c <= 5; ++c)
+        e.setCell(2, c, "CRANE"[c - 1]);
+    e.numberClues();
+    // A plain click on the first cell copies the across word to the word box.
+    f.clickCell(2, 1);
+    EXPECT_EQ(f.w.wordBox()->text(), QStringLiteral("CRANE"));
+    f.clickCell(2, 2);
+    EXPECT_EQ(f.w.wordBox()->text(), QString());
+    // Ctrl: a wrong length and a digit are asked again, then the word goes in.
+    f.dialogs().clear();
+    f.dialogs().answerInput(QStringLiteral("CRANES"));
+    f.dialogs().answerInput(QStringLiteral("CR4NE"));
+    f.dialogs().answerInput(QStringLiteral("  plane "));
+    f.clickCell(2, 1, Qt::LeftButton, Qt::ControlModifier);
+    ASSERT_EQ(f.dialogs().asked().size(), 3u);
+    EXPECT_EQ(f.dialogs().asked()[0].text, "Enter Word " + QString::fromStdString(e.clueNumber(2, 1)) + "A");
+    EXPECT_EQ(f.dialogs().asked()[0].title, QStringLiteral("Edit grid word"));
+    EXPECT_EQ(f.dialogs().asked()[0].defaultText, QStringLiteral("CRANE"));
+    EXPECT_EQ(e.slotWord(2, 1, 1), "PLANE");
+}
+
+TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    f.w.titleBox()->setText(QStringLiteral("My Puzzle"));
+    f.w.engine().setCell(2, 1, 'Q');
+
+    f.dialogs().answerFile(f.path("saved"));
+    f.w.mainMenu()->actions().at(2)->trigger(); // Save As
+    EXPECT_EQ(f.messages().back(), "Saved to: " + f.path("saved.gdp"));
+    QFile saved(f.path("saved.gdp"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes.startsWith("My Puzzle\r\n#....####\r\nQ....#...\r\n"));
+
+    // Saving over it asks first; No leaves the file.
+    f.dialogs().answerFile(f.path("saved.gdp"));
+    f.dialogs().answerMessage(platform::MsgResult::No);
+    f.w.mainMenu()->actions().at(2)->trigger();
+    EXPECT_EQ(f.messages().back(), "OverWrite file: " + f.path("saved.gdp") + " ?");
+
+    // A larger puzzle, then the small one: nothing of the large one stays.
+    f.writeFile("big.gdp", "Big\r\n" + QByteArray(15, 'X').append("\r\n").repeated(15));
+    f.load("big.gdp");
+    EXPECT_EQ(f.w.engine().size(), 15);
+    f.load("saved.gdp");
+    EXPECT_EQ(f.w.engine().size(), 9);
+    EXPECT_EQ(f.w.titleBox()->text(), QStringLiteral("My Puzzle"));
+    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.sizeBox()->text().trimmed(), QStringLiteral("9"));
+
+    // Damaged and even files change nothing.
+    f.writeFile("even.gdp", "Even\r\n......\r\n");
+    f.load("even.gdp");
+    EXPECT_EQ(f.messages().back(), QStringLiteral("Grid size must be an odd number"));
+    f.writeFile("cut.gdp", "Cut\r\n.........\r\n.........\r\n");
+    f.load("cut.gdp");
+    EXPECT_EQ(f.messages().back(), "error loading: " + f.path("cut.gdp"));
+    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("saved.gdp"));
+
+    // Update rewrites the current file after its question.
+    f.w.engine().setCell(2, 1, 'Z');
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    f.w.mainMenu()->actions().at(1)->trigger();
+    const PuzzleRead back = parsePuzzle(platform::readBytes(f.path("saved.gdp").toStdString()).value_or(""));
+    ASSERT_TRUE(back.ok());
+    EXPECT_EQ(back.rows[1][0], 'Z');
+}
+
+TEST(CrosswordWindow, UpdateWithoutAFileAndCopyToBitmap)
+{
+    Fixture f;
+    f.w.mainMenu()->actions().at(1)->trigger();
+    EXPECT_EQ(f.messages().back(), QStringLiteral("No file name to save"));
+
+    f.dialogs().answerFile(f.path("grid"));
+    f.w.mainMenu()->actions().at(3)->trigger();
+    QFile bmp(f.path("grid.bmp"));
+    ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(bmp.readAll().startsWith("BM"));
+    EXPECT_EQ(f.messages().back(), "Puzzle copied to:\r\n" + f.path("grid.bmp") + "\r\n " +
+                                       QString::number(QFileInfo(f.path("grid.bmp")).size()) + " bytes");
+}
+
+TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    const QString grid = f.path("grid.pdf");
+    f.w.setPdfOutput(grid);
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
+    EXPECT_EQ(f.messages().back(), QStringLiteral("Printing completed"));
+    EXPECT_EQ(pdfPages(grid), 1);
+
+    const QString solution = f.path("solution.pdf");
+    f.w.setPdfOutput(solution);
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    EXPECT_EQ(pdfPages(solution), 2);
+
+    // A large grid's clue form runs on to further pages.
+    f.w.sizeBox()->setText(QStringLiteral("51"));
+    QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
+    for (int r = 2; r < 51; r += 4)
+        for (int c = 4; c < 51; c += 4)
+            f.w.engine().setCell(r, c, kBlackMark);
+    f.w.engine().numberClues();
+    const QString big = f.path("big.pdf");
+    f.w.setPdfOutput(big);
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
+    EXPECT_GT(static_cast<int>(f.w.engine().clueFormLines().size()), 100);
+    EXPECT_GE(pdfPages(big), 3);
+
+    // No: nothing printed.
+    const QString none = f.path("none.pdf");
+    f.w.setPdfOutput(none);
+    f.dialogs().answerMessage(platform::MsgResult::No);
+    QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
+{
+    Fixture f;
+    f.dialogs().answerInput(QStringLiteral("wrong"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_EQ(f.w.width(), 11350 / 15);
+    f.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    EXPECT_TRUE(f.w.developerPanel()->isVisible());
+    EXPECT_EQ(f.w.width(), 15075 / 15);
+    EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
+    QTest::keyClick(&f.w, Qt::Key_F1); // hides without asking
+    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_EQ(f.dialogs().asked().size(), 2u);
+}
+
+TEST(CrosswordWindow, FindWordAndFindMeaning)
+{
+    Fixture f;
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    f.w.wordBox()->setText(QStringLiteral("house"));
+    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    EXPECT_THAT(f.messages().back().toStdString(), ::testing::MatchesRegex("HOUSE is word#[0-9]+ of [0-9]+ 5-letter words"));
+    f.w.wordBox()->setText(QStringLiteral("cat "));
+    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    EXPECT_EQ(f.messages().back(), QStringLiteral("CAT  not found"));
+
+    f.w.wordBox()->setText(QStringLiteral("Cat&dog"));
+    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.query(QUrl::FullyEncoded), QStringLiteral("term=Cat%26dog"));
+}
+
+TEST(CrosswordWindow, WordListChoices)
+{
+    Fixture f;
+    f.w.dictOption(0)->click();
+    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("L1Ascii.txt Read\r\n"));
+    const long long l1 = f.w.engine().words().total();
+
+    // Cancelling the custom list keeps everything.
+    f.w.dictOption(3)->click();
+    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+
+    // A list that cannot be read says so and keeps the list in use.
+    f.dialogs().answerFile(f.path("nothere.txt"));
+    f.w.dictOption(3)->click();
+    EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("Cannot read the word list"));
+    EXPECT_EQ(f.w.engine().words().total(), l1);
+    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+
+    f.writeFile("mine.txt", "zebra\r\napple\r\nx\r\n");
+    f.dialogs().answerFile(f.path("mine.txt"));
+    f.w.dictOption(3)->click();
+    EXPECT_EQ(f.w.engine().words().total(), 2);
+    EXPECT_EQ(f.w.totalLabel()->text(), QStringLiteral("2 Words"));
+    EXPECT_EQ(f.w.listLabel()->toolTip(), f.path("mine.txt"));
+}
