@@ -97,7 +97,7 @@ TEST(VoraSettings, ShippedFileHoldsTheCrossBoard)
     }
     for (int i = 0; i < 76; ++i)
         EXPECT_EQ(s.tags[i].substr(1, 2), "  ") << i;
-    EXPECT_EQ(s.speed, 30);
+    EXPECT_EQ(s.speed, 28); // a one-second pause, so computer moves can be followed
     EXPECT_EQ(s.type[0], 'H');
 }
 

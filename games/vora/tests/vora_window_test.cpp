@@ -31,11 +31,15 @@ using namespace vora;
 
 namespace {
 
+// The shipped settings file, with the pause between computer moves set to
+// none: tests that want a pause set it themselves.
 void copyCfg()
 {
     const char* root = std::getenv("SUITE_TEST_DATA");
-    std::filesystem::copy_file(std::filesystem::path(root ? root : ".") / "data" / "vora.cfg",
-                               std::filesystem::current_path() / "vora.cfg");
+    auto bytes = platform::readBytes(std::filesystem::path(root ? root : ".") / "data" / "vora.cfg");
+    ASSERT_TRUE(bytes);
+    bytes->replace(0, bytes->find("\r\n"), "\"Speed Factor\",30,1");
+    ASSERT_TRUE(platform::writeAtomic(std::filesystem::current_path() / "vora.cfg", *bytes));
 }
 
 // Scripted dice for the window's game.

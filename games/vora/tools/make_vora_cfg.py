@@ -81,7 +81,7 @@ def main():
     assert len(at) == 92 and len(set(at.values())) == 92
     grid = {pos: sq for sq, pos in at.items()}
     lines = [
-        '"Speed Factor",30,1',
+        '"Speed Factor",28,1',
         '"Player Type","H","C","C","C"',
         '"Player Enabled",1,1,1,1',
         '"Player Pause",0,0,0,0',
