@@ -1,6 +1,5 @@
 #include "platform/grid.h"
 
-#include "platform/text.h"
 #include "platform/units.h"
 
 #include <QHeaderView>
@@ -9,116 +8,19 @@
 
 namespace platform {
 
-GridModel::GridModel(int rows, int cols, int fixedRows, int fixedCols)
-    : cols_(std::max(1, cols)), fixedRows_(std::max(0, fixedRows)), fixedCols_(std::max(0, fixedCols))
+namespace {
+
+Qt::Alignment alignmentOf(const GridModel& model, int col)
 {
-    widths_.assign(static_cast<std::size_t>(cols_), 1000);
-    setRows(rows);
+    constexpr Qt::Alignment kHorizontal[3] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    constexpr Qt::Alignment kVertical[3] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
+    const int a = model.alignment(col);
+    if (a == GridModel::AlignGeneral)
+        return model.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter);
+    return kHorizontal[a / 3] | kVertical[a % 3];
 }
 
-void GridModel::setRows(int rows)
-{
-    rows = std::max(rows, fixedRows_);
-    cells_.resize(static_cast<std::size_t>(rows), std::vector<Cell>(static_cast<std::size_t>(cols_)));
-    row_ = std::clamp(row_, 0, std::max(0, rows - 1));
-}
-
-void GridModel::setCols(int cols)
-{
-    cols_ = std::max(1, cols);
-    for (auto& r : cells_)
-        r.resize(static_cast<std::size_t>(cols_));
-    widths_.resize(static_cast<std::size_t>(cols_), 1000);
-    col_ = std::clamp(col_, 0, cols_ - 1);
-}
-
-QString GridModel::text(int row, int col) const
-{
-    return valid(row, col) ? cell(row, col).text : QString();
-}
-
-void GridModel::setText(int row, int col, const QString& text)
-{
-    if (valid(row, col))
-        cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text = text;
-}
-
-const GridModel::Cell& GridModel::cell(int row, int col) const
-{
-    return cells_.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(col));
-}
-
-void GridModel::setCellBack(int row, int col, std::optional<Colour> colour)
-{
-    if (valid(row, col))
-        cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].back = colour;
-}
-
-void GridModel::setCellFore(int row, int col, std::optional<Colour> colour)
-{
-    if (valid(row, col))
-        cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].fore = colour;
-}
-
-void GridModel::insertRow(int row)
-{
-    row = std::clamp(row, 0, rows());
-    cells_.insert(cells_.begin() + row, std::vector<Cell>(static_cast<std::size_t>(cols_)));
-}
-
-void GridModel::removeRow(int row)
-{
-    if (row >= fixedRows_ && row < rows())
-        cells_.erase(cells_.begin() + row);
-    row_ = std::clamp(row_, 0, std::max(0, rows() - 1));
-}
-
-int GridModel::colWidth(int col) const
-{
-    return (col >= 0 && col < cols_) ? widths_[static_cast<std::size_t>(col)] : 0;
-}
-
-void GridModel::setColWidth(int col, int twips)
-{
-    if (col >= 0 && col < cols_)
-        widths_[static_cast<std::size_t>(col)] = std::max(0, twips);
-}
-
-void GridModel::setCurrent(int row, int col)
-{
-    row_ = std::clamp(row, 0, std::max(0, rows() - 1));
-    col_ = std::clamp(col, 0, cols_ - 1);
-}
-
-void GridModel::sort(int col, Sort how)
-{
-    if (col < 0 || col >= cols_ || rows() <= fixedRows_)
-        return;
-    const auto c = static_cast<std::size_t>(col);
-    auto less = [&](const std::vector<Cell>& a, const std::vector<Cell>& b) {
-        switch (how) {
-        case Sort::TextAscending: return a[c].text.compare(b[c].text, Qt::CaseInsensitive) < 0;
-        case Sort::TextDescending: return a[c].text.compare(b[c].text, Qt::CaseInsensitive) > 0;
-        case Sort::NumericAscending:
-            return leadingNumber(a[c].text.toStdString()) < leadingNumber(b[c].text.toStdString());
-        case Sort::NumericDescending:
-            return leadingNumber(a[c].text.toStdString()) > leadingNumber(b[c].text.toStdString());
-        }
-        return false;
-    };
-    std::stable_sort(cells_.begin() + fixedRows_, cells_.end(), less);
-}
-
-int GridModel::colAt(int xTwips) const
-{
-    int right = 0;
-    for (int c = 0; c < cols_; ++c) {
-        right += widths_[static_cast<std::size_t>(c)];
-        if (xTwips < right)
-            return c;
-    }
-    return cols_ - 1;
-}
+} // namespace
 
 Grid::Grid(QWidget* parent) : QTableWidget(parent)
 {
@@ -164,7 +66,7 @@ void Grid::sync()
                 setItem(r, c, it);
             }
             it->setText(cell.text);
-            it->setTextAlignment(model_.centred ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+            it->setTextAlignment(alignmentOf(model_, c));
             const bool fixed = r < model_.fixedRows() || c < model_.fixedCols();
             it->setFlags(fixed ? Qt::ItemIsEnabled : (Qt::ItemIsEnabled | Qt::ItemIsSelectable));
             it->setBackground(toQColor(cell.back.value_or(fixed ? model_.fixedBackColour : model_.backColour)));
@@ -173,9 +75,29 @@ void Grid::sync()
     }
     setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
                       .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name()));
+    showMerges();
     if (model_.rows() > 0)
         setCurrentCell(model_.row(), model_.col());
     syncing_ = false;
+}
+
+void Grid::showMerges()
+{
+    clearSpans();
+    for (int c = 0; model_.mergeCells && c < model_.cols(); ++c) {
+        if (!model_.mergeCol(c))
+            continue;
+        int start = model_.fixedRows();
+        for (int r = start + 1; r <= model_.rows(); ++r) {
+            const bool runEnds = r == model_.rows() || model_.text(r, c) != model_.text(start, c)
+                || model_.text(start, c).isEmpty();
+            if (!runEnds)
+                continue;
+            if (r - start > 1)
+                setSpan(start, c, r - start, 1);
+            start = r;
+        }
+    }
 }
 
 std::pair<int, int> Grid::cellAt(const QPoint& viewportPoint) const

@@ -38,8 +38,8 @@ FileBasket& fileBasket()
 
 void InitBasketGrid(ViewWindowPort& v)
 {
-    FlexGrid& g = fileBasket().grid;
-    g = FlexGrid(2, 4, 1, 2);
+    platform::GridModel& g = fileBasket().grid;
+    g = platform::GridModel(2, 4, 1, 2);
     g.setRows(1);
     g.formatString("||File|>Size");
     g.setAlignment(3, 6);
@@ -52,9 +52,9 @@ void InitBasketGrid(ViewWindowPort& v)
 
 bool BasketHoldsPath(const std::string& path)
 {
-    const FlexGrid& g = fileBasket().grid;
+    const platform::GridModel& g = fileBasket().grid;
     for (int r = 1; r < g.rows(); ++r)
-        if (sameFile(g.text(r, 0), path))
+        if (sameFile(g.text(r, 0).toStdString(), path))
             return true;
     return false;
 }
@@ -75,7 +75,7 @@ bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& fo
     }
     bool added = false;
     if (!row.empty() && !BasketHoldsPath(path)) {
-        if (!b.grid.addItem(row, pos + 1)) {
+        if (!b.grid.addItem(QString::fromStdString(row), pos + 1)) {
             // A stale drop row past the end: the grid keeps its rows.
             tell("error adding file to basket", "FileBasket");
             return false;
@@ -114,7 +114,7 @@ void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& 
 
 void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node)
 {
-    NodeTree& t = w.fileTree();
+    platform::NodeTree& t = w.fileTree();
     if (node < 1 || node > t.count())
         return;
     const int before = fileBasket().fileCount();

@@ -7,9 +7,9 @@
 // drop row goes above it). Paths use "/".
 #pragma once
 
-#include "files/basket/flex_grid.h"
 #include "files/tree/main_window_port.h"
 #include "files/view_window.h"
+#include "platform/grid_model.h"
 
 #include <functional>
 #include <string>
@@ -17,7 +17,7 @@
 namespace files {
 
 struct FileBasket {
-    FlexGrid grid;
+    platform::GridModel grid;
     // Shows the basket button's "holds files" picture (the view window's).
     std::function<void()> showFilledButton;
     bool filledButtonShown = false;

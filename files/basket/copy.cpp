@@ -92,7 +92,7 @@ void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf dest
         folder += "/";
     ResetOverwriteList();
     StartLongWork();
-    const FlexGrid& basket = fileBasket().grid;
+    const platform::GridModel& basket = fileBasket().grid;
     int copied = 0;
     int counter = 0;
     for (int r = firstRow; r <= lastRow; ++r) {
@@ -103,7 +103,7 @@ void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf dest
         ++counter;
         if (r < 1 || r >= basket.rows())
             continue;
-        const std::string source = basket.text(r, 0);
+        const std::string source = basket.text(r, 0).toStdString();
         const std::string name = destinationOf(r, counter, source);
         if (copyOneRow(source, folder + name, name) == RowResult::Copied)
             ++copied;
@@ -119,11 +119,11 @@ void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf dest
 
 void setPairFlag(int row, const std::string& flag)
 {
-    FlexGrid& g = overwriteList().grid;
+    platform::GridModel& g = overwriteList().grid;
     const int partner = row % 2 == 0 ? row - 1 : row + 1;
-    g.setText(row, 1, flag);
+    g.setText(row, 1, QString::fromStdString(flag));
     if (partner >= 1 && partner < g.rows())
-        g.setText(partner, 1, flag);
+        g.setText(partner, 1, QString::fromStdString(flag));
 }
 
 } // namespace
@@ -132,7 +132,7 @@ OverwriteList& overwriteList()
 {
     static OverwriteList list = [] {
         OverwriteList l;
-        l.grid = FlexGrid(2, 5, 1, 0);
+        l.grid = platform::GridModel(2, 5, 1, 0);
         l.grid.formatString("<No   |OverWrite?|>Size              |>LastUpdated                  |"
                             "Name (destination,source)           ");
         l.grid.setRows(1);
@@ -143,7 +143,7 @@ OverwriteList& overwriteList()
 
 void ResetOverwriteList()
 {
-    FlexGrid& g = overwriteList().grid;
+    platform::GridModel& g = overwriteList().grid;
     g.setRows(1);
     for (int c = 0; c < 5; ++c)
         g.setMergeCol(c, true);
@@ -234,10 +234,10 @@ void AddOverwritePair(const std::string& destination, const std::string& destina
                       const std::string& destinationTime, const std::string& source,
                       const std::string& sourceSize, const std::string& sourceTime)
 {
-    FlexGrid& g = overwriteList().grid;
+    platform::GridModel& g = overwriteList().grid;
     const std::string number = platform::numberText(g.rows() / 2 + 1);
-    g.addItem(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination);
-    g.addItem(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source);
+    g.addItem(QString::fromStdString(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination));
+    g.addItem(QString::fromStdString(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source));
 }
 
 std::string NextVersionName(const std::string& folder, const std::string& name)
@@ -277,9 +277,9 @@ std::string NextVersionName(const std::string& folder, const std::string& name)
 
 void CopyFileSet(std::string& folder, int firstRow, int lastRow)
 {
-    const FlexGrid& basket = fileBasket().grid;
+    const platform::GridModel& basket = fileBasket().grid;
     copyRows(folder, firstRow, lastRow, [&](int row, int, const std::string&) {
-        std::string name = basket.text(row, 1);
+        std::string name = basket.text(row, 1).toStdString();
         const auto slash = name.rfind('/');
         if (slash != std::string::npos)
             name = name.substr(slash + 1); // an archive entry in a sub-folder of its archive
@@ -299,7 +299,7 @@ void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
 
 void ClickOverwriteCell(int row, int col)
 {
-    FlexGrid& g = overwriteList().grid;
+    platform::GridModel& g = overwriteList().grid;
     if (col != 1 || row < 1 || row >= g.rows())
         return;
     setPairFlag(row, g.text(row, 1) == "No" ? "Yes" : "No");
@@ -307,10 +307,10 @@ void ClickOverwriteCell(int row, int col)
 
 void FlipAllOverwriteFlags()
 {
-    FlexGrid& g = overwriteList().grid;
+    platform::GridModel& g = overwriteList().grid;
     if (g.rows() < 2)
         return;
-    const std::string flag = g.text(1, 1) == "No" ? "Yes" : "No";
+    const QString flag = g.text(1, 1) == "No" ? QStringLiteral("Yes") : QStringLiteral("No");
     for (int r = 1; r < g.rows(); ++r)
         g.setText(r, 1, flag);
 }
@@ -318,7 +318,7 @@ void FlipAllOverwriteFlags()
 bool CopyMarkedPairs()
 {
     OverwriteList& list = overwriteList();
-    FlexGrid& g = list.grid;
+    platform::GridModel& g = list.grid;
     talk().busyPointer(true);
     int marked = 0;
     for (int r = 1; r + 1 < g.rows(); r += 2)
@@ -333,8 +333,8 @@ bool CopyMarkedPairs()
     for (int r = 1; r + 1 < g.rows(); r += 2) {
         if (g.text(r, 1) != "Yes")
             continue;
-        const std::string destination = g.text(r, 4);
-        const std::string source = g.text(r + 1, 4);
+        const std::string destination = g.text(r, 4).toStdString();
+        const std::string source = g.text(r + 1, 4).toStdString();
         std::string target = destination;
         if (list.useNextVersion) {
             target = NextVersionName("", destination);

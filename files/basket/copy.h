@@ -8,7 +8,7 @@
 // other. Files whose names differ only in letter case are distinct.
 #pragma once
 
-#include "files/basket/flex_grid.h"
+#include "platform/grid_model.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +18,7 @@ namespace files {
 // The "OverWrite Existing Files" list: five columns No, OverWrite?, Size,
 // LastUpdated, Name; pair k in rows 2k-1 (destination) and 2k (source).
 struct OverwriteList {
-    FlexGrid grid;
+    platform::GridModel grid;
     bool useNextVersion = false; // "Use next version of a file"
     int pairs() const { return (grid.rows() - 1) / 2; }
 };

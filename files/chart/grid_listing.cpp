@@ -11,9 +11,9 @@ namespace fs = std::filesystem;
 
 namespace files {
 
-FlexGrid& tableGrid()
+platform::GridModel& tableGrid()
 {
-    static FlexGrid grid;
+    static platform::GridModel grid;
     return grid;
 }
 
@@ -21,10 +21,10 @@ void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::s
 {
     talk().busyPointer(true);
     StartLongWork();
-    FlexGrid& g = tableGrid();
+    platform::GridModel& g = tableGrid();
     v.setVisible(ViewPart::Vgrid, false);
-    const std::string keepTag = g.tag;
-    g = FlexGrid(2, 3, 1, 0);
+    const QString keepTag = g.tag;
+    g = platform::GridModel(2, 3, 1, 0);
     g.tag = keepTag;
     g.setRows(1);
     constexpr int kAlign[3] = {6, 1, 6};
@@ -48,8 +48,8 @@ void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::s
             if (PollCancel())
                 return; // the rows so far stay; the grid stays hidden
             const auto size = it->file_size(e2);
-            g.addItem(std::to_string(g.rows()) + "\t" + it->path().filename().string() + "\t" +
-                      platform::numberText(static_cast<double>(e2 ? 0 : size)));
+            g.addItem(QString::fromStdString(std::to_string(g.rows()) + "\t" + it->path().filename().string() + "\t" +
+                                             platform::numberText(static_cast<double>(e2 ? 0 : size))));
         }
     }
     if (g.rows() < 2) {
@@ -61,7 +61,7 @@ void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::s
     std::string shown = folder;
     if (shown.size() > 1 && shown.back() == '/' && openingFolderTag == "X")
         shown.pop_back();
-    g.tag = shown;
+    g.tag = QString::fromStdString(shown);
     v.setVisible(ViewPart::Vgrid, true);
     v.bringToFront(ViewPart::Vgrid);
     LayoutViewWindow(v);

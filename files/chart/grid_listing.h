@@ -5,15 +5,15 @@
 // leaves the grid hidden.
 #pragma once
 
-#include "files/basket/flex_grid.h"
 #include "files/view_window.h"
+#include "platform/grid_model.h"
 
 #include <string>
 
 namespace files {
 
 // The view window's table grid.
-FlexGrid& tableGrid();
+platform::GridModel& tableGrid();
 
 // `openingFolderTag` is the tag of the folder-tree node being opened ("X"
 // for the special folders, whose keys already end with "/").

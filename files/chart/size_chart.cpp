@@ -48,10 +48,10 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
     out.barStart = in.barStart > 0 ? in.barStart : DefaultBarStart(in.kind, in.extensionNames);
     const double barX = out.barStart / px;
 
-    const FlexGrid& g = *in.grid;
+    const platform::GridModel& g = *in.grid;
     double largest = -1;
     for (int r = 1; r < g.rows(); ++r) {
-        const double value = platform::leadingNumber(g.text(r, in.valueCol));
+        const double value = platform::leadingNumber(g.text(r, in.valueCol).toStdString());
         if (value > largest)
             largest = static_cast<double>(platform::roundHalfEven(value));
     }
@@ -86,9 +86,9 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
     newPage();
     double y = 0;
     for (int r = 1; r < g.rows(); ++r) {
-        std::string label = " " + platform::trim(g.text(r, in.labelCol));
-        const std::string count = g.text(r, in.countCol);
-        const double value = platform::leadingNumber(g.text(r, in.valueCol));
+        std::string label = " " + platform::trim(g.text(r, in.labelCol).toStdString());
+        const std::string count = g.text(r, in.countCol).toStdString();
+        const double value = platform::leadingNumber(g.text(r, in.valueCol).toStdString());
         if (in.kind == 2 && label.size() < 12)
             label = std::string(12 - label.size(), ' ') + label;
         y += h;
@@ -127,15 +127,15 @@ void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart)
     ViewerState& s = viewerState();
     const std::string tag = v.thumbPageTag();
     const bool basketShown = v.isVisible(ViewPart::FileBasket);
-    const FlexGrid& basket = fileBasket().grid;
+    const platform::GridModel& basket = fileBasket().grid;
     if (!s.ViewMode.empty() || (tag.empty() && !basketShown && !v.isVisible(ViewPart::Vgrid)) ||
         (basketShown && basket.rows() < 2)) {
         tell("nothing to draw");
         return;
     }
     SizeChartInput in;
-    FlexGrid& table = tableGrid();
-    in.kind = platform::trim(table.text(0, 0)) == "#" ? 0 : s.FileTreeType;
+    platform::GridModel& table = tableGrid();
+    in.kind = platform::trim(table.text(0, 0).toStdString()) == "#" ? 0 : s.FileTreeType;
     in.grid = &table;
     const bool fromBasket = basketShown || tag == "BARB";
     if (fromBasket) {

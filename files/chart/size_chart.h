@@ -6,9 +6,9 @@
 // every bar at its one-pixel minimum.
 #pragma once
 
-#include "files/basket/flex_grid.h"
 #include "files/view_window.h"
 #include "platform/colour.h"
+#include "platform/grid_model.h"
 
 #include <QFont>
 #include <QImage>
@@ -18,7 +18,7 @@
 namespace files {
 
 struct SizeChartInput {
-    const FlexGrid* grid = nullptr;
+    const platform::GridModel* grid = nullptr;
     int countCol = 0, labelCol = 1, valueCol = 2;
     int kind = 0;                 // 0 names, 1 extensions, 2 dates, 3 size ranges, 4 ages
     bool extensionNames = false;  // "Use names for file extensions"

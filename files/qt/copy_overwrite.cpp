@@ -1,7 +1,6 @@
 #include "files/qt/copy_overwrite.h"
 
 #include "files/basket/copy.h"
-#include "files/qt/model_views.h"
 #include "platform/grid.h"
 
 #include <QCheckBox>
@@ -75,7 +74,8 @@ CopyOverwrite::CopyOverwrite(QWidget* parent, std::function<void()> showOptions)
 
 void CopyOverwrite::refresh()
 {
-    showFlexGrid(overwriteList().grid, *grid_);
+    grid_->model() = overwriteList().grid;
+    grid_->sync();
     check_->setChecked(overwriteList().useNextVersion);
 }
 

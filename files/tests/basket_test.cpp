@@ -51,9 +51,9 @@ protected:
     Names names() const
     {
         Names out;
-        const FlexGrid& g = fileBasket().grid;
+        const platform::GridModel& g = fileBasket().grid;
         for (int r = 1; r < g.rows(); ++r)
-            out.push_back(g.text(r, 1));
+            out.push_back(g.text(r, 1).toStdString());
         return out;
     }
 };
@@ -62,12 +62,12 @@ protected:
 
 TEST_F(Basket, LayoutAfterInit)
 {
-    const FlexGrid& g = fileBasket().grid;
+    const platform::GridModel& g = fileBasket().grid;
     EXPECT_EQ(g.rows(), 1);
     EXPECT_EQ(g.cols(), 4);
     EXPECT_EQ(g.fixedCols(), 2);
-    EXPECT_EQ(g.text(0, 2), "File");
-    EXPECT_EQ(g.text(0, 3), "Size");
+    EXPECT_EQ(g.text(0, 2).toStdString(), "File");
+    EXPECT_EQ(g.text(0, 3).toStdString(), "Size");
     EXPECT_EQ(g.alignment(3), 6);
     EXPECT_EQ(g.colWidth(0), 0);
     EXPECT_EQ(g.colWidth(2), 2600);
@@ -105,11 +105,11 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
     fileBasket().showFilledButton = [&] { ++shown; };
     add("a.txt");
     add("a.txt");
-    const FlexGrid& g = fileBasket().grid;
+    const platform::GridModel& g = fileBasket().grid;
     ASSERT_EQ(g.rows(), 2);
-    EXPECT_EQ(g.text(1, 0), d.str() + "a.txt");
-    EXPECT_EQ(g.text(1, 2), d.str() + "a.txt");
-    EXPECT_EQ(g.text(1, 3), "5");
+    EXPECT_EQ(g.text(1, 0).toStdString(), d.str() + "a.txt");
+    EXPECT_EQ(g.text(1, 2).toStdString(), d.str() + "a.txt");
+    EXPECT_EQ(g.text(1, 3).toStdString(), "5");
     EXPECT_EQ(shown, 1) << "the button changes picture once";
 
     fs::create_symlink(d.path / "a.txt", d.path / "link.txt");
@@ -137,10 +137,10 @@ TEST_F(Basket, ArchiveEntryShowsItsLocatorAndConfirmOnlyWhenHidden)
 {
     w.folder = "/home/u/";
     AddFileToBasket(v, w, "/tmp/view/zabc/", "docs/readme.txt", "NZ", "|arch.zip|docs/readme.txt", "Y");
-    const FlexGrid& g = fileBasket().grid;
-    EXPECT_EQ(g.text(1, 0), "/tmp/view/zabc/docs/readme.txt");
-    EXPECT_EQ(g.text(1, 1), "docs/readme.txt");
-    EXPECT_EQ(g.text(1, 2), "/home/u/|arch.zip|docs/readme.txt");
+    const platform::GridModel& g = fileBasket().grid;
+    EXPECT_EQ(g.text(1, 0).toStdString(), "/tmp/view/zabc/docs/readme.txt");
+    EXPECT_EQ(g.text(1, 1).toStdString(), "docs/readme.txt");
+    EXPECT_EQ(g.text(1, 2).toStdString(), "/home/u/|arch.zip|docs/readme.txt");
     ASSERT_EQ(rt.asked.size(), 1u);
     EXPECT_EQ(rt.asked[0].text, "file added:\r\n/home/u/|arch.zip|docs/readme.txt\r\n1 files in the basket");
 
@@ -170,7 +170,7 @@ TEST_F(Basket, FolderAddsEveryFileAndSaysWhenNothingWasAdded)
 
 TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
 {
-    NodeTree& t = w.tree;
+    platform::NodeTree& t = w.tree;
     t.add({}, "R", d.str());
     for (const char* n : {"one", "two"})
         t.add("R", d.str() + n, n);
@@ -189,7 +189,7 @@ TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
     t.add(".C", "k3", "m.c");
     AddNodeToBasket(v, w, 1);
     EXPECT_EQ(names(), (Names{"m.c", "a.txt"}));
-    EXPECT_EQ(fileBasket().grid.text(1, 0), d.str() + "m.c") << "the root text gets its slash";
+    EXPECT_EQ(fileBasket().grid.text(1, 0).toStdString(), d.str() + "m.c") << "the root text gets its slash";
 
     InitBasketGrid(v);
     AddNodeToBasket(v, w, t.find(".C"));
@@ -206,7 +206,7 @@ TEST(NodeFilePath, EveryKindCode)
 {
     resetViewerState();
     viewerState().Options.TempFolder = "/tmp/view/";
-    NodeTree t;
+    platform::NodeTree t;
     struct Case {
         int grouping;
         const char* root;
@@ -283,7 +283,7 @@ TEST_F(Basket, ListingInTheFileTree)
 
 TEST(FileNodeIcon, ImageFromTheExtensionAndTagCleared)
 {
-    NodeTree t;
+    platform::NodeTree t;
     t.add({}, "R", "/d");
     t.add("R", "k", "a.txt");
     t.node(2).tag = "X";

@@ -52,8 +52,8 @@ protected:
         fx::writeFile(src.path / name, bytes);
         viewerState().BasketDropRow = -1;
         const int rows = fileBasket().grid.rows();
-        fileBasket().grid.addItem(src.str() + name + "\t" + name + "\t" + src.str() + name + "\t" +
-                                  std::to_string(bytes.size()));
+        fileBasket().grid.addItem(QString::fromStdString(src.str() + name + "\t" + name + "\t" + src.str() + name +
+                                                         "\t" + std::to_string(bytes.size())));
         ASSERT_EQ(fileBasket().grid.rows(), rows + 1);
     }
     std::string copyAll()
@@ -65,9 +65,9 @@ protected:
     Names flags() const
     {
         Names out;
-        const FlexGrid& g = overwriteList().grid;
+        const platform::GridModel& g = overwriteList().grid;
         for (int r = 1; r < g.rows(); ++r)
-            out.push_back(g.text(r, 1));
+            out.push_back(g.text(r, 1).toStdString());
         return out;
     }
 };
@@ -92,18 +92,18 @@ TEST_F(Copying, NewFilesAreCopiedAndExistingOnesBecomePairs)
     EXPECT_EQ(windowOpened, 1);
     EXPECT_TRUE(rt.asked.empty()) << "the window is shown instead of the count";
 
-    const FlexGrid& g = overwriteList().grid;
+    const platform::GridModel& g = overwriteList().grid;
     ASSERT_EQ(overwriteList().pairs(), 2);
-    EXPECT_EQ(g.text(0, 1), "OverWrite?");
-    EXPECT_EQ(g.text(0, 4), "Name (destination,source)");
-    EXPECT_EQ(g.text(1, 0), " 1");
-    EXPECT_EQ(g.text(1, 4), dst.str() + "b.txt");
-    EXPECT_EQ(g.text(2, 4), src.str() + "b.txt");
-    EXPECT_EQ(g.text(1, 2), "5 bytes");
-    EXPECT_EQ(g.text(3, 0), " 2");
-    EXPECT_EQ(g.text(4, 4), src.str() + "d.txt");
-    EXPECT_TRUE(std::regex_match(g.text(1, 3), std::regex(R"(\d+ [A-Z][a-z]{2} \d{4} - \d+:\d+:\d+)")))
-        << g.text(1, 3);
+    EXPECT_EQ(g.text(0, 1).toStdString(), "OverWrite?");
+    EXPECT_EQ(g.text(0, 4).toStdString(), "Name (destination,source)");
+    EXPECT_EQ(g.text(1, 0).toStdString(), " 1");
+    EXPECT_EQ(g.text(1, 4).toStdString(), dst.str() + "b.txt");
+    EXPECT_EQ(g.text(2, 4).toStdString(), src.str() + "b.txt");
+    EXPECT_EQ(g.text(1, 2).toStdString(), "5 bytes");
+    EXPECT_EQ(g.text(3, 0).toStdString(), " 2");
+    EXPECT_EQ(g.text(4, 4).toStdString(), src.str() + "d.txt");
+    EXPECT_TRUE(std::regex_match(g.text(1, 3).toStdString(), std::regex(R"(\d+ [A-Z][a-z]{2} \d{4} - \d+:\d+:\d+)")))
+        << g.text(1, 3).toStdString();
     EXPECT_EQ(flags(), (Names{"No", "No", "No", "No"}));
     for (int c = 0; c < 5; ++c)
         EXPECT_TRUE(g.mergeCol(c));
@@ -230,8 +230,8 @@ TEST_F(Copying, NamesDifferingInCaseAreDistinctFiles)
 TEST_F(Copying, NamesFromTheListStayInTheTargetFolder)
 {
     fx::writeFile(src.path / "e.txt", "entry");
-    fileBasket().grid.addItem(src.str() + "e.txt\tsub/dir/e.txt\tx|a.zip|sub/dir/e.txt\t5");
-    fileBasket().grid.addItem(src.str() + "e.txt\t..\tx\t5");
+    fileBasket().grid.addItem(QString::fromStdString(src.str() + "e.txt\tsub/dir/e.txt\tx|a.zip|sub/dir/e.txt\t5"));
+    fileBasket().grid.addItem(QString::fromStdString(src.str() + "e.txt\t..\tx\t5"));
     const std::string folder = copyAll();
     EXPECT_EQ(fx::readFile(dst.path / "e.txt"), "entry") << "an entry's folders are dropped";
     EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "e.txt\r\nTO\r\n" + folder + "..");
@@ -321,9 +321,9 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     basket("noext", "3");
     std::string folder = dst.path.string();
     TimestampCopyFileSet(folder, 1, 3);
-    const FlexGrid& g = fileBasket().grid;
-    const Names want = {CreationStamp(g.text(1, 0)) + "-001.JPG", CreationStamp(g.text(2, 0)) + "-002.TXT",
-                        CreationStamp(g.text(3, 0)) + "-003"};
+    const platform::GridModel& g = fileBasket().grid;
+    const Names want = {CreationStamp(g.text(1, 0).toStdString()) + "-001.JPG", CreationStamp(g.text(2, 0).toStdString()) + "-002.TXT",
+                        CreationStamp(g.text(3, 0).toStdString()) + "-003"};
     for (const auto& n : want)
         EXPECT_TRUE(fs::exists(dst.path / n)) << n;
     EXPECT_EQ(rt.texts().back(), " 3 files copied to:\r\n" + folder);
@@ -331,7 +331,7 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     TimestampCopyFileSet(folder, 1, 3);
     EXPECT_EQ(overwriteList().pairs(), 3) << "the second run meets its own copies";
     EXPECT_EQ(windowOpened, 1);
-    EXPECT_EQ(overwriteList().grid.text(1, 4), folder + want[0]);
+    EXPECT_EQ(overwriteList().grid.text(1, 4).toStdString(), folder + want[0]);
 
     // A row whose file is gone: the zero time names it and the copy is reported as failed.
     fs::remove(src.path / "noext");
@@ -348,6 +348,6 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     std::string one = (dst.path / "one").string();
     fs::create_directory(one);
     TimestampCopyFileSet(one, 2, 2);
-    EXPECT_TRUE(fs::exists(fs::path(one) / (CreationStamp(g.text(2, 0)) + "-001.TXT")))
+    EXPECT_TRUE(fs::exists(fs::path(one) / (CreationStamp(g.text(2, 0).toStdString()) + "-001.TXT")))
         << "a range of one row counts from 001";
 }

@@ -9,7 +9,7 @@
 namespace files {
 
 struct FakeMain : MainWindowPort {
-    NodeTree tree;
+    platform::NodeTree tree;
     std::string tab;        // selected filter tab's caption
     std::string caption;    // the count label
     std::string pathLabels;
@@ -19,7 +19,7 @@ struct FakeMain : MainWindowPort {
     int freezes = 0, thaws = 0;
     bool notSorted = false;
 
-    NodeTree& fileTree() override { return tree; }
+    platform::NodeTree& fileTree() override { return tree; }
     std::string fileTypeTag() const override { return tab; }
     void setFileTypeCaption(const std::string& t) override { caption = t; }
     void setPathLabels(const std::string& t) override { pathLabels = t; }

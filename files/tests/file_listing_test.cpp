@@ -231,7 +231,7 @@ TEST_F(Listing, BackupKeepsTheLastRealListing)
 
 TEST(RemoveEmptyGroups, LeavesOnlyGroupsWithFiles)
 {
-    NodeTree t;
+    platform::NodeTree t;
     t.add({}, "R", "/data");
     t.add("R", "A", "A");
     t.add("R", "B", "B");

@@ -1,4 +1,4 @@
-// The keyed node tree and the folder tree on generated folders.
+// The folder tree on generated folders.
 #include "files/tests/fixtures.h"
 #include "files/tree/folder_tree.h"
 
@@ -12,7 +12,7 @@ using namespace files;
 
 namespace {
 
-std::vector<std::string> childKeys(const NodeTree& t, const std::string& key)
+std::vector<std::string> childKeys(const platform::NodeTree& t, const std::string& key)
 {
     std::vector<std::string> out;
     for (int c : t.childIndexes(t.find(key)))
@@ -21,42 +21,6 @@ std::vector<std::string> childKeys(const NodeTree& t, const std::string& key)
 }
 
 } // namespace
-
-TEST(NodeTree, DuplicateKeysFailAndRemovalRenumbers)
-{
-    NodeTree t;
-    EXPECT_EQ(t.add({}, "R", "root"), 1);
-    EXPECT_EQ(t.add("R", "a", "A"), 2);
-    EXPECT_EQ(t.add("R", "a", "again"), 0) << "a taken key fails";
-    EXPECT_EQ(t.node(2).text, "A") << "and changes nothing";
-    EXPECT_EQ(t.add("nowhere", "b", "B"), 0);
-    EXPECT_EQ(t.add("R", "", "no key"), 0);
-    EXPECT_EQ(t.add("a", "a1", "A1"), 3);
-    EXPECT_EQ(t.add("R", "b", "B"), 4);
-    EXPECT_EQ(t.add("R", "A", "other case"), 5) << "keys keep their case";
-
-    t.remove(2); // a and a1 go
-    EXPECT_EQ(t.count(), 3);
-    EXPECT_EQ(t.find("b"), 2);
-    EXPECT_EQ(t.find("A"), 3);
-    EXPECT_EQ(t.find("a1"), 0);
-    EXPECT_EQ(t.parentIndex(2), 1);
-    EXPECT_EQ(t.add("R", "a", "back"), 4) << "a removed key is free again";
-
-    t.ensureVisible(t.add("b", "b1", "B1"));
-    EXPECT_TRUE(t.node(t.find("b")).expanded);
-    EXPECT_TRUE(t.node(1).expanded);
-}
-
-TEST(NodeTree, SortChildrenIgnoresCase)
-{
-    NodeTree t;
-    t.add({}, "R", "r");
-    for (const char* k : {"b", "C", "a"})
-        t.add("R", k, k);
-    t.sortChildren(1);
-    EXPECT_EQ(childKeys(t, "R"), (std::vector<std::string>{"a", "b", "C"}));
-}
 
 class FolderTree : public ::testing::Test {
 protected:
@@ -87,7 +51,7 @@ protected:
 
 TEST_F(FolderTree, BuildsDesktopComputerVolumesAndSpecialFolders)
 {
-    NodeTree t;
+    platform::NodeTree t;
     EXPECT_EQ(BuildFolderTree(t, sources()), "System Disk (" + disk + ")");
 
     EXPECT_EQ(t.node(1).key, "desk");
@@ -132,7 +96,7 @@ TEST_F(FolderTree, BuildsDesktopComputerVolumesAndSpecialFolders)
 
 TEST_F(FolderTree, ExpandingTwiceAddsEachSubfolderOnceWithTrueCaseKeys)
 {
-    NodeTree t;
+    platform::NodeTree t;
     BuildFolderTree(t, sources());
     const std::string placeholder = t.node(t.childIndexes(t.find(disk))[0]).key;
 

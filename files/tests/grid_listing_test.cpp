@@ -32,18 +32,18 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     fs::create_directory(d.path / "sub");
     viewerState().ViewMode = "PIC";
     ListFolderInGrid(v, d.str(), "");
-    const FlexGrid& g = tableGrid();
+    const platform::GridModel& g = tableGrid();
     ASSERT_EQ(g.rows(), 2);
-    EXPECT_EQ(g.text(0, 0), "#");
-    EXPECT_EQ(g.text(0, 1), "Name");
-    EXPECT_EQ(g.text(0, 2), "Size");
-    EXPECT_EQ(g.text(1, 0), "1");
-    EXPECT_EQ(g.text(1, 1), "zero.bin");
-    EXPECT_EQ(g.text(1, 2), " 0");
+    EXPECT_EQ(g.text(0, 0).toStdString(), "#");
+    EXPECT_EQ(g.text(0, 1).toStdString(), "Name");
+    EXPECT_EQ(g.text(0, 2).toStdString(), "Size");
+    EXPECT_EQ(g.text(1, 0).toStdString(), "1");
+    EXPECT_EQ(g.text(1, 1).toStdString(), "zero.bin");
+    EXPECT_EQ(g.text(1, 2).toStdString(), " 0");
     EXPECT_EQ(g.alignment(0), 6);
     EXPECT_EQ(g.alignment(1), 1);
     EXPECT_EQ(g.colWidth(1), 1600);
-    EXPECT_EQ(g.tag, d.str());
+    EXPECT_EQ(g.tag.toStdString(), d.str());
     EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
     EXPECT_EQ(viewerState().ViewMode, "");
     EXPECT_EQ(v.status[1], d.str());
@@ -55,12 +55,12 @@ TEST_F(GridListing, ManyFilesAreNumberedInOrder)
     for (int i = 0; i < 40; ++i)
         fx::writeFile(d.path / ("f" + std::to_string(i)), std::string(static_cast<std::size_t>(i), 'x'));
     ListFolderInGrid(v, d.str(), "");
-    const FlexGrid& g = tableGrid();
+    const platform::GridModel& g = tableGrid();
     ASSERT_EQ(g.rows(), 41);
     for (int r = 1; r < g.rows(); ++r) {
-        EXPECT_EQ(g.text(r, 0), std::to_string(r));
-        const auto size = fs::file_size(d.path / g.text(r, 1));
-        EXPECT_EQ(g.text(r, 2), " " + std::to_string(size));
+        EXPECT_EQ(g.text(r, 0).toStdString(), std::to_string(r));
+        const auto size = fs::file_size(d.path / g.text(r, 1).toStdString());
+        EXPECT_EQ(g.text(r, 2).toStdString(), " " + std::to_string(size));
     }
 }
 
@@ -68,7 +68,7 @@ TEST_F(GridListing, SpecialFolderKeysLoseTheDoubledSlash)
 {
     fx::writeFile(d.path / "a", "a");
     ListFolderInGrid(v, d.str() + "/", "X");
-    EXPECT_EQ(tableGrid().tag, d.str());
+    EXPECT_EQ(tableGrid().tag.toStdString(), d.str());
 }
 
 TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)

@@ -1,5 +1,5 @@
-// Size chart pages, tab colours and orientation, tree colours, the node tree
-// in a tree widget, and the overwrite window driven offscreen.
+// Size chart pages, tab colours and orientation, tree colours, and the
+// overwrite window driven offscreen.
 #include "controls/lists/QavTabs.h"
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
@@ -8,11 +8,9 @@
 #include "files/chart/size_chart.h"
 #include "files/qt/copy_overwrite.h"
 #include "files/qt/dialog_talk.h"
-#include "files/qt/model_views.h"
 #include "files/qt/tree_colours.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/fixtures.h"
-#include "files/tree/node_tree.h"
 #include "files/tree/tab_colours.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
@@ -40,12 +38,12 @@ namespace {
 using Names = std::vector<std::string>;
 
 // A grid of `rows` size rows: count, label, value.
-FlexGrid sizeTable(const std::vector<std::string>& values)
+platform::GridModel sizeTable(const std::vector<std::string>& values)
 {
-    FlexGrid g(1, 3, 1, 0);
+    platform::GridModel g(1, 3, 1, 0);
     g.setText(0, 0, "#");
     for (std::size_t i = 0; i < values.size(); ++i)
-        g.addItem(std::to_string(i + 1) + "\tfile" + std::to_string(i) + "\t" + values[i]);
+        g.addItem(QString::fromStdString(std::to_string(i + 1) + "\tfile" + std::to_string(i) + "\t" + values[i]));
     return g;
 }
 
@@ -62,7 +60,7 @@ int barPixels(const SizeChart& c, int page, int k, QColor bar)
     return n;
 }
 
-SizeChartInput input(const FlexGrid& g)
+SizeChartInput input(const platform::GridModel& g)
 {
     SizeChartInput in;
     in.grid = &g;
@@ -81,7 +79,7 @@ TEST(SizeChart, BarsScaleToTheLargestValueAndRowsFillPages)
     for (int i = 0; i < 30; ++i)
         values.push_back(std::to_string((i + 1) * 100));
     values[4] = "not a number";
-    const FlexGrid g = sizeTable(values);
+    const platform::GridModel g = sizeTable(values);
     const SizeChart c = DrawSizeChartPages(input(g));
     ASSERT_GT(c.rowsPerPage, 0);
     const double pageH = 3000 / 15.0;
@@ -106,14 +104,14 @@ TEST(SizeChart, BarsScaleToTheLargestValueAndRowsFillPages)
 
 TEST(SizeChart, AllZeroSizesDrawOnePixelBars)
 {
-    const FlexGrid g = sizeTable({"0", "0", "0"});
+    const platform::GridModel g = sizeTable({"0", "0", "0"});
     const SizeChart c = DrawSizeChartPages(input(g));
     EXPECT_EQ(c.scale, 0);
     for (int k = 1; k <= 3; ++k) {
         EXPECT_GE(barPixels(c, 0, k, QColor(200, 0, 0)), 1) << k;
         EXPECT_LE(barPixels(c, 0, k, QColor(200, 0, 0)), 2) << k;
     }
-    const FlexGrid header = sizeTable({});
+    const platform::GridModel header = sizeTable({});
     const SizeChart h = DrawSizeChartPages(input(header));
     EXPECT_EQ(h.pages.size(), 1u);
 }
@@ -128,7 +126,7 @@ TEST(SizeChart, HeadersAndBarStartsPerKind)
     EXPECT_EQ(SizeChartHeader(4, false), "");
     EXPECT_EQ(DefaultBarStart(1, true), 1900.0f);
     EXPECT_EQ(DefaultBarStart(2, false), 1750.0f);
-    FlexGrid g = sizeTable({"10"});
+    platform::GridModel g = sizeTable({"10"});
     SizeChartInput in = input(g);
     in.barStart = 2400;
     EXPECT_EQ(DrawSizeChartPages(in).barStart, 2400.0f);
@@ -308,26 +306,6 @@ TEST(LayoutChanged, OneTwipIsAChange)
     resetViewerState();
 }
 
-TEST(ModelViews, NodeTreeInATreeWidget)
-{
-    NodeTree t;
-    t.add({}, "R", "/data");
-    t.add("R", "b", "b.txt");
-    t.add("R", "a", "a.txt");
-    t.sortChildren(1);
-    t.ensureVisible(t.add("a", "a1", "entry"));
-    QTreeWidget w;
-    showNodeTree(t, &w);
-    ASSERT_EQ(w.topLevelItemCount(), 1);
-    QTreeWidgetItem* root = w.topLevelItem(0);
-    EXPECT_EQ(root->data(0, Qt::UserRole).toString(), "R");
-    ASSERT_EQ(root->childCount(), 2);
-    EXPECT_EQ(root->child(0)->text(0), "a.txt") << "children in their sorted order";
-    EXPECT_TRUE(root->child(0)->isExpanded());
-    EXPECT_EQ(w.currentItem()->text(0), "entry");
-    EXPECT_EQ(nodeIndexOf(t, root->child(1)), t.find("b"));
-}
-
 namespace {
 
 class OverwriteWindow : public ::testing::Test {
@@ -345,7 +323,7 @@ protected:
         for (const char* n : {"a.txt", "b.txt"}) {
             fx::writeFile(src.path / n, std::string("new ") + n);
             fx::writeFile(dst.path / n, std::string("old ") + n);
-            fileBasket().grid.addItem(src.str() + n + "\t" + n + "\t" + src.str() + n + "\t5");
+            fileBasket().grid.addItem(QString::fromStdString(src.str() + n + "\t" + n + "\t" + src.str() + n + "\t5"));
         }
         setOverwriteWindowOpener([] {});
         std::string folder = dst.path.string();

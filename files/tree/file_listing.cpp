@@ -204,7 +204,7 @@ int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
     w.freezeFileTree(true);
     s.File1Backup.clear();
     s.File1Backup.push_back(folder);
-    NodeTree& tree = w.fileTree();
+    platform::NodeTree& tree = w.fileTree();
     tree.clear();
     tree.tag.clear();
     tree.add({}, "R", folder, "1");
@@ -256,7 +256,7 @@ void ShowNoFilesTree(MainWindowPort& w)
     w.setPathLabels(folder);
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back(); // "/" alone keeps its slash, as a drive root does
-    NodeTree& tree = w.fileTree();
+    platform::NodeTree& tree = w.fileTree();
     tree.clear();
     tree.style = 7;
     tree.add({}, "R", folder, "2");
@@ -322,7 +322,7 @@ void ClearFilters(MainWindowPort& w)
     s.FilterStateText.clear();
 }
 
-void RemoveEmptyGroups(NodeTree& tree)
+void RemoveEmptyGroups(platform::NodeTree& tree)
 {
     if (tree.count() < 1)
         return;

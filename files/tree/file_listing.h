@@ -63,7 +63,7 @@ void BackupFileList();
 void RestoreFileList();
 void ShowFilterState(MainWindowPort& w);
 void ClearFilters(MainWindowPort& w);
-void RemoveEmptyGroups(NodeTree& tree);
+void RemoveEmptyGroups(platform::NodeTree& tree);
 
 // The file names of a folder matching any of the ";"-separated patterns
 // (letter case ignored; "*.*" and "*" take every file), in name order.

@@ -30,7 +30,7 @@ std::string temp() { return viewerState().Options.TempFolder; }
 
 } // namespace
 
-int BasketParentIndex(const NodeTree& tree, int node)
+int BasketParentIndex(const platform::NodeTree& tree, int node)
 {
     const int parent = tree.parentIndex(node);
     if (parent <= 1)
@@ -38,7 +38,7 @@ int BasketParentIndex(const NodeTree& tree, int node)
     return ViewTypeOfExtension(GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
 }
 
-NodeLocation NodeFilePath(const NodeTree& tree, int node, const std::string& currentFolder)
+NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder)
 {
     NodeLocation out;
     const std::string& text = tree.node(node).text;
@@ -90,7 +90,7 @@ NodeLocation NodeFilePath(const NodeTree& tree, int node, const std::string& cur
     return out;
 }
 
-void SetFileNodeIcon(NodeTree& tree, int node)
+void SetFileNodeIcon(platform::NodeTree& tree, int node)
 {
     if (node < 1 || node > tree.count())
         return;
@@ -105,14 +105,14 @@ void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
     s.File1Backup.clear();
     s.File1Backup.push_back("FileBasket");
     w.freezeFileTree(true);
-    NodeTree& tree = w.fileTree();
+    platform::NodeTree& tree = w.fileTree();
     tree.clear();
     tree.style = 7;
     tree.add({}, "R", "FileBasket", "27");
-    const FlexGrid& g = fileBasket().grid;
+    const platform::GridModel& g = fileBasket().grid;
     int last = 0;
     for (int r = 1; r < g.rows(); ++r) {
-        const std::string path = g.text(r, 2);
+        const std::string path = g.text(r, 2).toStdString();
         const std::string ext = GetExtension(FileNameOf(path));
         bool passes = filter == "*";
         if (!passes && s.OtherFilterMode != 1)

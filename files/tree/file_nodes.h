@@ -17,10 +17,10 @@ struct NodeLocation {
 };
 
 // For file and entry nodes; the root and group nodes have no location.
-NodeLocation NodeFilePath(const NodeTree& tree, int node, const std::string& currentFolder);
+NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder);
 // The parent's index when the parent is a basket file node other than the root; -1 otherwise.
-int BasketParentIndex(const NodeTree& tree, int node);
-void SetFileNodeIcon(NodeTree& tree, int node);
+int BasketParentIndex(const platform::NodeTree& tree, int node);
+void SetFileNodeIcon(platform::NodeTree& tree, int node);
 // Lists the basket rows passing `filter` ("*" all; else an extension list
 // such as ".*.HTM.*.HTML", or the Other filter while its mode is on).
 void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter);

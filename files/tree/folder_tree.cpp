@@ -183,7 +183,7 @@ FolderTreeSources systemFolderTreeSources()
     return src;
 }
 
-std::string BuildFolderTree(NodeTree& tree, const FolderTreeSources& sources)
+std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources)
 {
     talk().busyPointer(true);
     const std::string computerImage = DrawExplorerIcon() ? "desktop" : "open";
@@ -253,7 +253,7 @@ std::string BuildFolderTree(NodeTree& tree, const FolderTreeSources& sources)
     return firstHard;
 }
 
-void AddSubfolderNodes(NodeTree& tree, const std::string& path)
+void AddSubfolderNodes(platform::NodeTree& tree, const std::string& path)
 {
     if (path.empty())
         return;

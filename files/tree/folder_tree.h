@@ -8,7 +8,7 @@
 // Unreadable folders and failing steps add nothing and never report.
 #pragma once
 
-#include "files/tree/node_tree.h"
+#include "platform/node_tree.h"
 
 #include <string>
 #include <vector>
@@ -40,9 +40,9 @@ FolderTreeSources systemFolderTreeSources();
 std::string FindSystemFolder(int csidl);
 
 // Fills the tree; returns the text of the first fixed volume's node, or "".
-std::string BuildFolderTree(NodeTree& tree, const FolderTreeSources& sources);
+std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources);
 // Adds the subfolders of `path` under the node keyed by it (no trailing "/").
-void AddSubfolderNodes(NodeTree& tree, const std::string& path);
+void AddSubfolderNodes(platform::NodeTree& tree, const std::string& path);
 // Proper-cased name of the folder's first subfolder; "" when none or unreadable.
 std::string FirstSubfolderName(const std::string& path);
 // The true-case name of that same first subfolder (the placeholder's key part).

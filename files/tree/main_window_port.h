@@ -1,9 +1,9 @@
 // What the file-tree and basket routines need of the viewer's main window.
 // The main window implements it; tests use a fake. The file tree itself is a
-// NodeTree the window shows.
+// platform::NodeTree the window shows.
 #pragma once
 
-#include "files/tree/node_tree.h"
+#include "platform/node_tree.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@ namespace files {
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;
-    virtual NodeTree& fileTree() = 0;
+    virtual platform::NodeTree& fileTree() = 0;
     // The caption of the selected filter tab (the count label's tag), "" when none.
     virtual std::string fileTypeTag() const = 0;
     virtual void setFileTypeCaption(const std::string& text) = 0;

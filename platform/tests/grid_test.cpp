@@ -99,4 +99,42 @@ TEST(Grid, ShowsTheModelAndFollowsClicks)
     EXPECT_EQ(button, Qt::LeftButton);
 }
 
+TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
+{
+    Grid grid;
+    GridModel& m = grid.model();
+    m = GridModel(1, 3, 1, 0);
+    for (const char* row : {"a\t1\tx", "a\t22\ty", "a\t3\tz", "b\t4\tz", "\t5\tz", "\t6\tz"})
+        m.addItem(row);
+    m.setAlignment(1, GridModel::AlignRightCenter);
+    m.setAlignment(2, GridModel::AlignCenterTop);
+    m.setMergeCol(0, true);
+    grid.sync();
+    EXPECT_EQ(grid.rowSpan(1, 0), 1) << "marks alone merge nothing";
+    m.mergeCells = true;
+    grid.sync();
+    EXPECT_EQ(grid.item(1, 0)->textAlignment(), int(Qt::AlignLeft | Qt::AlignVCenter)) << "general: left";
+    EXPECT_EQ(grid.item(1, 1)->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter));
+    EXPECT_EQ(grid.item(0, 2)->textAlignment(), int(Qt::AlignHCenter | Qt::AlignTop));
+    // Runs of equal texts in the merged column only, never across empty texts.
+    EXPECT_EQ(grid.rowSpan(1, 0), 3);
+    EXPECT_EQ(grid.rowSpan(4, 0), 1);
+    EXPECT_EQ(grid.rowSpan(5, 0), 1);
+    EXPECT_EQ(grid.rowSpan(6, 0), 1);
+    EXPECT_EQ(grid.rowSpan(3, 2), 1) << "column 2 is not merged";
+
+    // General follows the grid's centred setting; spans follow the texts.
+    m.centred = true;
+    m.setText(2, 0, "other");
+    grid.sync();
+    EXPECT_EQ(grid.item(1, 0)->textAlignment(), int(Qt::AlignCenter));
+    EXPECT_EQ(grid.rowSpan(1, 0), 1);
+    EXPECT_EQ(grid.rowSpan(3, 0), 1);
+    m.setMergeCol(0, false);
+    m.setMergeCol(2, true);
+    grid.sync();
+    EXPECT_EQ(grid.rowSpan(3, 2), 4);
+    EXPECT_EQ(grid.rowSpan(1, 0), 1);
+}
+
 } // namespace

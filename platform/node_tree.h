@@ -5,6 +5,7 @@
 // selected image, a tag and an expanded flag. Nodes are numbered from 1 in
 // the order they were added (Index); removing a node removes its subtree and
 // renumbers the nodes after it. Keys compare exactly (letter case counts).
+// platform/node_tree_view.h shows a tree in a QTreeWidget.
 #pragma once
 
 #include <memory>
@@ -12,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace files {
+namespace platform {
 
 class NodeTree {
 public:
@@ -68,4 +69,4 @@ private:
     int lastVisible_ = 0;
 };
 
-} // namespace files
+} // namespace platform

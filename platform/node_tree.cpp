@@ -1,11 +1,11 @@
-#include "files/tree/node_tree.h"
+#include "platform/node_tree.h"
 
 #include "platform/text.h"
 
 #include <algorithm>
 #include <functional>
 
-namespace files {
+namespace platform {
 
 int NodeTree::add(const std::string& parentKey, const std::string& key, const std::string& text,
                   const std::string& image, const std::string& selectedImage)
@@ -109,4 +109,4 @@ void NodeTree::sortChildren(int index)
     });
 }
 
-} // namespace files
+} // namespace platform

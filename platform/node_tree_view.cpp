@@ -1,12 +1,11 @@
-#include "files/qt/model_views.h"
+#include "platform/node_tree_view.h"
 
-#include "files/basket/flex_grid.h"
-#include "files/tree/node_tree.h"
-#include "platform/grid.h"
+#include "platform/node_tree.h"
 
 #include <QTreeWidget>
+#include <vector>
 
-namespace files {
+namespace platform {
 
 void showNodeTree(const NodeTree& tree, QTreeWidget* widget)
 {
@@ -43,18 +42,4 @@ int nodeIndexOf(const NodeTree& tree, const QTreeWidgetItem* item)
     return item ? tree.find(item->data(0, Qt::UserRole).toString().toStdString()) : 0;
 }
 
-void showFlexGrid(const FlexGrid& grid, platform::Grid& view)
-{
-    platform::GridModel& m = view.model();
-    m = platform::GridModel(std::max(grid.rows(), grid.fixedRows() + 1), grid.cols(), grid.fixedRows(),
-                            grid.fixedCols());
-    m.setRows(grid.rows());
-    for (int c = 0; c < grid.cols(); ++c)
-        m.setColWidth(c, grid.colWidth(c));
-    for (int r = 0; r < grid.rows(); ++r)
-        for (int c = 0; c < grid.cols(); ++c)
-            m.setText(r, c, QString::fromStdString(grid.text(r, c)));
-    view.sync();
-}
-
-} // namespace files
+} // namespace platform
