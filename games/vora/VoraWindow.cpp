@@ -296,6 +296,7 @@ void VoraWindow::build()
         if (size > 18)
             size = 8;
         log_->setFontSize(size);
+        redrawLog();
     });
 
     countsFrame_ = new QGroupBox(QStringLiteral("Throw Counts"), this);
@@ -457,6 +458,7 @@ void VoraWindow::moveLine(int seat, const std::string& text)
 {
     refresh();
     const platform::Colour c = seat < 0 ? platform::rgb(0, 0, 0) : kLogColour[seat];
+    logLines_.emplace_back(q(text), static_cast<qint32>(c));
     log_->Additem(q(text), 0, -1, QString(), static_cast<qint32>(c));
     log_->setTopIndex(-1);
 }
@@ -541,11 +543,27 @@ void VoraWindow::loadNow() { loadFromDialog(); }
 
 void VoraWindow::newGameLog()
 {
+    logLines_.clear();
+    startLog();
+}
+
+void VoraWindow::startLog()
+{
     log_->Clear();
     // The log takes its font size when its first line is added, but keeps its
     // row height: rows are made tall enough for the size chosen by right clicks.
     const QFontMetrics metrics(platform::withPoints(log_->font(), log_->FontSize()));
     log_->setRowHeight(static_cast<int>(std::lround(metrics.height() * 15 * 1.2)));
+}
+
+void VoraWindow::redrawLog()
+{
+    // The log draws in the size it had at its first line: it is filled again
+    // from the window's copy of its lines to show a new size at once.
+    startLog();
+    for (const auto& [text, colour] : logLines_)
+        log_->Additem(text, 0, -1, QString(), colour);
+    log_->setTopIndex(-1);
 }
 
 void VoraWindow::humanTurn(int seat)

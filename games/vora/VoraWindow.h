@@ -10,6 +10,8 @@
 
 #include <QWidget>
 #include <array>
+#include <utility>
+#include <vector>
 
 class Cellpane;
 class HelpForm;
@@ -96,12 +98,15 @@ private:
     QString popup(QMenu& menu, const QPoint& at);
     void writeSettings();
     void setSpeed(int value);
+    void startLog();
+    void redrawLog();
 
     Game game_;
     Settings settings_;
     bool ready_ = false;
     bool ending_ = false;
     platform::Pacer pacer_{this};
+    std::vector<std::pair<QString, qint32>> logLines_; // text and colour of every log line
     int cell_ = 40;
     int selected_ = -1;
     int optionCursor_ = 0;

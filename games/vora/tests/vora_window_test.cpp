@@ -682,9 +682,16 @@ TEST(VoraWindow, RightClicksOnTheLogCycleItsFont)
     EXPECT_EQ(w.movesLog()->FontSize(), 8);
     QTest::mouseClick(rows, Qt::LeftButton, {}, QPoint(10, 3));
     EXPECT_EQ(w.movesLog()->FontSize(), 8) << "a left click keeps the size";
+    const QStringList lines = logLines(w);
     for (double size : {11.0, 14.0, 17.0, 8.0}) {
+        const QImage before = w.movesLog()->listAreaImage();
         QTest::mouseClick(rows, Qt::RightButton, {}, QPoint(10, 3));
         EXPECT_EQ(w.movesLog()->FontSize(), size);
+        // The log is drawn again at once, in rows that fit the size, and keeps its lines.
+        EXPECT_NE(w.movesLog()->listAreaImage(), before) << size;
+        const QFontMetrics metrics(platform::withPoints(w.movesLog()->font(), size));
+        EXPECT_GE(w.movesLog()->RowHeight().toInt(), metrics.height() * 15) << size;
+        EXPECT_EQ(logLines(w), lines);
     }
 }
 
@@ -839,3 +846,4 @@ TEST(VoraWindow, ANewGamesLogHasRowsForTheChosenFontSize)
     const QFontMetrics big(platform::withPoints(w.movesLog()->font(), 17));
     EXPECT_GE(w.movesLog()->RowHeight().toInt(), big.height() * 15) << "17-point rows fit";
 }
+
