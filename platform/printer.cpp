@@ -1,5 +1,6 @@
 #include "platform/printer.h"
 
+#include "platform/dialogs.h"
 #include "platform/units.h"
 
 #include <QDir>
@@ -215,6 +216,26 @@ bool PrinterObject::killDoc()
         QFile::remove(tempPath_);
     closeDocument();
     return withdrawn;
+}
+
+std::optional<QString> choosePrintTarget(QWidget* parent, const QString& folder, const QString& suggestedName,
+                                         const QString& forcedPdf)
+{
+    if (!forcedPdf.isEmpty() || !PrinterObject::defaultPrinterName().isEmpty())
+        return forcedPdf;
+    FileRequest request;
+    request.title = QStringLiteral("Print to PDF file");
+    request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    request.initialFolder = folder;
+    request.fileName = suggestedName;
+    request.overwritePrompt = true;
+    const FileAnswer answer = dialogs().saveFile(request, parent);
+    if (answer.cancelled())
+        return std::nullopt;
+    QString pdf = answer.path;
+    if (!pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        pdf += QStringLiteral(".pdf");
+    return pdf;
 }
 
 } // namespace platform

@@ -9,8 +9,10 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class QPrinter;
+class QWidget;
 
 namespace platform {
 
@@ -86,5 +88,13 @@ private:
     bool pendingPage_ = false;
     bool failed_ = false;
 };
+
+// Where a print goes: an empty text for the system's default printer, or a
+// PDF file. Without a system printer the user picks the PDF file ("Print to
+// PDF file", starting in `folder` with `suggestedName`; ".pdf" is added when
+// the name lacks it); nothing when they cancel. A `forcedPdf` (tests) is taken
+// as it stands.
+std::optional<QString> choosePrintTarget(QWidget* parent, const QString& folder, const QString& suggestedName,
+                                         const QString& forcedPdf = {});
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/printer.h"
 
+#include "platform/dialogs.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -214,4 +216,27 @@ TEST(Printer, NoSystemPrinterIsReported)
     p.print(QStringLiteral("text"));
     EXPECT_FALSE(p.endDoc());
     EXPECT_EQ(p.errorText(), QStringLiteral("No printer installed"));
+}
+
+TEST(Printer, PrintTargetWithoutAPrinterIsAPdfTheUserPicks)
+{
+    if (!PrinterObject::printerNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    ScriptedDialogs dialogs;
+    ScopedDialogs scoped(dialogs);
+    dialogs.answerFile(QStringLiteral("/tmp/sheet"));
+    dialogs.answerFile(QStringLiteral("/tmp/Sheet.PDF"));
+    dialogs.answerFile(FileAnswer{}); // cancelled
+    EXPECT_EQ(choosePrintTarget(nullptr, QStringLiteral("/work"), QStringLiteral("game.pdf")), QStringLiteral("/tmp/sheet.pdf"));
+    EXPECT_EQ(choosePrintTarget(nullptr, QStringLiteral("/work"), {}), QStringLiteral("/tmp/Sheet.PDF"));
+    EXPECT_EQ(choosePrintTarget(nullptr, QStringLiteral("/work"), {}), std::nullopt);
+    ASSERT_EQ(dialogs.asked().size(), 3u);
+    EXPECT_EQ(dialogs.asked()[0].kind, ScriptedDialogs::Asked::Save);
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Print to PDF file"));
+    EXPECT_EQ(dialogs.asked()[0].file.fileName, QStringLiteral("game.pdf"));
+    EXPECT_EQ(dialogs.asked()[0].file.initialFolder, QStringLiteral("/work"));
+    EXPECT_TRUE(dialogs.asked()[0].file.overwritePrompt);
+    // A file given beforehand (as tests give one) asks nothing.
+    EXPECT_EQ(choosePrintTarget(nullptr, {}, {}, QStringLiteral("/tmp/given")), QStringLiteral("/tmp/given"));
+    EXPECT_EQ(dialogs.asked().size(), 3u);
 }

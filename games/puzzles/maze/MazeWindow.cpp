@@ -786,22 +786,13 @@ void MazeWindow::viewDoubleClicked()
 void MazeWindow::printMaze()
 {
     playsound(QStringLiteral("cnqmenu.wav"));
-    QString pdf = pdfForTests_;
-    if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
-        platform::FileRequest request;
-        request.title = QStringLiteral("Print to PDF file");
-        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-        request.initialFolder = qs(folder_.string());
-        request.fileName = QStringLiteral("maze.pdf");
-        request.overwritePrompt = true;
-        const platform::FileAnswer answer = platform::dialogs().saveFile(request, this);
-        if (answer.cancelled())
-            return;
-        pdf = answer.path;
-    }
+    const std::optional<QString> pdf =
+        platform::choosePrintTarget(this, qs(folder_.string()), QStringLiteral("maze.pdf"), pdfForTests_);
+    if (!pdf)
+        return;
     platform::PrinterObject printer;
-    if (!pdf.isEmpty())
-        printer.setPdfOutput(pdf);
+    if (!pdf->isEmpty())
+        printer.setPdfOutput(*pdf);
     const QImage& pic = view_->picture();
     printer.paintPicture(pic, 0, 0, pic.width() * kTwipsPerPixel, pic.height() * kTwipsPerPixel);
     if (!printer.endDoc())

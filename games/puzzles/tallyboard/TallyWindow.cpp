@@ -470,23 +470,13 @@ void TallyWindow::printPuzzles()
     if (platform::msgBox(QStringLiteral("Print Puzzle No(s): ") + list, platform::MsgButtons::YesNo, {},
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
-    QString pdf = pdfForTests_;
-    if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
-        // Without a system printer the page goes into a PDF file of the user's choice.
-        platform::FileRequest request;
-        request.title = QStringLiteral("Print to PDF file");
-        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-        request.initialFolder = qs(platform::currentFolder().string());
-        request.fileName = QStringLiteral("Tallyboard.pdf");
-        request.overwritePrompt = true;
-        const platform::FileAnswer answer = platform::dialogs().saveFile(request, this);
-        if (answer.cancelled())
-            return;
-        pdf = answer.path;
-    }
+    const std::optional<QString> pdf = platform::choosePrintTarget(
+        this, qs(platform::currentFolder().string()), QStringLiteral("Tallyboard.pdf"), pdfForTests_);
+    if (!pdf)
+        return;
     platform::PrinterObject printer;
-    if (!pdf.isEmpty())
-        printer.setPdfOutput(pdf);
+    if (!pdf->isEmpty())
+        printer.setPdfOutput(*pdf);
     printer.setFontName(QStringLiteral("Courier"));
     printer.setFontSize(12);
     for (int i = 0; i < 4; ++i)

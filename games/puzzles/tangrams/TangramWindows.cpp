@@ -1262,23 +1262,13 @@ void PrintShapes::printPage()
                          platform::MsgIcon::None, 1, this)
         != platform::MsgResult::Yes)
         return;
-    QString pdf = pdfForTests_;
-    if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
-        // Without a system printer the page goes into a PDF file of the user's choice.
-        platform::FileRequest request;
-        request.title = QStringLiteral("Print to PDF file");
-        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-        request.initialFolder = qs(platform::currentFolder().string());
-        request.fileName = QStringLiteral("Tangrams.pdf");
-        request.overwritePrompt = true;
-        const platform::FileAnswer answer = platform::dialogs().saveFile(request, this);
-        if (answer.cancelled())
-            return;
-        pdf = answer.path;
-    }
+    const std::optional<QString> pdf = platform::choosePrintTarget(
+        this, qs(platform::currentFolder().string()), QStringLiteral("Tangrams.pdf"), pdfForTests_);
+    if (!pdf)
+        return;
     platform::PrinterObject printer;
-    if (!pdf.isEmpty())
-        printer.setPdfOutput(pdf);
+    if (!pdf->isEmpty())
+        printer.setPdfOutput(*pdf);
     printer.paintPicture(page_, 0, 0);
     if (!printer.endDoc())
         platform::msgBox(QStringLiteral("The page could not be printed: ") + printer.errorText(),

@@ -105,20 +105,9 @@ void SudokuWindow::PrintPuzzleWithLog(SheetPrinter& c, const std::string& first,
 bool SudokuWindow::printOnPrinter(bool withLog, const std::string& first, const std::string& second)
 {
     SheetPrinter printer;
-    QString pdf = pdfForTests_;
-    if (pdf.isEmpty() && platform::PrinterObject::defaultPrinterName().isEmpty()) {
-        // Without a system printer the page goes into a PDF file of the user's choice.
-        platform::FileRequest request;
-        request.title = QStringLiteral("Print to PDF file");
-        request.filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
-        request.initialFolder = qs(appFolder_);
-        request.overwritePrompt = true;
-        const platform::FileAnswer answer = platform::dialogs().saveFile(request, this);
-        if (answer.cancelled()) return false;
-        pdf = answer.path;
-        if (!pdf.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pdf += QStringLiteral(".pdf");
-    }
-    if (!pdf.isEmpty()) printer.setPdfOutput(pdf);
+    const std::optional<QString> pdf = platform::choosePrintTarget(this, qs(appFolder_), {}, pdfForTests_);
+    if (!pdf) return false;
+    if (!pdf->isEmpty()) printer.setPdfOutput(*pdf);
     if (withLog) PrintPuzzleWithLog(printer, first, second);
     else PrintPuzzleSheet(printer, first, second);
     if (!printer.endDoc()) {
