@@ -9,6 +9,7 @@
 #include "games/crossword/PuzzleDrawing.h"
 #include "games/crossword/PuzzleFile.h"
 #include "games/wordlists/DictionaryForm.h"
+#include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -211,6 +212,8 @@ void CrosswordWindow::buildControls()
 
     progBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
     progBar_->setGeometry(2, 6435 / kPx + 190, fw, 20);
+    for (ProgBar* bar : {progBar_, wordProg_})
+        bar->SetBarColor(platform::rgb(120, 170, 230));
 
     picture2_ = new QWidget(central);
     picture2_->setGeometry(fw + 8, 2, 9225 / kPx, 9525 / kPx);
