@@ -524,3 +524,18 @@ TEST(ClueForm, AcrossFromTheFirstCharacterAndDownFromTheFortyFifth)
     EXPECT_GT(across, 100);
     EXPECT_GE(e.clueFormLines().size(), static_cast<std::size_t>(across));
 }
+
+TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)
+{
+    platform::rng().setState(0x31);
+    Engine e;
+    RecordingView v;
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.sizeText = "9";
+    e.blackText = "60";
+    e.placePatternBlacks();
+    EXPECT_TRUE(symmetric(e));
+    EXPECT_LT(e.blackCount(), 60);
+    EXPECT_NE(v.messages.back().find("Squares and"), std::string::npos);
+}

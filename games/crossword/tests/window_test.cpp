@@ -417,3 +417,39 @@ TEST(CrosswordWindow, WordListChoices)
     EXPECT_EQ(f.w.totalLabel()->text(), QStringLiteral("2 Words"));
     EXPECT_EQ(f.w.listLabel()->toolTip(), f.path("mine.txt"));
 }
+
+TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
+{
+    testsupport::WindowTestEnv env;
+    LevelLists lists(env.path());
+    {
+        QFile ini(env.path() + "/Gridler1.ini");
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[Settings]\r\nDeveloperCode=open sesame\r\nDictionarySite=https://words.example.net\r\n");
+    }
+    CrosswordWindow w;
+    w.show();
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    env.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_FALSE(w.developerPanel()->isVisible());
+    env.dialogs().answerInput(QStringLiteral("open sesame"));
+    QTest::keyClick(&w, Qt::Key_F1);
+    EXPECT_TRUE(w.developerPanel()->isVisible());
+    w.wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(w.findMeaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.host(), QStringLiteral("words.example.net"));
+}
+
+TEST(CrosswordWindow, ClicksMapToTheDrawnBoxes)
+{
+    Fixture f;
+    // The first box runs from 32 to 452 twips: pixel 30 (450 twips) is still
+    // column 1, pixel 31 (465 twips) column 2; the 32-twip edge is outside.
+    EXPECT_EQ(f.w.cellAt({30, 10}), std::make_pair(1, 1));
+    EXPECT_EQ(f.w.cellAt({31, 10}), std::make_pair(1, 2));
+    EXPECT_EQ(f.w.cellAt({1, 10}), std::make_pair(0, 0));
+    EXPECT_EQ(f.w.cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
+}
