@@ -813,9 +813,14 @@ void CrosswordWindow::printPuzzle(bool withSolution)
 {
     if (busy())
         return;
+    // Without a system printer the puzzle goes into a PDF file of the user's choice.
+    const std::optional<QString> pdf = platform::choosePrintTarget(
+        this, qs(platform::currentFolder().string()), QStringLiteral("Gridler1.pdf"), pdfOutput_);
+    if (!pdf)
+        return;
     platform::PrinterObject printer;
-    if (!pdfOutput_.isEmpty())
-        printer.setPdfOutput(pdfOutput_);
+    if (!pdf->isEmpty())
+        printer.setPdfOutput(*pdf);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     const bool ok = crossword::printPuzzle(printer, engine_, withSolution, [this](int done, int total) {
         progress(0, done, total, "Printing...");

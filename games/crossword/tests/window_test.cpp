@@ -2,6 +2,7 @@
 
 #include "controls/common/ProgBar.h"
 #include "games/crossword/PuzzleFile.h"
+#include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/surface.h"
@@ -353,6 +354,26 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     f.dialogs().answerMessage(platform::MsgResult::No);
     QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
     EXPECT_FALSE(QFile::exists(none));
+}
+
+TEST(CrosswordWindow, WithoutAPrinterThePuzzleGoesToAPdfTheUserNames)
+{
+    if (!platform::PrinterObject::printerNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    f.dialogs().answerFile(f.path("chosen"));
+    QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
+    EXPECT_EQ(f.messages().back(), QStringLiteral("Printing completed"));
+    EXPECT_EQ(pdfPages(f.path("chosen.pdf")), 1);
+    // Cancelling the file dialog prints nothing and says nothing more.
+    const int said = static_cast<int>(f.messages().size());
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    f.dialogs().answerFile(platform::FileAnswer{});
+    QTest::mouseClick(f.w.printGridButton(), Qt::LeftButton);
+    EXPECT_EQ(static_cast<int>(f.messages().size()), said + 1); // only the question
 }
 
 TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
