@@ -1,26 +1,28 @@
 # Helpers shared by every module: suite_library(), suite_program(), suite_test().
 # Include paths are rooted at the repository, so code includes "platform/text.h".
 #
-# Build speed. -DSUITE_PCH=ON makes every target reuse one precompiled header
-# of its kind (std-only engines, Qt picture engines, widget code, engine tests,
-# window tests); -DSUITE_UNITY=ON compiles libraries as unity builds. Both are
-# off by default: measured on a clean build of the whole suite, each of them
-# made it slower, not faster (with -g each shared header is some 200 MB, read
-# by every compile that uses it), and a build without them checks that every
-# file includes what it uses. Opting out when they are on,
-# after the suite_*() call in the module's CMakeLists.txt:
+# Build speed. SUITE_PCH (on by default) makes every target reuse one
+# precompiled header of its kind (std-only engines, Qt picture engines, widget
+# code, engine tests, window tests): most of a compile here is reading Qt and
+# GoogleTest headers. Measured on clean builds of the whole suite side by side,
+# optimised without debug information as scripts/configure builds: the shared
+# headers cut the compile steps by about a fifth. (With -g each header was some
+# 200 MB and made the build slower, not faster.) -DSUITE_UNITY=ON compiles
+# libraries as unity builds; it is off. Opting out, after the suite_*() call in
+# the module's CMakeLists.txt:
 # - a library whose files clash in one unity batch (helpers of the same name
 #   in anonymous namespaces):
 #     set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)
-# - a file that GCC fails with a false -Warray-bounds or -Wstringop-* report
-#   inside libstdc++ (libstdc++ silences these with pragmas, and GCC 12 does
-#   not keep such pragmas in a precompiled header):
+# - a file that must compile on its own, without the shared header:
 #     suite_skip_pch(<file> ...)
+# libstdc++ silences GCC's false -Warray-bounds and -Wstringop-* reports with
+# pragmas that GCC 12 does not keep in a precompiled header, so with the shared
+# headers those three warnings are off everywhere, as they are inside libstdc++.
 
 set(SUITE_ROOT ${CMAKE_SOURCE_DIR})
 set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
 
-option(SUITE_PCH "Share one precompiled header per kind of target" OFF)
+option(SUITE_PCH "Share one precompiled header per kind of target" ON)
 option(SUITE_UNITY "Compile each target's sources in unity batches" OFF)
 
 # GCC takes a precompiled header only in a compile with the same -fPIC/-fPIE
@@ -99,6 +101,9 @@ endfunction()
 
 function(suite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(SUITE_PCH)
+    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(SUITE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
