@@ -324,7 +324,7 @@ void CrosswordWindow::buildDeveloperFrames()
     const int width = kDeveloperWidth - kNormalWidth - 4;
     devPanel_->setGeometry(left, 2, width, kHeight - 30);
     auto* tools = new QGroupBox(QStringLiteral("Frame4"), devPanel_);
-    tools->setGeometry(0, 0, width, 132);
+    tools->setGeometry(0, 0, width, 158);
     auto* split = button(tools, "SplitMaxLine", nullptr, 4, 18, width / 2 - 6, 22);
     auto* cross = button(tools, "FindIntersection", nullptr, width / 2, 18, width / 2 - 4, 22);
     auto* crit = button(tools, "FindCriticality", nullptr, 4, 44, width / 2 - 6, 22);
@@ -336,6 +336,18 @@ void CrosswordWindow::buildDeveloperFrames()
     Q_UNUSED(fitA);
     Q_UNUSED(fitD);
     Q_UNUSED(lengths);
+    // Writes the box's text into the corner margin cell (0, 0), outside the
+    // grid: a drawing check that leaves the puzzle as it is.
+    fillCell_ = button(tools, "Fill Current Cell", nullptr, 4, 122, width / 2 - 6, 22);
+    fillText_ = new QLineEdit(tools);
+    fillText_->setGeometry(width / 2, 122, width / 2 - 4, 22);
+    onRelease(fillCell_, this, [this](Qt::MouseButton) {
+        if (busy())
+            return;
+        const QString text = fillText_->text().toUpper();
+        engine_.setCell(0, 0, text.isEmpty() ? ' ' : text.at(0).toLatin1());
+        redrawNow();
+    });
     connect(split, &QPushButton::clicked, this, [this] {
         if (busy())
             return;
@@ -373,16 +385,16 @@ void CrosswordWindow::buildDeveloperFrames()
                             "LIST2 List of Possible Words", "LIST3 Matching Words",
                             "LIST5 Count of Mask Matches", "LIST6 Last Solution Words from List4",
                             "LIST8 Solution Log"};
-    const int each = (kHeight - 30 - 136 - 70) / 7;
+    const int each = (kHeight - 30 - 162 - 70) / 7;
     for (int i = 0; i < 7; ++i) {
         auto* frame = new QGroupBox(QString::fromLatin1(titles[i]), devPanel_);
-        frame->setGeometry(0, 136 + i * each, width, each - 2);
+        frame->setGeometry(0, 162 + i * each, width, each - 2);
         auto* list = new QListWidget(frame);
         list->setGeometry(4, 18, width - 8, each - 24);
         devLists_[static_cast<std::size_t>(i)] = list;
     }
     auto* extra = new QGroupBox(QStringLiteral("LIST9 / LIST10 Regions and Chains"), devPanel_);
-    extra->setGeometry(0, 136 + 7 * each, width, 66);
+    extra->setGeometry(0, 162 + 7 * each, width, 66);
     devLists_[7] = new QListWidget(extra);
     devLists_[7]->setGeometry(4, 18, width - 8, 44);
     devPanel_->hide();

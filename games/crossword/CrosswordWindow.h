@@ -50,6 +50,8 @@ public:
 
     // Controls, for tests.
     QLineEdit* sizeBox() const { return text3_; }
+    QPushButton* fillCellButton() const { return fillCell_; }
+    QLineEdit* fillCellText() const { return fillText_; }
     QLineEdit* blackBox() const { return text2_; }
     QLabel* percentLabel() const { return label2_; }
     QLabel* clueLabel() const { return label1_; }
@@ -156,6 +158,8 @@ private:
     QGroupBox* dictFrame_ = nullptr;
     QGroupBox* solutionFrame_ = nullptr;
     QLineEdit* text3_ = nullptr;
+    QPushButton* fillCell_ = nullptr;
+    QLineEdit* fillText_ = nullptr;
     QLineEdit* text2_ = nullptr;
     QLineEdit* text4_ = nullptr;
     QLineEdit* text5_ = nullptr;

@@ -393,6 +393,21 @@ TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
     EXPECT_EQ(f.dialogs().asked().size(), 2u);
 }
 
+TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    const std::vector<std::string> before = crossword::gridRows(f.w.engine());
+    f.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    ASSERT_TRUE(f.w.fillCellButton()->isVisible());
+    f.w.fillCellText()->setText(QStringLiteral("q"));
+    QTest::mouseClick(f.w.fillCellButton(), Qt::LeftButton);
+    EXPECT_EQ(f.w.engine().cell(0, 0), 'Q');
+    EXPECT_EQ(crossword::gridRows(f.w.engine()), before);
+}
+
 TEST(CrosswordWindow, FindWordAndFindMeaning)
 {
     Fixture f;
