@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/bench_picture.h"
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effects.h"
 #include "platform/random.h"
@@ -25,29 +26,7 @@ namespace {
 
 using effects::EffectFrame;
 
-const QImage& sourceImage()
-{
-    static const QImage image = [] {
-        if (const char* path = std::getenv("PICTURE_BENCH_IMAGE")) {
-            QImage loaded(QString::fromLocal8Bit(path));
-            if (!loaded.isNull())
-                return loaded.convertToFormat(QImage::Format_RGB32);
-        }
-        QImage made(4000, 3000, QImage::Format_RGB32);
-        std::uint32_t noise = 12345;
-        for (int y = 0; y < made.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
-            for (int x = 0; x < made.width(); ++x) {
-                noise = noise * 1103515245u + 12345u;
-                const int n = static_cast<int>((noise >> 16) & 31) - 16;
-                line[x] = qRgb(std::clamp(x * 255 / 4000 + n, 0, 255), std::clamp(y * 255 / 3000 + n, 0, 255),
-                               std::clamp(((x + y) / 16) % 256 + n, 0, 255));
-            }
-        }
-        return made;
-    }();
-    return image;
-}
+const QImage& sourceImage() { return benchsupport::benchPicture(); }
 
 double megapixels() { return sourceImage().width() * static_cast<double>(sourceImage().height()) / 1e6; }
 

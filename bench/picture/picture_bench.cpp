@@ -15,6 +15,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
+#include "bench/support/bench_picture.h"
 #include "imaging/picture/effect_host.h"
 #include "imaging/picture/filter.h"
 #include "imaging/picture/histogram.h"
@@ -28,29 +29,7 @@ namespace {
 
 using picture::PixelBuffer;
 
-const QImage& sourceImage()
-{
-    static const QImage image = [] {
-        if (const char* path = std::getenv("PICTURE_BENCH_IMAGE")) {
-            QImage loaded(QString::fromLocal8Bit(path));
-            if (!loaded.isNull())
-                return loaded.convertToFormat(QImage::Format_RGB32);
-        }
-        QImage made(4000, 3000, QImage::Format_RGB32);
-        std::uint32_t noise = 12345;
-        for (int y = 0; y < made.height(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(made.scanLine(y));
-            for (int x = 0; x < made.width(); ++x) {
-                noise = noise * 1103515245u + 12345u;
-                const int n = static_cast<int>((noise >> 16) & 31) - 16;
-                line[x] = qRgb(std::clamp(x * 255 / 4000 + n, 0, 255), std::clamp(y * 255 / 3000 + n, 0, 255),
-                               std::clamp(((x + y) / 16) % 256 + n, 0, 255));
-            }
-        }
-        return made;
-    }();
-    return image;
-}
+const QImage& sourceImage() { return benchsupport::benchPicture(); }
 
 const PixelBuffer& source()
 {
