@@ -612,21 +612,11 @@ void CrosswordWindow::clearWords()
     redrawNow();
 }
 
-void CrosswordWindow::randomLayout()
-{
-    if (busy())
-        return;
-    auto hold = busy_.hold();
-    yieldedThisRun_ = false;
-    setWindowTitle(QStringLiteral("New Puzzle"));
-    engine_.sizeText = ss(text3_->text());
-    engine_.blackText = ss(text2_->text());
-    engine_.placeRandomBlacks();
-    redrawNow();
-    refreshDeveloperLists();
-}
+void CrosswordWindow::randomLayout() { layout(&Engine::placeRandomBlacks); }
 
-void CrosswordWindow::patternLayout()
+void CrosswordWindow::patternLayout() { layout(&Engine::placePatternBlacks); }
+
+void CrosswordWindow::layout(void (Engine::*place)())
 {
     if (busy())
         return;
@@ -635,7 +625,7 @@ void CrosswordWindow::patternLayout()
     setWindowTitle(QStringLiteral("New Puzzle"));
     engine_.sizeText = ss(text3_->text());
     engine_.blackText = ss(text2_->text());
-    engine_.placePatternBlacks();
+    (engine_.*place)();
     redrawNow();
     refreshDeveloperLists();
 }

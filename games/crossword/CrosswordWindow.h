@@ -122,6 +122,8 @@ private:
     void clearWords();
     void randomLayout();
     void patternLayout();
+    // A layout command: the boxes' size and count, then the engine's placement.
+    void layout(void (crossword::Engine::*place)());
     void check();
     void solve(int item);
     void halt();

@@ -1,5 +1,6 @@
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/PuzzleFile.h"
+#include "games/crossword/tests/grid_rows.h"
 #include "games/crossword/WordTables.h"
 
 #include "platform/random.h"
@@ -33,16 +34,7 @@ struct RecordingView : View {
     }
 };
 
-// Rows in the file's notation ("#" black, "." empty, letters).
-void setRows(Engine& e, const std::vector<std::string>& rows)
-{
-    std::string bytes = "Fixture\r\n";
-    for (const auto& r : rows)
-        bytes += r + "\r\n";
-    const PuzzleRead read = parsePuzzle(bytes);
-    ASSERT_TRUE(read.ok());
-    e.setPuzzle(read.title, read.rows);
-}
+using testrows::setRows;
 
 std::filesystem::path writeTemp(const std::string& name, const std::string& bytes)
 {

@@ -1,5 +1,6 @@
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/PuzzleFile.h"
+#include "games/crossword/tests/grid_rows.h"
 
 #include "platform/random.h"
 
@@ -44,15 +45,7 @@ struct ScriptView : View {
     }
 };
 
-void setRows(Engine& e, const std::vector<std::string>& rows)
-{
-    std::string bytes = "Fixture\r\n";
-    for (const auto& r : rows)
-        bytes += r + "\r\n";
-    const PuzzleRead read = parsePuzzle(bytes);
-    ASSERT_TRUE(read.ok());
-    e.setPuzzle(read.title, read.rows);
-}
+using testrows::setRows;
 
 std::vector<std::string> levelList(const char* name)
 {
