@@ -369,6 +369,33 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<Colou
     curY_ = y2;
 }
 
+void Canvas::polygon(const std::vector<QPointF>& corners, std::optional<Colour> colour)
+{
+    if (corners.empty())
+        return;
+    curX_ = corners.front().x();
+    curY_ = corners.front().y();
+    if (corners.size() < 2)
+        return;
+    Colour c = colour.value_or(fore_);
+    QPainter* p = beginDrawing();
+    if (!p)
+        return;
+    applyMode(*p);
+    QPolygonF shape;
+    shape.reserve(static_cast<qsizetype>(corners.size()));
+    for (const QPointF& corner : corners) {
+        QPointF d = map(corner.x(), corner.y());
+        // Pixel centres on a picture box, so edges land on whole pixels.
+        shape << (pixelExact() ? QPointF(snap(d)) + QPointF(0.5, 0.5) : d);
+    }
+    bool outline = drawStyle_ != DrawStyle::Invisible;
+    p->setPen(outline ? makePen(c, true) : QPen(Qt::NoPen));
+    p->setBrush(QBrush(toDeviceColour(fillColour_), qtBrushStyle(fillStyle_)));
+    p->drawPolygon(shape);
+    endDrawing();
+}
+
 void Canvas::filledBox(double x1, double y1, double x2, double y2, std::optional<Colour> colour)
 {
     Colour c = colour.value_or(fore_);

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QPainter;
 class QPaintDevice;
@@ -141,6 +142,10 @@ public:
     // draws the radius to that end, and two negative angles make a filled pie.
     void circle(double cx, double cy, double radius, std::optional<Colour> colour = {}, double aspect = 1.0,
                 std::optional<double> start = {}, std::optional<double> end = {});
+    // Closed polygon through the corners: the inside takes the fill style and
+    // fill colour, the outline the pen (colour, width and style). The current
+    // position moves to the first corner. Fewer than two corners draw nothing.
+    void polygon(const std::vector<QPointF>& corners, std::optional<Colour> colour = {});
     // One point, a dot of the pen width when it is wider than 1.
     void pset(double x, double y, std::optional<Colour> colour = {});
 

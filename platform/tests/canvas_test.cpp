@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -37,6 +38,40 @@ TEST(ImageCanvas, LinesBoxesAndPointsInPixels)
     canvas.pset(12, 7, kRed); // off the picture: nothing, no fault
     EXPECT_TRUE(isRed(image, 11, 7));
     EXPECT_DOUBLE_EQ(canvas.currentX(), 12);
+}
+
+// A hexagon as the word puzzles draw one: filled in the fill colour, outlined
+// in the pen colour, nothing outside it touched.
+TEST(ImageCanvas, PolygonFillsItsInsideAndOutlinesItsEdges)
+{
+    constexpr Colour kBlue = 0xFF0000;
+    const std::vector<QPointF> hexagon{{5, 1}, {15, 1}, {19, 8}, {15, 15}, {5, 15}, {1, 8}};
+    struct Case { platform::FillStyle fill; platform::DrawStyle pen; bool insideBlue; bool edgeRed; };
+    const Case cases[] = {
+        {platform::FillStyle::Solid, platform::DrawStyle::Solid, true, true},
+        {platform::FillStyle::Transparent, platform::DrawStyle::Solid, false, true},
+        {platform::FillStyle::Solid, platform::DrawStyle::Invisible, true, false},
+    };
+    for (const Case& c : cases) {
+        QImage image = blank(21, 17);
+        ImageCanvas canvas(image);
+        canvas.setFillStyle(c.fill);
+        canvas.setFillColour(kBlue);
+        canvas.setDrawStyle(c.pen);
+        canvas.polygon(hexagon, kRed);
+        EXPECT_EQ(image.pixel(10, 8) == qRgb(0, 0, 255), c.insideBlue);
+        EXPECT_EQ(isRed(image, 10, 1), c.edgeRed);
+        EXPECT_EQ(isRed(image, 10, 15), c.edgeRed);
+        EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255)); // outside the corner cut
+        EXPECT_EQ(image.pixel(20, 16), qRgb(255, 255, 255));
+        EXPECT_DOUBLE_EQ(canvas.currentX(), 5);
+        EXPECT_DOUBLE_EQ(canvas.currentY(), 1);
+    }
+    QImage image = blank(4, 4);
+    ImageCanvas canvas(image);
+    canvas.polygon({}, kRed);
+    canvas.polygon({{2, 2}}, kRed); // one corner: nothing drawn
+    EXPECT_FALSE(isRed(image, 2, 2));
 }
 
 TEST(ImageCanvas, NullPictureDrawsNothing)
