@@ -1,0 +1,249 @@
+#include "games/words/versewright/PoemCompiler.h"
+
+#include "games/words/phonetic/PhoneticCode.h"
+#include "games/words/versewright/Profiles.h"
+#include "platform/text.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace versewright {
+namespace {
+
+bool isHeading(const std::string& line, const char* heading)
+{
+    return platform::toUpper(line) == heading;
+}
+
+std::string twoDigits(const std::string& part)
+{
+    if (const auto n = platform::wholeNumber(part, 9))
+        return platform::formatNumber(static_cast<double>(*n), "00");
+    return part;
+}
+
+struct CompileFailure {};
+
+} // namespace
+
+std::string CompileResult::message() const
+{
+    switch (kind) {
+    case Kind::Ok:
+        return {};
+    case Kind::BadFormat:
+        return "Profile does not appear to be in correct format";
+    case Kind::ReadError:
+        return "Error in reading profile";
+    case Kind::NoWords:
+        return "Keyword" + platform::numberText(keyword) + " has no words";
+    case Kind::CompileError:
+        return "Error in compiling poems";
+    }
+    return {};
+}
+
+ParseStatus ParseProfile(std::string_view profileText, ParsedProfile& out)
+{
+    out = ParsedProfile{};
+    const auto lines = textLines(profileText);
+    if (lines.size() < 4)
+        return ParseStatus::ReadError;
+    out.title = lines[3];
+    std::size_t i = 5;
+    bool verses = false;
+    for (; i < lines.size(); ++i) {
+        if (isHeading(lines[i], "VERSES")) {
+            verses = true;
+            ++i;
+            break;
+        }
+        if (platform::trim(lines[i]).empty())
+            continue;
+        if (out.keywordLines.size() == 25)
+            return ParseStatus::ReadError;
+        out.keywordLines.push_back(lines[i]);
+    }
+    bool rhymes = false;
+    if (verses) {
+        for (; i < lines.size(); ++i) {
+            if (isHeading(lines[i], "RHYMES")) {
+                rhymes = true;
+                ++i;
+                break;
+            }
+            if (out.verseLines.size() == 15)
+                return ParseStatus::ReadError;
+            out.verseLines.push_back(lines[i]);
+        }
+    }
+    if (rhymes) {
+        for (; i < lines.size(); ++i) {
+            if (platform::trim(lines[i]).empty())
+                continue;
+            if (out.rhymeLines.size() == 15)
+                return ParseStatus::ReadError;
+            out.rhymeLines.push_back(lines[i]);
+        }
+    }
+    if (out.keywordLines.empty() || out.verseLines.empty())
+        return ParseStatus::BadFormat;
+    return ParseStatus::Ok;
+}
+
+int RandomIndex(int n, platform::Random& rng)
+{
+    rng.seedFromClock();
+    float v = static_cast<float>(rng.next()) * static_cast<float>(n) + 1.0f;
+    if (v > static_cast<float>(n))
+        v = 1.0f;
+    return static_cast<int>(platform::roundHalfEven(v));
+}
+
+std::optional<std::string> RhymeKey(std::string_view word)
+{
+    std::string w(word);
+    if (!w.empty() && w.front() == '*')
+        w.erase(0, 1);
+    if (const auto blank = w.find(' '); blank != std::string::npos)
+        w = w.substr(blank + 1);
+    return phonetic::PhoneticCode(std::string(w.rbegin(), w.rend()));
+}
+
+std::optional<int> ClosestRhyme(const std::vector<std::string>& group, std::string_view word)
+{
+    const auto targetKey = RhymeKey(word);
+    if (!targetKey)
+        return std::nullopt;
+    const double target = platform::leadingNumber(*targetKey);
+    int best = 1;
+    long long bestDistance = -1;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const auto key = RhymeKey(group[i]);
+        if (!key)
+            return std::nullopt;
+        const long long distance = platform::roundHalfEven(std::fabs(target - platform::leadingNumber(*key)));
+        if (bestDistance < 0 || distance < bestDistance) {
+            bestDistance = distance;
+            best = static_cast<int>(i) + 1;
+        }
+    }
+    return best;
+}
+
+std::string rhymePairs(const std::vector<std::string>& rhymeLines)
+{
+    std::string joined;
+    for (const auto& line : rhymeLines)
+        joined += line + ",";
+    const auto parts = platform::split(joined, ",");
+    std::string pairs;
+    for (std::size_t i = 0; i + 2 <= parts.size(); i += 2)
+        pairs += twoDigits(platform::trim(parts[i])) + "," + twoDigits(platform::trim(parts[i + 1])) + "/";
+    return pairs;
+}
+
+CompileResult CompilePoems(std::string_view profileText, std::string_view profileNumber, platform::Random& rng)
+{
+    CompileResult result;
+    ParsedProfile profile;
+    switch (ParseProfile(profileText, profile)) {
+    case ParseStatus::ReadError:
+        result.kind = CompileResult::Kind::ReadError;
+        return result;
+    case ParseStatus::BadFormat:
+        result.kind = CompileResult::Kind::BadFormat;
+        return result;
+    case ParseStatus::Ok:
+        break;
+    }
+    const int keywordCount = static_cast<int>(profile.keywordLines.size());
+    std::vector<std::vector<std::string>> groups(static_cast<std::size_t>(keywordCount));
+    for (int k = 0; k < keywordCount; ++k) {
+        const auto parts = platform::split(profile.keywordLines[static_cast<std::size_t>(k)], ",");
+        for (std::size_t p = 1; p < parts.size(); ++p)
+            groups[static_cast<std::size_t>(k)].push_back(platform::trim(parts[p]));
+    }
+    for (int k = 0; k < keywordCount; ++k)
+        if (groups[static_cast<std::size_t>(k)].empty()) {
+            result.kind = CompileResult::Kind::NoWords;
+            result.keyword = k + 1;
+            return result;
+        }
+    const std::size_t verseCount = profile.verseLines.size();
+    std::vector<std::vector<std::string>> poemVerses(verseCount);
+    const std::string pairs = rhymePairs(profile.rhymeLines);
+
+    std::string output = "PROFILE NUMBER " + std::string(profileNumber) + "\r\n";
+    int poems = 0;
+    try {
+        for (int pass = 0; pass < kMaxPasses; ++pass) {
+            std::vector<std::string> chosen(101);
+            bool complete = true;
+            for (int k = 1; k <= keywordCount; ++k) {
+                auto& group = groups[static_cast<std::size_t>(k - 1)];
+                const int c = static_cast<int>(group.size());
+                if (c == 0) {
+                    complete = false;
+                    break;
+                }
+                int i = RandomIndex(c, rng);
+                const std::string key = twoDigits(std::to_string(k)) + ",";
+                if (const auto at = pairs.find(key); at != std::string::npos && c > 1) {
+                    const double partner = platform::leadingNumber(pairs.substr(at + key.size(), 2));
+                    const auto slot = static_cast<std::size_t>(platform::roundHalfEven(partner));
+                    if (slot > 100)
+                        throw CompileFailure{};
+                    const auto closest = ClosestRhyme(group, chosen[slot]);
+                    if (!closest)
+                        throw CompileFailure{};
+                    i = *closest;
+                }
+                const std::string w = group[static_cast<std::size_t>(i - 1)];
+                if (!w.empty() && w.front() == '*') {
+                    chosen[static_cast<std::size_t>(k)] = w.substr(1);
+                } else {
+                    chosen[static_cast<std::size_t>(k)] = w;
+                    group.erase(group.begin() + (i - 1));
+                }
+            }
+            if (!complete)
+                break;
+            ++poems;
+            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
+            std::string s = profile.title;
+            for (std::size_t v = 0; v < verseCount; ++v) {
+                for (const auto& part : platform::split(profile.verseLines[v], ",")) {
+                    const long long m = platform::roundHalfEven(platform::leadingNumber(part));
+                    if (m < 0 || m > 100)
+                        throw CompileFailure{};
+                    s += " " + chosen[static_cast<std::size_t>(m)];
+                }
+                std::string line = platform::trim(s);
+                if (!line.empty())
+                    line = platform::toUpper(line.substr(0, 1)) + line.substr(1);
+                output += line + "\r\n";
+                poemVerses[v].push_back(line);
+                s.clear();
+            }
+        }
+        // The shuffle: as many poems again from the lines written.
+        while (verseCount > 0 && !poemVerses[0].empty()) {
+            ++poems;
+            output += "\r\nPoem Number" + platform::numberText(poems) + "\r\n";
+            for (auto& lines : poemVerses) {
+                const int i = RandomIndex(static_cast<int>(lines.size()), rng);
+                output += lines[static_cast<std::size_t>(i - 1)] + "\r\n";
+                lines.erase(lines.begin() + (i - 1));
+            }
+        }
+    } catch (const CompileFailure&) {
+        result.kind = CompileResult::Kind::CompileError;
+        return result;
+    }
+    result.output = std::move(output);
+    result.poems = poems;
+    return result;
+}
+
+} // namespace versewright

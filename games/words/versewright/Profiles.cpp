@@ -1,0 +1,147 @@
+#include "games/words/versewright/Profiles.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace versewright {
+
+std::vector<std::string> textLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        const auto lf = text.find('\n', start);
+        std::string line(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        if (lf == std::string_view::npos)
+            break;
+        start = lf + 1;
+    }
+    return lines;
+}
+
+std::string joinText(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i)
+            out += "\r\n";
+        out += lines[i];
+    }
+    return out;
+}
+
+std::string ProfileLine(std::string_view profileText)
+{
+    const auto lines = textLines(profileText);
+    std::string out;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (!lines[i].empty() || i == 1 || i == 3)
+            out += lines[i] + ";";
+    return out;
+}
+
+std::string profileTextOfLine(std::string_view line)
+{
+    const auto fields = platform::split(line, ";");
+    std::string text = "PROFILE NUMBER\r\n" + (fields.empty() ? std::string() : fields[0]) + "\r\n";
+    for (std::size_t i = 1; i + 1 < fields.size(); ++i)
+        text += fields[i] + "\r\n";
+    return text;
+}
+
+std::string newProfileText()
+{
+    std::string text;
+    for (const char* line : {"PROFILE NUMBER", "", "TITLE", "", "KEYWORDS", "", "VERSES", "", "RHYMES", ""})
+        text += std::string(line) + "\r\n";
+    return text;
+}
+
+std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path)
+{
+    const auto lines = platform::readLines(path);
+    if (!lines)
+        return std::nullopt;
+    ProfilesFile file;
+    for (const auto& line : *lines) {
+        if (platform::trim(line).empty())
+            continue;
+        if (file.texts.empty())
+            file.firstNumber = platform::split(line, ";").front();
+        file.texts.push_back(profileTextOfLine(line));
+    }
+    if (file.texts.empty())
+        file.texts.emplace_back();
+    return file;
+}
+
+int profileWithSemicolon(const std::vector<std::string>& texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].find(';') != std::string::npos)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+std::string profilesBytes(const std::vector<std::string>& texts, bool spaced)
+{
+    std::vector<std::string> lines;
+    for (const auto& text : texts) {
+        lines.push_back(ProfileLine(text));
+        if (spaced)
+            lines.emplace_back();
+    }
+    return platform::joinLines(lines);
+}
+
+ProfileSet::ProfileSet(std::vector<std::string> texts) : texts_(std::move(texts))
+{
+    if (texts_.empty())
+        texts_.emplace_back();
+}
+
+void ProfileSet::setText(int number, std::string text)
+{
+    texts_.at(static_cast<std::size_t>(number - 1)) = std::move(text);
+}
+
+void ProfileSet::add()
+{
+    texts_.push_back(newProfileText());
+    current_ = count();
+}
+
+void ProfileSet::removeCurrent()
+{
+    if (count() == 1) {
+        texts_[0].clear();
+        current_ = 1;
+        return;
+    }
+    texts_.erase(texts_.begin() + (current_ - 1));
+    if (current_ > count())
+        current_ = count();
+}
+
+bool ProfileSet::find(int number)
+{
+    if (number < 1 || number > count())
+        return false;
+    current_ = number;
+    return true;
+}
+
+void ProfileSet::next()
+{
+    current_ = current_ >= count() ? 1 : current_ + 1;
+}
+
+void ProfileSet::previous()
+{
+    current_ = current_ <= 1 ? count() : current_ - 1;
+}
+
+} // namespace versewright
