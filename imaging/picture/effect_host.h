@@ -1,6 +1,6 @@
 // The image program's main-window services that the picture workers and the
 // effects call: progress on the main progress bar, the preview refresh, the
-// picture boxes Pic1, TempMem and Tempmem2, the parameter text of the picture
+// picture boxes Pic1, TempMem, Tempmem2 and Picture4, the parameter text of the picture
 // operation in progress, and the clipboard picture. The main window
 // implements it; HeadlessHost serves tests and benchmarks.
 #pragma once
@@ -31,6 +31,8 @@ public:
     virtual PictureBox& Pic1() = 0;
     virtual PictureBox& TempMem() = 0;
     virtual PictureBox& Tempmem2() = 0;
+    // The hidden box of the selected area, rotations and sketch lines.
+    virtual PictureBox& Picture4() = 0;
 
     // The parameter text of the picture operation in progress (empty when none).
     virtual std::string ParameterText() const = 0;
@@ -48,6 +50,12 @@ public:
     virtual void SetBusyPointer(bool /*busy*/) {}
     virtual void RefreshPic1() {}
     virtual void SetProgressCaption(std::string_view /*caption*/) {}
+    // The crosshair lines xcross and ycross over Pic1: whether they show, and
+    // showing or hiding both (the named filters hide them while they read
+    // Pic1). The bar's maximum set alone, caption and value kept.
+    virtual bool CrosshairVisible() const { return false; }
+    virtual void SetCrosshairVisible(bool /*visible*/) {}
+    virtual void SetProgressMax(double /*max*/) {}
 };
 
 // Keeps everything in memory and records the progress calls.
@@ -68,6 +76,7 @@ public:
     PictureBox& Pic1() override { return pic1_; }
     PictureBox& TempMem() override { return tempMem_; }
     PictureBox& Tempmem2() override { return tempMem2_; }
+    PictureBox& Picture4() override { return picture4_; }
 
     std::string ParameterText() const override { return parameter_; }
     void setParameterText(std::string text) { parameter_ = std::move(text); }
@@ -83,6 +92,13 @@ public:
     }
     void RefreshPic1() override { ++pic1Refreshes; }
     void SetProgressCaption(std::string_view caption) override { caption_ = std::string(caption); }
+    bool CrosshairVisible() const override { return crosshairVisible; }
+    void SetCrosshairVisible(bool visible) override
+    {
+        crosshairVisible = visible;
+        ++crosshairChanges;
+    }
+    void SetProgressMax(double max) override { max_ = max; }
 
     // Progress bar state and history.
     std::string caption() const { return caption_; }
@@ -97,9 +113,11 @@ public:
     bool busyPointer = false;     // the pointer as last set
     int busyPointerChanges = 0;   // SetBusyPointer calls
     int pic1Refreshes = 0;        // RefreshPic1 calls
+    bool crosshairVisible = false;
+    int crosshairChanges = 0;     // SetCrosshairVisible calls
 
 private:
-    PictureBox pic1_, tempMem_, tempMem2_;
+    PictureBox pic1_, tempMem_, tempMem2_, picture4_;
     std::string parameter_;
     QImage clipboard_;
     std::string caption_;
