@@ -36,3 +36,27 @@ function(wordlists_copy program)
   add_dependencies(${program}_wordlists wordlists_generated)
   add_dependencies(${program} ${program}_wordlists)
 endfunction()
+
+# The guess-the-word game's "Blankfill.DIC": the five-letter words of the
+# level-2 list, made at build time and put into the program folder of
+# `program` only when it has none, since the game appends to it there.
+function(wordlists_fiveletter program)
+  wordlists_generate()
+  set(made ${WORDLISTS_DIR}/Blankfill.DIC)
+  if(NOT TARGET wordlists_fiveletter_made)
+    add_custom_command(OUTPUT ${made}
+      COMMAND Python3::Interpreter ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_fiveletter.py
+              ${WORDLISTS_DIR}/L2Ascii.txt ${made}
+      DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_fiveletter.py ${WORDLISTS_DIR}/L2Ascii.txt
+      COMMENT "Making the five-letter word list"
+      VERBATIM)
+    add_custom_target(wordlists_fiveletter_made DEPENDS ${made})
+    add_dependencies(wordlists_fiveletter_made wordlists_generated)
+  endif()
+  add_custom_target(${program}_fiveletter
+    COMMAND ${CMAKE_COMMAND} -DSRC=${made} -DDST=${SUITE_BIN}/${program}/Blankfill.DIC
+            -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copy_if_absent.cmake
+    VERBATIM)
+  add_dependencies(${program}_fiveletter wordlists_fiveletter_made)
+  add_dependencies(${program} ${program}_fiveletter)
+endfunction()
