@@ -1,0 +1,262 @@
+#include "games/words/huntlet2/WordSearch.h"
+
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+using namespace huntlet;
+
+// Finds `word` in a square grid of letters in any of eight directions.
+bool findsWord(const std::vector<std::string>& grid, const std::string& word)
+{
+    const int n = static_cast<int>(grid.size());
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c)
+            for (int d = 1; d <= 8; ++d) {
+                int j = 0;
+                for (; j < static_cast<int>(word.size()); ++j) {
+                    const int rr = r + kDirectionSteps[d].row * j, cc = c + kDirectionSteps[d].col * j;
+                    if (rr < 0 || cc < 0 || rr >= n || cc >= n || grid[static_cast<std::size_t>(rr)][static_cast<std::size_t>(cc)] != word[static_cast<std::size_t>(j)])
+                        break;
+                }
+                if (j == static_cast<int>(word.size()))
+                    return true;
+            }
+    return false;
+}
+
+const std::vector<std::string> kWords = {"PLANET", "comet", "ORBIT", "STAR", "MOON", "NEBULA", "SUN", "GALAXY", "ASTEROID", "METEOR"};
+
+TEST(Placement, EveryWordReadsAlongItsRecordOverManySeeds)
+{
+    for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+        platform::Random rng(seed * 7919);
+        Layout layout;
+        const auto result = PlaceWords(kWords, 13, rng, layout);
+        ASSERT_EQ(result, PlaceResult::AllPlaced) << seed;
+        ASSERT_EQ(layout.records.size(), kWords.size());
+        ASSERT_TRUE(std::is_sorted(layout.words.begin(), layout.words.end())) << seed;
+        for (std::size_t i = 0; i < layout.records.size(); ++i) {
+            const auto& rec = layout.records[i];
+            // Normalised steps only.
+            const bool normal = (rec.rowStep == 1 && rec.colStep == 0) || (rec.rowStep == 1 && rec.colStep == 1) ||
+                                (rec.rowStep == -1 && rec.colStep == 1) || (rec.rowStep == 0 && rec.colStep == 1);
+            EXPECT_TRUE(normal) << rec.word;
+            EXPECT_EQ(rec.typed(), layout.words[i]);
+            EXPECT_EQ(layout.startMarks[static_cast<std::size_t>(rec.startRow)][static_cast<std::size_t>(rec.startCol)], static_cast<int>(i) + 1);
+            for (std::size_t j = 0; j < rec.word.size(); ++j) {
+                const int r = rec.startRow + rec.rowStep * static_cast<int>(j);
+                const int c = rec.startCol + rec.colStep * static_cast<int>(j);
+                ASSERT_TRUE(r >= 0 && c >= 0 && r < 13 && c < 13) << rec.word;
+                EXPECT_EQ(layout.cell(r, c), std::toupper(static_cast<unsigned char>(rec.word[j]))) << seed << " " << rec.word;
+            }
+        }
+    }
+}
+
+TEST(Placement, WordLongerThanTheGridFailsAndNoWordsSucceed)
+{
+    platform::Random rng(3);
+    Layout layout;
+    EXPECT_EQ(PlaceWords({"ABCDEFG"}, 5, rng, layout), PlaceResult::AttemptLimit);
+    ASSERT_EQ(PlaceWords({}, 5, rng, layout), PlaceResult::AllPlaced);
+    EXPECT_EQ(layout.cells, std::vector<std::string>(5, "....."));
+}
+
+TEST(Placement, CapitalsAndSmallLettersNeverShareACell)
+{
+    // Two words that fill the 5 x 5 grid only if they could share: they cannot.
+    for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+        platform::Random rng(seed);
+        Layout layout;
+        if (PlaceWords({"AAAAA", "aaaaa", "AAAAA", "aaaaa", "AAAAA", "aaaaa"}, 5, rng, layout) != PlaceResult::AllPlaced)
+            continue;
+        int caps = 0;
+        for (const auto& row : layout.cells)
+            caps += static_cast<int>(std::count(row.begin(), row.end(), 'A'));
+        EXPECT_GE(caps, 10) << seed; // at least the two distinct lines
+    }
+}
+
+class PuzzleFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("huntlet-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::filesystem::path dir_;
+};
+
+TEST(PuzzleFileFormat, CountsLineIsEighteenCharactersAndReadsCommaForm)
+{
+    EXPECT_EQ(countsLine(12, 13), " 12            13 ");
+    EXPECT_EQ(countsLine(12, 13).size(), 18u);
+    const auto read = parsePuzzleLines({" 1 ", "Mixed", "5,13", "A", "B", "C", "D", "E"});
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.puzzles.size(), 1u);
+    EXPECT_EQ(read.puzzles[0].rows, 13);
+    EXPECT_EQ(read.puzzles[0].words.size(), 5u);
+}
+
+TEST(PuzzleFileFormat, DamagedFilesGiveClearReasons)
+{
+    struct Case { std::vector<std::string> lines; const char* reason; };
+    const std::vector<Case> cases = {
+        {{}, "empty"},
+        {{" 1 ", "T"}, "counts line"},
+        {{" 1 ", "T", "x y"}, "counts"},
+        {{" 1 ", "T", " 31            13 "}, "30 words"},
+        {{" 1 ", "T", " 1             19 ", "A"}, "5 to 18 rows"},
+        {{" 1 ", "T", " 1             4 ", "A"}, "5 to 18 rows"},
+        {{" 1 ", "T", " 3             13 ", "A", "B"}, "ends inside"},
+    };
+    for (const auto& c : cases) {
+        const auto read = parsePuzzleLines(c.lines);
+        EXPECT_FALSE(read.ok());
+        EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+        EXPECT_TRUE(read.puzzles.empty());
+    }
+}
+
+TEST_F(PuzzleFiles, RoundTripFromAnotherCurrentFolderWithReplaceAndRemove)
+{
+    const auto old = std::filesystem::current_path();
+    std::filesystem::create_directories(dir_ / "elsewhere");
+    std::filesystem::current_path(dir_ / "elsewhere");
+    const auto path = dir_ / kPuzzleFileName;
+
+    auto read = readPuzzleFile(path);
+    EXPECT_TRUE(read.missing);
+    std::vector<Puzzle> puzzles = {{"Space", 13, {"STAR", "MOON"}}, {"Fruit", 10, {"APPLE"}}};
+    ASSERT_TRUE(writePuzzleFile(path, puzzles));
+    // Replace by a title in other capitals: the new one goes last, the old one goes.
+    read = readPuzzleFile(path);
+    ASSERT_TRUE(read.ok());
+    const int found = findTitleNoCase(read.puzzles, "SPACE");
+    ASSERT_EQ(found, 0);
+    read.puzzles.push_back({"SPACE", 12, {"SUN"}});
+    read.puzzles.erase(read.puzzles.begin() + found);
+    ASSERT_TRUE(writePuzzleFile(path, read.puzzles));
+    read = readPuzzleFile(path);
+    ASSERT_TRUE(read.ok());
+    ASSERT_EQ(read.puzzles.size(), 2u);
+    EXPECT_EQ(read.puzzles[0].title, "Fruit");
+    EXPECT_EQ(read.puzzles[1].title, "SPACE");
+    EXPECT_EQ(read.puzzles[1].words, std::vector<std::string>{"SUN"});
+    // Nothing was written in the current folder; one file in the program folder.
+    EXPECT_TRUE(std::filesystem::is_empty(dir_ / "elsewhere"));
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir_))
+        files += e.is_regular_file();
+    EXPECT_EQ(files, 1);
+    // Removing the last puzzles leaves the count line alone.
+    ASSERT_TRUE(writePuzzleFile(path, {}));
+    EXPECT_EQ(platform::readBytes(path), std::optional<std::string>(" 0 \r\n"));
+    read = readPuzzleFile(path);
+    EXPECT_TRUE(read.ok());
+    EXPECT_TRUE(read.puzzles.empty());
+    std::filesystem::current_path(old);
+}
+
+TEST_F(PuzzleFiles, RewriteKeepsTheExistingSpelling)
+{
+    ASSERT_TRUE(platform::writeAtomic(dir_ / "huntlet.PUZ", " 0 \r\n"));
+    ASSERT_TRUE(writePuzzleFile(dir_ / kPuzzleFileName, {{"A", 5, {"AB"}}}));
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "huntlet.PUZ"));
+    EXPECT_FALSE(std::filesystem::exists(dir_ / kPuzzleFileName));
+    EXPECT_EQ(readPuzzleFile(dir_ / kPuzzleFileName).puzzles.size(), 1u);
+}
+
+TEST(PuzzleOfLayoutWords, DotRecordsAreLeftOutAndCounted)
+{
+    Layout layout;
+    layout.rows = 8;
+    layout.records = {{"TAC", 0, 2, 0, 1, true}, {".X", 1, 0, 0, 1, false}, {"DOG", 2, 0, 0, 1, false}};
+    const auto p = puzzleOfLayout("Pets", layout);
+    EXPECT_EQ(p.words, (std::vector<std::string>{"CAT", "DOG"}));
+    const auto lines = puzzleFileLines({p});
+    EXPECT_EQ(lines[2], countsLine(2, 8));
+    EXPECT_EQ(lines.size(), 5u);
+}
+
+TEST(Sheets, ExportHoldsEveryWordAndMarksStarts)
+{
+    platform::Random rng(77);
+    Layout layout;
+    ASSERT_EQ(PlaceWords(kWords, 13, rng, layout), PlaceResult::AllPlaced);
+    const auto text = sheetText(exportSheet(layout, " Night Sky ", rng));
+    // The puzzle grid: lines 3..15, each cell at column 23 + 2r.
+    EXPECT_EQ(text[1], std::string(32, ' ') + "Night Sky");
+    std::vector<std::string> grid;
+    for (int c = 0; c < 13; ++c) {
+        const std::string& line = text[static_cast<std::size_t>(3 + c)];
+        std::string column;
+        for (int r = 0; r < 13; ++r) {
+            const char cell = line.at(static_cast<std::size_t>(22 + 2 * r));
+            EXPECT_TRUE(cell >= 'A' && cell <= 'Z') << line;
+            column += cell;
+        }
+        grid.push_back(column);
+    }
+    for (const auto& word : kWords) {
+        std::string upper = word;
+        for (char& ch : upper)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        EXPECT_TRUE(findsWord(grid, upper)) << word;
+    }
+    EXPECT_EQ(text[17], std::string(25, ' ') + "FIND THESE 10 WORDS");
+    // Words at columns 15, 30, 45.
+    EXPECT_EQ(text[19].substr(14, layout.words[0].size()), layout.words[0]);
+    // Solution: small letters except where a word starts in typed order or at its record start.
+    const auto sol = std::find_if(text.begin(), text.end(), [](const std::string& l) { return l.find("SOLUTION (Capital") != std::string::npos; });
+    ASSERT_NE(sol, text.end());
+    const std::size_t first = static_cast<std::size_t>(sol - text.begin()) + 3;
+    int capitals = 0;
+    for (int c = 0; c < 13; ++c)
+        for (int r = 0; r < 13; ++r) {
+            const char cell = text[first + static_cast<std::size_t>(c)].at(static_cast<std::size_t>(22 + 2 * r));
+            capitals += cell >= 'A' && cell <= 'Z';
+            if (layout.cell(r, c) == '.') {
+                EXPECT_EQ(cell, '.');
+            }
+        }
+    int expected = 0;
+    for (const auto& rec : layout.records)
+        expected += rec.reversed ? 2 : 1;
+    EXPECT_LE(capitals, expected); // crossings may share a start cell
+    EXPECT_GE(capitals, static_cast<int>(kWords.size()) / 2);
+}
+
+TEST(Sheets, PrintBoldsTypedStartsOnly)
+{
+    Layout layout;
+    layout.rows = 5;
+    layout.words = {"CAT"};
+    layout.records = {{"TAC", 0, 0, 0, 1, true}};
+    layout.cells = {"TAC..", ".....", ".....", ".....", "....."};
+    layout.startMarks.assign(5, std::vector<int>(5, -1));
+    layout.startMarks[0][0] = 1;
+    platform::Random rng(1);
+    const auto sheet = printSheet(layout, "Cat", rng);
+    // The last five lines are the solution grid; grid line c holds column c.
+    const auto& col2 = sheet[sheet.size() - 3];
+    ASSERT_EQ(col2.size(), 5u);
+    EXPECT_EQ(col2[0].text, "C");
+    EXPECT_TRUE(col2[0].bold);
+    EXPECT_FALSE(sheet[sheet.size() - 5][0].bold); // the T: its record start, not its first letter
+    const auto text = sheetText(exportSheet(layout, "Cat", rng));
+    EXPECT_EQ(text[text.size() - 5].at(34), 'T');
+    EXPECT_EQ(text[text.size() - 4].at(34), 'a');
+    EXPECT_EQ(text[text.size() - 3].at(34), 'C');
+}
+
+} // namespace
