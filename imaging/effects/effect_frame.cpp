@@ -83,6 +83,22 @@ void EffectFrame::BeginEffect()
     InitializePixelArrays(0, 0, pic.width() - 1, pic.height() - 1);
 }
 
+void ReadPictureRow(EffectFrame& f, int y)
+{
+    PixelPlane pic(f.host().Pic1().Image);
+    const std::size_t n = std::min<std::size_t>(f.LineBuffer.size(), static_cast<std::size_t>(std::max(0, pic.width())));
+    for (std::size_t i = 0; i < n; ++i)
+        f.LineBuffer[i] = pic.get(static_cast<std::int64_t>(i), y);
+}
+
+void ReadPictureColumn(EffectFrame& f, int x)
+{
+    PixelPlane pic(f.host().Pic1().Image);
+    const std::size_t n = std::min<std::size_t>(f.LineBuffer.size(), static_cast<std::size_t>(std::max(0, pic.height())));
+    for (std::size_t i = 0; i < n; ++i)
+        f.LineBuffer[i] = pic.get(x, static_cast<std::int64_t>(i));
+}
+
 void EffectFrame::EndEffect()
 {
     host_->EndProgress();

@@ -105,11 +105,19 @@ public:
     std::int32_t EffectAmount = 0;
     // The colour of the pixel read last by the routines that read single pixels.
     std::int32_t LastColor = 0;
+    // One row or column of Pic1 as colours, for the wave effects; they size it.
+    std::vector<std::int32_t> LineBuffer;
 
 private:
     picture::EffectHost* host_;
     int stride_ = 0, rows_ = 0;
 };
+
+// The wave effects' readers: row y (column x) of Pic1 into LineBuffer from
+// element 0, one colour a pixel (-1 off the picture). They stop at the end of
+// LineBuffer, leaving what they did not reach as it was.
+void ReadPictureRow(EffectFrame& f, int y);
+void ReadPictureColumn(EffectFrame& f, int x);
 
 // Start and end of the progress bar by the host, named as the effects call them.
 inline void StartProgress(EffectFrame& f, double count, std::string_view caption) { f.host().StartProgress(count, caption); }

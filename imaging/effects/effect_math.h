@@ -54,6 +54,14 @@ inline Components splitColour(std::int32_t c)
     return {r, g, b};
 }
 
+// The split of the edge and fade effects: the colour divided (truncating
+// toward zero) by 1, 256 and 65536, each quotient's low byte; the no-colour
+// value gives (255, 0, 0) here.
+inline Components ColorToRGB(std::int32_t c)
+{
+    return {c & 255, (c / 256) & 255, (c / 65536) & 255};
+}
+
 inline std::int32_t redOf(std::uint32_t c) { return static_cast<std::int32_t>(c & 0xFF); }
 inline std::int32_t greenOf(std::uint32_t c) { return static_cast<std::int32_t>((c >> 8) & 0xFF); }
 inline std::int32_t blueOf(std::uint32_t c) { return static_cast<std::int32_t>((c >> 16) & 0xFF); }
