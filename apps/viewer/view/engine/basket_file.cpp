@@ -1,0 +1,187 @@
+#include "apps/viewer/view/engine/basket_file.h"
+
+#include "controls/common/XorHexText.h"
+#include "files/ViewerState.h"
+#include "files/basket/basket.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/view_kinds.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <QString>
+#include <set>
+
+namespace viewer {
+
+namespace {
+
+constexpr const char* kPlain = "FileBasket";
+
+bool validUtf8(const std::string& s)
+{
+    const QByteArray bytes(s.data(), static_cast<qsizetype>(s.size()));
+    const QString text = QString::fromUtf8(bytes);
+    return text.toUtf8() == bytes;
+}
+
+std::string lineText(const std::string& raw)
+{
+    bool ascii = true;
+    for (char c : raw)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            ascii = false;
+    if (ascii || validUtf8(raw))
+        return raw;
+    return platform::fromCp1252(raw);
+}
+
+std::string lineBytes(const std::string& text)
+{
+    const std::string narrow = platform::toCp1252(text);
+    return platform::fromCp1252(narrow) == text ? narrow : text;
+}
+
+void addRow(const std::string& path)
+{
+    platform::GridModel& g = files::fileBasket().grid;
+    const int r = g.rows();
+    g.setRows(r + 1);
+    g.setText(r, 0, QString::fromStdString(path));
+    g.setText(r, 1, QString::fromStdString(files::FileNameOf(path)));
+    g.setText(r, 2, QString::fromStdString(path));
+    g.setText(r, 3, QString::number(files::SafeFileLen(path)));
+}
+
+} // namespace
+
+std::string basketMarker(const std::string& key)
+{
+    return XorHexEncodeText(kPlain, key);
+}
+
+bool isBasketMarker(const std::string& line, const std::string& key)
+{
+    return !key.empty() && XorHexDecodeText(line, key) == kPlain;
+}
+
+BasketFileRead readBasketFile(const std::string& path, const std::string& key)
+{
+    BasketFileRead r;
+    const auto bytes = platform::readBytes(path);
+    if (!bytes)
+        return r;
+    const auto lines = platform::splitRawLines(*bytes);
+    if (lines.empty() || !isBasketMarker(lines[0], key)) {
+        r.status = BasketFileRead::Status::NotBasket;
+        return r;
+    }
+    r.status = BasketFileRead::Status::Read;
+    std::set<std::string> seen;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string p = lineText(lines[i]);
+        if (p.empty())
+            continue;
+        if (!seen.insert(p).second) {
+            ++r.duplicatesSkipped;
+            continue;
+        }
+        r.paths.push_back(p);
+    }
+    return r;
+}
+
+std::string basketFileBytes(const std::vector<std::string>& paths, const std::string& key)
+{
+    std::string out = basketMarker(key) + "\r\n";
+    for (const auto& p : paths)
+        out += lineBytes(p) + "\r\n";
+    return out;
+}
+
+bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key)
+{
+    if (files::ViewTypeOfExtension(files::GetExtension(nodeText)) != files::kBasketFile)
+        return false;
+    const auto bytes = platform::readBytes(path);
+    if (!bytes)
+        return false;
+    const auto lines = platform::splitRawLines(*bytes);
+    return !lines.empty() && isBasketMarker(lines[0], key);
+}
+
+bool SaveBasketFile(const std::string& path, const std::string& key)
+{
+    if (files::SafeFileLen(path) > 0) {
+        files::Question q;
+        q.text = path + "\r\n file already exists, overwrite?";
+        q.title = "Lookwise";
+        q.buttons = files::Buttons::YesNo;
+        q.icon = files::Icon::Exclamation;
+        q.defaultButton = 2;
+        if (files::talk().ask(q) != files::Answer::Yes)
+            return false;
+    }
+    files::talk().busyPointer(true);
+    const platform::GridModel& g = files::fileBasket().grid;
+    std::vector<std::string> paths;
+    for (int r = 1; r < g.rows(); ++r)
+        paths.push_back(g.text(r, 2).toStdString());
+    const bool ok = platform::writeAtomic(path, basketFileBytes(paths, key));
+    files::talk().busyPointer(false);
+    if (!ok) {
+        files::tell("unable to save FileBasket to:\r\n" + path, "Lookwise");
+        return false;
+    }
+    files::tell("FileBasket saved to:\r\n" + path);
+    return true;
+}
+
+BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, const std::string& path, int node,
+                           const std::string& key)
+{
+    const BasketFileRead read = readBasketFile(path, key);
+    if (read.status == BasketFileRead::Status::NotBasket)
+        return BasketShown::AsText;
+    if (read.status == BasketFileRead::Status::Read) {
+        platform::NodeTree* tree = (w && node > 0 && node <= w->fileTree().count()) ? &w->fileTree() : nullptr;
+        const bool addNodes = tree && tree->childCount(node) == 0;
+        files::InitBasketGrid(v);
+        for (const auto& p : read.paths) {
+            const auto len = files::SafeFileLen(p);
+            if (addNodes) {
+                const auto& n = tree->node(node);
+                const std::string image =
+                    "k" + std::to_string(len == 0 ? 28 : files::IconIndexOfExtension(files::GetExtension(p)));
+                tree->add(n.key, "[" + n.text + "]" + p, p, image);
+            }
+            // A path naming the same file as a row read before is read once.
+            if (len > 0 && files::BasketHoldsPath(p))
+                continue;
+            addRow(p);
+        }
+        if (tree)
+            tree->ensureVisible(node);
+    }
+    // As after success, also when the file could not be read (the old list stays).
+    v.setVisible(files::ViewPart::FileBasket, true);
+    v.bringToFront(files::ViewPart::FileBasket);
+    if (node > 0)
+        files::LayoutViewWindow(v);
+    auto& basket = files::fileBasket();
+    if (basket.fileCount() > 0 && basket.showFilledButton) {
+        basket.showFilledButton();
+        basket.filledButtonShown = true;
+    }
+    return read.status == BasketFileRead::Status::Read ? BasketShown::Loaded : BasketShown::Unreadable;
+}
+
+std::string defaultBasketCaption(const std::string& caption, const std::string& currentFolder,
+                                 const std::string& tempFolder)
+{
+    if (!caption.empty() && caption != "Default")
+        return caption;
+    return (currentFolder.empty() ? tempFolder : currentFolder) + "temp.bsk";
+}
+
+} // namespace viewer

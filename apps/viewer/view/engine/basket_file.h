@@ -1,0 +1,53 @@
+// Basket files (".bsk"): the file basket's list on disk. Line 1 is the marker,
+// "FileBasket" scrambled with the marker key (XorHexText, 20 characters);
+// every further line is one display path (column 2 of the basket grid).
+// Lines end with CR LF. A line is written in Windows-1252 when it can be, else
+// as UTF-8 (a Linux file name may hold any character), and read back as UTF-8
+// when it is valid UTF-8, else as Windows-1252. Writes are atomic.
+#pragma once
+
+#include "files/tree/main_window_port.h"
+#include "files/view_window.h"
+
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+std::string basketMarker(const std::string& key);
+bool isBasketMarker(const std::string& line, const std::string& key);
+
+struct BasketFileRead {
+    enum class Status { Unreadable, NotBasket, Read };
+    Status status = Status::Unreadable;
+    std::vector<std::string> paths;   // in file order, each once
+    int duplicatesSkipped = 0;
+};
+BasketFileRead readBasketFile(const std::string& path, const std::string& key);
+// The file's bytes for a list of paths.
+std::string basketFileBytes(const std::vector<std::string>& paths, const std::string& key);
+// Whether the file of a file-tree node (its text the name, `path` its key) is
+// a basket file: a ".bsk" name and the marker on its first line.
+bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key);
+
+// Writes the basket (files::fileBasket()) to `path` after the overwrite
+// question for an existing non-empty file. True when written; the caller
+// then makes `path` the caption of the "Default" entry. A failed write is
+// reported to the user and returns false.
+bool SaveBasketFile(const std::string& path, const std::string& key);
+
+enum class BasketShown { Unreadable, AsText, Loaded };
+// ShowBasketFile (node > 0: the basket file's node in the main window's file
+// tree, which gets the paths as children when it has none) and LoadBasketFile
+// (node 0). A file without the marker is left for the text view (AsText) and
+// the basket stays as it was. A path listed twice is read once.
+BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, const std::string& path, int node,
+                           const std::string& key);
+
+// Preparing the "Default" entry of "Save FileBasket to": its caption when it
+// is empty or "Default" becomes the current folder (else the temporary
+// folder) followed by "temp.bsk".
+std::string defaultBasketCaption(const std::string& caption, const std::string& currentFolder,
+                                 const std::string& tempFolder);
+
+} // namespace viewer

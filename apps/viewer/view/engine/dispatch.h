@@ -1,0 +1,60 @@
+// The view window's dispatch: which view shows a file of a given view kind,
+// what ViewMode a view leaves, and the file history (newest first, one entry
+// per path, files under the temporary folder kept out). No widgets.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace viewer {
+
+enum class View {
+    None,         // nothing is shown (archives, TIF, unknown kinds)
+    BasketFile,   // ShowBasketFile (a view request) / LoadBasketFile (history)
+    Ole,          // ShowOleDocument
+    Video,
+    Sheets,       // ListWorkbookSheets
+    Font,
+    Document,     // ShowDocumentText
+    Text,         // ShowTextFile
+    Picture,
+    Web,
+    Sound,        // PlayOrStopSound mode 0
+    Database,     // ShowDatabaseTree
+};
+
+// The view for a view kind (files/view_kinds.h codes). `fromHistory` is the
+// history re-show, whose table has no video entry.
+View viewForKind(int kind, bool fromHistory);
+
+// The ViewMode a view sets itself, "" for those that leave it alone. Sheets
+// and databases carry their paths ("XLS<path>", "MDB<working copy>").
+std::string viewModeOf(View view, const std::string& path, const std::string& workingCopy = {});
+
+// What the status bar and the history get after a view request.
+struct ShownFile {
+    bool toHistory = false;
+    std::string status1;  // panel 1: the path, or the name alone for a temporary file
+};
+// `folder` with its trailing "/"; `tempFolder` the program's temporary folder.
+ShownFile shownFile(const std::string& folder, const std::string& name, const std::string& tempFolder);
+
+// The history combo's entries, newest first.
+class FileHistory {
+public:
+    // Puts the path on top and drops the first older equal entry.
+    void record(const std::string& path);
+    const std::vector<std::string>& entries() const { return entries_; }
+    // The newest `keep` entries, as the profile stores them (keep >= 1).
+    std::vector<std::string> saved(int keep) const;
+    void clear() { entries_.clear(); }
+
+private:
+    std::vector<std::string> entries_;
+};
+
+// "file not found:" CR LF path, for a history entry that is missing or empty;
+// "" when the file can be shown.
+std::string historyProblem(const std::string& path);
+
+} // namespace viewer

@@ -1,0 +1,141 @@
+#include "apps/viewer/view/engine/tables.h"
+
+#include "files/paths.h"
+
+#include <algorithm>
+
+namespace viewer {
+
+std::string columnLetters(int i)
+{
+    if (i < 26)
+        return std::string(1, static_cast<char>('A' + i));
+    return std::string(1, static_cast<char>('@' + i / 26)) + static_cast<char>('A' + i % 26);
+}
+
+void fillSheetGrid(platform::GridModel& grid, const TableData& sheet)
+{
+    const int n = static_cast<int>(sheet.fieldNames.size());
+    grid = platform::GridModel(1, n + 1, 1, 1);
+    for (int i = 0; i < n; ++i)
+        grid.setText(0, i + 1, QString::fromStdString(columnLetters(i)));
+    auto addRow = [&](const std::string& number, const std::vector<std::string>& values) {
+        const int r = grid.rows();
+        grid.setRows(r + 1);
+        grid.setText(r, 0, QString::fromStdString(number));
+        for (int c = 0; c < n && c < static_cast<int>(values.size()); ++c)
+            grid.setText(r, c + 1, QString::fromStdString(values[static_cast<std::size_t>(c)]));
+    };
+    addRow("1", sheet.fieldNames);
+    int number = 1;
+    for (const auto& row : sheet.rows)
+        addRow(std::to_string(++number), row);
+    grid.setColWidth(0, 600);
+    for (int c = 1; c <= n; ++c)
+        grid.setColWidth(c, 2000);
+}
+
+void fillSheetTree(platform::NodeTree& tree, const std::string& rootText, const std::vector<std::string>& sheets)
+{
+    tree.clear();
+    tree.add("", "R", rootText);
+    for (const auto& s : sheets)
+        tree.add("R", s, s);
+    tree.node(1).expanded = true;
+}
+
+std::string FieldTypeName(int code)
+{
+    switch (code) {
+    case 1: return "Boolean";
+    case 2: return "Byte";
+    case 3: return "Integer";
+    case 4: return "Long";
+    case 5: return "Currency";
+    case 6: return "Single";
+    case 7: return "Double";
+    case 8: return "Date";
+    case 10: return "Text";
+    case 11: return "LongBinary";
+    case 12: return "Memo";
+    case 15: return "GUID";
+    default: return "unknown";
+    }
+}
+
+std::string fieldLine(const FieldInfo& f)
+{
+    const int pad = 26 - static_cast<int>(f.name.size());
+    std::string line = f.name + (pad > 1 ? std::string(static_cast<std::size_t>(pad), ' ') : std::string());
+    const std::string type = FieldTypeName(f.type);
+    line += type;
+    if (f.type == 1 || f.type == 12)
+        return line;
+    const int gap = 9 - static_cast<int>(type.size());
+    if (gap > 0)
+        line += std::string(static_cast<std::size_t>(gap), ' ');
+    return line + std::to_string(f.size);
+}
+
+void fillDatabaseTree(platform::NodeTree& tree, const std::string& rootText, DatabaseSource& db)
+{
+    tree.clear();
+    tree.add("", "R", rootText);
+    tree.node(1).tag = "dbs";
+    for (const auto& t : db.tableNames()) {
+        if (t.rfind("MSys", 0) == 0)
+            continue;
+        const int node = tree.add("R", "T" + t, t);
+        if (node == 0)
+            continue;
+        tree.node(node).tag = t;
+        std::vector<FieldInfo> fields;
+        if (!db.fields(t, fields))
+            continue;
+        for (const auto& f : fields) {
+            if (f.name == "ID")
+                continue;
+            const int child = tree.add("T" + t, "F" + t + "\x1F" + f.name, fieldLine(f));
+            if (child)
+                tree.node(child).tag = f.name;
+        }
+    }
+    for (int i = 1; i <= tree.count(); ++i)
+        tree.sortChildren(i);
+    tree.node(1).expanded = true;
+}
+
+void fillTableGrid(platform::GridModel& grid, const TableData& table)
+{
+    const int n = static_cast<int>(table.fieldNames.size());
+    grid = platform::GridModel(1, n + 1, 1, 1);
+    for (int c = 0; c < n; ++c)
+        grid.setText(0, c + 1, QString::fromStdString(table.fieldNames[static_cast<std::size_t>(c)]));
+    int i = 0;
+    for (const auto& row : table.rows) {
+        const int r = grid.rows();
+        grid.setRows(r + 1);
+        grid.setText(r, 0, QString::number(++i));
+        for (int c = 0; c < n && c < static_cast<int>(row.size()); ++c)
+            grid.setText(r, c + 1, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+    }
+    grid.setAlignment(0, 6);
+}
+
+std::string treeRootText(const std::string& folder, const std::string& name, const std::string& tempFolder)
+{
+    if ((!tempFolder.empty() && folder == tempFolder) || name.rfind('|', 0) == 0)
+        return name;
+    return folder + name;
+}
+
+std::string openedStatus(const std::string& path, const std::string& tempFolder, const std::string& name)
+{
+    std::string shown = path;
+    if (!tempFolder.empty())
+        for (std::size_t at; (at = shown.find(tempFolder)) != std::string::npos;)
+            shown.erase(at, tempFolder.size());
+    return shown + "[" + name + "]";
+}
+
+} // namespace viewer

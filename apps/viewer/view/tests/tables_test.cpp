@@ -1,0 +1,192 @@
+#include "apps/viewer/view/engine/tables.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+using namespace viewer;
+
+namespace {
+
+std::string dataFile(const char* name)
+{
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    return std::string(root ? root : ".") + "/tests/data/" + name;
+}
+
+std::vector<std::string> row(const platform::GridModel& g, int r)
+{
+    std::vector<std::string> out;
+    for (int c = 0; c < g.cols(); ++c)
+        out.push_back(g.text(r, c).toStdString());
+    return out;
+}
+
+struct FakeDatabase : DatabaseSource {
+    std::vector<std::string> tables;
+    std::map<std::string, std::vector<FieldInfo>> fieldsOf;
+    std::map<std::string, TableData> data;
+    bool open(const std::string&, std::string&) override { return true; }
+    std::vector<std::string> tableNames() override { return tables; }
+    bool fields(const std::string& t, std::vector<FieldInfo>& out) override
+    {
+        auto it = fieldsOf.find(t);
+        if (it == fieldsOf.end())
+            return false;
+        out = it->second;
+        return true;
+    }
+    bool readTable(const std::string& t, TableData& out) override
+    {
+        out = data[t];
+        return true;
+    }
+};
+
+std::vector<std::string> childTexts(const platform::NodeTree& t, int node)
+{
+    std::vector<std::string> out;
+    for (int c : t.childIndexes(node))
+        out.push_back(t.node(c).text);
+    return out;
+}
+
+} // namespace
+
+TEST(Sheets, ColumnLetters)
+{
+    const std::pair<int, const char*> cases[] = {{0, "A"}, {25, "Z"}, {26, "AA"}, {27, "AB"},
+                                                 {51, "AZ"}, {52, "BA"}, {701, "ZZ"}};
+    for (const auto& [i, text] : cases)
+        EXPECT_EQ(columnLetters(i), text) << i;
+}
+
+TEST(Sheets, WorkbookFixtureThroughTheLibrary)
+{
+    auto book = makeWorkbookSource();
+    ASSERT_TRUE(book->open(dataFile("sheets.xls")));
+    EXPECT_EQ(book->sheetNames(), (std::vector<std::string>{"Wide$", "Names$", "Gaps$"}));
+
+    TableData wide;
+    ASSERT_TRUE(book->readSheet("Wide$", wide));
+    platform::GridModel g;
+    fillSheetGrid(g, wide);
+    ASSERT_EQ(g.cols(), 28);
+    EXPECT_EQ(g.text(0, 0), "");
+    EXPECT_EQ(g.text(0, 26), "Z");
+    EXPECT_EQ(g.text(0, 27), "AA");
+    EXPECT_EQ(g.text(1, 0), "1");
+    EXPECT_EQ(g.text(1, 27), "F27");
+    EXPECT_EQ(g.text(2, 0), "2");
+    EXPECT_EQ(g.text(2, 27), "260");
+    EXPECT_EQ(g.text(3, 27), "r3c27");
+    EXPECT_EQ(g.rows(), 4);
+    EXPECT_EQ(g.colWidth(0), 600);
+    EXPECT_EQ(g.colWidth(27), 2000);
+
+    TableData names;
+    ASSERT_TRUE(book->readSheet("Names$", names));
+    fillSheetGrid(g, names);
+    EXPECT_EQ(g.rows(), 2);   // letters and the names row, no data rows
+    EXPECT_EQ(row(g, 1), (std::vector<std::string>{"1", "Name", "Town", "Age"}));
+
+    TableData gaps;
+    ASSERT_TRUE(book->readSheet("Gaps$", gaps));
+    fillSheetGrid(g, gaps);
+    EXPECT_EQ(row(g, 2), (std::vector<std::string>{"2", "a", "", "2.5"}));
+    EXPECT_EQ(row(g, 3), (std::vector<std::string>{"3", "caf\xC3\xA9", "7", "z"}));
+
+    EXPECT_FALSE(book->readSheet("Missing$", gaps));
+    EXPECT_FALSE(book->readSheet("Wide", gaps));   // the name as listed, with its "$"
+}
+
+TEST(Sheets, FilesThatAreNoWorkbook)
+{
+    auto book = makeWorkbookSource();
+    const auto path = (std::filesystem::temp_directory_path() / "viewer_not_a_book.xls").string();
+    std::ofstream(path) << "not a workbook at all";
+    EXPECT_FALSE(book->open(path));
+    EXPECT_TRUE(book->sheetNames().empty());
+    EXPECT_FALSE(book->open("/no/such/file.xls"));
+    std::filesystem::remove(path);
+}
+
+TEST(Sheets, TreeRootAndStatus)
+{
+    platform::NodeTree t;
+    fillSheetTree(t, treeRootText("/tmp/v/", "b.xls", "/tmp/v/"), {"A$", "B$"});
+    EXPECT_EQ(t.node(1).text, "b.xls");
+    EXPECT_EQ(childTexts(t, 1), (std::vector<std::string>{"A$", "B$"}));
+    EXPECT_EQ(treeRootText("/home/u/", "b.xls", "/tmp/v/"), "/home/u/b.xls");
+    EXPECT_EQ(openedStatus("/tmp/v/b.xls", "/tmp/v/", "A$"), "b.xls[A$]");
+    EXPECT_EQ(openedStatus("/home/u/b.xls", "/tmp/v/", "A$"), "/home/u/b.xls[A$]");
+}
+
+TEST(Database, FieldLinesAndTypeNames)
+{
+    EXPECT_EQ(fieldLine({"Name", 10, 50}), "Name" + std::string(22, ' ') + "Text" + std::string(5, ' ') + "50");
+    EXPECT_EQ(fieldLine({"Notes", 12, 0}), "Notes" + std::string(21, ' ') + "Memo");
+    EXPECT_EQ(fieldLine({"Done", 1, 1}), "Done" + std::string(22, ' ') + "Boolean");
+    EXPECT_EQ(fieldLine({"Pic", 11, 0}), "Pic" + std::string(23, ' ') + "LongBinary0");
+    EXPECT_EQ(fieldLine({std::string(25, 'n'), 4, 4}), std::string(25, 'n') + "Long" + std::string(5, ' ') + "4");
+    const std::pair<int, const char*> types[] = {{1, "Boolean"}, {2, "Byte"}, {3, "Integer"}, {4, "Long"},
+                                                 {5, "Currency"}, {6, "Single"}, {7, "Double"}, {8, "Date"},
+                                                 {9, "unknown"}, {10, "Text"}, {11, "LongBinary"},
+                                                 {12, "Memo"}, {15, "GUID"}, {16, "unknown"}};
+    for (const auto& [code, name] : types)
+        EXPECT_EQ(FieldTypeName(code), name) << code;
+}
+
+TEST(Database, TreeLeavesOutSystemTablesAndIdSortsTheRest)
+{
+    FakeDatabase db;
+    db.tables = {"Orders", "MSysObjects", "msysNotes", "Customers", "Broken"};
+    db.fieldsOf["Orders"] = {{"ID", 4, 4}, {"Total", 5, 8}, {"id", 4, 4}, {"Date", 8, 8}};
+    db.fieldsOf["msysNotes"] = {{"Text", 12, 0}};
+    db.fieldsOf["Customers"] = {{"Name", 10, 50}};
+    platform::NodeTree t;
+    fillDatabaseTree(t, "db.mdb", db);
+    EXPECT_EQ(t.node(1).text, "db.mdb");
+    EXPECT_FALSE(t.node(1).tag.empty());
+    EXPECT_EQ(childTexts(t, 1), (std::vector<std::string>{"Broken", "Customers", "msysNotes", "Orders"}));
+    const int orders = t.childIndexes(1)[3];
+    EXPECT_EQ(t.node(orders).tag, "Orders");
+    const auto fields = childTexts(t, orders);
+    ASSERT_EQ(fields.size(), 3u);   // "ID" left out, "id" kept
+    EXPECT_EQ(fields[0].substr(0, 4), "Date");
+    EXPECT_EQ(fields[1].substr(0, 3), "id ");
+    EXPECT_EQ(fields[2].substr(0, 5), "Total");
+    EXPECT_EQ(t.childCount(t.childIndexes(1)[0]), 0);   // unreadable table: no fields, still listed
+}
+
+TEST(Database, TableGridNumbersRows)
+{
+    TableData d;
+    d.fieldNames = {"Name", "Age"};
+    d.rows = {{"Ann", "30"}, {"Bo", ""}};
+    platform::GridModel g;
+    fillTableGrid(g, d);
+    EXPECT_EQ(row(g, 0), (std::vector<std::string>{"", "Name", "Age"}));
+    EXPECT_EQ(row(g, 1), (std::vector<std::string>{"1", "Ann", "30"}));
+    EXPECT_EQ(row(g, 2), (std::vector<std::string>{"2", "Bo", ""}));
+}
+
+TEST(Database, LibraryRefusesAFileThatIsNoDatabase)
+{
+    const auto path = (std::filesystem::temp_directory_path() / "viewer_not_a_db.mdb").string();
+    std::ofstream(path) << std::string(5000, 'z');
+    auto db = makeDatabaseSource();
+    std::string error;
+    EXPECT_FALSE(db->open(path, error));
+    EXPECT_NE(error.find("Unrecognized database format"), std::string::npos);
+    EXPECT_TRUE(db->tableNames().empty());
+    std::vector<FieldInfo> f;
+    EXPECT_FALSE(db->fields("x", f));
+    error.clear();
+    EXPECT_FALSE(db->open("/no/such/file.mdb", error));
+    EXPECT_FALSE(error.empty());
+    std::filesystem::remove(path);
+}
