@@ -42,6 +42,7 @@ endfunction()
 # `program` only when it has none, since the game appends to it there.
 function(wordlists_fiveletter program)
   wordlists_generate()
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(made ${WORDLISTS_DIR}/Blankfill.DIC)
   if(NOT TARGET wordlists_fiveletter_made)
     add_custom_command(OUTPUT ${made}

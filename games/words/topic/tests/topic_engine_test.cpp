@@ -23,8 +23,6 @@ protected:
     }
     void TearDown() override
     {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, ec);
         fs::remove_all(dir_);
     }
     fs::path write(const std::string& name, const std::string& bytes)
@@ -112,12 +110,12 @@ TEST_F(TopicFileTest, ReaderCases)
 TEST_F(TopicFileTest, FailedSaveLeavesTheOldFileWhole)
 {
     const auto path = write("keep.tpc", "old\r\n");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    if (::access(dir_.c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    platform::failAtomicWritesAfter(10); // the disk fills up mid-write
     EXPECT_FALSE(saveItemFile(path, sample()));
+    platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_EQ(*platform::readBytes(path), "old\r\n");
     EXPECT_FALSE(saveItemFile("", sample()));
+    EXPECT_FALSE(saveItemFile(dir_ / "no folder" / "x.tpc", sample()));
 }
 
 TEST_F(TopicFileTest, ItemFilesAreListedLastNameFirst)
