@@ -138,6 +138,21 @@ bool LineSearch::complete() const
     return true;
 }
 
+void LineSearch::loadPlacements(const std::vector<Placement>& placements)
+{
+    used_.clear();
+    usedBits_ = WordBits(index_.count());
+    placements_.clear();
+    std::fill(letters_.begin(), letters_.end(), 0);
+    std::fill(linePlaced_.begin(), linePlaced_.end(), false);
+    for (const Placement& p : placements) {
+        placeWord(p.slot, p.word);
+        addUsed(p.word);
+        placements_.push_back(p);
+        linePlaced_[static_cast<std::size_t>(layout_.slots[static_cast<std::size_t>(p.slot)].line)] = true;
+    }
+}
+
 Status LineSearch::endRun(Status s)
 {
     phase_ = Phase::Idle;

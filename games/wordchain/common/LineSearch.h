@@ -67,6 +67,8 @@ public:
     std::string mask(int slot) const;
     std::int64_t tries() const { return tries_; }
     std::int64_t triesTotal() const { return triesTotal_; }
+    // Puts the placements back as the state of a try (a kept puzzle, tests).
+    void loadPlacements(const std::vector<Placement>& placements);
     // Whether the placements are a complete, verified puzzle.
     bool complete() const;
 
