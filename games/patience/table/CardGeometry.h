@@ -84,4 +84,19 @@ inline constexpr int glideMsFor(int speed)
     return v <= kSpeedDesign ? 75 * (v - kSpeedFast) : 300 + 30 * (v - kSpeedDesign);
 }
 
+// A program's speed bar: its range from the slow end to the fast end, its
+// steps, where it starts and how its value becomes a glide's duration in
+// milliseconds of the clock.
+struct SpeedBarSpec {
+    bool vertical = true; // slow end at the top; else at the left
+    int slow = kSpeedSlow;
+    int fast = kSpeedFast;
+    int smallStep = 5;
+    int largeStep = 25;
+    int design = kSpeedDesign;
+    int (*glideMs)(int value) = nullptr;
+};
+// The speed bar of the two building patiences (1..75, squared steps).
+inline constexpr SpeedBarSpec kBuildingSpeedBar{true, kSpeedSlow, kSpeedFast, 5, 25, kSpeedDesign, &glideMsFor};
+
 } // namespace patience

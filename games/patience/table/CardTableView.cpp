@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace patience {
@@ -127,6 +128,7 @@ void CardPicture::mouseMoveEvent(QMouseEvent* event)
 
 void CardPicture::mouseReleaseEvent(QMouseEvent* event)
 {
+    table_->buttonReleased();
     if (table_->dragging() == this) {
         table_->dragMovedTo(this, mapTo(table_, event->position().toPoint()));
         table_->dragReleased(this);
@@ -140,25 +142,34 @@ void CardPicture::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked(index_);
 }
 
-SpeedFrame::SpeedFrame(QWidget* parent) : QFrame(parent)
+SpeedFrame::SpeedFrame(QWidget* parent, const SpeedBarSpec& spec) : QFrame(parent)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
-    bar_ = new QScrollBar(Qt::Vertical, this);
-    bar_->setRange(kSpeedFast, kSpeedSlow);
-    bar_->setInvertedAppearance(true); // the slow end (75) at the top
-    bar_->setInvertedControls(true);
-    bar_->setSingleStep(5);
-    bar_->setPageStep(25);
-    bar_->setValue(kSpeedDesign);
+    bar_ = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal, this);
+    // The slow end is the larger value; it lies at the top (or left).
+    bar_->setRange(std::min(spec.fast, spec.slow), std::max(spec.fast, spec.slow));
+    const bool slowIsLarge = spec.slow > spec.fast;
+    bar_->setInvertedAppearance(spec.vertical ? slowIsLarge : !slowIsLarge);
+    bar_->setInvertedControls(spec.vertical ? slowIsLarge : !slowIsLarge);
+    bar_->setSingleStep(spec.smallStep);
+    bar_->setPageStep(spec.largeStep);
+    bar_->setValue(spec.design);
     slow_ = new QLabel(QStringLiteral("S"), this);
     fast_ = new QLabel(QStringLiteral("F"), this);
     slow_->setAlignment(Qt::AlignCenter);
     fast_->setAlignment(Qt::AlignCenter);
-    resize(25, 200);
-    slow_->setGeometry(0, 2, 25, 16);
-    bar_->setGeometry(4, 20, 17, 160);
-    fast_->setGeometry(0, 182, 25, 16);
+    if (spec.vertical) {
+        resize(25, 200);
+        slow_->setGeometry(0, 2, 25, 16);
+        bar_->setGeometry(4, 20, 17, 160);
+        fast_->setGeometry(0, 182, 25, 16);
+    } else {
+        resize(200, 25);
+        slow_->setGeometry(2, 4, 16, 17);
+        bar_->setGeometry(20, 4, 160, 17);
+        fast_->setGeometry(182, 4, 16, 17);
+    }
 }
 
 CardTableView::CardTableView(QWidget* parent) : QWidget(parent)
@@ -194,22 +205,49 @@ void CardTableView::mousePressEvent(QMouseEvent* event)
         emit tableRightClicked();
 }
 
-void CardTableView::beginDrag(CardPicture* picture, QPoint grab)
+void CardTableView::beginDrag(const std::vector<CardPicture*>& group, QPoint grab, int stepY)
 {
-    dragging_ = picture;
+    if (group.empty())
+        return;
+    dragging_ = group.front();
+    group_ = group;
+    stepY_ = stepY;
     grab_ = grab;
-    picture->raise();
+    for (CardPicture* p : group_)
+        p->raise(); // the top card frontmost
 }
 
-void CardTableView::dragMovedTo(CardPicture* picture, QPoint pointer)
+void CardTableView::dragMovedTo(CardPicture*, QPoint pointer)
 {
-    picture->move(pointer - grab_);
+    QPoint at = pointer - grab_;
+    for (CardPicture* p : group_) {
+        p->move(at);
+        at.ry() += stepY_;
+    }
 }
 
 void CardTableView::dragReleased(CardPicture* picture)
 {
     dragging_ = nullptr;
+    group_.clear();
     emit dropped(picture->index(), picture->leftTwips(), picture->topTwips());
+}
+
+void CardTableView::showUntilRelease(CardPicture* copy)
+{
+    if (shown_ && shown_ != copy)
+        shown_->hide();
+    shown_ = copy;
+    copy->show();
+    copy->raise();
+}
+
+void CardTableView::buttonReleased()
+{
+    if (shown_) {
+        shown_->hide();
+        shown_ = nullptr;
+    }
 }
 
 } // namespace patience

@@ -86,12 +86,13 @@ private:
     bool pressable_ = true;
 };
 
-// The speed bar: slow ("S") at the top, fast ("F") at the bottom.
+// The speed bar: slow ("S") at the top, fast ("F") at the bottom, or for a
+// horizontal bar slow at the left and fast at the right.
 class SpeedFrame : public QFrame {
     Q_OBJECT
 
 public:
-    explicit SpeedFrame(QWidget* parent);
+    explicit SpeedFrame(QWidget* parent, const SpeedBarSpec& spec = kBuildingSpeedBar);
     QScrollBar* bar() const { return bar_; }
 
 private:
@@ -112,13 +113,24 @@ public:
     const QImage& backgroundTile() const { return tile_; }
 
     // Starts dragging `picture`, held at `grab` pixels inside it.
-    void beginDrag(CardPicture* picture, QPoint grab);
+    void beginDrag(CardPicture* picture, QPoint grab) { beginDrag(std::vector<CardPicture*>{picture}, grab, 0); }
+    // Starts dragging a group (bottom first, the first the pressed card):
+    // each further card follows `stepY` pixels below the one before.
+    void beginDrag(const std::vector<CardPicture*>& group, QPoint grab, int stepY);
     CardPicture* dragging() const { return dragging_; }
-    void cancelDrag() { dragging_ = nullptr; }
+    void cancelDrag()
+    {
+        dragging_ = nullptr;
+        group_.clear();
+    }
+    // Shows `copy` in front until a mouse button is released on a picture.
+    void showUntilRelease(CardPicture* copy);
+    CardPicture* shownCopy() const { return shown_; }
 
     // Called by the pictures.
     void dragMovedTo(CardPicture* picture, QPoint pointerInTable);
     void dragReleased(CardPicture* picture);
+    void buttonReleased();
 
 signals:
     // The right button pressed on the bare table.
@@ -133,7 +145,10 @@ protected:
 private:
     QImage tile_;
     CardPicture* dragging_ = nullptr;
+    std::vector<CardPicture*> group_;
+    int stepY_ = 0;
     QPoint grab_;
+    CardPicture* shown_ = nullptr;
 };
 
 } // namespace patience

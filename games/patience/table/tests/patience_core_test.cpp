@@ -179,3 +179,42 @@ TEST(GameState, OnlyPlayOnLetsTheGameGoOn)
         EXPECT_FALSE(text.str().empty());
     }
 }
+
+#include "games/patience/table/DropTarget.h"
+
+namespace {
+
+using patience::CardSpot;
+using patience::PileArea;
+
+// Cards 100 x 140 twips. Pile 1 a column fanned 30 apart from (0, 0); pile 2
+// empty with its slot at (200, 0); pile 3 a column at (90, 100) overlapping
+// pile 1's lower cards.
+TEST(DropTarget, CornerFindsPilesInOrderLaterPilesWinEmptySlotsEndTheSearch)
+{
+    const std::vector<PileArea> piles{
+        {1, {{1, 0, 0}, {2, 0, 30}, {3, 0, 60}}, {53, 0, 0}},
+        {2, {}, {54, 200, 0}},
+        {3, {{4, 90, 100}}, {55, 90, 100}},
+    };
+    struct Case { int x, y, pile, picture; };
+    const Case kCases[] = {
+        {50, 10, 1, 1},    // only the bottom card holds (50, 10)
+        {50, 150, 1, 2},   // the first hit of a pile is kept (card 2 spans 30..170)
+        {95, 150, 3, 4},   // pile 3 hits later and replaces pile 1
+        {250, 50, 2, 54},  // the empty pile's slot
+        {0, 10, 0, 0},     // on the left edge: strictly inside only
+        {100, 10, 0, 0},   // on the right edge
+        {500, 500, 0, 0},  // nowhere
+    };
+    for (const Case& c : kCases) {
+        const patience::DropHit h = patience::findDropTarget(piles, c.x, c.y, 100, 140);
+        EXPECT_EQ(h.pile, c.pile) << c.x << "," << c.y;
+        EXPECT_EQ(h.picture, c.picture) << c.x << "," << c.y;
+    }
+    // A hit on an empty pile's slot ends the search: a later pile there is not looked at.
+    const std::vector<PileArea> slotFirst{{2, {}, {54, 0, 0}}, {3, {{4, 0, 0}}, {55, 0, 0}}};
+    EXPECT_EQ(patience::findDropTarget(slotFirst, 50, 50, 100, 140).pile, 2);
+}
+
+} // namespace

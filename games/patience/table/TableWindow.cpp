@@ -1,0 +1,209 @@
+#include "games/patience/table/TableWindow.h"
+
+#include "controls/common/AboutForm.h"
+#include "controls/common/HelpForm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace patience {
+
+TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* parent)
+    : QMainWindow(parent), folder_(folder.isEmpty() ? QDir::currentPath() : folder), tableLook_(look), pacer_(this)
+{
+    guard_.onChange = [this](bool busy) {
+        if (gameMenu_)
+            gameMenu_->setEnabled(!busy);
+    };
+    setWindowTitle(look.title);
+    setFocusPolicy(Qt::StrongFocus);
+    table_ = new CardTableView(this);
+    setCentralWidget(table_);
+    if (look.speedBar) {
+        speed_ = new SpeedFrame(table_, *look.speedBar);
+        speed_->move(toPixels(look.speedLeft), toPixels(look.speedTop));
+        glideMs_ = look.speedBar->glideMs(look.speedBar->design);
+    }
+    // The strips decode on worker threads while the window builds itself.
+    strips_.startLoading(folder_);
+    connect(table_, &CardTableView::dropped, this, [this](int index, int left, int top) { cardDropped(index, left, top); });
+}
+
+TableWindow::~TableWindow()
+{
+    delete help_;
+}
+
+void TableWindow::createPictures(int last)
+{
+    pictures_.assign(static_cast<std::size_t>(last) + 1, nullptr);
+    homes_.assign(static_cast<std::size_t>(last) + 1, QPoint());
+    for (int i = 1; i <= last; ++i) {
+        auto* p = new CardPicture(i, table_);
+        connect(p, &CardPicture::pressed, this,
+                [this](int index, Qt::MouseButton button, QPoint grab) { cardPressed(index, button, grab); });
+        connect(p, &CardPicture::doubleClicked, this, [this](int index) { cardDoubleClicked(index); });
+        pictures_[static_cast<std::size_t>(i)] = p;
+    }
+}
+
+void TableWindow::connectTable()
+{
+    connect(table_, &CardTableView::tableRightClicked, this, &TableWindow::nextBackground);
+    if (speed_)
+        connect(speed_->bar(), &QScrollBar::valueChanged, this, [this](int v) {
+            glideMs_ = tableLook_.speedBar->glideMs(v);
+            settings().speed = v;
+        });
+}
+
+void TableWindow::applySpeed()
+{
+    if (!speed_)
+        return;
+    const int v = settings().speed;
+    speed_->bar()->setValue(v);
+    glideMs_ = tableLook_.speedBar->glideMs(v);
+}
+
+void TableWindow::applyBackground()
+{
+    table_->setBackgroundPicture(backgroundPicture(folder_, settings().background));
+}
+
+QAction* TableWindow::action(const QString& caption) const
+{
+    for (QAction* a : gameMenu_->actions())
+        if (a->text() == caption)
+            return a;
+    return nullptr;
+}
+
+std::array<QAction*, 2> TableWindow::addDealCommands()
+{
+    QAction* deal = gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
+        if (!refused())
+            newDeal();
+    });
+    QAction* reset = gameMenu_->addAction(QStringLiteral("Reset Positions"), this, [this] {
+        if (!refused())
+            sameDeal();
+    });
+    return {deal, reset};
+}
+
+std::array<QAction*, 2> TableWindow::addCardSizeCommands(const QString& increaseCaption, CardSizeStep step)
+{
+    return {gameMenu_->addAction(increaseCaption, this, [this, step] { changeCardSize(true, step); }),
+            gameMenu_->addAction(QStringLiteral("Decrease Card Size"), this, [this, step] { changeCardSize(false, step); })};
+}
+
+QAction* TableWindow::addSpeedBarCommand()
+{
+    speedBar_ = gameMenu_->addAction(QStringLiteral("Hide Speed Bar"), this, &TableWindow::toggleSpeedBar);
+    return speedBar_;
+}
+
+void TableWindow::addHelpAbout()
+{
+    gameMenu_->addAction(QStringLiteral("Help"), this, &TableWindow::showHelp);
+    gameMenu_->addAction(QStringLiteral("About"), this, &TableWindow::showAbout);
+}
+
+void TableWindow::keepTableAtLeast(QSize pixels)
+{
+    table_->setMinimumSize(pixels);
+}
+
+void TableWindow::changeCardSize(bool increase, CardSizeStep step)
+{
+    if (refused() || !cardSizeAllowed())
+        return;
+    double& f = settings().cardSizeFactor;
+    f = step == CardSizeStep::Percent ? scaledCardFactor(f, increase ? 105 : 95)
+                                      : clampCardFactor(f + (increase ? 0.02 : -0.02));
+    strips_.setSize(cardSizeFor(f));
+    cardSizeChanged();
+}
+
+void TableWindow::nextBackground()
+{
+    int& b = settings().background;
+    b = patience::nextBackground(b);
+    applyBackground();
+    backgroundSound();
+}
+
+void TableWindow::toggleSpeedBar()
+{
+    menuSound();
+    if (!speed_ || !speedBar_)
+        return;
+    if (speedBar_->text() == QStringLiteral("Show Speed Bar")) {
+        speedBar_->setText(QStringLiteral("Hide Speed Bar"));
+        speed_->show();
+    } else if (speedBar_->text() == QStringLiteral("Hide Speed Bar")) {
+        speedBar_->setText(QStringLiteral("Show Speed Bar"));
+        speed_->hide();
+    }
+}
+
+void TableWindow::showHelp()
+{
+    menuSound();
+    if (!help_)
+        help_ = new HelpForm(tableLook_.helpTitle);
+    help_->SetTag(helpPagePath(tableLook_.helpPage));
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TableWindow::showAbout()
+{
+    menuSound();
+    AboutForm about(tableLook_.aboutTitle, tableLook_.aboutText, QImage(), AboutForm::Closing::Standard, this);
+    // The whole card, scaled into the picture's box.
+    QLabel* box = about.picture();
+    box->setPixmap(QPixmap::fromImage(fitPicture(strips_.face(tableLook_.aboutCard).toImage(), box->size())));
+    about.exec();
+}
+
+bool TableWindow::glide(CardPicture* picture, QPoint from, QPoint to)
+{
+    picture->raise();
+    if (closing_)
+        return false;
+    const QPointF a(from), way(to - from);
+    return pacer_.animate(glideMs_, [&](double t) {
+        const QPointF at = a + t * way;
+        picture->moveTwips(at.x(), at.y());
+    });
+}
+
+void TableWindow::showCoveredCard(CardPicture* copy, QPoint at)
+{
+    copy->moveTwips(at.x(), at.y());
+    table_->showUntilRelease(copy);
+}
+
+void TableWindow::beginGroupDrag(const std::vector<CardPicture*>& group, QPoint grab, int stepY)
+{
+    table_->beginDrag(group, grab, toPixels(stepY));
+}
+
+void TableWindow::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    pacer_.stop(); // a glide or a pause ends at once
+    saveOnClose();
+    if (help_)
+        help_->close();
+    event->accept();
+}
+
+} // namespace patience
