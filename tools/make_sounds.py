@@ -310,6 +310,23 @@ def tangram_sounds():
 SOUNDS.update({k: v for k, v in tangram_sounds().items() if k not in SOUNDS})
 
 
+# The free cell patience's own sounds.
+def shuffle_riffle():
+    rng = random.Random(51)
+    out = []
+    for k in range(14):
+        n = int(RATE * 0.03)
+        out += [(rng.random() * 2 - 1) * 0.4 * math.exp(-i / (RATE * 0.008)) for i in range(n)]
+    return out
+
+
+def table_cloth():
+    return tone(587, 0.06, 0.35, 0.003, 0.03) + tone(880, 0.09, 0.35, 0.003, 0.06, sweep_to=990)
+
+
+SOUNDS.update({"shufl": shuffle_riffle, "ZezMenu": table_cloth})
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
