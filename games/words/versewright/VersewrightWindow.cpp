@@ -1,0 +1,470 @@
+#include "games/words/versewright/VersewrightWindow.h"
+
+#include "controls/common/AboutForm.h"
+#include "controls/common/AskFileName.h"
+#include "controls/common/HelpForm.h"
+#include "games/words/versewright/PoemCompiler.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "platform/program_ini.h"
+#include "platform/random.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QUrlQuery>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Versewright");
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QIcon triangleIcon(bool up)
+{
+    QPixmap pm(16, 12);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::black);
+    p.setPen(Qt::NoPen);
+    const QPolygonF tri = up ? QPolygonF({QPointF(8, 1), QPointF(15, 11), QPointF(1, 11)})
+                             : QPolygonF({QPointF(1, 1), QPointF(15, 1), QPointF(8, 11)});
+    p.drawPolygon(tri);
+    return QIcon(pm);
+}
+
+} // namespace
+
+ProfileWindow::ProfileWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Poem Profile"));
+    box_ = new QPlainTextEdit(this);
+    box_->setFont(platform::screenFont(QStringLiteral("Courier New"), 10));
+    box_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(box_);
+    resize(420, 460);
+    connect(box_, &QPlainTextEdit::textChanged, this, [this] {
+        if (!filling_)
+            emit edited(box_->toPlainText());
+    });
+}
+
+void ProfileWindow::showText(const QString& text)
+{
+    filling_ = true;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box_->setPlainText(shown);
+    filling_ = false;
+}
+
+VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setWindowTitle(kTitle);
+    folder_ = platform::programFolder();
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
+    auto makeButton = [&](const QString& caption, QWidget* parentWidget) {
+        auto* b = new QPushButton(caption, parentWidget);
+        b->setFont(arial);
+        buttons_.push_back(b);
+        return b;
+    };
+
+    auto* fileFrame = new QGroupBox(QStringLiteral("Profile File"), central);
+    fileFrame->setFont(arial);
+    label1_ = new QLabel(QStringLiteral("(no file)"), fileFrame);
+    label1_->setFrameShape(QFrame::Box);
+    label1_->setMinimumWidth(200);
+    auto* profilesFrame = new QGroupBox(QStringLiteral("Profiles"), fileFrame);
+    label2_ = new QLabel(QStringLiteral("1"), profilesFrame);
+    label2_->setAlignment(Qt::AlignCenter);
+    auto* pfl = new QVBoxLayout(profilesFrame);
+    pfl->addWidget(label2_);
+    auto* fileGrid = new QGridLayout(fileFrame);
+    fileGrid->addWidget(label1_, 0, 0, 1, 3);
+    fileGrid->addWidget(profilesFrame, 0, 3, 2, 1);
+    auto* loadNew = makeButton(QStringLiteral("Load New"), fileFrame);
+    auto* update = makeButton(QStringLiteral("Update"), fileFrame);
+    auto* saveAs = makeButton(QStringLiteral("Save as"), fileFrame);
+    fileGrid->addWidget(loadNew, 1, 0);
+    fileGrid->addWidget(update, 1, 1);
+    fileGrid->addWidget(saveAs, 1, 2);
+
+    auto* numFrame = new QGroupBox(QStringLiteral("Profile Number"), central);
+    numFrame->setFont(arial);
+    auto* find = makeButton(QStringLiteral("Find"), numFrame);
+    profNum_ = new QLineEdit(QStringLiteral("1"), numFrame);
+    profNum_->setMaximumWidth(60);
+    next_ = new QPushButton(numFrame);
+    next_->setIcon(triangleIcon(true));
+    next_->setToolTip(QStringLiteral("Next profile"));
+    previous_ = new QPushButton(numFrame);
+    previous_->setIcon(triangleIcon(false));
+    previous_->setToolTip(QStringLiteral("Previous profile"));
+    auto* add = makeButton(QStringLiteral("Add"), numFrame);
+    auto* remove = makeButton(QStringLiteral("Remove"), numFrame);
+    auto* numGrid = new QGridLayout(numFrame);
+    numGrid->addWidget(find, 0, 0);
+    numGrid->addWidget(profNum_, 1, 0);
+    numGrid->addWidget(next_, 0, 1);
+    numGrid->addWidget(previous_, 1, 1);
+    numGrid->addWidget(add, 0, 2);
+    numGrid->addWidget(remove, 1, 2);
+
+    auto* poemsFrame = new QGroupBox(QStringLiteral("Poems"), central);
+    poemsFrame->setFont(arial);
+    auto* thesaurus = makeButton(QStringLiteral("Thesaurus"), poemsFrame);
+    text1_ = new QLineEdit(poemsFrame);
+    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+    auto* compile = makeButton(QStringLiteral("Compile"), poemsFrame);
+    auto* save = makeButton(QStringLiteral("Save"), poemsFrame);
+    auto* print = makeButton(QStringLiteral("Print"), poemsFrame);
+    poems_ = new QPlainTextEdit(poemsFrame);
+    poems_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+    poems_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    poems_->viewport()->installEventFilter(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(thesaurus);
+    top->addWidget(text1_, 1);
+    top->addStretch();
+    top->addWidget(compile);
+    top->addWidget(save);
+    top->addWidget(print);
+    auto* poemsLayout = new QVBoxLayout(poemsFrame);
+    poemsLayout->addLayout(top);
+    poemsLayout->addWidget(poems_, 1);
+
+    auto* grid = new QGridLayout(central);
+    grid->addWidget(fileFrame, 0, 0);
+    grid->addWidget(numFrame, 0, 1);
+    grid->addWidget(poemsFrame, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    resize(500, 490);
+
+    auto* menu = menuBar()->addMenu(QStringLiteral("Versewright"));
+    helpx_ = menu->addAction(QStringLiteral("Help"));
+    QAction* about = menu->addAction(QStringLiteral("About"));
+    menu->addSeparator();
+    exitx_ = menu->addAction(QStringLiteral("Exit"));
+
+    connect(loadNew, &QPushButton::clicked, this, &VersewrightWindow::loadNew);
+    connect(update, &QPushButton::clicked, this, &VersewrightWindow::update);
+    connect(saveAs, &QPushButton::clicked, this, &VersewrightWindow::saveAs);
+    connect(add, &QPushButton::clicked, this, &VersewrightWindow::addProfile);
+    connect(remove, &QPushButton::clicked, this, &VersewrightWindow::removeProfile);
+    connect(find, &QPushButton::clicked, this, &VersewrightWindow::findProfile);
+    connect(next_, &QPushButton::clicked, this, [this] { profiles_.next(); showCurrent(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { profiles_.previous(); showCurrent(); });
+    connect(compile, &QPushButton::clicked, this, &VersewrightWindow::compile);
+    connect(save, &QPushButton::clicked, this, &VersewrightWindow::savePoems);
+    connect(print, &QPushButton::clicked, this, &VersewrightWindow::printPoems);
+    connect(thesaurus, &QPushButton::clicked, this, &VersewrightWindow::thesaurus);
+    connect(helpx_, &QAction::triggered, this, [this] {
+        if (!help_)
+            help_ = new HelpForm(QStringLiteral("Versewright Help"));
+        help_->SetTag(qs(platform::findFile(folder_, "Versewrighthelp.htm").string()));
+        help_->show();
+        help_->raise();
+    });
+    connect(about, &QAction::triggered, this, [this] {
+        AboutForm form(kTitle,
+                       QStringLiteral("Versewright compiles poems from profiles of keywords, verse patterns and rhyme pairs, "
+                                      "choosing rhyme words by their sound."),
+                       QImage(), AboutForm::Closing::Standard, this);
+        form.exec();
+    });
+    connect(exitx_, &QAction::triggered, this, &VersewrightWindow::exitProgram);
+
+    form2_ = new ProfileWindow(this);
+    connect(form2_, &ProfileWindow::edited, this, [this](const QString& text) {
+        QString t = text;
+        t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+        profiles_.setText(profiles_.current(), t.toStdString());
+        changed_ = true;
+    });
+
+    readProfilesFile(qs((folder_ / "words.txt").string()));
+    form2_->show();
+    form2_->move(x() + width() + 20, y());
+}
+
+VersewrightWindow::~VersewrightWindow()
+{
+    delete help_;
+}
+
+QUrl VersewrightWindow::rhymeAddress(const QString& siteBase, const QString& word)
+{
+    QUrl url(siteBase);
+    url.setPath(QStringLiteral("/r/rhyme.cgi"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("Word"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
+    query.addQueryItem(QStringLiteral("typeofrhyme"), QStringLiteral("rel"));
+    query.addQueryItem(QStringLiteral("org1"), QStringLiteral("syl"));
+    query.addQueryItem(QStringLiteral("org2"), QStringLiteral("l"));
+    url.setQuery(query);
+    return url;
+}
+
+QPushButton* VersewrightWindow::button(const QString& caption) const
+{
+    for (auto* b : buttons_)
+        if (b->text() == caption)
+            return b;
+    return nullptr;
+}
+
+void VersewrightWindow::message(const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+}
+
+void VersewrightWindow::showCurrent()
+{
+    form2_->showText(qs(profiles_.currentText()));
+    profNum_->setText(QString::number(profiles_.current()));
+    label2_->setText(QString::number(profiles_.count()));
+}
+
+void VersewrightWindow::readProfilesFile(const QString& path)
+{
+    const auto read = versewright::readProfilesFile(path.toStdString());
+    if (!read) {
+        message(QStringLiteral("Error loading file: ") + path);
+        return;
+    }
+    profiles_ = versewright::ProfileSet(read->texts);
+    fileRead_ = true;
+    label1_->setText(path);
+    label1_->setToolTip(path);
+    showCurrent();
+    profNum_->setText(qs(read->firstNumber));
+    changed_ = false;
+}
+
+QString VersewrightWindow::fileName(const QString& title, const QString& types, bool save)
+{
+    QString folder = qs(folder_.string());
+    return AskFileName(this, save ? 1 : 0, title, QStringLiteral("Text Files (%1)|%1|").arg(types), QString(), folder);
+}
+
+void VersewrightWindow::loadNew()
+{
+    if (changed_ &&
+        platform::msgBox(QStringLiteral("The profiles have changes that are not saved. Load another file and drop them?"),
+                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::Question, 2, this) != platform::MsgResult::Yes)
+        return;
+    const QString path = fileName(QStringLiteral("Select a file to load"), QStringLiteral("*.txt"), false);
+    if (path.isEmpty())
+        return;
+    const auto read = versewright::readProfilesFile(path.toStdString());
+    if (!read) {
+        message(QStringLiteral("Error loading file: ") + path);
+        return;
+    }
+    readProfilesFile(path);
+    message(path + QStringLiteral(" loaded"));
+}
+
+bool VersewrightWindow::refuseSemicolon()
+{
+    const int bad = versewright::profileWithSemicolon(profiles_.texts());
+    if (bad)
+        message(QStringLiteral("Profile") + qs(platform::numberText(bad)) +
+                QStringLiteral(" holds a \";\", which the profiles file cannot keep. Remove it and try again."));
+    return bad != 0;
+}
+
+bool VersewrightWindow::writeProfiles(const QString& path, bool spaced)
+{
+    if (refuseSemicolon())
+        return false;
+    if (!platform::writeAtomic(path.toStdString(), versewright::profilesBytes(profiles_.texts(), spaced))) {
+        message(QStringLiteral("Could not write the file: ") + path);
+        return false;
+    }
+    changed_ = false;
+    return true;
+}
+
+void VersewrightWindow::update()
+{
+    if (!fileRead_) {
+        // No file has been read: ask for a name as Save as does.
+        saveAs();
+        return;
+    }
+    if (refuseSemicolon())
+        return;
+    const QString path = label1_->text();
+    if (platform::msgBox(QStringLiteral("Update ") + path + QStringLiteral("?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    if (writeProfiles(path, true))
+        message(path + QStringLiteral(" updated"));
+}
+
+void VersewrightWindow::saveAs()
+{
+    if (refuseSemicolon())
+        return;
+    const QString path = fileName(QStringLiteral("Select a file to save to"), QStringLiteral("*.txt"), true);
+    if (path.isEmpty())
+        return;
+    if (writeProfiles(path, false))
+        message(QStringLiteral("Profile saved to: ") + path);
+}
+
+void VersewrightWindow::addProfile()
+{
+    profiles_.add();
+    showCurrent();
+    changed_ = true;
+}
+
+void VersewrightWindow::removeProfile()
+{
+    if (platform::msgBox(QStringLiteral("Remove Profile Number") + qs(platform::numberText(profiles_.current())) +
+                             QStringLiteral(" ?"),
+                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    profiles_.removeCurrent();
+    showCurrent();
+    changed_ = true;
+}
+
+void VersewrightWindow::findProfile()
+{
+    const auto n = platform::wholeNumber(profNum_->text().toStdString(), 5);
+    if (!n || !profiles_.find(static_cast<int>(*n)))
+        return;
+    showCurrent();
+}
+
+void VersewrightWindow::compile()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto result = versewright::CompilePoems(profiles_.currentText(), profNum_->text().toStdString(), platform::rng());
+    QApplication::restoreOverrideCursor();
+    using Kind = versewright::CompileResult::Kind;
+    if (result.kind == Kind::CompileError)
+        poems_->clear();
+    if (result.kind != Kind::Ok) {
+        message(qs(result.message()));
+        return;
+    }
+    QString text = qs(result.output);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    poems_->setPlainText(text);
+    message(qs(platform::numberText(result.poems)) + QStringLiteral(" poems compiled"));
+}
+
+void VersewrightWindow::savePoems()
+{
+    const QString path = fileName(QStringLiteral("Select a file to save to"), QStringLiteral("*.txt"), true);
+    if (path.isEmpty())
+        return;
+    QString text = poems_->toPlainText();
+    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (!platform::writeAtomic(path.toStdString(), platform::toCp1252(text.toStdString() + "\r\n"))) {
+        message(QStringLiteral("Could not write the file: ") + path);
+        return;
+    }
+    message(QStringLiteral("Poems saved to: ") + path);
+}
+
+void VersewrightWindow::printPoems()
+{
+    if (platform::msgBox(QStringLiteral("Print?"), platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this) !=
+        platform::MsgResult::Yes)
+        return;
+    const auto target = platform::choosePrintTarget(this, qs(folder_.string()), QStringLiteral("poems.pdf"), pdfForTests_);
+    if (!target)
+        return;
+    platform::PrinterObject printer;
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
+    printer.setFontName(QStringLiteral("courier"));
+    printer.setFontSize(12);
+    printer.print(QString());
+    for (const QString& line : poems_->toPlainText().split(QLatin1Char('\n'))) {
+        printer.tab(10);
+        printer.print(line);
+    }
+    if (!printer.endDoc()) {
+        message(QStringLiteral("The poems could not be printed: ") + printer.errorText());
+        return;
+    }
+    message(QStringLiteral("done"));
+}
+
+void VersewrightWindow::thesaurus()
+{
+    const QString word = text1_->text();
+    if (word.trimmed().isEmpty())
+        return;
+    const QString base = qs(platform::programSetting("Versewright", "RhymeSite", "https://rhymes.example.org"));
+    if (!platform::shell().openUrl(rhymeAddress(base, word)))
+        message(QStringLiteral("The rhyme page could not be opened in the browser."));
+}
+
+bool VersewrightWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == poems_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        const bool handled = QMainWindow::eventFilter(watched, event);
+        // Let the box select the word first, then take it.
+        QMetaObject::invokeMethod(this, [this] {
+            const QString selected = poems_->textCursor().selectedText();
+            if (!selected.trimmed().isEmpty())
+                text1_->setText(selected);
+        }, Qt::QueuedConnection);
+        return handled;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void VersewrightWindow::exitProgram()
+{
+    if (changed_ &&
+        platform::msgBox(QStringLiteral("Do you wish to exit without saving changes?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    exited_ = true;
+    if (help_)
+        help_->close();
+    form2_->close();
+    close();
+}
+
+void VersewrightWindow::closeEvent(QCloseEvent* event)
+{
+    if (!exited_) {
+        event->ignore();
+        exitProgram();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}

@@ -1,0 +1,107 @@
+// Versewright's main window: the profile commands over a ProfileSet, the
+// Compile command, the poems box with Save and Print, the rhyme look-up of a
+// word (an address opened in the user's browser), and the profile window that
+// shows and edits the profile on view.
+#pragma once
+
+#include "games/words/versewright/Profiles.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QUrl>
+
+#include <filesystem>
+
+class AboutForm;
+class HelpForm;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+// The profile window ("Poem Profile"): one text box showing the profile on
+// view; every edit by the user goes back into the set and marks it changed.
+class ProfileWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProfileWindow(QWidget* parent = nullptr);
+    QPlainTextEdit* box() const { return box_; }
+    // Shows `text` without counting it as an edit.
+    void showText(const QString& text);
+signals:
+    void edited(const QString& text);
+
+private:
+    QPlainTextEdit* box_;
+    bool filling_ = false;
+};
+
+class VersewrightWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit VersewrightWindow(QWidget* parent = nullptr);
+    ~VersewrightWindow() override;
+
+    // The rhyme page of a word: the site's base, the path, and the word as
+    // an encoded query value with the fixed keys.
+    static QUrl rhymeAddress(const QString& siteBase, const QString& word);
+
+    versewright::ProfileSet& profiles() { return profiles_; }
+    bool profilesChanged() const { return changed_; }
+    ProfileWindow* profileWindow() const { return form2_; }
+    QLabel* fileLabel() const { return label1_; }
+    QLabel* countLabel() const { return label2_; }
+    QLineEdit* profNum() const { return profNum_; }
+    QLineEdit* wordBox() const { return text1_; }
+    QPlainTextEdit* poemsBox() const { return poems_; }
+    QPushButton* button(const QString& caption) const;
+    QPushButton* nextButton() const { return next_; }
+    QPushButton* previousButton() const { return previous_; }
+    QAction* exitAction() const { return exitx_; }
+    QAction* helpAction() const { return helpx_; }
+    bool exited() const { return exited_; }
+    void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
+
+    void readProfilesFile(const QString& path);
+    void loadNew();
+    void update();
+    void saveAs();
+    void addProfile();
+    void removeProfile();
+    void findProfile();
+    void compile();
+    void savePoems();
+    void printPoems();
+    void thesaurus();
+    void exitProgram();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showCurrent();
+    bool refuseSemicolon();
+    bool writeProfiles(const QString& path, bool spaced);
+    QString fileName(const QString& title, const QString& types, bool save);
+    void message(const QString& text);
+
+    std::filesystem::path folder_;
+    versewright::ProfileSet profiles_;
+    bool changed_ = false;
+    bool fileRead_ = false;
+    bool exited_ = false;
+    QString pdfForTests_;
+    ProfileWindow* form2_ = nullptr;
+    QPointer<HelpForm> help_;
+    QLabel* label1_ = nullptr;
+    QLabel* label2_ = nullptr;
+    QLineEdit* profNum_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPlainTextEdit* poems_ = nullptr;
+    QPushButton* next_ = nullptr;
+    QPushButton* previous_ = nullptr;
+    QAction* helpx_ = nullptr;
+    QAction* exitx_ = nullptr;
+    QList<QPushButton*> buttons_;
+};
