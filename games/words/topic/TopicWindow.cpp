@@ -1,0 +1,525 @@
+#include "games/words/topic/TopicWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/AboutForm.h"
+#include "games/versus/common/VersusWindow.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/pace.h"
+#include "platform/printer.h"
+#include "platform/text.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+using platform::twipsRect;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Jestpick");
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+// Limb lines in twips inside the figure frame, pose 0, 1, 2.
+struct Segment {
+    int x1, y1, x2, y2;
+};
+constexpr Segment kLeftArm[3] = {{120, 396, 320, 396}, {120, 204, 320, 394}, {120, 586, 320, 396}};
+constexpr Segment kRightArm[3] = {{456, 396, 656, 396}, {656, 204, 456, 394}, {656, 586, 456, 396}};
+constexpr Segment kLeftLeg[3] = {{96, 804, 296, 804}, {96, 994, 296, 804}, {312, 1079, 312, 804}};
+constexpr Segment kRightLeg[3] = {{456, 804, 656, 804}, {656, 994, 456, 804}, {456, 1079, 456, 804}};
+
+} // namespace
+
+ClockTicker::ClockTicker(int intervalMs, std::function<void()> tick, QObject* parent)
+    : QObject(parent), interval_(intervalMs), tick_(std::move(tick)), poll_(new QTimer(this))
+{
+    poll_->setInterval(25);
+    connect(poll_, &QTimer::timeout, this, &ClockTicker::check);
+}
+
+void ClockTicker::start()
+{
+    if (running_)
+        return;
+    running_ = true;
+    last_ = platform::clock().nowMs();
+    connect(&platform::clock(), &platform::Clock::advanced, this, &ClockTicker::check, Qt::UniqueConnection);
+    poll_->start();
+}
+
+void ClockTicker::stop()
+{
+    running_ = false;
+    poll_->stop();
+    disconnect(&platform::clock(), &platform::Clock::advanced, this, &ClockTicker::check);
+}
+
+void ClockTicker::check()
+{
+    if (!running_)
+        return;
+    const qint64 now = platform::clock().nowMs();
+    if (now - last_ >= interval_) {
+        last_ = now;
+        tick_();
+    }
+}
+
+FigureFrame::FigureFrame(QWidget* parent) : QWidget(parent) {}
+
+void FigureFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(1.0 / platform::kTwipsPerPixel, 1.0 / platform::kTwipsPerPixel);
+    const QPen outline(Qt::black, 2 * platform::kTwipsPerPixel);
+    p.setPen(outline);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QRect(300, 240, 192, 156));
+    p.setBrush(QColor(192, 0, 0));
+    p.drawRect(QRect(312, 396, 156, 420));
+    if (!shown_)
+        return;
+    auto segment = [&](const Segment& s) { p.drawLine(s.x1, s.y1, s.x2, s.y2); };
+    segment(kLeftArm[pose_.leftArm]);
+    segment(kRightArm[pose_.rightArm]);
+    segment(kLeftLeg[pose_.leftLeg]);
+    segment(kRightLeg[pose_.rightLeg]);
+    p.setPen(QPen(Qt::black, platform::kTwipsPerPixel));
+    p.setBrush(Qt::white);
+    p.drawEllipse(pose_.eye == 0 ? QRect(408, 264, 60, 60) : QRect(312, 264, 60, 60));
+}
+
+void FigureFrame::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    emit clicked();
+}
+
+TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setWindowTitle(kTitle);
+    setFixedSize(platform::twipsToPixelsRounded(9090), platform::twipsToPixelsRounded(7800));
+    runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+
+    auto* frame2 = new QGroupBox(QStringLiteral("FILES"), this);
+    frame2->setGeometry(twipsRect(120, 60, 2835, 675));
+    combo2_ = new QComboBox(frame2);
+    combo2_->setEditable(true);
+    combo2_->setGeometry(twipsRect(120, 270, 2595, 315));
+    connect(combo2_, &QComboBox::activated, this, [this](int index) { pickFile(combo2_->itemText(index)); });
+
+    auto* frame1 = new QGroupBox(QStringLiteral("COMMANDS"), this);
+    frame1->setGeometry(twipsRect(120, 780, 2835, 2805));
+    figure_ = new FigureFrame(frame1);
+    figure_->setGeometry(twipsRect(120, 240, 780, 1185));
+    auto button = [frame1](const char* caption, double x, double y, double w, double h) {
+        auto* b = new Cellpane(frame1);
+        b->setGeometry(twipsRect(x, y, w, h));
+        b->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        versus::setCaption(b, QString::fromLatin1(caption));
+        return b;
+    };
+    command1_ = button("Save all Items", 1020, 240, 1695, 330);
+    command6_ = button("Print all Topics", 1020, 600, 1695, 330);
+    cellpane2_ = button("Clear", 1020, 960, 1695, 330);
+    command7_ = button("About", 1020, 1320, 1695, 330);
+    cellpane1_ = button("Help", 1020, 1680, 1695, 330);
+    command5_ = button("Exit", 120, 1560, 780, 330);
+    command3_ = button("Show a Topic", 120, 2040, 2595, 330);
+    command4_ = button("Show Topics continuously", 120, 2400, 2595, 330);
+
+    const QColor backs[5] = {QColor(192, 192, 255), QColor(192, 192, 192), QColor(128, 255, 128),
+                             QColor(255, 192, 255), QColor(255, 192, 128)};
+    const QRect places[5] = {twipsRect(3060, 60, 2835, 3525), twipsRect(6000, 60, 2835, 3525),
+                             twipsRect(120, 3660, 2835, 3525), twipsRect(3060, 3660, 2835, 3525),
+                             twipsRect(6000, 3660, 2835, 3525)};
+    for (int i = 0; i < 5; ++i) {
+        auto* f = new QGroupBox(this);
+        f->setGeometry(places[i]);
+        auto* l = new QListWidget(f);
+        l->setGeometry(twipsRect(120, 360, 2595, 2955));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Base, backs[i]);
+        l->setPalette(pal);
+        l->setMouseTracking(true);
+        l->viewport()->setMouseTracking(true);
+        l->viewport()->installEventFilter(this);
+        connect(l, &QListWidget::currentRowChanged, this, [this] { hideEditor(); });
+        connect(l, &QListWidget::itemClicked, this, [this] { hideEditor(); });
+        frames_[static_cast<std::size_t>(i)] = f;
+        lists_[static_cast<std::size_t>(i)] = l;
+    }
+
+    combo1_ = new QComboBox(this);
+    combo1_->setEditable(true);
+    combo1_->setGeometry(twipsRect(120, 7260, 8620, 315));
+    {
+        QPalette pal = combo1_->palette();
+        pal.setColor(QPalette::Base, Qt::black);
+        pal.setColor(QPalette::Text, Qt::white);
+        combo1_->setPalette(pal);
+    }
+
+    txtEdit_ = new QLineEdit(lists_[0]->viewport());
+    txtEdit_->setFrame(false);
+    txtEdit_->setTextMargins(1, 0, 0, 0);
+    txtEdit_->hide();
+    txtEdit_->installEventFilter(this);
+    connect(txtEdit_, &QLineEdit::textChanged, this, &TopicWindow::editorChanged);
+
+    popup_ = new QMenu(this);
+    editx_ = popup_->addAction(QStringLiteral("Edit"));
+    addx_ = popup_->addAction(QStringLiteral("Add item"));
+    delx_ = popup_->addAction(QStringLiteral("Delete item:"));
+    cancelx_ = popup_->addAction(QStringLiteral("Cancel"));
+
+    timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
+    timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
+    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"));
+
+    connect(command1_, &Cellpane::Click, this, [this] {
+        StopContinuousShow();
+        SaveItemFile();
+    });
+    connect(command3_, &Cellpane::Click, this, [this] {
+        StopContinuousShow();
+        ComposeTopic();
+    });
+    connect(command4_, &Cellpane::Click, this, &TopicWindow::toggleContinuous);
+    connect(cellpane2_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { clearTopics(); });
+    connect(command6_, &Cellpane::Click, this, &TopicWindow::printTopics);
+    connect(cellpane1_, &Cellpane::Click, this, [this] { help_->show(); });
+    connect(command7_, &Cellpane::Click, this, [this] {
+        AboutForm about(kTitle, QStringLiteral("Jestpick - November 2002"), QImage(), AboutForm::Closing::Standard,
+                        this);
+        about.setObjectName(QStringLiteral("TopicAbout"));
+        about.exec();
+    });
+    connect(command5_, &Cellpane::Click, this, &QWidget::close);
+    connect(figure_, &FigureFrame::clicked, this, [this] {
+        if (timer2_->running())
+            timer2_->stop();
+        else
+            timer2_->start();
+    });
+
+    // Start-up.
+    figure_->HideFigure();
+    fillFileList();
+    if (!LoadItemFile(currentItemFile_))
+        message(QStringLiteral("error reading file: ") + qs(currentItemFile_));
+    ComposeTopic();
+    timer2_->start();
+}
+
+TopicWindow::~TopicWindow()
+{
+    timer1_->stop();
+    timer2_->stop();
+}
+
+void TopicWindow::message(const QString& text, const QString& title)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, title, platform::MsgIcon::None, 1, this);
+}
+
+void TopicWindow::fillFileList()
+{
+    combo2_->clear();
+    for (const auto& name : topic::itemFileNames(platform::currentFolder()))
+        combo2_->addItem(qs(name));
+    currentItemFile_ = combo2_->count() > 0 ? combo2_->itemText(0).toStdString() : std::string();
+    combo2_->setEditText(qs(currentItemFile_));
+}
+
+bool TopicWindow::LoadItemFile(const std::string& name)
+{
+    hideEditor();
+    const auto loaded = name.empty() ? std::nullopt : topic::loadItemFile(platform::currentFolder() / name);
+    if (!loaded)
+        return false;
+    columns_ = *loaded;
+    showColumns();
+    return true;
+}
+
+void TopicWindow::showColumns()
+{
+    for (int i = 0; i < 5; ++i) {
+        frames_[static_cast<std::size_t>(i)]->setTitle(qs(columns_[static_cast<std::size_t>(i)].caption));
+        QListWidget* l = lists_[static_cast<std::size_t>(i)];
+        const QSignalBlocker block(l);
+        l->clear();
+        for (const auto& item : columns_[static_cast<std::size_t>(i)].items)
+            l->addItem(qs(item));
+    }
+}
+
+bool TopicWindow::SaveItemFile()
+{
+    if (currentItemFile_.empty() || !topic::saveItemFile(platform::currentFolder() / currentItemFile_, columns_)) {
+        message(QStringLiteral("error writing file: ") + qs(currentItemFile_) +
+                QStringLiteral(" - the items are kept and the file is left as it was."));
+        return false;
+    }
+    message(qs(currentItemFile_) + QStringLiteral(" updated"));
+    return true;
+}
+
+bool TopicWindow::askToSave()
+{
+    if (!itemsChanged_)
+        return true;
+    const platform::MsgResult answer =
+        platform::msgBox(QStringLiteral("save changes to: ") + qs(currentItemFile_), platform::MsgButtons::YesNoCancel,
+                         kTitle, platform::MsgIcon::None, 1, this);
+    if (answer == platform::MsgResult::Cancel)
+        return false;
+    if (answer == platform::MsgResult::Yes)
+        return SaveItemFile();
+    return true;
+}
+
+void TopicWindow::pickFile(const QString& name)
+{
+    if (!askToSave()) {
+        combo2_->setEditText(qs(currentItemFile_));
+        return;
+    }
+    const std::string picked = name.toStdString();
+    const bool ok = LoadItemFile(picked);
+    if (ok) {
+        currentItemFile_ = picked;
+        itemsChanged_ = false;
+    } else {
+        // The columns still hold the old file's items: keep its name, so a
+        // later save cannot write them over the file that failed to load.
+        message(QStringLiteral("error reading file: ") + name);
+        combo2_->setEditText(qs(currentItemFile_));
+    }
+    ComposeTopic();
+    if (ok)
+        message(QStringLiteral("file: ") + name + QStringLiteral(" loaded"));
+}
+
+void TopicWindow::ComposeTopic()
+{
+    std::array<std::string, 5> draws;
+    for (std::size_t c = 0; c < 5; ++c)
+        draws[c] = topic::randomItem(columns_[c].items, platform::rng(), true);
+    const std::string line = topic::topicLine(combo1_->count() + 1, topic::composeSentence(draws));
+    combo1_->insertItem(0, qs(line));
+    combo1_->setCurrentIndex(0);
+    combo1_->setEditText(qs(line));
+}
+
+void TopicWindow::StopContinuousShow()
+{
+    if (!timer1_->running())
+        return;
+    timer1_->stop();
+    versus::setCaption(command4_, QStringLiteral("Show Topics"));
+}
+
+void TopicWindow::toggleContinuous()
+{
+    if (command4_->Caption() != QStringLiteral("Stop showing Topics")) {
+        timer1_->start();
+        ComposeTopic();
+        versus::setCaption(command4_, QStringLiteral("Stop showing Topics"));
+    } else {
+        timer1_->stop();
+        versus::setCaption(command4_, QStringLiteral("Show Topics continuously"));
+    }
+}
+
+void TopicWindow::clearTopics()
+{
+    if (platform::msgBox(QStringLiteral("Clear topics gnerated?"), platform::MsgButtons::YesNo, {},
+                         platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    combo1_->clear();
+    combo1_->setEditText(QString());
+}
+
+void TopicWindow::printTopics()
+{
+    StopContinuousShow();
+    const int n = combo1_->count();
+    const QString count = qs(platform::numberText(n));
+    if (platform::msgBox(QStringLiteral("do you want to print") + count + QStringLiteral(" Topics"),
+                         platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1,
+                         this) != platform::MsgResult::Yes)
+        return;
+    const auto target = platform::choosePrintTarget(this, qs(platform::currentFolder().string()),
+                                                    QStringLiteral("topics.pdf"), pdfForTests);
+    if (!target)
+        return;
+    platform::PrinterObject printer;
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
+    printer.setFontName(QStringLiteral("Arial"));
+    printer.setFontSize(10);
+    for (int i = 0; i < n; ++i)
+        printer.print(qs(topic::printLine(i + 1, combo1_->itemText(i).toStdString())));
+    if (!printer.endDoc()) {
+        message(QStringLiteral("error while printing"));
+        return;
+    }
+    message(count + QStringLiteral(" Topics printed"));
+}
+
+bool TopicWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtEdit_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) {
+            editorStep(1);
+            return true;
+        }
+        if (key == Qt::Key_Up) {
+            editorStep(-1);
+            return true;
+        }
+    }
+    for (int i = 0; i < 5; ++i) {
+        QListWidget* l = lists_[static_cast<std::size_t>(i)];
+        if (watched != l->viewport())
+            continue;
+        if (event->type() == QEvent::MouseMove) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->buttons() == Qt::NoButton) {
+                activeList_ = i;
+                const QModelIndex index = l->indexAt(me->position().toPoint());
+                hoverIndex_ = index.isValid() ? index.row() : -1;
+            }
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            hideEditor();
+            if (me->button() == Qt::RightButton) {
+                itemMenu(i, me->globalPosition().toPoint());
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TopicWindow::itemMenu(int i, const QPoint& globalPos)
+{
+    QListWidget* l = lists_[static_cast<std::size_t>(i)];
+    // The entry under the pointer, at any index; none when the index names
+    // no entry of this list.
+    const bool onItem = activeList_ == i && hoverIndex_ >= 0 && hoverIndex_ < l->count();
+    editx_->setEnabled(onItem);
+    delx_->setEnabled(onItem);
+    delx_->setText(onItem ? QStringLiteral("Delete: ") + l->item(hoverIndex_)->text() : QStringLiteral("Delete:"));
+    itemsChanged_ = true;
+    QAction* chosen = runMenu(*popup_, globalPos);
+    if (chosen == addx_) {
+        activeList_ = i;
+        BeginAddItem(i);
+    } else if (chosen == delx_ && onItem) {
+        auto& items = columns_[static_cast<std::size_t>(i)].items;
+        items.erase(items.begin() + hoverIndex_);
+        delete l->takeItem(hoverIndex_);
+    } else if (chosen == editx_ && onItem) {
+        openEditor(i, hoverIndex_);
+    }
+}
+
+void TopicWindow::BeginAddItem(int i)
+{
+    QListWidget* l = lists_[static_cast<std::size_t>(i)];
+    if (hoverIndex_ < 0 || hoverIndex_ > l->count())
+        hoverIndex_ = 0;
+    auto& items = columns_[static_cast<std::size_t>(i)].items;
+    items.insert(items.begin() + hoverIndex_, std::string(8, ' '));
+    {
+        const QSignalBlocker block(l);
+        l->insertItem(hoverIndex_, QString(8, QLatin1Char(' ')));
+    }
+    openEditor(i, hoverIndex_);
+    editorMark_ = true;
+    txtEdit_->setText(QString(5, QLatin1Char(' ')));
+    editorMark_ = false;
+}
+
+void TopicWindow::openEditor(int i, int index)
+{
+    QListWidget* l = lists_[static_cast<std::size_t>(i)];
+    txtEdit_->setParent(l->viewport());
+    txtEdit_->setTextMargins(1, 0, 0, 0);
+    txtEdit_->setGeometry(l->visualItemRect(l->item(index)));
+    editIndex_ = index;
+    editorList_ = i;
+    editorMark_ = true;
+    txtEdit_->setText(l->item(index)->text());
+    editorMark_ = false;
+    txtEdit_->show();
+    txtEdit_->raise();
+    txtEdit_->setFocus();
+}
+
+void TopicWindow::hideEditor()
+{
+    if (txtEdit_)
+        txtEdit_->hide();
+}
+
+void TopicWindow::editorChanged(const QString& text)
+{
+    if (editorMark_ || editorList_ < 0)
+        return;
+    QListWidget* l = lists_[static_cast<std::size_t>(editorList_)];
+    auto& items = columns_[static_cast<std::size_t>(editorList_)].items;
+    if (editIndex_ < 0 || editIndex_ >= l->count() || editIndex_ >= static_cast<int>(items.size()))
+        return;
+    l->item(editIndex_)->setText(text);
+    items[static_cast<std::size_t>(editIndex_)] = text.toStdString();
+}
+
+void TopicWindow::editorStep(int delta)
+{
+    QListWidget* l = lists_[static_cast<std::size_t>(activeList_)];
+    const int n = l->count();
+    if (n > 0) {
+        int next = l->currentRow() + delta;
+        if (next >= n)
+            next = 0;
+        if (next < 0)
+            next = n - 1;
+        l->setCurrentRow(next);
+    }
+    hideEditor();
+}
+
+void TopicWindow::figureTick()
+{
+    figure_->showPose(topic::nextPose(platform::rng(), true));
+}
+
+void TopicWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closing_ && !askToSave()) {
+        event->ignore();
+        return;
+    }
+    closing_ = true;
+    timer1_->stop();
+    timer2_->stop();
+    versus::closeOtherWindows(this);
+    event->accept();
+}
