@@ -1,0 +1,334 @@
+#include "games/words/lexiforge/LexiforgeWindow.h"
+
+#include "controls/cellpane/Cellpane.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/FNDialog.h"
+#include "games/wordlists/DictionaryForm.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "platform/program_ini.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Lexiforge");
+constexpr int kTilePixels = 38; // 575 twips
+constexpr platform::Colour kCentreFace = 0x050505;
+constexpr platform::Colour kCentreLetter = 0xF0F0F0;
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+// Acts on a release of any mouse button, as the box buttons do.
+template <typename F>
+void onRelease(Cellpane* box, QObject* context, F f)
+{
+    QObject::connect(box, &Cellpane::MouseUp, context, [f](const BoxMouseEvent&) { f(); });
+}
+
+} // namespace
+
+LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
+{
+    folder_ = platform::programFolder();
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
+    auto box = [&](const QString& caption, QWidget* p) {
+        auto* b = new Cellpane(p);
+        b->SetCaption(caption);
+        b->setFont(arial);
+        b->setFixedSize(96, 26);
+        return b;
+    };
+
+    auto* picture1 = new QFrame(central);
+    picture1->setFixedSize(2 + 3 * kTilePixels + 4 * 2, 4 + 3 * kTilePixels);
+    const QFont tileFont = platform::screenFont(QStringLiteral("Courier New"), 20.25, true);
+    for (int k = 0; k <= 9; ++k) {
+        auto* t = new Cellpane(picture1);
+        t->setFont(tileFont);
+        t->SetCaption(k == 0 ? QStringLiteral("X") : QString());
+        t->setGeometry(k == 0 ? -kTilePixels : 2 + ((k - 1) % 3) * (kTilePixels + 2), 2 + ((k - 1) / 3) * kTilePixels,
+                       kTilePixels, kTilePixels);
+        tiles_[static_cast<std::size_t>(k)] = t;
+        if (k > 0)
+            connect(t, &Cellpane::MouseMove, this, [this, t](const BoxMouseEvent&) {
+                label1_->setText(QStringLiteral("Letter ") + t->Caption());
+            });
+    }
+    tiles_[0]->hide();
+    tiles_[5]->SetPicBack(kCentreFace);
+    tiles_[5]->SetForeColor(kCentreLetter);
+
+    auto* presetFrame = new QGroupBox(QStringLiteral("Preset Letters"), central);
+    text1_ = new QLineEdit(presetFrame);
+    text1_->setMaxLength(20);
+    presetBoard_ = box(QStringLiteral("OK"), presetFrame);
+    presetBoard_->setFixedWidth(40);
+    auto* pl = new QHBoxLayout(presetFrame);
+    pl->addWidget(text1_);
+    pl->addWidget(presetBoard_);
+
+    hintx_ = box(QStringLiteral("Make Words"), central);
+    randomx_ = box(QStringLiteral("Randomize"), central);
+    exity_ = box(QStringLiteral("Exit"), central);
+
+    auto* dictFrame = new QGroupBox(QStringLiteral("Dictionary"), central);
+    auto* dl = new QGridLayout(dictFrame);
+    for (int i = 0; i < 3; ++i) {
+        options_[static_cast<std::size_t>(i)] = new QRadioButton(QStringLiteral("Level%1").arg(i + 1), dictFrame);
+        dl->addWidget(options_[static_cast<std::size_t>(i)], i, 0);
+    }
+    options_[1]->setChecked(true);
+    gf1_ = new FNDialog(dictFrame, FNDialog::Build::SingleFilter);
+    gf1_->setFixedSize(26, 22);
+    label1_ = new QLabel(QStringLiteral("Custom"), dictFrame);
+    label1_->setMinimumWidth(120);
+    dl->addWidget(gf1_, 3, 0, Qt::AlignLeft);
+    dl->addWidget(label1_, 4, 0);
+
+    auto* minFrame = new QGroupBox(QStringLiteral("Minimum Word length"), central);
+    text2_ = new QLineEdit(QStringLiteral("4"), minFrame);
+    text2_->setMaximumWidth(50);
+    auto* ml = new QHBoxLayout(minFrame);
+    ml->addWidget(text2_);
+    ml->addStretch();
+
+    frame1_ = new QGroupBox(QStringLiteral("Words"), central);
+    list1_ = new QListWidget(frame1_);
+    list1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+    list1_->setMinimumWidth(180);
+    meaning_ = box(QStringLiteral("Meaning"), frame1_);
+    printx_ = box(QStringLiteral("Print"), frame1_);
+    auto* fl = new QVBoxLayout(frame1_);
+    fl->addWidget(list1_, 1);
+    auto* fb = new QHBoxLayout;
+    fb->addWidget(meaning_);
+    fb->addWidget(printx_);
+    fl->addLayout(fb);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(picture1, 0, Qt::AlignHCenter);
+    left->addWidget(presetFrame);
+    left->addWidget(hintx_, 0, Qt::AlignHCenter);
+    left->addWidget(randomx_, 0, Qt::AlignHCenter);
+    left->addWidget(exity_, 0, Qt::AlignHCenter);
+    left->addWidget(dictFrame);
+    left->addWidget(minFrame);
+    left->addStretch();
+    auto* all = new QHBoxLayout(central);
+    all->addLayout(left);
+    all->addWidget(frame1_, 1);
+    resize(420, 520);
+
+    auto* game = menuBar()->addMenu(QStringLiteral("Game"));
+    helpx_ = game->addAction(QStringLiteral("Help"));
+    QAction* aboutx = game->addAction(QStringLiteral("About"));
+    game->addSeparator();
+    QAction* exitx = game->addAction(QStringLiteral("Exit"));
+
+    onRelease(presetBoard_, this, [this] { presetLetters(); });
+    onRelease(randomx_, this, [this] { randomLetters(); });
+    onRelease(hintx_, this, [this] { makeWords(); });
+    onRelease(meaning_, this, [this] { showMeaning(); });
+    onRelease(printx_, this, [this] { printWords(); });
+    onRelease(exity_, this, [this] { close(); });
+    for (int i = 0; i < 3; ++i)
+        connect(options_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chooseLevel(i + 1);
+        });
+    connect(gf1_, &FNDialog::Click, this, &LexiforgeWindow::chooseCustomList);
+    connect(helpx_, &QAction::triggered, this, [this] {
+        message(QStringLiteral("Lexiforge Program makes words from a 9-letter grid.\r\n"
+                               "Letter in the centre of the grid must be used in every word\r\n"
+                               "and a letter cannot be used more than once\r\n\r\n"
+                               "Enter 9 letters above Preset Letters button and click Preset Letters\r\n"
+                               "Click make Words button to get a list of words"));
+    });
+    connect(aboutx, &QAction::triggered, this, [this] {
+        AboutForm form(kTitle, QStringLiteral("Lexiforge lists the words of a word list that can be made from nine letter tiles."),
+                       QImage(), AboutForm::Closing::Standard, this);
+        form.exec();
+    });
+    connect(exitx, &QAction::triggered, this, &QWidget::close);
+
+    setWindowTitle(QStringLiteral("Lexiforge - Dictionary Level %1").arg(dictLevel_));
+    randomLetters();
+    readWordList();
+}
+
+lexiforge::TileLetters LexiforgeWindow::tileLetters() const
+{
+    lexiforge::TileLetters letters{};
+    letters[0] = ' ';
+    for (int k = 1; k <= 9; ++k) {
+        const QString c = tiles_[static_cast<std::size_t>(k)]->Caption();
+        letters[static_cast<std::size_t>(k)] = c.isEmpty() ? ' ' : c.at(0).toLatin1();
+    }
+    return letters;
+}
+
+void LexiforgeWindow::message(const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+}
+
+void LexiforgeWindow::presetLetters()
+{
+    const QString t = text1_->text().toUpper();
+    if (t.size() != 9)
+        message(QStringLiteral("Incorrect letters"));
+    // A short text fills only the tiles it has letters for.
+    for (int k = 1; k <= 9 && k <= t.size(); ++k) {
+        const QChar c = t.at(k - 1);
+        if (c < QLatin1Char('A') || c > QLatin1Char('Z')) {
+            message(QStringLiteral("Enter A-Z letters"));
+            return;
+        }
+        tiles_[static_cast<std::size_t>(k)]->SetCaption(QString(c));
+    }
+}
+
+void LexiforgeWindow::randomLetters()
+{
+    const auto letters = lexiforge::RandomLetters();
+    QString text;
+    for (int k = 1; k <= 9; ++k) {
+        const QString c(QLatin1Char(letters[static_cast<std::size_t>(k)]));
+        tiles_[static_cast<std::size_t>(k)]->SetCaption(c);
+        text += c;
+    }
+    text1_->setText(text);
+}
+
+bool LexiforgeWindow::readWordList()
+{
+    dictFiles_[1] = (folder_ / "L1Ascii.txt").string();
+    dictFiles_[2] = (folder_ / "L2Ascii.txt").string();
+    dictFiles_[3] = (folder_ / "L3Ascii.txt").string();
+    const std::string& name = dictFiles_[static_cast<std::size_t>(dictLevel_)];
+    auto read = lexiforge::ReadWordList(platform::findFile(std::filesystem::path(name).parent_path(),
+                                                           std::filesystem::path(name).filename().string()));
+    if (!read.error.empty()) {
+        // The list in use stays; the program carries on.
+        message(QStringLiteral("Error while reading dictionary:\r\n") + qs(name) +
+                QStringLiteral("\r\nThe word list in use is kept."));
+        return false;
+    }
+    dict_ = std::move(read.lines);
+    message(qs(name) + QStringLiteral(" read\r\n") + qs(platform::numberText(static_cast<double>(dict_.size()))) +
+            QStringLiteral(" Words"));
+    return true;
+}
+
+void LexiforgeWindow::chooseLevel(int level)
+{
+    if (level == dictLevel_)
+        return;
+    const int previous = dictLevel_;
+    dictLevel_ = level;
+    if (!readWordList())
+        dictLevel_ = previous;
+    setWindowTitle(QStringLiteral("Lexiforge - Dictionary Level %1").arg(dictLevel_));
+}
+
+void LexiforgeWindow::chooseCustomList()
+{
+    gf1_->SetTitle(QStringLiteral("Select a file to open"));
+    gf1_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    gf1_->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    gf1_->SetDefaultDir(qs(folder_.string()));
+    const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
+    if (path.isEmpty())
+        return;
+    dictFiles_[0] = path.toStdString();
+    const int previous = dictLevel_;
+    dictLevel_ = 0;
+    if (!readWordList()) {
+        dictLevel_ = previous;
+        return;
+    }
+    label1_->setText(path);
+    label1_->setToolTip(path);
+    // A later release on the selected level reads that level again.
+    for (auto* o : options_) {
+        o->setAutoExclusive(false);
+        o->setChecked(false);
+        o->setAutoExclusive(true);
+    }
+}
+
+void LexiforgeWindow::makeWords()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto made = lexiforge::MakeWords(dict_, tileLetters(), platform::leadingNumber(text2_->text().toStdString()));
+    list1_->clear();
+    for (const auto& w : made.words)
+        list1_->addItem(qs(w));
+    QApplication::restoreOverrideCursor();
+    if (made.words.empty()) {
+        frame1_->setTitle(QStringLiteral("No Words"));
+        message(QStringLiteral("No words found"));
+        return;
+    }
+    frame1_->setTitle(qs(platform::numberText(static_cast<double>(made.words.size()))) + QStringLiteral(" Words"));
+    message(qs(lexiforge::summaryText(made)));
+}
+
+void LexiforgeWindow::showMeaning()
+{
+    const QListWidgetItem* item = list1_->currentItem();
+    const QString w = item && item->isSelected() ? item->text() : QString();
+    if (w.trimmed().isEmpty())
+        return;
+    DictionaryForm form(qs(platform::programSetting("Lexiforge", "DictionarySite", "https://dictionary.example.org")));
+    form.SetTag(w);
+    if (!form.Show())
+        message(QStringLiteral("The dictionary page could not be opened in the browser."));
+}
+
+void LexiforgeWindow::printWords()
+{
+    if (platform::msgBox(QStringLiteral("Do you wish to print?"), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    const auto target = platform::choosePrintTarget(this, qs(folder_.string()), QStringLiteral("words.pdf"), pdfForTests_);
+    if (!target)
+        return;
+    std::vector<std::string> words;
+    for (int i = 0; i < list1_->count(); ++i)
+        words.push_back(list1_->item(i)->text().toStdString());
+    const auto lines = lexiforge::printLines(tileLetters(), words);
+    platform::PrinterObject printer;
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
+    printer.setFontName(QStringLiteral("Courier"));
+    printer.setFontSize(32);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i == 5) // the grid and its empty lines are large, the list small
+            printer.setFontSize(12);
+        printer.print(qs(lines[i]));
+    }
+    if (!printer.endDoc()) {
+        message(QStringLiteral("The words could not be printed: ") + printer.errorText());
+        return;
+    }
+    message(QStringLiteral("done"));
+}

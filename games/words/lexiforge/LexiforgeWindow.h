@@ -1,0 +1,76 @@
+// Lexiforge's window: nine letter tiles, preset and random letters, the level
+// or custom word list, Make Words with its list and summary, Meaning (the
+// dictionary page in the browser), Print, Help, About and Exit.
+#pragma once
+
+#include "games/words/lexiforge/WordMaker.h"
+
+#include <QMainWindow>
+
+#include <filesystem>
+
+class Cellpane;
+class FNDialog;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+class LexiforgeWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit LexiforgeWindow(QWidget* parent = nullptr);
+
+    Cellpane* tile(int k) const { return tiles_[static_cast<std::size_t>(k)]; }
+    Cellpane* presetButton() const { return presetBoard_; }
+    Cellpane* makeWordsButton() const { return hintx_; }
+    Cellpane* randomButton() const { return randomx_; }
+    Cellpane* meaningButton() const { return meaning_; }
+    Cellpane* printButton() const { return printx_; }
+    QRadioButton* levelOption(int level) const { return options_[static_cast<std::size_t>(level - 1)]; }
+    FNDialog* customList() const { return gf1_; }
+    QLabel* hintLabel() const { return label1_; }
+    QLineEdit* presetText() const { return text1_; }
+    QLineEdit* minimumText() const { return text2_; }
+    QGroupBox* wordsFrame() const { return frame1_; }
+    QListWidget* wordList() const { return list1_; }
+    QAction* helpAction() const { return helpx_; }
+    int dictLevel() const { return dictLevel_; }
+    int dictCount() const { return static_cast<int>(dict_.size()); }
+    lexiforge::TileLetters tileLetters() const;
+    void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
+
+    void presetLetters();
+    void randomLetters();
+    void makeWords();
+    void chooseLevel(int level);
+    void chooseCustomList();
+    void showMeaning();
+    void printWords();
+
+private:
+    bool readWordList();
+    void message(const QString& text);
+
+    std::filesystem::path folder_;
+    int dictLevel_ = 2;
+    std::array<std::string, 4> dictFiles_;
+    std::vector<std::string> dict_;
+    std::array<Cellpane*, 10> tiles_{};
+    std::array<QRadioButton*, 3> options_{};
+    Cellpane* presetBoard_ = nullptr;
+    Cellpane* hintx_ = nullptr;
+    Cellpane* randomx_ = nullptr;
+    Cellpane* exity_ = nullptr;
+    Cellpane* meaning_ = nullptr;
+    Cellpane* printx_ = nullptr;
+    FNDialog* gf1_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QGroupBox* frame1_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    QAction* helpx_ = nullptr;
+    QString pdfForTests_;
+};

@@ -1,0 +1,15 @@
+#include "games/words/lexiforge/LexiforgeWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Lexiforge"));
+    LexiforgeWindow window;
+    window.show();
+    return QApplication::exec();
+}
