@@ -1,0 +1,386 @@
+#include "games/words/lettrix/LettrixWindow.h"
+
+#include "controls/common/AboutForm.h"
+#include "controls/common/FNDialog.h"
+#include "controls/common/HelpForm.h"
+#include "controls/common/OverwriteQuestion.h"
+#include "games/versus/common/VersusWindow.h"
+#include "games/wordlists/DictionaryForm.h"
+#include "games/wordlists/PlainWordList.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/geometry.h"
+#include "platform/printer.h"
+#include "platform/program_ini.h"
+#include "platform/surface.h"
+#include "platform/text.h"
+
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+using namespace lettrix;
+using platform::twipsRect;
+
+namespace {
+
+constexpr int kYieldEveryMs = 30;
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+QString programFolderText()
+{
+    QString folder = qs(platform::programFolder().string());
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+} // namespace
+
+LettrixWindow::LettrixWindow(QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      rng_(platform::rng()), search_(platform::rng(), true), pacer_(this)
+{
+    setWindowTitle(QStringLiteral("Lettrix"));
+    runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
+    siteBase_ = qs(platform::programSetting("Lettrix", "DictionarySite", "https://dictionary.example.org"));
+
+    auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
+    connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
+    connect(menu->addAction(QStringLiteral("About")), &QAction::triggered, this, [this] {
+        versus::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
+                          QStringLiteral("LettrixAbout"));
+    });
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QWidget::close);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(platform::twipsToPixelsRounded(8265), platform::twipsToPixelsRounded(6540));
+    setCentralWidget(client);
+    setFixedSize(sizeHint());
+
+    picture2_ = new platform::Surface(client);
+    picture2_->setGeometry(twipsRect(24, 24, 8175, 5400));
+    picture2_->setBackColour(platform::paletteColour(15));
+    picture2_->setScaleMode(platform::ScaleMode::Twips);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Solution"), client);
+    frame1->setGeometry(twipsRect(60, 5490, 8160, 1005));
+    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
+    auto button = [&](const char* caption, double x, double y, const char* tip) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), frame1);
+        b->setGeometry(twipsRect(x, y, 1750, 350));
+        b->setFont(arial);
+        b->setToolTip(QString::fromLatin1(tip));
+        return b;
+    };
+    auto* label3 = new QLabel(QStringLiteral("Number"), frame1);
+    label3->setGeometry(twipsRect(210, 300, 600, 240));
+    text3_ = new QLineEdit(frame1);
+    text3_->setGeometry(twipsRect(210, 570, 600, 315));
+    command1_ = button("Compile", 870, 225, "Find the solution words");
+    gf2_ = new FNDialog(frame1, FNDialog::Build::SingleFilter);
+    gf2_->setGeometry(twipsRect(870, 585, 1750, 350));
+    gf2_->SetCaption(QStringLiteral("Load Dictionary"));
+    gf2_->setFont(arial);
+    gf2_->setToolTip(QStringLiteral("Load a new Dictionary"));
+    command2_ = button("Clear", 2685, 225, "Erase existing solution words");
+    command5_ = button("Display", 2685, 588, "Display existing solution words");
+    copyx_ = button("Save", 4500, 225, "Save existing display as bmp file");
+    printx_ = button("Print", 4500, 588, "Print clues and solution on one page");
+    text1_ = new QLineEdit(frame1);
+    text1_->setGeometry(twipsRect(6315, 225, 1750, 315));
+    meaning_ = button("Meaning", 6315, 588, "Find the meaning of the word selected");
+    gf1_ = new FNDialog(this, FNDialog::Build::SingleFilter);
+    gf1_->hide();
+
+    solutionx_ = new QMenu(QStringLiteral("Solution"), this);
+    solx_[0] = solutionx_->addAction(QStringLiteral("Start with a Random Word"));
+    solx_[1] = solutionx_->addAction(QStringLiteral("Start with a Selected Word"));
+    solx_[2] = solutionx_->addSeparator();
+    solx_[3] = solutionx_->addAction(QStringLiteral("Cancel"));
+
+    connect(command1_, &QPushButton::clicked, this, &LettrixWindow::showSolutionMenu);
+    connect(command2_, &QPushButton::clicked, this, &LettrixWindow::clueView);
+    connect(command5_, &QPushButton::clicked, this, &LettrixWindow::solutionView);
+    connect(printx_, &QPushButton::clicked, this, &LettrixWindow::print);
+    connect(copyx_, &QPushButton::clicked, this, &LettrixWindow::saveBitmap);
+    connect(gf2_, &FNDialog::Click, this, &LettrixWindow::loadDictionaryCommand);
+    connect(meaning_, &QPushButton::clicked, this, &LettrixWindow::meaning);
+    connect(text3_, &QLineEdit::textChanged, this, [this] {
+        if (!guard_.busy())
+            redrawHeading();
+    });
+    // While a search runs, only the Solution menu's Cancel and the window's
+    // own close act; the commands that redraw or replace the board wait.
+    guard_.onChange = [this](bool busy) {
+        for (QWidget* w : std::initializer_list<QWidget*>{command2_, command5_, copyx_, printx_, gf2_, text3_})
+            w->setEnabled(!busy);
+        solx_[0]->setEnabled(!busy);
+        solx_[1]->setEnabled(!busy);
+        if (busy)
+            setCursor(Qt::BusyCursor);
+        else
+            unsetCursor();
+    };
+
+    drawEmptyBoard(*picture2_, geometry_);
+    redrawHeading();
+    loadLevelList();
+}
+
+LettrixWindow::~LettrixWindow()
+{
+    stopRequested_ = true;
+    pacer_.stop();
+}
+
+void LettrixWindow::message(const QString& text, const QString& title)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, title, platform::MsgIcon::None, 1, this);
+}
+
+BoardState LettrixWindow::state() const
+{
+    BoardState s;
+    for (int k = 1; k <= kHexagons; ++k)
+        s.hexes[static_cast<std::size_t>(k)] = search_.hexagon(k);
+    s.solution = search_.solution();
+    s.puzzleNumber = text3_->text().toStdString();
+    return s;
+}
+
+void LettrixWindow::loadLevelList()
+{
+    const auto path = platform::findFile(platform::programFolder(), levelList_);
+    loadDictionary(qs(path.string()), true);
+}
+
+bool LettrixWindow::loadDictionary(const QString& path, bool atStartUp)
+{
+    const auto read =
+        wordlists::readWordsOfLength(path.toStdString(), 6, ChainSearch::kMaxWords);
+    if (!read.ok) {
+        message(QStringLiteral("The dictionary ") + path +
+                QStringLiteral(" cannot be read; the words loaded before are kept."));
+        return false;
+    }
+    search_.setWords(read.lines);
+    if (read.truncated)
+        message(QStringLiteral("The dictionary ") + path + QStringLiteral(" holds more than ") +
+                QString::number(ChainSearch::kMaxWords) + QStringLiteral(" six-letter words; the first ones are used."));
+    if (!atStartUp)
+        message(QStringLiteral("Dictionary read=") + path + QStringLiteral(",") +
+                qs(platform::numberText(search_.wordCount())) + QStringLiteral(" words"));
+    return true;
+}
+
+void LettrixWindow::showSolutionMenu()
+{
+    QAction* chosen = runMenu(*solutionx_, QCursor::pos());
+    if (chosen == solx_[0])
+        startRandom();
+    else if (chosen == solx_[1])
+        startSelected();
+    else if (chosen == solx_[3] && guard_.busy())
+        stopSearch();
+}
+
+void LettrixWindow::startRandom()
+{
+    if (guard_.busy())
+        return;
+    if (search_.wordCount() == 0) {
+        message(QStringLiteral("The dictionary holds no six-letter words, so there is no word to start with."));
+        return;
+    }
+    runSearch(std::nullopt);
+}
+
+void LettrixWindow::startSelected()
+{
+    if (guard_.busy())
+        return;
+    const QString answer = platform::inputBox(QStringLiteral("Enter 6-Letter Word"), QStringLiteral("Set Starting Word"),
+                                              {}, this);
+    std::string word;
+    switch (checkStartWord(answer.toStdString(), &word)) {
+    case StartCheck::Empty: return;
+    case StartCheck::WrongLength: message(QStringLiteral("Word must be 6-Letter long")); return;
+    case StartCheck::NotLetters: message(QStringLiteral("Letters must be A-z")); return;
+    case StartCheck::Ok: break;
+    }
+    runSearch(word);
+}
+
+void LettrixWindow::runSearch(const std::optional<std::string>& typed)
+{
+    auto hold = guard_.hold();
+    stopRequested_ = false;
+    QElapsedTimer sinceYield;
+    sinceYield.start();
+    auto keepGoing = [&] {
+        const int k = search_.lastPlaced();
+        if (k == 1)
+            picture2_->cls();
+        drawHexagonLetters(*picture2_, geometry_, k, search_.hexagon(k));
+        if (sinceYield.elapsed() >= kYieldEveryMs) {
+            pacer_.wait(1);
+            sinceYield.restart();
+            if (onYield)
+                onYield();
+        }
+        return !stopRequested_ && !pacer_.stopped() && !closing_;
+    };
+    const ChainSearch::Result result = search_.build(typed, passLimit_, keepGoing);
+    if (closing_)
+        return;
+    if (result.outcome != ChainSearch::Outcome::Complete) {
+        picture2_->cls();
+        drawEmptyBoard(*picture2_, geometry_);
+        redrawHeading();
+        if (result.outcome == ChainSearch::Outcome::PassLimit)
+            message(QStringLiteral("No puzzle could be made from this dictionary in ") + QString::number(result.passes) +
+                    QStringLiteral(" tries."));
+        return;
+    }
+    picture2_->cls();
+    drawSolutionView(*picture2_, geometry_, state());
+    const QSignalBlocker block(text3_);
+    text3_->setText(qs(nextPuzzleNumber(text3_->text().toStdString())));
+    redrawHeading();
+}
+
+void LettrixWindow::clueView()
+{
+    if (guard_.busy())
+        return;
+    picture2_->cls();
+    drawClueView(*picture2_, geometry_, state());
+}
+
+void LettrixWindow::solutionView()
+{
+    if (guard_.busy())
+        return;
+    picture2_->cls();
+    drawSolutionView(*picture2_, geometry_, state());
+}
+
+void LettrixWindow::redrawHeading() { drawHeading(*picture2_, text3_->text().toStdString()); }
+
+void LettrixWindow::print()
+{
+    if (guard_.busy())
+        return;
+    if (platform::msgBox(QStringLiteral("Do you wish to print?"), platform::MsgButtons::YesNo, {},
+                         platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
+        return;
+    const auto target =
+        platform::choosePrintTarget(this, programFolderText(), QStringLiteral("Lettrix.pdf"), pdfForTests);
+    if (!target)
+        return;
+    platform::PrinterObject printer;
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
+    // The board's own picture goes to paper 1.2 times its size; the
+    // clipboard is never touched.
+    auto paint = [&](double top) {
+        const QImage pic = picture2_->image();
+        const double w = pic.width() * platform::kTwipsPerPixel * 1.2;
+        const double h = pic.height() * platform::kTwipsPerPixel * 1.2;
+        printer.paintPicture(pic, 840, top, w, h);
+    };
+    clueView();
+    paint(840);
+    solutionView();
+    paint(9000);
+    if (!printer.endDoc()) {
+        message(QStringLiteral("The puzzle could not be printed: ") + printer.errorText());
+        return;
+    }
+    message(QStringLiteral("Done"));
+}
+
+void LettrixWindow::saveBitmap()
+{
+    if (guard_.busy())
+        return;
+    gf1_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
+    gf1_->SetFileTypes(QStringLiteral("*.bmp"));
+    gf1_->SetFileTypesName(QStringLiteral("Lettrix Bitmap Files"));
+    gf1_->SetDefaultDir(programFolderText());
+    const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
+    if (path.isEmpty() || !OverwriteQuestion(path, this))
+        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const bool encoded = picture2_->image().save(&buffer, "BMP");
+    if (!encoded || !platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), bytes.size()))) {
+        message(QStringLiteral("The bitmap could not be written to:") + QLatin1Char('\n') + path);
+        return;
+    }
+    message(QStringLiteral("Lettrix copied to:") + QLatin1Char('\n') + path + QLatin1Char('\n') +
+            QString::number(bytes.size()) + QStringLiteral(" bytes"));
+}
+
+void LettrixWindow::loadDictionaryCommand()
+{
+    if (guard_.busy())
+        return;
+    gf2_->SetTitle(QStringLiteral("Select Dictionary file"));
+    gf2_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    gf2_->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    gf2_->SetDefaultDir(programFolderText());
+    const QString path = gf2_->GetFileName(QStringLiteral("OPEN"));
+    if (!path.isEmpty())
+        loadDictionary(path, false);
+}
+
+void LettrixWindow::meaning()
+{
+    if (text1_->text().isEmpty())
+        return;
+    DictionaryForm form(siteBase_);
+    form.SetTag(text1_->text());
+    if (!form.Show())
+        message(QStringLiteral("The dictionary site could not be opened for ") + text1_->text());
+}
+
+void LettrixWindow::showHelp()
+{
+    if (!help_)
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Lettrix Help"));
+    help_->SetTag(programFolderText() + QStringLiteral("Lettrix.htm"));
+    help_->setWindowModality(Qt::ApplicationModal);
+    help_->show();
+    help_->raise();
+}
+
+void LettrixWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && guard_.busy()) {
+        stopSearch();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void LettrixWindow::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    stopRequested_ = true;
+    pacer_.stop();
+    versus::closeOtherWindows(this);
+    event->accept();
+}
