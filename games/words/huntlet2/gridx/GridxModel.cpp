@@ -7,7 +7,7 @@ namespace gridx {
 
 void GridxModel::resizeTables()
 {
-    const std::size_t n = slots();
+    const std::size_t n = slotCount();
     text_.resize(n);
     tag_.resize(n);
     disabled_.resize(n, 0);
@@ -200,7 +200,7 @@ double GridxModel::RowSum(int r) const
 
 void GridxModel::Cls()
 {
-    const std::size_t n = slots();
+    const std::size_t n = slotCount();
     text_.assign(n, {});
     tag_.assign(n, {});
     disabled_.assign(n, 0);
@@ -212,10 +212,10 @@ void GridxModel::Cls()
 
 void GridxModel::resetColours()
 {
-    cellFore_.assign(slots(), fore_);
-    cellBack_.assign(slots(), back_);
-    disabled_.assign(slots(), 0);
-    picture_.assign(slots(), 0);
+    cellFore_.assign(slotCount(), fore_);
+    cellBack_.assign(slotCount(), back_);
+    disabled_.assign(slotCount(), 0);
+    picture_.assign(slotCount(), 0);
     curRow_ = -1;
 }
 
@@ -285,7 +285,7 @@ std::vector<std::string> GridxModel::cellFileLines()
         DeHighlightCell(curRow_, curCol_);
     std::vector<std::string> lines = {platform::numberText(rows_) + " ", platform::numberText(cols_) + " "};
     auto signed32 = [](Colour c) { return std::to_string(static_cast<std::int32_t>(static_cast<std::uint32_t>(c))); };
-    for (std::size_t i = 0; i + 1 < slots(); ++i) {
+    for (std::size_t i = 0; i + 1 < slotCount(); ++i) {
         Colour f = cellFore_[i], b = cellBack_[i];
         if (f == 0 && b == 0) {
             f = fore_;

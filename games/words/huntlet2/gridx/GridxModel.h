@@ -97,7 +97,7 @@ public:
 
 private:
     void resizeTables();
-    std::size_t slots() const { return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_) + 1; }
+    std::size_t slotCount() const { return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_) + 1; }
 
     int rows_ = 5, cols_ = 5;
     Colour fore_ = kWindowText, back_ = kWindowBackground, highlight_ = 0;
