@@ -11,8 +11,8 @@ LineSearch::LineSearch(const LineLayout& layout, const WordIndex& index, Picker&
       letters_(static_cast<std::size_t>(layout.cellCount), 0), usedBits_(index.count())
 {
     lineSlots_.resize(static_cast<std::size_t>(layout.lineCount));
-    for (std::size_t s = 0; s < layout.slots.size(); ++s)
-        lineSlots_[static_cast<std::size_t>(layout.slots[s].line)].push_back(static_cast<int>(s));
+    for (std::size_t s = 0; s < layout.entries.size(); ++s)
+        lineSlots_[static_cast<std::size_t>(layout.entries[s].line)].push_back(static_cast<int>(s));
     linePlaced_.assign(static_cast<std::size_t>(layout.lineCount), false);
 }
 
@@ -25,7 +25,7 @@ void LineSearch::start(bool randomWord)
 std::string LineSearch::mask(int slot) const
 {
     std::string m;
-    for (int c : layout_.slots[static_cast<std::size_t>(slot)].cells) {
+    for (int c : layout_.entries[static_cast<std::size_t>(slot)].cells) {
         char ch = letters_[static_cast<std::size_t>(c)];
         m += ch ? ch : '?';
     }
@@ -34,7 +34,7 @@ std::string LineSearch::mask(int slot) const
 
 bool LineSearch::lineFilled(int line) const
 {
-    for (int c : layout_.slots[static_cast<std::size_t>(lineSlots_[static_cast<std::size_t>(line)][0])].cells)
+    for (int c : layout_.entries[static_cast<std::size_t>(lineSlots_[static_cast<std::size_t>(line)][0])].cells)
         if (!letters_[static_cast<std::size_t>(c)])
             return false;
     return true;
@@ -77,8 +77,8 @@ std::vector<LineSearch::Rank> LineSearch::rankSlots()
 {
     std::vector<Rank> ranks;
     std::vector<bool> filledDone(static_cast<std::size_t>(layout_.lineCount), false);
-    for (std::size_t s = 0; s < layout_.slots.size(); ++s) {
-        int line = layout_.slots[s].line;
+    for (std::size_t s = 0; s < layout_.entries.size(); ++s) {
+        int line = layout_.entries[s].line;
         if (linePlaced_[static_cast<std::size_t>(line)])
             continue;
         std::string m = mask(static_cast<int>(s));
@@ -106,7 +106,7 @@ std::vector<LineSearch::Rank> LineSearch::rankSlots()
 
 void LineSearch::placeWord(int slot, const std::string& word)
 {
-    const auto& cells = layout_.slots[static_cast<std::size_t>(slot)].cells;
+    const auto& cells = layout_.entries[static_cast<std::size_t>(slot)].cells;
     for (std::size_t k = 0; k < cells.size(); ++k)
         letters_[static_cast<std::size_t>(cells[k])] = k < word.size() ? word[k] : 0;
 }
@@ -130,7 +130,7 @@ bool LineSearch::complete() const
         return false;
     std::vector<bool> seen(static_cast<std::size_t>(layout_.lineCount), false);
     for (const Placement& p : placements_) {
-        int line = layout_.slots[static_cast<std::size_t>(p.slot)].line;
+        int line = layout_.entries[static_cast<std::size_t>(p.slot)].line;
         if (seen[static_cast<std::size_t>(line)] || mask(p.slot) != p.word)
             return false;
         seen[static_cast<std::size_t>(line)] = true;
@@ -149,7 +149,7 @@ void LineSearch::loadPlacements(const std::vector<Placement>& placements)
         placeWord(p.slot, p.word);
         addUsed(p.word);
         placements_.push_back(p);
-        linePlaced_[static_cast<std::size_t>(layout_.slots[static_cast<std::size_t>(p.slot)].line)] = true;
+        linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(p.slot)].line)] = true;
     }
 }
 
@@ -200,7 +200,7 @@ Status LineSearch::step(SearchView& view)
         std::fill(linePlaced_.begin(), linePlaced_.end(), false);
         view.draw({Mark::NewTry, 0, {}, 0});
         view.progress(0, total, 0, 0, 0);
-        const int slots = static_cast<int>(layout_.slots.size());
+        const int slots = static_cast<int>(layout_.entries.size());
         int startSlot;
         do {
             startSlot = picker_.pick(slots) - 1;
@@ -230,7 +230,7 @@ Status LineSearch::step(SearchView& view)
         view.draw({Mark::Start, startSlot, word, 0});
         addUsed(word);
         placements_.push_back({startSlot, word});
-        linePlaced_[static_cast<std::size_t>(layout_.slots[static_cast<std::size_t>(startSlot)].line)] = true;
+        linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(startSlot)].line)] = true;
         view.progress(1, total, 0, 0, 0);
         phase_ = Phase::Next;
         return Status::Running;
@@ -275,7 +275,7 @@ Status LineSearch::step(SearchView& view)
             return endRun(Status::Halted);
         }
         // The candidate's own line counts as placed while its trial is ranked.
-        int line = layout_.slots[static_cast<std::size_t>(stepSlot_)].line;
+        int line = layout_.entries[static_cast<std::size_t>(stepSlot_)].line;
         linePlaced_[static_cast<std::size_t>(line)] = true;
         std::vector<Rank> ranks = rankSlots();
         linePlaced_[static_cast<std::size_t>(line)] = false;
@@ -298,7 +298,7 @@ Status LineSearch::step(SearchView& view)
         view.draw({Mark::Chosen, stepSlot_, word, 0});
         addUsed(word);
         placements_.push_back({stepSlot_, word});
-        linePlaced_[static_cast<std::size_t>(layout_.slots[static_cast<std::size_t>(stepSlot_)].line)] = true;
+        linePlaced_[static_cast<std::size_t>(layout_.entries[static_cast<std::size_t>(stepSlot_)].line)] = true;
         view.progress(static_cast<int>(placements_.size()), total, 0, 0, 0);
         phase_ = Phase::Next;
         return Status::Running;

@@ -34,7 +34,7 @@ struct LineLayout {
     int cellCount = 0;
     int lineCount = 0;
     int wordLength = 0;
-    std::vector<LineSlot> slots; // in the order of their sorted keys
+    std::vector<LineSlot> entries; // in the order of their sorted keys
 };
 
 struct Placement {

@@ -60,7 +60,7 @@ DiamondMap build()
             std::sort(key.begin(), key.end());
             auto it = lines.emplace(key, static_cast<int>(lines.size())).first;
             slot.line = it->second;
-            m.layout.slots.push_back(slot);
+            m.layout.entries.push_back(slot);
             m.names.push_back({j, d});
         }
     }
@@ -91,7 +91,7 @@ std::string DiamondMap::slotCellsText(int square, int direction) const
         return {};
     std::string text;
     char buf[32];
-    for (int cell : layout.slots[static_cast<std::size_t>(s)].cells) {
+    for (int cell : layout.entries[static_cast<std::size_t>(s)].cells) {
         std::snprintf(buf, sizeof buf, "%02d,%02d,", cell / 9, cell % 9);
         text += buf;
     }

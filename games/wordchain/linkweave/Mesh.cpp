@@ -79,7 +79,7 @@ Mesh build()
         std::vector<int> sorted = cells;
         std::sort(sorted.begin(), sorted.end());
         int line = lines.emplace(sorted, static_cast<int>(lines.size())).first->second;
-        m.layout.slots.push_back({cells, line});
+        m.layout.entries.push_back({cells, line});
         m.names.push_back({key[0], key[1], key[2]});
     }
     m.layout.lineCount = static_cast<int>(lines.size());
@@ -109,7 +109,7 @@ std::string Mesh::slotCellsText(int row, int column, int direction) const
         return {};
     std::string text;
     char buf[32];
-    for (int cell : layout.slots[static_cast<std::size_t>(s)].cells) {
+    for (int cell : layout.entries[static_cast<std::size_t>(s)].cells) {
         std::snprintf(buf, sizeof buf, "%02d,%02d,", cell / 19 + 1, cell % 19 + 1);
         text += buf;
     }
@@ -128,7 +128,7 @@ std::string SlotLabel(int row, int column, int direction)
     int s = m.slotOf(row, column, direction);
     if (s < 0)
         return {};
-    int last = m.layout.slots[static_cast<std::size_t>(s)].cells.back();
+    int last = m.layout.entries[static_cast<std::size_t>(s)].cells.back();
     auto label = [](int r, int c) {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%02d,%02d", r / 3 + 1, c / 3 + 1);

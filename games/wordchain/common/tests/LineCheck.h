@@ -21,7 +21,7 @@ inline std::string verify(const wordchain::LineLayout& layout, const std::vector
     std::set<std::string> words;
     for (std::size_t i = 0; i < placements.size(); ++i) {
         const auto& p = placements[i];
-        const auto& slot = layout.slots[static_cast<std::size_t>(p.slot)];
+        const auto& slot = layout.entries[static_cast<std::size_t>(p.slot)];
         if (p.word.size() != slot.cells.size())
             return "wrong length: " + p.word;
         if (!(startMayBeForeign && i == 0) && !dictionary.count(p.word))
@@ -68,20 +68,20 @@ private:
             return true;
         int bestSlot = -1;
         std::size_t bestCount = SIZE_MAX;
-        for (std::size_t s = 0; s < layout_.slots.size(); ++s) {
-            if (done_[static_cast<std::size_t>(layout_.slots[s].line)])
+        for (std::size_t s = 0; s < layout_.entries.size(); ++s) {
+            if (done_[static_cast<std::size_t>(layout_.entries[s].line)])
                 continue;
             std::size_t n = 0;
             for (const auto& w : words_)
-                n += !used_.count(w) && fits(layout_.slots[s], w);
+                n += !used_.count(w) && fits(layout_.entries[s], w);
             if (n < bestCount) {
                 bestCount = n;
                 bestSlot = static_cast<int>(s);
             }
         }
         // Both readings of the chosen line.
-        int line = layout_.slots[static_cast<std::size_t>(bestSlot)].line;
-        for (const auto& slot : layout_.slots) {
+        int line = layout_.entries[static_cast<std::size_t>(bestSlot)].line;
+        for (const auto& slot : layout_.entries) {
           if (slot.line != line)
             continue;
           for (const auto& w : words_) {

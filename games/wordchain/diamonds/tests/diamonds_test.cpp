@@ -11,7 +11,7 @@ using namespace wordchain;
 TEST(DiamondMap, SlotTableAndSquares)
 {
     const DiamondMap& m = diamondMap();
-    EXPECT_EQ(m.layout.slots.size(), 40u);
+    EXPECT_EQ(m.layout.entries.size(), 40u);
     EXPECT_EQ(m.layout.lineCount, 20);
     EXPECT_EQ(m.slotCellsText(1, 0), "");
     EXPECT_EQ(m.slotCellsText(1, 1), "00,00,00,01,00,02,00,03,00,04,");
@@ -23,8 +23,8 @@ TEST(DiamondMap, SlotTableAndSquares)
     // Every slot ends on the square its direction's step names, and the
     // union of all slots is the 65 cells.
     std::set<int> cells;
-    for (std::size_t s = 0; s < m.layout.slots.size(); ++s) {
-        const auto& slot = m.layout.slots[s];
+    for (std::size_t s = 0; s < m.layout.entries.size(); ++s) {
+        const auto& slot = m.layout.entries[s];
         int end = m.names[s].square + kSquareStep[static_cast<std::size_t>(m.names[s].direction)];
         auto [r, c] = squarePosition(end);
         EXPECT_EQ(slot.cells.back(), r * 9 + c);
@@ -58,7 +58,7 @@ TEST(DiamondMap, MasksAfterPlacingAWord)
     Picker picker(r, false, true);
     LineSearch search(m.layout, index, picker, searchTexts());
     // An empty map: every slot "?????".
-    for (std::size_t s = 0; s < m.layout.slots.size(); ++s)
+    for (std::size_t s = 0; s < m.layout.entries.size(); ++s)
         EXPECT_EQ(search.mask(static_cast<int>(s)), "?????");
     // Place ABCDE at (1, 5) through a given start that lands there.
     struct View : SearchView {

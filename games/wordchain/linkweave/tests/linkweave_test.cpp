@@ -12,7 +12,7 @@ using namespace wordchain;
 TEST(Mesh, SlotTable)
 {
     const Mesh& m = mesh();
-    EXPECT_EQ(m.layout.slots.size(), 70u);
+    EXPECT_EQ(m.layout.entries.size(), 70u);
     EXPECT_EQ(m.layout.lineCount, 35);
     for (const SlotName& n : m.names)
         EXPECT_EQ(m.slotCellsText(n.row, n.column, n.direction).size(), 42u);
@@ -23,12 +23,12 @@ TEST(Mesh, SlotTable)
     EXPECT_EQ(m.slotOf(1, 1, TOP), -1);
     // The two slots of a line list the same cells in opposite orders.
     std::map<int, std::vector<int>> byLine;
-    for (std::size_t s = 0; s < m.layout.slots.size(); ++s)
-        byLine[m.layout.slots[s].line].push_back(static_cast<int>(s));
+    for (std::size_t s = 0; s < m.layout.entries.size(); ++s)
+        byLine[m.layout.entries[s].line].push_back(static_cast<int>(s));
     for (const auto& [line, slots] : byLine) {
         ASSERT_EQ(slots.size(), 2u) << line;
-        auto a = m.layout.slots[static_cast<std::size_t>(slots[0])].cells;
-        auto b = m.layout.slots[static_cast<std::size_t>(slots[1])].cells;
+        auto a = m.layout.entries[static_cast<std::size_t>(slots[0])].cells;
+        auto b = m.layout.entries[static_cast<std::size_t>(slots[1])].cells;
         std::reverse(b.begin(), b.end());
         EXPECT_EQ(a, b) << line;
     }
@@ -38,7 +38,7 @@ TEST(Mesh, CellsAndCrossings)
 {
     std::map<int, int> linesThrough;
     const Mesh& m = mesh();
-    for (const auto& slot : m.layout.slots)
+    for (const auto& slot : m.layout.entries)
         for (int c : slot.cells)
             ++linesThrough[c];
     // Each line is counted from both of its slots.
@@ -121,8 +121,8 @@ TEST(MeshSearch, DiagonalFilledByCrossingsMustBeAnUnusedWord)
         ASSERT_FALSE(ranks.empty());
         bool found = false;
         for (const auto& rank : ranks)
-            if (m.layout.slots[static_cast<std::size_t>(rank.slot)].line ==
-                m.layout.slots[static_cast<std::size_t>(m.slotOf(1, 1, LEFT))].line) {
+            if (m.layout.entries[static_cast<std::size_t>(rank.slot)].line ==
+                m.layout.entries[static_cast<std::size_t>(m.slotOf(1, 1, LEFT))].line) {
                 found = true;
                 EXPECT_EQ(rank.count, isWord ? 1 : 0);
                 if (isWord) {
