@@ -1,0 +1,634 @@
+#include "games/patience/parkstack/ParkstackWindow.h"
+
+#include "controls/score/Score.h"
+#include "games/patience/table/CardTableWindow.h"
+#include "games/patience/table/DropTarget.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+
+namespace parkstack {
+
+using patience::GameState;
+using patience::roundTwips;
+using patience::toPixels;
+
+int glideMsForSteps(int steps)
+{
+    // Half a millisecond a step: 250 ms at the 500 steps a first run starts
+    // with, 3 s at the slow end; the fast end jumps.
+    const int s = std::clamp(steps, kGlideStepsFast, kGlideStepsSlow);
+    return s / 2;
+}
+
+namespace {
+
+constexpr patience::SpeedBarSpec kSpeedBar{true, kGlideStepsSlow, kGlideStepsFast, 20, 100, kGlideStepsFast,
+                                          &glideMsForSteps};
+const QString kTitle = QStringLiteral("PARKSTACK");
+
+patience::TableLook look()
+{
+    patience::TableLook l;
+    l.title = kTitle;
+    l.messageTitle = kTitle;
+    l.speedBar = kSpeedBar;
+    l.helpTitle = QStringLiteral("Parkstack Help");
+    l.helpPage = QStringLiteral("parkstack.htm");
+    l.aboutTitle = QStringLiteral("About PARKSTACK");
+    l.aboutText = QStringLiteral("PARKSTACK\r\nThe free cell patience.\r\nWritten for this suite of games.");
+    l.aboutCard = 40;
+    return l;
+}
+
+// The drag pointer: a white hand with the index finger raised, outlined in black.
+QCursor handCursor()
+{
+    QPixmap pix(32, 32);
+    pix.fill(Qt::transparent);
+    QPainter g(&pix);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(10, 2, 5, 16), 2.5, 2.5);   // the raised finger
+    hand.addRoundedRect(QRectF(15, 11, 4.5, 9), 2, 2);     // folded fingers
+    hand.addRoundedRect(QRectF(19.5, 12, 4.5, 8), 2, 2);
+    hand.addRoundedRect(QRectF(24, 13, 4, 7), 2, 2);
+    hand.addRoundedRect(QRectF(5, 14, 6, 5), 2.5, 2.5);    // the thumb
+    hand.addRoundedRect(QRectF(8, 16, 20, 14), 4, 4);      // the palm
+    g.setPen(QPen(Qt::black, 1.2));
+    g.setBrush(Qt::white);
+    g.drawPath(hand.simplified());
+    g.end();
+    return QCursor(pix, 12, 2);
+}
+
+} // namespace
+
+ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
+    : TableWindow(look(), folder, parent)
+{
+    useSettings(&tset_);
+    cornerRect_ = new QFrame(table_);
+    cornerRect_->setFrameShape(QFrame::Box);
+    cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buildMenu();
+    connectTable();
+    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
+        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+    readSettings();
+
+    score_ = new Score(table_);
+    score_->hide();
+    score_->SetGame(QStringLiteral("Parkstack"));
+    score_->SetAddgame(true);
+    score_->SetReset(true);
+
+    applyBackground();
+    applySpeed();
+    autoMove_->setChecked(prog_.autoMove);
+    animation_->setChecked(prog_.animation);
+    speedBar_->setEnabled(prog_.autoMove);
+    speed_->setVisible(prog_.animation);
+    sound_->setChecked(prog_.soundOn);
+
+    strips_.setSize(patience::cardSizeFor(tset_.cardSizeFactor));
+    stepY_ = roundTwips(strips_.size().cardHeight / 5.0);
+    createPictures(kPictures);
+    paintPictures();
+    shuffleAndDeal();
+}
+
+void ParkstackWindow::buildMenu()
+{
+    gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
+    gameMenu_->addAction(QStringLiteral("Undo Last Move"), this, [this] {
+        if (!refused())
+            undo();
+    });
+    gameMenu_->addAction(QStringLiteral("Reset Positions"), this, [this] {
+        if (!refused())
+            sameDeal();
+    });
+    gameMenu_->addAction(QStringLiteral("Deal Again"), this, [this] {
+        if (!refused())
+            newDeal();
+    });
+    gameMenu_->addSeparator();
+    sound_ = gameMenu_->addAction(QStringLiteral("Sound"), this, [this] {
+        prog_.soundOn = !prog_.soundOn;
+        sound_->setChecked(prog_.soundOn);
+        if (prog_.soundOn)
+            play("Cnqsndon.wav");
+    });
+    sound_->setCheckable(true);
+    gameMenu_->addSeparator();
+    size_ = addCardSizeCommands(QStringLiteral("Increase Card Size"), patience::CardSizeStep::Add);
+    size_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    size_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    gameMenu_->addSeparator();
+    autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"), this, [this] {
+        prog_.autoMove = !prog_.autoMove;
+        tset_.autoMove = prog_.autoMove;
+        autoMove_->setChecked(prog_.autoMove);
+        speed_->setVisible(prog_.autoMove);
+    });
+    autoMove_->setCheckable(true);
+    addSpeedBarCommand();
+    animation_ = gameMenu_->addAction(QStringLiteral("Animation"), this, [this] {
+        play("cnqmenu.wav");
+        prog_.animation = !prog_.animation;
+        animation_->setChecked(prog_.animation);
+        speed_->setVisible(prog_.animation);
+    });
+    animation_->setCheckable(true);
+    gameMenu_->addSeparator();
+    gameMenu_->addAction(QStringLiteral("Load a Saved Game"), this, [this] {
+        if (!refused())
+            loadGame();
+    });
+    gameMenu_->addSeparator();
+    gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
+        score_->SetShowScore(true);
+        score_->setVisible(true);
+        score_->raise();
+    });
+    gameMenu_->addSeparator();
+    addHelpAbout();
+    gameMenu_->addSeparator();
+    QAction* exit = gameMenu_->addAction(QStringLiteral("Exit"), this, [this] {
+        if (!refused())
+            exitCommand();
+    });
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+}
+
+void ParkstackWindow::readSettings()
+{
+    prog_ = Settings{};
+    prog_.cardSizeFactor = patience::kStartCardFactor;
+    const auto path = platform::findFile(platform::currentFolder(), "Parkstack.pro");
+    if (const auto bytes = platform::readBytes(path))
+        parseSettings(*bytes, prog_);
+    tset_.cardSizeFactor = prog_.cardSizeFactor;
+    tset_.speed = prog_.glideSteps;
+    tset_.background = prog_.background;
+    tset_.autoMove = prog_.autoMove;
+}
+
+void ParkstackWindow::writeSettings()
+{
+    prog_.cardSizeFactor = tset_.cardSizeFactor;
+    prog_.glideSteps = std::clamp(tset_.speed, kGlideStepsFast, kGlideStepsSlow);
+    prog_.background = tset_.background;
+    const auto path = platform::findFile(platform::currentFolder(), "Parkstack.pro");
+    if (!platform::writeAtomic(path, formatSettings(prog_)))
+        platform::msgBox(QStringLiteral("Parkstack.pro could not be written"), platform::MsgButtons::Ok, kTitle,
+                         platform::MsgIcon::Exclamation, 1, this);
+    settingsWritten_ = true;
+}
+
+void ParkstackWindow::saveOnClose()
+{
+    // Every way out keeps the settings changed during the run.
+    if (!settingsWritten_)
+        writeSettings();
+}
+
+void ParkstackWindow::play(const char* name)
+{
+    if (!prog_.soundOn)
+        return;
+    platform::Sound::play(QString::fromStdString(platform::findFile(folder_.toStdString(), name).string()));
+}
+
+void ParkstackWindow::paintPictures()
+{
+    for (int k = 1; k <= 52; ++k)
+        picture(k)->showFace(strips_, k);
+    for (int k = kFirstSlot; k < kFirstAceCopy; ++k) {
+        picture(k)->showBack(strips_, 1);
+        picture(k)->tag = QStringLiteral("13X");
+    }
+    for (int s = 0; s < 4; ++s) {
+        picture(kFirstAceCopy + s)->showFace(strips_, 13 * s + 1);
+        picture(kFirstAceCopy + s)->setPressable(false);
+        picture(kFirstAceCopy + s)->hide();
+    }
+}
+
+void ParkstackWindow::layoutTable()
+{
+    const int cw = strips_.size().cardWidth, ch = strips_.size().cardHeight;
+    const QPoint anchor(roundTwips(cw / 4.0), roundTwips(ch / 4.0));
+    auto setSlot = [this](int p, double left, int top) {
+        const int k = slotOf(p);
+        homes_[static_cast<std::size_t>(k)] = QPoint(roundTwips(left), top);
+        picture(k)->moveTwips(home(k).x(), home(k).y());
+        picture(k)->show();
+        picture(k)->lower();
+        return home(k).x();
+    };
+    double x = anchor.x() - cw;
+    for (int p = kFirstCell; p < kFirstFoundation; ++p)
+        x = setSlot(p, x + 1.1 * cw, anchor.y());
+    x = anchor.x() + 4.5 * cw;
+    for (int p = kFirstFoundation; p <= kPiles; ++p)
+        x = setSlot(p, x + cw, anchor.y());
+    x = home(slotOf(kFirstCell)).x() - 1.2 * cw;
+    for (int p = 1; p < kFirstCell; ++p)
+        x = setSlot(p, x + 1.2 * cw, 2 * ch);
+    for (int p = 1; p <= kPiles; ++p)
+        layoutPile(p);
+
+    const QPoint a = home(game_.topCardOf(12)), b = home(game_.topCardOf(13));
+    const int frameW = patience::toTwips(speed_->width());
+    speed_->move(toPixels(a.x() + cw + (b.x() - a.x() - frameW) / 9.0), toPixels(0.8 * a.y()));
+    speed_->raise();
+    const QPoint f = home(slotOf(kFirstFoundation));
+    cornerRect_->setGeometry(toPixels(f.x() - cw / 10.0), toPixels(f.y() - cw / 12.0), toPixels(4 * cw + cw / 5.0),
+                             toPixels(ch + cw / 5.0));
+    cornerRect_->lower();
+    const double fan = tset_.cardSizeFactor * 0.22;
+    const QSize least(toPixels(home(slotOf(16)).x() + 1.5 * cw), toPixels(22 * fan * ch + 2 * ch));
+    keepTableAtLeast(least);
+    resize(least.width(), least.height() + menuBar()->sizeHint().height());
+}
+
+void ParkstackWindow::layoutPile(int p)
+{
+    const int ch = strips_.size().cardHeight;
+    const double fan = p < kFirstFoundation ? tset_.cardSizeFactor * 0.22 : 0.0;
+    const QPoint base = home(slotOf(p));
+    const std::vector<int>& cards = game_.pile(p);
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        const int c = cards[i];
+        homes_[static_cast<std::size_t>(c)] = QPoint(base.x(), roundTwips(base.y() + static_cast<double>(i) * ch * fan));
+        picture(c)->moveTwips(home(c).x(), home(c).y());
+        picture(c)->show();
+        picture(c)->raise();
+    }
+}
+
+void ParkstackWindow::startDeal(const std::array<int, 52>& deck)
+{
+    game_.deal(deck);
+    gameStarted_ = false;
+    dragList_.clear();
+    layoutTable();
+    setSizeCommands(true);
+}
+
+void ParkstackWindow::shuffleAndDeal()
+{
+    play("shufl.wav");
+    startDeal(FreeCell::shuffledDeck(platform::rng()));
+}
+
+void ParkstackWindow::recordLoss()
+{
+    score_->SetWon(false);
+}
+
+void ParkstackWindow::newDeal()
+{
+    if (gameStarted_) {
+        if (platform::msgBox(QStringLiteral("Abandon current game"), platform::MsgButtons::OkCancel, kTitle,
+                             platform::MsgIcon::Question, 2, this) != platform::MsgResult::Ok)
+            return;
+        recordLoss();
+    }
+    shuffleAndDeal();
+}
+
+void ParkstackWindow::sameDeal()
+{
+    play("shsh-dot.wav");
+    game_.restoreStart();
+    dragList_.clear();
+    for (int p = 1; p <= kPiles; ++p)
+        layoutPile(p);
+    setSizeCommands(true);
+}
+
+bool ParkstackWindow::cardSizeAllowed()
+{
+    if (!gameStarted_)
+        return true;
+    platform::msgBox(QStringLiteral("Option available only at the start of a game"), platform::MsgButtons::Ok, kTitle,
+                     platform::MsgIcon::None, 1, this);
+    return false;
+}
+
+void ParkstackWindow::cardSizeChanged()
+{
+    paintPictures();
+    stepY_ = roundTwips(strips_.size().cardHeight / 4.75);
+    game_.restoreStart();
+    layoutTable();
+}
+
+void ParkstackWindow::setSizeCommands(bool on)
+{
+    for (QAction* a : size_)
+        a->setEnabled(on);
+}
+
+void ParkstackWindow::cardPressed(int index, Qt::MouseButton, QPoint grab)
+{
+    if (refused() || index >= kFirstSlot)
+        return;
+    const int p = game_.pileOf(index);
+    if (isFoundation(p))
+        return;
+    if (index != game_.topCardOf(p) && cardRank(index) == 1) {
+        // A covered ace shows whole until the button is released.
+        showCoveredCard(picture(kFirstAceCopy + patience::suitOf(index)), home(index));
+        return;
+    }
+    dragList_ = game_.selectDragGroup(index);
+    if (dragList_.empty())
+        return;
+    std::vector<patience::CardPicture*> group;
+    for (int c : dragList_)
+        group.push_back(picture(c));
+    beginGroupDrag(group, grab, stepY_);
+    table_->setCursor(handCursor());
+}
+
+void ParkstackWindow::dragCardTo(int card, QPoint at)
+{
+    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
+    if (!table_->dragging())
+        return;
+    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
+    table_->dragMovedTo(picture(card), pointer);
+    table_->dragReleased(picture(card));
+}
+
+void ParkstackWindow::returnDragged()
+{
+    for (int c : dragList_)
+        picture(c)->moveTwips(home(c).x(), home(c).y());
+    dragList_.clear();
+}
+
+void ParkstackWindow::cardDropped(int index, int left, int top)
+{
+    table_->unsetCursor();
+    if (dragList_.empty() || dragList_.front() != index)
+        return;
+    // The pile under the dropped card's top-left corner.
+    std::vector<patience::PileArea> areas;
+    for (int p = 1; p <= kPiles; ++p) {
+        patience::PileArea a{p, {}, {slotOf(p), home(slotOf(p)).x(), home(slotOf(p)).y()}};
+        for (int c : game_.pile(p))
+            if (std::find(dragList_.begin(), dragList_.end(), c) == dragList_.end())
+                a.cards.push_back({c, home(c).x(), home(c).y()});
+        if (a.cards.empty() && !game_.pile(p).empty())
+            continue; // the dragged cards were all this pile held: it is their own
+        areas.push_back(std::move(a));
+    }
+    const patience::DropHit hit = patience::findDropTarget(areas, left, top, strips_.size().cardWidth,
+                                                           strips_.size().cardHeight);
+    const int from = game_.pileOf(index);
+    if (!hit.pile || hit.picture == index || hit.pile == from) {
+        returnDragged();
+        return;
+    }
+    auto hold = guard_.hold();
+    const std::vector<int> group = dragList_;
+    if (group.size() >= 2) {
+        const RunDrop d = isColumn(hit.pile) ? game_.judgeRun(group, hit.pile) : RunDrop::Refused;
+        if (d != RunDrop::Accepted) {
+            if (d == RunDrop::Refused)
+                play("err3.wav");
+            returnDragged();
+            return;
+        }
+        if (prog_.animation)
+            animatedRun(group, hit.pile);
+        else
+            moveGroup(group, hit.pile);
+        play("cnqmove.wav");
+        gameStarted_ = true;
+        dragList_.clear();
+        // A group drop is followed by the scan too, so a table left without
+        // moves is announced.
+        afterMove();
+        return;
+    }
+    if (!game_.checkDrop(index, hit.pile)) {
+        play("err3.wav");
+        returnDragged();
+        return;
+    }
+    moveGroup(group, hit.pile);
+    dragList_.clear();
+    play(isFoundation(hit.pile) ? "YardOpen.wav" : "click.wav");
+    setSizeCommands(false);
+    afterMove();
+}
+
+void ParkstackWindow::placeCards(const std::vector<int>& cards, QPoint under, int first, int step)
+{
+    int s = first;
+    for (int c : cards) {
+        homes_[static_cast<std::size_t>(c)] = QPoint(under.x(), under.y() + step * s);
+        picture(c)->moveTwips(home(c).x(), home(c).y());
+        picture(c)->show();
+        picture(c)->raise();
+        ++s;
+    }
+}
+
+void ParkstackWindow::moveGroup(const std::vector<int>& group, int pile)
+{
+    const bool empty = game_.pile(pile).empty();
+    const QPoint t = home(game_.topCardOf(pile));
+    game_.moveCards(group, pile);
+    gameStarted_ = true;
+    placeCards(group, t, empty ? 0 : 1, isColumn(pile) ? stepY_ : 0);
+}
+
+void ParkstackWindow::moveOne(int card, int pile, bool glideFirst)
+{
+    const QPoint t = home(game_.topCardOf(pile));
+    if (glideFirst)
+        glide(picture(card), home(card), t);
+    const bool fan = isColumn(pile) && !game_.pile(pile).empty();
+    game_.moveCards({card}, pile);
+    gameStarted_ = true;
+    placeCards({card}, t, fan ? 1 : 0, stepY_);
+}
+
+void ParkstackWindow::animatedRun(const std::vector<int>& group, int pile)
+{
+    const std::vector<Step> steps = game_.runSteps(group, pile);
+    // The glides start where the player let go.
+    for (int c : group)
+        homes_[static_cast<std::size_t>(c)] = QPoint(picture(c)->leftTwips(), picture(c)->topTwips());
+    game_.recordRun(group, pile);
+    gameStarted_ = true;
+    for (const Step& s : steps) {
+        const QPoint t = home(game_.topCardOf(s.to));
+        const bool onCard = !game_.pile(s.to).empty();
+        glide(picture(s.card), home(s.card), t); // after a close, the rest lands at once
+        game_.stepCard(s);
+        placeCards({s.card}, t, onCard ? 1 : 0, stepY_);
+    }
+}
+
+bool ParkstackWindow::afterMove()
+{
+    if (closing())
+        return false;
+    const GameState state = game_.scanForMoves();
+    if (state != GameState::PlayOn) {
+        endOfGame(state);
+        return false;
+    }
+    if (prog_.autoMove)
+        return sweep();
+    return true;
+}
+
+bool ParkstackWindow::sweep()
+{
+    auto hold = guard_.hold();
+    for (int moved = 1; moved && !closing();) {
+        moved = 0;
+        for (int p = 1; p < kFirstFoundation && !closing(); ++p) {
+            const int card = game_.topCardOf(p);
+            const int target = game_.autoMoveTarget(card);
+            if (!target)
+                continue;
+            moveOne(card, target, true);
+            play("click.wav");
+            ++moved;
+            const GameState state = game_.scanForMoves();
+            if (state != GameState::PlayOn) {
+                endOfGame(state);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void ParkstackWindow::cardDoubleClicked(int index)
+{
+    if (refused() || index >= kFirstSlot)
+        return;
+    const int p = game_.pileOf(index);
+    if (isFoundation(p) || game_.topCardOf(p) != index)
+        return;
+    const int target = game_.doubleClickTarget(index);
+    if (!target)
+        return; // nothing moved: the deal stays untouched
+    {
+        auto hold = guard_.hold();
+        moveOne(index, target, true);
+    }
+    play("click.wav");
+    play(isFoundation(target) ? "YardOpen.wav" : "click.wav");
+    setSizeCommands(false);
+    afterMove();
+}
+
+void ParkstackWindow::endOfGame(GameState state)
+{
+    QString title;
+    if (state == GameState::Complete) {
+        title = QStringLiteral("CONGRATULATIONS - GAME COMPLETED");
+        play("cnqwon.wav");
+        score_->SetWon(true);
+    } else {
+        title = QStringLiteral("SORRY, NO MORE MOVES LEFT !");
+        score_->SetWon(false);
+    }
+    const platform::MsgResult r = platform::msgBox(QStringLiteral("another game ?"), platform::MsgButtons::YesNoCancel,
+                                                   title, platform::MsgIcon::Question, 3, this);
+    if (r == platform::MsgResult::Yes) {
+        shuffleAndDeal();
+    } else if (r == platform::MsgResult::No) {
+        play("cnqexit.wav");
+        writeSettings();
+        close();
+    } else {
+        gameStarted_ = false;
+    }
+}
+
+void ParkstackWindow::undo()
+{
+    play("cnqmenu.wav");
+    if (game_.history().empty())
+        return;
+    const MoveRecord& last = game_.history().back();
+    const bool empty = game_.pile(last.from).empty();
+    const QPoint t = home(game_.topCardOf(last.from));
+    const std::optional<MoveRecord> r = game_.undo();
+    placeCards(r->cards, t, empty ? 0 : 1, stepY_);
+}
+
+void ParkstackWindow::loadGame()
+{
+    play("cnqmenu.wav");
+    if (gameStarted_) {
+        if (platform::msgBox(QStringLiteral("Abandon current game"), platform::MsgButtons::OkCancel, kTitle,
+                             platform::MsgIcon::Question, 2, this) != platform::MsgResult::Ok)
+            return;
+        recordLoss();
+    }
+    const auto bytes = platform::readBytes(platform::findFile(platform::currentFolder(), "parkstack.pkj"));
+    const std::optional<patience::Piles> piles = bytes ? parseSavedGame(*bytes) : std::nullopt;
+    if (!piles) {
+        // The table stays as it was.
+        play("err3.wav");
+        platform::msgBox(QStringLiteral("saved game file <parkstack.pkj> not found"), platform::MsgButtons::Ok, kTitle,
+                         platform::MsgIcon::None, 1, this);
+        return;
+    }
+    play("shufl.wav");
+    game_.setTable(*piles);
+    dragList_.clear();
+    for (int p = 1; p <= kPiles; ++p)
+        layoutPile(p);
+    const GameState state = game_.scanForMoves();
+    if (state != GameState::PlayOn)
+        endOfGame(state);
+}
+
+void ParkstackWindow::exitCommand()
+{
+    if (gameStarted_) {
+        const platform::MsgResult r = platform::msgBox(QStringLiteral("Save current game"),
+                                                       platform::MsgButtons::YesNoCancel, kTitle,
+                                                       platform::MsgIcon::Question, 3, this);
+        if (r == platform::MsgResult::Cancel)
+            return;
+        if (r == platform::MsgResult::No) {
+            recordLoss();
+        } else if (!platform::writeAtomic(platform::findFile(platform::currentFolder(), "parkstack.pkj"),
+                                          formatSavedGame(game_.piles()))) {
+            platform::msgBox(QStringLiteral("parkstack.pkj could not be written"), platform::MsgButtons::Ok, kTitle,
+                             platform::MsgIcon::Exclamation, 1, this);
+            return;
+        }
+    }
+    // Settings are kept on every answer (No too), so changes of the run stay.
+    writeSettings();
+    play("cnqexit.wav");
+    close();
+}
+
+} // namespace parkstack

@@ -1,0 +1,210 @@
+#include "games/patience/parkstack/ParkstackWindow.h"
+
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/sound.h"
+#include "tests/support/card_table_test_env.h"
+#include "tests/support/text_fit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+using namespace parkstack;
+
+namespace {
+
+int c(int rank, char suit)
+{
+    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
+}
+
+// The program's files in the fixture's folder, which is also the current folder.
+struct Env {
+    explicit Env(const char* settings = "00.720\r\n05.000\r\n 0 \r\nY\r\nY\r\n")
+    {
+        old = QDir::currentPath();
+        QDir::setCurrent(f.folder.path());
+        if (settings)
+            platform::writeAtomic(f.folder.file("Parkstack.pro").toStdString(), settings);
+    }
+    ~Env() { QDir::setCurrent(old); }
+    testsupport::CardTableFixture f;
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer scopedSounds{sounds};
+    QString old;
+    bool played(const QString& name) const
+    {
+        for (const QString& p : sounds.played())
+            if (p.endsWith(name, Qt::CaseInsensitive))
+                return true;
+        return false;
+    }
+};
+
+// Column tops: 1 the 8 of hearts, 2 the 7 of spades, 3 the 7 of hearts, 4 the
+// ace of hearts, 5 the 2 of hearts, 6 a run 6D-5C, the rest as they come.
+std::array<int, 52> testDeck()
+{
+    std::array<int, 52> deck{};
+    std::vector<int> fixed(52, 0);
+    fixed[6] = c(8, 'H');
+    fixed[13] = c(7, 'S');
+    fixed[20] = c(7, 'H');
+    fixed[27] = c(1, 'H');
+    fixed[33] = c(2, 'H');
+    fixed[38] = c(6, 'D');
+    fixed[39] = c(5, 'C');
+    std::vector<int> rest;
+    for (int k = 1; k <= 52; ++k)
+        if (std::find(fixed.begin(), fixed.end(), k) == fixed.end())
+            rest.push_back(k);
+    // Keep other aces and 2s buried: the rest goes in from the high cards.
+    std::sort(rest.begin(), rest.end(), [](int a, int b) { return (a - 1) % 13 < (b - 1) % 13; });
+    for (std::size_t i = 0; i < 52; ++i) {
+        if (fixed[i]) {
+            deck[i] = fixed[i];
+        } else {
+            deck[i] = rest.front();
+            rest.erase(rest.begin());
+        }
+    }
+    return deck;
+}
+
+TEST(ParkstackWindow, FirstRunOnDefaults)
+{
+    Env e(nullptr);
+    ParkstackWindow w(e.f.folder.path());
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("PARKSTACK"));
+    EXPECT_FALSE(w.programSettings().soundOn);
+    EXPECT_EQ(w.programSettings().glideSteps, 500);
+    EXPECT_EQ(w.glideMs(), glideMsForSteps(500));
+    EXPECT_FALSE(w.speedFrame()->isVisibleTo(&w));
+    EXPECT_EQ(w.game().count(1), 7);
+    EXPECT_EQ(w.game().count(8), 6);
+    EXPECT_TRUE(e.f.dialogs.asked().empty());
+    EXPECT_TRUE(QFile::exists(e.f.folder.file("scores.sco")));
+    w.show();
+    EXPECT_TRUE(testsupport::cutTexts(&w).isEmpty());
+}
+
+TEST(ParkstackWindow, DragsAcceptedRefusedAndAnAnimatedRun)
+{
+    Env e("00.720\r\n05.000\r\n 0 \r\nN\r\nY\r\n"); // AutoMove off, Animation on
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.show();
+    // A black 7 onto the red 8: one fan step below it.
+    w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+    EXPECT_EQ(w.game().topCardOf(1), c(7, 'S'));
+    EXPECT_EQ(w.home(c(7, 'S')), w.home(c(8, 'H')) + QPoint(0, w.cardStepY()));
+    EXPECT_TRUE(w.gameStarted());
+    EXPECT_FALSE(w.action(QStringLiteral("Increase Card Size"))->isEnabled());
+    // A red 7 onto the 7 of spades: refused with the error sound, back home.
+    e.sounds.clear();
+    const QPoint home = w.home(c(7, 'H'));
+    w.dragCardTo(c(7, 'H'), w.home(c(7, 'S')) + QPoint(30, 30));
+    EXPECT_TRUE(e.played(QStringLiteral("err3.wav")));
+    EXPECT_EQ(w.game().topCardOf(3), c(7, 'H'));
+    EXPECT_EQ(w.picture(c(7, 'H'))->pos(), QPoint(patience::toPixels(home.x()), patience::toPixels(home.y())));
+    // The run 6D-5C onto the 7 of spades glides card by card: one record.
+    w.dragCardTo(c(6, 'D'), w.home(c(7, 'S')) + QPoint(30, 30));
+    EXPECT_EQ(w.game().pile(1).back(), c(5, 'C'));
+    EXPECT_EQ(w.game().history().size(), 2u);
+    EXPECT_EQ(w.game().history().back().cards, (std::vector<int>{c(6, 'D'), c(5, 'C')}));
+    EXPECT_EQ(w.home(c(5, 'C')), w.home(c(7, 'S')) + QPoint(0, 2 * w.cardStepY()));
+    EXPECT_TRUE(e.played(QStringLiteral("cnqmove.wav")));
+    // Undo takes the run back in one step.
+    w.action(QStringLiteral("Undo Last Move"))->trigger();
+    EXPECT_EQ(w.game().topCardOf(6), c(5, 'C'));
+    EXPECT_EQ(w.game().topCardOf(1), c(7, 'S'));
+}
+
+TEST(ParkstackWindow, DoubleClickToAFoundationThenTheSweep)
+{
+    Env e;
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.show();
+    QTest::mouseDClick(w.picture(c(1, 'H')), Qt::LeftButton);
+    EXPECT_EQ(w.game().pile(13), (std::vector<int>{c(1, 'H'), c(2, 'H')}));
+    EXPECT_EQ(w.game().history().size(), 2u);
+    EXPECT_TRUE(e.played(QStringLiteral("YardOpen.wav")));
+    EXPECT_EQ(w.home(c(2, 'H')), w.home(slotOf(13)));
+}
+
+TEST(ParkstackWindow, NearlyFinishedSavedGameLoadedAndCompleted)
+{
+    Env e;
+    patience::Piles piles(kPiles + 1);
+    for (int s = 0; s < 4; ++s)
+        for (int r = 1; r <= (s == 3 ? 12 : 13); ++r)
+            piles.place(13 + s, s * 13 + r);
+    piles.place(1, c(13, 'S'));
+    platform::writeAtomic(e.f.folder.file("parkstack.pkj").toStdString(), formatSavedGame(piles));
+    ParkstackWindow w(e.f.folder.path());
+    w.show();
+    w.action(QStringLiteral("Load a Saved Game"))->trigger();
+    EXPECT_EQ(w.game().piles(), piles);
+    EXPECT_TRUE(e.f.dialogs.asked().empty()) << "no question before the first move";
+    e.f.dialogs.answerMessage(platform::MsgResult::Cancel);
+    QTest::mouseDClick(w.picture(c(13, 'S')), Qt::LeftButton);
+    ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("another game ?"));
+    EXPECT_EQ(e.f.dialogs.asked()[0].title, QStringLiteral("CONGRATULATIONS - GAME COMPLETED"));
+    EXPECT_TRUE(e.played(QStringLiteral("cnqwon.wav")));
+    const auto scores = platform::readBytes(e.f.folder.file("scores.sco").toStdString());
+    ASSERT_TRUE(scores);
+    EXPECT_FALSE(w.gameStarted());
+}
+
+TEST(ParkstackWindow, DamagedSavedGameLeavesTheTable)
+{
+    Env e;
+    platform::writeAtomic(e.f.folder.file("parkstack.pkj").toStdString(), "1,\"  1,  1,\"\r\n");
+    ParkstackWindow w(e.f.folder.path());
+    const patience::Piles before = w.game().piles();
+    w.action(QStringLiteral("Load a Saved Game"))->trigger();
+    ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("saved game file <parkstack.pkj> not found"));
+    EXPECT_EQ(w.game().piles(), before);
+    EXPECT_TRUE(e.played(QStringLiteral("err3.wav")));
+}
+
+TEST(ParkstackWindow, ExitYesWritesTheGameAndTheSettings)
+{
+    Env e;
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.show();
+    w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+    w.speedFrame()->bar()->setValue(40);
+    e.f.dialogs.answerMessage(platform::MsgResult::Yes);
+    w.action(QStringLiteral("Exit"))->trigger();
+    EXPECT_EQ(e.f.dialogs.asked().back().text, QStringLiteral("Save current game"));
+    const auto game = platform::readBytes(e.f.folder.file("parkstack.pkj").toStdString());
+    ASSERT_TRUE(game);
+    EXPECT_EQ(parseSavedGame(*game), w.game().piles());
+    const auto pro = platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString());
+    ASSERT_TRUE(pro);
+    EXPECT_EQ(*pro, "00.720\r\n40.000\r\n 0 \r\nY\r\nY\r\n");
+}
+
+TEST(ParkstackWindow, SizeCommandAfterAMoveIsRefusedWithAMessage)
+{
+    Env e;
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+    const double factor = w.programSettings().cardSizeFactor;
+    w.action(QStringLiteral("Increase Card Size"))->setEnabled(true);
+    w.action(QStringLiteral("Increase Card Size"))->trigger();
+    ASSERT_FALSE(e.f.dialogs.asked().empty());
+    EXPECT_EQ(e.f.dialogs.asked().back().text, QStringLiteral("Option available only at the start of a game"));
+    EXPECT_EQ(w.strips().size().factor, factor);
+}
+
+} // namespace
