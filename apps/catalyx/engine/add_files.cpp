@@ -332,3 +332,16 @@ AddResult AddFolderToTable(FileTable& table, const std::string& folder, const Li
 }
 
 } // namespace catalyx
+
+namespace catalyx {
+
+std::array<std::string, 23> GetFileProperties(const std::string& path)
+{
+    files::GetFileProperties(path, 1);
+    std::array<std::string, 23> out = files::FilePropertyTexts;
+    const auto d = files::GetFindData(path);
+    out[8] = d.size == 0 ? std::string() : platform::formatNumber(static_cast<double>(d.size), "###,###,###");
+    return out;
+}
+
+} // namespace catalyx

@@ -7,6 +7,7 @@
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/work.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -84,5 +85,14 @@ struct AddResult {
 // with ClearTableOnAdd), through the filter and the attribute masks.
 AddResult AddFolderToTable(FileTable& table, const std::string& folder, const ListerOptions& options,
                            const QueryFilter& filter, Progress& progress);
+
+} // namespace catalyx
+
+namespace catalyx {
+
+// The 23 property texts of one file in the information window's order:
+// times, type, icon index and flags from the file-information reader, the
+// length grouped in thousands ("" for 0 bytes), version strings empty.
+std::array<std::string, 23> GetFileProperties(const std::string& path);
 
 } // namespace catalyx

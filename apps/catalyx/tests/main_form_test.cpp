@@ -1,0 +1,370 @@
+#include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/engine/profile.h"
+
+#include "platform/files.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace catalyx;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string folderOf(const testsupport::WindowTestEnv& env) { return env.path().toStdString() + "/"; }
+
+void write(const std::string& path, const std::string& bytes = "")
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Drops a folder of the tree on the table as a drag from the tree would.
+void dropFolder(MainForm& w, const std::string& key)
+{
+    QMimeData mime;
+    mime.setData(kFolderMime, QByteArray::fromStdString(key));
+    QWidget* target = w.tableView()->viewport();
+    const QPointF at = QRectF(target->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+QString headerText(MainForm& w, int col) { return w.tableView()->model()->headerData(col, Qt::Horizontal).toString(); }
+
+QPoint headerPoint(MainForm& w, int col)
+{
+    QHeaderView* h = w.tableView()->horizontalHeader();
+    return {h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2};
+}
+
+void clickHeader(MainForm& w, int col, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
+{
+    QTest::mouseClick(w.tableView()->horizontalHeader()->viewport(), button, mods, headerPoint(w, col));
+}
+
+void clickRow(MainForm& w, int row, Qt::KeyboardModifiers mods = {})
+{
+    QTableView* v = w.tableView();
+    const QRect r = v->visualRect(v->model()->index(row - 1, 1));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, mods, r.center());
+}
+
+std::vector<std::string> names(MainForm& w)
+{
+    std::vector<std::string> out;
+    for (int r = 1; r <= w.table().rowCount(); ++r)
+        out.push_back(w.table().cell(r, w.table().nameColumn()));
+    return out;
+}
+
+// A started window with the default profile in a private program folder.
+struct Started {
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    MainForm window;
+    bool ok = false;
+    Started()
+    {
+        dialogs.answerMessage(platform::MsgResult::Yes); // create the profile
+        ok = window.startUp();
+        dialogs.clear();
+        window.show();
+    }
+    std::string root() const { return folderOf(env); }
+};
+
+} // namespace
+
+TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
+{
+    Started s;
+    ASSERT_TRUE(s.ok);
+    const std::string pro = s.root() + "Catalyx.pro";
+    EXPECT_EQ(*ReadPointerFile(s.root() + "Catalyx.cfg"), pro);
+    const auto lines = *platform::readLines(pro);
+    EXPECT_EQ(lines, DefaultProfileLines(s.root()));
+    EXPECT_EQ(headerText(s.window, 1), "NAME");
+    EXPECT_EQ(headerText(s.window, 2), "SIZE");
+    EXPECT_EQ(headerText(s.window, 3), "DIRECTORY ");
+    EXPECT_THAT(testsupport::cutTexts(&s.window), ::testing::IsEmpty());
+}
+
+TEST(CatalyxStart, DecliningTheProfileQuestionEndsBeforeAnyWindow)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    dialogs.answerMessage(platform::MsgResult::No);
+    MainForm w;
+    EXPECT_FALSE(w.startUp());
+    ASSERT_EQ(dialogs.asked().size(), 1u);
+    EXPECT_EQ(dialogs.asked()[0].text.toStdString(),
+              "File: " + folderOf(env) + "Catalyx.pro does not exist.\ncreate a new file?");
+    EXPECT_EQ(dialogs.asked()[0].defaultButton, 2) << "No preselected";
+    EXPECT_FALSE(fs::exists(folderOf(env) + "Catalyx.pro"));
+}
+
+TEST(CatalyxStart, ABrokenProfileIsReplacedAtTheProgramFolderWhenAsked)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string odd = root + "odd, name.pro";
+    write(odd, "not a profile\r\n");
+    ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", odd));
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    MainForm w;
+    ASSERT_TRUE(w.startUp());
+    EXPECT_EQ(dialogs.messageTexts().value(0).toStdString(),
+              "Error reading profile file: " + odd + "\ncreate a new file?")
+        << "the comma in the pointer's path is kept";
+    EXPECT_EQ(w.profilePath(), root + "Catalyx.pro");
+    EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+}
+
+TEST(CatalyxWindow, ExitWritesTheProfileAndTheCloseBoxDoesNot)
+{
+    Started s;
+    const std::string pro = s.root() + "Catalyx.pro";
+    const auto before = platform::readBytes(pro);
+    s.window.options().ClearTableOnAdd = 1;
+    s.window.close();
+    EXPECT_EQ(platform::readBytes(pro), before);
+
+    s.window.exitProgram();
+    const auto p = LoadProfile(pro);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->options.ClearTableOnAdd, 1);
+    EXPECT_EQ(p->columns.size(), 3u);
+    EXPECT_TRUE(s.dialogs.messageTexts().isEmpty());
+
+    fs::remove(pro);
+    fs::create_directory(pro); // the profile path can no longer be written
+    s.window.exitProgram();
+    ASSERT_EQ(s.dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(s.dialogs.messageTexts()[0].startsWith("Unable to write the profile file:"));
+}
+
+TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
+{
+    Started s;
+    const std::string data = s.root() + "data/";
+    write(data + "b.txt", "12345");
+    write(data + "a.doc", std::string(3000, 'x'));
+    write(data + "sub/c.txt", "1");
+    dropFolder(s.window, data);
+    ASSERT_EQ(s.window.table().rowCount(), 3);
+    EXPECT_EQ(s.window.progressPanel()->label1, " 3");
+    EXPECT_EQ(s.window.progressPanel()->label2, " files");
+    EXPECT_EQ(s.window.tableView()->model()->rowCount(), 3);
+    EXPECT_TRUE(s.dialogs.messageTexts().isEmpty());
+
+    clickHeader(s.window, 1);
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.doc", "b.txt", "c.txt"}));
+    EXPECT_EQ(headerText(s.window, 1), "NAME /\\");
+    clickHeader(s.window, 2);
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.doc", "b.txt", "c.txt"})) << "SIZE descending";
+    EXPECT_EQ(headerText(s.window, 2), "SIZE \\/");
+
+    clickRow(s.window, 1);
+    clickRow(s.window, 3, Qt::ShiftModifier);
+    EXPECT_EQ(s.window.table().selectedRows(), (std::vector<int>{1, 2, 3}));
+    clickRow(s.window, 2, Qt::ControlModifier);
+    EXPECT_EQ(s.window.table().selectedRows(), (std::vector<int>{1, 3}));
+    const QModelIndex selected = s.window.tableView()->model()->index(0, 1);
+    EXPECT_EQ(selected.data(Qt::BackgroundRole).value<QColor>(), QColor(0, 0, 128)) << "painted as selected";
+
+    // A right click on the NAME header opens the header menu; its item tree
+    // of NAME is the extension tree, and the selection stays on its files.
+    clickHeader(s.window, 1, Qt::RightButton);
+    QMenu* menu = s.window.headerMenu();
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_TRUE(s.window.action("MakeItemTree")->isEnabled());
+    EXPECT_FALSE(s.window.action("MakeTimeTreeByDate")->isEnabled());
+    s.window.action("MakeItemTree")->trigger();
+    menu->hide();
+    QTableWidget* grid = s.window.treeGrid();
+    ASSERT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text().toStdString().rfind("FILE_EXTENSION TREE: 3 files", 0), 0u);
+    std::vector<std::string> selectedNames;
+    for (int r : s.window.table().selectedRows())
+        selectedNames.push_back(s.window.table().cell(r, 1));
+    std::sort(selectedNames.begin(), selectedNames.end());
+    EXPECT_EQ(selectedNames, (std::vector<std::string>{"a.doc", "c.txt"}));
+    EXPECT_TRUE(fs::exists(s.root() + "tree.tmp"));
+
+    // Groups open and close with a click.
+    int group = -1;
+    for (int r = 0; r < grid->rowCount(); ++r)
+        if (!grid->isRowHidden(r) && s.window.treeGridModel().rows[static_cast<std::size_t>(r)].isGroup()) {
+            group = r;
+            break;
+        }
+    ASSERT_GE(group, 0);
+    EXPECT_TRUE(grid->isRowHidden(group + 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(group, 1)).center());
+    EXPECT_FALSE(grid->isRowHidden(group + 1));
+    EXPECT_THAT(testsupport::cutTexts(&s.window), ::testing::IsEmpty());
+
+    // Shift and a click on the SIZE header shows the column's total.
+    clickHeader(s.window, 2, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(s.dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(s.dialogs.messageTexts()[0], "Files = \t3\nsize = \t3,006");
+}
+
+TEST(CatalyxWindow, EmptyFoldersAndNonFoldersOnTheTable)
+{
+    Started s;
+    const std::string empty = s.root() + "empty";
+    fs::create_directory(empty);
+    dropFolder(s.window, empty);
+    EXPECT_EQ(s.dialogs.messageTexts(), QStringList{QString::fromStdString("directory is empty.\n" + empty)});
+    s.dialogs.clear();
+    for (const char* key : {"desk", "root", "DeskTopFolders", "RecycleBin", ""})
+        dropFolder(s.window, key);
+    EXPECT_TRUE(s.dialogs.asked().empty()) << "refused without a word";
+    EXPECT_EQ(s.window.table().rowCount(), 0);
+}
+
+TEST(CatalyxWindow, SwappingColumnsByARightDragOnTheHeader)
+{
+    Started s;
+    write(s.root() + "d/x.txt", "1");
+    dropFolder(s.window, s.root() + "d");
+    QWidget* header = s.window.tableView()->horizontalHeader()->viewport();
+    QTest::mousePress(header, Qt::RightButton, {}, headerPoint(s.window, 1));
+    QTest::mouseRelease(header, Qt::RightButton, {}, headerPoint(s.window, 3));
+    EXPECT_EQ(headerText(s.window, 1), "DIRECTORY ");
+    EXPECT_EQ(headerText(s.window, 3), "NAME");
+    EXPECT_EQ(s.window.table().nameColumn(), 3);
+    EXPECT_EQ(s.window.table().pathOf(1), s.root() + "d/x.txt");
+}
+
+TEST(CatalyxWindow, FolderCommandsOnTheTree)
+{
+    Started s;
+    const std::string base = s.root() + "work";
+    fs::create_directory(base);
+    s.window.loadFolderTree(base + "/");
+    QTreeWidgetItem* item = s.window.itemOfKey(base);
+    ASSERT_TRUE(item);
+    s.window.folderTree()->setCurrentItem(item);
+    s.dialogs.answerMessage(platform::MsgResult::Ok);
+    s.window.action("CreateNewFolder")->trigger();
+    EXPECT_TRUE(fs::is_directory(base + "/New_Folder1"));
+    EXPECT_EQ(s.dialogs.messageTexts().value(0).toStdString(), "Created:\n" + base + "/New_Folder1");
+    ASSERT_TRUE(s.window.itemOfKey(base + "/New_Folder1"));
+    EXPECT_EQ(s.window.currentTreePath(), base + "/New_Folder1");
+
+    // Delete on the empty new folder removes it at once.
+    s.dialogs.clear();
+    QTest::keyClick(s.window.folderTree(), Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(base + "/New_Folder1"));
+    EXPECT_EQ(s.dialogs.messageTexts().value(0).toStdString(), base + "/New_Folder1\ndeleted");
+    EXPECT_FALSE(s.window.itemOfKey(base + "/New_Folder1"));
+
+    // A folder with files asks for Shift+Delete, which asks twice.
+    write(base + "/full/f.txt", "x");
+    write(s.root() + "outside/keep.txt", "keep");
+    fs::create_directory_symlink(s.root() + "outside", base + "/full/link");
+    s.window.loadFolderTree(base + "/full/");
+    s.window.folderTree()->setCurrentItem(s.window.itemOfKey(base + "/full"));
+    s.dialogs.clear();
+    QTest::keyClick(s.window.folderTree(), Qt::Key_Delete);
+    EXPECT_TRUE(s.dialogs.messageTexts().value(0).startsWith("Delete sub-Folders/files first."));
+    s.dialogs.clear();
+    s.dialogs.answerMessage(platform::MsgResult::Yes);
+    s.dialogs.answerMessage(platform::MsgResult::Yes);
+    QTest::keyClick(s.window.folderTree(), Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_FALSE(fs::exists(base + "/full"));
+    EXPECT_TRUE(fs::exists(s.root() + "outside/keep.txt")) << "the removal never leaves its folder";
+    EXPECT_EQ(s.dialogs.asked().size(), 2u);
+
+    // A volume or the desktop is never deleted.
+    s.window.folderTree()->setCurrentItem(s.window.itemOfKey("desk"));
+    s.dialogs.clear();
+    QTest::keyClick(s.window.folderTree(), Qt::Key_Delete);
+    EXPECT_EQ(s.dialogs.messageTexts(), QStringList{"Select folder to delete first"});
+}
+
+TEST(CatalyxWindow, RenamingAFolderNodeRenamesTheFolderAndKeysItAnew)
+{
+    Started s;
+    const std::string base = s.root() + "ren";
+    fs::create_directories(base + "/Old/inner");
+    fs::create_directories(base + "/Taken");
+    s.window.loadFolderTree(base + "/");
+    QTreeWidgetItem* item = s.window.itemOfKey(base + "/Old");
+    ASSERT_TRUE(item);
+    item->setText(0, "Taken");
+    EXPECT_TRUE(s.dialogs.messageTexts().value(0).startsWith("Unable to rename."));
+    EXPECT_EQ(item->text(0), "Old");
+    EXPECT_TRUE(fs::exists(base + "/Old"));
+
+    s.dialogs.clear();
+    s.window.itemOfKey(base + "/Old")->setText(0, "lower new");
+    EXPECT_TRUE(fs::is_directory(base + "/lower new/inner"));
+    EXPECT_TRUE(s.window.itemOfKey(base + "/lower new")) << "keyed by the real name, whatever its case";
+    EXPECT_TRUE(s.window.itemOfKey(base + "/lower new/inner"));
+    EXPECT_EQ(s.window.currentTreePath(), base + "/lower new");
+}
+
+TEST(CatalyxWindow, AStatusPanelClickStopsTheWholeAddWithOneAbortedMessage)
+{
+    Started s;
+    for (int i = 0; i < 200; ++i)
+        write(s.root() + "many/d" + std::to_string(i % 20) + "/f" + std::to_string(i) + ".txt", "x");
+    s.window.setYieldInterval(0);
+    bool busyWhenClicked = false;
+    QTimer::singleShot(0, &s.window, [&] {
+        busyWhenClicked = s.window.guard().busy();
+        // A second drop while the add runs is ignored.
+        dropFolder(s.window, s.root() + "many");
+        QTest::mouseClick(s.window.panel(2), Qt::LeftButton);
+    });
+    dropFolder(s.window, s.root() + "many");
+    EXPECT_TRUE(busyWhenClicked);
+    EXPECT_EQ(s.dialogs.messageTexts(), QStringList{"Aborted"});
+    EXPECT_GT(s.window.table().rowCount(), 0);
+    EXPECT_LT(s.window.table().rowCount(), 200);
+    EXPECT_EQ(s.window.progressPanel()->label1, " " + QString::number(s.window.table().rowCount()));
+    EXPECT_FALSE(s.window.guard().busy());
+}
+
+TEST(CatalyxWindow, ShiftRightClickOnAFolderShowsItsInformation)
+{
+    Started s;
+    write(s.root() + "info/file.txt", "hello");
+    s.window.loadFolderTree(s.root() + "info/");
+    QTreeWidgetItem* item = s.window.itemOfKey(s.root() + "info");
+    ASSERT_TRUE(item);
+    s.window.folderTree()->setCurrentItem(item);
+    InfoForm* info = s.window.infoForm();
+    QTimer::singleShot(0, info, [info] {
+        EXPECT_TRUE(info->isVisible());
+        EXPECT_FALSE(info->box(2)->isChecked()) << "the Directory box is never checked";
+        EXPECT_FALSE(info->value(6)->text().isEmpty()) << "last write time";
+        EXPECT_THAT(testsupport::cutTexts(info), ::testing::IsEmpty());
+        info->closeButton()->click();
+    });
+    const QRect r = s.window.folderTree()->visualItemRect(item);
+    QTest::mouseClick(s.window.folderTree()->viewport(), Qt::RightButton, Qt::ShiftModifier, r.center());
+    EXPECT_FALSE(info->isVisible());
+}
