@@ -98,9 +98,24 @@ namespace {
 int pairKey(unsigned char a, unsigned char b) { return a * 256 + b; }
 } // namespace
 
+std::uint64_t ChainSearch::foldedKey(std::string_view word)
+{
+    // Same test as the list's exact search: A..Z against a..z, other bytes
+    // as they are; the length goes into the top byte.
+    std::uint64_t key = static_cast<std::uint64_t>(word.size() & 0xFF) << 56;
+    for (std::size_t i = 0; i < word.size() && i < 7; ++i) {
+        unsigned char c = static_cast<unsigned char>(word[i]);
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<unsigned char>(c - 'a' + 'A');
+        key |= static_cast<std::uint64_t>(c) << (8 * i);
+    }
+    return key;
+}
+
 void ChainSearch::setWords(std::vector<std::string> words)
 {
     words_.clear();
+    words_.reserve(std::min(words.size(), static_cast<std::size_t>(kMaxWords)));
     for (auto& w : words) {
         if (w.size() != 6)
             continue;
@@ -108,31 +123,34 @@ void ChainSearch::setWords(std::vector<std::string> words)
             break;
         words_.push_back(std::move(w));
     }
-    // Counting pass, then fill: one flat table for all 65536 pairs.
+    keys_.resize(words_.size());
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        keys_[i] = foldedKey(words_[i]);
+    // The pairs of each word at their first occurrence: counted, then filled
+    // into one flat table for all 65536 byte pairs.
+    std::vector<std::array<int, 5>> firsts(words_.size());
     pairStart_.assign(256 * 256 + 1, 0);
-    auto firstPairs = [](const std::string& w, auto&& visit) {
+    for (std::size_t i = 0; i < words_.size(); ++i) {
+        const auto* w = reinterpret_cast<const unsigned char*>(words_[i].data());
         for (int p = 1; p <= 5; ++p) {
+            const int key = pairKey(w[p - 1], w[p]);
             bool earlier = false;
             for (int q = 1; q < p && !earlier; ++q)
-                earlier = w[static_cast<std::size_t>(q - 1)] == w[static_cast<std::size_t>(p - 1)] &&
-                          w[static_cast<std::size_t>(q)] == w[static_cast<std::size_t>(p)];
+                earlier = firsts[i][static_cast<std::size_t>(q - 1)] == key;
+            firsts[i][static_cast<std::size_t>(p - 1)] = earlier ? -1 : key;
             if (!earlier)
-                visit(pairKey(static_cast<unsigned char>(w[static_cast<std::size_t>(p - 1)]),
-                              static_cast<unsigned char>(w[static_cast<std::size_t>(p)])),
-                      p);
+                ++pairStart_[static_cast<std::size_t>(key) + 1];
         }
-    };
-    for (const auto& w : words_)
-        firstPairs(w, [&](int key, int) { ++pairStart_[static_cast<std::size_t>(key) + 1]; });
+    }
     for (std::size_t i = 1; i < pairStart_.size(); ++i)
         pairStart_[i] += pairStart_[i - 1];
     pairWords_.assign(static_cast<std::size_t>(pairStart_.back()), Link{});
     std::vector<int> fill(pairStart_.begin(), pairStart_.end() - 1);
     for (std::size_t i = 0; i < words_.size(); ++i)
-        firstPairs(words_[i], [&](int key, int p) {
-            pairWords_[static_cast<std::size_t>(fill[static_cast<std::size_t>(key)]++)] =
-                Link{static_cast<int>(i) + 1, p};
-        });
+        for (int p = 1; p <= 5; ++p)
+            if (const int key = firsts[i][static_cast<std::size_t>(p - 1)]; key >= 0)
+                pairWords_[static_cast<std::size_t>(fill[static_cast<std::size_t>(key)]++)] =
+                    Link{static_cast<int>(i) + 1, p};
     clearBoard();
 }
 
@@ -146,10 +164,11 @@ int ChainSearch::randomIndex(int n)
     return std::min(k, n);
 }
 
-bool ChainSearch::used(std::string_view word) const
+bool ChainSearch::used(int wordNumber) const
 {
-    for (const auto& s : solution_)
-        if (platform::equalsNoCase(s, word))
+    const std::uint64_t key = keys_[static_cast<std::size_t>(wordNumber - 1)];
+    for (std::uint64_t u : usedKeys_)
+        if (u == key)
             return true;
     return false;
 }
@@ -161,7 +180,7 @@ int ChainSearch::candidateCount(std::string_view pair) const
     const int key = pairKey(static_cast<unsigned char>(pair[0]), static_cast<unsigned char>(pair[1]));
     int n = 0;
     for (int e = pairStart_[static_cast<std::size_t>(key)]; e < pairStart_[static_cast<std::size_t>(key) + 1]; ++e)
-        if (!used(words_[static_cast<std::size_t>(pairWords_[static_cast<std::size_t>(e)].wordNumber - 1)]))
+        if (!used(pairWords_[static_cast<std::size_t>(e)].wordNumber))
             ++n;
     return n;
 }
@@ -171,14 +190,16 @@ std::optional<ChainSearch::Link> ChainSearch::findLinkWord(std::string_view pair
     if (pair.size() != 2 || pairStart_.empty())
         return std::nullopt;
     const int key = pairKey(static_cast<unsigned char>(pair[0]), static_cast<unsigned char>(pair[1]));
-    scratch_.clear();
-    for (int e = pairStart_[static_cast<std::size_t>(key)]; e < pairStart_[static_cast<std::size_t>(key) + 1]; ++e)
-        if (!used(words_[static_cast<std::size_t>(pairWords_[static_cast<std::size_t>(e)].wordNumber - 1)]))
-            scratch_.push_back(e);
-    if (scratch_.empty())
+    const int n = candidateCount(pair);
+    if (n == 0)
         return std::nullopt;
-    const int pick = randomIndex(static_cast<int>(scratch_.size()));
-    return pairWords_[static_cast<std::size_t>(scratch_[static_cast<std::size_t>(pick - 1)])];
+    // The pick-th candidate in word order, skipping used words.
+    int pick = randomIndex(n);
+    for (int e = pairStart_[static_cast<std::size_t>(key)];; ++e) {
+        const Link& link = pairWords_[static_cast<std::size_t>(e)];
+        if (!used(link.wordNumber) && --pick == 0)
+            return link;
+    }
 }
 
 void ChainSearch::clearBoard()
@@ -186,6 +207,7 @@ void ChainSearch::clearBoard()
     for (auto& h : hexes_)
         h = HexEntry{};
     solution_.clear();
+    usedKeys_.clear();
     current_.clear();
     placed_ = 0;
 }
@@ -209,6 +231,7 @@ bool ChainSearch::startPass(const std::optional<std::string>& typed)
         start = word(randomIndex(wordCount()));
     }
     solution_.push_back(start);
+    usedKeys_.push_back(foldedKey(start));
     place(1, 1, start);
     return true;
 }
@@ -229,6 +252,7 @@ bool ChainSearch::placeNext()
         f += 6;
     const std::string& w = word(link->wordNumber);
     solution_.push_back(w);
+    usedKeys_.push_back(keys_[static_cast<std::size_t>(link->wordNumber - 1)]);
     place(k, f, w);
     return true;
 }

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -133,11 +134,16 @@ public:
 
 private:
     void place(int k, int startSlot, const std::string& word);
-    bool used(std::string_view word) const;
+    bool used(int wordNumber) const;
+    // The word's bytes with a..z taken as A..Z, packed, so the used-word test
+    // compares one number per candidate.
+    static std::uint64_t foldedKey(std::string_view word);
 
     platform::Random& rng_;
     bool reseed_;
     std::vector<std::string> words_;
+    std::vector<std::uint64_t> keys_;
+    std::vector<std::uint64_t> usedKeys_;
     // Pair (two bytes) -> [start, end) into pairWords_, entries word number
     // and position.
     std::vector<int> pairStart_;
@@ -146,7 +152,6 @@ private:
     std::vector<std::string> solution_;
     std::string current_;
     int placed_ = 0;
-    std::vector<int> scratch_;
 };
 
 // The clue list: the solution words in the order of a sorted list box
