@@ -1,0 +1,15 @@
+#include "games/wordchain/linkweave/LinkweaveWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Linkweave"));
+    linkweave::LinkweaveWindow window;
+    window.show();
+    return QApplication::exec();
+}
