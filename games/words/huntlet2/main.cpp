@@ -1,0 +1,15 @@
+#include "games/words/huntlet2/HuntletWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Huntlet2"));
+    HuntletWindow window;
+    window.show();
+    return QApplication::exec();
+}
