@@ -43,7 +43,8 @@ endfunction()
 function(wordlists_fiveletter program)
   wordlists_generate()
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  set(made ${WORDLISTS_DIR}/Blankfill.DIC)
+  # Outside WORDLISTS_DIR, whose every file wordlists_copy() hands out.
+  set(made ${CMAKE_BINARY_DIR}/wordlists-fiveletter/Blankfill.DIC)
   if(NOT TARGET wordlists_fiveletter_made)
     add_custom_command(OUTPUT ${made}
       COMMAND Python3::Interpreter ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_fiveletter.py
