@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
@@ -97,7 +98,7 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     fileFrame->setFont(arial);
     label1_ = new QLabel(QStringLiteral("(no file)"), fileFrame);
     label1_->setFrameShape(QFrame::Box);
-    label1_->setMinimumWidth(200);
+    label1_->setMinimumWidth(330);
     auto* profilesFrame = new QGroupBox(QStringLiteral("Profiles"), fileFrame);
     label2_ = new QLabel(QStringLiteral("1"), profilesFrame);
     label2_->setAlignment(Qt::AlignCenter);
@@ -162,7 +163,7 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     grid->addWidget(numFrame, 0, 1);
     grid->addWidget(poemsFrame, 1, 0, 1, 2);
     grid->setRowStretch(1, 1);
-    resize(500, 490);
+    resize(660, 490);
 
     auto* menu = menuBar()->addMenu(QStringLiteral("Versewright"));
     helpx_ = menu->addAction(QStringLiteral("Help"));
@@ -208,7 +209,8 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
 
     readProfilesFile(qs((folder_ / "words.txt").string()));
     form2_->show();
-    form2_->move(x() + width() + 20, y());
+    // Beside the main window once that one has its place on the screen.
+    QTimer::singleShot(0, this, [this] { form2_->move(frameGeometry().right() + 20, y()); });
 }
 
 VersewrightWindow::~VersewrightWindow()
