@@ -86,6 +86,9 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
     };
     rebegin_ = button("New Word", 90);
     sound_ = button("Sound", 465);
+    Cellpane::Behaviour greyWhenOff;
+    greyWhenOff.greyCaptionWhenDisabled = true;
+    sound_->setBehaviour(greyWhenOff);
     sound_->setEnabled(false);
     addNew_ = button("Add Word", 840);
     scoreButton_ = button("Score", 1215);

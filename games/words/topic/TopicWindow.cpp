@@ -274,6 +274,8 @@ bool TopicWindow::SaveItemFile()
                 QStringLiteral(" - the items are kept and the file is left as it was."));
         return false;
     }
+    // The file now holds the columns: nothing is left to ask about.
+    itemsChanged_ = false;
     message(qs(currentItemFile_) + QStringLiteral(" updated"));
     return true;
 }

@@ -245,6 +245,18 @@ TEST_F(TopicWindowTest, ExitAsksAboutUnsavedEdits)
     EXPECT_EQ(bytesOf("c.tpc").substr(0, 9), "C0\r\n 2 \r\n");
 }
 
+TEST_F(TopicWindowTest, ExitAfterSavingAsksNothing)
+{
+    open();
+    rightClick(0, 0, &TopicWindow::deleteAction);
+    d().clear();
+    click(w().saveButton());
+    EXPECT_EQ(d().messageTexts(), QStringList{"c.tpc updated"});
+    click(w().exitButton());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(d().messageTexts().size(), 1);
+}
+
 TEST_F(TopicWindowTest, ContinuousShowAndShowATopic)
 {
     open();
