@@ -1,0 +1,588 @@
+// The view window offscreen: views chosen by kind, the history, the basket
+// grid and menu with their questions, drops from a fake main window, the
+// page views, sheets, find and copy.
+#include "apps/viewer/view/ViewWindow.h"
+
+#include "apps/viewer/view/engine/basket_file.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/common/ScrambleKeys.h"
+#include "files/ViewerState.h"
+#include "files/basket/basket.h"
+#include "files/chart/grid_listing.h"
+#include "files/paths.h"
+#include "files/tests/fake_main.h"
+#include "files/tests/recording_talk.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/grid.h"
+#include "tests/support/text_fit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using viewer::ViewWindow;
+
+namespace {
+
+struct FakeServices : viewer::MainWindowServices {
+    files::FakeMain main;
+    int pressed = 0;
+    std::string openingKey;
+    std::string pathx = "x";
+    int grouping = 0;
+    std::vector<std::string> pictures;
+    int fileSizes = 0, dragEnds = 0;
+    files::MainWindowPort& port() override { return main; }
+    int pressedFileNode() const override { return pressed; }
+    void clearPressedFileNode() override { pressed = 0; }
+    std::string openingFolderKey() const override { return openingKey; }
+    void clearOpeningFolderNode() override { openingKey.clear(); }
+    std::string pathLabelx() const override { return pathx; }
+    int fileTreeGrouping() const override { return grouping; }
+    std::vector<std::string>& pictureList() override { return pictures; }
+    void endFileTreeDrag() override { ++dragEnds; }
+    void triggerFileSizes() override { ++fileSizes; }
+    void showOptions() override {}
+};
+
+struct FakeSound : viewer::SoundDevice {
+    std::vector<std::string>* log;
+    std::int64_t duration = 0, position = 0;
+    explicit FakeSound(std::vector<std::string>* l) : log(l) {}
+    void open(const std::string& p) override { log->push_back("open [" + p + "]"); }
+    void play() override { log->push_back("play"); }
+    void pause() override { log->push_back("pause"); }
+    void stop() override { log->push_back("stop"); }
+    std::int64_t positionMs() const override { return position; }
+    std::int64_t durationMs() const override { return duration; }
+};
+
+void put32(std::string& s, std::uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        s += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+
+std::string dib(int w, int bits)
+{
+    std::string s;
+    put32(s, 40);
+    put32(s, static_cast<std::uint32_t>(w));
+    put32(s, static_cast<std::uint32_t>(2 * w));
+    s += '\x01';
+    s += '\0';
+    s += static_cast<char>(bits);
+    s += '\0';
+    for (int i = 0; i < 6; ++i)
+        put32(s, 0);
+    const std::size_t colours = bits <= 8 ? (1u << bits) : 0;
+    for (std::size_t i = 0; i < colours; ++i)
+        put32(s, i == 1 ? 0xFF0000u : 0u);
+    const std::size_t xorRow = ((static_cast<std::size_t>(w) * bits + 31) / 32) * 4;
+    const std::size_t andRow = ((static_cast<std::size_t>(w) + 31) / 32) * 4;
+    s += std::string(xorRow * static_cast<std::size_t>(w), '\x11');
+    s += std::string(andRow * static_cast<std::size_t>(w), '\0');
+    return s;
+}
+
+struct ViewWindowTest : ::testing::Test {
+    fs::path dir;
+    std::string temp;
+    FakeServices services;
+    std::vector<std::string> soundLog;
+    FakeSound* sound = nullptr;
+    files::RecordingTalk talk;
+    platform::ScriptedDialogs dialogs;
+    std::unique_ptr<platform::ScopedDialogs> scoped;
+    std::unique_ptr<ViewWindow> v;
+
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() / ("viewer_window_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "tmp");
+        files::resetViewerState();
+        files::setDefaultFilterTabs(files::viewerState());
+        temp = (dir / "tmp").string() + "/";
+        files::viewerState().Options.TempFolder = temp;
+        files::setTalk(&talk);
+        scoped = std::make_unique<platform::ScopedDialogs>(dialogs);
+        auto s = std::make_unique<FakeSound>(&soundLog);
+        sound = s.get();
+        v = std::make_unique<ViewWindow>(services, std::move(s));
+        v->setProperty("noPopup", true);
+        v->resize(800, 600);
+        v->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        v.reset();
+        files::setTalk(nullptr);
+        scoped.reset();
+        fs::remove_all(dir);
+    }
+    std::string file(const std::string& name, const std::string& bytes)
+    {
+        const auto p = (dir / name).string();
+        std::ofstream(p, std::ios::binary) << bytes;
+        return p;
+    }
+    void view(const std::string& path, int kind, const std::string& ext = {})
+    {
+        const fs::path p(path);
+        v->request = {p.parent_path().string() + "/", p.filename().string(),
+                      ext.empty() ? files::GetExtension(path) : ext, std::to_string(kind)};
+        v->Command1->click();
+    }
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> out;
+        for (const auto& q : talk.asked)
+            out.push_back(q.text);
+        return out;
+    }
+    void basketRows(const std::vector<std::string>& paths)
+    {
+        files::InitBasketGrid(*v);
+        auto& g = files::fileBasket().grid;
+        for (const auto& p : paths) {
+            const int r = g.rows();
+            g.setRows(r + 1);
+            g.setText(r, 0, QString::fromStdString(p));
+            g.setText(r, 1, QString::fromStdString(files::FileNameOf(p)));
+            g.setText(r, 2, QString::fromStdString(p));
+            g.setText(r, 3, QString::number(files::SafeFileLen(p)));
+        }
+        v->refreshBasket();
+    }
+};
+
+} // namespace
+
+TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
+{
+    const auto a = file("a.txt", "caf\xE9 line\r\nsecond");
+    const auto b = file("b.txt", "bee");
+    view(a, 0);
+    EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
+    EXPECT_TRUE(v->Rtb->isVisible());
+    EXPECT_EQ(files::viewerState().ViewMode, "TXT");
+    EXPECT_EQ(v->statusText(1), a);
+    view(b, 0);
+    view(a, 0);
+    EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
+    EXPECT_EQ(v->Filehistory->ListCount(), 2);
+    EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
+    EXPECT_EQ(files::viewerState().CurrentViewFile, a);
+}
+
+TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
+{
+    const auto t = file("tmp/entry.txt", "inside");
+    view(t, 0);
+    EXPECT_TRUE(v->history().entries().empty());
+    EXPECT_EQ(v->statusText(1), "entry.txt");
+    const auto z = file("a.zip", "PK");
+    v->Rtb->setPlainText("old");
+    view(z, 3);
+    EXPECT_EQ(files::viewerState().ViewMode, "");
+    EXPECT_FALSE(v->Wb1->isVisible());
+    EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
+}
+
+TEST_F(ViewWindowTest, RichTextShowsFormattedAndCopyTakesTheShownText)
+{
+    const auto r = file("f.rtf", "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b Bold\\b0  plain\\par second\\par}");
+    view(r, 0);
+    EXPECT_EQ(v->Rtb->toPlainText(), "Bold plain\nsecond");
+    QTextCursor c(v->Rtb->document());
+    c.setPosition(2);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
+    v->copyView();
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_FALSE(copied.contains("\\rtf"));
+    EXPECT_TRUE(copied.startsWith("Bold plain"));
+    EXPECT_EQ(texts().back(), "copied to clipboard, use CTRL-V to paste");
+}
+
+TEST_F(ViewWindowTest, DocumentAndWebViews)
+{
+    view(file("d.doc", "A\r\nB\x01\xE9"), -1);
+    EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
+    EXPECT_EQ(files::viewerState().ViewMode, "DOC");
+    view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
+    EXPECT_TRUE(v->Wb1->isVisible());
+    EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
+    EXPECT_EQ(files::viewerState().ViewMode, "WEB");
+}
+
+TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
+{
+    const auto e = file("empty.txt", "");
+    v->Filehistory->editBox()->setText(QString::fromStdString(e));
+    v->reshowHistoryEntry();
+    ASSERT_EQ(texts(), (std::vector<std::string>{"file not found:\r\n" + e}));
+    EXPECT_EQ(talk.asked[0].title, "Lookwise");
+    const auto f = file("full.txt", "shown again");
+    v->Filehistory->editBox()->setText(QString::fromStdString(f));
+    QTest::keyClick(v->Filehistory->editBox(), Qt::Key_Return);
+    EXPECT_EQ(v->Rtb->toPlainText(), "shown again");
+    EXPECT_EQ(v->statusText(1), f);
+}
+
+TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
+{
+    QWidget* port = v->FullPicture1;
+    QImage img(1, 1, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    const auto path = (dir / "big.png").string();
+    view(path, 1);   // no file yet: the view still comes up empty
+    EXPECT_EQ(files::viewerState().ViewMode, "PIC");
+    img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(QString::fromStdString(path)));
+    view(path, 1);
+    EXPECT_EQ(v->FullPicture2->size(), img.size());
+    EXPECT_TRUE(v->HscrollPic->isEnabled());
+    QTest::mousePress(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->FullPicture2->width(), img.width() / 3);
+    EXPECT_EQ(v->FullPicture2->height(), img.height() / 3);
+    QTest::mouseRelease(v->FullPicture2, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(v->FullPicture2->size(), img.size());
+    EXPECT_EQ(v->FullPicture2->pos(), QPoint(0, 0));
+}
+
+TEST_F(ViewWindowTest, PcxShowsInTheFrame)
+{
+    // A 2 x 1 PCX picture, 8 bits, run-length encoded, with its palette.
+    std::string pcx(128, '\0');
+    pcx[0] = 10; pcx[1] = 5; pcx[2] = 1; pcx[3] = 8;
+    pcx[8] = 1;  // XMax
+    pcx[65] = 1; // planes
+    pcx[66] = 2; // bytes per line
+    pcx += std::string("\x01\x02", 2);
+    pcx += '\x0C';
+    std::string palette(768, '\0');
+    palette[3] = '\xFF';
+    palette[6] = '\0';
+    palette[7] = '\xFF';
+    pcx += palette;
+    view(file("p.pcx", pcx), -8, ".PCX");
+    EXPECT_TRUE(v->ppt->isVisible());
+    EXPECT_EQ(files::viewerState().ViewMode, "OLE");
+    ASSERT_FALSE(v->pptPicture->pixmap().isNull());
+    EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
+    view(file("bad.pcx", "not a picture"), -8, ".PCX");
+    EXPECT_FALSE(v->ppt->isVisible());   // cleared, nothing reported
+    EXPECT_TRUE(talk.asked.empty());
+}
+
+TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
+{
+    basketRows({});
+    v->basketButtonReleased(Qt::RightButton);
+    EXPECT_EQ(texts(), (std::vector<std::string>{"FileBasket is empty"}));
+    talk.asked.clear();
+
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 5; ++i)
+        paths.push_back(file("f" + std::to_string(i) + ".txt", std::string(512, 'x')));
+    basketRows(paths);
+    services.main.folder = (dir / "src").string() + "/";
+    v->basketButtonReleased(Qt::RightButton);
+    EXPECT_EQ(v->basketAction("Defaultx")->text().toStdString(), services.main.folder);
+    EXPECT_EQ(v->basketAction("Defaultx_t")->text().toStdString(), services.main.folder);
+    EXPECT_EQ(v->basketAction("DefaultZx")->text().toStdString(), services.main.folder + "temp.zip");
+    EXPECT_EQ(v->basketAction("copybasketfilesx")->text(), "Copy FileBasket to:");
+    EXPECT_FALSE(v->basketAction("deletebasketrowx")->isVisible());
+    EXPECT_EQ(v->basketScope(), "ALL");
+    v->basketAction("bpropx")->trigger();
+    EXPECT_EQ(texts().back(), " 5 files, 2.5 Kb");
+    EXPECT_EQ(talk.asked.back().title, "FileBasket");
+
+    v->basketRowMenu(3);
+    EXPECT_EQ(v->basketScope(), " 3");
+    EXPECT_EQ(v->basketAction("copybasketfilesx")->text(), "Copy one file to:");
+    EXPECT_EQ(v->basketAction("zipbasketfilesx")->text(), "Zip one file to:");
+    EXPECT_FALSE(v->basketAction("BasketViewHidex")->isVisible());
+    EXPECT_FALSE(v->basketAction("BasketClearx")->isVisible());
+    EXPECT_FALSE(v->basketAction("BasketThumbNailsx")->isVisible());
+    EXPECT_TRUE(v->basketAction("deletebasketrowx")->isVisible());
+
+    const auto out = (dir / "out").string() + "/";
+    fs::create_directories(out);
+    v->defaultCopy = out;
+    talk.asked.clear();
+    talk.answers = {files::Answer::No};
+    v->basketAction("Defaultx")->trigger();
+    ASSERT_FALSE(talk.asked.empty());
+    EXPECT_EQ(talk.asked[0].text, "copy 1 files in FileBasket to:\r\n" + out);
+    EXPECT_FALSE(fs::exists(out + "f3.txt"));
+    talk.answers = {files::Answer::Yes};
+    v->basketAction("Defaultx")->trigger();
+    EXPECT_TRUE(fs::exists(out + "f3.txt"));
+    EXPECT_FALSE(fs::exists(out + "f2.txt"));
+}
+
+TEST_F(ViewWindowTest, ClearAndDeleteRows)
+{
+    const auto a = file("a.txt", "a"), b = file("b.txt", "b");
+    basketRows({a, b});
+    v->FileBasket->show();
+    talk.answers = {files::Answer::No};
+    v->basketAction("BasketClearx")->trigger();
+    EXPECT_EQ(files::fileBasket().fileCount(), 2);
+    EXPECT_EQ(talk.asked.back().text, "clear FileBasket?");
+    EXPECT_EQ(talk.asked.back().title, "FileBasket");
+    // Deleting the last remaining entry empties the grid but leaves it shown.
+    v->FileBasket->model().setCurrent(1, 2);
+    v->basketAction("deletebasketrowx")->trigger();
+    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(v->statusText(2), "FileBasket: 1 files");
+    v->FileBasket->model().setCurrent(1, 2);
+    v->basketAction("deletebasketrowx")->trigger();
+    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    EXPECT_TRUE(v->FileBasket->isVisible());
+    basketRows({a});
+    talk.answers = {files::Answer::Yes};
+    v->basketAction("BasketClearx")->trigger();
+    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    EXPECT_FALSE(v->FileBasket->isVisible());
+}
+
+TEST_F(ViewWindowTest, DropsFromTheMainWindow)
+{
+    const auto a = file("a.txt", "aaa");
+    auto& tree = services.main.tree;
+    tree.add("", "R", dir.string() + "/");
+    const int node = tree.add("R", a, "a.txt");
+    services.main.folder = dir.string() + "/";
+    basketRows({});
+    // The desktop and computer nodes are no folders.
+    services.openingKey = "desk";
+    v->dropOnBasketButton("tvwDirTree");
+    v->dropOnBasket("tvwDirTree", 0);
+    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    // A file node is collected, with the "file added:" note while the grid is hidden.
+    services.pressed = node;
+    v->dropOnBasket("File1t", 0);
+    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);
+    EXPECT_EQ(services.pressed, 0);
+    // A basket file is not collected.
+    const auto bsk = file("l.bsk", viewer::basketMarker(std::string(ScrambleKeys::kDefaultMarkerKey)) + "\r\n");
+    services.pressed = tree.add("R", bsk, "l.bsk");
+    v->dropOnBasket("File1t", 0);
+    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+}
+
+TEST_F(ViewWindowTest, RowsDraggedWithinTheGrid)
+{
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 6; ++i)
+        paths.push_back("/d/" + std::to_string(i));
+    auto order = [] {
+        std::string s;
+        const auto& g = files::fileBasket().grid;
+        for (int r = 1; r < g.rows(); ++r)
+            s += g.text(r, 2).toStdString().substr(3);
+        return s;
+    };
+    basketRows(paths);
+    v->FileBasket->model().setCurrent(2, 2);
+    v->dropOnBasket("FileBasket", 5);
+    EXPECT_EQ(order(), "134526");
+    basketRows(paths);
+    v->FileBasket->model().setCurrent(5, 2);
+    v->dropOnBasket("FileBasket", 0);
+    EXPECT_EQ(order(), "512346");
+}
+
+TEST_F(ViewWindowTest, SavingTheBasketFromItsMenu)
+{
+    basketRows({});
+    v->basketAction("SBFilex")->trigger();
+    EXPECT_EQ(texts(), (std::vector<std::string>{"nothing to save"}));
+    const auto a = file("a.txt", "a");
+    basketRows({a});
+    services.main.folder = dir.string() + "/";
+    dialogs.answerFile(QString::fromStdString((dir / "mine").string()));
+    v->basketAction("SBFilex")->trigger();
+    const auto saved = (dir / "mine.bsk").string();
+    ASSERT_TRUE(fs::exists(saved));
+    EXPECT_EQ(viewer::readBasketFile(saved, std::string(ScrambleKeys::kDefaultMarkerKey)).paths,
+              (std::vector<std::string>{a}));
+    EXPECT_EQ(v->basketAction("SBDefaultx")->text().toStdString(), saved);
+}
+
+TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
+{
+    const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
+    view(exe, 0, "VI");
+    EXPECT_EQ(v->iconCount(), 2);
+    EXPECT_EQ(files::viewerState().ViewMode, "ICON");
+    EXPECT_EQ(v->thumbPageTag(), "ICONS");
+    EXPECT_EQ(v->statusText(2), " 2 icons");
+    EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
+    EXPECT_EQ(files::viewerState().IconSaveCount, -1);
+    const auto target = (dir / "saved").string();
+    dialogs.answerFile(QString::fromStdString(target));
+    v->iconRightClick(2);
+    const QImage back(QString::fromStdString(target + ".ico"));
+    ASSERT_FALSE(back.isNull());
+    EXPECT_EQ(back.size(), QSize(16, 16));
+    EXPECT_EQ(files::viewerState().IconSaveCount, 0);
+    view(file("none.txt", "no icons"), 0, "VI");
+    EXPECT_EQ(texts().back(), "no icons in this files");
+}
+
+TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
+{
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    for (int i = 0; i < 30; ++i) {
+        const auto p = (dir / ("p" + std::to_string(i) + ".png")).string();
+        img.save(QString::fromStdString(p));
+        services.pictures.push_back(p);
+    }
+    v->Command2->setProperty("Tag", "VIEW");
+    v->Command2->click();
+    EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
+    EXPECT_EQ(v->Scrollthumb->minimum(), 0);
+    EXPECT_EQ(v->Scrollthumb->maximum(), 1);
+    EXPECT_EQ(files::viewerState().ViewMode, "THUMB");
+    const std::size_t asked = talk.asked.size();
+    // Past the last picture of the last page: nothing under the pointer.
+    v->Scrollthumb->setValue(1);
+    QTest::mouseMove(v->ThumbPic, QPoint(v->ThumbPic->width() - 2, v->ThumbPic->height() - 2));
+    EXPECT_EQ(v->thumbImageTag(), "");
+    v->thumbRightClick();
+    EXPECT_EQ(talk.asked.size(), asked);
+    // Over the first cell: its picture and number.
+    QTest::mouseMove(v->ThumbPic, QPoint(10, 10));
+    EXPECT_EQ(v->thumbImageTag(), services.pictures[25]);
+    EXPECT_EQ(v->statusText(2), "picture 26 of 30");
+    v->copyView();
+    EXPECT_EQ(texts().back(), "right-click on picture to copy");
+}
+
+TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
+{
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    const auto book = std::string(root ? root : ".") + "/tests/data/sheets.xls";
+    const auto copy = (dir / "tmp" / "sheets.xls").string();
+    fs::copy_file(book, copy);
+    view(copy, -3);
+    EXPECT_EQ(files::viewerState().ViewMode, "XLS" + copy);
+    ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
+    EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
+    ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
+    v->openTreeNode(2);   // "Wide$"
+    EXPECT_TRUE(v->vgrid->isVisible());
+    EXPECT_EQ(v->vgrid->model().text(0, 27), "AA");
+    EXPECT_EQ(v->statusText(1), "sheets.xls[Wide$]");
+    // Find in the grid: from the top, cell by cell.
+    v->findText();
+    ASSERT_TRUE(v->findForm()->isVisible());
+    EXPECT_EQ(v->findForm()->target, "vgrid");
+    v->findForm()->Text1->setText("r3c2");
+    v->findForm()->Command1->click();
+    EXPECT_EQ(std::make_pair(v->gridFindRow, v->gridFindCol), std::make_pair(3, 2));
+    EXPECT_THAT(testsupport::cutTexts(v->findForm()), ::testing::IsEmpty());
+}
+
+TEST_F(ViewWindowTest, FindInANewTextStartsAtItsTop)
+{
+    view(file("one.txt", "alpha beta alpha"), 0);
+    v->findText();
+    v->findForm()->Text1->setText("alpha");
+    v->findForm()->Command1->click();
+    v->findForm()->Command1->click();
+    EXPECT_EQ(v->findForm()->RtbFindStart, 16);
+    view(file("two.txt", "alpha only"), 0);
+    v->findText();
+    v->findForm()->Command1->click();
+    EXPECT_EQ(v->findForm()->RtbFindStart, 5);
+    EXPECT_TRUE(talk.asked.empty());
+    v->findForm()->Command1->click();
+    EXPECT_EQ(texts().back(), "text not found");
+    EXPECT_EQ(v->findForm()->RtbFindStart, 0);
+}
+
+TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
+{
+    const auto s = file("s.wav", "RIFF");
+    view(s, 4);
+    EXPECT_EQ(v->soundPlayer().MP3File, s);
+    EXPECT_THAT(soundLog, ::testing::Contains("open [" + s + "]"));
+    EXPECT_EQ(soundLog.back(), "play");
+    EXPECT_TRUE(v->Timer1->isActive());
+    sound->duration = 10'000;
+    sound->position = 3'000;
+    v->soundTick();
+    EXPECT_EQ(v->statusText(2), "00:00:07");
+    sound->duration = 0;   // nothing could be played: length 0
+    sound->position = 0;
+    v->soundTick();
+    EXPECT_EQ(v->statusText(2), "");
+    v->soundMenu("Stop");
+    EXPECT_EQ(v->soundPlayer().MP3File, "");
+    EXPECT_FALSE(v->Timer1->isActive());
+}
+
+TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
+{
+    const auto a = file("a.txt", "a");
+    const auto bsk = file("b.bsk", viewer::basketMarker(std::string(ScrambleKeys::kDefaultMarkerKey)) + "\r\n" + a +
+                                       "\r\n" + a + "\r\n");
+    services.main.tree.add("", "R", dir.string() + "/");
+    const int node = services.main.tree.add("R", bsk, "b.bsk");
+    view(bsk, -6);
+    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_TRUE(v->FileBasket->isVisible());
+    EXPECT_EQ(services.main.tree.childCount(node), 1);
+    const auto text = file("t.bsk", "plain words");
+    view(text, -6);
+    EXPECT_EQ(v->Rtb->toPlainText(), "plain words");
+    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+}
+
+TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
+{
+    v->showSystemInformation();
+    files::viewerState().ViewMode = "INF";
+    auto& t = v->infoTree();
+    ASSERT_GT(t.count(), 20);
+    EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
+    EXPECT_EQ(t.node(t.find("R110")).text, "Keyboard Type        = ");
+    EXPECT_EQ(t.node(t.find("R21")).text.rfind("Total RAM            = ", 0), 0u);
+    EXPECT_FALSE(t.has("R35"));
+    v->copyView();
+    EXPECT_EQ(texts().back(), "information tree copied to clipboard, use CTRL-V to paste");
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("Memory"));
+}
+
+TEST_F(ViewWindowTest, NoCutTexts)
+{
+    EXPECT_THAT(testsupport::cutTexts(v.get()), ::testing::IsEmpty());
+}

@@ -1,0 +1,77 @@
+#include "apps/viewer/view/text_document.h"
+
+#include "platform/fonts.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+
+namespace viewer {
+
+namespace {
+
+QTextCharFormat formatOf(const files::RtfRun& run, const QFont& base)
+{
+    QTextCharFormat f;
+    QFont font = run.font.empty() ? base : platform::screenFont(QString::fromStdString(run.font), 10);
+    font.setPointSizeF(run.halfPoints / 2.0);
+    font.setBold(run.bold);
+    font.setItalic(run.italic);
+    font.setUnderline(run.underline);
+    f.setFont(font);
+    if (run.colour)
+        f.setForeground(QColor::fromRgb(*run.colour));
+    return f;
+}
+
+Qt::Alignment alignOf(files::RtfAlign a)
+{
+    switch (a) {
+    case files::RtfAlign::Centre: return Qt::AlignHCenter;
+    case files::RtfAlign::Right: return Qt::AlignRight;
+    case files::RtfAlign::Justify: return Qt::AlignJustify;
+    default: return Qt::AlignLeft;
+    }
+}
+
+void insertRuns(QTextCursor& c, const files::RtfParagraph& p, const QFont& base)
+{
+    for (const auto& run : p.runs)
+        c.insertText(QString::fromStdString(run.text), formatOf(run, base));
+}
+
+} // namespace
+
+void fillRichText(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base)
+{
+    doc.clear();
+    QTextCursor c(&doc);
+    bool first = true;
+    for (const auto& b : rtf.blocks) {
+        if (!b.isRow) {
+            if (!first)
+                c.insertBlock();
+            QTextBlockFormat bf;
+            bf.setAlignment(alignOf(b.paragraph.align));
+            c.setBlockFormat(bf);
+            insertRuns(c, b.paragraph, base);
+            first = false;
+            continue;
+        }
+        if (b.cells.empty())
+            continue;
+        QTextTableFormat tf;
+        tf.setBorder(1);
+        tf.setCellPadding(2);
+        tf.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        QTextTable* t = c.insertTable(1, static_cast<int>(b.cells.size()), tf);
+        for (std::size_t i = 0; i < b.cells.size(); ++i) {
+            QTextCursor cc = t->cellAt(0, static_cast<int>(i)).firstCursorPosition();
+            insertRuns(cc, b.cells[i], base);
+        }
+        c.movePosition(QTextCursor::End);
+        first = true;
+    }
+}
+
+} // namespace viewer
