@@ -218,7 +218,8 @@ void WordchainWindow::readDictionary(const QString& path)
     QApplication::restoreOverrideCursor();
     const QString reader = qs(readerText(path.toStdString(), dict_.count));
     if (values_.sixlock) {
-        label2_->setText(path);
+        // The label is narrow: it names the file; its tooltip gives the path.
+        label2_->setText(QFileInfo(path).fileName());
         label2_->setToolTip(reader);
     } else {
         gf2_->setToolTip(reader);
