@@ -1,5 +1,6 @@
 #include "games/patience/parkstack/ParkstackWindow.h"
 
+#include "controls/score/Score.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -156,8 +158,12 @@ TEST(ParkstackWindow, NearlyFinishedSavedGameLoadedAndCompleted)
     EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("another game ?"));
     EXPECT_EQ(e.f.dialogs.asked()[0].title, QStringLiteral("CONGRATULATIONS - GAME COMPLETED"));
     EXPECT_TRUE(e.played(QStringLiteral("cnqwon.wav")));
-    const auto scores = platform::readBytes(e.f.folder.file("scores.sco").toStdString());
-    ASSERT_TRUE(scores);
+    // The win is in "scores.sco": another panel reading the file shows it.
+    Score other;
+    other.SetGame(QStringLiteral("Parkstack"));
+    other.SetShowScore(true);
+    EXPECT_EQ(other.thisGameLabel()->text().simplified(), QStringLiteral("This game: 1, 1, 0, 0"));
+    EXPECT_EQ(other.allGamesLabel()->text().simplified(), QStringLiteral("All games: 1, 1, 0, 0"));
     EXPECT_FALSE(w.gameStarted());
 }
 
@@ -205,6 +211,126 @@ TEST(ParkstackWindow, SizeCommandAfterAMoveIsRefusedWithAMessage)
     ASSERT_FALSE(e.f.dialogs.asked().empty());
     EXPECT_EQ(e.f.dialogs.asked().back().text, QStringLiteral("Option available only at the start of a game"));
     EXPECT_EQ(w.strips().size().factor, factor);
+}
+
+TEST(ParkstackWindow, CommandsWaitForAGlideAndClosingFinishesTheMove)
+{
+    Env e("00.720\r\n500.000\r\n 0 \r\nN\r\nY\r\n");
+    testsupport::ManualTime time;
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.show();
+    w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+    const patience::Piles before = w.game().piles();
+    int firstPass = 0;
+    testsupport::eachPass(
+        [&](int pass) {
+            if (pass == 1) {
+                // The run is under way: every command that changes piles refuses.
+                EXPECT_TRUE(w.busy());
+                EXPECT_FALSE(w.gameMenu()->isEnabled());
+                for (const char* command : {"Undo Last Move", "Deal Again", "Reset Positions", "Load a Saved Game", "Exit"})
+                    w.action(QString::fromLatin1(command))->trigger();
+                firstPass = static_cast<int>(w.game().history().size());
+                time.clock.advance(100);
+            } else if (pass == 3) {
+                w.close(); // ends the glide; the rest of the run lands at once
+            }
+        },
+        [&] { w.dragCardTo(c(6, 'D'), w.home(c(7, 'S')) + QPoint(30, 30)); });
+    EXPECT_EQ(firstPass, 2) << "the run's record, and nothing undone";
+    EXPECT_TRUE(e.f.dialogs.asked().empty()) << "no command asked anything meanwhile";
+    std::vector<int> expected = before.pile(1);
+    expected.push_back(c(6, 'D'));
+    expected.push_back(c(5, 'C'));
+    EXPECT_EQ(w.game().pile(1), expected);
+    for (int p = 9; p <= 12; ++p)
+        EXPECT_TRUE(w.game().pile(p).empty()) << "free cell " << p;
+    EXPECT_FALSE(w.busy());
+}
+
+TEST(ParkstackWindow, SettingsKeptOnEveryWayOut)
+{
+    // Exit answered No: a loss recorded, the game not saved, the settings kept.
+    {
+        Env e;
+        ParkstackWindow w(e.f.folder.path());
+        w.startDeal(testDeck());
+        w.show();
+        w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+        w.action(QStringLiteral("Animation"))->trigger();
+        e.f.dialogs.answerMessage(platform::MsgResult::No);
+        w.action(QStringLiteral("Exit"))->trigger();
+        EXPECT_FALSE(QFile::exists(e.f.folder.file("parkstack.pkj")));
+        EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()),
+                  std::string("00.720\r\n05.000\r\n 0 \r\nY\r\nN\r\n"));
+        EXPECT_TRUE(e.played(QStringLiteral("cnqexit.wav")));
+        Score other;
+        other.SetGame(QStringLiteral("Parkstack"));
+        other.SetShowScore(true);
+        EXPECT_EQ(other.allGamesLabel()->text().simplified(), QStringLiteral("All games: 1, 0, 0, 1"));
+    }
+    // The close box: settings written, nothing recorded.
+    {
+        Env e;
+        ParkstackWindow w(e.f.folder.path());
+        w.show();
+        w.action(QStringLiteral("Sound"))->trigger(); // off
+        w.close();
+        EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()),
+                  std::string("-00.720\r\n05.000\r\n 0 \r\nY\r\nY\r\n"));
+    }
+    // No to "another game ?" after a completed game.
+    {
+        Env e;
+        patience::Piles piles(kPiles + 1);
+        for (int s = 0; s < 4; ++s)
+            for (int r = 1; r <= 13; ++r)
+                piles.place(13 + s, s * 13 + r);
+        platform::writeAtomic(e.f.folder.file("parkstack.pkj").toStdString(), formatSavedGame(piles));
+        ParkstackWindow w(e.f.folder.path());
+        w.show();
+        w.speedFrame()->bar()->setValue(100);
+        e.f.dialogs.answerMessage(platform::MsgResult::No);
+        w.action(QStringLiteral("Load a Saved Game"))->trigger();
+        EXPECT_EQ(e.f.dialogs.asked().back().title, QStringLiteral("CONGRATULATIONS - GAME COMPLETED"));
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()),
+                  std::string("00.720\r\n100.000\r\n 0 \r\nY\r\nY\r\n"));
+    }
+}
+
+TEST(ParkstackWindow, CoveredAceShowsUntilReleaseAndGroupsFollowFanned)
+{
+    Env e("00.720\r\n05.000\r\n 0 \r\nN\r\nN\r\n");
+    std::array<int, 52> deck = testDeck();
+    // The ace of spades under the top card of column 7.
+    std::swap(deck[44], *std::find(deck.begin(), deck.end(), c(1, 'S')));
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(deck);
+    w.show();
+    ASSERT_EQ(w.game().pile(7)[4], c(1, 'S'));
+    patience::CardPicture* copy = w.picture(kFirstAceCopy + 3);
+    QTest::mousePress(w.picture(c(1, 'S')), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(copy->isVisible());
+    EXPECT_EQ(copy->pos(), w.picture(c(1, 'S'))->pos());
+    EXPECT_FALSE(w.table()->dragging());
+    QTest::mouseRelease(w.picture(c(1, 'S')), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(copy->isVisible());
+    EXPECT_EQ(w.game().pile(7)[4], c(1, 'S'));
+
+    // The run 6D-5C follows the pointer, the 5 one step below the 6.
+    QTest::mousePress(w.picture(c(6, 'D')), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(w.table()->dragging(), w.picture(c(6, 'D')));
+    QTest::mouseMove(w.picture(c(6, 'D')), QPoint(60, 90));
+    const QPoint six = w.picture(c(6, 'D'))->pos();
+    EXPECT_EQ(w.picture(c(5, 'C'))->pos(), six + QPoint(0, patience::toPixels(w.cardStepY())));
+    EXPECT_EQ(w.table()->cursor().pixmap().size(), QSize(32, 32));
+    // Let go over the bare table: both go home.
+    QTest::mouseRelease(w.picture(c(6, 'D')), Qt::LeftButton, {}, QPoint(60, 90));
+    EXPECT_EQ(w.picture(c(5, 'C'))->pos(),
+              QPoint(patience::toPixels(w.home(c(5, 'C')).x()), patience::toPixels(w.home(c(5, 'C')).y())));
+    EXPECT_EQ(w.game().topCardOf(6), c(5, 'C'));
 }
 
 } // namespace
