@@ -1,5 +1,6 @@
 #include "apps/viewer/view/ViewWindow.h"
 
+#include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
@@ -499,6 +500,9 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     connect(add(save, "SBDefaultx", "Default"), &QAction::triggered, this, &ViewWindow::saveBasketDefault);
     connect(add(save, "SBFilex", "Selected File"), &QAction::triggered, this, &ViewWindow::saveBasketSelected);
 
+    infoForm_ = new InfoForm(this);
+    FileBasket->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     findForm_ = new FindForm(this);
     findForm_->setWindowFlag(Qt::Window);
     sheets_ = makeWorkbookSource();
@@ -1881,13 +1885,11 @@ void ViewWindow::basketShowHide()
 void ViewWindow::basketProperties()
 {
     const auto& g = files::fileBasket().grid;
-    if (thumbTag_.rfind("BAR", 0) == 0) {
-        // Over size bars the menu's scope still says which rows: properties
-        // of the whole basket or of the one row, never of a Tag text.
-    }
+    // Over size bars as elsewhere the menu's scope says which rows: the whole
+    // basket or the one row, never a path taken from a Tag.
     if (g.rows() < 2)
         return;
-    if (basketScope_ == "ALL" || basketActions_["deletebasketrowx"]->isVisible() == false) {
+    if (basketScope_ == "ALL" || basketScope_.empty()) {
         double total = 0;
         for (int r = 1; r < g.rows(); ++r)
             total += std::max(0.0, platform::leadingNumber(g.text(r, 3).toStdString()));
@@ -1899,13 +1901,14 @@ void ViewWindow::basketProperties()
     }
     const int row = scopeRows().first;
     const std::string path = g.text(row, 0).toStdString();
+    files::talk().busyPointer(true);
+    infoForm_->activate("F");
+    infoForm_->setWindowTitle(QString::fromStdString(path));
     files::GetFileProperties(path, 0);
-    std::string text = path;
-    const char* labels[] = {"CreationTime ", "Last Write Time ", "file length ", "File Type "};
-    const int rows[] = {1, 6, 8, 12};
-    for (int i = 0; i < 4; ++i)
-        text += "\r\n" + std::string(labels[i]) + files::FilePropertyTexts[static_cast<std::size_t>(rows[i])];
-    tell(text, "Properties");
+    infoForm_->fillFromProperties();
+    files::talk().busyPointer(false);
+    if (!property("noPopup").toBool())
+        infoForm_->exec();
 }
 
 void ViewWindow::prepareSaveDefault()
@@ -1943,10 +1946,15 @@ void ViewWindow::basketHeaderClicked(int col)
 {
     auto& m = FileBasket->model();
     m.setCurrent(0, col);
+    // Generic order: numbers as numbers (a column of sizes), other text as text.
+    bool numbers = true;
+    for (int r = 1; r < m.rows() && numbers; ++r)
+        numbers = platform::wholeNumber(m.text(r, col).toStdString(), 18).has_value();
+    using Sort = platform::GridModel::Sort;
     if (basketSortMemo_ == 1)
-        m.sort(col, platform::GridModel::Sort::TextAscending);
+        m.sort(col, numbers ? Sort::NumericAscending : Sort::TextAscending);
     else if (basketSortMemo_ == 2)
-        m.sort(col, platform::GridModel::Sort::TextDescending);
+        m.sort(col, numbers ? Sort::NumericDescending : Sort::TextDescending);
     basketSortMemo_ = basketSortMemo_ == 1 ? 2 : 1;
     files::fileBasket().grid = m;
     refreshBasket();

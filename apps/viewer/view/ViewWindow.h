@@ -50,6 +50,7 @@ class Grid;
 namespace viewer {
 
 class ViewWindow;
+class InfoForm;
 
 // SearForm: the modeless "Find" window of the text box and the table grid.
 class FindForm : public QDialog {
@@ -200,6 +201,7 @@ public:
     QPushButton* Command2 = nullptr;
     QTimer* Timer1 = nullptr;
     FindForm* findForm() const { return findForm_; }
+    InfoForm* infoForm() const { return infoForm_; }
     Mp3Class& soundPlayer() { return *sound_; }
     const FileHistory& history() const { return history_; }
     platform::NodeTree& infoTree() { return infoTree_; }
@@ -304,6 +306,7 @@ private:
     std::unique_ptr<SheetSource> sheets_;
     std::unique_ptr<DatabaseSource> database_;
     FindForm* findForm_ = nullptr;
+    InfoForm* infoForm_ = nullptr;
     QMenu* basketMenu_ = nullptr;
     QMenu* soundMenu_ = nullptr;
     std::map<QString, QAction*> basketActions_;

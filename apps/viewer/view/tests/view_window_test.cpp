@@ -3,6 +3,8 @@
 // page views, sheets, find and copy.
 #include "apps/viewer/view/ViewWindow.h"
 
+#include "apps/viewer/view/InfoForm.h"
+
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
@@ -18,6 +20,7 @@
 #include "tests/support/text_fit.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -585,4 +588,82 @@ TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 TEST_F(ViewWindowTest, NoCutTexts)
 {
     EXPECT_THAT(testsupport::cutTexts(v.get()), ::testing::IsEmpty());
+}
+
+TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
+{
+    const auto a = file("a.txt", std::string(30, 'a')), b = file("b.txt", "b"), c = file("c.txt", std::string(7, 'c'));
+    basketRows({a, b, c});
+    v->FileBasket->show();
+    v->FileBasket->setFocus();
+    v->FileBasket->setCurrentCell(1, 2);
+    QTest::keyClick(v->FileBasket, Qt::Key_Space);
+    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);
+    EXPECT_EQ(v->FileBasket->item(1, 2)->text().toStdString(), a);
+    auto sizes = [] {
+        std::string s;
+        const auto& g = files::fileBasket().grid;
+        for (int r = 1; r < g.rows(); ++r)
+            s += g.text(r, 3).toStdString() + ",";
+        return s;
+    };
+    v->basketHeaderClicked(3);
+    EXPECT_EQ(sizes(), "30,1,7,");   // the first click leaves the order
+    v->basketHeaderClicked(3);
+    EXPECT_EQ(sizes(), "1,7,30,");   // sizes sort as numbers
+    v->basketHeaderClicked(3);
+    EXPECT_EQ(sizes(), "30,7,1,");
+    v->basketHeaderClicked(2);
+    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);   // paths as text
+}
+
+TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
+{
+    const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
+    basketRows({a, b});
+    v->setChartTag("BARB");
+    v->basketRowMenu(2);
+    v->basketAction("bpropx")->trigger();
+    EXPECT_EQ(v->infoForm()->windowTitle().toStdString(), b);
+    EXPECT_EQ(v->infoForm()->InfoLabx[8]->text(), "file length ");
+    EXPECT_EQ(v->infoForm()->Infolab[8]->text(), "512");
+    EXPECT_TRUE(talk.asked.empty());
+    v->basketButtonReleased(Qt::RightButton);
+    v->basketAction("bpropx")->trigger();
+    EXPECT_EQ(texts().back(), " 2 files, 1 Kb");
+}
+
+TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
+{
+    auto* f = v->infoForm();
+    f->activate("Z");
+    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
+    EXPECT_EQ(f->InfoLabx[13]->text(), "Comments ");
+    EXPECT_FALSE(f->Command1->isEnabled());
+    f->activate("?");
+    EXPECT_EQ(f->InfoLabx[0]->text(), "Source File ");
+    f->activate("F");
+    EXPECT_EQ(f->InfoLabx[0]->text(), "Company Name ");
+    EXPECT_TRUE(f->Command1->isEnabled());
+    const auto p = file("ro.txt", "x");
+    f->setWindowTitle(QString::fromStdString(p));
+    f->status[5]->setChecked(true);   // ReadOnly
+    f->Command1->click();
+    EXPECT_EQ(texts().back(), "attributes set for file:\r\n" + p);
+    EXPECT_EQ(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
+    f->status[5]->setChecked(false);
+    f->Command1->click();
+    EXPECT_NE(fs::status(p).permissions() & fs::perms::owner_write, fs::perms::none);
+    f->setWindowTitle(QString::fromStdString((dir / "gone.txt").string()));
+    f->Command1->click();
+    EXPECT_EQ(texts().back(), "error in setting file attributes");
+    EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
+}
+
+TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
+{
+    view(file("a.txt", "text"), 0);
+    v->BarChartctrl->click();
+    EXPECT_EQ(texts().back(), "nothing to draw");
+    EXPECT_EQ(v->thumbPageTag(), "");
 }

@@ -1,0 +1,112 @@
+#include "apps/viewer/view/InfoForm.h"
+
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "platform/fonts.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+
+namespace viewer {
+
+namespace {
+
+constexpr const char* kFileCaptions[14] = {
+    "Company Name ", "CreationTime ", "file Description ", "file Version ", "Internal Name ",
+    "Last Access Time ", "Last Write Time ", "Legal Copyright ", "file length ", "Original File Name ",
+    "Product Name ", "Product Version ", "File Type ", "Icon Index "};
+constexpr const char* kEntryCaptions[14] = {
+    "Source File ", "File Name ", "Total Files ", "Current File ", "Path ", "ArchiveExt ", "Modified ",
+    "Size ", "CompSize ", "Ratio ", "Method ", "sMethod ", "Encrypt ", "Comments "};
+constexpr const char* kBoxes[8] = {"Archive", "Compress", "Directory", "Hidden",
+                                   "Normal", "ReadOnly", "System", "Temporary"};
+
+} // namespace
+
+InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    setFont(platform::screenFont("MS Sans Serif", 8.25));
+    setFixedSize(560, 470);
+    for (int k = 0; k < 14; ++k) {
+        InfoLabx[static_cast<std::size_t>(k)] = new QLabel(this);
+        auto* cap = InfoLabx[static_cast<std::size_t>(k)];
+        cap->setGeometry(8, 8 + k * 22, 150, 20);
+        cap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cap->setAutoFillBackground(true);
+        QPalette p = cap->palette();
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::WindowText, Qt::white);
+        cap->setPalette(p);
+        auto* val = new QLabel(this);
+        Infolab[static_cast<std::size_t>(k)] = val;
+        val->setGeometry(162, 8 + k * 22, 390, 20);
+        val->setAutoFillBackground(true);
+        QPalette q = val->palette();
+        q.setColor(QPalette::Window, Qt::white);
+        val->setPalette(q);
+    }
+    auto* frame = new QGroupBox("File attributes", this);
+    frame->setGeometry(8, 320, 544, 76);
+    for (int k = 0; k < 8; ++k) {
+        status[static_cast<std::size_t>(k)] = new QCheckBox(kBoxes[k], frame);
+        status[static_cast<std::size_t>(k)]->setGeometry(10 + (k % 4) * 130, 20 + (k / 4) * 26, 120, 20);
+    }
+    for (int k : {1, 2, 7})
+        status[static_cast<std::size_t>(k)]->setEnabled(false);
+    Command1 = new QPushButton("Apply changes to file attributes", this);
+    Command1->setGeometry(8, 408, 260, 28);
+    Command2 = new QPushButton("Finished", this);
+    Command2->setGeometry(440, 408, 112, 28);
+    connect(Command1, &QPushButton::clicked, this, &InfoForm::applyAttributes);
+    connect(Command2, &QPushButton::clicked, this, &QDialog::hide);
+    activate("F");
+}
+
+void InfoForm::activate(const QString& tag)
+{
+    const bool file = tag == "F";
+    if (!file && tag != "Z")
+        return;
+    for (int k = 0; k < 14; ++k)
+        InfoLabx[static_cast<std::size_t>(k)]->setText(file ? kFileCaptions[k] : kEntryCaptions[k]);
+    Command1->setEnabled(file);
+}
+
+void InfoForm::fillFromProperties()
+{
+    for (int k = 0; k < 14; ++k)
+        Infolab[static_cast<std::size_t>(k)]->setText(
+            QString::fromStdString(files::FilePropertyTexts[static_cast<std::size_t>(k)]));
+    for (int k = 0; k < 8; ++k)
+        status[static_cast<std::size_t>(k)]->setChecked(files::FilePropertyTexts[static_cast<std::size_t>(14 + k)] ==
+                                                        "True");
+}
+
+void InfoForm::applyAttributes()
+{
+    namespace fs = std::filesystem;
+    const std::string path = windowTitle().toStdString();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) {
+        files::tell("error in setting file attributes");
+        return;
+    }
+    const bool readOnly = status[5]->isChecked();
+    const auto writable = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if (readOnly)
+        fs::permissions(path, writable, fs::perm_options::remove, ec);
+    else
+        fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, ec);
+    if (ec) {
+        files::tell("error in setting file attributes");
+        return;
+    }
+    files::tell("attributes set for file:\r\n" + path);
+}
+
+} // namespace viewer

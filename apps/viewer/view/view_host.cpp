@@ -1,0 +1,81 @@
+// A small host for looking at the view window before the viewer program
+// exists: `viewer_view_host <file> <view kind> [extension]` shows one file;
+// `viewer_view_host --basket <file>...` fills the basket and shows its grid;
+// `viewer_view_host --thumbs <picture>...` shows thumbnail pages.
+#include "apps/viewer/view/ViewWindow.h"
+
+#include "files/ViewerState.h"
+#include "files/basket/basket.h"
+#include "files/paths.h"
+#include "files/qt/dialog_talk.h"
+#include "files/view_kinds.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
+    platform::NodeTree tree;
+    std::vector<std::string> pictures;
+    files::MainWindowPort& port() override { return *this; }
+    int pressedFileNode() const override { return 0; }
+    void clearPressedFileNode() override {}
+    std::string openingFolderKey() const override { return {}; }
+    void clearOpeningFolderNode() override {}
+    std::string pathLabelx() const override { return {}; }
+    int fileTreeGrouping() const override { return 0; }
+    std::vector<std::string>& pictureList() override { return pictures; }
+    void endFileTreeDrag() override {}
+    void triggerFileSizes() override {}
+    void showOptions() override {}
+    platform::NodeTree& fileTree() override { return tree; }
+    std::string fileTypeTag() const override { return {}; }
+    void setFileTypeCaption(const std::string&) override {}
+    void setPathLabels(const std::string&) override {}
+    std::string currentFolder() const override { return "/tmp/"; }
+    void showFilterButton(const std::string&, bool) override {}
+    void freezeFileTree(bool) override {}
+    void showNotSorted() override {}
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    files::installDialogTalk();
+    files::resetViewerState();
+    files::setDefaultFilterTabs(files::viewerState());
+    files::viewerState().Options.TempFolder = files::CreateTempFolder("");
+    HostServices services;
+    viewer::ViewWindow v(services, viewer::makeMediaSoundDevice());
+    v.resize(900, 640);
+    v.show();
+    const QStringList args = app.arguments();
+    QTimer::singleShot(200, &v, [&] {
+        if (args.size() >= 2 && args[1] == "--basket") {
+            for (int i = 2; i < args.size(); ++i) {
+                const std::string p = args[i].toStdString();
+                files::AddFileToBasket(v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
+                                       files::FileNameOf(p), "NN", "", "N");
+            }
+            v.refreshBasket();
+            v.basketAction("BasketViewHidex")->trigger();
+        } else if (args.size() >= 2 && args[1] == "--thumbs") {
+            for (int i = 2; i < args.size(); ++i)
+                services.pictures.push_back(args[i].toStdString());
+            v.triggerThumbnail("VIEW");
+        } else if (args.size() >= 3) {
+            const std::string p = args[1].toStdString();
+            v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),
+                         args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p), args[2].toStdString()};
+            v.triggerView();
+        }
+    });
+    const int rc = app.exec();
+    files::DeleteFolderTree(files::viewerState().Options.TempFolder);
+    return rc;
+}
