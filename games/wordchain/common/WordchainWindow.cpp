@@ -38,6 +38,9 @@ QString qs(const std::string& s)
 }
 
 constexpr int kTwips = 15;
+// How long each placed word stays in view before the search goes on, so the
+// user can watch the layout fill; trials in between are not paced.
+constexpr int kPlacementMs = 30;
 
 } // namespace
 
@@ -157,6 +160,7 @@ void WordchainWindow::buildControls()
         place(prgsol_, 72, 672, 1620, 300);
     }
     for (ProgBar* bar : {prgcell_, prgsol_}) {
+        bar->SetBarColor(platform::rgb(0, 0, 160));
         bar->SetValue(0);
         bar->SetCaption(QString());
     }
@@ -265,7 +269,7 @@ void WordchainWindow::choose(int item)
     haltRequested_ = false;
     lastStatus_.reset();
     beginSearch(item == 0, *picker_);
-    stepper_->start();
+    stepper_->start(0);
 }
 
 void WordchainWindow::stepSlice()
@@ -276,11 +280,14 @@ void WordchainWindow::stepSlice()
     QElapsedTimer t;
     t.start();
     Status s = Status::Running;
-    while (s == Status::Running && t.elapsed() < 12 && searching())
+    placedWord_ = false;
+    while (s == Status::Running && t.elapsed() < 12 && searching() && !placedWord_)
         s = stepSearch();
     inStep_ = false;
     if (s != Status::Running && searching())
         finishSearch(s);
+    else
+        stepper_->setInterval(placedWord_ ? kPlacementMs : 0);
 }
 
 void WordchainWindow::finishSearch(Status s)

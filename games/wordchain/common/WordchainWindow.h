@@ -116,7 +116,11 @@ protected:
     bool haltRequested_ = false;
 
     // SearchView
-    void draw(const DrawEvent& e) override { drawEvent(e); }
+    void draw(const DrawEvent& e) override
+    {
+        placedWord_ = placedWord_ || e.mark == Mark::Start || e.mark == Mark::Chosen;
+        drawEvent(e);
+    }
     void progress(int placed, int total, int tried, int candidates, int hexagon) override;
     bool haltRequested() override { return haltRequested_; }
     bool continueAfter(std::int64_t tries) override;
@@ -147,6 +151,7 @@ private:
     std::optional<platform::BusyGuard::Hold> hold_;
     QTimer* stepper_ = nullptr;
     bool inStep_ = false;
+    bool placedWord_ = false; // a word was placed in this slice: show it a moment
     std::optional<Status> lastStatus_;
     bool clockSeeding_ = true;
     std::unique_ptr<Picker> picker_;
