@@ -740,6 +740,7 @@ void ViewWindow::layoutToolRow(int historyWidth)
         x += 28;
     }
     Filehistory->setGeometry(x, top, std::max(80, px(historyWidth) - 2), 22);
+    ViewName->setGeometry(0, height() - px(statusBarHeight()), width(), px(statusBarHeight()));
 }
 
 void ViewWindow::setLinesEnd(int x)

@@ -10,29 +10,50 @@ namespace viewer {
 
 namespace {
 
+// The player is made on the first sound: a window that plays nothing never
+// starts the media backend.
 class MediaSoundDevice : public SoundDevice {
 public:
-    MediaSoundDevice()
-    {
-        player_.setAudioOutput(&output_);
-    }
     void open(const std::string& path) override
     {
-        player_.stop();
-        player_.setSource(path.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(path)));
+        if (path.empty() && !player_)
+            return;
+        make();
+        player_->stop();
+        player_->setSource(path.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(path)));
     }
-    void play() override { player_.play(); }
-    void pause() override { player_.pause(); }
-    void stop() override { player_.stop(); }
-    std::int64_t positionMs() const override { return player_.position(); }
+    void play() override
+    {
+        if (player_)
+            player_->play();
+    }
+    void pause() override
+    {
+        if (player_)
+            player_->pause();
+    }
+    void stop() override
+    {
+        if (player_)
+            player_->stop();
+    }
+    std::int64_t positionMs() const override { return player_ ? player_->position() : 0; }
     std::int64_t durationMs() const override
     {
-        return player_.error() == QMediaPlayer::NoError ? player_.duration() : 0;
+        return player_ && player_->error() == QMediaPlayer::NoError ? player_->duration() : 0;
     }
 
 private:
-    QMediaPlayer player_;
-    QAudioOutput output_;
+    void make()
+    {
+        if (player_)
+            return;
+        player_ = std::make_unique<QMediaPlayer>();
+        output_ = std::make_unique<QAudioOutput>();
+        player_->setAudioOutput(output_.get());
+    }
+    std::unique_ptr<QAudioOutput> output_;
+    std::unique_ptr<QMediaPlayer> player_;
 };
 
 } // namespace

@@ -44,6 +44,10 @@ struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
 
 int main(int argc, char** argv)
 {
+    // Qt's GStreamer media backend fails hard without the base plugins; the
+    // FFmpeg one needs nothing more.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     platform::installFonts();
     files::installDialogTalk();
