@@ -363,6 +363,8 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     ppt->installEventFilter(this);
     vgrid = new platform::Grid(this);
     vgrid->setObjectName("vgrid");
+    vgrid->setMouseTracking(true);
+    vgrid->viewport()->installEventFilter(this);
     connect(vgrid, &platform::Grid::mouseReleased, this, [this](Qt::MouseButton b, int, int) { gridReleased(b); });
     dbs = new QTreeWidget(this);
     dbs->setObjectName("dbs");
@@ -410,6 +412,7 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     Sizebartab->setAlignment(Qt::AlignCenter);
     Sizebartab->setCursor(Qt::SizeHorCursor);
     Sizebartab->resize(px(612), px(210));
+    Sizebartab->installEventFilter(this);
 
     ViewName = new QStatusBar(this);
     ViewName->setSizeGripEnabled(false);
@@ -548,6 +551,21 @@ void ViewWindow::syncTable()
 void ViewWindow::showTreeNodes()
 {
     platform::showNodeTree(infoTree_, dbs);
+    // The tree's pictures come from the folder tree's image list, by number.
+    static const std::vector<art::Picture> pictures = art::imgDirTree();
+    std::vector<QTreeWidgetItem*> stack;
+    for (int i = 0; i < dbs->topLevelItemCount(); ++i)
+        stack.push_back(dbs->topLevelItem(i));
+    while (!stack.empty()) {
+        QTreeWidgetItem* item = stack.back();
+        stack.pop_back();
+        for (int i = 0; i < item->childCount(); ++i)
+            stack.push_back(item->child(i));
+        const int node = platform::nodeIndexOf(infoTree_, item);
+        const int n = node ? static_cast<int>(platform::leadingNumber(infoTree_.node(node).image)) : 0;
+        if (n >= 1 && n <= static_cast<int>(pictures.size()))
+            item->setIcon(0, QIcon(QPixmap::fromImage(pictures[static_cast<std::size_t>(n - 1)].image)));
+    }
 }
 
 // ---------------------------------------------------------- the port
@@ -2301,6 +2319,12 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
                 FileBasketctrl->setToolTip(tip);
         }
     }
+    if (watched == vgrid->viewport() && type == QEvent::MouseMove && files::viewerState().ViewMode.empty()) {
+        const auto [row, col] = vgrid->cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        (void)col;
+        const auto& m = vgrid->model();
+        files::SetViewStatus1(*this, row > 0 ? (m.tag + m.text(row, 1)).toStdString() : std::string());
+    }
     if (watched == FileBasket->viewport() && type == QEvent::MouseMove) {
         const auto [row, col] = FileBasket->cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         (void)col;
@@ -2321,6 +2345,30 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         if (static_cast<QMouseEvent*>(event)->button() == Qt::RightButton && !sound_->MP3File.empty() &&
             !property("noPopup").toBool())
             soundMenu_->popup(QCursor::pos());
+    }
+    if (watched == Sizebartab && (type == QEvent::MouseButtonPress || type == QEvent::MouseMove ||
+                                  type == QEvent::MouseButtonRelease)) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const int x = m->position().toPoint().x() * kTwips;
+        if (type == QEvent::MouseButtonPress) {
+            sizeTabTag_ = platform::numberText(Sizebartab->x() * kTwips);
+        } else if (type == QEvent::MouseMove) {
+            if (!sizeTabTag_.empty() && m->buttons() == Qt::LeftButton) {
+                const int left = x + static_cast<int>(platform::leadingNumber(sizeTabTag_));
+                Sizebartab->move(px(left), Sizebartab->y());
+                sizeTabTag_ = platform::numberText(left);
+            }
+        } else {
+            const int left = x + static_cast<int>(platform::leadingNumber(sizeTabTag_));
+            const int page = Scrollthumb->value();
+            drawSizeChart(static_cast<float>(left));
+            if (page > 0)
+                Scrollthumb->setValue(page);
+            sizeTabTag_.clear();
+            Sizebartab->show();
+            Sizebartab->raise();
+        }
+        return true;
     }
     if (watched == Filehistory->editBox() && type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);

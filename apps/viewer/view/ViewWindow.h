@@ -316,6 +316,7 @@ private:
     std::string thumbTag_;
     std::string thumbImageTag_;
     std::string scrollTag_;
+    std::string sizeTabTag_;   // the tab's left edge while it is dragged
     std::map<int, QImage> pages_;
     ThumbGeometry thumbGeometry_;
     IconGeometry iconGeometry_;

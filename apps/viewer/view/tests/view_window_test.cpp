@@ -667,3 +667,118 @@ TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
     EXPECT_EQ(texts().back(), "nothing to draw");
     EXPECT_EQ(v->thumbPageTag(), "");
 }
+
+namespace {
+
+struct FakeDb : viewer::DatabaseSource {
+    std::string opened;
+    bool open(const std::string& path, std::string&) override
+    {
+        opened = path;
+        return true;
+    }
+    std::vector<std::string> tableNames() override { return {"MSysObjects", "People"}; }
+    bool fields(const std::string&, std::vector<viewer::FieldInfo>& out) override
+    {
+        out = {{"ID", 4, 4}, {"Name", 10, 50}};
+        return true;
+    }
+    bool readTable(const std::string&, viewer::TableData& out) override
+    {
+        out.fieldNames = {"ID", "Name"};
+        out.rows = {{"1", "Ann"}, {"2", "Bo"}};
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
+{
+    auto db = std::make_unique<FakeDb>();
+    FakeDb* fake = db.get();
+    v->setDatabaseSource(std::move(db));
+    const auto path = file("shop.mdb", "any bytes");
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
+    view(path, 5);
+    const std::string copy = temp + "TempMdbs.mdb";
+    EXPECT_EQ(files::viewerState().ViewMode, "MDB" + copy);
+    EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
+    ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
+    auto* root = v->dbs->topLevelItem(0);
+    EXPECT_EQ(root->text(0).toStdString(), path);
+    ASSERT_EQ(root->childCount(), 1);   // no system table
+    EXPECT_EQ(root->child(0)->text(0), "People");
+    ASSERT_EQ(root->child(0)->childCount(), 1);   // no "ID" field
+    EXPECT_EQ(root->child(0)->child(0)->text(0).toStdString(),
+              "Name" + std::string(22, ' ') + "Text" + std::string(5, ' ') + "50");
+    const int table = v->infoTree().find("TPeople");
+    v->openTreeNode(table);
+    EXPECT_TRUE(v->vgrid->isVisible());
+    EXPECT_FALSE(v->dbs->isVisible());
+    EXPECT_EQ(v->vgrid->model().text(2, 2), "Bo");
+    EXPECT_EQ(v->vgrid->model().tag, "MDB");
+    EXPECT_EQ(v->statusText(1), path + "[People]");
+    // A field node opens nothing.
+    v->goBack();
+    v->openTreeNode(v->infoTree().childIndexes(table)[0]);
+    EXPECT_TRUE(v->dbs->isVisible());
+}
+
+TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
+{
+    view(file("junk.mdb", std::string(4096, 'j')), 5);
+    ASSERT_FALSE(talk.asked.empty());
+    EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
+    EXPECT_EQ(talk.asked.back().title, "Lookwise");
+    EXPECT_EQ(files::viewerState().ViewMode, "");
+    EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
+}
+
+TEST_F(ViewWindowTest, FontSampleNamesTheFace)
+{
+    const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
+    ASSERT_TRUE(fs::exists(font));
+    view(font, -2);
+    EXPECT_EQ(files::viewerState().ViewMode, "FONT");
+    const QStringList lines = v->Rtb->toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));
+    EXPECT_EQ(lines[1], "ABCSDEFGHIJKLMNOPQRSTUVWXYZ");
+    EXPECT_EQ(lines[4], "1234567890");
+    // A file that is no font still shows the sample lines, under an empty name.
+    view(file("not.ttf", "nothing"), -2);
+    EXPECT_EQ(v->Rtb->toPlainText().split('\n').value(0), QString(36, ' '));
+}
+
+TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)
+{
+    auto& g = files::tableGrid();
+    g = platform::GridModel(4, 3, 1, 1);
+    const char* names[] = {"b", "c", "a"};
+    const char* sizes[] = {"10", "9", "100"};
+    for (int r = 1; r <= 3; ++r) {
+        g.setText(r, 1, names[r - 1]);
+        g.setText(r, 2, sizes[r - 1]);
+    }
+    v->syncTable();
+    v->vgrid->show();
+    auto column = [&](int c) {
+        std::string s;
+        for (int r = 1; r <= 3; ++r)
+            s += v->vgrid->model().text(r, c).toStdString() + ",";
+        return s;
+    };
+    auto clickHeader = [&](int c) {
+        v->vgrid->setRangeSelected(QTableWidgetSelectionRange(0, 0, 3, 2), false);
+        v->vgrid->setCurrentCell(1, c);
+        v->vgrid->setRangeSelected(QTableWidgetSelectionRange(1, c, 3, c), true);
+        QTest::mouseRelease(v->vgrid->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    };
+    clickHeader(2);
+    EXPECT_EQ(column(2), "9,10,100,");   // numbers as numbers, ascending
+    clickHeader(2);
+    EXPECT_EQ(column(2), "100,10,9,");
+    clickHeader(1);
+    EXPECT_EQ(column(1), "a,b,c,");      // the name column as text, direction flips again
+}
