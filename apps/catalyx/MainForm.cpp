@@ -137,10 +137,12 @@ void ProgressPanel::paintEvent(QPaintEvent*)
     QPainter g(this);
     if (fraction > 0)
         g.fillRect(QRectF(0, 0, width() * 0.97 * std::min(1.0, fraction), height()), barColour);
-    g.setPen(fraction > 0.25 ? QColor(Qt::white) : palette().color(QPalette::WindowText));
+    // The panel takes no input (it is disabled), but its texts read as active ones.
+    const QColor text = palette().color(QPalette::Active, QPalette::WindowText);
+    g.setPen(fraction > 0.25 ? QColor(Qt::white) : text);
     const int split = 720 / kTwips;
     g.drawText(QRect(0, 0, 732 / kTwips, height()), Qt::AlignRight | Qt::AlignVCenter, label1);
-    g.setPen(fraction > 0.5 ? QColor(Qt::white) : palette().color(QPalette::WindowText));
+    g.setPen(fraction > 0.5 ? QColor(Qt::white) : text);
     g.drawText(QRect(split, 0, width() - split, height()), Qt::AlignLeft | Qt::AlignVCenter, label2);
 }
 
@@ -337,6 +339,9 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     tree_->setDefaultDropAction(Qt::CopyAction);
     tree_->setEditTriggers(QAbstractItemView::EditKeyPressed);
     tree_->setMinimumWidth(80);
+    // Deep folders scroll sideways rather than losing their names.
+    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
     connect(tree_, &QTreeWidget::itemExpanded, this, &MainForm::nodeExpanded);
     connect(tree_, &QTreeWidget::itemCollapsed, this, &MainForm::activateNode);
     connect(tree_, &QTreeWidget::itemPressed, this, [this](QTreeWidgetItem* item) { activateNode(item); });
@@ -363,7 +368,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     treeGridView_->setSelectionBehavior(QAbstractItemView::SelectRows);
     treeGridView_->setWordWrap(false);
     treeGridView_->setMouseTracking(true);
-    treeGridView_->setColumnWidth(0, 250 / kTwips);
+    treeGridView_->setColumnWidth(0, 24); // room for the group glyph
     treeGridView_->setColumnWidth(2, 1200 / kTwips);
     treeGridView_->horizontalHeader()->setStretchLastSection(false);
     treeGridView_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
@@ -625,6 +630,9 @@ void MainForm::applyProfile(const Profile& p)
     tree_->setIndentation(std::max(8, o.TreeIndentation / kTwips));
     const int rowHeight = QFontMetrics(tableFont).height() + 4;
     tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    treeGridView_->verticalHeader()->setMinimumSectionSize(1);
+    treeGridView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    treeGridView_->setIconSize(QSize(16, rowHeight - 2));
     tableView_->setShowGrid(o.GridLines != 0);
     treeGridView_->setShowGrid(o.GridLines != 0);
 

@@ -368,3 +368,29 @@ TEST(CatalyxWindow, ShiftRightClickOnAFolderShowsItsInformation)
     QTest::mouseClick(s.window.folderTree()->viewport(), Qt::RightButton, Qt::ShiftModifier, r.center());
     EXPECT_FALSE(info->isVisible());
 }
+
+TEST(CatalyxWindow, DoubleClickAddsTheFolderOnlyWithTheOption)
+{
+    Started s;
+    write(s.root() + "dbl/one.txt", "1");
+    s.window.loadFolderTree(s.root() + "dbl/");
+    QTreeWidgetItem* item = s.window.itemOfKey(s.root() + "dbl");
+    ASSERT_TRUE(item);
+    QTreeWidget* tree = s.window.folderTree();
+    tree->scrollToItem(item);
+    QCoreApplication::processEvents(); // the view lays out its items
+    const QRect rect = tree->visualItemRect(item);
+    const QPoint at(std::min(rect.center().x(), tree->viewport()->width() - 4), rect.center().y());
+    ASSERT_EQ(tree->itemAt(at), item);
+    // A double click as the system delivers it: a click, then the second press.
+    auto doubleClick = [&] {
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(tree->viewport(), Qt::LeftButton, {}, at);
+    };
+    doubleClick();
+    EXPECT_EQ(s.window.table().rowCount(), 0);
+    s.window.options().AddNodeOnDoubleClick = 1;
+    doubleClick();
+    ASSERT_EQ(s.window.table().rowCount(), 1);
+    EXPECT_EQ(s.window.table().pathOf(1), s.root() + "dbl/one.txt");
+}
