@@ -2070,7 +2070,8 @@ void ViewWindow::dropOnBasketButton(const std::string& source)
         basketButtonReleased(Qt::NoButton);
         return;
     }
-    dropOnBasket(source, FileBasket->model().rows() > 1 ? -1 : -1);
+    // A drop on the button adds where no row was dropped on: at the end.
+    dropOnBasket(source, -1);
 }
 
 void ViewWindow::chartButtonReleased()

@@ -17,6 +17,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
+#include "platform/shell.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -236,7 +237,44 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
     view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
     EXPECT_TRUE(v->Wb1->isVisible());
     EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
+    EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
     EXPECT_EQ(files::viewerState().ViewMode, "WEB");
+    // "Find Text" on a page searches it with the find window.
+    v->findText();
+    EXPECT_EQ(v->findForm()->target, "Wb1");
+    v->findForm()->Text1->setText("page");
+    v->findForm()->Command1->click();
+    EXPECT_EQ(v->Wb1->textCursor().selectedText(), "page");
+    v->findForm()->Command1->click();
+    EXPECT_EQ(texts().back(), "text not found");
+}
+
+namespace {
+
+struct RecordingShell : platform::Shell {
+    std::vector<QUrl> opened;
+    bool openUrl(const QUrl& url) override
+    {
+        opened.push_back(url);
+        return true;
+    }
+    bool startDetached(const QString&, const QStringList&, const QString&) override { return true; }
+};
+
+} // namespace
+
+TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
+{
+    RecordingShell shell;
+    platform::setShell(&shell);
+    const auto p = file("deck.ppt", "slides");
+    view(p, -8, ".PPT");
+    EXPECT_TRUE(v->ppt->isVisible());
+    EXPECT_EQ(files::viewerState().ViewMode, "OLE");
+    QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
+    platform::setShell(nullptr);
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(shell.opened[0].toLocalFile().toStdString(), p);
 }
 
 TEST_F(ViewWindowTest, HistoryReshowNamesMissingFiles)
