@@ -65,57 +65,6 @@ std::string parentOf(const std::string& path)
 
 } // namespace
 
-// ---------------------------------------------------------------- model
-
-int FileTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : table_.rowCount(); }
-
-int FileTableModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : table_.columnCount() + 1;
-}
-
-QVariant FileTableModel::data(const QModelIndex& index, int role) const
-{
-    const int r = index.row() + 1, c = index.column();
-    switch (role) {
-    case Qt::DisplayRole:
-        return q(table_.cell(r, c));
-    case Qt::BackgroundRole:
-        return (c >= 1 && table_.isSelected(r)) ? QVariant(selBack) : QVariant();
-    case Qt::ForegroundRole:
-        return (c >= 1 && table_.isSelected(r)) ? QVariant(selFore) : QVariant();
-    case Qt::TextAlignmentRole: {
-        if (c < 1 || c > table_.columnCount())
-            return {};
-        const std::string& name = table_.column(c).name;
-        const bool right = name.find("TIME") != std::string::npos || name.find("SIZE") != std::string::npos;
-        return QVariant::fromValue(Qt::Alignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter));
-    }
-    default:
-        return {};
-    }
-}
-
-QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation != Qt::Horizontal)
-        return {};
-    if (role == Qt::DisplayRole)
-        return (section >= 1 && section <= table_.columnCount()) ? q(table_.header(section)) : QString();
-    if (role == Qt::FontRole) {
-        QFont f = QApplication::font();
-        f.setBold(true);
-        return f;
-    }
-    return {};
-}
-
-void FileTableModel::repaint()
-{
-    if (rowCount() > 0)
-        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
 // ---------------------------------------------------------------- small widgets
 
 void PanelLabel::mouseReleaseEvent(QMouseEvent* e)
@@ -791,6 +740,8 @@ void MainForm::loadFolderTree(const std::string& path)
 
 void MainForm::refreshTree()
 {
+    if (guard_.busy())
+        return;
     loadFolderTree("/");
     endTableProgress();
 }
@@ -852,6 +803,8 @@ void MainForm::treeRightReleased(Qt::KeyboardModifiers mods)
 
 void MainForm::createNewFolder()
 {
+    if (guard_.busy())
+        return;
     QTreeWidgetItem* parentItem = tree_->currentItem();
     std::string path = currentTreePath_;
     while (path.size() > 1 && path.back() == '/')
@@ -892,6 +845,8 @@ void MainForm::createNewFolder()
 
 void MainForm::treeDeletePressed(Qt::KeyboardModifiers mods)
 {
+    if (guard_.busy())
+        return;
     std::string p = currentTreePath_;
     while (p.size() > 1 && p.back() == '/')
         p.pop_back();
@@ -960,7 +915,7 @@ void MainForm::treeItemRenamed(QTreeWidgetItem* item)
         suspendRename_ = false;
     };
     const int parent = nodes_.parentIndex(index);
-    if (!parent || nodes_.node(parent).key == "SpecialFolders") {
+    if (!parent || nodes_.node(parent).key == "SpecialFolders" || guard_.busy()) {
         restore();
         return;
     }

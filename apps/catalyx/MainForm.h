@@ -6,6 +6,7 @@
 // refuse, and a click on a status panel or Stop ends it.
 #pragma once
 
+#include "apps/catalyx/FileTableModel.h"
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/add_files.h"
 #include "apps/catalyx/engine/profile.h"
@@ -13,7 +14,6 @@
 #include "platform/node_tree.h"
 #include "platform/pace.h"
 
-#include <QAbstractTableModel>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTableView>
@@ -29,30 +29,6 @@ class HelpForm;
 namespace catalyx {
 
 class InfoForm;
-
-// The table as the view sees it: column 0 the hidden extension key, rows
-// painted in the selection colours when the engine marks them selected.
-class FileTableModel : public QAbstractTableModel {
-    Q_OBJECT
-public:
-    explicit FileTableModel(FileTable& table, QObject* parent = nullptr) : QAbstractTableModel(parent), table_(table) {}
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-    void begin() { beginResetModel(); }
-    void end() { endResetModel(); }
-    void refresh()
-    {
-        beginResetModel();
-        endResetModel();
-    }
-    void repaint();
-    QColor selBack = QColor(0, 0, 128), selFore = QColor(255, 255, 255);
-
-private:
-    FileTable& table_;
-};
 
 // A label that reports a mouse release (the status panels' stop click).
 class PanelLabel : public QLabel {
