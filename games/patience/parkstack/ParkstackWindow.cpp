@@ -249,6 +249,8 @@ void ParkstackWindow::layoutTable()
     for (int p = 1; p <= kPiles; ++p)
         layoutPile(p);
 
+    // The bar stands between the free cells and the foundations, above the columns.
+    speed_->setLength(toPixels(1.65 * ch));
     const QPoint a = home(game_.topCardOf(12)), b = home(game_.topCardOf(13));
     const int frameW = patience::toTwips(speed_->width());
     speed_->move(toPixels(a.x() + cw + (b.x() - a.x() - frameW) / 9.0), toPixels(0.8 * a.y()));
@@ -257,6 +259,8 @@ void ParkstackWindow::layoutTable()
     cornerRect_->setGeometry(toPixels(f.x() - cw / 10.0), toPixels(f.y() - cw / 12.0), toPixels(4 * cw + cw / 5.0),
                              toPixels(ch + cw / 5.0));
     cornerRect_->lower();
+    // The scores show over the columns, leaving the cells and foundations in sight.
+    score_->move(toPixels(anchor.x()), toPixels(2 * ch));
     const double fan = tset_.cardSizeFactor * 0.22;
     const QSize least(toPixels(home(slotOf(16)).x() + 1.5 * cw), toPixels(22 * fan * ch + 2 * ch));
     keepTableAtLeast(least);
@@ -290,6 +294,8 @@ void ParkstackWindow::startDeal(const std::array<int, 52>& deck)
 void ParkstackWindow::shuffleAndDeal()
 {
     play("shufl.wav");
+    // Once per shuffle: the clock is mixed in, so each run deals anew.
+    platform::rng().seedFromClock();
     startDeal(FreeCell::shuffledDeck(platform::rng()));
 }
 

@@ -159,16 +159,22 @@ SpeedFrame::SpeedFrame(QWidget* parent, const SpeedBarSpec& spec) : QFrame(paren
     fast_ = new QLabel(QStringLiteral("F"), this);
     slow_->setAlignment(Qt::AlignCenter);
     fast_->setAlignment(Qt::AlignCenter);
-    if (spec.vertical) {
-        resize(25, 200);
+    setLength(200);
+}
+
+void SpeedFrame::setLength(int pixels)
+{
+    const int n = std::max(pixels, 80);
+    if (bar_->orientation() == Qt::Vertical) {
+        resize(25, n);
         slow_->setGeometry(0, 2, 25, 16);
-        bar_->setGeometry(4, 20, 17, 160);
-        fast_->setGeometry(0, 182, 25, 16);
+        bar_->setGeometry(4, 20, 17, n - 40);
+        fast_->setGeometry(0, n - 18, 25, 16);
     } else {
-        resize(200, 25);
+        resize(n, 25);
         slow_->setGeometry(2, 4, 16, 17);
-        bar_->setGeometry(20, 4, 160, 17);
-        fast_->setGeometry(182, 4, 16, 17);
+        bar_->setGeometry(20, 4, n - 40, 17);
+        fast_->setGeometry(n - 18, 4, 16, 17);
     }
 }
 

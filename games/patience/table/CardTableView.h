@@ -94,6 +94,8 @@ class SpeedFrame : public QFrame {
 public:
     explicit SpeedFrame(QWidget* parent, const SpeedBarSpec& spec = kBuildingSpeedBar);
     QScrollBar* bar() const { return bar_; }
+    // Lays the frame out `pixels` long along its bar (200 by default).
+    void setLength(int pixels);
 
 private:
     QScrollBar* bar_;
