@@ -1,0 +1,215 @@
+#include "imaging/effects/named_filters.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "imaging/effects/named_filter_run.h"
+#include "platform/random.h"
+
+namespace effects {
+
+const std::array<NamedFilterEntry, kNamedFilterCount> kNamedFilters = {{
+    {"Sharpen", true},
+    {"Negative", false},
+    {"Reduce Noise", false},
+    {"Diffuse", true},
+    {"Smooth", false},
+    {"Edge Enhance", true},
+    {"Contour", true},
+    {"Emboss", true},
+    {"Emboss More", true},
+    {"Engrave", true},
+    {"Engrave More", true},
+    {"Gray Scale", false},
+    {"Relief", false},
+    {"Brightness", true},
+    {"Pixelize", true},
+    {"Swapbank", true},
+    {"Contrast", true},
+    {"Nearest Color B&W", true},
+    {"Enhanced Diffusion B&W", false},
+    {"Ordered Dither B&W", false},
+    {"Floyd Steinberg B&W", true},
+    {"Burke B&W", true},
+    {"Stuki B&W", true},
+    {"Water Color", false},
+    {"Dilate", false},
+    {"Erode", false},
+    {"Connected Contour", false},
+    {"Stretch", false},
+    {"Add Dark Noise", true},
+    {"Saturation", true},
+    {"Gamma", true},
+    {"Add Bright Noise", true},
+    {"Fade Right Down", false},
+    {"Fade Bottom Left", false},
+    {"Fade Bottom Half", false},
+    {"Fade Right Half", false},
+    {"Fade Centre Out", false},
+    {"Fade Centre Down", false},
+    {"Spotlight Down", false},
+    {"Spotlight Circle", false},
+}};
+
+std::string_view NamedFilterTitle(int number)
+{
+    return number >= 1 && number <= kNamedFilterCount ? kNamedFilters[static_cast<std::size_t>(number - 1)].title
+                                                      : std::string_view();
+}
+
+void SplitColor(std::int32_t colour, std::int32_t& red, std::int32_t& green, std::int32_t& blue)
+{
+    red = colour % 256;
+    green = static_cast<std::int32_t>((static_cast<std::uint32_t>(colour) >> 8) & 0xFFu);
+    blue = static_cast<std::int32_t>((static_cast<std::uint32_t>(colour) >> 16) & 0xFFu);
+}
+
+void SortLongs(std::int32_t* list, int first, int last)
+{
+    while (last > first) {
+        // The pivot position from one draw; in double the position stays
+        // inside first..last for every value the generator gives.
+        const double r = platform::rng().next();
+        const int p = static_cast<int>(std::floor((last - first + 1) * r + first));
+        const std::int32_t v = list[p];
+        list[p] = list[first];
+        int lo = first;
+        int hi = last;
+        for (;;) {
+            while (list[hi] >= v && hi > lo)
+                --hi;
+            if (hi <= lo) {
+                list[lo] = v;
+                break;
+            }
+            list[lo] = list[hi];
+            ++lo;
+            while (list[lo] < v && lo < hi)
+                ++lo;
+            if (lo >= hi) {
+                lo = hi;
+                list[hi] = v;
+                break;
+            }
+            list[hi] = list[lo];
+        }
+        // The left part first, then the right, as two recursive calls would:
+        // the draws come in the same order.
+        SortLongs(list, first, lo - 1);
+        first = lo + 1;
+    }
+}
+
+namespace {
+
+using named::FilterRun;
+
+void runFilter(int number, const FilterRun& r, std::int32_t s)
+{
+    using namespace named;
+    switch (number) {
+    case 1: Sharpen(r, s); break;
+    case 2: Negative(r); break;
+    case 3: ReduceNoise(r); break;
+    case 4: Diffuse(r, s); break;
+    case 5: Smooth(r); break;
+    case 6: EdgeEnhance(r, s); break;
+    case 7: Contour(r, s); break;
+    case 8: Emboss(r, s); break;
+    case 9: EmbossMore(r, s); break;
+    case 10: Engrave(r, s); break;
+    case 11: EngraveMore(r, s); break;
+    case 12: GrayScale(r); break;
+    case 13: Relief(r); break;
+    case 14: Brightness(r, s); break;
+    case 15: Pixelize(r, s); break;
+    case 16: Swapbank(r, s); break;
+    case 17: Contrast(r, s); break;
+    case 18: NearestColorBW(r); break;
+    case 19: EnhancedDiffusionBW(r); break;
+    case 20: OrderedDitherBW(r); break;
+    case 21: FloydSteinbergBW(r, s); break;
+    case 22: BurkeBW(r, s); break;
+    case 23: StukiBW(r, s); break;
+    case 24: WaterColor(r); break;
+    case 25: Dilate(r); break;
+    case 26: Erode(r); break;
+    case 27: ConnectedContour(r); break;
+    case 28: Stretch(r); break;
+    case 29: AddDarkNoise(r); break;
+    case 30: Saturation(r, s); break;
+    case 31: Gamma(r, s); break;
+    case 32: AddBrightNoise(r); break;
+    case 33: case 34: case 35: case 36: LinearFade(r, number); break;
+    case 37: CentreFade(r, false); break;
+    case 38: CentreFade(r, true); break;
+    case 39: SpotlightDown(r); break;
+    case 40: SpotlightCircle(r); break;
+    default: break;
+    }
+}
+
+bool isPixelLayout(QImage::Format f)
+{
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+void NamedFilterEngine::RunNamedFilter(int number, QImage& image, std::int32_t strength)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    picture::EffectHost& host = *host_;
+
+    // Released on every way out, a throwing filter or host included.
+    struct Release {
+        NamedFilterEngine& e;
+        ~Release()
+        {
+            std::vector<std::uint32_t>(4).swap(e.work_);
+            std::vector<std::uint32_t>(4).swap(e.source_);
+            e.busy_ = false;
+        }
+    } release{*this};
+
+    host.EndProgress();
+    if (!image.isNull() && !isPixelLayout(image.format()))
+        image = image.convertToFormat(QImage::Format_RGB32);
+    const int W = image.width();
+    const int H = image.height();
+    const std::size_t n = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
+    work_.assign(n, 0);
+    source_.assign(n, 0);
+
+    const bool hide = host.CrosshairVisible();
+    if (hide)
+        host.SetCrosshairVisible(false);
+    // 32-bit rows carry no padding: a row is W pixels.
+    for (int y = 0; y < H; ++y)
+        std::memcpy(work_.data() + static_cast<std::size_t>(y) * W, image.constScanLine(y), static_cast<std::size_t>(W) * 4);
+    std::memcpy(source_.data(), work_.data(), n * 4);
+    if (hide)
+        host.SetCrosshairVisible(true);
+
+    if (number >= 1 && number <= kNamedFilterCount) {
+        host.StartProgress(static_cast<double>(H) + 1, NamedFilterTitle(number));
+        if (n > 0) {
+            const FilterRun r{W, H, work_.data(), source_.data(), &table_, &settings, &host};
+            runFilter(number, r, kNamedFilters[static_cast<std::size_t>(number - 1)].takesStrength ? strength : 0);
+        }
+        host.EndProgress();
+    }
+
+    for (int y = 0; y < H; ++y)
+        std::memcpy(image.scanLine(y), work_.data() + static_cast<std::size_t>(y) * W, static_cast<std::size_t>(W) * 4);
+    // Arrays and flag go back before the last progress reset, which may let
+    // a new request in.
+    std::vector<std::uint32_t>(4).swap(work_);
+    std::vector<std::uint32_t>(4).swap(source_);
+    busy_ = false;
+    host.EndProgress();
+}
+
+} // namespace effects

@@ -1,0 +1,82 @@
+// The named filter engine: forty numbered filters run on a picture's pixels
+// as two arrays of 32-bit pixels (the picture's RGB32 rows: byte 0 blue,
+// 1 green, 2 red, the fourth byte never changed). The picture is read into
+// both arrays and written back from the work array once, whatever its size;
+// between runs the arrays shrink to a token size. Coordinates in the filters'
+// formulas are 1-based (column 1 is the left, row 1 the top). Progress goes to
+// the host's bar: the filter's title with the count H + 1, then the row
+// number after each row of a main pass.
+//
+// A call made while another runs (a host calling back from its progress)
+// does nothing. Strengths outside a filter's domain (a zero divisor, a
+// Gamma of 0 or below, a block size below 1) leave the picture unchanged.
+// Whatever happens inside a filter, the busy flag and the arrays are
+// released before the call returns or throws.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <QImage>
+
+#include "imaging/picture/effect_host.h"
+
+namespace effects {
+
+// Values the filters read from the tool windows at their start.
+struct NamedFilterSettings {
+    std::int32_t fadeColour = 0;   // frame 48's colour swatch, 0x00BBGGRR
+    std::int32_t scopeValue = 30;  // the scope bar's Value
+    std::int32_t scopeMax = 50;    // the scope bar's Max
+    std::int32_t intensity = 255;  // the intensity bar's Value (1..255)
+    double crossX = 0;             // X1 of the crosshair line xcross, picture pixels
+    double crossY = 0;             // Y1 of the crosshair line ycross
+    std::int32_t bwThreshold = 128; // the black-and-white window's level
+};
+
+// The number table: the title each filter shows on the progress bar, and
+// whether the strength is handed on to it.
+struct NamedFilterEntry {
+    std::string_view title;
+    bool takesStrength;
+};
+inline constexpr int kNamedFilterCount = 40;
+extern const std::array<NamedFilterEntry, kNamedFilterCount> kNamedFilters;
+// The title of a filter number, empty outside 1..40.
+std::string_view NamedFilterTitle(int number);
+
+// Splits 0x00BBGGRR into red = colour mod 256 (with the colour's sign),
+// green = bits 8..15 and blue = bits 16..23.
+void SplitColor(std::int32_t colour, std::int32_t& red, std::int32_t& green, std::int32_t& blue);
+
+// Sorts list[first..last] ascending in place: quicksort whose pivots come
+// from the program's generator (one draw per partition), leaving the other
+// positions alone.
+void SortLongs(std::int32_t* list, int first, int last);
+
+class NamedFilterEngine {
+public:
+    explicit NamedFilterEngine(picture::EffectHost& host) : host_(&host) {}
+
+    // Runs filter `number` on `image` (Pic1's image) with `strength`. A number
+    // outside 1..40 reads and writes the picture back unchanged.
+    void RunNamedFilter(int number, QImage& image, std::int32_t strength);
+
+    bool FilterBusy() const { return busy_; }
+    // Pixels each array holds now (4 between runs).
+    std::size_t arrayPixels() const { return work_.size(); }
+
+    NamedFilterSettings settings;
+
+private:
+    picture::EffectHost* host_;
+    bool busy_ = false;
+    std::vector<std::uint32_t> work_ = std::vector<std::uint32_t>(4);
+    std::vector<std::uint32_t> source_ = std::vector<std::uint32_t>(4);
+    std::array<std::int32_t, 766> table_{};
+};
+
+} // namespace effects
