@@ -1,6 +1,6 @@
 #include "games/words/versewright/PoemCompiler.h"
 
-#include "games/words/phonetic/PhoneticCode.h"
+#include "games/wordlists/PhoneticCode.h"
 #include "games/words/versewright/Profiles.h"
 #include "platform/text.h"
 

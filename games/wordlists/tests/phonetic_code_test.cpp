@@ -1,4 +1,4 @@
-#include "games/words/phonetic/PhoneticCode.h"
+#include "games/wordlists/PhoneticCode.h"
 
 #include <gtest/gtest.h>
 
