@@ -64,6 +64,12 @@ set(SUITE_PCH_LIBS_widgets Qt6::Widgets)
 set(SUITE_PCH_LIBS_test GTest::gtest)
 set(SUITE_PCH_LIBS_qttest Qt6::Widgets GTest::gtest)
 
+# Test sources compile at -O1 in optimised builds: they are mostly expanded
+# GoogleTest macros, which took half again as long at -O2, while the code they
+# test keeps the build's own level. Their headers' carriers match, as GCC
+# wants the same -O options where a precompiled header is made and used.
+set(SUITE_TEST_OPTIMISE $<$<NOT:$<CONFIG:Debug>>:-O1>)
+
 # One carrier per kind compiles the header; targets reuse it. Carriers build
 # only when some target uses them.
 if(SUITE_PCH)
@@ -75,6 +81,9 @@ if(SUITE_PCH)
     add_library(suite_pch_${kind} OBJECT EXCLUDE_FROM_ALL ${source})
     target_link_libraries(suite_pch_${kind} PRIVATE ${SUITE_PCH_LIBS_${kind}})
     target_precompile_headers(suite_pch_${kind} PRIVATE ${SUITE_PCH_${kind}})
+    if(kind MATCHES "test")
+      target_compile_options(suite_pch_${kind} PRIVATE ${SUITE_TEST_OPTIMISE})
+    endif()
   endforeach()
 endif()
 
@@ -87,6 +96,9 @@ endif()
 function(suite_speed target role)
   if(SUITE_UNITY AND role STREQUAL "library")
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+  endif()
+  if(role STREQUAL "test")
+    target_compile_options(${target} PRIVATE ${SUITE_TEST_OPTIMISE})
   endif()
   set_property(TARGET ${target} PROPERTY SUITE_SPEED_ROLE ${role})
   set_property(GLOBAL APPEND PROPERTY SUITE_SPEED_TARGETS ${target})
