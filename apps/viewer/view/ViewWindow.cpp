@@ -44,6 +44,8 @@
 #include <QLineEdit>
 #include <QMediaPlayer>
 #include <QMenu>
+#include <QMimeData>
+#include <QDrag>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
@@ -335,8 +337,11 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     connect(Goback, &QToolButton::clicked, this, &ViewWindow::goBack);
     FileBasketctrl = makeButton("FileBasketctrl", "Show/hide FileBasket", art::basketEmptyFace());
     FileBasketctrl->installEventFilter(this);
+    FileBasketctrl->setAcceptDrops(true);
     BarChartctrl = makeButton("BarChartctrl", "Show/hide Sizebars", art::chartFace(false, true));
     connect(BarChartctrl, &QToolButton::clicked, this, &ViewWindow::chartButtonReleased);
+    BarChartctrl->installEventFilter(this);
+    BarChartctrl->setAcceptDrops(true);
     files::fileBasket().showFilledButton = [this] {
         FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketFilledFace())));
     };
@@ -385,6 +390,7 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     FileBasket->setObjectName("FileBasket");
     FileBasket->setMouseTracking(true);
     FileBasket->viewport()->installEventFilter(this);
+    FileBasket->viewport()->setAcceptDrops(true);
     connect(FileBasket, &platform::Grid::mouseReleased, this,
             [this](Qt::MouseButton b, int x, int y) { basketReleased(b, x, y); });
     ThumbPic = new PageBox(this);
@@ -2304,9 +2310,74 @@ void ViewWindow::statusMouseMoved(int x)
         setStatusTip(tip);
 }
 
-bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
+void ViewWindow::startBasketDrag(QWidget* from, bool wholeBasket)
+{
+    auto* drag = new QDrag(from);
+    auto* mime = new QMimeData;
+    mime->setData(kDragSourceFormat, from == FileBasketctrl ? "FileBasketctrl" : "FileBasket");
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap::fromImage(wholeBasket ? art::dragWholeBasket() : art::dragOneRow()));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+bool ViewWindow::dropEvent(QObject* target, QEvent* event)
 {
     const auto type = event->type();
+    if (type == QEvent::DragEnter || type == QEvent::DragMove) {
+        auto* e = static_cast<QDropEvent*>(event);
+        if (!e->mimeData()->hasFormat(kDragSourceFormat))
+            return false;
+        e->acceptProposedAction();
+        return true;
+    }
+    if (type != QEvent::Drop)
+        return false;
+    auto* e = static_cast<QDropEvent*>(event);
+    if (!e->mimeData()->hasFormat(kDragSourceFormat))
+        return false;
+    const std::string source = e->mimeData()->data(kDragSourceFormat).toStdString();
+    e->acceptProposedAction();
+    if (target == FileBasket->viewport()) {
+        const auto [row, col] = FileBasket->cellAt(e->position().toPoint());
+        (void)col;
+        dropOnBasket(source, row < 0 ? files::fileBasket().grid.rows() - 1 : row);
+    } else if (target == FileBasketctrl) {
+        dropOnBasketButton(source);
+    } else if (target == BarChartctrl) {
+        dropOnChartButton(source);
+    }
+    return true;
+}
+
+bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!findForm_)   // still being built
+        return QWidget::eventFilter(watched, event);
+    const auto type = event->type();
+    if ((watched == FileBasket->viewport() || watched == FileBasketctrl || watched == BarChartctrl) &&
+        dropEvent(watched, event))
+        return true;
+    if (watched == FileBasket->viewport() && type == QEvent::MouseButtonPress) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        basketPress_ = m->position().toPoint();
+        const auto [row, col] = FileBasket->cellAt(basketPress_);
+        if (row >= 0)
+            FileBasket->model().setCurrent(row, std::max(col, 0));
+    }
+    if (watched == FileBasket->viewport() && type == QEvent::MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->buttons() == Qt::LeftButton && files::fileBasket().fileCount() > 0 &&
+            (m->position().toPoint() - basketPress_).manhattanLength() >= QApplication::startDragDistance()) {
+            startBasketDrag(FileBasket, files::viewerState().BasketDragRow == 0);
+            return true;
+        }
+    }
+    if (watched == FileBasketctrl && type == QEvent::MouseMove &&
+        (static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton) && files::fileBasket().fileCount() > 0) {
+        FileBasketctrl->setDown(false);
+        startBasketDrag(FileBasketctrl, true);
+        return true;
+    }
     if (watched == FileBasketctrl && type == QEvent::MouseButtonRelease) {
         basketButtonReleased(static_cast<QMouseEvent*>(event)->button());
         return true;

@@ -114,6 +114,10 @@ private:
     QImage picture_;
 };
 
+// Drags between the viewer's windows carry the dragging control's name
+// ("File1t", "tvwDirTree", "FileBasket", "FileBasketctrl") under this format.
+inline constexpr const char* kDragSourceFormat = "application/x-viewer-drag-source";
+
 struct ViewRequest {
     std::string folder;      // with its trailing "/"
     std::string name;
@@ -328,6 +332,9 @@ private:
     std::string oleExtension_, olePath_;
     std::vector<files::SizeChart> chartKeep_;
     bool dbsMode_ = false;
+    QPoint basketPress_;
+    bool dropEvent(QObject* target, QEvent* event);
+    void startBasketDrag(QWidget* from, bool wholeBasket);
     int freezes_ = 0;
 };
 

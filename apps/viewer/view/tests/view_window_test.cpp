@@ -21,6 +21,8 @@
 #include "tests/support/text_fit.h"
 
 #include <QAction>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
@@ -819,4 +821,36 @@ TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)
     EXPECT_EQ(column(2), "100,10,9,");
     clickHeader(1);
     EXPECT_EQ(column(1), "a,b,c,");      // the name column as text, direction flips again
+}
+
+TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
+{
+    std::vector<std::string> paths;
+    for (int i = 1; i <= 4; ++i)
+        paths.push_back("/d/" + std::to_string(i));
+    basketRows(paths);
+    v->FileBasket->show();
+    QApplication::processEvents();
+    auto drop = [&](QWidget* target, const QByteArray& source, QPoint at) {
+        QMimeData mime;
+        mime.setData(viewer::kDragSourceFormat, source);
+        QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+        return enter.isAccepted();
+    };
+    // Row 1 dragged onto row 3 lands below it.
+    v->FileBasket->model().setCurrent(1, 2);
+    const int y = v->FileBasket->rowViewportPosition(3) + 2;
+    EXPECT_TRUE(drop(v->FileBasket->viewport(), "FileBasket", QPoint(20, y)));
+    std::string order;
+    for (int r = 1; r <= 4; ++r)
+        order += files::fileBasket().grid.text(r, 2).toStdString().substr(3);
+    EXPECT_EQ(order, "2314");
+    // The desktop node dropped on the button adds nothing; the chart button
+    // with nothing to chart says so.
+    services.openingKey = "desk";
+    drop(v->FileBasketctrl, "tvwDirTree", QPoint(2, 2));
+    EXPECT_EQ(files::fileBasket().fileCount(), 4);
 }
