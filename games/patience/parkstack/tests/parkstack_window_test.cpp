@@ -131,6 +131,11 @@ TEST(ParkstackWindow, DoubleClickToAFoundationThenTheSweep)
     ParkstackWindow w(e.f.folder.path());
     w.startDeal(testDeck());
     w.show();
+    // A card with no target: nothing moves and the deal stays untouched.
+    QTest::mouseDClick(w.picture(c(7, 'H')), Qt::LeftButton);
+    EXPECT_EQ(w.game().topCardOf(3), c(7, 'H'));
+    EXPECT_FALSE(w.gameStarted());
+    EXPECT_TRUE(w.game().history().empty());
     QTest::mouseDClick(w.picture(c(1, 'H')), Qt::LeftButton);
     EXPECT_EQ(w.game().pile(13), (std::vector<int>{c(1, 'H'), c(2, 'H')}));
     EXPECT_EQ(w.game().history().size(), 2u);
