@@ -37,7 +37,7 @@ void EchoPicture(EffectFrame& f, int count, int shrink, int dx, int dy, bool pha
     StartProgress(f, static_cast<double>(count) - 1, "Echo");
     const QImage start = work.Picture;
     std::int32_t x = 0, y = 0;
-    const int last = std::min(count - 1, static_cast<int>(INT16_MAX));
+    const int last = static_cast<int>(std::clamp<std::int64_t>(count - 1LL, -1, INT16_MAX));
     for (int i = 0; i <= last; ++i) {
         const int e = phasingOff ? i : 0;
         // a and b: the product is a 32-bit integer, the division real.

@@ -85,8 +85,12 @@ void KillColEdge(EffectFrame& f, KillEdge edge, int x1, int y1, int x2, int y2)
     };
     for (std::int64_t pos = from; pos <= to; ++pos) {
         const double q = static_cast<double>(pos);
-        const double fd = band.trailing ? (band.part > 1 ? (q - offset) / (end / p) : q / end) : 1 - p * q / measure;
-        if (std::isfinite(fd)) {
+        // A zero divisor fails the factor's step and the step's pixels.
+        const double divisor = band.trailing ? end : measure;
+        const double fd = divisor == 0 ? 0
+                          : band.trailing ? (band.part > 1 ? (q - offset) / (end / p) : q / end)
+                                          : 1 - p * q / measure;
+        if (divisor != 0 && std::isfinite(fd)) {
             const float factor = static_cast<float>(fd);
             if (band.rows)
                 for (std::int64_t x = x1; x <= static_cast<std::int64_t>(x2) - 1; ++x)

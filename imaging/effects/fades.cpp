@@ -22,8 +22,8 @@ void TilePicture(EffectFrame& f, int columns, int rows)
     work.setPicture(pic.Image);
     const QImage source = work.Picture;
     // 16-bit loop counters.
-    const int lastColumn = std::min(columns - 1, static_cast<int>(INT16_MAX));
-    const int lastRow = std::min(rows - 1, static_cast<int>(INT16_MAX));
+    const int lastColumn = static_cast<int>(std::clamp<std::int64_t>(columns - 1LL, -1, INT16_MAX));
+    const int lastRow = static_cast<int>(std::clamp<std::int64_t>(rows - 1LL, -1, INT16_MAX));
     for (int i = 0; i <= lastColumn; ++i) {
         if (tw > 0 && th > 0 && !pic.Image.isNull()) {
             platform::ImageCanvas canvas(pic.Image);

@@ -58,7 +58,7 @@ void GammaCorrect(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t l
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Gamma Correct");
     const float g = static_cast<float>(level / 100.0);
-    const double power = 1.0 / static_cast<double>(g);
+    const double power = g != 0 ? 1.0 / static_cast<double>(g) : 0; // 0: every step fails below
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
         return eachChannel(channels(f, i), [&](std::int32_t c, std::int32_t& out) {
             return g != 0 && picture::round32(255 * std::pow(c / 255.0, power), out);

@@ -67,7 +67,7 @@ const std::vector<Entry>& entries()
          [](Rig& r, int v) { BlendWithPicture(r.frame, kStrengths[v], patternFor(v), v % 2 == 0); }},
         {"BlendWithPattern", Target::Pic1, whole, [](Rig& r, int v) { BlendWithPattern(r.frame, kStrengths[v], patternFor(v)); }},
         {"EchoPicture", Target::Pic1, whole,
-         [](Rig& r, int v) { EchoPicture(r.frame, v == 0 ? 5 : kLevels[v], v == 0 ? 20 : kLevels[v], kSizes16[v] % 200, -kSizes16[v], v % 2 == 1); }},
+         [](Rig& r, int v) { EchoPicture(r.frame, v == 0 ? 5 : kLevels[v], v == 0 ? 20 : kLevels[v], kSizes16[v] % 200, kSizes16[v] == INT_MIN ? INT_MAX : -kSizes16[v], v % 2 == 1); }},
         {"MozaicPicture", Target::TempMem, whole, [](Rig& r, int v) { MozaicPicture(REGION, v == 0 ? 2 : kSizes16[v]); }},
         {"Mozaic2", Target::Pic1, whole, [](Rig& r, int v) { Mozaic2(REGION, v == 0 ? 2 : kSizes16[v]); }},
         {"EffectX", Target::Pic1, whole,
