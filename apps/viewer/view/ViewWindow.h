@@ -223,7 +223,10 @@ public:
     void showTreeNodes();   // shows infoTree() in dbs
     void syncTable();       // shows files::tableGrid() in vgrid
 
-    // ViewWindowPort.
+    // ViewWindowPort. (QWidget's own members of these names stay reachable.)
+    using QWidget::isVisible;
+    using QWidget::setGeometry;
+    using QWidget::setVisible;
     void freeze(files::FrozenWindow w, bool on) override;
     void stopSound() override;
     void setSoundFile(const std::string& path) override;
