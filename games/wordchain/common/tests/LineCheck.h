@@ -66,21 +66,26 @@ private:
     {
         if (placed == layout_.lineCount)
             return true;
-        int bestSlot = -1;
+        // The unfilled line with the fewest fitting words over both readings.
+        int bestLine = -1;
         std::size_t bestCount = SIZE_MAX;
-        for (std::size_t s = 0; s < layout_.entries.size(); ++s) {
-            if (done_[static_cast<std::size_t>(layout_.entries[s].line)])
+        for (int line = 0; line < layout_.lineCount; ++line) {
+            if (done_[static_cast<std::size_t>(line)])
                 continue;
             std::size_t n = 0;
-            for (const auto& w : words_)
-                n += !used_.count(w) && fits(layout_.entries[s], w);
+            for (const auto& slot : layout_.entries)
+                if (slot.line == line)
+                    for (const auto& w : words_)
+                        n += !used_.count(w) && fits(slot, w);
             if (n < bestCount) {
                 bestCount = n;
-                bestSlot = static_cast<int>(s);
+                bestLine = line;
             }
         }
+        if (bestCount == 0)
+            return false;
         // Both readings of the chosen line.
-        int line = layout_.entries[static_cast<std::size_t>(bestSlot)].line;
+        const int line = bestLine;
         for (const auto& slot : layout_.entries) {
           if (slot.line != line)
             continue;

@@ -127,6 +127,11 @@ TEST(DiamondSearch, SeededRunsOnLevelOneCompleteAndVerify)
         ASSERT_EQ(search.run(view), Status::Completed) << seed;
         EXPECT_TRUE(search.complete());
         EXPECT_EQ(linecheck::verify(m.layout, search.placements(), wordSet(d)), "") << seed;
+        // The test's own filler agrees that these twenty words fill the map.
+        std::vector<std::string> words;
+        for (const auto& p : search.placements())
+            words.push_back(p.word);
+        EXPECT_TRUE(linecheck::Filler(m.layout, words).solvable()) << seed;
     }
 }
 

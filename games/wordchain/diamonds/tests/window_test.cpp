@@ -70,3 +70,13 @@ TEST(DiamondsWindow, GivenStartWordIsCheckedInTheWindow)
     EXPECT_EQ(f.dialogs().asked().front().title, QStringLiteral("Set Starting Word"));
     EXPECT_THAT(f.messages(), ::testing::Contains(QStringLiteral("Word must be 5-Letter long")));
 }
+
+TEST(DiamondsWindow, ABitmapThatCannotBeWrittenIsReported)
+{
+    Fixture f;
+    const QString path = f.path("no-such-folder/puzzle.bmp");
+    f.dialogs().answerFile(path);
+    f.release(f.w.saveButton());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_THAT(f.messages(), ::testing::ElementsAre(QStringLiteral("The bitmap could not be written to:\r\n") + path));
+}
