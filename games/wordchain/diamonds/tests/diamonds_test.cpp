@@ -127,11 +127,6 @@ TEST(DiamondSearch, SeededRunsOnLevelOneCompleteAndVerify)
         ASSERT_EQ(search.run(view), Status::Completed) << seed;
         EXPECT_TRUE(search.complete());
         EXPECT_EQ(linecheck::verify(m.layout, search.placements(), wordSet(d)), "") << seed;
-        // The test's own filler agrees that these twenty words fill the map.
-        std::vector<std::string> words;
-        for (const auto& p : search.placements())
-            words.push_back(p.word);
-        EXPECT_TRUE(linecheck::Filler(m.layout, words).solvable()) << seed;
     }
 }
 
@@ -150,6 +145,20 @@ TEST(DiamondSearch, TriesQuestionEveryFortyNineAfterTheFirstFifty)
     EXPECT_EQ(view.questions, 3);
     EXPECT_EQ(search.triesTotal(), 50 + 49 + 49);
     EXPECT_FALSE(search.complete());
+}
+
+TEST(LineCheck, FillerFindsAToyCrossingAndRefusesAClash)
+{
+    // Two lines of three cells crossing in their middle cell, both ways.
+    LineLayout toy;
+    toy.cellCount = 5;
+    toy.lineCount = 2;
+    toy.wordLength = 3;
+    toy.entries = {{{0, 1, 2}, 0}, {{2, 1, 0}, 0}, {{3, 1, 4}, 1}, {{4, 1, 3}, 1}};
+    EXPECT_TRUE(linecheck::Filler(toy, {"ABC", "DBE"}).solvable());
+    EXPECT_TRUE(linecheck::Filler(toy, {"ABC", "XYZ", "EBD"}).solvable());
+    EXPECT_FALSE(linecheck::Filler(toy, {"ABC", "DXE"}).solvable());
+    EXPECT_FALSE(linecheck::Filler(toy, {"ABC"}).solvable());
 }
 
 TEST(DiamondSearch, UnsolvableListNeverCompletes)
