@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+
+#include <QPainter>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
-#include "platform/canvas.h"
 #include "platform/random.h"
 
 namespace effects {
@@ -38,6 +40,12 @@ void EchoPicture(EffectFrame& f, int count, int shrink, int dx, int dy, bool pha
     const QImage start = work.Picture;
     std::int32_t x = 0, y = 0;
     const int last = static_cast<int>(std::clamp<std::int64_t>(count - 1LL, -1, INT16_MAX));
+    // One painter for all copies: each copy is the whole picture at whole
+    // pixel positions, as the canvas's paintPicture draws it, without the
+    // canvas taking a copy of the 12-megapixel source per call.
+    std::optional<QPainter> painter;
+    if (!pic.Image.isNull())
+        painter.emplace(&pic.Image);
     for (int i = 0; i <= last; ++i) {
         const int e = phasingOff ? i : 0;
         // a and b: the product is a 32-bit integer, the division real.
@@ -54,12 +62,13 @@ void EchoPicture(EffectFrame& f, int count, int shrink, int dx, int dy, bool pha
             x = v;
         if (fits16(oy) && picture::round32(H / 2.0 - b / 2.0 + static_cast<double>(oy), v))
             y = v;
-        if (a > 0 && b > 0 && !pic.Image.isNull()) {
-            platform::ImageCanvas canvas(pic.Image);
-            canvas.paintPicture(start, x, y, a, b);
-        }
+        // A rectangle whose far edge would not fit an int is off any picture.
+        const bool fits = static_cast<std::int64_t>(x) + a < INT_MAX && static_cast<std::int64_t>(y) + b < INT_MAX;
+        if (a > 0 && b > 0 && fits && painter)
+            painter->drawImage(QRect(x, y, a, b), start);
         f.host().SetProgressValue(i);
     }
+    painter.reset();
     f.EndEffect();
 }
 

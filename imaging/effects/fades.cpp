@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+
+#include <QPainter>
 
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
-#include "platform/canvas.h"
 
 namespace effects {
 
@@ -24,14 +26,22 @@ void TilePicture(EffectFrame& f, int columns, int rows)
     // 16-bit loop counters.
     const int lastColumn = static_cast<int>(std::clamp<std::int64_t>(columns - 1LL, -1, INT16_MAX));
     const int lastRow = static_cast<int>(std::clamp<std::int64_t>(rows - 1LL, -1, INT16_MAX));
+    // One painter for all tiles, each the whole picture at a whole-pixel
+    // position (as the canvas's paintPicture would draw it, without its copy
+    // of the source per tile).
+    std::optional<QPainter> painter;
+    if (tw > 0 && th > 0 && !pic.Image.isNull())
+        painter.emplace(&pic.Image);
     for (int i = 0; i <= lastColumn; ++i) {
-        if (tw > 0 && th > 0 && !pic.Image.isNull()) {
-            platform::ImageCanvas canvas(pic.Image);
-            for (int j = 0; j <= lastRow; ++j)
-                canvas.paintPicture(source, static_cast<double>(i) * tw, static_cast<double>(j) * th, tw, th);
-        }
+        if (painter)
+            for (int j = 0; j <= lastRow; ++j) {
+                const std::int64_t x = static_cast<std::int64_t>(i) * tw, y = static_cast<std::int64_t>(j) * th;
+                if (x < W && y < H)
+                    painter->drawImage(QRect(static_cast<int>(x), static_cast<int>(y), tw, th), source);
+            }
         f.host().SetProgressValue(i);
     }
+    painter.reset();
     f.EndEffect();
 }
 
