@@ -19,6 +19,7 @@
 
 #include "bench/support/bench_picture.h"
 #include "imaging/effects/effect_math.h"
+#include "imaging/effects/effect_procedures.h"
 #include "imaging/effects/effects.h"
 #include "platform/random.h"
 
@@ -282,6 +283,23 @@ std::vector<Case>& cases()
          [] { return refPointwise([](QRgb p) { return p ^ 0x00FF0000u; }); }},
         {"SwapComponent", false, [](Setup& s) { SwapComponent(s.frame, 0, 0, s.x2(), s.y2(), 0); },
          [] { return refPointwise([](QRgb p) { return qRgb(qBlue(p), qGreen(p), qRed(p)); }); }},
+        // Three more for peers.sh: a solid colour at half strength, grey, negative.
+        {"BlendSolidColor", false, [](Setup& s) { BlendSolidColor(s.frame, 5, kInk); },
+         [] {
+             return refPointwise([](QRgb p) {
+                 return qRgb(picture::roundEven(qRed(p) * 0.5), picture::roundEven(qGreen(p) * 0.5),
+                             picture::roundEven(qBlue(p) * 0.5 + 0.5 * 192));
+             });
+         }},
+        {"GrayScalePicture", true, [](Setup& s) { GrayScalePicture(s.frame, 0, 0, s.x2(), s.y2(), 100); },
+         [] {
+             return refPointwise([](QRgb p) {
+                 const int g = std::clamp(picture::roundEven((222.0 * qRed(p) + 707.0 * qGreen(p) + 71.0 * qBlue(p)) / 1000), 0, 255);
+                 return qRgb(g, g, g);
+             });
+         }},
+        {"PhotoNegative", true, [](Setup& s) { PhotoNegative(s.frame, 0, 0, s.x2(), s.y2(), 255); },
+         [] { return refPointwise([](QRgb p) { return p ^ 0x00FFFFFFu; }); }},
     };
     return list;
 }

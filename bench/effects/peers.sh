@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Times three simple pixel effects against the same work in ImageMagick's
+# Times six simple pixel effects against the same work in ImageMagick's
 # convert, where it is installed (it is not needed to build or test the
 # suite), on one thread and on the default number of threads:
 #
 #   FlipX                  convert -flop
 #   PhotoNegativeComp red  convert -channel R -negate
 #   SwapComponent 0        convert -separate -swap 0,2 -combine
+#   BlendSolidColor 5      convert -fill rgb(0,0,192) -colorize 50%
+#   GrayScalePicture 100   convert -grayscale Rec709Luma (weights differ a little)
+#   PhotoNegative 255      convert -negate
 #
 #   bench/effects/peers.sh [build folder] [picture file]
 #
@@ -46,6 +49,9 @@ peers=(
     "FlipX|-flop"
     "PhotoNegativeComp|-channel R -negate"
     "SwapComponent|-separate -swap 0,2 -combine"
+    "BlendSolidColor|-fill rgb(0,0,192) -colorize 50%"
+    "GrayScalePicture|-grayscale Rec709Luma"
+    "PhotoNegative|-negate"
 )
 names="$(printf '%s\n' "${peers[@]}" | cut -d'|' -f1 | paste -sd'|')"
 
