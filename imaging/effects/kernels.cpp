@@ -60,7 +60,7 @@ void ApplyKernel3x3(picture::EffectHost& host, const std::vector<float>& weights
     QImage& image = host.Pic1().Image;
     const int W = image.width();
     const int H = image.height();
-    if (weights.size() >= 9 && W >= 3 && H >= 3 && image.depth() == 32) {
+    if (weights.size() >= 9 && divisor != 0 && !std::isnan(divisor) && W >= 3 && H >= 3 && image.depth() == 32) {
         std::array<float, 9> w{};
         std::copy_n(weights.begin(), 9, w.begin());
         // Float copies of the unfiltered rows, three kept (row y % 3), per
@@ -100,7 +100,7 @@ void ApplyKernel3x3(picture::EffectHost& host, const std::vector<float>& weights
                         v = 0;
                     if (v > 255)
                         v = 255;
-                    // NaN (a zero divisor over a zero sum) keeps the channel.
+                    // NaN (an infinite weight times 0) keeps the channel.
                     if (v == v)
                         out[x * 4 + c] = static_cast<std::uint8_t>(std::nearbyint(v));
                 }

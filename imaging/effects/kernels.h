@@ -17,7 +17,8 @@ namespace effects {
 bool SelectKernel(std::vector<float>& weights, float& divisor, float& bias, int code);
 // Convolves Pic1's picture with the kernel, refreshes Pic1 and ends the
 // progress the caller started (the value after each column x is x). A list
-// of fewer than nine weights or a picture below 3 x 3 leaves the picture.
+// of fewer than nine weights, a divisor of 0 or a picture below 3 x 3
+// leaves the picture.
 void ApplyKernel3x3(picture::EffectHost& host, const std::vector<float>& weights, float divisor, float bias);
 // SelectKernel then ApplyKernel3x3; a code outside 0..20 changes nothing.
 void ApplyKernelFilter(picture::EffectHost& host, int code);

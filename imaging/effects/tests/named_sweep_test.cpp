@@ -4,7 +4,11 @@
 // stay, and the engine is free for the next call.
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+
+#include <QDir>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +151,67 @@ TEST(NamedSweep, RotationsOfOddAndEmptyBoxes)
         }
     picture::PictureBox empty, dest;
     RotatePicture(dest, empty, 90);
+}
+
+// A picture with smooth areas, edges and colour to look at the results on.
+QImage lookPicture()
+{
+    QImage p(240, 160, QImage::Format_RGB32);
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 240; ++x)
+            p.setPixel(x, y, qRgb(x, y * 255 / 160, (x + y) / 2));
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(QColor(240, 220, 40));
+    painter.drawEllipse(QPointF(70, 70), 40, 40);
+    painter.setBrush(QColor(30, 60, 200));
+    painter.drawRect(130, 40, 80, 60);
+    painter.setPen(QPen(Qt::white, 3));
+    painter.drawLine(10, 150, 230, 110);
+    return p;
+}
+
+TEST(NamedSweep, SavesResultsToLookAtWhenAsked)
+{
+    const char* folder = std::getenv("SUITE_EFFECT_PNGS");
+    if (!folder)
+        GTEST_SKIP() << "SUITE_EFFECT_PNGS not set";
+    QDir().mkpath(folder);
+    const QImage start = lookPicture();
+    ASSERT_TRUE(start.save(QString("%1/named-00-start.png").arg(folder)));
+    LoggingHost host;
+    NamedFilterEngine engine(host);
+    engine.settings.crossX = 120;
+    engine.settings.crossY = 40;
+    for (int number = 1; number <= kNamedFilterCount; ++number) {
+        QImage image = start.copy();
+        platform::rng().setState(0x777);
+        const std::int32_t strength = number == 16 ? 1 : number == 15 ? 6 : number == 4 ? 8 : 15;
+        engine.RunNamedFilter(number, image, number >= 7 && number <= 11 ? 0x787800 : strength);
+        QString name = QString::fromUtf8(NamedFilterTitle(number).data()).replace(' ', '-').replace('&', "");
+        EXPECT_TRUE(image.save(QString("%1/named-%2-%3.png").arg(folder).arg(number, 2, 10, QChar('0')).arg(name)));
+    }
+    for (int code : {1, 5, 7, 14, 19}) {
+        LoggingHost k;
+        k.Pic1().setPicture(start);
+        ApplyKernelFilter(k, code);
+        EXPECT_TRUE(k.Pic1().Image.save(QString("%1/kernel-%2.png").arg(folder).arg(code)));
+    }
+    picture::PictureBox box;
+    box.setPicture(start);
+    BevelTiles(host, box, 4, -1, 60, 6, 0, false, false, 0x808080, 0.1f);
+    DrawTransparentFrame(box, "C:\\pictures\\look.bmp", 0x808080, 0.1f, "");
+    EXPECT_TRUE(box.Image.save(QString("%1/bevel.png").arg(folder)));
+    picture::PictureBox turned;
+    turned.AutoSize = false;
+    turned.resize(160, 240);
+    RotatePicture(turned, box, 90);
+    EXPECT_TRUE(turned.Image.save(QString("%1/rotate-90.png").arg(folder)));
+    picture::PictureBox tilted;
+    tilted.AutoSize = false;
+    tilted.resize(160, 240);
+    RotatePicture(tilted, box, 30);
+    EXPECT_TRUE(tilted.Image.save(QString("%1/rotate-30.png").arg(folder)));
 }
 
 } // namespace
