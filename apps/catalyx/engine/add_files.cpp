@@ -9,10 +9,15 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <ctime>
 #include <fstream>
 #include <set>
-#include <sys/stat.h>
 #include <system_error>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace catalyx {
 
@@ -20,42 +25,67 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Lists one folder through its descriptor: each entry's type comes from the
+// listing where the file system gives it, and each file costs one stat by
+// name relative to the folder, not a lookup of its whole path.
 bool walkOne(const std::string& folder, bool hidden, std::set<std::pair<dev_t, ino_t>>& seen,
              const std::function<bool(const WalkedFile&)>& onFile,
              const std::function<void(const std::string&)>& onFolder)
 {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
     struct stat st{};
-    if (::stat(folder.c_str(), &st) != 0 || !seen.insert({st.st_dev, st.st_ino}).second)
+    DIR* dir = nullptr;
+    if (::fstat(fd, &st) != 0 || !seen.insert({st.st_dev, st.st_ino}).second || !(dir = ::fdopendir(fd))) {
+        ::close(fd);
         return true;
+    }
     std::vector<std::string> subfolders;
-    std::error_code ec;
-    fs::directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec);
-    if (ec)
-        return true;
-    for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        if (ec)
-            break;
-        const fs::directory_entry& e = *it;
-        const std::string name = e.path().filename().string();
-        if (!hidden && !name.empty() && name[0] == '.')
+    std::string name;
+    bool stopped = false;
+    while (const dirent* e = ::readdir(dir)) {
+        name.assign(e->d_name);
+        if (name == "." || name == "..")
             continue;
-        std::error_code tec;
-        if (e.is_symlink(tec)) {
-            // A link is listed when it leads to a file; a link to a folder
-            // is never entered.
-            if (!e.is_regular_file(tec))
+        if (!hidden && name[0] == '.')
+            continue;
+        unsigned char type = e->d_type;
+        struct stat info{};
+        bool statted = false;
+        if (type == DT_UNKNOWN) {
+            if (::fstatat(fd, e->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0)
                 continue;
-        } else if (e.is_directory(tec)) {
+            type = S_ISLNK(info.st_mode)   ? DT_LNK
+                   : S_ISDIR(info.st_mode) ? DT_DIR
+                   : S_ISREG(info.st_mode) ? DT_REG
+                                           : DT_UNKNOWN;
+            statted = type == DT_REG;
+        }
+        if (type == DT_DIR) {
             subfolders.push_back(folder + name + "/");
             continue;
-        } else if (!e.is_regular_file(tec)) {
+        }
+        if (type == DT_LNK) {
+            // A link is listed when it leads to a file; a link to a folder
+            // is never entered.
+            if (::fstatat(fd, e->d_name, &info, 0) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            statted = true;
+        } else if (type != DT_REG) {
             continue; // devices, pipes and sockets are no files to list
         }
-        std::error_code sec;
-        const auto size = e.file_size(sec);
-        if (!onFile(WalkedFile{folder, name, sec ? 0 : static_cast<std::int64_t>(size)}))
-            return false;
+        if (!statted)
+            statted = ::fstatat(fd, e->d_name, &info, 0) == 0;
+        if (!onFile(WalkedFile{folder, name, statted ? static_cast<std::int64_t>(info.st_size) : 0,
+                               statted ? &info : nullptr})) {
+            stopped = true;
+            break;
+        }
     }
+    ::closedir(dir);
+    if (stopped)
+        return false;
     for (const std::string& sub : subfolders) {
         if (onFolder)
             onFolder(sub);
@@ -218,51 +248,88 @@ int FindArchiveEntry(const std::string& archivePath, const std::string& pattern)
     return -1;
 }
 
-void FillColumnTexts(const FileTable& table, const std::string& path, int first, int last, int sizeUnit,
-                     std::vector<std::string>& texts, std::int64_t knownSize)
+namespace {
+
+// The local day of a file time as the file-information reader gives it: a
+// time of 0 milliseconds is no time and reads as its zero day.
+Day dayOf(const struct timespec& ts)
+{
+    const Day zero{1601, 1, 1};
+    if (static_cast<long long>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000 == 0)
+        return zero;
+    std::tm tm{};
+    const std::time_t t = ts.tv_sec;
+    if (!::localtime_r(&t, &tm))
+        return zero;
+    return Day{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday};
+}
+
+// The birth day where the file system keeps one, else the last write day.
+Day creationDayOf(const std::string& path, const struct stat& info)
+{
+    struct statx sx{};
+    if (::statx(AT_FDCWD, path.c_str(), AT_NO_AUTOMOUNT, STATX_BTIME, &sx) == 0 && (sx.stx_mask & STATX_BTIME)) {
+        const struct timespec birth{static_cast<std::time_t>(sx.stx_btime.tv_sec),
+                                    static_cast<long>(sx.stx_btime.tv_nsec)};
+        if (static_cast<long long>(birth.tv_sec) * 1000 + birth.tv_nsec / 1000000 != 0)
+            return dayOf(birth);
+    }
+    return dayOf(info.st_mtim);
+}
+
+void fillTexts(const FileTable& table, const std::string& folder, const std::string& name, const struct stat* info,
+               std::int64_t size, int first, int last, int sizeUnit, std::vector<std::string>& texts)
 {
     if (texts.size() < static_cast<std::size_t>(table.columnCount() + 1))
         texts.resize(static_cast<std::size_t>(table.columnCount() + 1));
-    std::optional<files::FindData> find;
-    auto data = [&]() -> const files::FindData& {
-        if (!find)
-            find = files::GetFindData(path);
-        return *find;
-    };
     auto flag = [](bool on) { return std::string(on ? "True" : "False"); };
-    auto date = [](const files::CalendarTime& t) { return DayText(Day{t.year, t.month, t.day}); };
+    auto date = [&](const struct timespec* when) { return DayText(info ? dayOf(*when) : Day{1601, 1, 1}); };
     for (int i = std::max(1, first); i <= std::min(last, table.columnCount()); ++i) {
         const int code = table.column(i).code;
         if (code < 0)
             continue;
         std::string& t = texts[static_cast<std::size_t>(i)];
-        t = " ";
         switch (code) {
         case ARCHIVE: case COMPRESS: case NORMAL: case SYSTEM: case TEMPORARY:
             t = flag(false); // no such attributes on this system
             break;
-        case HIDDEN: t = flag(data().hidden); break;
-        case READONLY: t = flag(data().readOnly); break;
-        case CREATIONTIME: t = date(data().creation); break;
-        case LASTACCESSTIME: t = date(data().lastAccess); break;
-        case LASTWRITETIME: t = date(data().lastWrite); break;
-        case SIZE: {
-            std::int64_t len = knownSize;
-            if (len < 0) {
-                std::error_code ec;
-                const auto s = fs::file_size(path, ec);
-                len = ec ? 0 : static_cast<std::int64_t>(s);
-            }
-            t = FormatSizeInUnit(std::to_string(len), sizeUnit);
+        case HIDDEN: t = flag(info && !name.empty() && name[0] == '.'); break;
+        // Read-only: nobody may write it (the permission bits, whoever asks).
+        case READONLY: t = flag(info && !(info->st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))); break;
+        case CREATIONTIME:
+            t = DayText(info ? creationDayOf(folder + name, *info) : Day{1601, 1, 1});
             break;
-        }
-        case TYPE: t = files::FileTypeName(path); break;
-        case ICONINDEX:
-            t = std::to_string(files::IconIndexOfExtension(files::GetExtension(files::FileNameOf(path))));
-            break;
-        default: break; // version strings: no source here
+        case LASTACCESSTIME: t = date(info ? &info->st_atim : nullptr); break;
+        case LASTWRITETIME: t = date(info ? &info->st_mtim : nullptr); break;
+        case SIZE: t = FormatSizeInUnit(std::to_string(size), sizeUnit); break;
+        case TYPE: t = files::FileTypeName(folder + name); break;
+        case ICONINDEX: t = std::to_string(files::IconIndexOfExtension(files::GetExtension(name))); break;
+        default: t = " "; break; // version strings: no source here
         }
     }
+}
+
+} // namespace
+
+void FillColumnTexts(const FileTable& table, const std::string& path, int first, int last, int sizeUnit,
+                     std::vector<std::string>& texts, std::int64_t knownSize)
+{
+    ::tzset();
+    struct stat info{};
+    const bool found = !path.empty() && ::stat(path.c_str(), &info) == 0;
+    if (knownSize < 0)
+        knownSize = found && S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
+    const auto slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    fillTexts(table, folder, name, found ? &info : nullptr, knownSize, first, last, sizeUnit, texts);
+}
+
+void FillColumnTexts(const FileTable& table, const std::string& folder, const std::string& name,
+                     const struct stat* info, int first, int last, int sizeUnit, std::vector<std::string>& texts)
+{
+    const std::int64_t size = info && S_ISREG(info->st_mode) ? static_cast<std::int64_t>(info->st_size) : 0;
+    fillTexts(table, folder, name, info, size, first, last, sizeUnit, texts);
 }
 
 AddResult AddFolderToTable(FileTable& table, const std::string& folder, const ListerOptions& options,
@@ -285,34 +352,41 @@ AddResult AddFolderToTable(FileTable& table, const std::string& folder, const Li
     const bool hidden = (options.FileAttributeMask & 2) != 0 || (options.FolderAttributeMask & 2) != 0;
     const bool hiddenFiles = (options.FileAttributeMask & 2) != 0;
     const std::string zipped = platform::toUpper(options.FileTypeLists[2]);
-    std::vector<std::string> texts(static_cast<std::size_t>(table.columnCount() + 1));
+    const int columns = table.columnCount();
+    std::vector<std::string> texts(static_cast<std::size_t>(columns + 1));
+    ::tzset(); // local days follow the zone as it stands now
     long folders = 0;
     const bool completed = WalkFolder(
         root, hidden,
         [&](const WalkedFile& f) {
             if (!hiddenFiles && !f.name.empty() && f.name[0] == '.')
                 return progress.keepGoing();
-            const std::string path = f.folder + f.name;
             if (dirCol)
                 texts[static_cast<std::size_t>(dirCol)] = f.folder;
             if (nameCol)
                 texts[static_cast<std::size_t>(nameCol)] = f.name;
-            FillColumnTexts(table, path, 1, table.columnCount(), options.SizeUnit, texts, f.size);
+            FillColumnTexts(table, f.folder, f.name, f.info, 1, columns, options.SizeUnit, texts);
             bool taken = true;
             if (!filter.ArchiveNameFilter.empty()) {
                 const std::string ext = platform::toUpper(platform::trim(files::GetExt(f.name)));
                 taken = !ext.empty() && zipped.find(ext) != std::string::npos &&
-                        FindArchiveEntry(path, filter.ArchiveNameFilter) != -1;
+                        FindArchiveEntry(f.folder + f.name, filter.ArchiveNameFilter) != -1;
             } else {
                 if (!filter.attributes.empty())
                     taken = QueryFilterMatches(filter, texts);
                 if (taken && !filter.contents.empty())
-                    taken = ContentsFilterMatches(filter, path, progress);
+                    taken = ContentsFilterMatches(filter, f.folder + f.name, progress);
             }
             if (taken) {
+                // Every cell is written afresh for the next file (or stays
+                // empty, for columns of no known code), so the texts move.
                 FileRow row;
                 row.extKey = ExtensionKey(f.name);
-                row.cells.assign(texts.begin() + 1, texts.end());
+                row.cells.reserve(static_cast<std::size_t>(columns));
+                for (std::size_t i = 1; i < texts.size(); ++i) {
+                    row.cells.push_back(std::move(texts[i]));
+                    texts[i].clear();
+                }
                 table.addRow(std::move(row));
             }
             return progress.keepGoing();

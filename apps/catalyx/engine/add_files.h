@@ -13,13 +13,17 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace catalyx {
 
-// One file met by the walk.
+// One file met by the walk, with the one stat the walk took of it (through
+// a link); `info` is null when that stat failed (the size is then 0).
 struct WalkedFile {
     const std::string& folder; // ends in "/"
     const std::string& name;
     std::int64_t size;
+    const struct stat* info = nullptr;
 };
 
 // Walks `root` and its subfolders depth first: each folder's files in
@@ -69,10 +73,18 @@ int FindArchiveEntry(const std::string& archivePath, const std::string& pattern)
 
 // The texts of columns first..last of one file, written into texts[i]
 // (texts is sized to the column count + 1). NAME and DIRECTORY are left as
-// they are. Times, flags and type from the file-information reader; the
-// version strings have no source here and stay one blank.
+// they are. Times (local days), flags and type as the file-information
+// reader gives them; the version strings have no source here and stay one
+// blank. A file that cannot be read has the reader's zero time.
 void FillColumnTexts(const FileTable& table, const std::string& path, int first, int last, int sizeUnit,
                      std::vector<std::string>& texts, std::int64_t knownSize = -1);
+// The same texts from a stat already taken of the file `folder` + `name`
+// (null: it could not be read), so only what the columns need is asked of
+// the file system: nothing more for sizes, flags and write or access days,
+// one more call for the creation day. Local days follow the time zone as it
+// stood at the last call of the path form or of AddFolderToTable.
+void FillColumnTexts(const FileTable& table, const std::string& folder, const std::string& name,
+                     const struct stat* info, int first, int last, int sizeUnit, std::vector<std::string>& texts);
 
 struct AddResult {
     int added = 0;
