@@ -168,8 +168,8 @@ void NamedFilterEngine::RunNamedFilter(int number, QImage& image, std::int32_t s
         NamedFilterEngine& e;
         ~Release()
         {
-            std::vector<std::uint32_t>(4).swap(e.work_);
-            std::vector<std::uint32_t>(4).swap(e.source_);
+            e.work_.shrink();
+            e.source_.shrink();
             e.busy_ = false;
         }
     } release{*this};
@@ -180,34 +180,34 @@ void NamedFilterEngine::RunNamedFilter(int number, QImage& image, std::int32_t s
     const int W = image.width();
     const int H = image.height();
     const std::size_t n = static_cast<std::size_t>(W) * static_cast<std::size_t>(H);
-    work_.assign(n, 0);
-    source_.assign(n, 0);
+    work_.resize(n);
+    source_.resize(n);
 
     const bool hide = host.CrosshairVisible();
     if (hide)
         host.SetCrosshairVisible(false);
     // 32-bit rows carry no padding: a row is W pixels.
     for (int y = 0; y < H; ++y)
-        std::memcpy(work_.data() + static_cast<std::size_t>(y) * W, image.constScanLine(y), static_cast<std::size_t>(W) * 4);
-    std::memcpy(source_.data(), work_.data(), n * 4);
+        std::memcpy(work_.data.get() + static_cast<std::size_t>(y) * W, image.constScanLine(y), static_cast<std::size_t>(W) * 4);
+    std::memcpy(source_.data.get(), work_.data.get(), n * 4);
     if (hide)
         host.SetCrosshairVisible(true);
 
     if (number >= 1 && number <= kNamedFilterCount) {
         host.StartProgress(static_cast<double>(H) + 1, NamedFilterTitle(number));
         if (n > 0) {
-            const FilterRun r{W, H, work_.data(), source_.data(), &table_, &settings, &host};
+            const FilterRun r{W, H, work_.data.get(), source_.data.get(), &table_, &settings, &host};
             runFilter(number, r, kNamedFilters[static_cast<std::size_t>(number - 1)].takesStrength ? strength : 0);
         }
         host.EndProgress();
     }
 
     for (int y = 0; y < H; ++y)
-        std::memcpy(image.scanLine(y), work_.data() + static_cast<std::size_t>(y) * W, static_cast<std::size_t>(W) * 4);
+        std::memcpy(image.scanLine(y), work_.data.get() + static_cast<std::size_t>(y) * W, static_cast<std::size_t>(W) * 4);
     // Arrays and flag go back before the last progress reset, which may let
     // a new request in.
-    std::vector<std::uint32_t>(4).swap(work_);
-    std::vector<std::uint32_t>(4).swap(source_);
+    work_.shrink();
+    source_.shrink();
     busy_ = false;
     host.EndProgress();
 }

@@ -17,8 +17,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 #include <QImage>
 
@@ -67,15 +67,30 @@ public:
 
     bool FilterBusy() const { return busy_; }
     // Pixels each array holds now (4 between runs).
-    std::size_t arrayPixels() const { return work_.size(); }
+    std::size_t arrayPixels() const { return work_.size; }
 
     NamedFilterSettings settings;
 
 private:
     picture::EffectHost* host_;
     bool busy_ = false;
-    std::vector<std::uint32_t> work_ = std::vector<std::uint32_t>(4);
-    std::vector<std::uint32_t> source_ = std::vector<std::uint32_t>(4);
+    // Picture-sized only during a run; filled by the read, so never cleared.
+    struct Pixels {
+        std::unique_ptr<std::uint32_t[]> data = std::make_unique<std::uint32_t[]>(4);
+        std::size_t size = 4;
+        void resize(std::size_t n)
+        {
+            data.reset();
+            data = std::make_unique_for_overwrite<std::uint32_t[]>(n);
+            size = n;
+        }
+        void shrink()
+        {
+            data = std::make_unique<std::uint32_t[]>(4);
+            size = 4;
+        }
+    };
+    Pixels work_, source_;
     std::array<std::int32_t, 766> table_{};
 };
 
