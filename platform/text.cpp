@@ -44,8 +44,12 @@ char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& len)
     return cp;
 }
 
+} // namespace
+
 void appendUtf8(std::string& out, char32_t cp)
 {
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
+        cp = 0xFFFD;
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -62,6 +66,8 @@ void appendUtf8(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
 }
+
+namespace {
 
 // Code points of a text; a malformed byte stands for itself (0x80..0xFF) so
 // nothing is lost in comparisons.

@@ -73,6 +73,10 @@ std::string rtrim(std::string_view text);
 // give a number out of range.
 std::optional<long long> wholeNumber(std::string_view text, int maxDigits = 9);
 
+// Appends one code point as UTF-8; a surrogate or a value past U+10FFFF
+// becomes U+FFFD.
+void appendUtf8(std::string& out, char32_t cp);
+
 // Windows-1252 bytes to UTF-8 and back. Characters with no Windows-1252 code
 // become '?'.
 std::string fromCp1252(std::string_view bytes);

@@ -34,27 +34,6 @@ bool skippedDestination(std::string_view word)
     return false;
 }
 
-void appendUtf8(std::string& out, std::uint32_t cp)
-{
-    if (cp == 0 || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF)
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 int hexValue(char c)
 {
     if (c >= '0' && c <= '9')
@@ -280,7 +259,8 @@ private:
     void appendText(long codePoint)
     {
         std::string s;
-        appendUtf8(s, static_cast<std::uint32_t>(codePoint));
+        // A code of 0 or out of range shows as the replacement character.
+        platform::appendUtf8(s, codePoint <= 0 || codePoint > 0x10FFFF ? U'\uFFFD' : static_cast<char32_t>(codePoint));
         text(s);
     }
 
