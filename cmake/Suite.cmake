@@ -121,6 +121,22 @@ function(suite_warnings target)
   endif()
 endfunction()
 
+# suite_add_children([name ...]): the current folder's children named here
+# first, in that order (a shared library the programs beside it use), then
+# every other child folder that holds a CMakeLists.txt, in name order.
+function(suite_add_children)
+  foreach(child IN LISTS ARGN)
+    add_subdirectory(${child})
+  endforeach()
+  file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(NOT child IN_LIST ARGN AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
 # Adds, in order, every immediate child folder of each named folder that holds a
 # CMakeLists.txt (and the folder itself when it has one).
 function(suite_add_subdirs)
