@@ -1,6 +1,7 @@
 // Lists one generated ZIP of 100,000 empty stored entries with GetZip's
 // reader and with libarchive's seekable ZIP reader, one run each over the
 // same file, and prints entries per second for both and their ratio.
+#include "bench/support/timing_reporter.h"
 #include "files/archive/archive_entry.h"
 #include "files/archive/byte_source.h"
 #include "files/archive/cArchive.h"
@@ -148,25 +149,13 @@ void BM_LibarchiveSeekable(benchmark::State& state)
 BENCHMARK(BM_GetZip)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibarchiveSeekable)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            seconds[r.benchmark_name()] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     archivePath(); // written before the clock runs
-    RatioReporter reporter;
+    benchsupport::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ours = reporter.seconds.find("BM_GetZip/iterations:1");
     const auto theirs = reporter.seconds.find("BM_LibarchiveSeekable/iterations:1");

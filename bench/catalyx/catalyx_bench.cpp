@@ -8,6 +8,8 @@
 #include "apps/catalyx/engine/add_files.h"
 #include "apps/catalyx/engine/table_texts.h"
 
+#include "bench/support/timing_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -157,17 +159,6 @@ void BM_FilesystemWalk(benchmark::State& state)
 BENCHMARK(BM_AddFolderToTable)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilesystemWalk)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 bool sameRows()
 {
     Rows ours = tableRun(tree().root());
@@ -195,7 +186,7 @@ int main(int argc, char** argv)
     tree(); // written before the clock runs
     if (!sameRows())
         return 1;
-    RatioReporter reporter;
+    benchsupport::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const double table = reporter.seconds["BM_AddFolderToTable"];
     const double walk = reporter.seconds["BM_FilesystemWalk"];

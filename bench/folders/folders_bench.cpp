@@ -14,6 +14,8 @@
 #include "platform/node_tree.h"
 #include "platform/text.h"
 
+#include "bench/support/timing_reporter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -200,18 +202,6 @@ void BM_FilesystemWalk(benchmark::State& state)
 BENCHMARK(BM_EngineExpandAndList)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilesystemWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time per iteration so the ratio can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const auto& r : runs)
-            seconds[r.run_name.function_name] = r.GetAdjustedRealTime() / 1000.0;
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> seconds;
-};
-
 // One run of each, compared as sorted (path, size) lists.
 bool sameFindings()
 {
@@ -247,7 +237,7 @@ int main(int argc, char** argv)
     tree(); // written before the clock runs
     if (!sameFindings())
         return 1;
-    RatioReporter reporter;
+    benchsupport::TimingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const auto ours = reporter.seconds.find("BM_EngineExpandAndList");
     const auto theirs = reporter.seconds.find("BM_FilesystemWalk");
