@@ -244,3 +244,103 @@ TEST(HexSearch, UnsolvableListEndsOnlyByHaltAfterFiftyTries)
     EXPECT_FALSE(s.complete());
     EXPECT_LT(s.placedCount(), 19);
 }
+
+namespace {
+
+// Everything a seeded run shows: each drawing and progress report in order
+// (so every candidate tried, in its order, and every count), folded into one
+// 64-bit digest.
+struct Recorder : SearchView {
+    std::uint64_t digest = 1469598103934665603ull;
+    int tries = 0;
+    std::string typed;
+    void mix(std::string_view text)
+    {
+        for (char c : text) {
+            digest ^= static_cast<unsigned char>(c);
+            digest *= 1099511628211ull;
+        }
+        digest ^= 0xFF;
+        digest *= 1099511628211ull;
+    }
+    void draw(const DrawEvent& e) override
+    {
+        tries += e.mark == Mark::NewTry;
+        mix("d" + std::to_string(static_cast<int>(e.mark)) + "," + std::to_string(e.slot) + "," + e.word + "," +
+            std::to_string(e.side));
+    }
+    void progress(int placed, int total, int tried, int candidates, int hexagon) override
+    {
+        mix("p" + std::to_string(placed) + "," + std::to_string(total) + "," + std::to_string(tried) + "," +
+            std::to_string(candidates) + "," + std::to_string(hexagon));
+    }
+    void message(const std::string& text) override { mix("m" + text); }
+    bool haltRequested() override { return tries > 300; }
+    std::optional<std::string> startWord(const std::string&, const std::string&) override { return typed; }
+};
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const std::string& l : lines)
+        out += l + "|";
+    return out;
+}
+
+} // namespace
+
+// Seeded runs give the same puzzles, through the same trials, drawing the
+// same random numbers: pinned from the straightforward search the faster
+// one replaced.
+TEST(HexSearch, SeededRunsArePinned)
+{
+    struct Case {
+        const char* level;
+        std::uint32_t seed;
+        const char* typed; // nullptr: random start words
+        Status status;
+        std::int64_t tries;
+        std::uint32_t stateAfter; // the generator's state after the run
+        std::uint64_t digest;
+        const char* placed;
+    };
+    const Case cases[] = {
+        {"L1Ascii.txt", 21, nullptr, Status::Completed, 8, 0xccf8fd, 0x3ac95a203a7d250full,
+         "01 WEAPON|02 CLOSES|03 SPEAKS|04 ESCAPE|05 SPELLS|06 AMUSES|07 ACCESS|08 PETROL|09 ACTIVE|10 SLOWLY|"
+         "11 STREET|12 STAYED|13 REVIEW|14 MISUSE|15 DELETE|16 REMOVE|17 SUDDEN|18 ACTION|19 SPEECH|"},
+        {"L1Ascii.txt", 777, nullptr, Status::Completed, 7, 0x1704c6, 0x274daec54861c01cull,
+         "01 BEYOND|02 DIGITS|03 RECORD|04 WINDOW|05 INCHES|06 SECRET|07 BRINGS|08 CHECKS|09 EDITOR|10 BECAME|"
+         "11 UNLIKE|12 RESORT|13 EASILY|14 FORGET|15 MERITS|16 FILLED|17 GOTTEN|18 TRYING|19 TITLES|"},
+        {"L1Ascii.txt", 1000, nullptr, Status::Completed, 8, 0x72dbb0, 0x36d12433e54676a3ull,
+         "01 SPRING|02 SERVER|03 SEASON|04 COURSE|05 PASSES|06 SYNTAX|07 SEEING|08 EXCESS|09 REGARD|10 ISSUED|"
+         "11 ESCAPE|12 LANDED|13 ISSUES|14 LESSER|15 AGREES|16 EASIER|17 RAISED|18 ASSUME|19 MANAGE|"},
+        {"L1Ascii.txt", 1003, nullptr, Status::Completed, 3, 0xa9558c, 0xe8c936d4cb06d0c8ull,
+         "01 MOMENT|02 NOTICE|03 MISUSE|04 LESSON|05 TRAINS|06 PERSON|07 ESCAPE|08 RETURN|09 SEVERE|10 PRETTY|"
+         "11 ANYONE|12 SURVEY|13 PETROL|14 INSERT|15 WASTES|16 LIKELY|17 ACTUAL|18 ASPECT|19 ALWAYS|"},
+        // A typed start word that never completes: 300 tries, then the halt.
+        {"L1Ascii.txt", 5, "PERSON", Status::Halted, 301, 0x5, 0xdbc905a2e90b1ba6ull, "10 PERSON|"},
+        {"L1Ascii.txt", 5, "ESCAPE", Status::Completed, 1, 0x5, 0x4d2228c2c227a2f0ull,
+         "01 RAISES|02 LABELS|03 PLEASE|04 ENABLE|05 CLEARS|06 WIDELY|07 PLACES|08 SCREEN|09 POLICE|10 ESCAPE|"
+         "11 INDEED|12 CLOSES|13 EASIER|14 SKILLS|15 SPEECH|16 PULLED|17 SCHEME|18 LETTER|19 ASPECT|"},
+        {"L2Ascii.txt", 1001, nullptr, Status::Completed, 1, 0x127708, 0xa61debcb039f3363ull,
+         "01 BAITED|02 GRITTY|03 BEARDS|04 COYEST|05 SIESTA|06 GINGER|07 BESETS|08 STRIDE|09 STRUTS|10 BERETS|"
+         "11 GRASPS|12 STATES|13 PELLET|14 GRASSY|15 LOWEST|16 GABLES|17 STEALS|18 TROLLS|19 REDRAW|"},
+    };
+    for (const Case& c : cases) {
+        Dictionary d = readDictionary(std::string(WORDLISTS_DIR "/") + c.level, 6, true);
+        WordIndex index(d);
+        platform::Random r(c.seed);
+        Picker picker(r, false, false);
+        HexSearch s(index, picker);
+        Recorder v;
+        if (c.typed)
+            v.typed = c.typed;
+        s.start(c.typed == nullptr);
+        const std::string what = std::string(c.level) + " " + std::to_string(c.seed) + " " + (c.typed ? c.typed : "");
+        EXPECT_EQ(s.run(v), c.status) << what;
+        EXPECT_EQ(s.tries(), c.tries) << what;
+        EXPECT_EQ(r.state(), c.stateAfter) << what;
+        EXPECT_EQ(v.digest, c.digest) << what;
+        EXPECT_EQ(joined(s.placedLines()), c.placed) << what;
+    }
+}
