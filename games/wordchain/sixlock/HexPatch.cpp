@@ -3,7 +3,6 @@
 #include "platform/text.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace sixlock {
 
@@ -21,11 +20,29 @@ const std::array<const char*, 20> kHexSides{
     "17,04,15,05,18,06,00,00,00,00,00,00",
 };
 
+namespace {
+
+// kHexSides read once into numbers.
+std::array<std::array<Across, 7>, 20> sideTable()
+{
+    std::array<std::array<Across, 7>, 20> t{};
+    auto two = [](const char* p) { return (p[0] - '0') * 10 + (p[1] - '0'); };
+    for (std::size_t h = 1; h <= kHexagons; ++h)
+        for (std::size_t k = 1; k <= 6; ++k) {
+            const char* at = kHexSides[h] + (k - 1) * 6;
+            t[h][k] = {two(at), two(at + 3)};
+        }
+    return t;
+}
+
+} // namespace
+
 Across across(int hexagon, int side)
 {
-    const char* t = kHexSides[static_cast<std::size_t>(hexagon)];
-    int at = (side - 1) * 6;
-    return {std::atoi(std::string(t + at, 2).c_str()), std::atoi(std::string(t + at + 3, 2).c_str())};
+    static const std::array<std::array<Across, 7>, 20> table = sideTable();
+    if (hexagon < 1 || hexagon > kHexagons || side < 1 || side > 6)
+        return {};
+    return table[static_cast<std::size_t>(hexagon)][static_cast<std::size_t>(side)];
 }
 
 namespace {
@@ -132,6 +149,10 @@ void HexSearch::start(bool randomWord)
 {
     randomWord_ = randomWord;
     tries_ = 0;
+    fits_.clear();
+    scoreTexts_.clear();
+    byText_.clear();
+    seen_ = {};
     phase_ = Phase::TryStart;
 }
 
@@ -146,15 +167,19 @@ namespace {
 template <typename F> void eachContaining(const wordchain::WordIndex& index, const std::string& mask, F f)
 {
     const int len = static_cast<int>(mask.size());
-    std::vector<int> first(static_cast<std::size_t>(index.count()) + 1, -1);
-    for (int off = 0; off + len <= kWordLength; ++off)
-        index.matching(mask, off).forEach([&](std::int32_t w) {
-            if (first[static_cast<std::size_t>(w)] < 0)
-                first[static_cast<std::size_t>(w)] = off;
-        });
-    for (std::int32_t w = 1; w <= index.count(); ++w)
-        if (first[static_cast<std::size_t>(w)] >= 0)
-            f(w, first[static_cast<std::size_t>(w)]);
+    std::vector<wordchain::WordBits> at;
+    wordchain::WordBits any(index.count());
+    for (int off = 0; off + len <= kWordLength; ++off) {
+        at.push_back(index.matching(mask, off));
+        any.orWith(at.back());
+    }
+    any.forEach([&](std::int32_t w) {
+        for (std::size_t off = 0; off < at.size(); ++off)
+            if (at[off].test(w)) {
+                f(w, static_cast<int>(off));
+                return;
+            }
+    });
 }
 
 // The RingStart that shows `word` as `ring`, or 0.
@@ -170,7 +195,100 @@ int rotationOf(const std::string& word, const std::string& ring)
     return 0;
 }
 
+// Ties in the ranking go by the hexagon's number as text ("10" before "2"):
+// each number's place in that order.
+const std::array<int, 20>& textOrder()
+{
+    static const std::array<int, 20> order = [] {
+        std::vector<int> hexes;
+        for (int h = 1; h <= kHexagons; ++h)
+            hexes.push_back(h);
+        std::sort(hexes.begin(), hexes.end(), [](int a, int b) { return std::to_string(a) < std::to_string(b); });
+        std::array<int, 20> o{};
+        for (std::size_t i = 0; i < hexes.size(); ++i)
+            o[static_cast<std::size_t>(hexes[i])] = static_cast<int>(i);
+        return o;
+    }();
+    return order;
+}
+
+// A mask or ring as one number: a whole-ring bit, the length, then five bits
+// a side ('?' 0, A..Z 1..26). False for any other character.
+bool packed(const std::string& text, bool wholeRing, std::uint64_t& key)
+{
+    if (text.size() > static_cast<std::size_t>(kWordLength))
+        return false;
+    key = (wholeRing ? 8u : 0u) | text.size();
+    for (char c : text) {
+        int v = c == '?' ? 0 : (c >= 'A' && c <= 'Z' ? c - 'A' + 1 : -1);
+        if (v < 0)
+            return false;
+        key = key << 5 | static_cast<std::uint64_t>(v);
+    }
+    return true;
+}
+
+
 } // namespace
+
+const std::vector<HexSearch::Fit>& HexSearch::fitsOf(const std::string& text, bool wholeRing) const
+{
+    std::uint64_t key = 0;
+    const bool keyed = packed(text, wholeRing, key);
+    if (keyed) {
+        auto found = fits_.find(key);
+        if (found != fits_.end())
+            return found->second;
+    }
+    std::vector<Fit> list;
+    const auto& words = index_.dictionary().words;
+    if (wholeRing && keyed && text.size() == static_cast<std::size_t>(kWordLength)) {
+        if (byText_.empty())
+            for (std::int32_t w = 1; w <= index_.count(); ++w) {
+                std::uint64_t k = 0;
+                if (packed(words[static_cast<std::size_t>(w)], false, k))
+                    byText_[k].push_back(w);
+            }
+        // The word read from side 1 of a ring put on with RingStart s; a
+        // word shown by several rotations keeps the first.
+        for (int s = 1; s <= 6; ++s) {
+            std::string word(6, '?');
+            for (int j = 0; j < 6; ++j)
+                word[static_cast<std::size_t>(j)] = text[static_cast<std::size_t>((j + 7 - s) % 6)];
+            std::uint64_t k = 0;
+            packed(word, false, k);
+            auto found = byText_.find(k);
+            if (found == byText_.end())
+                continue;
+            for (std::int32_t w : found->second)
+                if (std::none_of(list.begin(), list.end(), [w](const Fit& f) { return f.word == w; }))
+                    list.push_back({w, s});
+        }
+        std::sort(list.begin(), list.end(), [](const Fit& a, const Fit& b) { return a.word < b.word; });
+    } else if (wholeRing) {
+        for (std::int32_t w = 1; w <= index_.count(); ++w)
+            if (int s = rotationOf(words[static_cast<std::size_t>(w)], text))
+                list.push_back({w, s});
+    } else {
+        eachContaining(index_, text, [&](std::int32_t w, int off) { list.push_back({w, off + 1}); });
+    }
+    if (!keyed)
+        key = ~std::uint64_t(0); // never a packed key: a scratch entry rewritten on each such call
+    auto& slot = fits_[key];
+    slot = std::move(list);
+    return slot;
+}
+
+std::int32_t HexSearch::countOf(const std::string& ring, const Mask& m) const
+{
+    if (m.text.size() == 6) {
+        std::int32_t n = 0;
+        for (const Fit& f : fitsOf(ring, true))
+            n += !isUsed(index_.dictionary().words[static_cast<std::size_t>(f.word)]);
+        return n;
+    }
+    return static_cast<std::int32_t>(fitsOf(m.text, false).size());
+}
 
 std::vector<HexSearch::Rank> HexSearch::rankHexagons() const
 {
@@ -182,23 +300,59 @@ std::vector<HexSearch::Rank> HexSearch::rankHexagons() const
         Mask m = maskOf(ring);
         if (m.text.empty())
             continue;
-        std::int32_t n = 0;
-        if (m.text.size() == 6) {
-            for (std::int32_t w = 1; w <= index_.count(); ++w) {
-                const std::string& word = index_.dictionary().words[static_cast<std::size_t>(w)];
-                n += !isUsed(word) && rotationOf(word, ring) != 0;
-            }
-        } else {
-            eachContaining(index_, m.text, [&](std::int32_t, int) { ++n; });
-        }
-        ranks.push_back({n, h, m.text});
+        ranks.push_back({countOf(ring, m), h, m.text});
     }
-    std::stable_sort(ranks.begin(), ranks.end(), [](const Rank& a, const Rank& b) {
+    const auto& order = textOrder();
+    std::stable_sort(ranks.begin(), ranks.end(), [&](const Rank& a, const Rank& b) {
         if (a.count != b.count)
             return a.count < b.count;
-        return std::to_string(a.hexagon) < std::to_string(b.hexagon);
+        return order[static_cast<std::size_t>(a.hexagon)] < order[static_cast<std::size_t>(b.hexagon)];
     });
     return ranks;
+}
+
+const HexSearch::Seen& HexSearch::seenAt(int h) const
+{
+    Seen& s = seen_[static_cast<std::size_t>(h)];
+    const auto& side = patch_.side[static_cast<std::size_t>(h)];
+    if (s.side != side) {
+        s.side = side;
+        s.mask = maskOf(patch_.ring(h));
+        s.count = s.mask.text.empty() || s.mask.text.size() == 6
+                      ? 0
+                      : static_cast<std::int32_t>(fitsOf(s.mask.text, false).size());
+    }
+    return s;
+}
+
+const std::string& HexSearch::numberText(std::size_t n) const
+{
+    while (numberTexts_.size() <= n)
+        numberTexts_.push_back(platform::numberText(static_cast<double>(numberTexts_.size())));
+    return numberTexts_[n];
+}
+
+bool HexSearch::headRank(Rank& head) const
+{
+    const auto& order = textOrder();
+    bool found = false;
+    for (int h = 1; h <= kHexagons; ++h) {
+        if (filled_[static_cast<std::size_t>(h)])
+            continue;
+        const Seen& seen = seenAt(h);
+        const Mask& m = seen.mask;
+        if (m.text.empty())
+            continue;
+        std::int32_t n = m.text.size() == 6 ? countOf(patch_.ring(h), m) : seen.count;
+        if (!found || n < head.count ||
+            (n == head.count && order[static_cast<std::size_t>(h)] < order[static_cast<std::size_t>(head.hexagon)])) {
+            head.count = n;
+            head.hexagon = h;
+            head.mask = m.text;
+            found = true;
+        }
+    }
+    return found;
 }
 
 std::vector<HexSearch::Candidate> HexSearch::findCandidates(int h) const
@@ -208,31 +362,52 @@ std::vector<HexSearch::Candidate> HexSearch::findCandidates(int h) const
     Mask m = maskOf(ring);
     const auto& words = index_.dictionary().words;
     const auto& score = index_.dictionary().score;
+    if (scoreTexts_.size() != words.size()) {
+        scoreTexts_.assign(words.size(), std::string());
+        for (std::size_t w = 1; w < words.size(); ++w)
+            scoreTexts_[w] = std::to_string(w < score.size() ? score[w] : 0);
+    }
     auto add = [&](std::int32_t w, int position, int start) {
-        const std::string& word = words[static_cast<std::size_t>(w)];
-        if (isUsed(word))
-            return;
-        std::int32_t sc = static_cast<std::size_t>(w) < score.size() ? score[static_cast<std::size_t>(w)] : 0;
-        out.push_back({std::to_string(sc) + " " + word + platform::numberText(w) + platform::numberText(position), w, start});
+        if (!isUsed(words[static_cast<std::size_t>(w)]))
+            out.push_back({w, position, start});
     };
     if (m.text.size() == 6) {
-        for (std::int32_t w = 1; w <= index_.count(); ++w)
-            if (int s = rotationOf(words[static_cast<std::size_t>(w)], ring))
-                add(w, 1, s);
+        for (const Fit& f : fitsOf(ring, true))
+            add(f.word, 1, f.place);
     } else if (!m.text.empty()) {
-        eachContaining(index_, m.text, [&](std::int32_t w, int off) {
-            int q = off + 1;
-            int start = q - m.side + 1;
+        for (const Fit& f : fitsOf(m.text, false)) {
+            int start = f.place - m.side + 1;
             if (start < 1)
                 start += 6;
             if (start > 6)
                 start -= 6;
-            add(w, q, start);
-        });
+            add(f.word, f.place, start);
+        }
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const Candidate& a, const Candidate& b) { return wordchain::lessNoCase(a.entry, b.entry); });
+    std::stable_sort(out.begin(), out.end(), [this](const Candidate& a, const Candidate& b) { return entryLess(a, b); });
     return out;
+}
+
+std::string HexSearch::entryOf(const Candidate& c) const
+{
+    const auto w = static_cast<std::size_t>(c.number);
+    return scoreTexts_[w] + " " + index_.dictionary().words[w] + numberText(w) +
+           numberText(static_cast<std::size_t>(c.position));
+}
+
+// Entries hold digits, blanks and capitals only, whose case-blind order is
+// their byte order. The score's digits end at a blank, below any digit, so
+// score texts compare as the entries do; then the words, all six letters;
+// only copies of one word at one score need the whole texts.
+bool HexSearch::entryLess(const Candidate& a, const Candidate& b) const
+{
+    const auto wa = static_cast<std::size_t>(a.number), wb = static_cast<std::size_t>(b.number);
+    if (int c = scoreTexts_[wa].compare(scoreTexts_[wb]))
+        return c < 0;
+    const auto& words = index_.dictionary().words;
+    if (int c = words[wa].compare(words[wb]))
+        return c < 0;
+    return entryOf(a) < entryOf(b);
 }
 
 void HexSearch::placeWord(int h, const std::string& word, int start)
@@ -348,8 +523,8 @@ wordchain::Status HexSearch::step(wordchain::SearchView& view)
         return Status::Running;
     }
     case Phase::Step: {
-        std::vector<Rank> ranks = rankHexagons();
-        if (ranks.empty()) {
+        Rank head{};
+        if (!headRank(head)) {
             if (complete()) {
                 view.draw({Mark::Listing, 0, {}, 0});
                 phase_ = Phase::Idle;
@@ -360,7 +535,7 @@ wordchain::Status HexSearch::step(wordchain::SearchView& view)
         }
         if (view.haltRequested())
             return reset(view, Status::Halted);
-        stepHex_ = ranks.front().hexagon;
+        stepHex_ = head.hexagon;
         candidates_ = findCandidates(stepHex_);
         records_.clear();
         if (candidates_.empty()) {
@@ -381,33 +556,54 @@ wordchain::Status HexSearch::step(wordchain::SearchView& view)
         propagate(stepHex_);
         filled_[static_cast<std::size_t>(stepHex_)] = true;
         view.draw({Mark::Trial, stepHex_, patch_.ring(stepHex_), 0});
-        std::vector<Rank> ranks = rankHexagons();
+        Rank head{};
+        const bool hasHead = headRank(head);
         filled_[static_cast<std::size_t>(stepHex_)] = false;
         patch_ = saved;
         if (view.haltRequested())
             return reset(view, Status::Halted);
-        Record r{!ranks.empty(), 0, {}, trial_};
-        std::string tail = platform::numberText(static_cast<double>(trial_)) + " " + c.entry;
-        if (r.hasHead) {
-            r.count = ranks.front().count;
-            r.rest = platform::numberText(ranks.front().hexagon) + " " + ranks.front().mask + tail;
-        } else {
-            r.rest = tail;
-        }
-        records_.push_back(std::move(r));
+        records_.push_back({hasHead, hasHead ? head.count : 0, head.hexagon, std::move(head.mask), trial_});
         if (++trial_ == candidates_.size())
             phase_ = Phase::Place;
         return Status::Running;
     }
     case Phase::Place: {
-        auto last = std::max_element(records_.begin(), records_.end(), [](const Record& a, const Record& b) {
-            if (a.hasHead != b.hasHead)
-                return !a.hasHead;
-            if (a.count != b.count)
-                return a.count < b.count;
-            return wordchain::lessNoCase(a.rest, b.rest);
-        });
-        std::size_t chosen = last->hasHead ? last->position : 0;
+        // The last record in the order (head, count, text): the trial that
+        // leaves the most words at the ranking's head, ties going to the
+        // greatest text; with no head anywhere, the first candidate.
+        const Record* top = nullptr;
+        for (const Record& r : records_)
+            if (r.hasHead && (!top || r.count > top->count))
+                top = &r;
+        std::size_t chosen = 0;
+        if (top) {
+            const auto& words = index_.dictionary().words;
+            // The record's text up to its candidate's number; the whole text
+            // is only needed when one such head starts the other.
+            auto head = [&](const Record& r) {
+                const auto w = static_cast<std::size_t>(candidates_[r.position].number);
+                return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
+                       scoreTexts_[w] + " " + words[w];
+            };
+            auto text = [&](const Record& r) {
+                return numberText(static_cast<std::size_t>(r.hexagon)) + " " + r.mask + numberText(r.position) + " " +
+                       entryOf(candidates_[r.position]);
+            };
+            // Texts of digits, blanks, capitals and '?': case-blind order is byte order.
+            std::string topHead = head(*top);
+            for (const Record& r : records_) {
+                if (&r <= top || !r.hasHead || r.count != top->count)
+                    continue;
+                std::string h = head(r);
+                const std::size_t n = std::min(h.size(), topHead.size());
+                const int c = topHead.compare(0, n, h, 0, n);
+                if (c < 0 || (c == 0 && wordchain::lessNoCase(text(*top), text(r)))) {
+                    top = &r;
+                    topHead = std::move(h);
+                }
+            }
+            chosen = top->position;
+        }
         const Candidate& c = candidates_[chosen];
         const std::string word = index_.dictionary().words[static_cast<std::size_t>(c.number)];
         placeWord(stepHex_, word, c.start);

@@ -16,7 +16,9 @@
 #include "games/wordchain/common/WordchainCore.h"
 
 #include <array>
+#include <deque>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace sixlock {
@@ -94,12 +96,39 @@ public:
 
 private:
     enum class Phase { Idle, TryStart, Step, Trial, Place };
+    // A candidate's list entry is its score, word, number and position as
+    // text (entryOf); the list sorts by it without building it.
     struct Candidate {
-        std::string entry; // score, word, number, position, as the list sorts them
         std::int32_t number;
-        int start;         // RingStart that puts it on the hexagon
+        int position;
+        int start; // RingStart that puts it on the hexagon
+    };
+    // A dictionary word that fits a mask or ring: for a mask the 1-based place
+    // of its first occurrence in the word, for a whole ring the RingStart.
+    struct Fit {
+        std::int32_t word;
+        int place;
+    };
+    // Per hexagon the sides whose mask was last worked out, that mask, and
+    // for a mask short of the whole ring its count (the dictionary's alone).
+    struct Seen {
+        std::array<char, 7> side{};
+        Mask mask;
+        std::int32_t count = 0;
     };
     std::vector<Candidate> findCandidates(int h) const;
+    std::string entryOf(const Candidate& c) const;
+    bool entryLess(const Candidate& a, const Candidate& b) const;
+    // The words that fit a mask (at any place) or a whole ring (in any
+    // rotation), in word order; they depend on the dictionary alone, so each
+    // text is looked up once per run.
+    const std::vector<Fit>& fitsOf(const std::string& text, bool wholeRing) const;
+    // The ranking's count for a hexagon whose ring gives the mask.
+    std::int32_t countOf(const std::string& ring, const Mask& m) const;
+    // The head of rankHexagons() without building and sorting the rest.
+    bool headRank(Rank& head) const;
+    const Seen& seenAt(int h) const;
+    const std::string& numberText(std::size_t n) const;
     void placeWord(int h, const std::string& word, int start);
     void propagate(int h);
     bool isUsed(const std::string& w) const;
@@ -118,13 +147,22 @@ private:
     int stepHex_ = 0;
     std::vector<Candidate> candidates_;
     std::size_t trial_ = 0;
+    // What a trial left at the head of the ranking; the record's sort text
+    // is only built when counts tie.
     struct Record {
         bool hasHead;
         std::int32_t count;
-        std::string rest; // the rest of the record's text
+        int hexagon;
+        std::string mask;
         std::size_t position;
     };
     std::vector<Record> records_;
+
+    mutable std::unordered_map<std::uint64_t, std::vector<Fit>> fits_;
+    mutable std::vector<std::string> scoreTexts_; // per word, built with the first candidate list
+    mutable std::unordered_map<std::uint64_t, std::vector<std::int32_t>> byText_; // word numbers by packed text
+    mutable std::deque<std::string> numberTexts_; // numberText(n), built on first use; kept in place
+    mutable std::array<Seen, 20> seen_{};
 };
 
 } // namespace sixlock
