@@ -121,6 +121,55 @@ function(suite_warnings target)
   endif()
 endfunction()
 
+# Sanitized builds (readers' corpus replays, the effects' sweeps): AddressSanitizer
+# and UBSan, stopping at the first report. They compile at -O1, the sanitizers'
+# usual level, which takes a third off their compiles (among the slowest here).
+set(SUITE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+set(SUITE_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# suite_sanitized_library(name SOURCES ... LIBS ... [CHECKS flag ...]): the
+# sources as a static library built with the sanitizers (and any further
+# -fsanitize CHECKS); what links it is built and linked with them too.
+function(suite_sanitized_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;CHECKS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${SUITE_ROOT})
+  target_link_libraries(${name} PUBLIC ${A_LIBS})
+  target_compile_options(${name} PUBLIC ${SUITE_SANITIZE} ${A_CHECKS} $<$<NOT:$<CONFIG:Debug>>:-O1>)
+  target_link_options(${name} PUBLIC ${SUITE_SANITIZE} ${A_CHECKS})
+  suite_warnings(${name})
+endfunction()
+
+# suite_sanitized_test(name SOURCES ... LIBS ... [TEST test-name] [ARGS ...]
+# [ENVIRONMENT ...]): a program in tests/ linking a sanitized library, run by
+# CTest (under TEST, else its own name) with the sanitizers' options.
+function(suite_sanitized_test name)
+  cmake_parse_arguments(A "" "TEST" "SOURCES;LIBS;ARGS;ENVIRONMENT" ${ARGN})
+  if(NOT A_TEST)
+    set(A_TEST ${name})
+  endif()
+  add_executable(${name} ${A_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${A_LIBS})
+  suite_warnings(${name})
+  add_test(NAME ${A_TEST} COMMAND ${name} ${A_ARGS})
+  set(env ${A_ENVIRONMENT} ${SUITE_SANITIZE_ENV})
+  set_tests_properties(${A_TEST} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
+
+# Whether the compiler builds libFuzzer targets (clang with its runtime); the
+# fuzz folders add their coverage-guided targets only then.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -fsanitize=fuzzer)
+set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=fuzzer)
+check_cxx_source_compiles([[
+  #include <cstddef>
+  #include <cstdint>
+  extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t*, std::size_t) { return 0; }
+]] SUITE_HAVE_LIBFUZZER)
+unset(CMAKE_REQUIRED_FLAGS)
+unset(CMAKE_REQUIRED_LINK_OPTIONS)
+
 # suite_add_children([name ...]): the current folder's children named here
 # first, in that order (a shared library the programs beside it use), then
 # every other child folder that holds a CMakeLists.txt, in name order.
