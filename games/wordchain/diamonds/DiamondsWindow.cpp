@@ -13,9 +13,8 @@ namespace diamonds {
 
 namespace {
 
-constexpr platform::Colour kRed = platform::rgb(250, 100, 100);
-constexpr platform::Colour kInk = platform::rgb(20, 20, 20);
-constexpr platform::Colour kPaper = platform::rgb(250, 250, 250);
+using wordchain::kInk;
+using wordchain::kPaper;
 constexpr platform::Colour kGreen = platform::rgb(100, 250, 100);
 constexpr platform::Colour kSquareNumbers = platform::rgb(20, 20, 200);
 constexpr int kPanelLeft = 7500;
@@ -33,6 +32,16 @@ wordchain::MakerValues makerValues()
     return v;
 }
 
+wordchain::LineMaker lineMaker()
+{
+    wordchain::LineMaker m;
+    m.layout = &diamondMap().layout;
+    m.texts = searchTexts();
+    m.solutionLine = &solutionLine;
+    m.look = {kGreen, kPaper, kPanelLeft, 9200, 10, true, 270};
+    return m;
+}
+
 // Cell number -> (row, column).
 std::pair<int, int> cellPosition(int cell)
 {
@@ -44,17 +53,12 @@ std::pair<int, int> cellPosition(int cell)
 
 } // namespace
 
-DiamondsWindow::DiamondsWindow(QWidget* parent) : WordchainWindow(makerValues(), parent)
+DiamondsWindow::DiamondsWindow(QWidget* parent) : LineMakerWindow(makerValues(), lineMaker(), parent)
 {
     startUp();
 }
 
 DiamondsWindow::~DiamondsWindow() = default;
-
-void DiamondsWindow::dictionaryChanged()
-{
-    search_.reset();
-}
 
 void DiamondsWindow::drawCell(int row, int column)
 {
@@ -142,87 +146,6 @@ void DiamondsWindow::drawWord(int slot, const std::string& word, platform::Colou
         p.setForeColour(text);
         p.print(k < word.size() ? QString(QChar(word[k])) : QString());
     }
-}
-
-void DiamondsWindow::panel(const QString& heading, const std::vector<std::string>& lines)
-{
-    platform::Surface& p = *picture2_;
-    p.filledBox(kPanelLeft, 20, 19000, 9200, kPaper);
-    p.setFontSize(12);
-    p.setForeColour(kInk);
-    p.setFontBold(true);
-    p.setCurrentX(kPanelLeft + 400);
-    p.setCurrentY(300);
-    p.print(heading);
-    p.setFontSize(10);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        p.setCurrentX(kPanelLeft + 400);
-        p.setCurrentY(700 + 270 * static_cast<double>(k));
-        p.print(QString::fromStdString(lines[k]));
-    }
-}
-
-void DiamondsWindow::showSolutionList()
-{
-    std::vector<std::string> lines;
-    if (search_)
-        for (const auto& pl : search_->placements())
-            lines.push_back(solutionLine(pl));
-    std::stable_sort(lines.begin(), lines.end(), wordchain::lessNoCase);
-    panel(QStringLiteral("SOLUTION"), lines);
-}
-
-void DiamondsWindow::drawEvent(const wordchain::DrawEvent& e)
-{
-    using wordchain::Mark;
-    switch (e.mark) {
-    case Mark::Frame:
-        picture2_->cls();
-        drawFrame();
-        break;
-    case Mark::Start:
-    case Mark::Chosen:
-        drawWord(e.slot, e.word, kInk, kGreen);
-        break;
-    case Mark::Trial:
-        drawWord(e.slot, e.word, kInk, kRed);
-        break;
-    case Mark::Listing:
-        showSolutionList();
-        break;
-    default:
-        break;
-    }
-}
-
-void DiamondsWindow::beginSearch(bool randomWord, wordchain::Picker& picker)
-{
-    search_ = std::make_unique<wordchain::LineSearch>(diamondMap().layout, *index_, picker, searchTexts());
-    search_->start(randomWord);
-}
-
-wordchain::Status DiamondsWindow::stepSearch()
-{
-    return search_->step(view());
-}
-
-bool DiamondsWindow::solutionComplete() const
-{
-    return search_ && !search_->running() && search_->complete();
-}
-
-void DiamondsWindow::showSolution()
-{
-    if (!solutionComplete()) {
-        say(QStringLiteral("Compile the solution first"));
-        return;
-    }
-    picture2_->cls();
-    drawFrame();
-    for (const auto& pl : search_->placements())
-        drawWord(pl.slot, pl.word, kInk, kPaper);
-    showSolutionList();
-    drawPuzzleHeader();
 }
 
 void DiamondsWindow::drawClueSheet()

@@ -13,9 +13,8 @@ namespace linkweave {
 
 namespace {
 
-constexpr platform::Colour kRed = platform::rgb(250, 100, 100);
-constexpr platform::Colour kInk = platform::rgb(20, 20, 20);
-constexpr platform::Colour kPaper = platform::rgb(250, 250, 250);
+using wordchain::kInk;
+using wordchain::kPaper;
 constexpr platform::Colour kGrey = platform::rgb(240, 240, 240);
 constexpr int kPanelLeft = 7200;
 
@@ -31,19 +30,24 @@ wordchain::MakerValues makerValues()
     return v;
 }
 
+wordchain::LineMaker lineMaker()
+{
+    wordchain::LineMaker m;
+    m.layout = &mesh().layout;
+    m.texts = searchTexts();
+    m.solutionLine = &solutionLine;
+    m.look = {kGrey, kGrey, kPanelLeft, 7100, 9, false, 175};
+    return m;
+}
+
 } // namespace
 
-LinkweaveWindow::LinkweaveWindow(QWidget* parent) : WordchainWindow(makerValues(), parent)
+LinkweaveWindow::LinkweaveWindow(QWidget* parent) : LineMakerWindow(makerValues(), lineMaker(), parent)
 {
     startUp();
 }
 
 LinkweaveWindow::~LinkweaveWindow() = default;
-
-void LinkweaveWindow::dictionaryChanged()
-{
-    search_.reset();
-}
 
 void LinkweaveWindow::drawBox(int row, int column)
 {
@@ -132,88 +136,6 @@ void LinkweaveWindow::drawWord(int slot, const std::string& word, platform::Colo
         one(k);
     }
     p.setDrawWidth(1);
-}
-
-void LinkweaveWindow::panel(const QString& heading, const std::vector<std::string>& lines)
-{
-    platform::Surface& p = *picture2_;
-    p.filledBox(kPanelLeft, 20, 19000, 7100, kPaper);
-    p.setFontSize(12);
-    p.setForeColour(kInk);
-    p.setFontBold(true);
-    p.setCurrentX(kPanelLeft + 400);
-    p.setCurrentY(300);
-    p.print(heading);
-    p.setFontSize(9);
-    p.setFontBold(false);
-    for (std::size_t k = 0; k < lines.size(); ++k) {
-        p.setCurrentX(kPanelLeft + 400);
-        p.setCurrentY(700 + 175 * static_cast<double>(k));
-        p.print(QString::fromStdString(lines[k]));
-    }
-}
-
-void LinkweaveWindow::showSolutionList()
-{
-    std::vector<std::string> lines;
-    if (search_)
-        for (const auto& pl : search_->placements())
-            lines.push_back(solutionLine(pl));
-    std::stable_sort(lines.begin(), lines.end(), wordchain::lessNoCase);
-    panel(QStringLiteral("SOLUTION"), lines);
-}
-
-void LinkweaveWindow::drawEvent(const wordchain::DrawEvent& e)
-{
-    using wordchain::Mark;
-    switch (e.mark) {
-    case Mark::Frame:
-        picture2_->cls();
-        drawFrame();
-        break;
-    case Mark::Start:
-    case Mark::Chosen:
-        drawWord(e.slot, e.word, kInk, kGrey);
-        break;
-    case Mark::Trial:
-        drawWord(e.slot, e.word, kInk, kRed);
-        break;
-    case Mark::Listing:
-        showSolutionList();
-        break;
-    default:
-        break;
-    }
-}
-
-void LinkweaveWindow::beginSearch(bool randomWord, wordchain::Picker& picker)
-{
-    search_ = std::make_unique<wordchain::LineSearch>(mesh().layout, *index_, picker, searchTexts());
-    search_->start(randomWord);
-}
-
-wordchain::Status LinkweaveWindow::stepSearch()
-{
-    return search_->step(view());
-}
-
-bool LinkweaveWindow::solutionComplete() const
-{
-    return search_ && !search_->running() && search_->complete();
-}
-
-void LinkweaveWindow::showSolution()
-{
-    if (!solutionComplete()) {
-        say(QStringLiteral("Compile the solution first"));
-        return;
-    }
-    picture2_->cls();
-    drawFrame();
-    for (const auto& pl : search_->placements())
-        drawWord(pl.slot, pl.word, kInk, kGrey);
-    showSolutionList();
-    drawPuzzleHeader();
 }
 
 void LinkweaveWindow::drawClueSheet()
