@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bench_picture.h"
+#include "bench/support/per_megapixel.h"
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
 #include "imaging/effects/effects.h"
@@ -29,7 +29,7 @@ using effects::EffectFrame;
 
 const QImage& sourceImage() { return benchsupport::benchPicture(); }
 
-double megapixels() { return sourceImage().width() * static_cast<double>(sourceImage().height()) / 1e6; }
+using benchsupport::benchMegapixels;
 
 // The main window's state after a load and the options window's opening.
 struct Setup {
@@ -316,47 +316,21 @@ double agreement(const Case& c)
     for (int y = 0; y < ref.height(); ++y)
         for (int x = 0; x < ref.width(); ++x)
             same += (ours.pixel(x, y) & 0xFFFFFF) == (ref.pixel(x, y) & 0xFFFFFF);
-    return same / (megapixels() * 1e6);
-}
-
-void timeIt(benchmark::State& state, const std::function<void()>& before, const std::function<void()>& op)
-{
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        before();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        op();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    if (state.iterations() > 0)
-        state.counters["ms/MP"] = total / double(state.iterations()) / megapixels();
+    return same / (benchMegapixels() * 1e6);
 }
 
 const bool registered = [] {
     for (Case& c : cases()) {
         benchmark::RegisterBenchmark((std::string(c.name) + "/ours").c_str(), [&c](benchmark::State& state) {
             Setup& s = setup();
-            timeIt(state, [&s] { reset(s); s.frame.BeginEffect(); }, [&] { c.ours(s); });
+            benchsupport::timePerMegapixel(state, [&s] { reset(s); s.frame.BeginEffect(); }, [&] { c.ours(s); });
             state.counters["equal"] = agreement(c);
         })->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark((std::string(c.name) + "/reference").c_str(), [&c](benchmark::State& state) {
-            timeIt(state, [] {}, [&] { benchmark::DoNotOptimize(c.reference().constBits()); });
+            benchsupport::timePerMegapixel(state, [] {}, [&] { benchmark::DoNotOptimize(c.reference().constBits()); });
         })->Unit(benchmark::kMillisecond)->Iterations(3);
     }
     return true;
 }();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

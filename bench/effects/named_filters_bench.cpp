@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QTransform>
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bench_picture.h"
+#include "bench/support/per_megapixel.h"
 #include "imaging/effects/bevel_tiles.h"
 #include "imaging/effects/kernels.h"
 #include "imaging/effects/named_filters.h"
@@ -27,7 +27,7 @@
 namespace {
 
 const QImage& source() { return benchsupport::benchPicture(); }
-double megapixels() { return source().width() * static_cast<double>(source().height()) / 1e6; }
+using benchsupport::benchMegapixels;
 
 picture::HeadlessHost& host()
 {
@@ -395,19 +395,14 @@ bool samePixels(const QImage& a, const QImage& b)
     return true;
 }
 
+// Times fn on a fresh copy of the picture each iteration.
 void timeIt(benchmark::State& state, const std::function<void(QImage&)>& fn)
 {
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        QImage image = source().copy();
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
+    QImage image;
+    benchsupport::timePerMegapixel(state, [&image] { image = source().copy(); }, [&] {
         fn(image);
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         benchmark::DoNotOptimize(image.constBits());
-    }
-    state.counters["ms/MP"] = total / double(state.iterations()) / megapixels();
+    });
 }
 
 const bool registered = [] {
@@ -428,14 +423,3 @@ const bool registered = [] {
 }();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
 #include "bench/support/bench_picture.h"
+#include "bench/support/per_megapixel.h"
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
 #include "platform/random.h"
@@ -27,7 +27,7 @@ using effects::EffectFrame;
 using picture::roundEven;
 
 const QImage& source() { return benchsupport::benchPicture(); }
-double megapixels() { return source().width() * static_cast<double>(source().height()) / 1e6; }
+using benchsupport::benchMegapixels;
 
 // The main window after a load with the options window open: arrays filled,
 // TempMem and Tempmem2 holding the picture.
@@ -379,47 +379,21 @@ double agreement(const Case& c)
         for (int x = 0; x < ref.width(); ++x)
             same += (a[x] & 0xFFFFFF) == (b[x] & 0xFFFFFF);
     }
-    return same / (megapixels() * 1e6);
-}
-
-void timeIt(benchmark::State& state, const std::function<void()>& before, const std::function<void()>& op)
-{
-    double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        before();
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        op();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    }
-    if (state.iterations() > 0)
-        state.counters["ms/MP"] = total / double(state.iterations()) / megapixels();
+    return same / (benchMegapixels() * 1e6);
 }
 
 const bool registered = [] {
     for (Case& c : cases()) {
         benchmark::RegisterBenchmark((std::string(c.name) + "/ours").c_str(), [&c](benchmark::State& state) {
             Setup& s = setup();
-            timeIt(state, [&s] { s.reset(); }, [&] { c.ours(s); });
+            benchsupport::timePerMegapixel(state, [&s] { s.reset(); }, [&] { c.ours(s); });
             state.counters["equal"] = agreement(c);
         })->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark((std::string(c.name) + "/reference").c_str(), [&c](benchmark::State& state) {
-            timeIt(state, [] {}, [&] { benchmark::DoNotOptimize(c.reference().constBits()); });
+            benchsupport::timePerMegapixel(state, [] {}, [&] { benchmark::DoNotOptimize(c.reference().constBits()); });
         })->Unit(benchmark::kMillisecond)->Iterations(3);
     }
     return true;
 }();
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
