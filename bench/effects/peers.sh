@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Times six simple pixel effects against the same work in ImageMagick's
-# convert, where it is installed (it is not needed to build or test the
-# suite), on one thread and on the default number of threads:
+# Times pixel effects against the same work in ImageMagick's convert, where it
+# is installed (it is not needed to build or test the suite), on one thread
+# and on the default number of threads. PEERS_SET chooses the effects:
 #
-#   FlipX                  convert -flop
-#   PhotoNegativeComp red  convert -channel R -negate
-#   SwapComponent 0        convert -separate -swap 0,2 -combine
-#   BlendSolidColor 5      convert -fill rgb(0,0,192) -colorize 50%
-#   GrayScalePicture 100   convert -grayscale Rec709Luma (weights differ a little)
-#   PhotoNegative 255      convert -negate
+#   effects (the default), from the effects benchmark:
+#     FlipX                  convert -flop
+#     PhotoNegativeComp red  convert -channel R -negate
+#     SwapComponent 0        convert -separate -swap 0,2 -combine
+#     BlendSolidColor 5      convert -fill rgb(0,0,192) -colorize 50%
+#     GrayScalePicture 100   convert -grayscale Rec709Luma (weights differ a little)
+#     PhotoNegative 255      convert -negate
+#   named, from the named filters benchmark (ours includes the engine's copy
+#   in and out):
+#     Dilate           -morphology Dilate Square:1
+#     Erode            -morphology Erode Square:1
+#     Negative         -negate
+#     GrayScale        -grayscale Average
+#     Kernel1          -define convolve:scale=! -morphology Convolve Square:1
+#     OrderedDitherBW  -ordered-dither o4x4
+#     Rotate90         -rotate 90
 #
-#   bench/effects/peers.sh [build folder] [picture file]
+#   [PEERS_SET=named] bench/effects/peers.sh [build folder] [picture file]
 #
 # Both sides work on one PPM file (made from a photo-like 4000 x 3000 picture
 # when none is given). A convert figure is its run with the operation less its
 # run that only reads and writes the file (`convert in.ppm out.ppm`); ours is
-# the effects benchmark's ms/MP, which leaves reading out. Runs alternate,
+# the benchmark's ms/MP, which leaves reading out. Runs alternate,
 # ours then convert's, PEERS_REPS rounds (5 unless set), and each figure is
 # the median of its rounds, so a busy machine disturbs both sides alike.
 set -euo pipefail
@@ -24,9 +34,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="${1:-$root/build}"
 picture="${2:-}"
 reps="${PEERS_REPS:-5}"
-bench="$build/bench/effects_bench"
-[[ -x "$bench" ]] || { echo "no $bench: build the effects_bench target first" >&2; exit 1; }
-bench="$(cd "$(dirname "$bench")" && pwd)/effects_bench"
+case "${PEERS_SET:-effects}" in
+    effects) target=effects_bench ;;
+    named) target=named_filters_bench ;;
+    *) echo "PEERS_SET is effects or named" >&2; exit 1 ;;
+esac
+bench="$build/bench/$target"
+[[ -x "$bench" ]] || { echo "no $bench: build the $target target first" >&2; exit 1; }
+bench="$(cd "$(dirname "$bench")" && pwd)/$target"
 # Only this path: another program called convert may come first on PATH.
 CONVERT=/usr/bin/convert
 "$CONVERT" -version 2>/dev/null | grep -q ImageMagick || { echo "no ImageMagick at $CONVERT" >&2; exit 1; }
@@ -45,14 +60,26 @@ fi
 megapixels="$(awk -v n="$("$CONVERT" in.ppm -format '%[fx:w*h]' info:)" 'BEGIN { print n / 1e6 }')"
 
 # Our benchmark name | convert options.
-peers=(
-    "FlipX|-flop"
-    "PhotoNegativeComp|-channel R -negate"
-    "SwapComponent|-separate -swap 0,2 -combine"
-    "BlendSolidColor|-fill rgb(0,0,192) -colorize 50%"
-    "GrayScalePicture|-grayscale Rec709Luma"
-    "PhotoNegative|-negate"
-)
+if [[ "$target" == effects_bench ]]; then
+    peers=(
+        "FlipX|-flop"
+        "PhotoNegativeComp|-channel R -negate"
+        "SwapComponent|-separate -swap 0,2 -combine"
+        "BlendSolidColor|-fill rgb(0,0,192) -colorize 50%"
+        "GrayScalePicture|-grayscale Rec709Luma"
+        "PhotoNegative|-negate"
+    )
+else
+    peers=(
+        "Dilate|-morphology Dilate Square:1"
+        "Erode|-morphology Erode Square:1"
+        "Negative|-negate"
+        "GrayScale|-grayscale Average"
+        "Kernel1|-define convolve:scale=! -morphology Convolve Square:1"
+        "OrderedDitherBW|-ordered-dither o4x4"
+        "Rotate90|-rotate 90"
+    )
+fi
 names="$(printf '%s\n' "${peers[@]}" | cut -d'|' -f1 | paste -sd'|')"
 
 # Wall time in ms of one run of a command.
