@@ -295,6 +295,34 @@ int findTitleNoCase(const std::vector<Puzzle>& puzzles, std::string_view title)
     return -1;
 }
 
+namespace {
+
+// The puzzle half of a sheet: the title, the grid with its empty cells
+// filled by random capitals, and the word list; titles in bold on paper.
+void puzzlePart(SheetBuilder& b, const Layout& layout, const std::string& title, int left, platform::Random& rng,
+                bool bold)
+{
+    const int L = static_cast<int>(title.size());
+    b.end();
+    b.at(nearest((75.0 - L) / 2), title, bold);
+    b.end();
+    b.end();
+    for (int c = 0; c < layout.rows; ++c) {
+        for (int r = 0; r < layout.rows; ++r) {
+            const char cell = layout.cell(r, c);
+            b.at(left + 2 * r + 1, std::string(1, cell == '.' ? randomCapital(rng) : cell));
+        }
+        b.end();
+    }
+    b.end();
+    b.at(26, "FIND THESE " + platform::plainNumberText(static_cast<double>(layout.words.size())) + " WORDS", bold);
+    b.end();
+    b.end();
+    wordList(b, layout);
+}
+
+} // namespace
+
 Sheet printSheet(const Layout& layout, const std::string& title, platform::Random& rng)
 {
     const std::string t = platform::trim(title);
@@ -302,22 +330,7 @@ Sheet printSheet(const Layout& layout, const std::string& title, platform::Rando
     const int m = margin(layout);
     const int n = layout.rows;
     SheetBuilder b;
-    b.end();
-    b.at(nearest((75.0 - L) / 2), t, true);
-    b.end();
-    b.end();
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            const char cell = layout.cell(r, c);
-            b.at(m + 2 * r + 1, std::string(1, cell == '.' ? randomCapital(rng) : cell));
-        }
-        b.end();
-    }
-    b.end();
-    b.at(26, "FIND THESE " + platform::plainNumberText(static_cast<double>(layout.words.size())) + " WORDS", true);
-    b.end();
-    b.end();
-    wordList(b, layout);
+    puzzlePart(b, layout, t, m, rng, true);
     b.end();
     b.end();
     b.at(51, "Word Puzzle", false, 6);
@@ -346,22 +359,7 @@ Sheet exportSheet(const Layout& layout, const std::string& title, platform::Rand
     const int m = margin(layout);
     const int n = layout.rows;
     SheetBuilder b;
-    b.end();
-    b.at(nearest((75.0 - L) / 2), t);
-    b.end();
-    b.end();
-    for (int c = 0; c < n; ++c) {
-        for (int r = 0; r < n; ++r) {
-            const char cell = layout.cell(r, c);
-            b.at(m + 2 * r + 1, std::string(1, cell == '.' ? randomCapital(rng) : cell));
-        }
-        b.end();
-    }
-    b.end();
-    b.at(26, "FIND THESE " + platform::plainNumberText(static_cast<double>(layout.words.size())) + " WORDS");
-    b.end();
-    b.end();
-    wordList(b, layout);
+    puzzlePart(b, layout, t, m, rng, false);
     b.end();
     b.end();
     b.end();
