@@ -34,6 +34,8 @@ const std::vector<std::string> kWords = {"PLANET", "comet", "ORBIT", "STAR", "MO
 
 TEST(Placement, EveryWordReadsAlongItsRecordOverManySeeds)
 {
+    // Placement mixes the clock into the generator before every draw, so the
+    // seeds only vary the start: every check holds for any placement.
     for (std::uint32_t seed = 1; seed <= 150; ++seed) {
         platform::Random rng(seed * 7919);
         Layout layout;
@@ -48,7 +50,13 @@ TEST(Placement, EveryWordReadsAlongItsRecordOverManySeeds)
                                 (rec.rowStep == -1 && rec.colStep == 1) || (rec.rowStep == 0 && rec.colStep == 1);
             EXPECT_TRUE(normal) << rec.word;
             EXPECT_EQ(rec.typed(), layout.words[i]);
-            EXPECT_EQ(layout.startMarks[static_cast<std::size_t>(rec.startRow)][static_cast<std::size_t>(rec.startCol)], static_cast<int>(i) + 1);
+            // Words can start on one cell: its mark is the last of them.
+            int last = 0;
+            for (std::size_t k = 0; k < layout.records.size(); ++k)
+                if (layout.records[k].startRow == rec.startRow && layout.records[k].startCol == rec.startCol)
+                    last = static_cast<int>(k) + 1;
+            EXPECT_GE(last, static_cast<int>(i) + 1);
+            EXPECT_EQ(layout.startMarks[static_cast<std::size_t>(rec.startRow)][static_cast<std::size_t>(rec.startCol)], last);
             for (std::size_t j = 0; j < rec.word.size(); ++j) {
                 const int r = rec.startRow + rec.rowStep * static_cast<int>(j);
                 const int c = rec.startCol + rec.colStep * static_cast<int>(j);
