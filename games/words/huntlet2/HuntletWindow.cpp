@@ -332,12 +332,7 @@ void HuntletWindow::ChangeGridSize(int i)
     }
     gridSize_ = i;
     gridShown_ = false;
-    grid1_->hide();
-    grid1_->Cls();
-    grid1_->SetForeColor(kLetterColour);
-    grid1_->SetBackColor(kCellColour);
-    grid1_->SetCols(gridSize_ + 1);
-    grid1_->SetRows(gridSize_ + 1);
+    clearGrid();
     fillDots();
     grid1_->show();
     SetGridHeightWidth();
@@ -352,7 +347,8 @@ void HuntletWindow::SetGridHeightWidth()
     grid1_->setFixedSize(grid1_->surfaceSize() + QSize(1, 1));
 }
 
-void HuntletWindow::ResetGrid()
+// Hidden, emptied and sized to the current grid size.
+void HuntletWindow::clearGrid()
 {
     grid1_->hide();
     grid1_->Cls();
@@ -360,6 +356,11 @@ void HuntletWindow::ResetGrid()
     grid1_->SetBackColor(kCellColour);
     grid1_->SetCols(gridSize_ + 1);
     grid1_->SetRows(gridSize_ + 1);
+}
+
+void HuntletWindow::ResetGrid()
+{
+    clearGrid();
     SetGridHeightWidth();
 }
 

@@ -56,6 +56,7 @@ private:
     void LoadTitles();
     void GetPuzzle(int n, const QString& title);
     void MakeGrid();
+    void clearGrid();
     void ResetGrid();
     void SetGridHeightWidth();
     void addPuzzle();
