@@ -31,7 +31,7 @@ int glideMsForSteps(int steps)
 
 namespace {
 
-constexpr patience::SpeedBarSpec kSpeedBar{true, kGlideStepsSlow, kGlideStepsFast, 20, 100, kGlideStepsFast,
+constexpr patience::SpeedBarShape kSpeedBar{true, kGlideStepsSlow, kGlideStepsFast, 20, 100, kGlideStepsFast,
                                           &glideMsForSteps};
 const QString kTitle = QStringLiteral("PARKSTACK");
 

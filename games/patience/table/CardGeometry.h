@@ -87,7 +87,7 @@ inline constexpr int glideMsFor(int speed)
 // A program's speed bar: its range from the slow end to the fast end, its
 // steps, where it starts and how its value becomes a glide's duration in
 // milliseconds of the clock.
-struct SpeedBarSpec {
+struct SpeedBarShape {
     bool vertical = true; // slow end at the top; else at the left
     int slow = kSpeedSlow;
     int fast = kSpeedFast;
@@ -97,6 +97,6 @@ struct SpeedBarSpec {
     int (*glideMs)(int value) = nullptr;
 };
 // The speed bar of the two building patiences (1..75, squared steps).
-inline constexpr SpeedBarSpec kBuildingSpeedBar{true, kSpeedSlow, kSpeedFast, 5, 25, kSpeedDesign, &glideMsFor};
+inline constexpr SpeedBarShape kBuildingSpeedBar{true, kSpeedSlow, kSpeedFast, 5, 25, kSpeedDesign, &glideMsFor};
 
 } // namespace patience

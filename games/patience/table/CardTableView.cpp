@@ -142,19 +142,19 @@ void CardPicture::mouseDoubleClickEvent(QMouseEvent* event)
         emit doubleClicked(index_);
 }
 
-SpeedFrame::SpeedFrame(QWidget* parent, const SpeedBarSpec& spec) : QFrame(parent)
+SpeedFrame::SpeedFrame(QWidget* parent, const SpeedBarShape& shape) : QFrame(parent)
 {
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
-    bar_ = new QScrollBar(spec.vertical ? Qt::Vertical : Qt::Horizontal, this);
+    bar_ = new QScrollBar(shape.vertical ? Qt::Vertical : Qt::Horizontal, this);
     // The slow end is the larger value; it lies at the top (or left).
-    bar_->setRange(std::min(spec.fast, spec.slow), std::max(spec.fast, spec.slow));
-    const bool slowIsLarge = spec.slow > spec.fast;
-    bar_->setInvertedAppearance(spec.vertical ? slowIsLarge : !slowIsLarge);
-    bar_->setInvertedControls(spec.vertical ? slowIsLarge : !slowIsLarge);
-    bar_->setSingleStep(spec.smallStep);
-    bar_->setPageStep(spec.largeStep);
-    bar_->setValue(spec.design);
+    bar_->setRange(std::min(shape.fast, shape.slow), std::max(shape.fast, shape.slow));
+    const bool slowIsLarge = shape.slow > shape.fast;
+    bar_->setInvertedAppearance(shape.vertical ? slowIsLarge : !slowIsLarge);
+    bar_->setInvertedControls(shape.vertical ? slowIsLarge : !slowIsLarge);
+    bar_->setSingleStep(shape.smallStep);
+    bar_->setPageStep(shape.largeStep);
+    bar_->setValue(shape.design);
     slow_ = new QLabel(QStringLiteral("S"), this);
     fast_ = new QLabel(QStringLiteral("F"), this);
     slow_->setAlignment(Qt::AlignCenter);

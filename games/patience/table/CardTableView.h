@@ -92,7 +92,7 @@ class SpeedFrame : public QFrame {
     Q_OBJECT
 
 public:
-    explicit SpeedFrame(QWidget* parent, const SpeedBarSpec& spec = kBuildingSpeedBar);
+    explicit SpeedFrame(QWidget* parent, const SpeedBarShape& shape = kBuildingSpeedBar);
     QScrollBar* bar() const { return bar_; }
     // Lays the frame out `pixels` long along its bar (200 by default).
     void setLength(int pixels);

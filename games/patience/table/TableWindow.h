@@ -33,7 +33,7 @@ namespace patience {
 struct TableLook {
     QString title;        // the window's caption
     QString messageTitle; // the caption of its messages
-    std::optional<SpeedBarSpec> speedBar; // none: no speed bar
+    std::optional<SpeedBarShape> speedBar; // none: no speed bar
     int speedLeft = 0, speedTop = 0;      // the speed frame, twips
     QString helpTitle, helpPage;
     QString aboutTitle, aboutText;
