@@ -230,7 +230,7 @@ public:
                 w_.progress_->fraction = fraction_;
             }
             w_.progress_->repaint();
-            QCoreApplication::processEvents();
+            w_.pacer_.wait(1);
         }
         return !w_.stopRequested_ && !w_.closing_;
     }
@@ -641,6 +641,7 @@ void MainForm::closeEvent(QCloseEvent* e)
 {
     closing_ = true;
     stopRequested_ = true;
+    pacer_.stop();
     if (help_)
         help_->hide();
     info_->hide();

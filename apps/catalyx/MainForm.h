@@ -184,6 +184,7 @@ private:
     std::string programFolder_;
     std::string profilePath_;
     platform::BusyGuard guard_;
+    platform::Pacer pacer_{this}; // lets events in while long work runs
     bool stopRequested_ = false;
     bool closing_ = false;
     int yieldMs_ = 40;
