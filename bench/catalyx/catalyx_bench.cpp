@@ -9,6 +9,7 @@
 #include "apps/catalyx/engine/table_texts.h"
 
 #include "bench/support/timing_reporter.h"
+#include "bench/support/tree_on_disk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,47 +39,17 @@ constexpr int kFiles = kFolders * kFilesPerFolder;
 using Row = std::array<std::string, 4>; // NAME, SIZE, DIRECTORY, LASTWRITETIME
 using Rows = std::vector<Row>;
 
-class TreeOnDisk {
-public:
-    TreeOnDisk()
-    {
-        std::string name = (fs::temp_directory_path() / "catalyx_bench_XXXXXX").string();
-        if (!mkdtemp(name.data())) {
-            std::fprintf(stderr, "catalyx_bench: cannot make a temporary folder\n");
-            std::exit(2);
-        }
-        root_ = name;
-        int serial = 0;
-        for (int t = 0; t < kTopFolders; ++t) {
-            const fs::path top = root_ / ("Folder " + std::to_string(t));
-            fill(top, serial);
-            for (int s = 0; s < kSubfolders; ++s)
-                fill(top / ("sub" + std::to_string(s)), serial);
-        }
-    }
-    ~TreeOnDisk()
-    {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    std::string root() const { return root_.string() + "/"; }
-
-private:
-    static void fill(const fs::path& folder, int& serial)
-    {
-        fs::create_directories(folder);
-        for (int i = 0; i < kFilesPerFolder; ++i, ++serial)
-            std::ofstream(folder / ("file" + std::to_string(i) + (i % 3 ? ".txt" : ".dat")), std::ios::binary)
-                << std::string(static_cast<std::size_t>(serial % 97), 'x');
-    }
-    fs::path root_;
-};
-
-const TreeOnDisk& tree()
+// Text and data files of 0 to 96 bytes.
+const benchsupport::TreeOnDisk& tree()
 {
-    static const TreeOnDisk t;
+    static const benchsupport::TreeOnDisk t("catalyx_bench", kTopFolders, kSubfolders, kFilesPerFolder, [](int serial) {
+        const int i = serial % kFilesPerFolder; // the file's number in its folder
+        return benchsupport::FileShape{i % 3 ? ".txt" : ".dat", static_cast<std::size_t>(serial % 97)};
+    });
     return t;
 }
+
+std::string treeRoot() { return tree().root().string() + "/"; }
 
 FileTable newTable()
 {
@@ -139,7 +110,7 @@ Rows walkRun(const std::string& root)
 void BM_AddFolderToTable(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Rows r = tableRun(tree().root());
+        const Rows r = tableRun(treeRoot());
         if (static_cast<int>(r.size()) != kFiles)
             state.SkipWithError("the table did not get every file");
         benchmark::DoNotOptimize(r.data());
@@ -150,7 +121,7 @@ void BM_AddFolderToTable(benchmark::State& state)
 void BM_FilesystemWalk(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Rows r = walkRun(tree().root());
+        const Rows r = walkRun(treeRoot());
         benchmark::DoNotOptimize(r.data());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
@@ -161,8 +132,8 @@ BENCHMARK(BM_FilesystemWalk)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 bool sameRows()
 {
-    Rows ours = tableRun(tree().root());
-    Rows theirs = walkRun(tree().root());
+    Rows ours = tableRun(treeRoot());
+    Rows theirs = walkRun(treeRoot());
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
     if (ours == theirs && static_cast<int>(ours.size()) == kFiles) {

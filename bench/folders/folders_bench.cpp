@@ -15,6 +15,7 @@
 #include "platform/text.h"
 
 #include "bench/support/timing_reporter.h"
+#include "bench/support/tree_on_disk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -42,52 +43,17 @@ constexpr const char* kExtensions[] = {".txt", ".LOG", ".dat", ".cpp", ".h"};
 using Found = std::vector<std::pair<std::string, std::int64_t>>;
 
 // The tree, written once into a private temporary folder.
-class TreeOnDisk {
-public:
-    TreeOnDisk()
-    {
-        const auto base = fs::temp_directory_path() / "folders_bench_XXXXXX";
-        std::string name = base.string();
-        if (!mkdtemp(name.data())) {
-            std::fprintf(stderr, "folders_bench: cannot make a temporary folder\n");
-            std::exit(2);
-        }
-        root_ = name;
-        int serial = 0;
-        for (int t = 0; t < kTopFolders; ++t) {
-            const fs::path top = root_ / ("Folder " + std::to_string(t));
-            fill(top, serial);
-            for (int s = 0; s < kSubfolders; ++s)
-                fill(top / ("sub" + std::to_string(s)), serial);
-        }
-    }
-    ~TreeOnDisk()
-    {
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    std::string root() const { return root_.string(); }
-
-private:
-    static void fill(const fs::path& folder, int& serial)
-    {
-        fs::create_directories(folder);
-        for (int i = 0; i < kFilesPerFolder; ++i, ++serial) {
-            const char* ext = kExtensions[serial % 5];
-            // Every seventh file is empty, so the size test drops some.
-            const std::size_t bytes = serial % 7 == 0 ? 0 : static_cast<std::size_t>(serial % 251 + 1);
-            std::ofstream(folder / ("file" + std::to_string(i) + ext), std::ios::binary)
-                << std::string(bytes, 'x');
-        }
-    }
-    fs::path root_;
-};
-
-const TreeOnDisk& tree()
+// Five extensions in turn; every seventh file is empty, so the size test drops some.
+const benchsupport::TreeOnDisk& tree()
 {
-    static const TreeOnDisk t;
+    static const benchsupport::TreeOnDisk t("folders_bench", kTopFolders, kSubfolders, kFilesPerFolder, [](int serial) {
+        return benchsupport::FileShape{kExtensions[serial % 5],
+                                       serial % 7 == 0 ? 0 : static_cast<std::size_t>(serial % 251 + 1)};
+    });
     return t;
 }
+
+std::string treeRoot() { return tree().root().string(); }
 
 // What the viewer's main window gives the listing: a file tree and labels.
 struct BenchWindow : files::MainWindowPort {
@@ -182,7 +148,7 @@ void BM_EngineExpandAndList(benchmark::State& state)
     const auto other = otherCriteria();
     for (auto _ : state) {
         int folders = 0;
-        const Found f = engineRun(tree().root(), other, folders);
+        const Found f = engineRun(treeRoot(), other, folders);
         if (folders != kFolders)
             state.SkipWithError("the tree did not reach every folder");
         benchmark::DoNotOptimize(f.data());
@@ -193,7 +159,7 @@ void BM_EngineExpandAndList(benchmark::State& state)
 void BM_FilesystemWalk(benchmark::State& state)
 {
     for (auto _ : state) {
-        const Found f = walkRun(tree().root());
+        const Found f = walkRun(treeRoot());
         benchmark::DoNotOptimize(f.data());
     }
     state.SetItemsProcessed(state.iterations() * kFiles);
@@ -206,8 +172,8 @@ BENCHMARK(BM_FilesystemWalk)->Iterations(5)->Unit(benchmark::kMillisecond);
 bool sameFindings()
 {
     int folders = 0;
-    Found ours = engineRun(tree().root(), otherCriteria(), folders);
-    Found theirs = walkRun(tree().root());
+    Found ours = engineRun(treeRoot(), otherCriteria(), folders);
+    Found theirs = walkRun(treeRoot());
     std::sort(ours.begin(), ours.end());
     std::sort(theirs.begin(), theirs.end());
     if (ours == theirs && folders == kFolders && !ours.empty()) {
