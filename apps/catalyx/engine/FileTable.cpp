@@ -19,11 +19,6 @@ constexpr const char* kCodeNames[] = {
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-bool endsWith(const std::string& text, const std::string& tail)
-{
-    return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 } // namespace
 
 std::string CodeName(int code)
@@ -228,7 +223,7 @@ void FileTable::sortByColumn(int col, int shift, bool caseSensitive)
         numCode = 4;
     }
     const int code = (contains(name, "TIME") || contains(name, "SIZE")) ? numCode : textCode;
-    if (endsWith(platform::rtrim(name), "TIME"))
+    if (platform::rtrim(name).ends_with("TIME"))
         sortByDate(col, code);
     else
         sortRows(byExtension ? 0 : col, code);
