@@ -51,6 +51,39 @@ int FileTable::columnOfCode(int code) const
     return 0;
 }
 
+void FileTable::setColumnName(int col, std::string name)
+{
+    if (col < 1 || col > columnCount())
+        return;
+    headers_[static_cast<std::size_t>(col - 1)] = name;
+    columns_[static_cast<std::size_t>(col - 1)].name = std::move(name);
+}
+
+int FileTable::insertColumn(int position, TableColumn column)
+{
+    const int p = std::clamp(position, 1, columnCount() + 1);
+    const auto at = static_cast<std::ptrdiff_t>(p - 1);
+    headers_.insert(headers_.begin() + at, column.name);
+    columns_.insert(columns_.begin() + at, std::move(column));
+    for (auto& r : rows_) {
+        r.cells.resize(columns_.size() - 1);
+        r.cells.insert(r.cells.begin() + at, std::string());
+    }
+    return p;
+}
+
+void FileTable::removeColumn(int position)
+{
+    if (position < 1 || position > columnCount())
+        return;
+    const auto at = static_cast<std::ptrdiff_t>(position - 1);
+    headers_.erase(headers_.begin() + at);
+    columns_.erase(columns_.begin() + at);
+    for (auto& r : rows_)
+        if (static_cast<std::ptrdiff_t>(r.cells.size()) > at)
+            r.cells.erase(r.cells.begin() + at);
+}
+
 void FileTable::swapColumns(int a, int b)
 {
     if (a < 1 || b < 1 || a > columnCount() || b > columnCount() || a == b)

@@ -57,6 +57,14 @@ public:
     int nameColumn() const { return columnOfCode(NAME); }
     // Header texts (with the sort mark) of columns 1..n.
     const std::string& header(int col) const { return headers_.at(static_cast<std::size_t>(col - 1)); }
+    // Renames a column (its list entry and its header).
+    void setColumnName(int col, std::string name);
+    // Inserts a column at `position` (past the end: the new last column),
+    // moving later columns and their cells right; its cells start empty.
+    // Returns the position used.
+    int insertColumn(int position, TableColumn column);
+    // Removes a column with its cells; later columns move left.
+    void removeColumn(int position);
     // Exchanges two columns whole: list entries, headers as they stand, cells.
     void swapColumns(int a, int b);
 

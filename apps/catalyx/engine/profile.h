@@ -42,6 +42,10 @@ struct ListerOptions {
     int FileAttributeMask = 0;
     int SizeUnit = 0;
     int OverwriteMode = 1;
+    // Not kept in the profile: set when a profile is applied, changed by
+    // the options window.
+    std::string NotepadPath;
+    int GridTextStyle = 0;
 };
 
 // Left, top, height, width in twips, as the profile orders them.

@@ -201,45 +201,7 @@ TEST(AddFiles, ContentsSearchFindsMatchesAcrossBlocksInAnyCase)
     EXPECT_FALSE(ContentsFilterMatches(f, tmp.path("missing"), quietProgress())) << "unreadable: not met";
 }
 
-namespace {
-
-std::uint32_t crc32(const std::string& b)
-{
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char ch : b) {
-        c ^= ch;
-        for (int k = 0; k < 8; ++k)
-            c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-
-void le(std::string& out, std::uint32_t v, int bytes)
-{
-    for (int i = 0; i < bytes; ++i)
-        out += static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A stored (uncompressed) ZIP holding one entry.
-std::string storedZip(const std::string& name, const std::string& data)
-{
-    std::string z;
-    const std::uint32_t crc = crc32(data), n = static_cast<std::uint32_t>(data.size());
-    le(z, 0x04034b50, 4); le(z, 20, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0x21, 2);
-    le(z, crc, 4); le(z, n, 4); le(z, n, 4); le(z, static_cast<std::uint32_t>(name.size()), 2); le(z, 0, 2);
-    z += name + data;
-    const auto central = static_cast<std::uint32_t>(z.size());
-    le(z, 0x02014b50, 4); le(z, 20, 2); le(z, 20, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0x21, 2);
-    le(z, crc, 4); le(z, n, 4); le(z, n, 4); le(z, static_cast<std::uint32_t>(name.size()), 2);
-    le(z, 0, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0, 2); le(z, 0, 4); le(z, 0, 4);
-    z += name;
-    const auto size = static_cast<std::uint32_t>(z.size()) - central;
-    le(z, 0x06054b50, 4); le(z, 0, 2); le(z, 0, 2); le(z, 1, 2); le(z, 1, 2); le(z, size, 4); le(z, central, 4);
-    le(z, 0, 2);
-    return z;
-}
-
-} // namespace
+using catalyx::testing::storedZip;
 
 TEST(AddFiles, ArchiveFilterListsOnlyArchivesHoldingAMatchingEntry)
 {

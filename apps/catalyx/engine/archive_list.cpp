@@ -1,0 +1,63 @@
+#include "apps/catalyx/engine/archive_list.h"
+
+#include "apps/catalyx/engine/table_texts.h"
+#include "files/archive/cArchive.h"
+#include "files/archive/entry_helpers.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace catalyx {
+
+namespace {
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* kKinds[] = {"ace", "cab", "rar", "zip"};
+} // namespace
+
+std::string ArchiveListingFormat(int sizeUnit)
+{
+    return "># |<FILE |<DATE|>SIZE" + SizeUnitSuffix(sizeUnit) + "|>%COMP ";
+}
+
+std::string ArchiveEntryDate(double date)
+{
+    const files::DateParts p = files::dateToParts(date);
+    char b[48];
+    std::snprintf(b, sizeof b, "%02d %s %02d %02d:%02d", p.day, kMonths[(p.month + 11) % 12], p.year % 100, p.hour,
+                  p.minute);
+    return b;
+}
+
+std::string SavingText(std::int64_t size, std::int64_t compSize)
+{
+    float saved = 0;
+    if (size != 0)
+        saved = std::max(0.0f, 1.0f - static_cast<float>(compSize) / static_cast<float>(size));
+    return platform::formatNumber(static_cast<double>(saved) * 100.0, "00.0");
+}
+
+void ArchiveListing::Archive_FileFound(const files::ArchiveEntry& e)
+{
+    std::string name = e.path + e.FileName;
+    std::replace(name.begin(), name.end(), '/', '\\');
+    rows.push_back({platform::numberText(static_cast<double>(rows.size() + 1)), name, ArchiveEntryDate(e.Modified),
+                    FormatSizeInUnit(std::to_string(e.Size), sizeUnit), SavingText(e.Size, e.CompSize)});
+    names.push_back(name);
+}
+
+bool ListArchive(const std::string& path, ArchiveListing& listing)
+{
+    const std::string ext = files::GetExt(path);
+    if (std::find(std::begin(kKinds), std::end(kKinds), ext) == std::end(kKinds))
+        return false;
+    files::cArchive archive;
+    archive.ArchiveName = path;
+    archive.ArchiveExt = ext;
+    archive.FileFound = [&listing](const files::ArchiveEntry& e) { listing.Archive_FileFound(e); };
+    archive.GetInfo();
+    return true;
+}
+
+} // namespace catalyx

@@ -1,0 +1,320 @@
+#include "apps/catalyx/engine/exports.h"
+
+#include "apps/catalyx/engine/table_texts.h"
+#include "platform/text.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace catalyx {
+
+namespace {
+
+constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The text as a number when the whole of it (blanks aside) is one.
+std::optional<double> numberOf(const std::string& text)
+{
+    const std::string t = platform::trim(text);
+    if (t.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string sizeCell(const std::string& text)
+{
+    const auto v = numberOf(text);
+    if (!v)
+        return text + " ";
+    return platform::formatNumber(*v, "###,###,###,###") + " ";
+}
+
+const char* alignOf(const std::string& name) { return contains(name, "SIZ") || contains(name, "TIME") ? "right" : "left"; }
+
+} // namespace
+
+ExportStamp StampOf(int year, int month, int day, int hour, int minute, int second)
+{
+    char date[32], time[32];
+    std::snprintf(date, sizeof date, "%02d-%s-%04d", day, kMonths[(month + 11) % 12], year);
+    std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, second);
+    return {date, time};
+}
+
+ExportStamp StampNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return StampOf(t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+std::string HtmlEscape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp)
+{
+    const int n = table.columnCount();
+    std::vector<std::string> lines = {"<html>", "<head>",
+                                      "<b>CATALYX:   " + stamp.date + "  -  " + stamp.time + "</b><br>",
+                                      "<table width=100% border=\"1\">", "<tr>"};
+    double sum = 0;
+    for (int i = 1; i <= n; ++i)
+        sum += table.column(i).width;
+    for (int i = 1; i <= n; ++i) {
+        const TableColumn& c = table.column(i);
+        // Columns that all have no width share the page evenly.
+        const double share = sum > 0 ? c.width * 100.0 / sum : 100.0 / n;
+        lines.push_back("<td width=" + platform::numberText(static_cast<double>(platform::roundHalfEven(share))) +
+                        "% align=\"" + alignOf(c.name) + "\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;" + HtmlEscape(c.name) +
+                        "&nbsp;&nbsp;</b></td>");
+    }
+    lines.push_back("</tr>");
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        lines.push_back("<tr>");
+        const char* colour = r % 2 == 1 ? "#ffffff" : "#ccffcc";
+        for (int i = 1; i <= n; ++i) {
+            const std::string& name = table.column(i).name;
+            const std::string cell = contains(name, "SIZ") ? sizeCell(table.cell(r, i)) : table.cell(r, i);
+            lines.push_back(std::string("   <td bgcolor=\"") + colour + "\"align=\"" + alignOf(name) + "\">" +
+                            HtmlEscape(cell) + "</td>");
+        }
+        lines.push_back("</tr>");
+    }
+    for (const char* tail : {"</table>", "", "</head>", "", "</html>"})
+        lines.emplace_back(tail);
+    return lines;
+}
+
+std::vector<std::string> CsvTableLines(const FileTable& table)
+{
+    const int n = table.columnCount();
+    std::string header;
+    for (int i = 1; i <= n; ++i)
+        header += (i > 1 ? "," : "") + table.column(i).name;
+    std::vector<std::string> lines = {header};
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        std::string line;
+        for (int i = 1; i <= n; ++i) {
+            std::string quoted;
+            for (const char c : platform::trim(table.cell(r, i)))
+                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+            line += (i > 1 ? ",\"" : "\"") + quoted + "\"";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::vector<int> NarrowColumns(const std::vector<int>& gridWidths)
+{
+    std::vector<int> out;
+    for (std::size_t i = 0; i < gridWidths.size(); ++i)
+        if (gridWidths[i] < 200)
+            out.push_back(static_cast<int>(i) + 1);
+    return out;
+}
+
+std::vector<std::string> TextTableLines(const FileTable& table, const std::vector<int>& gridWidths)
+{
+    std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(table.rowCount()));
+    for (int r = 1; r <= table.rowCount(); ++r) {
+        std::string line;
+        for (int i = 1; i <= table.columnCount(); ++i) {
+            const auto at = static_cast<std::size_t>(i - 1);
+            if (at < gridWidths.size() && gridWidths[at] < 200)
+                continue;
+            line += table.cell(r, i) + "\t";
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::optional<CsvHeader> ParseCsvHeader(const std::string& line, CsvHeaderFault* fault)
+{
+    auto fail = [&](CsvHeaderFault f) -> std::optional<CsvHeader> {
+        if (fault)
+            *fault = f;
+        return std::nullopt;
+    };
+    if (platform::trim(line).empty())
+        return fail(CsvHeaderFault::Unreadable);
+    const auto names = platform::split(line, ",");
+    if (names.size() > static_cast<std::size_t>(kMaxColumns))
+        return fail(CsvHeaderFault::Unreadable);
+    CsvHeader h;
+    for (const auto& raw : names) {
+        const std::string name = platform::toUpper(platform::trim(raw));
+        TableColumn c;
+        c.name = name;
+        c.width = static_cast<int>(name.size()) * 50 + 1000;
+        if (name.rfind("SIZE", 0) == 0) {
+            c.code = SIZE;
+            const std::string last = name.size() >= 2 ? name.substr(name.size() - 2) : name;
+            h.sizeUnit = last == "KB" ? 1 : last == "MB" ? 2 : last == "GB" ? 3 : 0;
+        } else {
+            // A name of no known property keeps a code no reader fills.
+            c.code = ICONINDEX + 1;
+            for (int code = DIRECTORY; code <= ICONINDEX; ++code)
+                if (CodeName(code) == name)
+                    c.code = code;
+        }
+        h.columns.push_back(std::move(c));
+    }
+    bool name = false, directory = false;
+    for (const auto& c : h.columns) {
+        name = name || c.code == NAME;
+        directory = directory || c.code == DIRECTORY;
+    }
+    if (!name || !directory)
+        return fail(CsvHeaderFault::NoNameOrDirectory);
+    if (fault)
+        *fault = CsvHeaderFault::None;
+    return h;
+}
+
+std::optional<std::vector<std::string>> ParseCsvRow(const std::string& line, int n)
+{
+    std::vector<std::string> fields;
+    std::size_t i = 0;
+    while (static_cast<int>(fields.size()) < n) {
+        i = line.find('"', i);
+        if (i == std::string::npos)
+            return std::nullopt;
+        ++i;
+        std::string field;
+        bool closed = false;
+        while (i < line.size()) {
+            if (line[i] == '"') {
+                if (i + 1 < line.size() && line[i + 1] == '"') {
+                    field += '"';
+                    i += 2;
+                    continue;
+                }
+                ++i;
+                closed = true;
+                break;
+            }
+            field += line[i++];
+        }
+        if (!closed)
+            return std::nullopt;
+        fields.push_back(std::move(field));
+    }
+    return fields;
+}
+
+std::string ForcedExtension(const std::string& filter)
+{
+    const auto dot = filter.find('.');
+    return dot == std::string::npos ? std::string() : filter.substr(dot, 4);
+}
+
+std::string ForceExtension(const std::string& path, const std::string& ext)
+{
+    const auto slash = path.find_last_of("/\\");
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || dot < nameStart)
+        return path + ext;
+    if (dot > nameStart && path.compare(dot, std::string::npos, ext) == 0)
+        return path;
+    return path.substr(0, dot) + ext;
+}
+
+std::string FileCreatedText(const std::string& kind, const std::string& path, double bytes)
+{
+    return kind + " file created." + kLineBreak + "Filename:\t" + path + kLineBreak + "Filesize:\t" + FormatSizeText(bytes);
+}
+
+namespace {
+
+// The tree writer's walk: node tops grow by 20 from 60, levels by 30 from 15.
+class TreeWriter {
+public:
+    TreeWriter(bool html, const ExportStamp& stamp) : html_(html)
+    {
+        if (html_)
+            page_ = "<font face='courier new'><html xmlns:v='urn:schemas-microsoft-com:vml'><head> <style> v\\:* { "
+                    "behavior: url(#default#VML); } </style> </head><pre><head><br><b>CATALYX: " +
+                    stamp.date + " @ " + stamp.time + "</b><br><br>";
+        else
+            lines_ = {"", "CATALYX: " + stamp.date + " @ " + stamp.time, ""};
+    }
+    bool write(const ExportNode& node, int parentTop, bool lastChild, bool root)
+    {
+        if (++count_ > kMaxTreeNodes)
+            return false;
+        top_ += 20;
+        const int myTop = top_;
+        if (html_) {
+            page_ += "<div style='{Z-INDEX: 1;position:absolute;top=" + std::to_string(myTop) +
+                     ";left=" + std::to_string(left_ + 10) + ";}'>" + HtmlEscape(node.text) + "</div>";
+            page_ += "<v:rect style='position:absolute;left:" + std::to_string(left_ - 27) +
+                     ";top:" + std::to_string(myTop + 7) + ";width:30px;height:1px;Z-INDEX: 0;'></v:rect>";
+            if (!root && lastChild)
+                page_ += "<v:rect style='position:absolute;left:" + std::to_string(left_ - 27) +
+                         ";top:" + std::to_string(parentTop + 7) + ";width:1px;height:" +
+                         std::to_string(myTop - parentTop) + "px;Z-INDEX: 0;'></v:rect>";
+        } else {
+            lines_.push_back(std::string(static_cast<std::size_t>(left_ / 5), ' ') + "|_" + node.text);
+        }
+        if (node.children.empty())
+            return true;
+        left_ += 30;
+        for (std::size_t i = 0; i < node.children.size(); ++i)
+            if (!write(node.children[i], myTop, i + 1 == node.children.size(), false))
+                return false;
+        left_ -= 30;
+        return true;
+    }
+    std::string page_;
+    std::vector<std::string> lines_;
+
+private:
+    bool html_;
+    int left_ = 15, top_ = 60, count_ = 0;
+};
+
+} // namespace
+
+std::optional<std::string> TreeHtmlPage(const ExportNode& root, const ExportStamp& stamp)
+{
+    TreeWriter w(true, stamp);
+    if (!w.write(root, 0, false, true))
+        return std::nullopt;
+    return w.page_;
+}
+
+std::optional<std::vector<std::string>> TreePrintLines(const ExportNode& root, const ExportStamp& stamp)
+{
+    TreeWriter w(false, stamp);
+    if (!w.write(root, 0, false, true))
+        return std::nullopt;
+    return w.lines_;
+}
+
+} // namespace catalyx

@@ -1,0 +1,218 @@
+#include "apps/catalyx/engine/exports.h"
+#include "apps/catalyx/engine/table_texts.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace catalyx;
+
+namespace {
+
+FileTable threeColumns()
+{
+    FileTable t;
+    t.setColumns({{"NAME", NAME, 1404}, {"SIZE Kb", SIZE, 996}, {"DIRECTORY", DIRECTORY, 3912}});
+    return t;
+}
+
+void add(FileTable& t, std::vector<std::string> cells)
+{
+    FileRow r;
+    r.extKey = ExtensionKey(cells[0]);
+    r.cells = std::move(cells);
+    t.addRow(std::move(r));
+}
+
+const ExportStamp kStamp = StampOf(2004, 3, 7, 9, 5, 1);
+
+} // namespace
+
+TEST(Exports, StampIsDayMonthNameYearAndClock)
+{
+    EXPECT_EQ(kStamp.date, "07-Mar-2004");
+    EXPECT_EQ(kStamp.time, "09:05:01");
+}
+
+TEST(Exports, HtmlPageHasTheExactLayout)
+{
+    FileTable t;
+    t.setColumns({{"NAME", NAME, 1404}, {"SIZE", SIZE, 996}, {"LASTWRITETIME", LASTWRITETIME, 3912}});
+    add(t, {"a<b>.txt", "1234567", "5 Mar 2004"});
+    add(t, {"b&\"c\".txt", "0", "6 Mar 2004"});
+    add(t, {"c.txt", "n/a", ""});
+    const std::vector<std::string> want = {
+        "<html>", "<head>", "<b>CATALYX:   07-Mar-2004  -  09:05:01</b><br>", "<table width=100% border=\"1\">", "<tr>",
+        "<td width= 22% align=\"left\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;NAME&nbsp;&nbsp;</b></td>",
+        "<td width= 16% align=\"right\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;SIZE&nbsp;&nbsp;</b></td>",
+        "<td width= 62% align=\"right\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;LASTWRITETIME&nbsp;&nbsp;</b></td>",
+        "</tr>",
+        "<tr>", "   <td bgcolor=\"#ffffff\"align=\"left\">a&lt;b&gt;.txt</td>",
+        "   <td bgcolor=\"#ffffff\"align=\"right\">1,234,567 </td>",
+        "   <td bgcolor=\"#ffffff\"align=\"right\">5 Mar 2004</td>", "</tr>",
+        "<tr>", "   <td bgcolor=\"#ccffcc\"align=\"left\">b&amp;&quot;c&quot;.txt</td>",
+        "   <td bgcolor=\"#ccffcc\"align=\"right\"> </td>",
+        "   <td bgcolor=\"#ccffcc\"align=\"right\">6 Mar 2004</td>", "</tr>",
+        "<tr>", "   <td bgcolor=\"#ffffff\"align=\"left\">c.txt</td>",
+        "   <td bgcolor=\"#ffffff\"align=\"right\">n/a </td>",
+        "   <td bgcolor=\"#ffffff\"align=\"right\"></td>", "</tr>",
+        "</table>", "", "</head>", "", "</html>"};
+    EXPECT_EQ(HtmlTableLines(t, kStamp), want);
+}
+
+TEST(Exports, HtmlSharesWithNoStoredWidthsSplitEvenly)
+{
+    FileTable t;
+    t.setColumns({{"NAME", NAME, 0}, {"DIRECTORY", DIRECTORY, 0}});
+    const auto lines = HtmlTableLines(t, kStamp);
+    EXPECT_EQ(lines[5].substr(0, 14), "<td width= 50%");
+    EXPECT_EQ(lines[6].substr(0, 14), "<td width= 50%");
+}
+
+TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
+{
+    FileTable t = threeColumns();
+    add(t, {"plain.txt", "12", "/data/"});
+    add(t, {"say \"hi\", twice.txt", "0.500", "/odd, \"folder\"/"});
+    add(t, {"  padded.txt ", "1", "/x/"});
+    const auto lines = CsvTableLines(t);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "NAME,SIZE Kb,DIRECTORY");
+    EXPECT_EQ(lines[1], "\"plain.txt\",\"12\",\"/data/\"");
+    EXPECT_EQ(lines[2], "\"say \"\"hi\"\", twice.txt\",\"0.500\",\"/odd, \"\"folder\"\"/\"");
+    EXPECT_EQ(lines[3], "\"padded.txt\",\"1\",\"/x/\"") << "cells are trimmed";
+
+    CsvHeaderFault fault{};
+    const auto h = ParseCsvHeader(lines[0], &fault);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(fault, CsvHeaderFault::None);
+    ASSERT_EQ(h->columns.size(), 3u);
+    EXPECT_EQ(h->columns[1].name, "SIZE KB");
+    EXPECT_EQ(h->columns[1].code, SIZE);
+    EXPECT_EQ(h->columns[1].width, 1350);
+    EXPECT_EQ(h->sizeUnit, 1);
+    for (int r = 1; r <= 3; ++r) {
+        const auto fields = ParseCsvRow(lines[static_cast<std::size_t>(r)], 3);
+        ASSERT_TRUE(fields) << r;
+        for (int c = 1; c <= 3; ++c)
+            EXPECT_EQ((*fields)[static_cast<std::size_t>(c - 1)], platform::trim(t.cell(r, c))) << r << "," << c;
+    }
+}
+
+TEST(Exports, CsvHeaderRules)
+{
+    struct Case { const char* line; CsvHeaderFault fault; int unit; };
+    const Case kCases[] = {
+        {" name , Directory ,size ", CsvHeaderFault::None, 0},
+        {"NAME,DIRECTORY,SIZE MB", CsvHeaderFault::None, 2},
+        {"NAME,DIRECTORY,SIZEGB", CsvHeaderFault::None, 3},
+        {"NAME,DIRECTORY", CsvHeaderFault::None, -1},
+        {"NAME,SIZE", CsvHeaderFault::NoNameOrDirectory, 0},
+        {"", CsvHeaderFault::Unreadable, 0},
+        {"NAME,DIRECTORY,A,B,C,D,E,F,G,H,I", CsvHeaderFault::Unreadable, 0},
+    };
+    for (const auto& c : kCases) {
+        CsvHeaderFault fault{};
+        const auto h = ParseCsvHeader(c.line, &fault);
+        EXPECT_EQ(fault, c.fault) << c.line;
+        if (h) {
+            EXPECT_EQ(h->sizeUnit, c.unit) << c.line;
+        }
+    }
+    const auto h = ParseCsvHeader(" name , Directory ,size ");
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->columns[0].name, "NAME");
+    EXPECT_EQ(h->columns[0].code, NAME);
+    EXPECT_EQ(h->columns[1].code, DIRECTORY);
+}
+
+TEST(Exports, CsvRowsNeedEveryField)
+{
+    EXPECT_FALSE(ParseCsvRow("", 2)) << "an empty last line is a read error";
+    EXPECT_FALSE(ParseCsvRow("\"a\",\"b", 2)) << "unclosed field";
+    EXPECT_FALSE(ParseCsvRow("\"a\"", 2));
+    EXPECT_EQ(*ParseCsvRow("x\"a\" ; \"b\"tail", 2), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Exports, TextFileSkipsNarrowColumnsAndEndsLinesWithTab)
+{
+    FileTable t = threeColumns();
+    add(t, {"a.txt", "1", "/d/"});
+    add(t, {"b.txt", "2", "/e/"});
+    const std::vector<int> widths = {1404, 150, 3912};
+    EXPECT_EQ(NarrowColumns(widths), std::vector<int>{2});
+    EXPECT_EQ(TextTableLines(t, widths), (std::vector<std::string>{"a.txt\t/d/\t", "b.txt\t/e/\t"}));
+    EXPECT_EQ(TextTableLines(t, {200, 200, 200})[0], "a.txt\t1\t/d/\t");
+}
+
+TEST(Exports, ForcedExtensionChangesOnlyTheFileName)
+{
+    EXPECT_EQ(ForcedExtension("HTML Files (*.html)|*.html|All Files (*.*)|*.*"), ".htm");
+    EXPECT_EQ(ForcedExtension("CSV Files (*.csv)|*.csv"), ".csv");
+    struct Case { const char* path; const char* ext; const char* out; };
+    constexpr Case kCases[] = {
+        {"/t/list.html", ".htm", "/t/list.htm"},
+        {"/t/Report.HTML", ".htm", "/t/Report.htm"},
+        {"/t/report", ".csv", "/t/report.csv"},
+        {"/t/Report.CSV", ".csv", "/t/Report.csv"},
+        {"/t/a.b.txt", ".txt", "/t/a.b.txt"},
+        {"/home/u/my.docs/report", ".csv", "/home/u/my.docs/report.csv"},
+        {"/home/u/my.docs/.csv", ".csv", "/home/u/my.docs/.csv"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(ForceExtension(c.path, c.ext), c.out) << c.path;
+}
+
+TEST(Exports, FileCreatedMessage)
+{
+    EXPECT_EQ(FileCreatedText("CSV", "/t/a.csv", 1536), "CSV file created.\nFilename:\t/t/a.csv\nFilesize:\t1.5 Kb");
+}
+
+namespace {
+ExportNode tree(const char* text, std::vector<ExportNode> children = {}) { return {text, std::move(children)}; }
+} // namespace
+
+TEST(TreeExport, RootAloneAndOneChild)
+{
+    const std::string head =
+        "<font face='courier new'><html xmlns:v='urn:schemas-microsoft-com:vml'><head> <style> v\\:* { behavior: "
+        "url(#default#VML); } </style> </head><pre><head><br><b>CATALYX: 07-Mar-2004 @ 09:05:01</b><br><br>";
+    const std::string rootBlock =
+        "<div style='{Z-INDEX: 1;position:absolute;top=80;left=25;}'>root</div>"
+        "<v:rect style='position:absolute;left:-12;top:87;width:30px;height:1px;Z-INDEX: 0;'></v:rect>";
+    EXPECT_EQ(*TreeHtmlPage(tree("root"), kStamp), head + rootBlock);
+    EXPECT_EQ(*TreePrintLines(tree("root"), kStamp),
+              (std::vector<std::string>{"", "CATALYX: 07-Mar-2004 @ 09:05:01", "", "   |_root"}));
+
+    EXPECT_EQ(*TreeHtmlPage(tree("root", {tree("a&b")}), kStamp),
+              head + rootBlock +
+                  "<div style='{Z-INDEX: 1;position:absolute;top=100;left=55;}'>a&amp;b</div>"
+                  "<v:rect style='position:absolute;left:18;top:107;width:30px;height:1px;Z-INDEX: 0;'></v:rect>"
+                  "<v:rect style='position:absolute;left:18;top:87;width:1px;height:20px;Z-INDEX: 0;'></v:rect>");
+    EXPECT_EQ(TreePrintLines(tree("root", {tree("a&b")}), kStamp)->back(), "         |_a&b");
+}
+
+TEST(TreeExport, PreOrderAndTheLastChildsConnector)
+{
+    const auto page = *TreeHtmlPage(tree("r", {tree("a", {tree("a1")}), tree("b")}), kStamp);
+    for (const char* top : {"top=80;", "top=100;", "top=120;", "top=140;"})
+        EXPECT_NE(page.find(top), std::string::npos) << top;
+    EXPECT_LT(page.find(">a1<"), page.find(">b<"));
+    // The root's children's line runs from 87 down to 147, written after b.
+    const auto line = page.find("left:18;top:87;width:1px;height:60px;");
+    EXPECT_NE(line, std::string::npos);
+    EXPECT_GT(line, page.find(">b<"));
+    EXPECT_EQ(*TreePrintLines(tree("r", {tree("a", {tree("a1")}), tree("b")}), kStamp),
+              (std::vector<std::string>{"", "CATALYX: 07-Mar-2004 @ 09:05:01", "", "   |_r", "         |_a",
+                                        "               |_a1", "         |_b"}));
+}
+
+TEST(TreeExport, TooManyNodesFail)
+{
+    ExportNode root = tree("r");
+    root.children.resize(kMaxTreeNodes - 1, tree("x"));
+    EXPECT_TRUE(TreeHtmlPage(root, kStamp));
+    root.children.push_back(tree("one too many"));
+    EXPECT_FALSE(TreeHtmlPage(root, kStamp));
+    EXPECT_FALSE(TreePrintLines(root, kStamp));
+}
