@@ -15,11 +15,6 @@ namespace parkstack {
 using patience::GameState;
 using patience::Piles;
 
-std::string formatCardEntry(int n)
-{
-    return platform::formatText(std::to_string(n), "@@@") + ",";
-}
-
 std::string cardCode(int picture)
 {
     if (picture >= 1 && picture <= 52) {
@@ -31,16 +26,6 @@ std::string cardCode(int picture)
     return {};
 }
 
-int cardRank(int picture)
-{
-    return picture >= 1 && picture <= 52 ? patience::rankOf(picture) : picture;
-}
-
-char cardSuit(int picture)
-{
-    return picture >= 1 && picture <= 52 ? patience::suitLetter(picture) : 'X';
-}
-
 char cardColour(int picture)
 {
     if (picture < 1 || picture > 52)
@@ -49,30 +34,7 @@ char cardColour(int picture)
     return s == 1 || s == 2 ? 'R' : 'B';
 }
 
-std::array<std::string, 3> recordLines(const MoveRecord& r)
-{
-    std::string cards;
-    for (int c : r.cards)
-        cards += formatCardEntry(c);
-    return {"# 1",
-            formatCardEntry(static_cast<int>(r.cards.size())) + formatCardEntry(r.from) + formatCardEntry(r.to),
-            cards};
-}
-
-FreeCell::FreeCell() : piles_(kPiles + 1), start_(kPiles + 1) {}
-
-int FreeCell::pileOf(int picture) const
-{
-    if (picture >= kFirstSlot && picture < kFirstAceCopy)
-        return picture - 52;
-    return piles_.pileOf(picture);
-}
-
-int FreeCell::topCardOf(int p) const
-{
-    const int top = piles_.top(p);
-    return top ? top : slotOf(p);
-}
+FreeCell::FreeCell() : SlotTable(kPiles) {}
 
 void FreeCell::deal(const std::array<int, 52>& deck)
 {
@@ -94,21 +56,6 @@ std::array<int, 52> FreeCell::shuffledDeck(platform::Random& random)
     std::array<int, 52> deck{};
     std::copy(order.begin() + 1, order.end(), deck.begin());
     return deck;
-}
-
-void FreeCell::restoreStart()
-{
-    piles_ = start_;
-    history_.clear();
-}
-
-void FreeCell::setTable(const Piles& piles)
-{
-    if (piles.count() != kPiles + 1)
-        throw std::invalid_argument("a free cell table has 17 piles");
-    piles_ = piles;
-    start_ = piles;
-    history_.clear();
 }
 
 bool FreeCell::checkDrop(int card, int pile) const
@@ -242,28 +189,10 @@ GameState FreeCell::scanForMoves() const
     return GameState::Stuck;
 }
 
-void FreeCell::record(const std::vector<int>& cards, int from, int to)
-{
-    history_.push_back(MoveRecord{from, to, cards});
-}
-
-void FreeCell::moveCards(const std::vector<int>& group, int pile)
-{
-    if (group.empty())
-        return;
-    const int from = piles_.pileOf(group.front());
-    record(group, from, pile);
-    std::vector<int> rest = piles_.pile(from);
-    rest.resize(rest.size() - group.size());
-    piles_.set(from, std::move(rest));
-    for (int c : group)
-        piles_.place(pile, c);
-}
-
 void FreeCell::recordRun(const std::vector<int>& group, int pile)
 {
     if (!group.empty())
-        record(group, piles_.pileOf(group.front()), pile);
+        record(MoveRecord{piles_.pileOf(group.front()), pile, group, {}});
 }
 
 void FreeCell::stepCard(const Step& step)
@@ -356,21 +285,6 @@ std::vector<Step> FreeCell::runSteps(const std::vector<int>& group, int pile) co
     if (!mover.run(group))
         return {};
     return mover.steps;
-}
-
-std::optional<MoveRecord> FreeCell::undo()
-{
-    if (history_.empty())
-        return std::nullopt;
-    MoveRecord r = history_.back();
-    history_.pop_back();
-    std::vector<int> to = piles_.pile(r.to);
-    const std::size_t n = std::min(r.cards.size(), to.size());
-    to.resize(to.size() - n);
-    piles_.set(r.to, std::move(to));
-    for (int c : r.cards)
-        piles_.place(r.from, c);
-    return r;
 }
 
 bool FreeCell::isValidTable(const Piles& piles)

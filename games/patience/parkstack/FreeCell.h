@@ -13,6 +13,7 @@
 
 #include "games/patience/table/GameState.h"
 #include "games/patience/table/Piles.h"
+#include "games/patience/table/SlotTable.h"
 #include "platform/random.h"
 
 #include <array>
@@ -26,36 +27,28 @@ namespace parkstack {
 inline constexpr int kPiles = 16;
 inline constexpr int kFirstCell = 9;
 inline constexpr int kFirstFoundation = 13;
-inline constexpr int kFirstSlot = 53;  // slot of pile p: 52 + p
+using patience::kFirstSlot; // slot of pile p: 52 + p
 inline constexpr int kFirstAceCopy = 69; // 69..72: the aces of clubs, diamonds, hearts, spades
 inline constexpr int kPictures = 72;
 
 inline constexpr bool isColumn(int p) { return p >= 1 && p < kFirstCell; }
 inline constexpr bool isCell(int p) { return p >= kFirstCell && p < kFirstFoundation; }
 inline constexpr bool isFoundation(int p) { return p >= kFirstFoundation && p <= kPiles; }
-inline constexpr int slotOf(int pile) { return 52 + pile; }
+using patience::slotOf;
 
-// "@@@,": n right-aligned in three characters, then a comma.
-std::string formatCardEntry(int n);
+using patience::formatCardEntry;
 // The code of picture 1..68: the rank entry (the slot's own number for a
 // slot), the suit letter and the colour letter ("XX" for a slot). Empty
 // for anything else.
 std::string cardCode(int picture);
 // The queries on a picture's code: rank 1..13 (53..68 for a slot), suit
 // "CDHS" or 'X', colour 'B', 'R' or 'X'.
-int cardRank(int picture);
-char cardSuit(int picture);
+using patience::cardRank;
+using patience::cardSuit;
 char cardColour(int picture);
 
-// One recorded move: `cards` (bottom first) went from pile `from` onto `to`.
-struct MoveRecord {
-    int from = 0;
-    int to = 0;
-    std::vector<int> cards;
-    bool operator==(const MoveRecord&) const = default;
-};
-// The three history lines of a record: "# 1", the count and piles, the cards.
-std::array<std::string, 3> recordLines(const MoveRecord& record);
+using patience::MoveRecord;
+using patience::recordLines;
 
 // One single-card step of a run move.
 struct Step {
@@ -72,17 +65,9 @@ enum class RunDrop {
     Accepted,
 };
 
-class FreeCell {
+class FreeCell : public patience::SlotTable {
 public:
     FreeCell();
-
-    const patience::Piles& piles() const { return piles_; }
-    const std::vector<int>& pile(int p) const { return piles_.pile(p); }
-    int count(int p) const { return piles_.size(p); }
-    // The pile a card (1..52) lies on, or p for slot 52 + p.
-    int pileOf(int picture) const;
-    // The top card of a pile, or its slot when it is empty.
-    int topCardOf(int p) const;
 
     // The deal: the columns take `deck` (52 different cards) in order, 7
     // cards each to columns 1..4 and 6 to columns 5..8; the rest is emptied.
@@ -91,12 +76,9 @@ public:
     // A shuffled deck: five passes of 52 exchanges of two positions drawn
     // from `random`.
     static std::array<int, 52> shuffledDeck(platform::Random& random);
-    // Piles 1..16 put back to the start position; the history is emptied.
-    void restoreStart();
     // Replaces the table (a loaded game): it becomes the start position and
     // the history is emptied. The caller has checked it (isValidTable).
-    void setTable(const patience::Piles& piles);
-    const patience::Piles& startPiles() const { return start_; }
+    using SlotTable::setTable;
 
     // The rules.
     // May `card` alone go onto `pile`.
@@ -128,9 +110,8 @@ public:
     // column or free cell) or Stuck.
     patience::GameState scanForMoves() const;
 
-    // Moves. Each records one move and carries it out at once.
-    // `group` lies on top of its pile, bottom first; `pile` is another pile.
-    void moveCards(const std::vector<int>& group, int pile);
+    // Moves. moveCards (of the slot table) records one move and carries it
+    // out at once.
     // A run move as single-card steps through the free cells and the empty
     // columns (on a copy; the table does not change): parts of the run are
     // parked in empty columns, the rest goes over, the parked parts follow.
@@ -141,20 +122,9 @@ public:
     // One step of a run move (no record): the top card of its pile onto `to`.
     void stepCard(const Step& step);
 
-    // The history, oldest first.
-    const std::vector<MoveRecord>& history() const { return history_; }
-    // Takes back the newest move; nothing when the history is empty.
-    std::optional<MoveRecord> undo();
-
     // A complete table: piles 1..16 holding the 52 cards once, at most one
     // card on a free cell, each foundation an ace and its suit upwards.
     static bool isValidTable(const patience::Piles& piles);
-
-private:
-    void record(const std::vector<int>& cards, int from, int to);
-    patience::Piles piles_;
-    patience::Piles start_;
-    std::vector<MoveRecord> history_;
 };
 
 // "parkstack.pkj": sixteen lines `p,"<pile entries>"`, CR LF.

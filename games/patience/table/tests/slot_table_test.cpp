@@ -1,0 +1,108 @@
+#include "games/patience/table/SlotTable.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace patience;
+
+namespace {
+
+// Six piles: 1 holds 10, 9, 8 (8 on top), 2 holds 20, the rest are empty.
+SlotTable smallTable()
+{
+    SlotTable t(6);
+    Piles p(7);
+    p.set(1, {10, 9, 8});
+    p.set(2, {20});
+    t.setTable(p);
+    return t;
+}
+
+} // namespace
+
+TEST(SlotTable, EntriesAndThePictureQueries)
+{
+    EXPECT_EQ(formatCardEntry(5), "  5,");
+    EXPECT_EQ(formatCardEntry(72), " 72,");
+    EXPECT_EQ(formatCardEntry(100), "100,");
+    struct Case { int picture; int rank; char suit; };
+    constexpr Case kCases[] = {{1, 1, 'C'}, {13, 13, 'C'}, {14, 1, 'D'}, {40, 1, 'S'}, {52, 13, 'S'},
+                               {53, 53, 'X'}, {72, 72, 'X'}, {0, 0, 'X'}};
+    for (const Case& c : kCases) {
+        EXPECT_EQ(cardRank(c.picture), c.rank) << c.picture;
+        EXPECT_EQ(cardSuit(c.picture), c.suit) << c.picture;
+    }
+}
+
+TEST(SlotTable, EmptyPilesShowTheirSlot)
+{
+    const SlotTable t = smallTable();
+    EXPECT_EQ(t.pileCount(), 6);
+    EXPECT_EQ(t.topCardOf(1), 8);
+    EXPECT_EQ(t.topCardOf(3), slotOf(3));
+    EXPECT_EQ(t.pileOf(slotOf(6)), 6);
+    EXPECT_EQ(t.pileOf(9), 1);
+    EXPECT_EQ(t.pileOf(slotOf(7)), -1) << "past the last pile is no slot of this table";
+    EXPECT_FALSE(t.isSlot(52));
+}
+
+TEST(SlotTable, GroupMovesAreRecordedAndUndoneNewestFirst)
+{
+    SlotTable t = smallTable();
+    const Piles start = t.piles();
+    t.moveCards({9, 8}, 3);
+    t.moveCards({20}, 4);
+    EXPECT_EQ(t.pile(1), std::vector<int>{10});
+    EXPECT_EQ(t.pile(3), (std::vector<int>{9, 8}));
+    ASSERT_EQ(t.history().size(), 2u);
+    EXPECT_EQ(t.history().front(), (MoveRecord{1, 3, {9, 8}, {}}));
+    EXPECT_EQ(recordLines(t.history().front(), "#1"),
+              (std::array<std::string, 3>{"#1", "  2,  1,  3,", "  9,  8,"}));
+
+    ASSERT_TRUE(t.undo());
+    EXPECT_EQ(t.pile(2), std::vector<int>{20});
+    EXPECT_TRUE(t.pile(4).empty());
+    ASSERT_TRUE(t.undo());
+    EXPECT_EQ(t.piles(), start) << "the group went back in its order";
+    EXPECT_FALSE(t.undo()) << "nothing left to take back";
+    EXPECT_EQ(t.piles(), start);
+}
+
+TEST(SlotTable, SpreadGroupIsUndoneByEmptyingItsPiles)
+{
+    SlotTable t = smallTable();
+    const Piles start = t.piles();
+    t.spreadCards({10, 9, 8}, {4, 3, 6});
+    EXPECT_TRUE(t.pile(1).empty());
+    EXPECT_EQ(t.pile(4), std::vector<int>{10});
+    EXPECT_EQ(t.pile(3), std::vector<int>{9});
+    EXPECT_EQ(t.pile(6), std::vector<int>{8});
+    EXPECT_EQ(t.history().back(), (MoveRecord{1, 4, {10, 9, 8}, {4, 3, 6}}));
+    t.moveCards({20}, 5);
+    ASSERT_TRUE(t.undo());
+    ASSERT_TRUE(t.undo());
+    EXPECT_EQ(t.piles(), start);
+}
+
+TEST(SlotTable, BadMovesThrowAndChangeNothing)
+{
+    SlotTable t = smallTable();
+    const Piles before = t.piles();
+    EXPECT_THROW(t.moveCards({9}, 3), std::logic_error) << "9 is not the top of its pile";
+    EXPECT_THROW(t.moveCards({8}, 9), std::out_of_range);
+    EXPECT_THROW(t.spreadCards({9, 8}, {3}), std::invalid_argument);
+    EXPECT_THROW(t.spreadCards({8}, {2}), std::logic_error) << "pile 2 holds a card";
+    EXPECT_THROW(t.setTable(Piles(3)), std::invalid_argument);
+    EXPECT_EQ(t.piles(), before);
+    EXPECT_TRUE(t.history().empty());
+}
+
+TEST(SlotTable, RestoreStartEmptiesTheHistory)
+{
+    SlotTable t = smallTable();
+    t.moveCards({8}, 5);
+    t.restoreStart();
+    EXPECT_EQ(t.piles(), t.startPiles());
+    EXPECT_TRUE(t.history().empty());
+}
