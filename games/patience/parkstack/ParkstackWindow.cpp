@@ -2,7 +2,6 @@
 
 #include "controls/score/Score.h"
 #include "games/patience/table/CardTableWindow.h"
-#include "games/patience/table/DropTarget.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/sound.h"
@@ -73,9 +72,10 @@ QCursor handCursor()
 } // namespace
 
 ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
-    : TableWindow(look(), folder, parent)
+    : SlotTableWindow(look(), folder, parent)
 {
     useSettings(&tset_);
+    useTable(&game_);
     cornerRect_ = new QFrame(table_);
     cornerRect_->setFrameShape(QFrame::Box);
     cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -370,41 +370,12 @@ void ParkstackWindow::cardPressed(int index, Qt::MouseButton, QPoint grab)
     table_->setCursor(handCursor());
 }
 
-void ParkstackWindow::dragCardTo(int card, QPoint at)
-{
-    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
-    if (!table_->dragging())
-        return;
-    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
-    table_->dragMovedTo(picture(card), pointer);
-    table_->dragReleased(picture(card));
-}
-
-void ParkstackWindow::returnDragged()
-{
-    for (int c : dragList_)
-        picture(c)->moveTwips(home(c).x(), home(c).y());
-    dragList_.clear();
-}
-
 void ParkstackWindow::cardDropped(int index, int left, int top)
 {
     table_->unsetCursor();
     if (dragList_.empty() || dragList_.front() != index)
         return;
-    // The pile under the dropped card's top-left corner.
-    std::vector<patience::PileArea> areas;
-    for (int p = 1; p <= kPiles; ++p) {
-        patience::PileArea a{p, {}, {slotOf(p), home(slotOf(p)).x(), home(slotOf(p)).y()}};
-        for (int c : game_.pile(p))
-            if (std::find(dragList_.begin(), dragList_.end(), c) == dragList_.end())
-                a.cards.push_back({c, home(c).x(), home(c).y()});
-        if (a.cards.empty() && !game_.pile(p).empty())
-            continue; // the dragged cards were all this pile held: it is their own
-        areas.push_back(std::move(a));
-    }
-    const patience::DropHit hit = patience::findDropTarget(areas, left, top, strips_.size().cardWidth,
-                                                           strips_.size().cardHeight);
+    const patience::DropHit hit = dropTarget(left, top);
     const int from = game_.pileOf(index);
     if (!hit.pile || hit.picture == index || hit.pile == from) {
         returnDragged();
@@ -442,18 +413,6 @@ void ParkstackWindow::cardDropped(int index, int left, int top)
     play(isFoundation(hit.pile) ? "YardOpen.wav" : "click.wav");
     setSizeCommands(false);
     afterMove();
-}
-
-void ParkstackWindow::placeCards(const std::vector<int>& cards, QPoint under, int first, int step)
-{
-    int s = first;
-    for (int c : cards) {
-        homes_[static_cast<std::size_t>(c)] = QPoint(under.x(), under.y() + step * s);
-        picture(c)->moveTwips(home(c).x(), home(c).y());
-        picture(c)->show();
-        picture(c)->raise();
-        ++s;
-    }
 }
 
 void ParkstackWindow::moveGroup(const std::vector<int>& group, int pile)
@@ -577,13 +536,7 @@ void ParkstackWindow::endOfGame(GameState state)
 void ParkstackWindow::undo()
 {
     play("cnqmenu.wav");
-    if (game_.history().empty())
-        return;
-    const MoveRecord& last = game_.history().back();
-    const bool empty = game_.pile(last.from).empty();
-    const QPoint t = home(game_.topCardOf(last.from));
-    const std::optional<MoveRecord> r = game_.undo();
-    placeCards(r->cards, t, empty ? 0 : 1, stepY_);
+    undoLastMove();
 }
 
 void ParkstackWindow::loadGame()

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "games/patience/parkstack/FreeCell.h"
-#include "games/patience/table/TableWindow.h"
+#include "games/patience/table/SlotTableWindow.h"
 
 #include <QFrame>
 #include <array>
@@ -24,7 +24,7 @@ namespace parkstack {
 // The glide time of a speed bar value (5 fast .. 6000 slow steps), ms.
 int glideMsForSteps(int steps);
 
-class ParkstackWindow : public patience::TableWindow {
+class ParkstackWindow : public patience::SlotTableWindow {
     Q_OBJECT
 
 public:
@@ -38,12 +38,8 @@ public:
     bool gameStarted() const { return gameStarted_; }
     const Settings& programSettings() const { return prog_; }
     Score* score() const { return score_; }
-    int cardStepY() const { return stepY_; }
     // Deals `deck` as a new game (no sound, no question).
     void startDeal(const std::array<int, 52>& deck);
-    // Presses on a card, drags it to put its top-left corner at `at` (twips)
-    // and lets go, as the mouse does.
-    void dragCardTo(int card, QPoint at);
 
 protected:
     void cardPressed(int index, Qt::MouseButton button, QPoint grab) override;
@@ -65,11 +61,6 @@ private:
     void paintPictures();
     void layoutTable();
     void layoutPile(int p);
-    void returnDragged();
-    // Places `cards` (bottom first) fanned over the picture `under` (twips):
-    // the first one step below it times `first`, each further one step lower,
-    // the steps `step` twips apart.
-    void placeCards(const std::vector<int>& cards, QPoint under, int first, int step);
     void moveGroup(const std::vector<int>& group, int pile);
     void moveOne(int card, int pile, bool glideFirst);
     void animatedRun(const std::vector<int>& group, int pile);
@@ -94,8 +85,6 @@ private:
     QAction* sound_ = nullptr;
     QAction* autoMove_ = nullptr;
     QAction* animation_ = nullptr;
-    std::vector<int> dragList_;
-    int stepY_ = 0;
     bool gameStarted_ = false;
     bool settingsWritten_ = false;
 };

@@ -1,0 +1,64 @@
+#include "games/patience/table/SlotTableWindow.h"
+
+#include <algorithm>
+
+namespace patience {
+
+void SlotTableWindow::dragCardTo(int card, QPoint at)
+{
+    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
+    if (!table_->dragging())
+        return;
+    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
+    table_->dragMovedTo(picture(card), pointer);
+    table_->dragReleased(picture(card));
+}
+
+void SlotTableWindow::placeCards(const std::vector<int>& cards, QPoint under, int first, int step)
+{
+    int s = first;
+    for (int c : cards) {
+        homes_[static_cast<std::size_t>(c)] = QPoint(under.x(), under.y() + step * s);
+        picture(c)->moveTwips(home(c).x(), home(c).y());
+        picture(c)->show();
+        picture(c)->raise();
+        ++s;
+    }
+}
+
+void SlotTableWindow::returnDragged()
+{
+    for (int c : dragList_)
+        picture(c)->moveTwips(home(c).x(), home(c).y());
+    dragList_.clear();
+}
+
+DropHit SlotTableWindow::dropTarget(int left, int top) const
+{
+    std::vector<PileArea> areas;
+    for (int p = 1; p <= slots_->pileCount(); ++p) {
+        const QPoint slot = home(slotOf(p));
+        PileArea a{p, {}, {slotOf(p), slot.x(), slot.y()}};
+        for (int c : slots_->pile(p))
+            if (std::find(dragList_.begin(), dragList_.end(), c) == dragList_.end())
+                a.cards.push_back({c, home(c).x(), home(c).y()});
+        if (a.cards.empty() && !slots_->pile(p).empty())
+            continue; // the dragged cards were all this pile held: it is their own
+        areas.push_back(std::move(a));
+    }
+    return findDropTarget(areas, left, top, strips_.size().cardWidth, strips_.size().cardHeight);
+}
+
+bool SlotTableWindow::undoLastMove()
+{
+    if (slots_->history().empty())
+        return false;
+    const int from = slots_->history().back().from;
+    const bool empty = slots_->pile(from).empty();
+    const QPoint t = home(slots_->topCardOf(from));
+    const std::optional<MoveRecord> r = slots_->undo();
+    placeCards(r->cards, t, empty ? 0 : 1, stepY_);
+    return true;
+}
+
+} // namespace patience

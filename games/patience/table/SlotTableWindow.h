@@ -1,0 +1,55 @@
+// The window part the free cell patiences share, on the card table window:
+// their piles lie on slot pictures 52 + p (a SlotTable the program owns),
+// picked-up cards are held in dragList_ and fanned cardStepY() twips apart,
+// placed cards take their place as their home, a refused drop puts the
+// cards back home, a drop finds the pile under the dropped card's top-left
+// corner, and undo lays the taken-back cards fanned on their pile again.
+#pragma once
+
+#include "games/patience/table/DropTarget.h"
+#include "games/patience/table/SlotTable.h"
+#include "games/patience/table/TableWindow.h"
+
+#include <QPoint>
+#include <vector>
+
+namespace patience {
+
+class SlotTableWindow : public TableWindow {
+    Q_OBJECT
+
+public:
+    int cardStepY() const { return stepY_; }
+    // Presses on a card, drags it to put its top-left corner at `at` (twips)
+    // and lets go, as the mouse does.
+    void dragCardTo(int card, QPoint at);
+
+protected:
+    using TableWindow::TableWindow;
+    // The program's piles; set before any of the calls below.
+    void useTable(SlotTable* table) { slots_ = table; }
+
+    // Places `cards` (bottom first) fanned over the picture at `under`
+    // (twips): the first `first` steps below it, each further one step
+    // lower, the steps `step` twips apart. Each takes its place as its home
+    // and comes to the front.
+    void placeCards(const std::vector<int>& cards, QPoint under, int first, int step);
+    // Puts the picked-up cards back at their homes and forgets them.
+    void returnDragged();
+    // The pile under a dropped card's top-left corner (twips), the
+    // picked-up cards not counted; a pile whose every card is picked up is
+    // their own and not searched.
+    DropHit dropTarget(int left, int top) const;
+    // Takes back the newest move and lays its cards on their pile again,
+    // fanned cardStepY() apart below its top card (the first on the slot of
+    // an empty pile). False when there is nothing to take back.
+    bool undoLastMove();
+
+    std::vector<int> dragList_;
+    int stepY_ = 0;
+
+private:
+    SlotTable* slots_ = nullptr;
+};
+
+} // namespace patience
