@@ -1,10 +1,12 @@
 #include "platform/sound.h"
 
 #include <QAudioDevice>
+#include <QAudioOutput>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QMediaDevices>
+#include <QMediaPlayer>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
@@ -54,7 +56,66 @@ AudioSoundPlayer& audioPlayer()
 
 SoundPlayer* installed = nullptr;
 
+// One QMediaPlayer, made on the first sound: making one on a machine whose
+// default backend lacks its plugins can crash, so the FFmpeg backend is
+// chosen first unless the user chose.
+class AudioMediaSoundPlayer final : public MediaSoundPlayer {
+public:
+    void play(const QString& path) override
+    {
+        stop();
+        if (!QCoreApplication::instance() || path.isEmpty())
+            return;
+        const QFileInfo file(path);
+        if (!file.isFile() || !file.isReadable())
+            return;
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+        if (QMediaDevices::defaultAudioOutput().isNull())
+            return;
+        if (!owner_) {
+            owner_ = new QObject(QCoreApplication::instance());
+            player_ = new QMediaPlayer(owner_);
+            player_->setAudioOutput(new QAudioOutput(owner_));
+        }
+        player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
+        player_->play();
+    }
+    void stop() override
+    {
+        if (owner_ && player_) {
+            player_->stop();
+            player_->setSource(QUrl());
+        }
+    }
+
+private:
+    QPointer<QObject> owner_;
+    QMediaPlayer* player_ = nullptr; // a child of owner_
+};
+
+MediaSoundPlayer* installedMedia = nullptr;
+
 } // namespace
+
+MediaSoundPlayer& mediaSoundPlayer()
+{
+    static AudioMediaSoundPlayer instance;
+    return installedMedia ? *installedMedia : instance;
+}
+
+void setMediaSoundPlayer(MediaSoundPlayer* replacement)
+{
+    installedMedia = replacement;
+}
+
+void PlaySoundFile(const QString& path, int mode)
+{
+    if (mode == 0)
+        mediaSoundPlayer().play(path);
+    else if (mode == 1)
+        mediaSoundPlayer().stop();
+}
 
 SoundPlayer& soundPlayer()
 {

@@ -47,4 +47,45 @@ public:
     ScopedSoundPlayer& operator=(const ScopedSoundPlayer&) = delete;
 };
 
+// Sound files of any kind the media system reads (MP3, WAV, MIDI where it
+// can), one at a time: starting one stops the one before. The player behind
+// it is made on the first play, on the FFmpeg media backend unless the user
+// chose another (QT_MEDIA_BACKEND). Silent with no audio device or for a
+// file that cannot be read. Tests install a RecordingMediaSoundPlayer.
+class MediaSoundPlayer {
+public:
+    virtual ~MediaSoundPlayer() = default;
+    virtual void play(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
+MediaSoundPlayer& mediaSoundPlayer();
+// Installs `replacement` (not owned); nullptr restores the media system's.
+void setMediaSoundPlayer(MediaSoundPlayer* replacement);
+
+// Mode 0 plays the file (stopping any sound before), mode 1 stops; any
+// other mode does nothing.
+void PlaySoundFile(const QString& path, int mode);
+
+// Test double: lists what was played and counts the stops.
+class RecordingMediaSoundPlayer : public MediaSoundPlayer {
+public:
+    void play(const QString& path) override { played_ << path; }
+    void stop() override { ++stops_; }
+    const QStringList& played() const { return played_; }
+    int stops() const { return stops_; }
+
+private:
+    QStringList played_;
+    int stops_ = 0;
+};
+
+class ScopedMediaSoundPlayer {
+public:
+    explicit ScopedMediaSoundPlayer(MediaSoundPlayer& p) { setMediaSoundPlayer(&p); }
+    ~ScopedMediaSoundPlayer() { setMediaSoundPlayer(nullptr); }
+    ScopedMediaSoundPlayer(const ScopedMediaSoundPlayer&) = delete;
+    ScopedMediaSoundPlayer& operator=(const ScopedMediaSoundPlayer&) = delete;
+};
+
 } // namespace platform

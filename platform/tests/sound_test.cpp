@@ -27,6 +27,21 @@ TEST(Sound, PlaysThroughTheInstalledPlayerInOrder)
     EXPECT_TRUE(recorder.played().isEmpty());
 }
 
+TEST(Sound, PlaySoundFileModes)
+{
+    RecordingMediaSoundPlayer recorder;
+    {
+        ScopedMediaSoundPlayer guard(recorder);
+        PlaySoundFile("/music/a.mp3", 0);
+        PlaySoundFile("/music/b.wav", 0);
+        PlaySoundFile("ignored", 1);
+        PlaySoundFile("/music/c.mid", 2); // neither play nor stop
+    }
+    EXPECT_EQ(recorder.played(), (QStringList{"/music/a.mp3", "/music/b.wav"}));
+    EXPECT_EQ(recorder.stops(), 1);
+    EXPECT_EQ(dynamic_cast<RecordingMediaSoundPlayer*>(&mediaSoundPlayer()), nullptr);
+}
+
 // A short silent PCM wave file: 16-bit mono, 8000 Hz.
 QByteArray silentWave(int samples)
 {
@@ -76,6 +91,16 @@ TEST(Sound, AudioPlayerIsHarmlessOnAnyInput)
         Sound::play(path);
     QTest::qWait(200); // let any loading finish while the files still exist
     EXPECT_EQ(dynamic_cast<RecordingSoundPlayer*>(&soundPlayer()), nullptr); // the real player ran
+
+    // The media player: each sound replaces the one before, stop ends it.
+    for (const QString& path : {dir.filePath("good.wav"), dir.filePath("bad.wav"), dir.filePath("missing.wav"),
+                                dir.path(), QString()})
+        PlaySoundFile(path, 0);
+    PlaySoundFile(dir.filePath("good.wav"), 0);
+    QTest::qWait(100);
+    PlaySoundFile({}, 1);
+    PlaySoundFile({}, 1);
+    EXPECT_EQ(dynamic_cast<RecordingMediaSoundPlayer*>(&mediaSoundPlayer()), nullptr);
 }
 
 } // namespace
