@@ -1,0 +1,249 @@
+// The main window's rules without a window: history, name tree, status
+// texts, marks, archive entry nodes, one-file copies and basket-file edits.
+#include "apps/viewer/main/main_engine.h"
+
+#include "apps/viewer/view/engine/basket_file.h"
+#include "controls/common/ScrambleKeys.h"
+#include "files/ViewerState.h"
+#include "files/paths.h"
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace viewer;
+
+namespace {
+
+void write(const fs::path& p, const std::string& bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Folder {
+    QTemporaryDir dir;
+    std::string str() const { return dir.path().toStdString() + "/"; }
+};
+
+} // namespace
+
+TEST(FolderHistory, NewFolderGoesOnTopAndItsOlderEntryGoesAway)
+{
+    std::vector<HistoryEntry> h = {{"/a/", 0, 3}, {"/b/", 0, 3}, {"/", 1, 5}, {"/b/", 2, 6}};
+    RecordFolderInHistory(h, "/b/");
+    EXPECT_EQ(h, (std::vector<HistoryEntry>{{"/b/", 0, 3}, {"/a/", 0, 3}, {"/", 1, 5}, {"/b/", 2, 6}}))
+        << "a drive entry with the same text stays";
+    RecordFolderInHistory(h, "/b/");
+    EXPECT_EQ(h.size(), 4u) << "the folder already on top keeps one entry";
+    RecordFolderInHistory(h, "/B/");
+    EXPECT_EQ(h[0].text, "/B/");
+    EXPECT_EQ(h[1].text, "/b/") << "letter case makes another folder";
+}
+
+TEST(FolderHistory, DrivesNumberedWithPicturesByKind)
+{
+    const auto d = DriveEntries({{"/media/a", "", 2}, {"/", "", 3}, {"/cd", "", 5}, {"/odd", "", 9}, {"/net", "", 4}});
+    ASSERT_EQ(d.size(), 5u);
+    const std::vector<HistoryEntry> want = {
+        {"/media/a/", 1, 4}, {"/", 2, 5}, {"/cd/", 3, 6}, {"/odd/", 4, 6}, {"/net/", 5, 7}};
+    EXPECT_EQ(d, want) << "an unknown kind keeps the previous picture";
+    EXPECT_EQ(DriveEntries({{"/x", "", 9}}).front().picture, 0);
+}
+
+TEST(NameTree, RootTextsKeysAndDuplicates)
+{
+    files::resetViewerState();
+    files::setDefaultFilterTabs(files::viewerState());
+    platform::NodeTree t;
+    EXPECT_EQ(BuildNameTree(t, {"/data/docs", "a.txt", "b.zip", "a.txt"}), 3) << "a repeated name is still listed";
+    EXPECT_EQ(t.node(1).key, "R");
+    EXPECT_EQ(t.node(1).image, "1");
+    EXPECT_EQ(t.node(2).key, "/data/docs/a.txt");
+    EXPECT_EQ(t.node(3).key, "/data/docs/b.zip");
+    EXPECT_NE(t.node(4).key, t.node(2).key);
+    EXPECT_EQ(t.node(4).text, "a.txt");
+    EXPECT_EQ(t.node(2).image, "3") << "tabs not coloured: every file shows picture 3";
+
+    BuildNameTree(t, {"FileBasket", "/x/one.txt"});
+    EXPECT_EQ(t.node(1).image, "27");
+    EXPECT_EQ(t.node(2).key, "/x/one.txt");
+    EXPECT_EQ(RootText("/"), "/");
+    EXPECT_EQ(RootText("/data/"), "/data");
+    EXPECT_EQ(IsBasketEntryKey("[b.bsk]/x"), 1);
+    EXPECT_EQ(IsBasketEntryKey("x[]"), 0);
+    EXPECT_EQ(IsBasketEntryKey("[nope"), 0);
+}
+
+TEST(StatusTexts, ByKindOfNodeUnderThePointer)
+{
+    platform::NodeTree t;
+    t.add({}, "R", "/d", "1");
+    t.add("R", "/d/a.txt", "a.txt", "3");
+    t.add("R", ".TXT.ZZZ", ".TXT", "22");
+    t.add(".TXT.ZZZ", "/d/b.txt", "b.txt", "3");
+    t.add("R", "[/d/k.bsk]/e/f.txt", "/e/f.txt", "3");
+    t.add("R", "|z|q", "|z|q", "3");
+    auto size = [](const std::string& p) { return p == "/d/a.txt" ? 2048LL : p == "/e/f.txt" ? 0LL : 5LL; };
+    using P = std::pair<std::string, std::string>;
+    EXPECT_EQ(FileStatusTexts(t, 0, false, "/d/", size), P("/d/", ""));
+    EXPECT_EQ(FileStatusTexts(t, 1, false, "/d/", size), P("", ""));
+    EXPECT_EQ(FileStatusTexts(t, 2, false, "/d/", size), P("/d/a.txt", "2 Kb"));
+    EXPECT_EQ(FileStatusTexts(t, 3, true, "/d/", size), P(".TXT (1 files)", ""));
+    EXPECT_EQ(FileStatusTexts(t, 5, false, "/d/", size), P("/e/f.txt", "")) << "an empty entry shows no size";
+    EXPECT_EQ(FileStatusTexts(t, 6, false, "/d/", size), P("|z|q", ""));
+}
+
+TEST(Marks, SingleAndMultiSelect)
+{
+    files::resetViewerState();
+    platform::NodeTree t;
+    BuildNameTree(t, {"/d", "a.txt", "b.txt", "c.txt"});
+    MarkState m;
+    ToggleFileMark(t, 2, true, false, m);
+    ToggleFileMark(t, 3, true, false, m);
+    EXPECT_FALSE(IsMarked(t, 2)) << "single select: the earlier mark goes";
+    EXPECT_TRUE(IsMarked(t, 3));
+    EXPECT_EQ(t.node(3).image, "Ticked");
+    ToggleFileMark(t, 3, true, false, m);
+    EXPECT_FALSE(IsMarked(t, 3));
+    ToggleFileMark(t, 2, false, false, m);
+    EXPECT_FALSE(IsMarked(t, 2)) << "the right button never marks";
+    ToggleFileMark(t, 1, true, false, m);
+    EXPECT_FALSE(IsMarked(t, 1)) << "a node with children is never marked";
+
+    MarkState multi;
+    for (int n : {2, 3, 4})
+        ToggleFileMark(t, n, true, true, multi);
+    ToggleFileMark(t, 3, true, true, multi);
+    EXPECT_TRUE(IsMarked(t, 2));
+    EXPECT_FALSE(IsMarked(t, 3));
+    EXPECT_TRUE(IsMarked(t, 4));
+}
+
+TEST(Marks, VanishedLastMarkedNodeCountsAsNone)
+{
+    files::resetViewerState();
+    platform::NodeTree t;
+    BuildNameTree(t, {"/d", "a.txt", "b.txt"});
+    MarkState m;
+    ToggleFileMark(t, 2, true, false, m);
+    BuildNameTree(t, {"/e", "a.txt", "b.txt"}); // a rebuild: the marked node is gone
+    ToggleFileMark(t, 2, true, false, m);
+    ToggleFileMark(t, 3, true, false, m);
+    EXPECT_FALSE(IsMarked(t, 2)) << "single select keeps clearing earlier marks after a rebuild";
+    EXPECT_TRUE(IsMarked(t, 3));
+}
+
+TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
+{
+    files::resetViewerState();
+    platform::NodeTree t;
+    BuildNameTree(t, {"/d", "a.zip"});
+    EXPECT_EQ(AddArchiveEntries(t, 2, {"a.txt", "docs/", "docs/b.txt", "a.txt"}), 3);
+    const auto kids = t.childIndexes(2);
+    ASSERT_EQ(kids.size(), 3u);
+    EXPECT_EQ(t.node(kids[0]).key, "/d/a.zip/a.txt");
+    EXPECT_EQ(t.node(kids[1]).key, "/d/a.zip/docs/b.txt");
+    EXPECT_EQ(t.node(kids[1]).text, "docs/b.txt");
+    EXPECT_NE(t.node(kids[2]).key, t.node(kids[0]).key) << "a repeated entry gets its own key";
+
+    const auto todo = UnlistedArchiveNodes(t, {}, [](const std::string& s) { return s.ends_with(".zip"); });
+    EXPECT_TRUE(todo.empty()) << "a listed archive is not listed again";
+    BuildNameTree(t, {"/d", "x.zip", "y.zip"});
+    EXPECT_EQ(UnlistedArchiveNodes(t, {"/d/x.zip"}, [](const std::string& s) { return s.ends_with(".zip"); }),
+              std::vector<int>{3})
+        << "an archive already tried in this command is skipped even when it listed nothing";
+}
+
+TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
+{
+    Folder src, dst;
+    write(src.str() + "r.txt", "new");
+    write(dst.str() + "r.txt", "old");
+    int asked = 0;
+    auto no = [&](const std::string&) { ++asked; return false; };
+    auto yes = [&](const std::string&) { ++asked; return true; };
+
+    auto r = CopyOneFile(src.str() + "r.txt", dst.str(), "r.txt", false, no);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Declined);
+    EXPECT_EQ(read(dst.str() + "r.txt"), "old");
+    r = CopyOneFile(src.str() + "r.txt", dst.str(), "r.txt", false, yes);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Copied);
+    EXPECT_EQ(read(dst.str() + "r.txt"), "new");
+
+    write(src.str() + "s.txt", "v2");
+    write(dst.str() + "s.txt", "v1");
+    asked = 0;
+    r = CopyOneFile(src.str() + "s.txt", dst.str(), "s.txt", true, yes);
+    EXPECT_EQ(asked, 0) << "next versions never ask";
+    EXPECT_EQ(r.dest, dst.str() + "s;01.txt");
+    EXPECT_EQ(read(dst.str() + "s.txt"), "v1");
+    EXPECT_EQ(read(r.dest), "v2");
+
+    write(dst.str() + "empty.txt", "");
+    r = CopyOneFile(src.str() + "s.txt", dst.str(), "empty.txt", false, no);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Copied) << "an empty file counts as absent";
+
+    // A file copied onto itself, also through a link, is left whole.
+    r = CopyOneFile(src.str() + "s.txt", src.str(), "s.txt", false, yes);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Itself);
+    fs::create_symlink(src.str(), dst.str() + "link");
+    r = CopyOneFile(src.str() + "s.txt", dst.str() + "link/", "s.txt", false, yes);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Itself);
+    EXPECT_EQ(read(src.str() + "s.txt"), "v2");
+
+    // A copy that fails leaves the old destination whole.
+    fs::create_directories(dst.str() + "ro");
+    write(dst.str() + "ro/r.txt", "keep");
+    fs::permissions(dst.str() + "ro", fs::perms::owner_read | fs::perms::owner_exec);
+    r = CopyOneFile(src.str() + "r.txt", dst.str() + "ro", "r.txt", false, yes);
+    fs::permissions(dst.str() + "ro", fs::perms::owner_all);
+    if (::geteuid() != 0) {
+        EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
+        EXPECT_EQ(read(dst.str() + "ro/r.txt"), "keep");
+    }
+    r = CopyOneFile(src.str() + "missing.txt", dst.str(), "m.txt", false, yes);
+    EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
+}
+
+TEST(BasketFiles, AppendAndRemoveRewriteWhole)
+{
+    Folder d;
+    const std::string key(ScrambleKeys::kDefaultMarkerKey);
+    const std::string path = d.str() + "k.bsk";
+    write(path, basketFileBytes({"/a/x.txt", "/a/y.txt"}, key));
+    EXPECT_TRUE(AppendBasketPath(path, "/a/x.txt", key));
+    auto lines = platform::splitRawLines(read(path));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_TRUE(isBasketMarker(lines[0], key));
+    EXPECT_EQ(lines[3], "/a/x.txt") << "a path held already is appended again";
+
+    EXPECT_TRUE(RemoveBasketEntry(path, "/a/x.txt", key));
+    lines = platform::splitRawLines(read(path));
+    EXPECT_EQ(lines, (std::vector<std::string>{lines[0], "/a/y.txt"})) << "every equal line goes";
+    EXPECT_TRUE(isBasketMarker(lines[0], key));
+
+    write(d.str() + "plain.bsk", "not a basket\r\n/a/x.txt\r\n");
+    EXPECT_FALSE(AppendBasketPath(d.str() + "plain.bsk", "/b", key));
+    EXPECT_FALSE(RemoveBasketEntry(d.str() + "plain.bsk", "/a/x.txt", key));
+    EXPECT_EQ(read(d.str() + "plain.bsk"), "not a basket\r\n/a/x.txt\r\n");
+    EXPECT_FALSE(RemoveBasketEntry(d.str() + "gone.bsk", "/a", key));
+
+    // A rewrite that fails half-way leaves the basket file as it was.
+    const std::string before = read(path);
+    platform::failAtomicWritesAfter(5);
+    EXPECT_FALSE(RemoveBasketEntry(path, "/a/y.txt", key));
+    platform::failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(read(path), before);
+}
