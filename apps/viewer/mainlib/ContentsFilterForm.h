@@ -1,0 +1,68 @@
+// "Filter by File Contents": a name pattern and eight contents criteria rows
+// (an operator label left of each: click flips OR and AND), "Examine Zipped
+// Files in File Tree", a progress bar, Apply and Exit. Modeless. Exit hides
+// it with its entries; closing it from its frame deletes it (the next
+// opening starts from the initial texts). Apply narrows the main window's
+// file tree through the host and tells the result in a message.
+#pragma once
+
+#include "files/tree/main_window_port.h"
+
+#include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+namespace viewer {
+
+// What the window needs of the main window.
+class ContentsFilterHost {
+public:
+    virtual ~ContentsFilterHost() = default;
+    virtual files::MainWindowPort& port() = 0;   // the file tree, count label, freeze, filter button
+    virtual int fileTreeType() const = 0;        // 0 name tree, 1-4 grouped
+    virtual void treeFromBackup() = 0;           // TriggerTreeFromBackup
+    virtual int& examineZippedFiles() = 0;       // 1/0, kept for the program's run
+    virtual std::string tempFolder() const = 0;  // the private temporary folder, with "/"
+};
+
+class ContentsFilterForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ContentsFilterForm(ContentsFilterHost& host, QWidget* parent = nullptr);
+
+    // The Filter menu's "Filter by contents": Frame1 enabled, Tag emptied,
+    // shown modeless (centred at its first showing).
+    void openFromMenu();
+    // Apply (Command2).
+    void apply();
+
+    // Controls, in the window's order, for the main window's tests.
+    QGroupBox* Frame2 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::array<QLineEdit*, 8> Fcrit{};  // rows 8..15
+    std::array<QLabel*, 8> AndOr{};     // rows 8..15
+    QCheckBox* Check1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Command2 = nullptr;    // Apply
+    QPushButton* Command7 = nullptr;    // Exit
+    QLabel* Label1 = nullptr;
+    QString tag;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    ContentsFilterHost& host_;
+    bool placed_ = false;
+};
+
+} // namespace viewer

@@ -1,0 +1,176 @@
+#include "apps/viewer/mainlib/engine/contents_filter.h"
+
+#include "files/archive/unzip.h"
+#include "files/paths.h"
+#include "files/tree/file_nodes.h"
+#include "files/view_kinds.h"
+#include "platform/node_tree.h"
+#include "platform/text.h"
+
+#include <fstream>
+
+namespace viewer {
+
+namespace {
+
+constexpr std::size_t kBlock = 1024;
+
+// One block upper-cased as UTF-8 text; the bytes are Windows-1252.
+std::string upperBlock(const char* bytes, std::size_t n)
+{
+    bool ascii = true;
+    for (std::size_t i = 0; i < n && ascii; ++i)
+        ascii = static_cast<unsigned char>(bytes[i]) < 0x80;
+    if (ascii) {
+        std::string u(bytes, n);
+        for (char& c : u)
+            if (c >= 'a' && c <= 'z')
+                c = static_cast<char>(c - 32);
+        return u;
+    }
+    return platform::toUpper(platform::fromCp1252(std::string_view(bytes, n)));
+}
+
+} // namespace
+
+ContentCriteria BuildContentCriteria(const std::array<std::string, kCriteriaRows>& rows,
+                                     const std::array<std::string, kCriteriaRows>& operators)
+{
+    ContentCriteria out;
+    std::string filter;
+    for (int i = 0; i < kCriteriaRows; ++i) {
+        std::string t = platform::trim(rows[static_cast<std::size_t>(i)]);
+        if (t.empty())
+            continue;
+        ContentCriterion c;
+        if (t.rfind("<>", 0) == 0) {
+            c.Negated = true;
+            t = t.substr(2);
+        }
+        c.Operator = operators[static_cast<std::size_t>(i)];
+        std::string p = platform::toUpper(t);
+        const std::string mark = !c.Negated && !p.empty() && p.front() == '=' ? "" : "=";
+        const bool brackets = p.find('[') != std::string::npos && p.find(']') != std::string::npos;
+        if (p.find('*') == std::string::npos && !brackets)
+            p = "*" + p + "*";
+        c.Pattern = p;
+        filter = filter.empty() ? std::string(" ") : filter + " " + c.Operator + " ";
+        filter += mark + (c.Negated ? "#" : "") + p;
+        out.criteria.push_back(std::move(c));
+    }
+    out.ContentFilter = platform::trim(filter).empty() ? std::string("*") : filter;
+    return out;
+}
+
+std::string NamePattern(const std::string& nameBox)
+{
+    std::string p = platform::toUpper(nameBox);
+    if (p.empty())
+        p = "*";
+    if (p.front() != '*')
+        p = "*" + p;
+    if (p.back() != '*')
+        p += "*";
+    if (p == "**")
+        p = "*";
+    return p;
+}
+
+int FileContainsPattern(const std::string& path, const std::string& pattern)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return 0;
+    const std::int64_t length = files::SafeFileLen(path);
+    const std::int64_t blocks = length / static_cast<std::int64_t>(kBlock) + 1;
+    char buffer[kBlock];
+    std::string previous;
+    for (std::int64_t k = 1; k <= blocks; ++k) {
+        std::fill(buffer, buffer + kBlock, ' ');
+        in.read(buffer, kBlock);
+        std::string u = upperBlock(buffer, kBlock);
+        if (platform::like(u, pattern))
+            return 1;
+        if (k > 1 && platform::like(previous + u, pattern))
+            return 1;
+        previous = std::move(u);
+        if (!in)
+            in.clear(); // a short last read: the next blocks read nothing
+    }
+    return 0;
+}
+
+bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriterion>& criteria)
+{
+    if (criteria.empty())
+        return true;
+    long value = 0;
+    for (std::size_t i = 0; i < criteria.size(); ++i) {
+        const ContentCriterion& c = criteria[i];
+        if (i > 0 && c.Operator != "OR" && value == 0)
+            return false; // an AND after a failed group reads no more
+        int r = FileContainsPattern(path, c.Pattern);
+        if (c.Negated)
+            r = 1 - r;
+        if (i == 0)
+            value = r;
+        else if (c.Operator == "OR")
+            value += r;
+        else
+            value *= r;
+    }
+    return value > 0;
+}
+
+ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan)
+{
+    ContentScanResult out;
+    if (tree.count() == 0)
+        return out;
+    out.kept.push_back(tree.node(1).text);
+    int pos = 2;
+    while (pos <= tree.count()) {
+        ++out.visited;
+        if (scan.progress)
+            scan.progress(out.visited);
+        if (scan.grouped && tree.parentIndex(pos) == 1) {
+            ++pos;
+            continue;
+        }
+        const files::NodeLocation loc = files::NodeFilePath(tree, pos, scan.currentFolder);
+        if (scan.cancelled && scan.cancelled()) {
+            out.cancelled = true;
+            break;
+        }
+        std::string path = loc.folder + loc.name;
+        std::string extracted;
+        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3) {
+            // An archive entry has no file of its own: only its extracted copy
+            // (at the path the extractor gives) can be read.
+            path.clear();
+            if (scan.examineZipped) {
+                extracted = files::UnzipFiles(loc.folder, scan.tempFolder, loc.name);
+                path = extracted;
+            }
+        }
+        bool pass = true;
+        if (scan.nameFilter != "*" && !scan.nameFilter.empty())
+            pass = platform::like(platform::toUpper(loc.name), scan.nameFilter);
+        if (pass && scan.criteria.ContentFilter != "*" && !scan.criteria.ContentFilter.empty())
+            pass = !path.empty() && FilePassesCriteria(path, scan.criteria.criteria);
+        if (!extracted.empty())
+            files::ForceDeleteFile(extracted);
+        if (pass) {
+            ++out.matches;
+            out.kept.push_back(tree.node(pos).text);
+            ++pos;
+        } else if (tree.childCount(pos) > 0) {
+            ++pos;
+        } else {
+            tree.remove(pos);
+        }
+    }
+    return out;
+}
+
+} // namespace viewer

@@ -1,0 +1,127 @@
+#include "apps/viewer/mainlib/engine/filter_tabs.h"
+
+#include "files/view_kinds.h"
+#include "platform/text.h"
+
+#include <cmath>
+
+namespace viewer {
+
+const std::array<const char*, 7> kDefaultTabExtensions = {
+    "txt;rtf;prn;dat;bat;log;csv", "bmp;dib;gif;jpg;emf;ico;cur;wmf", "htm;html;mht", "cab;rar;zip",
+    "mp3;wma;mid;wav", "mdb", "*"};
+
+namespace {
+const files::FilterTabSlot& slot(const files::ViewerState& s, int index)
+{
+    return s.FilterTab.at(static_cast<std::size_t>(index));
+}
+} // namespace
+
+int tabAtPointer(const files::ViewerState& state, double x, double y, int tabsWidth, int tabsHeight)
+{
+    const bool vertical = state.Options.VerticalTabs == 1;
+    const double size = vertical ? tabsHeight : tabsWidth;
+    if (size <= 0)
+        return -1;
+    const double at = std::floor((vertical ? y : x) / size);
+    if (at < 0 || at > state.LastFilterTab || at >= files::kFilterTabSlots)
+        return -1;
+    return static_cast<int>(at);
+}
+
+std::string tabToolTip(const files::ViewerState& state, int index, const std::string& otherFilterText)
+{
+    if (index == kOtherTab)
+        return "Show " + slot(state, index).Caption + " files:" + otherFilterText;
+    return "Show " + slot(state, index).Caption + " files: [" + slot(state, index).Extensions + "]";
+}
+
+std::string tabPattern(const files::ViewerState& state, int index)
+{
+    if (index == kAllTab)
+        return "*.*";
+    return files::ExtListToPattern(slot(state, index).Extensions, index);
+}
+
+int horizontalTabsWidth(double outerWidthTwips, int tabs, double twipsPerPixelX)
+{
+    if (tabs <= 0 || twipsPerPixelX <= 0)
+        return 0;
+    return static_cast<int>(platform::roundHalfEven(((outerWidthTwips - 196) / tabs - tabs) / twipsPerPixelX));
+}
+
+int verticalTabsHeight(double fileTreeHeightTwips, int tabs, double twipsPerPixelY)
+{
+    if (tabs <= 0 || twipsPerPixelY <= 0)
+        return 0;
+    return static_cast<int>(platform::roundHalfEven((fileTreeHeightTwips / tabs - tabs) / twipsPerPixelY));
+}
+
+ModifyPrompt modifyPrompt(const files::ViewerState& state, int index)
+{
+    const auto& s = slot(state, index);
+    return {"Enter [" + s.Caption + "] types separated by ;\r\nEnter file extensions like:\r\ntxt;mdb;html etc",
+            s.Caption + "files", s.Extensions};
+}
+
+bool applyModifyAnswer(files::ViewerState& state, int index, const std::string& answer)
+{
+    const std::string t = platform::trim(answer);
+    if (t.empty())
+        return false;
+    state.FilterTab.at(static_cast<std::size_t>(index)).Extensions = t;
+    state.PlainListing = -1;
+    return true;
+}
+
+std::string modifyCaption(const std::string& tabCaption) { return "Modify [" + tabCaption + "] types"; }
+
+std::string setDefaultCaption(const std::string& tabCaption) { return "Set default [" + tabCaption + "] types"; }
+
+std::string resetQuestion(const files::ViewerState& state, int index, const std::string& tabCaption)
+{
+    const std::string list = index == kOtherTab ? std::string("*") : slot(state, index).Extensions;
+    return setDefaultCaption(tabCaption) + " to:\r\n" + list;
+}
+
+bool resetTabToDefault(files::ViewerState& state, int index)
+{
+    if (index < 0 || index > kOtherTab)
+        return false;
+    state.FilterTab[static_cast<std::size_t>(index)].Extensions = kDefaultTabExtensions[static_cast<std::size_t>(index)];
+    return index == kOtherTab;
+}
+
+std::string extensionToken(const std::string& name)
+{
+    const auto dot = name.rfind('.');
+    if (dot == std::string::npos)
+        return {};
+    return ";*." + platform::toUpper(name.substr(dot + 1)) + ";";
+}
+
+std::vector<std::string> refilterFileList(const std::vector<std::string>& backup, const std::string& pattern)
+{
+    if (pattern.empty() || pattern == "*")
+        return backup;
+    const std::string list = ";" + platform::toUpper(pattern) + ";";
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < backup.size(); ++i) {
+        if (i == 0) {
+            out.push_back(backup[i]);
+            continue;
+        }
+        const std::string token = extensionToken(backup[i]);
+        if (!token.empty() && list.find(token) != std::string::npos)
+            out.push_back(backup[i]);
+    }
+    return out;
+}
+
+std::string fileCountCaption(int count, const std::string& tabCaption)
+{
+    return (count > 0 ? platform::numberText(count) : std::string(" no")) + " [" + tabCaption + "] files";
+}
+
+} // namespace viewer

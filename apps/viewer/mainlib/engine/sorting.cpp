@@ -1,0 +1,101 @@
+#include "apps/viewer/mainlib/engine/sorting.h"
+
+#include "files/paths.h"
+#include "files/view_kinds.h"
+#include "platform/node_tree.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_set>
+
+namespace viewer {
+
+const char* sortCode(SortKind kind)
+{
+    switch (kind) {
+    case SortKind::Name: return "NAM";
+    case SortKind::Extension: return "EXT";
+    case SortKind::Size: return "SIZ";
+    }
+    return "";
+}
+
+char SortDirections::next(SortKind kind)
+{
+    std::string& tag = kind == SortKind::Name ? name : kind == SortKind::Extension ? extension : size;
+    tag = tag == "A" ? "D" : "A";
+    return tag.front();
+}
+
+std::string SortDirections::flipGrouped()
+{
+    grouped = grouped == "A" ? "D" : "A";
+    return grouped == "D" ? "Sort Descending" : "Sort Ascending";
+}
+
+std::string sortKey(SortKind kind, const std::string& text, std::int64_t size)
+{
+    switch (kind) {
+    case SortKind::Name: return "|" + text;
+    case SortKind::Extension:
+        if (text.find('.') == std::string::npos)
+            return ". \t" + text;
+        return files::GetExtension(text) + "|" + text;
+    case SortKind::Size: {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%014lld", static_cast<long long>(std::max<std::int64_t>(0, size)));
+        return buf + ("|" + text);
+    }
+    }
+    return text;
+}
+
+std::vector<std::string> collectBackup(const platform::NodeTree& tree)
+{
+    std::vector<std::string> out;
+    if (tree.count() == 0)
+        return out;
+    out.push_back(tree.node(1).text);
+    for (int c : tree.childIndexes(1))
+        out.push_back(tree.node(c).text);
+    return out;
+}
+
+GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
+                         const std::string& currentFolder, const FileFacts& facts)
+{
+    GroupedTree out;
+    if (tree.count() < 3)
+        return out;
+    std::vector<std::string> keys;
+    for (int c : tree.childIndexes(1)) {
+        const std::string& text = tree.node(c).text;
+        const std::int64_t size = kind == SortKind::Size && facts.size ? facts.size(currentFolder + text) : 0;
+        keys.push_back(sortKey(kind, text, size));
+    }
+    if (keys.size() < 2)
+        return out;
+    std::sort(keys.begin(), keys.end());
+
+    const bool basket = tree.node(1).text == "FileBasket";
+    out.rootText = rootTextOf(basket ? "FileBasket" : currentFolder, currentFolder);
+    out.rootImage = basket ? 27 : 1;
+    std::unordered_set<std::string> used{"R"};
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const std::string& item = keys[direction == 'D' ? keys.size() - 1 - k : k];
+        const auto bar = item.find('|');
+        const std::string text = bar == std::string::npos ? item.substr(std::min<std::size_t>(3, item.size()))
+                                                          : item.substr(bar + 1);
+        std::string key = basket ? text : currentFolder + text;
+        for (int n = 2; !used.insert(key).second; ++n)
+            key = (basket ? text : currentFolder + text) + " (" + std::to_string(n) + ")";
+        out.files.push_back({key, text, files::IconIndexOfExtension(files::GetExtension(item))});
+    }
+    out.fileCount = static_cast<int>(out.files.size());
+    out.ascendingFace = direction != 'D';
+    const char* name = kind == SortKind::Name ? "Name" : kind == SortKind::Extension ? "Extension" : "Size";
+    out.sortToolTip = std::string("Sorted by ") + name + (direction == 'D' ? " - Descending" : " - Ascending");
+    return out;
+}
+
+} // namespace viewer

@@ -1,0 +1,49 @@
+// Sorting the name tree by name, extension or size, each item of the sort
+// menu keeping its own direction (A, D, A, ...). The sort collects one key
+// per child of the root, orders the keys by ordinal comparison and returns
+// the flat tree as plain data (GroupedTree with files only).
+#pragma once
+
+#include "apps/viewer/mainlib/engine/grouping.h"
+
+#include <string>
+#include <vector>
+
+namespace platform {
+class NodeTree;
+}
+
+namespace viewer {
+
+enum class SortKind { Name, Extension, Size };
+
+// "NAM", "EXT", "SIZ": the PendingCommand code while a sort runs.
+const char* sortCode(SortKind kind);
+
+// The Tags of Sortnm, Sortex, Sortsz (empty at start) and Sortextx ("A").
+struct SortDirections {
+    std::string name, extension, size;
+    std::string grouped = "A";
+    // Switches the item's Tag ("A" to "D", anything else "A") and returns it.
+    char next(SortKind kind);
+    // Switches the grouped trees' direction before the menu opens; returns
+    // the caption the entry then shows ("Sort Descending" after "A" became "D").
+    std::string flipGrouped();
+};
+
+// The sort key of one node text: "|name", ".TXT|name" (". \tname" without
+// a dot), "00000000000042|name".
+std::string sortKey(SortKind kind, const std::string& text, std::int64_t size);
+
+// Sorts the children of the root of `tree`. `currentFolder` is
+// CurrentFolderPath with its "/"; sizes come from `facts`. An empty result
+// (rootText empty: leave the tree as it is) when the tree has fewer than 3
+// nodes or fewer than two of them are the root's children (archive entries
+// shown below one file). The tooltip is "Sorted by Name - Ascending" etc.
+GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
+                         const std::string& currentFolder, const FileFacts& facts);
+
+// File1Backup as the sort leaves it: the root text, then the children's texts.
+std::vector<std::string> collectBackup(const platform::NodeTree& tree);
+
+} // namespace viewer
