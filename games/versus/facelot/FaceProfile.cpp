@@ -1,0 +1,210 @@
+#include "games/versus/facelot/FaceProfile.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <cmath>
+
+namespace facelot {
+
+namespace {
+
+using Fields = std::vector<std::string>;
+
+Fields fieldsOf(const std::string& record)
+{
+    return platform::split(record, ",");
+}
+
+std::string field(const Fields& f, std::size_t i)
+{
+    return i < f.size() ? f[i] : std::string();
+}
+
+// A numeric field as a 16-bit whole number; nullopt when it does not fit.
+std::optional<int> number(const Fields& f, std::size_t i)
+{
+    const double v = platform::leadingNumber(field(f, i));
+    if (!std::isfinite(v) || v < -32768.5 || v > 32767.5)
+        return std::nullopt;
+    const auto r = platform::roundHalfEven(v);
+    if (r < -32768 || r > 32767)
+        return std::nullopt;
+    return static_cast<int>(r);
+}
+
+template <typename T>
+Parsed<T> fail(std::string why)
+{
+    return {std::nullopt, std::move(why)};
+}
+
+} // namespace
+
+std::vector<std::string> CsvRecords(std::string_view bytes)
+{
+    return platform::splitLines(bytes);
+}
+
+Parsed<std::vector<std::string>> QzpRecords(std::string_view bytes)
+{
+    std::vector<std::string> records;
+    for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
+        if (bytes.size() - at < 2)
+            return fail<std::vector<std::string>>("record " + std::to_string(records.size() + 1) + " is cut short");
+        const std::size_t length = static_cast<unsigned char>(bytes[at]) |
+                                   (static_cast<std::size_t>(static_cast<unsigned char>(bytes[at + 1])) << 8);
+        if (length > kRecordSize - 2)
+            return fail<std::vector<std::string>>("record " + std::to_string(records.size() + 1) + " is too long");
+        if (at + 2 + length > bytes.size())
+            return fail<std::vector<std::string>>("record " + std::to_string(records.size() + 1) + " is cut short");
+        records.push_back(platform::fromCp1252(bytes.substr(at + 2, length)));
+    }
+    return {std::move(records), {}};
+}
+
+std::string QzpBytes(const std::vector<std::string>& records)
+{
+    std::string out;
+    for (const auto& r : records) {
+        std::string bytes = platform::toCp1252(r).substr(0, kRecordSize - 2);
+        std::string slot(kRecordSize, '\0');
+        slot[0] = static_cast<char>(bytes.size() & 0xFF);
+        slot[1] = static_cast<char>(bytes.size() >> 8);
+        slot.replace(2, bytes.size(), bytes);
+        out += slot;
+    }
+    return out;
+}
+
+std::string BaseName(std::string_view name)
+{
+    const auto cut = name.find_last_of("\\/");
+    return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
+}
+
+Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
+{
+    using P = Profile;
+    if (records.size() < 7)
+        return fail<P>("it holds fewer than seven records");
+    Profile p;
+    const Fields r1 = fieldsOf(records[0]);
+    std::optional<int> v[7];
+    for (int i = 0; i < 7; ++i)
+        if (!(v[i] = number(r1, 6 + i)))
+            return fail<P>("a number in record 1 is out of range");
+    const int faces = *v[0];
+    p.cellWidth = *v[1];
+    p.leftOffset = *v[2];
+    p.cellHeight = *v[3];
+    p.topOffset = *v[4];
+    p.coverWidth = *v[5];
+    p.coverHeight = *v[6];
+    if (faces < 1 || faces > kMaxFaces)
+        return fail<P>("the face count is not 1 to 51");
+    if (p.cellWidth <= 0 || p.cellHeight <= 0 || p.coverWidth < 0 || p.coverHeight < 0)
+        return fail<P>("the cell sizes are not above 0");
+
+    const Fields r2 = fieldsOf(records[1]);
+    const auto n = number(r2, 0);
+    const auto perRow = number(r2, 4);
+    if (!n || *n < 1 || *n > kMaxAttributes)
+        return fail<P>("the attribute count is not 1 to 50");
+    if (!perRow || *perRow < 1)
+        return fail<P>("the faces per row are not above 0");
+    p.facesPerRow = *perRow;
+    if (records.size() < static_cast<std::size_t>(faces) + 7)
+        return fail<P>("records are missing");
+
+    const Fields r3 = fieldsOf(records[2]);
+    for (int a = 0; a < *n; ++a) {
+        const auto s = number(r3, 3 + a);
+        if (!s)
+            return fail<P>("a number in record 3 is out of range");
+        p.signs.push_back(*s);
+    }
+
+    const Fields r4 = fieldsOf(records[3]);
+    const Fields r5 = fieldsOf(records[4]);
+    int grouped = 0;
+    for (int g = 1; g <= kMaxGroups; ++g) {
+        const auto count = number(r4, 2 + g);
+        if (!count)
+            return fail<P>("a number in record 4 is out of range");
+        if (*count <= 0)
+            continue;
+        grouped += *count;
+        if (grouped > *n)
+            return fail<P>("the groups hold more attributes than there are");
+        if (static_cast<std::size_t>(g) + 2 >= r5.size())
+            return fail<P>("a group name is missing");
+        p.groups.push_back({r5[g + 2], *count});
+    }
+
+    const Fields r6 = fieldsOf(records[5]);
+    if (r6.size() < static_cast<std::size_t>(*n) + 3)
+        return fail<P>("record 6 is short");
+    p.picture = BaseName(platform::trim(r6[1]));
+    p.kind = r6[2];
+    for (int a = 0; a < *n; ++a)
+        p.attributes.push_back(r6[3 + a]);
+
+    for (int i = 0; i < faces; ++i) {
+        const Fields f = fieldsOf(records[6 + i]);
+        if (f.size() < static_cast<std::size_t>(*n) + 3)
+            return fail<P>("record " + std::to_string(7 + i) + " is short");
+        Face face;
+        face.name = f[2];
+        face.values.assign(f.begin() + 3, f.begin() + 3 + *n);
+        p.faces.push_back(std::move(face));
+    }
+
+    const Fields keys = fieldsOf(records[6 + faces]);
+    for (int a = 0; a < *n; ++a)
+        p.keywords.push_back(field(keys, 3 + a));
+
+    // The shape board draws 36 objects, 6 a row, and writes attributes 1 to 14.
+    if (p.isShape() && (faces != 36 || *n != 14 || p.facesPerRow != 6))
+        return fail<P>("a Shape profile needs 36 objects, 6 a row, and 14 attributes");
+    return {std::move(p), {}};
+}
+
+ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const std::filesystem::path& currentFolder)
+{
+    ProfileName name;
+    if (const auto lines = platform::readLines(platform::findFile(programFolder, "Facelot.dat"))) {
+        if (!lines->empty())
+            name.kind = static_cast<int>(platform::roundHalfEven(platform::leadingNumber((*lines)[0])));
+        if (lines->size() > 1)
+            name.base = BaseName(platform::trim((*lines)[1]));
+    }
+    if (name.kind != 1)
+        name.kind = 0;
+    if (name.base.empty() || !platform::fileExists(currentFolder / (name.base + name.extension())))
+        name.base = (programFolder / "Profile").string();
+    return name;
+}
+
+bool WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name)
+{
+    return platform::writeLines(platform::findFile(programFolder, "Facelot.dat"),
+                                {name.kind == 1 ? " 1" : " 0", name.base});
+}
+
+Parsed<Profile> LoadProfileFile(const std::filesystem::path& path, int kind)
+{
+    const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const auto bytes = platform::readBytes(platform::findFile(folder, path.filename().string()));
+    if (!bytes)
+        return fail<Profile>("the file cannot be read");
+    if (kind == 1) {
+        auto records = QzpRecords(*bytes);
+        if (!records.value)
+            return fail<Profile>(records.why);
+        return ParseProfile(*records.value);
+    }
+    return ParseProfile(CsvRecords(*bytes));
+}
+
+} // namespace facelot
