@@ -4,6 +4,7 @@
 #include "games/patience/table/CardGeometry.h"
 #include "platform/files.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -149,9 +150,30 @@ SpeedFrame::SpeedFrame(QWidget* parent, const SpeedBarShape& shape) : QFrame(par
     bar_ = new QScrollBar(shape.vertical ? Qt::Vertical : Qt::Horizontal, this);
     // The slow end is the larger value; it lies at the top (or left).
     bar_->setRange(std::min(shape.fast, shape.slow), std::max(shape.fast, shape.slow));
+    // A bar shows its minimum at the top (or left) unless inverted. A scroll
+    // bar's keys and wheel already step a vertical bar's value down toward
+    // its top; inverted, they must step it up toward the slow end there.
     const bool slowIsLarge = shape.slow > shape.fast;
-    bar_->setInvertedAppearance(shape.vertical ? slowIsLarge : !slowIsLarge);
-    bar_->setInvertedControls(shape.vertical ? slowIsLarge : !slowIsLarge);
+    bar_->setInvertedAppearance(slowIsLarge);
+    bar_->setInvertedControls(shape.vertical ? !slowIsLarge : slowIsLarge);
+    if (slowIsLarge) {
+        // The arrows and the track step by value, not by where they lie: on
+        // an inverted bar a click would move the thumb away from the arrow or
+        // the spot clicked, so mouse steps are turned round.
+        connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+            int step = 0;
+            switch (action) {
+            case QAbstractSlider::SliderSingleStepAdd: step = -bar_->singleStep(); break;
+            case QAbstractSlider::SliderSingleStepSub: step = bar_->singleStep(); break;
+            case QAbstractSlider::SliderPageStepAdd: step = -bar_->pageStep(); break;
+            case QAbstractSlider::SliderPageStepSub: step = bar_->pageStep(); break;
+            default: return;
+            }
+            if (QApplication::mouseButtons() == Qt::NoButton)
+                return; // a key or the wheel
+            bar_->setSliderPosition(std::clamp(bar_->value() + step, bar_->minimum(), bar_->maximum()));
+        });
+    }
     bar_->setSingleStep(shape.smallStep);
     bar_->setPageStep(shape.largeStep);
     bar_->setValue(shape.design);

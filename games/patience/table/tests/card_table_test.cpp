@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -275,4 +276,34 @@ TEST(FitPicture, WholePictureScaledIntoTheBoxCentredAndKeepingItsShape)
     EXPECT_NEAR(inWide.height(), 34 * 20 / 100.0, 1);
     EXPECT_LE(std::abs(inWide.top() - (31 - inWide.bottom())), 1);
     EXPECT_TRUE(fitPicture(QImage(), QSize(34, 32)).isNull());
+}
+
+TEST(SpeedFrame, ArrowsAndTrackMoveTheThumbTowardWhereTheyLie)
+{
+    // The slow end is the larger value and lies at the top or left: a click at
+    // that end (an arrow or the track) makes glides slower, at the other end faster.
+    const SpeedBarShape horizontal{false, 100, 1, 5, 25, 75, nullptr};
+    for (const SpeedBarShape& shape : {kBuildingSpeedBar, horizontal}) {
+        SpeedFrame frame(nullptr, shape);
+        frame.show();
+        QScrollBar* bar = frame.bar();
+        const bool v = shape.vertical;
+        const int across = (v ? bar->width() : bar->height()) / 2;
+        auto at = [&](int along) { return v ? QPoint(across, along) : QPoint(along, across); };
+        const int length = v ? bar->height() : bar->width();
+        const int mid = (shape.slow + shape.fast) / 2;
+        bar->setValue(mid);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at(2));
+        EXPECT_EQ(bar->value(), mid + shape.smallStep) << "the slow end's arrow, vertical " << v;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at(length - 3));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at(length - 3));
+        EXPECT_EQ(bar->value(), mid - shape.smallStep) << "the fast end's arrow, vertical " << v;
+        bar->setValue(shape.fast);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, at(length / 3));
+        EXPECT_EQ(bar->value(), shape.fast + shape.largeStep) << "the track toward the slow end, vertical " << v;
+        // The keys follow the picture too: toward the top or left is slower.
+        bar->setValue(mid);
+        QTest::keyClick(bar, v ? Qt::Key_Up : Qt::Key_Left);
+        EXPECT_EQ(bar->value(), mid + shape.smallStep) << "vertical " << v;
+    }
 }
