@@ -2,6 +2,8 @@
 
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/engine/folder_ops.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "controls/common/AboutForm.h"
@@ -14,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 
 #include <QAction>
@@ -191,63 +194,6 @@ void FileTableView::mouseReleaseEvent(QMouseEvent* e)
 
 // ---------------------------------------------------------------- progress
 
-// The status panels as a long operation's progress: the bar, the count and
-// the texts, and the stop click. Waiting input is let through about every
-// 40 ms, so the loop does not pay for the display on every item.
-class MainForm::WindowProgress : public Progress {
-public:
-    explicit WindowProgress(MainForm& w) : w_(w) { timer_.start(); }
-    void begin(const std::string& text) override
-    {
-        QApplication::setOverrideCursor(Qt::BusyCursor);
-        ++cursors_;
-        w_.progress_->label2.clear();
-        w_.progress_->fraction = 0;
-        w_.progress_->update();
-        w_.showMiddle(" " + q(text));
-    }
-    void status(long total, const std::string& caption) override
-    {
-        total_ = total;
-        w_.progress_->label2 = " " + q(caption);
-        w_.progress_->fraction = 0;
-        w_.progress_->update();
-    }
-    void step(long n) override
-    {
-        n_ = n;
-        if (total_ > 0)
-            fraction_ = static_cast<double>(n) / static_cast<double>(total_);
-    }
-    void middle(const std::string& text) override { w_.showMiddle(q(text)); }
-    void countLabel(long n) override { w_.progress_->label1 = QString::number(n); }
-    bool keepGoing() override
-    {
-        if (timer_.elapsed() >= w_.yieldMs_) {
-            timer_.restart();
-            if (total_ > 0) {
-                w_.progress_->label1 = " " + QString::number(n_);
-                w_.progress_->fraction = fraction_;
-            }
-            w_.progress_->repaint();
-            w_.pacer_.wait(1);
-        }
-        return !w_.stopRequested_ && !w_.closing_;
-    }
-    ~WindowProgress() override
-    {
-        while (cursors_-- > 0)
-            QApplication::restoreOverrideCursor();
-    }
-
-private:
-    MainForm& w_;
-    QElapsedTimer timer_;
-    long total_ = 0, n_ = 0;
-    double fraction_ = 0;
-    int cursors_ = 0;
-};
-
 // ---------------------------------------------------------------- window
 
 MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
@@ -349,6 +295,48 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     buildPanels();
     buildMenus();
     info_ = new InfoForm(this);
+
+    editCell_ = new CellEditor(tableView_->viewport());
+    editCell_->setObjectName(QStringLiteral("EditCell"));
+    editCell_->setFrame(false);
+    editCell_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
+    editCell_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
+    editCell_->hide();
+    connect(editCell_, &CellEditor::navigate, this, [this](int key) {
+        if (editCell_->text().toStdString() != nameBeforeEdit_)
+            commitCellEdit();
+        closeCellEditor(false);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(tableView_, &press);
+    });
+    connect(editCell_, &CellEditor::enterPressed, this, [this] {
+        if (editCell_->text().toStdString() == nameBeforeEdit_) {
+            closeCellEditor(true);
+            return;
+        }
+        commitCellEdit();
+        closeCellEditor(false);
+    });
+    connect(editCell_, &CellEditor::escapePressed, this, [this] { closeCellEditor(true); });
+    connect(tableView_, &FileTableView::keyPressed, this, &MainForm::tableKey);
+    connect(tableView_, &FileTableView::cellDoubleClicked, this, &MainForm::tableDoubleClicked);
+    connect(tree_, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
+    tree_->setMouseTracking(true);
+    tableView_->setToolTip(QString::fromLatin1("drag a folder from directory tree to this area"));
+
+    toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
+    options_ = new OptionsForm(*this);
+    colOpts_ = new ColOptsForm(this);
+    colOpts_->insert = [this](int position, int code) {
+        if (table_.columnCount() >= 8) {
+            message(QStringLiteral("Too many columns"));
+            return false;
+        }
+        insertColumn(position, code);
+        return true;
+    };
+    attr_ = new AttrForm(this);
+    calen_ = new CalenForm(this);
 }
 
 MainForm::~MainForm()
@@ -410,13 +398,16 @@ void MainForm::buildMenus()
     };
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
     QMenu* prof = program->addMenu(QStringLiteral("Profile"));
-    later(prof, QStringLiteral("Show"), "ProfileShow");
-    later(prof, QStringLiteral("Set"), "ProfileSet");
-    later(prof, QStringLiteral("Load"), "ProfileLoad");
-    later(prof, QStringLiteral("Reset to Defaults"), "ProfileReset");
+    add(prof, QStringLiteral("Show"), "ProfileShow", [this] { profileShow(); });
+    add(prof, QStringLiteral("Set"), "ProfileSet", [this] { openOptions(); });
+    add(prof, QStringLiteral("Load"), "ProfileLoad", [this] { profileLoad(); });
+    add(prof, QStringLiteral("Reset to Defaults"), "ProfileReset", [this] { profileReset(); });
     prof->addSeparator();
-    later(prof, QStringLiteral("Save as"), "ProfileSaveAs");
-    add(program, QStringLiteral("Stop"), "Stop", [this] { stopOperation(); })
+    add(prof, QStringLiteral("Save as"), "ProfileSaveAs", [this] { profileSaveAs(); });
+    add(program, QStringLiteral("Stop"), "Stop", [this] {
+        stopOperation();
+        platform::PlaySoundFile({}, 1);
+    })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     add(program, QStringLiteral("Help"), "Help", [this] {
         if (!help_)
@@ -440,13 +431,13 @@ void MainForm::buildMenus()
     add(treeMenu, QStringLiteral("Create New Folder"), "CreateNewFolder", [this] { createNewFolder(); });
     treeMenu->addSeparator();
     QMenu* treeSave = treeMenu->addMenu(QStringLiteral("Save as"));
-    later(treeSave, QStringLiteral("HTML file"), "TreeHtml");
-    later(treeSave, QStringLiteral("Text file"), "TreeText");
+    add(treeSave, QStringLiteral("HTML file"), "TreeHtml", [this] { saveTreeAsHtml(); });
+    add(treeSave, QStringLiteral("Text file"), "TreeText", [this] { saveTreeAsPrintFile(); });
 
     QMenu* tableMenu = menuBar()->addMenu(QStringLiteral("Table"));
-    later(tableMenu, QStringLiteral("Clear"), "TableClear");
-    later(tableMenu, QStringLiteral("Load"), "TableLoad");
-    later(tableMenu, QStringLiteral("Copy"), "TableCopy");
+    add(tableMenu, QStringLiteral("Clear"), "TableClear", [this] { clearTable(); });
+    add(tableMenu, QStringLiteral("Load"), "TableLoad", [this] { loadCsv(); });
+    add(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { copyCommand(); });
     later(tableMenu, QStringLiteral("Zip"), "Zip");
     later(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails");
     later(tableMenu, QStringLiteral("Query"), "Query");
@@ -454,27 +445,59 @@ void MainForm::buildMenus()
     later(size, QStringLiteral("Extention"), "SizeExtension");
     later(size, QStringLiteral("Directories"), "SizeDirectories");
     QMenu* rows = tableMenu->addMenu(QStringLiteral("Rows"));
-    later(rows, QStringLiteral("Remove from Table"), "RowsRemove");
-    later(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll");
+    add(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { removeSelectedRows(); });
+    add(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { clearTable(); });
     tableMenu->addSeparator();
     QMenu* save = tableMenu->addMenu(QStringLiteral("Save as"));
-    later(save, QStringLiteral("HTML file"), "TableHtml");
-    later(save, QStringLiteral("CSV file"), "TableCsv");
-    later(save, QStringLiteral("Text file"), "TableText");
+    add(save, QStringLiteral("HTML file"), "TableHtml", [this] { saveTableAsHtml(); });
+    add(save, QStringLiteral("CSV file"), "TableCsv", [this] { saveTableAsCsv(); });
+    add(save, QStringLiteral("Text file"), "TableText", [this] { saveTableAsText(); });
     tableMenu->addSeparator();
     later(tableMenu, QStringLiteral("Print"), "Print")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     headerMenu_ = new QMenu(this);
-    later(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn");
+    add(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn", [this] { deleteColumn(clickedColumn_); });
     add(headerMenu_, QStringLiteral("Make Item Tree"), "MakeItemTree",
         [this] { makeTree(ItemTreeKindOf(table_.column(clickedColumn_).name), clickedColumn_); });
     add(headerMenu_, QStringLiteral("Make Time Tree by Date"), "MakeTimeTreeByDate",
         [this] { makeTree(TreeKind::TimeByDate, clickedColumn_); });
     add(headerMenu_, QStringLiteral("Make Time Tree by Age"), "MakeTimeTreeByAge",
         [this] { makeTree(TreeKind::TimeByAge, clickedColumn_); });
-    later(headerMenu_, QStringLiteral("Insert Column"), "InsertColumn");
+    add(headerMenu_, QStringLiteral("Insert Column"), "InsertColumn", [this] { openColumnWindow(clickedColumn_); });
     headerMenu_->addSeparator();
     headerMenu_->addAction(QStringLiteral("Cancel"));
+
+    rowMenu_ = new QMenu(QStringLiteral("RclickTable1"), this);
+    add(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { copyCommand(); });
+    later(rowMenu_, QStringLiteral("Zip"), "RCzipx");
+    add(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { viewFile(); });
+    add(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { openWithEditor(); });
+    add(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { runFile(); });
+    add(rowMenu_, QStringLiteral("Delete"), "RCdelx", [this] {
+        if (table_.selectedCount() > 0)
+            deleteSelectedFiles();
+        else
+            message(QStringLiteral("Nothing selected to delete"));
+    });
+    rowMenu_->addSeparator();
+    add(rowMenu_, QStringLiteral("Attributes"), "RCAttrx", [this] { showAttributes(); });
+    add(rowMenu_, QStringLiteral("Properties"), "RCPropx", [this] { showProperties(); });
+    rowMenu_->addSeparator();
+    add(rowMenu_, QStringLiteral("Remove from Table"), "RCremovefromtabx", [this] { removeSelectedRows(); });
+    rowMenu_->addSeparator();
+    rowMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("RCCancelx"));
+
+    xferMenu_ = new QMenu(QStringLiteral("Xfer"), this);
+    add(xferMenu_, QStringLiteral("xfer1"), "xfertable1sel", [this] {
+        if (xferSource_)
+            copyRowsToMainTable(*xferSource_, false);
+    });
+    add(xferMenu_, QStringLiteral("xferall"), "xfertable1all", [this] {
+        if (xferSource_)
+            copyRowsToMainTable(*xferSource_, true);
+    });
+    xferMenu_->addSeparator();
+    xferMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("Cancelx"));
 }
 
 // ---------------------------------------------------------------- messages
@@ -571,7 +594,11 @@ void MainForm::applyProfile(const Profile& p)
         message(q(o.DefaultPath + kLineBreak + "Default file directory does not exist, " + temp + " will be assumed"));
         o.DefaultPath = temp;
     }
+    // Not kept in the profile: the system's opener every time.
+    o.NotepadPath = defaultEditor();
     const QFont tableFont = platform::screenFont(q(o.FontName), o.TableFontSize);
+    if (editCell_)
+        editCell_->setFont(platform::screenFont(q(o.FontName), 7.5));
     const QFont treeFont = platform::screenFont(q(o.FontName), o.TreeFontSize);
     tableView_->setFont(tableFont);
     treeGridView_->setFont(tableFont);
@@ -632,6 +659,7 @@ Profile MainForm::currentProfile() const
 
 void MainForm::exitProgram()
 {
+    platform::PlaySoundFile({}, 1);
     if (!WriteProfile(profilePath_, currentProfile()))
         message(q("Unable to write the profile file:" + std::string(kLineBreak) + profilePath_));
     close();
@@ -641,6 +669,7 @@ void MainForm::closeEvent(QCloseEvent* e)
 {
     closing_ = true;
     stopRequested_ = true;
+    platform::PlaySoundFile({}, 1);
     pacer_.stop();
     if (help_)
         help_->hide();
@@ -1068,11 +1097,30 @@ void MainForm::showRowStatus(int row)
     showMiddle(q(path));
 }
 
-void MainForm::tableRowReleased(int row, int column, Qt::MouseButton, Qt::KeyboardModifiers mods)
+void MainForm::tableRowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
     if (profile_.options.ColumnsMerged == 1 || table_.rowCount() == 0 || guard_.busy())
         return;
+    if (editCell_->isVisible()) {
+        if (editCell_->text().toStdString() != nameBeforeEdit_)
+            commitCellEdit();
+        closeCellEditor(false);
+    }
+    if (button == Qt::RightButton) {
+        // A time column with rows selected takes a date; elsewhere the row menu.
+        if (column >= 1 && column <= table_.columnCount() && table_.selectedCount() > 0 &&
+            table_.column(column).name.find("TIME") != std::string::npos) {
+            openCalendar(column);
+            return;
+        }
+        tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
+        popRowMenu();
+        return;
+    }
     const int shift = shiftBits(mods);
+    // A second plain click on the selected current row renames it.
+    const bool again = shift == 0 && table_.isSelected(row) && anchorRow_ == row && !afterDoubleClick_;
+    afterDoubleClick_ = false;
     FreezeWindow(tableView_, 1);
     if (shift == 1) {
         table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
@@ -1084,6 +1132,8 @@ void MainForm::tableRowReleased(int row, int column, Qt::MouseButton, Qt::Keyboa
     FreezeWindow(tableView_, 0);
     tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
     showRowStatus(row);
+    if (again && column == table_.nameColumn())
+        openCellEditor();
 }
 
 int MainForm::clickedColumnAt(int x) const { return tableView_->horizontalHeader()->logicalIndexAt(x); }

@@ -9,12 +9,16 @@
 #include "apps/catalyx/FileTableModel.h"
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/add_files.h"
+#include "apps/catalyx/engine/archive_list.h"
+#include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/engine/summaries.h"
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/tree_views.h"
 #include "platform/node_tree.h"
 #include "platform/pace.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QTableView>
 #include <QTreeWidget>
@@ -29,6 +33,26 @@ class HelpForm;
 namespace catalyx {
 
 class InfoForm;
+class OptionsForm;
+class ColOptsForm;
+class AttrForm;
+class CalenForm;
+
+// The in-place editor of a NAME cell: it reports the keys that end or pass
+// on an edit and leaves the others to the text.
+class CellEditor : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+signals:
+    // Up, Down, Page Up, Page Down (`key`), Enter and Escape.
+    void navigate(int key);
+    void enterPressed();
+    void escapePressed();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
 
 // A label that reports a mouse release (the status panels' stop click).
 class PanelLabel : public QLabel {
@@ -83,8 +107,13 @@ public:
 signals:
     void folderDropped(const QString& key);
     void rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    // A key the window may take; `handled` true keeps it from the view.
+    void keyPressed(QKeyEvent* e, bool& handled);
+    void cellDoubleClicked(int row, int column);
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -138,6 +167,82 @@ public:
     platform::BusyGuard& guard() { return guard_; }
     QTreeWidgetItem* itemOfKey(const std::string& key) const;
     InfoForm* infoForm() const { return info_; }
+
+    // --- row commands and file actions
+    void openCellEditor();
+    // Applies the editor's text to the current row's file: a rename, or a
+    // deletion (after a question) when the text is empty.
+    void commitCellEdit();
+    void closeCellEditor(bool restore);
+    CellEditor* cellEditor() const { return editCell_; }
+    void clearTable();
+    void removeSelectedRows();
+    void deleteSelectedFiles();
+    void copyCommand();
+    // Copies the files of `rows` into `folder` (ending in "/") with the
+    // overwrite or version questions; the number copied.
+    int copyRowsToFolder(const std::vector<int>& rows, const std::string& folder);
+    // Appends rows of another file table (the result window's): all or its
+    // selected ones.
+    void copyRowsToMainTable(const FileTable& from, bool all);
+    QMenu* rowMenu() const { return rowMenu_; }
+    QMenu* xferMenu() const { return xferMenu_; }
+    void viewFile();
+    void openWithEditor();
+    void runFile();
+    void showProperties();
+    void showAttributes();
+    // Opens a file with the desktop; a program runs only after a question.
+    void shellOpenFile(const std::string& path);
+    // The archive's entries for the listing window; false (after the
+    // message) when there is nothing to show.
+    bool viewZipContents(const std::string& path);
+    const ArchiveListing& archiveListing() const { return archive_; }
+    // The xfer menu over rows of another table (the result window's).
+    void showXferMenu(const FileTable& from, const QPoint& at);
+    // The text editor the options start from: the desktop's opener of files.
+    std::string defaultEditor() const;
+    friend class ColOptsForm;
+    // Windows that come with the table tools (set by them): the archive
+    // listing, and the text, picture and page views.
+    std::function<void(const std::string&, const ArchiveListing&)> showArchiveListing;
+    std::function<void(const std::string&, int)> showFileView;
+
+    // --- files
+    void saveTableAsHtml();
+    void saveTableAsCsv();
+    void saveTableAsText();
+    void loadCsv();
+    void saveTreeAsHtml();
+    void saveTreeAsPrintFile();
+    // A file dialog by the lister's start rule; "" when cancelled.
+    std::string showOpenSaveDialog(bool save, const QString& title, const QString& filter);
+    const std::string& lastFilePath() const { return lastFilePath_; }
+
+    // --- columns, options, profile
+    void insertColumn(int position, int code);
+    void deleteColumn(int column);
+    void openColumnWindow(int column);
+    void openOptions();
+    void openCalendar(int column);
+    void profileShow();
+    void profileLoad();
+    void profileSaveAs();
+    void profileReset();
+    // After the options window changed the look of the tables and trees.
+    void applyLook();
+    // The hover display of the folder tree.
+    void showHoverFolderSize(QTreeWidgetItem* item);
+    // Typed sums for the summary windows.
+    TypeSizes fileTypeSizes();
+    DirectorySizes directorySizes();
+    ColOptsForm* colOptsForm() const { return colOpts_; }
+    OptionsForm* optionsForm() const { return options_; }
+    AttrForm* attrForm() const { return attr_; }
+    CalenForm* calenForm() const { return calen_; }
+    FileTableModel* tableModel() const { return model_; }
+    // Trash for RemoveFile mode 1 (tests replace it).
+    std::function<bool(const std::string&)> toTrash;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -193,6 +298,26 @@ private:
     int headerDrag_ = -1;
     int clickedColumn_ = 0;
     std::string renameOldText_;
+    std::string nameBeforeEdit_;
+    std::string lastFilePath_;
+    ArchiveListing archive_;
+    FolderSizeCache folderSizes_;
+    int editRow_ = 0;
+    bool afterDoubleClick_ = false;
+
+    void tableKey(QKeyEvent* e, bool& handled);
+    void tableDoubleClicked(int row, int column);
+    void popRowMenu();
+    int currentRow() const;
+    void refreshTable();
+    void afterRowsRemoved();
+    bool confirmReplace(std::string& path);
+    bool writeFileLines(const std::string& path, const std::vector<std::string>& lines);
+    void reportCreated(const std::string& kind, const std::string& path);
+    void saveTable(int kind);
+    void saveTree(bool html);
+    void fillColumn(int col);
+    void applyLoadedProfile(const Profile& p);
 
     FileTableModel* model_ = nullptr;
     FileTableView* tableView_ = nullptr;
@@ -205,6 +330,15 @@ private:
     QMenu* headerMenu_ = nullptr;
     HelpForm* help_ = nullptr;
     InfoForm* info_ = nullptr;
+    CellEditor* editCell_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
+    QMenu* xferMenu_ = nullptr;
+    const FileTable* xferSource_ = nullptr;
+    OptionsForm* options_ = nullptr;
+    ColOptsForm* colOpts_ = nullptr;
+    AttrForm* attr_ = nullptr;
+    CalenForm* calen_ = nullptr;
+    friend class OptionsForm;
 };
 
 } // namespace catalyx

@@ -6,6 +6,9 @@
 
 int main(int argc, char** argv)
 {
+    // The default media backend can crash where its plugins are missing.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Catalyx"));

@@ -1,0 +1,718 @@
+#include "apps/catalyx/SmallForms.h"
+
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/engine/table_texts.h"
+#include "files/paths.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <filesystem>
+#include <tuple>
+
+namespace catalyx {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Catalyx");
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+void notice(QWidget* parent, const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, parent);
+}
+
+QRadioButton* radioIn(QGroupBox* box, QButtonGroup* group, const QString& caption, int id, const char* name)
+{
+    auto* r = new QRadioButton(caption, box);
+    r->setObjectName(QString::fromLatin1(name));
+    group->addButton(r, id);
+    box->layout()->addWidget(r);
+    return r;
+}
+
+QGroupBox* group(const QString& title, QWidget* parent, bool vertical = true)
+{
+    auto* g = new QGroupBox(title, parent);
+    if (vertical)
+        new QVBoxLayout(g);
+    else
+        new QHBoxLayout(g);
+    return g;
+}
+
+constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                       "July",    "August",   "September", "October", "November", "December"};
+
+} // namespace
+
+void showModal(QDialog* dialog)
+{
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// ---------------------------------------------------------------- column insertion
+
+ColOptsForm::ColOptsForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral(" Insert Column"));
+    setObjectName(QStringLiteral("ColOptsForm"));
+    auto* v = new QVBoxLayout(this);
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    v->addWidget(list_);
+    auto* h = new QHBoxLayout;
+    before_ = new QRadioButton(QStringLiteral("Before"), this);
+    after_ = new QRadioButton(QStringLiteral("After"), this);
+    before_->setChecked(true);
+    h->addWidget(before_);
+    h->addWidget(after_);
+    insert_ = new QPushButton(QStringLiteral("Insert"), this);
+    insert_->setToolTip(QStringLiteral("Insert new column"));
+    insert_->setAutoDefault(false);
+    h->addWidget(insert_);
+    v->addLayout(h);
+    resize(4095 / 15, 2595 / 15);
+    connect(insert_, &QPushButton::released, this, &ColOptsForm::insertReleased);
+}
+
+void ColOptsForm::openFor(int column, const QString& columnName)
+{
+    column_ = column;
+    list_->clear();
+    for (int code = ARCHIVE; code <= ICONINDEX; ++code)
+        list_->addItem(q(CodeName(code)));
+    list_->setCurrentRow(-1);
+    list_->clearSelection();
+    before_->setText(QStringLiteral("Before ") + columnName);
+    after_->setText(QStringLiteral("After ") + columnName);
+}
+
+void ColOptsForm::insertReleased()
+{
+    const auto chosen = list_->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    const int position = column_ + (after_->isChecked() ? 1 : 0);
+    if (insert && insert(position, list_->row(chosen.first())))
+        hide();
+}
+
+void ColOptsForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- attributes
+
+AttrForm::AttrForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Form1"));
+    setObjectName(QStringLiteral("AttrForm"));
+    const QFont font = platform::screenFont(QStringLiteral("Arial"), 7.5);
+    setFont(font);
+    auto* v = new QVBoxLayout(this);
+    auto* frame = new QGroupBox(QStringLiteral("File attributes"), this);
+    auto* grid = new QGridLayout(frame);
+    constexpr const char* kCaptions[] = {"Archive", "Compress", "Directory", "Hidden",
+                                         "Normal",  "ReadOnly", "System",    "Temporary"};
+    for (int i = 0; i < 8; ++i) {
+        auto* b = new QCheckBox(QString::fromLatin1(kCaptions[i]), frame);
+        b->setObjectName(QStringLiteral("status%1").arg(i));
+        // Only the write permission has a counterpart here.
+        b->setEnabled(i == 4 || i == 5);
+        grid->addWidget(b, i % 4, i / 4);
+        boxes_[static_cast<std::size_t>(i)] = b;
+    }
+    v->addWidget(frame);
+    apply_ = new QPushButton(QStringLiteral("Apply changes to file attributes"), this);
+    apply_->setAutoDefault(false);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    close->setAutoDefault(false);
+    v->addWidget(apply_);
+    v->addWidget(close);
+    connect(close, &QPushButton::clicked, this, &QDialog::hide);
+    connect(apply_, &QPushButton::clicked, this, [this] {
+        if (apply)
+            apply(boxes_[5]->isChecked());
+    });
+    // Normal and ReadOnly exclude each other as the file's states do.
+    connect(boxes_[4], &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            boxes_[5]->setChecked(false);
+    });
+    connect(boxes_[5], &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            boxes_[4]->setChecked(false);
+    });
+}
+
+void AttrForm::fill()
+{
+    const std::string path = Tag.toStdString();
+    const bool readOnly = IsReadOnly(path);
+    const std::string name = std::filesystem::path(path).filename().string();
+    boxes_[0]->setChecked(false);
+    boxes_[2]->setChecked(std::filesystem::is_directory(path));
+    boxes_[3]->setChecked(!name.empty() && name[0] == '.');
+    boxes_[5]->setChecked(readOnly);
+    boxes_[4]->setChecked(!readOnly);
+}
+
+void AttrForm::showEvent(QShowEvent* e)
+{
+    fill();
+    QDialog::showEvent(e);
+}
+
+void AttrForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// ---------------------------------------------------------------- calendar
+
+CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Select a date"));
+    setObjectName(QStringLiteral("CalenForm"));
+    auto* v = new QVBoxLayout(this);
+    change_ = new QPushButton(QStringLiteral("Change"), this);
+    change_->setAutoDefault(false);
+    v->addWidget(change_);
+    frame_ = new QGroupBox(this);
+    frame_->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
+    auto* fv = new QVBoxLayout(frame_);
+    tabs_ = new QTabBar(frame_);
+    tabs_->setExpanding(false);
+    tabs_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
+    for (int m = 0; m < 12; ++m) {
+        tabs_->addTab(QString(QChar::fromLatin1(kMonthNames[m][0])) + QLatin1Char(' '));
+        tabs_->setTabToolTip(m, QString::fromLatin1(kMonthNames[m]).left(3));
+    }
+    fv->addWidget(tabs_);
+    auto* gh = new QHBoxLayout;
+    grid_ = new QTableWidget(6, 7, frame_);
+    grid_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
+    grid_->setHorizontalHeaderLabels({"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"});
+    grid_->verticalHeader()->hide();
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int c = 0; c < 7; ++c)
+        grid_->setColumnWidth(c, 30);
+    grid_->setFixedSize(7 * 30 + 4, grid_->horizontalHeader()->height() + 6 * 22 + 4);
+    for (int r = 0; r < 6; ++r)
+        grid_->setRowHeight(r, 22);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->installEventFilter(this);
+    gh->addWidget(grid_);
+    year_bar_ = new QScrollBar(Qt::Vertical, frame_);
+    year_bar_->setRange(1900, 2100);
+    year_bar_->setPageStep(5);
+    year_bar_->setValue(1900);
+    gh->addWidget(year_bar_);
+    fv->addLayout(gh);
+    v->addWidget(frame_);
+    auto* bh = new QHBoxLayout;
+    auto* nowButton = new QPushButton(QStringLiteral("Now"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    nowButton->setAutoDefault(false);
+    cancel->setAutoDefault(false);
+    bh->addWidget(nowButton);
+    bh->addWidget(cancel);
+    v->addLayout(bh);
+
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int i) {
+        if (i < 0)
+            return;
+        showMonth(year_bar_->value(), i + 1);
+        grid_->setFocus();
+    });
+    connect(year_bar_, &QScrollBar::valueChanged, this, [this](int y) {
+        if (filling_)
+            return;
+        showMonth(y, tabs_->currentIndex() + 1);
+        grid_->setFocus();
+    });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int col) { cellEntered(row, col); });
+    connect(nowButton, &QPushButton::clicked, this, &CalenForm::now);
+    connect(cancel, &QPushButton::clicked, this, [this] { finish({}); });
+    connect(change_, &QPushButton::clicked, this, [this] {
+        if (day_ == 0) {
+            finish({});
+            return;
+        }
+        const Day d = chosen();
+        if (change)
+            change(d);
+        finish(q(CalendarTag(d)));
+    });
+    now();
+}
+
+void CalenForm::showMonth(int year, int month)
+{
+    filling_ = true;
+    year_ = year;
+    month_ = month;
+    shown_ = FillMonthGrid(year, month);
+    year_bar_->setValue(year);
+    tabs_->setCurrentIndex(month - 1);
+    for (int r = 0; r < 6; ++r)
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(q(shown_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid_->setItem(r, c, item);
+        }
+    filling_ = false;
+    selectDay(1);
+}
+
+void CalenForm::selectDay(int day)
+{
+    const Cell c = DayCell(shown_, std::clamp(day, 1, shown_.days));
+    grid_->setCurrentCell(c.row - 1, c.col);
+    cellEntered(c.row - 1, c.col);
+}
+
+void CalenForm::now()
+{
+    const Day t = Today();
+    showMonth(t.year, t.month);
+    selectDay(t.day);
+}
+
+void CalenForm::prepare(int selected, const QString& onePath)
+{
+    change_->setText(QStringLiteral(" Change dates for ") + QString::number(selected) + QStringLiteral(" files"));
+    change_->setToolTip(selected == 1 ? onePath : QString());
+    Tag.clear();
+}
+
+void CalenForm::cellEntered(int row, int col)
+{
+    if (filling_ || row < 0 || col < 0)
+        return;
+    const QTableWidgetItem* item = grid_->item(row, col);
+    const QString text = item ? item->text().trimmed() : QString();
+    if (text.isEmpty()) {
+        day_ = 0;
+        // The cursor never rests on an empty cell.
+        QMetaObject::invokeMethod(this, [this] { grid_->setCurrentCell(keptRow_, keptCol_); }, Qt::QueuedConnection);
+        return;
+    }
+    day_ = text.toInt();
+    keptRow_ = row;
+    keptCol_ = col;
+    frame_->setTitle(item->text() + q(CalendarTag({year_, month_, day_}).substr(std::to_string(day_).size())));
+}
+
+bool CalenForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == grid_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Escape) {
+            finish({});
+            return true;
+        }
+        if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+            showMonth(StepYear(year_, key == Qt::Key_PageUp ? -1 : 1), month_);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CalenForm::closeEvent(QCloseEvent* e)
+{
+    finish({});
+    QDialog::closeEvent(e);
+}
+
+void CalenForm::finish(const QString& tag)
+{
+    Tag = tag;
+    const bool wasVisible = isVisible();
+    hide();
+    if (wasVisible)
+        emit closedWith(tag);
+}
+
+// ---------------------------------------------------------------- options
+
+OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setObjectName(QStringLiteral("OptionsForm"));
+    auto* v = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    const char* pageNames[] = {"Tree", "Table", "Files", "View"};
+    for (int i = 0; i < 4; ++i) {
+        QAction* a = bar->addAction(QString::fromLatin1(pageNames[i]));
+        a->setObjectName(QStringLiteral("Optx%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, i] { showPage(i); });
+    }
+    connect(bar->addAction(QStringLiteral("Exit")), &QAction::triggered, this, &QDialog::hide);
+    v->setMenuBar(bar);
+    pages_ = new QStackedWidget(this);
+    v->addWidget(pages_);
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    auto makeButton = [&](QWidget* parent, const QString& caption, const char* name, const QString& tip = {}) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        b->setToolTip(tip);
+        return b;
+    };
+    ListerOptions& o = main_.options();
+    (void)o;
+
+    // Tree page
+    auto* tree = new QWidget(pages_);
+    auto* tg = new QGridLayout(tree);
+    auto* nodes = group(QStringLiteral("Nodes"), tree);
+    nodeStyle_ = new QButtonGroup(this);
+    radioIn(nodes, nodeStyle_, QStringLiteral("Icon only"), 3, "Option8_0");
+    radioIn(nodes, nodeStyle_, QStringLiteral("Line only"), 6, "Option8_1");
+    radioIn(nodes, nodeStyle_, QStringLiteral("Icon and line"), 7, "Option8_2");
+    tg->addWidget(nodes, 0, 0);
+    auto* treeFont = group(QStringLiteral("Font Size"), tree);
+    treeFont_ = new QButtonGroup(this);
+    radioIn(treeFont, treeFont_, QStringLiteral("Small"), 8, "Option3_0");
+    radioIn(treeFont, treeFont_, QStringLiteral("Medium"), 10, "Option3_1");
+    radioIn(treeFont, treeFont_, QStringLiteral("Large"), 12, "Option3_2");
+    tg->addWidget(treeFont, 1, 0);
+    auto* hover = new QCheckBox(QStringLiteral("Show size when mouse over Node"), tree);
+    auto* dbl = new QCheckBox(QStringLiteral("Add Node to Table on double-click"), tree);
+    tg->addWidget(named(hover, "Check6"), 2, 0, 1, 2);
+    tg->addWidget(named(dbl, "Check4"), 3, 0, 1, 2);
+    auto* layoutBox = group(QStringLiteral("Layout"), tree, false);
+    auto* lv = new QVBoxLayout;
+    layout_ = new QButtonGroup(this);
+    for (const auto& [caption, id, name] :
+         {std::tuple{"Indentation", 0, "Option6"}, std::tuple{"Node height", 1, "Option7"},
+          std::tuple{"Default indentation and height", 2, "Option2"}}) {
+        auto* r = new QRadioButton(QString::fromLatin1(caption), layoutBox);
+        r->setObjectName(QString::fromLatin1(name));
+        layout_->addButton(r, id);
+        lv->addWidget(r);
+    }
+    static_cast<QHBoxLayout*>(layoutBox->layout())->addLayout(lv);
+    slider_ = new QSlider(Qt::Vertical, layoutBox);
+    slider_->setObjectName(QStringLiteral("Treelimitx"));
+    slider_->setRange(0, 10);
+    layoutBox->layout()->addWidget(slider_);
+    tg->addWidget(layoutBox, 0, 1, 2, 1);
+    tg->addWidget(makeButton(tree, QStringLiteral("CLOSE"), "Command5", QStringLiteral("Exit")), 4, 1);
+    pages_->addWidget(tree);
+
+    // Table page
+    auto* table = new QWidget(pages_);
+    auto* bg = new QGridLayout(table);
+    auto* lines = group(QStringLiteral("Lines"), table);
+    lines_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i)
+        radioIn(lines, lines_, QStringList{"None", "Flat", "Inset", "Raised"}[i], i,
+                QStringLiteral("GridSpec%1").arg(i).toLatin1().constData());
+    bg->addWidget(lines, 0, 0);
+    auto* text = group(QStringLiteral("Text"), table);
+    textStyle_ = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i)
+        radioIn(text, textStyle_, QStringList{"Flat", "Raised", "Inset", "Raised light", "Inset light"}[i], i,
+                QStringLiteral("GridSpec%1").arg(i + 4).toLatin1().constData());
+    bg->addWidget(text, 0, 1);
+    auto* units = group(QStringLiteral("Size display"), table);
+    unit_ = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i)
+        radioIn(units, unit_, QStringList{"bytes", "Kbytes", "Mbytes", "Gbytes"}[i], i,
+                QStringLiteral("LenUnit%1").arg(i).toLatin1().constData());
+    bg->addWidget(units, 0, 2);
+    auto* tableFont = group(QStringLiteral("Font Size"), table);
+    tableFont_ = new QButtonGroup(this);
+    radioIn(tableFont, tableFont_, QStringLiteral("Small"), 8, "Option3_3");
+    radioIn(tableFont, tableFont_, QStringLiteral("Medium"), 10, "Option3_4");
+    radioIn(tableFont, tableFont_, QStringLiteral("Large"), 12, "Option3_5");
+    bg->addWidget(tableFont, 0, 3);
+    auto* merged = new QCheckBox(QStringLiteral("Columns merged"), table);
+    auto* caseSort = new QCheckBox(QStringLiteral("Case-sensitive sort"), table);
+    auto* clearAdd = new QCheckBox(QStringLiteral("Clear Table at Folder add"), table);
+    bg->addWidget(named(merged, "Check1"), 1, 0, 1, 2);
+    bg->addWidget(named(caseSort, "Check2"), 2, 0, 1, 2);
+    bg->addWidget(named(clearAdd, "Check5"), 3, 0, 1, 2);
+    bg->addWidget(makeButton(table, QStringLiteral("APPLY"), "Command1", QStringLiteral("Apply settings")), 3, 3);
+    pages_->addWidget(table);
+
+    // Files page
+    auto* filesPage = new QWidget(pages_);
+    auto* fv = new QVBoxLayout(filesPage);
+    auto* over = group(QStringLiteral("Over writing existing files"), filesPage);
+    auto* nextVersion = new QRadioButton(QStringLiteral("Ask to use next version number of file (;version)"), over);
+    auto* overwrite = new QRadioButton(QStringLiteral("Ask to overwrite existing file"), over);
+    over->layout()->addWidget(named(nextVersion, "Option9"));
+    over->layout()->addWidget(named(overwrite, "Option10"));
+    fv->addWidget(over);
+    auto pathRow = [&](const QString& title, const char* editName, const char* buttonName, const QString& pick) {
+        auto* box = group(title, filesPage, false);
+        auto* e = new QLineEdit(box);
+        e->setObjectName(QString::fromLatin1(editName));
+        box->layout()->addWidget(e);
+        QPushButton* b = makeButton(box, QStringLiteral("..."), buttonName);
+        box->layout()->addWidget(b);
+        connect(b, &QPushButton::released, this, [this, e, pick] {
+            const QString chosen = platform::dialogs().folder(pick, e->text(), this);
+            if (!chosen.isEmpty())
+                e->setText(chosen);
+        });
+        fv->addWidget(box);
+    };
+    pathRow(QStringLiteral("Default Path"), "DefaultPathName", "Command3", QStringLiteral("Select Default Pathname"));
+    pathRow(QStringLiteral("Notepad Path"), "SetNotepadpath", "Command4", QStringLiteral("Select Notepad Pathname"));
+    fv->addWidget(makeButton(filesPage, QStringLiteral("APPLY"), "Command2"), 0, Qt::AlignRight);
+    pages_->addWidget(filesPage);
+
+    // View page
+    auto* view = new QWidget(pages_);
+    auto* vg = new QGridLayout(view);
+    auto* typesBox = new QGroupBox(QStringLiteral("View File Types"), view);
+    auto* tgrid = new QGridLayout(typesBox);
+    const char* typeLabels[] = {"Text", "Graphic", "Zipped", "Sound", "Explorer"};
+    for (int i = 0; i < 5; ++i) {
+        tgrid->addWidget(new QLabel(QString::fromLatin1(typeLabels[i]), typesBox), i, 0);
+        auto* e = new QLineEdit(typesBox);
+        e->setObjectName(QStringLiteral("Filetypx%1").arg(i));
+        e->setFont(platform::screenFont(QStringLiteral("Courier New"), 8.25));
+        e->setMinimumWidth(260);
+        tgrid->addWidget(e, i, 1);
+        types_[static_cast<std::size_t>(i)] = e;
+    }
+    vg->addWidget(typesBox, 0, 0);
+    auto* attrs = group(QStringLiteral("Show Folders/Files with Attributes"), view);
+    for (const auto& [caption, name] : {std::pair{"Normal", "Check7"}, std::pair{"ReadOnly", "Check8"},
+                                        std::pair{"Hidden", "Check9"}, std::pair{"System", "Check10"}}) {
+        auto* c = new QCheckBox(QString::fromLatin1(caption), attrs);
+        c->setObjectName(QString::fromLatin1(name));
+        attrs->layout()->addWidget(c);
+    }
+    check(QStringLiteral("Check7"))->setChecked(true);
+    check(QStringLiteral("Check7"))->setEnabled(false);
+    vg->addWidget(attrs, 0, 1);
+    vg->addWidget(makeButton(view, QStringLiteral("APPLY"), "Command6"), 1, 1);
+    pages_->addWidget(view);
+
+    // At once: the tree page and the look of the table page.
+    connect(button(QStringLiteral("Command5")), &QPushButton::released, this, &QDialog::hide);
+    connect(hover, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            main_.options().ShowSizeOnHover = on ? 1 : 0;
+    });
+    connect(dbl, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            main_.options().AddNodeOnDoubleClick = on ? 1 : 0;
+    });
+    connect(caseSort, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            main_.options().CaseSensitiveSort = on ? 1 : 0;
+    });
+    connect(clearAdd, &QCheckBox::toggled, this, [this](bool on) {
+        if (!filling_)
+            main_.options().ClearTableOnAdd = on ? 1 : 0;
+    });
+    connect(merged, &QCheckBox::toggled, this, [this](bool on) {
+        if (filling_)
+            return;
+        main_.options().ColumnsMerged = on ? 1 : 0;
+        main_.applyLook();
+    });
+    auto atOnce = [this](QButtonGroup* g, auto apply) {
+        connect(g, &QButtonGroup::idClicked, this, [this, apply](int id) {
+            if (filling_)
+                return;
+            apply(main_.options(), id);
+            main_.applyLook();
+        });
+    };
+    atOnce(nodeStyle_, [](ListerOptions& o, int id) { o.TreeNodeStyle = id; });
+    atOnce(treeFont_, [](ListerOptions& o, int id) { o.TreeFontSize = id; });
+    atOnce(tableFont_, [](ListerOptions& o, int id) { o.TableFontSize = id; });
+    atOnce(lines_, [](ListerOptions& o, int id) { o.GridLines = id; });
+    atOnce(textStyle_, [](ListerOptions& o, int id) { o.GridTextStyle = id; });
+    connect(layout_, &QButtonGroup::idClicked, this, [this](int id) {
+        filling_ = true;
+        ListerOptions& o = main_.options();
+        if (id == 0) {
+            slider_->setValue(std::clamp((750 - o.TreeIndentation + 25) / 50, 0, 10));
+        } else if (id == 1) {
+            const double f = NodeHeightFactor(o.TreeNodeHeight);
+            slider_->setValue(std::clamp(static_cast<int>(std::lround((1.5 - (f < 0 ? 1.0 : f)) / 0.1)), 0, 10));
+        } else {
+            o.TreeNodeHeight = "-1";
+            o.TreeIndentation = 300;
+            slider_->setValue(9);
+        }
+        filling_ = false;
+        if (id == 2)
+            main_.applyLook();
+    });
+    connect(slider_, &QSlider::valueChanged, this, &OptionsForm::sliderMoved);
+    connect(button(QStringLiteral("Command1")), &QPushButton::released, this, &OptionsForm::applyTable);
+    connect(button(QStringLiteral("Command2")), &QPushButton::released, this, &OptionsForm::applyFiles);
+    connect(button(QStringLiteral("Command6")), &QPushButton::released, this, &OptionsForm::applyView);
+}
+
+QPushButton* OptionsForm::button(const QString& name) const { return findChild<QPushButton*>(name); }
+QCheckBox* OptionsForm::check(const QString& name) const { return findChild<QCheckBox*>(name); }
+QRadioButton* OptionsForm::radio(const QString& name) const { return findChild<QRadioButton*>(name); }
+QLineEdit* OptionsForm::edit(const QString& name) const { return findChild<QLineEdit*>(name); }
+
+void OptionsForm::showPage(int i) { pages_->setCurrentIndex(std::clamp(i, 0, 3)); }
+
+void OptionsForm::fill()
+{
+    filling_ = true;
+    const ListerOptions& o = main_.options();
+    showPage(0);
+    check(QStringLiteral("Check1"))->setChecked(o.ColumnsMerged == 1);
+    check(QStringLiteral("Check2"))->setChecked(o.CaseSensitiveSort == 1);
+    check(QStringLiteral("Check4"))->setChecked(o.AddNodeOnDoubleClick == 1);
+    check(QStringLiteral("Check5"))->setChecked(o.ClearTableOnAdd == 1);
+    check(QStringLiteral("Check6"))->setChecked(o.ShowSizeOnHover == 1);
+    radio(o.OverwriteMode == 1 ? QStringLiteral("Option9") : QStringLiteral("Option10"))->setChecked(true);
+    // Text, Graphic, Zipped, Sound, Explorer from the lists kept as
+    // Graphic, Sound, Zipped, Text, Explorer.
+    constexpr int kListOf[] = {3, 0, 2, 1, 4};
+    for (int i = 0; i < 5; ++i)
+        types_[static_cast<std::size_t>(i)]->setText(q(o.FileTypeLists[static_cast<std::size_t>(kListOf[i])]));
+    edit(QStringLiteral("DefaultPathName"))->setText(q(o.DefaultPath));
+    edit(QStringLiteral("SetNotepadpath"))->setText(q(o.NotepadPath));
+    check(QStringLiteral("Check8"))->setChecked(o.AttributeFilter[1] == 1);
+    check(QStringLiteral("Check9"))->setChecked(o.AttributeFilter[2] == 1);
+    check(QStringLiteral("Check10"))->setChecked(o.AttributeFilter[3] == 1);
+    auto pick = [](QButtonGroup* g, int id) {
+        if (QAbstractButton* b = g->button(id))
+            b->setChecked(true);
+    };
+    pick(lines_, o.GridLines);
+    pick(textStyle_, o.GridTextStyle);
+    pick(nodeStyle_, o.TreeNodeStyle);
+    pick(treeFont_, o.TreeFontSize);
+    pick(tableFont_, o.TableFontSize);
+    pick(unit_, o.SizeUnit);
+    pick(layout_, 0);
+    slider_->setValue(std::clamp((750 - o.TreeIndentation + 25) / 50, 0, 10));
+    filling_ = false;
+}
+
+void OptionsForm::sliderMoved(int position)
+{
+    if (filling_)
+        return;
+    ListerOptions& o = main_.options();
+    if (layout_->checkedId() == 0) {
+        o.TreeIndentation = 750 - 50 * position;
+    } else {
+        const float factor = 1.5f - 0.1f * static_cast<float>(position);
+        o.TreeNodeHeight = platform::plainNumberText(static_cast<double>(factor));
+    }
+    main_.applyLook();
+}
+
+void OptionsForm::applyTable()
+{
+    const int unit = unit_->checkedId();
+    if (unit < 0)
+        return;
+    main_.model_->begin();
+    ApplySizeUnit(main_.table_, main_.options(), unit, FileLength);
+    main_.model_->end();
+    main_.tableView_->setColumnHidden(0, true);
+}
+
+void OptionsForm::applyFiles()
+{
+    ListerOptions& o = main_.options();
+    std::string warning;
+    QLineEdit* editor = edit(QStringLiteral("SetNotepadpath"));
+    const std::string checked = CheckEditorPath(editor->text().toStdString(), main_.defaultEditor(), warning);
+    if (!warning.empty())
+        notice(this, q(warning));
+    editor->setText(q(checked));
+    o.NotepadPath = checked;
+    QLineEdit* def = edit(QStringLiteral("DefaultPathName"));
+    std::string folder = platform::trim(def->text().toStdString());
+    if (folder.empty()) {
+        folder = main_.programFolder_;
+    } else {
+        AddTrailingSlash(folder);
+        std::error_code ec;
+        if (!std::filesystem::is_directory(folder, ec)) {
+            notice(this, QStringLiteral("Default path does not exist"));
+            return;
+        }
+    }
+    def->setText(q(folder));
+    o.DefaultPath = folder;
+    if (radio(QStringLiteral("Option9"))->isChecked())
+        o.OverwriteMode = 1;
+    else if (radio(QStringLiteral("Option10"))->isChecked())
+        o.OverwriteMode = 0;
+}
+
+void OptionsForm::applyView()
+{
+    ListerOptions& o = main_.options();
+    constexpr int kListOf[] = {3, 0, 2, 1, 4};
+    for (int i = 0; i < 5; ++i)
+        o.FileTypeLists[static_cast<std::size_t>(kListOf[i])] =
+            platform::toUpper(types_[static_cast<std::size_t>(i)]->text().toStdString());
+    o.AttributeFilter = {1, check(QStringLiteral("Check8"))->isChecked() ? 1 : 0,
+                         check(QStringLiteral("Check9"))->isChecked() ? 1 : 0,
+                         check(QStringLiteral("Check10"))->isChecked() ? 1 : 0};
+    DeriveAttributeMasks(o);
+}
+
+void OptionsForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+} // namespace catalyx

@@ -1,0 +1,71 @@
+// The status panels as a long operation's progress (shared by the main
+// window's command files).
+#pragma once
+
+#include "apps/catalyx/MainForm.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+
+namespace catalyx {
+
+// The status panels as a long operation's progress: the bar, the count and
+// the texts, and the stop click. Waiting input is let through about every
+// 40 ms, so the loop does not pay for the display on every item.
+class MainForm::WindowProgress : public Progress {
+public:
+    explicit WindowProgress(MainForm& w) : w_(w) { timer_.start(); }
+    void begin(const std::string& text) override
+    {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ++cursors_;
+        w_.progress_->label2.clear();
+        w_.progress_->fraction = 0;
+        w_.progress_->update();
+        w_.showMiddle(" " + QString::fromStdString(text));
+    }
+    void status(long total, const std::string& caption) override
+    {
+        total_ = total;
+        w_.progress_->label2 = " " + QString::fromStdString(caption);
+        w_.progress_->fraction = 0;
+        w_.progress_->update();
+    }
+    void step(long n) override
+    {
+        n_ = n;
+        if (total_ > 0)
+            fraction_ = static_cast<double>(n) / static_cast<double>(total_);
+    }
+    void middle(const std::string& text) override { w_.showMiddle(QString::fromStdString(text)); }
+    void countLabel(long n) override { w_.progress_->label1 = QString::number(n); }
+    bool keepGoing() override
+    {
+        if (timer_.elapsed() >= w_.yieldMs_) {
+            timer_.restart();
+            if (total_ > 0) {
+                w_.progress_->label1 = " " + QString::number(n_);
+                w_.progress_->fraction = fraction_;
+            }
+            w_.progress_->repaint();
+            w_.pacer_.wait(1);
+        }
+        return !w_.stopRequested_ && !w_.closing_;
+    }
+    ~WindowProgress() override
+    {
+        while (cursors_-- > 0)
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    MainForm& w_;
+    QElapsedTimer timer_;
+    long total_ = 0, n_ = 0;
+    double fraction_ = 0;
+    int cursors_ = 0;
+};
+
+
+} // namespace catalyx
