@@ -357,17 +357,11 @@ void ParkstackWindow::cardPressed(int index, Qt::MouseButton, QPoint grab)
         return;
     if (index != game_.topCardOf(p) && cardRank(index) == 1) {
         // A covered ace shows whole until the button is released.
-        showCoveredCard(picture(kFirstAceCopy + patience::suitOf(index)), home(index));
+        showCoveredAce(index, kFirstAceCopy);
         return;
     }
-    dragList_ = game_.selectDragGroup(index);
-    if (dragList_.empty())
-        return;
-    std::vector<patience::CardPicture*> group;
-    for (int c : dragList_)
-        group.push_back(picture(c));
-    beginGroupDrag(group, grab, stepY_);
-    table_->setCursor(handCursor());
+    if (pickUp(game_.selectDragGroup(index), grab))
+        table_->setCursor(handCursor());
 }
 
 void ParkstackWindow::cardDropped(int index, int left, int top)

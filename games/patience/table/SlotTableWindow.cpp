@@ -26,6 +26,23 @@ void SlotTableWindow::placeCards(const std::vector<int>& cards, QPoint under, in
     }
 }
 
+bool SlotTableWindow::pickUp(std::vector<int> group, QPoint grab)
+{
+    dragList_ = std::move(group);
+    if (dragList_.empty())
+        return false;
+    std::vector<CardPicture*> pictures;
+    for (int c : dragList_)
+        pictures.push_back(picture(c));
+    beginGroupDrag(pictures, grab, stepY_);
+    return true;
+}
+
+void SlotTableWindow::showCoveredAce(int card, int firstAceCopy)
+{
+    showCoveredCard(picture(firstAceCopy + suitOf(card)), home(card));
+}
+
 void SlotTableWindow::returnDragged()
 {
     for (int c : dragList_)

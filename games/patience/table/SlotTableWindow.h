@@ -34,6 +34,14 @@ protected:
     // lower, the steps `step` twips apart. Each takes its place as its home
     // and comes to the front.
     void placeCards(const std::vector<int>& cards, QPoint under, int first, int step);
+    // Picks up `group` (bottom first, the pressed card first; empty: nothing
+    // may move), held at `grab` pixels inside its first card, the others
+    // fanned cardStepY() below. False when nothing was picked up.
+    bool pickUp(std::vector<int> group, QPoint grab);
+    // Shows the copy of covered ace `card` whole at its place until the
+    // button is released; the copies of the aces of clubs, diamonds, hearts
+    // and spades are pictures `firstAceCopy` to `firstAceCopy` + 3.
+    void showCoveredAce(int card, int firstAceCopy);
     // Puts the picked-up cards back at their homes and forgets them.
     void returnDragged();
     // The pile under a dropped card's top-left corner (twips), the
