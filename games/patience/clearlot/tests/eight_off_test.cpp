@@ -164,7 +164,7 @@ TEST(EightOff, GroupDrops)
     for (const Case& k : kCases)
         EXPECT_EQ(g.checkDrop(k.group, k.pile), k.ok) << k.what;
 
-    // Three empty cells are too few for three cards... no: exactly enough.
+    // Two empty cells are too few for a group of three.
     const EightOff two = game(cellsFilledBut({9, 10}) + Given{{1, {c(9, 'H'), c(8, 'S'), c(7, 'H')}}});
     EXPECT_FALSE(two.checkDrop(run, 9)) << "three cards need three empty cells";
 }

@@ -1,0 +1,15 @@
+#include "games/patience/clearlot/ClearlotWindow.h"
+
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("CLEARLOT"));
+    clearlot::ClearlotWindow window;
+    window.show();
+    return QApplication::exec();
+}
