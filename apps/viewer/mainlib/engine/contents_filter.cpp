@@ -148,8 +148,13 @@ ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan
             // An archive entry has no file of its own: only its extracted copy
             // (at the path the extractor gives) can be read.
             path.clear();
+            std::string archive = loc.folder;
+            const int parent = tree.parentIndex(pos);
+            // An archive listed in the folder itself lies there, not in the temporary folder.
+            if (!files::FileExists(archive) && parent > 1 && tree.parentIndex(parent) == 1)
+                archive = scan.currentFolder + tree.node(parent).text;
             if (scan.examineZipped) {
-                extracted = files::UnzipFiles(loc.folder, scan.tempFolder, loc.name);
+                extracted = files::UnzipFiles(archive, scan.tempFolder, loc.name);
                 path = extracted;
             }
         }

@@ -1,0 +1,221 @@
+// The contents filter: criteria texts, block reading across the 1024-byte
+// boundary, OR and AND groups, negation, and the scan over a file tree.
+#include "apps/viewer/mainlib/engine/contents_filter.h"
+
+#include "files/ViewerState.h"
+#include "files/archive/cZip.h"
+#include "files/tests/fixtures.h"
+#include "platform/node_tree.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Rows = std::array<std::string, viewer::kCriteriaRows>;
+
+Rows ors()
+{
+    Rows r;
+    r.fill("OR");
+    r[0] = "";
+    return r;
+}
+
+viewer::ContentCriteria criteria(std::initializer_list<std::pair<const char*, const char*>> rows)
+{
+    Rows texts, ops = ors();
+    std::size_t i = 0;
+    for (const auto& [op, text] : rows) {
+        texts[i] = text;
+        if (i > 0)
+            ops[i] = op;
+        ++i;
+    }
+    return viewer::BuildContentCriteria(texts, ops);
+}
+
+TEST(ContentsCriteria, DescriptionAndPatterns)
+{
+    auto c = criteria({{"", "abc"}, {"AND", "<>error"}});
+    ASSERT_EQ(c.criteria.size(), 2u);
+    EXPECT_EQ(c.criteria[0].Pattern, "*ABC*");
+    EXPECT_EQ(c.criteria[1].Pattern, "*ERROR*");
+    EXPECT_TRUE(c.criteria[1].Negated);
+    EXPECT_EQ(c.ContentFilter, " =*ABC* AND =#*ERROR*");
+
+    c = criteria({{"", "hello*"}, {"OR", "[ab]x"}, {"OR", "=x"}});
+    EXPECT_EQ(c.criteria[0].Pattern, "HELLO*");
+    EXPECT_EQ(c.criteria[1].Pattern, "[AB]X");
+    EXPECT_EQ(c.ContentFilter, " =HELLO* OR =[AB]X OR *=X*");
+
+    EXPECT_EQ(criteria({{"", "  "}}).ContentFilter, "*");
+    EXPECT_TRUE(criteria({}).criteria.empty());
+}
+
+TEST(ContentsCriteria, EmptyRowsAreSkippedAndTheLowerRowsOperatorJoins)
+{
+    Rows texts, ops = ors();
+    texts[0] = "red";
+    texts[2] = "blue";
+    ops[1] = "AND"; // the empty row's operator is not used
+    const auto c = viewer::BuildContentCriteria(texts, ops);
+    ASSERT_EQ(c.criteria.size(), 2u);
+    EXPECT_EQ(c.criteria[1].Operator, "OR");
+}
+
+TEST(ContentsCriteria, NamePatterns)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "*ABC*"}, {"*.txt", "*.TXT*"}, {"", "*"}, {"*", "*"}, {"a*", "*A*"}};
+    for (const auto& [box, pattern] : cases)
+        EXPECT_EQ(viewer::NamePattern(box), pattern) << box;
+}
+
+struct ContentsFiles : ::testing::Test {
+    fx::TempDir dir;
+    std::string put(const std::string& name, const std::string& bytes)
+    {
+        fx::writeFile(dir.path / name, bytes);
+        return dir.str() + name;
+    }
+};
+
+TEST_F(ContentsFiles, TextsAcrossTheFirstBlockBoundaryAreFound)
+{
+    for (std::size_t at : {1021u, 1020u, 1024u, 2040u}) {
+        const std::string path = put("f.bin", std::string(at, 'x') + "Hello" + std::string(300, 'y'));
+        EXPECT_EQ(viewer::FileContainsPattern(path, "*HELLO*"), 1) << at;
+        EXPECT_EQ(viewer::FileContainsPattern(path, "*GOODBYE*"), 0) << at;
+    }
+}
+
+TEST_F(ContentsFiles, StarredPatternsMustMatchAWholeBlock)
+{
+    EXPECT_EQ(viewer::FileContainsPattern(put("a", "hello there"), "HELLO*"), 1);
+    EXPECT_EQ(viewer::FileContainsPattern(put("b", "say hello"), "HELLO*"), 0);
+    // A block of exactly 1024 bytes is followed by one that reads nothing.
+    EXPECT_EQ(viewer::FileContainsPattern(put("c", std::string(1024, 'q')), "* *"), 1);
+    EXPECT_EQ(viewer::FileContainsPattern(put("e", ""), "*X*"), 0);
+    EXPECT_EQ(viewer::FileContainsPattern(dir.str() + "missing", "*"), 0);
+}
+
+TEST_F(ContentsFiles, OrAndGroupsAndNegation)
+{
+    const std::string onlyBC = put("bc", "bravo charlie");
+    const std::string onlyAB = put("ab", "alpha bravo");
+    const std::string all = put("abc", "alpha bravo charlie");
+    const auto aOrBAndC = criteria({{"", "alpha"}, {"OR", "bravo"}, {"AND", "charlie"}}).criteria;
+    EXPECT_TRUE(viewer::FilePassesCriteria(onlyBC, aOrBAndC));
+    EXPECT_FALSE(viewer::FilePassesCriteria(onlyAB, aOrBAndC));
+    EXPECT_TRUE(viewer::FilePassesCriteria(all, aOrBAndC));
+
+    const auto aAndBOrC = criteria({{"", "alpha"}, {"AND", "bravo"}, {"OR", "charlie"}}).criteria;
+    EXPECT_TRUE(viewer::FilePassesCriteria(onlyAB, aAndBOrC));
+    EXPECT_FALSE(viewer::FilePassesCriteria(onlyBC, aAndBOrC));
+
+    const auto notObsolete = criteria({{"", "<>obsolete"}}).criteria;
+    EXPECT_TRUE(viewer::FilePassesCriteria(onlyAB, notObsolete));
+    EXPECT_FALSE(viewer::FilePassesCriteria(put("o", "this is OBSOLETE now"), notObsolete));
+    EXPECT_FALSE(viewer::FilePassesCriteria(dir.str() + "missing", criteria({{"", "x"}}).criteria));
+}
+
+struct ScanTest : ContentsFiles {
+    platform::NodeTree tree;
+    void SetUp() override
+    {
+        files::resetViewerState();
+        tree.add({}, "R", dir.path.string());
+    }
+    void file(const std::string& name, const std::string& bytes)
+    {
+        put(name, bytes);
+        tree.add("R", dir.str() + name, name);
+    }
+    std::vector<std::string> left() const
+    {
+        std::vector<std::string> out;
+        for (int i = 2; i <= tree.count(); ++i)
+            out.push_back(tree.node(i).text);
+        return out;
+    }
+};
+
+TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
+{
+    file("XABCY.TXT", "one");
+    file("abc.doc", "two red");
+    file("ab.c", "red");
+    viewer::ContentScan scan;
+    scan.nameFilter = viewer::NamePattern("abc");
+    scan.currentFolder = dir.str();
+    auto r = viewer::scanFileTree(tree, scan);
+    EXPECT_EQ(r.matches, 2);
+    EXPECT_EQ(left(), (std::vector<std::string>{"XABCY.TXT", "abc.doc"}));
+    EXPECT_EQ(r.kept, (std::vector<std::string>{dir.path.string(), "XABCY.TXT", "abc.doc"}));
+
+    scan.nameFilter = "*";
+    scan.criteria = criteria({{"", "red"}});
+    int progress = 0;
+    scan.progress = [&](int v) { progress = v; };
+    r = viewer::scanFileTree(tree, scan);
+    EXPECT_EQ(left(), (std::vector<std::string>{"abc.doc"}));
+    EXPECT_EQ(progress, 2);
+}
+
+TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
+{
+    files::viewerState().FileTreeType = 1;
+    tree.add("R", "g", ".TXT");
+    put("a.txt", "red");
+    put("b.txt", "blue");
+    put("c.txt", "red");
+    for (const char* n : {"a.txt", "b.txt", "c.txt"})
+        tree.add("g", dir.str() + n, n);
+    viewer::ContentScan scan;
+    scan.grouped = true;
+    scan.currentFolder = dir.str();
+    scan.criteria = criteria({{"", "red"}});
+    int polls = 0;
+    scan.cancelled = [&] { return ++polls == 3; }; // the third file is not judged
+    const auto r = viewer::scanFileTree(tree, scan);
+    EXPECT_TRUE(r.cancelled);
+    EXPECT_EQ(r.matches, 1);
+    EXPECT_EQ(left(), (std::vector<std::string>{".TXT", "a.txt", "c.txt"}));
+    EXPECT_EQ(r.kept.size(), 2u);
+}
+
+TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
+{
+    fx::TempDir temp;
+    files::viewerState().Options.TempFolder = temp.str();
+    put("inner.txt", "a secret word");
+    ASSERT_TRUE(files::ZipSingleFile(dir.str() + "inner.txt", dir.str() + "pack.zip"));
+    std::filesystem::remove(dir.path / "inner.txt");
+    auto listing = [&](platform::NodeTree& t) {
+        t.add({}, "R", dir.path.string());
+        t.add("R", dir.str() + "pack.zip", "pack.zip");
+        t.add(dir.str() + "pack.zip", "entry", "inner.txt");
+    };
+
+    viewer::ContentScan scan;
+    scan.currentFolder = dir.str();
+    scan.tempFolder = temp.str();
+    scan.criteria = criteria({{"", "secret"}});
+    scan.examineZipped = true;
+    platform::NodeTree examined;
+    listing(examined);
+    auto r = viewer::scanFileTree(examined, scan);
+    EXPECT_EQ(examined.count(), 3);
+    EXPECT_EQ(r.kept.back(), "inner.txt");
+    for (const auto& f : fx::treeOf(temp.path))
+        EXPECT_EQ(f.find("inner.txt"), std::string::npos) << f;
+
+    scan.examineZipped = false; // no readable file: it fails the contents test
+    platform::NodeTree unexamined;
+    listing(unexamined);
+    r = viewer::scanFileTree(unexamined, scan);
+    EXPECT_EQ(unexamined.count(), 2);
+    EXPECT_EQ(unexamined.node(2).text, "pack.zip"); // a node with children stays
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// Grouped file trees: size classes, ages against a fixed today, the order
+// of groups and files in both directions, type names, basket keys and keys
+// made unique.
+#include "apps/viewer/mainlib/engine/grouping.h"
+
+#include "platform/node_tree.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using viewer::FileTreeType;
+
+constexpr std::int64_t MiB = 1048576;
+
+TEST(Grouping, SizeClassTexts)
+{
+    struct Case {
+        std::int64_t size;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, ".Kb 0001 and below"},           {1024, ".Kb 0001 and below"},
+        {1025, ".Kb 0001 to 0100"},          {150000, ".Kb 0100 to 0200"},
+        {1048575, ".Kb 1000 to 1100"},       {MiB, ".Mb 0001 to 0010"},
+        {MiB * 17 / 2, ".Mb 0001 to 0010"},  {9 * MiB, ".Mb 0010 to 0020"},
+        {19 * MiB, ".Mb 0020 to 0030"},      {1073741823, ".Mb 1020 to 1030"},
+        {1536 * MiB, ".Gb 0001.500"},        {5LL * 1024 * 1024 * 1024 * 1024, ".Gb 5120.000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(viewer::SizeClassText(c.size), c.text) << c.size;
+}
+
+TEST(Grouping, AgeTextsAgainstAFixedToday)
+{
+    struct Case {
+        viewer::CalendarDate date, today;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{2024, 5, 20}, {2024, 5, 20}, " today"},
+        {{2024, 5, 19}, {2024, 5, 20}, "01 day old"},
+        {{2024, 5, 11}, {2024, 5, 20}, "09 days old"},
+        {{2024, 2, 29}, {2024, 3, 1}, "01 month old"},   // yesterday, but last month
+        {{2023, 12, 31}, {2024, 1, 1}, "01 month old"},  // December seen in January
+        {{2023, 1, 5}, {2023, 12, 30}, "11 months old"},
+        {{2022, 1, 5}, {2022 + 1, 12, 30}, "01 year old"}, // January last year seen in December
+        {{2021, 6, 1}, {2024, 5, 20}, "03 years old"},
+        {{2024, 6, 1}, {2024, 5, 20}, "-01 months old"},
+        {{2024, 5, 25}, {2024, 5, 20}, "-05 days old"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(viewer::AgeText(c.date, c.today), c.text) << c.text;
+}
+
+// Files with made-up facts.
+struct FakeDisk {
+    std::map<std::string, std::int64_t> sizes;
+    std::map<std::string, files::CalendarTime> times;
+    std::map<std::string, std::string> types;
+    viewer::FileFacts facts() const
+    {
+        viewer::FileFacts f;
+        f.size = [this](const std::string& p) { auto i = sizes.find(p); return i == sizes.end() ? 0 : i->second; };
+        f.time = [this](const std::string& p, int) {
+            auto i = times.find(p);
+            return i == times.end() ? files::CalendarTime{} : i->second;
+        };
+        f.typeName = [this](const std::string& p) {
+            auto i = types.find(p);
+            return i == types.end() ? std::string() : i->second;
+        };
+        return f;
+    }
+};
+
+std::vector<std::string> texts(const viewer::GroupedTree& t)
+{
+    std::vector<std::string> out;
+    for (const auto& g : t.groups) {
+        out.push_back(g.text);
+        for (const auto& f : g.files)
+            out.push_back("  " + f.text);
+    }
+    return out;
+}
+
+viewer::GroupingInput input(FileTreeType type, std::vector<std::string> names, char direction = 'A')
+{
+    viewer::GroupingInput in;
+    in.backup = std::move(names);
+    in.backup.insert(in.backup.begin(), "/data/");
+    in.currentFolder = "/data/";
+    in.type = type;
+    in.direction = direction;
+    in.today = {2024, 5, 20};
+    return in;
+}
+
+TEST(Grouping, ExtensionTreeGroupsCaseBlindlyAndPutsNamesWithoutExtensionFirst)
+{
+    FakeDisk disk;
+    auto t = viewer::buildFileTree(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".   ", "  notes", ".DOC", "  z.doc", ".TXT", "  a.txt", "  b.TXT"}));
+    EXPECT_EQ(t.rootText, "/data");
+    EXPECT_EQ(t.groups[2].key, "/data/.TXT");
+    EXPECT_EQ(t.groups[2].files[1].key, "/data/b.TXT");
+    EXPECT_EQ(t.fileCount, 4);
+    EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Ascending");
+
+    t = viewer::buildFileTree(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}, 'D'), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".TXT", "  b.TXT", "  a.txt", ".DOC", "  z.doc", ".   ", "  notes"}));
+    EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Descending");
+}
+
+TEST(Grouping, TypeNamesJoinExtensionsOfOneType)
+{
+    FakeDisk disk;
+    disk.types = {{"/data/a.htm", "web page"}, {"/data/b.html", "web page"}, {"/data/c.html", "web page"},
+                  {"/data/d.txt", "plain text"}};
+    auto in = input(FileTreeType::Extension, {"c.html", "d.txt", "b.html", "a.htm"});
+    in.extensionNames = true;
+    const auto t = viewer::buildFileTree(in, disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".plain text", "  d.txt", ".web page", "  a.htm", "  b.html", "  c.html"}));
+}
+
+TEST(Grouping, SizeTreeOrdersBySizeAndDescendingReversesGroupsAndFiles)
+{
+    FakeDisk disk;
+    disk.sizes = {{"/data/big", 9 * MiB}, {"/data/small", 10}, {"/data/mid", 150000}, {"/data/mid2", 150000}};
+    auto t = viewer::buildFileTree(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".Kb 0001 and below", "  small", ".Kb 0100 to 0200", "  mid",
+                                                  "  mid2", ".Mb 0010 to 0020", "  big"}));
+    EXPECT_EQ(t.workList[2], "000000000150000..Kb 0100 to 0200\tmid");
+    EXPECT_EQ(t.groups[0].image, 24);
+    t = viewer::buildFileTree(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}, 'D'), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".Mb 0010 to 0020", "  big", ".Kb 0100 to 0200", "  mid2", "  mid",
+                                                  ".Kb 0001 and below", "  small"}));
+}
+
+TEST(Grouping, DateAndAgeTrees)
+{
+    FakeDisk disk;
+    disk.times = {{"/data/old", {2021, 6, 1}}, {"/data/new", {2024, 5, 20}}, {"/data/new2", {2024, 5, 20}},
+                  {"/data/mid", {2024, 4, 3}}};
+    auto t = viewer::buildFileTree(input(FileTreeType::Date, {"new2", "old", "new", "mid"}), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".01 Jun 2021", "  old", ".03 Apr 2024", "  mid", ".20 May 2024",
+                                                  "  new", "  new2"}));
+    EXPECT_EQ(t.groups[0].image, 22);
+    EXPECT_EQ(t.sortToolTip, "Sorted by Date - Ascending");
+
+    // Ascending lists the youngest first.
+    t = viewer::buildFileTree(input(FileTreeType::Age, {"new2", "old", "new", "mid"}), disk.facts());
+    EXPECT_EQ(texts(t), (std::vector<std::string>{".. today", "  new2", "  new", "..01 month old", "  mid",
+                                                  "..03 years old", "  old"}));
+}
+
+TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
+{
+    FakeDisk disk;
+    viewer::GroupingInput in;
+    in.backup = {"FileBasket", "/a/one.txt", "/b/two.txt"};
+    in.type = FileTreeType::Extension;
+    const auto t = viewer::buildFileTree(in, disk.facts());
+    EXPECT_EQ(t.rootText, "FileBasket");
+    EXPECT_EQ(t.rootImage, 27);
+    ASSERT_EQ(t.groups.size(), 1u);
+    EXPECT_EQ(t.groups[0].key, ".TXT");
+    EXPECT_EQ(t.groups[0].files[0].key, "/a/one.txt");
+}
+
+TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
+{
+    FakeDisk disk;
+    const auto t = viewer::buildFileTree(input(FileTreeType::Extension, {".TXT", "a.txt"}), disk.facts());
+    ASSERT_EQ(t.groups.size(), 1u);
+    ASSERT_EQ(t.groups[0].files.size(), 2u);
+    EXPECT_NE(t.groups[0].key, t.groups[0].files[0].key);
+    platform::NodeTree tree;
+    EXPECT_EQ(viewer::putIntoTree(tree, t), 4); // root, group, both files
+    EXPECT_EQ(tree.node(1).key, "R");
+    EXPECT_TRUE(tree.node(1).expanded);
+    EXPECT_FALSE(tree.node(2).expanded);
+    EXPECT_EQ(tree.childCount(2), 2);
+}
+
+TEST(Grouping, NameTreeKeepsListOrderAndRootTexts)
+{
+    FakeDisk disk;
+    auto t = viewer::buildFileTree(input(FileTreeType::Name, {"b", "a"}), disk.facts());
+    ASSERT_EQ(t.files.size(), 2u);
+    EXPECT_EQ(t.files[0].text, "b");
+    EXPECT_EQ(t.files[0].key, "/data/b");
+    EXPECT_EQ(t.sortToolTip, "Not sorted");
+    EXPECT_EQ(viewer::rootTextOf("/", "/"), "/");
+    EXPECT_TRUE(viewer::buildFileTree({}, disk.facts()).rootText.empty());
+}
+
+} // namespace

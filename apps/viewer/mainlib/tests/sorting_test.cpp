@@ -1,0 +1,105 @@
+// Sorting the name tree: ordinal name order, extension keys, sizes, the
+// per-item directions and the root and keys of the sorted tree.
+#include "apps/viewer/mainlib/engine/sorting.h"
+
+#include "platform/node_tree.h"
+
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+using viewer::SortKind;
+
+platform::NodeTree nameTree(const std::string& root, const std::vector<std::string>& names)
+{
+    platform::NodeTree t;
+    t.add({}, "R", root);
+    for (const auto& n : names)
+        t.add("R", root + "/" + n, n);
+    return t;
+}
+
+std::vector<std::string> order(const viewer::GroupedTree& t)
+{
+    std::vector<std::string> out;
+    for (const auto& f : t.files)
+        out.push_back(f.text);
+    return out;
+}
+
+viewer::FileFacts sizes(std::map<std::string, std::int64_t> table)
+{
+    viewer::FileFacts f;
+    f.size = [table](const std::string& p) { auto i = table.find(p); return i == table.end() ? 0 : i->second; };
+    return f;
+}
+
+TEST(Sorting, NamesOrdinallyWithUpperCaseFirst)
+{
+    const auto t = viewer::sortFileTree(nameTree("/d", {"beta", "Zed", "alpha", "Apple"}), SortKind::Name, 'A', "/d/", {});
+    EXPECT_EQ(order(t), (std::vector<std::string>{"Apple", "Zed", "alpha", "beta"}));
+    EXPECT_EQ(t.sortToolTip, "Sorted by Name - Ascending");
+    const auto d = viewer::sortFileTree(nameTree("/d", {"beta", "Zed", "alpha"}), SortKind::Name, 'D', "/d/", {});
+    EXPECT_EQ(order(d), (std::vector<std::string>{"beta", "alpha", "Zed"}));
+    EXPECT_EQ(d.sortToolTip, "Sorted by Name - Descending");
+}
+
+TEST(Sorting, ExtensionsPutNoExtensionFirstAndALongerExtensionBeforeItsBeginning)
+{
+    const auto t = viewer::sortFileTree(nameTree("/d", {"b.txt", "a.t", "readme", "a.txt", "c.doc"}),
+                                        SortKind::Extension, 'A', "/d/", {});
+    EXPECT_EQ(order(t), (std::vector<std::string>{"readme", "c.doc", "a.txt", "b.txt", "a.t"}));
+    EXPECT_EQ(viewer::sortKey(SortKind::Extension, "readme", 0), ". \treadme");
+    EXPECT_EQ(viewer::sortKey(SortKind::Size, "x", 42), "00000000000042|x");
+}
+
+TEST(Sorting, SizesThenNamesAndUnreadableFilesAsZero)
+{
+    const auto t = viewer::sortFileTree(nameTree("/d", {"big", "b", "a", "gone"}), SortKind::Size, 'A', "/d/",
+                                        sizes({{"/d/big", 5000}, {"/d/a", 10}, {"/d/b", 10}}));
+    EXPECT_EQ(order(t), (std::vector<std::string>{"gone", "a", "b", "big"}));
+    EXPECT_EQ(t.files[3].key, "/d/big");
+}
+
+TEST(Sorting, EachItemKeepsItsOwnDirection)
+{
+    viewer::SortDirections dirs;
+    EXPECT_EQ(dirs.next(SortKind::Size), 'A');
+    EXPECT_EQ(dirs.next(SortKind::Size), 'D');
+    EXPECT_EQ(dirs.next(SortKind::Name), 'A');
+    EXPECT_EQ(dirs.next(SortKind::Size), 'A');
+    EXPECT_EQ(dirs.flipGrouped(), "Sort Descending");
+    EXPECT_EQ(dirs.grouped, "D");
+    EXPECT_EQ(dirs.flipGrouped(), "Sort Ascending");
+    EXPECT_STREQ(viewer::sortCode(SortKind::Extension), "EXT");
+}
+
+TEST(Sorting, RootsAndBasketKeys)
+{
+    auto t = viewer::sortFileTree(nameTree("/", {"b", "a"}), SortKind::Name, 'A', "/", {});
+    EXPECT_EQ(t.rootText, "/");
+    EXPECT_EQ(t.files[0].key, "/a");
+
+    platform::NodeTree basket;
+    basket.add({}, "R", "FileBasket");
+    basket.add("R", "/x/b.txt", "/x/b.txt");
+    basket.add("R", "/y/a.txt", "/y/a.txt");
+    t = viewer::sortFileTree(basket, SortKind::Name, 'A', "", {});
+    EXPECT_EQ(t.rootText, "FileBasket");
+    EXPECT_EQ(t.rootImage, 27);
+    EXPECT_EQ(t.files[0].key, "/x/b.txt");
+    EXPECT_EQ(t.files[0].text, "/x/b.txt");
+}
+
+TEST(Sorting, TooFewNodesLeaveTheTreeAlone)
+{
+    EXPECT_TRUE(viewer::sortFileTree(nameTree("/d", {"a"}), SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    // Three nodes, but one is an entry below a file: fewer than two keys.
+    platform::NodeTree t = nameTree("/d", {"a.zip"});
+    t.add("/d/a.zip", "entry", "inner.txt");
+    EXPECT_TRUE(viewer::sortFileTree(t, SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    EXPECT_EQ(viewer::collectBackup(t), (std::vector<std::string>{"/d", "a.zip"}));
+}
+
+} // namespace
