@@ -185,7 +185,7 @@ void TarnwickWindow::fitWindow()
 void TarnwickWindow::startDeal(const std::array<int, 48>& stock)
 {
     game_.deal(stock);
-    dragCard_ = -1;
+    dropDrag();
     showTable();
     fitWindow();
 }
@@ -193,7 +193,7 @@ void TarnwickWindow::startDeal(const std::array<int, 48>& stock)
 void TarnwickWindow::startTable(const patience::Piles& piles, int redeals)
 {
     game_.setTable(piles, redeals);
-    dragCard_ = -1;
+    dropDrag();
     showTable();
 }
 
@@ -205,7 +205,7 @@ void TarnwickWindow::newDeal()
 void TarnwickWindow::sameDeal()
 {
     game_.restart();
-    dragCard_ = -1;
+    dropDrag();
     showTable();
     fitWindow();
 }
@@ -214,17 +214,19 @@ void TarnwickWindow::cardSizeChanged()
 {
     // Faces and backs are cut again at the new size; the deal starts again.
     geo_ = Geometry::forCard(strips_.size().cardWidth, strips_.size().cardHeight);
-    faceUp_.fill(false);
-    for (int k = 1; k <= 52; ++k)
-        picture(k)->showBack(strips_, kFaceDownDesign);
     paintPictures();
     sameDeal();
 }
 
 void TarnwickWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
 {
-    if (refused() || index < 1 || index > 52 || dragCard_ != -1)
+    if (refused() || index < 1 || index > 52)
         return;
+    if (dragCard_ != -1) {
+        // A drag whose release never came (the pointer was taken away): its card goes home.
+        table_->cancelDrag();
+        returnDragged();
+    }
     if (button == Qt::LeftButton) {
         if (!game_.canPickUp(index))
             return; // a waste card that fits nowhere stays
@@ -252,6 +254,12 @@ void TarnwickWindow::returnDragged()
 {
     if (dragCard_ > 0)
         picture(dragCard_)->moveTwips(home(dragCard_).x(), home(dragCard_).y());
+    dragCard_ = -1;
+}
+
+void TarnwickWindow::dropDrag()
+{
+    table_->cancelDrag();
     dragCard_ = -1;
 }
 

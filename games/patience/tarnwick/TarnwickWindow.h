@@ -56,6 +56,8 @@ private:
     void showTable();
     void fitWindow();
     void returnDragged();
+    // Forgets a drag: the table is laid out anew.
+    void dropDrag();
     // After a move: the end question when the game is over.
     void afterMove();
     void endOfGame(bool won);

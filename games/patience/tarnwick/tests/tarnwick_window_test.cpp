@@ -300,4 +300,21 @@ TEST(TarnwickWindow, DamagedSettingsAreRepairedAndExitWritesThem)
     EXPECT_NE(menuAction(w, QStringLiteral("About")), nullptr);
 }
 
+TEST(TarnwickWindow, PressDuringAnUnfinishedDragSendsTheDraggedCardHome)
+{
+    Env e;
+    TarnwickWindow w(e.f.folder.path());
+    w.show();
+    w.startTable(tableWith({c(2, 'H'), c(9, 'D')}, {c(3, 'S'), c(6, 'S')}), 0);
+    QTest::mousePress(w.picture(c(9, 'D')), Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(w.dragCard(), c(9, 'D'));
+    w.table()->dragMovedTo(w.picture(c(9, 'D')), QPoint(300, 300));
+    // The release never comes; the right button on the stock's six still plays it.
+    QTest::mouseClick(w.picture(c(6, 'S')), Qt::RightButton);
+    EXPECT_EQ(w.dragCard(), -1);
+    EXPECT_EQ(w.table()->dragging(), nullptr);
+    EXPECT_EQ(w.picture(c(9, 'D'))->pos(), px(w.home(c(9, 'D'))));
+    EXPECT_EQ(w.game().topCardOf(2), c(6, 'S'));
+}
+
 } // namespace
