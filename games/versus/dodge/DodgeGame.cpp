@@ -58,6 +58,7 @@ bool DodgeGame::setUpGame(int pieces)
     west_.assign(static_cast<size_t>(last + 1), -1);
     east_.assign(static_cast<size_t>(last + 1), -1);
     endMessage_.clear();
+    playerMoves_ = 0;
 
     cells_[static_cast<size_t>(last - n)].visible = false;
 
@@ -431,6 +432,7 @@ std::string DodgeGame::finish(std::string message)
 std::string DodgeGame::turnSequence(int from, int to)
 {
     const std::string moveText = playerMoveText(from, to);
+    ++playerMoves_;
     movePlayerPiece(moveText);
     for (int k = 1; k <= pieces_; ++k) {
         if (pieceCell_[kPlayer][static_cast<size_t>(k)] == to) {

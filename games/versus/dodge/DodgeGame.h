@@ -109,6 +109,8 @@ public:
     Hover hover(int i);
 
     bool gameOver() const { return !endMessage_.empty(); }
+    // Player moves made since the game was set up.
+    int playerMoves() const { return playerMoves_; }
     const std::string& endMessage() const { return endMessage_; }
 
     // The grid side of a turn, as the window's cells follow it.
@@ -138,6 +140,7 @@ private:
     std::array<std::array<char, 11>, 11> board_{};
     std::array<std::array<int, 11>, 3> pieceCode_{};
     std::string endMessage_;
+    int playerMoves_ = 0;
 };
 
 } // namespace dodge
