@@ -1,0 +1,35 @@
+// Picture files of the image program: the save format chosen by the target's
+// extension, the writers (bitmap, PNG and TIFF through Qt's image writers,
+// GIF through giflib after the 8-bit colour reduction), and the loader by
+// extension that the browser stand-in and the work files use. Every write
+// goes to a temporary file beside the target and is renamed into place, so a
+// failed save leaves any earlier file whole.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <QImage>
+
+namespace kaleidra {
+
+enum class SaveFormat { Jpeg, Gif, Tiff, Png, Bmp, Unknown };
+
+// The last four characters of the name in upper case: ".JPG", ".GIF",
+// ".TIF", ".PNG", ".BMP"; anything else (".jpeg", ".tiff") is Unknown.
+SaveFormat saveFormatOf(const std::string& path);
+
+// Writes `image` in `format` (not Jpeg or Unknown, which fail). False with
+// the reason in *error when nothing could be written.
+bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error = nullptr);
+
+// The GIF file's bytes: the picture reduced to the fixed 256-colour palette,
+// LZW-compressed by giflib. Empty when the encoder fails.
+std::string encodeGif(const QImage& image);
+
+// Reads a picture file by its extension: ".PCX" and ".TGA" through the
+// picture engine's readers, ".LBM" through the IFF reader, anything else
+// through Qt's readers. Null with the reason in *error when it cannot.
+QImage loadPictureFile(const std::string& path, std::string* error = nullptr);
+
+} // namespace kaleidra

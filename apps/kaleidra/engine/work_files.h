@@ -1,0 +1,54 @@
+// The work pictures of one run (the undo and original pictures, the pattern
+// and conversion bitmaps, the JPEG preview) in a private temporary folder
+// made for this run and removed with it, so two running programs never share
+// or delete each other's files. A name stands for one file whatever its
+// letter case ("UndoPicture.bmp" and "Undopicture.bmp" are the same).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+class QTemporaryDir;
+
+namespace kaleidra {
+
+inline constexpr std::string_view kUndoPicture = "UndoPicture.bmp";
+inline constexpr std::string_view kOriginalPicture = "OriginalPicture.bmp";
+inline constexpr std::string_view kTempPicture = "TempPicture.bmp";
+inline constexpr std::string_view kTemporaryPicture = "TemporaryPicture.bmp";
+inline constexpr std::string_view kTempJpeg = "~~Temp.jpg";
+inline constexpr std::string_view kCroppedPicture = "CroppedPicture.bmp";
+
+class WorkFiles {
+public:
+    // A new private folder under the system's temporary folder; `base` (tests)
+    // makes it there instead.
+    explicit WorkFiles(const std::filesystem::path& base = {});
+    ~WorkFiles();
+    WorkFiles(const WorkFiles&) = delete;
+    WorkFiles& operator=(const WorkFiles&) = delete;
+
+    // False when no folder could be made; every save then fails.
+    bool valid() const;
+    std::filesystem::path folder() const;
+    // The one file for `name`, in any spelling.
+    std::filesystem::path path(std::string_view name) const;
+
+    // Writes the picture as a bitmap (temporary file, then rename). False
+    // with the reason in *error when it could not.
+    bool save(std::string_view name, const QImage& image, std::string* error = nullptr) const;
+    // The picture, or null when the file is missing or unreadable.
+    QImage load(std::string_view name) const;
+    bool exists(std::string_view name) const;
+    // Deletes the work files of the shutdown list, ignoring every failure.
+    void removeAll() const;
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
+
+} // namespace kaleidra

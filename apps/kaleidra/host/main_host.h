@@ -1,0 +1,123 @@
+// What the image program's tool windows (and its menu commands) use of the
+// main window, as one interface: the effect host (progress, preview, the
+// picture boxes Pic1, TempMem, Tempmem2, Picture4, the picture hand-off) plus
+// the Dummy box, the preview image, the crosshair point, the trigger buttons,
+// the action frame (BeginAction, undo), the overwrite question, the shared
+// flags and the folders. FMain implements it on its widgets; HeadlessMainHost
+// implements it in memory for tool-window tests.
+//
+// Picture hand-overs between windows go through SetClipboardPicture and
+// ClipboardPicture, the host's own hand-off: the user's system clipboard is
+// never touched.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+#include "apps/kaleidra/host/tool_windows.h"
+#include "imaging/effects/effect_frame.h"
+#include "imaging/effects/named_filters.h"
+#include "imaging/picture/effect_host.h"
+#include "imaging/picture/picture_ex.h"
+
+namespace kaleidra {
+
+// The hidden buttons through which tool windows run the main window's work:
+// TriggerAG (caption: a RunFilterAction number; 0 or no number runs Photo
+// Copy), TriggerPicx (caption: a RunPictureOperation number, tag: the
+// strength the picture operation reads), TriggerPhotofix (tag: the quick-fix
+// mode).
+enum class Trigger { AG, Picx, Photofix };
+
+// Values several windows share.
+struct HostFlags {
+    bool ColourOption = false;      // the next outside effect offers a colour
+    bool PictureSizeOption = false; // ... works at the picture's own size
+    int OutsideWidth = 0, OutsideHeight = 0;
+    int MixMode = 0;                // 0 blend a picture, 1 a pattern
+};
+
+class MainHost : public picture::EffectHost {
+public:
+    // Backup picture for tool windows and the hand-back of outside effects.
+    virtual picture::PictureBox& Dummy() = 0;
+    // The preview frame: whether it shows, and giving its image a picture.
+    virtual bool PreviewVisible() const = 0;
+    virtual void SetPreviewPicture(const QImage& picture) = 0;
+    // The crosshair point in picture pixels (xcross.X1, ycross.Y1); its
+    // visibility is EffectHost's CrosshairVisible.
+    virtual double CrossX() const = 0;
+    virtual double CrossY() const = 0;
+    virtual void SetCross(double x, double y) = 0;
+    // Stops (true) or resumes the main window's drawing.
+    virtual void FreezeWindow(bool freeze) = 0;
+
+    // The action frame: unless the name is "?", records "name,number" for
+    // Redo Last and sets the Redo caption; ends the selection; saves Pic1's
+    // image as the undo picture; sets PictureChanged. A failed undo write is
+    // reported to the user.
+    virtual void BeginAction(std::string_view name, int number) = 0;
+    virtual std::string LastAction() const = 0;
+    virtual void RestoreUndoPicture() = 0; // Undo Last
+    virtual void UndoAll() = 0;
+    // Loads a picture file as the recent-file items do.
+    virtual void OpenPictureByPath(const std::string& path) = 0;
+    // True when `path` is missing or empty, or the user agrees to
+    // "OverWrite file: " path " ?".
+    virtual bool ConfirmOverwrite(const std::string& path) = 0;
+
+    virtual bool PictureChanged() const = 0;
+    virtual void SetPictureChanged(bool changed) = 0;
+    virtual HostFlags& Flags() = 0;
+
+    // The private folder's path of a work file (any spelling names one file),
+    // the program folder, and the folder the picture browser starts in.
+    virtual std::string WorkFile(std::string_view name) const = 0;
+    virtual std::string ProgramFolder() const = 0;
+    virtual std::string PictureFolder() const = 0;
+    virtual void SetPictureFolder(const std::string& folder) = 0;
+
+    // The trigger buttons: caption and tag set by a tool window, then a
+    // press that runs the work to its end before it returns.
+    virtual void SetTriggerCaption(Trigger trigger, const std::string& caption) = 0;
+    virtual std::string TriggerCaption(Trigger trigger) const = 0;
+    virtual void SetTriggerTag(Trigger trigger, const std::string& tag) = 0;
+    virtual std::string TriggerTag(Trigger trigger) const = 0;
+    virtual void PressTrigger(Trigger trigger) = 0;
+
+    // The pixel effects' state, the named filter engine (with the values the
+    // tool windows set for it), the picture object and the tool windows.
+    virtual effects::EffectFrame& Frame() = 0;
+    virtual effects::NamedFilterEngine& NamedFilters() = 0;
+    virtual picture::cPictureEx& PicEx() = 0;
+    virtual ToolWindows& Tools() = 0;
+};
+
+// --- The dispatch every host shares ---
+
+// The leading number of a trigger caption ("13", " 13"); 0 without digits.
+int triggerNumber(const std::string& caption);
+
+// The named filter and strength an operation number runs; false when the
+// number runs nothing. `strengthSlider` is the Action Options strength.
+bool namedFilterFor(int operation, int strengthSlider, int& filter, std::int32_t& strength);
+
+// RunFilterAction: the named filter of the number on Pic1's image (busy
+// pointer, then Pic1 shown and the pointer back); nothing for other numbers.
+void RunFilterAction(MainHost& host, int number);
+// RunPictureOperation: SyncPictureObject, the picture object's operation for
+// the number (1, 5, 7, 9, 13, 14), EndProgress.
+void RunPictureOperation(MainHost& host, int number);
+// The picture object takes Pic1's image through the host's hand-off.
+void SyncPictureObject(MainHost& host);
+// What a press of each trigger does (the hosts' PressTrigger call it).
+// TriggerPhotofix belongs to the quick-fix command and does nothing here.
+void RunTrigger(MainHost& host, Trigger trigger);
+// Opens the Action Options window for an operation: Tempmem2 takes Pic1's
+// image, the effects read the picture, the window is prepared and shown;
+// after a cancel with the preview showing, the preview takes Pic1's image.
+void ShowActionOptions(MainHost& host, const std::string& title, int number, int maximum, int minimum);
+
+} // namespace kaleidra

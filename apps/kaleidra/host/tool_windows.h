@@ -1,0 +1,84 @@
+// How the main window reaches the tool windows it opens in this part of the
+// program: each is shown modally and read afterwards through its Tag and the
+// few fields named here. The tool windows implement these; tests use
+// scripted ones. A window the program has not installed is a null pointer
+// in ToolWindows, and the command that needs it is not offered.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QImage>
+
+namespace kaleidra {
+
+class ToolWindow {
+public:
+    virtual ~ToolWindow() = default;
+    // Returns when the window has been hidden again.
+    virtual void ShowModal() = 0;
+    // "A" after Apply, "X" after Cancel or closing, or the window's own value.
+    virtual std::string Tag() const = 0;
+};
+
+// The picture file browser. ShowModal: the user picks a file, which the
+// browser loads by its extension and hands over with the host's
+// SetClipboardPicture; its Tag is then the full path, or empty when the user
+// cancelled. It starts in, and updates, the host's PictureFolder.
+class PictureBrowser : public ToolWindow {
+public:
+    // Loads `path` the same way without showing the window; the Tag becomes
+    // the path. A file that cannot be read hands over a null picture.
+    virtual void LoadChosenPicture(const std::string& path) = 0;
+};
+
+// The Action Options window. The opener fills it through Prepare before
+// ShowModal; its Tag is the operation number on opening, then "A" or "X".
+struct SliderSetting {
+    int min = 0, max = 0, value = 0;
+};
+struct ActionOptionsSetup {
+    std::string tag;           // the number, with a leading blank when 0 or more
+    int frame = 0;             // the frame shown: the number, 51 for 51 and up
+    std::string frameCaption;  // the title and " Scale"
+    std::optional<SliderSetting> strength; // HScroll8(10), numbers 51 and up
+    std::optional<SliderSetting> scope;    // HScroll13(0), number 48
+    std::optional<int> intensity;          // HScroll13(1), number 48
+};
+class ActionOptionsWindow : public ToolWindow {
+public:
+    virtual void Prepare(const ActionOptionsSetup& setup) = 0;
+    // The strength slider HScroll8(10) as it stands.
+    virtual int StrengthValue() const = 0;
+};
+
+// The pattern maker: reads the host's work file TempPicture.bmp and writes
+// its result into Pic1 itself.
+class PatternWindow : public ToolWindow {};
+
+// The "Save as JPEG" window, prepared by the JPEG road of the save command:
+// it previews the quality, writes the target itself and turns PictureChanged
+// off when it does.
+struct JpegSaveSetup {
+    std::int64_t originalLength = 0;  // LabInfo(0).Tag, with a leading blank as text
+    std::string infoCaption;          // "Original size=" length " bytes"
+    QImage preview;                   // PIC(0): the picture as TemporaryPicture.bmp holds it
+    bool secondPreviewShown = false;  // PIC(1), cleared and hidden
+    bool saveEnabled = false;         // Command2 "Save", until a preview was shown
+    std::string caption;              // "Save to: " and the target
+    std::string target;               // the window's Tag
+};
+class JpegSaveWindow : public ToolWindow {
+public:
+    virtual void Prepare(const JpegSaveSetup& setup) = 0;
+};
+
+struct ToolWindows {
+    PictureBrowser* browser = nullptr;
+    ActionOptionsWindow* actionOptions = nullptr;
+    PatternWindow* pattern = nullptr;
+    JpegSaveWindow* jpegSave = nullptr;
+};
+
+} // namespace kaleidra

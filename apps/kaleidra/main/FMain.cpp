@@ -1,0 +1,717 @@
+#include "apps/kaleidra/main/FMain.h"
+
+#include <filesystem>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "apps/kaleidra/engine/picture_files.h"
+#include "apps/kaleidra/main/PicturePane.h"
+#include "apps/kaleidra/main/default_tools.h"
+#include "controls/common/AboutForm.h"
+#include "controls/common/FNDialog.h"
+#include "controls/common/FreezeWindow.h"
+#include "controls/common/OverwriteQuestion.h"
+#include "controls/common/ProgBar.h"
+#include "imaging/picture/jpeg_writer.h"
+#include "imaging/picture/numeric.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+
+namespace kaleidra {
+namespace {
+
+const QString kTitle = QStringLiteral("Kaleidra");
+const QString kSaveFirst = QStringLiteral("Do you wish to save image changes first?");
+
+// The menus a picture must be loaded for, with the File items of the same list.
+constexpr const char* kPictureMenus[] = {"Image",   "Colors", "Filters",     "SpecialFilters", "Effects",
+                                         "Intensity", "Blending", "Deformation", "Edges"};
+constexpr const char* kPictureItems[] = {"mnuLoadCropped", "Savefile0", "Savefile1"};
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
+    : tools_(tools), files_(workBase), recent_(platform::programFolder() / RecentFiles::kFileName)
+{
+    setWindowTitle(kTitle);
+    if (!tools_.browser) {
+        ownBrowser_ = std::make_unique<DialogBrowser>(*this);
+        tools_.browser = ownBrowser_.get();
+    }
+    renewPicEx();
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    setCentralWidget(client);
+
+    picX_ = new QWidget(client);
+    picX_->setGeometry(0, 0, kViewportWidth, kViewportHeight);
+    picX_->setAutoFillBackground(true);
+    pane_ = new PicturePane(picX_);
+    pane_->setImage(&pic1_.Image);
+    pane_->hide();
+    pane_->pressed = [this](Qt::MouseButton b, QPointF at) { pressPicture(b, at); };
+    pane_->moved = [this](Qt::MouseButton, QPointF at) { movePicture(at); };
+    pane_->released = [this](Qt::MouseButton, QPointF at) { releasePicture(at); };
+
+    // Each bar runs from 0 at its start down to a negative maximum.
+    hs1_ = new QScrollBar(Qt::Horizontal, client);
+    hs1_->setGeometry(0, 542, 661, 16);
+    vs1_ = new QScrollBar(Qt::Vertical, client);
+    vs1_->setGeometry(645, 0, 16, 541);
+    for (QScrollBar* bar : {hs1_, vs1_}) {
+        bar->setInvertedAppearance(true);
+        bar->setInvertedControls(true);
+        bar->setRange(0, 0);
+        bar->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(hs1_, &QScrollBar::valueChanged, this, [this](int v) { pane_->move(v, pane_->y()); });
+    connect(vs1_, &QScrollBar::valueChanged, this, [this](int v) { pane_->move(pane_->x(), v); });
+
+    pb1_ = new ProgBar(client);
+    pb1_->setGeometry(-1, 560, 660, 19);
+
+    frame1_ = new QFrame(client);
+    frame1_->setFrameShape(QFrame::Box);
+    frame1_->setGeometry(378, 6, 259, 161);
+    frame1_->setAutoFillBackground(true);
+    image2_ = new QLabel(frame1_);
+    image2_->setGeometry(4, 12, 249, 143);
+    image2_->setScaledContents(true);
+    image2_->installEventFilter(this);
+    frame1_->hide();
+
+    gf1_ = new FNDialog(client);
+    gf1_->hide();
+
+    timer1_ = new QTimer(this);
+    timer1_->setInterval(100);
+    connect(timer1_, &QTimer::timeout, this, [this] { blink(); });
+
+    buildMenus();
+    enablePictureMenus(false);
+    pictureFolder_ = platform::programFolder().string();
+    recent_.load();
+    showRecent();
+}
+
+FMain::~FMain()
+{
+    if (busy_)
+        QApplication::restoreOverrideCursor();
+}
+
+void FMain::buildMenus()
+{
+    auto item = [this](QMenu* m, const QString& name, const QString& text, auto slot) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        actions_[name] = a;
+        return a;
+    };
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    menus_["File"] = file;
+    item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { Loadx(); });
+    item(file, "mnuLoadCropped", QStringLiteral("Load Cropped Image"), [this] { LoadCroppedImage(); });
+    item(file, "Savefile0", QStringLiteral("Save Full Image"), [this] { Savefile(0); });
+    item(file, "Savefile1", QStringLiteral("Save Cropped Image"), [this] { Savefile(1); });
+    file->addSeparator();
+    item(file, "mnuExit", QStringLiteral("Exit"), [this] { Exit(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
+    filesdash_ = file->addSeparator();
+    filesdash_->setVisible(false);
+    for (std::size_t i = 0; i < files_items_.size(); ++i) {
+        const QString name = QStringLiteral("files%1").arg(i);
+        files_items_[i] = item(file, name, QString(), [this, i] {
+            if (i < recent_.entries().size())
+                LoadPictureFromPath(recent_.entries()[i]);
+        });
+        files_items_[i]->setVisible(false);
+    }
+
+    for (const char* name : kPictureMenus)
+        menus_[name] = menuBar()->addMenu(QString::fromLatin1(name));
+    QMenu* image = menus_["Image"];
+    item(image, "mnuUndo", QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
+    item(image, "restorex", QStringLiteral("Undo All"), [this] { UndoAll(); });
+    // Redo replays the record; its command comes with the replay table.
+    item(image, "mnuRedo", fromStd(record_.RedoCaption()), [] {})->setEnabled(false);
+    image->addSeparator();
+    item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { ShowHideFullPicture(); })
+        ->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+    item(image, "mnuMakePat", QStringLiteral("Make Pattern"), [this] { MakePattern(); })
+        ->setVisible(tools_.pattern != nullptr);
+    image->addSeparator();
+    item(image, "printx", QStringLiteral("Print"), [this] { Print(); });
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    menus_["Help"] = help;
+    item(help, "mnuHelp", QStringLiteral("Help"), [this] { Help(); });
+    item(help, "mnuAbout", QStringLiteral("About"), [this] {
+        AboutForm about(kTitle, QStringLiteral("Kaleidra changes pictures with effects, filters and patterns."),
+                        QImage(), AboutForm::Closing::Standard, this);
+        about.exec();
+    });
+}
+
+QMenu* FMain::menu(const QString& name) const
+{
+    const auto it = menus_.find(name);
+    return it == menus_.end() ? nullptr : it->second;
+}
+
+QAction* FMain::action(const QString& name) const
+{
+    const auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void FMain::enablePictureMenus(bool enabled)
+{
+    for (const char* name : kPictureMenus)
+        menus_[name]->menuAction()->setEnabled(enabled);
+    for (const char* name : kPictureItems)
+        actions_[name]->setEnabled(enabled);
+}
+
+void FMain::message(const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+}
+
+bool FMain::askSaveFirst()
+{
+    return platform::msgBox(kSaveFirst, platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this) ==
+           platform::MsgResult::Yes;
+}
+
+std::string FMain::ProgramFolder() const { return platform::programFolder().string(); }
+
+// --- Viewport ---
+
+void FMain::ResetViewport()
+{
+    pane_->move(0, 0);
+    pane_->resize(std::max(pic1_.width(), 1), std::max(pic1_.height(), 1));
+    vs1_->setValue(0);
+    hs1_->setValue(0);
+    pane_->show();
+    bars_ = viewportBars(pic1_.width(), pic1_.height(), kViewportWidth, kViewportHeight);
+    auto apply = [](QScrollBar* bar, const ScrollBarState& s) {
+        bar->setEnabled(s.enabled);
+        bar->setRange(s.enabled ? s.max : 0, 0);
+        bar->setPageStep(std::max(s.largeChange, 1));
+        bar->setSingleStep(1);
+    };
+    apply(hs1_, bars_.horizontal);
+    apply(vs1_, bars_.vertical);
+}
+
+void FMain::ResetPictureView()
+{
+    ResetViewport();
+    frame_.ResizePixelArrays();
+    frame_.SetWorkRegionWhole();
+    selectionVisible_ = false;
+    timer1_->stop();
+    showSelection();
+}
+
+void FMain::ShowHideFullPicture()
+{
+    if (frame1_->isVisible()) {
+        frame1_->hide();
+        return;
+    }
+    if (!hs1_->isEnabled() && !vs1_->isEnabled())
+        return;
+    const PreviewSize s = fitPreview(pic1_.width(), pic1_.height(), image2_->width(), image2_->height());
+    image2_->resize(s.imageWidth, s.imageHeight);
+    frame1_->resize(s.frameWidth, s.frameHeight);
+    image2_->setPixmap(QPixmap::fromImage(pic1_.Image));
+    frame1_->show();
+    frame1_->raise();
+}
+
+bool FMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == image2_) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            pressAt_ = e->position().toPoint();
+            frameAt_ = frame1_->pos();
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            if (e->buttons() == Qt::LeftButton) {
+                const QPoint to = e->position().toPoint() + frameAt_ - pressAt_;
+                frame1_->move(to);
+                frameAt_ = to;
+            }
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Progress and preview ---
+
+void FMain::StartProgress(double count, std::string_view caption)
+{
+    pb1_->Setmax(count - 1);
+    pb1_->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())) + QStringLiteral("..."));
+}
+
+void FMain::EndProgress()
+{
+    pb1_->SetValue(0);
+    pb1_->SetCaption(QString());
+    RefreshPreview();
+}
+
+void FMain::RefreshPreview()
+{
+    if (frame1_->isVisible())
+        image2_->setPixmap(QPixmap::fromImage(pic1_.Image));
+}
+
+void FMain::SetProgressValue(double value) { pb1_->SetValue(value); }
+void FMain::SetProgressMax(double max) { pb1_->Setmax(max); }
+void FMain::SetProgressCaption(std::string_view caption)
+{
+    pb1_->SetCaption(QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())));
+}
+bool FMain::PreviewVisible() const { return frame1_->isVisible(); }
+void FMain::SetPreviewPicture(const QImage& picture) { image2_->setPixmap(QPixmap::fromImage(picture)); }
+
+void FMain::SetBusyPointer(bool busy)
+{
+    if (busy == busy_)
+        return;
+    busy_ = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void FMain::RefreshPic1()
+{
+    pane_->resize(std::max(pic1_.width(), 1), std::max(pic1_.height(), 1));
+    pane_->update();
+}
+
+void FMain::SetCrosshairVisible(bool visible)
+{
+    crossVisible_ = visible;
+    pane_->setCrosshair(crossVisible_, crossX_, crossY_);
+}
+
+void FMain::SetCross(double x, double y)
+{
+    crossX_ = x;
+    crossY_ = y;
+    pane_->setCrosshair(crossVisible_, crossX_, crossY_);
+}
+
+void FMain::FreezeWindow(bool freeze)
+{
+    ::FreezeWindow(this, freeze ? 1 : 0);
+}
+
+// --- Action frame and undo ---
+
+void FMain::BeginAction(std::string_view name, int number)
+{
+    if (record_.record(name, number))
+        actions_["mnuRedo"]->setText(fromStd(record_.RedoCaption()));
+    EndSelection();
+    if (!pic1_.Image.isNull()) {
+        std::string error;
+        if (!files_.save(kUndoPicture, pic1_.Image, &error))
+            message(QStringLiteral("The picture for Undo Last could not be saved: ") + fromStd(error));
+    }
+    changed_ = true;
+}
+
+void FMain::EndSelection()
+{
+    selectionDragging_ = false;
+    selectionVisible_ = false;
+    blinkCount_ = 0;
+    showSelection();
+}
+
+void FMain::renewPicEx()
+{
+    picEx_ = std::make_unique<picture::cPictureEx>(this);
+    picEx_->BoundPictureBox(pic1_);
+}
+
+bool FMain::reloadPicture(std::string_view name)
+{
+    // Read before clearing: an unreadable file leaves the picture as it is.
+    const QImage picture = files_.load(name);
+    if (picture.isNull()) {
+        message(QStringLiteral("The saved picture cannot be read; the picture stays as it is."));
+        return false;
+    }
+    renewPicEx();
+    pic1_.clearPicture();
+    pic1_.setPicture(picture);
+    SyncPictureObject(*this);
+    ResetPictureView();
+    RefreshPic1();
+    return true;
+}
+
+void FMain::RestoreUndoPicture()
+{
+    FreezeWindow(true);
+    reloadPicture(kUndoPicture);
+    EndProgress();
+    FreezeWindow(false);
+}
+
+void FMain::UndoAll()
+{
+    BeginAction("?", -999);
+    FreezeWindow(true);
+    reloadPicture(kOriginalPicture);
+    EndProgress();
+    FreezeWindow(false);
+}
+
+// --- Loading ---
+
+bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
+{
+    if (picture.isNull()) {
+        message(QStringLiteral("Error loading file: ") + fromStd(path));
+        return false;
+    }
+    SetBusyPointer(true);
+    BeginAction("?", -999);
+    renewPicEx();
+    pic1_.clearPicture();
+    pic1_.setPicture(picture.convertToFormat(QImage::Format_RGB32));
+    SyncPictureObject(*this);
+    RefreshPic1();
+    ResetPictureView();
+    std::string error;
+    if (!files_.save(kOriginalPicture, pic1_.Image, &error) || !files_.save(kUndoPicture, pic1_.Image, &error))
+        message(QStringLiteral("The picture for Undo could not be saved: ") + fromStd(error));
+    changed_ = false;
+    enablePictureMenus(true);
+    setWindowTitle(fromStd(path));
+    recent_.add(path);
+    showRecent();
+    frame1_->hide();
+    SetBusyPointer(false);
+    return true;
+}
+
+void FMain::Loadx()
+{
+    handOff_ = QImage();
+    const QString folder = QDir::currentPath();
+    tools_.browser->ShowModal();
+    QDir::setCurrent(folder);
+    const std::string path = tools_.browser->Tag();
+    if (path.empty())
+        return;
+    if (changed_ && askSaveFirst())
+        return;
+    takeLoadedPicture(path, handOff_);
+}
+
+void FMain::LoadPictureFromPath(const std::string& path)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size == 0) {
+        message(QStringLiteral("No such file:") + fromStd(path));
+        return;
+    }
+    if (changed_ && askSaveFirst())
+        return;
+    handOff_ = QImage();
+    tools_.browser->LoadChosenPicture(path);
+    takeLoadedPicture(tools_.browser->Tag(), handOff_);
+}
+
+void FMain::showRecent()
+{
+    const auto& entries = recent_.entries();
+    for (std::size_t i = 0; i < files_items_.size(); ++i) {
+        if (i < entries.size()) {
+            files_items_[i]->setText(fromStd(entries[i]));
+            files_items_[i]->setVisible(true);
+        }
+    }
+    if (recent_.separatorShown())
+        filesdash_->setVisible(true);
+}
+
+// --- Selection ---
+
+bool FMain::hasSelection() const
+{
+    return selectionVisible_ && selection_.width() > 0 && selection_.height() > 0;
+}
+
+bool FMain::selectionBlinking() const { return timer1_->isActive(); }
+
+void FMain::showSelection()
+{
+    pane_->setSelection(selectionVisible_, selection_, blinkCount_ % 2 == 1);
+}
+
+void FMain::pressPicture(Qt::MouseButton button, QPointF at)
+{
+    if (button == Qt::LeftButton) {
+        selectionDragging_ = true;
+        selectionStartX_ = picture::roundEven(at.x());
+        selectionStartY_ = picture::roundEven(at.y());
+        selection_ = QRect(selectionStartX_, selectionStartY_, 0, 0);
+        selectionVisible_ = true;
+        timer1_->stop();
+        blinkCount_ = 0;
+    } else {
+        selectionVisible_ = false;
+        selectionDragging_ = false;
+    }
+    showSelection();
+}
+
+void FMain::movePicture(QPointF at)
+{
+    if (!selectionDragging_)
+        return;
+    const int x = picture::roundEven(at.x()), y = picture::roundEven(at.y());
+    const int left = std::min(x, selectionStartX_), top = std::min(y, selectionStartY_);
+    selection_ = QRect(left, top, std::abs(x - selectionStartX_), std::abs(y - selectionStartY_));
+    showSelection();
+}
+
+void FMain::releasePicture(QPointF at)
+{
+    const int x = static_cast<int>(std::floor(at.x())), y = static_cast<int>(std::floor(at.y()));
+    if (pic1_.Image.rect().contains(x, y)) {
+        const QRgb p = pic1_.Image.pixel(x, y);
+        clickedColor_ = qRed(p) | qGreen(p) << 8 | qBlue(p) << 16;
+    } else {
+        clickedColor_ = -1;
+    }
+    if (!selectionDragging_) {
+        selectionVisible_ = false;
+        timer1_->stop();
+        blinkCount_ = 0;
+        showSelection();
+        return;
+    }
+    movePicture(at);
+    selectionDragging_ = false;
+    picture4_.clearPicture();
+    picture4_.Image = QImage();
+    blinkCount_ = 0;
+    selectionVisible_ = true;
+    pic1_.commitImage();
+    if (selection_.width() > 0 && selection_.height() > 0)
+        picture4_.setPicture(pic1_.Picture.copy(selection_));
+    showSelection();
+    timer1_->start();
+}
+
+void FMain::blink()
+{
+    if (!selectionVisible_) {
+        timer1_->stop();
+        return;
+    }
+    ++blinkCount_;
+    showSelection();
+}
+
+void FMain::LoadCroppedImage()
+{
+    if (!hasSelection()) {
+        message(QStringLiteral("Select area first"));
+        return;
+    }
+    if (changed_ && askSaveFirst())
+        return;
+    BeginAction("?", -999);
+    SetClipboardPicture(picture4_.Image);
+    pic1_.clearPicture();
+    pic1_.setPicture(ClipboardPicture());
+    RefreshPic1();
+    picEx_->LoadFromFile(std::string());
+    ResetViewport();
+    frame_.ResizePixelArrays();
+    frame_.SetWorkRegionWhole();
+}
+
+// --- Saving ---
+
+bool FMain::ConfirmOverwrite(const std::string& path)
+{
+    return OverwriteQuestion(fromStd(path), this);
+}
+
+void FMain::Savefile(int index)
+{
+    if (index == 1 && !hasSelection()) {
+        message(QStringLiteral("Select area first"));
+        return;
+    }
+    std::string target;
+    if (platform::msgBox(QStringLiteral("Update current file: ") + windowTitle(), platform::MsgButtons::YesNo, kTitle,
+                         platform::MsgIcon::None, 1, this) == platform::MsgResult::Yes) {
+        target = windowTitle().toStdString();
+    } else {
+        gf1_->SetTitle(QStringLiteral("Save Image"));
+        gf1_->SetFileTypes(QStringLiteral("JPEG File (*.jpg)|*.jpg|GIF File (*.gif)|*.gif|PNG File (*.png)|*.png|"
+                                          "TIFF File (*.tif)|*.tif|BMP File (*.bmp)|*.bmp|"));
+        gf1_->SetDefaultDir(fromStd(ProgramFolder()));
+        target = gf1_->GetFileName(QStringLiteral("SAVE")).toStdString();
+        if (target.empty())
+            return;
+        if (!ConfirmOverwrite(target))
+            return;
+    }
+    savePicture(index, target);
+}
+
+void FMain::savePicture(int index, const std::string& target)
+{
+    const QImage& source = index == 0 ? pic1_.Image : picture4_.Image;
+    const SaveFormat format = saveFormatOf(target);
+    std::string error;
+    if (format == SaveFormat::Jpeg) {
+        if (!files_.save(kTemporaryPicture, source, &error)) {
+            message(QStringLiteral("Failed to Convert\r\n") + fromStd(error));
+            return;
+        }
+        std::error_code ec;
+        const auto length = static_cast<std::int64_t>(std::filesystem::file_size(files_.path(kTemporaryPicture), ec));
+        if (tools_.jpegSave) {
+            JpegSaveSetup setup;
+            setup.originalLength = length;
+            setup.infoCaption = "Original size=" + std::to_string(length) + " bytes";
+            setup.preview = files_.load(kTemporaryPicture);
+            setup.caption = "Save to: " + target;
+            setup.target = target;
+            tools_.jpegSave->Prepare(setup);
+            tools_.jpegSave->ShowModal();
+            return;
+        }
+        // No quality window installed: written below at a fixed good quality.
+    }
+    SetBusyPointer(true);
+    bool written = false;
+    if (format == SaveFormat::Jpeg) {
+        written = picture::SaveDIB(source, target, 90, &error);
+    } else if (format != SaveFormat::Unknown) {
+        written = writePictureFile(source, target, format, &error);
+    } else {
+        error = "the file name must end in .jpg, .gif, .png, .tif or .bmp";
+    }
+    SetBusyPointer(false);
+    if (!written) {
+        message(QStringLiteral("Failed to Convert\r\n") + fromStd(error));
+        return;
+    }
+    changed_ = false;
+    std::error_code ec;
+    const auto length = std::filesystem::file_size(target, ec);
+    message(QStringLiteral("Entire picture copied to:\r\n") + fromStd(target) + QStringLiteral("\r\n") +
+            QString::number(ec ? 0 : length) + QStringLiteral(" bytes"));
+}
+
+// --- Printing ---
+
+void FMain::Print()
+{
+    const platform::MsgResult r = platform::msgBox(QStringLiteral("Print in Landscape-orientation?"),
+                                                   platform::MsgButtons::YesNoCancel, kTitle,
+                                                   platform::MsgIcon::Question, 1, this);
+    if (r == platform::MsgResult::Cancel)
+        return;
+    const bool hadPrinter = !platform::PrinterObject::defaultPrinterName().isEmpty();
+    const std::optional<QString> target =
+        platform::choosePrintTarget(this, fromStd(ProgramFolder()), QStringLiteral("Kaleidra.pdf"));
+    if (!target) {
+        if (!hadPrinter)
+            message(QStringLiteral("No printer is available: nothing was printed."));
+        return;
+    }
+    platform::PrinterObject printer;
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
+    printer.setOrientation(r == platform::MsgResult::Yes ? platform::PrinterObject::Orientation::Landscape
+                                                         : platform::PrinterObject::Orientation::Portrait);
+    printer.paintPicture(pic1_.Image, 0, 0);
+    if (!printer.endDoc())
+        message(QStringLiteral("The picture could not be printed: ") + printer.errorText());
+    printer.setOrientation(platform::PrinterObject::Orientation::Portrait);
+}
+
+// --- Other commands ---
+
+void FMain::Help() { message(QStringLiteral("Help not available yet")); }
+
+void FMain::MakePattern()
+{
+    if (!tools_.pattern)
+        return;
+    BeginAction("?", -999);
+    std::string error;
+    if (!files_.save(kTempPicture, pic1_.Image, &error)) {
+        message(QStringLiteral("The picture could not be handed to the pattern window: ") + fromStd(error));
+        return;
+    }
+    tools_.pattern->ShowModal();
+}
+
+void FMain::shutdown()
+{
+    files_.removeAll();
+    closingByCode_ = true;
+    close();
+}
+
+void FMain::Exit()
+{
+    if (changed_ && askSaveFirst())
+        return;
+    shutdown();
+}
+
+void FMain::closeEvent(QCloseEvent* event)
+{
+    if (closingByCode_) {
+        event->accept();
+        return;
+    }
+    if (changed_ && askSaveFirst()) {
+        event->ignore();
+        return;
+    }
+    files_.removeAll();
+    event->accept();
+}
+
+} // namespace kaleidra
