@@ -336,8 +336,8 @@ void MainForm::clearTable()
     table_.setColumns(table_.columns()); // every row goes and the sort marks with them
     model_->end();
     refreshTable();
-    for (int i = 0; i < 3; ++i)
-        panels_[i]->clear();
+    panels_[0]->clear();
+    panels_[2]->clear();
     tableView_->setToolTip(QString::fromLatin1(kDragTip));
     endTableProgress();
 }

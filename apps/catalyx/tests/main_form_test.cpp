@@ -1,4 +1,5 @@
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/tests/window_fixture.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/engine/profile.h"
 
@@ -22,76 +23,7 @@
 using namespace catalyx;
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string folderOf(const testsupport::WindowTestEnv& env) { return env.path().toStdString() + "/"; }
-
-void write(const std::string& path, const std::string& bytes = "")
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-// Drops a folder of the tree on the table as a drag from the tree would.
-void dropFolder(MainForm& w, const std::string& key)
-{
-    QMimeData mime;
-    mime.setData(kFolderMime, QByteArray::fromStdString(key));
-    QWidget* target = w.tableView()->viewport();
-    const QPointF at = QRectF(target->rect()).center();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(target, &drop);
-}
-
-QString headerText(MainForm& w, int col) { return w.tableView()->model()->headerData(col, Qt::Horizontal).toString(); }
-
-QPoint headerPoint(MainForm& w, int col)
-{
-    QHeaderView* h = w.tableView()->horizontalHeader();
-    return {h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2};
-}
-
-void clickHeader(MainForm& w, int col, Qt::MouseButton button = Qt::LeftButton, Qt::KeyboardModifiers mods = {})
-{
-    QTest::mouseClick(w.tableView()->horizontalHeader()->viewport(), button, mods, headerPoint(w, col));
-}
-
-void clickRow(MainForm& w, int row, Qt::KeyboardModifiers mods = {})
-{
-    QTableView* v = w.tableView();
-    const QRect r = v->visualRect(v->model()->index(row - 1, 1));
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, mods, r.center());
-}
-
-std::vector<std::string> names(MainForm& w)
-{
-    std::vector<std::string> out;
-    for (int r = 1; r <= w.table().rowCount(); ++r)
-        out.push_back(w.table().cell(r, w.table().nameColumn()));
-    return out;
-}
-
-// A started window with the default profile in a private program folder.
-struct Started {
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
-    MainForm window;
-    bool ok = false;
-    Started()
-    {
-        dialogs.answerMessage(platform::MsgResult::Yes); // create the profile
-        ok = window.startUp();
-        dialogs.clear();
-        window.show();
-    }
-    std::string root() const { return folderOf(env); }
-};
-
-} // namespace
+using namespace catalyx::wintest;
 
 TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
 {

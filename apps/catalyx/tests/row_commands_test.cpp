@@ -1,0 +1,517 @@
+#include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/tests/window_fixture.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "tests/support/text_fit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using namespace catalyx;
+using namespace catalyx::wintest;
+using platform::MsgResult;
+
+namespace {
+
+// A started window listing the files of data/, sorted by name; removals
+// to the trash are recorded (and done plainly) unless `trashWorks` is off.
+struct Listed : Started {
+    std::string data;
+    std::vector<std::string> trashed;
+    bool trashWorks = true;
+    explicit Listed(const std::vector<std::string>& files)
+    {
+        data = root() + "data/";
+        for (const auto& f : files)
+            write(data + f, "contents of " + f);
+        window.toTrash = [this](const std::string& p) {
+            trashed.push_back(p);
+            return trashWorks && fs::remove(p);
+        };
+        dropFolder(window, data);
+        clickHeader(window, 1);
+        dialogs.clear();
+    }
+    QTableView* view() { return window.tableView(); }
+    void key(int k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(view(), static_cast<Qt::Key>(k), mods); }
+    void current(int row) { view()->setCurrentIndex(view()->model()->index(row - 1, 1)); }
+    QStringList said() const { return dialogs.messageTexts(); }
+};
+
+void release(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+} // namespace
+
+TEST(CatalyxEditor, RenameEscapeAndAnExistingName)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    clickRow(s.window, 1);
+    s.key(Qt::Key_F2);
+    CellEditor* e = s.window.cellEditor();
+    ASSERT_TRUE(e->isVisible());
+    EXPECT_EQ(e->text(), "a.txt");
+    EXPECT_EQ(e->cursorPosition(), 0);
+    e->selectAll();
+    QTest::keyClicks(e, "renamed.txt");
+    QTest::keyClick(e, Qt::Key_Return);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_TRUE(fs::exists(s.data + "renamed.txt"));
+    EXPECT_FALSE(fs::exists(s.data + "a.txt"));
+    EXPECT_EQ(s.window.table().cell(1, 1), "renamed.txt");
+    EXPECT_TRUE(s.said().isEmpty());
+
+    // A name that exists already: the message, the old file and row stay.
+    s.current(2);
+    s.key(Qt::Key_F2);
+    e->selectAll();
+    QTest::keyClicks(e, "c.txt");
+    QTest::keyClick(e, Qt::Key_Return);
+    ASSERT_EQ(s.said().size(), 1);
+    EXPECT_EQ(s.said()[0], "Error renaming file to\nc.txt");
+    EXPECT_TRUE(fs::exists(s.data + "b.txt"));
+    EXPECT_EQ(s.window.table().cell(2, 1), "b.txt");
+    EXPECT_EQ(platform::readBytes(s.data + "c.txt"), "contents of c.txt");
+
+    // Escape drops the text; no file is touched.
+    s.key(Qt::Key_F2);
+    QTest::keyClicks(e, "zzz");
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(s.window.table().cell(2, 1), "b.txt");
+    EXPECT_TRUE(fs::exists(s.data + "b.txt"));
+
+    // Down in the editor applies the edit and moves on a row.
+    s.key(Qt::Key_F2);
+    e->selectAll();
+    QTest::keyClicks(e, "b2.txt");
+    QTest::keyClick(e, Qt::Key_Down);
+    EXPECT_TRUE(fs::exists(s.data + "b2.txt"));
+    EXPECT_EQ(s.view()->currentIndex().row(), 2);
+}
+
+TEST(CatalyxEditor, EnterSelectsThenRenamesAndShiftEnterNeverRenames)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    s.current(2);
+    s.key(Qt::Key_Return);
+    EXPECT_EQ(s.window.table().selectedRows(), std::vector<int>{2});
+    EXPECT_FALSE(s.window.cellEditor()->isVisible());
+    s.key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_FALSE(s.window.cellEditor()->isVisible()) << "Shift+Enter on a selected row";
+    s.key(Qt::Key_Return);
+    EXPECT_TRUE(s.window.cellEditor()->isVisible()) << "a second Enter on the selected row";
+    // Enter with the text unchanged closes it and renames nothing.
+    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    EXPECT_FALSE(s.window.cellEditor()->isVisible());
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
+}
+
+TEST(CatalyxRows, DeletingThroughTheEditorAsksAndKeepsRowsOfFilesThatStay)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    s.current(1);
+    s.key(Qt::Key_F2);
+    s.window.cellEditor()->clear();
+    s.dialogs.answerMessage(MsgResult::No);
+    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    EXPECT_EQ(s.said().value(0).toStdString(), "Delete file ?\n\n" + s.data + "a.txt");
+    EXPECT_EQ(s.window.table().rowCount(), 3);
+    EXPECT_TRUE(fs::exists(s.data + "a.txt"));
+
+    s.trashWorks = false;
+    s.key(Qt::Key_F2);
+    s.window.cellEditor()->clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    EXPECT_EQ(s.said().last().toStdString(), "Error deleting file.\n" + s.data + "a.txt");
+    EXPECT_EQ(s.window.table().rowCount(), 3) << "the file stays, so does its row";
+
+    s.trashWorks = true;
+    s.key(Qt::Key_F2);
+    s.window.cellEditor()->clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"b.txt", "c.txt"}));
+    EXPECT_EQ(s.trashed.back(), s.data + "a.txt");
+    EXPECT_FALSE(fs::exists(s.data + "a.txt"));
+}
+
+TEST(CatalyxRows, DeleteKeyAsksFromTheBottomAndNamesFilesThatStay)
+{
+    Listed s({"a.txt", "b.txt", "c.txt", "d.txt"});
+    s.current(1);
+    s.key(Qt::Key_Delete);
+    EXPECT_EQ(s.said(), QStringList{"Nothing selected to delete"});
+    s.dialogs.clear();
+
+    clickRow(s.window, 1);
+    clickRow(s.window, 3, Qt::ShiftModifier);
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.dialogs.answerMessage(MsgResult::No);
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.window.toTrash = [&](const std::string& p) { return p.ends_with("a.txt") ? false : fs::remove(p); };
+    s.key(Qt::Key_Delete);
+    const QStringList said = s.said();
+    ASSERT_EQ(said.size(), 4);
+    EXPECT_EQ(said[0].toStdString(), "Delete file ?\n\n" + s.data + "c.txt") << "the lowest row first";
+    EXPECT_EQ(said[1].toStdString(), "Delete file ?\n\n" + s.data + "b.txt");
+    EXPECT_EQ(said[3].toStdString(),
+              "These files could not be deleted and stay in the table:\n" + s.data + "a.txt");
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.txt", "b.txt", "d.txt"}));
+    EXPECT_EQ(s.window.table().selectedCount(), 0);
+}
+
+TEST(CatalyxRows, RemoveFromTableAndRemoveAllRows)
+{
+    Listed s({"1.txt", "2.txt", "3.txt", "4.txt", "5.txt", "6.txt"});
+    clickRow(s.window, 2);
+    clickRow(s.window, 5, Qt::ControlModifier);
+    s.window.action("RowsRemove")->trigger();
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"1.txt", "3.txt", "4.txt", "6.txt"}));
+    EXPECT_EQ(s.window.table().selectedCount(), 0);
+    EXPECT_TRUE(fs::exists(s.data + "2.txt")) << "the files stay on disk";
+
+    s.window.action("RowsRemoveAll")->trigger();
+    EXPECT_EQ(s.window.table().rowCount(), 0);
+    EXPECT_EQ(headerText(s.window, 1), "NAME") << "the sort mark goes";
+    EXPECT_EQ(s.view()->toolTip(), "drag a folder from directory tree to this area");
+    s.window.action("RowsRemoveAll")->trigger();
+    s.window.action("RowsRemove")->trigger();
+    EXPECT_EQ(s.said(), (QStringList{"Nothing to clear", "Nothing to clear"}));
+}
+
+TEST(CatalyxFiles, CsvSaveAndLoadRoundTripWithQuotesAndCommas)
+{
+    Listed s({"plain.txt", "say \"hi\", twice.txt"});
+    const std::string out = s.root() + "out";
+    s.dialogs.answerFile(QString::fromStdString(out));
+    s.window.action("TableCsv")->trigger();
+    ASSERT_TRUE(fs::exists(out + ".csv"));
+    ASSERT_EQ(s.said().size(), 1);
+    EXPECT_TRUE(s.said()[0].startsWith("CSV file created.\nFilename:\t" + QString::fromStdString(out) + ".csv\nFilesize:\t"));
+    EXPECT_EQ(s.dialogs.asked()[0].file.title, "Save table to a CommaSeparatedValues (CSV) file");
+    const auto before = names(s.window);
+
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(out + ".csv"));
+    s.window.action("TableLoad")->trigger();
+    EXPECT_EQ(names(s.window), before);
+    EXPECT_EQ(s.window.table().pathOf(2), s.data + "say \"hi\", twice.txt");
+    EXPECT_EQ(s.said().value(0).toStdString(), " 2 records loaded from:\n" + out + ".csv");
+    EXPECT_EQ(s.dialogs.asked()[0].file.initialFolder.toStdString(), s.root()) << "starts at the last file";
+    EXPECT_EQ(s.dialogs.asked()[0].file.fileName, "out.csv");
+
+    // A row whose file went: OK skips it, the rest load.
+    fs::remove(s.data + "plain.txt");
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(out + ".csv"));
+    s.dialogs.answerMessage(MsgResult::Ok);
+    s.window.action("TableLoad")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), s.data + "plain.txt\ndoes not exist\n\nclick OK to ignore and continue, click Cancel to stop");
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"say \"hi\", twice.txt"}));
+}
+
+TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
+{
+    Listed s({"a.txt", "b.txt"});
+    s.window.options().OverwriteMode = 0;
+    const std::string out = s.root() + "list.htm";
+    write(out, "the old page");
+    s.dialogs.answerFile(QString::fromStdString(s.root() + "list.html"));
+    s.dialogs.answerMessage(MsgResult::No);
+    s.window.action("TableHtml")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), out + "\nfile already exists, overwrite?");
+    EXPECT_EQ(platform::readBytes(out), "the old page");
+
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(out));
+    s.dialogs.answerMessage(MsgResult::Yes);
+    platform::failAtomicWritesAfter(20);
+    s.window.action("TableHtml")->trigger();
+    platform::failAtomicWritesAfter(std::nullopt);
+    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to create HTML file.\nFilename: " + out);
+    EXPECT_EQ(platform::readBytes(out), "the old page");
+
+    // Version mode writes beside it.
+    s.window.options().OverwriteMode = 1;
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(out));
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.window.action("TableHtml")->trigger();
+    EXPECT_EQ(platform::readBytes(out), "the old page");
+    EXPECT_TRUE(fs::exists(s.root() + "list;01.htm"));
+    EXPECT_EQ(s.window.lastFilePath(), s.root() + "list;01.htm");
+
+    // Nothing to save in an empty table.
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.window.action("TableText")->trigger();
+    EXPECT_EQ(s.said(), QStringList{"Nothing to save"});
+}
+
+TEST(CatalyxFiles, TreeFilesAreWritten)
+{
+    Listed s({"a.txt"});
+    s.dialogs.answerFile(QString::fromStdString(s.root() + "tree"));
+    s.window.action("TreeText")->trigger();
+    const auto lines = platform::readLines(s.root() + "tree.prn");
+    ASSERT_TRUE(lines);
+    ASSERT_GE(lines->size(), 4u);
+    EXPECT_EQ((*lines)[1].rfind("CATALYX: ", 0), 0u);
+    EXPECT_EQ((*lines)[3].rfind("   |_", 0), 0u);
+    EXPECT_TRUE(s.said().value(0).startsWith("PRN file created."));
+}
+
+TEST(CatalyxProfile, ShowLoadOfADamagedProfileAndSaveAs)
+{
+    Listed s({"a.txt"});
+    s.window.action("ProfileShow")->trigger();
+    ASSERT_EQ(s.dialogs.asked().size(), 1u);
+    EXPECT_EQ(s.dialogs.asked()[0].title, "Catalyx Options Profile");
+    const QStringList lines = s.said()[0].split("\r\n");
+    ASSERT_EQ(lines.size(), 15) << "14 lines, each ended";
+    EXPECT_EQ(lines[1], "Folder Table entries\t= 1");
+    EXPECT_EQ(lines[13], "File Size Units\t= bytes");
+
+    auto damaged = DefaultProfileLines(s.root());
+    damaged[15] = "0,0,1";
+    ASSERT_TRUE(platform::writeLines(s.root() + "bad.pro", damaged));
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(s.root() + "bad.pro"));
+    s.window.action("ProfileLoad")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), "Error reading profile file:\n" + s.root() + "bad.pro");
+    EXPECT_EQ(s.window.table().columnCount(), 3);
+    EXPECT_EQ(s.window.table().rowCount(), 1) << "nothing of the damaged file was applied";
+    EXPECT_EQ(*ReadPointerFile(s.root() + "Catalyx.cfg"), s.root() + "Catalyx.pro");
+
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(s.root() + "mine"));
+    s.window.action("ProfileSaveAs")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), "Profile saved as:\n" + s.root() + "mine.pro");
+    EXPECT_EQ(*ReadPointerFile(s.root() + "Catalyx.cfg"), s.root() + "mine.pro");
+    ASSERT_TRUE(LoadProfile(s.root() + "mine.pro"));
+
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(s.root() + "mine.pro"));
+    s.window.action("ProfileLoad")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), "Profile loaded from:\n" + s.root() + "mine.pro");
+    EXPECT_EQ(s.window.table().rowCount(), 0) << "the table keeps only its header";
+}
+
+TEST(CatalyxOptions, ApplyCasesAndLongestTexts)
+{
+    Listed s({"big.bin"});
+    write(s.data + "big.bin", std::string(2 * 1048576, 'x'));
+    s.window.action("RowsRemoveAll")->trigger();
+    dropFolder(s.window, s.data);
+    s.window.action("ProfileSet")->trigger();
+    OptionsForm* o = s.window.optionsForm();
+    ASSERT_TRUE(o->isVisible());
+    EXPECT_EQ(o->pages()->currentIndex(), 0);
+    EXPECT_TRUE(o->radio("Option6")->isChecked());
+
+    o->showPage(1);
+    o->radio("LenUnit2")->click();
+    release(o->button("Command1"));
+    EXPECT_EQ(headerText(s.window, 2), "SIZE Mb");
+    EXPECT_EQ(s.window.table().cell(1, 2), "2");
+    EXPECT_EQ(s.window.options().SizeUnit, 2);
+    release(o->button("Command1"));
+    EXPECT_EQ(s.window.table().cell(1, 2), "2");
+    o->radio("LenUnit0")->click();
+    release(o->button("Command1"));
+    EXPECT_EQ(s.window.table().cell(1, 2), "2097152");
+
+    o->showPage(2);
+    o->edit("DefaultPathName")->setText(QString::fromStdString(s.root() + "missing"));
+    o->radio("Option10")->click();
+    release(o->button("Command2"));
+    EXPECT_TRUE(s.said().contains("Default path does not exist"));
+    EXPECT_EQ(s.window.options().OverwriteMode, 1) << "left as it was";
+    o->edit("DefaultPathName")->setText("   ");
+    release(o->button("Command2"));
+    EXPECT_EQ(s.window.options().DefaultPath, s.root());
+    EXPECT_EQ(s.window.options().OverwriteMode, 0);
+
+    o->showPage(3);
+    o->check("Check8")->setChecked(false);
+    o->check("Check9")->setChecked(true);
+    o->check("Check10")->setChecked(false);
+    o->edit("Filetypx0")->setText("txt;log");
+    release(o->button("Command6"));
+    EXPECT_EQ(s.window.options().FolderAttributeMask, 18);
+    EXPECT_EQ(s.window.options().FileAttributeMask, 2);
+    EXPECT_EQ(s.window.options().FileTypeLists[3], "TXT;LOG");
+
+    for (int page = 0; page < 4; ++page) {
+        o->showPage(page);
+        EXPECT_THAT(testsupport::cutTexts(o), ::testing::IsEmpty()) << page;
+    }
+    QTest::keyClick(o, Qt::Key_Escape);
+    EXPECT_FALSE(o->isVisible());
+}
+
+TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
+{
+    Listed s({"a.txt", "b.txt"});
+    s.window.openColumnWindow(1);
+    ColOptsForm* f = s.window.colOptsForm();
+    ASSERT_TRUE(f->isVisible());
+    EXPECT_EQ(f->after()->text(), "After NAME");
+    EXPECT_EQ(f->list()->count(), 21);
+    release(f->insertButton());
+    EXPECT_TRUE(f->isVisible()) << "nothing chosen: nothing happens";
+    EXPECT_EQ(s.window.table().columnCount(), 3);
+
+    f->list()->setCurrentRow(TYPE);
+    f->after()->click();
+    release(f->insertButton());
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_EQ(s.window.table().columnCount(), 4);
+    EXPECT_EQ(headerText(s.window, 2), "TYPE");
+    EXPECT_FALSE(s.window.table().cell(1, 2).empty()) << "filled from the file";
+    EXPECT_EQ(s.window.table().pathOf(2), s.data + "b.txt");
+
+    while (s.window.table().columnCount() < 8)
+        s.window.insertColumn(1, HIDDEN);
+    EXPECT_EQ(s.window.table().pathOf(1), s.data + "a.txt");
+    s.window.openColumnWindow(1);
+    f->list()->setCurrentRow(SIZE);
+    release(f->insertButton());
+    EXPECT_EQ(s.said().value(0), "Too many columns");
+    EXPECT_TRUE(f->isVisible());
+    f->hide();
+
+    s.dialogs.clear();
+    s.window.deleteColumn(s.window.table().nameColumn());
+    EXPECT_EQ(s.said().value(0), "Cannot remove NAME or DIRECTORY column");
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.window.deleteColumn(1);
+    EXPECT_EQ(s.said().value(1), "Remove column: HIDDEN ?");
+    EXPECT_EQ(s.window.table().columnCount(), 7);
+    EXPECT_EQ(s.window.table().pathOf(2), s.data + "b.txt");
+}
+
+TEST(CatalyxCalendar, MonthGridAndChangeOnlyRowsWhoseFilesChanged)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    s.window.insertColumn(2, LASTWRITETIME);
+    clickRow(s.window, 1);
+    clickRow(s.window, 2, Qt::ControlModifier);
+    fs::remove(s.data + "b.txt");
+    const std::string before = s.window.table().cell(2, 2);
+    s.window.openCalendar(2);
+    CalenForm* c = s.window.calenForm();
+    ASSERT_TRUE(c->isVisible());
+    EXPECT_EQ(c->changeButton()->text(), " Change dates for 2 files");
+    c->showMonth(2004, 2);
+    EXPECT_EQ(c->grid()->item(0, 6)->text(), " 1");
+    EXPECT_EQ(c->grid()->item(4, 6)->text(), " 29");
+    EXPECT_EQ(c->grid()->item(0, 0)->text(), "");
+    c->showMonth(2100, 12);
+    QTest::keyClick(c->grid(), Qt::Key_PageDown);
+    EXPECT_EQ(c->yearBar()->value(), 1900);
+    QTest::keyClick(c->grid(), Qt::Key_PageUp);
+    EXPECT_EQ(c->yearBar()->value(), 2100);
+    c->showMonth(2004, 2);
+    c->selectDay(5);
+    EXPECT_EQ(c->frame()->title(), " 5 Feb 2004");
+    release(c->changeButton());
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(c->Tag, "5 Feb 2004");
+    EXPECT_EQ(s.window.table().cell(1, 2), "5 Feb 2004");
+    EXPECT_EQ(s.window.table().cell(2, 2), before) << "its file did not change";
+    EXPECT_EQ(s.said().value(0).toStdString(), "Cannot change date\n" + s.data + "b.txt");
+    EXPECT_THAT(testsupport::cutTexts(c), ::testing::IsEmpty());
+}
+
+TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
+{
+    Listed s({"a.txt", "song.wav", "tool.sh", "empty.zip"});
+    fs::permissions(s.data + "tool.sh", fs::perms::owner_exec, fs::perm_options::add);
+    platform::RecordingShell shell;
+    platform::ScopedShell shellGuard(shell);
+    platform::RecordingMediaSoundPlayer sound;
+    platform::ScopedMediaSoundPlayer soundGuard(sound);
+
+    s.current(1);
+    s.window.action("RCdelx")->trigger();
+    EXPECT_EQ(s.said().value(0), "Nothing selected to delete");
+    s.dialogs.clear();
+    s.key(Qt::Key_Alt);
+    EXPECT_FALSE(s.window.rowMenu()->isVisible()) << "the row is not selected";
+    clickRow(s.window, 1);
+    s.key(Qt::Key_Alt);
+    EXPECT_TRUE(s.window.rowMenu()->isVisible());
+    s.window.rowMenu()->hide();
+
+    s.window.action("RCOpenNotepadx")->trigger();
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].program.toStdString(), s.window.options().NotepadPath);
+    EXPECT_EQ(shell.calls()[0].args, QStringList{QString::fromStdString(s.data + "a.txt")});
+
+    s.current(3); // song.wav
+    s.window.action("RCViewx")->trigger();
+    EXPECT_EQ(sound.played(), QStringList{QString::fromStdString(s.data + "song.wav")});
+    s.window.action("Stop")->trigger();
+    EXPECT_EQ(sound.stops(), 1);
+
+    s.current(2); // empty.zip
+    s.window.action("RCViewx")->trigger();
+    EXPECT_EQ(s.said().value(0).toStdString(), "No compressed files in\n" + s.data + "empty.zip");
+
+    shell.clear();
+    s.current(4); // tool.sh: a program runs only after a question
+    s.dialogs.answerMessage(MsgResult::No);
+    s.window.action("RCRunx")->trigger();
+    EXPECT_TRUE(shell.calls().empty());
+    EXPECT_EQ(s.said().value(1).toStdString(), s.data + "tool.sh\nis a program. Do you want to run it?");
+
+    // A double-click on a NAME cell opens the file with the desktop; on
+    // another column nothing happens.
+    QTableView* v = s.view();
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 2)).center());
+    EXPECT_TRUE(shell.calls().empty());
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.toLocalFile().toStdString(), s.data + "a.txt");
+    EXPECT_FALSE(s.window.cellEditor()->isVisible()) << "a double-click is no second click";
+}
+
+TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)
+{
+    Listed s({"a.txt", "b.txt", "c.txt"});
+    clickRow(s.window, 1);
+    clickRow(s.window, 2, Qt::ControlModifier);
+    s.current(3);
+    s.window.action("RCAttrx")->trigger();
+    AttrForm* a = s.window.attrForm();
+    ASSERT_TRUE(a->isVisible());
+    EXPECT_FALSE(a->box(3)->isEnabled()) << "Hidden";
+    EXPECT_FALSE(a->box(0)->isEnabled()) << "Archive";
+    EXPECT_TRUE(a->box(4)->isChecked()) << "Normal";
+    a->box(5)->setChecked(true);
+    a->applyButton()->click();
+    EXPECT_EQ(s.said().value(0), "Attributes set for 2 files");
+    for (const char* n : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_TRUE(IsReadOnly(s.data + n)) << n;
+    a->box(4)->setChecked(true);
+    a->applyButton()->click();
+    for (const char* n : {"a.txt", "b.txt", "c.txt"})
+        EXPECT_FALSE(IsReadOnly(s.data + n)) << n;
+    EXPECT_THAT(testsupport::cutTexts(a), ::testing::IsEmpty());
+}
