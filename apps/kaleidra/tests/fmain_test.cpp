@@ -1,0 +1,573 @@
+// The main window offscreen, with a scripted picture browser and scripted
+// dialogs: loading, undo, the viewport and preview, selection and crop,
+// saving in each format, recent files, printing and the closing questions.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "apps/kaleidra/engine/picture_files.h"
+#include "apps/kaleidra/main/FMain.h"
+#include "apps/kaleidra/main/PicturePane.h"
+#include "controls/common/ProgBar.h"
+#include "platform/files.h"
+#include "platform/printer.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+using kaleidra::FMain;
+using platform::MsgResult;
+
+namespace {
+
+QImage sample(int w, int h, QRgb base = qRgb(10, 20, 30))
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(base);
+    for (int y = 0; y < h; y += 7)
+        for (int x = 0; x < w; x += 5)
+            img.setPixel(x, y, qRgb(x % 256, y % 256, 200));
+    return img;
+}
+
+// The browser: hands over what the test scripted, or loads the chosen file
+// with the program's loader (as the browser window will).
+class ScriptedBrowser : public kaleidra::PictureBrowser {
+public:
+    kaleidra::MainHost* host = nullptr;
+    std::string nextPath;   // ShowModal's choice; empty: cancel
+    void ShowModal() override
+    {
+        ++shows;
+        tag = nextPath;
+        if (!tag.empty())
+            host->SetClipboardPicture(kaleidra::loadPictureFile(tag));
+    }
+    std::string Tag() const override { return tag; }
+    void LoadChosenPicture(const std::string& path) override
+    {
+        tag = path;
+        host->SetClipboardPicture(kaleidra::loadPictureFile(path));
+    }
+    std::string tag;
+    int shows = 0;
+};
+
+class FMainTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.isValid());
+        window = std::make_unique<FMain>(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr},
+                                         env.path().toStdString());
+        browser.host = window.get();
+    }
+    std::string file(const QString& name) const { return (env.path() + "/" + name).toStdString(); }
+    std::string savePng(const QString& name, const QImage& img) const
+    {
+        EXPECT_TRUE(img.save(QString::fromStdString(file(name))));
+        return file(name);
+    }
+    void load(const std::string& path)
+    {
+        browser.nextPath = path;
+        window->Loadx();
+    }
+    std::string loadNew(int w, int h, const QString& name = "p.png", QRgb base = qRgb(10, 20, 30))
+    {
+        const std::string path = savePng(name, sample(w, h, base));
+        load(path);
+        return path;
+    }
+    void mouse(QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held)
+    {
+        QWidget* pane = window->pic1View();
+        QMouseEvent e(type, QPointF(at), pane->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(pane, &e);
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        mouse(QEvent::MouseButtonPress, Qt::LeftButton, from, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Qt::NoButton, (from + to) / 2, Qt::LeftButton);
+        mouse(QEvent::MouseMove, Qt::NoButton, to, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, Qt::LeftButton, to, Qt::NoButton);
+    }
+    QStringList asked() const { return dialogs.messageTexts(); }
+
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    ScriptedBrowser browser;
+    std::unique_ptr<FMain> window;
+};
+
+} // namespace
+
+TEST_F(FMainTest, StartsWithTheFixedLayoutAndPictureMenusOff)
+{
+    EXPECT_EQ(window->windowTitle(), "Kaleidra");
+    EXPECT_EQ(window->centralWidget()->size(), QSize(663, 581));
+    EXPECT_EQ(window->viewport()->geometry(), QRect(0, 0, 643, 539));
+    EXPECT_EQ(window->hs1()->geometry(), QRect(0, 542, 661, 16));
+    EXPECT_EQ(window->vs1()->geometry(), QRect(645, 0, 16, 541));
+    EXPECT_EQ(window->pb1()->geometry(), QRect(-1, 560, 660, 19));
+    EXPECT_FALSE(window->frame1()->isVisibleTo(window.get()));
+    for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
+                             "Deformation", "Edges"})
+        EXPECT_FALSE(window->menu(name)->menuAction()->isEnabled()) << name;
+    for (const char* name : {"mnuLoadCropped", "Savefile0", "Savefile1"})
+        EXPECT_FALSE(window->action(name)->isEnabled()) << name;
+    EXPECT_TRUE(window->action("Loadx")->isEnabled());
+    EXPECT_EQ(window->action("mnuRedo")->text(), "Redo Last");
+    window->Help();
+    EXPECT_EQ(asked(), QStringList{"Help not available yet"});
+}
+
+TEST_F(FMainTest, LoadSetsCaptionMenusWorkFilesAndRecentList)
+{
+    const std::string path = loadNew(50, 40);
+    EXPECT_EQ(window->windowTitle().toStdString(), path);
+    EXPECT_FALSE(window->PictureChanged());
+    EXPECT_EQ(window->Pic1().Image.size(), QSize(50, 40));
+    EXPECT_TRUE(window->menu("Colors")->menuAction()->isEnabled());
+    EXPECT_TRUE(window->action("Savefile0")->isEnabled());
+    EXPECT_EQ(window->workFiles().load(kaleidra::kOriginalPicture), window->Pic1().Image);
+    EXPECT_EQ(window->workFiles().load(kaleidra::kUndoPicture), window->Pic1().Image);
+    // The work files live in a private folder, not in the program folder.
+    EXPECT_FALSE(QFile::exists(env.path() + "/OriginalPicture.bmp"));
+    EXPECT_NE(window->WorkFile("OriginalPicture.bmp").find(window->workFiles().folder().string()), std::string::npos);
+    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
+    EXPECT_EQ(window->action("files0")->text().toStdString(), path);
+    EXPECT_TRUE(window->action("files0")->isVisible());
+    EXPECT_FALSE(window->action("files1")->isVisible());
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")).value_or(""), path + "\r\n");
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+TEST_F(FMainTest, LoadHandOffLeavesTheSystemClipboardAlone)
+{
+    QApplication::clipboard()->setText(QStringLiteral("the user's text"));
+    loadNew(20, 20);
+    drag({2, 2}, {10, 10});
+    window->LoadCroppedImage();
+    EXPECT_EQ(QApplication::clipboard()->text(), "the user's text");
+}
+
+TEST_F(FMainTest, FailedLoadChangesNothing)
+{
+    const std::string good = loadNew(30, 30);
+    window->BeginAction("mnuKill", 1);
+    const QImage before = window->Pic1().Image.copy();
+    const QByteArray undoBefore = QByteArray::fromStdString(
+        platform::readBytes(window->WorkFile(kaleidra::kUndoPicture)).value_or(""));
+
+    const std::string damaged = file("damaged.png");
+    ASSERT_TRUE(platform::writeAtomic(damaged, "\x89PNG\r\n\x1a\n not really"));
+    dialogs.answerMessage(MsgResult::No); // save first? No
+    load(damaged);
+    EXPECT_EQ(asked(), (QStringList{"Do you wish to save image changes first?", "Error loading file: " +
+                                                                                   QString::fromStdString(damaged)}));
+    EXPECT_EQ(window->Pic1().Image, before);
+    EXPECT_EQ(window->windowTitle().toStdString(), good);
+    EXPECT_TRUE(window->PictureChanged());
+    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{good});
+    EXPECT_EQ(QByteArray::fromStdString(platform::readBytes(window->WorkFile(kaleidra::kUndoPicture)).value_or("")),
+              undoBefore);
+
+    // By path: a file with no decoder for it.
+    dialogs.clear();
+    const std::string text = file("notes.xyz");
+    ASSERT_TRUE(platform::writeAtomic(text, "plain words"));
+    dialogs.answerMessage(MsgResult::No);
+    window->LoadPictureFromPath(text);
+    EXPECT_EQ(asked().last(), "Error loading file: " + QString::fromStdString(text));
+    EXPECT_EQ(window->Pic1().Image, before);
+}
+
+TEST_F(FMainTest, LoadQuestionsAndCancel)
+{
+    loadNew(20, 20, "a.png");
+    browser.nextPath.clear();
+    window->Loadx(); // cancelled browser: nothing, no question
+    EXPECT_TRUE(asked().isEmpty());
+
+    window->BeginAction("mnuKill", 0);
+    const std::string b = savePng("b.png", sample(25, 25, qRgb(1, 2, 3)));
+    dialogs.answerMessage(MsgResult::Yes); // save first: stop
+    load(b);
+    EXPECT_EQ(window->Pic1().Image.size(), QSize(20, 20));
+    dialogs.answerMessage(MsgResult::No);
+    load(b);
+    EXPECT_EQ(window->Pic1().Image.size(), QSize(25, 25));
+    EXPECT_EQ(asked().size(), 2);
+}
+
+TEST_F(FMainTest, MissingRecentFileSaysNoSuchFile)
+{
+    const std::string path = loadNew(10, 10, "gone.png");
+    std::filesystem::remove(path);
+    window->action("files0")->trigger();
+    EXPECT_EQ(asked(), QStringList{"No such file:" + QString::fromStdString(path)});
+    EXPECT_EQ(window->recent().entries(), std::vector<std::string>{path});
+}
+
+TEST_F(FMainTest, RecentListInTheMenu)
+{
+    std::vector<std::string> paths;
+    for (int i = 0; i < 6; ++i)
+        paths.push_back(loadNew(8 + i, 8, QStringLiteral("r%1.png").arg(i)));
+    // Six loads: the newest five, newest first.
+    const std::vector<std::string> want(paths.rbegin(), paths.rbegin() + 5);
+    EXPECT_EQ(window->recent().entries(), want);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(window->action(QStringLiteral("files%1").arg(i))->text().toStdString(), want[static_cast<std::size_t>(i)]);
+    // Choosing item 3 loads that file and moves it to the top.
+    window->action("files3")->trigger();
+    EXPECT_EQ(window->windowTitle().toStdString(), want[3]);
+    EXPECT_EQ(window->recent().entries().front(), want[3]);
+
+    // A new window reads the list back.
+    FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
+    EXPECT_EQ(again.recent().entries(), window->recent().entries());
+    EXPECT_TRUE(again.action("files4")->isVisible());
+}
+
+TEST_F(FMainTest, UndoLastAndUndoAll)
+{
+    loadNew(30, 20);
+    const QImage loaded = window->Pic1().Image.copy();
+    window->UndoLast(); // right after a load: the loaded picture
+    EXPECT_EQ(window->Pic1().Image, loaded);
+
+    window->BeginAction("dnuFog", -999);
+    EXPECT_EQ(window->LastAction(), "dnuFog,-999");
+    EXPECT_EQ(window->action("mnuRedo")->text(), "Redo - Fog");
+    window->Pic1().Image.fill(Qt::red);
+    const QImage red = window->Pic1().Image.copy();
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, loaded);
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, loaded);
+
+    window->Pic1().Image.fill(Qt::green);
+    const QImage green = window->Pic1().Image.copy();
+    window->UndoAll();
+    EXPECT_EQ(window->Pic1().Image, loaded);
+    EXPECT_TRUE(window->PictureChanged());
+    EXPECT_EQ(window->LastAction(), "dnuFog,-999"); // "?" records nothing
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, green);
+    (void)red;
+}
+
+TEST_F(FMainTest, UnreadableUndoFileLeavesThePicture)
+{
+    loadNew(30, 20);
+    window->BeginAction("mnuKill", 2);
+    window->Pic1().Image.fill(Qt::blue);
+    const QImage blue = window->Pic1().Image.copy();
+    ASSERT_TRUE(platform::writeAtomic(window->WorkFile("undopicture.bmp"), "BM broken"));
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, blue);
+    EXPECT_EQ(asked().size(), 1);
+}
+
+TEST_F(FMainTest, FailedUndoWriteIsReported)
+{
+    loadNew(30, 20);
+    std::filesystem::remove_all(window->workFiles().folder());
+    window->BeginAction("mnuKill", 2);
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked().first().startsWith("The picture for Undo Last could not be saved"));
+    EXPECT_TRUE(window->PictureChanged());
+}
+
+TEST_F(FMainTest, ScrollBarsRunFromZeroToANegativeMaximum)
+{
+    struct Case {
+        int w, h;
+        bool hEnabled, vEnabled;
+        int hMax, vMax;
+    };
+    const Case cases[] = {
+        {643, 100, true, false, 0, 0},     // exactly as wide as the viewport
+        {100, 539, false, true, 0, 0},
+        {1000, 700, true, true, -357, -161},
+        {200, 100, false, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        loadNew(c.w, c.h, QStringLiteral("s%1x%2.png").arg(c.w).arg(c.h));
+        EXPECT_EQ(window->hs1()->isEnabled(), c.hEnabled) << c.w;
+        EXPECT_EQ(window->vs1()->isEnabled(), c.vEnabled) << c.w;
+        EXPECT_EQ(window->bars().horizontal.max, c.hMax) << c.w;
+        EXPECT_EQ(window->bars().vertical.max, c.vMax) << c.w;
+        EXPECT_EQ(window->hs1()->minimum(), c.hMax);
+        EXPECT_EQ(window->hs1()->maximum(), 0);
+        EXPECT_EQ(window->hs1()->value(), 0);
+    }
+    // The last big picture scrolls left as the bar goes negative.
+    loadNew(1000, 700, "big.png");
+    EXPECT_EQ(window->bars().horizontal.largeChange, 100);
+    window->hs1()->setValue(-120);
+    window->vs1()->setValue(-50);
+    EXPECT_EQ(window->pic1View()->pos(), QPoint(-120, -50));
+}
+
+TEST_F(FMainTest, PreviewFitsTheWidePictureAndDrags)
+{
+    loadNew(200, 100, "small.png");
+    window->ShowHideFullPicture(); // the whole picture shows: nothing
+    EXPECT_FALSE(window->PreviewVisible());
+
+    loadNew(1000, 500, "wide.png");
+    window->show();
+    window->ShowHideFullPicture();
+    ASSERT_TRUE(window->PreviewVisible());
+    // Half the width: 500 x (249 / 1000) in single precision lies just below 124.5.
+    EXPECT_EQ(window->image2()->size(), QSize(249, 124));
+    EXPECT_EQ(window->frame1()->size(), QSize(257, 140));
+    EXPECT_EQ(window->image2()->pixmap().size(), QSize(1000, 500));
+
+    // Dragging the preview moves its frame by the pointer's travel.
+    const QPoint start = window->frame1()->pos();
+    QWidget* image = window->image2();
+    auto send = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent e(t, QPointF(at), image->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(image, &e);
+    };
+    send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    send(QEvent::MouseMove, {4, 30}, Qt::LeftButton);
+    EXPECT_EQ(window->frame1()->pos(), start + QPoint(-6, 20));
+    send(QEvent::MouseMove, {4, 30}, Qt::RightButton | Qt::LeftButton); // not the left alone: no move
+    EXPECT_EQ(window->frame1()->pos(), start + QPoint(-6, 20));
+
+    window->ShowHideFullPicture();
+    EXPECT_FALSE(window->PreviewVisible());
+}
+
+TEST_F(FMainTest, SelectionDragClickAndClickedColour)
+{
+    const QImage pic = sample(300, 200);
+    load(savePng("sel.png", pic));
+    drag({100, 80}, {40, 20});
+    EXPECT_TRUE(window->selectionShown());
+    EXPECT_EQ(window->selectionRect(), QRect(40, 20, 60, 60));
+    EXPECT_TRUE(window->selectionBlinking());
+    EXPECT_EQ(window->Picture4().Image, pic.copy(40, 20, 60, 60));
+    const QRgb p = pic.pixel(40, 20);
+    EXPECT_EQ(window->ClickedColor(), qRed(p) | qGreen(p) << 8 | qBlue(p) << 16);
+
+    // A right click hides the selection and keeps the copied area.
+    mouse(QEvent::MouseButtonPress, Qt::RightButton, {5, 5}, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, Qt::RightButton, {5, 5}, Qt::NoButton);
+    EXPECT_FALSE(window->selectionShown());
+    EXPECT_EQ(window->Picture4().Image, pic.copy(40, 20, 60, 60));
+
+    // Released outside the picture: no colour.
+    mouse(QEvent::MouseButtonPress, Qt::LeftButton, {290, 190}, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, Qt::LeftButton, {320, 230}, Qt::NoButton);
+    EXPECT_EQ(window->ClickedColor(), -1);
+
+    // A click without moving: shown, but no area to crop or save.
+    drag({50, 50}, {50, 50});
+    EXPECT_TRUE(window->selectionShown());
+    EXPECT_FALSE(window->hasSelection());
+    window->LoadCroppedImage();
+    window->Savefile(1);
+    EXPECT_EQ(asked(), (QStringList{"Select area first", "Select area first"}));
+    EXPECT_EQ(window->Pic1().Image.size(), QSize(300, 200));
+
+    // Any action drops the selection.
+    drag({10, 10}, {30, 30});
+    window->BeginAction("mnuKill", 0);
+    EXPECT_FALSE(window->selectionShown());
+}
+
+TEST_F(FMainTest, LoadCroppedImage)
+{
+    const QImage pic = sample(300, 200);
+    const std::string path = savePng("crop.png", pic);
+    load(path);
+    drag({10, 20}, {60, 50});
+    window->LoadCroppedImage();
+    EXPECT_EQ(window->Pic1().Image, pic.copy(10, 20, 50, 30));
+    EXPECT_TRUE(window->PictureChanged());
+    EXPECT_EQ(window->windowTitle().toStdString(), path);
+    window->UndoLast(); // back to the uncropped picture
+    EXPECT_EQ(window->Pic1().Image, pic);
+
+    // With changes and Yes to the question: nothing, not even the undo file.
+    drag({10, 20}, {60, 50});
+    const auto undo = platform::readBytes(window->WorkFile(kaleidra::kUndoPicture));
+    dialogs.answerMessage(MsgResult::Yes);
+    window->LoadCroppedImage();
+    EXPECT_EQ(window->Pic1().Image, pic);
+    EXPECT_EQ(platform::readBytes(window->WorkFile(kaleidra::kUndoPicture)), undo);
+}
+
+TEST_F(FMainTest, SavesEachFormatAndReadsItBack)
+{
+    const QImage pic = sample(40, 30);
+    load(savePng("src.png", pic));
+    struct Case {
+        const char* name;
+        const char* format;
+    };
+    const Case cases[] = {{"out.bmp", "bmp"}, {"out.Png", "png"}, {"out.tif", "tiff"}, {"out.gif", "gif"},
+                          {"out.jpg", "jpeg"}};
+    for (const auto& c : cases) {
+        window->SetPictureChanged(true);
+        dialogs.clear();
+        const QString target = env.path() + "/" + c.name;
+        dialogs.answerMessage(MsgResult::No); // not the current file
+        dialogs.answerFile(target);
+        dialogs.answerMessage(MsgResult::Ok);
+        window->Savefile(0);
+        ASSERT_EQ(asked().size(), 2) << c.name;
+        EXPECT_TRUE(asked()[1].startsWith("Entire picture copied to:\r\n" + target + "\r\n")) << c.name;
+        EXPECT_TRUE(asked()[1].endsWith(QString::number(QFileInfo(target).size()) + " bytes")) << c.name;
+        EXPECT_FALSE(window->PictureChanged()) << c.name;
+        QImageReader reader(target);
+        EXPECT_EQ(reader.format(), QByteArray(c.format)) << c.name;
+        EXPECT_EQ(reader.read().size(), pic.size()) << c.name;
+    }
+}
+
+TEST_F(FMainTest, SaveCroppedAndUpdateCurrentFile)
+{
+    const QImage pic = sample(40, 30);
+    const std::string path = savePng("cur.png", pic);
+    load(path);
+    drag({5, 5}, {25, 15});
+    const QString target = env.path() + "/crop.bmp";
+    dialogs.answerMessage(MsgResult::No);
+    dialogs.answerFile(target);
+    window->Savefile(1);
+    EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), pic.copy(5, 5, 20, 10));
+
+    // "Update current file" writes the caption's file without more questions.
+    window->Pic1().Image.fill(Qt::yellow);
+    dialogs.clear();
+    dialogs.answerMessage(MsgResult::Yes);
+    window->Savefile(0);
+    EXPECT_EQ(asked().first(), "Update current file: " + QString::fromStdString(path));
+    EXPECT_EQ(asked().size(), 2);
+    EXPECT_EQ(QImage(QString::fromStdString(path)).pixel(3, 3), QColor(Qt::yellow).rgb());
+}
+
+TEST_F(FMainTest, OverwriteQuestionAndRefusal)
+{
+    load(savePng("src.png", sample(20, 20)));
+    const QString target = env.path() + "/exists.png";
+    ASSERT_TRUE(platform::writeAtomic(target.toStdString(), "old"));
+    dialogs.answerMessage(MsgResult::No);
+    dialogs.answerFile(target);
+    dialogs.answerMessage(MsgResult::No); // do not overwrite
+    window->Savefile(0);
+    EXPECT_EQ(asked().last(), "OverWrite file: " + target + " ?");
+    EXPECT_EQ(platform::readBytes(target.toStdString()).value_or(""), "old");
+}
+
+TEST_F(FMainTest, UnknownExtensionWritesNothingAndKeepsTheChangeMark)
+{
+    load(savePng("src.png", sample(20, 20)));
+    for (const char* name : {"photo.jpeg", "x.tiff", "y.pcx"}) {
+        window->SetPictureChanged(true);
+        dialogs.clear();
+        const QString target = env.path() + "/" + name;
+        dialogs.answerMessage(MsgResult::No);
+        dialogs.answerFile(target);
+        window->Savefile(0);
+        ASSERT_EQ(asked().size(), 2) << name;
+        EXPECT_TRUE(asked()[1].startsWith("Failed to Convert")) << name;
+        EXPECT_FALSE(QFile::exists(target)) << name;
+        EXPECT_TRUE(window->PictureChanged()) << name;
+    }
+}
+
+TEST_F(FMainTest, PrintsToPdfAndCancelPrintsNothing)
+{
+    loadNew(120, 80);
+    const QString pdf = env.path() + "/print.pdf";
+    dialogs.answerMessage(MsgResult::Cancel);
+    window->Print();
+    EXPECT_FALSE(QFile::exists(pdf));
+    if (!platform::PrinterObject::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "a system printer is installed; the PDF road is not taken";
+    dialogs.answerMessage(MsgResult::Yes);
+    dialogs.answerFile(pdf);
+    window->Print();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(platform::readBytes(pdf.toStdString()).value_or("").starts_with("%PDF"));
+    EXPECT_EQ(dialogs.asked()[1].icon, platform::MsgIcon::Question);
+    EXPECT_EQ(dialogs.asked()[1].buttons, platform::MsgButtons::YesNoCancel);
+
+    // No printer and no PDF file chosen: a message, nothing printed.
+    dialogs.clear();
+    dialogs.answerMessage(MsgResult::No);
+    dialogs.answerFile(QString());
+    window->Print();
+    EXPECT_EQ(asked().last(), "No printer is available: nothing was printed.");
+
+    // A failing printer (an unwritable target) is reported.
+    dialogs.clear();
+    dialogs.answerMessage(MsgResult::No);
+    dialogs.answerFile(env.path() + "/no-such-folder/x.pdf");
+    window->Print();
+    EXPECT_TRUE(asked().last().startsWith("The picture could not be printed"));
+}
+
+TEST_F(FMainTest, ExitAndCloseQuestions)
+{
+    window->show();
+    loadNew(20, 20);
+    const std::string undo = window->WorkFile(kaleidra::kUndoPicture);
+    ASSERT_TRUE(std::filesystem::exists(undo));
+
+    window->BeginAction("mnuKill", 0);
+    dialogs.answerMessage(MsgResult::Yes); // stay to save
+    window->Exit();
+    EXPECT_TRUE(window->isVisible());
+    dialogs.answerMessage(MsgResult::Yes);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(asked(), (QStringList{"Do you wish to save image changes first?",
+                                    "Do you wish to save image changes first?"}));
+
+    dialogs.answerMessage(MsgResult::No);
+    window->Exit();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(std::filesystem::exists(undo));
+}
+
+TEST_F(FMainTest, ExitWithoutChangesAsksNothing)
+{
+    window->show();
+    window->Exit();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+TEST_F(FMainTest, TriggersRunOnThePicture)
+{
+    loadNew(16, 12);
+    const QImage before = window->Pic1().Image.copy();
+    window->SetTriggerCaption(kaleidra::Trigger::AG, "21"); // Negative
+    window->PressTrigger(kaleidra::Trigger::AG);
+    EXPECT_EQ(window->Pic1().Image.pixel(3, 3) & 0xFFFFFF, ~before.pixel(3, 3) & 0xFFFFFF);
+    EXPECT_TRUE(window->pb1()->Caption().trimmed().isEmpty());
+}
+
+TEST_F(FMainTest, TextsShowWhole)
+{
+    window->show();
+    loadNew(700, 600);
+    window->ShowHideFullPicture();
+    EXPECT_THAT(testsupport::cutTexts(window.get()), ::testing::IsEmpty());
+}
