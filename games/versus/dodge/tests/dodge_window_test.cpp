@@ -222,6 +222,25 @@ TEST_F(DodgeWindowTest, FullGameToTheEnd)
     EXPECT_EQ(game().pieceCell(kPlayer, 1), 11);
 }
 
+// The pointer over a free player's piece is the hand; over anything else
+// the board keeps its pointer and the status line stays as it was.
+TEST_F(DodgeWindowTest, HoverShowsTheHandOverFreePieces)
+{
+    DodgeBoard* b = w().board();
+    const auto hoverCell = [&](int cell) {
+        const QPointF at = QRectF(b->cellRect(cell)).center();
+        QMouseEvent move(QEvent::MouseMove, at, b->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(b, &move);
+    };
+    EXPECT_EQ(b->cursor().shape(), Qt::ArrowCursor);
+    hoverCell(17);
+    EXPECT_EQ(b->cursor().shape(), Qt::BitmapCursor);
+    hoverCell(1); // a computer piece: no change
+    EXPECT_EQ(b->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(w().statusLine()->text(), "");
+    EXPECT_EQ(game().cell(17).face, Face::GreenSelect);
+}
+
 TEST_F(DodgeWindowTest, RulesAboutAndExit)
 {
     w().helpButton()->click();
