@@ -640,6 +640,7 @@ void MainForm::saveTable(int kind)
                                                  : TextTableLines(table_, widths);
     const bool ok = writeFileLines(path, lines);
     endTableProgress();
+    showMiddle({});
     if (!ok) {
         message(q(kind == 0   ? "Unable to create HTML file." + lb + "Filename: " + path
                   : kind == 1 ? "Unable to create CSV file." + lb + "Filename: " + path
@@ -755,6 +756,7 @@ void MainForm::saveTree(bool html)
         ok = lines && writeFileLines(path, *lines);
     }
     endTableProgress();
+    showMiddle({});
     if (!ok) {
         message(q(std::string(html ? "Unable to create HTML file." : "Unable to create PRN file.") + lb + "Filename: " + path));
         return;

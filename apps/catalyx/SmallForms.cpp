@@ -217,6 +217,8 @@ CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
     auto* fv = new QVBoxLayout(frame_);
     tabs_ = new QTabBar(frame_);
     tabs_->setExpanding(false);
+    tabs_->setUsesScrollButtons(false); // all twelve months stay in sight
+    tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; min-width: 12px; }"));
     tabs_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
     for (int m = 0; m < 12; ++m) {
         tabs_->addTab(QString(QChar::fromLatin1(kMonthNames[m][0])) + QLatin1Char(' '));
