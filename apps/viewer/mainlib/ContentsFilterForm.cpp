@@ -1,12 +1,228 @@
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 
+#include "apps/viewer/mainlib/engine/contents_filter.h"
+#include "files/ViewerState.h"
+#include "files/qt/dialog_talk.h"
+#include "files/tree/file_listing.h"
+#include "files/view_window.h"
+#include "platform/dialogs.h"
+#include "platform/node_tree.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
 namespace viewer {
 
-ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent) : QDialog(parent), host_(host) {}
-void ContentsFilterForm::openFromMenu() { show(); }
-void ContentsFilterForm::apply() {}
-void ContentsFilterForm::showEvent(QShowEvent* e) { QDialog::showEvent(e); }
-void ContentsFilterForm::closeEvent(QCloseEvent* e) { QDialog::closeEvent(e); }
-bool ContentsFilterForm::eventFilter(QObject* watched, QEvent* e) { return QDialog::eventFilter(watched, e); }
+namespace {
+// The busy pointer for the length of a scan.
+struct BusyPointer {
+    BusyPointer() { QApplication::setOverrideCursor(Qt::BusyCursor); }
+    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
+};
+} // namespace
+
+ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host)
+{
+    setWindowTitle("Filter by File Contents");
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* top = new QVBoxLayout(this);
+
+    Frame2 = new QGroupBox("Name criteria", this);
+    auto* nameLayout = new QVBoxLayout(Frame2);
+    Text1 = new QLineEdit("*", Frame2);
+    Text1->setToolTip("enter search criteria for file names");
+    nameLayout->addWidget(Text1);
+    top->addWidget(Frame2);
+
+    Frame1 = new QGroupBox("Contents criteria", this);
+    auto* rows = new QGridLayout(Frame1);
+    for (int i = 0; i < kCriteriaRows; ++i) {
+        AndOr[static_cast<std::size_t>(i)] = new QLabel(i == 0 ? QString() : QString("OR"), Frame1);
+        QLabel* op = AndOr[static_cast<std::size_t>(i)];
+        op->setAlignment(Qt::AlignCenter);
+        op->setAutoFillBackground(true);
+        QPalette pal = op->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        pal.setColor(QPalette::WindowText, Qt::white);
+        op->setPalette(pal);
+        op->setMinimumWidth(op->fontMetrics().horizontalAdvance("AND") + 12);
+        op->installEventFilter(this);
+        if (i == 0)
+            op->setVisible(false);
+        Fcrit[static_cast<std::size_t>(i)] = new QLineEdit(Frame1);
+        Fcrit[static_cast<std::size_t>(i)]->setToolTip("Enter text to search");
+        rows->addWidget(op, i, 0);
+        rows->addWidget(Fcrit[static_cast<std::size_t>(i)], i, 1);
+    }
+    // The first row's label is hidden but keeps its column.
+    rows->setColumnMinimumWidth(0, AndOr[1]->minimumWidth());
+    top->addWidget(Frame1);
+
+    Check1 = new QCheckBox("Examine Zipped Files in File Tree", this);
+    top->addWidget(Check1);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    top->addWidget(ProgressBar1);
+
+    auto* buttons = new QHBoxLayout;
+    Command2 = new QPushButton("Apply", this);
+    Command2->setToolTip("Apply current search criteria");
+    Command2->setAutoDefault(false);
+    Command7 = new QPushButton("Exit", this);
+    Command7->setToolTip("Close this window");
+    Command7->setAutoDefault(false);
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command7);
+    top->addLayout(buttons);
+    Label1 = new QLabel("press ESC key to abort", this);
+    Label1->setAlignment(Qt::AlignCenter);
+    top->addWidget(Label1);
+
+    connect(Command2, &QPushButton::clicked, this, &ContentsFilterForm::apply);
+    connect(Command7, &QPushButton::clicked, this, &QWidget::hide);
+    setFixedWidth(330);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ContentsFilterForm::openFromMenu()
+{
+    Frame1->setEnabled(true);
+    tag.clear();
+    show();
+    raise();
+    activateWindow();
+}
+
+void ContentsFilterForm::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Check1->setChecked(host_.examineZippedFiles() == 1);
+    if (!placed_) {
+        placed_ = true;
+        if (QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void ContentsFilterForm::closeEvent(QCloseEvent* e)
+{
+    // A scan in progress ends with the window (LongWork watches it).
+    QDialog::closeEvent(e);
+}
+
+void ContentsFilterForm::keyPressEvent(QKeyEvent* e)
+{
+    // Escape belongs to the cancel poll of a scan; it never closes the window.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+bool ContentsFilterForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (QLabel* op : AndOr)
+            if (watched == op) {
+                op->setText(op->text() == "OR" ? "AND" : "OR");
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void ContentsFilterForm::apply()
+{
+    platform::BusyGuard& guard = host_.busyGuard() ? *host_.busyGuard() : ownGuard_;
+    if (guard.busy())
+        return;
+    files::FileListing& listing = files::fileListing();
+    const std::string savedName = listing.NameFilterText, savedContent = listing.ContentFilterText;
+
+    std::array<std::string, kCriteriaRows> rows, ops;
+    for (int i = 0; i < kCriteriaRows; ++i) {
+        rows[static_cast<std::size_t>(i)] = Fcrit[static_cast<std::size_t>(i)]->text().toStdString();
+        ops[static_cast<std::size_t>(i)] = AndOr[static_cast<std::size_t>(i)]->text().toStdString();
+    }
+    ContentScan scan;
+    scan.criteria = BuildContentCriteria(rows, ops);
+    scan.nameFilter = NamePattern(Text1->text().toStdString());
+    listing.NameFilterText = scan.nameFilter;
+    listing.ContentFilterText = scan.criteria.ContentFilter;
+    if (scan.nameFilter == "*" && scan.criteria.criteria.empty()) {
+        platform::msgBox("no criteria specified", platform::MsgButtons::Ok, "SearchFiles", platform::MsgIcon::None, 1, this);
+        return;
+    }
+    files::MainWindowPort& port = host_.port();
+    platform::NodeTree& tree = port.fileTree();
+    if (tree.count() == 0) {
+        platform::msgBox("nothing to search", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
+        return;
+    }
+
+    ContentScanResult result;
+    {
+        files::LongWork work(this, guard);
+        BusyPointer busy;
+        port.freezeFileTree(true);
+        host_.examineZippedFiles() = Check1->isChecked() ? 1 : 0;
+        ProgressBar1->setMaximum(tree.count() + 2);
+        ProgressBar1->setValue(0);
+        files::BackupFileList();
+        raise();
+        files::StartLongWork();
+        listing.File1Backup = {tree.node(1).text};
+
+        scan.grouped = host_.fileTreeType() != 0;
+        scan.examineZipped = host_.examineZippedFiles() == 1;
+        scan.tempFolder = host_.tempFolder();
+        scan.currentFolder = port.currentFolder();
+        scan.cancelled = [] { return files::PollCancel(); };
+        QPointer<QProgressBar> bar = ProgressBar1;
+        scan.progress = [bar](int v) {
+            if (bar)
+                bar->setValue(std::min(v, bar->maximum()));
+        };
+        result = scanFileTree(tree, scan);
+        if (bar)
+            bar->setValue(0);
+        port.freezeFileTree(false);
+    }
+
+    if (result.matches == 0) {
+        listing.NameFilterText = savedName;
+        listing.ContentFilterText = savedContent;
+        files::RestoreFileList();
+        host_.treeFromBackup();
+        platform::msgBox("no match found", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
+        return;
+    }
+    if (host_.fileTreeType() != 0)
+        files::RemoveEmptyGroups(tree);
+    listing.File1Backup = result.kept;
+    files::BackupFileList();
+    const std::string count = platform::numberText(result.matches);
+    port.setFileTypeCaption(count + " files");
+    files::ShowFilterState(port);
+    platform::msgBox(QString::fromStdString(count + " matching files found"), platform::MsgButtons::Ok, "Lookwise",
+                     platform::MsgIcon::None, 1, this);
+}
 
 } // namespace viewer

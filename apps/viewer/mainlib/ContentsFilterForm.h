@@ -7,6 +7,7 @@
 #pragma once
 
 #include "files/tree/main_window_port.h"
+#include "platform/pace.h"
 
 #include <QDialog>
 #include <array>
@@ -29,6 +30,9 @@ public:
     virtual void treeFromBackup() = 0;           // TriggerTreeFromBackup
     virtual int& examineZippedFiles() = 0;       // 1/0, kept for the program's run
     virtual std::string tempFolder() const = 0;  // the private temporary folder, with "/"
+    // The main window's guard of long work, held while a scan runs so its
+    // commands that change the tree refuse; nullptr: the window's own.
+    virtual platform::BusyGuard* busyGuard() { return nullptr; }
 };
 
 class ContentsFilterForm : public QDialog {
@@ -58,10 +62,12 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     ContentsFilterHost& host_;
+    platform::BusyGuard ownGuard_;
     bool placed_ = false;
 };
 

@@ -1,19 +1,453 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 
+#include "apps/viewer/mainlib/engine/options_values.h"
+#include "apps/viewer/mainlib/engine/temp_folders.h"
+#include "files/ViewerState.h"
+#include "platform/colour.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <functional>
+
 namespace viewer {
 
-OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent) : QDialog(parent), host_(host) {}
-int OptionsForm::showModal() { return exec(); }
-void OptionsForm::showColours() {}
-void OptionsForm::showFonts() {}
-void OptionsForm::showOther() {}
-void OptionsForm::pickColour(int, int, int) {}
-void OptionsForm::releaseSizeButton(bool) {}
-void OptionsForm::selectTarget(int) {}
-void OptionsForm::barsChanged(int) {}
-void OptionsForm::applyColourTarget() {}
-void OptionsForm::selectFontTarget(int) {}
-void OptionsForm::applyFont() {}
-void OptionsForm::applyOther() {}
+namespace {
+
+QRect tw(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
+
+template <typename W>
+W* place(W* w, const QRect& r)
+{
+    w->setGeometry(r);
+    return w;
+}
+
+const char* const kSampleText = "0123456789\r\nabcdefghijklmnopqrstuvwxyz\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+QString sampleText() { return QString(kSampleText).replace("\r\n", "\n"); }
+
+void fill(QWidget* w, std::uint32_t colour)
+{
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, platform::toQColor(colour));
+    w->setPalette(p);
+}
+
+// Sixteen colour boxes of 300 x 250 twips in two rows of eight, bordered in
+// the button-face colour, on the picture's own background.
+class ColourBoxes : public QFrame {
+public:
+    ColourBoxes(int picture, QWidget* parent) : QFrame(parent), picture_(picture) { setMouseTracking(true); }
+    std::function<void(int box)> hovered;
+    std::function<void(int x, int y)> released;
+    std::function<void()> left;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QColor border = platform::toQColor(viewer::colourBoxValue(28), palette());
+        for (int i = 0; i < 16; ++i) {
+            const QRectF r((i % 8) * 20.0, (i / 8) * (250.0 / 15), 20.0, 250.0 / 15);
+            p.fillRect(r, platform::toQColor(viewer::colourBoxValue(i + 16 * picture_), palette()));
+            p.setPen(border);
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (hovered)
+            hovered(viewer::colourBoxAt(picture_, e->position().x() * 15, e->position().y() * 15));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (released)
+            released(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()));
+    }
+    void leaveEvent(QEvent*) override
+    {
+        if (left)
+            left();
+    }
+
+private:
+    int picture_;
+};
+
+std::uint32_t& colourOfTarget(int i)
+{
+    files::ViewerOptions& o = files::viewerState().Options;
+    switch (i) {
+    case 0: return o.DirTreeBackColor;
+    case 1: return o.DirTreeForeColor;
+    case 2: return o.FileTreeBackColor;
+    case 3: return o.FileTreeForeColor;
+    case 4: return o.ViewBackColor;
+    default: return o.ViewForeColor;
+    }
+}
+
+} // namespace
+
+OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      host_(host)
+{
+    setWindowTitle("Options");
+    menu = new QMenuBar(this);
+    QAction* colours = menu->addAction("Colors");
+    QAction* fonts = menu->addAction("Fonts");
+    QAction* other = menu->addAction("Other");
+    QAction* exitAction = menu->addAction("Exit");
+    connect(colours, &QAction::triggered, this, &OptionsForm::showColours);
+    connect(fonts, &QAction::triggered, this, &OptionsForm::showFonts);
+    connect(other, &QAction::triggered, this, &OptionsForm::showOther);
+    connect(exitAction, &QAction::triggered, this, &QWidget::hide);
+    const int menuHeight = menu->sizeHint().height();
+    menu->setGeometry(0, 0, 6225 / 15, menuHeight);
+    setFixedSize(6225 / 15, 3690 / 15 + menuHeight);
+
+    const QFont pageFont = platform::screenFont("Arial", 8.25);
+    auto page = [&](const char* name) {
+        auto* f = new QFrame(this);
+        f->setObjectName(name);
+        f->setGeometry(QRect(40 / 15, 60 / 15 + menuHeight, 6135 / 15, 3600 / 15));
+        f->setFont(pageFont);
+        f->setAutoFillBackground(true);
+        return f;
+    };
+    ColFrame = page("ColFrame");
+    FonFrame = page("FonFrame");
+    OthFrame = page("OthFrame");
+
+    // Colors page
+    const char* const targets[6] = {"Directory Tree BG", "Directory Tree FG", "Files List BG",
+                                    "Files List FG",     "View Window BG",    "View Window FG"};
+    const int tops[6] = {405, 816, 1227, 1638, 2049, 2460};
+    for (int i = 0; i < 6; ++i) {
+        Option1[static_cast<std::size_t>(i)] = place(new QRadioButton(targets[i], ColFrame), tw(135, tops[i], 1995, 300));
+        connect(Option1[static_cast<std::size_t>(i)], &QRadioButton::clicked, this, [this, i] { selectTarget(i); });
+    }
+    picColorToUse = place(new QFrame(ColFrame), tw(2616, 312, 1770, 300));
+    picColorToUse->setFrameShape(QFrame::Box);
+    Label1 = place(new QLabel(ColFrame), tw(2208, 690, 2532, 230));
+    Label1->setAlignment(Qt::AlignCenter);
+    const char* const frames[2] = {"VB Colors", "System Colors"};
+    const int frameTops[2] = {984, 1896};
+    for (int k = 0; k < 2; ++k) {
+        auto* box = place(new QGroupBox(frames[k], ColFrame), tw(2172, frameTops[k], 2595, 825));
+        auto* pic = new ColourBoxes(k, box);
+        pic->setGeometry(tw(84, k == 0 ? 240 : 244, 2415, 510));
+        pic->hovered = [this](int b) { Label1->setText(kColourBoxNames[static_cast<std::size_t>(b)]); };
+        pic->left = [this] { Label1->clear(); };
+        pic->released = [this, k](int x, int y) { pickColour(k, x, y); };
+        Picture1[static_cast<std::size_t>(k)] = pic;
+    }
+    auto* rgb = place(new QGroupBox("RGB", ColFrame), tw(4836, 216, 1215, 2505));
+    const char* const letters[3] = {"R", "G", "B"};
+    QScrollBar** bars[3] = {&hsrRed, &hsrGreen, &hsrBlue};
+    QLabel** degrees[3] = {&lblRedDegree, &lblGreenDegree, &lblBlueDegree};
+    const int xs[3] = {210, 495, 780};
+    for (int i = 0; i < 3; ++i) {
+        auto* letter = place(new QLabel(letters[i], rgb), tw(xs[i] - 60, 200, 315, 250));
+        letter->setFont(platform::screenFont("Arial", 9, true));
+        letter->setAlignment(Qt::AlignCenter);
+        QScrollBar* bar = place(new QScrollBar(Qt::Vertical, rgb), tw(xs[i], 465, 195, 1500));
+        bar->setRange(0, 255);
+        bar->setInvertedAppearance(true); // 255 at the top
+        bar->setValue(255);
+        *bars[i] = bar;
+        auto* swatch = place(new QFrame(rgb), tw(xs[i], 2010, 195, 150));
+        fill(swatch, viewer::joinColour({i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0}));
+        swatch->setObjectName(QString("PicRGB%1").arg(i));
+        *degrees[i] = place(new QLabel("255", rgb), tw(xs[i] - 90, 2190, 375, 240));
+        (*degrees[i])->setAlignment(Qt::AlignCenter);
+        connect(bar, &QScrollBar::valueChanged, this, [this, i] { barsChanged(i); });
+    }
+    Command1 = place(new QPushButton("Set default colors", ColFrame), tw(690, 3000, 1956, 400));
+    Command1->setToolTip("Set all items to current Windows default colors");
+    applycolor = place(new QPushButton("Apply", ColFrame), tw(3150, 3000, 1950, 400));
+    applycolor->setToolTip("Apply the selected options");
+    connect(applycolor, &QPushButton::clicked, this, &OptionsForm::applyColourTarget);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        if (platform::msgBox("do you wish to reset all colors?", platform::MsgButtons::YesNo, "Colors",
+                             platform::MsgIcon::None, 2, this) != platform::MsgResult::Yes)
+            return;
+        host_.applyDefaultColours();
+        hide();
+    });
+
+    // Fonts page
+    Fsize = place(new QPushButton("FSize", FonFrame), tw(210, 300, 1095, 300));
+    Fsize->setToolTip("Left/Right-click to change size");
+    Fsize->installEventFilter(this);
+    Combo1 = place(new QComboBox(FonFrame), tw(1350, 300, 2715, 315));
+    Combo1->setEditable(true); // shows a tree font the system lacks too
+    auto* sample = place(new QGroupBox("Sample", FonFrame), tw(210, 780, 3840, 1830));
+    Label2 = place(new QLabel(sampleText(), sample), tw(120, 210, 3630, 1500));
+    Label2->setAlignment(Qt::AlignCenter);
+    Option2 = place(new QRadioButton("Directory", FonFrame), tw(4410, 1140, 1500, 300));
+    Option3 = place(new QRadioButton("FileList", FonFrame), tw(4410, 1485, 1500, 300));
+    Option4 = place(new QRadioButton("Views", FonFrame), tw(4410, 1815, 1500, 300));
+    connect(Option2, &QRadioButton::clicked, this, [this] { selectFontTarget(0); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { selectFontTarget(1); });
+    connect(Option4, &QRadioButton::clicked, this, [this] { selectFontTarget(2); });
+    connect(Combo1, &QComboBox::textActivated, this, [this](const QString& name) {
+        Label2->setFont(platform::screenFont(name, sampleSize_));
+        Label2->setText(sampleText());
+    });
+    ResetFonts = place(new QPushButton("Set Default Fonts", FonFrame), tw(660, 2880, 2280, 400));
+    ResetFonts->setToolTip("Set all fonts to default");
+    Fonts = place(new QPushButton("Apply", FonFrame), tw(3210, 2880, 2250, 400));
+    Fonts->setToolTip("Apply the selected font");
+    connect(Fonts, &QPushButton::clicked, this, &OptionsForm::applyFont);
+    connect(ResetFonts, &QPushButton::clicked, this, [this] {
+        files::ViewerOptions& o = files::viewerState().Options;
+        o.ViewFontName = "MS Sans Serif";
+        o.ViewFontSize = 8.25f;
+        Combo1->setCurrentText("MS Sans Serif");
+        sampleSize_ = 8.25;
+        Fsize->setText(QString::fromStdString(sizeCaption(8.25, 1)));
+        Label2->setFont(platform::screenFont("MS Sans Serif", 8.25));
+        Label2->setText(sampleText());
+    });
+
+    // Other page
+    Check2 = place(new QCheckBox("Use names for file extensions", OthFrame), tw(210, 300, 3500, 300));
+    Check1 = place(new QCheckBox("Treat unknown file type as a text file", OthFrame), tw(210, 780, 3500, 300));
+    Check4 = place(new QCheckBox("Use next file version number\nwhen over writing files", OthFrame), tw(210, 1140, 3500, 450));
+    Check3 = place(new QCheckBox("Show System and Hidden Files", OthFrame), tw(210, 1650, 3500, 300));
+    Check5 = place(new QCheckBox("Show Filtered files when\nMouseOver a FilterTab", OthFrame), tw(210, 2190, 3500, 450));
+    auto* views = place(new QFrame(OthFrame), tw(3780, 270, 2235, 1545));
+    views->setFrameShape(QFrame::Box);
+    const char* const viewCaptions[3] = {"Single-click to view file", "Multi-select files", "None above"};
+    for (int i = 0; i < 3; ++i)
+        ViewOpts[static_cast<std::size_t>(i)] = place(new QRadioButton(viewCaptions[i], views), tw(120, 180 + 420 * i, 2040, 300));
+    auto* folder = place(new QGroupBox("Temporary directory", OthFrame), tw(150, 2820, 5850, 650));
+    Text1 = place(new QLineEdit(folder), tw(120, 270, 5595, 300));
+    Text1->setToolTip("Note that this temporary folder will be deleted on exit from the program");
+    Command3 = place(new QPushButton("Clear File/Folder History", OthFrame), tw(3840, 1890, 2040, 400));
+    Command3->setToolTip("Apply options and exit");
+    Command2 = place(new QPushButton("Apply", OthFrame), tw(3840, 2400, 2040, 400));
+    Command2->setToolTip("Apply options and exit");
+    connect(Command2, &QPushButton::clicked, this, &OptionsForm::applyOther);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        if (platform::msgBox("clear file and folder histories?", platform::MsgButtons::YesNo, "Lookwise",
+                             platform::MsgIcon::None, 2, this) == platform::MsgResult::Yes)
+            host_.clearHistories();
+    });
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Command1, applycolor, Fsize, ResetFonts, Fonts, Command3, Command2})
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            p->setAutoDefault(false);
+}
+
+int OptionsForm::showModal()
+{
+    files::viewerState().Options.OptionsChanged = 1;
+    Combo1->clear();
+    QStringList families = QFontDatabase::families();
+    families.sort();
+    Combo1->addItems(families);
+    Combo1->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
+    target_ = -1;
+    showColours();
+    Option1[0]->setChecked(true);
+    selectTarget(0);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    return exec();
+}
+
+void OptionsForm::showColours()
+{
+    ColFrame->raise();
+    ColFrame->update();
+}
+
+void OptionsForm::showFonts()
+{
+    FonFrame->raise();
+    Option2->setChecked(true);
+    selectFontTarget(0);
+    Label2->setFont(platform::screenFont(Combo1->currentText(), sampleSize_));
+    Label2->setText(sampleText());
+}
+
+void OptionsForm::showOther()
+{
+    OthFrame->raise();
+    const files::ViewerOptions& o = files::viewerState().Options;
+    Check1->setChecked(o.UnknownAsText == 1);
+    ViewOpts[2]->setChecked(true);
+    if (o.SingleClickView == 1)
+        ViewOpts[0]->setChecked(true);
+    if (o.MultiSelect == 1)
+        ViewOpts[1]->setChecked(true);
+    Check4->setChecked(o.NextVersionOnOverwrite == 1);
+    Check2->setChecked(o.ExtensionNames == 1);
+    Check3->setChecked(o.ShowSystemHidden == 1);
+    Check5->setChecked(o.FilteredOnTabHover == 1);
+    // The folder the user chose, not the private folder made inside it.
+    std::string shown = host_.tempFolders().chosen();
+    if (shown.empty())
+        shown = o.TempFolder;
+    Text1->setText(shown.empty() ? QDir::tempPath() + "/QavView" : QString::fromStdString(shown));
+}
+
+void OptionsForm::selectTarget(int i)
+{
+    Option1[static_cast<std::size_t>(i)]->setChecked(true);
+    preview_ = colourOfTarget(i);
+    const std::uint32_t c = platform::resolveColour(preview_, palette());
+    const Rgb rgb = splitColour(c);
+    hsrRed->setValue(rgb.red);
+    hsrGreen->setValue(rgb.green);
+    hsrBlue->setValue(rgb.blue);
+    fill(picColorToUse, preview_);
+    target_ = i;
+}
+
+void OptionsForm::barsChanged(int which)
+{
+    const Rgb rgb{hsrRed->value(), hsrGreen->value(), hsrBlue->value()};
+    preview_ = joinColour(rgb);
+    lblRedDegree->setText(QString::number(rgb.red));
+    lblGreenDegree->setText(QString::number(rgb.green));
+    lblBlueDegree->setText(QString::number(rgb.blue));
+    const int value = which == 0 ? rgb.red : which == 1 ? rgb.green : rgb.blue;
+    if (auto* swatch = findChild<QFrame*>(QString("PicRGB%1").arg(which)))
+        fill(swatch, joinColour({which == 0 ? value : 0, which == 1 ? value : 0, which == 2 ? value : 0}));
+    fill(picColorToUse, preview_);
+}
+
+void OptionsForm::pickColour(int picture, int x, int y)
+{
+    QWidget* pic = Picture1[static_cast<std::size_t>(picture)];
+    if (!pic->rect().contains(x, y))
+        return;
+    const QImage image = pic->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor c = image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    if (!c.isValid())
+        return;
+    preview_ = platform::fromQColor(c);
+    const Rgb rgb = splitColour(preview_);
+    hsrRed->setValue(rgb.red);
+    hsrGreen->setValue(rgb.green);
+    hsrBlue->setValue(rgb.blue);
+    fill(picColorToUse, preview_);
+}
+
+void OptionsForm::applyColourTarget()
+{
+    if (target_ < 0 || target_ > 5)
+        return;
+    colourOfTarget(target_) = applicableColour(preview_);
+    host_.applyColour(target_);
+}
+
+void OptionsForm::selectFontTarget(int which)
+{
+    fontTarget_ = which;
+    TreeFont f;
+    if (which == 0)
+        f = host_.dirTreeFont();
+    else if (which == 1)
+        f = host_.fileTreeFont();
+    else
+        f = {files::viewerState().Options.ViewFontName, files::viewerState().Options.ViewFontSize};
+    sampleSize_ = f.Size;
+    if (which == 0)
+        Fsize->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
+    Label2->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
+    Combo1->setCurrentText(QString::fromStdString(f.Name));
+}
+
+void OptionsForm::releaseSizeButton(bool leftButton)
+{
+    const double s = stepFontSize(sampleSize_, leftButton);
+    if (s == sampleSize_)
+        return;
+    sampleSize_ = s;
+    Label2->setFont(platform::screenFont(Combo1->currentText(), s));
+    Fsize->setText(QString::fromStdString(sizeCaption(s, 2)));
+}
+
+void OptionsForm::applyFont()
+{
+    const TreeFont f{Combo1->currentText().toStdString(), static_cast<float>(sampleSize_)};
+    if (Option2->isChecked())
+        host_.setDirTreeFont(f);
+    else if (Option3->isChecked())
+        host_.setFileTreeFont(f);
+    else if (Option4->isChecked()) {
+        files::viewerState().Options.ViewFontName = f.Name;
+        files::viewerState().Options.ViewFontSize = f.Size;
+        host_.applyViewFont();
+    }
+}
+
+void OptionsForm::applyOther()
+{
+    files::ViewerOptions& o = files::viewerState().Options;
+    o.UnknownAsText = Check1->isChecked() ? 1 : 0;
+    if (o.MultiSelect == 1 && !ViewOpts[1]->isChecked())
+        host_.unmarkFileNodes();
+    o.SingleClickView = ViewOpts[0]->isChecked() ? 1 : 0;
+    o.MultiSelect = ViewOpts[1]->isChecked() ? 1 : 0;
+    o.NextVersionOnOverwrite = Check4->isChecked() ? 1 : 0;
+    o.ExtensionNames = Check2->isChecked() ? 1 : 0;
+    o.FilteredOnTabHover = Check5->isChecked() ? 1 : 0;
+    o.ShowSystemHidden = Check3->isChecked() ? 1 : 0;
+
+    std::string t = platform::trim(Text1->text().toStdString());
+    if (checkTempFolderText(t) == TempFolderCheck::TooShort) {
+        platform::msgBox("incorrect directory name", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
+        return;
+    }
+    if (!t.empty() && t.back() != '/')
+        t += '/';
+    TempFolders& temp = host_.tempFolders();
+    if (t == temp.chosen() && !temp.path().empty())
+        return; // unchanged: keep the private folder in use
+    if (temp.choose(t)) {
+        o.TempFolder = temp.path();
+        return;
+    }
+    platform::msgBox(QString::fromStdString("could not create temporary directory:\r\n" + t), platform::MsgButtons::Ok,
+                     "Lookwise", platform::MsgIcon::None, 1, this);
+}
+
+} // namespace viewer
+
+namespace viewer {
+
+bool OptionsForm::eventFilter(QObject* watched, QEvent* e)
+{
+    // The size button steps up on a left release and down on a right one.
+    if (watched == Fsize && e->type() == QEvent::MouseButtonRelease) {
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton || m->button() == Qt::RightButton)
+            releaseSizeButton(m->button() == Qt::LeftButton);
+        return m->button() == Qt::RightButton;
+    }
+    return QDialog::eventFilter(watched, e);
+}
 
 } // namespace viewer

@@ -103,6 +103,9 @@ public:
     void pickColour(int picture, int x, int y);
     void releaseSizeButton(bool leftButton);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void selectTarget(int i);
     void barsChanged(int which);

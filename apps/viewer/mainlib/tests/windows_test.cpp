@@ -1,0 +1,389 @@
+// The three small windows driven offscreen: "Filter by File Contents" over a
+// generated folder, "Other Filter" and "Options", with scripted dialogs.
+#include "apps/viewer/mainlib/ContentsFilterForm.h"
+#include "apps/viewer/mainlib/OptionsForm.h"
+#include "apps/viewer/mainlib/OtherFilterForm.h"
+#include "apps/viewer/mainlib/engine/options_values.h"
+#include "apps/viewer/mainlib/engine/temp_folders.h"
+
+#include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
+#include "platform/node_tree.h"
+#include "tests/support/text_fit.h"
+#include "tests/support/window_test_env.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testsupport::click;
+using ::testing::IsEmpty;
+
+// The main window as the contents filter sees it: a flat listing of a folder.
+struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
+    platform::NodeTree tree;
+    std::string folder, caption;
+    int examine = 0, rebuilds = 0, grouping = 0;
+    std::string temp;
+    platform::NodeTree& fileTree() override { return tree; }
+    std::string fileTypeTag() const override { return "ALL"; }
+    void setFileTypeCaption(const std::string& t) override { caption = t; }
+    void setPathLabels(const std::string&) override {}
+    std::string currentFolder() const override { return folder; }
+    void showFilterButton(const std::string&, bool) override {}
+    void freezeFileTree(bool) override {}
+    void showNotSorted() override {}
+    files::MainWindowPort& port() override { return *this; }
+    int fileTreeType() const override { return grouping; }
+    void treeFromBackup() override
+    {
+        ++rebuilds;
+        tree.clear();
+        const auto& b = files::fileListing().File1Backup;
+        tree.add({}, "R", b.at(0));
+        for (std::size_t i = 1; i < b.size(); ++i)
+            tree.add("R", folder + b[i], b[i]);
+    }
+    int& examineZippedFiles() override { return examine; }
+    std::string tempFolder() const override { return temp; }
+
+    void list(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        tree.clear();
+        tree.add({}, "R", folder);
+        auto& backup = files::fileListing().File1Backup;
+        backup = {folder};
+        for (const auto& [name, text] : files) {
+            std::ofstream(folder + name, std::ios::binary) << text;
+            tree.add("R", folder + name, name);
+            backup.push_back(name);
+        }
+        files::BackupFileList();
+    }
+    std::vector<std::string> shown() const
+    {
+        std::vector<std::string> out;
+        for (int i = 2; i <= tree.count(); ++i)
+            out.push_back(tree.node(i).text);
+        return out;
+    }
+};
+
+struct ContentsWindow : ::testing::Test {
+    testsupport::WindowTestEnv env;
+    FakeMain main;
+    QPointer<viewer::ContentsFilterForm> form;
+    void SetUp() override
+    {
+        files::resetViewerState();
+        files::resetFileListing();
+        main.folder = env.path().toStdString() + "/";
+        main.temp = main.folder;
+        form = new viewer::ContentsFilterForm(main);
+    }
+    void TearDown() override { delete form; }
+};
+
+TEST_F(ContentsWindow, OperatorLabelsFlipBetweenOrAndAnd)
+{
+    form->openFromMenu();
+    EXPECT_FALSE(form->AndOr[0]->isVisible());
+    EXPECT_EQ(form->AndOr[3]->text(), "OR");
+    click(form->AndOr[3]);
+    EXPECT_EQ(form->AndOr[3]->text(), "AND");
+    click(form->AndOr[3]);
+    EXPECT_EQ(form->AndOr[3]->text(), "OR");
+    EXPECT_EQ(form->windowTitle(), "Filter by File Contents");
+    EXPECT_THAT(testsupport::cutTexts(form), IsEmpty());
+}
+
+TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
+{
+    main.list({{"a.txt", "red and blue"}, {"b.txt", "only red"}, {"c.log", "blue"}, {"d.txt", "nothing"}});
+    form->openFromMenu();
+    QTest::keyClicks(form->Fcrit[0], "red");
+    QTest::keyClicks(form->Fcrit[1], "blue");
+    click(form->AndOr[1]); // red AND blue
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt"}));
+    EXPECT_EQ(env.dialogs().messageTexts().back(), " 1 matching files found");
+    EXPECT_EQ(main.caption, " 1 files");
+    const auto& listing = files::fileListing();
+    EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
+    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(form->ProgressBar1->value(), 0);
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
+{
+    main.list({{"a.txt", "red"}, {"b.txt", "blue"}});
+    files::fileListing().ContentFilterText = "before";
+    form->openFromMenu();
+    QTest::keyClicks(form->Fcrit[0], "<>red");
+    QTest::keyClicks(form->Fcrit[1], "green");
+    click(form->AndOr[1]);
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    EXPECT_EQ(env.dialogs().messageTexts().back(), "no match found");
+    EXPECT_EQ(main.rebuilds, 1);
+    EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt"}));
+    EXPECT_EQ(files::fileListing().ContentFilterText, "before");
+}
+
+TEST_F(ContentsWindow, NothingToDoIsSaidAndChangesNothing)
+{
+    form->openFromMenu();
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    ASSERT_EQ(env.dialogs().asked().size(), 1u);
+    EXPECT_EQ(env.dialogs().asked()[0].text, "no criteria specified");
+    EXPECT_EQ(env.dialogs().asked()[0].title, "SearchFiles");
+
+    form->Text1->setText("abc");
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    EXPECT_EQ(env.dialogs().asked().back().text, "nothing to search");
+    EXPECT_EQ(env.dialogs().asked().back().title, "Lookwise");
+}
+
+TEST_F(ContentsWindow, ExitHidesWithEntriesAndCloseForgetsThem)
+{
+    main.examine = 1;
+    form->openFromMenu();
+    EXPECT_TRUE(form->Check1->isChecked());
+    form->Fcrit[2]->setText("kept");
+    click(form->Command7);
+    EXPECT_FALSE(form->isVisible());
+    form->openFromMenu();
+    EXPECT_EQ(form->Fcrit[2]->text(), "kept");
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(form.isNull());
+    EXPECT_EQ(main.examine, 1);
+}
+
+struct OtherWindow : ::testing::Test {
+    testsupport::WindowTestEnv env;
+    viewer::OtherFilterForm form;
+    void SetUp() override
+    {
+        files::resetViewerState();
+        files::resetFileListing();
+        form.show();
+    }
+};
+
+TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
+{
+    EXPECT_EQ(form.windowTitle(), "Other Filter");
+    EXPECT_FALSE(form.status[1]->isEnabled());
+    form.Text1->clear();
+    QTest::keyClicks(form.Text1, "*.txt;a?.c*");
+    QTest::keyClicks(form.Text2, "6");
+    click(form.Option1);
+    click(form.status[0]);
+    click(form.SetOtherFilter);
+    const auto& c = files::fileListing().Other;
+    EXPECT_EQ(c.OtherFilterText, "Name[*.txt;a?.c*],NameLength[<=6],FileLength[*],Attr[Hidden]");
+    EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"*.TXT", "A?.C*"}));
+    EXPECT_EQ(c.NameCompare, files::Compare::Less);
+    EXPECT_EQ(files::viewerState().FilterTab[6].Extensions, "*.txt;a?.c*");
+    EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
+
+    // The comparisons are the window's: changing one counts at once.
+    click(form.Option3);
+    EXPECT_EQ(c.NameCompare, files::Compare::Greater);
+}
+
+TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
+{
+    std::string many;
+    for (int i = 0; i < 17; ++i)
+        many += "p" + std::to_string(i) + ";";
+    form.Text1->setText(QString::fromStdString(many));
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form.SetOtherFilter);
+    ASSERT_EQ(env.dialogs().asked().size(), 1u);
+    EXPECT_EQ(env.dialogs().asked()[0].text.toStdString(), "too many search criteria\r\n" + many);
+    EXPECT_EQ(files::fileListing().Other.OtherPatternLast, -1);
+}
+
+TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
+{
+    form.Text1->setText("a*");
+    form.Text3->setText("100");
+    click(form.Option6);
+    click(form.SetOtherFilter);
+    const std::string stored = files::fileListing().Other.OtherFilterText;
+    click(form.Command2);
+    EXPECT_EQ(form.Text1->text(), "*");
+    EXPECT_TRUE(form.Text3->text().isEmpty());
+    EXPECT_TRUE(form.Option5->isChecked());
+    EXPECT_EQ(files::viewerState().FilterTab[6].Extensions, "*");
+    EXPECT_EQ(files::fileListing().Other.OtherFilterText, stored);
+    EXPECT_EQ(files::fileListing().Other.SizeCompare, files::Compare::Equal);
+    form.resetAll();
+    EXPECT_EQ(files::fileListing().Other.OtherFilterText, "[*]");
+}
+
+TEST_F(OtherWindow, ShownModallyUntilExit)
+{
+    form.hide();
+    QTimer::singleShot(0, &form, [this] { click(form.Command1); });
+    form.showModal();
+    EXPECT_FALSE(form.isVisible());
+}
+
+struct FakeOptionsHost : viewer::OptionsHost {
+    viewer::TreeFont dir{"MS Sans Serif", 8.25f}, file{"Arial", 9.75f};
+    std::vector<int> painted;
+    int defaults = 0, viewFonts = 0, unmarks = 0, cleared = 0;
+    viewer::TempFolders temp;
+    viewer::TreeFont dirTreeFont() const override { return dir; }
+    viewer::TreeFont fileTreeFont() const override { return file; }
+    void setDirTreeFont(const viewer::TreeFont& f) override { dir = f; }
+    void setFileTreeFont(const viewer::TreeFont& f) override { file = f; }
+    void applyColour(int target) override { painted.push_back(target); }
+    void applyDefaultColours() override { ++defaults; }
+    void applyViewFont() override { ++viewFonts; }
+    void unmarkFileNodes() override { ++unmarks; }
+    void clearHistories() override { ++cleared; }
+    viewer::TempFolders& tempFolders() override { return temp; }
+};
+
+struct OptionsWindow : ::testing::Test {
+    testsupport::WindowTestEnv env;
+    FakeOptionsHost host;
+    viewer::OptionsForm form{host};
+    void SetUp() override
+    {
+        files::resetViewerState();
+        QTimer::singleShot(0, &form, [this] { form.hide(); });
+        form.showModal(); // activation, then shown without blocking for the test
+        form.show();
+    }
+};
+
+TEST_F(OptionsWindow, OpeningMarksTheOptionsChanged)
+{
+    EXPECT_EQ(files::viewerState().Options.OptionsChanged, 1);
+    EXPECT_EQ(form.target(), 0);
+    EXPECT_EQ(form.Combo1->currentText(), "MS Sans Serif");
+    EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
+}
+
+TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
+{
+    click(form.Option1[2]);
+    form.hsrRed->setValue(0);
+    form.hsrGreen->setValue(0);
+    form.hsrBlue->setValue(0);
+    EXPECT_EQ(form.lblRedDegree->text(), "0");
+    click(form.applycolor);
+    EXPECT_EQ(files::viewerState().Options.FileTreeBackColor, 0x010101u);
+    EXPECT_EQ(host.painted, (std::vector<int>{2}));
+}
+
+TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
+{
+    QWidget* vb = form.Picture1[0];
+    const QPoint box9(1 * 20 + 10, 25); // second row, second box
+    QTest::mouseMove(vb, box9);
+    EXPECT_EQ(form.Label1->text(), "BRIGHT_BLUE");
+    QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
+    EXPECT_EQ(form.preview(), 0xFF0000u);
+    EXPECT_EQ(form.hsrBlue->value(), 255);
+    EXPECT_EQ(form.hsrRed->value(), 0);
+    click(form.Option1[5]);
+    QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
+    click(form.applycolor);
+    EXPECT_EQ(files::viewerState().Options.ViewForeColor, 0xFF0000u);
+}
+
+TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
+{
+    env.dialogs().answerMessage(platform::MsgResult::No);
+    click(form.Command1);
+    EXPECT_EQ(host.defaults, 0);
+    EXPECT_EQ(env.dialogs().asked().back().defaultButton, 2);
+    env.dialogs().answerMessage(platform::MsgResult::Yes);
+    click(form.Command1);
+    EXPECT_EQ(host.defaults, 1);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
+{
+    form.showFonts();
+    EXPECT_EQ(form.Fsize->text(), "Size 8.3");
+    QTest::mouseClick(form.Fsize, Qt::LeftButton);
+    EXPECT_EQ(form.Fsize->text(), "Size 9.75");
+    click(form.Option3); // FileList
+    for (int i = 0; i < 30; ++i)
+        QTest::mouseClick(form.Fsize, Qt::LeftButton);
+    EXPECT_EQ(form.Fsize->text(), "Size 47.25");
+    click(form.Fonts);
+    EXPECT_FLOAT_EQ(host.file.Size, 47.25f);
+    EXPECT_EQ(host.file.Name, "Arial");
+    click(form.ResetFonts);
+    EXPECT_EQ(files::viewerState().Options.ViewFontName, "MS Sans Serif");
+    EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
+}
+
+TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
+{
+    files::viewerState().Options.MultiSelect = 1;
+    form.showOther();
+    EXPECT_TRUE(form.ViewOpts[1]->isChecked());
+    EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
+    click(form.ViewOpts[0]);
+    click(form.Check2); // extension names off
+    const std::string chosen = env.path().toStdString() + "/scratch";
+    form.Text1->setText(QString::fromStdString(chosen));
+    click(form.Command2);
+    const auto& o = files::viewerState().Options;
+    EXPECT_EQ(host.unmarks, 1);
+    EXPECT_EQ(o.SingleClickView, 1);
+    EXPECT_EQ(o.MultiSelect, 0);
+    EXPECT_EQ(o.ExtensionNames, 0);
+    ASSERT_EQ(o.TempFolder.rfind(chosen + "/", 0), 0u);
+    EXPECT_NE(o.TempFolder, chosen + "/");
+    std::ofstream(chosen + "/user-file.txt") << "mine";
+    host.temp.removeAll();
+    EXPECT_TRUE(std::filesystem::exists(chosen + "/user-file.txt"));
+
+    form.Text1->setText("c:\\");
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form.Command2);
+    EXPECT_EQ(env.dialogs().asked().back().text, "incorrect directory name");
+}
+
+TEST_F(OptionsWindow, ClearingHistoriesAsksFirst)
+{
+    form.showOther();
+    env.dialogs().answerMessage(platform::MsgResult::No);
+    click(form.Command3);
+    EXPECT_EQ(host.cleared, 0);
+    env.dialogs().answerMessage(platform::MsgResult::Yes);
+    click(form.Command3);
+    EXPECT_EQ(host.cleared, 1);
+    EXPECT_EQ(env.dialogs().asked().back().text, "clear file and folder histories?");
+}
+
+} // namespace
