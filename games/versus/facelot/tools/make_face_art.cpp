@@ -1,0 +1,32 @@
+// make_face_art <data folder> <out folder>: draws the board picture that
+// the data folder's "Profile.CSV" names and the shape board's "random.bmp".
+#include "games/versus/facelot/FaceArt.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: make_face_art <data folder> <out folder>\n");
+        return 2;
+    }
+    const std::filesystem::path data = argv[1], out = argv[2];
+    std::filesystem::create_directories(out);
+    const auto profile = facelot::LoadProfileFile(data / "Profile.CSV", 0);
+    if (!profile.value) {
+        std::fprintf(stderr, "Profile.CSV: %s\n", profile.why.c_str());
+        return 1;
+    }
+    QString why;
+    const QImage board = facelot::DrawFaceBoard(*profile.value, &why);
+    if (board.isNull() || !board.save(QString::fromStdString((out / profile.value->picture).string()))) {
+        std::fprintf(stderr, "board picture: %s\n", qPrintable(why));
+        return 1;
+    }
+    if (!facelot::DrawShapeBackground().save(QString::fromStdString((out / "random.bmp").string()), "BMP"))
+        return 1;
+    return 0;
+}
