@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
@@ -570,4 +572,23 @@ TEST_F(FMainTest, TextsShowWhole)
     loadNew(700, 600);
     window->ShowHideFullPicture();
     EXPECT_THAT(testsupport::cutTexts(window.get()), ::testing::IsEmpty());
+}
+
+TEST_F(FMainTest, LoadsIffPicturesAndRefusesPlanarOnes)
+{
+    const char* root = std::getenv("SUITE_TEST_DATA");
+    ASSERT_NE(root, nullptr);
+    const std::string chunky = std::string(root) + "/fuzz/corpus/iff/valid_4x2.lbm";
+    load(chunky);
+    ASSERT_EQ(window->windowTitle().toStdString(), chunky);
+    ASSERT_EQ(window->Pic1().Image.size(), QSize(4, 2));
+    // The file's palette entry i is (i, 255 - i, 2i); its pixels are 1, 2, 3, 3 / 200 x 4.
+    EXPECT_EQ(window->Pic1().Image.pixel(0, 0), qRgb(1, 254, 2));
+    EXPECT_EQ(window->Pic1().Image.pixel(3, 0), qRgb(3, 252, 6));
+    EXPECT_EQ(window->Pic1().Image.pixel(2, 1), qRgb(200, 55, 144));
+
+    const std::string planar = std::string(root) + "/tests/data/planar.lbm";
+    load(planar);
+    EXPECT_EQ(asked(), QStringList{"Error loading file: " + QString::fromStdString(planar)});
+    EXPECT_EQ(window->windowTitle().toStdString(), chunky);
 }
