@@ -3,6 +3,7 @@
 #include "apps/catalyx/engine/table_texts.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -117,10 +118,16 @@ std::vector<std::string> CsvTableLines(const FileTable& table)
     for (int r = 1; r <= table.rowCount(); ++r) {
         std::string line;
         for (int i = 1; i <= n; ++i) {
-            std::string quoted;
-            for (const char c : platform::trim(table.cell(r, i)))
-                quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-            line += (i > 1 ? ",\"" : "\"") + quoted + "\"";
+            const std::string t = platform::trim(table.cell(r, i));
+            line += i > 1 ? ",\"" : "\"";
+            std::size_t from = 0;
+            for (std::size_t q = t.find('"'); q != std::string::npos; q = t.find('"', from)) {
+                line.append(t, from, q - from + 1);
+                line += '"'; // a quote inside a field is written twice
+                from = q + 1;
+            }
+            line.append(t, from, std::string::npos);
+            line += '"';
         }
         lines.push_back(std::move(line));
     }
@@ -199,6 +206,7 @@ std::optional<CsvHeader> ParseCsvHeader(const std::string& line, CsvHeaderFault*
 std::optional<std::vector<std::string>> ParseCsvRow(const std::string& line, int n)
 {
     std::vector<std::string> fields;
+    fields.reserve(static_cast<std::size_t>(std::max(0, n)));
     std::size_t i = 0;
     while (static_cast<int>(fields.size()) < n) {
         i = line.find('"', i);
@@ -207,21 +215,19 @@ std::optional<std::vector<std::string>> ParseCsvRow(const std::string& line, int
         ++i;
         std::string field;
         bool closed = false;
-        while (i < line.size()) {
-            if (line[i] == '"') {
-                if (i + 1 < line.size() && line[i + 1] == '"') {
-                    field += '"';
-                    i += 2;
-                    continue;
-                }
-                ++i;
+        while (!closed) {
+            const std::size_t q = line.find('"', i);
+            if (q == std::string::npos)
+                return std::nullopt;
+            field.append(line, i, q - i);
+            if (q + 1 < line.size() && line[q + 1] == '"') {
+                field += '"';
+                i = q + 2;
+            } else {
+                i = q + 1;
                 closed = true;
-                break;
             }
-            field += line[i++];
         }
-        if (!closed)
-            return std::nullopt;
         fields.push_back(std::move(field));
     }
     return fields;

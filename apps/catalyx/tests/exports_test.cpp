@@ -99,6 +99,15 @@ TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
     }
 }
 
+TEST(Exports, CsvFileBytes)
+{
+    FileTable t = threeColumns();
+    add(t, {"caf\xc3\xa9 \"x\".txt", "1", "/d/"});
+    EXPECT_EQ(platform::joinLines(CsvTableLines(t)),
+              "NAME,SIZE Kb,DIRECTORY\r\n\"caf\xe9 \"\"x\"\".txt\",\"1\",\"/d/\"\r\n")
+        << "Windows-1252, CR LF, quotes doubled";
+}
+
 TEST(Exports, CsvHeaderRules)
 {
     struct Case { const char* line; CsvHeaderFault fault; int unit; };
