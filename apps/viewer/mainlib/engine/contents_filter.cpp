@@ -81,18 +81,36 @@ int FileContainsPattern(const std::string& path, const std::string& pattern)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return 0;
+    // "*TEXT*" with no other wildcard is a plain search: a block, or a block
+    // with the one before it, matches exactly when the text occurs in it.
+    const bool plain = pattern.size() >= 2 && pattern.front() == '*' && pattern.back() == '*' &&
+                       pattern.find_first_of("*?#[", 1) == pattern.size() - 1;
+    const std::string literal = plain ? pattern.substr(1, pattern.size() - 2) : std::string();
     const std::int64_t length = files::SafeFileLen(path);
     const std::int64_t blocks = length / static_cast<std::int64_t>(kBlock) + 1;
     char buffer[kBlock];
-    std::string previous;
+    std::string previous, seam;
     for (std::int64_t k = 1; k <= blocks; ++k) {
         std::fill(buffer, buffer + kBlock, ' ');
         in.read(buffer, kBlock);
         std::string u = upperBlock(buffer, kBlock);
-        if (platform::like(u, pattern))
-            return 1;
-        if (k > 1 && platform::like(previous + u, pattern))
-            return 1;
+        if (plain) {
+            if (u.find(literal) != std::string::npos)
+                return 1;
+            if (k > 1 && literal.size() > 1) {
+                // The pair adds only what crosses the seam between the two blocks.
+                const std::size_t reach = literal.size() - 1;
+                seam.assign(previous, previous.size() - std::min(reach, previous.size()));
+                seam.append(u, 0, std::min(reach, u.size()));
+                if (seam.find(literal) != std::string::npos)
+                    return 1;
+            }
+        } else {
+            if (platform::like(u, pattern))
+                return 1;
+            if (k > 1 && platform::like(previous + u, pattern))
+                return 1;
+        }
         previous = std::move(u);
         if (!in)
             in.clear(); // a short last read: the next blocks read nothing

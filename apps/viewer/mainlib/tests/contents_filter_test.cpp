@@ -84,8 +84,11 @@ TEST_F(ContentsFiles, TextsAcrossTheFirstBlockBoundaryAreFound)
 {
     for (std::size_t at : {1021u, 1020u, 1024u, 2040u}) {
         const std::string path = put("f.bin", std::string(at, 'x') + "Hello" + std::string(300, 'y'));
-        EXPECT_EQ(viewer::FileContainsPattern(path, "*HELLO*"), 1) << at;
-        EXPECT_EQ(viewer::FileContainsPattern(path, "*GOODBYE*"), 0) << at;
+        // The plain search and the wildcard matcher agree.
+        for (const char* found : {"*HELLO*", "*HEL?O*", "*H[A-F]LLO*", "*XHELLOY*"})
+            EXPECT_EQ(viewer::FileContainsPattern(path, found), 1) << at << " " << found;
+        for (const char* missed : {"*GOODBYE*", "*HEL#O*", "*YHELLO*"})
+            EXPECT_EQ(viewer::FileContainsPattern(path, missed), 0) << at << " " << missed;
     }
 }
 
