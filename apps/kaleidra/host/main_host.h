@@ -76,6 +76,14 @@ public:
     // the program folder, and the folder the picture browser starts in.
     virtual std::string WorkFile(std::string_view name) const = 0;
     virtual std::string ProgramFolder() const = 0;
+    // The program folder with a trailing separator, where kaleidra.cfg lives.
+    std::string AppFolder() const
+    {
+        std::string folder = ProgramFolder();
+        if (folder.empty() || folder.back() != '/')
+            folder += '/';
+        return folder;
+    }
     virtual std::string PictureFolder() const = 0;
     virtual void SetPictureFolder(const std::string& folder) = 0;
 

@@ -556,6 +556,19 @@ TEST_F(FMainTest, ExitWithoutChangesAsksNothing)
     EXPECT_TRUE(asked().isEmpty());
 }
 
+TEST_F(FMainTest, ProgressBarRange)
+{
+    window->StartProgress(480, "Blinds1");
+    EXPECT_EQ(window->pb1()->max().toDouble(), 479);
+    EXPECT_EQ(window->pb1()->Caption().trimmed(), "Blinds1...");
+    window->SetProgressValue(479);
+    EXPECT_NEAR(window->pb1()->barWidthTwips(), 660 * 15, 15);
+    window->EndProgress();
+    EXPECT_EQ(window->pb1()->Value().toDouble(), 0);
+    EXPECT_TRUE(window->pb1()->Caption().trimmed().isEmpty());
+    EXPECT_EQ(window->AppFolder(), env.path().toStdString() + "/");
+}
+
 TEST_F(FMainTest, TriggersRunOnThePicture)
 {
     loadNew(16, 12);
