@@ -255,9 +255,11 @@ FacelotWindow::FacelotWindow(QWidget* parent)
             listClicked(row);
     });
 
-    hoverFrame_ = new QGroupBox(questionFrame_);
+    // The hover frame sits in the question frame's place but is the window's
+    // own child, so it reads clearly while the question frame is disabled.
+    hoverFrame_ = new QGroupBox(this);
     hoverFrame_->setObjectName(QStringLiteral("HoverFrame"));
-    hoverFrame_->setGeometry(twipsRect(120, 4530, 2760, 1140));
+    hoverFrame_->setGeometry(twipsRect(6852 + 120, 1884 + 4530, 2760, 1140));
     hoverLabel_ = new QLabel(hoverFrame_);
     hoverLabel_->setAlignment(Qt::AlignCenter);
     hoverLabel_->setWordWrap(true);
