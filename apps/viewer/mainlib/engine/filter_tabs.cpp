@@ -1,5 +1,6 @@
 #include "apps/viewer/mainlib/engine/filter_tabs.h"
 
+#include "files/tree/file_listing.h"
 #include "files/view_kinds.h"
 #include "platform/text.h"
 
@@ -117,6 +118,21 @@ std::vector<std::string> refilterFileList(const std::vector<std::string>& backup
             out.push_back(backup[i]);
     }
     return out;
+}
+
+bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption)
+{
+    files::RestoreFileList();
+    std::vector<std::string>& backup = files::fileListing().File1Backup;
+    if (pattern.empty() || pattern == "*")
+        return true;
+    backup = refilterFileList(backup, pattern);
+    if (backup.size() > 1)
+        return true;
+    files::ShowNoFilesTree(w);
+    w.freezeFileTree(false);
+    w.setFileTypeCaption("no [" + caption + "] files");
+    return false;
 }
 
 std::string fileCountCaption(int count, const std::string& tabCaption)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/tree/main_window_port.h"
 
 #include <array>
 #include <string>
@@ -59,6 +60,13 @@ std::string extensionToken(const std::string& name);
 // text). For a pattern neither empty nor "*" every later item stays only
 // when ";" + PATTERN + ";" contains its token. Item 0 always stays.
 std::vector<std::string> refilterFileList(const std::vector<std::string>& backup, const std::string& pattern);
+
+// RefilterFileList on the main window's listing state: the saved set comes
+// back (RestoreFileList) and is narrowed in File1Backup; the saved set itself
+// stays. False when nothing is left: the no-files tree is shown, the tree
+// unfrozen and the count label reads "no [caption] files". True: the caller
+// builds the tree from File1Backup in its grouping, then unfreezes it.
+bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption);
 
 // The count label: " 3 [Text] files", " no [Text] files"; refilter's own
 // empty text "no [Text] files".

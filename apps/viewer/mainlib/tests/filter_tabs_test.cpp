@@ -99,3 +99,46 @@ TEST(FilterTabs, CountCaptions)
 }
 
 } // namespace
+
+// RefilterFileList on the listing state, through a minimal main window.
+#include "files/tree/file_listing.h"
+#include "platform/node_tree.h"
+
+namespace {
+
+struct Window : files::MainWindowPort {
+    platform::NodeTree tree;
+    std::string caption;
+    bool frozen = true;
+    platform::NodeTree& fileTree() override { return tree; }
+    std::string fileTypeTag() const override { return "Picture"; }
+    void setFileTypeCaption(const std::string& t) override { caption = t; }
+    void setPathLabels(const std::string&) override {}
+    std::string currentFolder() const override { return "/data/"; }
+    void showFilterButton(const std::string&, bool) override {}
+    void freezeFileTree(bool on) override { frozen = on; }
+    void showNotSorted() override {}
+};
+
+TEST(FilterTabs, RefilterNarrowsTheSavedSetEachTimeAfresh)
+{
+    files::resetViewerState();
+    files::resetFileListing();
+    auto& listing = files::fileListing();
+    listing.File1Backup = {"/data/", "a.txt", "b.jpg", "c.gif"};
+    files::BackupFileList();
+    Window w;
+    ASSERT_TRUE(viewer::RefilterFileList(w, "*.jpg;*.gif", "Picture"));
+    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "b.jpg", "c.gif"}));
+    ASSERT_TRUE(viewer::RefilterFileList(w, "*.txt", "Text")); // from the saved set, not the narrowed one
+    EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "a.txt"}));
+
+    EXPECT_FALSE(viewer::RefilterFileList(w, "*.mp3", "Sound"));
+    EXPECT_EQ(w.caption, "no [Sound] files");
+    EXPECT_FALSE(w.frozen);
+    EXPECT_EQ(listing.SavedFileList.size(), 4u);
+    ASSERT_TRUE(viewer::RefilterFileList(w, "*", "ALL"));
+    EXPECT_EQ(listing.File1Backup.size(), 4u);
+}
+
+} // namespace
