@@ -605,3 +605,65 @@ TEST_F(FMainTest, LoadsIffPicturesAndRefusesPlanarOnes)
     EXPECT_EQ(asked(), QStringList{"Error loading file: " + QString::fromStdString(planar)});
     EXPECT_EQ(window->windowTitle().toStdString(), chunky);
 }
+
+namespace {
+
+class ScriptedJpegWindow : public kaleidra::JpegSaveWindow {
+public:
+    void Prepare(const kaleidra::JpegSaveSetup& s) override { setup = s; }
+    void ShowModal() override { ++shows; }
+    std::string Tag() const override { return "X"; }
+    kaleidra::JpegSaveSetup setup;
+    int shows = 0;
+};
+
+class ScriptedPatternWindow : public kaleidra::PatternWindow {
+public:
+    kaleidra::MainHost* host = nullptr;
+    void ShowModal() override
+    {
+        ++shows;
+        seen = QImage(QString::fromStdString(host->WorkFile("TempPicture.bmp")));
+    }
+    std::string Tag() const override { return "A"; }
+    QImage seen;
+    int shows = 0;
+};
+
+} // namespace
+
+TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
+{
+    ScriptedJpegWindow jpeg;
+    ScriptedPatternWindow pattern;
+    FMain w(kaleidra::ToolWindows{&browser, nullptr, &pattern, &jpeg}, env.path().toStdString());
+    browser.host = &w;
+    pattern.host = &w;
+    browser.nextPath = savePng("j.png", sample(30, 20));
+    w.Loadx();
+
+    w.SetPictureChanged(true);
+    const QString target = env.path() + "/out.JPG";
+    dialogs.answerMessage(MsgResult::No);
+    dialogs.answerFile(target);
+    w.Savefile(0);
+    ASSERT_EQ(jpeg.shows, 1);
+    const auto length = std::filesystem::file_size(w.WorkFile("TemporaryPicture.bmp"));
+    EXPECT_EQ(jpeg.setup.originalLength, static_cast<std::int64_t>(length));
+    EXPECT_EQ(jpeg.setup.infoCaption, "Original size=" + std::to_string(length) + " bytes");
+    EXPECT_EQ(jpeg.setup.caption, "Save to: " + target.toStdString());
+    EXPECT_EQ(jpeg.setup.target, target.toStdString());
+    EXPECT_FALSE(jpeg.setup.saveEnabled);
+    EXPECT_EQ(jpeg.setup.preview, w.Pic1().Image);
+    EXPECT_TRUE(w.PictureChanged()); // the window cancelled: the mark stays
+    EXPECT_FALSE(QFile::exists(target));
+
+    // Make Pattern hands the picture over in the work folder.
+    ASSERT_TRUE(w.action("mnuMakePat")->isVisible());
+    w.SetPictureChanged(false);
+    w.MakePattern();
+    EXPECT_EQ(pattern.shows, 1);
+    EXPECT_EQ(pattern.seen.convertToFormat(QImage::Format_RGB32), w.Pic1().Image);
+    EXPECT_TRUE(w.PictureChanged());
+    EXPECT_FALSE(window->action("mnuMakePat")->isVisible()); // no pattern window installed there
+}
