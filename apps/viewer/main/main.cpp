@@ -1,0 +1,29 @@
+// The viewer: its main window, which brings up the view window.
+#include "apps/viewer/main/MainWindow.h"
+
+#include "files/paths.h"
+#include "files/qt/dialog_talk.h"
+#include "files/tree/folder_tree.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    // Qt's default media backend fails hard on systems without its base
+    // plugins; the FFmpeg one needs nothing more. A user's own choice stands.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    QApplication app(argc, argv);
+    platform::installFonts();
+    QApplication::setApplicationName(QStringLiteral("Viewer"));
+    files::installDialogTalk();
+    viewer::MainWindow::Setup setup;
+    setup.programFolder = platform::programFolder().string() + "/";
+    setup.folders = files::systemFolderTreeSources();
+    setup.sound = viewer::makeMediaSoundDevice();
+    viewer::MainWindow window(std::move(setup));
+    window.show();
+    return QApplication::exec();
+}

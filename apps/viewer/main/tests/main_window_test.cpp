@@ -1,0 +1,507 @@
+// The viewer offscreen: a generated folder in a temporary folder, scripted
+// answers and menu choices. First start, listing and viewing, archives
+// (nested), copies with and without next versions, drops onto both trees,
+// marks, the clipboard, the temporary folder and the profile at exit.
+#include "apps/viewer/main/MainWindow.h"
+
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/engine/basket_file.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/common/ScrambleKeys.h"
+#include "controls/lists/QavTabs.h"
+#include "files/ViewerState.h"
+#include "files/archive/cZip.h"
+#include "files/basket/basket.h"
+#include "files/basket/copy.h"
+#include "files/paths.h"
+#include "files/tests/recording_talk.h"
+#include "files/tree/file_listing.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "tests/support/text_fit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using viewer::MainWindow;
+
+namespace {
+
+void write(const fs::path& p, const std::string& bytes)
+{
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << bytes;
+}
+
+std::string read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct SilentSound : viewer::SoundDevice {
+    int stops = 0;
+    void open(const std::string&) override {}
+    void play() override {}
+    void pause() override {}
+    void stop() override { ++stops; }
+    std::int64_t positionMs() const override { return 0; }
+    std::int64_t durationMs() const override { return 0; }
+};
+
+class Viewer : public ::testing::Test {
+protected:
+    QTemporaryDir root;
+    std::string program, data, dest;
+    files::RecordingTalk talk;
+    platform::ScriptedDialogs dialogs;
+    std::deque<std::string> menuChoices;   // object names; "" closes without a choice
+    std::vector<std::string> menusShown, modalsShown;
+    std::unique_ptr<MainWindow> w;
+
+    void SetUp() override
+    {
+        files::resetViewerState();
+        files::resetFileListing();
+        files::setTalk(&talk);
+        platform::setDialogs(&dialogs);
+        program = root.path().toStdString() + "/program/";
+        data = root.path().toStdString() + "/data/";
+        dest = root.path().toStdString() + "/dest/";
+        fs::create_directories(program);
+        fs::create_directories(dest);
+        write(data + "notes.txt", "hello");
+        write(data + "readme.txt", "read me");
+        write(data + "photo.bmp", "BM");
+        write(data + "plain.dat", "dat");
+        MainWindow::setMenuRunner([this](QMenu* m) {
+            menusShown.push_back(m->title().toStdString());
+            if (menuChoices.empty())
+                return;
+            const std::string name = menuChoices.front();
+            menuChoices.pop_front();
+            if (!name.empty())
+                w->action(QString::fromStdString(name))->trigger();
+        });
+        MainWindow::setModalRunner([this](QDialog* d) {
+            modalsShown.push_back(d->objectName().toStdString());
+            d->hide();
+        });
+    }
+
+    void TearDown() override
+    {
+        if (w)
+            w->close();
+        w.reset();
+        MainWindow::setMenuRunner({});
+        MainWindow::setModalRunner({});
+        platform::setDialogs(nullptr);
+        files::setTalk(nullptr);
+    }
+
+    void start()
+    {
+        MainWindow::Setup s;
+        s.programFolder = program;
+        s.folders.volumes = {{root.path().toStdString(), "", 3}};
+        s.sound = std::make_unique<SilentSound>();
+        w = std::make_unique<MainWindow>(std::move(s));
+        w->show();
+    }
+
+    int fileNode(const std::string& text) const
+    {
+        auto& t = w->fileTree();
+        for (int i = 1; i <= t.count(); ++i)
+            if (t.node(i).text == text)
+                return i;
+        return 0;
+    }
+
+    std::vector<std::string> texts() const { return talk.texts(); }
+    bool said(const std::string& text) const
+    {
+        const auto t = texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+
+    // Right-press a file node and choose an item of its menu.
+    void fileMenu(int node, const std::string& item)
+    {
+        w->PendingCommand.clear();
+        menuChoices.push_back(item);
+        w->filePress(Qt::RightButton, node);
+    }
+};
+
+TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
+{
+    start();
+    ASSERT_FALSE(talk.asked.empty());
+    EXPECT_EQ(talk.asked.front().text, "error reading profile, defaults will be used");
+    EXPECT_EQ(talk.asked.front().title, "Lookwise");
+    EXPECT_EQ(w->windowTitle(), "Viewer");
+    EXPECT_EQ(w->width(), 5000 / 15);
+    EXPECT_EQ(w->height(), 6000 / 15);
+    auto& v = w->view();
+    EXPECT_EQ(v.width(), 3000 / 15);
+    EXPECT_EQ(v.x(), w->x() + w->width()) << "the view window stands at the main window's right edge";
+    EXPECT_EQ(v.y(), w->y());
+    EXPECT_EQ(v.height(), w->height());
+    EXPECT_EQ(w->FilterButton->SelectedTab(), 8);
+    EXPECT_EQ(w->FilterButton->Caption(8), "ALL");
+    EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
+    const std::string temp = files::viewerState().Options.TempFolder;
+    ASSERT_FALSE(temp.empty());
+    EXPECT_TRUE(fs::is_directory(temp));
+    EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
+
+    talk.answers.push_back(files::Answer::Yes);
+    w->close();
+    EXPECT_EQ(talk.asked.back().text, "save options ?");
+    EXPECT_EQ(talk.asked.back().defaultButton, 2);
+    EXPECT_TRUE(fs::exists(w->profilePath())) << "Yes writes the profile";
+    EXPECT_FALSE(fs::exists(temp)) << "the private temporary folder goes at exit";
+}
+
+TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
+{
+    // A first run writes a profile; the user then points its temporary folder
+    // at a folder of their own.
+    start();
+    talk.answers.push_back(files::Answer::Yes);
+    w->close();
+    w.reset();
+    const std::string own = root.path().toStdString() + "/mine/";
+    write(own + "precious.txt", "keep");
+    std::string bytes = read(program + "Viewer.pro");
+    // The temporary folder line is the one before FILEHISTORY.
+    auto lines = platform::splitRawLines(bytes);
+    auto it = std::find(lines.begin(), lines.end(), "FILEHISTORY");
+    ASSERT_NE(it, lines.end());
+    *(it - 1) = own;
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "\r\n";
+    write(program + "Viewer.pro", out);
+
+    talk.asked.clear();
+    start();
+    EXPECT_FALSE(said("error reading profile, defaults will be used"));
+    const std::string temp = files::viewerState().Options.TempFolder;
+    EXPECT_NE(temp, own) << "the program works in a private folder inside it";
+    EXPECT_EQ(temp.rfind(own, 0), 0u);
+    w->close();
+    EXPECT_EQ(read(own + "precious.txt"), "keep");
+    EXPECT_FALSE(fs::exists(temp));
+}
+
+TEST_F(Viewer, ExitWritesTheProfileWithoutAsking)
+{
+    start();
+    talk.asked.clear();
+    w->exitCommand();
+    EXPECT_TRUE(fs::exists(program + "Viewer.pro"));
+    EXPECT_FALSE(said("save options ?"));
+}
+
+TEST_F(Viewer, ListingHistoryAndViewing)
+{
+    start();
+    w->listFolder(data);
+    ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
+    EXPECT_EQ(w->fileTree().childCount(1), 4);
+    EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
+    EXPECT_EQ(w->fileStatus(1), data);
+    EXPECT_EQ(w->FolderHistory->List(0).toStdString(), data);
+    w->listFolder(dest);  // empty: "no files", history unchanged
+    EXPECT_EQ(w->fileTree().tag, "X");
+    EXPECT_EQ(w->FolderHistory->List(0).toStdString(), data);
+    w->listFolder(data);
+    int same = 0;
+    for (const auto& e : w->folderHistory())
+        same += e.text == data && e.data == 0;
+    EXPECT_EQ(same, 1);
+
+    // Single-click view off: a click views nothing, a double click views.
+    const int n = fileNode("notes.txt");
+    w->filePress(Qt::LeftButton, n);
+    w->fileNodeClick(n);
+    EXPECT_EQ(w->view().request.name, "");
+    w->NodeUnderMouse = n;
+    w->fileDoubleClick();
+    EXPECT_EQ(w->view().request.folder, data);
+    EXPECT_EQ(w->view().request.name, "notes.txt");
+    EXPECT_EQ(w->view().request.extension, ".TXT");
+    EXPECT_EQ(w->view().request.kind, " 0");
+    EXPECT_EQ(w->PendingCommand, "");
+
+    // The status panels follow the pointer.
+    w->fileMove(Qt::NoButton, n);
+    EXPECT_EQ(w->fileStatus(1), data + "notes.txt");
+    EXPECT_EQ(w->fileStatus(2), "5 bytes");
+    // "View icons" sends the extension field "VI".
+    fileMenu(n, "viconsx");
+    EXPECT_EQ(w->view().request.extension, "VI");
+}
+
+TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
+{
+    start();
+    w->listFolder(data);
+    fileMenu(fileNode("notes.txt"), "");
+    EXPECT_EQ(w->PendingCommand, "");
+    EXPECT_EQ(menusShown.back(), "File1view");
+    // The next press is taken again.
+    w->filePress(Qt::LeftButton, fileNode("readme.txt"));
+    EXPECT_EQ(w->ClickedFileNode, fileNode("readme.txt"));
+}
+
+TEST_F(Viewer, FilterTabsNarrowTheListing)
+{
+    start();
+    w->tabHover(Qt::NoButton, 0);
+    EXPECT_EQ(w->FilterButton->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
+    w->tabRelease(Qt::LeftButton);
+    EXPECT_EQ(w->fileTypeCaption(), " [Text] files") << "before any listing only the label changes";
+    w->listFolder(data);
+    EXPECT_EQ(w->fileTree().childCount(1), 3);
+    EXPECT_EQ(w->fileTypeCaption(), " 3 [Text] files");
+    // Picture narrows the saved Text set and finds nothing; chosen again, the
+    // folder is read with its own pattern.
+    w->tabHover(Qt::NoButton, 1);
+    w->tabRelease(Qt::LeftButton);
+    EXPECT_EQ(w->fileTree().tag, "X");
+    EXPECT_EQ(w->fileTypeCaption(), "no [Picture] files");
+    w->tabRelease(Qt::LeftButton);
+    EXPECT_EQ(w->fileTree().childCount(1), 1);
+    w->tabHover(Qt::NoButton, 7);
+    w->tabRelease(Qt::LeftButton);
+    EXPECT_EQ(w->fileTree().childCount(1), 4);
+    // A right click never changes the tab in force.
+    w->tabHover(Qt::NoButton, 2);
+    menuChoices.push_back("Filtercan");
+    w->tabRelease(Qt::RightButton);
+    EXPECT_EQ(w->SelectedFilterTab, 8);
+    EXPECT_EQ(menusShown.back(), "Filterview");
+}
+
+TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
+{
+    write(data + "in/inner.txt", "deep");
+    ASSERT_TRUE(files::ZipSingleFile(data + "in/inner.txt", data + "in/inner.zip"));
+    ASSERT_TRUE(files::ZipSingleFile(data + "in/inner.zip", data + "outer.zip"));
+    write(data + "empty.zip", "not really an archive");
+    start();
+    w->listFolder(data);
+    w->tabHover(Qt::NoButton, 7);
+    menuChoices.push_back("ExpandAllZipx");
+    w->tabRelease(Qt::RightButton);
+    EXPECT_EQ(talk.asked.back().text, " 3 files expanded")
+        << "outer, its inner archive, and the archive that lists nothing once";
+    const int inner = fileNode("inner.zip");
+    ASSERT_GT(inner, 0);
+    ASSERT_EQ(w->fileTree().childCount(inner), 1);
+    const int entry = w->fileTree().childIndexes(inner).front();
+    EXPECT_EQ(w->fileTree().node(entry).text, "inner.txt");
+
+    // Viewing the nested entry uses the path the extraction gave.
+    w->NodeUnderMouse = entry;
+    w->fileDoubleClick();
+    const auto& r = w->view().request;
+    EXPECT_EQ(r.name, "inner.txt");
+    EXPECT_EQ(read(r.folder + r.name), "deep");
+    EXPECT_EQ(r.folder.rfind(files::viewerState().Options.TempFolder, 0), 0u);
+}
+
+TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
+{
+    start();
+    w->listFolder(data);
+    auto& o = files::viewerState().Options;
+    o.NextVersionOnOverwrite = 0;
+    talk.folders.push_back(dest);
+    fileMenu(fileNode("notes.txt"), "Ex2Newx");
+    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+    EXPECT_EQ(w->copyDefault(), dest) << "the next default copy goes to the same folder";
+
+    write(data + "notes.txt", "changed");
+    talk.answers.push_back(files::Answer::No);
+    fileMenu(fileNode("notes.txt"), "Ex2Defx");
+    EXPECT_EQ(talk.asked.back().text, dest + "notes.txt\r\nalready exists, do you wish to overwrite?");
+    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+    talk.answers.push_back(files::Answer::Yes);
+    fileMenu(fileNode("notes.txt"), "Ex2Defx");
+    EXPECT_EQ(read(dest + "notes.txt"), "changed");
+
+    o.NextVersionOnOverwrite = 1;
+    const auto before = talk.asked.size();
+    fileMenu(fileNode("notes.txt"), "Ex2Defx");
+    EXPECT_EQ(read(dest + "notes;01.txt"), "changed");
+    EXPECT_EQ(talk.asked.size(), before + 1) << "only the copied message";
+
+    // Onto its own folder: nothing is copied, nothing deleted.
+    talk.folders.push_back(data);
+    fileMenu(fileNode("notes.txt"), "Ex2Newx");
+    EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
+    EXPECT_EQ(read(data + "notes.txt"), "changed");
+}
+
+TEST_F(Viewer, DropsOntoTheFolderTree)
+{
+    start();
+    const int destNode = w->folderTree().find(dest.substr(0, dest.size() - 1));
+    // The generated folders are below the volume root; read them in.
+    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    const int d = w->folderTree().find(dest.substr(0, dest.size() - 1));
+    ASSERT_GT(d, 0) << destNode;
+    const int src = w->folderTree().find(data.substr(0, data.size() - 1));
+    ASSERT_GT(src, 0);
+    w->listFolder(data);
+
+    // One file onto a folder.
+    w->ClickedFileNode = fileNode("readme.txt");
+    w->dropOnFolderTree("File1t", d);
+    EXPECT_EQ(read(dest + "readme.txt"), "read me");
+    EXPECT_EQ(talk.asked.back().title, "Copy");
+
+    // Onto its own folder.
+    w->ClickedFileNode = fileNode("readme.txt");
+    w->dropOnFolderTree("File1t", src);
+    EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
+
+    // The root onto its own folder, then onto another: the count is what was copied.
+    w->ClickedFileNode = 1;
+    w->dropOnFolderTree("File1t", src);
+    EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
+    fs::remove(dest + "readme.txt");
+    fs::create_directories(dest + "plain.dat"); // a folder in the way: that copy fails
+    talk.answers.push_back(files::Answer::Yes);
+    w->ClickedFileNode = 1;
+    w->dropOnFolderTree("File1t", d);
+    EXPECT_TRUE(said(" 3 files copied")) << "the failed copy is not counted";
+    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+
+    // Desktop and My Computer are no destinations.
+    const auto asked = talk.asked.size();
+    w->ClickedFileNode = fileNode("notes.txt");
+    w->dropOnFolderTree("File1t", w->folderTree().find("desk"));
+    w->dropOnFolderTree("File1t", w->folderTree().find("root"));
+    EXPECT_EQ(talk.asked.size(), asked);
+}
+
+TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
+{
+    start();
+    w->listFolder(data);
+    // A grouped tree by hand: one group of the folder's text files.
+    auto& t = w->fileTree();
+    t.clear();
+    t.add({}, "R", data.substr(0, data.size() - 1), "1");
+    t.add("R", ".TXT.ZZZ", ".TXT", "22");
+    t.add(".TXT.ZZZ", data + "notes.txt", "notes.txt", "3");
+    t.add(".TXT.ZZZ", data + "readme.txt", "readme.txt", "3");
+    files::viewerState().FileTreeType = 1;
+    files::viewerState().Options.NextVersionOnOverwrite = 0;
+    talk.answers.push_back(files::Answer::Yes);
+    w->CopyNode2Folder(2, data);
+    EXPECT_EQ(files::overwriteList().pairs(), 0) << "a file is never listed to overwrite itself";
+    EXPECT_EQ(read(data + "notes.txt"), "hello");
+    EXPECT_EQ(read(data + "readme.txt"), "read me");
+    files::viewerState().FileTreeType = 0;
+}
+
+TEST_F(Viewer, DropsOntoTheFileTree)
+{
+    const std::string key(ScrambleKeys::kDefaultMarkerKey);
+    write(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
+    start();
+    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    // A folder dragged from the folder tree lists it.
+    w->folderPress(Qt::LeftButton, w->folderTree().find(data.substr(0, data.size() - 1)));
+    w->lblpathx = "x";
+    w->dropOnFileTree("tvwDirTree", 0);
+    ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
+    // A file dropped on a basket file node joins that basket file.
+    w->ClickedFileNode = fileNode("notes.txt");
+    w->dropOnFileTree("File1t", fileNode("k.bsk"));
+    auto lines = platform::splitRawLines(read(data + "k.bsk"));
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[2], data + "notes.txt");
+    EXPECT_TRUE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
+    // The same path again changes nothing; a plain file node takes nothing.
+    w->ClickedFileNode = fileNode("notes.txt");
+    w->dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->ClickedFileNode = fileNode("readme.txt");
+    w->dropOnFileTree("File1t", fileNode("plain.dat"));
+    EXPECT_EQ(platform::splitRawLines(read(data + "k.bsk")).size(), 3u);
+
+    // "Remove FileBasket entry" rewrites the basket file without it.
+    const int entry = w->fileTree().find("[k.bsk]" + data + "notes.txt");
+    fileMenu(entry, "RemBasketFilex");
+    EXPECT_EQ(platform::splitRawLines(read(data + "k.bsk")).size(), 2u);
+    EXPECT_FALSE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
+}
+
+TEST_F(Viewer, MarksAndTheSelectedFiles)
+{
+    start();
+    w->listFolder(data);
+    files::viewerState().Options.MultiSelect = 1;
+    for (const char* name : {"notes.txt", "readme.txt", "photo.bmp"}) {
+        w->filePress(Qt::LeftButton, fileNode(name));
+        w->fileRelease(Qt::LeftButton);
+    }
+    menuChoices.push_back("AddSelected2basketx");
+    w->filePress(Qt::RightButton, 1);
+    EXPECT_EQ(talk.asked.back().text, " 3 files added");
+    EXPECT_EQ(files::fileBasket().fileCount(), 3);
+
+    w->ShowSelectedOnly();
+    EXPECT_EQ(w->fileTree().childCount(1), 3);
+    EXPECT_EQ(w->fileTypeCaption(), " 3 [SELECTED] files");
+    EXPECT_EQ(talk.asked.back().text, " 3 selected files found");
+}
+
+TEST_F(Viewer, ClickClearsOnlyWhatThisProgramPutOnTheClipboard)
+{
+    start();
+    w->listFolder(data);
+    QClipboard* c = QGuiApplication::clipboard();
+    c->setText("someone else's text");
+    w->surfaceClicked();
+    EXPECT_EQ(c->text(), "someone else's text");
+    menuChoices.push_back("FileListCopyx");
+    w->filePress(Qt::RightButton, 1);
+    ASSERT_FALSE(c->text().isEmpty());
+    w->surfaceClicked();
+    EXPECT_TRUE(c->text().isEmpty());
+}
+
+TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
+{
+    start();
+    w->help();
+    EXPECT_EQ(talk.asked.back().text, "help file not found");
+    write(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
+    w->help();
+    EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
+    EXPECT_EQ(w->view().request.kind, " 2");
+}
+
+} // namespace
