@@ -66,6 +66,7 @@ ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent
             op->setVisible(false);
         Fcrit[static_cast<std::size_t>(i)] = new QLineEdit(Frame1);
         Fcrit[static_cast<std::size_t>(i)]->setToolTip("Enter text to search");
+        Fcrit[static_cast<std::size_t>(i)]->setMinimumWidth(240);
         rows->addWidget(op, i, 0);
         rows->addWidget(Fcrit[static_cast<std::size_t>(i)], i, 1);
     }
@@ -96,7 +97,6 @@ ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent
 
     connect(Command2, &QPushButton::clicked, this, &ContentsFilterForm::apply);
     connect(Command7, &QPushButton::clicked, this, &QWidget::hide);
-    setFixedWidth(330);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -121,7 +121,7 @@ OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
     connect(exitAction, &QAction::triggered, this, &QWidget::hide);
     const int menuHeight = menu->sizeHint().height();
     menu->setGeometry(0, 0, 6225 / 15, menuHeight);
-    setFixedSize(6225 / 15, 3690 / 15 + menuHeight);
+    setFixedSize(6225 / 15, (60 + 3600) / 15 + menuHeight + 6);
 
     const QFont pageFont = platform::screenFont("Arial", 8.25);
     auto page = [&](const char* name) {
@@ -176,8 +176,9 @@ OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
         auto* swatch = place(new QFrame(rgb), tw(xs[i], 2010, 195, 150));
         fill(swatch, viewer::joinColour({i == 0 ? 255 : 0, i == 1 ? 255 : 0, i == 2 ? 255 : 0}));
         swatch->setObjectName(QString("PicRGB%1").arg(i));
-        *degrees[i] = place(new QLabel("255", rgb), tw(xs[i] - 90, 2190, 375, 240));
+        *degrees[i] = place(new QLabel("255", rgb), tw(xs[i] - 45, 2190, 285, 240));
         (*degrees[i])->setAlignment(Qt::AlignCenter);
+        (*degrees[i])->setFont(platform::screenFont("Arial", 6.75)); // three values side by side under narrow bars
         connect(bar, &QScrollBar::valueChanged, this, [this, i] { barsChanged(i); });
     }
     Command1 = place(new QPushButton("Set default colors", ColFrame), tw(690, 3000, 1956, 400));
