@@ -130,6 +130,26 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
     EXPECT_TRUE(form->isVisible());
 }
 
+TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
+{
+    main.list({{"a.txt", "red"}, {"b.txt", "blue"}, {"c.log", "blue"}});
+    main.grouping = 1;
+    files::viewerState().FileTreeType = 1;
+    main.tree.clear();
+    main.tree.add({}, "R", main.folder);
+    main.tree.add("R", main.folder + ".LOG", ".LOG");
+    main.tree.add(main.folder + ".LOG", main.folder + "c.log", "c.log");
+    main.tree.add("R", main.folder + ".TXT", ".TXT");
+    main.tree.add(main.folder + ".TXT", main.folder + "a.txt", "a.txt");
+    main.tree.add(main.folder + ".TXT", main.folder + "b.txt", "b.txt");
+    form->openFromMenu();
+    QTest::keyClicks(form->Fcrit[0], "red");
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
+    EXPECT_EQ(files::fileListing().File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+}
+
 TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
 {
     main.list({{"a.txt", "red"}, {"b.txt", "blue"}});
