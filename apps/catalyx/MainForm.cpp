@@ -322,6 +322,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     connect(tableView_, &FileTableView::cellDoubleClicked, this, &MainForm::tableDoubleClicked);
     connect(tree_, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
     tree_->setMouseTracking(true);
+    tree_->viewport()->setMouseTracking(true);
     tableView_->setToolTip(QString::fromLatin1("drag a folder from directory tree to this area"));
 
     toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
@@ -772,6 +773,7 @@ void MainForm::refreshTree()
 {
     if (guard_.busy())
         return;
+    folderSizes_.clear(); // sizes are walked again after a refresh
     loadFolderTree("/");
     endTableProgress();
 }

@@ -515,3 +515,31 @@ TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)
         EXPECT_FALSE(IsReadOnly(s.data + n)) << n;
     EXPECT_THAT(testsupport::cutTexts(a), ::testing::IsEmpty());
 }
+
+TEST(CatalyxTree, HoverShowsAFoldersSizeOnlyWithTheOption)
+{
+    Listed s({"a.txt"});
+    write(s.data + "sub/more.bin", std::string(100, 'x'));
+    s.window.loadFolderTree(s.data);
+    QTreeWidgetItem* item = s.window.itemOfKey(s.data + "sub");
+    if (!item)
+        item = s.window.itemOfKey(s.data + "sub/");
+    ASSERT_NE(item, nullptr);
+    s.window.panel(3)->clear();
+    s.window.showHoverFolderSize(item);
+    EXPECT_EQ(s.window.panel(3)->text(), "") << "the option is off";
+    s.window.options().ShowSizeOnHover = 1;
+    s.window.showHoverFolderSize(item);
+    EXPECT_EQ(s.window.panel(3)->text(), "100 bytes");
+    EXPECT_TRUE(s.window.panel(2)->text().startsWith(QString::fromStdString(s.data + "sub")));
+    write(s.data + "sub/later.bin", std::string(50, 'x'));
+    s.window.showHoverFolderSize(item);
+    EXPECT_EQ(s.window.panel(3)->text(), "100 bytes") << "walked once, then kept";
+    const std::string key = item->data(0, Qt::UserRole).toString().toStdString();
+    s.window.action("Refresh")->trigger();
+    s.window.loadFolderTree(s.data);
+    item = s.window.itemOfKey(key);
+    ASSERT_NE(item, nullptr);
+    s.window.showHoverFolderSize(item);
+    EXPECT_EQ(s.window.panel(3)->text(), "150 bytes") << "until the tree is refreshed";
+}
