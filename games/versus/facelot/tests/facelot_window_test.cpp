@@ -1,5 +1,7 @@
 #include "games/versus/facelot/FacelotWindow.h"
 
+#include "games/versus/facelot/FaceArt.h"
+
 #include "games/versus/common/tests/texts_whole.h"
 #include "platform/grid.h"
 #include "tests/support/window_test_env.h"
@@ -325,6 +327,31 @@ TEST_F(FacelotWindowTest, TheComputerStopsWhenNothingIsLeftToAsk)
         click(w().resetButton());
     }
     ADD_FAILURE() << "the computer always opened with attribute 1";
+}
+
+TEST(FaceArt, EachFaceShowsItsHatAndGlassesExactly)
+{
+    const auto profile = LoadProfileFile(std::string(kProfileData) + "/Profile.CSV", 0);
+    ASSERT_TRUE(profile.value) << profile.why;
+    const Profile& p = *profile.value;
+    const QImage board = DrawFaceBoard(p);
+    ASSERT_EQ(board.size(), QSize(kBoardWidthPx, kBoardHeightPx));
+    auto dark = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c) < 200; };
+    auto hatGreen = [](QRgb c) { return qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 10; };
+    for (int i = 0; i < p.faceCount(); ++i) {
+        const int row = i / p.facesPerRow, col = i % p.facesPerRow;
+        const int cx = static_cast<int>((p.leftOffset + p.cellWidth * col + p.coverWidth / 2.0) / 15.0);
+        const int headTop = static_cast<int>((p.topOffset + p.cellHeight * row) / 15.0) + 14;
+        const bool glasses = p.faces[i].values[8] == "1";
+        const bool hat = p.faces[i].values[9] == "1";
+        EXPECT_EQ(dark(board.pixel(cx, headTop + 20)), glasses) << p.faces[i].name << " glasses";
+        EXPECT_EQ(hatGreen(board.pixel(cx, headTop - 5)), hat) << p.faces[i].name << " hat";
+    }
+    Profile unknown = p;
+    unknown.attributes[0] = "a parrot";
+    QString why;
+    EXPECT_TRUE(DrawFaceBoard(unknown, &why).isNull());
+    EXPECT_TRUE(why.contains("a parrot"));
 }
 
 } // namespace
