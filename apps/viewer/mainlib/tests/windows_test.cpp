@@ -7,6 +7,8 @@
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 
 #include "files/ViewerState.h"
+#include "files/qt/dialog_talk.h"
+#include "files/view_window.h"
 #include "files/tree/file_listing.h"
 #include "platform/node_tree.h"
 #include "tests/support/text_fit.h"
@@ -147,6 +149,27 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     click(form->Command2);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
+    EXPECT_EQ(files::fileListing().File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+}
+
+TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
+{
+    files::DialogTalk talk;
+    files::setTalk(&talk);
+    main.list({{"a.txt", "red"}, {"b.txt", "red"}, {"c.txt", "red"}});
+    form->openFromMenu();
+    QTest::keyClicks(form->Fcrit[0], "red");
+    // Escape pressed while the second file is reached.
+    QObject::connect(form->ProgressBar1, &QProgressBar::valueChanged, [](int v) {
+        if (v == 2)
+            files::noteEscapePress();
+    });
+    env.dialogs().answerMessage(platform::MsgResult::Yes); // "cancel?"
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    click(form->Command2);
+    files::setTalk(nullptr);
+    EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
+    EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
     EXPECT_EQ(files::fileListing().File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
 
