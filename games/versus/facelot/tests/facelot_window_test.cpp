@@ -3,6 +3,7 @@
 #include "games/versus/facelot/FaceArt.h"
 
 #include "games/versus/common/tests/texts_whole.h"
+#include "controls/common/HelpForm.h"
 #include "platform/grid.h"
 #include "tests/support/window_test_env.h"
 
@@ -327,6 +328,23 @@ TEST_F(FacelotWindowTest, TheComputerStopsWhenNothingIsLeftToAsk)
         click(w().resetButton());
     }
     ADD_FAILURE() << "the computer always opened with attribute 1";
+}
+
+TEST_F(FacelotWindowTest, HelpShowsThePageModelessOrFromTheBoxModal)
+{
+    open();
+    click(w().helpButton());
+    ASSERT_NE(w().helpForm(), nullptr);
+    EXPECT_TRUE(w().helpForm()->isVisible());
+    EXPECT_EQ(w().helpForm()->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(w().helpForm()->Tag().endsWith("/facelot.htm"));
+    w().helpForm()->hide();
+    start(3);
+    enter(" ? ");
+    EXPECT_TRUE(w().helpForm()->isVisible());
+    EXPECT_EQ(w().helpForm()->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(w().questionBox()->text(), " ? ");
+    w().helpForm()->hide();
 }
 
 TEST(FaceArt, EachFaceShowsItsHatAndGlassesExactly)
