@@ -1,5 +1,7 @@
 #include "apps/viewer/main/MainWindow.h"
 
+#include "apps/viewer/mainlib/OtherFilterForm.h"
+#include "apps/viewer/mainlib/engine/size_table.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/art.h"
@@ -40,6 +42,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDrag>
 #include <QFontDatabase>
 #include <QFrame>
@@ -49,6 +52,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
@@ -280,6 +284,7 @@ void MainWindow::buildWidgets()
     SwapExtTree = makeButton("SwapExtTree", "Tree display by file name", pictures[2].image);
     SetFilter = makeButton("SetFilter", "No filters set", pictures[22].image);
     SortList = makeButton("SortList", "Not sorted", pictures[23].image);
+    connect(SwapExtTree, &QToolButton::clicked, this, [this] { runMenu(treeTypex_); });
     connect(SetFilter, &QToolButton::clicked, this, [this] {
         if (fileTree_.tag == "X" || fileTree_.count() <= 1)
             return;
@@ -430,9 +435,23 @@ void MainWindow::buildMenus()
     add(Allviewx, "CollapseAllZipx", "Collapse all zipped files", store("ZC"));
     add(Allviewx, "CancelAll", "Cancel", [] {});
 
+    treeTypex_ = new QMenu("Tree type", this);
+    add(treeTypex_, "TreeTypeNamex", "Name tree", [this] { setTreeType(0); })->setEnabled(false);
+    add(treeTypex_, "TreeTypeExtx", "Extension tree", [this] { setTreeType(1); });
+    add(treeTypex_, "TreeTypeDatex", "Date tree", [this] { setTreeType(2); });
+    add(treeTypex_, "TreeTypeSizex", "Size tree", [this] { setTreeType(3); });
+    add(treeTypex_, "TreeTypeAgex", "Age tree", [this] { setTreeType(4); });
+
     Filterxb = new QMenu("Filter", this);
     add(Filterxb, "filterbycontentsxb", "Filter by contents", [this] {
-        tell("Filter by contents is not available in this build", kTitle);
+        if (fileTree_.count() < 2)
+            return;
+        if (!contents_) {
+            contents_ = new ContentsFilterForm(*this, this);
+            contents_->setObjectName("FindForm");
+            connect(contents_, &QObject::destroyed, this, [this] { contents_ = nullptr; });
+        }
+        contents_->openFromMenu();
     });
     add(Filterxb, "filterbypropxb", "Filter by properties (disabled)", [] {})->setEnabled(false);
     add(Filterxb, "ShowSelectedx", "Show selected files only", [this] { ShowSelectedOnly(); });
@@ -544,7 +563,8 @@ void MainWindow::LoadSettingsAndLayout()
     FilterButton->setSelectedTab(8);
     setFileTypeTag("ALL");
     FileTypeText->setText(" [ALL] files");
-    files::ApplyColors(*new files::ColourTargets{this, tvwDirTree, {}, File1t, v_->dbs, {}, {}, FilterButton, FileTypeText}, 0);
+    auto colours = colourTargets();
+    files::ApplyColors(colours, 0);
     files::LayoutViewWindow(*v_);
     v_->show();
     v_->raise();
@@ -555,7 +575,9 @@ void MainWindow::LoadSettingsAndLayout()
     files::fileListing().Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
     // folder it made (inside it, when it already exists) and deletes only that.
-    s.Options.TempFolder = files::CreateTempFolder(s.Options.TempFolder);
+    if (!temps_.choose(s.Options.TempFolder))
+        temps_.choose({});
+    s.Options.TempFolder = temps_.path();
     files::ApplyViewFont(*v_);
     files::InitBasketGrid(*v_);
     v_->refreshBasket();
@@ -585,6 +607,17 @@ std::vector<HistoryEntry> MainWindow::folderHistory() const
     return out;
 }
 
+namespace {
+// The state as the profile keeps it: the folder the user chose, never the
+// private folder made inside it.
+files::ViewerState profileState(const TempFolders& temps)
+{
+    files::ViewerState s = files::viewerState();
+    s.Options.TempFolder = temps.chosen();
+    return s;
+}
+} // namespace
+
 ProfileData MainWindow::profileData() const
 {
     ProfileData d = profile_;
@@ -605,7 +638,7 @@ ProfileData MainWindow::profileData() const
 void MainWindow::exitCommand()
 {
     auto& s = files::viewerState();
-    SaveProfile(profilePath(), s, profileData());
+    SaveProfile(profilePath(), profileState(temps_), profileData());
     s.Options.OptionsChanged = -1;
     // Every other window goes; then this one, whatever they do.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -641,7 +674,7 @@ void MainWindow::closingSequence()
         now.ViewTop = v_->y() * kTwips;
         files::CheckLayoutChanged(s, now);
         if (s.Options.OptionsChanged == 1 && askYes("save options ?", kTitle))
-            SaveProfile(profilePath(), s, profileData());
+            SaveProfile(profilePath(), profileState(temps_), profileData());
         s.Options.OptionsChanged = 0;
     }
     files::RequestStopLongWork();
@@ -649,7 +682,7 @@ void MainWindow::closingSequence()
     v_->stopVideo();
     if (QClipboard* c = QGuiApplication::clipboard(); c && (c->ownsClipboard() || (!clipboardMine_.empty() && c->text().toStdString() == clipboardMine_)))
         c->clear();
-    files::DeleteFolderTree(s.Options.TempFolder);
+    temps_.removeAll();
     v_->hide();
 }
 
@@ -689,12 +722,121 @@ void MainWindow::help()
 void MainWindow::showOptions()
 {
     files::viewerState().Options.OptionsChanged = 1;
-    tell("The options window is not available in this build", kTitle);
+    OptionsForm form(*this, this);
+    form.setObjectName("OptionsForm");
+    runModal(&form);
 }
 
 void MainWindow::triggerFileSizes()
 {
-    tell("The size table is not available in this build", kTitle);
+    const SizeTable table = showSizeTable(fileTree_, ClickedFileNode, files::viewerState().FileTreeType,
+                                          currentFolder(), diskFileFacts());
+    if (!table.shown)
+        return;
+    auto& g = files::tableGrid();
+    const int cols = static_cast<int>(table.columns.size());
+    g = platform::GridModel(1, std::max(1, cols), 1, 0);
+    for (int c = 0; c < cols; ++c) {
+        const auto& col = table.columns[static_cast<std::size_t>(c)];
+        g.setText(0, c, QString::fromStdString(col.title));
+        if (col.widthTwips > 0)
+            g.setColWidth(c, col.widthTwips);
+        g.setAlignment(c, col.align == CellAlign::LeftCentre ? platform::GridModel::AlignLeftCenter
+                                                             : platform::GridModel::AlignRightTop);
+    }
+    for (const auto& row : table.rows) {
+        const int r = g.rows();
+        g.setRows(r + 1);
+        for (int c = 0; c < cols && c < static_cast<int>(row.size()); ++c)
+            g.setText(r, c, QString::fromStdString(row[static_cast<std::size_t>(c)]));
+    }
+    g.tag = QString::fromStdString(table.gridTag);
+    v_->FileBasket->hide();
+    v_->syncTable();
+    v_->vgrid->show();
+    v_->vgrid->raise();
+    v_->enableSizeBarCommand(true);
+    files::SetViewStatus1(*v_, table.statusText);
+}
+
+files::ColourTargets MainWindow::colourTargets()
+{
+    QWidget* grid = v_->vgrid;
+    return files::ColourTargets{this, tvwDirTree, {FolderHistory}, File1t, v_->dbs, {v_->Rtb, grid}, {grid},
+                                FilterButton, FileTypeText};
+}
+
+void MainWindow::setDirTreeFont(const TreeFont& f)
+{
+    profile_.DirTreeFont = f;
+    tvwDirTree->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
+}
+
+void MainWindow::setFileTreeFont(const TreeFont& f)
+{
+    profile_.FileTreeFont = f;
+    File1t->setFont(platform::screenFont(QString::fromStdString(f.Name), f.Size));
+}
+
+void MainWindow::applyColour(int)
+{
+    auto t = colourTargets();
+    files::ApplyColors(t, 0);
+}
+
+void MainWindow::applyDefaultColours()
+{
+    auto t = colourTargets();
+    files::ApplyColors(t, -1);
+}
+
+void MainWindow::applyViewFont() { files::ApplyViewFont(*v_); }
+
+void MainWindow::unmarkFileNodes()
+{
+    for (int i = 2; i <= fileTree_.count(); ++i)
+        if (fileTree_.node(i).tag == "X")
+            files::SetFileNodeIcon(fileTree_, i);
+    showFileTree();
+}
+
+void MainWindow::clearHistories()
+{
+    FolderHistory->Clear();
+    v_->Filehistory->Clear();
+}
+
+void MainWindow::putTree(const GroupedTree& t)
+{
+    fileTree_.clear();
+    fileTree_.style = 7;
+    fileTree_.add({}, "R", t.rootText, std::to_string(t.rootImage));
+    for (const auto& f : t.files)
+        fileTree_.add("R", f.key, f.text, std::to_string(f.image));
+    for (const auto& g : t.groups) {
+        if (!fileTree_.add("R", g.key, g.text, std::to_string(g.image)))
+            continue;
+        for (const auto& f : g.files)
+            fileTree_.add(g.key, f.key, f.text, std::to_string(f.image));
+    }
+    fileTree_.ensureVisible(1);
+    fileTree_.tag.clear();
+    SortList->setToolTip(QString::fromStdString(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
+    showFileTree();
+}
+
+void MainWindow::setTreeType(int type)
+{
+    auto& s = files::viewerState();
+    if (type < 0 || type > 4)
+        return;
+    s.FileTreeType = type;
+    action("TreeTypeNamex")->setEnabled(type != 0);
+    action("TreeTypeExtx")->setEnabled(type != 1);
+    SwapExtTree->setToolTip(type == 0 ? "Tree display by file name" : "Tree display by group");
+    if (fileTree_.count() == 0 || fileTree_.tag == "X")
+        return;
+    TriggerTreeFromBackup();
 }
 
 // ---------------------------------------------------------------- ports
@@ -769,6 +911,13 @@ void MainWindow::showFolderTree()
 int MainWindow::nodeAt(QTreeWidget* tree, const platform::NodeTree& model, QPoint at) const
 {
     return platform::nodeIndexOf(model, tree->itemAt(at));
+}
+
+OtherFilterForm* MainWindow::otherForm()
+{
+    if (!other_)
+        other_ = new OtherFilterForm(this);
+    return other_;
 }
 
 files::NodeLocation MainWindow::locate(int node) const
@@ -1540,7 +1689,7 @@ void MainWindow::resetTabTypes(int index)
         s.FilterTab[static_cast<std::size_t>(index)].Extensions = defaults.FilterTab[static_cast<std::size_t>(index)].Extensions;
     else if (index == 6) {
         s.FilterTab[6].Extensions = "*";
-        files::fileListing().Other = files::OtherFilterCriteria{};
+        otherForm()->resetAll();
     }
 }
 
@@ -1548,7 +1697,8 @@ void MainWindow::ModifyFilterTab(int index)
 {
     auto& s = files::viewerState();
     if (index == 6) {
-        tell("The Other filter window is not available in this build", kTitle);
+        otherForm()->setObjectName("OtherFilterForm");
+        runModal(otherForm());
         return;
     }
     auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
@@ -2109,9 +2259,23 @@ void MainWindow::RebuildFileTree()
 void MainWindow::TriggerTreeFromBackup()
 {
     const auto& l = files::fileListing();
-    BuildNameTree(fileTree_, l.File1Backup);
-    files::ShowFileCount(*this, fileTree_.count() - 1);
-    showFileTree();
+    const auto& s = files::viewerState();
+    if (s.FileTreeType == 0 || l.File1Backup.empty()) {
+        BuildNameTree(fileTree_, l.File1Backup);
+        files::ShowFileCount(*this, fileTree_.count() - 1);
+        showFileTree();
+        return;
+    }
+    GroupingInput in;
+    in.backup = l.File1Backup;
+    in.currentFolder = currentFolder();
+    in.type = static_cast<FileTreeType>(s.FileTreeType);
+    in.extensionNames = s.Options.ExtensionNames == 1;
+    const QDate today = QDate::currentDate();
+    in.today = {today.year(), today.month(), today.day()};
+    const GroupedTree t = buildFileTree(in, diskFileFacts());
+    putTree(t);
+    files::ShowFileCount(*this, t.fileCount);
 }
 
 // ---------------------------------------------------------------- layout

@@ -12,10 +12,15 @@
 #pragma once
 
 #include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/mainlib/ContentsFilterForm.h"
+#include "apps/viewer/mainlib/OptionsForm.h"
+#include "apps/viewer/mainlib/engine/grouping.h"
 #include "apps/viewer/mainlib/engine/profile.h"
+#include "apps/viewer/mainlib/engine/temp_folders.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/sound_player.h"
 #include "files/archive/archive_entry.h"
+#include "files/qt/tree_colours.h"
 #include "files/tree/file_nodes.h"
 #include "files/tree/main_window_port.h"
 #include "platform/node_tree.h"
@@ -47,8 +52,13 @@ class QavTabs;
 namespace viewer {
 
 class ViewWindow;
+class OtherFilterForm;
 
-class MainWindow : public QWidget, public MainWindowServices, public files::MainWindowPort {
+class MainWindow : public QWidget,
+                   public MainWindowServices,
+                   public files::MainWindowPort,
+                   public OptionsHost,
+                   public ContentsFilterHost {
     Q_OBJECT
 public:
     struct Setup {
@@ -199,7 +209,25 @@ public:
     void showFilterButton(const std::string& toolTip, bool anyFilter) override;
     void freezeFileTree(bool on) override;
     void showNotSorted() override;
+    // OptionsHost.
+    TreeFont dirTreeFont() const override { return profile_.DirTreeFont; }
+    TreeFont fileTreeFont() const override { return profile_.FileTreeFont; }
+    void setDirTreeFont(const TreeFont& f) override;
+    void setFileTreeFont(const TreeFont& f) override;
+    void applyColour(int target) override;
+    void applyDefaultColours() override;
+    void applyViewFont() override;
+    void unmarkFileNodes() override;
+    void clearHistories() override;
+    TempFolders& tempFolders() override { return temps_; }
+    // ContentsFilterHost (port() is shared with MainWindowServices).
+    int fileTreeType() const override { return files::viewerState().FileTreeType; }
+    void treeFromBackup() override { TriggerTreeFromBackup(); }
+    int& examineZippedFiles() override { return examineZipped_; }
+    std::string tempFolder() const override { return temps_.path(); }
 
+    // The tree type command (0 name, 1 extension, 2 date, 3 size, 4 age).
+    void setTreeType(int type);
     std::vector<std::string> List1;
 
 protected:
@@ -266,6 +294,14 @@ private:
     QPoint pressAt_;
     std::string clipboardMine_;
     int copiedInSet_ = 0;
+    int examineZipped_ = 0;
+    QMenu* treeTypex_ = nullptr;
+    OtherFilterForm* other_ = nullptr;
+    OtherFilterForm* otherForm();
+    ContentsFilterForm* contents_ = nullptr;
+    TempFolders temps_;
+    void putTree(const GroupedTree& t);
+    files::ColourTargets colourTargets();
     std::map<std::string, std::string> extracted_;  // entry node key -> its extracted archive
     std::function<void()> openOverwrite_;
 };

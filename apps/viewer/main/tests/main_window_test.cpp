@@ -13,6 +13,7 @@
 #include "files/archive/cZip.h"
 #include "files/basket/basket.h"
 #include "files/basket/copy.h"
+#include "files/chart/grid_listing.h"
 #include "files/paths.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -424,6 +426,54 @@ TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
     EXPECT_EQ(read(data + "notes.txt"), "hello");
     EXPECT_EQ(read(data + "readme.txt"), "read me");
     files::viewerState().FileTreeType = 0;
+}
+
+TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
+{
+    start();
+    w->listFolder(data);
+    files::viewerState().Options.ExtensionNames = 0; // groups by extension, not type name
+    menuChoices.push_back("TreeTypeExtx");
+    w->SwapExtTree->click();
+    auto& t = w->fileTree();
+    std::vector<std::string> groups;
+    for (int g : t.childIndexes(1))
+        groups.push_back(t.node(g).text);
+    EXPECT_EQ(groups.size(), 3u) << ".BMP, .DAT and .TXT";
+    for (const auto& g : groups)
+        EXPECT_EQ(g.front(), '.') << g;
+    EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
+    EXPECT_FALSE(w->action("TreeTypeExtx")->isEnabled());
+
+    // The size table of the grouped root goes to the view window's grid.
+    menuChoices.push_back("Sizex");
+    w->filePress(Qt::RightButton, 1);
+    EXPECT_GT(files::tableGrid().rows(), 1);
+
+    // The grouped root dropped on its own folder copies nothing.
+    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    w->ClickedFileNode = 1;
+    w->dropOnFolderTree("File1t", w->folderTree().find(data.substr(0, data.size() - 1)));
+    EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
+    menuChoices.push_back("TreeTypeNamex");
+    w->SwapExtTree->click();
+    EXPECT_EQ(files::viewerState().FileTreeType, 0);
+}
+
+TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
+{
+    start();
+    w->action("Colorsx")->trigger();
+    EXPECT_EQ(modalsShown.back(), "OptionsForm");
+    w->tabHover(Qt::NoButton, 6);
+    menuChoices.push_back("Modifyx");
+    w->tabRelease(Qt::RightButton);
+    EXPECT_EQ(modalsShown.back(), "OtherFilterForm");
+    // Opening Options marks the settings changed: closing asks, No writes nothing.
+    talk.answers.push_back(files::Answer::No);
+    w->close();
+    EXPECT_EQ(talk.asked.back().text, "save options ?");
+    EXPECT_FALSE(fs::exists(program + "Viewer.pro"));
 }
 
 TEST_F(Viewer, DropsOntoTheFileTree)
