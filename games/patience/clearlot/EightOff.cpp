@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace clearlot {
 
@@ -205,9 +204,7 @@ std::array<std::string, 3> EightOff::newestLines() const
 
 std::string formatSettings(const Settings& s)
 {
-    char factor[40];
-    std::snprintf(factor, sizeof factor, "%06.3f", platform::roundHalfAway(std::fabs(s.cardSizeFactor), 3));
-    std::string out = std::string(factor) + "\r\n";
+    std::string out = platform::formatNumber(std::fabs(s.cardSizeFactor), "00.000") + "\r\n";
     out += platform::numberText(s.speed) + " \r\n";
     out += platform::numberText(s.background) + " \r\n";
     out += std::string(s.autoMove ? "Y" : "N") + "\r\n";

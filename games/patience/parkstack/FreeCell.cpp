@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <stdexcept>
 
 namespace parkstack {
@@ -356,22 +355,11 @@ std::optional<Piles> parseSavedGame(std::string_view bytes)
     return piles;
 }
 
-namespace {
-
-std::string fixed3(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%06.3f", platform::roundHalfAway(std::fabs(v), 3));
-    return (v < 0 ? "-" : "") + std::string(text);
-}
-
-} // namespace
-
 std::string formatSettings(const Settings& s)
 {
     std::string out;
-    out += fixed3(s.soundOn ? s.cardSizeFactor : -s.cardSizeFactor) + "\r\n";
-    out += fixed3(s.glideSteps) + "\r\n";
+    out += platform::formatNumber(s.soundOn ? s.cardSizeFactor : -s.cardSizeFactor, "00.000") + "\r\n";
+    out += platform::formatNumber(s.glideSteps, "00.000") + "\r\n";
     out += platform::numberText(s.background) + " \r\n";
     out += std::string(s.autoMove ? "Y" : "N") + "\r\n";
     out += std::string(s.animation ? "Y" : "N") + "\r\n";

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 
 namespace tarnwick {
 
@@ -334,19 +333,11 @@ bool startsWithNumber(std::string_view line)
     return i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]));
 }
 
-// "00.000": at least two integer digits and three decimals.
-std::string factorText(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%06.3f", platform::roundHalfAway(std::clamp(v, -1e6, 1e6), 3));
-    return text;
-}
-
 } // namespace
 
 std::string formatSettings(const Settings& s)
 {
-    return factorText(s.cardSizeFactor) + "\r\n" + "00.000\r\n" + platform::numberText(s.background) + " \r\n";
+    return platform::formatNumber(s.cardSizeFactor, "00.000") + "\r\n" + "00.000\r\n" + platform::numberText(s.background) + " \r\n";
 }
 
 bool parseSettings(std::string_view bytes, Settings& s)
