@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/keys.h"
 #include "platform/units.h"
 
 #include <QCloseEvent>
@@ -20,24 +21,6 @@ using codepeg::kEmpty;
 using platform::twipsRect;
 
 namespace codepeg {
-
-namespace {
-
-int mouseButtonNumber(Qt::MouseButton button)
-{
-    switch (button) {
-    case Qt::LeftButton:
-        return 1;
-    case Qt::RightButton:
-        return 2;
-    case Qt::MiddleButton:
-        return 4;
-    default:
-        return 0;
-    }
-}
-
-} // namespace
 
 void ReleaseButton::mousePressEvent(QMouseEvent* event)
 {
@@ -53,7 +36,7 @@ void ReleaseButton::mouseReleaseEvent(QMouseEvent* event)
         QPushButton::mouseReleaseEvent(event);
     else
         event->accept();
-    emit released(mouseButtonNumber(event->button()));
+    emit released(platform::buttonCode(event->button()));
 }
 
 } // namespace codepeg
