@@ -135,11 +135,6 @@ void ClearlotWindow::writeSettings()
                          platform::MsgIcon::Exclamation, 1, this);
 }
 
-void ClearlotWindow::saveOnClose()
-{
-    writeSettings();
-}
-
 void ClearlotWindow::paintPictures()
 {
     for (int k = 1; k <= 52; ++k)

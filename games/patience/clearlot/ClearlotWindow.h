@@ -45,12 +45,11 @@ protected:
     void newDeal() override;
     void sameDeal() override;
     void cardSizeChanged() override;
-    void saveOnClose() override;
+    void writeSettings() override;
 
 private:
     void buildMenu();
     void readSettings();
-    void writeSettings();
     void paintPictures();
     // Lays out the deal the game holds from its start.
     void dealCards();

@@ -193,14 +193,6 @@ void ParkstackWindow::writeSettings()
     if (!platform::writeAtomic(path, formatSettings(prog_)))
         platform::msgBox(QStringLiteral("Parkstack.pro could not be written"), platform::MsgButtons::Ok, kTitle,
                          platform::MsgIcon::Exclamation, 1, this);
-    settingsWritten_ = true;
-}
-
-void ParkstackWindow::saveOnClose()
-{
-    // Every way out keeps the settings changed during the run.
-    if (!settingsWritten_)
-        writeSettings();
 }
 
 void ParkstackWindow::play(const char* name)
@@ -520,7 +512,7 @@ void ParkstackWindow::endOfGame(GameState state)
         shuffleAndDeal();
     } else if (r == platform::MsgResult::No) {
         play("cnqexit.wav");
-        writeSettings();
+        writeSettingsOnLeaving();
         close();
     } else {
         gameStarted_ = false;
@@ -579,7 +571,7 @@ void ParkstackWindow::exitCommand()
         }
     }
     // Settings are kept on every answer (No too), so changes of the run stay.
-    writeSettings();
+    writeSettingsOnLeaving();
     play("cnqexit.wav");
     close();
 }

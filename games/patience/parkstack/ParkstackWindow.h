@@ -51,12 +51,11 @@ protected:
     bool cardSizeAllowed() override;
     void menuSound() override { play("cnqmenu.wav"); }
     void backgroundSound() override { play("ZezMenu.wav"); }
-    void saveOnClose() override;
+    void writeSettings() override;
 
 private:
     void buildMenu();
     void readSettings();
-    void writeSettings();
     void play(const char* name);
     void paintPictures();
     void layoutTable();
@@ -86,7 +85,6 @@ private:
     QAction* autoMove_ = nullptr;
     QAction* animation_ = nullptr;
     bool gameStarted_ = false;
-    bool settingsWritten_ = false;
 };
 
 } // namespace parkstack

@@ -146,18 +146,14 @@ void CardTableWindow::keyPressEvent(QKeyEvent* event)
 
 void CardTableWindow::exitProgram()
 {
-    keeper_.writeFile();
-    saved_ = true;
+    writeSettingsOnLeaving();
     exited_ = true;
     close();
 }
 
-void CardTableWindow::saveOnClose()
+void CardTableWindow::writeSettings()
 {
-    if (!saved_) {
-        keeper_.writeFile();
-        saved_ = true;
-    }
+    keeper_.writeFile();
 }
 
 } // namespace patience

@@ -95,9 +95,9 @@ protected:
 
     // Once a turn is taken the size stays, so the game is not dealt anew.
     bool cardSizeAllowed() override { return turnsTaken() < 1; }
-    // The close box keeps the settings too: nothing changed since the last
-    // Exit is lost.
-    void saveOnClose() override;
+    // The top-ten file with the settings it carries; the close box writes
+    // it too, so nothing changed since the last Exit is lost.
+    void writeSettings() override;
     void keyPressEvent(QKeyEvent* event) override;
 
     TopTenKeeper keeper_;
@@ -110,7 +110,6 @@ private:
 
     TableWindowLook look_;
     bool pausing_ = false;
-    bool saved_ = false;
     bool exited_ = false;
 };
 

@@ -4,16 +4,6 @@
 
 namespace patience {
 
-void SlotTableWindow::dragCardTo(int card, QPoint at)
-{
-    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
-    if (!table_->dragging())
-        return;
-    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
-    table_->dragMovedTo(picture(card), pointer);
-    table_->dragReleased(picture(card));
-}
-
 void SlotTableWindow::placeCards(const std::vector<int>& cards, QPoint under, int first, int step)
 {
     int s = first;

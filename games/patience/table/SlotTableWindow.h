@@ -20,9 +20,6 @@ class SlotTableWindow : public TableWindow {
 
 public:
     int cardStepY() const { return stepY_; }
-    // Presses on a card, drags it to put its top-left corner at `at` (twips)
-    // and lets go, as the mouse does.
-    void dragCardTo(int card, QPoint at);
 
 protected:
     using TableWindow::TableWindow;

@@ -196,10 +196,28 @@ void TableWindow::beginGroupDrag(const std::vector<CardPicture*>& group, QPoint 
     table_->beginDrag(group, grab, toPixels(stepY));
 }
 
+void TableWindow::dragCardTo(int card, QPoint at)
+{
+    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
+    if (!table_->dragging())
+        return;
+    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
+    table_->dragMovedTo(picture(card), pointer);
+    table_->dragReleased(picture(card));
+}
+
+void TableWindow::writeSettingsOnLeaving()
+{
+    writeSettings();
+    settingsWrittenOnLeaving_ = true;
+}
+
 void TableWindow::closeEvent(QCloseEvent* event)
 {
     closing_ = true;
     pacer_.stop(); // a glide or a pause ends at once
+    if (!settingsWrittenOnLeaving_)
+        writeSettings();
     saveOnClose();
     if (help_)
         help_->close();

@@ -9,7 +9,8 @@
 //
 // While a glide runs the guard is held: the menu "Game" is disabled and
 // commands that would change the table refuse (refused()). Closing the
-// window ends a glide at once and calls saveOnClose().
+// window ends a glide at once, writes the settings (once) and calls
+// saveOnClose().
 #pragma once
 
 #include "games/patience/table/CardStrips.h"
@@ -67,6 +68,9 @@ public:
     platform::Pacer& pacer() { return pacer_; }
     bool busy() const { return guard_.busy(); }
     HelpForm* helpForm() const { return help_; }
+    // For tests: presses on a card, drags it to put its top-left corner at
+    // `at` (twips) and lets go, as the mouse does.
+    void dragCardTo(int card, QPoint at);
 
 protected:
     // `folder`: where the card pictures and backgrounds are read (the current
@@ -103,7 +107,12 @@ protected:
     // and after a new background.
     virtual void menuSound() {}
     virtual void backgroundSound() {}
-    // The window closes (any way): keep what must be kept.
+    // The program's settings file. Closing writes it, unless the way out
+    // (Exit, No at the end of a game) already did through
+    // writeSettingsOnLeaving(): written once on every way out.
+    virtual void writeSettings() {}
+    void writeSettingsOnLeaving();
+    // The window closes (any way): keep what else must be kept.
     virtual void saveOnClose() {}
 
     // Menu commands, added to gameMenu_ in the order the program calls them.
@@ -154,6 +163,7 @@ private:
     platform::Pacer pacer_;
     int glideMs_ = 0;
     bool closing_ = false;
+    bool settingsWrittenOnLeaving_ = false;
 };
 
 } // namespace patience

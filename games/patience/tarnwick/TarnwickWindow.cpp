@@ -98,7 +98,6 @@ void TarnwickWindow::loadSettings()
         platform::msgBox(QString::fromLatin1(kSettingsFile) + QStringLiteral(" incorrect, new file will be created"),
                          platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::None, 1, this);
         writeSettings();
-        settingsWritten_ = false; // the run's changes are still to keep
     }
 }
 
@@ -108,14 +107,6 @@ void TarnwickWindow::writeSettings()
     if (!platform::writeAtomic(path, formatSettings(programSettings())))
         platform::msgBox(QString::fromLatin1(kSettingsFile) + QStringLiteral(" could not be written"),
                          platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::Exclamation, 1, this);
-    settingsWritten_ = true;
-}
-
-void TarnwickWindow::saveOnClose()
-{
-    // Every way out keeps the settings changed during the run.
-    if (!settingsWritten_)
-        writeSettings();
 }
 
 void TarnwickWindow::paintPictures()
@@ -240,16 +231,6 @@ void TarnwickWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
     }
 }
 
-void TarnwickWindow::dragCardTo(int card, QPoint at)
-{
-    cardPressed(card, Qt::LeftButton, QPoint(1, 1));
-    if (!table_->dragging())
-        return;
-    const QPoint pointer(toPixels(at.x()) + 1, toPixels(at.y()) + 1);
-    table_->dragMovedTo(picture(card), pointer);
-    table_->dragReleased(picture(card));
-}
-
 void TarnwickWindow::returnDragged()
 {
     if (dragCard_ > 0)
@@ -313,7 +294,7 @@ void TarnwickWindow::endOfGame(bool won)
         return;
     }
     // No ends the program; the settings changed during the run are kept.
-    writeSettings();
+    writeSettingsOnLeaving();
     close();
 }
 
@@ -325,7 +306,7 @@ void TarnwickWindow::undo()
 
 void TarnwickWindow::exitCommand()
 {
-    writeSettings();
+    writeSettingsOnLeaving();
     close();
 }
 

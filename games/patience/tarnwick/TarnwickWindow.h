@@ -36,9 +36,6 @@ public:
     void startDeal(const std::array<int, 48>& stock);
     // Lays out a table set directly.
     void startTable(const patience::Piles& piles, int redeals);
-    // Presses on a card, drags it to put its top-left corner at `at` (twips)
-    // and lets go, as the mouse does.
-    void dragCardTo(int card, QPoint at);
 
 protected:
     void cardPressed(int index, Qt::MouseButton button, QPoint grab) override;
@@ -46,12 +43,11 @@ protected:
     void newDeal() override;
     void sameDeal() override;
     void cardSizeChanged() override;
-    void saveOnClose() override;
+    void writeSettings() override;
 
 private:
     void buildMenu();
     void loadSettings();
-    void writeSettings();
     void paintPictures();
     void showTable();
     void fitWindow();
@@ -69,7 +65,6 @@ private:
     Geometry geo_;
     std::array<bool, kPictures + 1> faceUp_{};
     int dragCard_ = -1;
-    bool settingsWritten_ = false;
 };
 
 } // namespace tarnwick

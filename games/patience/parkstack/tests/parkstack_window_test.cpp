@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>

@@ -63,8 +63,14 @@ public:
     std::vector<bool> solves;
     std::vector<int> presses;
     std::vector<int> doubleClicks;
+    int settingsWrites = 0;
 
 private:
+    void writeSettings() override
+    {
+        ++settingsWrites;
+        GameTableWindow::writeSettings();
+    }
     void buildMenu() override
     {
         gameMenu_ = menuBar()->addMenu(QStringLiteral("Game"));
@@ -236,6 +242,28 @@ TEST(CardTableWindow, ExitSavesTheChangesOnce)
     EXPECT_EQ(s.speed, 12);
     EXPECT_EQ(s.background, 1);
     EXPECT_EQ(back.entry(0).substr(0, 3), "050");
+}
+
+TEST(CardTableWindow, SettingsAreWrittenOnceOnEveryWayOut)
+{
+    // Exit writes them and closes; the close box alone writes them too.
+    for (const bool exit : {true, false}) {
+        SCOPED_TRACE(exit ? "Exit" : "close box");
+        testsupport::CardTableFixture f;
+        StubPatience w(f.folder.path());
+        w.show();
+        w.speedFrame()->bar()->setValue(12);
+        if (exit)
+            w.action(QStringLiteral("Exit"))->trigger();
+        else
+            w.close();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.settingsWrites, 1);
+        TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        TableSettings s;
+        ASSERT_TRUE(SummedScoreFile(scoreFile(f.folder)).read(back, s));
+        EXPECT_EQ(s.speed, 12);
+    }
 }
 
 TEST(CardTableWindow, GlideStepsFollowTheClockNotTheEventLoop)

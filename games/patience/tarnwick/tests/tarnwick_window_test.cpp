@@ -300,6 +300,25 @@ TEST(TarnwickWindow, DamagedSettingsAreRepairedAndExitWritesThem)
     EXPECT_NE(menuAction(w, QStringLiteral("About")), nullptr);
 }
 
+TEST(TarnwickWindow, AFailedWriteIsReportedOnceOnTheWayOut)
+{
+    // A folder in the settings file's place: nothing can be written there.
+    Env e(nullptr);
+    ASSERT_TRUE(QDir(e.f.folder.path()).mkdir(QStringLiteral("Tarnwick.Sco")));
+    TarnwickWindow w(e.f.folder.path());
+    w.show();
+    auto failures = [&] {
+        int n = 0;
+        for (const auto& a : e.f.dialogs.asked())
+            n += a.text == QStringLiteral("Tarnwick.Sco could not be written");
+        return n;
+    };
+    EXPECT_EQ(failures(), 1); // the repair at the start
+    w.action(QStringLiteral("Exit"))->trigger();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(failures(), 2);
+}
+
 TEST(TarnwickWindow, PressDuringAnUnfinishedDragSendsTheDraggedCardHome)
 {
     Env e;
