@@ -401,6 +401,12 @@ void ParkstackWindow::cardDropped(int index, int left, int top)
     afterMove();
 }
 
+void ParkstackWindow::cardDragAbandoned(int index)
+{
+    table_->unsetCursor();
+    SlotTableWindow::cardDragAbandoned(index);
+}
+
 void ParkstackWindow::moveGroup(const std::vector<int>& group, int pile)
 {
     const bool empty = game_.pile(pile).empty();

@@ -45,6 +45,7 @@ protected:
     void cardPressed(int index, Qt::MouseButton button, QPoint grab) override;
     void cardDoubleClicked(int index) override;
     void cardDropped(int index, int left, int top) override;
+    void cardDragAbandoned(int index) override;
     void newDeal() override;
     void sameDeal() override;
     void cardSizeChanged() override;

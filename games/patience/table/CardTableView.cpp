@@ -117,6 +117,7 @@ void CardPicture::paintEvent(QPaintEvent*)
 void CardPicture::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    table_->abandonUnfinishedDrag();
     if (pressable_)
         emit pressed(index_, event->button(), event->position().toPoint());
 }
@@ -229,6 +230,7 @@ void CardTableView::paintEvent(QPaintEvent*)
 
 void CardTableView::mousePressEvent(QMouseEvent* event)
 {
+    abandonUnfinishedDrag();
     if (event->button() == Qt::RightButton)
         emit tableRightClicked();
 }
@@ -241,8 +243,22 @@ void CardTableView::beginDrag(const std::vector<CardPicture*>& group, QPoint gra
     group_ = group;
     stepY_ = stepY;
     grab_ = grab;
-    for (CardPicture* p : group_)
+    starts_.clear();
+    for (CardPicture* p : group_) {
+        starts_.push_back(p->pos());
         p->raise(); // the top card frontmost
+    }
+}
+
+void CardTableView::abandonUnfinishedDrag()
+{
+    if (!dragging_)
+        return;
+    const int index = dragging_->index();
+    for (std::size_t i = 0; i < group_.size() && i < starts_.size(); ++i)
+        group_[i]->move(starts_[i]);
+    cancelDrag();
+    emit dragAbandoned(index);
 }
 
 void CardTableView::dragMovedTo(CardPicture*, QPoint pointer)

@@ -120,11 +120,17 @@ public:
     // each further card follows `stepY` pixels below the one before.
     void beginDrag(const std::vector<CardPicture*>& group, QPoint grab, int stepY);
     CardPicture* dragging() const { return dragging_; }
+    // Forgets the drag; the cards stay where they are.
     void cancelDrag()
     {
         dragging_ = nullptr;
         group_.clear();
     }
+    // A press while a drag's release never came (the pointer was taken
+    // away): the dragged cards go back where the drag began, the drag ends
+    // and dragAbandoned() tells the window. Called by every press on the
+    // table or a picture, before the press is reported.
+    void abandonUnfinishedDrag();
     // Shows `copy` in front until a mouse button is released on a picture.
     void showUntilRelease(CardPicture* copy);
     CardPicture* shownCopy() const { return shown_; }
@@ -139,6 +145,9 @@ signals:
     void tableRightClicked();
     // A dragged card let go: its Left and Top in twips.
     void dropped(int index, int left, int top);
+    // An unfinished drag of `index` (and the cards with it) ended by a new
+    // press; the cards are back where the drag began.
+    void dragAbandoned(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -148,6 +157,7 @@ private:
     QImage tile_;
     CardPicture* dragging_ = nullptr;
     std::vector<CardPicture*> group_;
+    std::vector<QPoint> starts_; // where the group lay when the drag began
     int stepY_ = 0;
     QPoint grab_;
     CardPicture* shown_ = nullptr;

@@ -41,6 +41,7 @@ protected:
     void showCoveredAce(int card, int firstAceCopy);
     // Puts the picked-up cards back at their homes and forgets them.
     void returnDragged();
+    void cardDragAbandoned(int) override { returnDragged(); }
     // The pile under a dropped card's top-left corner (twips), the
     // picked-up cards not counted; a pile whose every card is picked up is
     // their own and not searched.

@@ -31,6 +31,7 @@ TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* 
     // The strips decode on worker threads while the window builds itself.
     strips_.startLoading(folder_);
     connect(table_, &CardTableView::dropped, this, [this](int index, int left, int top) { cardDropped(index, left, top); });
+    connect(table_, &CardTableView::dragAbandoned, this, [this](int index) { cardDragAbandoned(index); });
 }
 
 TableWindow::~TableWindow()

@@ -97,6 +97,9 @@ protected:
     virtual void cardDoubleClicked(int /*index*/) {}
     // A dragged card let go: its Left and Top in twips.
     virtual void cardDropped(int index, int left, int top) = 0;
+    // A drag whose release never came ended by a new press; the table has
+    // put the cards back where the drag began. The program forgets the drag.
+    virtual void cardDragAbandoned(int /*index*/) {}
     virtual void newDeal() = 0;
     virtual void sameDeal() = 0;
     // The strips have the new card size: repaint and lay out.

@@ -213,11 +213,6 @@ void TarnwickWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)
 {
     if (refused() || index < 1 || index > 52)
         return;
-    if (dragCard_ != -1) {
-        // A drag whose release never came (the pointer was taken away): its card goes home.
-        table_->cancelDrag();
-        returnDragged();
-    }
     if (button == Qt::LeftButton) {
         if (!game_.canPickUp(index))
             return; // a waste card that fits nowhere stays

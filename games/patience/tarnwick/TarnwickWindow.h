@@ -40,6 +40,7 @@ public:
 protected:
     void cardPressed(int index, Qt::MouseButton button, QPoint grab) override;
     void cardDropped(int index, int left, int top) override;
+    void cardDragAbandoned(int) override { returnDragged(); }
     void newDeal() override;
     void sameDeal() override;
     void cardSizeChanged() override;

@@ -339,4 +339,31 @@ TEST(ParkstackWindow, CoveredAceShowsUntilReleaseAndGroupsFollowFanned)
     EXPECT_EQ(w.game().topCardOf(6), c(5, 'C'));
 }
 
+TEST(ParkstackWindow, PressDuringAnUnfinishedGroupDragSendsTheGroupHome)
+{
+    Env e("00.720\r\n05.000\r\n 0 \r\nN\r\nN\r\n");
+    ParkstackWindow w(e.f.folder.path());
+    w.startDeal(testDeck());
+    w.show();
+    auto at = [&](int card) { return QPoint(patience::toPixels(w.home(card).x()), patience::toPixels(w.home(card).y())); };
+    // The run 6D-5C follows the pointer; its release never comes.
+    QTest::mousePress(w.picture(c(6, 'D')), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(w.table()->dragging(), w.picture(c(6, 'D')));
+    w.table()->dragMovedTo(w.picture(c(6, 'D')), QPoint(300, 300));
+    ASSERT_NE(w.picture(c(5, 'C'))->pos(), at(c(5, 'C')));
+    // The next press sends both home and is a press of its own.
+    QTest::mousePress(w.picture(c(7, 'S')), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.picture(c(6, 'D'))->pos(), at(c(6, 'D')));
+    EXPECT_EQ(w.picture(c(5, 'C'))->pos(), at(c(5, 'C')));
+    EXPECT_EQ(w.table()->dragging(), w.picture(c(7, 'S')));
+    QTest::mouseRelease(w.picture(c(7, 'S')), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(w.table()->dragging(), nullptr);
+    EXPECT_EQ(w.game().topCardOf(6), c(5, 'C'));
+    EXPECT_TRUE(w.game().history().empty());
+    // The run was forgotten: it moves as a whole on its next drag.
+    w.dragCardTo(c(7, 'S'), w.home(c(8, 'H')) + QPoint(30, 30));
+    w.dragCardTo(c(6, 'D'), w.home(c(7, 'S')) + QPoint(30, 30));
+    EXPECT_EQ(w.game().pile(1).back(), c(5, 'C'));
+}
+
 } // namespace

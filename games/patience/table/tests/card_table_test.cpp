@@ -307,3 +307,50 @@ TEST(SpeedFrame, ArrowsAndTrackMoveTheThumbTowardWhereTheyLie)
         EXPECT_EQ(bar->value(), mid + shape.smallStep) << "vertical " << v;
     }
 }
+
+TEST(CardTableView, APressDuringAnUnfinishedDragSendsTheGroupBackWhereItBegan)
+{
+    // The release of a group drag never came; the next press, on another
+    // card or on the bare table, ends the drag before it is reported.
+    for (const bool onCard : {true, false}) {
+        SCOPED_TRACE(onCard ? "press on a card" : "press on the table");
+        CardStrips strips;
+        ASSERT_TRUE(strips.load(QStringLiteral(PATIENCE_ART_DIR)).isEmpty());
+        strips.setSize(cardSizeFor(kStartCardFactor));
+        CardTableView table;
+        table.resize(600, 400);
+        std::vector<CardPicture*> cards;
+        for (int i = 1; i <= 3; ++i) {
+            cards.push_back(new CardPicture(i, &table));
+            cards.back()->showFace(strips, i);
+            cards.back()->move(20 + 100 * (i - 1), 20);
+            cards.back()->show();
+        }
+        table.show();
+        std::vector<std::string> events;
+        QObject::connect(&table, &CardTableView::dragAbandoned,
+                         [&](int index) { events.push_back("abandoned " + std::to_string(index)); });
+        QObject::connect(cards[2], &CardPicture::pressed,
+                         [&](int index, Qt::MouseButton, QPoint) { events.push_back("pressed " + std::to_string(index)); });
+        QObject::connect(&table, &CardTableView::tableRightClicked, [&] { events.push_back("table"); });
+
+        table.beginDrag({cards[0], cards[1]}, QPoint(3, 3), 12);
+        table.dragMovedTo(cards[0], QPoint(300, 250));
+        ASSERT_EQ(cards[0]->pos(), QPoint(297, 247));
+        ASSERT_EQ(cards[1]->pos(), QPoint(297, 259));
+        if (onCard)
+            QTest::mouseClick(cards[2], Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            QTest::mouseClick(&table, Qt::RightButton, {}, QPoint(590, 390));
+
+        EXPECT_EQ(table.dragging(), nullptr);
+        EXPECT_EQ(cards[0]->pos(), QPoint(20, 20));
+        EXPECT_EQ(cards[1]->pos(), QPoint(120, 20));
+        const std::vector<std::string> expected{"abandoned 1", onCard ? "pressed 3" : "table"};
+        EXPECT_EQ(events, expected);
+        // Nothing more to abandon: a further press is only a press.
+        QTest::mouseClick(cards[2], Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_EQ(events.size(), 3u);
+        EXPECT_EQ(events.back(), "pressed 3");
+    }
+}
