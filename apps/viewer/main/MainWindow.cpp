@@ -216,6 +216,8 @@ void MainWindow::buildWidgets()
         FolderHistory->setDrawStyle(1);
     } catch (const controls::ComboListError&) {
     }
+    // The box drops its list over the folder tree below it.
+    connect(FolderHistory, &controls::ComboList::MouseMove, this, [this](int, int, float, float) { FolderHistory->raise(); });
     connect(FolderHistory, &controls::ComboList::MouseUp, this,
             [this](int, int, float, float) { historyChosen(FolderHistory->ListIndex()); });
 
@@ -502,6 +504,14 @@ void MainWindow::startUp()
     s.Options.UnknownAsText = 0;
     ExpandedFolderKeys.assign(1, std::string());
     files::BuildFolderTree(folderTree_, sources_);
+    // Volumes and folders open only when the user opens them, so their
+    // subfolders are read then (a node shown open would hold just its
+    // placeholder).
+    for (int i = 1; i <= folderTree_.count(); ++i) {
+        auto& n = folderTree_.node(i);
+        n.expanded = n.key == "desk" || n.key == "root";
+    }
+    folderTree_.ensureVisible(std::max(1, folderTree_.find("root")));
     showFolderTree();
     LoadSettingsAndLayout();
     files::SetFilterTabOrientation(*FilterButton, s.Options.VerticalTabs);
@@ -819,6 +829,7 @@ void MainWindow::putTree(const GroupedTree& t)
         for (const auto& f : g.files)
             fileTree_.add(g.key, f.key, f.text, std::to_string(f.image));
     }
+    fileTree_.node(1).expanded = true;
     fileTree_.ensureVisible(1);
     fileTree_.tag.clear();
     SortList->setToolTip(QString::fromStdString(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
@@ -2323,6 +2334,7 @@ void MainWindow::LayoutSideBySide()
     SortList->move(SetFilter->x() + SetFilter->width(), T);
     FileTypeText->setGeometry(SortList->x() + SortList->width(), T, std::max(40, fileW - 3 * SortList->width()), hT);
     FileNow->setGeometry(0, H - hS, W, hS);
+    FolderHistory->raise();
     if (vertical) {
         FilterButton->setTabsHeight(std::max(12, treeH / n - 1));
         FilterButton->setGeometry(fileLeft + fileW, treeTop, R, treeH + hT);
@@ -2361,6 +2373,7 @@ void MainWindow::LayoutStacked()
     sizebar->hide();
     FolderHistory->setGeometry(left, y, w, hT + 2);
     tvwDirTree->setGeometry(left, y + hT + 2, w, std::max(40, H - (y + hT + 2) - hS));
+    FolderHistory->raise();
     FileNow->setGeometry(0, H - hS, W, hS);
 }
 

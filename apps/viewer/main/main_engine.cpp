@@ -116,6 +116,7 @@ int BuildNameTree(platform::NodeTree& tree, const std::vector<std::string>& back
         if (tree.add("R", uniqueKey(tree, FileNodeKey(root, name)), name, fileImage(name)))
             ++added;
     }
+    tree.node(1).expanded = true; // the files show at once
     tree.ensureVisible(1);
     tree.tag.clear();
     return added;

@@ -69,6 +69,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
     EXPECT_EQ(BuildNameTree(t, {"/data/docs", "a.txt", "b.zip", "a.txt"}), 3) << "a repeated name is still listed";
     EXPECT_EQ(t.node(1).key, "R");
     EXPECT_EQ(t.node(1).image, "1");
+    EXPECT_TRUE(t.node(1).expanded) << "the files show at once";
     EXPECT_EQ(t.node(2).key, "/data/docs/a.txt");
     EXPECT_EQ(t.node(3).key, "/data/docs/b.zip");
     EXPECT_NE(t.node(4).key, t.node(2).key);

@@ -172,6 +172,10 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     ASSERT_FALSE(temp.empty());
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
+    // A volume starts closed, so opening it reads its folders.
+    const int volume = w->folderTree().find(root.path().toStdString());
+    ASSERT_GT(volume, 0);
+    EXPECT_FALSE(w->folderTree().node(volume).expanded);
 
     talk.answers.push_back(files::Answer::Yes);
     w->close();
