@@ -1441,7 +1441,12 @@ void MainWindow::archiveProperties(const std::string& path)
     info->activate("F");
     files::GetFileProperties(path, 0);
     info->fillFromProperties();
-    info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + QString::fromStdString(s.ArchiveQuery.substr(1)) + " files");
+    // "X" then the lister's points (none for ZIP) and the count with its blank.
+    std::string rest = s.ArchiveQuery.size() > 1 ? s.ArchiveQuery.substr(1) : std::string();
+    const auto digits = rest.find_first_not_of(". ");
+    if (digits != std::string::npos)
+        rest = rest.substr(0, rest.find_first_not_of('.')) + " " + rest.substr(digits);
+    info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + QString::fromStdString(rest) + " files");
     runModal(info);
 }
 

@@ -19,6 +19,8 @@
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/shell.h"
+#include "apps/viewer/view/InfoForm.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -545,6 +547,46 @@ TEST_F(Viewer, ClickClearsOnlyWhatThisProgramPutOnTheClipboard)
     ASSERT_FALSE(c->text().isEmpty());
     w->surfaceClicked();
     EXPECT_TRUE(c->text().isEmpty());
+}
+
+TEST_F(Viewer, ExecuteAsksFirstAndStartsWithoutAShell)
+{
+    write(data + "tool.sh", "#!/bin/sh\necho hi\n");
+    fs::permissions(data + "tool.sh", fs::perms::owner_all);
+    write(data + "odd.qqq", "?");
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    files::setDefaultApplicationQuery([](const std::string&) { return std::string(); });
+    start();
+    w->listFolder(data);
+    talk.answers.push_back(files::Answer::No);
+    fileMenu(fileNode("tool.sh"), "RunFile1x");
+    EXPECT_EQ(talk.asked.back().text, "do you wish to run:\r\n" + data + "tool.sh");
+    EXPECT_EQ(talk.asked.back().title, "Run");
+    EXPECT_TRUE(shell.calls().empty()) << "No runs nothing";
+    talk.answers.push_back(files::Answer::Yes);
+    fileMenu(fileNode("tool.sh"), "RunFile1x");
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls().front().program.toStdString(), data + "tool.sh");
+    EXPECT_TRUE(shell.calls().front().args.isEmpty());
+
+    fileMenu(fileNode("odd.qqq"), "RunFile1x");
+    EXPECT_EQ(talk.asked.back().text, "there is no associated program to run for extension: .QQQ");
+    files::setDefaultApplicationQuery(nullptr);
+}
+
+TEST_F(Viewer, ArchivePropertiesCountTheEntries)
+{
+    write(data + "in/x.txt", "x");
+    write(data + "in/y.txt", "y");
+    ASSERT_TRUE(files::ZipFileSet(data + "two.zip", {data + "in/x.txt", data + "in/y.txt"}, nullptr));
+    start();
+    w->listFolder(data);
+    fileMenu(fileNode("two.zip"), "File1Propx");
+    ASSERT_FALSE(modalsShown.empty());
+    EXPECT_TRUE(w->view().infoForm()->Infolab[8]->text().endsWith(" ; 2 files"))
+        << w->view().infoForm()->Infolab[8]->text().toStdString();
+    EXPECT_EQ(w->PendingCommand, "");
 }
 
 TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
