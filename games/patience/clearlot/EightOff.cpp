@@ -156,18 +156,7 @@ int EightOff::doubleClickTarget(int card) const
 
 GameState EightOff::scanForMoves() const
 {
-    int up = 0;
-    for (int f = kFirstFoundation; f <= kPiles; ++f)
-        up += piles_.size(f);
-    if (up == 52)
-        return GameState::Complete;
-    for (int p = 1; p < kFirstFoundation; ++p) {
-        const int t = topCardOf(p);
-        for (int q = 1; q <= kPiles; ++q)
-            if (q != p && checkDrop(t, q))
-                return GameState::PlayOn;
-    }
-    return GameState::Stuck;
+    return scanPiles([this](int card, int pile) { return checkDrop(card, pile); });
 }
 
 std::vector<int> EightOff::move(const std::vector<int>& group, int pile)

@@ -174,18 +174,7 @@ int FreeCell::autoMoveTarget(int card) const
 
 GameState FreeCell::scanForMoves() const
 {
-    int up = 0;
-    for (int q = kFirstFoundation; q <= kPiles; ++q)
-        up += piles_.size(q);
-    if (up == 52)
-        return GameState::Complete;
-    for (int p = 1; p < kFirstFoundation; ++p) {
-        const int t = topCardOf(p);
-        for (int q = 1; q <= kPiles; ++q)
-            if (q != p && checkDrop(t, q))
-                return GameState::PlayOn;
-    }
-    return GameState::Stuck;
+    return scanPiles([this](int card, int pile) { return checkDrop(card, pile); });
 }
 
 void FreeCell::recordRun(const std::vector<int>& group, int pile)

@@ -6,6 +6,7 @@
 // Std-only; pile numbers outside 0..N throw std::out_of_range.
 #pragma once
 
+#include "games/patience/table/GameState.h"
 #include "games/patience/table/Piles.h"
 
 #include <array>
@@ -83,6 +84,28 @@ public:
     std::optional<MoveRecord> undo();
 
 protected:
+    // The scan after a move, with the game's own rule `takes(card, pile)`:
+    // Complete when the last four piles (the foundations) hold all 52
+    // cards; PlayOn while the top card of a pile before them (the slot of
+    // an empty one) may go onto some other pile; else Stuck.
+    template <class Takes>
+    GameState scanPiles(Takes takes) const
+    {
+        const int firstFoundation = pileCount() - 3;
+        int up = 0;
+        for (int f = firstFoundation; f <= pileCount(); ++f)
+            up += piles_.size(f);
+        if (up == 52)
+            return GameState::Complete;
+        for (int p = 1; p < firstFoundation; ++p) {
+            const int t = topCardOf(p);
+            for (int q = 1; q <= pileCount(); ++q)
+                if (q != p && takes(t, q))
+                    return GameState::PlayOn;
+        }
+        return GameState::Stuck;
+    }
+
     void record(MoveRecord record) { history_.push_back(std::move(record)); }
     // Takes `group` (the top of its pile) off its pile and returns the pile.
     int cut(const std::vector<int>& group);

@@ -106,3 +106,46 @@ TEST(SlotTable, RestoreStartEmptiesTheHistory)
     EXPECT_EQ(t.piles(), t.startPiles());
     EXPECT_TRUE(t.history().empty());
 }
+
+namespace {
+
+// Six piles, the last four the foundations; the scan is open to tests.
+class ScannedTable : public SlotTable {
+public:
+    explicit ScannedTable(const Piles& p) : SlotTable(6) { setTable(p); }
+    template <class Takes>
+    GameState scan(Takes takes) const { return scanPiles(takes); }
+};
+
+} // namespace
+
+TEST(SlotTable, ScanAsksEveryOtherPileForTheTopCardsBeforeTheFoundations)
+{
+    Piles p(7);
+    p.set(1, {10, 9, 8});
+    p.set(3, {1});
+    const ScannedTable t(p);
+    std::vector<std::pair<int, int>> asked;
+    EXPECT_EQ(t.scan([&](int card, int pile) { asked.emplace_back(card, pile); return false; }), GameState::Stuck);
+    // Pile 1's top card and pile 2's slot, each to the five other piles;
+    // the foundations' cards are never offered.
+    const std::vector<std::pair<int, int>> expected{{8, 2},  {8, 3},  {8, 4},  {8, 5},  {8, 6},
+                                                    {54, 1}, {54, 3}, {54, 4}, {54, 5}, {54, 6}};
+    EXPECT_EQ(asked, expected);
+    // One pile that takes the card is enough.
+    EXPECT_EQ(t.scan([](int card, int pile) { return card == 54 && pile == 6; }), GameState::PlayOn);
+}
+
+TEST(SlotTable, ScanFindsTheGameCompleteWhenTheFoundationsHoldEveryCard)
+{
+    Piles p(7);
+    for (int f = 3; f <= 6; ++f)
+        for (int r = 1; r <= 13; ++r)
+            p.place(f, 13 * (f - 3) + r);
+    const ScannedTable t(p);
+    EXPECT_EQ(t.scan([](int, int) { return true; }), GameState::Complete);
+    // One card short: play goes on when it may move.
+    Piles q = p;
+    q.set(1, {q.take(6)});
+    EXPECT_EQ(ScannedTable(q).scan([](int, int) { return true; }), GameState::PlayOn);
+}
