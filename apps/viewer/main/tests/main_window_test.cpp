@@ -29,6 +29,8 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -512,6 +514,30 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     fileMenu(entry, "RemBasketFilex");
     EXPECT_EQ(platform::splitRawLines(read(data + "k.bsk")).size(), 2u);
     EXPECT_FALSE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
+}
+
+TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
+{
+    start();
+    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    w->folderPress(Qt::LeftButton, w->folderTree().find(data.substr(0, data.size() - 1)));
+    w->lblpathx = "x";
+    QMimeData mime;
+    mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->File1t->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w->File1t->viewport(), &drop);
+    EXPECT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
+    EXPECT_EQ(w->fileTree().childCount(1), 4);
+    // Something else dragged in is refused.
+    QMimeData other;
+    other.setText("plain");
+    QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(w->File1t->viewport(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
 }
 
 TEST_F(Viewer, MarksAndTheSelectedFiles)
