@@ -38,13 +38,7 @@ void EightOff::deal(const std::array<int, 52>& deck)
 
 std::array<int, 52> EightOff::shuffledDeck(platform::Random& random)
 {
-    std::array<int, 53> order{};
-    for (int k = 1; k <= 52; ++k)
-        order[static_cast<std::size_t>(k)] = k;
-    patience::exchangeShuffle(order, 1, 52, 10 * 52, random);
-    std::array<int, 52> deck{};
-    std::copy(order.begin() + 1, order.end(), deck.begin());
-    return deck;
+    return patience::shuffledPack(10 * 52, random);
 }
 
 void EightOff::restart()

@@ -48,13 +48,7 @@ void FreeCell::deal(const std::array<int, 52>& deck)
 
 std::array<int, 52> FreeCell::shuffledDeck(platform::Random& random)
 {
-    std::array<int, 53> order{};
-    for (int k = 1; k <= 52; ++k)
-        order[static_cast<std::size_t>(k)] = k;
-    patience::exchangeShuffle(order, 1, 52, 5 * 52, random);
-    std::array<int, 52> deck{};
-    std::copy(order.begin() + 1, order.end(), deck.begin());
-    return deck;
+    return patience::shuffledPack(5 * 52, random);
 }
 
 bool FreeCell::checkDrop(int card, int pile) const

@@ -1,5 +1,6 @@
 #include "games/patience/table/Deal.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -33,6 +34,17 @@ void exchangeShuffle(std::span<int> order, int first, int last, int exchanges, p
         const int b = first + random.below(n);
         std::swap(order[static_cast<std::size_t>(a)], order[static_cast<std::size_t>(b)]);
     }
+}
+
+std::array<int, 52> shuffledPack(int exchanges, platform::Random& random)
+{
+    std::array<int, 53> order{};
+    for (int k = 1; k <= 52; ++k)
+        order[static_cast<std::size_t>(k)] = k;
+    exchangeShuffle(order, 1, 52, exchanges, random);
+    std::array<int, 52> deck{};
+    std::copy(order.begin() + 1, order.end(), deck.begin());
+    return deck;
 }
 
 } // namespace patience

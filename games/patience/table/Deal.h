@@ -49,4 +49,8 @@ int drawOneTo(platform::Random& random, int n);
 // the same position).
 void exchangeShuffle(std::span<int> order, int first, int last, int exchanges, platform::Random& random);
 
+// The pack 1..52 in order, shuffled by `exchanges` exchanges: a deck to deal
+// from, first card first.
+std::array<int, 52> shuffledPack(int exchanges, platform::Random& random);
+
 } // namespace patience

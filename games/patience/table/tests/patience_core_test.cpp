@@ -169,6 +169,24 @@ TEST(Deal, ExchangeShuffleKeepsThePackAndTouchesOnlyItsPositions)
     EXPECT_THROW(exchangeShuffle(again, 5, 4, 1, same), std::out_of_range);
 }
 
+TEST(Deal, ShuffledPackIsThePackInOrderExchangedFromTheFirstCard)
+{
+    platform::Random none(5);
+    std::array<int, 52> inOrder{};
+    std::iota(inOrder.begin(), inOrder.end(), 1);
+    EXPECT_EQ(shuffledPack(0, none), inOrder) << "no exchanges: 1..52 in order";
+    for (const int exchanges : {1, 260, 520}) {
+        SCOPED_TRACE(exchanges);
+        platform::Random random(31), same(31);
+        const std::array<int, 52> deck = shuffledPack(exchanges, random);
+        EXPECT_TRUE(isPack(deck));
+        std::array<int, 53> order{};
+        std::iota(order.begin(), order.end(), 0);
+        exchangeShuffle(order, 1, 52, exchanges, same);
+        EXPECT_TRUE(std::equal(deck.begin(), deck.end(), order.begin() + 1)) << "the same draws, the same deck";
+    }
+}
+
 TEST(GameState, OnlyPlayOnLetsTheGameGoOn)
 {
     EXPECT_FALSE(gameOver(GameState::PlayOn));
