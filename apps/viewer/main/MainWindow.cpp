@@ -287,6 +287,18 @@ void MainWindow::buildWidgets()
     SetFilter = makeButton("SetFilter", "No filters set", pictures[22].image);
     SortList = makeButton("SortList", "Not sorted", pictures[23].image);
     connect(SwapExtTree, &QToolButton::clicked, this, [this] { runMenu(treeTypex_); });
+    connect(SortList, &QToolButton::clicked, this, [this] {
+        SortList->setDown(false);
+        if (fileTree_.tag == "X" || fileTree_.count() < 2)
+            return;
+        const bool grouped = files::viewerState().FileTreeType != 0;
+        for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
+            action(name)->setVisible(!grouped);
+        action("Sortextx")->setVisible(grouped);
+        if (grouped)
+            action("Sortextx")->setText(QString::fromStdString(sortDirs_.flipGrouped()));
+        runMenu(Sortbyx_);
+    });
     connect(SetFilter, &QToolButton::clicked, this, [this] {
         if (fileTree_.tag == "X" || fileTree_.count() <= 1)
             return;
@@ -436,6 +448,14 @@ void MainWindow::buildMenus()
     add(Allviewx, "ExpandAllZipx", "Show all zipped files", store("ZE"));
     add(Allviewx, "CollapseAllZipx", "Collapse all zipped files", store("ZC"));
     add(Allviewx, "CancelAll", "Cancel", [] {});
+
+    Sortbyx_ = new QMenu("Sort", this);
+    add(Sortbyx_, "Sortnm", "Sort by name", [this] { sortBy(SortKind::Name); });
+    add(Sortbyx_, "Sortex", "Sort by extension", [this] { sortBy(SortKind::Extension); });
+    add(Sortbyx_, "Sortsz", "Sort by size", [this] { sortBy(SortKind::Size); });
+    add(Sortbyx_, "Sortextx", "Sort Descending", [this] { TriggerTreeFromBackup(); });
+    Sortbyx_->addSeparator();
+    add(Sortbyx_, "Sortcanx", "Cancel", [] {});
 
     treeTypex_ = new QMenu("Tree type", this);
     add(treeTypex_, "TreeTypeNamex", "Name tree", [this] { setTreeType(0); })->setEnabled(false);
@@ -834,6 +854,21 @@ void MainWindow::putTree(const GroupedTree& t)
     fileTree_.tag.clear();
     SortList->setToolTip(QString::fromStdString(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
     showFileTree();
+}
+
+void MainWindow::sortBy(SortKind kind)
+{
+    if (fileTree_.count() < 3)
+        return;
+    PendingCommand = sortCode(kind);
+    const char direction = sortDirs_.next(kind);
+    const GroupedTree t = sortFileTree(fileTree_, kind, direction, currentFolder(), diskFileFacts());
+    if (!t.rootText.empty()) {
+        putTree(t);
+        files::fileListing().File1Backup = collectBackup(fileTree_);
+    }
+    PendingCommand.clear();
+    File1t->setFocus();
 }
 
 void MainWindow::setTreeType(int type)
@@ -2287,6 +2322,7 @@ void MainWindow::TriggerTreeFromBackup()
     in.currentFolder = currentFolder();
     in.type = static_cast<FileTreeType>(s.FileTreeType);
     in.extensionNames = s.Options.ExtensionNames == 1;
+    in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
     const QDate today = QDate::currentDate();
     in.today = {today.year(), today.month(), today.day()};
     const GroupedTree t = buildFileTree(in, diskFileFacts());

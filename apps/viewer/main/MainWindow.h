@@ -16,6 +16,7 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 #include "apps/viewer/mainlib/engine/grouping.h"
 #include "apps/viewer/mainlib/engine/profile.h"
+#include "apps/viewer/mainlib/engine/sorting.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/sound_player.h"
@@ -296,6 +297,9 @@ private:
     int copiedInSet_ = 0;
     int examineZipped_ = 0;
     QMenu* treeTypex_ = nullptr;
+    QMenu* Sortbyx_ = nullptr;
+    SortDirections sortDirs_;
+    void sortBy(SortKind kind);
     OtherFilterForm* other_ = nullptr;
     OtherFilterForm* otherForm();
     ContentsFilterForm* contents_ = nullptr;

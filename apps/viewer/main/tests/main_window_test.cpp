@@ -468,6 +468,28 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     EXPECT_EQ(files::viewerState().FileTreeType, 0);
 }
 
+TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
+{
+    start();
+    w->listFolder(data);
+    menuChoices.push_back("Sortsz");
+    w->SortList->click();
+    auto order = [this] {
+        std::vector<std::string> out;
+        for (int c : w->fileTree().childIndexes(1))
+            out.push_back(w->fileTree().node(c).text);
+        return out;
+    };
+    EXPECT_EQ(order(), (std::vector<std::string>{"photo.bmp", "plain.dat", "notes.txt", "readme.txt"}));
+    EXPECT_EQ(w->SortList->toolTip(), "Sorted by Size - Ascending");
+    menuChoices.push_back("Sortsz");
+    w->SortList->click();
+    EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
+    EXPECT_EQ(w->SortList->toolTip(), "Sorted by Size - Descending");
+    EXPECT_EQ(files::fileListing().File1Backup.size(), 5u) << "the sorted order is the file set";
+    EXPECT_EQ(w->PendingCommand, "");
+}
+
 TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
 {
     start();
