@@ -1,6 +1,7 @@
 #include "games/patience/broken/Rivide.h"
 
 #include "games/patience/table/CardGeometry.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using patience::rankOf;
 
 namespace {
 
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 using Piles = std::array<std::vector<int>, kPiles>;
 

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/text_fit.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,10 +20,7 @@ using namespace clearlot;
 
 namespace {
 
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 // Speed 1: cards jump, so moves need no clock. AutoMove as given.
 std::string settingsText(bool autoMove, int speed = 1)

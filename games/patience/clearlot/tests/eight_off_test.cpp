@@ -1,6 +1,7 @@
 #include "games/patience/clearlot/EightOff.h"
 
 #include "games/patience/table/Deal.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,7 @@ using patience::Piles;
 
 namespace {
 
-// Card by rank and suit letter: c(12, 'C') is the queen of clubs.
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 using Given = std::vector<std::pair<int, std::vector<int>>>;
 

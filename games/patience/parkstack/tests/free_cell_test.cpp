@@ -1,6 +1,7 @@
 #include "games/patience/parkstack/FreeCell.h"
 
 #include "games/patience/table/Deal.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using patience::Piles;
 
 namespace {
 
-// Card by rank and suit letter: c(12, 'C') is the queen of clubs.
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 // A table with the given piles (a later entry for a pile replaces an
 // earlier one); piles not named are empty and the cards not named lie out

@@ -1,4 +1,5 @@
 #include "games/patience/tarnwick/Tarnwick.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,7 @@ using patience::Piles;
 
 namespace {
 
-// Card by rank and suit letter: c(12, 'C') is the queen of clubs.
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 // A game on the given piles (piles not named are empty; cards not named lie nowhere).
 Game gameOn(const std::vector<std::pair<int, std::vector<int>>>& given, int redeals = 0)

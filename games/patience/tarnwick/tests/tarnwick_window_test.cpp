@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/text_fit.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,10 +16,7 @@ using namespace tarnwick;
 
 namespace {
 
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 // The program's files in the fixture's folder, which is also the current folder.
 struct Env {

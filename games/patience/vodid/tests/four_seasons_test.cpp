@@ -1,6 +1,7 @@
 #include "games/patience/vodid/FourSeasons.h"
 
 #include "games/patience/table/CardGeometry.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <gtest/gtest.h>
 
@@ -14,11 +15,7 @@ using patience::suitOf;
 
 namespace {
 
-// Card by rank and suit letter: c(12, 'C') is the queen of clubs.
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 using Piles = std::array<std::vector<int>, kPiles>;
 

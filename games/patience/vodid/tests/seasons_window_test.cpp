@@ -6,6 +6,7 @@
 #include "tests/support/card_table_test_env.h"
 #include "tests/support/text_fit.h"
 #include "controls/common/AboutForm.h"
+#include "games/patience/table/tests/card_codes.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,10 +24,7 @@ using namespace patience;
 
 namespace {
 
-int c(int rank, char suit)
-{
-    return static_cast<int>(std::string("CDHS").find(suit)) * 13 + rank;
-}
+using patiencetest::c;
 
 // The corner is the ace of clubs and the stock turns up every card in the
 // order the foundations want them: clubs 2..K, then each other suit A..K.
