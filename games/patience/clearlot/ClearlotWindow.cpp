@@ -50,9 +50,7 @@ ClearlotWindow::ClearlotWindow(const QString& folder, QWidget* parent)
     speed_->setToolTip(QStringLiteral(" Incease/decrease Autosolve speed"));
     buildMenu();
     connectTable();
-    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+    reportMissingPictures();
     readSettings();
 
     score_ = new Score(table_);
@@ -81,9 +79,7 @@ void ClearlotWindow::buildMenu()
     });
     addDealCommands();
     gameMenu_->addSeparator();
-    size_ = addCardSizeCommands(QStringLiteral("Increase Card Size"), patience::CardSizeStep::Add);
-    size_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    size_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addSizeCommands();
     gameMenu_->addSeparator();
     gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
         score_->SetShowScore(true);
@@ -133,21 +129,6 @@ void ClearlotWindow::writeSettings()
     if (!platform::writeAtomic(path, formatSettings(prog_)))
         platform::msgBox(QStringLiteral("Clearlot.pro could not be written"), platform::MsgButtons::Ok, kTitle,
                          platform::MsgIcon::Exclamation, 1, this);
-}
-
-void ClearlotWindow::paintPictures()
-{
-    for (int k = 1; k <= 52; ++k)
-        picture(k)->showFace(strips_, k);
-    for (int p = 1; p <= kPiles; ++p) {
-        picture(slotOf(p))->showBack(strips_, 1);
-        picture(slotOf(p))->tag = QStringLiteral("13X");
-    }
-    for (int s = 0; s < 4; ++s) {
-        picture(kFirstAceCopy + s)->showFace(strips_, 13 * s + 1);
-        picture(kFirstAceCopy + s)->setPressable(false);
-        picture(kFirstAceCopy + s)->hide();
-    }
 }
 
 void ClearlotWindow::placeSlot(int p, double left, int top)
@@ -265,12 +246,6 @@ void ClearlotWindow::cardSizeChanged()
     game_.restart();
     dealCards();
     QApplication::restoreOverrideCursor();
-}
-
-void ClearlotWindow::setSizeCommands(bool on)
-{
-    for (QAction* a : size_)
-        a->setEnabled(on);
 }
 
 void ClearlotWindow::cardPressed(int index, Qt::MouseButton button, QPoint grab)

@@ -50,7 +50,6 @@ protected:
 private:
     void buildMenu();
     void readSettings();
-    void paintPictures();
     // Lays out the deal the game holds from its start.
     void dealCards();
     void placeSlot(int p, double left, int top);
@@ -70,14 +69,12 @@ private:
     void shuffleAndDeal();
     void undo();
     void exitCommand();
-    void setSizeCommands(bool on);
 
     EightOff game_;
     patience::TableSettings tset_;
     Settings prog_;
     Score* score_ = nullptr;
     QFrame* cornerRect_ = nullptr;
-    std::array<QAction*, 2> size_{};
     QAction* autoMove_ = nullptr;
 };
 

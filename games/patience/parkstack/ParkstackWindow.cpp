@@ -81,9 +81,7 @@ ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
     cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
     buildMenu();
     connectTable();
-    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+    reportMissingPictures();
     readSettings();
 
     score_ = new Score(table_);
@@ -131,9 +129,7 @@ void ParkstackWindow::buildMenu()
     });
     sound_->setCheckable(true);
     gameMenu_->addSeparator();
-    size_ = addCardSizeCommands(QStringLiteral("Increase Card Size"), patience::CardSizeStep::Add);
-    size_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    size_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    addSizeCommands();
     gameMenu_->addSeparator();
     autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"), this, [this] {
         prog_.autoMove = !prog_.autoMove;
@@ -200,21 +196,6 @@ void ParkstackWindow::play(const char* name)
     if (!prog_.soundOn)
         return;
     platform::Sound::play(QString::fromStdString(platform::findFile(folder_.toStdString(), name).string()));
-}
-
-void ParkstackWindow::paintPictures()
-{
-    for (int k = 1; k <= 52; ++k)
-        picture(k)->showFace(strips_, k);
-    for (int k = kFirstSlot; k < kFirstAceCopy; ++k) {
-        picture(k)->showBack(strips_, 1);
-        picture(k)->tag = QStringLiteral("13X");
-    }
-    for (int s = 0; s < 4; ++s) {
-        picture(kFirstAceCopy + s)->showFace(strips_, 13 * s + 1);
-        picture(kFirstAceCopy + s)->setPressable(false);
-        picture(kFirstAceCopy + s)->hide();
-    }
 }
 
 void ParkstackWindow::layoutTable()
@@ -332,12 +313,6 @@ void ParkstackWindow::cardSizeChanged()
     stepY_ = roundTwips(strips_.size().cardHeight / 4.75);
     game_.restoreStart();
     layoutTable();
-}
-
-void ParkstackWindow::setSizeCommands(bool on)
-{
-    for (QAction* a : size_)
-        a->setEnabled(on);
 }
 
 void ParkstackWindow::cardPressed(int index, Qt::MouseButton, QPoint grab)

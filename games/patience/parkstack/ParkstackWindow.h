@@ -58,7 +58,6 @@ private:
     void buildMenu();
     void readSettings();
     void play(const char* name);
-    void paintPictures();
     void layoutTable();
     void layoutPile(int p);
     void moveGroup(const std::vector<int>& group, int pile);
@@ -73,7 +72,6 @@ private:
     void undo();
     void loadGame();
     void exitCommand();
-    void setSizeCommands(bool on);
     void recordLoss();
 
     FreeCell game_;
@@ -81,7 +79,6 @@ private:
     Settings prog_;
     Score* score_ = nullptr;
     QFrame* cornerRect_ = nullptr;
-    std::array<QAction*, 2> size_{};
     QAction* sound_ = nullptr;
     QAction* autoMove_ = nullptr;
     QAction* animation_ = nullptr;

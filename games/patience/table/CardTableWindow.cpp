@@ -64,9 +64,7 @@ void CardTableWindow::setUpTable()
     buildMenu();
     connectTable();
 
-    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, look_.messageTitle, platform::MsgIcon::None, 1, this);
+    reportMissingPictures();
 
     // The start-up values, then what the score file's settings lines say.
     keeper_.settings() = TableSettings{kStartCardFactor, kSpeedDesign, 0, 2, true};

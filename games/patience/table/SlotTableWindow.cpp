@@ -1,8 +1,41 @@
 #include "games/patience/table/SlotTableWindow.h"
 
+#include <QAction>
+#include <QKeySequence>
+
 #include <algorithm>
 
 namespace patience {
+
+void SlotTableWindow::paintPictures()
+{
+    for (int k = 1; k <= 52; ++k)
+        picture(k)->showFace(strips_, k);
+    for (int p = 1; p <= slots_->pileCount(); ++p) {
+        picture(slotOf(p))->showBack(strips_, 1);
+        picture(slotOf(p))->tag = QStringLiteral("13X");
+    }
+    const int firstAceCopy = slotOf(slots_->pileCount()) + 1;
+    for (int s = 0; s < 4; ++s) {
+        picture(firstAceCopy + s)->showFace(strips_, 13 * s + 1);
+        picture(firstAceCopy + s)->setPressable(false);
+        picture(firstAceCopy + s)->hide();
+    }
+}
+
+void SlotTableWindow::addSizeCommands()
+{
+    size_ = addCardSizeCommands(QStringLiteral("Increase Card Size"), CardSizeStep::Add);
+    size_[0]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    size_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+}
+
+void SlotTableWindow::setSizeCommands(bool on)
+{
+    for (QAction* a : size_)
+        if (a)
+            a->setEnabled(on);
+}
 
 void SlotTableWindow::placeCards(const std::vector<int>& cards, QPoint under, int first, int step)
 {

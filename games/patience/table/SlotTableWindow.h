@@ -11,6 +11,7 @@
 #include "games/patience/table/TableWindow.h"
 
 #include <QPoint>
+#include <array>
 #include <vector>
 
 namespace patience {
@@ -25,6 +26,14 @@ protected:
     using TableWindow::TableWindow;
     // The program's piles; set before any of the calls below.
     void useTable(SlotTable* table) { slots_ = table; }
+
+    // Card faces 1..52, the slots as back design 1 tagged "13X", and the
+    // copies of the four aces (the pictures after the last slot) hidden.
+    void paintPictures();
+    // "Increase Card Size" (Ctrl+I) and "Decrease Card Size" (Ctrl+D), by 0.02.
+    void addSizeCommands();
+    // Enables both size commands (a deal) or disables them (the first move).
+    void setSizeCommands(bool on);
 
     // Places `cards` (bottom first) fanned over the picture at `under`
     // (twips): the first `first` steps below it, each further one step
@@ -56,6 +65,7 @@ protected:
 
 private:
     SlotTable* slots_ = nullptr;
+    std::array<QAction*, 2> size_{};
 };
 
 } // namespace patience

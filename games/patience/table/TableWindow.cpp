@@ -2,6 +2,7 @@
 
 #include "controls/common/AboutForm.h"
 #include "controls/common/HelpForm.h"
+#include "platform/dialogs.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -37,6 +38,13 @@ TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* 
 TableWindow::~TableWindow()
 {
     delete help_;
+}
+
+void TableWindow::reportMissingPictures()
+{
+    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
+        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
+                         platform::MsgButtons::Ok, tableLook_.messageTitle, platform::MsgIcon::None, 1, this);
 }
 
 void TableWindow::createPictures(int last)

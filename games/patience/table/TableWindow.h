@@ -83,6 +83,8 @@ protected:
     TableSettings& settings() { return *settings_; }
     const TableSettings& settings() const { return *settings_; }
 
+    // Names the card picture files that could not be read (drawn instead).
+    void reportMissingPictures();
     // Card pictures 1 to `last`, lying on the table in this order.
     void createPictures(int last);
     // Connects the table's right-click and the speed bar; applies the

@@ -48,9 +48,7 @@ TarnwickWindow::TarnwickWindow(const QString& folder, QWidget* parent) : TableWi
     useSettings(&tset_);
     buildMenu();
     connectTable();
-    if (const QStringList missing = strips_.missing(); !missing.isEmpty())
-        platform::msgBox(QStringLiteral("Error loading file: ") + missing.join(QStringLiteral(", ")),
-                         platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::None, 1, this);
+    reportMissingPictures();
     loadSettings();
     applyBackground();
     strips_.setSize(patience::cardSizeFor(tset_.cardSizeFactor));
