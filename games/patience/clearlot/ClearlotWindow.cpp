@@ -44,29 +44,20 @@ ClearlotWindow::ClearlotWindow(const QString& folder, QWidget* parent)
 {
     useSettings(&tset_);
     useTable(&game_);
-    cornerRect_ = new QFrame(table_);
-    cornerRect_->setFrameShape(QFrame::Box);
-    cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    createCornerFrame();
     speed_->setToolTip(QStringLiteral(" Incease/decrease Autosolve speed"));
     buildMenu();
     connectTable();
     reportMissingPictures();
     readSettings();
 
-    score_ = new Score(table_);
-    score_->hide();
-    score_->SetGame(QStringLiteral("Clearlot"));
-    score_->SetAddgame(true);
-    score_->SetReset(true);
+    createScorePanel(QStringLiteral("Clearlot"));
 
     applyBackground();
     applySpeed();
     autoMove_->setChecked(prog_.autoMove);
 
-    strips_.setSize(patience::cardSizeFor(tset_.cardSizeFactor));
-    stepY_ = roundTwips(strips_.size().cardHeight / 5.0);
-    createPictures(kPictures);
-    paintPictures();
+    createCards();
     shuffleAndDeal();
 }
 
@@ -81,11 +72,7 @@ void ClearlotWindow::buildMenu()
     gameMenu_->addSeparator();
     addSizeCommands();
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
-        score_->SetShowScore(true);
-        score_->setVisible(true);
-        score_->raise();
-    });
+    addShowScoresCommand();
     autoMove_ = gameMenu_->addAction(QStringLiteral("AutoMove"), this, [this] {
         prog_.autoMove = !prog_.autoMove;
         autoMove_->setChecked(prog_.autoMove);

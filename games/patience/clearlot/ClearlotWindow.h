@@ -14,10 +14,7 @@
 #include "games/patience/clearlot/EightOff.h"
 #include "games/patience/table/SlotTableWindow.h"
 
-#include <QFrame>
 #include <array>
-
-class Score;
 
 namespace clearlot {
 
@@ -33,8 +30,6 @@ public:
     // For tests.
     const EightOff& game() const { return game_; }
     const Settings& programSettings() const { return prog_; }
-    Score* score() const { return score_; }
-    QFrame* cornerRect() const { return cornerRect_; }
     // Deals `deck` as a new game (no score, no question).
     void startDeal(const std::array<int, 52>& deck);
 
@@ -73,8 +68,6 @@ private:
     EightOff game_;
     patience::TableSettings tset_;
     Settings prog_;
-    Score* score_ = nullptr;
-    QFrame* cornerRect_ = nullptr;
     QAction* autoMove_ = nullptr;
 };
 

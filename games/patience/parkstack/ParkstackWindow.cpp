@@ -76,19 +76,13 @@ ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
 {
     useSettings(&tset_);
     useTable(&game_);
-    cornerRect_ = new QFrame(table_);
-    cornerRect_->setFrameShape(QFrame::Box);
-    cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    createCornerFrame();
     buildMenu();
     connectTable();
     reportMissingPictures();
     readSettings();
 
-    score_ = new Score(table_);
-    score_->hide();
-    score_->SetGame(QStringLiteral("Parkstack"));
-    score_->SetAddgame(true);
-    score_->SetReset(true);
+    createScorePanel(QStringLiteral("Parkstack"));
 
     applyBackground();
     applySpeed();
@@ -98,10 +92,7 @@ ParkstackWindow::ParkstackWindow(const QString& folder, QWidget* parent)
     speed_->setVisible(prog_.animation);
     sound_->setChecked(prog_.soundOn);
 
-    strips_.setSize(patience::cardSizeFor(tset_.cardSizeFactor));
-    stepY_ = roundTwips(strips_.size().cardHeight / 5.0);
-    createPictures(kPictures);
-    paintPictures();
+    createCards();
     shuffleAndDeal();
 }
 
@@ -152,11 +143,7 @@ void ParkstackWindow::buildMenu()
             loadGame();
     });
     gameMenu_->addSeparator();
-    gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
-        score_->SetShowScore(true);
-        score_->setVisible(true);
-        score_->raise();
-    });
+    addShowScoresCommand();
     gameMenu_->addSeparator();
     addHelpAbout();
     gameMenu_->addSeparator();

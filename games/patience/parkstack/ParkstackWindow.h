@@ -14,10 +14,7 @@
 #include "games/patience/parkstack/FreeCell.h"
 #include "games/patience/table/SlotTableWindow.h"
 
-#include <QFrame>
 #include <array>
-
-class Score;
 
 namespace parkstack {
 
@@ -37,7 +34,6 @@ public:
     const FreeCell& game() const { return game_; }
     bool gameStarted() const { return gameStarted_; }
     const Settings& programSettings() const { return prog_; }
-    Score* score() const { return score_; }
     // Deals `deck` as a new game (no sound, no question).
     void startDeal(const std::array<int, 52>& deck);
 
@@ -77,8 +73,6 @@ private:
     FreeCell game_;
     patience::TableSettings tset_;
     Settings prog_;
-    Score* score_ = nullptr;
-    QFrame* cornerRect_ = nullptr;
     QAction* sound_ = nullptr;
     QAction* autoMove_ = nullptr;
     QAction* animation_ = nullptr;

@@ -1,11 +1,50 @@
 #include "games/patience/table/SlotTableWindow.h"
 
+#include "controls/score/Score.h"
+#include "games/patience/table/CardTableWindow.h"
+
 #include <QAction>
 #include <QKeySequence>
+#include <QMenu>
 
 #include <algorithm>
 
 namespace patience {
+
+void SlotTableWindow::createCornerFrame()
+{
+    cornerRect_ = new QFrame(table_);
+    cornerRect_->setFrameShape(QFrame::Box);
+    cornerRect_->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void SlotTableWindow::createScorePanel(const QString& game)
+{
+    score_ = new Score(table_);
+    score_->hide();
+    score_->SetGame(game);
+    score_->SetAddgame(true);
+    score_->SetReset(true);
+}
+
+QAction* SlotTableWindow::addShowScoresCommand()
+{
+    return gameMenu_->addAction(QStringLiteral("Show Scores"), this, [this] {
+        if (!score_)
+            return;
+        score_->SetShowScore(true);
+        score_->setVisible(true);
+        score_->raise();
+    });
+}
+
+void SlotTableWindow::createCards()
+{
+    strips_.setSize(cardSizeFor(settings().cardSizeFactor));
+    stepY_ = roundTwips(strips_.size().cardHeight / 5.0);
+    createPictures(slotOf(slots_->pileCount()) + 4);
+    paintPictures();
+}
 
 void SlotTableWindow::paintPictures()
 {

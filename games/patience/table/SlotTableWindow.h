@@ -10,9 +10,12 @@
 #include "games/patience/table/SlotTable.h"
 #include "games/patience/table/TableWindow.h"
 
+#include <QFrame>
 #include <QPoint>
 #include <array>
 #include <vector>
+
+class Score;
 
 namespace patience {
 
@@ -21,12 +24,23 @@ class SlotTableWindow : public TableWindow {
 
 public:
     int cardStepY() const { return stepY_; }
+    Score* score() const { return score_; }
+    QFrame* cornerRect() const { return cornerRect_; }
 
 protected:
     using TableWindow::TableWindow;
     // The program's piles; set before any of the calls below.
     void useTable(SlotTable* table) { slots_ = table; }
 
+    // The frame round the foundations (laid out by the program), under the
+    // cards and letting the mouse through.
+    void createCornerFrame();
+    // The score panel of `game`: it adds games and offers Reset; hidden
+    // until "Show Scores" (addShowScoresCommand).
+    void createScorePanel(const QString& game);
+    QAction* addShowScoresCommand();
+    // The pictures at the settings' card size, the group step a fifth of a card.
+    void createCards();
     // Card faces 1..52, the slots as back design 1 tagged "13X", and the
     // copies of the four aces (the pictures after the last slot) hidden.
     void paintPictures();
@@ -62,6 +76,8 @@ protected:
 
     std::vector<int> dragList_;
     int stepY_ = 0;
+    Score* score_ = nullptr;
+    QFrame* cornerRect_ = nullptr;
 
 private:
     SlotTable* slots_ = nullptr;
