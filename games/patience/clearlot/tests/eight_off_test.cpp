@@ -21,17 +21,8 @@ using Given = std::vector<std::pair<int, std::vector<int>>>;
 // 0, where no rule looks. Piles not named are empty.
 EightOff game(const Given& given)
 {
-    Piles piles(kPiles + 1);
-    for (const auto& [p, cards] : given)
-        piles.set(p, cards);
-    std::set<int> used;
-    for (int p = 1; p <= kPiles; ++p)
-        used.insert(piles.pile(p).begin(), piles.pile(p).end());
-    for (int k = 1; k <= 52; ++k)
-        if (!used.count(k))
-            piles.place(0, k);
     EightOff g;
-    g.setTable(piles);
+    g.setTable(patiencetest::tableOf(kPiles, given));
     return g;
 }
 

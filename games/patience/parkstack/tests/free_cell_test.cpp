@@ -22,16 +22,7 @@ using patiencetest::c;
 // of play on pile 0, where no rule looks.
 Piles tableOf(const std::vector<std::pair<int, std::vector<int>>>& given)
 {
-    Piles piles(kPiles + 1);
-    for (const auto& [p, cards] : given)
-        piles.set(p, cards);
-    std::set<int> used;
-    for (int p = 1; p <= kPiles; ++p)
-        used.insert(piles.pile(p).begin(), piles.pile(p).end());
-    for (int k = 1; k <= 52; ++k)
-        if (!used.count(k))
-            piles.place(0, k);
-    return piles;
+    return patiencetest::tableOf(kPiles, given);
 }
 
 // Fills the named columns with one card each, cards that take no part.
