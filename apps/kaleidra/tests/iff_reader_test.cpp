@@ -35,7 +35,7 @@ std::string chunk(const std::string& id, const std::string& data)
     return s;
 }
 
-struct Spec {
+struct FileShape {
     int width = 4, height = 2, planes = 8, compression = 1;
     std::string formType = "PBM ";
     bool withBmhd = true, withCmap = true, withBody = true;
@@ -43,7 +43,7 @@ struct Spec {
     std::string after;        // chunks after the BODY
 };
 
-std::string bmhd(const Spec& s)
+std::string bmhd(const FileShape& s)
 {
     std::string d;
     put16(d, s.width);
@@ -69,7 +69,7 @@ std::string cmap()
 }
 QRgb colourOf(int i) { return qRgb(i, 255 - i, (2 * i) & 0xFF); }
 
-std::string file(const Spec& s)
+std::string file(const FileShape& s)
 {
     std::string inner = s.formType;
     if (s.withBmhd)
@@ -113,7 +113,7 @@ std::string readFixture(const char* name)
 
 TEST(IffReader, DecodesLiteralsAndRunsWithThePaletteColours)
 {
-    Spec s;
+    FileShape s;
     s.width = 4;
     s.height = 2;
     // Row 0: literal 1, 2 then a run of two 3s; row 1: run of four 200s.
@@ -132,7 +132,7 @@ TEST(IffReader, DecodesLiteralsAndRunsWithThePaletteColours)
 
 TEST(IffReader, PaletteBytesGoRedGreenBlue)
 {
-    Spec s;
+    FileShape s;
     s.width = 2;
     s.height = 1;
     s.body = std::string("\xFF\x12", 2);
@@ -150,7 +150,7 @@ TEST(IffReader, PaletteBytesGoRedGreenBlue)
 
 TEST(IffReader, OddWidthRowsSkipTheirPadByte)
 {
-    Spec s;
+    FileShape s;
     s.width = 3;
     s.height = 3;
     s.body = literalRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}});
@@ -164,7 +164,7 @@ TEST(IffReader, OddWidthRowsSkipTheirPadByte)
 TEST(IffReader, ControlBytesAtTheEndsOfTheirRanges)
 {
     // 128 is a literal of 129 indexes; 129 repeats 128 times; 255 twice.
-    Spec s;
+    FileShape s;
     s.width = 130;
     s.height = 3;
     std::string body;
@@ -188,7 +188,7 @@ TEST(IffReader, ControlBytesAtTheEndsOfTheirRanges)
 
 TEST(IffReader, DecodingStopsAtThePictureAndIgnoresLaterChunks)
 {
-    Spec s;
+    FileShape s;
     s.width = 2;
     s.height = 1;
     s.body = std::string("\xFF\x04\xFF\x09\xFF\x09", 6); // one row, then two runs too many
@@ -204,31 +204,31 @@ TEST(IffReader, RefusalsAndTheirMessages)
     const std::string path = "/pics/x.lbm";
     struct Case {
         const char* name;
-        Spec spec;
+        FileShape shape;
         IlbmPicture::Status status;
         bool header;
         const char* summary; // empty: no header read
     };
-    Spec sixteen;
+    FileShape sixteen;
     sixteen.planes = 4;
-    Spec raw;
+    FileShape raw;
     raw.compression = 0;
-    Spec planar;
+    FileShape planar;
     planar.formType = "ILBM";
-    Spec noBmhd;
+    FileShape noBmhd;
     noBmhd.withBmhd = false;
-    Spec noCmap;
+    FileShape noCmap;
     noCmap.withCmap = false;
-    Spec noBody;
+    FileShape noBody;
     noBody.withBody = false;
-    Spec shortBody;
+    FileShape shortBody;
     shortBody.body = std::string("\xFD\x01", 2); // four of eight pixels
-    Spec zero;
+    FileShape zero;
     zero.width = 0;
-    Spec huge;
+    FileShape huge;
     huge.width = 65535;
     huge.height = 65535;
-    for (Spec* s : {&sixteen, &raw, &planar, &noBmhd, &noCmap, &noBody, &zero, &huge})
+    for (FileShape* s : {&sixteen, &raw, &planar, &noBmhd, &noCmap, &noBody, &zero, &huge})
         if (s->body.empty())
             s->body = std::string("\xF9\x01", 2); // a run of eight
     const Case cases[] = {
@@ -243,7 +243,7 @@ TEST(IffReader, RefusalsAndTheirMessages)
         {"too many pixels", huge, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  65535x65535x256"},
     };
     for (const auto& c : cases) {
-        const IlbmPicture p = ReadIlbmPicture(file(c.spec));
+        const IlbmPicture p = ReadIlbmPicture(file(c.shape));
         EXPECT_EQ(p.status, c.status) << c.name;
         EXPECT_TRUE(p.image.isNull()) << c.name;
         EXPECT_EQ(p.haveHeader, c.header) << c.name;
@@ -267,7 +267,7 @@ TEST(IffReader, NotAnIffContainer)
 TEST(IffReader, ChunkLengthsAreWalkedNotSearched)
 {
     // "BODY" inside an earlier chunk's data is not the body.
-    Spec s;
+    FileShape s;
     s.width = 2;
     s.height = 1;
     s.body = std::string("\xFF\x02", 2);
@@ -287,7 +287,7 @@ TEST(IffReader, ChunkLengthsAreWalkedNotSearched)
 TEST(IffReader, ChunksBeyondTheFormAreNotRead)
 {
     // The FORM's length ends before the BODY: the body is not found.
-    Spec s;
+    FileShape s;
     s.body = std::string("\xF9\x01", 2);
     std::string bytes = file(s);
     const std::size_t body = bytes.find("BODY");
