@@ -37,6 +37,7 @@
 #include "platform/node_tree_view.h"
 #include "platform/shell.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QAction>
 #include <QApplication>
@@ -325,11 +326,20 @@ void MainWindow::buildWidgets()
     sizebar->setObjectName("sizebar");
     sizebar->setCursor(Qt::SplitHCursor);
     sizebar->installEventFilter(this);
+    sizebar->setMouseTracking(true);
     horzbar = new QFrame(this);
     horzbar->setObjectName("horzbar");
     horzbar->setCursor(Qt::SplitVCursor);
     horzbar->installEventFilter(this);
+    horzbar->setMouseTracking(true);
     horzbar->hide();
+    // The etched lines along the top and under a horizontal tab strip.
+    for (QFrame** line : {&Line1, &Line3}) {
+        *line = new QFrame(this);
+        (*line)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    }
+    Line1->setObjectName("Line1");
+    Line3->setObjectName("Line3");
 }
 
 void MainWindow::buildMenus()
@@ -431,14 +441,7 @@ void MainWindow::buildMenus()
         files::RefreshFilterTabs(*FilterButton, FileTypeText, platform::sys::ButtonFace);
         showFileTree();
     });
-    add(Filterviewx, "taborientx", "Change Tab orientation", [this] {
-        auto& o = files::viewerState().Options;
-        if (o.HorizontalTiling == 1)
-            return;
-        o.VerticalTabs = o.VerticalTabs == 1 ? 0 : 1;
-        files::SetFilterTabOrientation(*FilterButton, o.VerticalTabs);
-        LayoutMainWindow();
-    });
+    add(Filterviewx, "taborientx", "Change Tab orientation", [this] { changeTabOrientation(); });
     Filterviewx->addSeparator();
     add(Filterviewx, "Filtercan", "Cancel", store(""));
 
@@ -535,6 +538,9 @@ void MainWindow::startUp()
     showFolderTree();
     LoadSettingsAndLayout();
     files::SetFilterTabOrientation(*FilterButton, s.Options.VerticalTabs);
+    OrientStrip(geo_, s.Options.VerticalTabs);
+    geo_.sizebarShown = s.Options.HorizontalTiling != 1;
+    geo_.horzbarShown = s.Options.HorizontalTiling == 1;
     LayoutReady = 1;
     files::ClearViewWindow(*v_);
     files::StartLongWork();
@@ -589,7 +595,7 @@ void MainWindow::LoadSettingsAndLayout()
             FolderHistory->Additem(QString::fromStdString(e.Path), 0, 3);
     for (auto it = profile_.FileHistory.rbegin(); it != profile_.FileHistory.rend(); ++it)
         v_->Filehistory->Additem(QString::fromStdString(*it), -1, 1);
-    action("Tile1x1")->setText(s.Options.HorizontalTiling == 1 ? "Tile vertically" : "Tile horizontally");
+    action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
     FilterButton->setSelectedTab(8);
     setFileTypeTag("ALL");
     FileTypeText->setText(" [ALL] files");
@@ -2340,123 +2346,159 @@ void MainWindow::resizeEvent(QResizeEvent* event)
 
 void MainWindow::LayoutMainWindow()
 {
-    if (files::viewerState().Options.HorizontalTiling == 1)
-        LayoutStacked();
-    else
-        LayoutSideBySide();
+    viewer::LayoutMainWindow(geo_, files::viewerState(), layoutFrame(), LayoutReady != 0);
+    applyLayout();
 }
 
 void MainWindow::LayoutSideBySide()
 {
-    if (!LayoutReady)
-        return;
-    auto& s = files::viewerState();
-    const int W = width(), H = height();
-    const int menuH = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, W, menuH);
-    const bool vertical = s.Options.VerticalTabs == 1;
-    const int n = s.LastFilterTab + 1;
-    const int hT = 285 / kTwips, hS = 300 / kTwips, splitter = 60 / kTwips;
-    const int R = vertical ? 300 / kTwips : 0;
-    const int T = menuH + (vertical ? 3 : 325 / kTwips + 96 / kTwips);
-    const int dirW = std::clamp(s.Layout.DirTreeWidth / kTwips, 60, std::max(60, W - 120));
-    FolderHistory->setGeometry(0, T, dirW, hT + 2);
-    const int treeTop = T + hT + 2;
-    const int treeH = std::max(40, H - hS - treeTop);
-    tvwDirTree->setGeometry(0, treeTop, dirW, treeH);
-    sizebar->setGeometry(dirW, T, splitter, treeH + hT);
-    sizebar->show();
-    horzbar->hide();
-    const int fileLeft = dirW + splitter;
-    const int fileW = std::max(40, W - fileLeft - R);
-    File1t->setGeometry(fileLeft, treeTop, fileW, treeH);
-    SwapExtTree->move(fileLeft, T);
-    SetFilter->move(fileLeft + SwapExtTree->width(), T);
-    SortList->move(SetFilter->x() + SetFilter->width(), T);
-    FileTypeText->setGeometry(SortList->x() + SortList->width(), T, std::max(40, fileW - 3 * SortList->width()), hT);
-    FileNow->setGeometry(0, H - hS, W, hS);
-    FolderHistory->raise();
-    if (vertical) {
-        FilterButton->setTabsHeight(std::max(12, treeH / n - 1));
-        FilterButton->setGeometry(fileLeft + fileW, treeTop, R, treeH + hT);
-    } else {
-        const int tabW = std::max(20, (W - 196 / kTwips) / n - 1);
-        FilterButton->setTabsWidth(tabW);
-        FilterButton->setGeometry(3, menuH + 3, tabW * n, 325 / kTwips);
-    }
+    viewer::LayoutSideBySide(geo_, files::viewerState(), layoutFrame(), LayoutReady != 0);
+    applyLayout();
 }
 
 void MainWindow::LayoutStacked()
 {
+    viewer::LayoutStacked(geo_, files::viewerState(), layoutFrame(), LayoutReady != 0);
+    applyLayout();
+}
+
+// The controls sit below the menu bar, which the window's inner height
+// leaves out.
+LayoutFrame MainWindow::layoutFrame() const
+{
+    LayoutFrame f;
+    const int menuH = menuBar->sizeHint().height();
+    f.innerWidth = width() * kTwips;
+    f.innerHeight = (height() - menuH) * kTwips;
+    f.outerWidth = std::max(width(), frameGeometry().width()) * kTwips;
+    f.panel2Width = panel2_->width() * kTwips;
+    f.twipsPerPixelX = f.twipsPerPixelY = kTwips;
+    return f;
+}
+
+void MainWindow::applyLayout()
+{
     if (!LayoutReady)
         return;
-    auto& s = files::viewerState();
-    const int W = width(), H = height();
     const int menuH = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, W, menuH);
-    const int n = s.LastFilterTab + 1;
-    const int hT = 285 / kTwips, hS = 300 / kTwips, bar = 60 / kTwips, left = 24 / kTwips;
-    const int w = W - left;
-    const int tabW = std::max(20, (W - 196 / kTwips) / n - 1);
-    FilterButton->setTabsWidth(tabW);
-    FilterButton->setGeometry(3, menuH + 3, tabW * n, 325 / kTwips);
-    const int T = FilterButton->y() + FilterButton->height() + 6;
-    SwapExtTree->move(left, T);
-    SetFilter->move(left + SwapExtTree->width(), T);
-    SortList->move(SetFilter->x() + SetFilter->width(), T);
-    FileTypeText->setGeometry(SortList->x() + SortList->width(), T, std::max(40, w - 3 * SortList->width() - left), hT);
-    const int fileTop = T + hT + 2;
-    const int fileH = std::clamp(int(s.Layout.FileTreeHeight / kTwips), 40, std::max(40, H - fileTop - 120));
-    File1t->setGeometry(left, fileTop, w, fileH);
-    const int y = fileTop + fileH + bar;
-    horzbar->setGeometry(left, fileTop + fileH, w, bar);
-    horzbar->show();
-    sizebar->hide();
-    FolderHistory->setGeometry(left, y, w, hT + 2);
-    tvwDirTree->setGeometry(left, y + hT + 2, w, std::max(40, H - (y + hT + 2) - hS));
+    menuBar->setGeometry(0, 0, width(), menuH);
+    auto place = [menuH](QWidget* w, const TwipRect& r) {
+        w->setGeometry(platform::twipsToPixelsRounded(r.left), menuH + platform::twipsToPixelsRounded(r.top),
+                       platform::twipsToPixelsRounded(r.width), platform::twipsToPixelsRounded(r.height));
+    };
+    place(tvwDirTree, geo_.dirTree);
+    place(File1t, geo_.fileTree);
+    place(FolderHistory, {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
+    place(SwapExtTree, geo_.swapExtTree);
+    place(SetFilter, geo_.setFilter);
+    place(SortList, geo_.sortList);
+    place(FileTypeText, geo_.fileTypeText);
+    if (files::viewerState().Options.VerticalTabs == 1 && files::viewerState().Options.HorizontalTiling != 1) {
+        if (geo_.tabsHeight > 0)
+            FilterButton->setTabsHeight(geo_.tabsHeight);
+    } else if (geo_.tabsWidth > 0) {
+        FilterButton->setTabsWidth(geo_.tabsWidth);
+    }
+    place(FilterButton, geo_.strip);
+    place(sizebar, geo_.sizebar);
+    place(horzbar, geo_.horzbar);
+    // A bar hidden by its own drag stays a (flat) widget, so the drag's
+    // pointer events still reach it; otherwise a hidden bar is hidden.
+    auto showBar = [](QFrame* bar, bool shown, const std::string& mark) {
+        bar->setFrameStyle(shown ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+        bar->setVisible(shown || !mark.empty());
+    };
+    showBar(sizebar, geo_.sizebarShown, geo_.sizebarTag);
+    showBar(horzbar, geo_.horzbarShown, geo_.horzbarTag);
+    const int hS = 300 / kTwips;
+    FileNow->setGeometry(0, height() - hS, width(), hS);
+    Line1->setGeometry(0, menuH, platform::twipsToPixelsRounded(geo_.line1X2), 2);
+    Line3->setGeometry(0, menuH + platform::twipsToPixelsRounded(396), platform::twipsToPixelsRounded(geo_.line3X2), 2);
+    Line3->setVisible(geo_.line3X2 > 0);
     FolderHistory->raise();
-    FileNow->setGeometry(0, H - hS, W, hS);
+    if (geo_.frontBar == 1)
+        sizebar->raise();
+    else if (geo_.frontBar == 2)
+        horzbar->raise();
 }
 
 void MainWindow::tile(int index)
 {
     auto& s = files::viewerState();
-    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                          : QRect(0, 0, 1600, 1200);
-    const int W = screen.width(), H = screen.height() - 356 / kTwips;
     if (index == 2) {
         showMinimized();
         return;
     }
-    if (index == 0) {
+    if (index < 0 || index > 3)
+        return;
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1600, 1200);
+    auto twips = [](const QWidget* w) {
+        return TwipRect{double(w->x() * kTwips), double(w->y() * kTwips), double(w->width() * kTwips),
+                        double(w->height() * kTwips)};
+    };
+    const WindowPlaces now{twips(this), twips(v_.get())};
+    const WindowPlaces p = TileWindows(index, area.width() * kTwips, area.height() * kTwips, now, geo_, s, layoutFrame());
+    if (p.viewNormal)
         v_->showNormal();
-        const int vw = 3 * W / 8;
-        placeWindow(this, W / 8, H / 8, vw, 6 * H / 8);
-        placeWindow(v_.get(), W / 8 + vw, H / 8, vw, 6 * H / 8);
-        s.Layout.DirTreeWidth = vw * kTwips / 2;
-    } else if (index == 1) {
-        if (s.Options.HorizontalTiling == 1) {
-            action("Tile1x1")->setText("Tile horizontally");
-            s.Layout.DirTreeWidth = (width() / 2) * kTwips;
-            s.Layout.FileTreeWidth = s.Layout.DirTreeWidth;
-            s.Options.HorizontalTiling = 0;
-        } else {
-            action("Tile1x1")->setText("Tile vertically");
-            if (s.Options.VerticalTabs == 1) {
-                s.Options.VerticalTabs = 0;
-                files::SetFilterTabOrientation(*FilterButton, 0);
-            }
-            s.Layout.DirTreeHeight = float(tvwDirTree->height() * kTwips / 2);
-            s.Layout.FileTreeHeight = s.Layout.DirTreeHeight;
-            s.Options.HorizontalTiling = 1;
-        }
-    } else if (index == 3) {
-        placeWindow(this, 0, 0, W / 2, H);
-        placeWindow(v_.get(), W / 2, 0, W / 2, H);
-        s.Layout.DirTreeWidth = (W / 4) * kTwips - 120;
+    if (p.orientationChanged)
+        files::SetFilterTabOrientation(*FilterButton, 0);
+    if (index == 1) {
+        action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+        applyLayout();
+    } else {
+        auto put = [](QWidget* w, const TwipRect& r) {
+            placeWindow(w, platform::twipsToPixelsRounded(r.left), platform::twipsToPixelsRounded(r.top),
+                        platform::twipsToPixelsRounded(r.width), platform::twipsToPixelsRounded(r.height));
+        };
+        put(this, p.main);
+        put(v_.get(), p.view);
     }
     LayoutMainWindow();
     files::LayoutViewWindow(*v_);
+}
+
+void MainWindow::changeTabOrientation()
+{
+    auto& s = files::viewerState();
+    if (ToggleTabOrientation(s))
+        tile(1);
+    files::SetFilterTabOrientation(*FilterButton, s.Options.VerticalTabs);
+    OrientStrip(geo_, s.Options.VerticalTabs);
+    LayoutMainWindow();
+}
+
+// A splitter's press, move or release, with the pointer over the bar.
+void MainWindow::splitterMouse(QObject* bar, QEvent* event)
+{
+    auto* e = static_cast<QMouseEvent*>(event);
+    auto& s = files::viewerState();
+    const double x = e->position().x() * kTwips, y = e->position().y() * kTwips;
+    const bool vertical = bar == sizebar;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (vertical)
+            PressVerticalSplitter(geo_, s.Layout, x);
+        else
+            PressHorizontalSplitter(geo_, s.Layout, y);
+        break;
+    case QEvent::MouseMove:
+        SetFileStatus1(currentFolder());
+        if (vertical)
+            MoveVerticalSplitter(geo_, s, x, e->buttons() == Qt::LeftButton);
+        else
+            MoveHorizontalSplitter(geo_, s.Layout, y, e->buttons() == Qt::LeftButton);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (vertical)
+            ReleaseVerticalSplitter(geo_, s.Layout);
+        else
+            ReleaseHorizontalSplitter(geo_, s.Layout);
+        break;
+    default:
+        return;
+    }
+    applyLayout();
 }
 
 // ---------------------------------------------------------------- events and drags
@@ -2577,20 +2619,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         if (FileTypeText->toolTip() != tip)
             FileTypeText->setToolTip(tip);
     }
-    if ((watched == sizebar || watched == horzbar) && event->type() == QEvent::MouseMove) {
-        SetFileStatus1(currentFolder());
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->buttons() == Qt::LeftButton) {
-            auto& s = files::viewerState();
-            if (watched == sizebar) {
-                const int x = mapFromGlobal(e->globalPosition().toPoint()).x();
-                s.Layout.DirTreeWidth = std::clamp(x, 60, width() - 120) * kTwips;
-            } else {
-                const int y = mapFromGlobal(e->globalPosition().toPoint()).y() - File1t->y();
-                s.Layout.FileTreeHeight = float(std::clamp(y, 40, height() - 160) * kTwips);
-            }
-            s.Options.OptionsChanged = 1;
-            LayoutMainWindow();
+    if (watched == sizebar || watched == horzbar) {
+        const auto t = event->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+            splitterMouse(watched, event);
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);

@@ -11,6 +11,7 @@
 // item or close the window without a nested loop.
 #pragma once
 
+#include "apps/viewer/main/layout.h"
 #include "apps/viewer/main/main_engine.h"
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"
@@ -180,6 +181,10 @@ public:
     QStatusBar* FileNow = nullptr;
     QFrame* sizebar = nullptr;
     QFrame* horzbar = nullptr;
+    QFrame* Line1 = nullptr;
+    QFrame* Line3 = nullptr;
+    // The arrangement in twips the controls are placed from.
+    const MainLayout& layout() const { return geo_; }
     QMenu* File1viewx = nullptr;
     QMenu* FileViewtypex = nullptr;
     QMenu* tvwviewx = nullptr;
@@ -264,6 +269,10 @@ private:
     void ModifyFilterTab(int index);
     void LayoutSideBySide();
     void LayoutStacked();
+    LayoutFrame layoutFrame() const;
+    void applyLayout();
+    void changeTabOrientation();
+    void splitterMouse(QObject* bar, QEvent* event);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
     void ShowFontTable();
     std::string resolveEntry(const std::string& archive, const std::string& entry);
@@ -288,6 +297,7 @@ private:
     std::string ex2Def_, zip2Default_ = "Default";
     ProfileData profile_;
     files::ViewerLayout savedLayout_;
+    MainLayout geo_;
     int treeOffset_ = 0;
     bool showingTree_ = false;
     bool closed_ = false;

@@ -20,6 +20,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/shell.h"
+#include "platform/text.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "tests/support/text_fit.h"
 
@@ -27,6 +28,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFrame>
+#include <QScreen>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -649,3 +652,146 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- layout and window menu
+
+TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
+{
+    start();
+    auto& s = files::viewerState();
+    s.Options.OptionsChanged = 0;
+    QFrame* bar = w->sizebar;
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_FALSE(w->horzbar->isVisible());
+    const int barX = bar->x(), dirW = w->tvwDirTree->width(), fileX = w->File1t->x(), fileW = w->File1t->width();
+    EXPECT_EQ(dirW, 2000 / 15);
+
+    // Another button only hides the bar until its release.
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(2, 20));
+    EXPECT_EQ(bar->frameStyle(), int(QFrame::NoFrame));
+    QTest::mouseMove(bar, QPoint(40, 20));
+    EXPECT_EQ(w->tvwDirTree->width(), dirW);
+    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, 20));
+    EXPECT_EQ(w->tvwDirTree->width(), dirW);
+    EXPECT_EQ(s.Options.OptionsChanged, 0);
+
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 20));
+    EXPECT_EQ(w->layout().sizebarTag, " 30");
+    QTest::mouseMove(bar, QPoint(12, 20));
+    EXPECT_EQ(w->tvwDirTree->width(), dirW + 10);
+    EXPECT_EQ(w->File1t->x(), fileX + 10);
+    EXPECT_EQ(w->File1t->width(), fileW - 10);
+    EXPECT_EQ(w->FolderHistory->width(), dirW + 10);
+    EXPECT_EQ(w->SwapExtTree->x(), fileX + 10);
+    EXPECT_EQ(bar->x(), barX) << "the bar stays until the release";
+    EXPECT_EQ(s.Options.OptionsChanged, 1);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(12, 20));
+    EXPECT_TRUE(w->layout().sizebarTag.empty());
+    EXPECT_EQ(s.Layout.DirTreeWidth, 2000 + 150);
+    EXPECT_EQ(bar->x(), barX + 10);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_NE(bar->frameStyle(), int(QFrame::NoFrame));
+
+    // A resize lays out from the kept sizes.
+    w->resize(w->width() + 60, w->height());
+    EXPECT_EQ(w->tvwDirTree->width(), dirW + 10);
+    EXPECT_EQ(w->File1t->width(), fileW - 10 + 60);
+}
+
+TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
+{
+    start();
+    auto& s = files::viewerState();
+    QAction* item = w->action("Tile1x1");
+    EXPECT_EQ(item->text(), "Tile horizontally");
+    item->trigger();
+    EXPECT_EQ(s.Options.HorizontalTiling, 1);
+    EXPECT_EQ(s.Options.VerticalTabs, 0);
+    EXPECT_EQ(item->text(), "Tile vertically");
+    EXPECT_TRUE(w->horzbar->isVisible());
+    EXPECT_FALSE(w->sizebar->isVisible());
+    EXPECT_LT(w->File1t->y(), w->tvwDirTree->y()) << "the file tree on top";
+    EXPECT_EQ(w->File1t->width(), w->tvwDirTree->width());
+    EXPECT_EQ(w->horzbar->y(), w->File1t->y() + w->File1t->height());
+    EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
+
+    QFrame* bar = w->horzbar;
+    const int fileH = w->File1t->height(), historyY = w->FolderHistory->y(), barY = bar->y();
+    const float kept = s.Layout.FileTreeHeight;
+    QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
+    QTest::mouseMove(bar, QPoint(30, 6));
+    EXPECT_EQ(w->File1t->height(), fileH + 6) << "measured from the bar's top edge";
+    EXPECT_EQ(w->FolderHistory->y(), historyY + 6);
+    EXPECT_EQ(bar->y(), barY);
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(30, 6));
+    EXPECT_FLOAT_EQ(s.Layout.FileTreeHeight, kept + 90);
+    EXPECT_EQ(bar->y(), barY + 6);
+
+    // Back side by side: the trees share the width and the old heights' sum.
+    item->trigger();
+    EXPECT_EQ(s.Options.HorizontalTiling, 0);
+    EXPECT_EQ(item->text(), "Tile horizontally");
+    EXPECT_TRUE(w->sizebar->isVisible());
+    EXPECT_FALSE(w->horzbar->isVisible());
+    EXPECT_EQ(w->File1t->y(), w->tvwDirTree->y());
+    EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
+}
+
+TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
+{
+    start();
+    auto& v = w->view();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const double W = screen.width() * 15.0, H = screen.height() * 15.0 - 356;
+    auto px = [](double twips) { return int(std::lround(twips / 15)); };
+
+    w->action("Tile1x0")->trigger();
+    EXPECT_EQ(w->pos(), QPoint(px(W / 8), px(H / 8)));
+    EXPECT_EQ(w->size(), QSize(px(3 * W / 8), px(6 * H / 8)));
+    EXPECT_EQ(v.x(), w->x() + w->width());
+    EXPECT_EQ(v.y(), w->y());
+    EXPECT_EQ(v.size(), w->size());
+    EXPECT_EQ(files::viewerState().Layout.DirTreeWidth, std::lround(px(3 * W / 8) * 15 / 2.0));
+
+    w->action("Tile1x3")->trigger();
+    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->size(), QSize(px(W / 2), px(H)));
+    EXPECT_EQ(v.pos(), QPoint(w->width(), 0));
+    EXPECT_EQ(v.size(), w->size());
+    EXPECT_EQ(files::viewerState().Layout.DirTreeWidth, std::lround(W / 4 - 120));
+    EXPECT_EQ(w->tvwDirTree->width(), px(W / 4 - 120));
+
+    const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
+    w->action("cancelz")->trigger();
+    EXPECT_EQ(w->frameGeometry(), mainBefore);
+    w->action("Tile1x2")->trigger();
+    EXPECT_TRUE(w->isMinimized());
+    EXPECT_EQ(v.frameGeometry(), viewBefore) << "Minimise leaves the view window where it is";
+}
+
+TEST_F(Viewer, TabOrientationAndColourCommands)
+{
+    start();
+    auto& s = files::viewerState();
+    s.Options.VerticalTabs = 0;
+    w->action("Tile1x1")->trigger();  // stacked, tabs along the top
+    ASSERT_EQ(s.Options.HorizontalTiling, 1);
+
+    w->action("taborientx")->trigger();
+    EXPECT_EQ(s.Options.VerticalTabs, 1);
+    EXPECT_EQ(s.Options.HorizontalTiling, 0) << "vertical tabs need the side-by-side arrangement";
+    EXPECT_EQ(w->action("Tile1x1")->text(), "Tile horizontally");
+    EXPECT_EQ(w->FilterButton->x(), w->File1t->x() + w->File1t->width());
+    EXPECT_EQ(w->FilterButton->y(), w->File1t->y());
+
+    w->action("taborientx")->trigger();
+    EXPECT_EQ(s.Options.VerticalTabs, 0);
+    EXPECT_EQ(w->FilterButton->y(), w->menuBar->sizeHint().height() + 3);
+    EXPECT_GT(w->File1t->y(), w->FilterButton->y() + w->FilterButton->height());
+
+    const int coloured = s.Options.ColouredTabs;
+    w->action("tabcolx")->trigger();
+    EXPECT_EQ(s.Options.ColouredTabs, coloured == 1 ? 0 : 1);
+    w->action("tabcolx")->trigger();
+    EXPECT_EQ(s.Options.ColouredTabs, coloured);
+}
