@@ -5,6 +5,7 @@
 #include "games/versus/common/tests/texts_whole.h"
 #include "controls/common/HelpForm.h"
 #include "platform/grid.h"
+#include "platform/random.h"
 #include "tests/support/window_test_env.h"
 
 #include <QGroupBox>
@@ -307,6 +308,11 @@ TEST_F(FacelotWindowTest, TheComputerStopsWhenNothingIsLeftToAsk)
     dialogs_.answerFile(env_.path() + "/Twins.CSV");
     click(w().newButton());
     ASSERT_EQ(w().windowTitle(), "Guess a Person - Twins");
+    // The opening question is drawn; the window mixes the clock in before
+    // each draw, which can give the same opening for every round of a fast
+    // run. A fixed sequence makes the rounds below reach both openings.
+    w().game().reseedFromClock = false;
+    platform::rng().setState(0x50000F);
     for (int round = 0; round < 20; ++round) {
         start(2);
         if (game().askedAttribute() == 1) {
