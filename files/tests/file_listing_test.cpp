@@ -96,21 +96,29 @@ TEST_F(Listing, NameLengthCountsCharacters)
 TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
 {
     auto& o = fileListing().Other;
-    SetOtherFilter(o, " * ", Compare::Equal, "", Compare::Equal, "", {});
+    SetOtherFilter(o, "   ", Compare::Equal, "", Compare::Equal, "", {});
     EXPECT_EQ(o.OtherFilterText, "[*]");
     EXPECT_EQ(o.OtherPatternLast, -1);
+    // Entries are not trimmed: " * " is a pattern of its own.
+    SetOtherFilter(o, " * ", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(o.OtherNamePatterns, (Names{" * "}));
+    EXPECT_EQ(o.OtherPatternLast, 0);
 
     SetOtherFilter(o, "s*.dll;;?b.c*", Compare::Less, "5", Compare::Greater, "100", {true, false, true, false});
     EXPECT_EQ(o.OtherNamePatterns, (Names{"S*.DLL", "?B.C*"}));
     EXPECT_EQ(o.OtherPatternLast, 1);
-    EXPECT_EQ(o.OtherFilterText, "Name[S*.DLL;?B.C*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]");
+    EXPECT_EQ(o.OtherFilterText, "Name[s*.dll;;?b.c*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]")
+        << "the texts as typed";
 
     std::string many;
     for (int i = 0; i < 17; ++i)
         many += "p" + std::to_string(i) + ";";
     EXPECT_FALSE(SetOtherFilter(o, many, Compare::Equal, "", Compare::Equal, "", {}));
-    EXPECT_EQ(rt.texts().back(), "too many search criteria");
-    EXPECT_EQ(o.OtherPatternLast, 1) << "criteria unchanged";
+    EXPECT_EQ(rt.texts().back(), "too many search criteria\r\n" + many);
+    EXPECT_EQ(o.OtherPatternLast, -1) << "no name criterion after the refusal";
+    EXPECT_EQ(o.OtherFilterText, "Name[s*.dll;;?b.c*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]")
+        << "the description is kept";
+    EXPECT_EQ(o.OtherNameLength, 5);
     SetOtherFilter(o, "x", Compare::Equal, "-3", Compare::Equal, "", {});
     EXPECT_EQ(o.OtherNameLength, 0) << "a negative length reads as 0";
 }

@@ -81,61 +81,85 @@ std::string shown(const std::string& t, const char* none)
 FileListing& fileListing() { return state(); }
 void resetFileListing() { state() = FileListing{}; }
 
+OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const OtherFilterBoxes& boxes)
+{
+    OtherSetResult result;
+    std::string text = boxes.names;
+    c.OtherPatternLast = -1;
+    c.NameCompare = boxes.nameCompare;
+    c.SizeCompare = boxes.sizeCompare;
+    c.AttributeBoxes = boxes.attributes;
+    if (platform::trim(text).empty())
+        text = "*";
+    state.FilterTab[6].Extensions = text;
+
+    if (text != "*") {
+        std::vector<std::string> entries = platform::split(text, ";");
+        c.OtherNameCaseSensitive = 0;
+        if (!entries.empty() && entries.front() == "^") {
+            c.OtherNameCaseSensitive = 1;
+            entries.front().clear();
+        }
+        c.OtherNamePatterns.clear();
+        for (const std::string& entry : entries) {
+            const std::string e = c.OtherNameCaseSensitive ? entry : platform::toUpper(entry);
+            if (e.empty())
+                continue;
+            c.OtherNamePatterns.push_back(e);
+            if (static_cast<int>(c.OtherNamePatterns.size()) > kMaxNamePatterns) {
+                result.ok = false;
+                result.message = "too many search criteria\r\n" + text;
+                return result;
+            }
+        }
+        c.OtherPatternLast = static_cast<int>(c.OtherNamePatterns.size()) - 1;
+    }
+
+    const double length = platform::roundHalfEven(platform::leadingNumber(boxes.length));
+    c.OtherNameLength = static_cast<int>(std::clamp(length, 0.0, 32767.0));
+    const std::string lengthSign = c.OtherNameLength > 0 ? compareText(boxes.nameCompare) : "*";
+
+    const std::string sizeText = platform::trim(boxes.size);
+    if (sizeText.empty())
+        c.OtherFileLength = -1;
+    else
+        c.OtherFileLength = std::clamp<std::int64_t>(platform::roundHalfEven(platform::leadingNumber(sizeText)),
+                                                     -2147483648LL, 2147483647LL);
+    const std::string sizeSign = sizeText.empty() ? "*" : compareText(boxes.sizeCompare);
+
+    static const char* const kBoxes[4] = {"Hidden", "Normal", "ReadOnly", "System"};
+    c.OtherAttributes.clear();
+    for (std::size_t i = 0; i < 4; ++i)
+        if (boxes.attributes[i])
+            c.OtherAttributes += std::string("[") + kBoxes[i] + "]";
+
+    if (c.OtherAttributes.empty() && c.OtherPatternLast == -1 && c.OtherNameLength == 0 && c.OtherFileLength == -1)
+        c.OtherFilterText = "[*]";
+    else
+        c.OtherFilterText = "Name[" + text + "],NameLength[" + lengthSign + boxes.length + "],FileLength[" + sizeSign +
+                            boxes.size + "],Attr" + c.OtherAttributes;
+    return result;
+}
+
+void ResetOtherFilter(OtherFilterCriteria& c)
+{
+    c = OtherFilterCriteria{};
+    c.OtherPatternLast = -1;
+    c.OtherNameLength = 0;
+    c.OtherFileLength = -1;
+    c.OtherFilterText = "[*]";
+}
+
+
 bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
                     const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
                     const std::array<bool, 4>& boxes)
 {
-    OtherFilterCriteria n;
-    n.NameCompare = nameCompare;
-    n.SizeCompare = sizeCompare;
-    n.AttributeBoxes = boxes;
-    const std::string names = platform::trim(nameBox);
-    if (!names.empty() && names != "*") {
-        std::vector<std::string> parts;
-        for (auto& p : platform::split(names, ";")) {
-            const std::string t = platform::trim(p);
-            if (!t.empty())
-                parts.push_back(t);
-        }
-        if (!parts.empty() && parts.front() == "^") {
-            n.OtherNameCaseSensitive = 1;
-            parts.erase(parts.begin());
-        }
-        if (parts.size() > 16) {
-            tell("too many search criteria");
-            return false;
-        }
-        for (auto& p : parts)
-            n.OtherNamePatterns.push_back(n.OtherNameCaseSensitive ? p : platform::toUpper(p));
-        n.OtherPatternLast = static_cast<int>(n.OtherNamePatterns.size()) - 1;
-    }
-    const std::string len = platform::trim(lengthBox);
-    if (!len.empty())
-        n.OtherNameLength = std::max(0, static_cast<int>(platform::leadingNumber(len)));
-    const std::string size = platform::trim(sizeBox);
-    if (!size.empty())
-        n.OtherFileLength = std::max<std::int64_t>(0, static_cast<std::int64_t>(platform::leadingNumber(size)));
-    static const char* const kBoxes[4] = {"Hidden", "Normal", "ReadOnly", "System"};
-    for (int i = 0; i < 4; ++i)
-        if (boxes[static_cast<std::size_t>(i)])
-            n.OtherAttributes += std::string("[") + kBoxes[i] + "]";
-
-    const bool any = n.OtherPatternLast >= 0 || n.OtherNameLength > 0 || n.OtherFileLength >= 0 ||
-                     !n.OtherAttributes.empty();
-    if (any) {
-        std::string pats;
-        for (std::size_t i = 0; i < n.OtherNamePatterns.size(); ++i)
-            pats += (i ? ";" : "") + n.OtherNamePatterns[i];
-        n.OtherFilterText = "Name[" + pats + "],NameLength[" +
-                            (n.OtherNameLength > 0 ? compareText(nameCompare) + std::to_string(n.OtherNameLength)
-                                                   : std::string("*")) +
-                            "],FileLength[" +
-                            (n.OtherFileLength >= 0 ? compareText(sizeCompare) + std::to_string(n.OtherFileLength)
-                                                    : std::string("*")) +
-                            "],Attr" + n.OtherAttributes;
-    }
-    c = n;
-    return true;
+    const OtherSetResult r =
+        SetOtherFilter(c, viewerState(), OtherFilterBoxes{nameBox, lengthBox, sizeBox, nameCompare, sizeCompare, boxes});
+    if (!r.ok)
+        tell(r.message);
+    return r.ok;
 }
 
 std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden)

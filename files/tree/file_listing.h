@@ -4,6 +4,7 @@
 // A folder that cannot be read lists as "no files" with a count of 0.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 
 #include <array>
@@ -44,12 +45,39 @@ struct FileListing {
 FileListing& fileListing();
 void resetFileListing();
 
-// The Other Filter window's "Set": builds the criteria from its boxes. An
-// empty length or size box sets no test. False (criteria unchanged, the
-// message "too many search criteria" shown) for a seventeenth pattern.
+// The Other Filter window's entries as "Set" reads them.
+struct OtherFilterBoxes {
+    std::string names = "*";   // Text1
+    std::string length;        // Text2
+    std::string size;          // Text3
+    Compare nameCompare = Compare::Equal;
+    Compare sizeCompare = Compare::Equal;
+    std::array<bool, 4> attributes{}; // Hidden, Normal, ReadOnly, System
+};
+
+constexpr int kMaxNamePatterns = 16;
+
+struct OtherSetResult {
+    bool ok = true;            // false: "too many search criteria" & CR LF & the name text
+    std::string message;       // the whole message text when !ok
+};
+
+// The Other Filter window's "Set": writes `c` and slot 6's extension list
+// in `state`. Entries split at ";" are not trimmed (an all-blank name text
+// stores "*"); a first entry "^" keeps letter case. The description holds
+// the texts as typed. A 17th pattern stops at once: patterns and case are
+// already set (the last index -1), length, size, attributes and the
+// description keep their values.
+OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const OtherFilterBoxes& boxes);
+
+// The same for callers without the window (the boxes as arguments, slot 6
+// of viewerState()); a refusal's message goes through tell().
 bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
                     const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
                     const std::array<bool, 4>& boxes);
+
+// The reset of the strip's "Set default" on the Other tab: no criterion.
+void ResetOtherFilter(OtherFilterCriteria& c);
 
 // Lists `folder` (with its trailing "/") by `pattern` (";" separates
 // patterns), or through the Other filter; returns the count.

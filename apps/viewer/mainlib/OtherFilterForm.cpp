@@ -1,6 +1,5 @@
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 
-#include "apps/viewer/mainlib/engine/other_filter.h"
 #include "files/ViewerState.h"
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
@@ -98,7 +97,7 @@ void OtherFilterForm::writeChoices()
 
 void OtherFilterForm::set()
 {
-    OtherFilterBoxes boxes;
+    files::OtherFilterBoxes boxes;
     boxes.names = Text1->text().toStdString();
     boxes.length = Text2->text().toStdString();
     boxes.size = Text3->text().toStdString();
@@ -107,7 +106,7 @@ void OtherFilterForm::set()
     boxes.nameCompare = now.NameCompare;
     boxes.sizeCompare = now.SizeCompare;
     boxes.attributes = now.AttributeBoxes;
-    const OtherSetResult r = setOtherFilter(files::fileListing().Other, files::viewerState(), boxes);
+    const files::OtherSetResult r = files::SetOtherFilter(files::fileListing().Other, files::viewerState(), boxes);
     if (!r.ok)
         platform::msgBox(QString::fromStdString(r.message), platform::MsgButtons::Ok, "Lookwise",
                          platform::MsgIcon::None, 1, this);
@@ -129,7 +128,7 @@ void OtherFilterForm::clear()
 void OtherFilterForm::resetAll()
 {
     clear();
-    resetOtherFilter(files::fileListing().Other);
+    files::ResetOtherFilter(files::fileListing().Other);
     writeChoices();
 }
 

@@ -1,6 +1,6 @@
 // The Other filter's "Set": texts, case, the pattern limit, and the
 // criteria as PassesOtherFilter applies them.
-#include "apps/viewer/mainlib/engine/other_filter.h"
+#include "files/tree/file_listing.h"
 
 #include "files/tests/fixtures.h"
 
@@ -23,9 +23,9 @@ struct OtherFilter : ::testing::Test {
 TEST_F(OtherFilter, InitialEntriesSetNoCriterion)
 {
     for (const char* names : {"*", "", "   "}) {
-        viewer::OtherFilterBoxes b;
+        files::OtherFilterBoxes b;
         b.names = names;
-        ASSERT_TRUE(viewer::setOtherFilter(c, state, b).ok);
+        ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
         EXPECT_EQ(c.OtherFilterText, "[*]") << names;
         EXPECT_EQ(c.OtherPatternLast, -1);
         EXPECT_EQ(state.FilterTab[6].Extensions, "*");
@@ -35,7 +35,7 @@ TEST_F(OtherFilter, InitialEntriesSetNoCriterion)
 TEST_F(OtherFilter, DescriptionTexts)
 {
     struct Case {
-        viewer::OtherFilterBoxes boxes;
+        files::OtherFilterBoxes boxes;
         const char* text;
     };
     const Case cases[] = {
@@ -47,7 +47,7 @@ TEST_F(OtherFilter, DescriptionTexts)
          "Name[*],NameLength[*-3],FileLength[=0],Attr[ReadOnly][System]"},
     };
     for (const auto& k : cases) {
-        ASSERT_TRUE(viewer::setOtherFilter(c, state, k.boxes).ok);
+        ASSERT_TRUE(files::SetOtherFilter(c, state, k.boxes).ok);
         EXPECT_EQ(c.OtherFilterText, k.text);
     }
     EXPECT_EQ(c.OtherNameLength, 0); // a negative length sets no criterion
@@ -56,14 +56,14 @@ TEST_F(OtherFilter, DescriptionTexts)
 
 TEST_F(OtherFilter, CaseAndEmptyEntries)
 {
-    viewer::OtherFilterBoxes b;
+    files::OtherFilterBoxes b;
     b.names = "a*;;B?";
-    ASSERT_TRUE(viewer::setOtherFilter(c, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
     EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"A*", "B?"}));
     EXPECT_EQ(c.OtherPatternLast, 1);
     EXPECT_EQ(c.OtherNameCaseSensitive, 0);
     b.names = "^;a*;B?";
-    ASSERT_TRUE(viewer::setOtherFilter(c, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
     EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"a*", "B?"}));
     EXPECT_EQ(c.OtherNameCaseSensitive, 1);
 }
@@ -73,16 +73,16 @@ TEST_F(OtherFilter, SixteenPatternsAreAcceptedTheSeventeenthIsRefused)
     std::string sixteen;
     for (int i = 0; i < 16; ++i)
         sixteen += (i ? ";" : "") + std::string("p") + std::to_string(i) + "*";
-    viewer::OtherFilterBoxes b;
+    files::OtherFilterBoxes b;
     b.names = sixteen;
     b.length = "4";
-    ASSERT_TRUE(viewer::setOtherFilter(c, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
     EXPECT_EQ(c.OtherPatternLast, 15);
     const std::string before = c.OtherFilterText;
 
     b.names = sixteen + ";;p16*";
     b.length = "9";
-    const auto r = viewer::setOtherFilter(c, state, b);
+    const auto r = files::SetOtherFilter(c, state, b);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "too many search criteria\r\n" + b.names);
     EXPECT_EQ(c.OtherPatternLast, -1);
@@ -96,9 +96,9 @@ TEST_F(OtherFilter, SizeZeroEqualPassesOnlyEmptyFiles)
     fx::TempDir dir;
     fx::writeFile(dir.path / "empty.txt", "");
     fx::writeFile(dir.path / "full.txt", "x");
-    viewer::OtherFilterBoxes b;
+    files::OtherFilterBoxes b;
     b.size = "0";
-    ASSERT_TRUE(viewer::setOtherFilter(files::fileListing().Other, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 1);
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 0);
 
@@ -106,14 +106,14 @@ TEST_F(OtherFilter, SizeZeroEqualPassesOnlyEmptyFiles)
     b.names = "f*";
     b.length = "8";
     b.nameCompare = Compare::Less; // strict: "full.txt" has 8 characters
-    ASSERT_TRUE(viewer::setOtherFilter(files::fileListing().Other, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 0);
     b.length = "9";
-    ASSERT_TRUE(viewer::setOtherFilter(files::fileListing().Other, state, b).ok);
+    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 1);
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 0);
 
-    viewer::resetOtherFilter(files::fileListing().Other);
+    files::ResetOtherFilter(files::fileListing().Other);
     EXPECT_EQ(files::fileListing().Other.OtherFilterText, "[*]");
     EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 1);
 }
