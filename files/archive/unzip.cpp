@@ -95,54 +95,17 @@ bool sameName(struct archive_entry* e, const std::string& wanted)
     return raw && (wanted == raw || platform::toCp1252(wanted) == raw);
 }
 
-} // namespace
-
-std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder)
+// One pass over the archive for one entry; true when it was written whole.
+bool extractEntry(const std::string& zipFile, const std::string& entryName, const fs::path& base,
+                  const fs::path& target, PasswordState& password, bool& wrongPassword)
 {
     std::error_code ec;
-    const auto absolute = fs::weakly_canonical(fs::absolute(zipFile, ec), ec);
-    char name[24];
-    std::snprintf(name, sizeof name, "z%016llx", static_cast<unsigned long long>(fnv1a(absolute.string())));
-    std::string folder = destFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return folder + name + "/";
-}
-
-std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName)
-{
-    // An empty destination only lists: nothing is extracted.
-    if (destFolder.empty() || !safeName(entryName))
-        return {};
-    std::error_code ec;
-    if (!fs::is_regular_file(zipFile, ec))
-        return {};
-    const std::string folder = UnzipFolderFor(zipFile, destFolder);
-    fs::create_directories(folder, ec);
-    if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))
-        return {};
-    const fs::path base = fs::canonical(folder, ec);
-    if (ec)
-        return {};
-    const fs::path target = base / fs::path(entryName).lexically_normal();
-    if (target.string().rfind(base.string() + "/", 0) != 0)
-        return {};
-    // No folder on the way may be a link (it could point anywhere).
-    for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
-        if (fs::is_symlink(p, ec))
-            return {};
-    // No stale copy may stand in for this entry; a link there goes, not what it points to.
-    if (fs::is_directory(fs::symlink_status(target, ec)))
-        return {};
-    fs::remove(target, ec);
-
     const Utf8Names utf8Names;
     std::unique_ptr<struct archive, decltype(&archive_read_free)> in(archive_read_new(), archive_read_free);
     archive_read_support_format_zip_seekable(in.get());
-    PasswordState password;
     archive_read_set_passphrase_callback(in.get(), &password, askPassword);
     if (archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK)
-        return {};
+        return false;
     std::unique_ptr<struct archive, decltype(&archive_write_free)> out(archive_write_disk_new(), archive_write_free);
     archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
@@ -184,6 +147,7 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
             }
         }
         written = archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
+        wrongPassword = !dataOk && archive_entry_is_data_encrypted(entry) && !password.current.empty();
         break;
     }
     archive_write_close(out.get());
@@ -191,9 +155,62 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
     if (!written || !fs::is_regular_file(st)) {
         if (fs::is_regular_file(st))
             fs::remove(target, ec);
-        return {};
+        return false;
     }
-    return target.string();
+    return true;
+}
+
+} // namespace
+
+std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder)
+{
+    std::error_code ec;
+    const auto absolute = fs::weakly_canonical(fs::absolute(zipFile, ec), ec);
+    char name[24];
+    std::snprintf(name, sizeof name, "z%016llx", static_cast<unsigned long long>(fnv1a(absolute.string())));
+    std::string folder = destFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder + name + "/";
+}
+
+std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName)
+{
+    // An empty destination only lists: nothing is extracted.
+    if (destFolder.empty() || !safeName(entryName))
+        return {};
+    std::error_code ec;
+    if (!fs::is_regular_file(zipFile, ec))
+        return {};
+    const std::string folder = UnzipFolderFor(zipFile, destFolder);
+    fs::create_directories(folder, ec);
+    if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))
+        return {};
+    const fs::path base = fs::canonical(folder, ec);
+    if (ec)
+        return {};
+    const fs::path target = base / fs::path(entryName).lexically_normal();
+    if (target.string().rfind(base.string() + "/", 0) != 0)
+        return {};
+    // No folder on the way may be a link (it could point anywhere).
+    for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
+        if (fs::is_symlink(p, ec))
+            return {};
+    // No stale copy may stand in for this entry; a link there goes, not what it points to.
+    if (fs::is_directory(fs::symlink_status(target, ec)))
+        return {};
+    fs::remove(target, ec);
+
+    // A wrong password can pass the archive's one-byte check and then fail
+    // on the data; that counts as a wrong password and is asked again.
+    PasswordState password;
+    for (;;) {
+        bool wrongPassword = false;
+        if (extractEntry(zipFile, entryName, base, target, password, wrongPassword))
+            return target.string();
+        if (!wrongPassword || password.declined)
+            return {};
+    }
 }
 
 } // namespace files

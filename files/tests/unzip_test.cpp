@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <archive.h>
+#include <archive_entry.h>
+
 #include <algorithm>
+#include <memory>
 
 using namespace files;
 namespace fs = std::filesystem;
@@ -145,6 +149,55 @@ TEST_F(Unzip, PasswordsAskedThroughTheTalk)
     EXPECT_EQ(UnzipFiles(zip, dest.string(), "hidden.txt"), "");
     EXPECT_EQ(talk.passwordPrompts.size(), 1u);
     EXPECT_FALSE(fs::exists(got)); // the earlier copy does not stand in
+}
+
+// A password whose one-byte check passes but whose data does not decrypt,
+// found with the archive library itself (about one in 256 passwords).
+std::string passwordPassingTheCheckOnly(const std::string& zip)
+{
+    for (int i = 0; i < 20000; ++i) {
+        const std::string candidate = "w" + std::to_string(i);
+        std::unique_ptr<struct archive, decltype(&archive_read_free)> in(archive_read_new(), archive_read_free);
+        archive_read_support_format_zip_seekable(in.get());
+        archive_read_add_passphrase(in.get(), candidate.c_str());
+        if (archive_read_open_filename(in.get(), zip.c_str(), 64 * 1024) != ARCHIVE_OK)
+            return {};
+        struct archive_entry* entry = nullptr;
+        if (archive_read_next_header(in.get(), &entry) != ARCHIVE_OK)
+            return {};
+        char buf[256];
+        const la_ssize_t n = archive_read_data(in.get(), buf, sizeof buf);
+        if (n >= 0 || std::string(archive_error_string(in.get()) ? archive_error_string(in.get()) : "")
+                              .find("assphrase") == std::string::npos)
+            return candidate; // past the check: the data is what fails
+    }
+    return {};
+}
+
+TEST_F(Unzip, AWrongPasswordThatPassesTheCheckIsAskedAgain)
+{
+    if (!fx::haveTool("zip"))
+        GTEST_SKIP() << "the zip tool is needed for an encrypted archive";
+    fx::writeFile(root.path / "src/hidden.txt", "secret text, long enough to fail its check");
+    const auto zip = (root.path / "enc.zip").string();
+    ASSERT_EQ(fx::run("cd '" + (root.path / "src").string() + "' && zip -q -P pw123 '" + zip + "' hidden.txt"), 0);
+    const std::string wrong = passwordPassingTheCheckOnly(zip);
+    ASSERT_FALSE(wrong.empty());
+    ASSERT_NE(wrong, "pw123");
+    RecordingTalk talk;
+    ScopedTalk scope(talk);
+    talk.passwords = {wrong, std::string("pw123")};
+    const auto got = UnzipFiles(zip, dest.string(), "hidden.txt");
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(fx::readFile(got), "secret text, long enough to fail its check");
+    EXPECT_EQ(talk.passwordPrompts.size(), 2u);
+
+    // Declining after such a password gives no file and no leftover.
+    talk.passwordPrompts.clear();
+    talk.passwords = {wrong, std::string("")};
+    EXPECT_EQ(UnzipFiles(zip, dest.string(), "hidden.txt"), "");
+    EXPECT_EQ(talk.passwordPrompts.size(), 2u);
+    EXPECT_FALSE(fs::exists(got));
 }
 
 TEST_F(Unzip, DamagedDataGivesNoFile)
