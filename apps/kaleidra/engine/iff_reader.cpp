@@ -151,7 +151,7 @@ std::string ilbmMessage(const IlbmPicture& picture, const std::string& path)
     case IlbmPicture::Status::Ok:
         return {};
     case IlbmPicture::Status::NotIff:
-        return "This is no DeluxPaint Picture";
+        return "This is no IFF Picture";
     case IlbmPicture::Status::CannotRead:
         break;
     }

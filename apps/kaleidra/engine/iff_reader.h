@@ -36,7 +36,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes);
 // The caller window's caption after the header was read: the path, two
 // blanks, then width x height x colours ("pic.lbm  320x200x256").
 std::string ilbmSummary(const IlbmPicture& picture, const std::string& path);
-// The message a refusal shows: "This is no DeluxPaint Picture" or
+// The message a refusal shows: "This is no IFF Picture" or
 // "Cannot read: " and the path; empty when the picture was read.
 std::string ilbmMessage(const IlbmPicture& picture, const std::string& path);
 

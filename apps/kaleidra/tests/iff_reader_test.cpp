@@ -260,7 +260,7 @@ TEST(IffReader, NotAnIffContainer)
         const IlbmPicture p = ReadIlbmPicture(bytes);
         EXPECT_EQ(p.status, IlbmPicture::Status::NotIff);
         EXPECT_FALSE(p.haveHeader);
-        EXPECT_EQ(kaleidra::ilbmMessage(p, "a.lbm"), "This is no DeluxPaint Picture");
+        EXPECT_EQ(kaleidra::ilbmMessage(p, "a.lbm"), "This is no IFF Picture");
     }
 }
 

@@ -145,7 +145,7 @@ TEST(PictureFiles, LoaderByExtension)
     ASSERT_TRUE(platform::writeAtomic(lbm.toStdString(), "RIFF...."));
     error.clear();
     EXPECT_TRUE(kaleidra::loadPictureFile(lbm.toStdString(), &error).isNull());
-    EXPECT_EQ(error, "This is no DeluxPaint Picture");
+    EXPECT_EQ(error, "This is no IFF Picture");
 
     EXPECT_TRUE(kaleidra::loadPictureFile(dir.filePath("missing.bmp").toStdString()).isNull());
 }
