@@ -2148,36 +2148,34 @@ void MainWindow::ShowSelectedOnly()
 
 // ---------------------------------------------------------------- thumbnails and fonts
 
-void MainWindow::folderThumbnails()
+// The clicked folder's files by `pattern` into List1, sorted; false (and
+// `none` said) when there are none.
+bool MainWindow::listClickedFolder(const std::string& pattern, const char* none)
 {
-    const auto& s = files::viewerState();
     const std::string folder = ClickedFolderKey.empty() ? currentFolder() : withSlash(ClickedFolderKey);
-    const auto names = files::ListByPattern(folder, files::ExtListToPattern(s.FilterTab[1].Extensions, 1),
-                                            s.Options.ShowSystemHidden == 1);
+    const auto names = files::ListByPattern(folder, pattern, files::viewerState().Options.ShowSystemHidden == 1);
     if (names.empty()) {
-        tell("There are no picture files", kTitle);
-        return;
+        tell(none, kTitle);
+        return false;
     }
     List1.clear();
     for (const auto& n : names)
         List1.push_back(folder + n);
     std::sort(List1.begin(), List1.end());
-    v_->triggerThumbnail("VIEW");
+    return true;
+}
+
+void MainWindow::folderThumbnails()
+{
+    if (listClickedFolder(files::ExtListToPattern(files::viewerState().FilterTab[1].Extensions, 1),
+                          "There are no picture files"))
+        v_->triggerThumbnail("VIEW");
 }
 
 void MainWindow::folderFonts()
 {
-    const std::string folder = ClickedFolderKey.empty() ? currentFolder() : withSlash(ClickedFolderKey);
-    const auto names = files::ListByPattern(folder, "*.ttf", files::viewerState().Options.ShowSystemHidden == 1);
-    if (names.empty()) {
-        tell("There are no TTF files", kTitle);
-        return;
-    }
-    List1.clear();
-    for (const auto& n : names)
-        List1.push_back(folder + n);
-    std::sort(List1.begin(), List1.end());
-    ShowFontTable();
+    if (listClickedFolder("*.ttf", "There are no TTF files"))
+        ShowFontTable();
 }
 
 void MainWindow::collectTreeFiles(const std::string& pattern, std::vector<std::string>& out)

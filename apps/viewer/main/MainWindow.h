@@ -274,6 +274,7 @@ private:
     void changeTabOrientation();
     void splitterMouse(QObject* bar, QEvent* event);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
+    bool listClickedFolder(const std::string& pattern, const char* none);
     void ShowFontTable();
     std::string resolveEntry(const std::string& archive, const std::string& entry);
     ProfileData profileData() const;

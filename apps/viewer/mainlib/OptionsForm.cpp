@@ -1,5 +1,6 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 
+#include "apps/viewer/mainlib/form_places.h"
 #include "apps/viewer/mainlib/engine/options_values.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 #include "files/ViewerState.h"
@@ -27,15 +28,6 @@
 namespace viewer {
 
 namespace {
-
-QRect tw(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
-
-template <typename W>
-W* place(W* w, const QRect& r)
-{
-    w->setGeometry(r);
-    return w;
-}
 
 const char* const kSampleText = "0123456789\r\nabcdefghijklmnopqrstuvwxyz\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ";
 

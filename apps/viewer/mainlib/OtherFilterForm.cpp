@@ -1,5 +1,6 @@
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 
+#include "apps/viewer/mainlib/form_places.h"
 #include "files/ViewerState.h"
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
@@ -13,18 +14,6 @@
 #include <QScreen>
 
 namespace viewer {
-
-namespace {
-// Twips to pixels (15 per pixel).
-QRect tw(int left, int top, int width, int height) { return {left / 15, top / 15, width / 15, height / 15}; }
-
-template <typename W>
-W* place(W* w, const QRect& r)
-{
-    w->setGeometry(r);
-    return w;
-}
-} // namespace
 
 OtherFilterForm::OtherFilterForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)

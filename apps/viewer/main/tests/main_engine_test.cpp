@@ -4,6 +4,7 @@
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/common/ScrambleKeys.h"
+#include "files/tests/fixtures.h"
 #include "files/ViewerState.h"
 #include "files/paths.h"
 #include "platform/files.h"
@@ -18,18 +19,6 @@ namespace fs = std::filesystem;
 using namespace viewer;
 
 namespace {
-
-void write(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 struct Folder {
     QTemporaryDir dir;
@@ -170,29 +159,29 @@ TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
 TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
 {
     Folder src, dst;
-    write(src.str() + "r.txt", "new");
-    write(dst.str() + "r.txt", "old");
+    fx::writeFile(src.str() + "r.txt", "new");
+    fx::writeFile(dst.str() + "r.txt", "old");
     int asked = 0;
     auto no = [&](const std::string&) { ++asked; return false; };
     auto yes = [&](const std::string&) { ++asked; return true; };
 
     auto r = CopyOneFile(src.str() + "r.txt", dst.str(), "r.txt", false, no);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Declined);
-    EXPECT_EQ(read(dst.str() + "r.txt"), "old");
+    EXPECT_EQ(fx::readFile(dst.str() + "r.txt"), "old");
     r = CopyOneFile(src.str() + "r.txt", dst.str(), "r.txt", false, yes);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Copied);
-    EXPECT_EQ(read(dst.str() + "r.txt"), "new");
+    EXPECT_EQ(fx::readFile(dst.str() + "r.txt"), "new");
 
-    write(src.str() + "s.txt", "v2");
-    write(dst.str() + "s.txt", "v1");
+    fx::writeFile(src.str() + "s.txt", "v2");
+    fx::writeFile(dst.str() + "s.txt", "v1");
     asked = 0;
     r = CopyOneFile(src.str() + "s.txt", dst.str(), "s.txt", true, yes);
     EXPECT_EQ(asked, 0) << "next versions never ask";
     EXPECT_EQ(r.dest, dst.str() + "s;01.txt");
-    EXPECT_EQ(read(dst.str() + "s.txt"), "v1");
-    EXPECT_EQ(read(r.dest), "v2");
+    EXPECT_EQ(fx::readFile(dst.str() + "s.txt"), "v1");
+    EXPECT_EQ(fx::readFile(r.dest), "v2");
 
-    write(dst.str() + "empty.txt", "");
+    fx::writeFile(dst.str() + "empty.txt", "");
     r = CopyOneFile(src.str() + "s.txt", dst.str(), "empty.txt", false, no);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Copied) << "an empty file counts as absent";
 
@@ -202,17 +191,17 @@ TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
     fs::create_symlink(src.str(), dst.str() + "link");
     r = CopyOneFile(src.str() + "s.txt", dst.str() + "link/", "s.txt", false, yes);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Itself);
-    EXPECT_EQ(read(src.str() + "s.txt"), "v2");
+    EXPECT_EQ(fx::readFile(src.str() + "s.txt"), "v2");
 
     // A copy that fails leaves the old destination whole.
     fs::create_directories(dst.str() + "ro");
-    write(dst.str() + "ro/r.txt", "keep");
+    fx::writeFile(dst.str() + "ro/r.txt", "keep");
     fs::permissions(dst.str() + "ro", fs::perms::owner_read | fs::perms::owner_exec);
     r = CopyOneFile(src.str() + "r.txt", dst.str() + "ro", "r.txt", false, yes);
     fs::permissions(dst.str() + "ro", fs::perms::owner_all);
     if (::geteuid() != 0) {
         EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
-        EXPECT_EQ(read(dst.str() + "ro/r.txt"), "keep");
+        EXPECT_EQ(fx::readFile(dst.str() + "ro/r.txt"), "keep");
     }
     r = CopyOneFile(src.str() + "missing.txt", dst.str(), "m.txt", false, yes);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
@@ -223,28 +212,28 @@ TEST(BasketFiles, AppendAndRemoveRewriteWhole)
     Folder d;
     const std::string key(ScrambleKeys::kDefaultMarkerKey);
     const std::string path = d.str() + "k.bsk";
-    write(path, basketFileBytes({"/a/x.txt", "/a/y.txt"}, key));
+    fx::writeFile(path, basketFileBytes({"/a/x.txt", "/a/y.txt"}, key));
     EXPECT_TRUE(AppendBasketPath(path, "/a/x.txt", key));
-    auto lines = platform::splitRawLines(read(path));
+    auto lines = platform::splitRawLines(fx::readFile(path));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_TRUE(isBasketMarker(lines[0], key));
     EXPECT_EQ(lines[3], "/a/x.txt") << "a path held already is appended again";
 
     EXPECT_TRUE(RemoveBasketEntry(path, "/a/x.txt", key));
-    lines = platform::splitRawLines(read(path));
+    lines = platform::splitRawLines(fx::readFile(path));
     EXPECT_EQ(lines, (std::vector<std::string>{lines[0], "/a/y.txt"})) << "every equal line goes";
     EXPECT_TRUE(isBasketMarker(lines[0], key));
 
-    write(d.str() + "plain.bsk", "not a basket\r\n/a/x.txt\r\n");
+    fx::writeFile(d.str() + "plain.bsk", "not a basket\r\n/a/x.txt\r\n");
     EXPECT_FALSE(AppendBasketPath(d.str() + "plain.bsk", "/b", key));
     EXPECT_FALSE(RemoveBasketEntry(d.str() + "plain.bsk", "/a/x.txt", key));
-    EXPECT_EQ(read(d.str() + "plain.bsk"), "not a basket\r\n/a/x.txt\r\n");
+    EXPECT_EQ(fx::readFile(d.str() + "plain.bsk"), "not a basket\r\n/a/x.txt\r\n");
     EXPECT_FALSE(RemoveBasketEntry(d.str() + "gone.bsk", "/a", key));
 
     // A rewrite that fails half-way leaves the basket file as it was.
-    const std::string before = read(path);
+    const std::string before = fx::readFile(path);
     platform::failAtomicWritesAfter(5);
     EXPECT_FALSE(RemoveBasketEntry(path, "/a/y.txt", key));
     platform::failAtomicWritesAfter(std::nullopt);
-    EXPECT_EQ(read(path), before);
+    EXPECT_EQ(fx::readFile(path), before);
 }

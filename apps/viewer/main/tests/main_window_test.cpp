@@ -9,6 +9,7 @@
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
 #include "controls/lists/QavTabs.h"
+#include "files/tests/fixtures.h"
 #include "files/ViewerState.h"
 #include "files/archive/cZip.h"
 #include "files/basket/basket.h"
@@ -50,18 +51,6 @@ using viewer::MainWindow;
 
 namespace {
 
-void write(const fs::path& p, const std::string& bytes)
-{
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string read(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
 struct SilentSound : viewer::SoundDevice {
     int stops = 0;
     void open(const std::string&) override {}
@@ -93,10 +82,10 @@ protected:
         dest = root.path().toStdString() + "/dest/";
         fs::create_directories(program);
         fs::create_directories(dest);
-        write(data + "notes.txt", "hello");
-        write(data + "readme.txt", "read me");
-        write(data + "photo.bmp", "BM");
-        write(data + "plain.dat", "dat");
+        fx::writeFile(data + "notes.txt", "hello");
+        fx::writeFile(data + "readme.txt", "read me");
+        fx::writeFile(data + "photo.bmp", "BM");
+        fx::writeFile(data + "plain.dat", "dat");
         MainWindow::setMenuRunner([this](QMenu* m) {
             menusShown.push_back(m->title().toStdString());
             if (menuChoices.empty())
@@ -201,8 +190,8 @@ TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
     w->close();
     w.reset();
     const std::string own = root.path().toStdString() + "/mine/";
-    write(own + "precious.txt", "keep");
-    std::string bytes = read(program + "Viewer.pro");
+    fx::writeFile(own + "precious.txt", "keep");
+    std::string bytes = fx::readFile(program + "Viewer.pro");
     // The temporary folder line is the one before FILEHISTORY.
     auto lines = platform::splitRawLines(bytes);
     auto it = std::find(lines.begin(), lines.end(), "FILEHISTORY");
@@ -211,7 +200,7 @@ TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
     std::string out;
     for (const auto& l : lines)
         out += l + "\r\n";
-    write(program + "Viewer.pro", out);
+    fx::writeFile(program + "Viewer.pro", out);
 
     talk.asked.clear();
     start();
@@ -220,7 +209,7 @@ TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
     EXPECT_NE(temp, own) << "the program works in a private folder inside it";
     EXPECT_EQ(temp.rfind(own, 0), 0u);
     w->close();
-    EXPECT_EQ(read(own + "precious.txt"), "keep");
+    EXPECT_EQ(fx::readFile(own + "precious.txt"), "keep");
     EXPECT_FALSE(fs::exists(temp));
 }
 
@@ -316,10 +305,10 @@ TEST_F(Viewer, FilterTabsNarrowTheListing)
 
 TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
 {
-    write(data + "in/inner.txt", "deep");
+    fx::writeFile(data + "in/inner.txt", "deep");
     ASSERT_TRUE(files::ZipSingleFile(data + "in/inner.txt", data + "in/inner.zip"));
     ASSERT_TRUE(files::ZipSingleFile(data + "in/inner.zip", data + "outer.zip"));
-    write(data + "empty.zip", "not really an archive");
+    fx::writeFile(data + "empty.zip", "not really an archive");
     start();
     w->listFolder(data);
     w->tabHover(Qt::NoButton, 7);
@@ -338,7 +327,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     w->fileDoubleClick();
     const auto& r = w->view().request;
     EXPECT_EQ(r.name, "inner.txt");
-    EXPECT_EQ(read(r.folder + r.name), "deep");
+    EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
     EXPECT_EQ(r.folder.rfind(files::viewerState().Options.TempFolder, 0), 0u);
 }
 
@@ -350,29 +339,29 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
     o.NextVersionOnOverwrite = 0;
     talk.folders.push_back(dest);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
-    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+    EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
     EXPECT_EQ(w->copyDefault(), dest) << "the next default copy goes to the same folder";
 
-    write(data + "notes.txt", "changed");
+    fx::writeFile(data + "notes.txt", "changed");
     talk.answers.push_back(files::Answer::No);
     fileMenu(fileNode("notes.txt"), "Ex2Defx");
     EXPECT_EQ(talk.asked.back().text, dest + "notes.txt\r\nalready exists, do you wish to overwrite?");
-    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+    EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
     talk.answers.push_back(files::Answer::Yes);
     fileMenu(fileNode("notes.txt"), "Ex2Defx");
-    EXPECT_EQ(read(dest + "notes.txt"), "changed");
+    EXPECT_EQ(fx::readFile(dest + "notes.txt"), "changed");
 
     o.NextVersionOnOverwrite = 1;
     const auto before = talk.asked.size();
     fileMenu(fileNode("notes.txt"), "Ex2Defx");
-    EXPECT_EQ(read(dest + "notes;01.txt"), "changed");
+    EXPECT_EQ(fx::readFile(dest + "notes;01.txt"), "changed");
     EXPECT_EQ(talk.asked.size(), before + 1) << "only the copied message";
 
     // Onto its own folder: nothing is copied, nothing deleted.
     talk.folders.push_back(data);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
     EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
-    EXPECT_EQ(read(data + "notes.txt"), "changed");
+    EXPECT_EQ(fx::readFile(data + "notes.txt"), "changed");
 }
 
 TEST_F(Viewer, DropsOntoTheFolderTree)
@@ -390,7 +379,7 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
     // One file onto a folder.
     w->ClickedFileNode = fileNode("readme.txt");
     w->dropOnFolderTree("File1t", d);
-    EXPECT_EQ(read(dest + "readme.txt"), "read me");
+    EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
     EXPECT_EQ(talk.asked.back().title, "Copy");
 
     // Onto its own folder.
@@ -408,7 +397,7 @@ TEST_F(Viewer, DropsOntoTheFolderTree)
     w->ClickedFileNode = 1;
     w->dropOnFolderTree("File1t", d);
     EXPECT_TRUE(said(" 3 files copied")) << "the failed copy is not counted";
-    EXPECT_EQ(read(dest + "notes.txt"), "hello");
+    EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
 
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
@@ -434,8 +423,8 @@ TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
     talk.answers.push_back(files::Answer::Yes);
     w->CopyNode2Folder(2, data);
     EXPECT_EQ(files::overwriteList().pairs(), 0) << "a file is never listed to overwrite itself";
-    EXPECT_EQ(read(data + "notes.txt"), "hello");
-    EXPECT_EQ(read(data + "readme.txt"), "read me");
+    EXPECT_EQ(fx::readFile(data + "notes.txt"), "hello");
+    EXPECT_EQ(fx::readFile(data + "readme.txt"), "read me");
     files::viewerState().FileTreeType = 0;
 }
 
@@ -512,7 +501,7 @@ TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
 TEST_F(Viewer, DropsOntoTheFileTree)
 {
     const std::string key(ScrambleKeys::kDefaultMarkerKey);
-    write(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
+    fx::writeFile(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
     start();
     w->folderExpand(w->folderTree().find(root.path().toStdString()));
     // A folder dragged from the folder tree lists it.
@@ -523,7 +512,7 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     // A file dropped on a basket file node joins that basket file.
     w->ClickedFileNode = fileNode("notes.txt");
     w->dropOnFileTree("File1t", fileNode("k.bsk"));
-    auto lines = platform::splitRawLines(read(data + "k.bsk"));
+    auto lines = platform::splitRawLines(fx::readFile(data + "k.bsk"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], data + "notes.txt");
     EXPECT_TRUE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
@@ -532,12 +521,12 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     w->dropOnFileTree("File1t", fileNode("k.bsk"));
     w->ClickedFileNode = fileNode("readme.txt");
     w->dropOnFileTree("File1t", fileNode("plain.dat"));
-    EXPECT_EQ(platform::splitRawLines(read(data + "k.bsk")).size(), 3u);
+    EXPECT_EQ(platform::splitRawLines(fx::readFile(data + "k.bsk")).size(), 3u);
 
     // "Remove FileBasket entry" rewrites the basket file without it.
     const int entry = w->fileTree().find("[k.bsk]" + data + "notes.txt");
     fileMenu(entry, "RemBasketFilex");
-    EXPECT_EQ(platform::splitRawLines(read(data + "k.bsk")).size(), 2u);
+    EXPECT_EQ(platform::splitRawLines(fx::readFile(data + "k.bsk")).size(), 2u);
     EXPECT_FALSE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
 }
 
@@ -602,9 +591,9 @@ TEST_F(Viewer, ClickClearsOnlyWhatThisProgramPutOnTheClipboard)
 
 TEST_F(Viewer, ExecuteAsksFirstAndStartsWithoutAShell)
 {
-    write(data + "tool.sh", "#!/bin/sh\necho hi\n");
+    fx::writeFile(data + "tool.sh", "#!/bin/sh\necho hi\n");
     fs::permissions(data + "tool.sh", fs::perms::owner_all);
-    write(data + "odd.qqq", "?");
+    fx::writeFile(data + "odd.qqq", "?");
     platform::RecordingShell shell;
     platform::ScopedShell scoped(shell);
     files::setDefaultApplicationQuery([](const std::string&) { return std::string(); });
@@ -628,8 +617,8 @@ TEST_F(Viewer, ExecuteAsksFirstAndStartsWithoutAShell)
 
 TEST_F(Viewer, ArchivePropertiesCountTheEntries)
 {
-    write(data + "in/x.txt", "x");
-    write(data + "in/y.txt", "y");
+    fx::writeFile(data + "in/x.txt", "x");
+    fx::writeFile(data + "in/y.txt", "y");
     ASSERT_TRUE(files::ZipFileSet(data + "two.zip", {data + "in/x.txt", data + "in/y.txt"}, nullptr));
     start();
     w->listFolder(data);
@@ -645,7 +634,7 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     start();
     w->help();
     EXPECT_EQ(talk.asked.back().text, "help file not found");
-    write(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
+    fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
     EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
     EXPECT_EQ(w->view().request.kind, " 2");
@@ -794,4 +783,22 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     EXPECT_EQ(s.Options.ColouredTabs, coloured == 1 ? 0 : 1);
     w->action("tabcolx")->trigger();
     EXPECT_EQ(s.Options.ColouredTabs, coloured);
+}
+
+TEST_F(Viewer, FolderThumbnailsAndFontsListTheFolderOrSayThereAreNone)
+{
+    fx::writeFile(data + "alpha.jpg", "not a picture");
+    start();
+    w->listFolder(data);
+    w->folderThumbnails();
+    EXPECT_EQ(w->List1, (std::vector<std::string>{data + "alpha.jpg", data + "photo.bmp"}));
+
+    w->folderFonts();
+    EXPECT_TRUE(said("There are no TTF files"));
+    EXPECT_EQ(w->List1.size(), 2u) << "the list stays as it was";
+
+    w->ClickedFolderKey = dest.substr(0, dest.size() - 1);  // a folder without pictures
+    w->folderThumbnails();
+    EXPECT_TRUE(said("There are no picture files"));
+    EXPECT_EQ(w->List1.size(), 2u);
 }

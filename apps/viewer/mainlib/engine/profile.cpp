@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -120,6 +121,31 @@ bool writableEntry(const std::string& e)
     return !e.empty() && e.find_first_of("\"\r\n") == std::string::npos;
 }
 
+// A window's width, height, left and top in twips, on one line.
+void readWindowRect(LineReader& in, const char* what, int& width, int& height, int& left, int& top)
+{
+    const auto n = numbersOf(in.next(what), 4, what);
+    width = twips(n[0], what);
+    height = twips(n[1], what);
+    left = twips(n[2], what);
+    top = twips(n[3], what);
+}
+
+// History entries up to their end line, at most length + 1 lines; blank
+// entries are skipped.
+void readHistory(LineReader& in, int length, const char* endLine, const char* what,
+                 const std::function<void(const std::string&)>& take)
+{
+    for (int k = 0; k < length + 1; ++k) {
+        const std::string e = entryOf(in.next(what));
+        if (e == endLine)
+            break;
+        if (platform::trim(e).empty())
+            continue;
+        take(e);
+    }
+}
+
 } // namespace
 
 std::string profileNumberLine(const std::vector<double>& numbers)
@@ -165,11 +191,7 @@ ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, Prof
                        &o.ColouredTabs, &o.VerticalTabs})
             *f = flag(*f);
 
-        n = numbersOf(in.next("8"), 4, "8");
-        l.MainWidth = twips(n[0], "8");
-        l.MainHeight = twips(n[1], "8");
-        l.MainLeft = twips(n[2], "8");
-        l.MainTop = twips(n[3], "8");
+        readWindowRect(in, "8", l.MainWidth, l.MainHeight, l.MainLeft, l.MainTop);
 
         n = numbersOf(in.next("9"), 2, "9");
         o.HorizontalTiling = int16(n[0], "9");
@@ -181,11 +203,7 @@ ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, Prof
         l.FileTreeWidth = twips(n[2], "10");
         l.FileTreeHeight = single(n[3], "10");
 
-        n = numbersOf(in.next("11"), 4, "11");
-        l.ViewWidth = twips(n[0], "11");
-        l.ViewHeight = twips(n[1], "11");
-        l.ViewLeft = twips(n[2], "11");
-        l.ViewTop = twips(n[3], "11");
+        readWindowRect(in, "11", l.ViewWidth, l.ViewHeight, l.ViewLeft, l.ViewTop);
 
         n = numbersOf(in.next("12"), 2, "12");
         o.MultiSelect = flag(int16(n[0], "12"));
@@ -209,25 +227,13 @@ ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, Prof
 
         in.next("FILEHISTORY");
         data.FileHistory.clear();
-        for (int k = 0; k < o.HistoryLength + 1; ++k) {
-            const std::string e = entryOf(in.next("file history"));
-            if (e == "ENDOFFILEHISTORY")
-                break;
-            if (platform::trim(e).empty())
-                continue;
-            data.FileHistory.insert(data.FileHistory.begin(), e);
-        }
+        readHistory(in, o.HistoryLength, "ENDOFFILEHISTORY", "file history",
+                    [&](const std::string& e) { data.FileHistory.insert(data.FileHistory.begin(), e); });
 
         in.next("FOLDERHISTORY");
         data.FolderHistory.clear();
-        for (int k = 0; k < o.HistoryLength + 1; ++k) {
-            const std::string e = entryOf(in.next("folder history"));
-            if (e == "ENDOFFOLDERHISTORY")
-                break;
-            if (platform::trim(e).empty())
-                continue;
-            data.FolderHistory.push_back({e, 0});
-        }
+        readHistory(in, o.HistoryLength, "ENDOFFOLDERHISTORY", "folder history",
+                    [&](const std::string& e) { data.FolderHistory.push_back({e, 0}); });
     } catch (const ReadFailure& f) {
         result.failed = -1;
         result.reason = f.reason;
