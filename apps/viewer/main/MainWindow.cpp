@@ -537,8 +537,7 @@ void MainWindow::startUp()
     folderTree_.ensureVisible(std::max(1, folderTree_.find("root")));
     showFolderTree();
     LoadSettingsAndLayout();
-    files::SetFilterTabOrientation(*FilterButton, s.Options.VerticalTabs);
-    OrientStrip(geo_, s.Options.VerticalTabs);
+    orientStrip(s.Options.VerticalTabs);
     geo_.sizebarShown = s.Options.HorizontalTiling != 1;
     geo_.horzbarShown = s.Options.HorizontalTiling == 1;
     LayoutReady = 1;
@@ -2440,7 +2439,7 @@ void MainWindow::tile(int index)
     if (p.viewNormal)
         v_->showNormal();
     if (p.orientationChanged)
-        files::SetFilterTabOrientation(*FilterButton, 0);
+        orientStrip(0);
     if (index == 1) {
         action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
         applyLayout();
@@ -2461,9 +2460,17 @@ void MainWindow::changeTabOrientation()
     auto& s = files::viewerState();
     if (ToggleTabOrientation(s))
         tile(1);
-    files::SetFilterTabOrientation(*FilterButton, s.Options.VerticalTabs);
-    OrientStrip(geo_, s.Options.VerticalTabs);
+    orientStrip(s.Options.VerticalTabs);
     LayoutMainWindow();
+}
+
+// The strip's size and style, with its captions turned to read upwards
+// when the tabs stand one above the other (they would not fit across).
+void MainWindow::orientStrip(int vertical)
+{
+    files::SetFilterTabOrientation(*FilterButton, vertical);
+    FilterButton->setVerticalTabs(vertical == 1);
+    OrientStrip(geo_, vertical);
 }
 
 // A splitter's press, move or release, with the pointer over the bar.

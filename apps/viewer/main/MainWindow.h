@@ -272,6 +272,7 @@ private:
     LayoutFrame layoutFrame() const;
     void applyLayout();
     void changeTabOrientation();
+    void orientStrip(int vertical);
     void splitterMouse(QObject* bar, QEvent* event);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
     bool listClickedFolder(const std::string& pattern, const char* none);

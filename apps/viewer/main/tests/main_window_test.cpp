@@ -772,9 +772,11 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     EXPECT_EQ(w->action("Tile1x1")->text(), "Tile horizontally");
     EXPECT_EQ(w->FilterButton->x(), w->File1t->x() + w->File1t->width());
     EXPECT_EQ(w->FilterButton->y(), w->File1t->y());
+    EXPECT_TRUE(w->FilterButton->verticalTabs()) << "captions turned to fit the narrow strip";
 
     w->action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 0);
+    EXPECT_FALSE(w->FilterButton->verticalTabs());
     EXPECT_EQ(w->FilterButton->y(), w->menuBar->sizeHint().height() + 3);
     EXPECT_GT(w->File1t->y(), w->FilterButton->y() + w->FilterButton->height());
 
