@@ -115,7 +115,8 @@ TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
         many += "p" + std::to_string(i) + ";";
     EXPECT_FALSE(SetOtherFilter(o, many, Compare::Equal, "", Compare::Equal, "", {}));
     EXPECT_EQ(rt.texts().back(), "too many search criteria\r\n" + many);
-    EXPECT_EQ(o.OtherPatternLast, -1) << "no name criterion after the refusal";
+    EXPECT_EQ(o.OtherPatternLast, 1) << "criteria unchanged";
+    EXPECT_EQ(o.OtherNamePatterns, (Names{"S*.DLL", "?B.C*"}));
     EXPECT_EQ(o.OtherFilterText, "Name[s*.dll;;?b.c*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]")
         << "the description is kept";
     EXPECT_EQ(o.OtherNameLength, 5);

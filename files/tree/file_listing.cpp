@@ -81,9 +81,12 @@ std::string shown(const std::string& t, const char* none)
 FileListing& fileListing() { return state(); }
 void resetFileListing() { state() = FileListing{}; }
 
-OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const OtherFilterBoxes& boxes)
+OtherSetResult SetOtherFilter(OtherFilterCriteria& criteria, ViewerState& state, const OtherFilterBoxes& boxes)
 {
+    // Built on a copy: a refused Set leaves the filter in force whole, so its
+    // description never names criteria that are not applied.
     OtherSetResult result;
+    OtherFilterCriteria c = criteria;
     std::string text = boxes.names;
     c.OtherPatternLast = -1;
     c.NameCompare = boxes.nameCompare;
@@ -91,7 +94,6 @@ OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const 
     c.AttributeBoxes = boxes.attributes;
     if (platform::trim(text).empty())
         text = "*";
-    state.FilterTab[6].Extensions = text;
 
     if (text != "*") {
         std::vector<std::string> entries = platform::split(text, ";");
@@ -138,6 +140,8 @@ OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const 
     else
         c.OtherFilterText = "Name[" + text + "],NameLength[" + lengthSign + boxes.length + "],FileLength[" + sizeSign +
                             boxes.size + "],Attr" + c.OtherAttributes;
+    criteria = c;
+    state.FilterTab[6].Extensions = text;
     return result;
 }
 

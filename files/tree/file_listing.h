@@ -65,9 +65,8 @@ struct OtherSetResult {
 // The Other Filter window's "Set": writes `c` and slot 6's extension list
 // in `state`. Entries split at ";" are not trimmed (an all-blank name text
 // stores "*"); a first entry "^" keeps letter case. The description holds
-// the texts as typed. A 17th pattern stops at once: patterns and case are
-// already set (the last index -1), length, size, attributes and the
-// description keep their values.
+// the texts as typed. A 17th pattern refuses the whole Set: `c` and slot 6
+// keep what they held, so the description always matches the filter.
 OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const OtherFilterBoxes& boxes);
 
 // The same for callers without the window (the boxes as arguments, slot 6

@@ -85,8 +85,10 @@ TEST_F(OtherFilter, SixteenPatternsAreAcceptedTheSeventeenthIsRefused)
     const auto r = files::SetOtherFilter(c, state, b);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.message, "too many search criteria\r\n" + b.names);
-    EXPECT_EQ(c.OtherPatternLast, -1);
-    EXPECT_EQ(state.FilterTab[6].Extensions, b.names);
+    // Refused whole: the filter in force and its description stay as they were.
+    EXPECT_EQ(c.OtherPatternLast, 15);
+    EXPECT_EQ(c.OtherNamePatterns.back(), "P15*");
+    EXPECT_EQ(state.FilterTab[6].Extensions, sixteen);
     EXPECT_EQ(c.OtherNameLength, 4);
     EXPECT_EQ(c.OtherFilterText, before);
 }
