@@ -55,6 +55,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QHeaderView>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
@@ -227,6 +228,10 @@ void MainWindow::buildWidgets()
         t->setObjectName(name);
         t->setHeaderHidden(true);
         t->setColumnCount(1);
+        // The one column is as wide as its widest row, so a narrow tree
+        // scrolls sideways instead of clipping its deeper names away.
+        t->header()->setStretchLastSection(false);
+        t->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
         t->setAcceptDrops(true);
         t->viewport()->setAcceptDrops(true);
         t->viewport()->installEventFilter(this);

@@ -40,6 +40,10 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QFontMetrics>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -260,6 +264,23 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     // "View icons" sends the extension field "VI".
     fileMenu(n, "viconsx");
     EXPECT_EQ(w->view().request.extension, "VI");
+}
+
+TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
+{
+    const std::string longName = std::string(80, 'n') + ".txt";
+    fx::writeFile(data + longName, "x");
+    start();
+    w->listFolder(data);
+    QCoreApplication::processEvents(); // the column follows its rows after a layout pass
+    QTreeWidget* tree = w->File1t;
+    const QString name = QString::fromStdString(longName);
+    const int needed = QFontMetrics(tree->font()).horizontalAdvance(name);
+    ASSERT_LT(tree->viewport()->width(), needed);
+    const auto found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_GE(tree->visualItemRect(found.front()).width(), needed) << "the long name shows whole";
+    EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
 }
 
 TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
