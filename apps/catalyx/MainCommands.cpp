@@ -247,13 +247,7 @@ void MainForm::tableKey(QKeyEvent* e, bool& handled)
             shift |= 2;
         const bool wasSelected = shift == 0 && table_.isSelected(row);
         const int column = tableView_->currentIndex().column();
-        if (shift == 1) {
-            table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
-        } else {
-            table_.updateSelection(shift, row, row);
-            anchorRow_ = row;
-        }
-        model_->repaint();
+        selectClickedRow(row, shift);
         tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
         if (wasSelected)
             openCellEditor();

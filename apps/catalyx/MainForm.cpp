@@ -1090,6 +1090,17 @@ void MainForm::selectTableRow(int row)
     tableView_->setFocus();
 }
 
+void MainForm::selectClickedRow(int row, int shift)
+{
+    if (shift == 1) {
+        table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
+    } else {
+        table_.updateSelection(shift, row, row);
+        anchorRow_ = row;
+    }
+    model_->repaint();
+}
+
 void MainForm::showRowStatus(int row)
 {
     const std::string path = table_.pathOf(row);
@@ -1124,13 +1135,7 @@ void MainForm::tableRowReleased(int row, int column, Qt::MouseButton button, Qt:
     const bool again = shift == 0 && table_.isSelected(row) && anchorRow_ == row && !afterDoubleClick_;
     afterDoubleClick_ = false;
     FreezeWindow(tableView_, 1);
-    if (shift == 1) {
-        table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
-    } else {
-        table_.updateSelection(shift, row, row);
-        anchorRow_ = row;
-    }
-    model_->repaint();
+    selectClickedRow(row, shift);
     FreezeWindow(tableView_, 0);
     tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
     showRowStatus(row);

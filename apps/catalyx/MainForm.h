@@ -271,6 +271,9 @@ private:
     void treeGridClicked(int row);
     void selectTableRow(int row);
     void showRowStatus(int row);
+    // A click on a row: Shift extends from the anchor, else the row is set
+    // (Ctrl toggles) and becomes the anchor.
+    void selectClickedRow(int row, int shift);
     void endTableProgress();
     void showTableCounts();
     void showMiddle(const QString& text);
