@@ -1,0 +1,23 @@
+# The picture tools: engines without widgets (scroll bar rules, colour tiles,
+# loader, stretch, rays, picker rules) in kaleidra_tools_engine, then the
+# shared scroll bar and the tool windows in kaleidra_tools.
+set(KT ${CMAKE_CURRENT_LIST_DIR})
+
+suite_library(kaleidra_tools_engine SOURCES
+  ${KT}/scroll_range.cpp
+  ${KT}/colour_tiles.cpp
+  LIBS kaleidra_engine Qt6::Gui platform_core)
+
+suite_library(kaleidra_tools QT SOURCES
+  ${KT}/ToolScrollBar.cpp
+  ${KT}/ToolScrollBar.h
+  LIBS kaleidra_tools_engine kaleidra_host common platform Qt6::Widgets)
+
+suite_test(kaleidra_tools_engine_tests SOURCES
+  ${KT}/tests/scroll_range_test.cpp
+  ${KT}/tests/colour_tiles_test.cpp
+  LIBS kaleidra_tools_engine)
+
+suite_test(kaleidra_tools_window_tests QT SOURCES
+  ${KT}/tests/tool_scroll_bar_test.cpp
+  LIBS kaleidra_tools Qt6::Test)
