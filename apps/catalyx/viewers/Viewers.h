@@ -1,0 +1,38 @@
+// The viewers' entries for the main window and the result window: View on a
+// table row, Picture Thumbnails over a table, and the two views by path.
+// Every message goes through platform::Dialogs; nothing here touches the
+// clipboard.
+#pragma once
+
+#include "apps/catalyx/engine/FileTable.h"
+#include "apps/catalyx/engine/profile.h"
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace catalyx {
+
+// View on one row: `path` is the row's folder and name, `extKey` its
+// extension cell (column 0). Archives go to `listArchive`, "HLP" to the
+// desktop, sounds to PlaySoundFile (mode 0), texts and pages to the quick
+// viewer, pictures to the full picture view, any other (or no) extension
+// nowhere. A type list holds an extension when it is one of its ";" entries.
+// Errors are passed over; the views fail silently.
+void viewRowFile(QWidget* owner, const std::string& path, const std::string& extKey, const ListerOptions& o,
+                 const std::function<void(const std::string&)>& listArchive);
+
+// Picture Thumbnails over every file row of `table` (selected or not): the
+// rows whose path ends in an extension of the Graphic list go to the one
+// thumbnails window, shown modelessly; none gives "No picture files to
+// display".
+void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerOptions& o);
+
+// The quick viewer on `path`, modal; false when it failed (and closed) or
+// showed nothing.
+bool showQuickView(QWidget* owner, const std::string& path, const ListerOptions& o);
+// The full picture view on `path`, modal; false when the picture cannot be read.
+bool showFullPicture(QWidget* owner, const std::string& path);
+
+} // namespace catalyx
