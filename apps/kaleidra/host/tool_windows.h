@@ -74,11 +74,22 @@ public:
     virtual void Prepare(const JpegSaveSetup& setup) = 0;
 };
 
+// The colour picker several windows share, one window for the program so its
+// settings carry over. The caller may set the Tag (its current colour as
+// decimal text) and the caption, then shows it; the Tag reads "X" after a
+// cancel, else the chosen colour as plain RGB (0x00BBGGRR) in decimal text.
+class ColourPickerWindow : public ToolWindow {
+public:
+    virtual void SetTag(const std::string& tag) = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
 struct ToolWindows {
     PictureBrowser* browser = nullptr;
     ActionOptionsWindow* actionOptions = nullptr;
     PatternWindow* pattern = nullptr;
     JpegSaveWindow* jpegSave = nullptr;
+    ColourPickerWindow* colourPicker = nullptr;
 };
 
 } // namespace kaleidra

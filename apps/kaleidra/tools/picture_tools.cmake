@@ -6,7 +6,9 @@ set(KT ${CMAKE_CURRENT_LIST_DIR})
 suite_library(kaleidra_tools_engine SOURCES
   ${KT}/scroll_range.cpp
   ${KT}/colour_tiles.cpp
-  LIBS kaleidra_engine Qt6::Gui platform_core)
+  ${KT}/picture_loader.cpp
+  ${KT}/picker_rules.cpp
+  LIBS kaleidra_engine picture Qt6::Gui platform_paint platform_core)
 
 suite_library(kaleidra_tools QT SOURCES
   ${KT}/ToolScrollBar.cpp
