@@ -1,0 +1,184 @@
+#include "apps/catalyx/query/engine/saved_queries.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace catalyx {
+
+namespace {
+
+std::string num(double v) { return platform::numberText(v) + " "; }
+
+bool isHeader(const std::string& line) { return !line.empty() && line[0] == '#'; }
+
+std::vector<std::string> linesOf(const std::string& path)
+{
+    auto lines = platform::readLines(path);
+    return lines ? std::move(*lines) : std::vector<std::string>{};
+}
+
+// The index of record `number`'s header, or npos.
+std::size_t headerIndex(const std::vector<std::string>& lines, int number)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (isHeader(lines[i]) && platform::leadingNumber(std::string_view(lines[i]).substr(1)) == number)
+            return i;
+    return std::string::npos;
+}
+
+std::string item(const std::vector<std::string>& items, std::size_t i) { return i < items.size() ? items[i] : std::string(); }
+
+} // namespace
+
+std::vector<LayoutColumn> LayoutOfTable(const FileTable& table)
+{
+    std::vector<LayoutColumn> out;
+    for (int i = 1; i <= table.columnCount(); ++i) {
+        const auto& c = table.column(i);
+        out.push_back({c.name, c.code, table.columnOfCode(c.code), c.width});
+    }
+    return out;
+}
+
+std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout)
+{
+    std::vector<TableColumn> out;
+    for (const auto& c : layout) {
+        if (static_cast<int>(out.size()) == kMaxColumns)
+            break;
+        out.push_back({c.name, c.code, std::clamp(c.width, 0, 32767)});
+    }
+    return out;
+}
+
+std::vector<std::string> RecordLines(int number, const SavedQuery& q)
+{
+    std::vector<std::string> lines;
+    lines.push_back("#" + platform::numberText(number));
+    lines.push_back(num(static_cast<double>(q.layout.size())));
+    for (const auto& c : q.layout)
+        lines.push_back(c.name + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
+    using platform::Item;
+    for (const auto& r : q.rows.attributes)
+        lines.push_back(platform::writeItems(
+            {Item::string(r.join), Item::string(platform::trim(r.field)), Item::string(platform::trim(r.text))}));
+    for (const auto& r : q.rows.contents)
+        lines.push_back(platform::writeItems({Item::string(r.join), Item::string(platform::trim(r.text))}));
+    return lines;
+}
+
+int SavedQueriesFile::count() const
+{
+    const auto lines = linesOf(path_);
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), isHeader));
+}
+
+std::optional<SavedQuery> SavedQueriesFile::load(int number) const
+{
+    const auto lines = linesOf(path_);
+    std::size_t i = headerIndex(lines, number);
+    if (i == std::string::npos)
+        return std::nullopt;
+    ++i;
+    // Lines of this record only: a short or damaged record never reads into
+    // the next one.
+    auto next = [&]() -> std::string {
+        if (i >= lines.size() || isHeader(lines[i]))
+            return {};
+        return lines[i++];
+    };
+    SavedQuery q;
+    const double count = platform::leadingNumber(next());
+    for (int k = 0; k < count && i < lines.size() && !isHeader(lines[i]); ++k) {
+        const auto parts = platform::split(next(), ",");
+        if (static_cast<int>(q.layout.size()) >= kMaxColumns)
+            continue;
+        LayoutColumn c;
+        c.name = item(parts, 0);
+        c.code = static_cast<int>(platform::leadingNumber(item(parts, 1)));
+        c.position = static_cast<int>(platform::leadingNumber(item(parts, 2)));
+        c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
+        q.layout.push_back(std::move(c));
+    }
+    for (int k = 0; k < kRowsPerGroup; ++k) {
+        const auto items = platform::readItems(next());
+        auto& r = q.rows.attributes[static_cast<std::size_t>(k)];
+        r.join = item(items, 0);
+        r.field = item(items, 1);
+        r.text = item(items, 2);
+        r.column = k + 1;
+    }
+    for (int k = 0; k < kRowsPerGroup; ++k) {
+        const auto items = platform::readItems(next());
+        auto& r = q.rows.contents[static_cast<std::size_t>(k)];
+        r.join = item(items, 0);
+        r.text = item(items, 1);
+    }
+    return q;
+}
+
+bool SavedQueriesFile::append(const SavedQuery& q)
+{
+    auto lines = linesOf(path_);
+    const int n = static_cast<int>(std::count_if(lines.begin(), lines.end(), isHeader));
+    for (auto& l : RecordLines(n + 1, q))
+        lines.push_back(std::move(l));
+    return platform::writeLines(path_, lines);
+}
+
+bool SavedQueriesFile::remove(int number)
+{
+    const auto lines = linesOf(path_);
+    if (number < 1 || headerIndex(lines, number) == std::string::npos)
+        return false;
+    std::vector<std::string> kept;
+    int running = 0;
+    bool skipping = false, removed = false;
+    for (const auto& line : lines) {
+        if (isHeader(line)) {
+            skipping = !removed && platform::leadingNumber(std::string_view(line).substr(1)) == number;
+            if (skipping) {
+                removed = true;
+                continue;
+            }
+            kept.push_back("#" + platform::numberText(++running));
+            continue;
+        }
+        if (!skipping)
+            kept.push_back(line);
+    }
+    if (running == 0) {
+        std::error_code ec;
+        return std::filesystem::remove(path_, ec) && !ec;
+    }
+    return platform::writeLines(path_, kept);
+}
+
+QueryRows PackedRows(const QueryRows& stored)
+{
+    QueryRows rows = DesignedRows();
+    ClearAttributeRows(rows);
+    ClearContentsRows(rows);
+    std::size_t a = 0, c = 0;
+    for (const auto& r : stored.attributes)
+        if (!r.field.empty() && !r.text.empty()) {
+            auto& to = rows.attributes[a];
+            to.join = r.join;
+            to.field = r.field;
+            to.text = r.text;
+            to.column = static_cast<int>(a) + 1;
+            ++a;
+        }
+    for (const auto& r : stored.contents)
+        if (!r.text.empty()) {
+            rows.contents[c].join = r.join;
+            rows.contents[c].text = r.text;
+            ++c;
+        }
+    return rows;
+}
+
+} // namespace catalyx

@@ -1,0 +1,64 @@
+// The saved queries file "Catalyx.txt": numbered records, each a column
+// layout and the sixteen criterion rows, lines ending CR LF. Row texts are
+// comma-and-quote items with quotes doubled, so any criterion comes back as
+// typed. Every change rewrites the whole file atomically in its own folder;
+// a failed write leaves the old file whole. Std-only.
+#pragma once
+
+#include "apps/catalyx/engine/FileTable.h"
+#include "apps/catalyx/query/engine/query.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace catalyx {
+
+// One column of a stored layout: name, code, the position recorded for the
+// code and the width in twips.
+struct LayoutColumn {
+    std::string name;
+    int code = NAME;
+    int position = 0;
+    int width = 0;
+};
+
+struct SavedQuery {
+    std::vector<LayoutColumn> layout;
+    QueryRows rows; // as stored: rows in their places, empty ones included
+};
+
+// The layout of a table's present columns.
+std::vector<LayoutColumn> LayoutOfTable(const FileTable& table);
+// The table columns of a stored layout (at most kMaxColumns).
+std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout);
+
+// The lines of one record numbered `number`.
+std::vector<std::string> RecordLines(int number, const SavedQuery& q);
+
+class SavedQueriesFile {
+public:
+    explicit SavedQueriesFile(std::string path) : path_(std::move(path)) {}
+    const std::string& path() const { return path_; }
+    // The number of header lines ("#" first); 0 for a missing file.
+    int count() const;
+    // Record `number`, or nothing when the file holds no such record.
+    std::optional<SavedQuery> load(int number) const;
+    // Appends a record numbered count + 1; false when the file could not be
+    // written (it is then unchanged).
+    bool append(const SavedQuery& q);
+    // Removes record `number` and numbers the rest 1, 2, 3 ...; the file is
+    // deleted when no record is left. A number that names no record changes
+    // nothing and gives false.
+    bool remove(int number);
+
+private:
+    std::string path_;
+};
+
+// Loading packs the filled rows upwards: attribute rows with a field and a
+// criterion, contents rows with a criterion, in their order; the others are
+// the cleared rows.
+QueryRows PackedRows(const QueryRows& stored);
+
+} // namespace catalyx
