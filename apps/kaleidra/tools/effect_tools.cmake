@@ -1,0 +1,20 @@
+# The effect tools: the outside effect table and its dispatch, the quick fix
+# list, the echo, text and bevel settings (engines without widgets, in
+# kaleidra_effect_engine), then their windows in kaleidra_effect_tools.
+set(KE ${CMAKE_CURRENT_LIST_DIR})
+
+suite_library(kaleidra_effect_engine SOURCES
+  ${KE}/outside_table.cpp
+  ${KE}/quick_fix.cpp
+  ${KE}/echo_settings.cpp
+  ${KE}/text_drawing.cpp
+  ${KE}/bevel_settings.cpp
+  LIBS kaleidra_host effects picture platform_paint Qt6::Gui platform_core)
+if(TARGET kaleidra_outside)
+  target_link_libraries(kaleidra_effect_engine PUBLIC kaleidra_outside)
+endif()
+
+suite_test(kaleidra_effect_engine_tests QT SOURCES
+  ${KE}/tests/outside_table_test.cpp
+  ${KE}/tests/effect_settings_test.cpp
+  LIBS kaleidra_effect_engine)
