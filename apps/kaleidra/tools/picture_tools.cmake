@@ -8,6 +8,10 @@ suite_library(kaleidra_tools_engine SOURCES
   ${KT}/colour_tiles.cpp
   ${KT}/picture_loader.cpp
   ${KT}/picker_rules.cpp
+  ${KT}/rays.cpp
+  ${KT}/stretch.cpp
+  ${KT}/browser_rules.cpp
+  ${KT}/resize_model.cpp
   LIBS kaleidra_engine picture Qt6::Gui platform_paint platform_core)
 
 suite_library(kaleidra_tools QT SOURCES
@@ -15,9 +19,15 @@ suite_library(kaleidra_tools QT SOURCES
   ${KT}/ToolScrollBar.h
   LIBS kaleidra_tools_engine kaleidra_host common platform Qt6::Widgets)
 
-suite_test(kaleidra_tools_engine_tests SOURCES
+suite_test(kaleidra_tools_engine_tests QT SOURCES
   ${KT}/tests/scroll_range_test.cpp
   ${KT}/tests/colour_tiles_test.cpp
+  ${KT}/tests/picture_loader_test.cpp
+  ${KT}/tests/rays_test.cpp
+  ${KT}/tests/stretch_test.cpp
+  ${KT}/tests/browser_rules_test.cpp
+  ${KT}/tests/resize_model_test.cpp
+  ${KT}/tests/picker_rules_test.cpp
   LIBS kaleidra_tools_engine)
 
 suite_test(kaleidra_tools_window_tests QT SOURCES
