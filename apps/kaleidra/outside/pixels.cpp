@@ -1,0 +1,183 @@
+#include "apps/kaleidra/outside/pixels.h"
+
+namespace kaleidra::outside {
+
+namespace {
+std::uint32_t gSeed = platform::Random::kStartState;
+}
+
+void SetEffectSeed(std::uint32_t seed) { gSeed = seed; }
+std::uint32_t EffectSeed() { return gSeed; }
+
+} // namespace kaleidra::outside
+
+namespace kaleidra::outside::detail {
+
+QRgb Source::sample(double x, double y) const
+{
+    if (!std::isfinite(x) || !std::isfinite(y))
+        return at(0, 0);
+    x = std::clamp(x, 0.0, static_cast<double>(w_ - 1));
+    y = std::clamp(y, 0.0, static_cast<double>(h_ - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, w_ - 1), y1 = std::min(y0 + 1, h_ - 1);
+    const double fx = x - x0, fy = y - y0;
+    if (fx == 0 && fy == 0)
+        return at(x0, y0);
+    const QRgb a = at(x0, y0), b = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
+    auto lerp = [&](int pa, int pb, int pc, int pd) {
+        const double top = pa + (pb - pa) * fx, bottom = pc + (pd - pc) * fx;
+        return round255(top + (bottom - top) * fy);
+    };
+    return qRgb(lerp(qRed(a), qRed(b), qRed(c), qRed(d)), lerp(qGreen(a), qGreen(b), qGreen(c), qGreen(d)),
+                lerp(qBlue(a), qBlue(b), qBlue(c), qBlue(d)));
+}
+
+namespace {
+bool makeResult(const Source& s, QImage& out, Status& status)
+{
+    if (s.empty()) {
+        status = kStatusNoPicture;
+        return false;
+    }
+    out = QImage(s.width(), s.height(), QImage::Format_RGB32);
+    if (out.isNull()) {
+        status = kStatusNoMemory;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+void run(QImage& dest, const QImage& src, Status& status, const Body& body)
+{
+    const Source s(src);
+    QImage out;
+    if (!makeResult(s, out, status))
+        return;
+    if (!body(s, out)) {
+        status = kStatusBadArgument;
+        return;
+    }
+    dest = std::move(out);
+    status = kStatusDone;
+}
+
+void runBlend(QImage& dest, const QImage& blend, const QImage& src, Status& status, const BlendBody& body)
+{
+    const Source s(src);
+    const Source b(blend);
+    QImage out;
+    if (!makeResult(s, out, status))
+        return;
+    if (!body(s, b, out)) {
+        status = kStatusBadArgument;
+        return;
+    }
+    dest = std::move(out);
+    status = kStatusDone;
+}
+
+void copySource(const Source& s, QImage& out)
+{
+    for (int y = 0; y < s.height(); ++y)
+        std::copy_n(s.line(y), s.width(), outLine(out, y));
+}
+
+platform::Random callRandom(std::string_view effect)
+{
+    std::uint32_t h = 2166136261u; // FNV-1a of the name, folded into the seed
+    for (char c : effect)
+        h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return platform::Random((EffectSeed() ^ h ^ (h >> 24)) & 0xFFFFFF);
+}
+
+BoxSums::BoxSums(const Source& s) : w_(s.width()), h_(s.height())
+{
+    const std::size_t n = static_cast<std::size_t>(w_ + 1) * static_cast<std::size_t>(h_ + 1);
+    r_.assign(n, 0);
+    g_.assign(n, 0);
+    b_.assign(n, 0);
+    const std::size_t stride = static_cast<std::size_t>(w_) + 1;
+    for (int y = 0; y < h_; ++y) {
+        std::int64_t rr = 0, gg = 0, bb = 0;
+        const QRgb* in = s.line(y);
+        for (int x = 0; x < w_; ++x) {
+            rr += qRed(in[x]);
+            gg += qGreen(in[x]);
+            bb += qBlue(in[x]);
+            const std::size_t i = (y + 1) * stride + (x + 1), up = y * stride + (x + 1);
+            r_[i] = r_[up] + rr;
+            g_[i] = g_[up] + gg;
+            b_[i] = b_[up] + bb;
+        }
+    }
+}
+
+QRgb BoxSums::mean(int x0, int y0, int x1, int y1) const
+{
+    x0 = std::clamp(x0, 0, w_ - 1);
+    x1 = std::clamp(x1, 0, w_ - 1);
+    y0 = std::clamp(y0, 0, h_ - 1);
+    y1 = std::clamp(y1, 0, h_ - 1);
+    const std::size_t stride = static_cast<std::size_t>(w_) + 1;
+    auto sum = [&](const std::vector<std::int64_t>& t) {
+        return t[(y1 + 1) * stride + (x1 + 1)] - t[y0 * stride + (x1 + 1)] - t[(y1 + 1) * stride + x0] +
+               t[y0 * stride + x0];
+    };
+    const double n = static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);
+    return qRgb(round255(sum(r_) / n), round255(sum(g_) / n), round255(sum(b_) / n));
+}
+
+QImage gaussian(const Source& s, int radius)
+{
+    const int w = s.width(), h = s.height();
+    QImage out(w, h, QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    if (radius <= 0) {
+        copySource(s, out);
+        return out;
+    }
+    const double sigma = std::max(0.5, radius / 2.0);
+    std::vector<double> k(2 * radius + 1);
+    double total = 0;
+    for (int i = -radius; i <= radius; ++i)
+        total += k[i + radius] = std::exp(-(i * i) / (2 * sigma * sigma));
+    for (double& v : k)
+        v /= total;
+    // Rows into a real buffer, then columns; edges repeat the edge pixel.
+    std::vector<float> tmp(static_cast<std::size_t>(w) * h * 3);
+    for (int y = 0; y < h; ++y) {
+        const QRgb* in = s.line(y);
+        for (int x = 0; x < w; ++x) {
+            double r = 0, g = 0, b = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                const QRgb p = in[std::clamp(x + i, 0, w - 1)];
+                r += k[i + radius] * qRed(p);
+                g += k[i + radius] * qGreen(p);
+                b += k[i + radius] * qBlue(p);
+            }
+            float* t = &tmp[(static_cast<std::size_t>(y) * w + x) * 3];
+            t[0] = static_cast<float>(r);
+            t[1] = static_cast<float>(g);
+            t[2] = static_cast<float>(b);
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        QRgb* o = outLine(out, y);
+        for (int x = 0; x < w; ++x) {
+            double r = 0, g = 0, b = 0;
+            for (int i = -radius; i <= radius; ++i) {
+                const float* t = &tmp[(static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x) * 3];
+                r += k[i + radius] * t[0];
+                g += k[i + radius] * t[1];
+                b += k[i + radius] * t[2];
+            }
+            o[x] = qRgb(round255(r), round255(g), round255(b));
+        }
+    }
+    return out;
+}
+
+} // namespace kaleidra::outside::detail
