@@ -1,0 +1,135 @@
+#include "apps/catalyx/viewers/FullPicForm.h"
+
+#include "apps/catalyx/viewers/engine/view_rules.h"
+#include "platform/units.h"
+
+#include <QEvent>
+#include <QImageReader>
+#include <QLabel>
+#include <QScrollBar>
+
+
+namespace catalyx {
+
+namespace {
+
+int px(double twips) { return platform::twipsToPixelsRounded(twips); }
+
+} // namespace
+
+FullPicForm::FullPicForm(QWidget* parent) : QDialog(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FullPicForm"));
+    setWindowTitle(QStringLiteral("Picture View"));
+    setCursor(Qt::CrossCursor);
+    picOuter_ = new QWidget(this);
+    picOuter_->setObjectName(QStringLiteral("picOuter"));
+    picOuter_->setGeometry(0, 0, px(6000), px(6000));
+    picInner_ = new QLabel(picOuter_);
+    picInner_->setObjectName(QStringLiteral("picInner"));
+    picInner_->setFocusPolicy(Qt::StrongFocus);
+    hBar_ = new QScrollBar(Qt::Horizontal, this);
+    hBar_->setObjectName(QStringLiteral("HScroll1x"));
+    vBar_ = new QScrollBar(Qt::Vertical, this);
+    vBar_->setObjectName(QStringLiteral("VScroll1x"));
+    for (QScrollBar* bar : {hBar_, vBar_}) {
+        bar->setSingleStep(10);
+        bar->setPageStep(50);
+        bar->setTracking(true); // dragging the thumb moves the picture at once
+    }
+    connect(hBar_, &QScrollBar::valueChanged, this, [this](int v) {
+        picInner_->move(-v * hSign_, picInner_->y());
+        picInner_->setFocus();
+    });
+    connect(vBar_, &QScrollBar::valueChanged, this, [this](int v) {
+        picInner_->move(picInner_->x(), -v * vSign_);
+        picInner_->setFocus();
+    });
+    // 6300 x 6285 twips outside; the frame's 120 twips and the title bar off.
+    resize(px(6300 - 120), px(6285 - 120 - 300));
+    layoutBars();
+}
+
+void FullPicForm::setBarRange(QScrollBar* bar, int maximum, int& sign)
+{
+    const QSignalBlocker hold(bar);
+    // Below 0 the bar still runs from its start: the shown value counts the
+    // other way, so moving on goes down to the maximum.
+    sign = maximum < 0 ? -1 : 1;
+    bar->setRange(0, maximum * sign);
+    bar->setValue(0);
+}
+
+int FullPicForm::hValue() const { return hBar_->value() * hSign_; }
+int FullPicForm::vValue() const { return vBar_->value() * vSign_; }
+int FullPicForm::hMaximum() const { return hBar_->maximum() * hSign_; }
+int FullPicForm::vMaximum() const { return vBar_->maximum() * vSign_; }
+
+bool FullPicForm::loadPicture()
+{
+    setWindowTitle(tag_);
+    QImageReader reader(tag_);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return false;
+    picInner_->setPixmap(QPixmap::fromImage(picture));
+    picInner_->resize(picture.size());
+    picInner_->move(0, 0);
+    picOuter_->lower(); // the bars stay on top
+    setBarRange(hBar_, ScrollMaximum(picture.width(), picOuter_->width()), hSign_);
+    setBarRange(vBar_, ScrollMaximum(picture.height(), picOuter_->height()), vSign_);
+    return true;
+}
+
+bool FullPicForm::view(const QString& path)
+{
+    tag_ = path;
+    if (!loadPicture())
+        return false;
+    leftActive_ = false;
+    exec();
+    return true;
+}
+
+void FullPicForm::layoutBars()
+{
+    const FullPicLayout l = LayoutFullPic(width(), height(), vBar_->sizeHint().width(), hBar_->sizeHint().height());
+    picOuter_->resize(l.viewW, l.viewH);
+    if (windowState() & Qt::WindowMaximized) {
+        hBar_->hide(); // the picture keeps its offset
+        vBar_->hide();
+        return;
+    }
+    vBar_->setGeometry(l.vBarX, 0, vBar_->sizeHint().width(), l.vBarH);
+    hBar_->setGeometry(0, l.hBarY, l.hBarW, hBar_->sizeHint().height());
+    hBar_->show();
+    vBar_->show();
+    picInner_->move(0, 0); // the bars keep their values
+}
+
+void FullPicForm::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    layoutBars();
+}
+
+void FullPicForm::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        layoutBars();
+        return;
+    }
+    if (e->type() != QEvent::ActivationChange || !isVisible())
+        return;
+    if (!isActiveWindow()) {
+        leftActive_ = true;
+    } else if (leftActive_) {
+        // Coming back reloads the picture at the top left with new ranges.
+        leftActive_ = false;
+        if (!loadPicture())
+            hide();
+    }
+}
+
+} // namespace catalyx

@@ -1,0 +1,71 @@
+// The quick viewer: one file in a fixed window, a text or RTF file as text,
+// a web page in a browser that runs no scripts and loads nothing remote, a
+// picture at its own size with a small stretched preview in the corner. The
+// clipboard is never touched. Any failure ends silently: text and caption
+// emptied, the window hidden.
+#pragma once
+
+#include "apps/catalyx/engine/profile.h"
+#include "apps/catalyx/viewers/engine/view_rules.h"
+
+#include <QDialog>
+#include <QTextBrowser>
+
+class QLabel;
+class QTextEdit;
+
+namespace catalyx {
+
+// A browser for local pages only: resources and links that are not local
+// files are refused.
+class PageBrowser : public QTextBrowser {
+    Q_OBJECT
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override;
+
+protected:
+    void doSetSource(const QUrl& name, QTextDocument::ResourceType type) override;
+};
+
+class PicForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit PicForm(const ListerOptions& o, QWidget* parent = nullptr);
+
+    // The path the next showing views (the window's tag).
+    void setTag(const QString& path) { tag_ = path; }
+    const QString& tag() const { return tag_; }
+    // Shows the tag's file; false when the window is hidden afterwards
+    // (failure, or a type in no list). A tag without "." changes nothing.
+    bool showQuickView();
+    // Sets the tag, views the file and, when it showed, runs modally.
+    bool view(const QString& path);
+
+    QTextEdit* rtb() const { return rtb_; }
+    PageBrowser* browser() const { return browser_; }
+    QWidget* preview() const { return picture2_; }
+    QLabel* previewImage() const { return image1_; }
+    QuickKind::Kind kind() const { return kind_; }
+
+protected:
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    bool fail();
+    bool showText(const QString& path);
+    bool showPicture(const QString& path, const std::string& ext);
+    bool showPage(const QString& path);
+
+    ListerOptions options_;
+    QString tag_;
+    QuickKind::Kind kind_ = QuickKind::None;
+    bool leftActive_ = false;
+    QTextEdit* rtb_ = nullptr;
+    PageBrowser* browser_ = nullptr;
+    QWidget* picture2_ = nullptr;
+    QLabel* image1_ = nullptr;
+};
+
+} // namespace catalyx

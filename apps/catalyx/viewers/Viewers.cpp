@@ -1,0 +1,87 @@
+#include "apps/catalyx/viewers/Viewers.h"
+
+#include "apps/catalyx/viewers/FullPicForm.h"
+#include "apps/catalyx/viewers/PicForm.h"
+#include "apps/catalyx/viewers/PicThumb.h"
+#include "apps/catalyx/viewers/engine/view_rules.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+
+#include <QPointer>
+
+namespace catalyx {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The one thumbnails window; closing it ends it and its list.
+QPointer<PicThumb>& thumbWindow()
+{
+    static QPointer<PicThumb> window;
+    return window;
+}
+
+} // namespace
+
+void viewRowFile(QWidget* owner, const std::string& path, const std::string& extKey, const ListerOptions& o,
+                 const std::function<void(const std::string&)>& listArchive)
+{
+    switch (ViewRule(extKey, o)) {
+    case ViewKind::Archive:
+        if (listArchive)
+            listArchive(path);
+        return;
+    case ViewKind::Help:
+        platform::openWithDesktop(q(path));
+        return;
+    case ViewKind::Sound:
+        platform::PlaySoundFile(q(path), 0);
+        return;
+    case ViewKind::Text:
+    case ViewKind::Page:
+        showQuickView(owner, path, o);
+        return;
+    case ViewKind::Picture:
+        showFullPicture(owner, path);
+        return;
+    case ViewKind::Nothing:
+        return;
+    }
+}
+
+void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerOptions& o)
+{
+    std::vector<std::string> paths = PictureThumbPaths(table, o);
+    if (paths.empty()) {
+        platform::msgBox(QStringLiteral("No picture files to display"), platform::MsgButtons::Ok, {},
+                         platform::MsgIcon::None, 1, owner);
+        return;
+    }
+    QPointer<PicThumb>& w = thumbWindow();
+    if (!w) {
+        w = new PicThumb(owner);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    w->setPaths(std::move(paths));
+    if (w->isVisible())
+        w->buildIfMarked();
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+bool showQuickView(QWidget* owner, const std::string& path, const ListerOptions& o)
+{
+    PicForm form(o, owner);
+    return form.view(q(path));
+}
+
+bool showFullPicture(QWidget* owner, const std::string& path)
+{
+    FullPicForm form(owner);
+    return form.view(q(path));
+}
+
+} // namespace catalyx

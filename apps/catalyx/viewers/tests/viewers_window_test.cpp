@@ -1,0 +1,534 @@
+// The viewers driven offscreen: the quick viewer, the full picture view, the
+// thumbnails window and View's dispatch, on files made in a private folder.
+#include "apps/catalyx/viewers/FullPicForm.h"
+#include "apps/catalyx/viewers/PicForm.h"
+#include "apps/catalyx/viewers/PicThumb.h"
+#include "apps/catalyx/viewers/Viewers.h"
+#include "platform/files.h"
+#include "platform/shell.h"
+#include "platform/sound.h"
+#include "tests/support/window_test_env.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextImageFormat>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace catalyx;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Env {
+    testsupport::WindowTestEnv env;
+    ListerOptions options;
+
+    QString file(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = env.path().toStdString() + "/" + name;
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary) << bytes;
+        return QString::fromStdString(path);
+    }
+    QString picture(const std::string& name, int w, int h, const char* format)
+    {
+        const QString path = env.path() + "/" + QString::fromStdString(name);
+        fs::create_directories(fs::path(path.toStdString()).parent_path());
+        QImage image(w, h, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        EXPECT_TRUE(image.save(path, format)) << name;
+        return path;
+    }
+};
+
+// Our own bytes of a placeable metafile header: a picture Qt has no reader for.
+std::string metafileBytes()
+{
+    std::string b = "\xD7\xCD\xC6\x9A";
+    b.append(18, '\0');
+    b += "\x01\x00\x09\x00\x00\x03";
+    b.append(12, '\0');
+    return b;
+}
+
+bool documentHoldsImage(QTextEdit* edit)
+{
+    for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return true;
+    return false;
+}
+
+FileTable tableOf(const std::vector<QString>& paths)
+{
+    FileTable t;
+    t.setColumns({{"NAME", NAME, 1404}, {"DIRECTORY", DIRECTORY, 3912}});
+    for (const QString& p : paths) {
+        const fs::path path(p.toStdString());
+        FileRow r;
+        r.extKey = ExtensionKey(path.filename().string());
+        r.cells = {path.filename().string(), path.parent_path().string() + "/"};
+        t.addRow(std::move(r));
+    }
+    return t;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ quick viewer
+
+TEST(PicForm, TextAndRtfShowAsTextWithThePathAsCaption)
+{
+    Env e;
+    struct Case { std::string name, bytes, shown; };
+    const Case kCases[] = {
+        {"notes.txt", "line one\r\nline two", "line one\nline two"},
+        {"old.log", "caf\xE9", "caf\xC3\xA9"},                  // Windows-1252
+        {"new.dat", "caf\xC3\xA9", "caf\xC3\xA9"},              // UTF-8
+        {"letter.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}{\\b Hello} world\\par second\\par}", "Hello world\nsecond"},
+    };
+    for (const auto& c : kCases) {
+        PicForm f(e.options);
+        const QString path = e.file(c.name, c.bytes);
+        f.setTag(path);
+        EXPECT_TRUE(f.showQuickView()) << c.name;
+        EXPECT_EQ(f.kind(), QuickKind::Text);
+        EXPECT_EQ(f.rtb()->toPlainText().trimmed(), QString::fromStdString(c.shown)) << c.name;
+        EXPECT_EQ(f.windowTitle(), path);
+        EXPECT_FALSE(f.preview()->isVisibleTo(&f));
+        EXPECT_FALSE(f.browser()->isVisibleTo(&f));
+        EXPECT_EQ(f.rtb()->lineWrapMode(), QTextEdit::WidgetWidth);
+    }
+}
+
+TEST(PicForm, FailuresCloseSilentlyWithEmptyTextAndCaption)
+{
+    Env e;
+    const QString bad[] = {
+        e.file("deep.rtf", "{\\rtf1 " + std::string(300, '{')), // the reader refuses it
+        e.env.path() + "/missing.txt",                       // cannot be read
+        e.file("drawing.wmf", metafileBytes()),              // no reader for metafiles
+        e.file("drawing.emf", std::string("\x01\x00\x00\x00", 4) + std::string(80, '\0')),
+        e.file("x.R", "plain words"),                        // "R" is in the picture list's text
+        e.env.path() + "/gone.htm",
+    };
+    for (const QString& path : bad) {
+        PicForm f(e.options);
+        f.setTag(e.file("before.txt", "shown before"));
+        ASSERT_TRUE(f.showQuickView());
+        f.show();
+        f.setTag(path);
+        EXPECT_FALSE(f.showQuickView()) << path.toStdString();
+        EXPECT_TRUE(f.rtb()->toPlainText().isEmpty()) << path.toStdString();
+        EXPECT_TRUE(f.windowTitle().isEmpty());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back";
+    }
+    EXPECT_EQ(e.env.dialogs().asked().size(), 0u) << "no message";
+}
+
+TEST(PicForm, PictureStandsInTheBoxAndInThePreviewAndLeavesTheClipboard)
+{
+    Env e;
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's text"));
+    ASSERT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
+    const QString path = e.picture("big.bmp", 300, 200, "BMP");
+    PicForm f(e.options);
+    f.setTag(path);
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_EQ(f.kind(), QuickKind::Picture);
+    EXPECT_TRUE(documentHoldsImage(f.rtb()));
+    EXPECT_EQ(f.rtb()->lineWrapMode(), QTextEdit::FixedPixelWidth);
+    EXPECT_EQ(f.rtb()->lineWrapColumnOrWidth(), 300) << "the picture stands on one line";
+    EXPECT_TRUE(f.preview()->isVisibleTo(&f));
+    EXPECT_EQ(f.preview()->geometry(), QRect(0, 0, 83, 83));
+    EXPECT_FALSE(f.previewImage()->pixmap().isNull());
+    EXPECT_TRUE(f.previewImage()->hasScaledContents());
+    EXPECT_EQ(f.windowTitle(), path);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
+
+    // A click into the box hides the preview square.
+    f.show();
+    QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, QPoint(200, 300));
+    EXPECT_FALSE(f.preview()->isVisible());
+}
+
+TEST(PicForm, AnIconShowsOnlyInThePreview)
+{
+    Env e;
+    const QString path = e.picture("app.ico", 32, 32, "ICO");
+    PicForm f(e.options);
+    f.setTag(path);
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_FALSE(documentHoldsImage(f.rtb()));
+    EXPECT_TRUE(f.preview()->isVisibleTo(&f));
+    EXPECT_FALSE(f.previewImage()->pixmap().isNull());
+}
+
+TEST(PicForm, PagesShowLocallyAndNothingRemote)
+{
+    Env e;
+    e.picture("pics/dot.bmp", 4, 4, "BMP");
+    const QString page = e.file("page.htm", "<html><body><p>Local words</p><img src='pics/dot.bmp'>"
+                                            "<img src='http://127.0.0.1:9/x.png'><script>document.write('ran')</script>"
+                                            "<a href='http://127.0.0.1:9/'>away</a></body></html>");
+    PicForm f(e.options);
+    f.setTag(page);
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_EQ(f.kind(), QuickKind::Page);
+    EXPECT_TRUE(f.browser()->isVisibleTo(&f));
+    EXPECT_FALSE(f.rtb()->isVisibleTo(&f));
+    EXPECT_TRUE(f.browser()->toPlainText().contains(QStringLiteral("Local words")));
+    EXPECT_FALSE(f.browser()->toPlainText().contains(QStringLiteral("ran")));
+    EXPECT_TRUE(f.browser()->loadResource(QTextDocument::ImageResource, QUrl("pics/dot.bmp")).isValid());
+    EXPECT_FALSE(f.browser()->loadResource(QTextDocument::ImageResource, QUrl("http://127.0.0.1:9/x.png")).isValid());
+    EXPECT_FALSE(f.browser()->loadResource(QTextDocument::HtmlResource, QUrl("ftp://127.0.0.1/x")).isValid());
+    f.browser()->setSource(QUrl("http://127.0.0.1:9/"));
+    EXPECT_EQ(f.browser()->source(), QUrl::fromLocalFile(page)) << "a remote link is not followed";
+    EXPECT_EQ(f.windowTitle(), page);
+
+    // "C" is found in "CSV", "ICO" and "CSS": the browser shows it.
+    f.setTag(e.file("style.c", "body {}"));
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_EQ(f.kind(), QuickKind::Page);
+}
+
+TEST(PicForm, EscapeHidesAndNoDotKeepsTheContent)
+{
+    Env e;
+    PicForm f(e.options);
+    const QString path = e.file("a.txt", "kept");
+    f.setTag(path);
+    ASSERT_TRUE(f.showQuickView());
+    f.show();
+    f.setTag(e.env.path() + "/noextension");
+    EXPECT_TRUE(f.showQuickView());
+    EXPECT_EQ(f.rtb()->toPlainText(), QStringLiteral("kept"));
+    EXPECT_EQ(f.windowTitle(), path);
+    QTest::keyClick(f.rtb(), Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.rtb()->toPlainText(), QStringLiteral("kept")) << "hidden, still loaded";
+}
+
+TEST(PicForm, ShownModallyThroughTheEntry)
+{
+    Env e;
+    const QString path = e.file("m.txt", "modal");
+    bool shown = false;
+    const QString caption = testsupport::captionOfModal(QStringLiteral("PicForm"), [&] {
+        shown = showQuickView(nullptr, path.toStdString(), e.options);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(caption, path);
+    EXPECT_FALSE(showQuickView(nullptr, e.file("m.wmf", metafileBytes()).toStdString(), e.options))
+        << "a failure never blocks in a hidden modal window";
+}
+
+// ------------------------------------------------------------ full picture
+
+TEST(FullPicForm, ALargePictureScrollsOverExactlyItsExcess)
+{
+    Env e;
+    const QString path = e.picture("large.jpg", 1000, 800, "JPG");
+    FullPicForm f;
+    f.setTag(path);
+    ASSERT_TRUE(f.loadPicture());
+    f.show();
+    EXPECT_EQ(f.windowTitle(), path);
+    EXPECT_EQ(f.picture()->size(), QSize(1000, 800));
+    const int viewW = f.viewport()->width(), viewH = f.viewport()->height();
+    EXPECT_EQ(f.hBar()->minimum(), 0);
+    EXPECT_EQ(f.hMaximum(), 1000 - viewW);
+    EXPECT_EQ(f.vMaximum(), 800 - viewH);
+    EXPECT_EQ(f.hBar()->singleStep(), 10);
+    EXPECT_EQ(f.hBar()->pageStep(), 50);
+    f.hBar()->setValue(f.hBar()->maximum());
+    f.vBar()->setValue(f.vBar()->maximum());
+    EXPECT_EQ(f.picture()->geometry().right() + 1, viewW);
+    EXPECT_EQ(f.picture()->geometry().bottom() + 1, viewH);
+
+    // Dragging the thumb moves the picture at once.
+    f.hBar()->setSliderDown(true);
+    f.hBar()->setSliderPosition(37);
+    EXPECT_EQ(f.picture()->x(), -37);
+    f.hBar()->setSliderDown(false);
+
+    // Enlarging keeps the ranges taken at loading.
+    const int maxBefore = f.hBar()->maximum();
+    f.resize(f.width() + 200, f.height() + 100);
+    EXPECT_EQ(f.hBar()->maximum(), maxBefore);
+    EXPECT_EQ(f.viewport()->width(), viewW + 200);
+    EXPECT_EQ(f.hBar()->width(), f.viewport()->width());
+    EXPECT_EQ(f.vBar()->x(), f.viewport()->width());
+}
+
+TEST(FullPicForm, ASmallPictureRunsBelowZeroAndMovesRightAndDown)
+{
+    Env e;
+    FullPicForm f;
+    f.setTag(e.picture("small.gif", 150, 100, "BMP")); // the reader goes by content
+    ASSERT_TRUE(f.loadPicture());
+    f.show();
+    const int excess = 150 - f.viewport()->width();
+    ASSERT_LT(excess, 0);
+    EXPECT_EQ(f.hMaximum(), excess);
+    EXPECT_EQ(f.hValue(), 0);
+    EXPECT_EQ(f.hBar()->sliderPosition(), f.hBar()->minimum()) << "0 stands at the bar's start";
+    // The arrow at the bar's far end moves on by the small change.
+    QTest::mouseClick(f.hBar(), Qt::LeftButton, {}, QPoint(f.hBar()->width() - 4, f.hBar()->height() / 2));
+    EXPECT_EQ(f.hValue(), -10);
+    EXPECT_EQ(f.picture()->x(), 10);
+    f.vBar()->setValue(f.vBar()->maximum()); // the far end: the maximum below 0
+    EXPECT_EQ(f.vValue(), f.vMaximum());
+    EXPECT_EQ(f.picture()->y(), f.viewport()->height() - 100);
+}
+
+TEST(FullPicForm, MaximisingHidesTheBarsAndRestoringPutsThePictureBack)
+{
+    Env e;
+    FullPicForm f;
+    f.setTag(e.picture("wide.bmp", 900, 900, "BMP"));
+    ASSERT_TRUE(f.loadPicture());
+    f.show();
+    f.hBar()->setValue(120);
+    f.vBar()->setValue(60);
+    f.setWindowState(Qt::WindowMaximized);
+    EXPECT_FALSE(f.hBar()->isVisible());
+    EXPECT_FALSE(f.vBar()->isVisible());
+    EXPECT_EQ(f.picture()->pos(), QPoint(-120, -60)) << "the offset stays";
+    f.setWindowState(Qt::WindowNoState);
+    EXPECT_TRUE(f.hBar()->isVisible());
+    EXPECT_TRUE(f.vBar()->isVisible());
+    EXPECT_EQ(f.picture()->pos(), QPoint(0, 0));
+    EXPECT_EQ(f.hBar()->value(), 120) << "the bars keep their values";
+    EXPECT_EQ(f.vBar()->value(), 60);
+}
+
+TEST(FullPicForm, UnreadablePicturesAreNotShown)
+{
+    Env e;
+    for (const QString& path : {e.file("m.wmf", metafileBytes()), e.file("fake.jpg", "not a picture"),
+                                e.env.path() + "/missing.bmp"}) {
+        bool shown = true;
+        const QString caption = testsupport::captionOfModal(QStringLiteral("FullPicForm"), [&] {
+            shown = showFullPicture(nullptr, path.toStdString());
+        });
+        EXPECT_FALSE(shown) << path.toStdString();
+        EXPECT_TRUE(caption.isEmpty());
+    }
+}
+
+// ------------------------------------------------------------ thumbnails
+
+namespace {
+
+PicThumb* thumbWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("PicThumb") && w->isVisible())
+            return static_cast<PicThumb*>(w);
+    return nullptr;
+}
+
+void closeThumbs()
+{
+    if (PicThumb* w = thumbWindow())
+        w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void moveTo(QWidget* w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+} // namespace
+
+TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
+{
+    Env e;
+    const QString a = e.picture("p/photo.jpg", 400, 200, "JPG");
+    const QString b = e.picture("p/it's Tom & Jerry.bmp", 50, 60, "BMP");
+    const QString c = e.file("p/broken.gif", "not a picture");
+    const QString t = e.file("p/notes.txt", "words");
+    const FileTable table = tableOf({a, t, b, c});
+    showPictureThumbnails(nullptr, table, e.options);
+    PicThumb* w = thumbWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" 3 pictures"));
+    const auto frames = w->frames();
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[0]->path(), a);
+    EXPECT_EQ(frames[1]->path(), b);
+    EXPECT_EQ(frames[0]->pictureSize(), QSize(100, 50));
+    EXPECT_EQ(frames[1]->pictureSize(), QSize(50, 60));
+    EXPECT_FALSE(frames[2]->loaded()) << "a blank square";
+    EXPECT_EQ(frames[0]->size(), QSize(130, 150));
+
+    // The page: in a folder of the window's own, never the shared one.
+    const QString page = w->pageFile();
+    ASSERT_FALSE(page.isEmpty());
+    EXPECT_NE(QFileInfo(page).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+    EXPECT_EQ(QFileInfo(w->pageFolder()).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::WriteGroup), 0);
+    std::vector<std::string> paths = {a.toStdString(), b.toStdString(), c.toStdString()};
+    EXPECT_EQ(platform::readBytes(page.toStdString()).value_or(""), ThumbnailPage(paths, ThumbSizes{}) + "\r\n");
+
+    // The browser stands 120 twips narrower than the window.
+    w->resize(700, 500);
+    EXPECT_EQ(w->browser()->geometry(), QRect(0, 0, 692, 500));
+
+    const QString folder = w->pageFolder();
+    closeThumbs();
+    EXPECT_EQ(thumbWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(folder)) << "the page goes with the window";
+}
+
+TEST(PicThumb, HoverRightClickAndDoubleClick)
+{
+    Env e;
+    const QString a = e.picture("q/one.bmp", 120, 120, "BMP");
+    const QString b = e.picture("q/it's & co.bmp", 80, 80, "BMP");
+    const QString c = e.picture("q/three.bmp", 10, 10, "BMP");
+    showPictureThumbnails(nullptr, tableOf({a, b, c}), e.options);
+    PicThumb* w = thumbWindow();
+    ASSERT_NE(w, nullptr);
+    ThumbFrame* second = w->frames()[1];
+
+    moveTo(second, {50, 50});
+    EXPECT_EQ(w->windowTitle(), b);
+    EXPECT_TRUE(second->highlighted());
+    moveTo(second, {120, 140}); // the gap: no id there
+    EXPECT_EQ(w->windowTitle(), b);
+    EXPECT_FALSE(second->highlighted());
+    moveTo(w->frames()[2], {55, 120}); // the text box below the picture
+    EXPECT_EQ(w->windowTitle(), c);
+
+    struct Case { QPoint at; Qt::MouseButton button; bool dbl; QString opens; };
+    const Case kCases[] = {
+        {{50, 50}, Qt::RightButton, false, b},   // the picture
+        {{55, 120}, Qt::RightButton, false, b},  // its text box carries the same path
+        {{125, 145}, Qt::RightButton, false, {}}, // the gap
+        {{50, 50}, Qt::LeftButton, false, {}},
+        {{50, 50}, Qt::LeftButton, true, {}},    // a double click does nothing
+    };
+    for (const auto& k : kCases) {
+        const QString caption = testsupport::captionOfModal(QStringLiteral("FullPicForm"), [&] {
+            if (k.dbl)
+                QTest::mouseDClick(second, k.button, {}, k.at);
+            else
+                QTest::mouseClick(second, k.button, {}, k.at);
+        });
+        EXPECT_EQ(caption, k.opens) << k.at.x() << "," << k.at.y();
+    }
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" 3 pictures")) << "back after the full view";
+
+    // The command again fills the one window anew.
+    showPictureThumbnails(nullptr, tableOf({c}), e.options);
+    EXPECT_EQ(thumbWindow(), w);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral(" 1 pictures"));
+    ASSERT_EQ(w->frames().size(), 1u);
+    EXPECT_EQ(w->frames()[0]->path(), c);
+    closeThumbs();
+}
+
+TEST(PicThumb, NoPictureAmongTheRowsOpensNothing)
+{
+    Env e;
+    showPictureThumbnails(nullptr, tableOf({e.file("a.txt", "x"), e.file("x.gi", "x"), e.file("readme", "x")}),
+                          e.options);
+    EXPECT_EQ(thumbWindow(), nullptr);
+    EXPECT_EQ(e.env.dialogs().messageTexts(), QStringList{QStringLiteral("No picture files to display")});
+}
+
+// ------------------------------------------------------------ View
+
+namespace {
+
+// Runs `open`; closes the viewer window it shows modally and gives back its
+// name and caption (empty when none showed).
+std::pair<QString, QString> modalOf(const std::function<void()>& open)
+{
+    std::pair<QString, QString> seen;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if ((top->objectName() == QLatin1String("PicForm") || top->objectName() == QLatin1String("FullPicForm")) &&
+                top->isVisible()) {
+                seen = {top->objectName(), top->windowTitle()};
+                top->close();
+            }
+    });
+    closer.start(0);
+    open();
+    return seen;
+}
+
+} // namespace
+
+TEST(ViewRowFile, EachKindGoesToItsPlace)
+{
+    Env e;
+    platform::RecordingShell shell;
+    platform::ScopedShell useShell(shell);
+    platform::RecordingMediaSoundPlayer sounds;
+    platform::ScopedMediaSoundPlayer useSounds(sounds);
+    const QString zip = e.file("a.zip", "PK");
+    const QString hlp = e.file("b.hlp", "?");
+    const QString wav = e.file("c.wav", "RIFF");
+    const QString txt = e.file("d.txt", "text");
+    const QString htm = e.file("e.htm", "<p>page</p>");
+    const QString jpg = e.picture("f.jpg", 20, 20, "JPG");
+    const QString exe = e.file("g.exe", "MZ");
+    const QString gi = e.file("h.gi", "?");
+    const QString none = e.file("readme", "x");
+
+    struct Case { QString path; std::string ext; std::string archive; QString opened, played, modal; };
+    const Case kCases[] = {
+        {zip, "zip  ", zip.toStdString(), {}, {}, {}},
+        {hlp, "hlp  ", "", hlp, {}, {}},
+        {wav, "wav  ", "", {}, wav, {}},
+        {txt, "txt  ", "", {}, {}, QStringLiteral("PicForm")},
+        {htm, "htm  ", "", {}, {}, QStringLiteral("PicForm")},
+        {jpg, "jpg  ", "", {}, {}, QStringLiteral("FullPicForm")},
+        {exe, "exe  ", "", {}, {}, {}},
+        {gi, "gi  ", "", {}, {}, {}},
+        {none, "   ", "", {}, {}, {}},
+    };
+    for (const auto& c : kCases) {
+        shell.clear();
+        std::string listed;
+        const auto [seenName, modalCaption] = modalOf([&] {
+            viewRowFile(nullptr, c.path.toStdString(), c.ext, e.options, [&](const std::string& p) { listed = p; });
+        });
+        const std::string label = c.path.toStdString();
+        EXPECT_EQ(listed, c.archive) << label;
+        EXPECT_EQ(seenName, c.modal) << label;
+        if (!c.modal.isEmpty()) {
+            EXPECT_EQ(modalCaption, c.path) << label;
+        }
+        if (c.opened.isEmpty()) {
+            EXPECT_TRUE(shell.calls().empty()) << label;
+        } else {
+            ASSERT_EQ(shell.calls().size(), 1u) << label;
+            EXPECT_EQ(shell.calls()[0].url.toLocalFile(), c.opened);
+        }
+        if (!c.played.isEmpty()) {
+            EXPECT_EQ(sounds.played().value(sounds.played().size() - 1), c.played);
+        }
+    }
+    EXPECT_EQ(sounds.played().size(), 1) << "only the sound row plays";
+}
