@@ -352,6 +352,26 @@ TEST(OutsideEffects, ResultsRepeatForOneSeedAndScatterDiffersForAnother)
     ko::SetEffectSeed(0x50000);
 }
 
+TEST(OutsideEffects, ADestinationThatIsTheSourceGetsTheSameResult)
+{
+    // A window may hand one picture as both; the effect must still read the
+    // picture as it was before the call.
+    const QImage src = varied(17, 11);
+    for (const Effect& e : effects()) {
+        if (std::string(e.name) == "Tile")
+            continue; // its gaps show the destination by design (tested below)
+        ko::SetEffectSeed(77);
+        Status st = 0;
+        const QImage apart = apply(e.typical, src, st);
+        OutsideLibrary lib;
+        QImage same = src;
+        e.typical(lib, same, same, st);
+        EXPECT_EQ(st, ko::kStatusDone) << e.name;
+        EXPECT_TRUE(samePixels(same, apart)) << e.name;
+    }
+    ko::SetEffectSeed(0x50000);
+}
+
 TEST(OutsideEffects, AnEmptySourceIsReportedAndDestKept)
 {
     const QImage kept = filled(3, 2, qRgb(9, 8, 7));
