@@ -46,8 +46,8 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
 {
     setWindowTitle(kTitle);
     if (!tools_.browser) {
-        ownBrowser_ = std::make_unique<DialogBrowser>(*this);
-        tools_.browser = ownBrowser_.get();
+        ownTools_ = std::make_unique<DefaultTools>(*this, this);
+        ownTools_->install(tools_);
     }
     renewPicEx();
 

@@ -31,13 +31,13 @@ class QTimer;
 namespace kaleidra {
 
 class PicturePane;
-class DialogBrowser;
+class DefaultTools;
 
 class FMain : public QMainWindow, public MainHost {
     Q_OBJECT
 public:
     // `tools` are the installed tool windows; without a browser the window
-    // uses the platform's open dialog. `workBase` (tests) holds the private
+    // makes the program's own browser, JPEG and colour picker windows. `workBase` (tests) holds the private
     // work folder; empty is the system's temporary folder.
     explicit FMain(ToolWindows tools = {}, const std::filesystem::path& workBase = {});
     ~FMain() override;
@@ -156,7 +156,7 @@ private:
     void message(const QString& text);
 
     ToolWindows tools_;
-    std::unique_ptr<DialogBrowser> ownBrowser_;
+    std::unique_ptr<DefaultTools> ownTools_;
     WorkFiles files_;
     RecentFiles recent_;
     ActionRecord record_;

@@ -1,33 +1,28 @@
 #include "apps/kaleidra/main/default_tools.h"
 
-#include <filesystem>
-
-#include "apps/kaleidra/engine/picture_files.h"
-#include "platform/dialogs.h"
+#include "apps/kaleidra/tools/Form1jpg.h"
+#include "apps/kaleidra/tools/frmColor.h"
+#include "apps/kaleidra/tools/frmFolder.h"
 
 namespace kaleidra {
 
-void DialogBrowser::ShowModal()
+DefaultTools::DefaultTools(MainHost& host, QWidget* parent)
+    : browser_(std::make_unique<frmFolder>(host, parent)),
+      jpegSave_(std::make_unique<Form1jpg>(host, parent)),
+      colourPicker_(std::make_unique<frmColor>(parent))
 {
-    platform::FileRequest request;
-    request.title = QStringLiteral("Select a File");
-    request.filter = QStringLiteral("Pictures|*.bmp;*.jpg;*.jpeg;*.gif;*.png;*.tif;*.tiff;*.pcx;*.tga;*.lbm|"
-                                    "All files|*.*");
-    request.initialFolder = QString::fromStdString(host_.PictureFolder());
-    request.fileMustExist = true;
-    const platform::FileAnswer answer = platform::dialogs().openFile(request);
-    if (answer.cancelled()) {
-        tag_.clear();
-        return;
-    }
-    host_.SetPictureFolder(std::filesystem::path(answer.path.toStdString()).parent_path().string());
-    LoadChosenPicture(answer.path.toStdString());
 }
 
-void DialogBrowser::LoadChosenPicture(const std::string& path)
+DefaultTools::~DefaultTools() = default;
+
+void DefaultTools::install(ToolWindows& tools)
 {
-    host_.SetClipboardPicture(loadPictureFile(path));
-    tag_ = path;
+    if (!tools.browser)
+        tools.browser = browser_.get();
+    if (!tools.jpegSave)
+        tools.jpegSave = jpegSave_.get();
+    if (!tools.colourPicker)
+        tools.colourPicker = colourPicker_.get();
 }
 
 } // namespace kaleidra

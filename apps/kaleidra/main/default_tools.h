@@ -1,22 +1,32 @@
-// The picture browser the program uses until its own browser window is
-// built: the platform's open dialog, then the loader by extension. It hands
-// the picture over through the host, as the browser window will.
+// The tool windows the program installs in its main window when it is given
+// none: the picture file browser, the "Save as JPEG" window and the colour
+// picker, each made once for the host it serves and then only shown again.
 #pragma once
+
+#include <memory>
 
 #include "apps/kaleidra/host/main_host.h"
 
+class QWidget;
+
 namespace kaleidra {
 
-class DialogBrowser : public PictureBrowser {
+class frmFolder;
+class Form1jpg;
+class frmColor;
+
+class DefaultTools {
 public:
-    explicit DialogBrowser(MainHost& host) : host_(host) {}
-    void ShowModal() override;
-    std::string Tag() const override { return tag_; }
-    void LoadChosenPicture(const std::string& path) override;
+    DefaultTools(MainHost& host, QWidget* parent);
+    ~DefaultTools();
+
+    // Puts each window into the set where the set has none of its kind.
+    void install(ToolWindows& tools);
 
 private:
-    MainHost& host_;
-    std::string tag_;
+    std::unique_ptr<frmFolder> browser_;
+    std::unique_ptr<Form1jpg> jpegSave_;
+    std::unique_ptr<frmColor> colourPicker_;
 };
 
 } // namespace kaleidra

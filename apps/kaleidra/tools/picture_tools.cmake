@@ -17,6 +17,20 @@ suite_library(kaleidra_tools_engine SOURCES
 suite_library(kaleidra_tools QT SOURCES
   ${KT}/ToolScrollBar.cpp
   ${KT}/ToolScrollBar.h
+  ${KT}/ReleaseButton.cpp
+  ${KT}/ReleaseButton.h
+  ${KT}/ImageCanvas.cpp
+  ${KT}/ImageCanvas.h
+  ${KT}/frmFolder.cpp
+  ${KT}/frmFolder.h
+  ${KT}/Form1jpg.cpp
+  ${KT}/Form1jpg.h
+  ${KT}/frmColor.cpp
+  ${KT}/frmColor.h
+  ${KT}/Resize.cpp
+  ${KT}/Resize.h
+  ${KT}/frmRay.cpp
+  ${KT}/frmRay.h
   LIBS kaleidra_tools_engine kaleidra_host common platform Qt6::Widgets)
 
 suite_test(kaleidra_tools_engine_tests QT SOURCES

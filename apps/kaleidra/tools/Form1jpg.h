@@ -1,0 +1,69 @@
+// The "Save as JPEG" window: the user picks a quality (the bar starts at
+// 100 and so does the first Show), Show writes the preview "~~Temp.jpg" in
+// the work folder and shows it with its size against the uncompressed
+// size, and Save copies that preview to the target. A preview that cannot be
+// written or read back, or a copy that fails, is reported: no success
+// message, Save stays off (or PictureChanged stays on). Show, Save and Cancel
+// are refused while a preview is being made.
+#pragma once
+
+#include <QDialog>
+
+#include "apps/kaleidra/host/main_host.h"
+#include "platform/pace.h"
+
+class QLabel;
+
+namespace kaleidra {
+
+class ImageCanvas;
+class ReleaseButton;
+class ToolScrollBar;
+
+class Form1jpg : public QDialog, public JpegSaveWindow {
+    Q_OBJECT
+public:
+    explicit Form1jpg(MainHost& host, QWidget* parent = nullptr);
+
+    void Prepare(const JpegSaveSetup& setup) override;
+    void ShowModal() override { exec(); }
+    std::string Tag() const override { return target_; }
+
+    // "  8%", " 42%", "104%": the percentage right-aligned in two places.
+    static std::string percentText(long long percent);
+
+    ReleaseButton* showButton() const { return show_; }
+    ReleaseButton* saveButton() const { return save_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    ToolScrollBar* HSQuality() const { return quality_; }
+    QLabel* LabQuality() const { return labQuality_; }
+    QLabel* LabInfo(int i) const { return labInfo_[i]; }
+    ImageCanvas* PIC1() const { return pic1_; }
+    int JpegQuality() const { return jpegQuality_; }
+
+public slots:
+    void reject() override;
+
+private:
+    void preview();
+    void save();
+
+    MainHost& host_;
+    platform::BusyGuard busy_;
+    int jpegQuality_ = 100;
+    std::int64_t originalLength_ = 0;
+    QImage source_;
+    std::string target_;
+    ReleaseButton* show_;
+    ReleaseButton* save_;
+    QPushButton* cancel_;
+    QLabel* labQuality_;
+    ToolScrollBar* quality_;
+    QWidget* picC_;
+    ImageCanvas* pic1_;
+    ToolScrollBar* hs_;
+    ToolScrollBar* vs_;
+    QLabel* labInfo_[2];
+};
+
+} // namespace kaleidra

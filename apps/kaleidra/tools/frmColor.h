@@ -1,0 +1,75 @@
+// The colour picker ("Color Picker") shared by the main window and the tool
+// windows: 48 fixed colours, 25 system colours, the colour tile picture and
+// three channel bars with lighter and darker steps. Select hands back the
+// sample as plain RGB (a system colour is translated first); Cancel and the
+// close box leave "X". The window keeps its state between uses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include <QDialog>
+
+#include "apps/kaleidra/host/tool_windows.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace kaleidra {
+
+class ImageCanvas;
+class ReleaseButton;
+class ToolScrollBar;
+
+class frmColor : public QDialog, public ColourPickerWindow {
+    Q_OBJECT
+public:
+    explicit frmColor(QWidget* parent = nullptr);
+
+    void ShowModal() override { exec(); }
+    std::string Tag() const override { return tag_; }
+    void SetTag(const std::string& tag) override { tag_ = tag; }
+    void SetCaption(const std::string& caption) override { setWindowTitle(QString::fromStdString(caption)); }
+
+    // The sample's value (a system colour stays a code until Select).
+    std::uint32_t sample() const { return sample_; }
+
+    QWidget* ColPic(int i) const { return colPic_[static_cast<std::size_t>(i)]; }
+    ImageCanvas* Picture1() const { return tiles_; }
+    ToolScrollBar* channelBar(int i) const { return bars_[static_cast<std::size_t>(i)]; }
+    QCheckBox* channelCheck(int i) const { return checks_[static_cast<std::size_t>(i)]; }
+    QLabel* channelLabel(int i) const { return degrees_[static_cast<std::size_t>(i)]; }
+    ReleaseButton* lighterButton() const { return lighter_; }
+    ReleaseButton* darkerButton() const { return darker_; }
+    QPushButton* selectButton() const { return select_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void pick(long value);
+    void barChanged(int channel);
+    void step(bool lighter, Qt::MouseButton button);
+    void showSample();
+
+    std::string tag_;
+    std::uint32_t sample_;
+    std::array<QWidget*, 96> colPic_{};
+    std::array<std::uint32_t, 96> colours_{};
+    ImageCanvas* tiles_;
+    std::array<ToolScrollBar*, 3> bars_{};
+    std::array<QCheckBox*, 3> checks_{};
+    std::array<QLabel*, 3> degrees_{};
+    std::array<QWidget*, 3> picRgb_{};
+    QWidget* sampleBox_;
+    ReleaseButton* lighter_;
+    ReleaseButton* darker_;
+    QPushButton* select_;
+    QPushButton* cancel_;
+};
+
+} // namespace kaleidra

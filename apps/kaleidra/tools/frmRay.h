@@ -1,0 +1,73 @@
+// The ray window ("Ray Picture"): ray size and strength bars, the out switch,
+// a square pad that moves the crosshair centre by dragging, and Show (the
+// rays drawn from the current main picture, which takes the result), Clear
+// (the picture as it was at opening, from Dummy), Apply and Cancel. Show,
+// Apply and Cancel are refused while the rays are being drawn.
+#pragma once
+
+#include <QDialog>
+
+#include "apps/kaleidra/host/main_host.h"
+#include "platform/pace.h"
+
+class QCheckBox;
+class QLabel;
+
+namespace kaleidra {
+
+class ReleaseButton;
+class ToolScrollBar;
+
+class frmRay : public QDialog, public ToolWindow {
+    Q_OBJECT
+public:
+    explicit frmRay(MainHost& host, QWidget* parent = nullptr);
+
+    void ShowModal() override { exec(); }
+    std::string Tag() const override { return tag_; }
+
+    ToolScrollBar* HScroll1() const { return size_; }
+    ToolScrollBar* HScroll2() const { return strength_; }
+    QLabel* txtrn() const { return txtrn_; }
+    QLabel* txtrs() const { return txtrs_; }
+    QCheckBox* chkinout() const { return out_; }
+    QLabel* Label3() const { return pad_; }
+    QPushButton* Create() const { return create_; }
+    ReleaseButton* clearButton() const { return clear_; }
+    ReleaseButton* applyButton() const { return apply_; }
+    ReleaseButton* cancelButton() const { return cancel_; }
+    bool busy() const { return busy_.busy(); }
+
+public slots:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void showRays();
+    void clear();
+
+    MainHost& host_;
+    platform::BusyGuard busy_;
+    std::string tag_ = "X";
+    QPoint down_;
+    double downCentreX_ = 0, downCentreY_ = 0;
+    ToolScrollBar* size_;
+    ToolScrollBar* strength_;
+    QLabel* txtrn_;
+    QLabel* txtrs_;
+    QCheckBox* out_;
+    QLabel* pad_;
+    QPushButton* create_;
+    ReleaseButton* clear_;
+    ReleaseButton* apply_;
+    ReleaseButton* cancel_;
+};
+
+// The main window's Ray command: records the action, keeps the picture in
+// Dummy, shows the crosshair and the window; after a cancel the kept picture
+// comes back (and into the preview when it shows); the crosshair is hidden.
+void RunRayCommand(MainHost& host, ToolWindow& window);
+
+} // namespace kaleidra
