@@ -189,7 +189,8 @@ void PicThumb::layoutFrames()
         ++i;
     }
     const int rows = (static_cast<int>(frames_.size()) + across - 1) / across;
-    page_->resize(std::max(area_->viewport()->width(), across * sizes_.outer()), rows * sizes_.outerHeight());
+    page_->resize(std::max(area_->viewport()->width(), across * sizes_.outer()),
+                  std::max(area_->viewport()->height(), rows * sizes_.outerHeight()));
 }
 
 void PicThumb::showEvent(QShowEvent* e)
