@@ -12,6 +12,7 @@
 #include "apps/kaleidra/tools/picker_rules.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 
@@ -178,6 +179,23 @@ void frmColor::reject()
 {
     tag_.assign(1, 'X');   // (GCC 12 warns falsely on assigning the literal here)
     QDialog::reject();
+}
+
+std::optional<std::uint32_t> PickColour(ToolWindows& tools, std::uint32_t current, const std::string& caption)
+{
+    ColourPickerWindow* picker = tools.colourPicker;
+    if (!picker)
+        return std::nullopt;
+    picker->SetTag(QString::number(current).toStdString());
+    picker->SetCaption(caption);
+    picker->ShowModal();
+    const std::string tag = picker->Tag();
+    if (tag == "X")
+        return std::nullopt;
+    const double value = platform::leadingNumber(tag);
+    if (!(value >= 0 && value <= 0xFFFFFF))
+        return std::nullopt;
+    return static_cast<std::uint32_t>(value);
 }
 
 } // namespace kaleidra

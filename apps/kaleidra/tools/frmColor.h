@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include <QDialog>
 
@@ -71,5 +73,11 @@ private:
     QPushButton* select_;
     QPushButton* cancel_;
 };
+
+// What a window of the program does to let the user choose a colour: the
+// host's picker gets the current colour as its Tag and the caption, is
+// shown, and its answer read. Nothing after a cancel, or when the host has
+// no picker; else plain RGB (0x00BBGGRR).
+std::optional<std::uint32_t> PickColour(ToolWindows& tools, std::uint32_t current, const std::string& caption);
 
 } // namespace kaleidra
