@@ -212,15 +212,26 @@ void GPX_RadialBlur(QImage& dest, const QImage& src, std::int32_t degrees, Statu
             return true;
         }
         const double cx = (s.width() - 1) / 2.0, cy = (s.height() - 1) / 2.0, arc = a * kPi / 180.0;
+        const double c0 = std::cos(-arc / 2), s0 = std::sin(-arc / 2);
         for (int y = 0; y < s.height(); ++y) {
             QRgb* o = outLine(out, y);
             for (int x = 0; x < s.width(); ++x) {
                 const double rx = x - cx, ry = y - cy, r = std::hypot(rx, ry);
                 const int n = std::clamp(static_cast<int>(std::ceil(arc * r)) + 1, 1, 64);
-                const double base = std::atan2(ry, rx);
-                o[x] = meanOf(s, n, [&](int k) {
-                    const double t = n == 1 ? 0 : base + arc * (k / static_cast<double>(n - 1) - 0.5);
-                    return n == 1 ? std::pair{double(x), double(y)} : std::pair{cx + r * std::cos(t), cy + r * std::sin(t)};
+                if (n == 1) {
+                    o[x] = s.at(x, y);
+                    continue;
+                }
+                // Samples along the arc: the offset from the centre, turned
+                // from -arc / 2 to +arc / 2 in equal steps.
+                const double step = arc / (n - 1), cs = std::cos(step), sn = std::sin(step);
+                double vx = rx * c0 - ry * s0, vy = rx * s0 + ry * c0;
+                o[x] = meanOf(s, n, [&](int) {
+                    const std::pair at{cx + vx, cy + vy};
+                    const double nx = vx * cs - vy * sn;
+                    vy = vx * sn + vy * cs;
+                    vx = nx;
+                    return at;
                 });
             }
         }
