@@ -165,6 +165,37 @@ TEST(PicForm, PictureStandsInTheBoxAndInThePreviewAndLeavesTheClipboard)
     EXPECT_FALSE(f.preview()->isVisible());
 }
 
+TEST(PicForm, ComingBackToTheWindowViewsTheFileAgain)
+{
+    Env e;
+    const QString path = e.picture("again.bmp", 40, 40, "BMP");
+    PicForm f(e.options);
+    f.setTag(path);
+    ASSERT_TRUE(f.showQuickView());
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::mouseClick(f.rtb()->viewport(), Qt::LeftButton, {}, QPoint(200, 300));
+    ASSERT_FALSE(f.preview()->isVisible());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_TRUE(f.preview()->isVisible()) << "the next activation shows the preview again";
+
+    // The file gone meanwhile: the next activation closes the window.
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    fs::remove(path.toStdString());
+    f.activateWindow();
+    for (int i = 0; i < 100 && f.isVisible(); ++i)
+        QTest::qWait(10);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(f.windowTitle().isEmpty());
+}
+
 TEST(PicForm, AnIconShowsOnlyInThePreview)
 {
     Env e;
