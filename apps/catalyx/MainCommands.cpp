@@ -7,6 +7,7 @@
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/row_tools.h"
 #include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/viewers/Viewers.h"
 #include "files/paths.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -404,33 +405,6 @@ int MainForm::copyRowsToFolder(const std::vector<int>& rows, const std::string& 
     return batch.copied;
 }
 
-void MainForm::copyCommand()
-{
-    if (guard_.busy())
-        return;
-    if (table_.rowCount() == 0) {
-        message(QStringLiteral("Nothing to copy"));
-        return;
-    }
-    if (!isFolderKey(currentTreePath_)) {
-        message(QStringLiteral("Select a folder to copy to"));
-        return;
-    }
-    std::vector<int> rows = table_.selectedRows();
-    if (rows.empty())
-        for (int r = 1; r <= table_.rowCount(); ++r)
-            rows.push_back(r);
-    std::string folder = currentTreePath_;
-    AddTrailingSlash(folder);
-    if (!ask(q("copy " + std::to_string(rows.size()) + " files to:" + lb + folder)))
-        return;
-    const int row = currentRow();
-    auto hold = guard_.hold();
-    const int n = copyRowsToFolder(rows, folder);
-    message(n > 0 ? q(std::to_string(n) + " files copied to:" + lb + folder) : QStringLiteral("No files copied"));
-    selectTableRow(std::max(1, row));
-}
-
 void MainForm::copyRowsToMainTable(const FileTable& from, bool all)
 {
     if (guard_.busy())
@@ -463,24 +437,8 @@ void MainForm::viewFile()
     const int row = currentRow();
     if (row < 1)
         return;
-    const std::string path = table_.pathOf(row);
-    const ViewKind kind = ViewChoice(table_.cell(row, 0), profile_.options);
-    switch (kind) {
-    case ViewKind::Archive:
-        viewZipContents(path);
-        return;
-    case ViewKind::Help:
-        platform::openWithDesktop(q(path));
-        return;
-    case ViewKind::Sound:
-        platform::PlaySoundFile(q(path), 0);
-        return;
-    case ViewKind::Nothing:
-        return;
-    default:
-        if (showFileView)
-            showFileView(path, static_cast<int>(kind));
-    }
+    viewRowFile(this, table_.pathOf(row), table_.cell(row, 0), profile_.options,
+                [this](const std::string& p) { viewZipContents(p); });
 }
 
 bool MainForm::viewZipContents(const std::string& path)
@@ -601,21 +559,26 @@ void MainForm::reportCreated(const std::string& kind, const std::string& path)
 
 void MainForm::saveTable(int kind)
 {
-    if (guard_.busy())
-        return;
-    if (table_.rowCount() == 0) {
-        message(QStringLiteral("Nothing to save"));
-        return;
-    }
     std::vector<int> widths;
     for (int i = 1; i <= table_.columnCount(); ++i)
         widths.push_back(tableView_->isColumnHidden(i) ? 0 : tableView_->columnWidth(i) * kTwips);
+    saveTableOf(table_, widths, kind);
+}
+
+void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, int kind)
+{
+    if (guard_.busy())
+        return;
+    if (t.rowCount() == 0) {
+        message(QStringLiteral("Nothing to save"));
+        return;
+    }
     if (kind == 2) {
         const auto narrow = NarrowColumns(widths);
         if (!narrow.empty()) {
             std::string text = "following columns will not be saved:";
             for (const int c : narrow)
-                text += lb + table_.column(c).name;
+                text += lb + t.column(c).name;
             message(q(text));
         }
     }
@@ -629,9 +592,9 @@ void MainForm::saveTable(int kind)
     auto hold = guard_.hold();
     WindowProgress progress(*this);
     progress.begin(kind == 0 ? "creating HTML" : kind == 1 ? "creating CSV file" : "creating TXT file");
-    std::vector<std::string> lines = kind == 0   ? HtmlTableLines(table_, StampNow())
-                                     : kind == 1 ? CsvTableLines(table_)
-                                                 : TextTableLines(table_, widths);
+    std::vector<std::string> lines = kind == 0   ? HtmlTableLines(t, StampNow())
+                                     : kind == 1 ? CsvTableLines(t)
+                                                 : TextTableLines(t, widths);
     const bool ok = writeFileLines(path, lines);
     endTableProgress();
     showMiddle({});
@@ -643,6 +606,38 @@ void MainForm::saveTable(int kind)
     }
     lastFilePath_ = path;
     reportCreated(kind == 0 ? "HTML" : kind == 1 ? "CSV" : "TEXT", path);
+}
+
+bool MainForm::saveExportLines(bool html, const std::vector<std::string>& lines)
+{
+    std::string path = showOpenSaveDialog(true,
+                                          html ? QStringLiteral("Save table to HTML file")
+                                               : QStringLiteral("Save table to a CommaSeparatedValues (CSV) file"),
+                                          html ? kHtmlFilter : kCsvFilter);
+    if (path.empty() || !confirmReplace(path))
+        return false;
+    if (!writeFileLines(path, lines)) {
+        message(q(std::string(html ? "Unable to create HTML file." : "Unable to create CSV file.") + lb + "Filename: " + path));
+        return false;
+    }
+    lastFilePath_ = path;
+    reportCreated(html ? "HTML" : "CSV", path);
+    return true;
+}
+
+std::unique_ptr<Progress> MainForm::longWorkProgress()
+{
+    stopRequested_ = false;
+    return std::make_unique<WindowProgress>(*this);
+}
+
+std::unique_ptr<Talk> MainForm::talkFor(QWidget* owner) { return std::make_unique<WindowTalk>(owner); }
+
+std::string MainForm::defaultFolder() const
+{
+    std::string f = profile_.options.DefaultPath.empty() ? programFolder_ : profile_.options.DefaultPath;
+    AddTrailingSlash(f);
+    return f;
 }
 
 void MainForm::saveTableAsHtml() { saveTable(0); }
@@ -933,6 +928,8 @@ void MainForm::profileReset()
     AddTrailingSlash(temp);
     ResetDefaults(profile_.options, temp);
     filter_ = QueryFilter{};
+    if (clearQueryFilter)
+        clearQueryFilter();
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
     tableView_->setFont(arial);
     treeGridView_->setFont(arial);
@@ -972,32 +969,44 @@ void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
     showRight(size >= 0 ? q(FormatSizeText(static_cast<double>(size))) : QString());
 }
 
-TypeSizes MainForm::fileTypeSizes()
+TypeSizes MainForm::fileTypeSizes() { return fileTypeSizes(table_); }
+
+DirectorySizes MainForm::directorySizes() { return directorySizes(table_); }
+
+TypeSizes MainForm::fileTypeSizes(FileTable& source)
 {
     if (guard_.busy())
         return {};
     auto hold = guard_.hold();
     stopRequested_ = false;
     WindowProgress progress(*this);
-    model_->begin();
-    TypeSizes r = BuildFileTypeSizes(table_, profile_.options.SizeUnit, FileLength, progress);
-    model_->end();
-    refreshTable();
+    const bool main = &source == &table_;
+    if (main)
+        model_->begin();
+    TypeSizes r = BuildFileTypeSizes(source, profile_.options.SizeUnit, FileLength, progress);
+    if (main) {
+        model_->end();
+        refreshTable();
+    }
     endTableProgress();
     return r;
 }
 
-DirectorySizes MainForm::directorySizes()
+DirectorySizes MainForm::directorySizes(FileTable& source)
 {
     if (guard_.busy())
         return {};
     auto hold = guard_.hold();
     stopRequested_ = false;
     WindowProgress progress(*this);
-    model_->begin();
-    DirectorySizes r = BuildDirectorySizes(table_, FileLength, progress);
-    model_->end();
-    refreshTable();
+    const bool main = &source == &table_;
+    if (main)
+        model_->begin();
+    DirectorySizes r = BuildDirectorySizes(source, FileLength, progress);
+    if (main) {
+        model_->end();
+        refreshTable();
+    }
     endTableProgress();
     return r;
 }

@@ -6,6 +6,9 @@
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/engine/folder_ops.h"
 #include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/query/QueryTools.h"
+#include "apps/catalyx/tools/SizeSumForm.h"
+#include "apps/catalyx/viewers/Viewers.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/HelpForm.h"
@@ -114,7 +117,7 @@ void FolderTreeWidget::startDrag(Qt::DropActions)
 
 void FolderTreeWidget::dragEnterEvent(QDragEnterEvent* e)
 {
-    if (e->mimeData()->hasFormat(kFolderMime))
+    if (e->mimeData()->hasFormat(kFolderMime) || e->mimeData()->hasFormat(kRowsMime))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -122,7 +125,8 @@ void FolderTreeWidget::dragEnterEvent(QDragEnterEvent* e)
 
 void FolderTreeWidget::dragMoveEvent(QDragMoveEvent* e)
 {
-    if (e->mimeData()->hasFormat(kFolderMime) && itemAt(e->position().toPoint()))
+    if ((e->mimeData()->hasFormat(kFolderMime) || e->mimeData()->hasFormat(kRowsMime)) &&
+        itemAt(e->position().toPoint()))
         e->acceptProposedAction();
     else
         e->ignore();
@@ -130,6 +134,11 @@ void FolderTreeWidget::dragMoveEvent(QDragMoveEvent* e)
 
 void FolderTreeWidget::dropEvent(QDropEvent* e)
 {
+    if (e->mimeData()->hasFormat(kRowsMime)) {
+        e->acceptProposedAction();
+        emit rowsDroppedOn(itemAt(e->position().toPoint()), QString::fromUtf8(e->mimeData()->data(kRowsMime)));
+        return;
+    }
     if (!e->mimeData()->hasFormat(kFolderMime))
         return;
     e->acceptProposedAction();
@@ -179,14 +188,34 @@ void FileTableView::dropEvent(QDropEvent* e)
 void FileTableView::mousePressEvent(QMouseEvent* e)
 {
     const QModelIndex at = indexAt(e->position().toPoint());
+    rightDown_ = at.isValid() && e->button() == Qt::RightButton;
+    rightPress_ = e->position().toPoint();
     if (at.isValid() && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier))
         setCurrentIndex(at);
     else if (at.isValid() && e->button() == Qt::LeftButton)
         selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
 }
 
+void FileTableView::mouseMoveEvent(QMouseEvent* e)
+{
+    // Rows dragged with the right button go to a folder of the tree.
+    if (rightDown_ && (e->buttons() & Qt::RightButton) &&
+        (e->position().toPoint() - rightPress_).manhattanLength() >= QApplication::startDragDistance()) {
+        rightDown_ = false;
+        auto* mime = new QMimeData;
+        mime->setData(kRowsMime, rowsSource.toUtf8());
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->setPixmap(iconImage(3));
+        drag->exec(Qt::CopyAction);
+        return;
+    }
+    QTableView::mouseMoveEvent(e);
+}
+
 void FileTableView::mouseReleaseEvent(QMouseEvent* e)
 {
+    rightDown_ = false;
     const QModelIndex at = indexAt(e->position().toPoint());
     if (at.isValid())
         emit rowReleased(at.row() + 1, at.column(), e->button(), e->modifiers());
@@ -251,6 +280,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     });
     connect(tree_, &FolderTreeWidget::dragStarting, this, &MainForm::activateNode);
     connect(tree_, &FolderTreeWidget::folderDroppedOn, this, &MainForm::folderDroppedOnNode);
+    connect(tree_, &FolderTreeWidget::rowsDroppedOn, this, &MainForm::rowsDroppedOnNode);
     connect(tree_, &FolderTreeWidget::rightReleased, this, &MainForm::treeRightReleased);
     connect(tree_, &FolderTreeWidget::deletePressed, this, &MainForm::treeDeletePressed);
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { treeItemRenamed(item); });
@@ -294,6 +324,10 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
 
     buildPanels();
     buildMenus();
+    // Archive listings show in the size window.
+    showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
+        sizeSumForm()->showArchive(path, listing);
+    };
     info_ = new InfoForm(this);
 
     editCell_ = new CellEditor(tableView_->viewport());
@@ -338,6 +372,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     };
     attr_ = new AttrForm(this);
     calen_ = new CalenForm(this);
+    InstallQueryTools(*this);
 }
 
 MainForm::~MainForm()
@@ -390,13 +425,6 @@ void MainForm::buildMenus()
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    // Commands whose windows come with later work stay in their places, disabled.
-    auto later = [](QMenu* menu, const QString& caption, const char* name) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setEnabled(false);
-        return a;
-    };
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
     QMenu* prof = program->addMenu(QStringLiteral("Profile"));
     add(prof, QStringLiteral("Show"), "ProfileShow", [this] { profileShow(); });
@@ -439,12 +467,16 @@ void MainForm::buildMenus()
     add(tableMenu, QStringLiteral("Clear"), "TableClear", [this] { clearTable(); });
     add(tableMenu, QStringLiteral("Load"), "TableLoad", [this] { loadCsv(); });
     add(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { copyCommand(); });
-    later(tableMenu, QStringLiteral("Zip"), "Zip");
-    later(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails");
-    later(tableMenu, QStringLiteral("Query"), "Query");
+    add(tableMenu, QStringLiteral("Zip"), "Zip", [this] { zipCommand(); });
+    add(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
+        [this] { showPictureThumbnails(this, table_, profile_.options); });
+    add(tableMenu, QStringLiteral("Query"), "Query", [this] {
+        if (openQuery && !guard_.busy())
+            openQuery();
+    });
     QMenu* size = tableMenu->addMenu(QStringLiteral("Size"));
-    later(size, QStringLiteral("Extention"), "SizeExtension");
-    later(size, QStringLiteral("Directories"), "SizeDirectories");
+    add(size, QStringLiteral("Extention"), "SizeExtension", [this] { showTypeSizesOf(table_); });
+    add(size, QStringLiteral("Directories"), "SizeDirectories", [this] { showDirectoryChartOf(table_); });
     QMenu* rows = tableMenu->addMenu(QStringLiteral("Rows"));
     add(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { removeSelectedRows(); });
     add(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { clearTable(); });
@@ -454,7 +486,7 @@ void MainForm::buildMenus()
     add(save, QStringLiteral("CSV file"), "TableCsv", [this] { saveTableAsCsv(); });
     add(save, QStringLiteral("Text file"), "TableText", [this] { saveTableAsText(); });
     tableMenu->addSeparator();
-    later(tableMenu, QStringLiteral("Print"), "Print")->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(tableMenu, QStringLiteral("Print"), "Print", [this] { printCommand(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 
     headerMenu_ = new QMenu(this);
     add(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn", [this] { deleteColumn(clickedColumn_); });
@@ -470,7 +502,7 @@ void MainForm::buildMenus()
 
     rowMenu_ = new QMenu(QStringLiteral("RclickTable1"), this);
     add(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { copyCommand(); });
-    later(rowMenu_, QStringLiteral("Zip"), "RCzipx");
+    add(rowMenu_, QStringLiteral("Zip"), "RCzipx", [this] { zipCommand(); });
     add(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { viewFile(); });
     add(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { openWithEditor(); });
     add(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { runFile(); });

@@ -34,6 +34,11 @@ namespace catalyx {
 
 class InfoForm;
 class OptionsForm;
+class ZipForm;
+class SizeSumForm;
+class DirChartForm;
+class PrintTableForm;
+struct PrintGrid;
 class ColOptsForm;
 class AttrForm;
 class CalenForm;
@@ -88,6 +93,7 @@ public:
 signals:
     void dragStarting(QTreeWidgetItem* item);
     void folderDroppedOn(QTreeWidgetItem* target);
+    void rowsDroppedOn(QTreeWidgetItem* target, const QString& which);
     void rightReleased(Qt::KeyboardModifiers mods);
     void deletePressed(Qt::KeyboardModifiers mods);
 
@@ -104,6 +110,8 @@ class FileTableView : public QTableView {
     Q_OBJECT
 public:
     using QTableView::QTableView;
+    // What a right-button drag of rows carries ("MAINFORM", "FINDOUTFORM").
+    QString rowsSource = QStringLiteral("MAINFORM");
 signals:
     void folderDropped(const QString& key);
     void rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
@@ -118,11 +126,19 @@ protected:
     void dragMoveEvent(QDragMoveEvent* e) override;
     void dropEvent(QDropEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QPoint rightPress_;
+    bool rightDown_ = false;
 };
 
 // The mime type of a folder dragged out of the folder tree (its node key).
 inline constexpr const char* kFolderMime = "application/x-catalyx-folder";
+// The mime type of table rows dragged onto the folder tree: "MAINFORM" for
+// the main table, "FINDOUTFORM" for the result window's (resultTable).
+inline constexpr const char* kRowsMime = "application/x-catalyx-rows";
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -203,12 +219,19 @@ public:
     // The text editor the options start from: the desktop's opener of files.
     std::string defaultEditor() const;
     friend class ColOptsForm;
-    // Windows that come with the table tools (set by them): the archive
-    // listing, and the text, picture and page views.
+    // Where an archive's listing shows (the size window; tests replace it).
     std::function<void(const std::string&, const ArchiveListing&)> showArchiveListing;
-    std::function<void(const std::string&, int)> showFileView;
+
+    // --- hooks of the query windows (set by them)
+    // The Query command.
+    std::function<void()> openQuery;
+    // Reset to Defaults clears the query filter; the query window follows.
+    std::function<void()> clearQueryFilter;
 
     // --- files
+    // Saves `t` as HTML (0), CSV (1) or text (2); `widthsTwips` are its
+    // view's column widths 1..n (the text file leaves narrow ones out).
+    void saveTableOf(const FileTable& t, const std::vector<int>& widthsTwips, int kind);
     void saveTableAsHtml();
     void saveTableAsCsv();
     void saveTableAsText();
@@ -233,9 +256,55 @@ public:
     void applyLook();
     // The hover display of the folder tree.
     void showHoverFolderSize(QTreeWidgetItem* item);
-    // Typed sums for the summary windows.
+    // Typed sums for the summary windows, over the main table or another
+    // file table (the result window's).
     TypeSizes fileTypeSizes();
     DirectorySizes directorySizes();
+    TypeSizes fileTypeSizes(FileTable& source);
+    DirectorySizes directorySizes(FileTable& source);
+
+    // --- table tools, over the main table or another file table (the
+    // result window's). Each refuses while long work runs.
+    // The zip window over `source`: Zip, or Copy into `destination`.
+    void openZipForm(FileTable& source, bool zip, const std::string& destination = {});
+    // Zip and Copy of the main table (Copy into the tree's current folder).
+    void zipCommand();
+    // "Nothing to print", "No printer installed", else the print dialog
+    // over `source`; `setTitle` puts "Catalyx" in its title box.
+    void printFileTable(const FileTable& source, bool setTitle);
+    void printCommand();
+    // Size > Extension and Size > Directories over `source`
+    // ("nothing to count" for an empty table).
+    void showTypeSizesOf(FileTable& source);
+    void showDirectoryChartOf(FileTable& source);
+    ZipForm* zipForm();
+    SizeSumForm* sizeSumForm();
+    DirChartForm* dirChartForm();
+    PrintTableForm* printTableForm();
+    // The result window's table, which rows dragged from it copy (set by it).
+    FileTable* resultTable = nullptr;
+    // The status panels as the progress of a tool window's long work, with
+    // the stop request cleared; the guard is the caller's to hold.
+    std::unique_ptr<Progress> longWorkProgress();
+    // Questions and notices of the tools, owned by `owner`.
+    std::unique_ptr<Talk> talkFor(QWidget* owner);
+    // The profile's default folder (the program folder when it is blank),
+    // ending in "/".
+    std::string defaultFolder() const;
+    // Asks for an HTML or CSV export file (with the overwrite or version
+    // question), writes `lines` whole and reports the file; false when
+    // cancelled or failed (after its message).
+    bool saveExportLines(bool html, const std::vector<std::string>& lines);
+    // The status panels and the table, as the query windows drive them.
+    void endTableProgress();
+    void refreshTable();
+    void selectTableRow(int row);
+    void showMiddle(const QString& text);
+    void showRight(const QString& text);
+    // Restores the status panels after long work.
+    void endLongWork() { endTableProgress(); }
+    // Prints to this PDF file instead of a printer (tests).
+    QString printPdfOutput;
     ColOptsForm* colOptsForm() const { return colOpts_; }
     OptionsForm* optionsForm() const { return options_; }
     AttrForm* attrForm() const { return attr_; }
@@ -264,20 +333,17 @@ private:
     void treeDeletePressed(Qt::KeyboardModifiers mods);
     void treeItemRenamed(QTreeWidgetItem* item);
     void folderDroppedOnNode(QTreeWidgetItem* target);
+    void rowsDroppedOnNode(QTreeWidgetItem* target, const QString& which);
     void tableFolderDropped(const QString& key);
     void tableRowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     void showHeaderMenu(int column, const QPoint& at);
     void fillTreeGrid();
     void treeGridClicked(int row);
-    void selectTableRow(int row);
     void showRowStatus(int row);
     // A click on a row: Shift extends from the anchor, else the row is set
     // (Ctrl toggles) and becomes the anchor.
     void selectClickedRow(int row, int shift);
-    void endTableProgress();
     void showTableCounts();
-    void showMiddle(const QString& text);
-    void showRight(const QString& text);
     void message(const QString& text);
     bool ask(const QString& text);
     int clickedColumnAt(int x) const;
@@ -312,7 +378,6 @@ private:
     void tableDoubleClicked(int row, int column);
     void popRowMenu();
     int currentRow() const;
-    void refreshTable();
     void afterRowsRemoved();
     bool confirmReplace(std::string& path);
     bool writeFileLines(const std::string& path, const std::vector<std::string>& lines);
@@ -341,6 +406,10 @@ private:
     ColOptsForm* colOpts_ = nullptr;
     AttrForm* attr_ = nullptr;
     CalenForm* calen_ = nullptr;
+    ZipForm* zip_ = nullptr;
+    SizeSumForm* sizeSum_ = nullptr;
+    DirChartForm* dirChart_ = nullptr;
+    PrintTableForm* print_ = nullptr;
     friend class OptionsForm;
 };
 

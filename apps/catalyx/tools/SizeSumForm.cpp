@@ -1,0 +1,263 @@
+#include "apps/catalyx/tools/SizeSumForm.h"
+
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/tools/PrintTableForm.h"
+#include "controls/common/FreezeWindow.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace catalyx {
+
+namespace {
+
+constexpr int kTwips = 15;
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+} // namespace
+
+SizeSumForm::SizeSumForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_(main)
+{
+    setObjectName(QStringLiteral("SizeSumForm"));
+    setWindowTitle(QStringLiteral("File Sizes"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    table_ = new QTableWidget(this);
+    table_->setObjectName(QStringLiteral("Table1"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
+    table_->viewport()->setAcceptDrops(true);
+    table_->viewport()->installEventFilter(this);
+    setCentralWidget(table_);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this, &SizeSumForm::sortByColumn);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Table"));
+    auto add = [this](QMenu* m, const QString& caption, const char* name, auto slot) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    add(menu, QStringLiteral("Clear"), "Clearx", [this] { clearTable(); });
+    add(menu, QStringLiteral("Print"), "Printx", [this] { printTable(); });
+    QMenu* save = menu->addMenu(QStringLiteral("Save as"));
+    add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAsHtml(); });
+    add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAsCsv(); });
+    add(menu, QStringLiteral("Close"), "Closex", [this] { hide(); });
+    resize(7000 / kTwips, 4000 / kTwips);
+}
+
+void SizeSumForm::setGrid(SizeGrid grid, const std::vector<int>& widths)
+{
+    grid_ = std::move(grid);
+    widths_ = widths;
+    fillView();
+}
+
+void SizeSumForm::fillView()
+{
+    FreezeWindow(this, true);
+    const int cols = grid_.empty() ? 0 : static_cast<int>(grid_[0].size());
+    const bool archive = IsArchiveListing(grid_);
+    table_->clear();
+    table_->setColumnCount(cols);
+    table_->setRowCount(grid_.empty() ? 0 : static_cast<int>(grid_.size()) - 1);
+    QStringList headings;
+    for (int c = 0; c < cols; ++c)
+        headings << q(grid_[0][static_cast<std::size_t>(c)]);
+    table_->setHorizontalHeaderLabels(headings);
+    QFont bold = table_->horizontalHeader()->font();
+    bold.setBold(true);
+    table_->horizontalHeader()->setFont(bold);
+    for (std::size_t r = 1; r < grid_.size(); ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const auto ci = static_cast<std::size_t>(c);
+            auto* item = new QTableWidgetItem(q(ci < grid_[r].size() ? grid_[r][ci] : std::string()));
+            // Names and dates read from the left, numbers from the right.
+            const bool left = c == 1 || (archive && c == 2);
+            item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+            table_->setItem(static_cast<int>(r) - 1, c, item);
+        }
+    }
+    for (int c = 0; c < cols && c < static_cast<int>(widths_.size()); ++c)
+        table_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)] / kTwips);
+    FreezeWindow(this, false);
+    fitColumns();
+}
+
+void SizeSumForm::fitColumns()
+{
+    double sum = 0;
+    for (int c = 0; c < table_->columnCount(); ++c)
+        sum += table_->columnWidth(c) * kTwips;
+    if (sum < 10)
+        return;
+    const double factor = table_->viewport()->width() * kTwips * 0.95 / sum;
+    if (factor == 1.0 || factor <= 0)
+        return;
+    for (int c = 0; c < table_->columnCount(); ++c)
+        table_->setColumnWidth(c, static_cast<int>(platform::roundHalfEven(table_->columnWidth(c) * factor)));
+}
+
+void SizeSumForm::showTypeSizes(const TypeSizes& sizes)
+{
+    setGrid(TypeSizeGrid(sizes), std::vector<int>(std::begin(kTypeSizeWidths), std::end(kTypeSizeWidths)));
+    tag_ = "7";
+    setWindowTitle(q(TypeSizesCaption(main_.options().SizeUnit)));
+    if (!isVisible())
+        setWindowModality(Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SizeSumForm::showArchive(const std::string& path, const ArchiveListing& listing, bool modal)
+{
+    setGrid(ArchiveListingGrid(listing), std::vector<int>(std::begin(kArchiveListingWidths), std::end(kArchiveListingWidths)));
+    setWindowTitle(q("COMPRESSED FILES IN: " + path));
+    hide();
+    setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    show();
+    raise();
+    activateWindow();
+}
+
+void SizeSumForm::sumFolderByType(const std::string& folder)
+{
+    if (main_.guard().busy() || IsArchiveListing(grid_))
+        return;
+    std::string p = folder;
+    AddTrailingSlash(p);
+    bool empty = false;
+    {
+        auto hold = main_.guard().hold();
+        auto progress = main_.longWorkProgress();
+        progress->begin("getting sizes");
+        FolderTypeWalk walk = CollectFolderFiles(p, *progress);
+        if (!walk.stopped) {
+            const int unit = main_.options().SizeUnit;
+            setWindowTitle(q(FolderSizesCaption(p, unit)));
+            if (walk.files.empty()) {
+                empty = true;
+            } else {
+                SizeGrid g;
+                g.push_back(TypeSizeHeadings());
+                for (const auto& row : SumFilesByType(std::move(walk.files), unit, *progress))
+                    g.emplace_back(row.begin(), row.end());
+                setGrid(std::move(g), std::vector<int>(std::begin(kTypeSizeWidths), std::end(kTypeSizeWidths)));
+                tag_ = "7";
+            }
+        }
+    }
+    main_.endLongWork();
+    if (empty)
+        platform::msgBox(q(p + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+                         platform::MsgIcon::None, 1, this);
+}
+
+void SizeSumForm::clearTable()
+{
+    if (grid_.size() > 1) {
+        grid_.resize(1);
+        fillView();
+    }
+}
+
+void SizeSumForm::printTable()
+{
+    if (grid_.size() <= 1) {
+        platform::msgBox(QStringLiteral("Nothing to print"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+                         platform::MsgIcon::None, 1, this);
+        return;
+    }
+    const bool archive = IsArchiveListing(grid_);
+    PrintGrid g;
+    g.headings = grid_[0];
+    for (int c = 0; c < table_->columnCount(); ++c)
+        g.widths.push_back(table_->columnWidth(c) * kTwips);
+    g.rows.assign(grid_.begin() + 1, grid_.end());
+    const std::string title = archive ? windowTitle().toStdString() : std::string("File Type Sizes");
+    main_.printTableForm()->openModal(std::move(g), archive ? PrintMode::Zip : PrintMode::Size, &title);
+}
+
+void SizeSumForm::saveAsHtml()
+{
+    if (grid_.size() <= 1) {
+        platform::msgBox(QStringLiteral("Nothing to save"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+                         platform::MsgIcon::None, 1, this);
+        return;
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const SizeExportStamp stamp{now.toString(QStringLiteral("dd-MMM-yyyy")).toStdString(),
+                                now.toString(QStringLiteral("HH:mm:ss")).toStdString()};
+    main_.saveExportLines(true, SizeHtmlLines(grid_, stamp));
+}
+
+void SizeSumForm::saveAsCsv()
+{
+    if (grid_.size() <= 1) {
+        platform::msgBox(QStringLiteral("Nothing to save"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+                         platform::MsgIcon::None, 1, this);
+        return;
+    }
+    main_.saveExportLines(false, SizeCsvLines(grid_));
+}
+
+void SizeSumForm::sortByColumn(int column)
+{
+    if (grid_.size() <= 1)
+        return;
+    tag_ = SortSizeGrid(grid_, column, tag_);
+    fillView();
+}
+
+void SizeSumForm::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
+}
+
+void SizeSumForm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    fitColumns();
+}
+
+bool SizeSumForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport()) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* e = static_cast<QDragMoveEvent*>(event);
+            if (e->mimeData()->hasFormat(kFolderMime) && !IsArchiveListing(grid_) && !main_.guard().busy())
+                e->acceptProposedAction();
+            else
+                e->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* e = static_cast<QDropEvent*>(event);
+            if (!e->mimeData()->hasFormat(kFolderMime))
+                return true;
+            e->acceptProposedAction();
+            sumFolderByType(QString::fromUtf8(e->mimeData()->data(kFolderMime)).toStdString());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace catalyx
