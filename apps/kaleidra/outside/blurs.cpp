@@ -78,10 +78,7 @@ QRgb meanOf(const Source& s, int n, Points&& points)
     double r = 0, g = 0, b = 0;
     for (int k = 0; k < n; ++k) {
         const auto [px, py] = points(k);
-        const QRgb p = s.sample(px, py);
-        r += qRed(p);
-        g += qGreen(p);
-        b += qBlue(p);
+        s.addSample(px, py, r, g, b);
     }
     return qRgb(round255(r / n), round255(g / n), round255(b / n));
 }

@@ -33,6 +33,24 @@ QRgb Source::sample(double x, double y) const
                 lerp(qBlue(a), qBlue(b), qBlue(c), qBlue(d)));
 }
 
+void Source::addSample(double x, double y, double& r, double& g, double& b) const
+{
+    if (!std::isfinite(x) || !std::isfinite(y)) {
+        x = 0;
+        y = 0;
+    }
+    x = std::clamp(x, 0.0, static_cast<double>(w_ - 1));
+    y = std::clamp(y, 0.0, static_cast<double>(h_ - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, w_ - 1), y1 = std::min(y0 + 1, h_ - 1);
+    const double fx = x - x0, fy = y - y0;
+    const double wa = (1 - fx) * (1 - fy), wb = fx * (1 - fy), wc = (1 - fx) * fy, wd = fx * fy;
+    const QRgb a = at(x0, y0), bb = at(x1, y0), c = at(x0, y1), d = at(x1, y1);
+    r += wa * qRed(a) + wb * qRed(bb) + wc * qRed(c) + wd * qRed(d);
+    g += wa * qGreen(a) + wb * qGreen(bb) + wc * qGreen(c) + wd * qGreen(d);
+    b += wa * qBlue(a) + wb * qBlue(bb) + wc * qBlue(c) + wd * qBlue(d);
+}
+
 namespace {
 bool makeResult(const Source& s, QImage& out, Status& status)
 {

@@ -49,13 +49,13 @@ class Source {
 public:
     explicit Source(const QImage& image)
         : img_(image.format() == QImage::Format_RGB32 ? image : image.convertToFormat(QImage::Format_RGB32)),
-          w_(img_.width()), h_(img_.height())
+          w_(img_.width()), h_(img_.height()), bits_(img_.constBits()), bpl_(img_.bytesPerLine())
     {
     }
     int width() const { return w_; }
     int height() const { return h_; }
     bool empty() const { return img_.isNull() || w_ < 1 || h_ < 1; }
-    const QRgb* line(int y) const { return reinterpret_cast<const QRgb*>(img_.constScanLine(y)); }
+    const QRgb* line(int y) const { return reinterpret_cast<const QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_); }
     QRgb at(int x, int y) const { return line(y)[x] | 0xFF000000u; }
     QRgb clamped(long long x, long long y) const
     {
@@ -65,11 +65,15 @@ public:
     // Bilinear read at a real position (pixel centres at whole numbers); NaN
     // or far-off positions take the nearest edge.
     QRgb sample(double x, double y) const;
+    // The same read, unrounded, added to r, g and b (for means of many reads).
+    void addSample(double x, double y, double& r, double& g, double& b) const;
     const QImage& image() const { return img_; }
 
 private:
     QImage img_;
     int w_, h_;
+    const uchar* bits_; // the rows, kept so a read costs no call into QImage
+    qsizetype bpl_;
 };
 
 inline QRgb* outLine(QImage& out, int y) { return reinterpret_cast<QRgb*>(out.scanLine(y)); }

@@ -480,6 +480,53 @@ TEST(OutsideEffects, BlursOfAConstantPictureStayConstant)
     }
 }
 
+// Stripes: every row one colour (lying) or every column one colour (standing).
+QImage stripes(int w, int h, bool lying)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int k = lying ? y : x;
+            img.setPixel(x, y, qRgb((k * 67) % 256, (k * 131 + 20) % 256, (k * 29 + 200) % 256));
+        }
+    return img;
+}
+
+TEST(OutsideEffects, DirectionalEffectsMoveOnlyAlongTheirDirection)
+{
+    // An effect that smears or moves along rows cannot change lying stripes,
+    // and must change standing ones (and the other way round).
+    struct Case {
+        const char* what;
+        std::function<void(QImage&, const QImage&, Status&)> call;
+        bool alongRows;
+    };
+    const Case cases[] = {
+        {"motion blur at 0 degrees", [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, 0.0, 15, st); }, true},
+        {"motion blur at 180 degrees", [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, 180.0, 9, st); }, true},
+        {"motion blur at 90 degrees", [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, 90.0, 15, st); }, false},
+        {"motion blur at -270 degrees", [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, -270.0, 5, st); }, false},
+        {"waves across", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Waves(d, s, 5, 7, 30, 0, st); }, true},
+        {"waves up and down", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Waves(d, s, 5, 7, 30, 1, st); }, false},
+        {"block waves sideways", [](QImage& d, const QImage& s, Status& st) { ko::GPX_BlockWaves(d, s, 5, 2, 2, st); }, true},
+        {"block waves up and down", [](QImage& d, const QImage& s, Status& st) { ko::GPX_BlockWaves(d, s, 5, 2, 1, st); }, false},
+        {"cylinder", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Cilindrical(d, s, 20.0, st); }, true},
+        {"row shift", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Shift(d, s, 9, st); }, true},
+    };
+    const QImage lying = stripes(40, 32, true), standing = stripes(40, 32, false);
+    for (const Case& c : cases) {
+        const QImage& kept = c.alongRows ? lying : standing;
+        const QImage& moved = c.alongRows ? standing : lying;
+        QImage out;
+        Status st = -1;
+        c.call(out, kept, st);
+        EXPECT_EQ(st, ko::kStatusDone) << c.what;
+        EXPECT_TRUE(samePixels(out, kept)) << c.what;
+        c.call(out, moved, st);
+        EXPECT_FALSE(samePixels(out, moved)) << c.what;
+    }
+}
+
 // Two source pixels under two blend pixels, worked out by hand.
 TEST(OutsideEffects, BlendModesMatchHandWorkedPixels)
 {
