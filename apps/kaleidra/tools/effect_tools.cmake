@@ -18,3 +18,22 @@ suite_test(kaleidra_effect_engine_tests QT SOURCES
   ${KE}/tests/outside_table_test.cpp
   ${KE}/tests/effect_settings_test.cpp
   LIBS kaleidra_effect_engine)
+
+suite_library(kaleidra_effect_tools QT SOURCES
+  ${KE}/effect_widgets.cpp
+  ${KE}/effect_widgets.h
+  ${KE}/outside_window.cpp
+  ${KE}/outside_window.h
+  ${KE}/photo_fix.cpp
+  ${KE}/photo_fix.h
+  ${KE}/echo_window.cpp
+  ${KE}/echo_window.h
+  ${KE}/text_window.cpp
+  ${KE}/text_window.h
+  ${KE}/bevel_window.cpp
+  ${KE}/bevel_window.h
+  LIBS kaleidra_effect_engine kaleidra_tools kaleidra_host common platform Qt6::Widgets)
+
+suite_test(kaleidra_effect_window_tests QT SOURCES
+  ${KE}/tests/effect_windows_test.cpp
+  LIBS kaleidra_effect_tools Qt6::Test)

@@ -19,6 +19,7 @@ public:
         std::string name;
         std::vector<double> args;
         QImage blend;
+        QImage source;
     };
     std::vector<Call> calls;
     Status failWith = 0;   // a status other than 0 fails every call
@@ -267,7 +268,7 @@ private:
     void record(const char* name, std::vector<double> args, QImage& dest, const QImage& src, const QImage& blend,
                 Status& status)
     {
-        calls.push_back({name, std::move(args), blend});
+        calls.push_back({name, std::move(args), blend, src});
         if (during)
             during();
         status = failWith;
