@@ -46,4 +46,5 @@ suite_test(kaleidra_tools_engine_tests QT SOURCES
 
 suite_test(kaleidra_tools_window_tests QT SOURCES
   ${KT}/tests/tool_scroll_bar_test.cpp
+  ${KT}/tests/picture_windows_test.cpp
   LIBS kaleidra_tools Qt6::Test)
