@@ -1,0 +1,563 @@
+#include "apps/catalyx/query/FindOutForm.h"
+
+#include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/engine/row_tools.h"
+#include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/viewers/Viewers.h"
+#include "controls/common/FreezeWindow.h"
+#include "platform/dialogs.h"
+#include "platform/shell.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <stdio.h>
+
+namespace catalyx {
+
+namespace {
+
+constexpr int kTwips = 15;
+const std::string lb = kLineBreak;
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+int shiftBits(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+// A rename that never replaces another file.
+bool renameNoReplace(const std::string& from, const std::string& to)
+{
+    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+}
+
+} // namespace
+
+FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_(main)
+{
+    setObjectName(QStringLiteral("FindOutForm"));
+    setWindowTitle(QStringLiteral("find"));
+    resize(9240 / kTwips, 5550 / kTwips);
+    model_ = new FileTableModel(table_, this);
+    view_ = new FileTableView(this);
+    view_->setObjectName(QStringLiteral("Table1"));
+    view_->rowsSource = QStringLiteral("FINDOUTFORM");
+    view_->setModel(model_);
+    view_->setSelectionMode(QAbstractItemView::NoSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->verticalHeader()->hide();
+    view_->verticalHeader()->setDefaultSectionSize(18);
+    view_->setWordWrap(false);
+    view_->setMouseTracking(true);
+    view_->horizontalHeader()->setSectionsClickable(false);
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->viewport()->installEventFilter(this);
+    setCentralWidget(view_);
+    connect(view_, &FileTableView::rowReleased, this, &FindOutForm::rowReleased);
+    connect(view_, &FileTableView::keyPressed, this, &FindOutForm::tableKey);
+    connect(view_, &FileTableView::cellDoubleClicked, this, [this](int row, int column) {
+        if (table_.rowCount() == 0 || row < 1 || column < 1 || column > table_.columnCount())
+            return;
+        if (main_.infoForm() && main_.infoForm()->isVisible())
+            main_.infoForm()->hide();
+        if (table_.column(column).name.starts_with("NAME"))
+            main_.shellOpenFile(table_.pathOf(row));
+    });
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                if (edit_->isVisible() && now.row() + 1 != editRow_) {
+                    if (edit_->text().toStdString() != savedCellText_)
+                        commitCellEdit();
+                    closeCellEdit(false);
+                }
+            });
+    edit_ = new CellEditor(view_->viewport());
+    edit_->setObjectName(QStringLiteral("EditCell"));
+    edit_->setFrame(false);
+    edit_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: black; }"));
+    edit_->hide();
+    // The editor's own Enter and Escape end the edit as on the grid.
+    connect(edit_, &CellEditor::enterPressed, this, [this] {
+        if (edit_->text().toStdString() != savedCellText_)
+            commitCellEdit();
+        closeCellEdit(false);
+    });
+    connect(edit_, &CellEditor::escapePressed, this, [this] { closeCellEdit(true); });
+    buildMenus();
+}
+
+FindOutForm::~FindOutForm()
+{
+    // The view goes before the table its model reads.
+    disconnect(view_->selectionModel(), nullptr, this, nullptr);
+    delete view_;
+}
+
+QAction* FindOutForm::action(const QString& name) const { return findChild<QAction*>(name); }
+
+void FindOutForm::buildMenus()
+{
+    auto add = [this](QMenu* menu, const QString& text, const char* name, auto fn) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, fn);
+        return a;
+    };
+    QMenu* table = menuBar()->addMenu(QStringLiteral("Table"));
+    table->setObjectName(QStringLiteral("Filesx"));
+    QMenu* copy = table->addMenu(QStringLiteral("Copy"));
+    add(copy, QStringLiteral("To Folder"), "CopySelx", [this] { copyToFolder(); });
+    QMenu* toMain = copy->addMenu(QStringLiteral("To Main Table"));
+    add(toMain, QStringLiteral("Selected rows"), "selecx", [this] { copyToMainTable(false); });
+    add(toMain, QStringLiteral("ALL rows"), "allx", [this] { copyToMainTable(true); });
+    QMenu* size = table->addMenu(QStringLiteral("Size"));
+    add(size, QStringLiteral("Extensions"), "Sizex", [this] { sizeByExtension(); });
+    add(size, QStringLiteral("Directories"), "Sizedirx", [this] { sizeByDirectory(); });
+    add(table, QStringLiteral("Zip"), "Zipx", [this] { zip(); });
+    add(table, QStringLiteral("Picture Thumbnails"), "picthumbx", [this] { pictureThumbnails(); });
+    QMenu* save = table->addMenu(QStringLiteral("Save as"));
+    add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAs(0); });
+    add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAs(1); });
+    add(save, QStringLiteral("Text"), "SaveAsTextx", [this] { saveAs(2); });
+    add(table, QStringLiteral("Print"), "Printx", [this] { print(); });
+    table->addSeparator();
+    add(table, QStringLiteral("Close"), "Closex", [this] { hide(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    rowMenu_ = new QMenu(QStringLiteral("RclickTable1"), this);
+    rowMenu_->setObjectName(QStringLiteral("rctab1x"));
+    add(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { copyToFolder(); });
+    add(rowMenu_, QStringLiteral("Zip"), "RCzipx", [this] { zip(); });
+    add(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { viewFile(); });
+    add(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { openWithEditor(); });
+    add(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { runFile(); });
+    rowMenu_->addSeparator();
+    add(rowMenu_, QStringLiteral("Attributes"), "RCAttrx", [this] { showAttributes(); });
+    add(rowMenu_, QStringLiteral("Properties"), "RCPropx", [this] { showProperties(); });
+    rowMenu_->addSeparator();
+    rowMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("RCCancelx"));
+}
+
+void FindOutForm::message(const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, QStringLiteral("Catalyx"), platform::MsgIcon::None, 1, this);
+}
+
+// ---------------------------------------------------------------- filling and layout
+
+void FindOutForm::beginFill()
+{
+    closeCellEdit(false);
+    model_->begin();
+}
+
+void FindOutForm::endFill()
+{
+    model_->end();
+    view_->setColumnHidden(0, true);
+}
+
+void FindOutForm::showResult(const QString& caption)
+{
+    setWindowTitle(caption);
+    view_->setFont(main_.tableView()->font());
+    view_->setShowGrid(main_.tableView()->showGrid());
+    model_->selBack = main_.tableModel()->selBack;
+    model_->selFore = main_.tableModel()->selFore;
+    for (int i = 1; i <= table_.columnCount(); ++i)
+        table_.setColumnWidth(i, main_.tableView()->isColumnHidden(i) ? 0 : main_.tableView()->columnWidth(i) * kTwips);
+    show();
+    raise();
+    activateWindow();
+    fitColumns();
+    if (table_.rowCount() > 0 && main_.options().ColumnsMerged != 1)
+        setCurrentRow(1);
+    view_->setFocus();
+}
+
+void FindOutForm::fitColumns()
+{
+    long total = 0;
+    for (int i = 1; i <= table_.columnCount(); ++i)
+        total += table_.column(i).width;
+    view_->setColumnHidden(0, true);
+    if (total < 10)
+        return;
+    FreezeWindow(this, 1);
+    const double ratio = 0.95 * view_->viewport()->width() * kTwips / static_cast<double>(total);
+    for (int i = 1; i <= table_.columnCount(); ++i)
+        view_->setColumnWidth(i, static_cast<int>(std::lround(table_.column(i).width * ratio / kTwips)));
+    FreezeWindow(this, 0);
+}
+
+void FindOutForm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    fitColumns();
+}
+
+int FindOutForm::currentRow() const
+{
+    const QModelIndex i = view_->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void FindOutForm::setCurrentRow(int row)
+{
+    if (row < 1 || row > table_.rowCount())
+        return;
+    const int col = std::max(1, view_->currentIndex().column());
+    view_->setCurrentIndex(model_->index(row - 1, col));
+}
+
+std::string FindOutForm::currentPath() const
+{
+    const int row = currentRow();
+    return row >= 1 ? table_.pathOf(row) : std::string();
+}
+
+// ---------------------------------------------------------------- mouse and keys
+
+bool FindOutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        if (m->button() == Qt::LeftButton) {
+            headerClicked(view_->horizontalHeader()->logicalIndexAt(m->position().toPoint()), m->modifiers());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void FindOutForm::headerClicked(int column, Qt::KeyboardModifiers mods)
+{
+    if (table_.rowCount() == 0 || column < 1 || column > table_.columnCount() || main_.guard().busy())
+        return;
+    closeCellEdit(false);
+    setCurrentRow(1);
+    if ((mods & Qt::ShiftModifier) && table_.column(column).name.starts_with("SIZE")) {
+        message(q(ColumnTotalMessage(table_.columnTotal(column), main_.options().SizeUnit)));
+        return;
+    }
+    // The marks ride with their rows, so the selection stays on its files.
+    model_->begin();
+    table_.sortByColumn(column, shiftBits(mods), main_.options().CaseSensitiveSort == 1);
+    model_->end();
+    view_->setColumnHidden(0, true);
+    setCurrentRow(1);
+}
+
+void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+{
+    if (main_.infoForm() && main_.infoForm()->isVisible())
+        main_.infoForm()->hide();
+    if (main_.options().ColumnsMerged == 1 || table_.rowCount() == 0 || main_.guard().busy())
+        return;
+    if (button == Qt::RightButton) {
+        const bool time = column >= 1 && column <= table_.columnCount() &&
+                          table_.column(column).name.find("TIME") != std::string::npos;
+        if (time && table_.selectedCount() > 0) {
+            CalenForm* calen = main_.calenForm();
+            const std::string name = table_.column(column).name;
+            const std::vector<int> rows = table_.selectedRows();
+            calen->setWindowTitle(q(name));
+            calen->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? q(table_.pathOf(rows[0])) : QString());
+            calen->change = [this, column, name](const Day& day) {
+                std::vector<std::string> failed;
+                for (const int r : ChangeDates(table_, table_.selectedRows(), TimeKindOf(name), day, failed))
+                    table_.setCell(r, column, DayText(day));
+                model_->repaint();
+                if (!failed.empty()) {
+                    std::string text = "Cannot change date";
+                    for (const auto& f : failed)
+                        text += lb + f;
+                    message(q(text));
+                }
+            };
+            showModal(calen);
+            return;
+        }
+        // A right click ends in the row menu on the row under the mouse.
+        setCurrentRow(row);
+        const QRect r = view_->visualRect(model_->index(row - 1, std::max(1, column)));
+        rowMenu_->popup(view_->viewport()->mapToGlobal(r.center()));
+        return;
+    }
+    const int shift = shiftBits(mods);
+    const bool wasSelected = shift == 0 && table_.isSelected(row);
+    const int anchor = table_.selectedRows().empty() ? row : table_.selectedRows().front();
+    table_.updateSelection(shift, row, shift == 1 ? anchor : row);
+    model_->repaint();
+    if (wasSelected)
+        startCellEdit();
+}
+
+void FindOutForm::tableKey(QKeyEvent* e, bool& handled)
+{
+    if (table_.rowCount() == 0 || main_.guard().busy())
+        return;
+    const int row = currentRow();
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        // Only this window's own editor: other programs' windows are left alone.
+        handled = true;
+        if (edit_->isVisible())
+            closeCellEdit(true);
+        return;
+    case Qt::Key_F1:
+        handled = true;
+        showProperties();
+        return;
+    case Qt::Key_F2:
+        handled = true;
+        startCellEdit();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        handled = true;
+        if (edit_->isVisible()) {
+            if (edit_->text().toStdString() != savedCellText_)
+                commitCellEdit();
+            closeCellEdit(false);
+            return;
+        }
+        if (row < 1)
+            return;
+        const int shift = shiftBits(e->modifiers());
+        const bool wasSelected = shift == 0 && table_.isSelected(row);
+        const int anchor = table_.selectedRows().empty() ? row : table_.selectedRows().front();
+        table_.updateSelection(shift, row, shift == 1 ? anchor : row);
+        model_->repaint();
+        if (wasSelected)
+            startCellEdit();
+        return;
+    }
+    case Qt::Key_Alt:
+        handled = true;
+        if (edit_->isVisible())
+            closeCellEdit(false);
+        if (row >= 1 && table_.isSelected(row)) {
+            const QRect r = view_->visualRect(view_->currentIndex());
+            rowMenu_->popup(view_->viewport()->mapToGlobal(r.center()));
+        }
+        view_->setFocus();
+        return;
+    default:
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- the NAME editor
+
+void FindOutForm::startCellEdit()
+{
+    const int row = currentRow();
+    const int col = table_.nameColumn();
+    if (row < 1 || col < 1)
+        return;
+    const QModelIndex at = model_->index(row - 1, col);
+    view_->setCurrentIndex(at);
+    view_->scrollTo(at);
+    edit_->setGeometry(view_->visualRect(at));
+    savedCellText_ = table_.cell(row, col);
+    editRow_ = row;
+    edit_->setText(q(savedCellText_));
+    edit_->show();
+    edit_->raise();
+    edit_->setFocus();
+    edit_->deselect();
+    edit_->setCursorPosition(0);
+}
+
+void FindOutForm::closeCellEdit(bool restore)
+{
+    if (!edit_ || !edit_->isVisible())
+        return;
+    if (restore && editRow_ >= 1 && editRow_ <= table_.rowCount() && table_.nameColumn() > 0)
+        table_.setCell(editRow_, table_.nameColumn(), savedCellText_);
+    edit_->clear();
+    edit_->hide();
+    editRow_ = 0;
+    view_->setFocus();
+    model_->repaint();
+}
+
+void FindOutForm::commitCellEdit()
+{
+    const int row = editRow_;
+    if (row < 1 || row > table_.rowCount())
+        return;
+    const std::string folder = table_.cell(row, table_.directoryColumn());
+    const std::string name = table_.cell(row, table_.nameColumn());
+    const std::string text = edit_->text().toStdString();
+    if (text.empty()) {
+        if (platform::msgBox(q("Delete file ?" + lb + lb + folder + savedCellText_), platform::MsgButtons::YesNo,
+                             QStringLiteral("Catalyx"), platform::MsgIcon::Exclamation, 2,
+                             this) != platform::MsgResult::Yes)
+            return;
+        if (!RemoveFile(folder + savedCellText_, 1, main_.toTrash)) {
+            message(q("Error deleting file." + lb + folder + name));
+            return;
+        }
+        // The row leaves with its mark: the other selected rows keep theirs.
+        edit_->hide();
+        editRow_ = 0;
+        model_->begin();
+        table_.removeRows({row});
+        model_->end();
+        view_->setColumnHidden(0, true);
+        savedCellText_.clear();
+        view_->setFocus();
+        return;
+    }
+    if (text.find('/') == std::string::npos && renameNoReplace(folder + name, folder + text)) {
+        table_.setCell(row, table_.nameColumn(), text);
+        model_->repaint();
+        return;
+    }
+    message(q("Error renaming file to" + lb + text));
+}
+
+// ---------------------------------------------------------------- commands
+
+void FindOutForm::copyToFolder()
+{
+    if (table_.rowCount() == 0) {
+        message(QStringLiteral("Nothing to copy"));
+        return;
+    }
+    const std::string folder = main_.currentTreePath();
+    if (folder.empty() || folder[0] != '/') {
+        message(QStringLiteral("Select a folder to copy to"));
+        return;
+    }
+    const int row = currentRow();
+    main_.openZipForm(table_, false, folder);
+    model_->repaint();
+    setCurrentRow(row);
+}
+
+void FindOutForm::copyToMainTable(bool all) { main_.copyRowsToMainTable(table_, all); }
+
+// The sums sort the table (their marks with their rows): the view follows.
+void FindOutForm::sizeByExtension()
+{
+    main_.showTypeSizesOf(table_);
+    model_->refresh();
+    view_->setColumnHidden(0, true);
+}
+
+void FindOutForm::sizeByDirectory()
+{
+    main_.showDirectoryChartOf(table_);
+    model_->refresh();
+    view_->setColumnHidden(0, true);
+}
+
+void FindOutForm::zip()
+{
+    if (table_.rowCount() == 0) {
+        message(QStringLiteral("Nothing to zip"));
+        return;
+    }
+    const int row = currentRow();
+    main_.openZipForm(table_, true);
+    model_->repaint();
+    setCurrentRow(row);
+}
+
+void FindOutForm::pictureThumbnails() { showPictureThumbnails(this, table_, main_.options()); }
+
+void FindOutForm::saveAs(int kind)
+{
+    if (table_.rowCount() == 0) {
+        message(QStringLiteral("Nothing to save"));
+        return;
+    }
+    std::vector<int> widths;
+    for (int i = 1; i <= table_.columnCount(); ++i)
+        widths.push_back(view_->isColumnHidden(i) ? 0 : view_->columnWidth(i) * kTwips);
+    main_.saveTableOf(table_, widths, kind);
+}
+
+void FindOutForm::print() { main_.printFileTable(table_, false); }
+
+void FindOutForm::viewFile()
+{
+    const int row = currentRow();
+    if (row < 1)
+        return;
+    viewRowFile(this, table_.pathOf(row), table_.cell(row, 0), main_.options(),
+                [this](const std::string& p) { main_.viewZipContents(p); });
+}
+
+void FindOutForm::openWithEditor()
+{
+    const std::string path = currentPath();
+    if (path.empty())
+        return;
+    // The path is one argument of the editor: no command text to parse.
+    const std::string& editor = main_.options().NotepadPath;
+    if (!platform::startProgram(q(editor), {q(path)}))
+        message(q("Unable to start the text editor:" + lb + editor));
+}
+
+void FindOutForm::runFile()
+{
+    const std::string path = currentPath();
+    if (!path.empty())
+        main_.shellOpenFile(path);
+}
+
+void FindOutForm::showAttributes()
+{
+    const int row = currentRow();
+    const std::string path = currentPath();
+    if (path.empty())
+        return;
+    AttrForm* attr = main_.attrForm();
+    attr->Tag = q(path);
+    attr->setWindowTitle(q(path));
+    attr->apply = [this, path](bool readOnly) {
+        const std::vector<int> rows = table_.selectedRows();
+        std::vector<std::string> failed = SetRowsReadOnly(table_, rows, readOnly);
+        if (!SetReadOnly(path, readOnly) && std::find(failed.begin(), failed.end(), path) == failed.end())
+            failed.push_back(path);
+        std::string text = "Attributes set for " + std::to_string(rows.size()) + " files";
+        if (!failed.empty()) {
+            text += lb + lb + "Not changed:";
+            for (const auto& f : failed)
+                text += lb + f;
+        }
+        message(q(text));
+    };
+    showModal(attr);
+    setCurrentRow(row);
+}
+
+void FindOutForm::showProperties()
+{
+    const int row = currentRow();
+    const std::string path = currentPath();
+    if (path.empty())
+        return;
+    InfoForm* info = main_.infoForm();
+    info->Tag = q(path);
+    info->setWindowTitle(q(path));
+    showModal(info);
+    setCurrentRow(row);
+    view_->setFocus();
+}
+
+} // namespace catalyx

@@ -1,0 +1,90 @@
+// The query result window: the rows a query or the duplicate finder picked,
+// in a table laid out like the main one, with its own selection (a mark on
+// each row, so sorts and removals never leave it on other files), the NAME
+// cell edited in place to rename or (emptied) delete a file, and the "Table"
+// and right-click menus that hand the table to the tools. Created once and
+// kept; Close and the close box hide it with its rows.
+#pragma once
+
+#include "apps/catalyx/FileTableModel.h"
+#include "apps/catalyx/engine/FileTable.h"
+
+#include <QMainWindow>
+
+class QMenu;
+
+namespace catalyx {
+
+class MainForm;
+class FileTableView;
+class CellEditor;
+
+class FindOutForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FindOutForm(MainForm& main);
+    ~FindOutForm() override;
+
+    FileTable& table() { return table_; }
+    FileTableView* tableView() const { return view_; }
+    CellEditor* cellEditor() const { return edit_; }
+    QMenu* rowMenu() const { return rowMenu_; }
+    QAction* action(const QString& name) const;
+
+    // Around a fill of the table by the query window.
+    void beginFill();
+    void endFill();
+    // Shows the filled table modelessly with its caption, laid out as the
+    // main table and its first row current.
+    void showResult(const QString& caption);
+    // Lays the columns over 95 % of the width in their main-table proportions.
+    void fitColumns();
+
+    // --- the table's events, as the mouse and keys reach them
+    void rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
+    void headerClicked(int column, Qt::KeyboardModifiers mods);
+    void startCellEdit();
+    // Renames the current row's file to the editor's text, or deletes it
+    // (after a question) when the text is empty.
+    void commitCellEdit();
+    void closeCellEdit(bool restore);
+    int currentRow() const;
+    void setCurrentRow(int row);
+
+    // --- commands of the menus
+    void copyToFolder();
+    void copyToMainTable(bool all);
+    void sizeByExtension();
+    void sizeByDirectory();
+    void zip();
+    void pictureThumbnails();
+    void saveAs(int kind); // 0 HTML, 1 CSV, 2 text
+    void print();
+    void viewFile();
+    void openWithEditor();
+    void runFile();
+    void showAttributes();
+    void showProperties();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void tableKey(QKeyEvent* e, bool& handled);
+    void message(const QString& text);
+    std::string currentPath() const;
+    void afterRowRemoved();
+
+    MainForm& main_;
+    FileTable table_;
+    FileTableModel* model_ = nullptr;
+    FileTableView* view_ = nullptr;
+    CellEditor* edit_ = nullptr;
+    QMenu* rowMenu_ = nullptr;
+    std::string savedCellText_;
+    int editRow_ = 0;
+};
+
+} // namespace catalyx

@@ -1,0 +1,337 @@
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/query/FindForm.h"
+#include "apps/catalyx/query/FindOutForm.h"
+#include "apps/catalyx/query/QueryTools.h"
+#include "apps/catalyx/tests/fixture.h"
+#include "apps/catalyx/tests/window_fixture.h"
+#include "platform/files.h"
+#include "tests/support/text_fit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace catalyx;
+using namespace catalyx::wintest;
+using platform::MsgResult;
+
+namespace {
+
+// A started main window listing data/ (sorted by name), with its query
+// windows open; removals go through a recorded trash.
+struct Query : Started {
+    std::string data;
+    FindForm* find = nullptr;
+    FindOutForm* out = nullptr;
+    explicit Query(std::initializer_list<std::pair<std::string, std::string>> files)
+    {
+        data = root() + "data/";
+        fs::create_directories(data);
+        for (const auto& [name, bytes] : files)
+            write(data + name, bytes);
+        window.toTrash = [](const std::string& p) { return fs::remove(p); };
+        if (files.size() > 0) {
+            dropFolder(window, data);
+            clickHeader(window, 1);
+        }
+        dialogs.clear();
+        find = &queryTools(window).findForm();
+        out = &queryTools(window).resultWindow();
+        window.openQuery();
+    }
+    void type(int row, const QString& text)
+    {
+        find->criterionBox(row)->clear();
+        QTest::keyClicks(find->criterionBox(row), text);
+    }
+    void press(const char* name) { QTest::mouseClick(find->button(QString::fromLatin1(name)), Qt::LeftButton); }
+    QStringList said() const { return dialogs.messageTexts(); }
+    std::vector<std::string> resultNames() const
+    {
+        std::vector<std::string> v;
+        for (int r = 1; r <= out->table().rowCount(); ++r)
+            v.push_back(out->table().cell(r, out->table().nameColumn()));
+        return v;
+    }
+    std::vector<std::string> mainNames() { return names(window); }
+    std::string tip() const { return window.panel(0)->toolTip().toStdString(); }
+};
+
+} // namespace
+
+TEST(QueryWindow, TheQueryCommandLaysOutTheRowsByTheMainColumns)
+{
+    Query s({{"a.txt", "x"}});
+    ASSERT_TRUE(s.find->isVisible());
+    EXPECT_EQ(s.find->fieldLabel(0)->text(), "NAME");
+    EXPECT_EQ(s.find->fieldLabel(2)->text().trimmed(), "DIRECTORY");
+    EXPECT_EQ(s.find->fieldLabel(3)->text(), "");
+    EXPECT_FALSE(s.find->joinToggle(0)->isVisible());
+    EXPECT_EQ(s.find->joinToggle(1)->text(), "OR");
+    // Field labels: a left click steps on (wrapping), a right click goes home.
+    QTest::mouseClick(s.find->fieldLabel(2), Qt::LeftButton);
+    EXPECT_EQ(s.find->fieldLabel(2)->text(), "NAME");
+    QTest::mouseClick(s.find->fieldLabel(2), Qt::RightButton);
+    EXPECT_EQ(s.find->fieldLabel(2)->text().trimmed(), "DIRECTORY");
+    // Join toggles: OR, AND, OR.
+    QTest::mouseClick(s.find->joinToggle(9), Qt::LeftButton);
+    EXPECT_EQ(s.find->joinToggle(9)->text(), "AND");
+    QTest::mouseClick(s.find->joinToggle(9), Qt::LeftButton);
+    EXPECT_EQ(s.find->joinToggle(9)->text(), "OR");
+    EXPECT_EQ(testsupport::cutTexts(s.find), QStringList{});
+}
+
+TEST(QueryWindow, ApplyQueryFillsTheResultWindowWithItsCaption)
+{
+    Query s({{"a.txt", "one"}, {"b.doc", "two"}, {"c.TXT", "three"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    ASSERT_TRUE(s.out->isVisible());
+    EXPECT_EQ(s.out->windowTitle(), "Query result:  NAME=*TXT* ( 2 files)");
+    EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"a.txt", "c.TXT"}));
+    EXPECT_TRUE(s.out->tableView()->isColumnHidden(0));
+    EXPECT_TRUE(s.said().isEmpty());
+
+    // Contents only: the caption starts with the contents description.
+    s.type(0, "");
+    s.type(8, "three");
+    s.press("Command1");
+    EXPECT_EQ(s.out->windowTitle(), "Query result:  =*THREE* ( 1 files)");
+
+    s.type(8, "");
+    s.type(0, "zzz");
+    s.press("Command1");
+    s.type(0, "");
+    s.press("Command1");
+    EXPECT_EQ(s.said(), (QStringList{"Match not found", "Enter criteria first"}));
+}
+
+TEST(QueryWindow, NothingToQueryAndAFieldTheTableLacks)
+{
+    Query empty{};
+    empty.type(0, "a");
+    empty.press("Command1");
+    EXPECT_EQ(empty.said(), QStringList{"Nothing to query"});
+    EXPECT_FALSE(empty.out->isVisible());
+
+    Query s({{"a.txt", "x"}});
+    QueryRows rows = s.find->rows();
+    rows.attributes[3].field = "TYPE";
+    rows.attributes[3].text = "doc";
+    s.find->setRows(rows);
+    s.press("Command1");
+    EXPECT_EQ(s.said(), QStringList{"Query field:\nTYPE\nnot in table"});
+}
+
+TEST(QueryWindow, FindDuplicatesKeepsTheMainSelectionOnItsFiles)
+{
+    Query s({{"a.txt", "same"}, {"b.txt", "other!"}, {"c.txt", "same"}, {"d.txt", "x"}});
+    // Select b.txt in the main table, then look for equal sizes.
+    clickRow(s.window, 2);
+    ASSERT_EQ(s.window.table().selectedRows(), std::vector<int>{2});
+    s.type(1, "x");
+    s.press("Command2");
+    ASSERT_TRUE(s.out->isVisible());
+    EXPECT_EQ(s.out->windowTitle(), "Query result:  1 Duplicate Files");
+    EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"a.txt", "c.txt"}));
+    // The main table is sorted by size now; its selection is still b.txt.
+    EXPECT_EQ(s.mainNames(), (std::vector<std::string>{"d.txt", "a.txt", "c.txt", "b.txt"}));
+    const auto sel = s.window.table().selectedRows();
+    ASSERT_EQ(sel.size(), 1u);
+    EXPECT_EQ(s.window.table().cell(sel[0], 1), "b.txt");
+
+    s.type(1, "");
+    s.press("Command2");
+    s.type(0, "X");
+    QueryRows rows = s.find->rows();
+    rows.attributes[0].field = ""; // X on a blank label is passed over
+    s.find->setRows(rows);
+    s.press("Command2");
+    EXPECT_EQ(s.said(), (QStringList{"Select one field to search for duplicates",
+                                     "Select one field to search for duplicates"}));
+}
+
+TEST(ResultWindow, SortsAndDeletionsLeaveTheSelectionOnItsFiles)
+{
+    Query s({{"a.txt", "1"}, {"b.txt", "22"}, {"c.txt", "333"}, {"d.txt", "4444"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    FindOutForm& o = *s.out;
+    auto clickResultRow = [&](int row, Qt::KeyboardModifiers mods = {}) {
+        QTableView* v = o.tableView();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, mods, v->visualRect(v->model()->index(row - 1, 1)).center());
+    };
+    clickResultRow(2);
+    clickResultRow(4, Qt::ControlModifier);
+    auto selectedNames = [&] {
+        std::vector<std::string> v;
+        for (int r : o.table().selectedRows())
+            v.push_back(o.table().cell(r, 1));
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.txt", "d.txt"}));
+    // A header click sorts (descending on the second click): same files selected.
+    QHeaderView* h = o.tableView()->horizontalHeader();
+    const QPoint at(h->sectionViewportPosition(1) + 5, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(o.table().cell(1, 1), "d.txt");
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.txt", "d.txt"}));
+
+    // Deleting c.txt (row 2 now) through the emptied name: the others keep theirs.
+    o.setCurrentRow(2);
+    ASSERT_EQ(o.table().cell(2, 1), "c.txt");
+    o.startCellEdit();
+    o.cellEditor()->clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::keyClick(o.cellEditor(), Qt::Key_Return);
+    EXPECT_FALSE(fs::exists(s.data + "c.txt"));
+    EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"d.txt", "b.txt", "a.txt"}));
+    EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.txt", "d.txt"}));
+    EXPECT_TRUE(s.said()[0].startsWith("Delete file ?"));
+}
+
+TEST(ResultWindow, CommandsOnAnEmptyTableAndCopiesToTheMainTable)
+{
+    Query s({{"a.txt", "1"}, {"b.txt", "2"}});
+    FindOutForm& o = *s.out;
+    o.beginFill();
+    o.table().setColumns(s.window.table().columns());
+    o.endFill();
+    o.action("Zipx")->trigger();
+    o.action("CopySelx")->trigger();
+    o.action("htmlx")->trigger();
+    EXPECT_EQ(s.said(), (QStringList{"Nothing to zip", "Nothing to copy", "Nothing to save"}));
+
+    s.type(0, "a");
+    s.press("Command1");
+    o.action("selecx")->trigger();
+    EXPECT_EQ(s.window.table().rowCount(), 2) << "no row selected: nothing appended";
+    o.action("allx")->trigger();
+    EXPECT_EQ(s.mainNames(), (std::vector<std::string>{"a.txt", "b.txt", "a.txt"}));
+}
+
+TEST(QueryFilter, SetAndClearFilterDriveTheIndicatorAndTheAdds)
+{
+    Query s{};
+    write(s.data + "keep.txt", "x");
+    write(s.data + "skip.doc", "x");
+    s.type(0, "txt");
+    s.press("Command3");
+    EXPECT_TRUE(s.said().isEmpty()) << "an empty table is not asked about";
+    EXPECT_EQ(s.tip(), " NAME=*TXT*");
+    EXPECT_EQ(s.window.filter().attributes.size(), 1u);
+    dropFolder(s.window, s.data);
+    EXPECT_EQ(s.mainNames(), std::vector<std::string>{"keep.txt"});
+
+    // With rows in the table: No keeps table and filter, Yes clears the table.
+    s.type(0, "");
+    s.type(8, "x");
+    s.dialogs.answerMessage(MsgResult::No);
+    s.press("Command3");
+    EXPECT_EQ(s.window.table().rowCount(), 1);
+    EXPECT_EQ(s.tip(), " NAME=*TXT*");
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.press("Command3");
+    EXPECT_EQ(s.window.table().rowCount(), 0);
+    EXPECT_EQ(s.tip(), "<FILE CONTAINS:>  =*X*");
+    EXPECT_TRUE(s.window.filter().attributes.empty());
+
+    s.press("Command5");
+    EXPECT_EQ(s.tip(), "");
+    EXPECT_FALSE(s.window.filter().any());
+    dropFolder(s.window, s.data);
+    EXPECT_EQ(s.window.table().rowCount(), 2);
+
+    s.type(8, "");
+    s.dialogs.clear();
+    s.press("Command3");
+    EXPECT_EQ(s.said(), QStringList{"Enter criteria first"});
+}
+
+TEST(QueryFilter, TheArchiveOptionAndItsFilterEndOnActivation)
+{
+    Query s{};
+    QCheckBox* option = s.find->archiveOption();
+    QTest::mouseClick(option, Qt::LeftButton);
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_EQ(s.said(), QStringList{"Specify ZIPPED files name criteria first"});
+
+    s.type(0, "readme");
+    QTest::mouseClick(option, Qt::LeftButton);
+    ASSERT_TRUE(option->isChecked());
+    s.press("Command3");
+    EXPECT_EQ(s.tip(), "ZIPPED files filter: NAME= *README*");
+    EXPECT_EQ(s.window.filter().ArchiveNameFilter, "*README*");
+    write(s.data + "pack.zip", catalyx::testing::storedZip("docs/ReadMe.txt", "hi"));
+    write(s.data + "other.zip", catalyx::testing::storedZip("a.txt", "hi"));
+    write(s.data + "readme.txt", "plain");
+    dropFolder(s.window, s.data);
+    EXPECT_EQ(s.mainNames(), std::vector<std::string>{"pack.zip"});
+
+    // The next activation unticks the option; the filter and its picture go.
+    s.find->activated();
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_EQ(s.window.filter().ArchiveNameFilter, "");
+    EXPECT_EQ(s.tip(), "");
+    EXPECT_EQ(s.find->windowTitle(), "Query");
+}
+
+TEST(QueryWindow, ApplyQueryOverArchiveNames)
+{
+    Query s({{"pack.zip", catalyx::testing::storedZip("docs/readme.txt", "hi")},
+             {"other.zip", catalyx::testing::storedZip("a.txt", "hi")},
+             {"readme.txt", "plain"}});
+    s.type(0, "readme");
+    QTest::mouseClick(s.find->archiveOption(), Qt::LeftButton);
+    s.press("Command1");
+    EXPECT_EQ(s.resultNames(), std::vector<std::string>{"pack.zip"});
+    EXPECT_EQ(s.out->windowTitle(), "Query result:  NAME=*README* ( 1 files)");
+}
+
+TEST(SavedQueryMenu, SaveNextPreviousAndDelete)
+{
+    Query s({{"a.txt", "x"}});
+    const std::string file = s.find->savedQueriesPath();
+    s.find->action("Saveq")->trigger();
+    EXPECT_EQ(s.said(), QStringList{"Enter criteria first"});
+    EXPECT_FALSE(fs::exists(file));
+
+    s.type(0, "one");
+    s.find->action("Saveq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 1 of 1");
+    s.type(0, "two \"quoted\"");
+    s.find->action("Saveq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 2 of 2");
+    EXPECT_EQ(SavedQueriesFile(file).count(), 2);
+
+    // Activation: none in use; Delete then changes nothing.
+    s.find->activated();
+    s.dialogs.clear();
+    const auto before = platform::readBytes(file);
+    s.find->action("Deleteq")->trigger();
+    EXPECT_EQ(s.said().size(), 1);
+    EXPECT_EQ(platform::readBytes(file), before);
+    EXPECT_EQ(s.find->savedCount(), 2);
+
+    s.find->action("Previousx")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 2 of 2");
+    EXPECT_EQ(s.find->criterionBox(0)->text(), "two \"quoted\"");
+    s.find->action("readq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 1 of 2");
+    EXPECT_EQ(s.find->criterionBox(0)->text(), "one");
+
+    s.find->action("Deleteq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 1 of 1");
+    EXPECT_EQ(s.find->criterionBox(0)->text(), "two \"quoted\"");
+    s.find->action("Deleteq")->trigger();
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(s.find->windowTitle(), "Query");
+    EXPECT_EQ(s.find->criterionBox(0)->text(), "");
+    EXPECT_FALSE(s.find->action("readq")->isEnabled());
+}
