@@ -48,3 +48,9 @@ suite_test(kaleidra_tools_window_tests QT SOURCES
   ${KT}/tests/tool_scroll_bar_test.cpp
   ${KT}/tests/picture_windows_test.cpp
   LIBS kaleidra_tools Qt6::Test)
+
+# The main window with the windows it installs (kaleidra_window is defined
+# after this folder; CMake links it by name).
+suite_test(kaleidra_installed_tools_tests QT SOURCES
+  ${KT}/tests/installed_tools_test.cpp
+  LIBS kaleidra_window Qt6::Test)
