@@ -43,8 +43,9 @@ void selectiveBlur(const Source& s, int radius, int threshold, QImage& out)
         for (int i = -radius; i <= radius; ++i)
             weight[static_cast<std::size_t>(j + radius) * (2 * radius + 1) + (i + radius)] =
                 std::exp(-(i * i + j * j) / (2 * sigma * sigma));
-    for (int y = 0; y < s.height(); ++y) {
-        QRgb* o = outLine(out, y);
+    const Rows rows(out);
+    forRows(s.height(), static_cast<long>(s.width()) * (2 * radius + 1) * (2 * radius + 1), [&](int y) {
+        QRgb* o = rows(y);
         for (int x = 0; x < s.width(); ++x) {
             const QRgb c = s.at(x, y);
             double r = 0, g = 0, b = 0, total = 0;
@@ -68,7 +69,7 @@ void selectiveBlur(const Source& s, int radius, int threshold, QImage& out)
             }
             o[x] = qRgb(round255(r / total), round255(g / total), round255(b / total));
         }
-    }
+    });
 }
 
 // Mean of `n` bilinear samples at points(k) for k = 0..n-1.
@@ -188,14 +189,15 @@ void GPX_MotionBlur(QImage& dest, const QImage& src, double angle, std::int32_t 
         // Screen angle: 0 along the rows, 90 straight up.
         const double rad = std::fmod(angle, 360.0) * kPi / 180.0;
         const double dx = std::cos(rad), dy = -std::sin(rad), half = (len - 1) / 2.0;
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
+        const Rows rows(out);
+        forRows(s.height(), static_cast<long>(s.width()) * len, [&](int y) {
+            QRgb* o = rows(y);
             for (int x = 0; x < s.width(); ++x)
                 o[x] = meanOf(s, len, [&](int k) {
                     const double t = k - half;
                     return std::pair{x + t * dx, y + t * dy};
                 });
-        }
+        });
         return true;
     });
 }
@@ -210,8 +212,9 @@ void GPX_RadialBlur(QImage& dest, const QImage& src, std::int32_t degrees, Statu
         }
         const double cx = (s.width() - 1) / 2.0, cy = (s.height() - 1) / 2.0, arc = a * kPi / 180.0;
         const double c0 = std::cos(-arc / 2), s0 = std::sin(-arc / 2);
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
+        const Rows rows(out);
+        forRows(s.height(), 64L * s.width(), [&](int y) {
+            QRgb* o = rows(y);
             for (int x = 0; x < s.width(); ++x) {
                 const double rx = x - cx, ry = y - cy, r = std::hypot(rx, ry);
                 const int n = std::clamp(static_cast<int>(std::ceil(arc * r)) + 1, 1, 64);
@@ -231,7 +234,7 @@ void GPX_RadialBlur(QImage& dest, const QImage& src, std::int32_t degrees, Statu
                     return at;
                 });
             }
-        }
+        });
         return true;
     });
 }
@@ -241,8 +244,9 @@ void GPX_ZoomBlur(QImage& dest, const QImage& src, std::int32_t amount, Status& 
     const double z = clampInt(amount, 0, 1000) / 1000.0;
     run(dest, src, status, [&](const Source& s, QImage& out) {
         const double cx = (s.width() - 1) / 2.0, cy = (s.height() - 1) / 2.0;
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
+        const Rows rows(out);
+        forRows(s.height(), 64L * s.width(), [&](int y) {
+            QRgb* o = rows(y);
             for (int x = 0; x < s.width(); ++x) {
                 // A streak toward the centre, z of the way there.
                 const double streak = std::hypot(x - cx, y - cy) * z;
@@ -252,7 +256,7 @@ void GPX_ZoomBlur(QImage& dest, const QImage& src, std::int32_t amount, Status& 
                     return std::pair{x + (cx - x) * f, y + (cy - y) * f};
                 });
             }
-        }
+        });
         return true;
     });
 }
@@ -324,10 +328,11 @@ void GPX_OilPaint(QImage& dest, const QImage& src, std::int32_t radius, std::int
 {
     const int r = clampInt(radius, 0, 20), n = clampInt(levels, 1, 256);
     run(dest, src, status, [&](const Source& s, QImage& out) {
-        std::vector<int> count(static_cast<std::size_t>(n));
-        std::vector<std::array<int, 3>> sum(static_cast<std::size_t>(n));
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
+        const Rows rows(out);
+        forRows(s.height(), static_cast<long>(s.width()) * (2 * r + 1) * (2 * r + 1), [&](int y) {
+            std::vector<int> count(static_cast<std::size_t>(n));
+            std::vector<std::array<int, 3>> sum(static_cast<std::size_t>(n));
+            QRgb* o = rows(y);
             for (int x = 0; x < s.width(); ++x) {
                 std::fill(count.begin(), count.end(), 0);
                 std::fill(sum.begin(), sum.end(), std::array<int, 3>{});
@@ -348,7 +353,7 @@ void GPX_OilPaint(QImage& dest, const QImage& src, std::int32_t radius, std::int
                 const double c = count[best];
                 o[x] = qRgb(round255(sum[best][0] / c), round255(sum[best][1] / c), round255(sum[best][2] / c));
             }
-        }
+        });
         return true;
     });
 }

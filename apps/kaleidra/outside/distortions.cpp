@@ -15,13 +15,14 @@ constexpr double kPi = 3.14159265358979323846;
 template <class Where>
 void remap(const Source& s, QImage& out, Where&& where)
 {
-    for (int y = 0; y < s.height(); ++y) {
-        QRgb* o = outLine(out, y);
+    const Rows rows(out);
+    forRows(s.height(), 8L * s.width(), [&](int y) {
+        QRgb* o = rows(y);
         for (int x = 0; x < s.width(); ++x) {
             const auto [sx, sy] = where(x, y);
             o[x] = s.sample(sx, sy);
         }
-    }
+    });
 }
 
 struct Centre {

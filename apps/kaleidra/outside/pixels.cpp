@@ -166,7 +166,8 @@ QImage gaussian(const Source& s, int radius)
         v /= total;
     // Rows into a real buffer, then columns; edges repeat the edge pixel.
     std::vector<float> tmp(static_cast<std::size_t>(w) * h * 3);
-    for (int y = 0; y < h; ++y) {
+    const long cost = static_cast<long>(w) * (2 * radius + 1);
+    forRows(h, cost, [&](int y) {
         const QRgb* in = s.line(y);
         for (int x = 0; x < w; ++x) {
             double r = 0, g = 0, b = 0;
@@ -181,9 +182,10 @@ QImage gaussian(const Source& s, int radius)
             t[1] = static_cast<float>(g);
             t[2] = static_cast<float>(b);
         }
-    }
-    for (int y = 0; y < h; ++y) {
-        QRgb* o = outLine(out, y);
+    });
+    const Rows rows(out);
+    forRows(h, cost, [&](int y) {
+        QRgb* o = rows(y);
         for (int x = 0; x < w; ++x) {
             double r = 0, g = 0, b = 0;
             for (int i = -radius; i <= radius; ++i) {
@@ -194,7 +196,7 @@ QImage gaussian(const Source& s, int radius)
             }
             o[x] = qRgb(round255(r), round255(g), round255(b));
         }
-    }
+    });
     return out;
 }
 

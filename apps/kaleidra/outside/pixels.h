@@ -14,6 +14,7 @@
 
 #include "apps/kaleidra/outside/gpx.h"
 #include "imaging/picture/numeric.h"
+#include "imaging/picture/parallel.h"
 #include "platform/random.h"
 
 namespace kaleidra::outside::detail {
@@ -77,6 +78,31 @@ private:
 };
 
 inline QRgb* outLine(QImage& out, int y) { return reinterpret_cast<QRgb*>(out.scanLine(y)); }
+
+// The rows of a result picture, taken once so that worker threads write
+// their own rows without calling into QImage.
+class Rows {
+public:
+    explicit Rows(QImage& img) : bits_(img.bits()), bpl_(img.bytesPerLine()) {}
+    QRgb* operator()(int y) const { return reinterpret_cast<QRgb*>(bits_ + static_cast<qsizetype>(y) * bpl_); }
+
+private:
+    uchar* bits_;
+    qsizetype bpl_;
+};
+
+// row(y) for rows 0..h-1, spread over the picture library's worker threads.
+// Only for passes whose every row depends on the source alone (no generator,
+// no carried state), so the result is the same on any number of threads.
+// rowCost is about the reads one row takes; small jobs stay on this thread.
+template <class RowFn>
+void forRows(int h, long rowCost, RowFn&& row)
+{
+    picture::parallelRows(0, h, rowCost, [&](int first, int last, const picture::RowTick&) {
+        for (int y = first; y < last; ++y)
+            row(y);
+    });
+}
 
 // Runs one effect: checks the source, makes the result picture and hands
 // both to `body`; `body` returns false to refuse its arguments. The result

@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "apps/kaleidra/outside/outside_effects.h"
+#include "imaging/picture/parallel.h"
 
 namespace {
 
@@ -370,6 +371,21 @@ TEST(OutsideEffects, ADestinationThatIsTheSourceGetsTheSameResult)
         EXPECT_TRUE(samePixels(same, apart)) << e.name;
     }
     ko::SetEffectSeed(0x50000);
+}
+
+TEST(OutsideEffects, ResultsDoNotDependOnTheNumberOfThreads)
+{
+    // Rows shared out over workers must give what one thread gives.
+    const QImage src = varied(64, 48);
+    for (const Effect& e : effects()) {
+        Status st = 0;
+        picture::setWorkerThreads(1);
+        const QImage alone = apply(e.typical, src, st);
+        picture::setWorkerThreads(4);
+        const QImage shared = apply(e.typical, src, st);
+        EXPECT_TRUE(samePixels(alone, shared)) << e.name;
+    }
+    picture::setWorkerThreads(0);
 }
 
 TEST(OutsideEffects, AnEmptySourceIsReportedAndDestKept)
