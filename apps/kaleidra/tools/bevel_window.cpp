@@ -15,6 +15,7 @@
 #include "apps/kaleidra/host/main_host.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/effect_widgets.h"
+#include "apps/kaleidra/tools/frmColor.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -225,7 +226,7 @@ void BevelWindow::frame()
 
 void BevelWindow::chooseAmbient()
 {
-    const std::optional<std::uint32_t> colour = pickColour(host_, picAmbiantColour_->colour(), "Bevel");
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), picAmbiantColour_->colour(), "Bevel");
     if (!colour)
         return;
     settings_.ambient = *colour;

@@ -9,10 +9,7 @@ suite_library(kaleidra_effect_engine SOURCES
   ${KE}/echo_settings.cpp
   ${KE}/text_drawing.cpp
   ${KE}/bevel_settings.cpp
-  LIBS kaleidra_host effects picture platform_paint Qt6::Gui platform_core)
-if(TARGET kaleidra_outside)
-  target_link_libraries(kaleidra_effect_engine PUBLIC kaleidra_outside)
-endif()
+  LIBS kaleidra_outside kaleidra_host effects picture platform_paint Qt6::Gui platform_core)
 
 suite_test(kaleidra_effect_engine_tests QT SOURCES
   ${KE}/tests/outside_table_test.cpp

@@ -1,17 +1,12 @@
-// Small pieces the effect tool windows share: a colour square with a
-// single-line border that reports a mouse release over it, and the colour
-// picker's round trip through the host.
+// A colour square with a single-line border that reports a mouse release
+// over it, as the effect tool windows show their colours.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include <QFrame>
 
 namespace kaleidra {
-
-class MainHost;
 
 class Swatch : public QFrame {
     Q_OBJECT
@@ -31,11 +26,5 @@ protected:
 private:
     std::uint32_t colour_ = 0xFFFFFF;
 };
-
-// Shows the host's colour picker; with `tag` set the picker is handed the
-// current colour as decimal text, with `caption` set its title. Returns the
-// chosen colour, or nothing after Cancel or without a picker.
-std::optional<std::uint32_t> pickColour(MainHost& host, std::optional<std::uint32_t> tag,
-                                        const std::string& caption);
 
 } // namespace kaleidra

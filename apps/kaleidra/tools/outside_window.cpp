@@ -17,6 +17,7 @@
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/effect_widgets.h"
+#include "apps/kaleidra/tools/frmColor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -191,7 +192,7 @@ void OutsideEffectsWindow::copyResultToMain()
 
 void OutsideEffectsWindow::chooseColour()
 {
-    const std::optional<std::uint32_t> colour = pickColour(host_, std::nullopt, {});
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), label9_->colour(), "Color");
     // The window becomes active again first, which whitens the swatch.
     activate();
     if (colour)

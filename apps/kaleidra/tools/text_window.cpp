@@ -18,6 +18,7 @@
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/effect_widgets.h"
+#include "apps/kaleidra/tools/frmColor.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -208,7 +209,7 @@ void TextWindow::angleTyped()
 
 void TextWindow::chooseColour()
 {
-    const std::optional<std::uint32_t> colour = pickColour(host_, label1_->colour(), "Color");
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), label1_->colour(), "Color");
     if (!colour)
         return;
     label1_->setColour(*colour);

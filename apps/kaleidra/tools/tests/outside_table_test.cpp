@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "apps/kaleidra/outside/outside_effects.h"
 #include "apps/kaleidra/tools/outside_table.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
 
@@ -178,6 +179,32 @@ TEST(OutsideSurfaces, BlendEffectsGetTheChosenPictureAtTheSourceSize)
     // A plain effect gets no blend picture.
     ASSERT_TRUE(s.run(lib, 1, 0, 0));
     EXPECT_TRUE(lib.calls.back().blend.isNull());
+}
+
+TEST(OutsideSurfaces, EveryEffectOfTheModuleKeepsTheSizeAndNeutralValuesThePicture)
+{
+    kaleidra::OutsideLibrary lib;
+    OutsideSurfaces s;
+    const QImage src = sample(23, 17);
+    s.setSource(src);
+    QImage blend(5, 5, QImage::Format_RGB32);
+    blend.fill(qRgb(10, 200, 30));
+    s.setBlendPicture(blend);
+    for (const auto& e : kaleidra::outsideEffects()) {
+        const int v = e.immediate() ? 0 : kaleidra::outsideStartValue(e.min, e.max, e.def);
+        ASSERT_TRUE(s.run(lib, e.number, v, 0x00336699)) << e.caption;
+        EXPECT_EQ(s.result().size(), src.size()) << e.caption;
+    }
+    // Bar values at which the table passes the module's neutral arguments.
+    struct Case { int number; int v; };
+    constexpr Case kNeutral[] = {{1, 0},  {3, 0},  {5, 25}, {6, 0},  {8, 0},  {12, 1}, {15, 0}, {16, 0},
+                                 {21, 0}, {24, 0}, {27, 0}, {28, 0}, {31, 0}, {35, 0}, {37, 0}, {42, 0},
+                                 {45, 0}, {48, 0}, {49, 0}, {50, 0}, {51, 0}, {52, 0}, {54, 0}, {55, 0},
+                                 {56, 0}, {57, 0}, {59, 20}, {64, 0}, {65, 0}, {66, 0}, {70, 0}, {71, 0}};
+    for (const Case& c : kNeutral) {
+        ASSERT_TRUE(s.run(lib, c.number, c.v, 0)) << c.number;
+        EXPECT_EQ(s.result(), src) << kaleidra::findOutsideEffect(c.number)->caption;
+    }
 }
 
 } // namespace
