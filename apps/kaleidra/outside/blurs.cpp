@@ -89,12 +89,12 @@ void GPX_AntiAlias(QImage& dest, const QImage& src, std::int32_t amount, Status&
 {
     const double t = clampInt(amount, 0, 100) / 100.0;
     run(dest, src, status, [&](const Source& s, QImage& out) {
-        const BoxSums sums(s);
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
+        const Rows rows(out);
+        forRows(s.height(), 9L * s.width(), [&](int y) {
+            QRgb* o = rows(y);
             for (int x = 0; x < s.width(); ++x)
-                o[x] = mix(s.at(x, y), sums.mean(x - 1, y - 1, x + 1, y + 1), t);
-        }
+                o[x] = mix(s.at(x, y), boxMean(s, x - 1, y - 1, x + 1, y + 1), t);
+        });
         return true;
     });
 }
@@ -312,11 +312,10 @@ void GPX_Mosaic(QImage& dest, const QImage& src, std::int32_t block, Status& sta
             copySource(s, out);
             return true;
         }
-        const BoxSums sums(s);
         for (int by = 0; by < s.height(); by += n)
             for (int bx = 0; bx < s.width(); bx += n) {
                 const int ex = std::min(bx + n, s.width()) - 1, ey = std::min(by + n, s.height()) - 1;
-                const QRgb c = sums.mean(bx, by, ex, ey);
+                const QRgb c = boxMean(s, bx, by, ex, ey);
                 for (int y = by; y <= ey; ++y)
                     std::fill(outLine(out, y) + bx, outLine(out, y) + ex + 1, c);
             }

@@ -110,41 +110,23 @@ platform::Random callRandom(std::string_view effect)
     return platform::Random((EffectSeed() ^ h ^ (h >> 24)) & 0xFFFFFF);
 }
 
-BoxSums::BoxSums(const Source& s) : w_(s.width()), h_(s.height())
+QRgb boxMean(const Source& s, int x0, int y0, int x1, int y1)
 {
-    const std::size_t n = static_cast<std::size_t>(w_ + 1) * static_cast<std::size_t>(h_ + 1);
-    r_.assign(n, 0);
-    g_.assign(n, 0);
-    b_.assign(n, 0);
-    const std::size_t stride = static_cast<std::size_t>(w_) + 1;
-    for (int y = 0; y < h_; ++y) {
-        std::int64_t rr = 0, gg = 0, bb = 0;
+    x0 = std::clamp(x0, 0, s.width() - 1);
+    x1 = std::clamp(x1, 0, s.width() - 1);
+    y0 = std::clamp(y0, 0, s.height() - 1);
+    y1 = std::clamp(y1, 0, s.height() - 1);
+    std::int64_t r = 0, g = 0, b = 0;
+    for (int y = y0; y <= y1; ++y) {
         const QRgb* in = s.line(y);
-        for (int x = 0; x < w_; ++x) {
-            rr += qRed(in[x]);
-            gg += qGreen(in[x]);
-            bb += qBlue(in[x]);
-            const std::size_t i = (y + 1) * stride + (x + 1), up = y * stride + (x + 1);
-            r_[i] = r_[up] + rr;
-            g_[i] = g_[up] + gg;
-            b_[i] = b_[up] + bb;
+        for (int x = x0; x <= x1; ++x) {
+            r += qRed(in[x]);
+            g += qGreen(in[x]);
+            b += qBlue(in[x]);
         }
     }
-}
-
-QRgb BoxSums::mean(int x0, int y0, int x1, int y1) const
-{
-    x0 = std::clamp(x0, 0, w_ - 1);
-    x1 = std::clamp(x1, 0, w_ - 1);
-    y0 = std::clamp(y0, 0, h_ - 1);
-    y1 = std::clamp(y1, 0, h_ - 1);
-    const std::size_t stride = static_cast<std::size_t>(w_) + 1;
-    auto sum = [&](const std::vector<std::int64_t>& t) {
-        return t[(y1 + 1) * stride + (x1 + 1)] - t[y0 * stride + (x1 + 1)] - t[(y1 + 1) * stride + x0] +
-               t[y0 * stride + x0];
-    };
     const double n = static_cast<double>(x1 - x0 + 1) * (y1 - y0 + 1);
-    return qRgb(round255(sum(r_) / n), round255(sum(g_) / n), round255(sum(b_) / n));
+    return qRgb(round255(r / n), round255(g / n), round255(b / n));
 }
 
 QImage gaussian(const Source& s, int radius)

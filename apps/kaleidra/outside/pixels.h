@@ -132,17 +132,9 @@ void copySource(const Source& s, QImage& out);
 // name, so two effects with one seed do not share a pattern.
 platform::Random callRandom(std::string_view effect);
 
-// A picture-sized field of per-channel sums for box averages in O(1).
-class BoxSums {
-public:
-    explicit BoxSums(const Source& s);
-    // Mean of each channel over the box clipped to the picture.
-    QRgb mean(int x0, int y0, int x1, int y1) const;
-
-private:
-    int w_, h_;
-    std::vector<std::int64_t> r_, g_, b_; // (w + 1) x (h + 1), summed from the top left
-};
+// Mean of each channel over the box x0..x1 by y0..y1 (inclusive), clipped
+// to the picture.
+QRgb boxMean(const Source& s, int x0, int y0, int x1, int y1);
 
 // A separable Gaussian blur of the source with the given radius (sigma =
 // radius / 2); radius 0 gives the source.
