@@ -220,6 +220,9 @@ void FindForm::openFromMain()
     for (auto* w : crit_)
         w->setEnabled(true);
     show();
+    const QModelIndex current = main_.tableView()->currentIndex();
+    if (current.isValid())
+        main_.selectTableRow(current.row() + 1);
     raise();
     activateWindow();
     activated();

@@ -76,6 +76,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
+                showRowStatus(now.row() + 1);
                 if (edit_->isVisible() && now.row() + 1 != editRow_) {
                     if (edit_->text().toStdString() != savedCellText_)
                         commitCellEdit();
@@ -220,6 +221,20 @@ void FindOutForm::setCurrentRow(int row)
     view_->setCurrentIndex(model_->index(row - 1, col));
 }
 
+void FindOutForm::showRowStatus(int row)
+{
+    if (row < 1 || row > table_.rowCount() || main_.guard().busy())
+        return;
+    // A file that is gone leaves the status bar as it was.
+    const std::string path = table_.pathOf(row);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return;
+    main_.showMiddle(q(path));
+    main_.showRight(q(FormatSizeText(static_cast<double>(size))));
+}
+
 std::string FindOutForm::currentPath() const
 {
     const int row = currentRow();
@@ -250,8 +265,8 @@ void FindOutForm::headerClicked(int column, Qt::KeyboardModifiers mods)
         message(q(ColumnTotalMessage(table_.columnTotal(column), main_.options().SizeUnit)));
         return;
     }
-    // The marks ride with their rows, so the selection stays on its files.
     model_->begin();
+    table_.clearSelection();
     table_.sortByColumn(column, shiftBits(mods), main_.options().CaseSensitiveSort == 1);
     model_->end();
     view_->setColumnHidden(0, true);

@@ -75,6 +75,8 @@ private:
     void tableKey(QKeyEvent* e, bool& handled);
     void message(const QString& text);
     std::string currentPath() const;
+    // The row's file and size in the main window's status bar.
+    void showRowStatus(int row);
     void afterRowRemoved();
 
     MainForm& main_;

@@ -175,12 +175,16 @@ TEST(ResultWindow, SortsAndDeletionsLeaveTheSelectionOnItsFiles)
         return v;
     };
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.txt", "d.txt"}));
-    // A header click sorts (descending on the second click): same files selected.
+    // A header click clears the selection and sorts (descending on the second).
     QHeaderView* h = o.tableView()->horizontalHeader();
     const QPoint at(h->sectionViewportPosition(1) + 5, h->height() / 2);
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(selectedNames(), std::vector<std::string>{});
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, at);
     EXPECT_EQ(o.table().cell(1, 1), "d.txt");
+    EXPECT_EQ(s.window.panel(2)->text().toStdString(), s.data + "d.txt") << "the current row's file in the status bar";
+    clickResultRow(1);
+    clickResultRow(3, Qt::ControlModifier);
     EXPECT_EQ(selectedNames(), (std::vector<std::string>{"b.txt", "d.txt"}));
 
     // Deleting c.txt (row 2 now) through the emptied name: the others keep theirs.
@@ -334,4 +338,25 @@ TEST(SavedQueryMenu, SaveNextPreviousAndDelete)
     EXPECT_EQ(s.find->windowTitle(), "Query");
     EXPECT_EQ(s.find->criterionBox(0)->text(), "");
     EXPECT_FALSE(s.find->action("readq")->isEnabled());
+}
+
+TEST(QueryFilter, SetFilterLaysTheTableOutByTheLoadedQueryColumns)
+{
+    Query s({{"a.txt", "x"}});
+    write(s.find->savedQueriesPath(), "# 1\r\n 2 \r\nNAME,-1 , 1 , 2000 \r\nTYPE,19 , 2 , 1500 \r\n"
+                                      "\"\",\"NAME\",\"txt\"\r\n");
+    s.find->activated();
+    s.find->action("readq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 1 of 1");
+    EXPECT_EQ(s.find->criterionBox(0)->text(), "txt");
+    s.find->clearAttributeSettings();
+    EXPECT_EQ(s.find->windowTitle(), "New query");
+    s.type(0, "txt");
+    s.dialogs.answerMessage(MsgResult::Yes);
+    s.press("Command3");
+    ASSERT_EQ(s.window.table().columnCount(), 2);
+    EXPECT_EQ(s.window.table().column(2).name, "TYPE");
+    EXPECT_EQ(s.window.table().column(1).width, 2000);
+    EXPECT_EQ(s.window.table().rowCount(), 0);
+    EXPECT_EQ(s.tip(), " NAME=*TXT*");
 }
