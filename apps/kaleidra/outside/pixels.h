@@ -113,9 +113,10 @@ void run(QImage& dest, const QImage& src, Status& status, const Body& body);
 using BlendBody = std::function<bool(const Source&, const Source&, QImage&)>;
 void runBlend(QImage& dest, const QImage& blend, const QImage& src, Status& status, const BlendBody& body);
 
-// Every pixel through fn(pixel) -> pixel.
+// Every pixel through fn(pixel) -> pixel, in reading order on this thread
+// (for functions that draw from a generator).
 template <class Fn>
-void mapPixels(const Source& s, QImage& out, Fn&& fn)
+void mapPixelsInOrder(const Source& s, QImage& out, Fn&& fn)
 {
     for (int y = 0; y < s.height(); ++y) {
         const QRgb* in = s.line(y);
@@ -123,6 +124,20 @@ void mapPixels(const Source& s, QImage& out, Fn&& fn)
         for (int x = 0; x < s.width(); ++x)
             o[x] = fn(in[x] | 0xFF000000u) | 0xFF000000u;
     }
+}
+
+// Every pixel through fn(pixel) -> pixel, rows shared over the workers: fn
+// must depend on its pixel alone.
+template <class Fn>
+void mapPixels(const Source& s, QImage& out, Fn&& fn)
+{
+    const Rows rows(out);
+    forRows(s.height(), s.width(), [&](int y) {
+        const QRgb* in = s.line(y);
+        QRgb* o = rows(y);
+        for (int x = 0; x < s.width(); ++x)
+            o[x] = fn(in[x] | 0xFF000000u) | 0xFF000000u;
+    });
 }
 
 // Copies the source into out unchanged.

@@ -293,7 +293,7 @@ void GPX_ColorRandomize(QImage& dest, const QImage& src, std::int32_t amount, St
         }
         platform::Random rnd = callRandom("ColorRandomize");
         const int span = std::abs(a);
-        mapPixels(s, out, [&](QRgb p) {
+        mapPixelsInOrder(s, out, [&](QRgb p) {
             if (a < 0) { // one shift for all three channels: grey grain
                 const int d = rnd.between(-span, span);
                 return rgb(qRed(p) + d, qGreen(p) + d, qBlue(p) + d);
@@ -312,7 +312,7 @@ void GPX_RandomicalPoints(QImage& dest, const QImage& src, std::int32_t perThous
     const QRgb dot = fromColourValue(colour);
     run(dest, src, status, [&](const Source& s, QImage& out) {
         platform::Random rnd = callRandom("RandomicalPoints");
-        mapPixels(s, out, [&](QRgb p) { return rnd.below(1000) < density ? dot : p; });
+        mapPixelsInOrder(s, out, [&](QRgb p) { return rnd.below(1000) < density ? dot : p; });
         return true;
     });
 }
