@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace catalyx {
@@ -36,6 +37,7 @@ SizeSumForm::SizeSumForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     table_->setObjectName(QStringLiteral("Table1"));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->setStyleSheet(QStringLiteral("QTableWidget { background: white; }"));
     table_->viewport()->setAcceptDrops(true);
     table_->viewport()->installEventFilter(this);
@@ -55,7 +57,7 @@ SizeSumForm::SizeSumForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAsHtml(); });
     add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAsCsv(); });
     add(menu, QStringLiteral("Close"), "Closex", [this] { hide(); });
-    resize(7000 / kTwips, 4000 / kTwips);
+    resize(10000 / kTwips, 5000 / kTwips);
 }
 
 void SizeSumForm::setGrid(SizeGrid grid, const std::vector<int>& widths)
@@ -96,6 +98,19 @@ void SizeSumForm::fillView()
     fitColumns();
 }
 
+int SizeSumForm::headingWidth(int column) const
+{
+    const QTableWidgetItem* h = table_->horizontalHeaderItem(column);
+    QFont bold = table_->horizontalHeader()->font();
+    bold.setBold(true);
+    int w = h ? QFontMetrics(bold).horizontalAdvance(h->text()) + 12 : 0;
+    const QFontMetrics cells(table_->font());
+    for (int r = 0; r < table_->rowCount(); ++r)
+        if (const QTableWidgetItem* it = table_->item(r, column))
+            w = std::max(w, cells.horizontalAdvance(it->text()) + 12);
+    return w;
+}
+
 void SizeSumForm::fitColumns()
 {
     double sum = 0;
@@ -103,11 +118,13 @@ void SizeSumForm::fitColumns()
         sum += table_->columnWidth(c) * kTwips;
     if (sum < 10)
         return;
-    const double factor = table_->viewport()->width() * kTwips * 0.95 / sum;
-    if (factor == 1.0 || factor <= 0)
+    const double factor = width() * kTwips * 0.95 / sum;
+    if (factor <= 0)
         return;
+    // A column keeps at least the room its heading and cells need.
     for (int c = 0; c < table_->columnCount(); ++c)
-        table_->setColumnWidth(c, static_cast<int>(platform::roundHalfEven(table_->columnWidth(c) * factor)));
+        table_->setColumnWidth(c, std::max({static_cast<int>(platform::roundHalfEven(table_->columnWidth(c) * factor)),
+                                            headingWidth(c)}));
 }
 
 void SizeSumForm::showTypeSizes(const TypeSizes& sizes)

@@ -47,6 +47,7 @@ private:
     void setGrid(SizeGrid grid, const std::vector<int>& widths);
     void fillView();
     void fitColumns();
+    int headingWidth(int column) const;
     std::string chooseExportFile(bool html);
 
     MainForm& main_;
