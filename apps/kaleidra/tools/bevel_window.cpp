@@ -79,7 +79,11 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     lblLightValue_->setAlignment(Qt::AlignCenter);
     for (int i = 0; i < 8; ++i) {
         chkLightAngle_[i] = new QCheckBox(i == 7 ? QStringLiteral("Light Angle >") : QString(), frame3);
-        ring->addWidget(chkLightAngle_[i], kRing[i][0], kRing[i][1], Qt::AlignCenter);
+        // The left box's caption stands left of it, pointing into the ring.
+        if (i == 7)
+            chkLightAngle_[i]->setLayoutDirection(Qt::RightToLeft);
+        const Qt::Alignment align[3] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+        ring->addWidget(chkLightAngle_[i], kRing[i][0], kRing[i][1], align[kRing[i][1]] | Qt::AlignVCenter);
         connect(chkLightAngle_[i], &QCheckBox::clicked, this, [this, i] { lightClicked(i); });
     }
     ring->addWidget(lblLightValue_, 1, 1);

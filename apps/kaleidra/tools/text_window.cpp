@@ -84,15 +84,20 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     auto* f4 = new QVBoxLayout(frame4);
     f4->addWidget(label3_, 0, Qt::AlignCenter);
 
+    auto* styles = new QVBoxLayout;
+    for (QCheckBox* c : check1_)
+        styles->addWidget(c);
+    auto* width = new QHBoxLayout;
+    width->addWidget(check2_);
+    width->addWidget(text1_);
+    styles->addLayout(width);
+    styles->addWidget(check3_);
+    styles->addStretch(1);
     auto* f2 = new QGridLayout(frame2);
-    f2->addWidget(combo1_, 0, 0, 1, 2);
-    f2->addWidget(combo2_, 0, 2);
-    for (int i = 0; i < 4; ++i)
-        f2->addWidget(check1_[i], 1 + i, 0);
-    f2->addWidget(check2_, 5, 0);
-    f2->addWidget(text1_, 5, 1);
-    f2->addWidget(check3_, 6, 0);
-    f2->addWidget(frame4, 1, 1, 5, 2);
+    f2->addWidget(combo1_, 0, 0);
+    f2->addWidget(combo2_, 0, 1);
+    f2->addLayout(styles, 1, 0);
+    f2->addWidget(frame4, 1, 1);
 
     auto* frame3 = new QGroupBox(QStringLiteral("Angle"), this);
     txtAngle_ = new QLineEdit(QStringLiteral("0"), frame3);
