@@ -139,6 +139,11 @@ TEST(ToolsWindow, CopyGoesToTheTreesFolderThroughTheSameDialog)
             EXPECT_EQ(zip->destinationField()->text().toStdString(), to);
             EXPECT_EQ(zip->allButton()->text(), "copy all 3 files");
             EXPECT_THAT(testsupport::cutTexts(zip), ::testing::IsEmpty());
+            // "..." puts the picked folder in the field, without its trailing "/".
+            s.dialogs.answerFolder(QString::fromStdString(to + "/"));
+            QTest::mouseClick(zip->browseButton(), Qt::LeftButton);
+            EXPECT_EQ(zip->destinationField()->text().toStdString(), to);
+            EXPECT_EQ(s.dialogs.asked().back().text, "Select Destination Folder");
             QTest::mouseClick(zip->allButton(), Qt::LeftButton);
         },
         "TableCopy");
