@@ -170,7 +170,7 @@ void GPX_AdvancedBlur(QImage& dest, const QImage& src, std::int16_t radius, std:
                 return false;
             out = std::move(blurred);
         } else {
-            selectiveBlur(s, clampInt(radius, 0, 20), t, out);
+            selectiveBlur(s, clampInt(radius, 0, 10), t, out);
         }
         return true;
     });
@@ -178,7 +178,7 @@ void GPX_AdvancedBlur(QImage& dest, const QImage& src, std::int16_t radius, std:
 
 void GPX_MotionBlur(QImage& dest, const QImage& src, double angle, std::int32_t length, Status& status)
 {
-    const int len = clampInt(length, 0, 200);
+    const int len = clampInt(length, 0, 100);
     run(dest, src, status, [&](const Source& s, QImage& out) {
         if (!std::isfinite(angle))
             return false;
@@ -325,7 +325,7 @@ void GPX_Mosaic(QImage& dest, const QImage& src, std::int32_t block, Status& sta
 
 void GPX_OilPaint(QImage& dest, const QImage& src, std::int32_t radius, std::int32_t levels, Status& status)
 {
-    const int r = clampInt(radius, 0, 20), n = clampInt(levels, 1, 256);
+    const int r = clampInt(radius, 0, 10), n = clampInt(levels, 1, 256);
     run(dest, src, status, [&](const Source& s, QImage& out) {
         const Rows rows(out);
         forRows(s.height(), static_cast<long>(s.width()) * (2 * r + 1) * (2 * r + 1), [&](int y) {

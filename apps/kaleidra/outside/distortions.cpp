@@ -151,7 +151,7 @@ void GPX_PolarCoordinates(QImage& dest, const QImage& src, std::int32_t mode, St
 void GPX_RainDrops(QImage& dest, const QImage& src, std::int32_t drops, std::int32_t size, std::int32_t lens,
                    Status& status)
 {
-    const int n = clampInt(drops, 0, 5000), big = clampInt(size, 1, 500);
+    const int n = clampInt(drops, 0, 1000), big = clampInt(size, 1, 200);
     const double k = clampInt(lens, 0, 100) / 100.0;
     run(dest, src, status, [&](const Source& s, QImage& out) {
         copySource(s, out);

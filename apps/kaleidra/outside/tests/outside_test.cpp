@@ -453,6 +453,13 @@ TEST(OutsideEffects, OutOfRangeValuesActAsTheNearestEnd)
          [](QImage& d, const QImage& s, Status& st) { ko::GPX_Saturation(d, s, -255, st); }},
         {"twirl", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Twirl(d, s, 5000, st); },
          [](QImage& d, const QImage& s, Status& st) { ko::GPX_Twirl(d, s, 100, st); }},
+        // The heavy ones are bounded so wild values cannot take minutes.
+        {"edge-keeping blur", [](QImage& d, const QImage& s, Status& st) { ko::GPX_AdvancedBlur(d, s, 300, 40, -1, st); },
+         [](QImage& d, const QImage& s, Status& st) { ko::GPX_AdvancedBlur(d, s, 10, 40, -1, st); }},
+        {"oil paint", [](QImage& d, const QImage& s, Status& st) { ko::GPX_OilPaint(d, s, 99, 30, st); },
+         [](QImage& d, const QImage& s, Status& st) { ko::GPX_OilPaint(d, s, 10, 30, st); }},
+        {"motion blur", [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, 30.0, 5000, st); },
+         [](QImage& d, const QImage& s, Status& st) { ko::GPX_MotionBlur(d, s, 30.0, 100, st); }},
         {"sharpening", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Sharpening(d, s, float(kInf), st); },
          [](QImage& d, const QImage& s, Status& st) { ko::GPX_Sharpening(d, s, 10.0f, st); }},
         {"gamma", [](QImage& d, const QImage& s, Status& st) { ko::GPX_Gamma(d, s, -3.0f, st); },
