@@ -277,6 +277,7 @@ TEST_F(OutsideFixture, ColourFromThePickerGoesIntoTheCall)
 {
     whenShown([&] {
         EXPECT_TRUE(window.swatch()->isEnabled());
+        EXPECT_THAT(testsupport::cutTexts(&window), ::testing::IsEmpty());
         EXPECT_EQ(window.swatch()->colour(), 0xFFFFFFu);
         picker.answer = "X";
         release(window.swatch());
