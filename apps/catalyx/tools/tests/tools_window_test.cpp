@@ -199,6 +199,10 @@ TEST(ToolsWindow, SizeByExtensionShowsTheWindowAndSavesItsCsv)
     s.dialogs.answerFile(QString::fromStdString(csv));
     s.dialogs.answerMessage(MsgResult::Ok);
     sizes->saveAsCsv();
+    const auto bytes = platform::readBytes(csv);
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->substr(0, 63), "COUNT,TYPE,MINIMUM SIZE,MAXIMUM SIZE,TOTAL SIZE,TOTAL%,COUNT%\r\n");
+    EXPECT_EQ(bytes->substr(bytes->size() - 28), "\r\n3,.all.,,,3700,100.,100.\r\n");
     const auto lines = platform::readLines(csv);
     ASSERT_TRUE(lines);
     ASSERT_EQ(lines->size(), 4u);
