@@ -130,20 +130,30 @@ void frmFolder::activate()
 bool frmFolder::goTo(const std::string& f)
 {
     std::vector<std::string> names;
-    if (!listPictureFiles(f, pattern_, names)) {
+    const bool listed = listPictureFiles(f, pattern_, names);
+    if (!listed) {
         tell(QStringLiteral("No such directory"), this);
-        txtstart_->setText(q(folder()));
-        txtstart_->setCursorPosition(static_cast<int>(txtstart_->text().size()));
-        return false;
+        // Back to the last folder that could be listed (the program folder
+        // before any), whatever the shared folder says now.
+        std::string fallback = lastGood_.empty() ? withSlash(host_.ProgramFolder()) : lastGood_;
+        if (!listPictureFiles(fallback, pattern_, names)) {
+            fallback.clear();
+            names.clear();
+        }
+        if (!fallback.empty() || !lastGood_.empty())
+            setFolder(fallback);
     }
-    setFolder(withSlash(f));
+    if (listed)
+        setFolder(withSlash(f));
+    lastGood_ = folder();
     txtstart_->setText(q(folder()));
+    txtstart_->setCursorPosition(static_cast<int>(txtstart_->text().size()));
     entries_ = std::move(names);
     file1_->clear();
     for (const auto& n : entries_)
         file1_->addItem(q(n));
     pic1_->hide();
-    return true;
+    return listed;
 }
 
 void frmFolder::relist()

@@ -90,6 +90,7 @@ private:
     MainHost& host_;
     std::string tag_;
     std::string pattern_;
+    std::string lastGood_;   // the last folder that could be listed
     std::vector<std::string> entries_;
     int viewMode_ = 0, fileCount_ = 0, pageCount_ = 0, currentPage_ = 0;
     bool vs1Busy_ = false;

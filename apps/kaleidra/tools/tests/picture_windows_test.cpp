@@ -207,8 +207,26 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
     EXPECT_EQ(messages(), QStringList({"No such directory", "No such directory"}));
     // A folder removed since the last use: the message, and the last good one.
     env.dialogs().clear();
+    std::ofstream(other + "/kept.bmp") << "x";
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        browser.txtstart()->setText(QString::fromStdString(other));
+        QTest::keyClick(browser.txtstart(), Qt::Key_Return);
+    });
     host.SetPictureFolder(other + "/gone");
-    whileShown(browser, [&] { browser.ShowModal(); }, [&] {});
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        EXPECT_EQ(browser.txtstart()->text().toStdString(), other + "/");
+        EXPECT_EQ(browser.File1()->count(), 1);
+    });
+    EXPECT_EQ(host.PictureFolder(), other + "/");
+    EXPECT_EQ(messages(), QStringList({"No such directory"}));
+    // The first showing on a folder that is gone falls back to the program folder.
+    env.dialogs().clear();
+    frmFolder fresh(host);
+    host.programFolder = good;
+    host.SetPictureFolder(other + "/gone");
+    whileShown(fresh, [&] { fresh.ShowModal(); }, [&] {
+        EXPECT_EQ(fresh.txtstart()->text().toStdString(), good + "/");
+    });
     EXPECT_EQ(messages(), QStringList({"No such directory"}));
 }
 
