@@ -646,5 +646,32 @@ TEST_F(RayWindow, DragOnThePadMovesTheCentre)
     RunRayCommand(host, window);
 }
 
+TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
+{
+    testsupport::WindowTestEnv env;
+    ASSERT_TRUE(env.isValid());
+    PacedHost host{fs::path(env.path().toStdString())};
+    const std::string f = env.path().toStdString() + "/few";
+    fs::create_directories(f);
+    for (const char* name : {"a.png", "b.png"})
+        flat(4, 4, qRgb(3, 4, 5)).save(QString::fromStdString(f + "/" + name));
+    host.SetPictureFolder(f);
+    frmFolder browser(host);
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        browser.File1()->setCurrentRow(0);
+        host.duringWork = [&] {
+            release(browser.cancelButton());
+            release(browser.loadButton());
+            browser.close();
+            EXPECT_TRUE(browser.isVisible());
+        };
+        release(browser.viewAllButton());
+        EXPECT_TRUE(browser.isVisible());
+        EXPECT_EQ(host.effect.runs().size(), 1u);
+        release(browser.loadButton());    // after the page: taken
+    });
+    EXPECT_EQ(browser.Tag(), f + "/a.png");
+}
+
 } // namespace
 } // namespace kaleidra
