@@ -69,13 +69,16 @@ QFont textFont(const TextFontSpec& spec)
     font.setUnderline(spec.underline);
     font.setStrikeOut(spec.strikeout);
     font.setStyleStrategy(spec.antiAlias ? QFont::PreferAntialias : QFont::NoAntialias);
-    // A height of 0 (or below) takes the default: the application's 8.25 pt.
-    const int cell = spec.height > 0 ? spec.height : static_cast<int>(std::lround(platform::kDefaultFontPoints * 4 / 3 * 1.15));
+    // A height of 0 (or below) takes the default; a typed height past any
+    // picture is held at kMaxTextHeight, so a slip of the keyboard cannot
+    // ask the font engine for glyphs of a million pixels.
+    const int cell = spec.height > 0 ? std::min(spec.height, kMaxTextHeight)
+                                     : static_cast<int>(std::lround(platform::kDefaultFontPoints * 4 / 3 * 1.15));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / cellPerEm(font)))));
     if (spec.width > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
-            font.setStretch(std::clamp(static_cast<int>(std::lround(spec.width * 100.0 / natural)), 1, 4000));
+            font.setStretch(std::clamp(static_cast<int>(std::lround(std::min(spec.width, kMaxTextHeight) * 100.0 / natural)), 1, 4000));
     }
     return font;
 }

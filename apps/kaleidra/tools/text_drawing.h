@@ -44,7 +44,10 @@ TextFontSpec MakeTextFont(const TextSettings& settings);
 // the family the suite's font table maps it to ("Arial": Liberation Sans).
 QString installedFamily(const QString& face);
 // The QFont of a spec, sized so that its cell (ascent + descent) is the
-// spec's height and, with a width, its average character that wide.
+// spec's height and, with a width, its average character that wide. Height
+// 0 is the default height; heights and widths above kMaxTextHeight pixels
+// are taken as kMaxTextHeight.
+inline constexpr int kMaxTextHeight = 4000;
 QFont textFont(const TextFontSpec& spec);
 
 // Draws the text onto `picture` with the top-left corner of its cell at

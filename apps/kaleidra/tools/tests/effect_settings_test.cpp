@@ -97,6 +97,12 @@ TEST(TextFont, ArialIsLiberationSansAndTheCellIsTheHeight)
     EXPECT_NEAR(m.ascent() + m.descent(), 40, 1.5);
     spec.width = 30;
     EXPECT_NEAR(QFontMetricsF(kaleidra::textFont(spec)).averageCharWidth(), 30, 3);
+
+    // A typed height far past any picture is held at the largest height.
+    spec.width = 0;
+    spec.height = 900000;
+    const QFontMetricsF huge(kaleidra::textFont(spec));
+    EXPECT_NEAR(huge.ascent() + huge.descent(), kaleidra::kMaxTextHeight, 40);
 }
 
 int inkColumns(const QImage& img, QRgb background, int* leftmost = nullptr, int* topmost = nullptr)
