@@ -118,15 +118,18 @@ struct OutsideFixture : Fixture {
 
 TEST_F(OutsideFixture, EffectWithoutParameterRunsAtOnceWithoutTheWindow)
 {
+    // Larger than the fixed work surface of old: the effect still covers it.
+    original = sample(900, 650);
+    host.loadPicture(original);
     kaleidra::RunOutsideEffect(host, window, *kaleidra::findOutsideEffect(11));   // Sepia
     EXPECT_FALSE(window.isVisible());
     ASSERT_EQ(lib.calls.size(), 1u);
     EXPECT_EQ(lib.calls[0].name, "GPX_Sepia");
     EXPECT_EQ(lib.calls[0].source, original);
-    EXPECT_EQ(host.Pic1().Image.pixel(39, 29), qRgb(0, 200, 0));   // the whole picture
+    EXPECT_EQ(host.Pic1().Image.pixel(899, 649), qRgb(0, 200, 0));   // the whole picture
     EXPECT_EQ(host.Dummy().Picture.pixel(0, 0), qRgb(0, 200, 0));
-    EXPECT_EQ(host.Tempmem2().Picture, original);                  // kept for undo-like use
-    EXPECT_EQ(host.Flags().OutsideWidth, 40);
+    EXPECT_EQ(host.Tempmem2().Picture, original);                    // kept for Cancel
+    EXPECT_EQ(host.Flags().OutsideWidth, 900);
     EXPECT_FALSE(host.Flags().PictureSizeOption);
 }
 
