@@ -17,6 +17,7 @@
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/effect_widgets.h"
+#include "apps/kaleidra/tools/picture_loader.h"
 #include "apps/kaleidra/tools/frmColor.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -209,15 +210,21 @@ void OutsideEffectsWindow::chooseBlendFile()
         return;
     browser->ShowModal();
     std::string path = browser->Tag();
-    QImage picture = path.empty() ? QImage() : host_.ClipboardPicture();
-    if (!path.empty() && picture.isNull()) {
-        platform::MessageRequest request;
-        request.text = QStringLiteral("Cannot read: %1").arg(QString::fromStdString(path));
-        platform::dialogs().message(request, this);
-        path.clear();
+    // The window decodes the file it names once and keeps that picture,
+    // whatever later loads, saves or hand-offs do.
+    QImage picture;
+    if (!path.empty()) {
+        const LoadedPicture loaded = LoadAnyPicture(path);
+        picture = loaded.picture;
+        if (!loaded.ok()) {
+            platform::MessageRequest request;
+            request.text = QStringLiteral("Cannot read: %1").arg(QString::fromStdString(path));
+            if (!loaded.reason.empty())
+                request.text += QStringLiteral("\n") + QString::fromStdString(loaded.reason);
+            platform::dialogs().message(request, this);
+            path.clear();
+        }
     }
-    // The window keeps the picture of the file it names, whatever later
-    // loads or saves do with the work files.
     surfaces_.setBlendPicture(picture);
     text1_->setText(QString::fromStdString(path));
     text1_->setToolTip(QString::fromStdString(path));

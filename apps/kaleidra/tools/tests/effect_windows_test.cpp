@@ -232,17 +232,20 @@ TEST_F(OutsideFixture, BlendPictureIsTheChosenFileKeptByTheWindow)
 {
     QImage chosen(4, 4, QImage::Format_RGB32);
     chosen.fill(qRgb(255, 0, 0));
-    browser.path = "/pictures/red.bmp";
-    browser.picture = chosen;
+    const std::string path = env.path().toStdString() + "/red.bmp";
+    ASSERT_TRUE(chosen.save(QString::fromStdString(path)));
+    browser.path = path;
+    browser.picture = sample(2, 2);   // whatever the hand-off holds
     whenShown([&] {
         EXPECT_TRUE(window.blendFrame()->isEnabled());
         release(window.fileButton());
-        EXPECT_EQ(window.pathBox()->text(), QStringLiteral("/pictures/red.bmp"));
-        EXPECT_EQ(window.pathBox()->toolTip(), QStringLiteral("/pictures/red.bmp"));
-        // Later loads and saves use the hand-off and the work files; the
-        // blend stays the chosen picture.
+        EXPECT_EQ(window.pathBox()->text().toStdString(), path);
+        EXPECT_EQ(window.pathBox()->toolTip().toStdString(), path);
+        // Later loads and saves use the hand-off and the work files, and the
+        // file itself may change; the blend stays the picture chosen.
         host.SetClipboardPicture(sample(3, 3));
         kaleidra::writePictureFile(sample(5, 5), host.WorkFile(kaleidra::kTemporaryPicture), kaleidra::SaveFormat::Bmp);
+        ASSERT_TRUE(sample(4, 4).save(QString::fromStdString(path)));
         window.showButton()->click();
         release(window.asIsOption());
         window.asIsOption()->setChecked(true);
@@ -259,7 +262,14 @@ TEST_F(OutsideFixture, BlendPictureIsTheChosenFileKeptByTheWindow)
 
 TEST_F(OutsideFixture, BlendFileCancelledOrUnreadableLeavesNoBlendPicture)
 {
-    browser.path = "/pictures/broken.pcx";   // the loader gave no picture
+    const std::string broken = env.path().toStdString() + "/broken.pcx";
+    {
+        QFile f(QString::fromStdString(broken));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+    }
+    browser.path = broken;   // the loader cannot read it
+    browser.picture = sample(2, 2);
     whenShown([&] {
         release(window.fileButton());
         EXPECT_TRUE(window.pathBox()->text().isEmpty());
