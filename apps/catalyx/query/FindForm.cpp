@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/text.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -277,8 +278,18 @@ void FindForm::clearContentsSettings()
 void FindForm::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !activating_)
+    if (e->type() != QEvent::ActivationChange)
+        return;
+    // A menu of this window takes the activation for a moment: coming back
+    // from it is no new activation (Next would otherwise always start over).
+    if (!isActiveWindow()) {
+        QWidget* popup = QApplication::activePopupWidget();
+        leftForOwnMenu_ = popup && isAncestorOf(popup);
+        return;
+    }
+    if (!activating_ && !leftForOwnMenu_)
         activated();
+    leftForOwnMenu_ = false;
 }
 
 void FindForm::activated()

@@ -104,6 +104,7 @@ private:
     int savedInUse_ = 0;
     std::vector<LayoutColumn> savedLayout_;
     bool activating_ = false;
+    bool leftForOwnMenu_ = false;
 
     std::array<ClickLabel*, 16> join_{};
     std::array<ClickLabel*, 8> field_{};
