@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 
 #include <filesystem>
 
@@ -63,6 +64,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     view_->horizontalHeader()->setSectionsClickable(false);
     view_->horizontalHeader()->setHighlightSections(false);
     view_->horizontalHeader()->viewport()->installEventFilter(this);
+    view_->viewport()->installEventFilter(this);
     setCentralWidget(view_);
     connect(view_, &FileTableView::rowReleased, this, &FindOutForm::rowReleased);
     connect(view_, &FileTableView::keyPressed, this, &FindOutForm::tableKey);
@@ -177,6 +179,12 @@ void FindOutForm::showResult(const QString& caption)
     model_->selFore = main_.tableModel()->selFore;
     for (int i = 1; i <= table_.columnCount(); ++i)
         table_.setColumnWidth(i, main_.tableView()->isColumnHidden(i) ? 0 : main_.tableView()->columnWidth(i) * kTwips);
+    if (!shownOnce_) {
+        // The first showing is centred on the screen.
+        shownOnce_ = true;
+        if (const QScreen* screen = main_.screen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
     show();
     raise();
     activateWindow();
@@ -243,8 +251,25 @@ std::string FindOutForm::currentPath() const
 
 // ---------------------------------------------------------------- mouse and keys
 
+void FindOutForm::mouseMovedTo(const QPoint& at)
+{
+    const QModelIndex i = view_->indexAt(at);
+    if (!i.isValid() || table_.rowCount() == 0)
+        return;
+    // A cell wider than its column shows whole in the tool tip.
+    const int col = i.column();
+    if (view_->columnWidth(col) * kTwips > 10) {
+        const QString text = q(table_.cell(i.row() + 1, col));
+        const bool cut = view_->fontMetrics().horizontalAdvance(text) > view_->columnWidth(col);
+        view_->setToolTip(cut ? text : QString());
+    }
+    showRowStatus(i.row() + 1);
+}
+
 bool FindOutForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == view_->viewport() && event->type() == QEvent::MouseMove)
+        mouseMovedTo(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (watched == view_->horizontalHeader()->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* m = static_cast<QMouseEvent*>(event);
         if (m->button() == Qt::LeftButton) {

@@ -77,6 +77,8 @@ private:
     std::string currentPath() const;
     // The row's file and size in the main window's status bar.
     void showRowStatus(int row);
+    // The tool tip of a cut cell and the status of the row under the mouse.
+    void mouseMovedTo(const QPoint& at);
     void afterRowRemoved();
 
     MainForm& main_;
@@ -87,6 +89,7 @@ private:
     QMenu* rowMenu_ = nullptr;
     std::string savedCellText_;
     int editRow_ = 0;
+    bool shownOnce_ = false;
 };
 
 } // namespace catalyx

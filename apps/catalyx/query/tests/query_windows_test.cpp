@@ -200,6 +200,27 @@ TEST(ResultWindow, SortsAndDeletionsLeaveTheSelectionOnItsFiles)
     EXPECT_TRUE(s.said()[0].startsWith("Delete file ?"));
 }
 
+TEST(ResultWindow, ACutCellShowsWholeInTheToolTip)
+{
+    Query s({{"a_rather_long_file_name_for_a_narrow_column.txt", "1"}, {"b.txt", "22"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    QTableView* v = s.out->tableView();
+    v->setColumnWidth(1, 40);
+    auto moveOver = [&](int row) {
+        const QPointF at = v->visualRect(v->model()->index(row - 1, 1)).center();
+        QMouseEvent move(QEvent::MouseMove, at, v->viewport()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(v->viewport(), &move);
+    };
+    moveOver(1);
+    EXPECT_EQ(v->toolTip(), "a_rather_long_file_name_for_a_narrow_column.txt");
+    EXPECT_EQ(s.window.panel(2)->text().toStdString(), s.data + "a_rather_long_file_name_for_a_narrow_column.txt");
+    v->setColumnWidth(1, 600);
+    moveOver(1);
+    EXPECT_EQ(v->toolTip(), "");
+}
+
 TEST(ResultWindow, CommandsOnAnEmptyTableAndCopiesToTheMainTable)
 {
     Query s({{"a.txt", "1"}, {"b.txt", "2"}});
