@@ -1,5 +1,6 @@
 #include "apps/catalyx/viewers/PicForm.h"
 
+#include "apps/catalyx/viewers/engine/mht.h"
 #include "files/rtf/rtf_reader.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -180,7 +181,18 @@ bool PicForm::showPage(const QString& path)
     if (!info.isFile() || !info.isReadable())
         return false;
     browser_->clearHistory();
-    browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    // A saved web archive shows the page it holds; every other file goes
+    // to the browser as it is.
+    const auto bytes = platform::readBytes(path.toStdString());
+    if (!bytes)
+        return false;
+    if (const auto page = MhtHtml(*bytes)) {
+        browser_->setSource({});
+        browser_->setHtml(page->charset == "utf-8" ? QString::fromUtf8(page->html)
+                                                   : decodeText(page->html));
+    } else {
+        browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    }
     rtb_->hide();
     browser_->show();
     browser_->raise();

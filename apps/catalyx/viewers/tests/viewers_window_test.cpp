@@ -230,6 +230,14 @@ TEST(PicForm, PagesShowLocallyAndNothingRemote)
     EXPECT_EQ(f.browser()->source(), QUrl::fromLocalFile(page)) << "a remote link is not followed";
     EXPECT_EQ(f.windowTitle(), page);
 
+    // A saved web archive shows the page inside it.
+    f.setTag(e.file("saved.mht", "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"b\"\r\n\r\n"
+                                 "--b\r\nContent-Type: text/html; charset=\"utf-8\"\r\n"
+                                 "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
+                                 "<p>Archived caf=C3=A9</p>\r\n--b--\r\n"));
+    ASSERT_TRUE(f.showQuickView());
+    EXPECT_EQ(f.browser()->toPlainText().trimmed(), QString::fromUtf8("Archived caf\xC3\xA9"));
+
     // "C" is found in "CSV", "ICO" and "CSS": the browser shows it.
     f.setTag(e.file("style.c", "body {}"));
     ASSERT_TRUE(f.showQuickView());
