@@ -102,7 +102,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
 
     progress.begin("zipping files");
     progress.status(static_cast<long>(files.size()), "read");
-    std::vector<std::string> specs;
+    std::vector<std::string> paths;
     for (const RowFile& f : files) {
         if (!progress.keepGoing()) {
             out.outcome = ZipOutcome::Stopped;
@@ -111,7 +111,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
         // An absolute, normal path: its entry name is then relative with no "..".
         const std::string p = fs::absolute(fs::path(f.path()), ec).lexically_normal().string();
         progress.middle(p);
-        specs.push_back(p);
+        paths.push_back(p);
         out.sourceBytes += lengthOf(p);
         ++out.count;
         progress.step(out.count);
@@ -135,7 +135,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
             zip.StoreFolderNames(storePaths);
             zip.RecurseSubDirs(false);
             zip.ClearFileSpecs();
-            for (const auto& s : specs)
+            for (const auto& s : paths)
                 zip.AddFileSpec(s);
             if (zip.Zip()) {
                 fs::rename(zip.ZipFile, z, ec);

@@ -16,18 +16,18 @@ using F = OutsideFn;
 using T = ArgType;
 using S = ArgFrom;
 
-constexpr ArgSpec k32(double k) { return {T::I32, S::Const, k}; }
-constexpr ArgSpec kDouble(double k) { return {T::Double, S::Const, k}; }
-constexpr ArgSpec v32 = {T::I32, S::V, 0};
-constexpr ArgSpec v16 = {T::I16, S::V, 0};
-constexpr ArgSpec v8 = {T::I8, S::V, 0};
-constexpr ArgSpec vDouble = {T::Double, S::V, 0};
-constexpr ArgSpec c32 = {T::I32, S::C, 0};
-constexpr ArgSpec notC = {T::I32, S::NotC, 0};
-constexpr ArgSpec vOverSingle(double k) { return {T::Single, S::VOver, k}; }
-constexpr ArgSpec vOverDouble(double k) { return {T::Double, S::VOver, k}; }
-constexpr ArgSpec vOverRounded(T type, double k) { return {type, S::VOverRounded, k}; }
-constexpr ArgSpec vTimes16(double k) { return {T::I16, S::VTimes, k}; }
+constexpr ArgRule k32(double k) { return {T::I32, S::Const, k}; }
+constexpr ArgRule kDouble(double k) { return {T::Double, S::Const, k}; }
+constexpr ArgRule v32 = {T::I32, S::V, 0};
+constexpr ArgRule v16 = {T::I16, S::V, 0};
+constexpr ArgRule v8 = {T::I8, S::V, 0};
+constexpr ArgRule vDouble = {T::Double, S::V, 0};
+constexpr ArgRule c32 = {T::I32, S::C, 0};
+constexpr ArgRule notC = {T::I32, S::NotC, 0};
+constexpr ArgRule vOverSingle(double k) { return {T::Single, S::VOver, k}; }
+constexpr ArgRule vOverDouble(double k) { return {T::Double, S::VOver, k}; }
+constexpr ArgRule vOverRounded(T type, double k) { return {type, S::VOverRounded, k}; }
+constexpr ArgRule vTimes16(double k) { return {T::I16, S::VTimes, k}; }
 
 template <typename... A>
 constexpr OutsideEffect fx(int number, std::string_view command, std::string_view caption, int min, int max,
@@ -46,7 +46,7 @@ constexpr OutsideEffect fx(int number, std::string_view command, std::string_vie
     e.blend = options.find('B') != std::string_view::npos;
     e.fn = fn;
     e.argCount = static_cast<int>(sizeof...(A));
-    e.args = std::array<ArgSpec, kMaxOutsideArgs>{args...};
+    e.args = std::array<ArgRule, kMaxOutsideArgs>{args...};
     return e;
 }
 
@@ -148,24 +148,24 @@ double fitWhole(ArgType type, std::int64_t value)
     }
 }
 
-OutsideArg makeArg(const ArgSpec& spec, int v, std::uint32_t c)
+OutsideArg makeArg(const ArgRule& rule, int v, std::uint32_t c)
 {
     double value = 0;
-    switch (spec.from) {
-    case ArgFrom::Const: value = spec.k; break;
+    switch (rule.from) {
+    case ArgFrom::Const: value = rule.k; break;
     case ArgFrom::V: value = v; break;
     case ArgFrom::C: value = static_cast<std::int32_t>(c); break;
     case ArgFrom::NotC: value = static_cast<std::int32_t>(~c); break;
-    case ArgFrom::VOver: value = v / spec.k; break;
-    case ArgFrom::VOverRounded: value = static_cast<double>(platform::roundHalfEven(v / spec.k)); break;
-    case ArgFrom::VTimes: value = v * spec.k; break;
+    case ArgFrom::VOver: value = v / rule.k; break;
+    case ArgFrom::VOverRounded: value = static_cast<double>(platform::roundHalfEven(v / rule.k)); break;
+    case ArgFrom::VTimes: value = v * rule.k; break;
     }
-    switch (spec.type) {
+    switch (rule.type) {
     case ArgType::Single: value = static_cast<float>(value); break;
     case ArgType::Double: break;
-    default: value = fitWhole(spec.type, platform::roundHalfEven(value)); break;
+    default: value = fitWhole(rule.type, platform::roundHalfEven(value)); break;
     }
-    return {spec.type, value};
+    return {rule.type, value};
 }
 
 } // namespace

@@ -39,7 +39,7 @@ enum class ArgType : std::uint8_t { I32, I16, I8, Single, Double };
 // Where its value comes from: a constant k, the bar value v, the swatch
 // colour C or its complement ~C, v / k, v / k rounded halves to even, v * k.
 enum class ArgFrom : std::uint8_t { Const, V, C, NotC, VOver, VOverRounded, VTimes };
-struct ArgSpec {
+struct ArgRule {
     ArgType type = ArgType::I32;
     ArgFrom from = ArgFrom::Const;
     double k = 0;
@@ -58,7 +58,7 @@ struct OutsideEffect {
     bool blend = false;        // B: takes the blend picture
     OutsideFn fn = OutsideFn::AntiAlias;
     int argCount = 0;
-    std::array<ArgSpec, kMaxOutsideArgs> args{};
+    std::array<ArgRule, kMaxOutsideArgs> args{};
 
     bool immediate() const { return min == -1; }
 };
