@@ -62,7 +62,7 @@ class PatternWindow : public ToolWindow {};
 // off when it does.
 struct JpegSaveSetup {
     std::int64_t originalLength = 0;  // LabInfo(0).Tag, with a leading blank as text
-    std::string infoCaption;          // "Original size=" length " bytes"
+    std::string infoCaption;          // "Original size=" length (leading blank) " bytes"
     QImage preview;                   // PIC(0): the picture as TemporaryPicture.bmp holds it
     bool secondPreviewShown = false;  // PIC(1), cleared and hidden
     bool saveEnabled = false;         // Command2 "Save", until a preview was shown

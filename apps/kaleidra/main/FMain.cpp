@@ -25,6 +25,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "platform/text.h"
 
 namespace kaleidra {
 namespace {
@@ -610,7 +611,7 @@ void FMain::savePicture(int index, const std::string& target)
         if (tools_.jpegSave) {
             JpegSaveSetup setup;
             setup.originalLength = length;
-            setup.infoCaption = "Original size=" + std::to_string(length) + " bytes";
+            setup.infoCaption = "Original size=" + platform::numberText(static_cast<double>(length)) + " bytes";
             setup.preview = files_.load(kTemporaryPicture);
             setup.caption = "Save to: " + target;
             setup.target = target;

@@ -650,7 +650,7 @@ TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
     ASSERT_EQ(jpeg.shows, 1);
     const auto length = std::filesystem::file_size(w.WorkFile("TemporaryPicture.bmp"));
     EXPECT_EQ(jpeg.setup.originalLength, static_cast<std::int64_t>(length));
-    EXPECT_EQ(jpeg.setup.infoCaption, "Original size=" + std::to_string(length) + " bytes");
+    EXPECT_EQ(jpeg.setup.infoCaption, "Original size= " + std::to_string(length) + " bytes");
     EXPECT_EQ(jpeg.setup.caption, "Save to: " + target.toStdString());
     EXPECT_EQ(jpeg.setup.target, target.toStdString());
     EXPECT_FALSE(jpeg.setup.saveEnabled);

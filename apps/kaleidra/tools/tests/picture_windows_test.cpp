@@ -313,7 +313,7 @@ protected:
     {
         JpegSaveSetup setup;
         setup.originalLength = 64 * 48 * 3 + 54;
-        setup.infoCaption = "Original size=" + std::to_string(setup.originalLength) + " bytes";
+        setup.infoCaption = "Original size= " + std::to_string(setup.originalLength) + " bytes";
         setup.preview = noisy(64, 48);
         setup.caption = "Save to: " + target;
         setup.target = target;
