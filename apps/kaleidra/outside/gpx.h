@@ -32,85 +32,92 @@ std::uint32_t EffectSeed();
 
 using Status = std::int32_t;
 
-// Effects without a parameter of their own.
-void GPX_AntiAlias(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Sepia(QImage& dest, const QImage& src, Status& status);
-void GPX_Diffuse(QImage& dest, const QImage& src, Status& status);
-void GPX_Melt(QImage& dest, const QImage& src, Status& status);
-void GPX_FourCorners(QImage& dest, const QImage& src, Status& status);
-void GPX_Caricature(QImage& dest, const QImage& src, Status& status);
-void GPX_Roll(QImage& dest, const QImage& src, Status& status);
-void GPX_SmartBlur(QImage& dest, const QImage& src, std::int32_t threshold, Status& status);
-void GPX_SoftnerBlur(QImage& dest, const QImage& src, Status& status);
-void GPX_WebColors(QImage& dest, const QImage& src, Status& status);
-void GPX_PolarCoordinates(QImage& dest, const QImage& src, std::int32_t mode, Status& status);
-void GPX_FrostGlass(QImage& dest, const QImage& src, std::int32_t radius, Status& status);
-void GPX_RainDrops(QImage& dest, const QImage& src, std::int32_t drops, std::int32_t size, std::int32_t lens,
-                   Status& status);
-void GPX_StretchHistogram(QImage& dest, const QImage& src, std::int32_t clipPercent, double gamma, Status& status);
+// The effects' signatures, one row each: X(name, (the arguments after src),
+// (their names)). Every effect is void name(QImage& dest, const QImage& src,
+// arguments..., Status& status); the blend effects, listed apart, take the
+// blend picture between dest and src. The declarations below, the
+// OutsideEffects interface, its forwarding to this module and the tests'
+// recording stand-in are all made from these rows.
+#define KALEIDRA_GPX_EFFECTS(X) \
+    /* Effects without a parameter of their own. */ \
+    X(GPX_AntiAlias, (std::int32_t amount), (amount)) \
+    X(GPX_Sepia, (), ()) \
+    X(GPX_Diffuse, (), ()) \
+    X(GPX_Melt, (), ()) \
+    X(GPX_FourCorners, (), ()) \
+    X(GPX_Caricature, (), ()) \
+    X(GPX_Roll, (), ()) \
+    X(GPX_SmartBlur, (std::int32_t threshold), (threshold)) \
+    X(GPX_SoftnerBlur, (), ()) \
+    X(GPX_WebColors, (), ()) \
+    X(GPX_PolarCoordinates, (std::int32_t mode), (mode)) \
+    X(GPX_FrostGlass, (std::int32_t radius), (radius)) \
+    X(GPX_RainDrops, (std::int32_t drops, std::int32_t size, std::int32_t lens), (drops, size, lens)) \
+    X(GPX_StretchHistogram, (std::int32_t clipPercent, double gamma), (clipPercent, gamma)) \
+    /* Effects with a parameter. */ \
+    X(GPX_Brightness, (std::int32_t amount), (amount)) \
+    X(GPX_Sharpening, (float amount), (amount)) \
+    X(GPX_Gamma, (float gamma), (gamma)) \
+    X(GPX_GrayScale, (std::int32_t amount), (amount)) \
+    X(GPX_Invert, (std::int32_t threshold), (threshold)) \
+    X(GPX_ReduceColors, (std::int32_t amount), (amount)) \
+    X(GPX_Mosaic, (std::int32_t block), (block)) \
+    X(GPX_BackDropRemoval, (std::int32_t colour, std::int32_t replacement, std::int32_t tolerance), (colour, replacement, tolerance)) \
+    X(GPX_AmbientLight, (std::int32_t colour, std::int32_t intensity), (colour, intensity)) \
+    X(GPX_Tone, (std::int32_t colour, std::int32_t amount), (colour, amount)) \
+    X(GPX_BackDropRemovalEx, (std::int32_t colour, std::int32_t replacement, std::int32_t tolerance, std::int32_t useRed, std::int32_t useGreen, std::int32_t useBlue, std::int32_t feather), (colour, replacement, tolerance, useRed, useGreen, useBlue, feather)) \
+    X(GPX_Rock, (std::int32_t depth), (depth)) \
+    X(GPX_Emboss, (float depth), (depth)) \
+    X(GPX_ColorRandomize, (std::int32_t amount), (amount)) \
+    X(GPX_RandomicalPoints, (std::int32_t perThousand, std::int32_t colour), (perThousand, colour)) \
+    X(GPX_Shift, (std::int32_t amount), (amount)) \
+    X(GPX_Twirl, (std::int32_t amount), (amount)) \
+    X(GPX_Swirl, (std::int32_t degrees), (degrees)) \
+    X(GPX_Neon, (std::int16_t glow, std::int32_t strength), (glow, strength)) \
+    X(GPX_Waves, (std::int32_t amplitude, std::int32_t wavelength, std::uint8_t phase, std::int32_t direction), (amplitude, wavelength, phase, direction)) \
+    X(GPX_DetectBorders, (std::int32_t threshold, std::int32_t borderColour, std::int32_t backColour), (threshold, borderColour, backColour)) \
+    X(GPX_Saturation, (std::int32_t amount), (amount)) \
+    X(GPX_FindEdges, (std::int16_t gain, std::int32_t mode), (gain, mode)) \
+    X(GPX_Hue, (std::int32_t degrees), (degrees)) \
+    X(GPX_Tile, (std::int32_t tileWidth, std::int32_t tileHeight, std::int32_t maxOffset), (tileWidth, tileHeight, maxOffset)) \
+    X(GPX_AdvancedBlur, (std::int16_t radius, std::int32_t threshold, std::int32_t keepEdges), (radius, threshold, keepEdges)) \
+    X(GPX_MotionBlur, (double angle, std::int32_t length), (angle, length)) \
+    X(GPX_ColorBalance, (std::int32_t cyanRed, std::int32_t magentaGreen, std::int16_t yellowBlue), (cyanRed, magentaGreen, yellowBlue)) \
+    X(GPX_Fragment, (std::int32_t distance), (distance)) \
+    X(GPX_FarBlur, (std::int32_t distance), (distance)) \
+    X(GPX_RadialBlur, (std::int32_t degrees), (degrees)) \
+    X(GPX_ZoomBlur, (std::int32_t amount), (amount)) \
+    X(GPX_Fog, (std::int32_t density), (density)) \
+    X(GPX_MediumTones, (std::int32_t lift), (lift)) \
+    X(GPX_CircularWaves, (std::int16_t amplitude, std::int16_t wavelength), (amplitude, wavelength)) \
+    X(GPX_CircularWavesEx, (std::int16_t wavelength, std::int16_t amplitude), (wavelength, amplitude)) \
+    X(GPX_OilPaint, (std::int32_t radius, std::int32_t levels), (radius, levels)) \
+    X(GPX_NotePaper, (std::int32_t level, std::int32_t depth, std::int32_t grain, std::int32_t light, std::int32_t inkColour, std::int32_t paperColour), (level, depth, grain, light, inkColour, paperColour)) \
+    X(GPX_FishEyeEx, (double strength), (strength)) \
+    X(GPX_Cilindrical, (double strength), (strength)) \
+    X(GPX_UnsharpMask, (std::int32_t radius, double amount), (radius, amount)) \
+    X(GPX_BlockWaves, (std::int16_t amplitude, std::int16_t waves, std::int32_t direction), (amplitude, waves, direction)) \
+    X(GPX_Metallic, (std::int32_t ripples, std::int32_t amount, std::int32_t kind), (ripples, amount, kind))
 
-// Effects with a parameter.
-void GPX_Brightness(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Sharpening(QImage& dest, const QImage& src, float amount, Status& status);
-void GPX_Gamma(QImage& dest, const QImage& src, float gamma, Status& status);
-void GPX_GrayScale(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Invert(QImage& dest, const QImage& src, std::int32_t threshold, Status& status);
-void GPX_ReduceColors(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Mosaic(QImage& dest, const QImage& src, std::int32_t block, Status& status);
-void GPX_BackDropRemoval(QImage& dest, const QImage& src, std::int32_t colour, std::int32_t replacement,
-                         std::int32_t tolerance, Status& status);
-void GPX_AmbientLight(QImage& dest, const QImage& src, std::int32_t colour, std::int32_t intensity,
-                      Status& status);
-void GPX_Tone(QImage& dest, const QImage& src, std::int32_t colour, std::int32_t amount, Status& status);
-void GPX_BackDropRemovalEx(QImage& dest, const QImage& src, std::int32_t colour, std::int32_t replacement,
-                           std::int32_t tolerance, std::int32_t useRed, std::int32_t useGreen,
-                           std::int32_t useBlue, std::int32_t feather, Status& status);
-void GPX_Rock(QImage& dest, const QImage& src, std::int32_t depth, Status& status);
-void GPX_Emboss(QImage& dest, const QImage& src, float depth, Status& status);
-void GPX_ColorRandomize(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_RandomicalPoints(QImage& dest, const QImage& src, std::int32_t perThousand, std::int32_t colour,
-                          Status& status);
-void GPX_Shift(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Twirl(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Swirl(QImage& dest, const QImage& src, std::int32_t degrees, Status& status);
-void GPX_Neon(QImage& dest, const QImage& src, std::int16_t glow, std::int32_t strength, Status& status);
-void GPX_Waves(QImage& dest, const QImage& src, std::int32_t amplitude, std::int32_t wavelength,
-               std::uint8_t phase, std::int32_t direction, Status& status);
-void GPX_DetectBorders(QImage& dest, const QImage& src, std::int32_t threshold, std::int32_t borderColour,
-                       std::int32_t backColour, Status& status);
-void GPX_Saturation(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_FindEdges(QImage& dest, const QImage& src, std::int16_t gain, std::int32_t mode, Status& status);
-void GPX_Hue(QImage& dest, const QImage& src, std::int32_t degrees, Status& status);
-void GPX_Tile(QImage& dest, const QImage& src, std::int32_t tileWidth, std::int32_t tileHeight,
-              std::int32_t maxOffset, Status& status);
-void GPX_AdvancedBlur(QImage& dest, const QImage& src, std::int16_t radius, std::int32_t threshold,
-                      std::int32_t keepEdges, Status& status);
-void GPX_MotionBlur(QImage& dest, const QImage& src, double angle, std::int32_t length, Status& status);
-void GPX_ColorBalance(QImage& dest, const QImage& src, std::int32_t cyanRed, std::int32_t magentaGreen,
-                      std::int16_t yellowBlue, Status& status);
-void GPX_Fragment(QImage& dest, const QImage& src, std::int32_t distance, Status& status);
-void GPX_FarBlur(QImage& dest, const QImage& src, std::int32_t distance, Status& status);
-void GPX_RadialBlur(QImage& dest, const QImage& src, std::int32_t degrees, Status& status);
-void GPX_ZoomBlur(QImage& dest, const QImage& src, std::int32_t amount, Status& status);
-void GPX_Fog(QImage& dest, const QImage& src, std::int32_t density, Status& status);
-void GPX_MediumTones(QImage& dest, const QImage& src, std::int32_t lift, Status& status);
-void GPX_CircularWaves(QImage& dest, const QImage& src, std::int16_t amplitude, std::int16_t wavelength,
-                       Status& status);
-void GPX_CircularWavesEx(QImage& dest, const QImage& src, std::int16_t wavelength, std::int16_t amplitude,
-                         Status& status);
-void GPX_OilPaint(QImage& dest, const QImage& src, std::int32_t radius, std::int32_t levels, Status& status);
-void GPX_NotePaper(QImage& dest, const QImage& src, std::int32_t level, std::int32_t depth,
-                   std::int32_t grain, std::int32_t light, std::int32_t inkColour, std::int32_t paperColour,
-                   Status& status);
-void GPX_FishEyeEx(QImage& dest, const QImage& src, double strength, Status& status);
-void GPX_Cilindrical(QImage& dest, const QImage& src, double strength, Status& status);
-void GPX_UnsharpMask(QImage& dest, const QImage& src, std::int32_t radius, double amount, Status& status);
-void GPX_BlockWaves(QImage& dest, const QImage& src, std::int16_t amplitude, std::int16_t waves,
-                    std::int32_t direction, Status& status);
-void GPX_BlendMode(QImage& dest, const QImage& blend, const QImage& src, std::int32_t mode, Status& status);
-void GPX_GlassBlendMode(QImage& dest, const QImage& blend, const QImage& src, double refraction,
-                        std::int32_t depth, Status& status);
-void GPX_Metallic(QImage& dest, const QImage& src, std::int32_t ripples, std::int32_t amount,
-                  std::int32_t kind, Status& status);
+#define KALEIDRA_GPX_BLEND_EFFECTS(X) \
+    X(GPX_BlendMode, (std::int32_t mode), (mode)) \
+    X(GPX_GlassBlendMode, (double refraction, std::int32_t depth), (refraction, depth))
+
+// A row's parenthesised list without its parentheses; the same followed by a
+// comma unless it is empty, to stand before the status argument.
+#define KALEIDRA_GPX_LIST(...) __VA_ARGS__
+#define KALEIDRA_GPX_LEAD(...) __VA_OPT__(__VA_ARGS__, )
+
+#define KALEIDRA_GPX_SIGNATURE(name, params) \
+    void name(QImage& dest, const QImage& src, KALEIDRA_GPX_LEAD params Status& status)
+#define KALEIDRA_GPX_BLEND_SIGNATURE(name, params) \
+    void name(QImage& dest, const QImage& blend, const QImage& src, KALEIDRA_GPX_LEAD params Status& status)
+
+#define KALEIDRA_GPX_DECLARE(name, params, args) KALEIDRA_GPX_SIGNATURE(name, params);
+#define KALEIDRA_GPX_DECLARE_BLEND(name, params, args) KALEIDRA_GPX_BLEND_SIGNATURE(name, params);
+KALEIDRA_GPX_EFFECTS(KALEIDRA_GPX_DECLARE)
+KALEIDRA_GPX_BLEND_EFFECTS(KALEIDRA_GPX_DECLARE_BLEND)
+#undef KALEIDRA_GPX_DECLARE
+#undef KALEIDRA_GPX_DECLARE_BLEND
 
 } // namespace kaleidra::outside
