@@ -2,6 +2,7 @@
 // and profile commands.
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/NameCellEdit.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/engine/exports.h"
@@ -29,7 +30,6 @@
 #include <cstdio>
 #include <filesystem>
 
-#include <fcntl.h>
 
 namespace catalyx {
 
@@ -71,12 +71,6 @@ private:
 };
 
 bool isFolderKey(const std::string& key) { return !key.empty() && key[0] == '/'; }
-
-// A rename that never replaces an existing file.
-bool renameNoReplace(const std::string& from, const std::string& to)
-{
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
-}
 
 ExportNode exportNode(const QTreeWidgetItem* item)
 {
@@ -141,69 +135,11 @@ void MainForm::refreshTable()
         tableView_->setColumnWidth(i, table_.column(i).width / kTwips);
 }
 
-void MainForm::openCellEditor()
-{
-    const int row = currentRow();
-    const int col = table_.nameColumn();
-    if (row < 1 || col < 1)
-        return;
-    const QModelIndex at = model_->index(row - 1, col);
-    tableView_->setCurrentIndex(at);
-    tableView_->scrollTo(at);
-    editCell_->setGeometry(tableView_->visualRect(at));
-    nameBeforeEdit_ = table_.cell(row, col);
-    editRow_ = row;
-    editCell_->setText(q(nameBeforeEdit_));
-    editCell_->show();
-    editCell_->raise();
-    editCell_->setFocus();
-    editCell_->deselect();
-    editCell_->setCursorPosition(0);
-}
+void MainForm::openCellEditor() { nameEdit_->start(); }
 
-void MainForm::closeCellEditor(bool restore)
-{
-    if (restore && editRow_ >= 1 && editRow_ <= table_.rowCount() && table_.nameColumn() > 0)
-        table_.setCell(editRow_, table_.nameColumn(), nameBeforeEdit_);
-    editCell_->clear();
-    editCell_->hide();
-    tableView_->setFocus();
-    model_->repaint();
-}
+void MainForm::closeCellEditor(bool restore) { nameEdit_->close(restore); }
 
-void MainForm::commitCellEdit()
-{
-    const int row = editRow_;
-    if (row < 1 || row > table_.rowCount())
-        return;
-    const std::string folder = table_.cell(row, table_.directoryColumn());
-    const std::string name = table_.cell(row, table_.nameColumn());
-    const std::string text = editCell_->text().toStdString();
-    if (text.empty()) {
-        if (!ask(q("Delete file ?" + lb + lb + folder + nameBeforeEdit_)))
-            return;
-        if (!RemoveFile(folder + nameBeforeEdit_, 1, toTrash)) {
-            message(q("Error deleting file." + lb + folder + name));
-            return;
-        }
-        model_->begin();
-        table_.clearSelection();
-        table_.removeRows({row});
-        model_->end();
-        tableView_->setColumnHidden(0, true);
-        editRow_ = 0;
-        nameBeforeEdit_.clear();
-        showTableCounts();
-        tableView_->setFocus();
-        return;
-    }
-    if (text.find('/') == std::string::npos && renameNoReplace(folder + name, folder + text)) {
-        table_.setCell(row, table_.nameColumn(), text);
-        model_->repaint();
-        return;
-    }
-    message(q("Error renaming file to" + lb + text));
-}
+void MainForm::commitCellEdit() { nameEdit_->commit(); }
 
 void MainForm::tableKey(QKeyEvent* e, bool& handled)
 {
@@ -233,10 +169,8 @@ void MainForm::tableKey(QKeyEvent* e, bool& handled)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         handled = true;
-        if (editCell_->isVisible()) {
-            if (editCell_->text().toStdString() != nameBeforeEdit_)
-                commitCellEdit();
-            closeCellEditor(false);
+        if (nameEdit_->active()) {
+            nameEdit_->finish();
             return;
         }
         if (row < 1)
@@ -501,18 +435,7 @@ void MainForm::showAttributes()
     attr_->Tag = q(path);
     attr_->setWindowTitle(q(path));
     attr_->apply = [this, path](bool readOnly) {
-        const std::vector<int> rows = table_.selectedRows();
-        std::vector<std::string> failed = SetRowsReadOnly(table_, rows, readOnly);
-        // The file the window was opened on, selected or not.
-        if (!SetReadOnly(path, readOnly) && std::find(failed.begin(), failed.end(), path) == failed.end())
-            failed.push_back(path);
-        std::string text = "Attributes set for " + std::to_string(rows.size()) + " files";
-        if (!failed.empty()) {
-            text += lb + lb + "Not changed:";
-            for (const auto& f : failed)
-                text += lb + f;
-        }
-        message(q(text));
+        message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
     showModal(attr_);
 }
@@ -851,18 +774,11 @@ void MainForm::openCalendar(int column)
     const std::vector<int> rows = table_.selectedRows();
     calen_->setWindowTitle(q(name));
     calen_->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? q(table_.pathOf(rows[0])) : QString());
-    calen_->change = [this, column, name](const Day& day) {
-        std::vector<std::string> failed;
-        const auto changed = ChangeDates(table_, table_.selectedRows(), TimeKindOf(name), day, failed);
-        for (const int r : changed)
-            table_.setCell(r, column, DayText(day));
+    calen_->change = [this, column](const Day& day) {
+        const std::string failed = ApplyDayToRows(table_, table_.selectedRows(), column, day);
         model_->repaint();
-        if (!failed.empty()) {
-            std::string text = "Cannot change date";
-            for (const auto& f : failed)
-                text += lb + f;
-            message(q(text));
-        }
+        if (!failed.empty())
+            message(q(failed));
     };
     showModal(calen_);
 }

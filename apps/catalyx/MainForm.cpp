@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/NameCellEdit.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/engine/folder_ops.h"
@@ -53,11 +54,6 @@ constexpr int kTwips = 15;
 const QString kTitle = QStringLiteral("Catalyx");
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-int shiftBits(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
 
 bool isFolderKey(const std::string& key) { return !key.empty() && key[0] == '/'; }
 
@@ -336,21 +332,21 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     editCell_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
     editCell_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
     editCell_->hide();
+    // A deleted file's row takes every mark with it, and the counts follow.
+    nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &table_,
+                                                                   .model = model_,
+                                                                   .view = tableView_,
+                                                                   .editor = editCell_,
+                                                                   .owner = this,
+                                                                   .toTrash = &toTrash,
+                                                                   .keepOtherMarks = false,
+                                                                   .afterDelete = [this] { showTableCounts(); }});
     connect(editCell_, &CellEditor::navigate, this, [this](int key) {
-        if (editCell_->text().toStdString() != nameBeforeEdit_)
-            commitCellEdit();
-        closeCellEditor(false);
+        nameEdit_->finish();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(tableView_, &press);
     });
-    connect(editCell_, &CellEditor::enterPressed, this, [this] {
-        if (editCell_->text().toStdString() == nameBeforeEdit_) {
-            closeCellEditor(true);
-            return;
-        }
-        commitCellEdit();
-        closeCellEditor(false);
-    });
+    connect(editCell_, &CellEditor::enterPressed, this, [this] { nameEdit_->finish(); });
     connect(editCell_, &CellEditor::escapePressed, this, [this] { closeCellEditor(true); });
     connect(tableView_, &FileTableView::keyPressed, this, &MainForm::tableKey);
     connect(tableView_, &FileTableView::cellDoubleClicked, this, &MainForm::tableDoubleClicked);
@@ -1146,11 +1142,8 @@ void MainForm::tableRowReleased(int row, int column, Qt::MouseButton button, Qt:
 {
     if (profile_.options.ColumnsMerged == 1 || table_.rowCount() == 0 || guard_.busy())
         return;
-    if (editCell_->isVisible()) {
-        if (editCell_->text().toStdString() != nameBeforeEdit_)
-            commitCellEdit();
-        closeCellEditor(false);
-    }
+    if (nameEdit_->active())
+        nameEdit_->finish();
     if (button == Qt::RightButton) {
         // A time column with rows selected takes a date; elsewhere the row menu.
         if (column >= 1 && column <= table_.columnCount() && table_.selectedCount() > 0 &&

@@ -42,6 +42,7 @@ struct PrintGrid;
 class ColOptsForm;
 class AttrForm;
 class CalenForm;
+class NameCellEdit;
 
 // The in-place editor of a NAME cell: it reports the keys that end or pass
 // on an edit and leaves the others to the text.
@@ -105,6 +106,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
+
+// The Shift (1), Ctrl (2) and Alt (4) bits of a click or key, as the
+// tables' selection and sort take them.
+inline int shiftBits(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
 
 class FileTableView : public QTableView {
     Q_OBJECT
@@ -367,11 +375,10 @@ private:
     int headerDrag_ = -1;
     int clickedColumn_ = 0;
     std::string renameOldText_;
-    std::string nameBeforeEdit_;
     std::string lastFilePath_;
     ArchiveListing archive_;
     FolderSizeCache folderSizes_;
-    int editRow_ = 0;
+    std::unique_ptr<NameCellEdit> nameEdit_;
     bool afterDoubleClick_ = false;
 
     void tableKey(QKeyEvent* e, bool& handled);

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -166,6 +167,33 @@ std::vector<std::string> SetRowsReadOnly(const FileTable& table, const std::vect
             failed.push_back(path);
     }
     return failed;
+}
+
+std::string ApplyDayToRows(FileTable& table, const std::vector<int>& rows, int column, const Day& day)
+{
+    std::vector<std::string> failed;
+    for (const int r : ChangeDates(table, rows, TimeKindOf(table.column(column).name), day, failed))
+        table.setCell(r, column, DayText(day));
+    if (failed.empty())
+        return {};
+    std::string text = "Cannot change date";
+    for (const auto& f : failed)
+        text += kLineBreak + f;
+    return text;
+}
+
+std::string ApplyReadOnly(const FileTable& table, const std::vector<int>& rows, const std::string& path, bool readOnly)
+{
+    std::vector<std::string> failed = SetRowsReadOnly(table, rows, readOnly);
+    if (!SetReadOnly(path, readOnly) && std::find(failed.begin(), failed.end(), path) == failed.end())
+        failed.push_back(path);
+    std::string text = "Attributes set for " + std::to_string(rows.size()) + " files";
+    if (!failed.empty()) {
+        text += std::string(kLineBreak) + kLineBreak + "Not changed:";
+        for (const auto& f : failed)
+            text += kLineBreak + f;
+    }
+    return text;
 }
 
 bool ApplySizeUnit(FileTable& table, ListerOptions& o, int unit,

@@ -56,6 +56,13 @@ std::vector<int> ChangeDates(const FileTable& table, const std::vector<int>& row
                              std::vector<std::string>& failed);
 // Sets read-only on or off for each row's file; the paths that failed.
 std::vector<std::string> SetRowsReadOnly(const FileTable& table, const std::vector<int>& rows, bool readOnly);
+// The calendar's change over selected rows: each file gets `day` in the time
+// the column names and its cell the day's text. The message naming the files
+// that kept their date, empty when none did.
+std::string ApplyDayToRows(FileTable& table, const std::vector<int>& rows, int column, const Day& day);
+// The attribute window's change: the rows' files and `path` (the file the
+// window was opened on, selected or not). The report the user reads.
+std::string ApplyReadOnly(const FileTable& table, const std::vector<int>& rows, const std::string& path, bool readOnly);
 
 // --- options
 // Changes the table's SIZE column (the first whose name starts "SIZE") to

@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/NameCellEdit.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/engine/row_tools.h"
@@ -21,9 +22,6 @@
 
 #include <filesystem>
 
-#include <fcntl.h>
-#include <stdio.h>
-
 namespace catalyx {
 
 namespace {
@@ -31,17 +29,6 @@ namespace {
 constexpr int kTwips = 15;
 const std::string lb = kLineBreak;
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-int shiftBits(Qt::KeyboardModifiers m)
-{
-    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
-}
-
-// A rename that never replaces another file.
-bool renameNoReplace(const std::string& from, const std::string& to)
-{
-    return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
-}
 
 } // namespace
 
@@ -79,23 +66,25 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
                 showRowStatus(now.row() + 1);
-                if (edit_->isVisible() && now.row() + 1 != editRow_) {
-                    if (edit_->text().toStdString() != savedCellText_)
-                        commitCellEdit();
-                    closeCellEdit(false);
-                }
+                if (nameEdit_ && nameEdit_->active() && now.row() + 1 != nameEdit_->row())
+                    nameEdit_->finish();
             });
     edit_ = new CellEditor(view_->viewport());
     edit_->setObjectName(QStringLiteral("EditCell"));
     edit_->setFrame(false);
     edit_->setStyleSheet(QStringLiteral("QLineEdit { color: white; background: black; }"));
     edit_->hide();
+    // A deleted file's row leaves with its mark: the other rows keep theirs.
+    nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &table_,
+                                                                   .model = model_,
+                                                                   .view = view_,
+                                                                   .editor = edit_,
+                                                                   .owner = this,
+                                                                   .toTrash = &main_.toTrash,
+                                                                   .keepOtherMarks = true,
+                                                                   .afterDelete = {}});
     // The editor's own Enter and Escape end the edit as on the grid.
-    connect(edit_, &CellEditor::enterPressed, this, [this] {
-        if (edit_->text().toStdString() != savedCellText_)
-            commitCellEdit();
-        closeCellEdit(false);
-    });
+    connect(edit_, &CellEditor::enterPressed, this, [this] { nameEdit_->finish(); });
     connect(edit_, &CellEditor::escapePressed, this, [this] { closeCellEdit(true); });
     buildMenus();
 }
@@ -313,17 +302,11 @@ void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
             const std::vector<int> rows = table_.selectedRows();
             calen->setWindowTitle(q(name));
             calen->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? q(table_.pathOf(rows[0])) : QString());
-            calen->change = [this, column, name](const Day& day) {
-                std::vector<std::string> failed;
-                for (const int r : ChangeDates(table_, table_.selectedRows(), TimeKindOf(name), day, failed))
-                    table_.setCell(r, column, DayText(day));
+            calen->change = [this, column](const Day& day) {
+                const std::string failed = ApplyDayToRows(table_, table_.selectedRows(), column, day);
                 model_->repaint();
-                if (!failed.empty()) {
-                    std::string text = "Cannot change date";
-                    for (const auto& f : failed)
-                        text += lb + f;
-                    message(q(text));
-                }
+                if (!failed.empty())
+                    message(q(failed));
             };
             showModal(calen);
             return;
@@ -366,10 +349,8 @@ void FindOutForm::tableKey(QKeyEvent* e, bool& handled)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         handled = true;
-        if (edit_->isVisible()) {
-            if (edit_->text().toStdString() != savedCellText_)
-                commitCellEdit();
-            closeCellEdit(false);
+        if (nameEdit_->active()) {
+            nameEdit_->finish();
             return;
         }
         if (row < 1)
@@ -400,74 +381,15 @@ void FindOutForm::tableKey(QKeyEvent* e, bool& handled)
 
 // ---------------------------------------------------------------- the NAME editor
 
-void FindOutForm::startCellEdit()
-{
-    const int row = currentRow();
-    const int col = table_.nameColumn();
-    if (row < 1 || col < 1)
-        return;
-    const QModelIndex at = model_->index(row - 1, col);
-    view_->setCurrentIndex(at);
-    view_->scrollTo(at);
-    edit_->setGeometry(view_->visualRect(at));
-    savedCellText_ = table_.cell(row, col);
-    editRow_ = row;
-    edit_->setText(q(savedCellText_));
-    edit_->show();
-    edit_->raise();
-    edit_->setFocus();
-    edit_->deselect();
-    edit_->setCursorPosition(0);
-}
+void FindOutForm::startCellEdit() { nameEdit_->start(); }
 
 void FindOutForm::closeCellEdit(bool restore)
 {
-    if (!edit_ || !edit_->isVisible())
-        return;
-    if (restore && editRow_ >= 1 && editRow_ <= table_.rowCount() && table_.nameColumn() > 0)
-        table_.setCell(editRow_, table_.nameColumn(), savedCellText_);
-    edit_->clear();
-    edit_->hide();
-    editRow_ = 0;
-    view_->setFocus();
-    model_->repaint();
+    if (nameEdit_ && nameEdit_->active())
+        nameEdit_->close(restore);
 }
 
-void FindOutForm::commitCellEdit()
-{
-    const int row = editRow_;
-    if (row < 1 || row > table_.rowCount())
-        return;
-    const std::string folder = table_.cell(row, table_.directoryColumn());
-    const std::string name = table_.cell(row, table_.nameColumn());
-    const std::string text = edit_->text().toStdString();
-    if (text.empty()) {
-        if (platform::msgBox(q("Delete file ?" + lb + lb + folder + savedCellText_), platform::MsgButtons::YesNo,
-                             QStringLiteral("Catalyx"), platform::MsgIcon::Exclamation, 2,
-                             this) != platform::MsgResult::Yes)
-            return;
-        if (!RemoveFile(folder + savedCellText_, 1, main_.toTrash)) {
-            message(q("Error deleting file." + lb + folder + name));
-            return;
-        }
-        // The row leaves with its mark: the other selected rows keep theirs.
-        edit_->hide();
-        editRow_ = 0;
-        model_->begin();
-        table_.removeRows({row});
-        model_->end();
-        view_->setColumnHidden(0, true);
-        savedCellText_.clear();
-        view_->setFocus();
-        return;
-    }
-    if (text.find('/') == std::string::npos && renameNoReplace(folder + name, folder + text)) {
-        table_.setCell(row, table_.nameColumn(), text);
-        model_->repaint();
-        return;
-    }
-    message(q("Error renaming file to" + lb + text));
-}
+void FindOutForm::commitCellEdit() { nameEdit_->commit(); }
 
 // ---------------------------------------------------------------- commands
 
@@ -570,17 +492,7 @@ void FindOutForm::showAttributes()
     attr->Tag = q(path);
     attr->setWindowTitle(q(path));
     attr->apply = [this, path](bool readOnly) {
-        const std::vector<int> rows = table_.selectedRows();
-        std::vector<std::string> failed = SetRowsReadOnly(table_, rows, readOnly);
-        if (!SetReadOnly(path, readOnly) && std::find(failed.begin(), failed.end(), path) == failed.end())
-            failed.push_back(path);
-        std::string text = "Attributes set for " + std::to_string(rows.size()) + " files";
-        if (!failed.empty()) {
-            text += lb + lb + "Not changed:";
-            for (const auto& f : failed)
-                text += lb + f;
-        }
-        message(q(text));
+        message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
     showModal(attr);
     setCurrentRow(row);

@@ -11,6 +11,8 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class QMenu;
 
 namespace catalyx {
@@ -18,6 +20,7 @@ namespace catalyx {
 class MainForm;
 class FileTableView;
 class CellEditor;
+class NameCellEdit;
 
 class FindOutForm : public QMainWindow {
     Q_OBJECT
@@ -87,8 +90,7 @@ private:
     FileTableView* view_ = nullptr;
     CellEditor* edit_ = nullptr;
     QMenu* rowMenu_ = nullptr;
-    std::string savedCellText_;
-    int editRow_ = 0;
+    std::unique_ptr<NameCellEdit> nameEdit_;
     bool shownOnce_ = false;
 };
 
