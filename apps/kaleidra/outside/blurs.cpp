@@ -261,45 +261,49 @@ void GPX_ZoomBlur(QImage& dest, const QImage& src, std::int32_t amount, Status& 
     });
 }
 
+namespace {
+struct Offset {
+    long long dx, dy;
+};
+
+// Each pixel the mean of the pixels at `offsets` from it (edges clamped).
+template <std::size_t N>
+void meanOfOffsets(const Source& s, const std::array<Offset, N>& offsets, QImage& out)
+{
+    for (int y = 0; y < s.height(); ++y) {
+        QRgb* o = outLine(out, y);
+        for (int x = 0; x < s.width(); ++x) {
+            int r = 0, g = 0, b = 0;
+            for (const Offset& d : offsets) {
+                const QRgb p = s.clamped(x + d.dx, y + d.dy);
+                r += qRed(p);
+                g += qGreen(p);
+                b += qBlue(p);
+            }
+            constexpr double n = N;
+            o[x] = qRgb(round255(r / n), round255(g / n), round255(b / n));
+        }
+    }
+}
+} // namespace
+
 void GPX_FarBlur(QImage& dest, const QImage& src, std::int32_t distance, Status& status)
 {
-    const int d = clampInt(distance, 0, 500);
+    const long long d = clampInt(distance, 0, 500);
     run(dest, src, status, [&](const Source& s, QImage& out) {
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
-            for (int x = 0; x < s.width(); ++x) {
-                int r = 0, g = 0, b = 0;
-                for (int j = -1; j <= 1; ++j)
-                    for (int i = -1; i <= 1; ++i) {
-                        const QRgb p = s.clamped(x + static_cast<long long>(i) * d, y + static_cast<long long>(j) * d);
-                        r += qRed(p);
-                        g += qGreen(p);
-                        b += qBlue(p);
-                    }
-                o[x] = qRgb(round255(r / 9.0), round255(g / 9.0), round255(b / 9.0));
-            }
-        }
+        // The pixel and its eight neighbours at `d` pixels' distance.
+        const std::array<Offset, 9> at{{{-d, -d}, {0, -d}, {d, -d}, {-d, 0}, {0, 0}, {d, 0}, {-d, d}, {0, d}, {d, d}}};
+        meanOfOffsets(s, at, out);
         return true;
     });
 }
 
 void GPX_Fragment(QImage& dest, const QImage& src, std::int32_t distance, Status& status)
 {
-    const int d = clampInt(distance, 0, 500);
+    const long long d = clampInt(distance, 0, 500);
     run(dest, src, status, [&](const Source& s, QImage& out) {
-        for (int y = 0; y < s.height(); ++y) {
-            QRgb* o = outLine(out, y);
-            for (int x = 0; x < s.width(); ++x) {
-                const QRgb p[4] = {s.clamped(x - d, y), s.clamped(x + d, y), s.clamped(x, y - d), s.clamped(x, y + d)};
-                int r = 0, g = 0, b = 0;
-                for (QRgb q : p) {
-                    r += qRed(q);
-                    g += qGreen(q);
-                    b += qBlue(q);
-                }
-                o[x] = qRgb(round255(r / 4.0), round255(g / 4.0), round255(b / 4.0));
-            }
-        }
+        // Four copies shifted `d` pixels left, right, up and down.
+        meanOfOffsets(s, std::array<Offset, 4>{{{-d, 0}, {d, 0}, {0, -d}, {0, d}}}, out);
         return true;
     });
 }

@@ -677,6 +677,35 @@ TEST(OutsideEffects, MovesOfWholePixelsLandWhereExpected)
     EXPECT_EQ(out.pixel(3, 1) & 0xFFFFFF, qRgb(150, 100, 7) & 0xFFFFFF);
 }
 
+TEST(OutsideEffects, NeighbourMeansMatchHandWorkedPixels)
+{
+    // One row, red 0, 90, 180; reads beyond the edges take the edge pixel.
+    QImage src(3, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 3; ++x)
+        src.setPixel(x, 0, qRgb(x * 90, 0, 0));
+    struct Case {
+        const char* what;
+        std::function<void(QImage&, Status&)> call;
+        int reds[3];
+    };
+    const Case cases[] = {
+        // left, right, up, down: (0+90+0+0)/4 = 22.5 -> 22; 360/4; 630/4 = 157.5 -> 158 (halves to even)
+        {"fragment 1", [&](QImage& d, Status& st) { ko::GPX_Fragment(d, src, 1, st); }, {22, 90, 158}},
+        // the 3 x 3 around at distance 1, every row alike: 3 * (0+0+90) / 9, 3 * 270 / 9, 3 * 450 / 9
+        {"far blur 1", [&](QImage& d, Status& st) { ko::GPX_FarBlur(d, src, 1, st); }, {30, 90, 150}},
+        // at distance 2 every read but the pixel's own lands on an edge
+        {"far blur 2", [&](QImage& d, Status& st) { ko::GPX_FarBlur(d, src, 2, st); }, {60, 90, 120}},
+    };
+    for (const Case& c : cases) {
+        QImage out;
+        Status st = -1;
+        c.call(out, st);
+        ASSERT_EQ(st, ko::kStatusDone) << c.what;
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(out.pixel(x, 0) & 0xFFFFFF, qRgb(c.reds[x], 0, 0) & 0xFFFFFF) << c.what << " at " << x;
+    }
+}
+
 TEST(OutsideEffects, TileGapsShowTheDestinationOrWhite)
 {
     const QImage src = filled(16, 16, qRgb(10, 20, 30));
