@@ -404,10 +404,7 @@ void FindOutForm::copyToFolder()
         message(QStringLiteral("Select a folder to copy to"));
         return;
     }
-    const int row = currentRow();
-    main_.openZipForm(table_, false, folder);
-    model_->repaint();
-    setCurrentRow(row);
+    openZipForm(false, folder);
 }
 
 void FindOutForm::copyToMainTable(bool all) { main_.copyRowsToMainTable(table_, all); }
@@ -433,8 +430,13 @@ void FindOutForm::zip()
         message(QStringLiteral("Nothing to zip"));
         return;
     }
+    openZipForm(true, {});
+}
+
+void FindOutForm::openZipForm(bool zip, const std::string& destination)
+{
     const int row = currentRow();
-    main_.openZipForm(table_, true);
+    main_.openZipForm(table_, zip, destination);
     model_->repaint();
     setCurrentRow(row);
 }

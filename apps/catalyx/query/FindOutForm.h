@@ -82,7 +82,8 @@ private:
     void showRowStatus(int row);
     // The tool tip of a cut cell and the status of the row under the mouse.
     void mouseMovedTo(const QPoint& at);
-    void afterRowRemoved();
+    // Zip (`zip`) or copy into `destination` over this table; the current row stays.
+    void openZipForm(bool zip, const std::string& destination);
 
     MainForm& main_;
     FileTable table_;

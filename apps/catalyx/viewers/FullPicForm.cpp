@@ -86,7 +86,7 @@ bool FullPicForm::view(const QString& path)
     tag_ = path;
     if (!loadPicture())
         return false;
-    leftActive_ = false;
+    comeback_.reset();
     exec();
     return true;
 }
@@ -120,16 +120,9 @@ void FullPicForm::changeEvent(QEvent* e)
         layoutBars();
         return;
     }
-    if (e->type() != QEvent::ActivationChange || !isVisible())
-        return;
-    if (!isActiveWindow()) {
-        leftActive_ = true;
-    } else if (leftActive_) {
-        // Coming back reloads the picture at the top left with new ranges.
-        leftActive_ = false;
-        if (!loadPicture())
-            hide();
-    }
+    // Coming back reloads the picture at the top left with new ranges.
+    if (comeback_.cameBack(*this, e) && !loadPicture())
+        hide();
 }
 
 } // namespace catalyx

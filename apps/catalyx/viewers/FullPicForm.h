@@ -5,6 +5,8 @@
 // moves right or down). A picture Qt cannot read is not shown.
 #pragma once
 
+#include "apps/catalyx/viewers/ComebackWatch.h"
+
 #include <QDialog>
 
 class QLabel;
@@ -44,7 +46,7 @@ private:
     static void setBarRange(QScrollBar* bar, int maximum, int& sign);
 
     QString tag_;
-    bool leftActive_ = false;
+    ComebackWatch comeback_;
     int hSign_ = 1, vSign_ = 1;
     QWidget* picOuter_ = nullptr;
     QLabel* picInner_ = nullptr;

@@ -87,7 +87,7 @@ bool PicForm::view(const QString& path)
     tag_ = path;
     if (!showQuickView())
         return false;
-    leftActive_ = false;
+    comeback_.reset();
     exec();
     return true;
 }
@@ -202,15 +202,9 @@ bool PicForm::showPage(const QString& path)
 void PicForm::changeEvent(QEvent* e)
 {
     QDialog::changeEvent(e);
-    if (e->type() != QEvent::ActivationChange || !isVisible())
-        return;
-    if (!isActiveWindow()) {
-        leftActive_ = true;
-    } else if (leftActive_) {
-        // Coming back to the window views the tag's file again.
-        leftActive_ = false;
+    // Coming back to the window views the tag's file again.
+    if (comeback_.cameBack(*this, e))
         showQuickView();
-    }
 }
 
 bool PicForm::eventFilter(QObject* watched, QEvent* e)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "apps/catalyx/engine/profile.h"
+#include "apps/catalyx/viewers/ComebackWatch.h"
 #include "apps/catalyx/viewers/engine/view_rules.h"
 
 #include <QDialog>
@@ -61,7 +62,7 @@ private:
     ListerOptions options_;
     QString tag_;
     QuickKind::Kind kind_ = QuickKind::None;
-    bool leftActive_ = false;
+    ComebackWatch comeback_;
     QTextEdit* rtb_ = nullptr;
     PageBrowser* browser_ = nullptr;
     QWidget* picture2_ = nullptr;
