@@ -1,6 +1,7 @@
 #include "apps/catalyx/viewers/engine/mht.h"
 
-
+#include <algorithm>
+#include <charconv>
 
 namespace catalyx {
 
@@ -106,17 +107,6 @@ bool readPart(std::string_view text, Part& part)
     return false;
 }
 
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
-}
-
 std::string quotedPrintable(std::string_view s)
 {
     std::string out;
@@ -130,13 +120,16 @@ std::string quotedPrintable(std::string_view s)
             i += (s[i + 1] == '\r' && i + 2 < s.size() && s[i + 2] == '\n') ? 2 : 1;
             continue;
         }
-        const int hi = i + 1 < s.size() ? hexValue(s[i + 1]) : -1;
-        const int lo = i + 2 < s.size() ? hexValue(s[i + 2]) : -1;
-        if (hi < 0 || lo < 0) {
+        // Two hex digits, no sign: the standard reader on an unsigned byte.
+        const char* pair = s.data() + i + 1;
+        const char* end = s.data() + std::min(s.size(), i + 3);
+        unsigned char byte = 0;
+        const auto read = std::from_chars(pair, end, byte, 16);
+        if (read.ec != std::errc() || read.ptr != pair + 2) {
             out += '='; // not an escape: kept as it stands
             continue;
         }
-        out += static_cast<char>(hi * 16 + lo);
+        out += static_cast<char>(byte);
         i += 2;
     }
     return out;

@@ -93,3 +93,26 @@ TEST(MhtHtml, BrokenEscapesStayAsTheyStand)
     ASSERT_TRUE(page);
     EXPECT_EQ(page->html, "a=ZZb=4");
 }
+
+TEST(MhtHtml, EscapesTakeExactlyTwoHexDigitsOfEitherCase)
+{
+    struct Case {
+        const char* body;
+        const char* html;
+    };
+    const Case kCases[] = {
+        {"caf=e9", "caf\xE9"},     // lower-case digits decode too
+        {"=3D=3d", "=="},
+        {"a=-1b", "a=-1b"},        // a sign is no digit
+        {"a=+1b", "a=+1b"},
+        {"a= 1b", "a= 1b"},
+        {"a=4", "a=4"},            // one digit left at the end
+        {"a=0xb", "a=0xb"},
+    };
+    for (const auto& c : kCases) {
+        const auto page = MhtHtml(std::string("Content-Type: text/html\nContent-Transfer-Encoding: quoted-printable\n\n") +
+                                  c.body);
+        ASSERT_TRUE(page) << c.body;
+        EXPECT_EQ(page->html, c.html) << c.body;
+    }
+}
