@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "apps/kaleidra/outside/outside_effects.h"
+#include "apps/kaleidra/tests/test_pictures.h"
 #include "imaging/picture/parallel.h"
 
 namespace {
@@ -21,6 +22,7 @@ using kaleidra::OutsideEffects;
 using kaleidra::OutsideLibrary;
 using Status = OutsideEffects::Status;
 namespace ko = kaleidra::outside;
+using kaleidra::testing::filled;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
@@ -32,13 +34,6 @@ QImage varied(int w, int h)
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             img.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * 5 + y * 53 + 40) % 256, (x * 71 + y * 29 + 90) % 256));
-    return img;
-}
-
-QImage filled(int w, int h, QRgb c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
     return img;
 }
 

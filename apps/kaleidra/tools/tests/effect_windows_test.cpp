@@ -21,6 +21,7 @@
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
@@ -38,17 +39,9 @@
 
 using kaleidra::HeadlessMainHost;
 using kaleidra::testing::RecordingOutside;
+using kaleidra::testing::patterned;
 
 namespace {
-
-QImage sample(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb((x * 13) % 256, (y * 17) % 256, (x + y) % 256));
-    return img;
-}
 
 void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
 {
@@ -93,7 +86,7 @@ struct Fixture : ::testing::Test {
     HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
     ScriptedPicker picker;
     ScriptedBrowser browser;
-    QImage original = sample(40, 30);
+    QImage original = patterned(40, 30);
 
     Fixture()
     {
@@ -119,7 +112,7 @@ struct OutsideFixture : Fixture {
 TEST_F(OutsideFixture, EffectWithoutParameterRunsAtOnceWithoutTheWindow)
 {
     // Larger than the fixed work surface of old: the effect still covers it.
-    original = sample(900, 650);
+    original = patterned(900, 650);
     host.loadPicture(original);
     kaleidra::RunOutsideEffect(host, window, *kaleidra::findOutsideEffect(11));   // Sepia
     EXPECT_FALSE(window.isVisible());
@@ -235,7 +228,7 @@ TEST_F(OutsideFixture, BlendPictureIsTheChosenFileKeptByTheWindow)
     const std::string path = env.path().toStdString() + "/red.bmp";
     ASSERT_TRUE(chosen.save(QString::fromStdString(path)));
     browser.path = path;
-    browser.picture = sample(2, 2);   // whatever the hand-off holds
+    browser.picture = patterned(2, 2);   // whatever the hand-off holds
     whenShown([&] {
         EXPECT_TRUE(window.blendFrame()->isEnabled());
         release(window.fileButton());
@@ -243,9 +236,9 @@ TEST_F(OutsideFixture, BlendPictureIsTheChosenFileKeptByTheWindow)
         EXPECT_EQ(window.pathBox()->toolTip().toStdString(), path);
         // Later loads and saves use the hand-off and the work files, and the
         // file itself may change; the blend stays the picture chosen.
-        host.SetClipboardPicture(sample(3, 3));
-        kaleidra::writePictureFile(sample(5, 5), host.WorkFile(kaleidra::kTemporaryPicture), kaleidra::SaveFormat::Bmp);
-        ASSERT_TRUE(sample(4, 4).save(QString::fromStdString(path)));
+        host.SetClipboardPicture(patterned(3, 3));
+        kaleidra::writePictureFile(patterned(5, 5), host.WorkFile(kaleidra::kTemporaryPicture), kaleidra::SaveFormat::Bmp);
+        ASSERT_TRUE(patterned(4, 4).save(QString::fromStdString(path)));
         window.showButton()->click();
         release(window.asIsOption());
         window.asIsOption()->setChecked(true);
@@ -269,7 +262,7 @@ TEST_F(OutsideFixture, BlendFileCancelledOrUnreadableLeavesNoBlendPicture)
         f.write("not a picture at all");
     }
     browser.path = broken;   // the loader cannot read it
-    browser.picture = sample(2, 2);
+    browser.picture = patterned(2, 2);
     whenShown([&] {
         release(window.fileButton());
         EXPECT_TRUE(window.pathBox()->text().isEmpty());

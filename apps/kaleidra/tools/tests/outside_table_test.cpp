@@ -6,22 +6,15 @@
 #include <set>
 
 #include "apps/kaleidra/outside/outside_effects.h"
+#include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/outside_table.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
 
 using kaleidra::OutsideSurfaces;
 using kaleidra::testing::RecordingOutside;
+using kaleidra::testing::patterned;
 
 namespace {
-
-QImage sample(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            img.setPixel(x, y, qRgb(x * 20 % 256, y * 30 % 256, 90));
-    return img;
-}
 
 TEST(OutsideTable, HoldsSixtyOneEffectsOnceEach)
 {
@@ -102,7 +95,7 @@ TEST(OutsideTable, EachEffectPassesItsArguments)
         {4, 0, "GPX_AntiAlias", {50}},
         {11, 0, "GPX_Sepia", {}},
     };
-    const QImage src = sample(6, 4);
+    const QImage src = patterned(6, 4);
     for (const Case& c : kCases) {
         RecordingOutside lib;
         OutsideSurfaces s;
@@ -135,7 +128,7 @@ TEST(OutsideSurfaces, ResultIsTheSourceSizeAndFailuresLeaveNone)
 {
     RecordingOutside lib;
     OutsideSurfaces s;
-    s.setSource(sample(9, 5));
+    s.setSource(patterned(9, 5));
     ASSERT_TRUE(s.run(lib, 1, 10, 0));
     EXPECT_EQ(s.result().size(), QSize(9, 5));
     EXPECT_EQ(s.result(), s.source());
@@ -157,7 +150,7 @@ TEST(OutsideSurfaces, BlendEffectsGetTheChosenPictureAtTheSourceSize)
 {
     RecordingOutside lib;
     OutsideSurfaces s;
-    s.setSource(sample(8, 6));
+    s.setSource(patterned(8, 6));
 
     // None chosen: a white surface of the source's size.
     ASSERT_TRUE(s.run(lib, 68, 3, 0));
@@ -185,7 +178,7 @@ TEST(OutsideSurfaces, EveryEffectOfTheModuleKeepsTheSizeAndNeutralValuesThePictu
 {
     kaleidra::OutsideLibrary lib;
     OutsideSurfaces s;
-    const QImage src = sample(23, 17);
+    const QImage src = patterned(23, 17);
     s.setSource(src);
     QImage blend(5, 5, QImage::Format_RGB32);
     blend.fill(qRgb(10, 200, 30));

@@ -16,6 +16,7 @@
 
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/Form1jpg.h"
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
@@ -42,6 +43,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using ::testing::IsEmpty;
+using testing::filled;
 
 // Shows `dialog` modally through `show` and runs `work` once it is up; a
 // window still open afterwards is closed, so a failing test never hangs.
@@ -68,13 +70,6 @@ void moveOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton)
 {
     QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(QPointF(at)), Qt::NoButton, held, Qt::NoModifier);
     QApplication::sendEvent(w, &move);
-}
-
-QImage flat(int w, int h, QRgb colour)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
 }
 
 QImage noisy(int w, int h)
@@ -110,7 +105,7 @@ protected:
     {
         const std::string f = folder("pics");
         for (int i = 0; i < 33; ++i)
-            flat(6, 4, colourOf(i)).save(QString::fromStdString(f + "/p" + (i < 10 ? "0" : "") + std::to_string(i) + ".png"));
+            filled(6, 4, colourOf(i)).save(QString::fromStdString(f + "/p" + (i < 10 ? "0" : "") + std::to_string(i) + ".png"));
         return f;
     }
     static QRgb colourOf(int i) { return qRgb(i * 7, 255 - i * 7, 128); }
@@ -233,7 +228,7 @@ TEST_F(Browser, FolderThatCannotBeListedKeepsTheLastGoodOne)
 TEST_F(Browser, LoadHandsOverThePictureAndAFailedFileHandsOverNone)
 {
     const std::string f = folder("mixed");
-    flat(5, 5, qRgb(1, 2, 3)).save(QString::fromStdString(f + "/a.bmp"));
+    filled(5, 5, qRgb(1, 2, 3)).save(QString::fromStdString(f + "/a.bmp"));
     std::ofstream(f + "/b.png") << "not a picture at all";
     host.SetPictureFolder(f);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
@@ -260,7 +255,7 @@ TEST_F(Browser, SingleViewBarsAndTheTypeFilter)
 {
     const std::string f = folder("big");
     noisy(600, 400).save(QString::fromStdString(f + "/wide.bmp"));
-    ASSERT_TRUE(platform::writeAtomic(f + "/small.gif", encodeGif(flat(3, 3, qRgb(9, 9, 9)))));
+    ASSERT_TRUE(platform::writeAtomic(f + "/small.gif", encodeGif(filled(3, 3, qRgb(9, 9, 9)))));
     host.SetPictureFolder(f);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
         release(browser.viewAllButton());        // makes the view 218 high
@@ -295,7 +290,7 @@ TEST_F(Browser, SingleViewBarsAndTheTypeFilter)
 TEST_F(Browser, LoadByPathWithoutShowing)
 {
     const std::string f = folder("direct");
-    flat(2, 2, qRgb(50, 60, 70)).save(QString::fromStdString(f + "/ok.png"));
+    filled(2, 2, qRgb(50, 60, 70)).save(QString::fromStdString(f + "/ok.png"));
     std::ofstream(f + "/art.emf") << std::string(100, '\x01');
     browser.LoadChosenPicture(f + "/ok.png");
     EXPECT_EQ(host.ClipboardPicture().pixel(1, 1), qRgb(50, 60, 70));
@@ -654,7 +649,7 @@ TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
     const std::string f = env.path().toStdString() + "/few";
     fs::create_directories(f);
     for (const char* name : {"a.png", "b.png"})
-        flat(4, 4, qRgb(3, 4, 5)).save(QString::fromStdString(f + "/" + name));
+        filled(4, 4, qRgb(3, 4, 5)).save(QString::fromStdString(f + "/" + name));
     host.SetPictureFolder(f);
     frmFolder browser(host);
     whileShown(browser, [&] { browser.ShowModal(); }, [&] {
