@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kMonthTexts[] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ", " Jun ",
                                        " Jul ", " Aug ", " Sep ", " Oct ", " Nov ", " Dec "};
 
-bool holds(const std::string& list, const std::string& ext) { return list.find(ext) != std::string::npos; }
-
 bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int daysIn(int year, int month)
@@ -44,27 +42,6 @@ bool isProgram(const std::string& path)
 }
 
 } // namespace
-
-ViewKind ViewChoice(const std::string& extKey, const ListerOptions& o)
-{
-    const std::string ext = platform::toUpper(platform::trim(extKey));
-    if (ext.empty())
-        return ViewKind::Nothing; // the empty text occurs in every list
-    const auto& l = o.FileTypeLists; // Graphic, Sound, Zipped, Text, Explorer
-    if (holds(l[2], ext))
-        return ViewKind::Archive;
-    if (ext == "HLP")
-        return ViewKind::Help;
-    if (holds(l[1], ext))
-        return ViewKind::Sound;
-    if (holds(l[3], ext))
-        return ViewKind::Text;
-    if (holds(l[0], ext))
-        return ViewKind::Picture;
-    if (holds(l[4], ext))
-        return ViewKind::Page;
-    return ViewKind::Nothing;
-}
 
 int CopyRowsToMainTable(FileTable& to, const FileTable& from, bool all)
 {

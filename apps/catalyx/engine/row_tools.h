@@ -1,8 +1,7 @@
-// The small rules behind the row commands and the small windows: which
-// window View opens for a row, the calendar's month grid, the rows the
-// result table hands to the main table, the date and attribute changes over
-// selected rows, the options that apply on APPLY, the profile's Show text
-// and Reset to Defaults. No widgets.
+// The small rules behind the row commands and the small windows: the
+// calendar's month grid, the rows the result table hands to the main table,
+// the date and attribute changes over selected rows, the options that apply
+// on APPLY, the profile's Show text and Reset to Defaults. No widgets.
 #pragma once
 
 #include "apps/catalyx/engine/FileTable.h"
@@ -16,13 +15,6 @@
 #include <vector>
 
 namespace catalyx {
-
-// --- View
-enum class ViewKind { Archive, Help, Sound, Text, Picture, Page, Nothing };
-// By the type lists (a list holds an extension when the text occurs in it),
-// Zipped before Help ("HLP") before Sound, Text, Graphic, Explorer. A name
-// without extension opens nothing.
-ViewKind ViewChoice(const std::string& extKey, const ListerOptions& o);
 
 // --- rows from the result table
 // Appends rows of `from` to `to` (both of one column layout): all of them

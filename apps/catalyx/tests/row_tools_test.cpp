@@ -27,20 +27,6 @@ void add(FileTable& t, std::vector<std::string> cells, bool selected = false)
 
 } // namespace
 
-TEST(RowTools, ViewChoiceFollowsTheListsInOrder)
-{
-    ListerOptions o;
-    struct Case { const char* key; ViewKind kind; };
-    const Case kCases[] = {{"zip  ", ViewKind::Archive}, {"hlp  ", ViewKind::Help}, {"wav  ", ViewKind::Sound},
-                           {"txt  ", ViewKind::Text},    {"jpg  ", ViewKind::Picture}, {"htm  ", ViewKind::Page},
-                           {"html  ", ViewKind::Page},   {"xyz  ", ViewKind::Nothing}, {"   ", ViewKind::Nothing},
-                           {"a  ", ViewKind::Archive}};  // "A" occurs in the zipped list's text
-    for (const auto& c : kCases)
-        EXPECT_EQ(ViewChoice(c.key, o), c.kind) << c.key;
-    o.FileTypeLists[1] = "TXT";
-    EXPECT_EQ(ViewChoice("txt  ", o), ViewKind::Sound) << "sound is asked before text";
-}
-
 TEST(RowTools, CopyRowsAllOrSelected)
 {
     FileTable main = table(), result = table();

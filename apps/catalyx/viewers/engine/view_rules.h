@@ -16,6 +16,8 @@ namespace catalyx {
 // (compared without regard to case).
 bool ListHasEntry(const std::string& list, const std::string& ext);
 
+enum class ViewKind { Archive, Help, Sound, Text, Picture, Page, Nothing };
+
 // View's rule for a row: Archive (Zipped list), Help ("HLP"), Sound, then
 // Text, Picture (Graphic list), Page (Explorer list), else Nothing. The
 // extension cell is trimmed and upper-cased; an empty one gives Nothing.

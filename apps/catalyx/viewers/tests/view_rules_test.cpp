@@ -29,7 +29,8 @@ TEST(ViewRule, DefaultListsByWholeEntries)
         {"zip  ", ViewKind::Archive}, {"ACE", ViewKind::Archive}, {"hlp  ", ViewKind::Help},
         {"wav  ", ViewKind::Sound},   {"mp3", ViewKind::Sound},   {"txt  ", ViewKind::Text},
         {"rtf", ViewKind::Text},      {"jpg  ", ViewKind::Picture}, {"ico", ViewKind::Picture},
-        {"htm  ", ViewKind::Page},    {"html", ViewKind::Page},   {"exe  ", ViewKind::Nothing},
+        {"htm  ", ViewKind::Page},    {"html", ViewKind::Page},   {"html  ", ViewKind::Page},
+        {"exe  ", ViewKind::Nothing}, {"xyz  ", ViewKind::Nothing},
         {"   ", ViewKind::Nothing},   {"", ViewKind::Nothing},
         // Parts of an entry are no entry: no archive listing for ".a", no picture for ".gi".
         {"a  ", ViewKind::Nothing},   {"gi", ViewKind::Nothing},  {"r", ViewKind::Nothing},
