@@ -2,12 +2,12 @@
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/tests/fixture.h"
 
-
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 using namespace catalyx;
+using catalyx::testing::StopAfter;
 using catalyx::testing::TempTree;
 
 namespace {
@@ -34,16 +34,6 @@ std::vector<std::string> paths(const FileTable& t)
         out.push_back(t.pathOf(r));
     return out;
 }
-
-// Stops after a given number of polls.
-class StopAfter : public Progress {
-public:
-    explicit StopAfter(int n) : left_(n) {}
-    bool keepGoing() override { return --left_ > 0; }
-
-private:
-    int left_;
-};
 
 Criterion crit(int column, const std::string& name, const std::string& text, const std::string& join = "OR",
                long number = 0)

@@ -11,37 +11,12 @@
 #include <sys/stat.h>
 
 using namespace catalyx;
+using catalyx::testing::ScriptTalk;
 using catalyx::testing::TempTree;
 namespace fs = std::filesystem;
 
 namespace {
 
-// Answers questions from a queue and records everything said.
-class ScriptedTalk : public Talk {
-public:
-    std::deque<int> answers;
-    std::deque<bool> shift;
-    std::vector<std::string> asked, notices, titles;
-    int ask(const std::string& text, bool, const std::string& title) override
-    {
-        asked.push_back(text);
-        titles.push_back(title);
-        if (answers.empty())
-            return kNo;
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void notice(const std::string& text) override { notices.push_back(text); }
-    bool shiftHeld() override
-    {
-        if (shift.empty())
-            return false;
-        const bool s = shift.front();
-        shift.pop_front();
-        return s;
-    }
-};
 
 std::string contents(const std::string& path) { return platform::readBytes(path).value_or("<missing>"); }
 
@@ -80,7 +55,7 @@ TEST(Versions, AllVersionsTakenIsReportedAndStops)
         tmp.file("r;" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".txt", "v");
     EXPECT_FALSE(NextVersionPath(tmp.path("r.txt")));
 
-    ScriptedTalk talk;
+    ScriptTalk talk;
     std::string path = tmp.path("r.txt");
     EXPECT_EQ(ConfirmCopyOverwrite(path, 1, talk), kNo);
     EXPECT_EQ(path, tmp.path("r.txt"));
@@ -99,7 +74,7 @@ TEST(Versions, ConfirmOverwriteDeletesNothingAndVersionModeRenames)
 {
     TempTree tmp;
     tmp.file("report.txt", "old");
-    ScriptedTalk talk;
+    ScriptTalk talk;
     std::string path = tmp.path("report.txt");
     talk.answers = {kYes};
     EXPECT_EQ(ConfirmCopyOverwrite(path, 0, talk), kYes);
@@ -144,7 +119,7 @@ TEST(Versions, SameFileThroughALinkIsNeverOverwritten)
     EXPECT_TRUE(SameFile(tmp.path("real/a.txt"), tmp.path("alias/a.txt")));
     EXPECT_FALSE(SameFile(tmp.path("real/a.txt"), tmp.path("real/A.txt")));
 
-    ScriptedTalk talk;
+    ScriptTalk talk;
     CopyBatch batch;
     CopyFileVersioned(folder, "a.txt", tmp.path("alias/"), 0, batch, talk);
     EXPECT_TRUE(batch.running);
@@ -165,7 +140,7 @@ TEST(Versions, CopyBatchWithShiftYesNoAndCancel)
         }
         tmp.file("src/e.txt", "new e");
         tmp.file("dst/e.txt", ""); // empty: replaced without a question
-        ScriptedTalk talk;
+        ScriptTalk talk;
         CopyBatch batch;
         talk.answers = {kNo, kYes};
         talk.shift = {true};
@@ -202,7 +177,7 @@ TEST(Versions, CopyBatchWithShiftYesNoAndCancel)
 TEST(Versions, FailedCopyIsReported)
 {
     TempTree tmp;
-    ScriptedTalk talk;
+    ScriptTalk talk;
     CopyBatch batch;
     CopyFileVersioned(tmp.root(), "missing.txt", tmp.folder("d"), 0, batch, talk);
     EXPECT_FALSE(batch.running);

@@ -1,11 +1,19 @@
-// A private folder tree for the engine tests, removed when the test ends.
+// What the engine tests share: a private folder tree removed when the test
+// ends, a scripted Talk, a Progress that stops on a chosen poll, and small
+// archive bytes.
 #pragma once
 
+#include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/engine/work.h"
+
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace catalyx::testing {
@@ -43,6 +51,41 @@ public:
 
 private:
     std::filesystem::path root_;
+};
+
+// Answers questions from a queue (kNo once it is empty) and records
+// everything said; Shift is reported held from its own queue.
+struct ScriptTalk : Talk {
+    std::deque<int> answers;
+    std::deque<bool> shift;
+    std::vector<std::string> asked, titles, notices;
+    int ask(const std::string& text, bool, const std::string& title) override
+    {
+        asked.push_back(text);
+        titles.push_back(title);
+        if (answers.empty())
+            return kNo;
+        const int a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void notice(const std::string& text) override { notices.push_back(text); }
+    bool shiftHeld() override
+    {
+        if (shift.empty())
+            return false;
+        const bool s = shift.front();
+        shift.pop_front();
+        return s;
+    }
+};
+
+// keepGoing() answers false from its `stopAt`-th poll on (0: never).
+struct StopAfter : Progress {
+    int stopAt = 0, calls = 0;
+    StopAfter() = default;
+    explicit StopAfter(int n) : stopAt(n) {}
+    bool keepGoing() override { return stopAt == 0 || ++calls < stopAt; }
 };
 
 inline std::uint32_t crc32(const std::string& b)

@@ -9,6 +9,7 @@
 #include <map>
 
 using namespace catalyx;
+using catalyx::testing::StopAfter;
 using catalyx::testing::TempTree;
 
 namespace {
@@ -35,12 +36,6 @@ struct Sized {
     }
 };
 
-// Stops after `n` polls.
-struct StopAfter : Progress {
-    int left;
-    explicit StopAfter(int n) : left(n) {}
-    bool keepGoing() override { return left-- > 0; }
-};
 
 } // namespace
 
@@ -83,7 +78,7 @@ TEST(Summaries, ZeroGrandTotalLeavesSharesEmptyAndAStopGivesNothing)
     auto r = BuildFileTypeSizes(s.table, 0, s.lengthOf(), quietProgress());
     EXPECT_EQ(r.rows.back()[5], "");
     EXPECT_EQ(r.rows.back()[6], "100. ");
-    StopAfter stop(0);
+    StopAfter stop(1); // the first poll stops
     r = BuildFileTypeSizes(s.table, 0, s.lengthOf(), stop);
     EXPECT_TRUE(r.stopped);
 }
@@ -102,7 +97,7 @@ TEST(Summaries, DirectoriesChartSumsSubfolders)
     EXPECT_EQ(r.sums[0].folder, "/c/a/");
     EXPECT_EQ(r.chart, (std::vector<std::string>{"000000000000005 /c/a/b/", "000000000000007 /c/q/",
                                                   "000000000000035 /c/a/"}));
-    StopAfter stop(1);
+    StopAfter stop(2); // the second poll stops
     EXPECT_TRUE(BuildDirectorySizes(s.table, s.lengthOf(), stop).stopped);
 }
 

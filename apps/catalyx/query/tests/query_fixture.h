@@ -1,10 +1,9 @@
 // Small tables for the query tests: rows of NAME, SIZE, LASTWRITETIME and
-// DIRECTORY texts, and a progress that stops after a number of polls.
+// DIRECTORY texts.
 #pragma once
 
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/table_texts.h"
-#include "apps/catalyx/engine/work.h"
 #include "apps/catalyx/query/engine/query.h"
 
 #include <string>
@@ -50,14 +49,5 @@ inline QueryRows rowsFor(const FileTable& t, const std::vector<std::pair<int, st
         rows.attributes[k + 1].join = joins[k];
     return rows;
 }
-
-class StopAfter : public Progress {
-public:
-    explicit StopAfter(int n) : left_(n) {}
-    bool keepGoing() override { return --left_ > 0; }
-
-private:
-    int left_;
-};
 
 } // namespace catalyx::testing

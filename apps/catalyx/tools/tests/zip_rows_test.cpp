@@ -2,7 +2,6 @@
 
 #include "apps/catalyx/engine/archive_list.h"
 #include "apps/catalyx/tests/fixture.h"
-#include "apps/catalyx/tools/tests/talk_double.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +135,7 @@ TEST_F(ZipFixture, OverwriteKeepsTheOldArchiveUntilTheNewOneIsWhole)
     // Overwrite agreed, but the new archive fails: the old one stays as it was.
     talk.answers = {kYes};
     EXPECT_EQ(ZipTableRows(out + "keep", files, false, 0, "/", talk, progress).outcome, ZipOutcome::NotCreated);
-    EXPECT_EQ(talk.questions.back(), out + "keep.zip\nfile already exists, overwrite?");
+    EXPECT_EQ(talk.asked.back(), out + "keep.zip\nfile already exists, overwrite?");
     EXPECT_EQ(bytesOf(out + "keep.zip"), before);
 
     // A finished one replaces it whole: only the new entry is in it.
@@ -179,7 +178,7 @@ TEST_F(ZipFixture, MissingFolderIsCreatedOnlyWhenAgreed)
     const auto files = twoOfOneName();
     const std::string missing = tree.path("new/deeper/");
     EXPECT_EQ(ZipTableRows(missing + "n", files, true, 1, "/", talk, progress).outcome, ZipOutcome::Declined);
-    EXPECT_EQ(talk.questions.back(), missing + "\nzip destination file directory does not exist, create one?");
+    EXPECT_EQ(talk.asked.back(), missing + "\nzip destination file directory does not exist, create one?");
     EXPECT_FALSE(fs::exists(missing));
     talk.answers = {kYes};
     EXPECT_EQ(ZipTableRows(missing + "n", files, true, 1, "/", talk, progress).outcome, ZipOutcome::Zipped);
@@ -258,13 +257,13 @@ TEST_F(CopyFixture, MissingFolderAndRootAsk)
 {
     const std::string missing = tree.path("made/here/");
     EXPECT_EQ(CopyTable2Folder(missing, files, "/", 1, {}, talk, progress).outcome, CopyOutcome::Declined);
-    EXPECT_EQ(talk.questions.back(), missing + "\ndestination directory does not exist, create one?");
+    EXPECT_EQ(talk.asked.back(), missing + "\ndestination directory does not exist, create one?");
     EXPECT_TRUE(talk.notices.empty());
     talk.answers = {kYes};
     EXPECT_EQ(CopyTable2Folder(missing, files, "/", 1, {}, talk, progress).copied, 4);
 
     EXPECT_EQ(CopyTable2Folder("/", files, "/", 1, {}, talk, progress).outcome, CopyOutcome::Declined);
-    EXPECT_EQ(talk.questions.back(), "Do you really want to copy to a root directory?\n/");
+    EXPECT_EQ(talk.asked.back(), "Do you really want to copy to a root directory?\n/");
 }
 
 } // namespace
