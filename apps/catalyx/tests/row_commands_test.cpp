@@ -28,22 +28,24 @@ namespace {
 
 // A started window listing the files of data/, sorted by name; removals
 // to the trash are recorded (and done plainly) unless `trashWorks` is off.
-struct Listed : Started {
-    std::string data;
+struct Listed : ListedData {
     std::vector<std::string> trashed;
     bool trashWorks = true;
-    explicit Listed(const std::vector<std::string>& files)
+    explicit Listed(const std::vector<std::string>& files) : ListedData(withContents(files))
     {
-        data = root() + "data/";
-        for (const auto& f : files)
-            write(data + f, "contents of " + f);
         window.toTrash = [this](const std::string& p) {
             trashed.push_back(p);
             return trashWorks && fs::remove(p);
         };
-        dropFolder(window, data);
         clickHeader(window, 1);
         dialogs.clear();
+    }
+    static std::vector<std::pair<std::string, std::string>> withContents(const std::vector<std::string>& files)
+    {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto& f : files)
+            out.emplace_back(f, "contents of " + f);
+        return out;
     }
     QTableView* view() { return window.tableView(); }
     void key(int k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(view(), static_cast<Qt::Key>(k), mods); }

@@ -9,10 +9,12 @@
 
 #include <QHeaderView>
 #include <QMimeData>
+#include <QTimer>
 #include <QTest>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,5 +89,38 @@ struct Started {
     std::string root() const { return folderOf(env); }
 };
 
+// A started window whose table lists the files written into data/ (name and
+// bytes), in the order the folder gives them.
+struct ListedData : Started {
+    std::string data;
+    explicit ListedData(const std::vector<std::pair<std::string, std::string>>& files)
+    {
+        data = root() + "data/";
+        for (const auto& [name, bytes] : files)
+            write(data + name, bytes);
+        dropFolder(window, data);
+        dialogs.clear();
+    }
+};
+
+inline // Runs `open`; closes the viewer window it shows modally and gives back its
+// name and caption (empty when none showed).
+std::pair<QString, QString> modalOf(const std::function<void()>& open)
+{
+    std::pair<QString, QString> seen;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if ((top->objectName() == QLatin1String("PicForm") || top->objectName() == QLatin1String("FullPicForm")) &&
+                top->isVisible()) {
+                seen = {top->objectName(), top->windowTitle()};
+                top->close();
+            }
+    });
+    closer.start(0);
+    open();
+    return seen;
+}
 
 } // namespace catalyx::wintest

@@ -30,16 +30,12 @@ using platform::MsgResult;
 namespace {
 
 // A started window whose table lists data/ (a.txt, b.txt, sub/c.doc).
-struct Listed : Started {
-    std::string data;
+struct Listed : ListedData {
     Listed()
+        : ListedData({{"a.txt", std::string(400, 'a')},
+                      {"b.txt", std::string(300, 'b')},
+                      {"sub/c.doc", std::string(3000, 'c')}})
     {
-        data = root() + "data/";
-        write(data + "a.txt", std::string(400, 'a'));
-        write(data + "b.txt", std::string(300, 'b'));
-        write(data + "sub/c.doc", std::string(3000, 'c'));
-        dropFolder(window, data);
-        dialogs.clear();
     }
     // Runs `inside` once the modal `dialog` shows, while `command` runs.
     template <typename Dialog, typename Inside>

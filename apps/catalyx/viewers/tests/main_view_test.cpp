@@ -14,26 +14,6 @@ using namespace catalyx::wintest;
 
 namespace {
 
-// Runs `open`; closes the viewer window it shows modally and gives back its
-// name and caption (empty when none showed).
-std::pair<QString, QString> modalOf(const std::function<void()>& open)
-{
-    std::pair<QString, QString> seen;
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if ((top->objectName() == QLatin1String("PicForm") || top->objectName() == QLatin1String("FullPicForm")) &&
-                top->isVisible()) {
-                seen = {top->objectName(), top->windowTitle()};
-                top->close();
-            }
-    });
-    closer.start(0);
-    open();
-    return seen;
-}
-
 int rowOf(MainForm& w, const std::string& name)
 {
     for (int r = 1; r <= w.table().rowCount(); ++r)

@@ -1,5 +1,6 @@
 // The viewers driven offscreen: the quick viewer, the full picture view, the
 // thumbnails window and View's dispatch, on files made in a private folder.
+#include "apps/catalyx/tests/window_fixture.h"
 #include "apps/catalyx/viewers/FullPicForm.h"
 #include "apps/catalyx/viewers/PicForm.h"
 #include "apps/catalyx/viewers/PicThumb.h"
@@ -26,6 +27,7 @@
 #include <fstream>
 
 using namespace catalyx;
+using catalyx::wintest::modalOf;
 namespace fs = std::filesystem;
 
 namespace {
@@ -493,30 +495,6 @@ TEST(PicThumb, NoPictureAmongTheRowsOpensNothing)
 }
 
 // ------------------------------------------------------------ View
-
-namespace {
-
-// Runs `open`; closes the viewer window it shows modally and gives back its
-// name and caption (empty when none showed).
-std::pair<QString, QString> modalOf(const std::function<void()>& open)
-{
-    std::pair<QString, QString> seen;
-    QTimer closer;
-    closer.setSingleShot(true);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if ((top->objectName() == QLatin1String("PicForm") || top->objectName() == QLatin1String("FullPicForm")) &&
-                top->isVisible()) {
-                seen = {top->objectName(), top->windowTitle()};
-                top->close();
-            }
-    });
-    closer.start(0);
-    open();
-    return seen;
-}
-
-} // namespace
 
 TEST(ViewRowFile, EachKindGoesToItsPlace)
 {
