@@ -283,8 +283,11 @@ void FindForm::changeEvent(QEvent* e)
     // A menu of this window takes the activation for a moment: coming back
     // from it is no new activation (Next would otherwise always start over).
     if (!isActiveWindow()) {
-        QWidget* popup = QApplication::activePopupWidget();
-        leftForOwnMenu_ = popup && isAncestorOf(popup);
+        // A menu is a window of its own: isAncestorOf() stops at it, so its
+        // owners are walked by hand.
+        leftForOwnMenu_ = false;
+        for (QWidget* w = QApplication::activePopupWidget(); w && !leftForOwnMenu_; w = w->parentWidget())
+            leftForOwnMenu_ = w == this;
         return;
     }
     if (!activating_ && !leftForOwnMenu_)

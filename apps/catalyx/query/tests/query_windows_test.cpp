@@ -381,3 +381,43 @@ TEST(QueryFilter, SetFilterLaysTheTableOutByTheLoadedQueryColumns)
     EXPECT_EQ(s.window.table().rowCount(), 0);
     EXPECT_EQ(s.tip(), " NAME=*TXT*");
 }
+
+TEST(SavedQueryMenu, ComingBackFromItsOwnMenuIsNoNewActivation)
+{
+    Query s({{"a.txt", "x"}});
+    for (const char* text : {"one", "two", "three"}) {
+        s.type(0, QString::fromLatin1(text));
+        s.find->action("Saveq")->trigger();
+    }
+    // The activation moves as the window system moves it (none: it went to
+    // a menu's own window).
+    auto activate = [](QWidget* w) {
+        QApplication::setActiveWindow(w);
+        return w == nullptr || w->isActiveWindow();
+    };
+    s.find->show();
+    ASSERT_TRUE(activate(s.find));
+    s.find->activated();
+    s.find->action("readq")->trigger();
+    s.find->action("readq")->trigger();
+    ASSERT_EQ(s.find->windowTitle(), "Query 2 of 3");
+
+    // The window's own menu takes the activation and gives it back.
+    auto* menu = qobject_cast<QMenu*>(s.find->action("readq")->parent());
+    ASSERT_NE(menu, nullptr);
+    menu->popup(s.find->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(activate(nullptr));
+    EXPECT_FALSE(s.find->isActiveWindow());
+    menu->close();
+    ASSERT_TRUE(activate(s.find));
+    EXPECT_EQ(s.find->windowTitle(), "Query 2 of 3") << "the caption keeps its record";
+    s.find->action("readq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 3 of 3") << "Next steps on";
+
+    // Another window in between is a new activation: Next starts over.
+    ASSERT_TRUE(activate(&s.window));
+    ASSERT_TRUE(activate(s.find));
+    EXPECT_EQ(s.find->windowTitle(), "Query");
+    s.find->action("readq")->trigger();
+    EXPECT_EQ(s.find->windowTitle(), "Query 1 of 3");
+}
