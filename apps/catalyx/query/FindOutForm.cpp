@@ -162,10 +162,7 @@ void FindOutForm::endFill()
 void FindOutForm::showResult(const QString& caption)
 {
     setWindowTitle(caption);
-    view_->setFont(main_.tableView()->font());
-    view_->setShowGrid(main_.tableView()->showGrid());
-    model_->selBack = main_.tableModel()->selBack;
-    model_->selFore = main_.tableModel()->selFore;
+    takeMainLook();
     for (int i = 1; i <= table_.columnCount(); ++i)
         table_.setColumnWidth(i, main_.tableView()->isColumnHidden(i) ? 0 : main_.tableView()->columnWidth(i) * kTwips);
     if (!shownOnce_) {
@@ -181,6 +178,24 @@ void FindOutForm::showResult(const QString& caption)
     if (table_.rowCount() > 0 && main_.options().ColumnsMerged != 1)
         setCurrentRow(1);
     view_->setFocus();
+}
+
+void FindOutForm::takeMainLook()
+{
+    view_->setFont(main_.tableView()->font());
+    view_->setShowGrid(main_.tableView()->showGrid());
+    model_->selBack = main_.tableModel()->selBack;
+    model_->selFore = main_.tableModel()->selFore;
+    model_->repaint();
+}
+
+void FindOutForm::changeEvent(QEvent* e)
+{
+    QMainWindow::changeEvent(e);
+    // Each activation (also back from a dialog of its own) follows the main
+    // table's look, which may have changed meanwhile.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        takeMainLook();
 }
 
 void FindOutForm::fitColumns()

@@ -71,10 +71,13 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenus();
+    // The main table's font, grid lines and selection colours.
+    void takeMainLook();
     void tableKey(QKeyEvent* e, bool& handled);
     void message(const QString& text);
     std::string currentPath() const;

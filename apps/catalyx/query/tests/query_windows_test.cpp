@@ -110,6 +110,33 @@ TEST(QueryWindow, ApplyQueryFillsTheResultWindowWithItsCaption)
     EXPECT_EQ(s.said(), (QStringList{"Match not found", "Enter criteria first"}));
 }
 
+TEST(ResultWindow, EachActivationTakesTheMainTablesLook)
+{
+    Query s({{"a.txt", "one"}, {"b.txt", "two"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    ASSERT_TRUE(s.out->isVisible());
+
+    // The main table changes its look while the result window stays open.
+    QFont font = s.window.tableView()->font();
+    font.setPointSizeF(font.pointSizeF() + 3);
+    s.window.tableView()->setFont(font);
+    s.window.tableView()->setShowGrid(!s.window.tableView()->showGrid());
+    s.window.tableModel()->selBack = QColor(10, 120, 30);
+    s.window.tableModel()->selFore = QColor(250, 240, 0);
+    EXPECT_NE(s.out->tableView()->font(), font) << "no activation yet";
+
+    QApplication::setActiveWindow(&s.window);
+    QApplication::setActiveWindow(s.out);
+    ASSERT_TRUE(s.out->isActiveWindow());
+    EXPECT_EQ(s.out->tableView()->font(), font);
+    EXPECT_EQ(s.out->tableView()->showGrid(), s.window.tableView()->showGrid());
+    auto* model = qobject_cast<FileTableModel*>(s.out->tableView()->model());
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->selBack, QColor(10, 120, 30));
+    EXPECT_EQ(model->selFore, QColor(250, 240, 0));
+}
+
 TEST(QueryWindow, NothingToQueryAndAFieldTheTableLacks)
 {
     Query empty{};
