@@ -152,16 +152,10 @@ void MainForm::tableKey(QKeyEvent* e, bool& handled)
         if (editCell_->isVisible())
             closeCellEditor(true);
         return;
-    case Qt::Key_F1: {
+    case Qt::Key_F1:
         handled = true;
-        const std::string path = table_.pathOf(row);
-        if (row < 1 || path.empty())
-            return;
-        info_->Tag = q(path);
-        info_->setWindowTitle(q(path));
-        showModal(info_);
+        showProperties();
         return;
-    }
     case Qt::Key_F2:
         handled = true;
         openCellEditor();
@@ -421,9 +415,7 @@ void MainForm::showProperties()
     const std::string path = row >= 1 ? table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    info_->Tag = q(path);
-    info_->setWindowTitle(q(path));
-    showModal(info_);
+    showModalOn(info_, path);
 }
 
 void MainForm::showAttributes()
@@ -432,12 +424,10 @@ void MainForm::showAttributes()
     const std::string path = row >= 1 ? table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    attr_->Tag = q(path);
-    attr_->setWindowTitle(q(path));
     attr_->apply = [this, path](bool readOnly) {
         message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
-    showModal(attr_);
+    showModalOn(attr_, path);
 }
 
 // ---------------------------------------------------------------- saves and loads

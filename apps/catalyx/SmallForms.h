@@ -31,6 +31,14 @@ class MainForm;
 
 // Shows `dialog` application-modal and returns at once.
 void showModal(QDialog* dialog);
+// The same for a window about one file: its Tag and caption become `path`.
+template <typename FileForm>
+void showModalOn(FileForm* form, const std::string& path)
+{
+    form->Tag = QString::fromStdString(path);
+    form->setWindowTitle(form->Tag);
+    showModal(form);
+}
 
 class ColOptsForm : public QDialog {
     Q_OBJECT

@@ -506,12 +506,10 @@ void FindOutForm::showAttributes()
     if (path.empty())
         return;
     AttrForm* attr = main_.attrForm();
-    attr->Tag = q(path);
-    attr->setWindowTitle(q(path));
     attr->apply = [this, path](bool readOnly) {
         message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
-    showModal(attr);
+    showModalOn(attr, path);
     setCurrentRow(row);
 }
 
@@ -521,10 +519,7 @@ void FindOutForm::showProperties()
     const std::string path = currentPath();
     if (path.empty())
         return;
-    InfoForm* info = main_.infoForm();
-    info->Tag = q(path);
-    info->setWindowTitle(q(path));
-    showModal(info);
+    showModalOn(main_.infoForm(), path);
     setCurrentRow(row);
     view_->setFocus();
 }
