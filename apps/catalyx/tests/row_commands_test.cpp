@@ -545,3 +545,15 @@ TEST(CatalyxTree, HoverShowsAFoldersSizeOnlyWithTheOption)
     s.window.showHoverFolderSize(item);
     EXPECT_EQ(s.window.panel(3)->text(), "150 bytes") << "until the tree is refreshed";
 }
+
+TEST(CatalyxRowCommands, F1ShowsTheCurrentRowsFileProperties)
+{
+    Listed s({"a.txt", "b.txt"});
+    s.current(2);
+    s.key(Qt::Key_F1);
+    InfoForm* info = s.window.infoForm();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->windowTitle().toStdString(), s.data + "b.txt");
+    EXPECT_EQ(info->Tag.toStdString(), s.data + "b.txt");
+    info->hide();
+}

@@ -1,3 +1,4 @@
+#include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/query/FindForm.h"
 #include "apps/catalyx/query/FindOutForm.h"
@@ -135,6 +136,22 @@ TEST(ResultWindow, EachActivationTakesTheMainTablesLook)
     ASSERT_NE(model, nullptr);
     EXPECT_EQ(model->selBack, QColor(10, 120, 30));
     EXPECT_EQ(model->selFore, QColor(250, 240, 0));
+}
+
+TEST(ResultWindow, F1ShowsTheFilePropertiesAndKeepsTheRow)
+{
+    Query s({{"a.txt", "one"}, {"b.txt", "two"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    ASSERT_EQ(s.out->table().rowCount(), 2);
+    s.out->setCurrentRow(2);
+    QTest::keyClick(s.out->tableView(), Qt::Key_F1);
+    InfoForm* info = s.window.infoForm();
+    ASSERT_TRUE(info->isVisible());
+    EXPECT_EQ(info->windowTitle().toStdString(), s.out->table().pathOf(2));
+    EXPECT_EQ(info->Tag.toStdString(), s.out->table().pathOf(2));
+    EXPECT_EQ(s.out->currentRow(), 2);
+    info->hide();
 }
 
 TEST(QueryWindow, NothingToQueryAndAFieldTheTableLacks)
