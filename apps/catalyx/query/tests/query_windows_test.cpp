@@ -244,6 +244,45 @@ TEST(ResultWindow, SortsAndDeletionsLeaveTheSelectionOnItsFiles)
     EXPECT_TRUE(s.said()[0].startsWith("Delete file ?"));
 }
 
+TEST(ResultWindow, TheNameEditorRenamesButNeverOverAnotherFile)
+{
+    Query s({{"a.txt", "1"}, {"b.txt", "22"}});
+    s.type(0, "txt");
+    s.press("Command1");
+    FindOutForm& o = *s.out;
+    auto rename = [&](int row, const QString& to) {
+        o.setCurrentRow(row);
+        o.startCellEdit();
+        EXPECT_TRUE(o.cellEditor()->isVisible());
+        o.cellEditor()->setText(to);
+        QTest::keyClick(o.cellEditor(), Qt::Key_Return);
+        EXPECT_FALSE(o.cellEditor()->isVisible());
+    };
+    rename(1, QStringLiteral("x.txt"));
+    EXPECT_TRUE(fs::exists(s.data + "x.txt"));
+    EXPECT_FALSE(fs::exists(s.data + "a.txt"));
+    EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"x.txt", "b.txt"}));
+    EXPECT_TRUE(s.said().isEmpty());
+
+    // Onto an existing name or into another folder: the message, both files kept.
+    for (const QString& to : {QStringLiteral("b.txt"), QStringLiteral("../x.txt")}) {
+        s.dialogs.clear();
+        rename(1, to);
+        EXPECT_EQ(s.said(), QStringList{"Error renaming file to\n" + to});
+        EXPECT_EQ(platform::readBytes(s.data + "x.txt").value_or(""), "1");
+        EXPECT_EQ(platform::readBytes(s.data + "b.txt").value_or(""), "22");
+        EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"x.txt", "b.txt"}));
+    }
+
+    // Escape puts the old name back.
+    o.setCurrentRow(2);
+    o.startCellEdit();
+    o.cellEditor()->setText(QStringLiteral("y.txt"));
+    QTest::keyClick(o.cellEditor(), Qt::Key_Escape);
+    EXPECT_EQ(s.resultNames(), (std::vector<std::string>{"x.txt", "b.txt"}));
+    EXPECT_TRUE(fs::exists(s.data + "b.txt"));
+}
+
 TEST(ResultWindow, ACutCellShowsWholeInTheToolTip)
 {
     Query s({{"a_rather_long_file_name_for_a_narrow_column.txt", "1"}, {"b.txt", "22"}});
