@@ -58,12 +58,12 @@ TEST(TextFont, SettingsMakeTheFontFields)
     s.face = "  Arial  ";
     s.size = "25";
     s.angle = "30";
-    auto spec = kaleidra::MakeTextFont(s);
-    EXPECT_EQ(spec.face, "Arial");
-    EXPECT_EQ(spec.height, 25);
-    EXPECT_EQ(spec.weight, 700);
-    EXPECT_EQ(spec.escapement, 300);
-    EXPECT_EQ(spec.width, 0);
+    auto made = kaleidra::MakeTextFont(s);
+    EXPECT_EQ(made.face, "Arial");
+    EXPECT_EQ(made.height, 25);
+    EXPECT_EQ(made.weight, 700);
+    EXPECT_EQ(made.escapement, 300);
+    EXPECT_EQ(made.width, 0);
 
     // A width only with "Specific Weight" ticked and a positive number.
     struct Case { bool ticked; const char* width; int expected; };
@@ -77,10 +77,10 @@ TEST(TextFont, SettingsMakeTheFontFields)
     s.size = "big";
     s.angle = "";
     s.bold = false;
-    spec = kaleidra::MakeTextFont(s);
-    EXPECT_EQ(spec.height, 0);
-    EXPECT_EQ(spec.escapement, 0);
-    EXPECT_EQ(spec.weight, 0);
+    made = kaleidra::MakeTextFont(s);
+    EXPECT_EQ(made.height, 0);
+    EXPECT_EQ(made.escapement, 0);
+    EXPECT_EQ(made.weight, 0);
     s.face = std::string(40, 'F');
     EXPECT_EQ(kaleidra::MakeTextFont(s).face.size(), 31u);
 }
