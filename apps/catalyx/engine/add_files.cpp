@@ -30,15 +30,27 @@ namespace {
 // name relative to the folder, not a lookup of its whole path.
 bool walkOne(const std::string& folder, bool hidden, std::set<std::pair<dev_t, ino_t>>& seen,
              const std::function<bool(const WalkedFile&)>& onFile,
-             const std::function<void(const std::string&)>& onFolder)
+             const std::function<void(const std::string&)>& onFolder,
+             const std::function<void(const std::string&)>& onUnreadable)
 {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return true;
     struct stat st{};
-    DIR* dir = nullptr;
-    if (::fstat(fd, &st) != 0 || !seen.insert({st.st_dev, st.st_ino}).second || !(dir = ::fdopendir(fd))) {
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        if (onUnreadable)
+            onUnreadable(folder);
+        return true;
+    }
+    if (!seen.insert({st.st_dev, st.st_ino}).second) {
         ::close(fd);
+        return true;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        if (onUnreadable)
+            onUnreadable(folder);
         return true;
     }
     std::vector<std::string> subfolders;
@@ -89,7 +101,7 @@ bool walkOne(const std::string& folder, bool hidden, std::set<std::pair<dev_t, i
     for (const std::string& sub : subfolders) {
         if (onFolder)
             onFolder(sub);
-        if (!walkOne(sub, hidden, seen, onFile, onFolder))
+        if (!walkOne(sub, hidden, seen, onFile, onFolder, onUnreadable))
             return false;
     }
     return true;
@@ -168,12 +180,13 @@ constexpr const char* kArchiveKinds[] = {"ace", "cab", "rar", "zip"};
 } // namespace
 
 bool WalkFolder(const std::string& root, bool hidden, const std::function<bool(const WalkedFile&)>& onFile,
-                const std::function<void(const std::string&)>& onFolder)
+                const std::function<void(const std::string&)>& onFolder,
+                const std::function<void(const std::string&)>& onUnreadable)
 {
     std::string folder = root;
     AddTrailingSlash(folder);
     std::set<std::pair<dev_t, ino_t>> seen;
-    return walkOne(folder, hidden, seen, onFile, onFolder);
+    return walkOne(folder, hidden, seen, onFile, onFolder, onUnreadable);
 }
 
 bool QueryFilterMatches(const QueryFilter& f, const std::vector<std::string>& texts)

@@ -32,9 +32,12 @@ struct WalkedFile {
 // Hidden entries (a leading dot) are met only with `hidden`. Only regular
 // files (or links to them) are handed to `onFile`, whose false stops the
 // whole walk; `onFolder` hears each folder entered below the root.
-// Unreadable folders and entries are passed over. False when stopped.
+// Unreadable folders and entries are passed over; `onUnreadable` hears each
+// folder that could not be opened (a loop met again is no failure). False
+// when stopped.
 bool WalkFolder(const std::string& root, bool hidden, const std::function<bool(const WalkedFile&)>& onFile,
-                const std::function<void(const std::string&)>& onFolder = {});
+                const std::function<void(const std::string&)>& onFolder = {},
+                const std::function<void(const std::string&)>& onUnreadable = {});
 
 // The add-files filter as the query window sets it.
 struct Criterion {

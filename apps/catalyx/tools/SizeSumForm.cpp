@@ -157,11 +157,13 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
     std::string p = folder;
     AddTrailingSlash(p);
     bool empty = false;
+    std::vector<std::string> unreadable;
     {
         auto hold = main_.guard().hold();
         auto progress = main_.longWorkProgress();
         progress->begin("getting sizes");
         FolderTypeWalk walk = CollectFolderFiles(p, *progress);
+        unreadable = std::move(walk.unreadable);
         if (!walk.stopped) {
             const int unit = main_.options().SizeUnit;
             setWindowTitle(q(FolderSizesCaption(p, unit)));
@@ -178,6 +180,9 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
         }
     }
     main_.endLongWork();
+    for (const std::string& folder : unreadable)
+        platform::msgBox(q("Access denied.\n" + folder), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+                         platform::MsgIcon::Critical, 1, this);
     if (empty)
         platform::msgBox(q(p + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
                          platform::MsgIcon::None, 1, this);

@@ -34,10 +34,12 @@ struct TypedFile {
 };
 struct FolderTypeWalk {
     std::vector<TypedFile> files;
+    std::vector<std::string> unreadable; // folders that could not be read, in walk order
     bool stopped = false;
 };
 // Every regular file of `root` and its subfolders (hidden entries left out,
-// folders reached through links not entered, none twice).
+// folders reached through links not entered, none twice); a folder that
+// cannot be read is noted and the walk goes on with the others.
 FolderTypeWalk CollectFolderFiles(const std::string& root, Progress& progress);
 
 // The type key a walked file is grouped by: a blank and the extension

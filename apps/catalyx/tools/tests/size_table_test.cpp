@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include <unistd.h>
 
 namespace catalyx {
 namespace {
@@ -83,6 +86,32 @@ TEST(CollectFolderFiles, LinkLoopIsWalkedOnce)
     ASSERT_EQ(walk.files.size(), 1u);
     EXPECT_EQ(walk.files[0].path, tree.path("a/one.txt"));
     EXPECT_EQ(walk.files[0].extension, "TXT");
+}
+
+TEST(CollectFolderFiles, FoldersThatCannotBeReadAreNotedAndTheWalkGoesOn)
+{
+    TempTree tree;
+    Progress p;
+    const FolderTypeWalk missing = CollectFolderFiles(tree.path("gone"), p);
+    EXPECT_TRUE(missing.files.empty());
+    EXPECT_EQ(missing.unreadable, (std::vector<std::string>{tree.path("gone") + "/"}));
+
+    // Permissions do not hold the superuser back, so the locked folder
+    // shows only under an ordinary account.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as the superuser";
+    tree.file("a/one.txt", "1");
+    tree.file("locked/two.txt", "2");
+    tree.file("z/three.txt", "3");
+    std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::none);
+    const FolderTypeWalk walk = CollectFolderFiles(tree.root(), p);
+    std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::owner_all);
+    std::vector<std::string> found;
+    for (const auto& f : walk.files)
+        found.push_back(f.path);
+    std::sort(found.begin(), found.end()); // folders come in listing order
+    EXPECT_EQ(found, (std::vector<std::string>{tree.path("a/one.txt"), tree.path("z/three.txt")}));
+    EXPECT_EQ(walk.unreadable, (std::vector<std::string>{tree.path("locked") + "/"}));
 }
 
 TEST(SortSizeGrid, CodesFollowTheLastSort)

@@ -236,6 +236,24 @@ TEST(ToolsWindow, AFolderDroppedOnTheSizeWindowIsSummedByType)
     EXPECT_EQ(sizes->grid().size(), 4u) << "the former rows stay";
 }
 
+TEST(ToolsWindow, AFolderThatCannotBeReadIsReportedAndTheRowsStay)
+{
+    Listed s;
+    write(s.root() + "kinds/notes.markdown", std::string(70, 'm'));
+    SizeSumForm* sizes = s.window.sizeSumForm();
+    sizes->sumFolderByType(s.root() + "kinds");
+    ASSERT_EQ(sizes->grid().size(), 3u);
+
+    const std::string gone = s.root() + "gone/";
+    const auto before = s.dialogs.messageTexts().size();
+    sizes->sumFolderByType(gone);
+    const QStringList said = s.dialogs.messageTexts().mid(before);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_EQ(said[0].toStdString(), "Access denied.\n" + gone);
+    EXPECT_EQ(said[1].toStdString(), gone + " is empty");
+    EXPECT_EQ(sizes->grid().size(), 3u) << "the former rows stay";
+}
+
 TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
 {
     Listed s;
