@@ -36,20 +36,20 @@ double cellPerEm(const QFont& font)
 
 } // namespace
 
-TextFontSpec MakeTextFont(const TextSettings& s)
+TextFontRequest MakeTextFont(const TextSettings& s)
 {
-    TextFontSpec spec;
-    spec.face = platform::trim(s.face).substr(0, 31);
-    spec.height = wholeFrom(s.size);
+    TextFontRequest wanted;
+    wanted.face = platform::trim(s.face).substr(0, 31);
+    wanted.height = wholeFrom(s.size);
     if (s.specificWidth && platform::leadingNumber(platform::trim(s.width)) > 0)
-        spec.width = wholeFrom(s.width);
-    spec.weight = s.bold ? 700 : 0;
-    spec.italic = s.italic;
-    spec.underline = s.underline;
-    spec.strikeout = s.strikeout;
-    spec.antiAlias = s.antiAlias;
-    spec.escapement = wholeFrom(s.angle) * 10;
-    return spec;
+        wanted.width = wholeFrom(s.width);
+    wanted.weight = s.bold ? 700 : 0;
+    wanted.italic = s.italic;
+    wanted.underline = s.underline;
+    wanted.strikeout = s.strikeout;
+    wanted.antiAlias = s.antiAlias;
+    wanted.escapement = wholeFrom(s.angle) * 10;
+    return wanted;
 }
 
 QString installedFamily(const QString& face)
@@ -61,24 +61,24 @@ QString installedFamily(const QString& face)
     return platform::fontFamily(face);
 }
 
-QFont textFont(const TextFontSpec& spec)
+QFont textFont(const TextFontRequest& wanted)
 {
-    QFont font(installedFamily(QString::fromStdString(spec.face)));
-    font.setBold(spec.weight >= 700);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikeout);
-    font.setStyleStrategy(spec.antiAlias ? QFont::PreferAntialias : QFont::NoAntialias);
+    QFont font(installedFamily(QString::fromStdString(wanted.face)));
+    font.setBold(wanted.weight >= 700);
+    font.setItalic(wanted.italic);
+    font.setUnderline(wanted.underline);
+    font.setStrikeOut(wanted.strikeout);
+    font.setStyleStrategy(wanted.antiAlias ? QFont::PreferAntialias : QFont::NoAntialias);
     // A height of 0 (or below) takes the default; a typed height past any
     // picture is held at kMaxTextHeight, so a slip of the keyboard cannot
     // ask the font engine for glyphs of a million pixels.
-    const int cell = spec.height > 0 ? std::min(spec.height, kMaxTextHeight)
+    const int cell = wanted.height > 0 ? std::min(wanted.height, kMaxTextHeight)
                                      : static_cast<int>(std::lround(platform::kDefaultFontPoints * 4 / 3 * 1.15));
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(cell / cellPerEm(font)))));
-    if (spec.width > 0) {
+    if (wanted.width > 0) {
         const double natural = QFontMetricsF(font).averageCharWidth();
         if (natural > 0)
-            font.setStretch(std::clamp(static_cast<int>(std::lround(std::min(spec.width, kMaxTextHeight) * 100.0 / natural)), 1, 4000));
+            font.setStretch(std::clamp(static_cast<int>(std::lround(std::min(wanted.width, kMaxTextHeight) * 100.0 / natural)), 1, 4000));
     }
     return font;
 }
@@ -87,14 +87,14 @@ void DrawTextOnPicture(QImage& picture, const TextSettings& settings, double x, 
 {
     if (picture.isNull() || settings.text.empty())
         return;
-    const TextFontSpec spec = MakeTextFont(settings);
-    const QFont font = textFont(spec);
+    const TextFontRequest wanted = MakeTextFont(settings);
+    const QFont font = textFont(wanted);
     QPainter p(&picture);
-    p.setRenderHint(QPainter::TextAntialiasing, spec.antiAlias);
+    p.setRenderHint(QPainter::TextAntialiasing, wanted.antiAlias);
     p.setFont(font);
     p.setPen(platform::toQColor(platform::resolveColour(settings.colour)));
     p.translate(std::round(x), std::round(y));
-    p.rotate(-spec.escapement / 10.0);
+    p.rotate(-wanted.escapement / 10.0);
     p.drawText(QPointF(0, QFontMetricsF(font).ascent()), QString::fromStdString(settings.text));
 }
 

@@ -29,7 +29,7 @@ struct TextSettings {
 };
 
 // What the settings ask of a font. A value that cannot be read is 0.
-struct TextFontSpec {
+struct TextFontRequest {
     std::string face;     // trimmed, at most 31 characters
     int height = 0;       // cell height in pixels; 0 the default height
     int width = 0;        // average character width in pixels; 0 natural
@@ -38,17 +38,17 @@ struct TextFontSpec {
     bool antiAlias = true;
     int escapement = 0;   // tenths of a degree, counter-clockwise
 };
-TextFontSpec MakeTextFont(const TextSettings& settings);
+TextFontRequest MakeTextFont(const TextSettings& settings);
 
 // The installed family a face names: the face itself when installed, else
 // the family the suite's font table maps it to ("Arial": Liberation Sans).
 QString installedFamily(const QString& face);
-// The QFont of a spec, sized so that its cell (ascent + descent) is the
-// spec's height and, with a width, its average character that wide. Height
+// The QFont of a request, sized so that its cell (ascent + descent) is the
+// request's height and, with a width, its average character that wide. Height
 // 0 is the default height; heights and widths above kMaxTextHeight pixels
 // are taken as kMaxTextHeight.
 inline constexpr int kMaxTextHeight = 4000;
-QFont textFont(const TextFontSpec& spec);
+QFont textFont(const TextFontRequest& wanted);
 
 // Draws the text onto `picture` with the top-left corner of its cell at
 // (x, y), turned about that point by the escapement; transparent background.

@@ -88,20 +88,20 @@ TEST(TextFont, SettingsMakeTheFontFields)
 TEST(TextFont, ArialIsLiberationSansAndTheCellIsTheHeight)
 {
     EXPECT_EQ(kaleidra::installedFamily("Arial"), QStringLiteral("Liberation Sans"));
-    kaleidra::TextFontSpec spec;
-    spec.face = "Arial";
-    spec.height = 40;
-    const QFont font = kaleidra::textFont(spec);
+    kaleidra::TextFontRequest wanted;
+    wanted.face = "Arial";
+    wanted.height = 40;
+    const QFont font = kaleidra::textFont(wanted);
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Sans"));
     const QFontMetricsF m(font);
     EXPECT_NEAR(m.ascent() + m.descent(), 40, 1.5);
-    spec.width = 30;
-    EXPECT_NEAR(QFontMetricsF(kaleidra::textFont(spec)).averageCharWidth(), 30, 3);
+    wanted.width = 30;
+    EXPECT_NEAR(QFontMetricsF(kaleidra::textFont(wanted)).averageCharWidth(), 30, 3);
 
     // A typed height far past any picture is held at the largest height.
-    spec.width = 0;
-    spec.height = 900000;
-    const QFontMetricsF huge(kaleidra::textFont(spec));
+    wanted.width = 0;
+    wanted.height = 900000;
+    const QFontMetricsF huge(kaleidra::textFont(wanted));
     EXPECT_NEAR(huge.ascent() + huge.descent(), kaleidra::kMaxTextHeight, 40);
 }
 
