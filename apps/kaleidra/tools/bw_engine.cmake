@@ -6,3 +6,9 @@ suite_library(kaleidra_bw_engine SOURCES
   ${KB}/bw_engine.cpp
   ${KB}/bw_files.cpp
   LIBS picture platform_core Qt6::Gui)
+
+
+suite_test(kaleidra_bw_engine_tests SOURCES
+  ${KB}/tests/bw_engine_test.cpp
+  ${KB}/tests/bw_files_test.cpp
+  LIBS kaleidra_bw_engine)

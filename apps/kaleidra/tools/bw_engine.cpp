@@ -204,7 +204,8 @@ bool BwBuffers::BitmapToDibArrays(const QImage& picture)
     clear();
     if (picture.isNull() || picture.width() < 1 || picture.height() < 1)
         return false;
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    // Colours as stored; an alpha channel is the reserved byte, never read.
+    const QImage rgb = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     width_ = rgb.width();
     height_ = rgb.height();
     const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
