@@ -8,3 +8,8 @@ suite_library(kaleidra_action_engine SOURCES
   ${KA}/action_procs.cpp
   ${KA}/action_library.cpp
   LIBS kaleidra_host effects picture platform_core Qt6::Gui)
+
+suite_test(kaleidra_action_engine_tests QT SOURCES
+  ${KA}/tests/action_rows_test.cpp
+  ${KA}/tests/action_procs_test.cpp
+  LIBS kaleidra_action_engine)
