@@ -22,8 +22,8 @@ namespace kaleidra {
 std::int32_t ShiftComponents(std::int32_t colour, int d);
 
 // Lighten (d = 5 x percent) or darken (d = -5 x percent) the pixel (x, y) of
-// the box by the shift rule; returns the colour written (the colour read, as
-// RGB of its components, for a point off the picture, where nothing is written).
+// the box by the shift rule; returns the colour written. A point off the
+// picture is left alone.
 std::int32_t Lp(picture::PictureBox& box, int x, int y, int percent);
 std::int32_t Dp(picture::PictureBox& box, int x, int y, int percent);
 
