@@ -414,4 +414,18 @@ TEST_F(RowsTest, RealProceduresChangeTheBoxTheFlagNames)
     EXPECT_EQ(host.Pic1().Image.pixel(3, 4), qRgb(255, 0, 0));
 }
 
+// A library effect that gives up says so through the row's result.
+TEST_F(RowsTest, RealProcedureFailureReachesTheResult)
+{
+    auto procs = kaleidra::makeLibraryProcedures(host);
+    Controls controls;
+    controls.sliders[{C::HScroll8, 10}] = 0; // burn divides by level / 32
+    auto result = kaleidra::RunPreviewRow(host, 57, controls, *procs);
+    EXPECT_TRUE(result.ran);
+    EXPECT_FALSE(result.ok);
+    controls.sliders[{C::HScroll8, 10}] = 64;
+    result = kaleidra::RunPreviewRow(host, 57, controls, *procs);
+    EXPECT_TRUE(result.ok);
+}
+
 } // namespace
