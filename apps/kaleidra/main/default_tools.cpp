@@ -1,5 +1,6 @@
 #include "apps/kaleidra/main/default_tools.h"
 
+#include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/Form1jpg.h"
 #include "apps/kaleidra/tools/frmColor.h"
 #include "apps/kaleidra/tools/frmFolder.h"
@@ -9,7 +10,8 @@ namespace kaleidra {
 DefaultTools::DefaultTools(MainHost& host, QWidget* parent)
     : browser_(std::make_unique<frmFolder>(host, parent)),
       jpegSave_(std::make_unique<Form1jpg>(host, parent)),
-      colourPicker_(std::make_unique<frmColor>(parent))
+      colourPicker_(std::make_unique<frmColor>(parent)),
+      actionOptions_(std::make_unique<FColor>(host, parent))
 {
 }
 
@@ -23,6 +25,8 @@ void DefaultTools::install(ToolWindows& tools)
         tools.jpegSave = jpegSave_.get();
     if (!tools.colourPicker)
         tools.colourPicker = colourPicker_.get();
+    if (!tools.actionOptions)
+        tools.actionOptions = actionOptions_.get();
 }
 
 } // namespace kaleidra

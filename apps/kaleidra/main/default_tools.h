@@ -1,6 +1,6 @@
 // The tool windows the program installs in its main window when it is given
-// none: the picture file browser, the "Save as JPEG" window and the colour
-// picker, each made once for the host it serves and then only shown again.
+// none: the picture file browser, the "Save as JPEG" window, the colour
+// picker and the action options window, each made once for the host it serves and then only shown again.
 #pragma once
 
 #include <memory>
@@ -14,6 +14,7 @@ namespace kaleidra {
 class frmFolder;
 class Form1jpg;
 class frmColor;
+class FColor;
 
 class DefaultTools {
 public:
@@ -27,6 +28,7 @@ private:
     std::unique_ptr<frmFolder> browser_;
     std::unique_ptr<Form1jpg> jpegSave_;
     std::unique_ptr<frmColor> colourPicker_;
+    std::unique_ptr<FColor> actionOptions_;
 };
 
 } // namespace kaleidra

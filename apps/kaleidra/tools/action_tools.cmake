@@ -17,4 +17,4 @@ suite_library(kaleidra_action_tools QT SOURCES
 
 suite_test(kaleidra_action_window_tests QT SOURCES
   ${KW}/tests/fcolor_test.cpp
-  LIBS kaleidra_action_tools Qt6::Test)
+  LIBS kaleidra_action_tools kaleidra_window Qt6::Test)

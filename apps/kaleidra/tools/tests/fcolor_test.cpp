@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/main/FMain.h"
 #include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/ImageCanvas.h"
@@ -579,6 +580,29 @@ TEST_F(FColorFixture, TextsShowWhole)
                 << testsupport::cutTexts(window.get()).join(", ").toStdString();
         });
     }
+}
+
+// The program's main window installs this window and opens it on its picture.
+TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
+{
+    testsupport::WindowTestEnv env;
+    FMain main(ToolWindows{}, env.path().toStdString());
+    auto* window = dynamic_cast<FColor*>(main.Tools().actionOptions);
+    ASSERT_NE(window, nullptr);
+    const QImage picture = kaleidra::testing::patterned(24, 16);
+    ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
+    main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
+    const QImage before = main.Pic1().Image;
+    ASSERT_EQ(before.size(), QSize(24, 16));
+    whenShown([&] {
+        EXPECT_EQ(window->frontFrame(), 51);
+        EXPECT_EQ(window->StrengthValue(), 153);
+        window->showButton()->click();
+        window->applyButton()->click();
+    });
+    ShowActionOptions(main, "Photo Negative", 54, 255, 1);
+    EXPECT_EQ(window->Tag(), "A");
+    EXPECT_NE(main.Pic1().Image, before);
 }
 
 } // namespace
