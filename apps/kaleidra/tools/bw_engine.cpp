@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "imaging/picture/parallel.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -70,18 +74,27 @@ void eachRow(int first, int last, long rowCost, const BwProgress& progress, cons
     report(progress, last);
 }
 
-// The error diffusion over the grey levels, one kernel at compile time so
-// the inner loop keeps its offsets and weights in registers.
-template <std::size_t N>
-void diffuse(const std::array<BwKernelEntry, N>& kernel, int divisor, std::int32_t* grey, int greyStride,
-             std::uint8_t* result, int w, int h, int mean, const BwProgress& progress)
+// Real to integer, halves to even: the processor's rounding (its default
+// mode is to nearest, ties to even) without a library call per value.
+inline std::int32_t toNearestEven(double v)
 {
+#if defined(__SSE2__)
+    return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+    return static_cast<std::int32_t>(std::lrint(v));
+#endif
+}
+
+// The error diffusion over the grey levels, one kernel at compile time so
+// the inner loop is unrolled with its weights as constants.
+template <const auto& kernel>
+void diffuse(int divisor, std::int32_t* grey, int greyStride, std::uint8_t* result, int w, int h, int mean,
+             const BwProgress& progress)
+{
+    constexpr std::size_t N = kernel.size();
     std::array<std::ptrdiff_t, N> offset{};
-    std::array<double, N> weight{};
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < N; ++i)
         offset[i] = kernel[i].dx + static_cast<std::ptrdiff_t>(kernel[i].dy) * greyStride;
-        weight[i] = kernel[i].weight;
-    }
     const float f = 1.0f / static_cast<float>(divisor);
     const double fd = f;
     for (int y = 1; y <= h; ++y) {
@@ -96,8 +109,9 @@ void diffuse(const std::array<BwKernelEntry, N>& kernel, int divisor, std::int32
             }
             const double e = static_cast<float>((v - o) * fd);
             std::int32_t* here = g + x;
+#pragma GCC unroll 12
             for (std::size_t i = 0; i < N; ++i)
-                here[offset[i]] = static_cast<std::int32_t>(std::lrint(here[offset[i]] + weight[i] * e));
+                here[offset[i]] = toNearestEven(here[offset[i]] + kernel[i].weight * e);
         }
         report(progress, y);
     }
@@ -315,12 +329,12 @@ void BwBuffers::Diffuse(BwMethod method, int divisor, const BwProgress& progress
     std::int32_t* g = grey_.data();
     std::uint8_t* r = result_.data();
     switch (method) {
-    case BwMethod::FloydSteinbergA: diffuse(kFloydA, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
-    case BwMethod::FloydSteinbergB: diffuse(kFloydB, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
-    case BwMethod::Stucki: diffuse(kStucki, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
-    case BwMethod::Burkes: diffuse(kBurkes, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
-    case BwMethod::Sierra: diffuse(kSierra, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
-    case BwMethod::JarvisEtAl: diffuse(kJarvis, divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::FloydSteinbergA: diffuse<kFloydA>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::FloydSteinbergB: diffuse<kFloydB>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::Stucki: diffuse<kStucki>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::Burkes: diffuse<kBurkes>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::Sierra: diffuse<kSierra>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
+    case BwMethod::JarvisEtAl: diffuse<kJarvis>(divisor, g, greyStride_, r, width_, height_, meanGrey_, progress); break;
     default: break;
     }
 }

@@ -124,17 +124,20 @@ TEST(TwoColourBmp, ThirtyThreeWideGoldenBytesAndColourTable)
 
 TEST(TwoColourBmp, BlueOfTwentyOrMoreIsColourOneAndInvertKeepsTheBits)
 {
-    // Contour on a 3 x 3 picture: the centre's blue is 8 x its distance
-    // below the others under 255: 29 below gives 23, 30 below gives 15.
+    // Contour on a 3 x 3 picture: the centre's blue is 255 + 8 x its own
+    // minus the sum of its eight neighbours (seven of 29, one corner set).
     struct Case {
         int centreBlue;
+        int cornerBlue;
         int expectedBlue;
         bool colourOne;
     };
-    for (const Case c : {Case{171, 23, true}, Case{170, 15, false}, Case{200, 255, true}}) {
+    for (const Case c : {Case{0, 32, 20, true}, Case{0, 33, 19, false}, Case{0, 29, 23, true}, Case{0, 255, 0, false},
+                         Case{40, 29, 255, true}}) {
         QImage picture(3, 3, QImage::Format_RGB32);
-        picture.fill(qRgb(200, 200, 200));
+        picture.fill(qRgb(200, 200, 29));
         picture.setPixel(1, 1, qRgb(0, 0, c.centreBlue));
+        picture.setPixel(0, 0, qRgb(200, 200, c.cornerBlue));
         BwBuffers b;
         ASSERT_TRUE(b.BitmapToDibArrays(picture));
         b.Contour();
@@ -142,7 +145,7 @@ TEST(TwoColourBmp, BlueOfTwentyOrMoreIsColourOneAndInvertKeepsTheBits)
         BwColourTable table;
         const auto plain = readMono(kaleidra::twoColourBmpBytes(b, table));
         ASSERT_TRUE(plain);
-        EXPECT_EQ(plain->rows[1][1], (c.colourOne ? BwColour{255, 255, 255} : BwColour{0, 0, 0})) << c.centreBlue;
+        EXPECT_EQ(plain->rows[1][1], (c.colourOne ? BwColour{255, 255, 255} : BwColour{0, 0, 0})) << c.expectedBlue;
         EXPECT_EQ(plain->rows[0][0], (BwColour{0, 0, 0}));
 
         // After Invert: the same bits, the table complemented.
