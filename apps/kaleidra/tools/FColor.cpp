@@ -702,4 +702,14 @@ void FColor::remakeControls()
     remake_ = false;
 }
 
+void RunActionCommand(MainHost& host, const ActionEffect& effect)
+{
+    host.BeginAction(effect.menu, effect.menuIndex >= 0 ? effect.menuIndex : -999);
+    if (effect.copiesToDummy)
+        host.Dummy().setPicture(host.Pic1().Image);
+    if (effect.picxCaption[0] != '\0')
+        host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
+    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum);
+}
+
 } // namespace kaleidra

@@ -154,4 +154,10 @@ private:
     QPushButton* command3_;
 };
 
+// A menu command of the effect table (kActionEffects): records the action
+// for Redo (its menu control name, with its index where it has one, else
+// -999), copies Pic1 into Dummy and gives TriggerPicx its caption where its
+// row says so, then opens the action options window through the opener.
+void RunActionCommand(MainHost& host, const ActionEffect& effect);
+
 } // namespace kaleidra

@@ -582,6 +582,37 @@ TEST_F(FColorFixture, TextsShowWhole)
     }
 }
 
+// What the menu commands do before the window opens, by their table rows.
+TEST_F(FColorFixture, MenuCommandsRecordPrepareAndOpen)
+{
+    make();
+    const QImage other = kaleidra::testing::patterned(5, 5);
+    struct Case { const char* menu; int index; const char* record; bool dummy; const char* picx; int frame; const char* caption; };
+    const Case kCases[] = {
+        {"mnuEffLines", 2, "mnuEffLines, 2", true, "TriggerPicx", 14, "Lines Scale"},
+        {"mnuFilterEmboss", -1, "mnuFilterEmboss,-999", false, "TriggerPicx", 51, "Emboss Scale"},
+        {"mnuPixelize", -1, "mnuPixelize,-999", false, "13", 51, "Pixelize Scale"},
+        {"mnuSpotLightDown", -1, "mnuSpotLightDown,-999", true, "13", 48, "Spotlight Down Scale"},
+    };
+    for (const auto& c : kCases) {
+        const ActionEffect* e = nullptr;
+        for (const auto& r : kActionEffects)
+            if (std::string(r.menu) == c.menu && r.menuIndex == c.index)
+                e = &r;
+        ASSERT_NE(e, nullptr) << c.menu;
+        host.Dummy().setPicture(other);
+        whenShown([&] {
+            EXPECT_EQ(window->frontFrame(), c.frame) << c.menu;
+            EXPECT_EQ(window->frame(c.frame)->title().toStdString(), c.caption);
+            window->cancelButton()->click();
+        });
+        RunActionCommand(host, *e);
+        EXPECT_EQ(host.LastAction(), c.record);
+        EXPECT_EQ(host.Dummy().Image == original, c.dummy) << c.menu;
+        EXPECT_EQ(host.TriggerCaption(Trigger::Picx), c.picx) << c.menu;
+    }
+}
+
 // The program's main window installs this window and opens it on its picture.
 TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
 {
