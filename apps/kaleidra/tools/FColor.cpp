@@ -119,6 +119,7 @@ void FColor::buildFrame(int f)
         cell.bar->setLargeChange(s.large);
         cell.bar->setValue(s.opening);
         cell.bar->setMinimumWidth(120);
+        cell.bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         cell.value = new QLabel(box);
         cell.value->setMinimumWidth(cell.value->fontMetrics().horizontalAdvance(QStringLiteral("-0000%")));
         if (f == 0) {
