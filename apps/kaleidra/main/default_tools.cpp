@@ -4,6 +4,7 @@
 #include "apps/kaleidra/tools/Form1jpg.h"
 #include "apps/kaleidra/tools/frmColor.h"
 #include "apps/kaleidra/tools/frmFolder.h"
+#include "apps/kaleidra/tools/frmPat.h"
 
 namespace kaleidra {
 
@@ -11,7 +12,8 @@ DefaultTools::DefaultTools(MainHost& host, QWidget* parent)
     : browser_(std::make_unique<frmFolder>(host, parent)),
       jpegSave_(std::make_unique<Form1jpg>(host, parent)),
       colourPicker_(std::make_unique<frmColor>(parent)),
-      actionOptions_(std::make_unique<FColor>(host, parent))
+      actionOptions_(std::make_unique<FColor>(host, parent)),
+      pattern_(std::make_unique<frmPat>(host, parent))
 {
 }
 
@@ -27,6 +29,8 @@ void DefaultTools::install(ToolWindows& tools)
         tools.colourPicker = colourPicker_.get();
     if (!tools.actionOptions)
         tools.actionOptions = actionOptions_.get();
+    if (!tools.pattern)
+        tools.pattern = pattern_.get();
 }
 
 } // namespace kaleidra

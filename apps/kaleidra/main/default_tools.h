@@ -1,6 +1,6 @@
 // The tool windows the program installs in its main window when it is given
 // none: the picture file browser, the "Save as JPEG" window, the colour
-// picker and the action options window, each made once for the host it serves and then only shown again.
+// picker, the action options window and the pattern maker, each made once for the host it serves and then only shown again.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,7 @@ class frmFolder;
 class Form1jpg;
 class frmColor;
 class FColor;
+class frmPat;
 
 class DefaultTools {
 public:
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<Form1jpg> jpegSave_;
     std::unique_ptr<frmColor> colourPicker_;
     std::unique_ptr<FColor> actionOptions_;
+    std::unique_ptr<frmPat> pattern_;
 };
 
 } // namespace kaleidra

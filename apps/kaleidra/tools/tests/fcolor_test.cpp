@@ -21,6 +21,7 @@
 #include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
+#include "apps/kaleidra/tools/frmPat.h"
 #include "apps/kaleidra/tools/tests/recording_procs.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -613,13 +614,15 @@ TEST_F(FColorFixture, MenuCommandsRecordPrepareAndOpen)
     }
 }
 
-// The program's main window installs this window and opens it on its picture.
+// The program's main window installs this window (and the pattern maker)
+// and opens it on its picture.
 TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
 {
     testsupport::WindowTestEnv env;
     FMain main(ToolWindows{}, env.path().toStdString());
     auto* window = dynamic_cast<FColor*>(main.Tools().actionOptions);
     ASSERT_NE(window, nullptr);
+    EXPECT_NE(dynamic_cast<frmPat*>(main.Tools().pattern), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
     main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
