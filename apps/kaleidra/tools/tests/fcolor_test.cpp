@@ -138,8 +138,7 @@ TEST_F(FColorFixture, BackgroundRowAndLockedSliderByNumber)
     struct Case { int number; bool rowShown, sliderEnabled; int strength; };
     constexpr Case kCases[] = {{79, true, false, 84}, {83, true, false, 60}, {91, true, true, 2}, {90, false, true, 60}, {84, false, true, 60}};
     for (const auto& c : kCases) {
-        const int maximum = c.number == 79 ? 100 : 100, minimum = c.number == 79 ? 60 : 1;
-        open("Effect", c.number, maximum, minimum, [&] {
+        open("Effect", c.number, 100, c.number == 79 ? 60 : 1, [&] {
             EXPECT_EQ(!window->swatch(ActionControl::Label9, 19)->isHidden(), c.rowShown) << c.number;
             EXPECT_EQ(!window->swatchCaption(ActionControl::Label9, 19)->isHidden(), c.rowShown) << c.number;
             EXPECT_EQ(bar(Bar::HScroll8, 10)->isEnabled(), c.sliderEnabled) << c.number;
@@ -235,12 +234,16 @@ TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
         EXPECT_EQ(window->SwatchColour(ActionControl::Ficolor, 6), kSecondColour);
         EXPECT_EQ(window->SwatchColour(ActionControl::SColor, 6), 255);
         EXPECT_EQ(window->strip(6)->image().pixel(0, 0), pixelOf(kSecondColour));
-        // A cancelled pick through the caption label keeps the colour.
+        // A cancelled pick through the caption label keeps the colour and
+        // still draws the strip again (here at a new width).
+        window->strip(6)->setFixedWidth(60);
+        ASSERT_EQ(window->strip(6)->image().width(), n);
         picker.answer = "X";
         QTest::mouseClick(window->swatchCaption(ActionControl::SColor, 6), Qt::LeftButton);
         EXPECT_EQ(picker.shows, 2);
         EXPECT_EQ(window->SwatchColour(ActionControl::SColor, 6), 255);
-        EXPECT_EQ(window->strip(6)->image().pixel(n - 1, 0), window->strip(6)->image().pixel(n - 1, 0));
+        EXPECT_EQ(window->strip(6)->image().width(), 60);
+        EXPECT_EQ(window->strip(6)->image().pixel(0, 0), pixelOf(kSecondColour));
         // Another strip is untouched.
         EXPECT_EQ(window->strip(7)->image().pixel(0, 0), pixelOf(kFirstColour));
     });
@@ -395,7 +398,6 @@ TEST_F(FColorFixture, EdgeEnhanceRunsOnTheKeptPicture)
         window->showButton()->click();
         shown = host.Pic1().Image;
     });
-    QImage expected = original;
     host.Pic1().setPicture(original);
     host.NamedFilters().RunNamedFilter(6, host.Pic1().Image, 40);
     EXPECT_EQ(shown, host.Pic1().Image);
