@@ -389,9 +389,12 @@ void FColor::ShowModal()
 void FColor::Activate()
 {
     // 1. The number, from the tag; one that does not fit keeps the last.
-    const double n = platform::roundHalfEven(platform::leadingNumber(tag_));
-    if (n >= kSliderMin && n <= kSliderMax)
-        effectNumber_ = static_cast<int>(n);
+    const double v = platform::leadingNumber(tag_);
+    if (std::isfinite(v) && v >= kSliderMin - 0.5 && v <= kSliderMax + 0.5) {
+        const std::int64_t n = platform::roundHalfEven(v);
+        if (n >= kSliderMin && n <= kSliderMax)
+            effectNumber_ = static_cast<int>(n);
+    }
     // 2. The frame.
     const int front = frameForNumber(effectNumber_);
     if (front >= 0)
@@ -449,7 +452,7 @@ void FColor::setSwatch(ActionControl kind, int index, std::int32_t colour)
         syncFadeSettings();
 }
 
-void FColor::pickFor(ActionControl kind, int index, bool)
+void FColor::pickFor(ActionControl kind, int index)
 {
     if (guard_.busy())
         return;
@@ -512,7 +515,7 @@ bool FColor::eventFilter(QObject* watched, QEvent* event)
             const bool over = widget->rect().contains(mouse->position().toPoint());
             const bool anyButton = cell.kind == ActionControl::Lab;
             if (over && (anyButton || mouse->button() == Qt::LeftButton))
-                pickFor(cell.kind, cell.index, anyButton);
+                pickFor(cell.kind, cell.index);
             return true;
         }
     }

@@ -111,7 +111,7 @@ private:
     void sliderChanged(Bar bar, int index);
     void widthChanged();
     void heightChanged();
-    void pickFor(ActionControl kind, int index, bool anyButton);
+    void pickFor(ActionControl kind, int index);
     void setSwatch(ActionControl kind, int index, std::int32_t colour);
     void swap(int i);
     void syncFadeSettings();

@@ -338,6 +338,27 @@ TEST_F(FColorFixture, NumberWithoutARowShowsTheKeptPicture)
     EXPECT_TRUE(recorder->calls.empty());
 }
 
+// A tag that is no number opens effect 0; a negative number keeps the front
+// frame; one beyond 16 bits keeps the last number.
+TEST_F(FColorFixture, TagsTheOpenerMightWrite)
+{
+    make();
+    struct Case { const char* tag; int number, frame; };
+    constexpr Case kCases[] = {{" 14", 14, 14}, {"abc", 0, 0}, {" 36", 36, 36}, {"-3", -3, 36}, {"99999", -3, 36}, {"2.5", 2, 2}};
+    for (const auto& c : kCases) {
+        ActionOptionsSetup setup;
+        setup.tag = c.tag;
+        setup.frame = -1;
+        window->Prepare(setup);
+        whenShown([&] {
+            EXPECT_EQ(window->EffectNumber(), c.number) << c.tag;
+            EXPECT_EQ(window->frontFrame(), c.frame) << c.tag;
+            window->cancelButton()->click();
+        });
+        window->ShowModal();
+    }
+}
+
 // --- Early rows ---
 
 TEST_F(FColorFixture, FadeAndSpotlightCaptionsPickTheTriggerOperation)
