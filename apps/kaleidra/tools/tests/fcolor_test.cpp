@@ -596,6 +596,34 @@ TEST_F(FColorFixture, RowsReadTheWindowsControls)
     EXPECT_EQ(recorder->calls[0].args, args);
 }
 
+// Every control a preview row reads exists in the window and lies in the
+// frame its number brings forward (a missing one would read as 0 unseen).
+TEST_F(FColorFixture, EveryRowReadsControlsOfItsOwnFrame)
+{
+    make();
+    for (auto rows : {framedRows(), sliderRows()}) {
+        for (const PreviewRow& row : rows) {
+            const int f = frameForNumber(row.number);
+            for (int k = 0; k < row.argCount; ++k) {
+                const RowArg& a = row.args[static_cast<std::size_t>(k)];
+                QWidget* control = nullptr;
+                switch (a.kind) {
+                case ArgKind::Slider:
+                case ArgKind::Single:
+                case ArgKind::Long: control = window->slider(a.control, a.index); break;
+                case ArgKind::Check:
+                case ArgKind::CheckFlag: control = window->check(a.control, a.index); break;
+                case ArgKind::Colour: control = window->swatch(a.control, a.index); break;
+                default: continue;
+                }
+                ASSERT_NE(control, nullptr) << "row " << row.number << " argument " << k << " " << controlName(a.control)
+                                            << "(" << a.index << ")";
+                EXPECT_TRUE(window->frame(f)->isAncestorOf(control)) << "row " << row.number << " argument " << k;
+            }
+        }
+    }
+}
+
 TEST_F(FColorFixture, TextsShowWhole)
 {
     for (int number : {0, 20, 28, 36, 48, 51, 91}) {
