@@ -328,7 +328,8 @@ void FColor::widthChanged()
         return;
     ++sizeDepth_;
     sizeRatio_ = static_cast<float>(SliderValue(Bar::HScroll2, 0)) / static_cast<float>(pw);
-    slider(Bar::HScroll3, 0)->setValue(static_cast<int>(platform::roundHalfEven(host_.Frame().PictureHeight * static_cast<double>(sizeRatio_))));
+    const double height = host_.Frame().PictureHeight * static_cast<double>(sizeRatio_);
+    slider(Bar::HScroll3, 0)->setValue(static_cast<int>(platform::roundHalfEven(height)));
     --sizeDepth_;
 }
 
@@ -339,7 +340,8 @@ void FColor::heightChanged()
         return;
     ++sizeDepth_;
     sizeRatio_ = static_cast<float>(SliderValue(Bar::HScroll3, 0)) / static_cast<float>(ph);
-    slider(Bar::HScroll2, 0)->setValue(static_cast<int>(platform::roundHalfEven(host_.Frame().PictureWidth * static_cast<double>(sizeRatio_))));
+    const double width = host_.Frame().PictureWidth * static_cast<double>(sizeRatio_);
+    slider(Bar::HScroll2, 0)->setValue(static_cast<int>(platform::roundHalfEven(width)));
     --sizeDepth_;
 }
 
@@ -492,7 +494,9 @@ void FColor::DrawGradientStrip(int i)
     float r = static_cast<float>(r1), g = static_cast<float>(g1), b = static_cast<float>(b1);
     QImage image(n, h, QImage::Format_RGB32);
     for (int x = 0; x < n; ++x) {
-        auto channel = [](float v) { return static_cast<int>(std::clamp<std::int64_t>(platform::roundHalfEven(v), 0, 255)); };
+        auto channel = [](float v) {
+            return static_cast<int>(std::clamp<std::int64_t>(platform::roundHalfEven(v), 0, 255));
+        };
         const QRgb c = qRgb(channel(r), channel(g), channel(b));
         for (int y = 0; y < h; ++y)
             image.setPixel(x, y, c);

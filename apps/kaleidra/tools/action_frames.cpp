@@ -43,7 +43,8 @@ const SliderSpec* findSlider(Bar bar, int index)
 
 std::span<const SliderSpec> frameSliders(int frame)
 {
-    const auto first = std::find_if(std::begin(kSliders), std::end(kSliders), [&](const SliderSpec& s) { return s.frame == frame; });
+    const auto first =
+        std::find_if(std::begin(kSliders), std::end(kSliders), [&](const SliderSpec& s) { return s.frame == frame; });
     const auto last = std::find_if(first, std::end(kSliders), [&](const SliderSpec& s) { return s.frame != frame; });
     return {first, last};
 }
