@@ -211,6 +211,20 @@ TEST_F(FColorFixture, SizePairKeepsTheAspect)
     });
 }
 
+// Three times a wide picture passes the bar's 16-bit top: the top stops there.
+TEST_F(FColorFixture, SizePairOfAVeryWidePicture)
+{
+    host.loadPicture(kaleidra::testing::patterned(12000, 3));
+    open("Adjust", 2, 0, 0, [&] {
+        EXPECT_EQ(bar(Bar::HScroll2, 0)->Max(), 32767);
+        EXPECT_EQ(bar(Bar::HScroll2, 0)->Value(), 12000);
+        EXPECT_EQ(bar(Bar::HScroll3, 0)->Max(), 9);
+        EXPECT_EQ(bar(Bar::HScroll3, 0)->Value(), 3);
+        bar(Bar::HScroll3, 0)->setValue(6);
+        EXPECT_EQ(bar(Bar::HScroll2, 0)->Value(), 24000);
+    });
+}
+
 // --- Colours and strips ---
 
 TEST_F(FColorFixture, StripsFollowPicksSwapsAndCancelledPicks)
