@@ -109,7 +109,13 @@ struct BwFixture : ::testing::Test {
     // returns when it hides.
     void run(std::function<void()> act)
     {
-        whenShown(std::move(act));
+        whenShown([this, act = std::move(act)] {
+            act();
+            if (window.isVisible()) {   // a refused Apply or Cancel: fail, but do not hang
+                ADD_FAILURE() << "the window is still open";
+                window.done(0);
+            }
+        });
         kaleidra::RunBlackWhiteCommand(host, window);
     }
     std::string path(const char* name) const { return env.path().toStdString() + "/" + name; }
