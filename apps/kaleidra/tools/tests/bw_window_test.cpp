@@ -141,9 +141,9 @@ TEST_F(BwFixture, EachMethodShowsItsResultWithItsDisplayName)
             EXPECT_TRUE(window.savePicButton()->isEnabled()) << name;
             EXPECT_EQ(window.darknessBar()->Value(), 128);
             EXPECT_EQ(window.darknessBar()->isEnabled(), info.method != BwMethod::Contour) << name;
+            for (const QString& cut : testsupport::cutTexts(&window))
+                ADD_FAILURE() << name << ": " << cut.toStdString();
         }
-        for (const QString& cut : testsupport::cutTexts(&window))
-            ADD_FAILURE() << cut.toStdString();
         release(window.cancelButton());
     });
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -120,9 +121,18 @@ void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
     QTest::mouseClick(w, button);
 }
 
+// Runs `act` as soon as the modal window's loop runs; a window the act
+// leaves open fails the test instead of hanging it.
 void whenShown(std::function<void()> act)
 {
-    QTimer::singleShot(0, std::move(act));
+    QTimer::singleShot(0, [act = std::move(act)] {
+        act();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<kaleidra::frmart*>(top); dialog && dialog->isVisible()) {
+                ADD_FAILURE() << "the window is still open";
+                dialog->done(0);
+            }
+    });
 }
 
 // A main window whose preview refresh can act in the middle of a tint.
