@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "apps/kaleidra/host/main_host.h"
 
@@ -148,160 +151,17 @@ constexpr std::array kSlider = {
     row(93, P::BlurPicture, Into, region(), kV),
 };
 
-// Each procedure's parameters: R region, B picture box, I integer,
-// F single, C colour. The tables are checked against them below.
+// Each procedure's parameter letters, and its name, in list order.
 constexpr std::string_view kSignatures[] = {
-    "RFFF",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RII",
-    "RII",
-    "RI",
-    "RI",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RIFC",
-    "RFIICII",
-    "RFIICII",
-    "IFCI",
-    "IFCCI",
-    "IFCCI",
-    "IFC",
-    "IFCC",
-    "IFCC",
-    "FC",
-    "FCCI",
-    "FCCI",
-    "FCC",
-    "FCC",
-    "FCC",
-    "FCC",
-    "RI",
-    "RI",
-    "IFI",
-    "IFI",
-    "II",
-    "BICF",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RIC",
-    "RC",
-    "RC",
-    "RC",
-    "RC",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RI",
-    "RIC",
-    "RI",
-    "BI",
-    "BI",
-    "I",
-    "I",
-    "BI",
-    "BI",
+#define KALEIDRA_ACTION_LETTERS(name, letters, params, args) letters,
+    KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_LETTERS)
+#undef KALEIDRA_ACTION_LETTERS
 };
 
 constexpr std::string_view kProcNames[] = {
-    "AdjustColor",
-    "DiffusePicture",
-    "ErodePicture",
-    "BlowPicture",
-    "FogPicture",
-    "Blinds1",
-    "Blinds2",
-    "Blinds3",
-    "Blinds4",
-    "HorzLines",
-    "VertLines",
-    "AddSquares",
-    "AddBoxes",
-    "AddCircles",
-    "AddDiaRLines",
-    "AddDiaLLines",
-    "AddCrossLines",
-    "SinusLinX",
-    "SinusLinY",
-    "SBorder",
-    "GBorder1",
-    "GBorder2",
-    "CBorder",
-    "GCBorder1",
-    "GCBorder2",
-    "BlendSolidColor",
-    "MixGradient1",
-    "MixGradient2",
-    "MixBoxGradient1",
-    "MixBoxGradient2",
-    "GCircle1",
-    "GCircle2",
-    "MozaicPicture",
-    "Mozaic2",
-    "EffectX",
-    "EffectY",
-    "TilePicture",
-    "Image3DFade",
-    "EmbossPicture",
-    "GrayScalePicture",
-    "PhotoNegative",
-    "BurnPicture",
-    "EngravePicture",
-    "FreezePicture",
-    "NeonPicture",
-    "SolarizePicture",
-    "AquarelPicture",
-    "BrownPicture",
-    "DarkMoon",
-    "FlamePicture",
-    "LiquidPicture",
-    "WetPaper",
-    "YellowPicture",
-    "ContrastTone",
-    "CircularEdge",
-    "RectangularEdge",
-    "ContourPicture",
-    "EmbossEdge",
-    "EmbossEdgeMore",
-    "EngraveEdge",
-    "EngraveEdgeMore",
-    "FlashPicture",
-    "FlagPicture",
-    "HorzSlice",
-    "VertSlice",
-    "RetroPaper",
-    "SketchPaper",
-    "BlurPicture",
-    "AquaPhoto",
-    "AquaLines",
-    "BlockMosaic",
-    "H2OPicture",
-    "LightenPicture",
-    "StratifyPicture",
+#define KALEIDRA_ACTION_NAME(name, letters, params, args) #name,
+    KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_NAME)
+#undef KALEIDRA_ACTION_NAME
 };
 
 constexpr char letterOf(ArgKind kind)
@@ -413,6 +273,22 @@ public:
         const RowArg& a = next();
         return values_.SwatchColour(a.control, a.index);
     }
+    // The next argument as the procedure's parameter type takes it; an
+    // integer parameter is a colour when the row's argument is one.
+    template <class T>
+    T take()
+    {
+        if constexpr (std::is_same_v<T, Region>) {
+            return region();
+        } else if constexpr (std::is_same_v<T, picture::PictureBox&>) {
+            return box();
+        } else if constexpr (std::is_same_v<T, float>) {
+            return single();
+        } else {
+            static_assert(std::is_same_v<T, int>, "a procedure parameter the rows cannot form");
+            return row_.args[static_cast<std::size_t>(taken_)].kind == ArgKind::Colour ? colour() : integer();
+        }
+    }
 
 private:
     const RowArg& next() { return row_.args[static_cast<std::size_t>(taken_++)]; }
@@ -423,436 +299,25 @@ private:
     int taken_ = 0;
 };
 
+// Calls one procedure with the row's arguments. A braced list is evaluated
+// left to right, so the controls are read in the row's order.
+template <class... P>
+bool invoke(Arguments& a, ActionProcedures& procs, bool (ActionProcedures::*proc)(P...))
+{
+    std::tuple<P...> args{a.take<P>()...};
+    return std::apply([&](auto&&... v) { return (procs.*proc)(std::forward<decltype(v)>(v)...); },
+                      std::move(args));
+}
+
 bool callRow(MainHost& host, const PreviewRow& row, const ActionControlValues& values, ActionProcedures& procs)
 {
     Arguments a(host, row, values);
-    // One statement an argument, so the controls are read in the row's order.
     switch (row.proc) {
-    case ActionProc::AdjustColor: {
-        const auto p0 = a.region();
-        const auto p1 = a.single();
-        const auto p2 = a.single();
-        const auto p3 = a.single();
-        return procs.AdjustColor(p0, p1, p2, p3);
-    }
-    case ActionProc::DiffusePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.DiffusePicture(p0, p1);
-    }
-    case ActionProc::ErodePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.ErodePicture(p0, p1);
-    }
-    case ActionProc::BlowPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.BlowPicture(p0, p1);
-    }
-    case ActionProc::FogPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.FogPicture(p0, p1);
-    }
-    case ActionProc::Blinds1: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.integer();
-        return procs.Blinds1(p0, p1, p2);
-    }
-    case ActionProc::Blinds2: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.integer();
-        return procs.Blinds2(p0, p1, p2);
-    }
-    case ActionProc::Blinds3: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.Blinds3(p0, p1);
-    }
-    case ActionProc::Blinds4: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.Blinds4(p0, p1);
-    }
-    case ActionProc::HorzLines: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.HorzLines(p0, p1, p2, p3);
-    }
-    case ActionProc::VertLines: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.VertLines(p0, p1, p2, p3);
-    }
-    case ActionProc::AddSquares: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddSquares(p0, p1, p2, p3);
-    }
-    case ActionProc::AddBoxes: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddBoxes(p0, p1, p2, p3);
-    }
-    case ActionProc::AddCircles: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddCircles(p0, p1, p2, p3);
-    }
-    case ActionProc::AddDiaRLines: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddDiaRLines(p0, p1, p2, p3);
-    }
-    case ActionProc::AddDiaLLines: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddDiaLLines(p0, p1, p2, p3);
-    }
-    case ActionProc::AddCrossLines: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.single();
-        const auto p3 = a.colour();
-        return procs.AddCrossLines(p0, p1, p2, p3);
-    }
-    case ActionProc::SinusLinX: {
-        const auto p0 = a.region();
-        const auto p1 = a.single();
-        const auto p2 = a.integer();
-        const auto p3 = a.integer();
-        const auto p4 = a.colour();
-        const auto p5 = a.integer();
-        const auto p6 = a.integer();
-        return procs.SinusLinX(p0, p1, p2, p3, p4, p5, p6);
-    }
-    case ActionProc::SinusLinY: {
-        const auto p0 = a.region();
-        const auto p1 = a.single();
-        const auto p2 = a.integer();
-        const auto p3 = a.integer();
-        const auto p4 = a.colour();
-        const auto p5 = a.integer();
-        const auto p6 = a.integer();
-        return procs.SinusLinY(p0, p1, p2, p3, p4, p5, p6);
-    }
-    case ActionProc::SBorder: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        const auto p3 = a.integer();
-        return procs.SBorder(p0, p1, p2, p3);
-    }
-    case ActionProc::GBorder1: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        const auto p3 = a.colour();
-        const auto p4 = a.integer();
-        return procs.GBorder1(p0, p1, p2, p3, p4);
-    }
-    case ActionProc::GBorder2: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        const auto p3 = a.colour();
-        const auto p4 = a.integer();
-        return procs.GBorder2(p0, p1, p2, p3, p4);
-    }
-    case ActionProc::CBorder: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        return procs.CBorder(p0, p1, p2);
-    }
-    case ActionProc::GCBorder1: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        const auto p3 = a.colour();
-        return procs.GCBorder1(p0, p1, p2, p3);
-    }
-    case ActionProc::GCBorder2: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.colour();
-        const auto p3 = a.colour();
-        return procs.GCBorder2(p0, p1, p2, p3);
-    }
-    case ActionProc::BlendSolidColor: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        return procs.BlendSolidColor(p0, p1);
-    }
-    case ActionProc::MixGradient1: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        const auto p3 = a.integer();
-        return procs.MixGradient1(p0, p1, p2, p3);
-    }
-    case ActionProc::MixGradient2: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        const auto p3 = a.integer();
-        return procs.MixGradient2(p0, p1, p2, p3);
-    }
-    case ActionProc::MixBoxGradient1: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        return procs.MixBoxGradient1(p0, p1, p2);
-    }
-    case ActionProc::MixBoxGradient2: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        return procs.MixBoxGradient2(p0, p1, p2);
-    }
-    case ActionProc::GCircle1: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        return procs.GCircle1(p0, p1, p2);
-    }
-    case ActionProc::GCircle2: {
-        const auto p0 = a.single();
-        const auto p1 = a.colour();
-        const auto p2 = a.colour();
-        return procs.GCircle2(p0, p1, p2);
-    }
-    case ActionProc::MozaicPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.MozaicPicture(p0, p1);
-    }
-    case ActionProc::Mozaic2: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.Mozaic2(p0, p1);
-    }
-    case ActionProc::EffectX: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.integer();
-        return procs.EffectX(p0, p1, p2);
-    }
-    case ActionProc::EffectY: {
-        const auto p0 = a.integer();
-        const auto p1 = a.single();
-        const auto p2 = a.integer();
-        return procs.EffectY(p0, p1, p2);
-    }
-    case ActionProc::TilePicture: {
-        const auto p0 = a.integer();
-        const auto p1 = a.integer();
-        return procs.TilePicture(p0, p1);
-    }
-    case ActionProc::Image3DFade: {
-        auto& p0 = a.box();
-        const auto p1 = a.integer();
-        const auto p2 = a.colour();
-        const auto p3 = a.single();
-        return procs.Image3DFade(p0, p1, p2, p3);
-    }
-    case ActionProc::EmbossPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.EmbossPicture(p0, p1);
-    }
-    case ActionProc::GrayScalePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.GrayScalePicture(p0, p1);
-    }
-    case ActionProc::PhotoNegative: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.PhotoNegative(p0, p1);
-    }
-    case ActionProc::BurnPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.BurnPicture(p0, p1);
-    }
-    case ActionProc::EngravePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.EngravePicture(p0, p1);
-    }
-    case ActionProc::FreezePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.FreezePicture(p0, p1);
-    }
-    case ActionProc::NeonPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.NeonPicture(p0, p1);
-    }
-    case ActionProc::SolarizePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.SolarizePicture(p0, p1);
-    }
-    case ActionProc::AquarelPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.AquarelPicture(p0, p1);
-    }
-    case ActionProc::BrownPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.BrownPicture(p0, p1);
-    }
-    case ActionProc::DarkMoon: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.DarkMoon(p0, p1);
-    }
-    case ActionProc::FlamePicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.FlamePicture(p0, p1);
-    }
-    case ActionProc::LiquidPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.LiquidPicture(p0, p1);
-    }
-    case ActionProc::WetPaper: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.WetPaper(p0, p1);
-    }
-    case ActionProc::YellowPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.YellowPicture(p0, p1);
-    }
-    case ActionProc::ContrastTone: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.ContrastTone(p0, p1);
-    }
-    case ActionProc::CircularEdge: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.CircularEdge(p0, p1);
-    }
-    case ActionProc::RectangularEdge: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.RectangularEdge(p0, p1);
-    }
-    case ActionProc::ContourPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.colour();
-        return procs.ContourPicture(p0, p1, p2);
-    }
-    case ActionProc::EmbossEdge: {
-        const auto p0 = a.region();
-        const auto p1 = a.colour();
-        return procs.EmbossEdge(p0, p1);
-    }
-    case ActionProc::EmbossEdgeMore: {
-        const auto p0 = a.region();
-        const auto p1 = a.colour();
-        return procs.EmbossEdgeMore(p0, p1);
-    }
-    case ActionProc::EngraveEdge: {
-        const auto p0 = a.region();
-        const auto p1 = a.colour();
-        return procs.EngraveEdge(p0, p1);
-    }
-    case ActionProc::EngraveEdgeMore: {
-        const auto p0 = a.region();
-        const auto p1 = a.colour();
-        return procs.EngraveEdgeMore(p0, p1);
-    }
-    case ActionProc::FlashPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.FlashPicture(p0, p1);
-    }
-    case ActionProc::FlagPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.FlagPicture(p0, p1);
-    }
-    case ActionProc::HorzSlice: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.HorzSlice(p0, p1);
-    }
-    case ActionProc::VertSlice: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.VertSlice(p0, p1);
-    }
-    case ActionProc::RetroPaper: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.RetroPaper(p0, p1);
-    }
-    case ActionProc::SketchPaper: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        const auto p2 = a.colour();
-        return procs.SketchPaper(p0, p1, p2);
-    }
-    case ActionProc::BlurPicture: {
-        const auto p0 = a.region();
-        const auto p1 = a.integer();
-        return procs.BlurPicture(p0, p1);
-    }
-    case ActionProc::AquaPhoto: {
-        auto& p0 = a.box();
-        const auto p1 = a.integer();
-        return procs.AquaPhoto(p0, p1);
-    }
-    case ActionProc::AquaLines: {
-        auto& p0 = a.box();
-        const auto p1 = a.integer();
-        return procs.AquaLines(p0, p1);
-    }
-    case ActionProc::BlockMosaic: {
-        const auto p0 = a.integer();
-        return procs.BlockMosaic(p0);
-    }
-    case ActionProc::H2OPicture: {
-        const auto p0 = a.integer();
-        return procs.H2OPicture(p0);
-    }
-    case ActionProc::LightenPicture: {
-        auto& p0 = a.box();
-        const auto p1 = a.integer();
-        return procs.LightenPicture(p0, p1);
-    }
-    case ActionProc::StratifyPicture: {
-        auto& p0 = a.box();
-        const auto p1 = a.integer();
-        return procs.StratifyPicture(p0, p1);
-    }
+#define KALEIDRA_ACTION_CALL(name, letters, params, args) \
+    case ActionProc::name: \
+        return invoke(a, procs, &ActionProcedures::name);
+        KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_CALL)
+#undef KALEIDRA_ACTION_CALL
     }
     return true;
 }

@@ -58,112 +58,116 @@ struct Region {
     friend bool operator==(const Region&, const Region&) = default;
 };
 
-// One virtual per procedure a row calls. Each returns false when the effect
-// failed (the window reports it and restores the kept picture).
+// The procedures a row may call, one row each: X(name, its parameters'
+// letters, (parameters), (their names)). Letters: R region, B picture box,
+// I integer, F single, C colour; the row tables are checked against them.
+// The library procedures forward to the effect library's function of the
+// same name; the window's own pixel procedures are in action_procs.h. The
+// interface, the procedure names, the calls a row makes, the real
+// forwarding and the tests' recorder are all made from these rows.
+#define KALEIDRA_ACTION_LIBRARY_PROCS(X) \
+    X(AdjustColor, "RFFF", (Region r, float red, float green, float blue), (r, red, green, blue)) \
+    X(DiffusePicture, "RI", (Region r, int amount), (r, amount)) \
+    X(ErodePicture, "RI", (Region r, int amount), (r, amount)) \
+    X(BlowPicture, "RI", (Region r, int amount), (r, amount)) \
+    X(FogPicture, "RI", (Region r, int amount), (r, amount)) \
+    X(Blinds1, "RII", (Region r, int width, int reverse), (r, width, reverse)) \
+    X(Blinds2, "RII", (Region r, int width, int reverse), (r, width, reverse)) \
+    X(Blinds3, "RI", (Region r, int width), (r, width)) \
+    X(Blinds4, "RI", (Region r, int width), (r, width)) \
+    X(HorzLines, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(VertLines, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddSquares, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddBoxes, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddCircles, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddDiaRLines, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddDiaLLines, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(AddCrossLines, "RIFC", (Region r, int distance, float alpha, std::int32_t colour), (r, distance, alpha, colour)) \
+    X(SinusLinX, "RFIICII", (Region r, float alpha, int wave, int amplitude, std::int32_t colour, int distance, int mode), (r, alpha, wave, amplitude, colour, distance, mode)) \
+    X(SinusLinY, "RFIICII", (Region r, float alpha, int wave, int amplitude, std::int32_t colour, int distance, int mode), (r, alpha, wave, amplitude, colour, distance, mode)) \
+    X(SBorder, "IFCI", (int width, float alpha, std::int32_t colour, int reduced), (width, alpha, colour, reduced)) \
+    X(GBorder1, "IFCCI", (int width, float alpha, std::int32_t first, std::int32_t second, int reduced), (width, alpha, first, second, reduced)) \
+    X(GBorder2, "IFCCI", (int width, float alpha, std::int32_t first, std::int32_t second, int reduced), (width, alpha, first, second, reduced)) \
+    X(CBorder, "IFC", (int width, float alpha, std::int32_t colour), (width, alpha, colour)) \
+    X(GCBorder1, "IFCC", (int width, float alpha, std::int32_t first, std::int32_t second), (width, alpha, first, second)) \
+    X(GCBorder2, "IFCC", (int width, float alpha, std::int32_t first, std::int32_t second), (width, alpha, first, second)) \
+    X(BlendSolidColor, "FC", (float alpha, std::int32_t colour), (alpha, colour)) \
+    X(MixGradient1, "FCCI", (float alpha, std::int32_t first, std::int32_t second, int vertical), (alpha, first, second, vertical)) \
+    X(MixGradient2, "FCCI", (float alpha, std::int32_t first, std::int32_t second, int vertical), (alpha, first, second, vertical)) \
+    X(MixBoxGradient1, "FCC", (float alpha, std::int32_t first, std::int32_t second), (alpha, first, second)) \
+    X(MixBoxGradient2, "FCC", (float alpha, std::int32_t first, std::int32_t second), (alpha, first, second)) \
+    X(GCircle1, "FCC", (float alpha, std::int32_t first, std::int32_t second), (alpha, first, second)) \
+    X(GCircle2, "FCC", (float alpha, std::int32_t first, std::int32_t second), (alpha, first, second)) \
+    X(MozaicPicture, "RI", (Region r, int width), (r, width)) \
+    X(Mozaic2, "RI", (Region r, int width), (r, width)) \
+    X(EffectX, "IFI", (int amplitude, float wave, int mode), (amplitude, wave, mode)) \
+    X(EffectY, "IFI", (int amplitude, float wave, int mode), (amplitude, wave, mode)) \
+    X(TilePicture, "II", (int across, int down), (across, down)) \
+    X(Image3DFade, "BICF", (picture::PictureBox& box, std::int32_t width, std::int32_t colour, float alpha), (box, width, colour, alpha)) \
+    X(EmbossPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(GrayScalePicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(PhotoNegative, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(BurnPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(EngravePicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(FreezePicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(NeonPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(SolarizePicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(AquarelPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(BrownPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(DarkMoon, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(FlamePicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(LiquidPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(WetPaper, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(YellowPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(ContrastTone, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(CircularEdge, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(RectangularEdge, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(ContourPicture, "RIC", (Region r, std::int32_t v, std::int32_t colour), (r, v, colour)) \
+    X(EmbossEdge, "RC", (Region r, std::int32_t colour), (r, colour)) \
+    X(EmbossEdgeMore, "RC", (Region r, std::int32_t colour), (r, colour)) \
+    X(EngraveEdge, "RC", (Region r, std::int32_t colour), (r, colour)) \
+    X(EngraveEdgeMore, "RC", (Region r, std::int32_t colour), (r, colour)) \
+    X(FlashPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(FlagPicture, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(HorzSlice, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(VertSlice, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(RetroPaper, "RI", (Region r, std::int32_t v), (r, v)) \
+    X(SketchPaper, "RIC", (Region r, std::int32_t v, std::int32_t colour), (r, v, colour)) \
+    X(BlurPicture, "RI", (Region r, std::int32_t v), (r, v))
+
+#define KALEIDRA_ACTION_OWN_PROCS(X) \
+    X(AquaPhoto, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
+    X(AquaLines, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
+    X(BlockMosaic, "I", (std::int32_t size), (size)) \
+    X(H2OPicture, "I", (std::int32_t amplitude), (amplitude)) \
+    X(LightenPicture, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
+    X(StratifyPicture, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount))
+
+#define KALEIDRA_ACTION_PROCS(X) KALEIDRA_ACTION_LIBRARY_PROCS(X) KALEIDRA_ACTION_OWN_PROCS(X)
+
+// A row's parenthesised list without its parentheses.
+#define KALEIDRA_ACTION_LIST(...) __VA_ARGS__
+
+// One virtual per procedure. Each returns false when the effect failed (the
+// window reports it and restores the kept picture). Blinds1/Blinds2 reverse
+// and SBorder/GBorder reduced are -1 or 0.
 class ActionProcedures {
 public:
     virtual ~ActionProcedures() = default;
-
-    // Rows 0 to 50.
-    virtual bool AdjustColor(Region r, float red, float green, float blue) = 0;
-    virtual bool DiffusePicture(Region r, int amount) = 0;
-    virtual bool ErodePicture(Region r, int amount) = 0;
-    virtual bool BlowPicture(Region r, int amount) = 0;
-    virtual bool FogPicture(Region r, int amount) = 0;
-    virtual bool Blinds1(Region r, int width, int reverse) = 0; // reverse -1 or 0
-    virtual bool Blinds2(Region r, int width, int reverse) = 0;
-    virtual bool Blinds3(Region r, int width) = 0;
-    virtual bool Blinds4(Region r, int width) = 0;
-    virtual bool HorzLines(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool VertLines(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddSquares(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddBoxes(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddCircles(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddDiaRLines(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddDiaLLines(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool AddCrossLines(Region r, int distance, float alpha, std::int32_t colour) = 0;
-    virtual bool SinusLinX(Region r, float alpha, int wave, int amplitude, std::int32_t colour, int distance,
-                           int mode) = 0;
-    virtual bool SinusLinY(Region r, float alpha, int wave, int amplitude, std::int32_t colour, int distance,
-                           int mode) = 0;
-    virtual bool SBorder(int width, float alpha, std::int32_t colour, int reduced) = 0; // reduced -1 or 0
-    virtual bool GBorder1(int width, float alpha, std::int32_t first, std::int32_t second, int reduced) = 0;
-    virtual bool GBorder2(int width, float alpha, std::int32_t first, std::int32_t second, int reduced) = 0;
-    virtual bool CBorder(int width, float alpha, std::int32_t colour) = 0;
-    virtual bool GCBorder1(int width, float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool GCBorder2(int width, float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool BlendSolidColor(float alpha, std::int32_t colour) = 0;
-    virtual bool MixGradient1(float alpha, std::int32_t first, std::int32_t second, int vertical) = 0;
-    virtual bool MixGradient2(float alpha, std::int32_t first, std::int32_t second, int vertical) = 0;
-    virtual bool MixBoxGradient1(float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool MixBoxGradient2(float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool GCircle1(float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool GCircle2(float alpha, std::int32_t first, std::int32_t second) = 0;
-    virtual bool MozaicPicture(Region r, int width) = 0;
-    virtual bool Mozaic2(Region r, int width) = 0;
-    virtual bool EffectX(int amplitude, float wave, int mode) = 0;
-    virtual bool EffectY(int amplitude, float wave, int mode) = 0;
-    virtual bool TilePicture(int across, int down) = 0;
-    virtual bool Image3DFade(picture::PictureBox& box, std::int32_t width, std::int32_t colour, float alpha) = 0;
-
-    // Rows 51 to 93: the effect library's slider effects ...
-    virtual bool EmbossPicture(Region r, std::int32_t v) = 0;
-    virtual bool GrayScalePicture(Region r, std::int32_t v) = 0;
-    virtual bool PhotoNegative(Region r, std::int32_t v) = 0;
-    virtual bool BurnPicture(Region r, std::int32_t v) = 0;
-    virtual bool EngravePicture(Region r, std::int32_t v) = 0;
-    virtual bool FreezePicture(Region r, std::int32_t v) = 0;
-    virtual bool NeonPicture(Region r, std::int32_t v) = 0;
-    virtual bool SolarizePicture(Region r, std::int32_t v) = 0;
-    virtual bool AquarelPicture(Region r, std::int32_t v) = 0;
-    virtual bool BrownPicture(Region r, std::int32_t v) = 0;
-    virtual bool DarkMoon(Region r, std::int32_t v) = 0;
-    virtual bool FlamePicture(Region r, std::int32_t v) = 0;
-    virtual bool LiquidPicture(Region r, std::int32_t v) = 0;
-    virtual bool WetPaper(Region r, std::int32_t v) = 0;
-    virtual bool YellowPicture(Region r, std::int32_t v) = 0;
-    virtual bool ContrastTone(Region r, std::int32_t v) = 0;
-    virtual bool CircularEdge(Region r, std::int32_t v) = 0;
-    virtual bool RectangularEdge(Region r, std::int32_t v) = 0;
-    virtual bool ContourPicture(Region r, std::int32_t v, std::int32_t colour) = 0;
-    virtual bool EmbossEdge(Region r, std::int32_t colour) = 0;
-    virtual bool EmbossEdgeMore(Region r, std::int32_t colour) = 0;
-    virtual bool EngraveEdge(Region r, std::int32_t colour) = 0;
-    virtual bool EngraveEdgeMore(Region r, std::int32_t colour) = 0;
-    virtual bool FlashPicture(Region r, std::int32_t v) = 0;
-    virtual bool FlagPicture(Region r, std::int32_t v) = 0;
-    virtual bool HorzSlice(Region r, std::int32_t v) = 0;
-    virtual bool VertSlice(Region r, std::int32_t v) = 0;
-    virtual bool RetroPaper(Region r, std::int32_t v) = 0;
-    virtual bool SketchPaper(Region r, std::int32_t v, std::int32_t colour) = 0;
-    virtual bool BlurPicture(Region r, std::int32_t v) = 0;
-    // ... and the window's own pixel procedures (action_procs.h).
-    virtual bool AquaPhoto(picture::PictureBox& box, std::int32_t amount) = 0;
-    virtual bool AquaLines(picture::PictureBox& box, std::int32_t amount) = 0;
-    virtual bool BlockMosaic(std::int32_t size) = 0;
-    virtual bool H2OPicture(std::int32_t amplitude) = 0;
-    virtual bool LightenPicture(picture::PictureBox& box, std::int32_t amount) = 0;
-    virtual bool StratifyPicture(picture::PictureBox& box, std::int32_t amount) = 0;
+#define KALEIDRA_ACTION_PURE(name, letters, params, args) virtual bool name params = 0;
+    KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_PURE)
+#undef KALEIDRA_ACTION_PURE
 };
 
 // The real procedures: the effect library on host.Frame() and the window's
 // own pixel procedures (BlockMosaic and H2OPicture on host.TempMem()).
 std::unique_ptr<ActionProcedures> makeLibraryProcedures(MainHost& host);
 
-// The procedures by name, in the order of ActionProcedures.
+// The procedures by name, in the order of the list.
 enum class ActionProc : std::uint8_t {
-    AdjustColor, DiffusePicture, ErodePicture, BlowPicture, FogPicture,
-    Blinds1, Blinds2, Blinds3, Blinds4, HorzLines, VertLines,
-    AddSquares, AddBoxes, AddCircles, AddDiaRLines, AddDiaLLines, AddCrossLines,
-    SinusLinX, SinusLinY, SBorder, GBorder1, GBorder2, CBorder, GCBorder1, GCBorder2,
-    BlendSolidColor, MixGradient1, MixGradient2, MixBoxGradient1, MixBoxGradient2, GCircle1, GCircle2,
-    MozaicPicture, Mozaic2, EffectX, EffectY, TilePicture, Image3DFade,
-    EmbossPicture, GrayScalePicture, PhotoNegative, BurnPicture, EngravePicture, FreezePicture,
-    NeonPicture, SolarizePicture, AquarelPicture, BrownPicture, DarkMoon, FlamePicture, LiquidPicture,
-    WetPaper, YellowPicture, ContrastTone, CircularEdge, RectangularEdge, ContourPicture,
-    EmbossEdge, EmbossEdgeMore, EngraveEdge, EngraveEdgeMore, FlashPicture, FlagPicture,
-    HorzSlice, VertSlice, RetroPaper, SketchPaper, BlurPicture,
-    AquaPhoto, AquaLines, BlockMosaic, H2OPicture, LightenPicture, StratifyPicture,
+#define KALEIDRA_ACTION_ENUM(name, letters, params, args) name,
+    KALEIDRA_ACTION_PROCS(KALEIDRA_ACTION_ENUM)
+#undef KALEIDRA_ACTION_ENUM
 };
 std::string_view procName(ActionProc proc);
 
