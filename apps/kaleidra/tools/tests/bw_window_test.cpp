@@ -22,6 +22,7 @@
 #include "apps/kaleidra/tools/bw_engine.h"
 #include "apps/kaleidra/tools/bw_files.h"
 #include "apps/kaleidra/tools/frmBW.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "platform/random.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -35,30 +36,12 @@ using kaleidra::BwMethod;
 using kaleidra::HeadlessMainHost;
 using kaleidra::Trigger;
 using kaleidra::testing::filled;
+using kaleidra::testing::ScriptedPicker;
+using kaleidra::testing::release;
+using kaleidra::testing::whenShownClosing;
 using kaleidra::testing::patterned;
 
 namespace {
-
-void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(w, button);
-}
-
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
-
-class ScriptedPicker : public kaleidra::ColourPickerWindow {
-public:
-    std::string answer = "X";
-    std::string tagIn, captionIn;
-    int shows = 0;
-    void SetTag(const std::string& tag) override { tagIn = tag; }
-    void SetCaption(const std::string& caption) override { captionIn = caption; }
-    void ShowModal() override { ++shows; }
-    std::string Tag() const override { return answer; }
-};
 
 std::string fileBytes(const std::string& path)
 {
@@ -109,13 +92,7 @@ struct BwFixture : ::testing::Test {
     // returns when it hides.
     void run(std::function<void()> act)
     {
-        whenShown([this, act = std::move(act)] {
-            act();
-            if (window.isVisible()) {   // a refused Apply or Cancel: fail, but do not hang
-                ADD_FAILURE() << "the window is still open";
-                window.done(0);
-            }
-        });
+        whenShownClosing<kaleidra::frmBW>(std::move(act));
         kaleidra::RunBlackWhiteCommand(host, window);
     }
     std::string path(const char* name) const { return env.path().toStdString() + "/" + name; }

@@ -19,6 +19,7 @@
 #include "apps/kaleidra/tools/colour_effects.h"
 #include "apps/kaleidra/tools/colour_tiles.h"
 #include "apps/kaleidra/tools/frmart.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -28,6 +29,8 @@ using kaleidra::mergeTint;
 using kaleidra::rgbColour;
 using kaleidra::testing::filled;
 using kaleidra::testing::patterned;
+using kaleidra::testing::release;
+using kaleidra::testing::whenShownClosing;
 
 namespace {
 
@@ -116,25 +119,6 @@ TEST(ColourEffectRules, TilePickKeepsBarsForZeroChannelsAndChoosesTheSample)
 
 // --- Window ---
 
-void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(w, button);
-}
-
-// Runs `act` as soon as the modal window's loop runs; a window the act
-// leaves open fails the test instead of hanging it.
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, [act = std::move(act)] {
-        act();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<kaleidra::frmart*>(top); dialog && dialog->isVisible()) {
-                ADD_FAILURE() << "the window is still open";
-                dialog->done(0);
-            }
-    });
-}
-
 // A main window whose preview refresh can act in the middle of a tint.
 class WatchedHost : public HeadlessMainHost {
 public:
@@ -170,7 +154,7 @@ struct ArtFixture : ::testing::Test {
 
 TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 {
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         EXPECT_EQ(host.Pic1().Image, original);   // untinted until a bar or tile is used
         window.channelBar(0)->setValue(200);
         EXPECT_EQ(window.sampleColour(), rgbColour(200, 1, 1));
@@ -196,7 +180,7 @@ TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
 
     // The bars carry over; a new use starts untinted from the kept result.
     const QImage kept = host.Pic1().Image;
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         EXPECT_EQ(window.channelBar(2)->Value(), 64);
         EXPECT_EQ(host.Pic1().Image, kept);
         release(window.cancelButton());
@@ -208,7 +192,7 @@ TEST_F(ArtFixture, TallPictureIsTintedAllOver)
 {
     original = patterned(2, 7000);
     host.loadPicture(original);
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         window.channelBar(2)->setValue(130);
         release(window.applyButton());
     });
@@ -255,7 +239,7 @@ TEST_F(ArtFixture, TileClickSetsTheNonZeroChannelsAndTints)
 TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
 {
     host.effect.previewVisible = true;
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         window.channelBar(1)->setValue(128);
         EXPECT_NE(host.Pic1().Image, original);
         release(window.cancelButton());
@@ -266,7 +250,7 @@ TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
     EXPECT_EQ(host.Pic1().Picture, original);
     EXPECT_EQ(host.effect.preview, original);
 
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         window.channelBar(1)->setValue(3);
         window.close();
     });
@@ -290,7 +274,7 @@ TEST_F(ArtFixture, ApplyCancelAndCloseAreRefusedWhileTheTintIsDrawn)
         window.close();
         stillOpen = window.isVisible();
     };
-    whenShown([&] {
+    whenShownClosing<kaleidra::frmart>([&] {
         window.channelBar(0)->setValue(100);
         release(window.applyButton());
     });

@@ -31,6 +31,7 @@
 #include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/photo_fix.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "apps/kaleidra/tools/text_window.h"
 #include "imaging/effects/effect_procedures.h"
 #include "platform/random.h"
@@ -39,47 +40,13 @@
 
 using kaleidra::HeadlessMainHost;
 using kaleidra::testing::RecordingOutside;
+using kaleidra::testing::ScriptedBrowser;
+using kaleidra::testing::ScriptedPicker;
+using kaleidra::testing::release;
+using kaleidra::testing::whenShown;
 using kaleidra::testing::patterned;
 
 namespace {
-
-void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(w, button);
-}
-
-// Runs `act` as soon as the modal window's loop runs.
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
-
-class ScriptedPicker : public kaleidra::ColourPickerWindow {
-public:
-    std::string answer = "X";
-    std::string tagIn, captionIn;
-    int shows = 0;
-    void SetTag(const std::string& tag) override { tagIn = tag; }
-    void SetCaption(const std::string& caption) override { captionIn = caption; }
-    void ShowModal() override { ++shows; }
-    std::string Tag() const override { return answer; }
-};
-
-class ScriptedBrowser : public kaleidra::PictureBrowser {
-public:
-    kaleidra::MainHost* host = nullptr;
-    std::string path;      // the choice; empty: Cancel
-    QImage picture;        // what the loader made of it (null: it failed)
-    void ShowModal() override
-    {
-        tag = path;
-        if (!path.empty())
-            host->SetClipboardPicture(picture);
-    }
-    std::string Tag() const override { return tag; }
-    void LoadChosenPicture(const std::string& p) override { tag = p; }
-    std::string tag;
-};
 
 struct Fixture : ::testing::Test {
     testsupport::WindowTestEnv env;

@@ -23,6 +23,7 @@
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/frmPat.h"
 #include "apps/kaleidra/tools/tests/recording_procs.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -30,33 +31,8 @@ namespace kaleidra {
 namespace {
 
 using testing::RecordingProcedures;
-
-// Runs `act` as soon as the modal window's loop runs.
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
-
-class ScriptedPicker : public ColourPickerWindow {
-public:
-    std::string answer = "X";
-    std::string tagIn;
-    int shows = 0;
-    // When set, the picker is a real modal window that takes the focus.
-    bool modal = false;
-    void SetTag(const std::string& tag) override { tagIn = tag; }
-    void SetCaption(const std::string&) override {}
-    void ShowModal() override
-    {
-        ++shows;
-        if (modal) {
-            QDialog d;
-            QTimer::singleShot(0, &d, &QDialog::accept);
-            d.exec();
-        }
-    }
-    std::string Tag() const override { return answer; }
-};
+using testing::ScriptedPicker;
+using testing::whenShown;
 
 QRgb pixelOf(std::int32_t c)
 {

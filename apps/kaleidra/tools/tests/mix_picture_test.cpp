@@ -22,21 +22,19 @@
 #include "apps/kaleidra/tools/FPicture.h"
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "controls/common/FNDialog.h"
 #include "imaging/effects/effect_procedures.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
 using kaleidra::FPicture;
+using kaleidra::testing::ScriptedBrowser;
 using kaleidra::testing::filled;
 using kaleidra::testing::patterned;
+using kaleidra::testing::whenShown;
 
 namespace {
-
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
 
 class WatchingHost : public kaleidra::HeadlessMainHost {
 public:
@@ -51,24 +49,6 @@ public:
         if (auto hook = duringBlend)
             hook();
     }
-};
-
-class ScriptedBrowser : public kaleidra::PictureBrowser {
-public:
-    kaleidra::MainHost* host = nullptr;
-    std::string path;      // the choice; empty: Cancel
-    QImage picture;        // what the loader made of it (null: it failed)
-    int shows = 0;
-    void ShowModal() override
-    {
-        ++shows;
-        tag = path;
-        if (!path.empty())
-            host->SetClipboardPicture(picture);
-    }
-    std::string Tag() const override { return tag; }
-    void LoadChosenPicture(const std::string& p) override { tag = p; }
-    std::string tag;
 };
 
 // A picture with black spots, which the blends leave out.

@@ -24,24 +24,17 @@
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/frmPat.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "controls/common/HelpForm.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
 using kaleidra::frmPat;
 using kaleidra::testing::patterned;
+using kaleidra::testing::release;
+using kaleidra::testing::whenShown;
 
 namespace {
-
-void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(w, button);
-}
-
-void whenShown(std::function<void()> act)
-{
-    QTimer::singleShot(0, std::move(act));
-}
 
 QImage rgb32(const QImage& i) { return i.convertToFormat(QImage::Format_RGB32); }
 
