@@ -49,38 +49,22 @@ public:
     KALEIDRA_ACTION_LIBRARY_PROCS(KALEIDRA_ACTION_FORWARD)
 #undef KALEIDRA_ACTION_FORWARD
 
-    bool AquaPhoto(picture::PictureBox& box, std::int32_t amount) override
-    {
-        kaleidra::AquaPhoto(host_, box, amount);
-        return true;
-    }
-    bool AquaLines(picture::PictureBox& box, std::int32_t amount) override
-    {
-        kaleidra::AquaLines(host_, box, amount);
-        return true;
-    }
-    bool LightenPicture(picture::PictureBox& box, std::int32_t amount) override
-    {
-        kaleidra::LightenPicture(host_, box, amount);
-        return true;
-    }
-    bool StratifyPicture(picture::PictureBox& box, std::int32_t amount) override
-    {
-        kaleidra::StratifyPicture(host_, box, amount);
-        return true;
-    }
-    bool BlockMosaic(std::int32_t size) override
-    {
-        kaleidra::BlockMosaic(host_, host_.TempMem(), size);
-        return true;
-    }
-    bool H2OPicture(std::int32_t amplitude) override
-    {
-        kaleidra::H2OPicture(host_, host_.TempMem(), amplitude);
-        return true;
-    }
+#define KALEIDRA_ACTION_OWN(name, letters, params, args) \
+    bool name params override { return callOwn(kaleidra::name, KALEIDRA_ACTION_LIST args); }
+    KALEIDRA_ACTION_OWN_PROCS(KALEIDRA_ACTION_OWN)
+#undef KALEIDRA_ACTION_OWN
 
 private:
+    // The window's own pixel procedures always finish; those without a box
+    // work on TempMem.
+    using OwnProcedure = void (*)(picture::EffectHost&, picture::PictureBox&, std::int32_t);
+    bool callOwn(OwnProcedure proc, picture::PictureBox& box, std::int32_t value)
+    {
+        proc(host_, box, value);
+        return true;
+    }
+    bool callOwn(OwnProcedure proc, std::int32_t value) { return callOwn(proc, host_.TempMem(), value); }
+
     MainHost& host_;
     effects::EffectFrame& f_;
 };
