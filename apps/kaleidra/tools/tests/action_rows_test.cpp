@@ -3,6 +3,7 @@
 // whether TempMem is copied back; the real procedures change the box the
 // flag names.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "apps/kaleidra/tools/action_procs.h"
 #include "apps/kaleidra/tools/action_rows.h"
 #include "apps/kaleidra/tools/tests/recording_procs.h"
+#include "imaging/effects/effect_procedures.h"
+#include "imaging/effects/effects.h"
 
 namespace {
 
@@ -60,24 +63,32 @@ public:
 
 // A 20 x 10 picture whose work region is a part of it: the rows that take
 // the work region and those that take 0, 0, W, H cannot be mistaken.
+void prepare(HeadlessMainHost& host)
+{
+    QImage picture(20, 10, QImage::Format_RGB32);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, qRgb(10 * x, 20 * y, (7 * x + 11 * y) % 256));
+    host.loadPicture(picture);
+    host.Tempmem2().setPicture(host.Pic1().Image);
+    host.Frame().BeginEffect();
+    auto& f = host.Frame();
+    f.RegionX1 = 2;
+    f.RegionY1 = 3;
+    f.RegionX2 = 11;
+    f.RegionY2 = 7;
+    host.TempMem().setPicture(host.Tempmem2().Picture);
+}
+
+struct PreparedHost {
+    QTemporaryDir dir;
+    HeadlessMainHost host{std::filesystem::path(dir.path().toStdString())};
+    PreparedHost() { prepare(host); }
+};
+
 class RowsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QImage picture(20, 10, QImage::Format_RGB32);
-        for (int y = 0; y < 10; ++y)
-            for (int x = 0; x < 20; ++x)
-                picture.setPixel(x, y, qRgb(10 * x, 20 * y, (7 * x + 11 * y) % 256));
-        host.loadPicture(picture);
-        host.Tempmem2().setPicture(host.Pic1().Image);
-        host.Frame().BeginEffect();
-        auto& f = host.Frame();
-        f.RegionX1 = 2;
-        f.RegionY1 = 3;
-        f.RegionX2 = 11;
-        f.RegionY2 = 7;
-        host.TempMem().setPicture(host.Tempmem2().Picture);
-    }
+    void SetUp() override { prepare(host); }
 
     QTemporaryDir dir;
     HeadlessMainHost host{std::filesystem::path(dir.path().toStdString())};
@@ -426,6 +437,86 @@ TEST_F(RowsTest, RealProcedureFailureReachesTheResult)
     controls.sliders[{C::HScroll8, 10}] = 64;
     result = kaleidra::RunPreviewRow(host, 57, controls, *procs);
     EXPECT_TRUE(result.ok);
+}
+
+// The real procedures hand each kind of argument over as the effect takes
+// it: a region as its four numbers, colours unsigned, the -1/0 flags as
+// bools, the effect's own failure report, and TempMem to the window's own
+// procedures that take no box. Each row is checked against the effect called
+// directly on a second main window in the same state.
+TEST(RealProcedures, ForwardEachArgumentAsTheEffectTakesIt)
+{
+    using Cell = std::pair<C, int>;
+    struct Case {
+        int number;
+        std::map<Cell, int> sliders;
+        std::map<Cell, int> checks;
+        std::map<Cell, std::int32_t> colours;
+        std::function<bool(HeadlessMainHost&)> direct;
+    };
+    const Case cases[] = {
+        {8, {{{C::HScroll4, 4}, 3}}, {{{C::Check2, 0}, 1}}, {},
+         [](HeadlessMainHost& h) {
+             effects::Blinds1(h.Frame(), 2, 3, 11, 7, 3, true);
+             return true;
+         }},
+        {9, {{{C::HScroll4, 5}, 3}}, {{{C::Check1, 0}, 0}}, {},
+         [](HeadlessMainHost& h) {
+             effects::Blinds2(h.Frame(), 2, 3, 11, 7, 3, false);
+             return true;
+         }},
+        {12, {{{C::HScroll4, 8}, 2}, {{C::HScroll5, 0}, 5}}, {}, {{{C::Label9, 0}, 0x0000FF}},
+         [](HeadlessMainHost& h) {
+             effects::HorzLines(h.Frame(), 2, 3, 11, 7, 2, 5.0f, 0x0000FFu);
+             return true;
+         }},
+        {28, {{{C::HScroll8, 2}, 3}, {{C::HScroll9, 2}, 50}}, {},
+         {{{C::Ficolor, 0}, 0x00FF00}, {{C::SColor, 0}, 0xFF0000}},
+         [](HeadlessMainHost& h) {
+             effects::GBorder1(h.Frame(), 3, 50.0f, 0x00FF00u, 0xFF0000u, false);
+             return true;
+         }},
+        {29, {{{C::HScroll8, 3}, 3}, {{C::HScroll9, 3}, 50}}, {},
+         {{{C::Ficolor, 1}, 0x00FF00}, {{C::SColor, 1}, 0xFF0000}},
+         [](HeadlessMainHost& h) {
+             effects::GBorder1(h.Frame(), 3, 50.0f, 0x00FF00u, 0xFF0000u, true);
+             return true;
+         }},
+        {50, {{{C::HScroll8, 9}, 3}, {{C::HScroll9, 16}, 30}}, {}, {{{C::Label9, 18}, 0x00FFFF}},
+         [](HeadlessMainHost& h) {
+             effects::Image3DFade(h.Frame(), h.TempMem(), 3, 0x00FFFFu, 30.0f);
+             return true;
+         }},
+        {60, {{{C::HScroll8, 10}, 2}}, {}, {},
+         [](HeadlessMainHost& h) {
+             kaleidra::BlockMosaic(h, h.TempMem(), 2);
+             return true;
+         }},
+        {79, {{{C::HScroll8, 10}, 40}}, {}, {{{C::Label9, 19}, 0x808080}},
+         [](HeadlessMainHost& h) { return effects::ContourPicture(h.Frame(), 2, 3, 11, 7, 40, 0x808080u); }},
+        {57, {{{C::HScroll8, 10}, 0}}, {}, {},
+         [](HeadlessMainHost& h) { return effects::BurnPicture(h.Frame(), 2, 3, 11, 7, 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        PreparedHost row, twin;
+        const QImage before = row.host.Pic1().Image;
+        Controls controls;
+        controls.sliders = c.sliders;
+        for (const auto& [cell, value] : c.checks)
+            controls.checks[cell] = value;
+        controls.colours = c.colours;
+        auto procs = kaleidra::makeLibraryProcedures(row.host);
+        const auto result = kaleidra::RunPreviewRow(row.host, c.number, controls, *procs);
+        ASSERT_TRUE(result.ran);
+        EXPECT_EQ(result.ok, c.direct(twin.host));
+        EXPECT_EQ(row.host.Pic1().Image, twin.host.Pic1().Image);
+        EXPECT_EQ(row.host.TempMem().Image, twin.host.TempMem().Image);
+        if (result.ok) {
+            EXPECT_TRUE(row.host.Pic1().Image != before || row.host.TempMem().Image != before)
+                << "the row left both pictures as they were: nothing was compared";
+        }
+    }
 }
 
 } // namespace
