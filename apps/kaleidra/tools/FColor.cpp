@@ -311,37 +311,26 @@ void FColor::sliderChanged(Bar bar, int index)
 {
     const SliderCell& cell = sliders_[at(barNumber(bar))][at(index)];
     cell.value->setText(QString::fromStdString(valueLabelText(bar, cell.bar->Value())));
+    const effects::EffectFrame& f = host_.Frame();
     if (bar == Bar::HScroll2)
-        widthChanged();
+        sizeChanged(Bar::HScroll2, f.PictureWidth, Bar::HScroll3, f.PictureHeight);
     else if (bar == Bar::HScroll3)
-        heightChanged();
+        sizeChanged(Bar::HScroll3, f.PictureHeight, Bar::HScroll2, f.PictureWidth);
     else if (bar == Bar::HScroll13)
         syncFadeSettings();
 }
 
 // The size pair keeps the picture's aspect: each sets the other, which sets
-// it back only when the rounding moves it (a few rounds at most).
-void FColor::widthChanged()
+// it back only when the rounding moves it (a few rounds at most). `side` and
+// `otherSide` are the picture's extents along the moved bar and the other.
+void FColor::sizeChanged(Bar moved, int side, Bar other, int otherSide)
 {
-    const int pw = host_.Frame().PictureWidth;
-    if (pw == 0 || sizeDepth_ > 4)
+    if (side == 0 || sizeDepth_ > 4)
         return;
     ++sizeDepth_;
-    sizeRatio_ = static_cast<float>(SliderValue(Bar::HScroll2, 0)) / static_cast<float>(pw);
-    const double height = host_.Frame().PictureHeight * static_cast<double>(sizeRatio_);
-    slider(Bar::HScroll3, 0)->setValue(static_cast<int>(platform::roundHalfEven(height)));
-    --sizeDepth_;
-}
-
-void FColor::heightChanged()
-{
-    const int ph = host_.Frame().PictureHeight;
-    if (ph == 0 || sizeDepth_ > 4)
-        return;
-    ++sizeDepth_;
-    sizeRatio_ = static_cast<float>(SliderValue(Bar::HScroll3, 0)) / static_cast<float>(ph);
-    const double width = host_.Frame().PictureWidth * static_cast<double>(sizeRatio_);
-    slider(Bar::HScroll2, 0)->setValue(static_cast<int>(platform::roundHalfEven(width)));
+    sizeRatio_ = static_cast<float>(SliderValue(moved, 0)) / static_cast<float>(side);
+    const double matched = otherSide * static_cast<double>(sizeRatio_);
+    slider(other, 0)->setValue(static_cast<int>(platform::roundHalfEven(matched)));
     --sizeDepth_;
 }
 

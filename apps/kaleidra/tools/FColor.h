@@ -109,8 +109,7 @@ private:
     void buildFrame(int f);
     void addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const SwatchSpec& s);
     void sliderChanged(Bar bar, int index);
-    void widthChanged();
-    void heightChanged();
+    void sizeChanged(Bar moved, int side, Bar other, int otherSide);
     void pickFor(ActionControl kind, int index);
     void setSwatch(ActionControl kind, int index, std::int32_t colour);
     void swap(int i);
