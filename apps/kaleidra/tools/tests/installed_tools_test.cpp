@@ -12,6 +12,7 @@
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/frmColor.h"
 #include "apps/kaleidra/tools/frmFolder.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "tests/support/window_test_env.h"
 
 namespace kaleidra {
@@ -19,11 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void release(QWidget* w)
-{
-    QTest::mousePress(w, Qt::LeftButton, {}, w->rect().center());
-    QTest::mouseRelease(w, Qt::LeftButton, {}, w->rect().center());
-}
+using testing::release;
 
 class InstalledTools : public ::testing::Test {
 protected:

@@ -28,6 +28,7 @@
 #include "apps/kaleidra/tools/frmRay.h"
 #include "apps/kaleidra/tools/picker_rules.h"
 #include "apps/kaleidra/tools/rays.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "imaging/picture/jpeg_writer.h"
 #include "platform/colour.h"
 #include "platform/files.h"
@@ -44,6 +45,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::IsEmpty;
 using testing::filled;
+using testing::release;
 
 // Shows `dialog` modally through `show` and runs `work` once it is up; a
 // window still open afterwards is closed, so a failing test never hangs.
@@ -56,14 +58,6 @@ void whileShown(QDialog& dialog, Show show, const std::function<void()>& work)
             dialog.done(QDialog::Rejected);
     });
     show();
-}
-
-void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint at = {-1, -1})
-{
-    if (at == QPoint(-1, -1))
-        at = w->rect().center();
-    QTest::mousePress(w, button, {}, at);
-    QTest::mouseRelease(w, button, {}, at);
 }
 
 void moveOver(QWidget* w, QPoint at, Qt::MouseButtons held = Qt::NoButton)

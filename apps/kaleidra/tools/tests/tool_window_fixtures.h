@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QPoint>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -21,10 +22,13 @@
 
 namespace kaleidra::testing {
 
-// A press and release of `button` in the middle of `w`.
-inline void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton)
+// A press and release of `button` at `at` in `w`, by default its middle.
+inline void release(QWidget* w, Qt::MouseButton button = Qt::LeftButton, QPoint at = {-1, -1})
 {
-    QTest::mouseClick(w, button);
+    if (at == QPoint(-1, -1))
+        at = w->rect().center();
+    QTest::mousePress(w, button, {}, at);
+    QTest::mouseRelease(w, button, {}, at);
 }
 
 // Runs `act` as soon as the modal window's loop runs.
