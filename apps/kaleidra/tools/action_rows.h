@@ -66,6 +66,7 @@ struct Region {
 // interface, the procedure names, the calls a row makes, the real
 // forwarding and the tests' recorder are all made from these rows.
 #define KALEIDRA_ACTION_LIBRARY_PROCS(X) \
+    /* Rows 0 to 50. */ \
     X(AdjustColor, "RFFF", (Region r, float red, float green, float blue), (r, red, green, blue)) \
     X(DiffusePicture, "RI", (Region r, int amount), (r, amount)) \
     X(ErodePicture, "RI", (Region r, int amount), (r, amount)) \
@@ -104,6 +105,7 @@ struct Region {
     X(EffectY, "IFI", (int amplitude, float wave, int mode), (amplitude, wave, mode)) \
     X(TilePicture, "II", (int across, int down), (across, down)) \
     X(Image3DFade, "BICF", (picture::PictureBox& box, std::int32_t width, std::int32_t colour, float alpha), (box, width, colour, alpha)) \
+    /* Rows 51 to 93: the effect library's slider effects. */ \
     X(EmbossPicture, "RI", (Region r, std::int32_t v), (r, v)) \
     X(GrayScalePicture, "RI", (Region r, std::int32_t v), (r, v)) \
     X(PhotoNegative, "RI", (Region r, std::int32_t v), (r, v)) \
@@ -136,6 +138,7 @@ struct Region {
     X(BlurPicture, "RI", (Region r, std::int32_t v), (r, v))
 
 #define KALEIDRA_ACTION_OWN_PROCS(X) \
+    /* Rows 51 to 93: the window's own pixel procedures; those without a box work on TempMem. */ \
     X(AquaPhoto, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
     X(AquaLines, "BI", (picture::PictureBox& box, std::int32_t amount), (box, amount)) \
     X(BlockMosaic, "I", (std::int32_t size), (size)) \
