@@ -327,7 +327,10 @@ void frmBW::darknessChanged(int value)
 bool frmBW::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == label9_ && event->type() == QEvent::MouseButtonRelease) {
-        chooseTint();
+        // A click: the left button released over the swatch.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && label9_->rect().contains(mouse->position().toPoint()))
+            chooseTint();
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -302,6 +302,32 @@ TEST_F(BwFixture, TintColoursTheShownPictureButNeverTheResultBuffer)
     });
 }
 
+TEST_F(BwFixture, OnlyALeftClickOnTheSwatchOpensThePicker)
+{
+    struct Case {
+        Qt::MouseButton button;
+        QPoint at;   // {-1, -1}: the middle of the swatch
+        int shows;
+    };
+    const QPoint outside(-3, -3);
+    const Case cases[] = {
+        {Qt::RightButton, {-1, -1}, 0},
+        {Qt::MiddleButton, {-1, -1}, 0},
+        {Qt::LeftButton, outside, 0},   // pressed, then released off the swatch
+        {Qt::LeftButton, {-1, -1}, 1},
+    };
+    run([&] {
+        for (const Case& c : cases) {
+            picker.shows = 0;
+            picker.answer = std::to_string(bgr(0, 0, 255));
+            release(window.tintLabel(), c.button, c.at);
+            EXPECT_EQ(picker.shows, c.shows) << c.button << " " << c.at.x();
+            EXPECT_EQ(window.tintColour(), c.shows ? bgr(0, 0, 255) : 0xFFFFFFu) << c.button;
+        }
+        release(window.cancelButton());
+    });
+}
+
 TEST_F(BwFixture, InvertTwiceShowsTheFirstStateAndDisablesTheBar)
 {
     run([&] {
