@@ -224,10 +224,19 @@ void FPicture::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    QDialog::closeEvent(event);   // closes through reject()
+}
+
+// The title-bar close and Escape: as Cancel, and the next opening starts
+// with no picture chosen.
+void FPicture::reject()
+{
+    if (guard_.busy())
+        return;
     host_.Pic1().setPicture(saved_);
     host_.RefreshPic1();
     tag_ = "X";
-    QDialog::closeEvent(event);
+    QDialog::reject();
     load();
 }
 

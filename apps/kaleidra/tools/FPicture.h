@@ -4,11 +4,11 @@
 // (mix mode 1), with a blend level of 1 to 10 tenths. Show previews the blend
 // from the picture kept when the window was opened, so blends never pile up;
 // Apply records the undo point and keeps the last preview ("A"); Cancel and
-// closing put the kept picture back ("X"). The opening reset (bars to 5,
-// Apply disabled, the kept picture taken) runs when the main window opens
-// the window, not when the browser closes; a cancelled browser keeps the
-// chosen picture. Show, Apply, Cancel and choosing are refused while a blend
-// runs, and closing waits for its end.
+// closing (title bar or Escape) put the kept picture back ("X"). The opening
+// reset (bars to 5, Apply disabled, the kept picture taken) runs when the
+// main window opens the window, not when the browser closes; a cancelled
+// browser keeps the chosen picture. Show, Apply, Cancel and choosing are
+// refused while a blend runs, and closing waits for its end.
 #pragma once
 
 #include <array>
@@ -58,6 +58,9 @@ public:
     QPushButton* showButton() const { return command3_; }
     QPushButton* applyButton() const { return command1_; }
     QPushButton* cancelButton() const { return command2_; }
+
+public slots:
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

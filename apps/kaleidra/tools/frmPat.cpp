@@ -282,9 +282,18 @@ void frmPat::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    QDialog::closeEvent(event);   // closes through reject()
+}
+
+// The title-bar close and Escape: the shown pattern stays, as Apply keeps
+// it, and the next opening starts afresh.
+void frmPat::reject()
+{
+    if (guard_.busy())
+        return;
     keepPattern();
     tag_ = "A";
-    QDialog::closeEvent(event);
+    QDialog::reject();
     startAfresh();
 }
 

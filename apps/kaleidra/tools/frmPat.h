@@ -4,12 +4,13 @@
 // may be pressed again for a new arrangement. Apply keeps the last pattern
 // (it becomes the undo and original picture) and hides the window; Cancel
 // puts back the picture kept in the work file TempPicture.bmp and leaves the
-// undo and original pictures as they were; closing from the title bar keeps
-// the pattern as Apply does and starts the next opening afresh. Reset
-// reloads the picture into the viewport; Help shows the help page modally
-// and, when it closes, the viewport is loaded again. Show, Reset, Apply and
-// Help act on the release of any mouse button; Show, Apply and Cancel are
-// refused while a pattern is being made, and closing waits for its end.
+// undo and original pictures as they were; closing from the title bar or by
+// Escape keeps the pattern as Apply does and starts the next opening afresh.
+// Reset reloads the picture into the viewport; Help shows the help page
+// modally and, when it closes, the viewport is loaded again. Show, Reset,
+// Apply and Help act on the release of any mouse button; Show, Apply and
+// Cancel are refused while a pattern is being made, and closing waits for
+// its end.
 #pragma once
 
 #include <array>
@@ -65,6 +66,9 @@ public:
     QWidget* viewport() const { return picture2_; }
     ImageCanvas* tileBox(int index) const { return tiles_[index]; }
     HelpForm* helpForm() const { return help_.get(); }
+
+public slots:
+    void reject() override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -293,6 +293,24 @@ TEST_F(MixFixture, TitleBarCloseCancelsAndTheNextOpeningStartsAfresh)
     });
 }
 
+// Escape closes the window as the title bar does: the shown blend is
+// dropped and the opener reads "X"; it never just hides the window with the
+// unapplied blend left in the picture.
+TEST_F(MixFixture, EscapeCancelsAsTheTitleBarCloseDoes)
+{
+    host.effect.previewVisible = true;
+    open(8, [&] {
+        choose("/pictures/spots.bmp", spotted(30, 20));
+        window.showButton()->click();
+        ASSERT_NE(host.Pic1().Image, original);
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(host.Pic1().Image, original);
+    EXPECT_EQ(host.effect.preview, original);
+}
+
 TEST_F(MixFixture, ShowApplyCancelChooseAndCloseAreRefusedWhileABlendRuns)
 {
     bool stillOpen = false;

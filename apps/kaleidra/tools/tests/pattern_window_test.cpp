@@ -225,6 +225,26 @@ TEST_F(PatternFixture, TitleBarCloseKeepsThePatternAndTheNextOpeningStartsAfresh
     EXPECT_EQ(host.Pic1().Image, pattern);   // the kept picture of this opening
 }
 
+// Escape closes the window the way the title bar does: the shown pattern
+// stays and becomes the undo and original picture, and the next opening
+// starts afresh; it never just hides the window with neither done.
+TEST_F(PatternFixture, EscapeClosesAsTheTitleBarDoes)
+{
+    open([&] {
+        window.scaleOption(2)->setChecked(true);
+        release(window.showButton());
+        QTest::keyClick(&window, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible());
+    });
+    const QImage pattern = window.lastRun().pattern;
+    ASSERT_FALSE(pattern.isNull());
+    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(host.Pic1().Image, pattern);
+    EXPECT_EQ(workFile(kaleidra::kUndoPicture), pattern);
+    EXPECT_EQ(workFile(kaleidra::kOriginalPicture), pattern);
+    EXPECT_TRUE(window.scaleOption(0)->isChecked());
+}
+
 TEST_F(PatternFixture, ResetReloadsTheViewportWithTheNewScale)
 {
     open([&] {
