@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -120,6 +121,41 @@ TEST_F(BwFixture, EachMethodShowsItsResultWithItsDisplayName)
             EXPECT_EQ(window.darknessBar()->isEnabled(), info.method != BwMethod::Contour) << name;
             for (const QString& cut : testsupport::cutTexts(&window))
                 ADD_FAILURE() << name << ": " << cut.toStdString();
+        }
+        release(window.cancelButton());
+    });
+}
+
+TEST_F(BwFixture, MethodButtonsStandInTwoColumnsOrderedByCaption)
+{
+    // Column by column, top to bottom, as the captions are stored ("&&" shows one "&").
+    const std::vector<QString> expected{
+        "Black && White", "Burkes", "Contour", "Enhanced Diffusion", " Floyd-SteinbergA", " Floyd-SteinbergB",
+        "HalfTone", "HalfTone 2", "Invert",
+        "Jarvis et al", "Line", "Line 2", "Nearest Color", "Ordered Dither", "PhotoCopy", "Random", "Sierra", "Stucki"};
+    run([&] {
+        std::vector<QPushButton*> grid;
+        for (const auto& info : kaleidra::kBwMethods)
+            grid.push_back(window.methodButton(info.method));
+        for (const auto m : {BwMainMethod::PhotoCopy, BwMainMethod::NearestColor, BwMainMethod::EnhancedDiffusion,
+                             BwMainMethod::OrderedDither})
+            grid.push_back(window.mainMethodButton(m));
+        grid.push_back(window.invertButton());
+        std::sort(grid.begin(), grid.end(), [](QPushButton* a, QPushButton* b) {
+            const QPoint pa = a->mapToGlobal(QPoint()), pb = b->mapToGlobal(QPoint());
+            return std::pair(pa.x(), pa.y()) < std::pair(pb.x(), pb.y());
+        });
+        std::vector<QString> shown;
+        for (QPushButton* b : grid)
+            shown.push_back(b->text());
+        EXPECT_EQ(shown, expected);
+        // Two columns of nine, each button under the one before.
+        for (std::size_t i = 0; i < grid.size(); ++i) {
+            const QPoint p = grid[i]->mapToGlobal(QPoint());
+            EXPECT_EQ(p.x(), grid[i < 9 ? 0 : 9]->mapToGlobal(QPoint()).x()) << shown[i].toStdString();
+            if (i % 9) {
+                EXPECT_GT(p.y(), grid[i - 1]->mapToGlobal(QPoint()).y()) << shown[i].toStdString();
+            }
         }
         release(window.cancelButton());
     });
