@@ -1,6 +1,7 @@
 #include "apps/kaleidra/tools/frmPat.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFrame>
 #include <QGroupBox>
@@ -285,8 +286,18 @@ void frmPat::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);   // closes through reject()
 }
 
-// The title-bar close and Escape: the shown pattern stays, as Apply keeps
-// it, and the next opening starts afresh.
+// Escape is the Cancel button's key: nothing is kept.
+void frmPat::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// The title-bar close: the shown pattern stays, as Apply keeps it, and the
+// next opening starts afresh.
 void frmPat::reject()
 {
     if (guard_.busy())
