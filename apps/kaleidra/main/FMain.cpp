@@ -15,6 +15,7 @@
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/PicturePane.h"
 #include "apps/kaleidra/main/default_tools.h"
+#include "apps/kaleidra/tools/frmPat.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/FNDialog.h"
 #include "controls/common/FreezeWindow.h"
@@ -676,15 +677,8 @@ void FMain::Help() { message(QStringLiteral("Help not available yet")); }
 
 void FMain::MakePattern()
 {
-    if (!tools_.pattern)
-        return;
-    BeginAction("?", -999);
-    std::string error;
-    if (!files_.save(kTempPicture, pic1_.Image, &error)) {
-        message(QStringLiteral("The picture could not be handed to the pattern window: ") + fromStd(error));
-        return;
-    }
-    tools_.pattern->ShowModal();
+    if (tools_.pattern)
+        RunMakePattern(*this, *tools_.pattern);
 }
 
 void FMain::shutdown()

@@ -330,7 +330,7 @@ bool frmPat::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void RunMakePattern(MainHost& host, frmPat& window)
+void RunMakePattern(MainHost& host, PatternWindow& window)
 {
     host.BeginAction("?", -999);
     std::string error;

@@ -113,6 +113,6 @@ private:
 // "Make Pattern": records the undo point (no Redo entry), keeps the picture
 // as the work file TempPicture.bmp and shows the window. When the work file
 // cannot be written the user is told and the window does not open.
-void RunMakePattern(MainHost& host, frmPat& window);
+void RunMakePattern(MainHost& host, PatternWindow& window);
 
 } // namespace kaleidra
