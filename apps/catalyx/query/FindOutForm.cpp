@@ -332,7 +332,11 @@ void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
         rowMenu_->popup(view_->viewport()->mapToGlobal(r.center()));
         return;
     }
-    const int shift = shiftBits(mods);
+    selectRow(row, shiftBits(mods));
+}
+
+void FindOutForm::selectRow(int row, int shift)
+{
     const bool wasSelected = shift == 0 && table_.isSelected(row);
     const int anchor = table_.selectedRows().empty() ? row : table_.selectedRows().front();
     table_.updateSelection(shift, row, shift == 1 ? anchor : row);
@@ -370,13 +374,7 @@ void FindOutForm::tableKey(QKeyEvent* e, bool& handled)
         }
         if (row < 1)
             return;
-        const int shift = shiftBits(e->modifiers());
-        const bool wasSelected = shift == 0 && table_.isSelected(row);
-        const int anchor = table_.selectedRows().empty() ? row : table_.selectedRows().front();
-        table_.updateSelection(shift, row, shift == 1 ? anchor : row);
-        model_->repaint();
-        if (wasSelected)
-            startCellEdit();
+        selectRow(row, shiftBits(e->modifiers()));
         return;
     }
     case Qt::Key_Alt:

@@ -79,6 +79,10 @@ private:
     // The main table's font, grid lines and selection colours.
     void takeMainLook();
     void tableKey(QKeyEvent* e, bool& handled);
+    // A click or Enter on a row: selects it with the Shift/Ctrl bits (a range
+    // from the first selected row with Shift); a row that was already the
+    // plain selection opens its NAME editor.
+    void selectRow(int row, int shift);
     void message(const QString& text);
     std::string currentPath() const;
     // The row's file and size in the main window's status bar.
