@@ -566,10 +566,6 @@ void FColor::runShow()
         host_.TempMem().setPicture(host_.Tempmem2().Image);
         if (startsFromDummy(number))
             host_.Pic1().setPicture(host_.Dummy().Image);
-        // The colour arrays again from the picture this preview starts from,
-        // so the blending rows never mix over an earlier preview.
-        host_.Frame().BeginEffect();
-
         switch (number) {
         case 48: {
             syncFadeSettings();
@@ -596,6 +592,10 @@ void FColor::runShow()
             break;
         }
 
+        // The colour arrays again from the picture this preview starts from,
+        // so the blending rows never mix over an earlier preview. The trigger
+        // rows above work on Pic1 alone and need none of this.
+        host_.Frame().BeginEffect();
         const PreviewRowResult result = RunPreviewRow(host_, number, *this, *procs_);
         if (!result.ok)
             throw std::runtime_error("the effect reported a failure");
