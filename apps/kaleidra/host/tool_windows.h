@@ -84,12 +84,31 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
+// The windows of the menu commands, opened through their openers in tools/.
+class OutsideEffectsWindow;
+class FPicture;
+class BevelWindow;
+class EchoWindow;
+class TextWindow;
+class Resize;
+class QuickFixWindow;
+
 struct ToolWindows {
     PictureBrowser* browser = nullptr;
     ActionOptionsWindow* actionOptions = nullptr;
     PatternWindow* pattern = nullptr;
     JpegSaveWindow* jpegSave = nullptr;
     ColourPickerWindow* colourPicker = nullptr;
+    OutsideEffectsWindow* outside = nullptr;
+    ToolWindow* blackWhite = nullptr;    // frmBW
+    ToolWindow* colourEffects = nullptr; // frmart
+    ToolWindow* ray = nullptr;           // frmRay
+    FPicture* mix = nullptr;
+    BevelWindow* bevel = nullptr;
+    EchoWindow* echo = nullptr;
+    TextWindow* text = nullptr;
+    Resize* resize = nullptr;
+    QuickFixWindow* quickFix = nullptr;
 };
 
 } // namespace kaleidra
