@@ -45,6 +45,17 @@ inline const char* edgeName(effects::KillEdge edge)
     return names[static_cast<int>(edge)];
 }
 
+// What choosing one menu item must do, on a 40 x 30 working picture with
+// ClickedColor 0, Dummy cleared and TriggerPicx's caption its own before the
+// item, a colour picker that answers "255" and message boxes answered OK.
+struct MenuExpectation {
+    const char* action;  // the item's action name: the control, with the index for an array item
+    const char* record;  // LastAction afterwards ("mnuSoft,2"); nullptr: as it was before
+                         // (the "?" commands, submenus, separators, and the tool windows,
+                         // whose openers record for themselves and do not run here)
+    const char* handOff; // the recorder's lines joined by " | "; "" when nothing is handed over
+};
+
 class RecordingEngines final : public CommandEngines {
 public:
     explicit RecordingEngines(MainHost* host = nullptr) : host_(host) {}
@@ -52,6 +63,14 @@ public:
     std::vector<std::string> calls;
     // The last line, empty when nothing was handed over.
     std::string last() const { return calls.empty() ? std::string() : calls.back(); }
+    // All lines joined by " | ", as MenuExpectation::handOff writes them.
+    std::string joined() const
+    {
+        std::string all;
+        for (const std::string& call : calls)
+            all += (all.empty() ? "" : " | ") + call;
+        return all;
+    }
 
     void ShowActionOptions(const std::string& title, int number, int maximum, int minimum) override
     {
