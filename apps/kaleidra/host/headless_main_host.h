@@ -61,6 +61,13 @@ public:
     void UndoAll() override;
     void OpenPictureByPath(const std::string& path) override { openedPaths.push_back(path); }
     bool ConfirmOverwrite(const std::string& path) override;
+    std::int32_t ClickedColor() const override { return clickedColor; }
+    void PictureResized() override
+    {
+        ++resizes;
+        frame_.ResizePixelArrays();
+        frame_.SetWorkRegionWhole();
+    }
     bool PictureChanged() const override { return changed_; }
     void SetPictureChanged(bool changed) override { changed_ = changed; }
     HostFlags& Flags() override { return flags_; }
@@ -83,6 +90,8 @@ public:
 
     picture::HeadlessHost effect;
     bool frozen = false;
+    std::int32_t clickedColor = 0;
+    int resizes = 0;                            // PictureResized calls
     std::string programFolder;
     std::vector<std::string> openedPaths;       // OpenPictureByPath calls
     std::vector<std::string> overwriteAsked;    // names ConfirmOverwrite asked about

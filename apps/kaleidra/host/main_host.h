@@ -11,6 +11,7 @@
 // never touched.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,12 @@ public:
     // True when `path` is missing or empty, or the user agrees to
     // "OverWrite file: " path " ?".
     virtual bool ConfirmOverwrite(const std::string& path) = 0;
+
+    // The colour under the last mouse release on the picture (0 at start).
+    virtual std::int32_t ClickedColor() const = 0;
+    // After a command gave Pic1 a new size: the viewport, the scroll bars
+    // and the effects' work region follow the new size.
+    virtual void PictureResized() = 0;
 
     virtual bool PictureChanged() const = 0;
     virtual void SetPictureChanged(bool changed) = 0;

@@ -561,6 +561,11 @@ void FMain::LoadCroppedImage()
     pic1_.setPicture(ClipboardPicture());
     RefreshPic1();
     picEx_->LoadFromFile(std::string());
+    PictureResized();
+}
+
+void FMain::PictureResized()
+{
     ResetViewport();
     frame_.ResizePixelArrays();
     frame_.SetWorkRegionWhole();

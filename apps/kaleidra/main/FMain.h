@@ -59,7 +59,7 @@ public:
     QAction* action(const QString& name) const;   // the named items (mnuUndo, Savefile0, files0, ...)
     const RecentFiles& recent() const { return recent_; }
     const WorkFiles& workFiles() const { return files_; }
-    std::int32_t ClickedColor() const { return clickedColor_; }
+    std::int32_t ClickedColor() const override { return clickedColor_; }
     bool selectionShown() const { return selectionVisible_; }
     QRect selectionRect() const { return selection_; }
     bool selectionBlinking() const;
@@ -108,6 +108,7 @@ public:
     void UndoAll() override;
     void OpenPictureByPath(const std::string& path) override { LoadPictureFromPath(path); }
     bool ConfirmOverwrite(const std::string& path) override;
+    void PictureResized() override;
     bool PictureChanged() const override { return changed_; }
     void SetPictureChanged(bool changed) override { changed_ = changed; }
     HostFlags& Flags() override { return flags_; }
