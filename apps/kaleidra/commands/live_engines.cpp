@@ -1,0 +1,168 @@
+#include "apps/kaleidra/commands/live_engines.h"
+
+#include "apps/kaleidra/engine/colour_filters.h"
+#include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/tools/FPicture.h"
+#include "apps/kaleidra/tools/bevel_window.h"
+#include "apps/kaleidra/tools/echo_window.h"
+#include "apps/kaleidra/tools/frmBW.h"
+#include "apps/kaleidra/tools/frmRay.h"
+#include "apps/kaleidra/tools/frmart.h"
+#include "apps/kaleidra/tools/outside_window.h"
+#include "apps/kaleidra/tools/photo_fix.h"
+#include "apps/kaleidra/tools/text_window.h"
+#include "imaging/effects/effect_procedures.h"
+#include "imaging/effects/effects.h"
+#include "imaging/effects/kernels.h"
+#include "imaging/picture/filter.h"
+
+namespace kaleidra {
+
+struct LiveCommandEngines::State {
+    explicit State(MainHost&) {}
+    platform::Random random;
+};
+
+LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), state_(std::make_unique<State>(host)) {}
+
+LiveCommandEngines::~LiveCommandEngines() = default;
+
+platform::Random& LiveCommandEngines::random() { return state_->random; }
+
+void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum)
+{
+    kaleidra::ShowActionOptions(host_, title, number, maximum, minimum);
+}
+
+void LiveCommandEngines::RunFilterAction(int operation) { kaleidra::RunFilterAction(host_, operation); }
+
+void LiveCommandEngines::RunPictureOperation(int operation) { kaleidra::RunPictureOperation(host_, operation); }
+
+void LiveCommandEngines::RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start)
+{
+    OutsideEffectsWindow* window = host_.Tools().outside;
+    if (window == nullptr) {
+        // No window to run it: the flags must not reach the next command.
+        host_.Flags().ColourOption = false;
+        host_.Flags().PictureSizeOption = false;
+        return;
+    }
+    kaleidra::RunOutsideEffect(host_, *window, title, number, minimum, maximum, start);
+}
+
+void LiveCommandEngines::RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode)
+{
+    effects::EffectFrame& f = host_.Frame();
+    switch (procedure) {
+    case Op::ColorEffect: effects::ColorEffect(f, x1, y1, x2, y2, mode); break;
+    case Op::PhotoNegativeComp: effects::PhotoNegativeComp(f, x1, y1, x2, y2, mode); break;
+    case Op::KillComponent: effects::KillComponent(f, x1, y1, x2, y2, mode); break;
+    case Op::SwapComponent: effects::SwapComponent(f, x1, y1, x2, y2, mode); break;
+    case Op::CharcoalPicture: effects::CharcoalPicture(f, x1, y1, x2, y2); break;
+    case Op::HoldRed: effects::HoldRed(f, x1, y1, x2, y2); break;
+    case Op::HoldGreen: effects::HoldGreen(f, x1, y1, x2, y2); break;
+    case Op::HoldBlue: effects::HoldBlue(f, x1, y1, x2, y2); break;
+    case Op::PurpleRain: effects::PurpleRain(f, x1, y1, x2, y2); break;
+    case Op::SpookyPicture: effects::SpookyPicture(f, x1, y1, x2, y2); break;
+    case Op::TotalEclipse: effects::TotalEclipse(f, x1, y1, x2, y2); break;
+    case Op::UnrealPicture: effects::UnrealPicture(f, x1, y1, x2, y2); break;
+    default: break;
+    }
+}
+
+void LiveCommandEngines::RunMainFilter(Op filter, std::int32_t first, std::int32_t second)
+{
+    switch (filter) {
+    case Op::RedFilter: RedFilter(host_); break;
+    case Op::GreenFilter: GreenFilter(host_); break;
+    case Op::BlueFilter: BlueFilter(host_); break;
+    case Op::YellowFilter: YellowFilter(host_); break;
+    case Op::CyanFilter: CyanFilter(host_); break;
+    case Op::MagentaFilter: MagentaFilter(host_); break;
+    case Op::AnyColour: ColorFilter(host_, first); break;
+    case Op::FindReplace: ReplaceColor(host_, first, second); break;
+    case Op::HeatFilter: HeatFilter(host_); break;
+    case Op::XNoiseFilter: XNoiseFilter(host_, state_->random); break;
+    default: return;
+    }
+    FinishPixelFilter(host_);
+}
+
+void LiveCommandEngines::RunKernelFilter(int code, const std::string& title, double count)
+{
+    host_.SetBusyPointer(true);
+    host_.StartProgress(count, title);
+    effects::ApplyKernelFilter(host_, code);
+    host_.EndProgress();
+    host_.SetBusyPointer(false);
+}
+
+void LiveCommandEngines::ApplyPictureFilter(int type, int size, int power, int deviation)
+{
+    host_.SetBusyPointer(true);
+    SyncPictureObject(host_);
+    host_.PicEx().ApplyFilter(type, size, power, deviation);
+    host_.SetBusyPointer(false);
+}
+
+void LiveCommandEngines::BeginEffect() { host_.Frame().BeginEffect(); }
+
+void LiveCommandEngines::KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2)
+{
+    effects::KillColEdge(host_.Frame(), edge, x1, y1, x2, y2);
+}
+
+void LiveCommandEngines::RunTool(Op tool, int index)
+{
+    ToolWindows& tools = host_.Tools();
+    switch (tool) {
+    case Op::BlackWhite:
+        if (tools.blackWhite != nullptr)
+            RunBlackWhiteCommand(host_, *tools.blackWhite);
+        break;
+    case Op::ColourEffects:
+        if (tools.colourEffects != nullptr)
+            RunColourEffectsCommand(host_, *tools.colourEffects);
+        break;
+    case Op::Bevel:
+        if (tools.bevel != nullptr)
+            RunBevelCommand(host_, *tools.bevel);
+        break;
+    case Op::Echo:
+        if (tools.echo != nullptr)
+            RunEchoCommand(host_, *tools.echo);
+        break;
+    case Op::Ray:
+        if (tools.ray != nullptr)
+            RunRayCommand(host_, *tools.ray);
+        break;
+    case Op::MixPicture:
+        if (tools.mix != nullptr)
+            RunMixCommand(host_, *tools.mix, index);
+        break;
+    case Op::AddText:
+        if (tools.text != nullptr)
+            RunAddTextCommand(host_, *tools.text);
+        break;
+    case Op::QuickFix:
+        if (tools.quickFix != nullptr)
+            RunQuickFixCommand(host_, *tools.quickFix);
+        break;
+    default:
+        break;
+    }
+}
+
+// The Image commands join here once their library part is in.
+void LiveCommandEngines::RunImageCommand(Op, int) {}
+
+void LiveCommandEngines::SoftenWithFilterSettings()
+{
+    const picture::FilterSettings& saved = picture::FltSettings();
+    host_.SetBusyPointer(true);
+    SyncPictureObject(host_);
+    host_.PicEx().ApplyFilter(1, 2 * saved.KernelSteps[1] + 3, saved.FilterPowers[1], 0);
+    host_.SetBusyPointer(false);
+}
+
+} // namespace kaleidra
