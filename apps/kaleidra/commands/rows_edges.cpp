@@ -1,10 +1,77 @@
+// The Edges menu's rows, in the menu's order. The separator lines of the
+// "Partly Increase Edge" array keep their indexes so the items keep theirs.
 #include "apps/kaleidra/commands/menu_rows.h"
 
 namespace kaleidra {
+namespace {
+
+using effects::KillEdge;
+
+constexpr const char* D = "Edges";
+constexpr const char* P = "Partly Increase Edge";
+
+constexpr int edge(KillEdge e)
+{
+    return static_cast<int>(e);
+}
+
+constexpr MenuRow kEdgesRows[] = {
+    {D, "", "Burn", "dnuBurn", -1, "dnuBurn", Kind::Outside, Op::None, 17},
+    {D, "", "Circular", "mnuCir", -1, "mnuCir", Kind::Options},
+    {D, "", "Connected Contour", "mnuConnection", -1, "mnuConnection", Kind::NamedFilter, Op::None, 4},
+    {D, "", "Contour", "mnuContour", -1, "mnuContour", Kind::Options},
+    {D, "Detect", "Heavy", "mnuEdgeDetect", 0, "mnuEdgeDetect", Kind::Kernel, Op::None, 13, -1, "Detect Edges 13"},
+    {D, "Detect", "Medium", "mnuEdgeDetect", 1, "mnuEdgeDetect", Kind::Kernel, Op::None, 14, -1, "Detect Edges 14"},
+    {D, "Detect", "Light", "mnuEdgeDetect", 2, "mnuEdgeDetect", Kind::Kernel, Op::None, 15, -1, "Detect Edges 15"},
+    {D, "", "Detect Borders", "dnuBorders", -1, "dnuBorders", Kind::Outside, Op::None, 32},
+    {D, "", "Detect Normal", "mnuDetectEdges", -1, "mnuDetectEdges", Kind::PictureFilter, Op::DetectEdges, 3},
+    {D, "", "Edge Enhance", "mnuEdgeEnh", -1, "mnuEdgeEnh", Kind::Options},
+    {D, "", "Emboss", "mnuEmboss", -1, "mnuEmboss", Kind::Options},
+    {D, "", "Emboss More", "mnuEmbossMore", -1, "mnuEmbossMore", Kind::Options},
+    {D, "", "Emboss/Engrave", "mnuEmbossEngrave", -1, "mnuEmbossEngrave", Kind::Outside, Op::None, 20},
+    {D, "", "Engrave", "mnuEngrave", -1, "mnuEngrave", Kind::Options},
+    {D, "", "Engrave More", "mnuEngraveMore", -1, "mnuEngraveMore", Kind::Options},
+    {D, "", "Find Edges", "dnuFindEdges", -1, "dnuFindEdges", Kind::Outside, Op::None, 36},
+    {D, "", "Increase Edges", "mnuEdge", 0, "mnuEdge", Kind::Graded, Op::IncreaseEdges},
+    {D, "", "Increase Edges More", "mnuEdge", 1, "mnuEdge", Kind::Graded, Op::IncreaseEdges},
+    // Opening the submenu runs nothing; the name stays known to Redo Last.
+    {D, P, P, "mnuEdge", 2, "mnuEdge", Kind::Submenu},
+    {D, P, "Left 1", "mnuPEdge", 0, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGrad1)},
+    {D, P, "Left 2", "mnuPEdge", 1, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGrad2)},
+    {D, P, "Left 3", "mnuPEdge", 2, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGrad3)},
+    {D, P, "-", "mnuPEdge", 3, "", Kind::Separator},
+    {D, P, "Right 1", "mnuPEdge", 4, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGradRev1)},
+    {D, P, "Right 2", "mnuPEdge", 5, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGradRev2)},
+    {D, P, "Right 3", "mnuPEdge", 6, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGradRev3)},
+    {D, P, "-", "mnuPEdge", 7, "", Kind::Separator},
+    {D, P, "Top 1", "mnuPEdge", 8, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGrad1)},
+    {D, P, "Top 2", "mnuPEdge", 9, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGrad2)},
+    {D, P, "Top 3", "mnuPEdge", 10, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGrad3)},
+    {D, P, "-", "mnuPEdge", 11, "", Kind::Separator},
+    {D, P, "Bottom 1", "mnuPEdge", 12, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGradRev1)},
+    {D, P, "Bottom 2", "mnuPEdge", 13, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGradRev2)},
+    {D, P, "Bottom 3", "mnuPEdge", 14, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGradRev3)},
+    {D, P, "-", "mnuPEdge", 15, "", Kind::Separator},
+    {D, P, "Left Right 1", "mnuPEdge", 16, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGrad1),
+     edge(KillEdge::XGradRev1)},
+    {D, P, "Left Right 2", "mnuPEdge", 17, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::XGrad2),
+     edge(KillEdge::XGradRev2)},
+    {D, P, "-", "mnuPEdge", 18, "", Kind::Separator},
+    {D, P, "Top Bottom 1", "mnuPEdge", 19, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGrad1),
+     edge(KillEdge::YGradRev1)},
+    {D, P, "Top Bottom 2", "mnuPEdge", 20, "mnuPEdge", Kind::Graded, Op::PartlyEdge, edge(KillEdge::YGrad2),
+     edge(KillEdge::YGradRev2)},
+    {D, "", "Neon", "dnuNeon", -1, "dnuNeon", Kind::Outside, Op::None, 29},
+    {D, "", "Note Paper", "dnuNotePaper", -1, "dnuNotePaper", Kind::Outside, Op::None, 61},
+    {D, "", "Rectangular", "mnuRect", -1, "mnuRect", Kind::Options},
+    {D, "", "Relief", "mnuRelief2", -1, "mnuRelief2", Kind::NamedFilter, Op::None, 17},
+};
+
+} // namespace
 
 std::span<const MenuRow> edgesRows()
 {
-    return {};
+    return kEdgesRows;
 }
 
 } // namespace kaleidra

@@ -5,3 +5,8 @@ target_sources(kaleidra_commands PRIVATE
   ${KB}/rows_effects.cpp
   ${KB}/rows_edges.cpp
   ${KB}/rows_deformation.cpp)
+
+suite_test(kaleidra_rows_b_tests QT SOURCES
+  ${KB}/tests/rows_b_test.cpp
+  ${KB}/tests/expected_rows_b.h
+  LIBS kaleidra_commands Qt6::Test)

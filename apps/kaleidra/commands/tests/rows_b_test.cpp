@@ -1,0 +1,323 @@
+// The Effects, Edges, Deformation and Blending menus: each item run through
+// the dispatcher against the hand-off written out for it, the table values
+// the rows borrow, and the edge cases of the graded edges, edge detection,
+// the submenu items and Redo Last.
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/expected_rows_b.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/tools/action_frames.h"
+#include "apps/kaleidra/tools/outside_table.h"
+#include "imaging/picture/filter.h"
+
+namespace kaleidra {
+namespace {
+
+using testing::kExpectedRowsB;
+using testing::MenuExpectation;
+using testing::RecordingEngines;
+
+// An earlier command's record, so a test sees whether an item replaced it.
+constexpr const char* kEarlierName = "mnuEarlier";
+constexpr const char* kEarlierRecord = "mnuEarlier, 5";
+
+std::vector<const MenuRow*> rowsB()
+{
+    std::vector<const MenuRow*> rows;
+    for (const auto menu : {effectsRows(), edgesRows(), deformationRows(), blendingRows()})
+        for (const MenuRow& row : menu)
+            rows.push_back(&row);
+    return rows;
+}
+
+const MenuRow* rowNamed(const std::string& action)
+{
+    for (const MenuRow* row : rowsB())
+        if (actionName(*row) == action)
+            return row;
+    return nullptr;
+}
+
+// The picture of every expectation: 40 x 30, ClickedColor 0, Dummy empty,
+// the Picx trigger with its own caption, and an earlier command recorded.
+struct Bench {
+    explicit Bench(int width = 40, int height = 30) : host(dir.path().toStdString()), engines(&host)
+    {
+        host.loadPicture(testing::patterned(width, height));
+        host.BeginAction(kEarlierName, 5);
+    }
+    QTemporaryDir dir;
+    HeadlessMainHost host;
+    RecordingEngines engines;
+};
+
+// The saved custom filter settings, put back after a test that changes them.
+class SavedFilterSettings {
+public:
+    SavedFilterSettings() : saved_(picture::FltSettings()) { picture::FltSettings() = picture::FilterSettings{}; }
+    ~SavedFilterSettings() { picture::FltSettings() = saved_; }
+
+private:
+    picture::FilterSettings saved_;
+};
+
+TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
+{
+    std::vector<std::string> rows;
+    for (const MenuRow* row : rowsB())
+        rows.push_back(actionName(*row));
+    std::vector<std::string> expected;
+    for (const MenuExpectation& e : kExpectedRowsB)
+        expected.push_back(e.action);
+    EXPECT_EQ(rows, expected);
+}
+
+TEST(MenuRowsB, EveryItemRecordsAndHandsOverAsWrittenOut)
+{
+    const SavedFilterSettings defaults;
+    for (const MenuExpectation& e : kExpectedRowsB) {
+        SCOPED_TRACE(e.action);
+        const MenuRow* row = rowNamed(e.action);
+        ASSERT_NE(row, nullptr);
+        Bench bench;
+        RunMenuCommand(bench.host, bench.engines, *row);
+        EXPECT_EQ(bench.engines.joined(), e.handOff);
+        EXPECT_EQ(bench.host.LastAction(), e.record != nullptr ? e.record : kEarlierRecord);
+        EXPECT_TRUE(bench.host.reports.empty());
+    }
+}
+
+// Redo Last finds each recording item again by its record, index included,
+// and hands over exactly what the item did.
+TEST(MenuRowsB, RedoLastRepeatsEveryRecordingItem)
+{
+    const SavedFilterSettings defaults;
+    for (const MenuExpectation& e : kExpectedRowsB) {
+        if (e.record == nullptr)
+            continue;
+        SCOPED_TRACE(e.action);
+        Bench bench;
+        RunMenuCommand(bench.host, bench.engines, *rowNamed(e.action));
+        bench.engines.calls.clear();
+        bench.host.Dummy().setPicture(QImage());
+        bench.host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
+        bench.host.Flags() = HostFlags{};
+        ASSERT_TRUE(ReplayAction(bench.host, bench.engines, bench.host.LastAction()));
+        EXPECT_EQ(bench.engines.joined(), e.handOff);
+        EXPECT_EQ(bench.host.LastAction(), e.record);
+    }
+}
+
+// The tool windows' items record through their openers; Redo Last opens the
+// same window again, with the array index where the item has one.
+TEST(MenuRowsB, RedoLastReopensTheToolWindows)
+{
+    struct Case {
+        const char* record;
+        const char* handOff;
+    };
+    const Case cases[] = {
+        {"mnuBevel,-999", "Tool Bevel -1"},
+        {"mnuray,-999", "Tool Ray -1"},
+        {"mnuMix, 8", "Tool MixPicture 8"},
+        {"mnuMix, 9", "Tool MixPicture 9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        Bench bench;
+        ASSERT_TRUE(ReplayAction(bench.host, bench.engines, c.record));
+        EXPECT_EQ(bench.engines.joined(), c.handOff);
+    }
+}
+
+TEST(MenuRowsB, RecordedNamesAreRedoKeysWithTheirSpelling)
+{
+    const auto keys = replayKeys();
+    for (const MenuRow* row : rowsB()) {
+        if (row->kind == Kind::Separator || row->recorded[0] == '\0')
+            continue;
+        EXPECT_NE(std::find(keys.begin(), keys.end(), std::string_view(row->recorded)), keys.end()) << row->recorded;
+    }
+    // Letter case counts: the control's spelling is not a key of its own.
+    EXPECT_EQ(std::find(keys.begin(), keys.end(), std::string_view("dnutwirl")), keys.end());
+    EXPECT_NE(std::find(keys.begin(), keys.end(), std::string_view("dnuTwirl")), keys.end());
+}
+
+// The rows borrow title, number and range from the two effect tables; a row
+// pointing at the wrong entry shows as a caption or command that differs.
+TEST(MenuRowsB, OptionsAndOutsideRowsFindTheirTableEntries)
+{
+    int options = 0, outside = 0;
+    for (const MenuRow* row : rowsB()) {
+        SCOPED_TRACE(actionName(*row));
+        if (row->kind == Kind::Options) {
+            ++options;
+            const ActionEffect* effect = actionEffectFor(*row);
+            ASSERT_NE(effect, nullptr);
+            EXPECT_STREQ(effect->caption, row->caption);
+        } else {
+            EXPECT_EQ(actionEffectFor(*row), nullptr);
+        }
+        if (row->kind == Kind::Outside) {
+            ++outside;
+            const OutsideEffect* effect = outsideEffectFor(*row);
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->command, row->control);
+        } else {
+            EXPECT_EQ(outsideEffectFor(*row), nullptr);
+        }
+    }
+    EXPECT_GT(options, 0);
+    EXPECT_GT(outside, 0);
+}
+
+// The outside effects that work at the picture's own size (the deformations
+// listed here, none else); the flag of one never reaches the next.
+TEST(MenuRowsB, OnlyTheDeformingOutsideEffectsAskForThePictureSize)
+{
+    const std::set<std::string> pictureSize = {"dnutwirl", "mnuSwirle",     "dnu4Corners",  "dnuCaricature",
+                                               "dnuRoll",  "dnuFishEyeEx", "mnuCylindrical", "dnuPolar"};
+    Bench bench;
+    for (const MenuRow* row : rowsB()) {
+        if (row->kind != Kind::Outside)
+            continue;
+        RunMenuCommand(bench.host, bench.engines, *row);
+        EXPECT_EQ(bench.host.Flags().PictureSizeOption, pictureSize.count(row->control) == 1) << row->control;
+    }
+}
+
+// Opening the "Light" or "Partly Increase Edge" submenu leaves the earlier
+// command's record, its undo picture and the picture itself alone.
+TEST(MenuRowsB, OpeningASubmenuKeepsUndoAndRedo)
+{
+    for (const char* action : {"mnuFade", "mnuEdge2"}) {
+        SCOPED_TRACE(action);
+        Bench bench;
+        const QImage before = bench.host.Pic1().Image.copy(); // the earlier command's undo picture
+        bench.host.Pic1().setPicture(testing::filled(40, 30, qRgb(9, 8, 7))); // its result
+        const QImage result = bench.host.Pic1().Image.copy();
+        bench.host.SetPictureChanged(false);
+
+        const MenuRow* row = rowNamed(action);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, Kind::Submenu);
+        RunMenuCommand(bench.host, bench.engines, *row);
+
+        EXPECT_TRUE(bench.engines.calls.empty());
+        EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
+        EXPECT_FALSE(bench.host.PictureChanged());
+        EXPECT_EQ(bench.host.Pic1().Image, result);
+        bench.host.RestoreUndoPicture();
+        EXPECT_EQ(bench.host.Pic1().Image, before);
+    }
+}
+
+// The separator lines keep their indexes in the array, run nothing and are
+// never found by Redo Last.
+TEST(MenuRowsB, PartlyIncreaseEdgeSeparatorsRunNothing)
+{
+    for (int index : {3, 7, 11, 15, 18}) {
+        SCOPED_TRACE(index);
+        const MenuRow* row = findMenuRow("mnuPEdge", index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->kind, Kind::Separator);
+        Bench bench;
+        const std::string record = "mnuPEdge, " + std::to_string(index);
+        EXPECT_FALSE(ReplayAction(bench.host, bench.engines, record));
+        EXPECT_TRUE(bench.engines.calls.empty());
+        EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
+    }
+}
+
+// The graded edges and the kernel detection take the picture's size afresh,
+// so an odd size shows a fixed or stale size.
+TEST(MenuRowsB, GradedEdgesAndDetectionUseThePictureSize)
+{
+    struct Case {
+        const char* action;
+        const char* handOff;
+    };
+    const Case cases[] = {
+        {"mnuEdge1", "BeginEffect | KillColEdge XGrad2 0 0 25 11 | KillColEdge XGradRev2 0 0 25 11 | "
+                     "BeginEffect | KillColEdge YGrad2 0 0 25 11 | KillColEdge YGradRev2 0 0 25 11"},
+        {"mnuPEdge17", "BeginEffect | KillColEdge XGrad2 0 0 25 11 | KillColEdge XGradRev2 0 0 25 11"},
+        {"mnuPEdge14", "BeginEffect | KillColEdge YGradRev3 0 0 25 11"},
+        {"mnuEdgeDetect2", "Kernel 15 \"Detect Edges 15\" 23"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.action);
+        Bench bench(25, 11);
+        RunMenuCommand(bench.host, bench.engines, *rowNamed(c.action));
+        EXPECT_EQ(bench.engines.joined(), c.handOff);
+    }
+}
+
+// "Detect Normal" reads entry 3 of the saved kernel size and power.
+TEST(MenuRowsB, DetectNormalTakesTheSavedEdgeSettings)
+{
+    const SavedFilterSettings restore;
+    picture::FltSettings().KernelSteps = {0, 0, 0, 2};
+    picture::FltSettings().FilterPowers = {1, 1, 1, 3};
+    Bench bench;
+    RunMenuCommand(bench.host, bench.engines, *rowNamed("mnuDetectEdges"));
+    EXPECT_EQ(bench.engines.joined(), "PictureFilter 3 7 3 0");
+}
+
+// QAction names and (control, index) pairs are unique over the whole menu
+// bar, so FMain and Redo Last reach each of these rows and no other.
+TEST(MenuRowsB, EachItemIsFoundByItsControlAndIndex)
+{
+    std::map<std::string, int> names;
+    for (const MenuRow& row : menuRows())
+        ++names[actionName(row)];
+    for (const MenuRow* row : rowsB()) {
+        SCOPED_TRACE(actionName(*row));
+        EXPECT_EQ(names[actionName(*row)], 1);
+        // menuRows() holds copies: the same item shows by its menu and caption.
+        const MenuRow* found = findMenuRow(row->control, row->index);
+        ASSERT_NE(found, nullptr);
+        EXPECT_STREQ(found->menu, row->menu);
+        EXPECT_STREQ(found->submenu, row->submenu);
+        EXPECT_STREQ(found->caption, row->caption);
+    }
+}
+
+// Each row sits in its menu, and an item of a control array is under the
+// submenu of that array in every row.
+TEST(MenuRowsB, RowsNameTheirMenuAndSubmenu)
+{
+    const std::pair<std::span<const MenuRow>, const char*> menus[] = {
+        {effectsRows(), "Effects"}, {edgesRows(), "Edges"}, {deformationRows(), "Deformation"},
+        {blendingRows(), "Blending"}};
+    for (const auto& [rows, menu] : menus)
+        for (const MenuRow& row : rows)
+            EXPECT_STREQ(row.menu, menu) << actionName(row);
+
+    std::map<std::string, std::string> submenuOf;
+    for (const MenuRow* row : rowsB()) {
+        if (row->index < 0 || std::strcmp(row->control, "mnuEdge") == 0)
+            continue;
+        const auto [it, fresh] = submenuOf.emplace(row->control, row->submenu);
+        EXPECT_EQ(it->second, row->submenu) << actionName(*row);
+    }
+    EXPECT_EQ(submenuOf["mnuEffBlinds"], "Blinds");
+    EXPECT_EQ(submenuOf["mnuPEdge"], "Partly Increase Edge");
+    EXPECT_EQ(submenuOf["mnuMix"], "");
+    EXPECT_EQ(findMenuRow("mnuSpotLightCircle")->submenu, std::string("Light"));
+    EXPECT_EQ(findMenuRow("mnuMix", 7), nullptr);
+}
+
+} // namespace
+} // namespace kaleidra
