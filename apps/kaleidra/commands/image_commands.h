@@ -16,10 +16,6 @@ namespace kaleidra {
 
 class MainHost;
 
-// The largest side a picture may be given, and the smallest.
-inline constexpr int kLargestSide = 32767;
-inline constexpr int kSmallestSide = 1;
-
 class ImageCommands {
 public:
     explicit ImageCommands(MainHost& host);
@@ -35,8 +31,8 @@ public:
     // A quarter turn: 270 degrees for left, 90 for right. Pic1 takes the
     // turned picture, the picture object follows, the host learns the size.
     void Rotate(bool right);
-    // Stretches Pic1 smoothly to the size; a side below kSmallestSide or
-    // above kLargestSide is refused and changes nothing (false).
+    // Stretches Pic1 smoothly to the size; a side below 1 or above
+    // kLargestSize (32767) is refused and changes nothing (false).
     bool ResizeTo(int width, int height);
     // Opens the resize window; after Apply, ResizeTo the size it shows.
     void ResizeWithWindow();

@@ -1,0 +1,113 @@
+#include "apps/kaleidra/commands/image_commands.h"
+
+#include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/tools/Resize.h"
+#include "apps/kaleidra/tools/resize_model.h"
+#include "apps/kaleidra/tools/stretch.h"
+#include "imaging/effects/effects.h"
+#include "imaging/effects/rotation.h"
+#include "imaging/picture/euro_depth.h"
+
+namespace kaleidra {
+
+namespace {
+
+// Pic1 takes a picture of a new size; the picture object and the host's
+// viewport and work region follow.
+void takeNewPicture(MainHost& host, const QImage& image)
+{
+    picture::PictureBox& pic = host.Pic1();
+    pic.resize(image.width(), image.height());
+    pic.setPicture(image);
+    host.RefreshPic1();
+    SyncPictureObject(host);
+    host.PictureResized();
+}
+
+} // namespace
+
+ImageCommands::ImageCommands(MainHost& host) : host_(host) {}
+
+ImageCommands::~ImageCommands() = default;
+
+void ImageCommands::Run(Op command, int index)
+{
+    effects::EffectFrame& frame = host_.Frame();
+    switch (command) {
+    case Op::FlipX: effects::FlipX(frame); break;
+    case Op::FlipY: effects::FlipY(frame); break;
+    case Op::MirrorX: effects::MirrorX(frame); break;
+    case Op::MirrorXRev: effects::MirrorXRev(frame); break;
+    case Op::MirrorY: effects::MirrorY(frame); break;
+    case Op::MirrorYRev: effects::MirrorYRev(frame); break;
+    case Op::Rotate:
+        if (index == 0 || index == 1)
+            Rotate(index == 1);
+        break;
+    case Op::Resize: ResizeWithWindow(); break;
+    case Op::ColourDepth: ColourDepth(index); break;
+    default: break;
+    }
+}
+
+void ImageCommands::Rotate(bool right)
+{
+    picture::PictureBox& pic = host_.Pic1();
+    if (pic.Image.isNull())
+        return;
+    host_.SetBusyPointer(true);
+    picture::PictureBox& turned = host_.Picture4();
+    turned.resize(pic.height(), pic.width());
+    effects::RotatePicture(turned, pic, right ? 90 : 270);
+    turned.commitImage();
+    takeNewPicture(host_, turned.Image);
+    host_.SetBusyPointer(false);
+}
+
+bool ImageCommands::ResizeTo(int width, int height)
+{
+    if (width < 1 || height < 1 || width > kLargestSize || height > kLargestSize)
+        return false;
+    const QImage stretched = stretchPicture(host_.Pic1().Image, width, height, true);
+    if (stretched.isNull())
+        return false;
+    takeNewPicture(host_, stretched);
+    return true;
+}
+
+void ImageCommands::ResizeWithWindow()
+{
+    Resize* window = host_.Tools().resize;
+    if (!window)
+        return;
+    window->ShowModal();
+    if (window->Tag() != "A")
+        return;
+    int width = 0, height = 0;
+    std::string message;
+    if (window->model().applySize(width, height, message))
+        ResizeTo(width, height);
+}
+
+void ImageCommands::ColourDepth(int index)
+{
+    if (index < 0 || index > 6)
+        return;
+    host_.SetBusyPointer(true);
+    if (!depth_)
+        depth_ = std::make_unique<picture::EuroDepth>();
+    picture::PictureBox& pic = host_.Pic1();
+    switch (index) {
+    case 0: depth_->SetDepth_01Bit(pic, &pic); break;
+    case 1: depth_->SetDepth_04Bit(pic, &pic); break;
+    case 2: depth_->SetDepth_08Bit(pic, &pic); break;
+    case 3: depth_->SetDepth_15Bit(pic, &pic); break;
+    case 4: depth_->SetDepth_16Bit(pic, &pic); break;
+    case 5: depth_->SetDepth_24Bit_32K(pic, &pic); break;
+    default: depth_->SetDepth_24Bit_64k(pic, &pic); break;
+    }
+    host_.RefreshPic1();
+    host_.SetBusyPointer(false);
+}
+
+} // namespace kaleidra
