@@ -5,3 +5,7 @@ target_sources(kaleidra_commands PRIVATE
   ${KC}/rows_colors.cpp
   ${KC}/rows_intensity.cpp
   ${KC}/rows_filters.cpp)
+
+suite_test(kaleidra_rows_a_tests QT SOURCES
+  ${KC}/tests/rows_a_test.cpp
+  LIBS kaleidra_commands Qt6::Test)

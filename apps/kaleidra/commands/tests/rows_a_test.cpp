@@ -1,0 +1,379 @@
+// The Image, Colors, Intensity, Filters and SpecialFilters menus: every item
+// chosen through the one dispatcher against its written-out record and
+// hand-off, the table entries the rows read, the menus' shape, and the
+// values that depend on the picture, the saved settings and the picker.
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/expected_rows_a.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/tools/action_frames.h"
+#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "imaging/picture/filter.h"
+#include "platform/dialogs.h"
+
+namespace kaleidra {
+namespace {
+
+using testing::kExpectedRowsA;
+using testing::MenuExpectation;
+using testing::RecordingEngines;
+using testing::ScriptedPicker;
+
+constexpr const char* kBefore = "before, 7";
+
+// The rows of the five menus, in menu bar order.
+std::vector<const MenuRow*> rowsA()
+{
+    std::vector<const MenuRow*> rows;
+    for (const auto menu : {imageRows(), colorsRows(), intensityRows(), filtersRows(), specialFiltersRows()})
+        for (const MenuRow& row : menu)
+            rows.push_back(&row);
+    return rows;
+}
+
+const MenuRow* rowByActionName(std::string_view name)
+{
+    for (const MenuRow& row : menuRows())
+        if (actionName(row) == name)
+            return &row;
+    return nullptr;
+}
+
+// A host as the menus find it: a 40 x 30 picture (or the size asked for),
+// a known record before the item, Dummy empty, ClickedColor 0, a colour
+// picker answering "255" and message boxes answered OK.
+struct MenuFixture {
+    explicit MenuFixture(int width = 40, int height = 30) : host(base.path().toStdString()), engines(&host)
+    {
+        host.loadPicture(testing::patterned(width, height));
+        host.clickedColor = 0;
+        picker.answer = "255";
+        picker.tagIn = "untouched";
+        host.Tools().colourPicker = &picker;
+        host.BeginAction("before", 7);
+        host.Dummy().clearPicture();
+        picture::DefaultFilterSettings();
+    }
+    ~MenuFixture() { picture::DefaultFilterSettings(); }
+
+    void run(const MenuRow& row) { RunMenuCommand(host, engines, row); }
+
+    QTemporaryDir base;
+    HeadlessMainHost host;
+    RecordingEngines engines;
+    ScriptedPicker picker;
+    platform::ScriptedDialogs dialogs;
+    platform::ScopedDialogs scoped{dialogs};
+};
+
+TEST(MenuRowsA, EveryItemRecordsAndHandsOverItsOwnValues)
+{
+    for (const MenuExpectation& expected : kExpectedRowsA) {
+        SCOPED_TRACE(expected.action);
+        const MenuRow* row = rowByActionName(expected.action);
+        ASSERT_NE(row, nullptr) << "no menu item " << expected.action;
+        MenuFixture f;
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.run(*row);
+        EXPECT_EQ(f.host.LastAction(), expected.record ? expected.record : kBefore);
+        EXPECT_EQ(f.engines.joined(), expected.handOff);
+    }
+}
+
+TEST(MenuRowsA, EveryItemOfTheFiveMenusHasItsWrittenOutExpectation)
+{
+    std::set<std::string> expected;
+    for (const MenuExpectation& e : kExpectedRowsA)
+        EXPECT_TRUE(expected.insert(e.action).second) << "expected twice: " << e.action;
+    std::vector<std::string> inTables;
+    for (const MenuRow* row : rowsA()) {
+        if (row->kind == Kind::Submenu || row->kind == Kind::Separator)
+            continue;
+        inTables.push_back(actionName(*row));
+        EXPECT_TRUE(expected.count(actionName(*row))) << "no expectation for " << actionName(*row);
+    }
+    // The same order as the menus' descriptions list them.
+    std::vector<std::string> inExpectations;
+    for (const MenuExpectation& e : kExpectedRowsA)
+        inExpectations.push_back(e.action);
+    EXPECT_EQ(inTables, inExpectations);
+}
+
+TEST(MenuRowsA, OptionsAndOutsideRowsFindTheirOwnTableEntries)
+{
+    for (const MenuRow* row : rowsA()) {
+        SCOPED_TRACE(actionName(*row));
+        if (row->kind == Kind::Options) {
+            const ActionEffect* effect = actionEffectFor(*row);
+            ASSERT_NE(effect, nullptr);
+            EXPECT_STREQ(effect->caption, row->caption);
+        } else {
+            EXPECT_EQ(actionEffectFor(*row), nullptr);
+        }
+        if (row->kind == Kind::Outside) {
+            const OutsideEffect* effect = outsideEffectFor(*row);
+            ASSERT_NE(effect, nullptr);
+            EXPECT_EQ(effect->number, row->value);
+            // The number is the one the table binds to this very command.
+            EXPECT_EQ(effect->command, row->control);
+        } else {
+            EXPECT_EQ(outsideEffectFor(*row), nullptr);
+        }
+    }
+}
+
+TEST(MenuRowsA, ActionNamesAreUniqueAcrossAllMenus)
+{
+    std::map<std::string, int> seen;
+    for (const MenuRow& row : menuRows())
+        if (row.kind != Kind::Separator)
+            ++seen[actionName(row)];
+    for (const auto& [name, times] : seen)
+        EXPECT_EQ(times, 1) << name;
+    for (const MenuRow* row : rowsA()) {
+        const MenuRow* found = findMenuRow(row->control, row->index);
+        ASSERT_NE(found, nullptr) << actionName(*row);
+        EXPECT_STREQ(found->menu, row->menu) << actionName(*row);
+        EXPECT_STREQ(found->caption, row->caption) << actionName(*row);
+    }
+}
+
+// What the menu bar shows of each menu: its top entries (single items and
+// submenus, in order) and each submenu's captions.
+struct MenuShape {
+    std::vector<std::string> top;
+    std::map<std::string, std::vector<std::string>> submenus;
+};
+
+MenuShape shapeOf(std::span<const MenuRow> rows, const char* menu)
+{
+    MenuShape shape;
+    std::string open;
+    for (const MenuRow& row : rows) {
+        EXPECT_STREQ(row.menu, menu) << actionName(row);
+        const std::string sub = row.submenu;
+        if (sub.empty()) {
+            shape.top.push_back(row.caption);
+        } else {
+            // A submenu's items stand together, so it is built once.
+            if (sub != open) {
+                EXPECT_FALSE(shape.submenus.count(sub)) << sub << " split by " << row.caption;
+            }
+            if (!shape.submenus.count(sub))
+                shape.top.push_back(sub + " >");
+            shape.submenus[sub].push_back(row.caption);
+        }
+        open = sub;
+    }
+    return shape;
+}
+
+TEST(MenuRowsA, MenusShowTheirEntriesAndSubmenusInOrder)
+{
+    const MenuShape image = shapeOf(imageRows(), "Image");
+    EXPECT_EQ(image.top, (std::vector<std::string>{"Flip >", "Mirror >", "Rotate >", "Resize", "Add Text",
+                                                   "Convert Color Depth >", "Quick Fix and Save"}));
+    EXPECT_EQ(image.submenus.at("Mirror"), (std::vector<std::string>{"Mirror X", "Mirror X Reversed", "Mirror Y",
+                                                                     "Mirror Y Reversed"}));
+    EXPECT_EQ(image.submenus.at("Convert Color Depth"),
+              (std::vector<std::string>{"1 bit", "4 bit", "8 bit", "15 bit", "16 bit", "24 bit 32k colors",
+                                        "24 bit 64k colors"}));
+    // The skew window is not part of this program.
+    EXPECT_EQ(findMenuRow("mnuskew"), nullptr);
+
+    // 18 commands and seven submenus.
+    const MenuShape colors = shapeOf(colorsRows(), "Colors");
+    EXPECT_EQ(colors.top.size(), 25u);
+    EXPECT_EQ(colors.submenus.at("Tones"),
+              (std::vector<std::string>{"Gray Tones", "Sepia Effect", "Ambient Light", "Tone Adjust"}));
+    EXPECT_EQ(colors.submenus.at("Soft Colors"),
+              (std::vector<std::string>{"Red", "Green", "Orange", "Yellow", "Purple"}));
+    EXPECT_EQ(colors.submenus.at("Swap Component"), (std::vector<std::string>{"RGB -> BGR", "RGB -> BRG",
+                                                                              "RGB -> GBR", "RGB -> GRB",
+                                                                              "RGB -> RBG"}));
+    for (const char* sub : {"Filter Color", "Hard colors", "Invert Component", "Kill Component"})
+        EXPECT_TRUE(colors.submenus.count(sub)) << sub;
+
+    // Twelve commands, Blur with eight and Soften with three.
+    const MenuShape intensity = shapeOf(intensityRows(), "Intensity");
+    EXPECT_EQ(intensity.top.size(), 14u);
+    EXPECT_EQ(intensity.submenus.at("Blur").size(), 8u);
+    EXPECT_EQ(intensity.submenus.at("Soften"), (std::vector<std::string>{"Heavy", "Medium", "Light"}));
+
+    // Eleven single items, the three Enhance items and three submenus.
+    const MenuShape filters = shapeOf(filtersRows(), "Filters");
+    EXPECT_EQ(filters.top.size(), 17u);
+    EXPECT_EQ(filters.submenus.at("Emboss Special Directional"),
+              (std::vector<std::string>{"North", "NorthEast", "East", "SouthEast", "South", "SouthWest", "West",
+                                        "NorthWest"}));
+    EXPECT_EQ(filters.submenus.at("Rank"), (std::vector<std::string>{"Medium", "Min", "Max"}));
+
+    const MenuShape special = shapeOf(specialFiltersRows(), "SpecialFilters");
+    EXPECT_EQ(special.top.size(), 23u);
+    EXPECT_TRUE(special.submenus.empty());
+}
+
+TEST(MenuRowsA, ControlArraysCountFromZeroAndShareOneRecordedName)
+{
+    std::map<std::string, std::vector<const MenuRow*>> arrays;
+    for (const MenuRow* row : rowsA())
+        if (row->index >= 0)
+            arrays[row->control].push_back(row);
+    for (const auto& [control, items] : arrays) {
+        SCOPED_TRACE(control);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->index, static_cast<int>(i));
+            EXPECT_STREQ(items[i]->recorded, items[0]->recorded);
+        }
+    }
+    std::set<std::string> controls;
+    for (const auto& entry : arrays)
+        controls.insert(entry.first);
+    EXPECT_EQ(controls, (std::set<std::string>{"mnuColDepth", "mnuEmbossDirectional", "mnuEmbossSpecial",
+                                               "mnuFilterColor", "mnuHard", "mnuInv", "mnuKill", "mnuRank",
+                                               "mnuRotate", "mnuSoft", "mnuSoften2", "mnuSwap", "mnuenhanced"}));
+}
+
+// Redo Last finds each recorded item again and repeats the same hand-off.
+TEST(MenuRowsA, RedoLastRepeatsEveryRecordingItemWithItsIndex)
+{
+    for (const MenuRow* row : rowsA()) {
+        if (row->kind == Kind::Tool || std::string_view(row->recorded) == "?")
+            continue;
+        SCOPED_TRACE(actionName(*row));
+        MenuFixture f;
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.run(*row);
+        const std::string record = f.host.LastAction();
+        const std::string first = f.engines.joined();
+        f.engines.calls.clear();
+        ASSERT_TRUE(ReplayAction(f.host, f.engines, record)) << record;
+        EXPECT_EQ(f.engines.joined(), first);
+        EXPECT_EQ(f.host.LastAction(), record);
+    }
+}
+
+// The rows that keep the record leave Redo repeating the command before them.
+TEST(MenuRowsA, RotationsAndResizeKeepWhatRedoRepeats)
+{
+    MenuFixture f;
+    f.run(*findMenuRow("mnuSoft", 2));
+    for (const auto& [control, index] : {std::pair{"mnuRotate", 0}, {"mnuRotate", 1}, {"mnuresize", -1}}) {
+        f.run(*findMenuRow(control, index));
+        EXPECT_EQ(f.host.LastAction(), "mnuSoft, 2") << control << index;
+    }
+    f.engines.calls.clear();
+    ASSERT_TRUE(ReplayAction(f.host, f.engines, f.host.LastAction()));
+    EXPECT_EQ(f.engines.joined(), "Procedure ColorEffect 0 0 39 29 10");
+}
+
+TEST(MenuRowsA, RegionAndProgressCountFollowThePictureSize)
+{
+    MenuFixture f(101, 7);
+    f.run(*findMenuRow("mnuKill", 2));
+    f.run(*findMenuRow("mnuEmbossDirectional", 6));
+    f.run(*findMenuRow("mnuSoften2", 0));
+    f.run(*findMenuRow("mnuSpooky"));
+    EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"Procedure KillComponent 0 0 100 6 2",
+                                                         "Kernel 11 \"Emboss 11\" 99", "Kernel 1 \"Soften 0\" 99",
+                                                         "Procedure SpookyPicture 0 0 100 6 -1"}));
+}
+
+TEST(MenuRowsA, RankAndEnhanceReadTheSavedSettingsOfTheirOwnIndex)
+{
+    MenuFixture f;
+    picture::FilterSettings& saved = picture::FltSettings();
+    saved.RankSteps = {1, 2, 0};
+    saved.EnhanceSizes = {3, 5, 7};
+    saved.KernelSteps = {4, 4, 4, 4}; // the custom filter's, not these items'
+    for (int i = 0; i < 3; ++i)
+        f.run(*findMenuRow("mnuRank", i));
+    for (int i = 0; i < 3; ++i)
+        f.run(*findMenuRow("mnuenhanced", i));
+    EXPECT_EQ(f.engines.calls,
+              (std::vector<std::string>{"PictureFilter 4 5 0 0", "PictureFilter 5 7 0 0", "PictureFilter 6 3 0 0",
+                                        "PictureFilter 7 3 1 1", "PictureFilter 8 5 2 1",
+                                        "PictureFilter 9 7 3 1"}));
+}
+
+TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
+{
+    {
+        SCOPED_TRACE("Any Color, cancelled");
+        MenuFixture f;
+        f.picker.answer = "X";
+        f.run(*findMenuRow("mnuFilterColor", 6));
+        EXPECT_EQ(f.picker.shows, 1);
+        EXPECT_EQ(f.picker.tagIn, ""); // the picker starts afresh
+        EXPECT_EQ(f.host.LastAction(), "mnuFilterColor, 6");
+        EXPECT_EQ(f.engines.joined(), "");
+    }
+    {
+        SCOPED_TRACE("Any Color, a colour with a fraction");
+        MenuFixture f;
+        f.picker.answer = "65280.5"; // rounds half to even
+        f.run(*findMenuRow("mnuFilterColor", 6));
+        EXPECT_EQ(f.engines.joined(), "MainFilter AnyColour 65280 0");
+    }
+    {
+        SCOPED_TRACE("Find/Replace: the clicked colour is replaced");
+        MenuFixture f;
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.host.clickedColor = 0x123456;
+        f.run(*findMenuRow("mnuFind_Replace"));
+        ASSERT_EQ(f.dialogs.asked().size(), 1u);
+        EXPECT_EQ(f.dialogs.asked()[0].text,
+                  QStringLiteral("Color to be replaced was selected with mouse click on image\r\n"
+                                 "Now select the new color"));
+        EXPECT_EQ(f.picker.tagIn, "untouched"); // keeps the picker's last colour
+        EXPECT_EQ(f.engines.joined(), "MainFilter FindReplace 1193046 255");
+    }
+    {
+        SCOPED_TRACE("Find/Replace, cancelled");
+        MenuFixture f;
+        f.dialogs.answerMessage(platform::MsgResult::Ok);
+        f.picker.answer = "X";
+        f.run(*findMenuRow("mnuFind_Replace"));
+        EXPECT_EQ(f.host.LastAction(), "mnuFind_Replace,-999");
+        EXPECT_EQ(f.engines.joined(), "");
+    }
+}
+
+// The colour option of one outside effect never reaches the next; the
+// TriggerPicx caption of Fade stays for the options window to read.
+TEST(MenuRowsA, PreparationsBelongToTheirOwnItem)
+{
+    MenuFixture f;
+    f.run(*findMenuRow("dnuAmbient"));
+    f.run(*findMenuRow("dnuGamma"));
+    f.run(*findMenuRow("mnuBackDropRemoval"));
+    f.run(*findMenuRow("dnuSepia"));
+    EXPECT_EQ(f.engines.calls, (std::vector<std::string>{"Outside \"Ambient Light\" 15 0 255 255 colour",
+                                                         "Outside \"Gamma\" 5 0 255 25",
+                                                         "Outside \"Backdrop Removal\" 13 0 255 0 colour",
+                                                         "Outside \"Sepia\" 11 -1 0 0"}));
+    f.run(*findMenuRow("mnuFadeAll"));
+    EXPECT_EQ(f.host.TriggerCaption(Trigger::Picx), "9");
+    f.run(*findMenuRow("mnuColourise"));
+    EXPECT_EQ(f.host.TriggerCaption(Trigger::Picx), "5");
+    // Sketch keeps the picture in Dummy for the window's cancel.
+    f.run(*findMenuRow("mnuSketch"));
+    EXPECT_EQ(f.host.Dummy().Picture, f.host.Pic1().Image);
+}
+
+} // namespace
+} // namespace kaleidra
