@@ -44,6 +44,11 @@ struct TurnCase {
     bool right;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os)
+{
+    *os << c.w << " x " << c.h << (c.right ? " right" : " left");
+}
+
 class Turn : public ImageFixture, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(Turn, EveryPixelLandsWhereTheIndexMapSays)
@@ -196,6 +201,11 @@ struct MirrorCase {
     bool across;       // the picture's halves are left and right (else top and bottom)
     QRgb first, second; // the first (left or top) half and the second afterwards
 };
+
+void PrintTo(const MirrorCase& c, std::ostream* os)
+{
+    *os << kaleidra::testing::opName(c.op) << (c.across ? " left|right" : " top|bottom");
+}
 
 class Mirror : public ImageFixture, public ::testing::WithParamInterface<MirrorCase> {};
 
