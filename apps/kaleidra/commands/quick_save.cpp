@@ -111,6 +111,12 @@ bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize)
         host.SetBusyPointer(false);
         return false;
     }
+    // Two saves within one second share a name: the earlier file is only
+    // replaced when the user agrees.
+    if (!host.ConfirmOverwrite(name)) {
+        host.SetBusyPointer(false);
+        return false;
+    }
     const bool written = picture::SaveDIB(copy, name, 100);
     host.SetBusyPointer(false);
     std::error_code ec;

@@ -23,7 +23,8 @@ QDateTime systemTime();
 // ddMMMyy (English month) + "@" + hh-mm-ss + ".jpg".
 std::string QuickSaveName(const std::string& folder, const QDateTime& when);
 
-// Asks "Save file: " name, then writes the picture (half size unless
+// Asks "Save file: " name (and, when a save of the same second exists, the
+// host's overwrite question), then writes the picture (half size unless
 // `fullSize`) at quality 100 and reports the name and length; a failure is
 // reported and writes nothing. Pic1, Picture4 and PictureChanged stay as
 // they were; no action is recorded. True when the file was written.

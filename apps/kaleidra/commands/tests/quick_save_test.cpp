@@ -389,6 +389,36 @@ TEST_F(SaveFixture, NoWritesNothing)
     EXPECT_FALSE(host.effect.busyPointer);
 }
 
+TEST_F(SaveFixture, ASecondSaveInTheSameSecondReplacesTheFirstOnlyWhenAllowed)
+{
+    host.loadPicture(patterned(64, 48));
+    const QString name = QString::fromStdString(expectedName());
+    env.dialogs().answerMessage(platform::MsgResult::Yes);
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    host.SetTriggerTag(Trigger::Photofix, "2");
+    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    ASSERT_EQ(QImage(name).size(), QSize(32, 24));
+    EXPECT_TRUE(host.overwriteAsked.empty());
+
+    // Refused: the half-size file stays.
+    host.overwriteAnswer = false;
+    env.dialogs().answerMessage(platform::MsgResult::Yes);
+    host.SetTriggerTag(Trigger::Photofix, "1");
+    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    EXPECT_EQ(host.overwriteAsked, std::vector<std::string>{expectedName()});
+    EXPECT_EQ(QImage(name).size(), QSize(32, 24));
+    EXPECT_FALSE(host.effect.busyPointer);
+
+    // Allowed: the full-size file replaces it.
+    host.overwriteAnswer = true;
+    env.dialogs().answerMessage(platform::MsgResult::Yes);
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    kaleidra::TriggerPhotofix(host, engines, window, clock);
+    EXPECT_EQ(QImage(name).size(), QSize(64, 48));
+    EXPECT_EQ(jpegs().size(), 1);
+    EXPECT_EQ(env.dialogs().unexpected(), 0);
+}
+
 TEST_F(SaveFixture, AnUnwritableFolderGivesTheErrorAndChangesNothing)
 {
     // The program folder is a file, so nothing can be written inside it.
