@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "apps/kaleidra/commands/live_engines.h"
+#include "apps/kaleidra/commands/quick_save.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/PicturePane.h"
 #include "apps/kaleidra/main/default_tools.h"
@@ -51,6 +53,7 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
         ownTools_ = std::make_unique<DefaultTools>(*this, this);
         ownTools_->install(tools_);
     }
+    engines_ = std::make_unique<LiveCommandEngines>(*this);
     renewPicEx();
 
     auto* client = new QWidget(this);
@@ -147,8 +150,11 @@ void FMain::buildMenus()
     QMenu* image = menus_["Image"];
     item(image, "mnuUndo", QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
     item(image, "restorex", QStringLiteral("Undo All"), [this] { UndoAll(); });
-    // Redo replays the record; its command comes with the replay table.
-    item(image, "mnuRedo", fromStd(record_.RedoCaption()), [] {})->setEnabled(false);
+    item(image, "mnuRedo", fromStd(record_.RedoCaption()), [this] { RedoLast(); })->setEnabled(false);
+    image->addSeparator();
+    // The rows of every picture menu, the Image menu's between its own items.
+    for (const MenuRow& row : menuRows())
+        addMenuRow(row);
     image->addSeparator();
     item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { ShowHideFullPicture(); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
@@ -165,6 +171,99 @@ void FMain::buildMenus()
                         QImage(), AboutForm::Closing::Standard, this);
         about.exec();
     });
+}
+
+namespace {
+// A caption as a menu shows it: an ampersand is text, not a mnemonic.
+QString menuText(const char* caption)
+{
+    return QString::fromUtf8(caption).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+void FMain::addMenuRow(const MenuRow& row)
+{
+    const auto found = menus_.find(QString::fromLatin1(row.menu));
+    if (found == menus_.end())
+        return; // a menu this window does not have
+    QMenu* top = found->second;
+    const QString name = QString::fromStdString(actionName(row));
+    // The submenu an item sits in, made where its first item (or its own
+    // row) comes.
+    auto submenu = [&](const char* caption) {
+        const QString key = QString::fromLatin1(row.menu) + QLatin1Char('/') + QString::fromUtf8(caption);
+        QMenu*& sub = submenus_[key];
+        if (!sub)
+            sub = top->addMenu(menuText(caption));
+        return sub;
+    };
+    if (row.kind == Kind::Submenu) {
+        QMenu* sub = submenu(row.caption);
+        QAction* a = sub->menuAction();
+        a->setObjectName(name);
+        actions_[name] = a;
+        // Opening the submenu runs its row, which records nothing, so the
+        // previous action's undo picture and Redo record stay.
+        connect(sub, &QMenu::aboutToShow, this, [this, r = &row] { RunMenuCommand(*this, *engines_, *r); });
+        return;
+    }
+    QMenu* into = *row.submenu ? submenu(row.submenu) : top;
+    QAction* a = nullptr;
+    if (row.kind == Kind::Separator) {
+        a = into->addSeparator();
+    } else {
+        a = into->addAction(menuText(row.caption));
+        connect(a, &QAction::triggered, this, [this, r = &row] { RunMenuCommand(*this, *engines_, *r); });
+        a->setVisible(offered(row));
+    }
+    a->setObjectName(name);
+    actions_[name] = a;
+}
+
+bool FMain::offered(const MenuRow& row) const
+{
+    switch (row.op) {
+    case Op::BlackWhite: return tools_.blackWhite != nullptr;
+    case Op::ColourEffects: return tools_.colourEffects != nullptr;
+    case Op::Bevel: return tools_.bevel != nullptr;
+    case Op::Echo: return tools_.echo != nullptr;
+    case Op::Ray: return tools_.ray != nullptr;
+    case Op::MixPicture: return tools_.mix != nullptr;
+    case Op::AddText: return tools_.text != nullptr;
+    case Op::QuickFix: return tools_.quickFix != nullptr;
+    case Op::Resize: return tools_.resize != nullptr;
+    case Op::AnyColour:
+    case Op::FindReplace: return tools_.colourPicker != nullptr;
+    default: break;
+    }
+    if (row.kind == Kind::Options)
+        return tools_.actionOptions != nullptr;
+    if (row.kind == Kind::Outside)
+        return tools_.outside != nullptr;
+    return true;
+}
+
+void FMain::setEngines(std::unique_ptr<CommandEngines> engines)
+{
+    if (engines)
+        engines_ = std::move(engines);
+}
+
+void FMain::RedoLast()
+{
+    const std::string record = LastAction();
+    if (!record.empty())
+        ReplayAction(*this, *engines_, record);
+}
+
+void FMain::PressTrigger(Trigger trigger)
+{
+    if (trigger == Trigger::Photofix) {
+        if (tools_.quickFix)
+            TriggerPhotofix(*this, *engines_, *tools_.quickFix, systemTime);
+        return;
+    }
+    RunTrigger(*this, trigger);
 }
 
 QMenu* FMain::menu(const QString& name) const
@@ -337,8 +436,10 @@ void FMain::FreezeWindow(bool freeze)
 
 void FMain::BeginAction(std::string_view name, int number)
 {
-    if (record_.record(name, number))
+    if (record_.record(name, number)) {
         actions_["mnuRedo"]->setText(fromStd(record_.RedoCaption()));
+        actions_["mnuRedo"]->setEnabled(!record_.LastAction().empty());
+    }
     EndSelection();
     if (!pic1_.Image.isNull()) {
         std::string error;

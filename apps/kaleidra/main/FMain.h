@@ -6,15 +6,18 @@
 // implements MainHost for the tool windows and the menu commands; the
 // effects, filters and file formats live in the engines it calls.
 //
-// Later parts add their menu commands to the menus menu() names.
+// The picture menus are built from the menu rows; each item hands its work
+// to the command engines, which tests replace with a recording double.
 #pragma once
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include <QMainWindow>
 
+#include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/engine/action_record.h"
 #include "apps/kaleidra/engine/recent_files.h"
 #include "apps/kaleidra/engine/viewport.h"
@@ -53,6 +56,12 @@ public:
     void Help();
     void Exit();
     void UndoLast() { RestoreUndoPicture(); }
+    void RedoLast(); // replays LastAction; nothing when there is no record
+
+    // The engines the menu commands hand over to (the program's own unless
+    // replaced, e.g. by a recording double in tests).
+    CommandEngines& engines() { return *engines_; }
+    void setEngines(std::unique_ptr<CommandEngines> engines);
 
     // --- State the tests and later parts read ---
     QMenu* menu(const QString& name) const;       // "File", "Image", "Colors", ...
@@ -120,7 +129,7 @@ public:
     std::string TriggerCaption(Trigger t) const override { return captions_[index(t)]; }
     void SetTriggerTag(Trigger t, const std::string& tag) override { tags_[index(t)] = tag; }
     std::string TriggerTag(Trigger t) const override { return tags_[index(t)]; }
-    void PressTrigger(Trigger trigger) override { RunTrigger(*this, trigger); }
+    void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
     picture::cPictureEx& PicEx() override { return *picEx_; }
@@ -137,6 +146,8 @@ protected:
 private:
     static std::size_t index(Trigger t) { return static_cast<std::size_t>(t); }
     void buildMenus();
+    void addMenuRow(const MenuRow& row);
+    bool offered(const MenuRow& row) const;
     void ResetViewport();
     void ResetPictureView();
     void renewPicEx();
@@ -158,6 +169,7 @@ private:
 
     ToolWindows tools_;
     std::unique_ptr<DefaultTools> ownTools_;
+    std::unique_ptr<CommandEngines> engines_;
     WorkFiles files_;
     RecentFiles recent_;
     ActionRecord record_;
@@ -198,6 +210,7 @@ private:
     FNDialog* gf1_ = nullptr;
     std::map<QString, QMenu*> menus_;
     std::map<QString, QAction*> actions_;
+    std::map<QString, QMenu*> submenus_; // "menu/submenu caption"
     std::array<QAction*, RecentFiles::kMaxEntries> files_items_{};
     QAction* filesdash_ = nullptr;
 };

@@ -1,6 +1,8 @@
 // The tool windows the program installs in its main window when it is given
 // none: the picture file browser, the "Save as JPEG" window, the colour
-// picker, the action options window and the pattern maker, each made once for the host it serves and then only shown again.
+// picker, the action options window, the pattern maker and every window the
+// picture menus open, each made once for the host it serves and then only
+// shown again.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,10 @@ class Form1jpg;
 class frmColor;
 class FColor;
 class frmPat;
+class OutsideLibrary;
+class frmBW;
+class frmart;
+class frmRay;
 
 class DefaultTools {
 public:
@@ -31,6 +37,18 @@ private:
     std::unique_ptr<frmColor> colourPicker_;
     std::unique_ptr<FColor> actionOptions_;
     std::unique_ptr<frmPat> pattern_;
+    // The outside effects window keeps a reference to its library.
+    std::unique_ptr<OutsideLibrary> outsideLibrary_;
+    std::unique_ptr<OutsideEffectsWindow> outside_;
+    std::unique_ptr<frmBW> blackWhite_;
+    std::unique_ptr<frmart> colourEffects_;
+    std::unique_ptr<frmRay> ray_;
+    std::unique_ptr<FPicture> mix_;
+    std::unique_ptr<BevelWindow> bevel_;
+    std::unique_ptr<EchoWindow> echo_;
+    std::unique_ptr<TextWindow> text_;
+    std::unique_ptr<Resize> resize_;
+    std::unique_ptr<QuickFixWindow> quickFix_;
 };
 
 } // namespace kaleidra

@@ -1,0 +1,497 @@
+// The main window's picture menus offscreen. First with a recording double
+// for the engines: every item of the menu rows is found by name, checked for
+// caption and place, chosen, and compared with the record and hand-off
+// written out for it; then Redo Last, the submenus that only open, and the
+// items whose window is not installed. Then with the program's own engines
+// and windows: one item of each hand-off kind on a real picture.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/expected_rows_a.h"
+#include "apps/kaleidra/commands/tests/expected_rows_b.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/engine/viewport.h"
+#include "apps/kaleidra/main/FMain.h"
+#include "apps/kaleidra/main/PicturePane.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/tools/FColor.h"
+#include "apps/kaleidra/tools/ReleaseButton.h"
+#include "apps/kaleidra/tools/photo_fix.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "tests/support/window_test_env.h"
+
+using kaleidra::FMain;
+using kaleidra::Kind;
+using kaleidra::testing::MenuExpectation;
+using kaleidra::MenuRow;
+using kaleidra::Trigger;
+using kaleidra::testing::RecordingEngines;
+
+namespace {
+
+// Every action under `menu`, with the titles of the menus above it.
+void collect(QMenu* menu, const QString& path, std::multimap<QString, std::pair<QAction*, QString>>& into)
+{
+    for (QAction* a : menu->actions()) {
+        if (!a->objectName().isEmpty())
+            into.emplace(a->objectName(), std::make_pair(a, path));
+        if (QMenu* sub = a->menu())
+            collect(sub, path + "/" + sub->title(), into);
+    }
+}
+
+using Actions = std::multimap<QString, std::pair<QAction*, QString>>;
+
+Actions allActions(FMain& window)
+{
+    Actions all;
+    for (QAction* top : window.menuBar()->actions())
+        if (QMenu* m = top->menu())
+            collect(m, m->title(), all);
+    return all;
+}
+
+const MenuRow* rowNamed(const std::string& name)
+{
+    for (const MenuRow& row : kaleidra::menuRows())
+        if (kaleidra::actionName(row) == name)
+            return &row;
+    return nullptr;
+}
+
+// What a menu shows for a caption (an ampersand doubled, so it is text).
+QString shown(const char* caption) { return QString::fromUtf8(caption).replace("&", "&&"); }
+
+// The main window with its own tool windows, a colour picker that answers
+// "255", the recording engines and a 40 x 30 picture loaded.
+class MenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.isValid());
+        window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+        picker.answer = "255";
+        window->Tools().colourPicker = &picker;
+        auto engines = std::make_unique<RecordingEngines>(window.get());
+        recording = engines.get();
+        window->setEngines(std::move(engines));
+        const std::string path = (env.path() + "/start.png").toStdString();
+        ASSERT_TRUE(kaleidra::testing::patterned(40, 30).save(QString::fromStdString(path)));
+        window->LoadPictureFromPath(path);
+        ASSERT_EQ(window->Pic1().Image.size(), QSize(40, 30));
+    }
+    // The state every expectation starts from.
+    void prepare()
+    {
+        window->Dummy().clearPicture();
+        window->Dummy().Image = QImage();
+        window->SetTriggerCaption(Trigger::Picx, "TriggerPicx");
+        recording->calls.clear();
+    }
+    void choose(const QString& name)
+    {
+        QAction* a = window->action(name);
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        if (QMenu* sub = a->menu()) { // a submenu only opens
+            sub->popup(QPoint(0, 0));
+            sub->hide();
+        } else {
+            a->trigger();
+        }
+    }
+    QString redoText() const { return window->action("mnuRedo")->text(); }
+
+    // Finds the item, checks its caption and place, chooses it and compares
+    // the record, Redo's caption and the hand-off with the expectation.
+    void check(const MenuExpectation& e, const Actions& all)
+    {
+        SCOPED_TRACE(e.action);
+        const MenuRow* row = rowNamed(e.action);
+        ASSERT_NE(row, nullptr);
+        const auto [first, last] = all.equal_range(QString::fromLatin1(e.action));
+        ASSERT_EQ(std::distance(first, last), 1) << "actions named so";
+        QAction* a = first->second.first;
+        QString place = QString::fromLatin1(row->menu);
+        if (*row->submenu)
+            place += "/" + QString::fromUtf8(row->submenu);
+        if (row->kind == Kind::Submenu) {
+            ASSERT_NE(a->menu(), nullptr);
+            EXPECT_EQ(a->menu()->title(), shown(row->caption));
+            EXPECT_EQ(first->second.second, QString::fromLatin1(row->menu));
+        } else if (row->kind == Kind::Separator) {
+            EXPECT_TRUE(a->isSeparator());
+            EXPECT_EQ(first->second.second, place);
+        } else {
+            EXPECT_EQ(a->text(), shown(row->caption));
+            EXPECT_EQ(first->second.second, place);
+            EXPECT_TRUE(a->isVisible());
+        }
+        const std::string before = window->LastAction();
+        prepare();
+        const QString redoBefore = window->action("mnuRedo")->text();
+        if (QMenu* sub = a->menu()) {
+            sub->popup(QPoint(0, 0));
+            sub->hide();
+        } else {
+            a->trigger();
+        }
+        EXPECT_EQ(window->LastAction(), e.record ? std::string(e.record) : before);
+        EXPECT_EQ(recording->joined(), e.handOff);
+        // Redo Last names what it will repeat: the record's name without its
+        // three-letter prefix.
+        if (e.record) {
+            const std::string name = std::string(e.record).substr(0, std::string(e.record).find(','));
+            EXPECT_EQ(window->action("mnuRedo")->text().toStdString(), "Redo - " + name.substr(3));
+            EXPECT_TRUE(window->action("mnuRedo")->isEnabled());
+        } else {
+            EXPECT_EQ(window->action("mnuRedo")->text(), redoBefore);
+        }
+    }
+
+
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    kaleidra::testing::ScriptedPicker picker;
+    std::unique_ptr<FMain> window;
+    RecordingEngines* recording = nullptr;
+};
+
+TEST_F(MenuTest, EveryItemRecordsAndHandsOverItsValues)
+{
+    const auto all = allActions(*window);
+    std::set<std::string> seen;
+    for (const auto& table : {std::span<const MenuExpectation>(kaleidra::testing::kExpectedRowsA),
+                              std::span<const MenuExpectation>(kaleidra::testing::kExpectedRowsB)})
+        for (const MenuExpectation& e : table) {
+            check(e, all);
+            seen.insert(e.action);
+        }
+    // The expectations cover every row.
+    for (const MenuRow& row : kaleidra::menuRows())
+        EXPECT_TRUE(seen.count(kaleidra::actionName(row))) << kaleidra::actionName(row) << " has no expectation";
+}
+
+TEST_F(MenuTest, EveryRowHasExactlyOneActionAndSkewIsNotOffered)
+{
+    const auto all = allActions(*window);
+    for (const MenuRow& row : kaleidra::menuRows())
+        EXPECT_EQ(all.count(QString::fromStdString(kaleidra::actionName(row))), 1u) << kaleidra::actionName(row);
+    EXPECT_EQ(all.count("mnuskew"), 0u);
+    for (const auto& [name, entry] : all)
+        EXPECT_NE(entry.first->text(), "Skew") << name.toStdString();
+}
+
+TEST_F(MenuTest, ImageMenuKeepsItsOwnItemsAroundTheRows)
+{
+    QStringList names;
+    for (QAction* a : window->menu("Image")->actions())
+        if (!a->isSeparator())
+            names << a->objectName();
+    ASSERT_GE(names.size(), 6);
+    EXPECT_EQ(names.mid(0, 3), QStringList({"mnuUndo", "restorex", "mnuRedo"}));
+    EXPECT_EQ(names.mid(names.size() - 3), QStringList({"mnuFullPic", "mnuMakePat", "printx"}));
+    // The rows sit between, in their order, submenus by their first item.
+    QStringList expected;
+    for (const MenuRow& row : kaleidra::imageRows()) {
+        const QString entry = *row.submenu ? QString("sub:") + row.submenu : QString::fromStdString(actionName(row));
+        if (expected.isEmpty() || expected.back() != entry)
+            expected << entry;
+    }
+    QStringList middle;
+    for (QAction* a : window->menu("Image")->actions()) {
+        if (a->isSeparator())
+            continue;
+        const QString entry = a->menu() ? "sub:" + a->menu()->title() : a->objectName();
+        if (!names.mid(0, 3).contains(entry) && !names.mid(names.size() - 3).contains(entry))
+            middle << entry;
+    }
+    EXPECT_EQ(middle, expected);
+}
+
+TEST_F(MenuTest, PictureMenusWaitForAPicture)
+{
+    FMain fresh(kaleidra::ToolWindows{}, env.path().toStdString());
+    for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
+                             "Deformation", "Edges"}) {
+        ASSERT_NE(fresh.menu(name), nullptr) << name;
+        EXPECT_FALSE(fresh.menu(name)->menuAction()->isEnabled()) << name;
+        EXPECT_TRUE(window->menu(name)->menuAction()->isEnabled()) << name;
+    }
+    EXPECT_FALSE(fresh.action("mnuRedo")->isEnabled());
+    EXPECT_EQ(fresh.action("mnuRedo")->text(), "Redo Last");
+}
+
+// Redo Last repeats the recorded command with its index, and a command that
+// records "?" leaves the one before to be repeated.
+TEST_F(MenuTest, RedoRepeatsTheRecordedHandOff)
+{
+    struct Case {
+        const char* item;
+        const char* between; // an item chosen after it that keeps the record, or nullptr
+    };
+    for (const Case c : {Case{"mnuSoft2", nullptr}, Case{"mnuEmbossDirectional6", nullptr},
+                         Case{"mnuSoft2", "mnuRotate1"}, Case{"mnuEmbossDirectional6", "mnuresize"}}) {
+        SCOPED_TRACE(std::string(c.item) + (c.between ? std::string(" then ") + c.between : ""));
+        prepare();
+        choose(c.item);
+        const std::vector<std::string> first = recording->calls;
+        const std::string record = window->LastAction();
+        ASSERT_FALSE(first.empty());
+        const QString caption = redoText();
+        if (c.between) {
+            prepare();
+            choose(c.between);
+            EXPECT_EQ(window->LastAction(), record);
+            EXPECT_EQ(redoText(), caption);
+        }
+        prepare();
+        choose("mnuRedo");
+        EXPECT_EQ(recording->calls, first);
+        EXPECT_EQ(window->LastAction(), record);
+        EXPECT_EQ(redoText(), caption);
+    }
+}
+
+TEST_F(MenuTest, RedoWithoutARecordDoesNothing)
+{
+    ASSERT_TRUE(window->LastAction().empty());
+    prepare();
+    window->RedoLast();
+    EXPECT_TRUE(recording->calls.empty());
+    EXPECT_FALSE(window->action("mnuRedo")->isEnabled());
+}
+
+// Opening "Light" or "Partly Increase Edge" neither saves an undo picture
+// nor replaces the record: Undo Last still undoes the action before.
+TEST_F(MenuTest, OpeningASubmenuKeepsUndoAndRedo)
+{
+    for (const char* submenu : {"mnuFade", "mnuEdge2"}) {
+        SCOPED_TRACE(submenu);
+        const QImage before = window->Pic1().Image.copy();
+        prepare();
+        choose("mnuSoft2"); // the double changes nothing: the test draws the "effect"
+        window->Pic1().Image.fill(qRgb(1, 2, 3));
+        window->Pic1().commitImage();
+        window->SetPictureChanged(false);
+        prepare();
+        choose(submenu);
+        EXPECT_TRUE(recording->calls.empty());
+        EXPECT_EQ(window->LastAction(), "mnuSoft, 2");
+        EXPECT_EQ(redoText(), "Redo - Soft");
+        EXPECT_FALSE(window->PictureChanged());
+        choose("mnuUndo");
+        EXPECT_EQ(window->Pic1().Image, before);
+        prepare();
+        choose("mnuRedo");
+        EXPECT_EQ(recording->joined().rfind("Procedure ColorEffect", 0), 0u) << recording->joined();
+    }
+}
+
+// Items whose tool window is not installed are not offered.
+TEST(MenuToolsTest, ItemsWithoutTheirWindowAreHidden)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    kaleidra::testing::ScriptedBrowser browser;
+    FMain window(kaleidra::ToolWindows{&browser}, env.path().toStdString());
+    struct Case {
+        const char* item;
+        bool shown;
+    };
+    for (const Case c : {Case{"mnutxt", false}, Case{"mnuSSSave", false}, Case{"mnuresize", false},
+                         Case{"mnuBlackWhite", false}, Case{"mnuKill1", true}, Case{"mnuFlipx", true},
+                         Case{"mnuRotate0", true}, Case{"mnuColDepth2", true}, Case{"mnuEdgeDetect0", true},
+                         Case{"mnuColAdjust", false}, Case{"dnuGamma", false}, Case{"mnuFind_Replace", false}}) {
+        ASSERT_NE(window.action(c.item), nullptr) << c.item;
+        EXPECT_EQ(window.action(c.item)->isVisible(), c.shown) << c.item;
+    }
+}
+
+// --- The program's own engines and windows ---
+
+class LiveMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(env.isValid());
+        window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+    }
+    void load(const QImage& picture)
+    {
+        const std::string path = (env.path() + "/live.png").toStdString();
+        ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+        window->LoadPictureFromPath(path);
+        ASSERT_EQ(window->Pic1().Image.size(), picture.size());
+    }
+    QImage pic() const { return window->Pic1().Image.convertToFormat(QImage::Format_RGB32); }
+
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    std::unique_ptr<FMain> window;
+};
+
+TEST_F(LiveMenuTest, KillComponentGreenClearsGreenOnly)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    window->action("mnuKill1")->trigger();
+    const QImage after = pic();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QRgb was = start.pixel(x, y), now = after.pixel(x, y);
+            ASSERT_EQ(qGreen(now), 0) << x << "," << y;
+            ASSERT_EQ(qRed(now), qRed(was)) << x << "," << y;
+            ASSERT_EQ(qBlue(now), qBlue(was)) << x << "," << y;
+        }
+    EXPECT_EQ(window->LastAction(), "mnuKill, 1");
+    window->action("mnuUndo")->trigger();
+    EXPECT_EQ(pic(), start);
+}
+
+TEST_F(LiveMenuTest, MirrorXPaintsTheLeftHalfOverTheRight)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    window->action("mnuMirrorX")->trigger();
+    const QImage after = pic();
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 20; ++x) {
+            ASSERT_EQ(after.pixel(x, y), start.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(after.pixel(39 - x, y), start.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_EQ(window->LastAction(), "mnuMirrorX,-999");
+}
+
+// A wide picture turned upright: the size swaps, the viewport's bars follow
+// the new size, and the record stays the one before.
+TEST_F(LiveMenuTest, RotateRightTurnsThePictureAndTheViewportFollows)
+{
+    const QImage start = kaleidra::testing::patterned(700, 300);
+    load(start);
+    window->action("mnuMirrorY")->trigger();
+    const QImage mirrored = pic();
+    EXPECT_TRUE(window->hs1()->isEnabled());
+    EXPECT_FALSE(window->vs1()->isEnabled());
+    window->action("mnuRotate1")->trigger();
+    const QImage after = pic();
+    ASSERT_EQ(after.size(), QSize(300, 700));
+    // Turned clockwise: the picture's left column is the top row, read
+    // from the bottom.
+    for (int y = 0; y < 300; y += 37)
+        for (int x = 0; x < 700; x += 41)
+            ASSERT_EQ(after.pixel(299 - y, x), mirrored.pixel(x, y)) << x << "," << y;
+    EXPECT_EQ(window->pic1View()->size(), QSize(300, 700));
+    const kaleidra::ViewportBars bars =
+        kaleidra::viewportBars(300, 700, FMain::kViewportWidth, FMain::kViewportHeight);
+    EXPECT_EQ(window->bars().vertical.enabled, bars.vertical.enabled);
+    EXPECT_EQ(window->bars().vertical.max, bars.vertical.max);
+    EXPECT_FALSE(window->hs1()->isEnabled());
+    EXPECT_TRUE(window->vs1()->isEnabled());
+    EXPECT_EQ(window->LastAction(), "mnuMirrorY,-999");
+    window->action("mnuUndo")->trigger();
+    EXPECT_EQ(pic(), mirrored);
+}
+
+// One item of each remaining kind changes the picture, records itself, and
+// Undo Last brings the picture back.
+TEST_F(LiveMenuTest, EachKindChangesThePictureAndUndoRestoresIt)
+{
+    struct Case {
+        const char* item;
+        const char* record;
+    };
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    for (const Case c : {Case{"mnuStretch", "mnuStretch,-999"},           // named filter
+                         Case{"mnuAutobalance", "mnuAutoBalance,-999"},    // picture operation
+                         Case{"mnuHard0", "mnuHard, 0"},                    // effect procedure
+                         Case{"mnuFilterColor0", "mnuFilterColor, 0"},      // main window filter
+                         Case{"mnuEdgeDetect0", "mnuEdgeDetect, 0"},        // kernel
+                         Case{"mnuDetectEdges", "mnuDetectEdges,-999"},    // picture object filter
+                         Case{"mnuPEdge0", "mnuPEdge, 0"},                  // graded edge
+                         Case{"mnuEdge1", "mnuEdge, 1"},                    // graded edges, both sides
+                         Case{"mnuColDepth0", "mnuColDepth, 0"},            // Image command
+                         Case{"mnuFlipy", "mnuFlipy,-999"}}) {
+        SCOPED_TRACE(c.item);
+        QAction* a = window->action(c.item);
+        ASSERT_NE(a, nullptr);
+        const QImage before = pic();
+        a->trigger();
+        EXPECT_NE(pic(), before);
+        EXPECT_EQ(pic().size(), before.size());
+        EXPECT_EQ(window->LastAction(), c.record);
+        window->action("mnuUndo")->trigger();
+        EXPECT_EQ(pic(), before);
+    }
+    EXPECT_EQ(pic(), start);
+}
+
+// An Options item cancelled: the window's picture operation caption stays
+// on TriggerPicx, and the picture is as it was.
+TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    const MenuRow* fade = nullptr;
+    for (const MenuRow& row : kaleidra::menuRows())
+        if (row.kind == Kind::Options && std::string(row.caption) == "Fade")
+            fade = &row;
+    ASSERT_NE(fade, nullptr);
+    QAction* a = window->action(QString::fromStdString(kaleidra::actionName(*fade)));
+    ASSERT_NE(a, nullptr);
+    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions);
+    ASSERT_NE(options, nullptr);
+    bool shownUp = false;
+    kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+        shownUp = options->isVisible();
+        kaleidra::testing::release(options->cancelButton());
+    });
+    a->trigger();
+    EXPECT_TRUE(shownUp);
+    EXPECT_EQ(window->TriggerCaption(Trigger::Picx), "9");
+    EXPECT_EQ(pic(), start);
+    EXPECT_EQ(window->LastAction(), std::string(fade->recorded) + ",-999");
+}
+
+// The quick fix through its menu item: the chosen correction runs on the
+// picture through the trigger, and Apply keeps it.
+TEST_F(LiveMenuTest, QuickFixRunsItsListThroughTheTrigger)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    auto* fix = window->Tools().quickFix;
+    ASSERT_NE(fix, nullptr);
+    bool ran = false;
+    kaleidra::testing::whenShownClosing<kaleidra::QuickFixWindow>([&] {
+        const auto found = fix->choiceList()->findItems("Rotate Left", Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1);
+        fix->choiceList()->setCurrentItem(found.front());
+        kaleidra::testing::release(fix->addButton());
+        ASSERT_EQ(fix->chosenList()->count(), 1);
+        kaleidra::testing::release(fix->showButton());
+        ran = window->Pic1().Image.size() == QSize(30, 40);
+        kaleidra::testing::release(fix->applyButton());
+    });
+    window->action("mnuSSSave")->trigger();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(pic().size(), QSize(30, 40));
+    // Turned counter-clockwise: the picture's top row is the left column,
+    // read from the bottom.
+    EXPECT_EQ(pic().pixel(0, 39), start.pixel(0, 0));
+    EXPECT_EQ(pic().pixel(29, 0), start.pixel(39, 29));
+}
+
+} // namespace
