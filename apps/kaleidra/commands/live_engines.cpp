@@ -1,5 +1,6 @@
 #include "apps/kaleidra/commands/live_engines.h"
 
+#include "apps/kaleidra/commands/image_commands.h"
 #include "apps/kaleidra/engine/colour_filters.h"
 #include "apps/kaleidra/host/main_host.h"
 #include "apps/kaleidra/tools/FPicture.h"
@@ -19,8 +20,9 @@
 namespace kaleidra {
 
 struct LiveCommandEngines::State {
-    explicit State(MainHost&) {}
+    explicit State(MainHost& host) : image(host) {}
     platform::Random random;
+    ImageCommands image; // keeps the one colour depth engine
 };
 
 LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), state_(std::make_unique<State>(host)) {}
@@ -153,8 +155,7 @@ void LiveCommandEngines::RunTool(Op tool, int index)
     }
 }
 
-// The Image commands join here once their library part is in.
-void LiveCommandEngines::RunImageCommand(Op, int) {}
+void LiveCommandEngines::RunImageCommand(Op command, int index) { state_->image.Run(command, index); }
 
 void LiveCommandEngines::SoftenWithFilterSettings()
 {

@@ -8,3 +8,8 @@ target_sources(kaleidra_commands PRIVATE
   ${KR}/live_engines.h
   ${KR}/replay.cpp)
 target_link_libraries(kaleidra_commands PUBLIC kaleidra_bw_tools kaleidra_pattern_tools kaleidra_engine platform)
+
+suite_test(kaleidra_runner_tests QT SOURCES
+  ${KR}/tests/run_command_test.cpp
+  ${KR}/tests/replay_test.cpp
+  LIBS kaleidra_commands Qt6::Test)

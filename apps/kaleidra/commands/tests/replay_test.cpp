@@ -1,0 +1,152 @@
+// Redo Last: the names it knows against the menus' rows, and records
+// replayed through the dispatcher with their index, case and number rules.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <set>
+#include <string>
+
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "tests/support/window_test_env.h"
+
+namespace kaleidra {
+namespace {
+
+using testing::RecordingEngines;
+
+struct ReplayFixture : ::testing::Test {
+    testsupport::WindowTestEnv env;
+    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+    RecordingEngines engines{&host};
+
+    ReplayFixture() { host.loadPicture(testing::patterned(40, 30)); }
+
+    // Chooses the item, then Redo Last: both must hand over the same.
+    void chooseThenRedo(const char* control, int index, const char* record, const char* handOff)
+    {
+        SCOPED_TRACE(std::string(control) + " " + std::to_string(index));
+        const MenuRow* row = findMenuRow(control, index);
+        ASSERT_NE(row, nullptr);
+        RunMenuCommand(host, engines, *row);
+        EXPECT_EQ(host.LastAction(), record);
+        EXPECT_EQ(engines.last(), handOff);
+        engines.calls.clear();
+        EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
+        EXPECT_EQ(engines.last(), handOff);
+        EXPECT_EQ(host.LastAction(), record);
+    }
+};
+
+TEST(ReplayKeys, AreDistinctAndCoverEveryRecordedName)
+{
+    const auto keys = replayKeys();
+    const std::set<std::string_view> distinct(keys.begin(), keys.end());
+    EXPECT_EQ(keys.size(), 175u);
+    EXPECT_EQ(distinct.size(), keys.size());
+    for (const MenuRow& row : menuRows()) {
+        const std::string_view name = row.recorded;
+        if (name.empty() || name == "?")
+            continue;
+        EXPECT_TRUE(distinct.count(name)) << actionName(row) << " records " << name;
+    }
+}
+
+TEST(ReplayKeys, EveryKeyButSkewHasARow)
+{
+    std::set<std::string_view> recorded;
+    for (const MenuRow& row : menuRows())
+        recorded.insert(row.recorded);
+    for (const std::string_view key : replayKeys()) {
+        if (key == "mnuskew")
+            EXPECT_FALSE(recorded.count(key)) << "Skew is not built";
+        else
+            EXPECT_TRUE(recorded.count(key)) << key;
+    }
+}
+
+TEST_F(ReplayFixture, IndexedItemsReplayWithTheirIndex)
+{
+    chooseThenRedo("mnuSoft", 2, "mnuSoft, 2", "Procedure ColorEffect 0 0 39 29 10");
+    chooseThenRedo("mnuKill", 1, "mnuKill, 1", "Procedure KillComponent 0 0 39 29 1");
+    chooseThenRedo("mnuEmbossDirectional", 6, "mnuEmbossDirectional, 6", "Kernel 11 \"Emboss 11\" 38");
+    chooseThenRedo("mnuSoften2", 2, "mnuSoften2, 2", "Kernel 19 \"Soften 2\" 38");
+    chooseThenRedo("mnuLighten", -1, "mnulighten,-999", "Options \"Darken/Lighten\" 75 200 -200");
+}
+
+TEST_F(ReplayFixture, RecordsAreReadByNameThenNumber)
+{
+    struct Case {
+        const char* record;
+        bool runs;
+        const char* handOff; // the last hand-off when it runs
+    };
+    const Case cases[] = {
+        {"mnuSoft, 2", true, "Procedure ColorEffect 0 0 39 29 10"},   // blanks before the number
+        {"mnuSoft,4", true, "Procedure ColorEffect 0 0 39 29 2"},
+        {"mnulighten,-999", true, "Options \"Darken/Lighten\" 75 200 -200"},
+        {"mnuStretch,-999", true, "FilterAction 5"},
+        {"mnuStretch", true, "FilterAction 5"},      // a single item needs no number
+        {"mnuMix,9", true, "Tool MixPicture 9"},   // the opener records for itself
+        {"mnuBlackWhite,-999", true, "Tool BlackWhite -1"},
+        {"", false, ""},
+        {",2", false, ""},
+        {"mnuLighten,-999", false, ""},              // the control's spelling is not the key
+        {"MNUSOFT,2", false, ""},
+        {"mnusoft,2", false, ""},
+        {"mnuSoft,9", false, ""},                    // no such item
+        {"mnuSoft", false, ""},                      // an array item needs its index
+        {"mnuSoft,70000", false, ""},                // beyond an item index
+        {"mnuskew,-999", false, ""},                 // Skew is not built
+        {"?,-999", false, ""},
+        {"mnuNothing,-999", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        host.BeginAction("before", 3);
+        engines.calls.clear();
+        EXPECT_EQ(ReplayAction(host, engines, c.record), c.runs);
+        if (c.runs) {
+            EXPECT_EQ(engines.last(), c.handOff);
+        } else {
+            EXPECT_TRUE(engines.calls.empty());
+            EXPECT_EQ(host.LastAction(), "before, 3");
+        }
+    }
+}
+
+TEST_F(ReplayFixture, RedoAfterAKeepRecordCommandRepeatsTheCommandBefore)
+{
+    const MenuRow* soft = findMenuRow("mnuSoft", 2);
+    ASSERT_NE(soft, nullptr);
+    RunMenuCommand(host, engines, *soft);
+    // A command that records "?" (a rotation) leaves the record alone.
+    const MenuRow rotate{"Image", "Rotate", "Right", "mnuRotate", 1, "?", Kind::Image, Op::Rotate};
+    RunMenuCommand(host, engines, rotate);
+    EXPECT_EQ(host.LastAction(), "mnuSoft, 2");
+    engines.calls.clear();
+    EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
+    EXPECT_THAT(engines.calls, ::testing::ElementsAre("Procedure ColorEffect 0 0 39 29 10"));
+}
+
+TEST_F(ReplayFixture, EveryRecordedRowReplaysItself)
+{
+    for (const MenuRow& row : menuRows()) {
+        const std::string recorded = row.recorded;
+        if (recorded.empty() || recorded == "?" || row.kind == Kind::Submenu || row.kind == Kind::Separator ||
+            row.kind == Kind::MainFilter || row.kind == Kind::Tool)
+            continue;
+        SCOPED_TRACE(actionName(row));
+        engines.calls.clear();
+        RunMenuCommand(host, engines, row);
+        const std::vector<std::string> chosen = engines.calls;
+        engines.calls.clear();
+        EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
+        EXPECT_EQ(engines.calls, chosen);
+    }
+}
+
+} // namespace
+} // namespace kaleidra
