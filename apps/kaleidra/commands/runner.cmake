@@ -13,3 +13,7 @@ suite_test(kaleidra_runner_tests QT SOURCES
   ${KR}/tests/run_command_test.cpp
   ${KR}/tests/replay_test.cpp
   LIBS kaleidra_commands Qt6::Test)
+
+suite_test(kaleidra_live_engines_tests QT SOURCES
+  ${KR}/tests/live_engines_test.cpp
+  LIBS kaleidra_commands Qt6::Test)

@@ -1,0 +1,241 @@
+// The program's engines behind the menu rows, on the in-memory main window
+// with the real outside effects and action options windows offscreen: where
+// the outside slider opens, Cancel and Apply, the flags, a picture larger
+// than the outside window's own box, Fade's trigger caption, and the pixel
+// engines on the whole picture.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include <QPushButton>
+
+#include "apps/kaleidra/commands/live_engines.h"
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/tools/FColor.h"
+#include "apps/kaleidra/tools/ReleaseButton.h"
+#include "apps/kaleidra/tools/ToolScrollBar.h"
+#include "apps/kaleidra/tools/outside_window.h"
+#include "apps/kaleidra/tools/tests/recording_outside.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "tests/support/window_test_env.h"
+
+namespace kaleidra {
+namespace {
+
+using testing::RecordingOutside;
+using testing::ScriptedPicker;
+using testing::whenShown;
+
+const QRgb kTint = qRgb(0, 200, 0);
+
+struct LiveFixture : ::testing::Test {
+    testsupport::WindowTestEnv env;
+    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+    ScriptedPicker picker;
+    RecordingOutside lib;
+    OutsideEffectsWindow outside{host, lib};
+    LiveCommandEngines engines{host};
+    QImage original = testing::patterned(40, 30);
+
+    LiveFixture()
+    {
+        outside.setCopyDuration(0);
+        lib.tint = kTint;
+        host.Tools().outside = &outside;
+        host.Tools().colourPicker = &picker;
+        load(original);
+    }
+    void load(const QImage& picture)
+    {
+        host.loadPicture(picture);
+        original = host.Pic1().Image;
+    }
+    const MenuRow& row(const char* control, int index = -1)
+    {
+        const MenuRow* found = findMenuRow(control, index);
+        EXPECT_NE(found, nullptr) << control;
+        static const MenuRow none{"", "", "", "", -1, "", Kind::Separator};
+        return found != nullptr ? *found : none;
+    }
+    void run(const char* control, int index = -1) { RunMenuCommand(host, engines, row(control, index)); }
+};
+
+TEST_F(LiveFixture, OutsideSliderOpensWhereItsRangeAllowsAndCancelPutsEverythingBack)
+{
+    struct Case {
+        const char* control;
+        int opensAt;
+        bool apply;
+    };
+    const Case cases[] = {
+        {"dnuFishEyeEx", 227, false}, // 128 + 99.9 rounded down
+        {"dnuNeon", 0, false},        // a tenth of 0..5 rounds down to nothing
+        {"dnuAmbient", 255, false},   // 255 + 25 would pass the maximum
+        {"dnuFishEyeEx", 227, true},
+        {"dnuAmbient", 255, true},
+    };
+    host.effect.previewVisible = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.apply ? " apply" : " cancel"));
+        load(testing::patterned(40, 30));
+        host.SetPreviewPicture(QImage());
+        int opened = -1;
+        bool colourOffered = false;
+        whenShown([&] {
+            opened = outside.bar().Value();
+            colourOffered = host.Flags().ColourOption;
+            outside.showButton()->click();
+            testing::release(c.apply ? outside.applyButton() : outside.cancelButton());
+        });
+        run(c.control);
+        EXPECT_EQ(opened, c.opensAt);
+        EXPECT_EQ(colourOffered, std::string(c.control) == "dnuAmbient");
+        EXPECT_EQ(host.LastAction(), std::string(c.control) + ",-999");
+        EXPECT_FALSE(host.Flags().ColourOption);
+        EXPECT_FALSE(host.Flags().PictureSizeOption);
+        if (c.apply) {
+            EXPECT_EQ(host.Pic1().Image.pixel(20, 15), kTint);
+        } else {
+            EXPECT_EQ(host.Pic1().Image, original);
+            EXPECT_EQ(host.effect.preview, original);
+        }
+    }
+}
+
+TEST_F(LiveFixture, OutsideEffectsCoverAPictureLargerThanTheWindowsOwnBox)
+{
+    load(testing::patterned(900, 700));
+    run("dnuSepia"); // at once, no size option
+    ASSERT_FALSE(lib.calls.empty());
+    EXPECT_EQ(lib.calls.back().source.size(), QSize(900, 700));
+    EXPECT_EQ(host.Pic1().Image.pixel(899, 699), kTint);
+    EXPECT_FALSE(host.Flags().ColourOption);
+    EXPECT_FALSE(host.Flags().PictureSizeOption);
+
+    load(testing::patterned(900, 700));
+    whenShown([&] {
+        outside.showButton()->click();
+        testing::release(outside.applyButton());
+    });
+    run("dnuOilPaint"); // through the window
+    EXPECT_EQ(lib.calls.back().source.size(), QSize(900, 700));
+    EXPECT_EQ(host.Pic1().Image.size(), QSize(900, 700));
+    EXPECT_EQ(host.Pic1().Image.pixel(899, 699), kTint);
+    EXPECT_EQ(host.Pic1().Image.pixel(0, 0), kTint);
+}
+
+TEST_F(LiveFixture, OutsideWithoutItsWindowClearsTheFlagsAndKeepsThePicture)
+{
+    host.Tools().outside = nullptr;
+    run("dnuAmbient");
+    EXPECT_FALSE(host.Flags().ColourOption);
+    EXPECT_EQ(host.Pic1().Image, original);
+    EXPECT_TRUE(lib.calls.empty());
+}
+
+TEST_F(LiveFixture, FadeLeavesItsOperationOnTheTriggerAfterACancel)
+{
+    FColor options(host);
+    host.Tools().actionOptions = &options;
+    host.effect.previewVisible = true;
+    whenShown([&] {
+        options.showButton()->click();
+        options.cancelButton()->click();
+    });
+    run("mnuFadeAll");
+    EXPECT_EQ(options.Tag(), "X");
+    EXPECT_EQ(host.TriggerCaption(Trigger::Picx), "9");
+    EXPECT_EQ(host.LastAction(), "mnuFadeAll,-999");
+    EXPECT_EQ(host.Pic1().Image, original);
+    EXPECT_EQ(host.effect.preview, original);
+}
+
+TEST_F(LiveFixture, ProceduresAndFiltersReachTheLastRowAndColumn)
+{
+    run("mnuKill", 1); // green
+    const QImage killed = host.Pic1().Image;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(qGreen(killed.pixel(x, y)), 0) << x << "," << y;
+            ASSERT_EQ(qRed(killed.pixel(x, y)), qRed(original.pixel(x, y))) << x << "," << y;
+        }
+    EXPECT_EQ(host.LastAction(), "mnuKill, 1");
+
+    load(testing::patterned(40, 30));
+    run("mnuFilterColor", 0); // red
+    const QImage red = host.Pic1().Image;
+    EXPECT_EQ(red.pixel(39, 29), qRgb(qRed(original.pixel(39, 29)), 0, 0));
+    EXPECT_EQ(red.pixel(0, 0), qRgb(qRed(original.pixel(0, 0)), 0, 0));
+    EXPECT_FALSE(host.effect.busyPointer);
+}
+
+TEST_F(LiveFixture, AnyColorCancelledChangesNothing)
+{
+    picker.answer = "X";
+    const std::size_t runs = host.effect.runs().size();
+    run("mnuFilterColor", 6);
+    EXPECT_EQ(host.Pic1().Image, original);
+    EXPECT_EQ(host.effect.runs().size(), runs);
+    EXPECT_EQ(host.LastAction(), "mnuFilterColor, 6");
+}
+
+TEST_F(LiveFixture, KernelFilterShowsItsTitleAndPutsThePointerBack)
+{
+    run("mnuEmbossDirectional", 6);
+    ASSERT_FALSE(host.effect.runs().empty());
+    EXPECT_EQ(host.effect.runs().back().caption, "Emboss 11...");
+    EXPECT_EQ(host.effect.runs().back().max, 37); // a count of W - 2 = 38 steps
+    EXPECT_NE(host.Pic1().Image, original);
+    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_EQ(host.effect.caption(), ""); // the progress has ended
+}
+
+TEST_F(LiveFixture, IncreaseEdgesDarkensTheCornersTwice)
+{
+    load(testing::filled(40, 30, qRgb(255, 255, 255)));
+    run("mnuEdge", 0);
+    const QImage result = host.Pic1().Image;
+    // Inside the graded band, next to the corner, the top and the left edge.
+    const int corner = qRed(result.pixel(3, 3));
+    const int top = qRed(result.pixel(20, 3));
+    const int left = qRed(result.pixel(3, 15));
+    EXPECT_LT(top, 255);
+    EXPECT_LT(left, 255);
+    // The top pass read the picture the side passes left.
+    EXPECT_LT(corner, top);
+    EXPECT_LT(corner, left);
+    EXPECT_EQ(result.pixel(20, 15), qRgb(255, 255, 255));
+}
+
+TEST_F(LiveFixture, ToolRowsWithoutTheirWindowDoNothing)
+{
+    host.BeginAction("before", 3);
+    for (const MenuRow& r : menuRows())
+        if (r.kind == Kind::Tool)
+            RunMenuCommand(host, engines, r);
+    EXPECT_EQ(host.LastAction(), "before, 3");
+    EXPECT_EQ(host.Pic1().Image, original);
+}
+
+TEST_F(LiveFixture, SoftenWithTheSavedSettingsRecordsNothing)
+{
+    host.BeginAction("before", 3);
+    engines.SoftenWithFilterSettings();
+    EXPECT_NE(host.Pic1().Image, original);
+    EXPECT_EQ(host.Pic1().Image.size(), original.size());
+    EXPECT_FALSE(host.effect.busyPointer);
+    EXPECT_EQ(host.LastAction(), "before, 3");
+}
+
+TEST_F(LiveFixture, ImageRowsRunTheImageCommands)
+{
+    run("mnuFlipx");
+    EXPECT_EQ(host.Pic1().Image.pixel(0, 0), original.pixel(39, 0));
+    EXPECT_EQ(host.LastAction(), "mnuFlipx,-999");
+}
+
+} // namespace
+} // namespace kaleidra
