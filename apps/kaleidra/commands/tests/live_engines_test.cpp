@@ -20,6 +20,7 @@
 #include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "platform/dialogs.h"
 #include "tests/support/window_test_env.h"
 
 namespace kaleidra {
@@ -235,6 +236,33 @@ TEST_F(LiveFixture, ImageRowsRunTheImageCommands)
     run("mnuFlipx");
     EXPECT_EQ(host.Pic1().Image.pixel(0, 0), original.pixel(39, 0));
     EXPECT_EQ(host.LastAction(), "mnuFlipx,-999");
+}
+
+// Tiny pictures: every row that runs without a window of its own leaves a
+// picture of a sensible size, however few pixels it has to work on.
+TEST(LiveTinyPictures, EveryRowCopesWithPicturesOfOneOrTwoPixels)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    for (const QSize size : {QSize(1, 1), QSize(2, 1), QSize(1, 2), QSize(3, 2)}) {
+        HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+        ScriptedPicker picker;
+        picker.answer = "255";
+        host.Tools().colourPicker = &picker;
+        LiveCommandEngines engines{host};
+        for (const MenuRow& row : menuRows()) {
+            SCOPED_TRACE(actionName(row) + " on " + std::to_string(size.width()) + "x" +
+                         std::to_string(size.height()));
+            host.loadPicture(testing::patterned(size.width(), size.height()));
+            dialogs.answerMessage(platform::MsgResult::Ok);
+            RunMenuCommand(host, engines, row);
+            const QSize after = host.Pic1().Image.size();
+            EXPECT_TRUE(after == size || after == size.transposed()) << after.width() << "x" << after.height();
+            EXPECT_FALSE(host.effect.busyPointer);
+        }
+        engines.SoftenWithFilterSettings();
+        EXPECT_EQ(host.Pic1().Image.size(), size);
+    }
 }
 
 } // namespace
