@@ -173,11 +173,20 @@ void QuickFixWindow::reset()
     if (guard_.busy())
         return;
     host_.SetBusyPointer(true);
-    host_.Pic1().setPicture(host_.Dummy().Picture);
-    host_.RefreshPic1();
+    restoreKept();
     if (host_.PreviewVisible())
         host_.SetPreviewPicture(host_.Pic1().Image);
     host_.SetBusyPointer(false);
+}
+
+void QuickFixWindow::restoreKept()
+{
+    const QSize shown = host_.Pic1().Image.size();
+    host_.Pic1().setPicture(host_.Dummy().Picture);
+    // A turn in the list changed the size: the view and the work region follow.
+    if (host_.Pic1().Image.size() != shown)
+        host_.PictureResized();
+    host_.RefreshPic1();
 }
 
 void QuickFixWindow::apply()
@@ -192,8 +201,7 @@ void QuickFixWindow::cancel()
 {
     if (guard_.busy())
         return;
-    host_.Pic1().setPicture(host_.Dummy().Picture);
-    host_.RefreshPic1();
+    restoreKept();
     tag_ = "X";
     hide();
 }

@@ -59,6 +59,7 @@ private:
     void mirrorChosen();
     void press(const std::string& tag);
     void reset();
+    void restoreKept(); // Pic1 takes the picture kept in Dummy
     void apply();
     void cancel();
 

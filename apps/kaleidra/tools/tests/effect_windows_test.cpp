@@ -338,6 +338,30 @@ TEST_F(QuickFixFixture, CancelBringsBackThePictureAndApplyKeepsTheFixes)
     EXPECT_EQ(host.Pic1().Image.pixel(0, 0), qRgb(1, 2, 3));
 }
 
+TEST_F(QuickFixFixture, ResetAndCancelAfterATurnGiveTheViewTheKeptSize)
+{
+    // The main window's run of the list turns the picture.
+    host.onPress = [this](kaleidra::Trigger) { host.Pic1().setPicture(original.transformed(QTransform().rotate(90))); };
+    ASSERT_NE(original.width(), original.height());
+    whenShown([&] {
+        release(window.showButton());
+        EXPECT_EQ(host.Pic1().Image.size(), original.size().transposed());
+        const int before = host.resizes;
+        release(window.resetButton());
+        EXPECT_EQ(host.Pic1().Image, original);
+        EXPECT_EQ(host.resizes, before + 1);
+        release(window.showButton());
+        release(window.cancelButton());
+        EXPECT_EQ(host.resizes, before + 2);
+    });
+    kaleidra::RunQuickFixCommand(host, window);
+    EXPECT_EQ(host.Pic1().Image, original);
+    const int settled = host.resizes;
+    whenShown([&] { release(window.cancelButton()); }); // same size: nothing to lay out again
+    kaleidra::RunQuickFixCommand(host, window);
+    EXPECT_EQ(host.resizes, settled);
+}
+
 TEST_F(QuickFixFixture, ButtonsAreRefusedWhileTheMainWindowWorks)
 {
     host.Dummy().setPicture(original);
