@@ -50,7 +50,7 @@ inline const char* edgeName(effects::KillEdge edge)
 // item, a colour picker that answers "255" and message boxes answered OK.
 struct MenuExpectation {
     const char* action;  // the item's action name: the control, with the index for an array item
-    const char* record;  // LastAction afterwards ("mnuSoft,2"); nullptr: as it was before
+    const char* record;  // LastAction afterwards ("mnuSoft, 2"); nullptr: as it was before
                          // (the "?" commands, submenus, separators, and the tool windows,
                          // whose openers record for themselves and do not run here)
     const char* handOff; // the recorder's lines joined by " | "; "" when nothing is handed over
