@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,6 +30,8 @@
 #include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
+#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/photo_fix.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "tests/support/window_test_env.h"
@@ -359,6 +362,10 @@ TEST_F(LiveMenuTest, KillComponentGreenClearsGreenOnly)
     EXPECT_EQ(window->LastAction(), "mnuKill, 1");
     window->action("mnuUndo")->trigger();
     EXPECT_EQ(pic(), start);
+    // Redo Last applies the command again to the restored picture.
+    window->action("mnuRedo")->trigger();
+    EXPECT_EQ(pic(), after);
+    EXPECT_EQ(window->LastAction(), "mnuKill, 1");
 }
 
 TEST_F(LiveMenuTest, MirrorXPaintsTheLeftHalfOverTheRight)
@@ -443,8 +450,12 @@ TEST_F(LiveMenuTest, EachKindChangesThePictureAndUndoRestoresIt)
 // on TriggerPicx, and the picture is as it was.
 TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
 {
-    const QImage start = kaleidra::testing::patterned(40, 30);
+    // Larger than the viewport, so the preview can show.
+    const QImage start = kaleidra::testing::patterned(700, 600);
     load(start);
+    window->show();
+    window->ShowHideFullPicture();
+    ASSERT_TRUE(window->PreviewVisible());
     const MenuRow* fade = nullptr;
     for (const MenuRow& row : kaleidra::menuRows())
         if (row.kind == Kind::Options && std::string(row.caption) == "Fade")
@@ -463,7 +474,45 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     EXPECT_TRUE(shownUp);
     EXPECT_EQ(window->TriggerCaption(Trigger::Picx), "9");
     EXPECT_EQ(pic(), start);
+    EXPECT_EQ(window->image2()->pixmap().toImage().convertToFormat(QImage::Format_RGB32), start);
     EXPECT_EQ(window->LastAction(), std::string(fade->recorded) + ",-999");
+}
+
+// "Any Color" with the colour picker cancelled changes nothing.
+TEST_F(LiveMenuTest, AnyColourCancelledLeavesThePicture)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    kaleidra::testing::ScriptedPicker picker; // answers "X"
+    window->Tools().colourPicker = &picker;
+    window->action("mnuFilterColor6")->trigger();
+    EXPECT_EQ(picker.shows, 1);
+    EXPECT_EQ(pic(), start);
+}
+
+// An outside effect without a parameter runs at once on the whole picture;
+// both options are off again afterwards and Undo Last restores.
+TEST_F(LiveMenuTest, OutsideEffectRunsAtOnceAndClearsItsOptions)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    const MenuRow* chosen = nullptr;
+    for (const MenuRow& row : kaleidra::menuRows())
+        if (const auto* effect = kaleidra::outsideEffectFor(row);
+            !chosen && effect && effect->immediate() && !effect->colour && !effect->blend && !effect->pictureSize)
+            chosen = &row;
+    ASSERT_NE(chosen, nullptr);
+    SCOPED_TRACE(chosen->control);
+    ASSERT_NE(window->Tools().outside, nullptr);
+    window->Tools().outside->setCopyDuration(0);
+    window->action(QString::fromStdString(kaleidra::actionName(*chosen)))->trigger();
+    EXPECT_NE(pic(), start);
+    EXPECT_EQ(pic().size(), start.size());
+    EXPECT_EQ(window->LastAction(), std::string(chosen->recorded) + ",-999");
+    EXPECT_FALSE(window->Flags().ColourOption);
+    EXPECT_FALSE(window->Flags().PictureSizeOption);
+    window->action("mnuUndo")->trigger();
+    EXPECT_EQ(pic(), start);
 }
 
 // The quick fix through its menu item: the chosen correction runs on the
