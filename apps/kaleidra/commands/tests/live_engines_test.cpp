@@ -221,6 +221,38 @@ TEST_F(LiveFixture, ToolRowsWithoutTheirWindowDoNothing)
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
+// A tool window that is cancelled as soon as it shows.
+struct CancelledWindow : ToolWindow {
+    int shows = 0;
+    void ShowModal() override { ++shows; }
+    std::string Tag() const override { return "X"; }
+};
+
+TEST_F(LiveFixture, ToolRowsOpenTheirOwnWindowWhichRecordsTheAction)
+{
+    struct Case {
+        const char* control;
+        ToolWindow* ToolWindows::*slot;
+        const char* record;
+    };
+    const Case cases[] = {
+        {"mnuBlackWhite", &ToolWindows::blackWhite, "mnuBlackWhite,-999"},
+        {"mnuColEffects", &ToolWindows::colourEffects, "mnuColEffects,-999"},
+        {"mnuray", &ToolWindows::ray, "mnuray,-999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        CancelledWindow window;
+        host.Tools().blackWhite = host.Tools().colourEffects = host.Tools().ray = nullptr;
+        host.Tools().*c.slot = &window;
+        host.BeginAction("before", 3);
+        run(c.control);
+        EXPECT_EQ(window.shows, 1);
+        EXPECT_EQ(host.LastAction(), c.record);
+        EXPECT_EQ(host.Pic1().Image, original);
+    }
+}
+
 TEST_F(LiveFixture, SoftenWithTheSavedSettingsRecordsNothing)
 {
     host.BeginAction("before", 3);
