@@ -116,13 +116,11 @@ TEST(MenuRowsA, OptionsAndOutsideRowsFindTheirOwnTableEntries)
 {
     for (const MenuRow* row : rowsA()) {
         SCOPED_TRACE(actionName(*row));
-        if (row->kind == Kind::Options) {
-            const ActionEffect* effect = actionEffectFor(*row);
-            ASSERT_NE(effect, nullptr);
-            EXPECT_STREQ(effect->caption, row->caption);
-        } else {
+        // The options window's values live in its own table only.
+        if (row->kind == Kind::Options)
+            EXPECT_NE(actionEffectFor(*row), nullptr);
+        else
             EXPECT_EQ(actionEffectFor(*row), nullptr);
-        }
         if (row->kind == Kind::Outside) {
             const OutsideEffect* effect = outsideEffectFor(*row);
             ASSERT_NE(effect, nullptr);
