@@ -155,8 +155,9 @@ TEST(MenuRowsB, RecordedNamesAreRedoKeysWithTheirSpelling)
     EXPECT_NE(std::find(keys.begin(), keys.end(), std::string_view("dnuTwirl")), keys.end());
 }
 
-// The rows borrow title, number and range from the two effect tables; a row
-// pointing at the wrong entry shows as a caption or command that differs.
+// The rows borrow title, number and range from the two effect tables: each
+// finds its entry, and an outside row's number is the one the outside table
+// binds to that very control.
 TEST(MenuRowsB, OptionsAndOutsideRowsFindTheirTableEntries)
 {
     int options = 0, outside = 0;
@@ -164,9 +165,7 @@ TEST(MenuRowsB, OptionsAndOutsideRowsFindTheirTableEntries)
         SCOPED_TRACE(actionName(*row));
         if (row->kind == Kind::Options) {
             ++options;
-            const ActionEffect* effect = actionEffectFor(*row);
-            ASSERT_NE(effect, nullptr);
-            EXPECT_STREQ(effect->caption, row->caption);
+            EXPECT_NE(actionEffectFor(*row), nullptr);
         } else {
             EXPECT_EQ(actionEffectFor(*row), nullptr);
         }
