@@ -316,6 +316,12 @@ TEST(MenuRowsB, RowsNameTheirMenuAndSubmenu)
     EXPECT_EQ(submenuOf["mnuMix"], "");
     EXPECT_EQ(findMenuRow("mnuSpotLightCircle")->submenu, std::string("Light"));
     EXPECT_EQ(findMenuRow("mnuMix", 7), nullptr);
+    // The item that asks for blend 36 is the one captioned so.
+    const MenuRow* gradient = findMenuRow("mnuMix", 1);
+    ASSERT_NE(gradient, nullptr);
+    EXPECT_STREQ(gradient->caption, "Blend with gradient 1");
+    ASSERT_NE(actionEffectFor(*gradient), nullptr);
+    EXPECT_EQ(actionEffectFor(*gradient)->number, 36);
 }
 
 } // namespace

@@ -66,9 +66,6 @@ TEST(ActionFrames, MenuTableCoversTheNumbersAndOnlyThem)
         if (e.number < 51 && e.number != 48) {
             EXPECT_TRUE(e.maximum == 0 && e.minimum == 0) << e.number;
         }
-        if (e.menuIndex >= 0) {
-            EXPECT_STRNE(e.submenu, "") << e.menu;
-        }
     }
     // Each menu command appears once.
     EXPECT_EQ(commands.size(), std::size(kActionEffects));
@@ -99,7 +96,6 @@ TEST(ActionFrames, WhatTheMenusDoBeforeOpening)
     ASSERT_NE(first, nullptr);
     EXPECT_STREQ(first->menu, "mnuMix");
     EXPECT_EQ(first->menuIndex, 1);
-    EXPECT_STREQ(first->caption, "Blend with gradient 1");
     EXPECT_EQ(findActionEffect(52), nullptr);
 }
 
