@@ -224,6 +224,55 @@ TEST(MenuRowsA, MenusShowTheirEntriesAndSubmenusInOrder)
     EXPECT_TRUE(special.submenus.empty());
 }
 
+// Every caption the five menus show, written out: the rows alone carry the
+// captions, so a misspelt or moved item shows only here.
+TEST(MenuRowsA, EveryEntryShowsItsOwnCaption)
+{
+    using Names = std::vector<std::string>;
+    const MenuShape colors = shapeOf(colorsRows(), "Colors");
+    EXPECT_EQ(colors.top, (Names{"Adjust Color", "Auto Balance", "Backdrop Removal", "Black and White",
+                                 "Color Balance", "Color Effects", "Colorise", "Darken/Lighten",
+                                 "Find/Replace Color", "Gamma Adjust", "Grayscale", "Invertion Adjust",
+                                 "Medium Tones", "Reduce Colors", "Shift Effect", "Stretch", "Stretch Histogram",
+                                 "Tones >", "WebColors Mode", "Filter Color >", "Hard colors >",
+                                 "Invert Component >", "Kill Component >", "Soft Colors >", "Swap Component >"}));
+    const MenuShape intensity = shapeOf(intensityRows(), "Intensity");
+    EXPECT_EQ(intensity.top, (Names{"AntiAlias", "Blur >", "Brightness", "Contrast", "Diffuse", "Dilate", "Erode",
+                                    "Fade", "Hue Adjust", "Saturation", "Sharpening", "Smooth", "Soften >",
+                                    "Unsharp Mask"}));
+    const MenuShape filters = shapeOf(filtersRows(), "Filters");
+    EXPECT_EQ(filters.top, (Names{"Charcoal", "Emboss Special Color >", "Emboss Special Directional >",
+                                  "Enhance Details", "Enhance Edge", "Enhance Focus", "Heat", "Purple Rain",
+                                  "Rank >", "Reduce Noise", "Relief", "Spooky", "Spotted", "Total Eclipse", "Unreal",
+                                  "Water Color", "X-Noise"}));
+    const MenuShape special = shapeOf(specialFiltersRows(), "SpecialFilters");
+    EXPECT_EQ(special.top, (Names{"Aqua Lines", "Aqua Negative", "Aquarel", "Blow", "Brown", "Burn", "Emboss",
+                                  "Engrave", "Erode", "Flame", "Flash", "Freeze", "H2O", "Liquid", "MoonLight",
+                                  "Mosaic Smooth", "Neon", "Photo Negative", "Retro", "Sketch", "Solarize",
+                                  "Wet Paper", "Yellow"}));
+
+    const MenuShape image = shapeOf(imageRows(), "Image");
+    const struct {
+        const MenuShape* shape;
+        const char* submenu;
+        Names items;
+    } submenus[] = {
+        {&image, "Flip", {"Flip X", "Flip Y"}},
+        {&image, "Rotate", {"Rotate Left", "Rotate Right"}},
+        {&colors, "Filter Color", {"Red", "Green", "Blue", "Yellow", "Cyan", "Magenta", "Any Color"}},
+        {&colors, "Hard colors", {"Red", "Green", "Blue", "Yellow"}},
+        {&colors, "Invert Component", {"Red", "Green", "Blue"}},
+        {&colors, "Kill Component", {"Red", "Green", "Blue"}},
+        {&intensity, "Blur", {"Blur Normal", "SmartBlur", "More Blur", "Softner Blur", "Motion Blur", "Far Blur",
+                              "Radial Blur", "Zoom Blur"}},
+        {&filters, "Emboss Special Color", {"Hold red", "Hold green", "Hold blue"}},
+    };
+    for (const auto& [shape, submenu, items] : submenus) {
+        ASSERT_TRUE(shape->submenus.count(submenu)) << submenu;
+        EXPECT_EQ(shape->submenus.at(submenu), items) << submenu;
+    }
+}
+
 TEST(MenuRowsA, ControlArraysCountFromZeroAndShareOneRecordedName)
 {
     std::map<std::string, std::vector<const MenuRow*>> arrays;
