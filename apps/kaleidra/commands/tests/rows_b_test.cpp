@@ -10,28 +10,28 @@
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include "apps/kaleidra/commands/live_engines.h"
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/expected_rows_b.h"
-#include "apps/kaleidra/commands/tests/recording_engines.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
+#include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/action_frames.h"
+#include "apps/kaleidra/tools/echo_window.h"
 #include "apps/kaleidra/tools/outside_table.h"
 #include "imaging/picture/filter.h"
 
 namespace kaleidra {
 namespace {
 
+using testing::kEarlierRecord;
 using testing::kExpectedRowsB;
+using testing::MenuBench;
 using testing::MenuExpectation;
-using testing::RecordingEngines;
-
-// An earlier command's record, so a test sees whether an item replaced it.
-constexpr const char* kEarlierName = "mnuEarlier";
-constexpr const char* kEarlierRecord = "mnuEarlier, 5";
+using testing::rowByActionName;
 
 std::vector<const MenuRow*> rowsB()
 {
@@ -41,37 +41,6 @@ std::vector<const MenuRow*> rowsB()
             rows.push_back(&row);
     return rows;
 }
-
-const MenuRow* rowNamed(const std::string& action)
-{
-    for (const MenuRow* row : rowsB())
-        if (actionName(*row) == action)
-            return row;
-    return nullptr;
-}
-
-// The picture of every expectation: 40 x 30, ClickedColor 0, Dummy empty,
-// the Picx trigger with its own caption, and an earlier command recorded.
-struct Bench {
-    explicit Bench(int width = 40, int height = 30) : host(dir.path().toStdString()), engines(&host)
-    {
-        host.loadPicture(testing::patterned(width, height));
-        host.BeginAction(kEarlierName, 5);
-    }
-    QTemporaryDir dir;
-    HeadlessMainHost host;
-    RecordingEngines engines;
-};
-
-// The saved custom filter settings, put back after a test that changes them.
-class SavedFilterSettings {
-public:
-    SavedFilterSettings() : saved_(picture::FltSettings()) { picture::FltSettings() = picture::FilterSettings{}; }
-    ~SavedFilterSettings() { picture::FltSettings() = saved_; }
-
-private:
-    picture::FilterSettings saved_;
-};
 
 TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
 {
@@ -86,37 +55,10 @@ TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
 
 TEST(MenuRowsB, EveryItemRecordsAndHandsOverAsWrittenOut)
 {
-    const SavedFilterSettings defaults;
     for (const MenuExpectation& e : kExpectedRowsB) {
-        SCOPED_TRACE(e.action);
-        const MenuRow* row = rowNamed(e.action);
-        ASSERT_NE(row, nullptr);
-        Bench bench;
-        RunMenuCommand(bench.host, bench.engines, *row);
-        EXPECT_EQ(bench.engines.joined(), e.handOff);
-        EXPECT_EQ(bench.host.LastAction(), e.record != nullptr ? e.record : kEarlierRecord);
-        EXPECT_TRUE(bench.host.reports.empty());
-    }
-}
-
-// Redo Last finds each recording item again by its record, index included,
-// and hands over exactly what the item did.
-TEST(MenuRowsB, RedoLastRepeatsEveryRecordingItem)
-{
-    const SavedFilterSettings defaults;
-    for (const MenuExpectation& e : kExpectedRowsB) {
-        if (e.record == nullptr)
-            continue;
-        SCOPED_TRACE(e.action);
-        Bench bench;
-        RunMenuCommand(bench.host, bench.engines, *rowNamed(e.action));
-        bench.engines.calls.clear();
-        bench.host.Dummy().setPicture(QImage());
-        bench.host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
-        bench.host.Flags() = HostFlags{};
-        ASSERT_TRUE(ReplayAction(bench.host, bench.engines, bench.host.LastAction()));
-        EXPECT_EQ(bench.engines.joined(), e.handOff);
-        EXPECT_EQ(bench.host.LastAction(), e.record);
+        MenuBench bench;
+        bench.expectChosen(e);
+        EXPECT_TRUE(bench.host.reports.empty()) << e.action;
     }
 }
 
@@ -136,7 +78,7 @@ TEST(MenuRowsB, RedoLastReopensTheToolWindows)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        Bench bench;
+        MenuBench bench;
         ASSERT_TRUE(ReplayAction(bench.host, bench.engines, c.record));
         EXPECT_EQ(bench.engines.joined(), c.handOff);
     }
@@ -188,7 +130,7 @@ TEST(MenuRowsB, OnlyTheDeformingOutsideEffectsAskForThePictureSize)
 {
     const std::set<std::string> pictureSize = {"dnutwirl", "mnuSwirle",     "dnu4Corners",  "dnuCaricature",
                                                "dnuRoll",  "dnuFishEyeEx", "mnuCylindrical", "dnuPolar"};
-    Bench bench;
+    MenuBench bench;
     for (const MenuRow* row : rowsB()) {
         if (row->kind != Kind::Outside)
             continue;
@@ -203,13 +145,13 @@ TEST(MenuRowsB, OpeningASubmenuKeepsUndoAndRedo)
 {
     for (const char* action : {"mnuFade", "mnuEdge2"}) {
         SCOPED_TRACE(action);
-        Bench bench;
+        MenuBench bench;
         const QImage before = bench.host.Pic1().Image.copy(); // the earlier command's undo picture
         bench.host.Pic1().setPicture(testing::filled(40, 30, qRgb(9, 8, 7))); // its result
         const QImage result = bench.host.Pic1().Image.copy();
         bench.host.SetPictureChanged(false);
 
-        const MenuRow* row = rowNamed(action);
+        const MenuRow* row = rowByActionName(action);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->kind, Kind::Submenu);
         RunMenuCommand(bench.host, bench.engines, *row);
@@ -232,7 +174,7 @@ TEST(MenuRowsB, PartlyIncreaseEdgeSeparatorsRunNothing)
         const MenuRow* row = findMenuRow("mnuPEdge", index);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->kind, Kind::Separator);
-        Bench bench;
+        MenuBench bench;
         const std::string record = "mnuPEdge, " + std::to_string(index);
         EXPECT_FALSE(ReplayAction(bench.host, bench.engines, record));
         EXPECT_TRUE(bench.engines.calls.empty());
@@ -257,20 +199,46 @@ TEST(MenuRowsB, GradedEdgesAndDetectionUseThePictureSize)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
-        Bench bench(25, 11);
-        RunMenuCommand(bench.host, bench.engines, *rowNamed(c.action));
+        MenuBench bench(25, 11);
+        RunMenuCommand(bench.host, bench.engines, *rowByActionName(c.action));
         EXPECT_EQ(bench.engines.joined(), c.handOff);
     }
+}
+
+// "Echo Picture" applied through its item and the real window keeps the
+// earlier command's Redo record, while Undo Last still goes back to the
+// picture from before the echo.
+TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
+{
+    MenuBench bench;
+    // The earlier command's result, so its undo picture differs from it.
+    bench.host.Pic1().setPicture(bench.host.Pic1().Image.mirrored(true, false));
+    const QImage before = bench.host.Pic1().Image.copy();
+    EchoWindow window(bench.host);
+    bench.host.Tools().echo = &window;
+    LiveCommandEngines engines(bench.host);
+    QTimer::singleShot(0, [&] {
+        window.bar(2)->setValue(4);
+        window.showButton()->click();
+        window.applyButton()->click();
+    });
+    RunMenuCommand(bench.host, engines, *rowByActionName("mnuEcho"));
+
+    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_NE(bench.host.Pic1().Image, before);
+    EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
+    bench.host.RestoreUndoPicture();
+    EXPECT_EQ(bench.host.Pic1().Image, before);
+    bench.host.Tools().echo = nullptr;
 }
 
 // "Detect Normal" reads entry 3 of the saved kernel size and power.
 TEST(MenuRowsB, DetectNormalTakesTheSavedEdgeSettings)
 {
-    const SavedFilterSettings restore;
+    MenuBench bench; // puts the settings back afterwards
     picture::FltSettings().KernelSteps = {0, 0, 0, 2};
     picture::FltSettings().FilterPowers = {1, 1, 1, 3};
-    Bench bench;
-    RunMenuCommand(bench.host, bench.engines, *rowNamed("mnuDetectEdges"));
+    RunMenuCommand(bench.host, bench.engines, *rowByActionName("mnuDetectEdges"));
     EXPECT_EQ(bench.engines.joined(), "PictureFilter 3 7 3 0");
 }
 
