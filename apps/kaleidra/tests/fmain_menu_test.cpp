@@ -23,6 +23,7 @@
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/expected_rows_a.h"
 #include "apps/kaleidra/commands/tests/expected_rows_b.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/commands/tests/recording_engines.h"
 #include "apps/kaleidra/engine/viewport.h"
 #include "apps/kaleidra/main/FMain.h"
@@ -42,6 +43,7 @@ using kaleidra::testing::MenuExpectation;
 using kaleidra::MenuRow;
 using kaleidra::Trigger;
 using kaleidra::testing::RecordingEngines;
+using kaleidra::testing::rowByActionName;
 
 namespace {
 
@@ -65,14 +67,6 @@ Actions allActions(FMain& window)
         if (QMenu* m = top->menu())
             collect(m, m->title(), all);
     return all;
-}
-
-const MenuRow* rowNamed(const std::string& name)
-{
-    for (const MenuRow& row : kaleidra::menuRows())
-        if (kaleidra::actionName(row) == name)
-            return &row;
-    return nullptr;
 }
 
 // What a menu shows for a caption (an ampersand doubled, so it is text).
@@ -122,7 +116,7 @@ protected:
     void check(const MenuExpectation& e, const Actions& all)
     {
         SCOPED_TRACE(e.action);
-        const MenuRow* row = rowNamed(e.action);
+        const MenuRow* row = rowByActionName(e.action);
         ASSERT_NE(row, nullptr);
         const auto [first, last] = all.equal_range(QString::fromLatin1(e.action));
         ASSERT_EQ(std::distance(first, last), 1) << "actions named so";

@@ -4,26 +4,18 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 #include <string>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/recording_engines.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
-#include "tests/support/window_test_env.h"
+#include "apps/kaleidra/commands/tests/expected_rows_a.h"
+#include "apps/kaleidra/commands/tests/expected_rows_b.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 
 namespace kaleidra {
 namespace {
 
-using testing::RecordingEngines;
-
-struct ReplayFixture : ::testing::Test {
-    testsupport::WindowTestEnv env;
-    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
-    RecordingEngines engines{&host};
-
-    ReplayFixture() { host.loadPicture(testing::patterned(40, 30)); }
-
+struct ReplayFixture : ::testing::Test, testing::MenuBench {
     // Chooses the item, then Redo Last: both must hand over the same.
     void chooseThenRedo(const char* control, int index, const char* record, const char* handOff)
     {
@@ -131,21 +123,15 @@ TEST_F(ReplayFixture, RedoAfterAKeepRecordCommandRepeatsTheCommandBefore)
     EXPECT_THAT(engines.calls, ::testing::ElementsAre("Procedure ColorEffect 0 0 39 29 10"));
 }
 
-TEST_F(ReplayFixture, EveryRecordedRowReplaysItself)
+// Every item that records, on a fresh picture each: Redo Last prepares the
+// host again and hands over exactly the written-out values, index included.
+TEST(RedoLast, RepeatsEveryRecordingItemAsWrittenOut)
 {
-    for (const MenuRow& row : menuRows()) {
-        const std::string recorded = row.recorded;
-        if (recorded.empty() || recorded == "?" || row.kind == Kind::Submenu || row.kind == Kind::Separator ||
-            row.kind == Kind::MainFilter || row.kind == Kind::Tool)
-            continue;
-        SCOPED_TRACE(actionName(row));
-        engines.calls.clear();
-        RunMenuCommand(host, engines, row);
-        const std::vector<std::string> chosen = engines.calls;
-        engines.calls.clear();
-        EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
-        EXPECT_EQ(engines.calls, chosen);
-    }
+    for (const auto& table : {std::span<const testing::MenuExpectation>(testing::kExpectedRowsA),
+                              std::span<const testing::MenuExpectation>(testing::kExpectedRowsB)})
+        for (const testing::MenuExpectation& e : table)
+            if (e.record != nullptr)
+                testing::MenuBench().expectRedoRepeats(e);
 }
 
 } // namespace

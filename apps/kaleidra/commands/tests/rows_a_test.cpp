@@ -9,18 +9,13 @@
 #include <string_view>
 #include <vector>
 
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/expected_rows_a.h"
-#include "apps/kaleidra/commands/tests/recording_engines.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/action_frames.h"
 #include "apps/kaleidra/tools/outside_table.h"
-#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
 
@@ -28,11 +23,9 @@ namespace kaleidra {
 namespace {
 
 using testing::kExpectedRowsA;
+using testing::MenuBench;
 using testing::MenuExpectation;
-using testing::RecordingEngines;
-using testing::ScriptedPicker;
-
-constexpr const char* kBefore = "before, 7";
+using testing::rowByActionName;
 
 // The rows of the five menus, in menu bar order.
 std::vector<const MenuRow*> rowsA()
@@ -44,53 +37,10 @@ std::vector<const MenuRow*> rowsA()
     return rows;
 }
 
-const MenuRow* rowByActionName(std::string_view name)
-{
-    for (const MenuRow& row : menuRows())
-        if (actionName(row) == name)
-            return &row;
-    return nullptr;
-}
-
-// A host as the menus find it: a 40 x 30 picture (or the size asked for),
-// a known record before the item, Dummy empty, ClickedColor 0, a colour
-// picker answering "255" and message boxes answered OK.
-struct MenuFixture {
-    explicit MenuFixture(int width = 40, int height = 30) : host(base.path().toStdString()), engines(&host)
-    {
-        host.loadPicture(testing::patterned(width, height));
-        host.clickedColor = 0;
-        picker.answer = "255";
-        picker.tagIn = "untouched";
-        host.Tools().colourPicker = &picker;
-        host.BeginAction("before", 7);
-        host.Dummy().clearPicture();
-        picture::DefaultFilterSettings();
-    }
-    ~MenuFixture() { picture::DefaultFilterSettings(); }
-
-    void run(const MenuRow& row) { RunMenuCommand(host, engines, row); }
-
-    QTemporaryDir base;
-    HeadlessMainHost host;
-    RecordingEngines engines;
-    ScriptedPicker picker;
-    platform::ScriptedDialogs dialogs;
-    platform::ScopedDialogs scoped{dialogs};
-};
-
 TEST(MenuRowsA, EveryItemRecordsAndHandsOverItsOwnValues)
 {
-    for (const MenuExpectation& expected : kExpectedRowsA) {
-        SCOPED_TRACE(expected.action);
-        const MenuRow* row = rowByActionName(expected.action);
-        ASSERT_NE(row, nullptr) << "no menu item " << expected.action;
-        MenuFixture f;
-        f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.run(*row);
-        EXPECT_EQ(f.host.LastAction(), expected.record ? expected.record : kBefore);
-        EXPECT_EQ(f.engines.joined(), expected.handOff);
-    }
+    for (const MenuExpectation& expected : kExpectedRowsA)
+        MenuBench().expectChosen(expected);
 }
 
 TEST(MenuRowsA, EveryItemOfTheFiveMenusHasItsWrittenOutExpectation)
@@ -294,30 +244,10 @@ TEST(MenuRowsA, ControlArraysCountFromZeroAndShareOneRecordedName)
                                                "mnuRotate", "mnuSoft", "mnuSoften2", "mnuSwap", "mnuenhanced"}));
 }
 
-// Redo Last finds each recorded item again and repeats the same hand-off.
-TEST(MenuRowsA, RedoLastRepeatsEveryRecordingItemWithItsIndex)
-{
-    for (const MenuRow* row : rowsA()) {
-        if (row->kind == Kind::Tool || std::string_view(row->recorded) == "?")
-            continue;
-        SCOPED_TRACE(actionName(*row));
-        MenuFixture f;
-        f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.run(*row);
-        const std::string record = f.host.LastAction();
-        const std::string first = f.engines.joined();
-        f.engines.calls.clear();
-        ASSERT_TRUE(ReplayAction(f.host, f.engines, record)) << record;
-        EXPECT_EQ(f.engines.joined(), first);
-        EXPECT_EQ(f.host.LastAction(), record);
-    }
-}
-
 // The rows that keep the record leave Redo repeating the command before them.
 TEST(MenuRowsA, RotationsAndResizeKeepWhatRedoRepeats)
 {
-    MenuFixture f;
+    MenuBench f;
     f.run(*findMenuRow("mnuSoft", 2));
     for (const auto& [control, index] : {std::pair{"mnuRotate", 0}, {"mnuRotate", 1}, {"mnuresize", -1}}) {
         f.run(*findMenuRow(control, index));
@@ -330,7 +260,7 @@ TEST(MenuRowsA, RotationsAndResizeKeepWhatRedoRepeats)
 
 TEST(MenuRowsA, RegionAndProgressCountFollowThePictureSize)
 {
-    MenuFixture f(101, 7);
+    MenuBench f(101, 7);
     f.run(*findMenuRow("mnuKill", 2));
     f.run(*findMenuRow("mnuEmbossDirectional", 6));
     f.run(*findMenuRow("mnuSoften2", 0));
@@ -342,7 +272,7 @@ TEST(MenuRowsA, RegionAndProgressCountFollowThePictureSize)
 
 TEST(MenuRowsA, RankAndEnhanceReadTheSavedSettingsOfTheirOwnIndex)
 {
-    MenuFixture f;
+    MenuBench f;
     picture::FilterSettings& saved = picture::FltSettings();
     saved.RankSteps = {1, 2, 0};
     saved.EnhanceSizes = {3, 5, 7};
@@ -361,8 +291,9 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
 {
     {
         SCOPED_TRACE("Any Color, cancelled");
-        MenuFixture f;
+        MenuBench f;
         f.picker.answer = "X";
+        f.picker.tagIn = "untouched";
         f.run(*findMenuRow("mnuFilterColor", 6));
         EXPECT_EQ(f.picker.shows, 1);
         EXPECT_EQ(f.picker.tagIn, ""); // the picker starts afresh
@@ -371,16 +302,17 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
     }
     {
         SCOPED_TRACE("Any Color, a colour with a fraction");
-        MenuFixture f;
+        MenuBench f;
         f.picker.answer = "65280.5"; // rounds half to even
         f.run(*findMenuRow("mnuFilterColor", 6));
         EXPECT_EQ(f.engines.joined(), "MainFilter AnyColour 65280 0");
     }
     {
         SCOPED_TRACE("Find/Replace: the clicked colour is replaced");
-        MenuFixture f;
+        MenuBench f;
         f.dialogs.answerMessage(platform::MsgResult::Ok);
         f.host.clickedColor = 0x123456;
+        f.picker.tagIn = "untouched";
         f.run(*findMenuRow("mnuFind_Replace"));
         ASSERT_EQ(f.dialogs.asked().size(), 1u);
         EXPECT_EQ(f.dialogs.asked()[0].text,
@@ -391,7 +323,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
     }
     {
         SCOPED_TRACE("Find/Replace, cancelled");
-        MenuFixture f;
+        MenuBench f;
         f.dialogs.answerMessage(platform::MsgResult::Ok);
         f.picker.answer = "X";
         f.run(*findMenuRow("mnuFind_Replace"));
@@ -404,7 +336,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
 // TriggerPicx caption of Fade stays for the options window to read.
 TEST(MenuRowsA, PreparationsBelongToTheirOwnItem)
 {
-    MenuFixture f;
+    MenuBench f;
     f.run(*findMenuRow("dnuAmbient"));
     f.run(*findMenuRow("dnuGamma"));
     f.run(*findMenuRow("mnuBackDropRemoval"));

@@ -9,37 +9,16 @@
 #include <vector>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/recording_engines.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
-#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
-#include "tests/support/window_test_env.h"
 
 namespace kaleidra {
 namespace {
 
-using testing::RecordingEngines;
-using testing::ScriptedPicker;
 
-struct RunFixture : ::testing::Test {
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
-    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
-    ScriptedPicker picker;
-    RecordingEngines engines{&host};
-    QImage original = testing::patterned(40, 30);
-
-    RunFixture()
-    {
-        picker.answer = "255";
-        host.Tools().colourPicker = &picker;
-        host.loadPicture(original);
-        original = host.Pic1().Image;
-        host.Dummy().clearPicture();
-    }
-    ~RunFixture() override { picture::DefaultFilterSettings(); }
+struct RunFixture : ::testing::Test, testing::MenuBench {
+    QImage original = host.Pic1().Image;
 
     // Stands for an earlier command: recorded, then its effect on Pic1.
     QImage earlierCommand()

@@ -1,0 +1,113 @@
+// The headless main window as every written-out menu expectation finds it
+// (see MenuExpectation), the lookup of a row by its action name, and the two
+// checks the menu tests make of one expectation: choosing the item, and
+// choosing it then Redo Last.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "imaging/picture/filter.h"
+#include "platform/dialogs.h"
+#include "tests/support/window_test_env.h"
+
+namespace kaleidra::testing {
+
+// An earlier command's record, so a test sees whether an item replaced it.
+inline constexpr const char* kEarlierName = "mnuEarlier";
+inline constexpr int kEarlierNumber = 5;
+inline constexpr const char* kEarlierRecord = "mnuEarlier, 5";
+
+// The row whose QAction is named so ("mnuSoft2"); nullptr for none.
+inline const MenuRow* rowByActionName(std::string_view name)
+{
+    for (const MenuRow& row : menuRows())
+        if (actionName(row) == name)
+            return &row;
+    return nullptr;
+}
+
+// The saved custom filter settings: the defaults while it lives, then back
+// as they were.
+class SavedFilterSettings {
+public:
+    SavedFilterSettings() : saved_(picture::FltSettings()) { picture::DefaultFilterSettings(); }
+    ~SavedFilterSettings() { picture::FltSettings() = saved_; }
+    SavedFilterSettings(const SavedFilterSettings&) = delete;
+    SavedFilterSettings& operator=(const SavedFilterSettings&) = delete;
+
+private:
+    picture::FilterSettings saved_;
+};
+
+// A patterned working picture (40 x 30 unless asked otherwise), the earlier
+// command recorded, ClickedColor 0, Dummy empty, TriggerPicx with its own
+// caption, the default filter settings, a colour picker answering "255" and
+// scripted message boxes, in a private program folder; the recording engines.
+struct MenuBench {
+    explicit MenuBench(int width = 40, int height = 30)
+    {
+        picker.answer = "255";
+        host.Tools().colourPicker = &picker;
+        host.loadPicture(patterned(width, height));
+        host.clickedColor = 0;
+        host.BeginAction(kEarlierName, kEarlierNumber);
+        host.Dummy().clearPicture();
+    }
+
+    void run(const MenuRow& row) { RunMenuCommand(host, engines, row); }
+
+    // Chooses the item and compares its record (the earlier one where the
+    // item keeps it) and its hand-off with the written-out ones.
+    void expectChosen(const MenuExpectation& e)
+    {
+        SCOPED_TRACE(e.action);
+        const MenuRow* row = rowByActionName(e.action);
+        ASSERT_NE(row, nullptr) << "no menu item " << e.action;
+        dialogs.answerMessage(platform::MsgResult::Ok);
+        run(*row);
+        EXPECT_EQ(host.LastAction(), e.record != nullptr ? e.record : kEarlierRecord);
+        EXPECT_EQ(engines.joined(), e.handOff);
+    }
+
+    // Chooses a recording item, takes back what it prepared on the host
+    // (Dummy, TriggerPicx, the flags), then Redo Last: it must prepare and
+    // hand over the written-out values again and keep the record.
+    void expectRedoRepeats(const MenuExpectation& e)
+    {
+        SCOPED_TRACE(e.action);
+        ASSERT_NE(e.record, nullptr) << "the item records nothing";
+        const MenuRow* row = rowByActionName(e.action);
+        ASSERT_NE(row, nullptr) << "no menu item " << e.action;
+        dialogs.answerMessage(platform::MsgResult::Ok);
+        dialogs.answerMessage(platform::MsgResult::Ok);
+        run(*row);
+        ASSERT_EQ(host.LastAction(), e.record);
+        engines.calls.clear();
+        host.Dummy().setPicture(QImage());
+        host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
+        host.Flags() = HostFlags{};
+        ASSERT_TRUE(ReplayAction(host, engines, host.LastAction()));
+        EXPECT_EQ(engines.joined(), e.handOff);
+        EXPECT_EQ(host.LastAction(), e.record);
+    }
+
+    SavedFilterSettings filterSettings;
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+    ScriptedPicker picker;
+    RecordingEngines engines{&host};
+};
+
+} // namespace kaleidra::testing
