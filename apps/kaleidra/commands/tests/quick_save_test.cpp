@@ -57,85 +57,22 @@ public:
 
 // Records every hand-off, notes which chosen fix was selected at each, and
 // runs the Image commands for real so the turns show on the picture.
-class WatchingEngines final : public kaleidra::CommandEngines {
+class WatchingEngines final : public RecordingEngines {
 public:
     WatchingEngines(HeadlessMainHost& host, const kaleidra::QuickFixWindow& window)
-        : record(&host), window_(window), image_(host)
+        : RecordingEngines(&host), image_(host)
     {
+        beforeEach = [this, &window] { selected.push_back(window.chosen().selected()); };
     }
-    RecordingEngines record;
     std::vector<int> selected; // the chosen list's selection at each hand-off
 
-    void ShowActionOptions(const std::string& t, int n, int mx, int mn) override
-    {
-        note();
-        record.ShowActionOptions(t, n, mx, mn);
-    }
-    void RunFilterAction(int o) override
-    {
-        note();
-        record.RunFilterAction(o);
-    }
-    void RunPictureOperation(int o) override
-    {
-        note();
-        record.RunPictureOperation(o);
-    }
-    void RunOutsideEffect(const std::string& t, int n, int mn, int mx, int s) override
-    {
-        note();
-        record.RunOutsideEffect(t, n, mn, mx, s);
-    }
-    void RunProcedure(Op p, int x1, int y1, int x2, int y2, int m) override
-    {
-        note();
-        record.RunProcedure(p, x1, y1, x2, y2, m);
-    }
-    void RunMainFilter(Op f, std::int32_t a, std::int32_t b) override
-    {
-        note();
-        record.RunMainFilter(f, a, b);
-    }
-    void RunKernelFilter(int c, const std::string& t, double n) override
-    {
-        note();
-        record.RunKernelFilter(c, t, n);
-    }
-    void ApplyPictureFilter(int t, int s, int p, int d) override
-    {
-        note();
-        record.ApplyPictureFilter(t, s, p, d);
-    }
-    void BeginEffect() override
-    {
-        note();
-        record.BeginEffect();
-    }
-    void KillColEdge(effects::KillEdge e, int x1, int y1, int x2, int y2) override
-    {
-        note();
-        record.KillColEdge(e, x1, y1, x2, y2);
-    }
-    void RunTool(Op t, int i) override
-    {
-        note();
-        record.RunTool(t, i);
-    }
     void RunImageCommand(Op c, int i) override
     {
-        note();
-        record.RunImageCommand(c, i);
+        RecordingEngines::RunImageCommand(c, i);
         image_.Run(c, i);
-    }
-    void SoftenWithFilterSettings() override
-    {
-        note();
-        record.SoftenWithFilterSettings();
     }
 
 private:
-    void note() { selected.push_back(window_.chosen().selected()); }
-    const kaleidra::QuickFixWindow& window_;
     kaleidra::ImageCommands image_;
 };
 
@@ -242,7 +179,7 @@ TEST_F(QuickFixFixture, EveryFixRunsInListOrderWithItsEntrySelected)
     }
 
     release(window.showButton());
-    EXPECT_EQ(engines.record.calls, expected);
+    EXPECT_EQ(engines.calls, expected);
     EXPECT_EQ(engines.selected, expectedSelection);
     EXPECT_EQ(host.begun, menuCorrections);
     EXPECT_EQ(menuCorrections, 8);
@@ -256,7 +193,7 @@ TEST_F(QuickFixFixture, RotateLeftThenRightGivesThePictureBackWithTwoUndoPicture
     choose({choice("Rotate Left"), choice("Rotate Right")});
     const std::string lastBefore = host.LastAction();
     release(window.showButton());
-    EXPECT_EQ(engines.record.joined(), "Image Rotate 0 | Image Rotate 1");
+    EXPECT_EQ(engines.joined(), "Image Rotate 0 | Image Rotate 1");
     EXPECT_EQ(host.begun, 2);
     EXPECT_EQ(pic1(), before);
     EXPECT_EQ(host.resizes, 2);
@@ -277,7 +214,7 @@ TEST_F(QuickFixFixture, AnEmptyListWithAnEmptyTagDoesNothing)
     const QImage before = pic1();
     host.SetPictureChanged(false);
     release(window.showButton());
-    EXPECT_TRUE(engines.record.calls.empty());
+    EXPECT_TRUE(engines.calls.empty());
     EXPECT_EQ(host.begun, 0);
     EXPECT_EQ(pic1(), before);
     EXPECT_FALSE(host.PictureChanged());
@@ -352,7 +289,7 @@ TEST_F(SaveFixture, HalfAndFullSizeAreWrittenAndReported)
         EXPECT_EQ(pic1(), before);
         EXPECT_EQ(env.dialogs().unexpected(), 0);
     }
-    EXPECT_TRUE(engines.record.calls.empty());
+    EXPECT_TRUE(engines.calls.empty());
 }
 
 TEST_F(SaveFixture, TheSaveLeavesPicture4TheFlagAndTheRecordAlone)

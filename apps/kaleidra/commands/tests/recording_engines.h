@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QString>
@@ -56,11 +58,13 @@ struct MenuExpectation {
     const char* handOff; // the recorder's lines joined by " | "; "" when nothing is handed over
 };
 
-class RecordingEngines final : public CommandEngines {
+class RecordingEngines : public CommandEngines {
 public:
     explicit RecordingEngines(MainHost* host = nullptr) : host_(host) {}
 
     std::vector<std::string> calls;
+    // Runs before each hand-off is recorded, to note what else held then.
+    std::function<void()> beforeEach;
     // The last line, empty when nothing was handed over.
     std::string last() const { return calls.empty() ? std::string() : calls.back(); }
     // All lines joined by " | ", as MenuExpectation::handOff writes them.
@@ -83,12 +87,12 @@ public:
             if (!host_->Dummy().Picture.isNull())
                 line += " dummy";
         }
-        calls.push_back(line);
+        add(line);
     }
-    void RunFilterAction(int operation) override { calls.push_back("FilterAction " + std::to_string(operation)); }
+    void RunFilterAction(int operation) override { add("FilterAction " + std::to_string(operation)); }
     void RunPictureOperation(int operation) override
     {
-        calls.push_back("PictureOperation " + std::to_string(operation));
+        add("PictureOperation " + std::to_string(operation));
     }
     void RunOutsideEffect(const std::string& title, int number, int minimum, int maximum, int start) override
     {
@@ -96,46 +100,52 @@ public:
                            " " + std::to_string(maximum) + " " + std::to_string(start);
         if (host_ && host_->Flags().ColourOption)
             line += " colour";
-        calls.push_back(line);
+        add(line);
     }
     void RunProcedure(Op procedure, int x1, int y1, int x2, int y2, int mode) override
     {
-        calls.push_back(std::string("Procedure ") + opName(procedure) + " " + std::to_string(x1) + " " +
+        add(std::string("Procedure ") + opName(procedure) + " " + std::to_string(x1) + " " +
                         std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2) + " " +
                         std::to_string(mode));
     }
     void RunMainFilter(Op filter, std::int32_t first, std::int32_t second) override
     {
-        calls.push_back(std::string("MainFilter ") + opName(filter) + " " + std::to_string(first) + " " +
+        add(std::string("MainFilter ") + opName(filter) + " " + std::to_string(first) + " " +
                         std::to_string(second));
     }
     void RunKernelFilter(int code, const std::string& title, double count) override
     {
-        calls.push_back("Kernel " + std::to_string(code) + " \"" + title + "\" " +
+        add("Kernel " + std::to_string(code) + " \"" + title + "\" " +
                         QString::number(count).toStdString());
     }
     void ApplyPictureFilter(int type, int size, int power, int deviation) override
     {
-        calls.push_back("PictureFilter " + std::to_string(type) + " " + std::to_string(size) + " " +
+        add("PictureFilter " + std::to_string(type) + " " + std::to_string(size) + " " +
                         std::to_string(power) + " " + std::to_string(deviation));
     }
-    void BeginEffect() override { calls.push_back("BeginEffect"); }
+    void BeginEffect() override { add("BeginEffect"); }
     void KillColEdge(effects::KillEdge edge, int x1, int y1, int x2, int y2) override
     {
-        calls.push_back(std::string("KillColEdge ") + edgeName(edge) + " " + std::to_string(x1) + " " +
+        add(std::string("KillColEdge ") + edgeName(edge) + " " + std::to_string(x1) + " " +
                         std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2));
     }
     void RunTool(Op tool, int index) override
     {
-        calls.push_back(std::string("Tool ") + opName(tool) + " " + std::to_string(index));
+        add(std::string("Tool ") + opName(tool) + " " + std::to_string(index));
     }
     void RunImageCommand(Op command, int index) override
     {
-        calls.push_back(std::string("Image ") + opName(command) + " " + std::to_string(index));
+        add(std::string("Image ") + opName(command) + " " + std::to_string(index));
     }
-    void SoftenWithFilterSettings() override { calls.push_back("SoftenWithFilterSettings"); }
+    void SoftenWithFilterSettings() override { add("SoftenWithFilterSettings"); }
 
 private:
+    void add(std::string line)
+    {
+        if (beforeEach)
+            beforeEach();
+        calls.push_back(std::move(line));
+    }
     MainHost* host_;
 };
 
