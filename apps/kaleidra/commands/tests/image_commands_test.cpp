@@ -10,13 +10,10 @@
 #include "apps/kaleidra/commands/image_commands.h"
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/recording_engines.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/Resize.h"
-#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "imaging/picture/euro_depth.h"
-#include "tests/support/window_test_env.h"
 
 using kaleidra::HeadlessMainHost;
 using kaleidra::ImageCommands;
@@ -29,9 +26,7 @@ namespace {
 constexpr QRgb kRed = 0xffff0000;
 constexpr QRgb kBlue = 0xff0000ff;
 
-struct ImageFixture : ::testing::Test {
-    testsupport::WindowTestEnv env;
-    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+struct ImageFixture : ::testing::Test, kaleidra::testing::HostBench {
     ImageCommands commands{host};
 
     QImage pic1() const { return const_cast<HeadlessMainHost&>(host).Pic1().Image.convertToFormat(QImage::Format_RGB32); }

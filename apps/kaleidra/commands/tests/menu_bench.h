@@ -1,5 +1,5 @@
-// The headless main window as every written-out menu expectation finds it
-// (see MenuExpectation), the lookup of a row by its action name, and the two
+// The headless main window for the menu tests, as every written-out menu
+// expectation finds it (see MenuExpectation), the lookup of a row by its action name, and the two
 // checks the menu tests make of one expectation: choosing the item, and
 // choosing it then Redo Last.
 #pragma once
@@ -50,15 +50,29 @@ private:
     picture::FilterSettings saved_;
 };
 
-// A patterned working picture (40 x 30 unless asked otherwise), the earlier
-// command recorded, ClickedColor 0, Dummy empty, TriggerPicx with its own
-// caption, the default filter settings, a colour picker answering "255" and
-// scripted message boxes, in a private program folder; the recording engines.
-struct MenuBench {
-    explicit MenuBench(int width = 40, int height = 30)
+// The in-memory main window in a private program folder (also the current
+// one), with scripted message boxes and a colour picker answering "255";
+// no picture yet.
+struct HostBench {
+    HostBench()
     {
         picker.answer = "255";
         host.Tools().colourPicker = &picker;
+    }
+
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
+    ScriptedPicker picker;
+};
+
+// The host as every written-out expectation finds it: a patterned working
+// picture (40 x 30 unless asked otherwise), the earlier command recorded,
+// ClickedColor 0, Dummy empty, TriggerPicx with its own caption and the
+// default filter settings; the recording engines.
+struct MenuBench : HostBench {
+    explicit MenuBench(int width = 40, int height = 30)
+    {
         host.loadPicture(patterned(width, height));
         host.clickedColor = 0;
         host.BeginAction(kEarlierName, kEarlierNumber);
@@ -103,10 +117,6 @@ struct MenuBench {
     }
 
     SavedFilterSettings filterSettings;
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
-    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
-    ScriptedPicker picker;
     RecordingEngines engines{&host};
 };
 
