@@ -21,7 +21,6 @@ namespace kaleidra {
 
 struct LiveCommandEngines::State {
     explicit State(MainHost& host) : image(host) {}
-    platform::Random random;
     ImageCommands image; // keeps the one colour depth engine
 };
 
@@ -29,7 +28,8 @@ LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), state_(std
 
 LiveCommandEngines::~LiveCommandEngines() = default;
 
-platform::Random& LiveCommandEngines::random() { return state_->random; }
+// X-Noise draws from the program's one generator, like every other random effect.
+platform::Random& LiveCommandEngines::random() { return platform::rng(); }
 
 void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum)
 {
@@ -84,7 +84,7 @@ void LiveCommandEngines::RunMainFilter(Op filter, std::int32_t first, std::int32
     case Op::AnyColour: ColorFilter(host_, first); break;
     case Op::FindReplace: ReplaceColor(host_, first, second); break;
     case Op::HeatFilter: HeatFilter(host_); break;
-    case Op::XNoiseFilter: XNoiseFilter(host_, state_->random); break;
+    case Op::XNoiseFilter: XNoiseFilter(host_, random()); break;
     default: return;
     }
     FinishPixelFilter(host_);

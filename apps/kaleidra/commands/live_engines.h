@@ -34,11 +34,11 @@ public:
     void RunImageCommand(Op command, int index) override;
     void SoftenWithFilterSettings() override;
 
-    // The generator X-Noise draws from (tests seed it).
+    // The generator X-Noise draws from: the program's one generator.
     platform::Random& random();
 
 private:
-    struct State; // the generator and the Image commands' kept state
+    struct State; // the Image commands' kept state
     MainHost& host_;
     std::unique_ptr<State> state_;
 };

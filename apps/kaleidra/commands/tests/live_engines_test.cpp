@@ -12,6 +12,7 @@
 
 #include "apps/kaleidra/commands/live_engines.h"
 #include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/engine/colour_filters.h"
 #include "apps/kaleidra/host/headless_main_host.h"
 #include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/FColor.h"
@@ -181,6 +182,26 @@ TEST_F(LiveFixture, AnyColorCancelledChangesNothing)
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.effect.runs().size(), runs);
     EXPECT_EQ(host.LastAction(), "mnuFilterColor, 6");
+}
+
+TEST_F(LiveFixture, XNoiseDrawsFromTheProgramsOneGenerator)
+{
+    // Seeded away from the generator's opening state, X-Noise through its menu
+    // item must scatter exactly as the filter does with that state, and leave
+    // the program's generator where the filter left it.
+    constexpr std::uint32_t kSeed = 0x2468AC;
+    platform::rng().setState(kSeed);
+    run("mnuxnoise");
+    const QImage fromMenu = host.Pic1().Image;
+    const std::uint32_t after = platform::rng().state();
+    EXPECT_FALSE(host.effect.busyPointer);
+
+    load(testing::patterned(40, 30));
+    platform::Random own(kSeed);
+    XNoiseFilter(host, own);
+    EXPECT_NE(fromMenu, original);
+    EXPECT_EQ(fromMenu, host.Pic1().Image);
+    EXPECT_EQ(after, own.state());
 }
 
 TEST_F(LiveFixture, KernelFilterShowsItsTitleAndPutsThePointerBack)
