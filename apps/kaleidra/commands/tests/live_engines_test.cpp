@@ -12,31 +12,23 @@
 
 #include "apps/kaleidra/commands/live_engines.h"
 #include "apps/kaleidra/commands/menu_rows.h"
+#include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/engine/colour_filters.h"
-#include "apps/kaleidra/host/headless_main_host.h"
-#include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
-#include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
-#include "platform/dialogs.h"
-#include "tests/support/window_test_env.h"
 
 namespace kaleidra {
 namespace {
 
 using testing::RecordingOutside;
-using testing::ScriptedPicker;
 using testing::whenShown;
 
 const QRgb kTint = qRgb(0, 200, 0);
 
-struct LiveFixture : ::testing::Test {
-    testsupport::WindowTestEnv env;
-    HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
-    ScriptedPicker picker;
+struct LiveFixture : ::testing::Test, testing::HostBench {
     RecordingOutside lib;
     OutsideEffectsWindow outside{host, lib};
     LiveCommandEngines engines{host};
@@ -47,7 +39,6 @@ struct LiveFixture : ::testing::Test {
         outside.setCopyDuration(0);
         lib.tint = kTint;
         host.Tools().outside = &outside;
-        host.Tools().colourPicker = &picker;
         load(original);
     }
     void load(const QImage& picture)
@@ -295,19 +286,15 @@ TEST_F(LiveFixture, ImageRowsRunTheImageCommands)
 // picture of a sensible size, however few pixels it has to work on.
 TEST(LiveTinyPictures, EveryRowCopesWithPicturesOfOneOrTwoPixels)
 {
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
     for (const QSize size : {QSize(1, 1), QSize(2, 1), QSize(1, 2), QSize(3, 2)}) {
-        HeadlessMainHost host{std::filesystem::path(env.path().toStdString())};
-        ScriptedPicker picker;
-        picker.answer = "255";
-        host.Tools().colourPicker = &picker;
+        testing::HostBench bench;
+        HeadlessMainHost& host = bench.host;
         LiveCommandEngines engines{host};
         for (const MenuRow& row : menuRows()) {
             SCOPED_TRACE(actionName(row) + " on " + std::to_string(size.width()) + "x" +
                          std::to_string(size.height()));
             host.loadPicture(testing::patterned(size.width(), size.height()));
-            dialogs.answerMessage(platform::MsgResult::Ok);
+            bench.dialogs.answerMessage(platform::MsgResult::Ok);
             RunMenuCommand(host, engines, row);
             const QSize after = host.Pic1().Image.size();
             EXPECT_TRUE(after == size || after == size.transposed()) << after.width() << "x" << after.height();
