@@ -5,8 +5,11 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <QImage>
 
@@ -35,6 +38,16 @@ inline const MenuRow* rowByActionName(std::string_view name)
         if (actionName(row) == name)
             return &row;
     return nullptr;
+}
+
+// The rows of the menus given, in that order.
+inline std::vector<const MenuRow*> rowsOf(std::initializer_list<std::span<const MenuRow>> menus)
+{
+    std::vector<const MenuRow*> rows;
+    for (const std::span<const MenuRow> menu : menus)
+        for (const MenuRow& row : menu)
+            rows.push_back(&row);
+    return rows;
 }
 
 // The saved custom filter settings: the defaults while it lives, then back

@@ -30,11 +30,7 @@ using testing::rowByActionName;
 // The rows of the five menus, in menu bar order.
 std::vector<const MenuRow*> rowsA()
 {
-    std::vector<const MenuRow*> rows;
-    for (const auto menu : {imageRows(), colorsRows(), intensityRows(), filtersRows(), specialFiltersRows()})
-        for (const MenuRow& row : menu)
-            rows.push_back(&row);
-    return rows;
+    return testing::rowsOf({imageRows(), colorsRows(), intensityRows(), filtersRows(), specialFiltersRows()});
 }
 
 TEST(MenuRowsA, EveryItemRecordsAndHandsOverItsOwnValues)

@@ -35,11 +35,7 @@ using testing::rowByActionName;
 
 std::vector<const MenuRow*> rowsB()
 {
-    std::vector<const MenuRow*> rows;
-    for (const auto menu : {effectsRows(), edgesRows(), deformationRows(), blendingRows()})
-        for (const MenuRow& row : menu)
-            rows.push_back(&row);
-    return rows;
+    return testing::rowsOf({effectsRows(), edgesRows(), deformationRows(), blendingRows()});
 }
 
 TEST(MenuRowsB, TheRowsAreTheItemsWrittenOutInTheirOrder)
