@@ -72,23 +72,44 @@ Actions allActions(FMain& window)
 // What a menu shows for a caption (an ampersand doubled, so it is text).
 QString shown(const char* caption) { return QString::fromUtf8(caption).replace("&", "&&"); }
 
-// The main window with its own tool windows, a colour picker that answers
-// "255", the recording engines and a 40 x 30 picture loaded.
-class MenuTest : public ::testing::Test {
+// The main window with its own tool windows in a private folder; a picture
+// is loaded from a file, as the user opens one.
+class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(env.isValid());
         window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
+    }
+    void load(const QImage& picture)
+    {
+        const std::string path = (env.path() + "/start.png").toStdString();
+        ASSERT_TRUE(picture.save(QString::fromStdString(path)));
+        window->LoadPictureFromPath(path);
+        ASSERT_EQ(window->Pic1().Image.size(), picture.size());
+    }
+    QImage pic() const { return window->Pic1().Image.convertToFormat(QImage::Format_RGB32); }
+
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env{dialogs};
+    std::unique_ptr<FMain> window;
+};
+
+// The main window with its own tool windows, a colour picker that answers
+// "255", the recording engines and a 40 x 30 picture loaded.
+class MenuTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         picker.answer = "255";
         window->Tools().colourPicker = &picker;
         auto engines = std::make_unique<RecordingEngines>(window.get());
         recording = engines.get();
         window->setEngines(std::move(engines));
-        const std::string path = (env.path() + "/start.png").toStdString();
-        ASSERT_TRUE(kaleidra::testing::patterned(40, 30).save(QString::fromStdString(path)));
-        window->LoadPictureFromPath(path);
-        ASSERT_EQ(window->Pic1().Image.size(), QSize(40, 30));
+        load(kaleidra::testing::patterned(40, 30));
     }
     // The state every expectation starts from.
     void prepare()
@@ -159,10 +180,10 @@ protected:
     }
 
 
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
+    // The window goes before the picker it holds.
+    void TearDown() override { window.reset(); }
+
     kaleidra::testing::ScriptedPicker picker;
-    std::unique_ptr<FMain> window;
     RecordingEngines* recording = nullptr;
 };
 
@@ -319,26 +340,7 @@ TEST(MenuToolsTest, ItemsWithoutTheirWindowAreHidden)
 
 // --- The program's own engines and windows ---
 
-class LiveMenuTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(env.isValid());
-        window = std::make_unique<FMain>(kaleidra::ToolWindows{}, env.path().toStdString());
-    }
-    void load(const QImage& picture)
-    {
-        const std::string path = (env.path() + "/live.png").toStdString();
-        ASSERT_TRUE(picture.save(QString::fromStdString(path)));
-        window->LoadPictureFromPath(path);
-        ASSERT_EQ(window->Pic1().Image.size(), picture.size());
-    }
-    QImage pic() const { return window->Pic1().Image.convertToFormat(QImage::Format_RGB32); }
-
-    platform::ScriptedDialogs dialogs;
-    testsupport::WindowTestEnv env{dialogs};
-    std::unique_ptr<FMain> window;
-};
+using LiveMenuTest = WindowTest;
 
 TEST_F(LiveMenuTest, KillComponentGreenClearsGreenOnly)
 {
