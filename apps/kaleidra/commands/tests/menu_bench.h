@@ -1,7 +1,7 @@
-// The headless main window for the menu tests, as every written-out menu
-// expectation finds it (see MenuExpectation), the lookup of a row by its action name, and the two
-// checks the menu tests make of one expectation: choosing the item, and
-// choosing it then Redo Last.
+// The headless main window for the command tests and, on it, the state
+// every written-out menu expectation starts from (see MenuExpectation); the
+// lookups of rows; the two checks the menu tests make of one expectation:
+// choosing the item, and choosing it then Redo Last.
 #pragma once
 
 #include <filesystem>
