@@ -19,17 +19,9 @@
 
 namespace kaleidra {
 
-struct LiveCommandEngines::State {
-    explicit State(MainHost& host) : image(host) {}
-    ImageCommands image; // keeps the one colour depth engine
-};
-
-LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), state_(std::make_unique<State>(host)) {}
+LiveCommandEngines::LiveCommandEngines(MainHost& host) : host_(host), image_(std::make_unique<ImageCommands>(host)) {}
 
 LiveCommandEngines::~LiveCommandEngines() = default;
-
-// X-Noise draws from the program's one generator, like every other random effect.
-platform::Random& LiveCommandEngines::random() { return platform::rng(); }
 
 void LiveCommandEngines::ShowActionOptions(const std::string& title, int number, int maximum, int minimum)
 {
@@ -84,7 +76,8 @@ void LiveCommandEngines::RunMainFilter(Op filter, std::int32_t first, std::int32
     case Op::AnyColour: ColorFilter(host_, first); break;
     case Op::FindReplace: ReplaceColor(host_, first, second); break;
     case Op::HeatFilter: HeatFilter(host_); break;
-    case Op::XNoiseFilter: XNoiseFilter(host_, random()); break;
+    // X-Noise draws from the program's one generator, like every other random effect.
+    case Op::XNoiseFilter: XNoiseFilter(host_, platform::rng()); break;
     default: return;
     }
     FinishPixelFilter(host_);
@@ -155,7 +148,7 @@ void LiveCommandEngines::RunTool(Op tool, int index)
     }
 }
 
-void LiveCommandEngines::RunImageCommand(Op command, int index) { state_->image.Run(command, index); }
+void LiveCommandEngines::RunImageCommand(Op command, int index) { image_->Run(command, index); }
 
 void LiveCommandEngines::SoftenWithFilterSettings()
 {

@@ -7,10 +7,10 @@
 #include <memory>
 
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "platform/random.h"
 
 namespace kaleidra {
 
+class ImageCommands;
 class MainHost;
 
 class LiveCommandEngines final : public CommandEngines {
@@ -34,13 +34,9 @@ public:
     void RunImageCommand(Op command, int index) override;
     void SoftenWithFilterSettings() override;
 
-    // The generator X-Noise draws from: the program's one generator.
-    platform::Random& random();
-
 private:
-    struct State; // the Image commands' kept state
     MainHost& host_;
-    std::unique_ptr<State> state_;
+    std::unique_ptr<ImageCommands> image_; // keeps the one colour depth engine
 };
 
 } // namespace kaleidra
