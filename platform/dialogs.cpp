@@ -1,5 +1,7 @@
 #include "platform/dialogs.h"
 
+#include "platform/files.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -207,6 +209,30 @@ MsgResult msgBox(const QString& text, MsgButtons buttons, const QString& title, 
 QString inputBox(const QString& prompt, const QString& title, const QString& defaultText, QWidget* parent)
 {
     return dialogs().input({prompt, title, defaultText}, parent).value_or(QString());
+}
+
+bool setDamagedFileAside(const std::filesystem::path& path, const QString& problem,
+                         const QString& title, QWidget* parent, bool tell)
+{
+    std::error_code ec;
+    const QString name = QString::fromStdString(path.filename().string());
+    const QString what = QString::fromStdString(printableText(problem.toStdString(), 200));
+    if (const std::optional<std::filesystem::path> kept = keepDamagedFile(path)) {
+        if (tell)
+            msgBox(QStringLiteral("The file \"%1\" could not be read: %2.\r\nIt is kept as \"%3\" and the "
+                                  "program goes on without it.")
+                       .arg(name, what, QString::fromStdString(kept->filename().string())),
+                   MsgButtons::Ok, title, MsgIcon::Exclamation, 1, parent);
+        return true;
+    }
+    const bool present = std::filesystem::exists(std::filesystem::symlink_status(path, ec))
+                         || fileExists(path);
+    if (present && tell)
+        msgBox(QStringLiteral("The file \"%1\" could not be read: %2.\r\nIt could not be moved aside, so it "
+                              "is left as it is and nothing is written in its place.")
+                   .arg(name, what),
+               MsgButtons::Ok, title, MsgIcon::Exclamation, 1, parent);
+    return !present;
 }
 
 QString toQtFilter(const QString& filter)

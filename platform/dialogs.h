@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +83,16 @@ MsgResult msgBox(const QString& text, MsgButtons buttons = MsgButtons::Ok,
 // InputBox(prompt, title, default): "" when cancelled, as the original gives it.
 QString inputBox(const QString& prompt, const QString& title = {},
                  const QString& defaultText = {}, QWidget* parent = nullptr);
+
+// A damaged file the user owns (scores, records, settings, puzzles, saved
+// games): moves it aside with keepDamagedFile and, unless `tell` is false,
+// says so once: the file's name, what is wrong (`problem`, shown as
+// printable text) and the name it is kept under. True when nothing is left at
+// `path` to be lost, so the program may write its defaults there; false when
+// something still is (a folder, a file that could not be moved), which the
+// caller must then leave alone.
+bool setDamagedFileAside(const std::filesystem::path& path, const QString& problem,
+                         const QString& title = {}, QWidget* parent = nullptr, bool tell = true);
 
 // Converts "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*)".
 // Each description gets its own patterns in brackets (";" becomes a blank, and

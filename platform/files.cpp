@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <chrono>
 #include <climits>
 #include <thread>
@@ -231,6 +232,83 @@ bool writeAtomic(const fs::path& path, std::string_view bytes)
         ::close(dirFd);
     }
     return true;
+}
+
+// ---- Damaged files ------------------------------------------------------------
+
+std::optional<fs::path> keepDamagedFile(const fs::path& path)
+{
+    const fs::path source = lookup(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(source, ec)))
+        return std::nullopt;
+    const std::string base = source.filename().string() + ".damaged";
+    for (int n = 1; n < 1000; ++n) {
+        fs::path kept = folderOf(source) / (n == 1 ? base : base + "." + std::to_string(n));
+        // No-replace rename: an earlier kept copy is never overwritten, even
+        // by another process naming its copy at the same moment.
+        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+            return kept;
+        if (errno == EEXIST)
+            continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return std::nullopt;
+        // A file system without no-replace renames: a hard link never replaces either.
+        if (::link(source.c_str(), kept.c_str()) == 0) {
+            if (::unlink(source.c_str()) == 0)
+                return kept;
+            ::unlink(kept.c_str());
+            return std::nullopt;
+        }
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string printableText(std::string_view bytes, std::size_t maxChars)
+{
+    std::string out;
+    std::size_t chars = 0;
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        if (chars == maxChars) {
+            out += "...";
+            break;
+        }
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4 : 0;
+        bool valid = length != 0 && i + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (static_cast<unsigned char>(bytes[i + k]) & 0xC0) == 0x80;
+        if (valid && length > 1) {
+            // Overlong forms, surrogates and code points past U+10FFFF are not text.
+            unsigned cp = lead & (0x7F >> length);
+            for (std::size_t k = 1; k < length; ++k)
+                cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
+            constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+            valid = cp >= kLeast[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+            if (valid && cp < 0xA0) { // a C1 control: one mark for the whole character
+                out += '?';
+                i += length;
+                ++chars;
+                continue;
+            }
+        }
+        if (!valid) {
+            out += '?';
+            ++i;
+        } else if (length == 1) {
+            out += (lead < 0x20 || lead == 0x7F) ? '?' : static_cast<char>(lead);
+            ++i;
+        } else {
+            out.append(bytes.substr(i, length));
+            i += length;
+        }
+        ++chars;
+    }
+    return out;
 }
 
 // ---- Lines ------------------------------------------------------------------

@@ -36,6 +36,19 @@ std::optional<std::string> readBytes(const fs::path& path);
 // file is left whole and false is returned.
 bool writeAtomic(const fs::path& path, std::string_view bytes);
 
+// A user's file that cannot be read whole is kept, never overwritten unseen:
+// the regular file at `path` (found without regard to case) is renamed to
+// "<name>.damaged" in its folder, or "<name>.damaged.2", ".3", ... when an
+// earlier one is there (an earlier one is never replaced). Gives the kept
+// path; nullopt when there is no regular file there or it could not be moved,
+// in which case the caller must not write over it either.
+std::optional<fs::path> keepDamagedFile(const fs::path& path);
+
+// Bytes from a file made safe to show in a message: UTF-8 text passes, any
+// control character or byte that is not valid UTF-8 becomes '?', and more
+// than `maxChars` characters are cut and end in "...".
+std::string printableText(std::string_view bytes, std::size_t maxChars = 40);
+
 // Text lines from Windows-1252 bytes as UTF-8, accepting CR LF, LF or CR ends.
 // A final line without an end is kept; an empty file gives no lines.
 std::vector<std::string> splitLines(std::string_view bytes);

@@ -1,4 +1,5 @@
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,6 +21,50 @@
 namespace {
 
 using namespace platform;
+
+// A damaged user's file: kept aside and told once, or left alone when it cannot be moved.
+TEST(DamagedFile, IsKeptAsideAndTheUserToldOnce)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    ASSERT_TRUE(platform::writeAtomic(folder / "scores.sco", std::string("\x01\xFFgarbage", 9)));
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+
+    EXPECT_TRUE(setDamagedFileAside(folder / "scores.sco", QStringLiteral("line 3 is \x01\x02 not a number"), "Sumcraft"));
+    ASSERT_EQ(scripted.asked().size(), 1u);
+    EXPECT_EQ(scripted.asked()[0].title, "Sumcraft");
+    const QString text = scripted.asked()[0].text;
+    EXPECT_TRUE(text.contains("\"scores.sco\"")) << text.toStdString();
+    EXPECT_TRUE(text.contains("line 3 is ?? not a number")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\"scores.sco.damaged\"")) << text.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(folder / "scores.sco"));
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), std::string("\x01\xFFgarbage", 9));
+
+    // Silent where the program shows no message, but still kept.
+    ASSERT_TRUE(platform::writeAtomic(folder / "scores.sco", "x"));
+    EXPECT_TRUE(setDamagedFileAside(folder / "scores.sco", "bad", {}, nullptr, false));
+    EXPECT_EQ(scripted.asked().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(folder / "scores.sco.damaged.2"));
+
+    // Nothing there: nothing to keep, nothing said, free to write.
+    EXPECT_TRUE(setDamagedFileAside(folder / "none.sco", "bad"));
+    EXPECT_EQ(scripted.asked().size(), 1u);
+}
+
+TEST(DamagedFile, AFolderInItsPlaceIsLeftAloneAndReported)
+{
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    std::filesystem::create_directory(folder / "maze.pro");
+    ScriptedDialogs scripted;
+    ScopedDialogs guard(scripted);
+
+    EXPECT_FALSE(setDamagedFileAside(folder / "maze.pro", "it is a folder"));
+    ASSERT_EQ(scripted.asked().size(), 1u);
+    EXPECT_TRUE(scripted.asked()[0].text.contains("left as it is")) << scripted.asked()[0].text.toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "maze.pro"));
+}
 
 // ScriptedDialogs driven through the one-call helpers.
 

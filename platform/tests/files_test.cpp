@@ -349,6 +349,45 @@ TEST_F(FilesTest, FileLockInAnotherProcessWaitsForTheHolder)
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: got a held lock, 4: never got a released one";
 }
 
+TEST_F(FilesTest, KeepDamagedFileMovesItAsideWithoutReplacingAnEarlierCopy)
+{
+    put(dir / "scores.sco", "first");
+    EXPECT_EQ(keepDamagedFile(dir / "SCORES.SCO"), dir / "scores.sco.damaged");
+    put(dir / "scores.sco", "second");
+    EXPECT_EQ(keepDamagedFile(dir / "scores.sco"), dir / "scores.sco.damaged.2");
+    put(dir / "scores.sco", "third");
+    EXPECT_EQ(keepDamagedFile(dir / "scores.sco"), dir / "scores.sco.damaged.3");
+    EXPECT_EQ(names(), (Names{"scores.sco.damaged", "scores.sco.damaged.2", "scores.sco.damaged.3"}));
+    EXPECT_EQ(get(dir / "scores.sco.damaged"), "first");
+    EXPECT_EQ(get(dir / "scores.sco.damaged.2"), "second");
+    EXPECT_EQ(get(dir / "scores.sco.damaged.3"), "third");
+}
+
+TEST_F(FilesTest, KeepDamagedFileLeavesWhatIsNoRegularFile)
+{
+    fs::create_directory(dir / "maze.pro");
+    EXPECT_EQ(keepDamagedFile(dir / "maze.pro"), std::nullopt);
+    EXPECT_EQ(keepDamagedFile(dir / "missing.pro"), std::nullopt);
+    EXPECT_EQ(names(), (Names{"maze.pro"}));
+}
+
+TEST(PrintableText, ShowsTextAndMasksWhatIsNot)
+{
+    struct Case { std::string_view bytes; std::size_t max; std::string_view shown; };
+    const Case cases[] = {
+        {"Monster got YOU", 40, "Monster got YOU"},
+        {"caf\xC3\xA9 \xE6\x97\xA5", 40, "caf\xC3\xA9 \xE6\x97\xA5"},     // UTF-8 passes
+        {std::string_view("a\0b\x01\tc\x7F", 7), 40, "a?b??c?"},          // control characters
+        {"\xFF\xFE\xC3", 40, "???"},                                     // not UTF-8
+        {"\xC0\xAF\xED\xA0\x80", 40, "?????"},                           // overlong, surrogate
+        {"\xC2\x85x", 40, "?x"},                                         // C1 control
+        {"abcdef", 4, "abcd..."},
+        {"", 4, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(printableText(c.bytes, c.max), c.shown) << c.bytes;
+}
+
 TEST(Folders, ProgramFolderCanBeOverridden)
 {
     fs::path real = programFolder();
