@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
@@ -23,6 +25,24 @@ namespace {
 constexpr int kPrinterDotsPerInch = 600;
 constexpr double kTwipsPerInch = 1440.0;
 constexpr double kPrinterFontPoints = 10.0;
+
+// Gives the finished temporary file the mode of the file it replaces, or for
+// a new file what the user's umask leaves of 0666, as every other file the
+// suite writes gets (the temporary file itself starts private, at 0600).
+bool giveFinishedMode(const QString& temp, const QString& target)
+{
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat st {};
+    mode_t mode;
+    if (::stat(targetName.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0); // the mask can only be read by setting it
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    return ::chmod(QFile::encodeName(temp).constData(), mode) == 0;
+}
 
 } // namespace
 
@@ -188,6 +208,8 @@ bool PrinterObject::endDoc()
     bool ok = painter_->end();
     if (!tempPath_.isEmpty()) {
         std::error_code ec;
+        if (ok)
+            ok = giveFinishedMode(tempPath_, pdfPath_);
         if (ok)
             std::filesystem::rename(QFile::encodeName(tempPath_).toStdString(),
                                     QFile::encodeName(pdfPath_).toStdString(), ec);

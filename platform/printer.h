@@ -36,7 +36,8 @@ public:
     void setPrinterName(const QString& name);
     // Prints into a PDF file from the next document on. The file is written
     // beside its final name and renamed into place at endDoc(), so a cancelled
-    // or failed document leaves any earlier file as it was.
+    // or failed document leaves any earlier file as it was. The finished file
+    // keeps the mode of the file it replaces, else follows the umask.
     void setPdfOutput(const QString& path);
     QString pdfOutput() const { return pdfPath_; }
 

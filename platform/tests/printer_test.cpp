@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -118,6 +120,33 @@ TEST(Printer, KillDocWritesNothingAndKeepsAnEarlierFile)
     EXPECT_FALSE(job.printer.inDocument());
     EXPECT_EQ(readAll(job.path), before);
     EXPECT_EQ(QDir(job.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(Printer, PdfFollowsTheUmaskOrKeepsTheModeOfTheFileItReplaces)
+{
+    struct Case { mode_t umask; mode_t earlier; mode_t expected; }; // earlier 0: no earlier file
+    const Case kCases[] = {
+        {022, 0, 0644}, {027, 0, 0640}, {077, 0, 0600}, {002, 0, 0664},
+        {022, 0640, 0640}, {077, 0664, 0664},
+    };
+    const mode_t saved = ::umask(022);
+    for (const auto& c : kCases) {
+        ::umask(c.umask);
+        PdfJob job;
+        if (c.earlier) {
+            QFile earlier(job.path);
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.close();
+            ASSERT_EQ(::chmod(QFile::encodeName(job.path).constData(), c.earlier), 0);
+        }
+        job.printer.print(QStringLiteral("mode"));
+        ASSERT_TRUE(job.printer.endDoc()) << job.printer.errorText().toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(job.path).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.expected) << std::oct << "umask " << c.umask << " earlier " << c.earlier;
+        EXPECT_TRUE(readAll(job.path).startsWith("%PDF"));
+    }
+    ::umask(saved);
 }
 
 TEST(Printer, PrintMovesPositionAsOnScreen)
