@@ -95,7 +95,7 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
 {
     setWindowTitle(QString::fromLatin1(kProgram));
     developerCode_ = qs(platform::programSetting(kProgram, "DeveloperCode", "871kalpo"));
-    siteBase_ = qs(platform::programSetting(kProgram, "DictionarySite", "https://dictionary.example.org"));
+    siteBase_ = DictionaryForm::siteSetting(QString::fromLatin1(kProgram));
     siteName_ = qs(platform::programSetting(kProgram, "DictionarySiteName", "the dictionary site"));
     engine_.setView(this);
     busy_.onChange = [this](bool on) {
@@ -722,7 +722,7 @@ void CrosswordWindow::findMeaning()
     DictionaryForm form(siteBase_);
     form.SetTag(text4_->text());
     if (!form.Show())
-        message("The dictionary site could not be opened for " + ss(text4_->text()));
+        message(ss(DictionaryForm::failureText(form.address(), QString::fromLatin1(kProgram))));
 }
 
 void CrosswordWindow::load()

@@ -1,38 +1,66 @@
 #include "games/wordlists/DictionaryForm.h"
 
+#include "platform/program_ini.h"
 #include "platform/shell.h"
 
+namespace {
 
-DictionaryForm::DictionaryForm(QString siteBase, QString path, QString queryName)
-    : base_(std::move(siteBase)), path_(std::move(path)), query_(std::move(queryName))
+const QString kWordMark = QStringLiteral("{word}");
+
+} // namespace
+
+DictionaryForm::DictionaryForm(QString site, QString tail) : site_(std::move(site)), tail_(std::move(tail))
 {
 }
 
-QUrl DictionaryForm::lookUpAddress(const QString& siteBase, const QString& word, const QString& path,
-                                   const QString& queryName)
+QString DictionaryForm::siteSetting(const QString& program, const LookUpSite& site)
 {
-    QUrl url(siteBase.trimmed());
-    if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
+    return QString::fromStdString(platform::programSetting(program.toStdString(), site.setting, site.defaultSite));
+}
+
+QUrl DictionaryForm::lookUpAddress(const QString& site, const QString& word, const QString& tail)
+{
+    QString pattern = site.trimmed();
+    QString shown = word;
+    if (pattern.contains(kWordMark)) {
+        shown = word.toLower();
+    } else {
+        QUrl base(pattern, QUrl::TolerantMode);
+        if (!base.isValid())
+            return {};
+        base.setQuery(QString());
+        base.setFragment(QString());
+        pattern = base.toString(QUrl::FullyEncoded);
+        while (pattern.endsWith(QLatin1Char('/')))
+            pattern.chop(1);
+        pattern += tail;
+    }
+    // Encoded before it goes in, so "&", "=", "+", "#", "/" and "?" in a word
+    // stay inside its value or segment.
+    pattern.replace(kWordMark, QString::fromLatin1(QUrl::toPercentEncoding(shown)));
+    QUrl url(pattern, QUrl::TolerantMode);
+    const QString scheme = url.scheme();
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
+        url.host().isEmpty())
         return {};
-    QString base = url.path();
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    url.setPath(base + path);
-    // Every byte but letters, digits and "-._~" is encoded, so "&", "=", "+"
-    // and "#" in a word stay inside the value.
-    // (An empty word still gives "term=", which a query item list would drop.)
-    url.setQuery(QString::fromLatin1(QUrl::toPercentEncoding(queryName)) + QLatin1Char('=') +
-                     QString::fromLatin1(QUrl::toPercentEncoding(word)),
-                 QUrl::StrictMode);
-    url.setFragment({});
     return url;
 }
 
 bool DictionaryForm::Show()
 {
     caption_ = tag_;
-    const QUrl url = address();
-    if (!url.isValid() || url.isEmpty())
-        return false;
-    return platform::shell().openUrl(url);
+    return open(address());
+}
+
+bool DictionaryForm::open(const QUrl& address)
+{
+    return !address.isEmpty() && platform::shell().openUrl(address);
+}
+
+QString DictionaryForm::failureText(const QUrl& address, const QString& program)
+{
+    if (address.isEmpty())
+        return QStringLiteral("The look-up site set in %1.ini is not a web address.").arg(program);
+    return QStringLiteral("No web browser could be started to show the page\n%1")
+        .arg(address.toString(QUrl::FullyEncoded));
 }

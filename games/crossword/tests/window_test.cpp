@@ -420,10 +420,21 @@ TEST(CrosswordWindow, FindWordAndFindMeaning)
     QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
     EXPECT_EQ(f.messages().back(), QStringLiteral("CAT  not found"));
 
+    // The default site is a real dictionary; the word is one encoded page name.
     f.w.wordBox()->setText(QStringLiteral("Cat&dog"));
+    const int shown = f.messages().size();
     QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
-    EXPECT_EQ(shell.calls()[0].url.query(QUrl::FullyEncoded), QStringLiteral("term=Cat%26dog"));
+    EXPECT_EQ(shell.calls()[0].url.toString(QUrl::FullyEncoded), QStringLiteral("https://en.wiktionary.org/wiki/cat%26dog"));
+    EXPECT_EQ(f.messages().size(), shown);
+
+    // No browser on the machine: the user is told, with the page's address.
+    shell.setResult(false);
+    f.w.wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 2u);
+    EXPECT_EQ(f.messages().back(),
+              QStringLiteral("No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/tree"));
 }
 
 TEST(CrosswordWindow, WordListChoices)
@@ -476,7 +487,7 @@ TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
     w.wordBox()->setText(QStringLiteral("tree"));
     QTest::mouseClick(w.findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
-    EXPECT_EQ(shell.calls()[0].url.host(), QStringLiteral("words.example.net"));
+    EXPECT_EQ(shell.calls()[0].url.toString(), QStringLiteral("https://words.example.net/cgi-bin/dict.pl?term=tree"));
 }
 
 TEST(CrosswordWindow, ClicksMapToTheDrawnBoxes)

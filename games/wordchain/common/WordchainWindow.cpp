@@ -10,7 +10,6 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -47,7 +46,7 @@ constexpr int kPlacementMs = 30;
 WordchainWindow::WordchainWindow(MakerValues values, QWidget* parent) : QWidget(parent), values_(std::move(values))
 {
     setWindowTitle(values_.name);
-    siteBase_ = qs(platform::programSetting(values_.name.toStdString(), "DictionarySite", "https://dictionary.example.org"));
+    siteBase_ = DictionaryForm::siteSetting(values_.name);
     buildControls();
     stepper_ = new QTimer(this);
     stepper_->setInterval(0);
@@ -450,7 +449,8 @@ void WordchainWindow::meaningCommand()
         return;
     DictionaryForm form(siteBase_);
     form.SetTag(text1_->text());
-    form.Show();
+    if (!form.Show())
+        say(DictionaryForm::failureText(form.address(), values_.name));
 }
 
 void WordchainWindow::helpCommand()

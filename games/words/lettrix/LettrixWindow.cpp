@@ -12,7 +12,6 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -52,7 +51,7 @@ LettrixWindow::LettrixWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Lettrix"));
     runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
-    siteBase_ = qs(platform::programSetting("Lettrix", "DictionarySite", "https://dictionary.example.org"));
+    siteBase_ = DictionaryForm::siteSetting(QStringLiteral("Lettrix"));
 
     auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
     connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
@@ -354,7 +353,7 @@ void LettrixWindow::meaning()
     DictionaryForm form(siteBase_);
     form.SetTag(text1_->text());
     if (!form.Show())
-        message(QStringLiteral("The dictionary site could not be opened for ") + text1_->text());
+        message(DictionaryForm::failureText(form.address(), QStringLiteral("Lettrix")));
 }
 
 void LettrixWindow::showHelp()

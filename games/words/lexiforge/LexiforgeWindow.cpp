@@ -8,7 +8,6 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -298,10 +297,10 @@ void LexiforgeWindow::showMeaning()
     const QString w = item && item->isSelected() ? item->text() : QString();
     if (w.trimmed().isEmpty())
         return;
-    DictionaryForm form(qs(platform::programSetting("Lexiforge", "DictionarySite", "https://dictionary.example.org")));
+    DictionaryForm form(DictionaryForm::siteSetting(QStringLiteral("Lexiforge")));
     form.SetTag(w);
     if (!form.Show())
-        message(QStringLiteral("The dictionary page could not be opened in the browser."));
+        message(DictionaryForm::failureText(form.address(), kTitle));
 }
 
 void LexiforgeWindow::printWords()

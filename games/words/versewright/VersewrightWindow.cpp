@@ -3,14 +3,13 @@
 #include "controls/common/AboutForm.h"
 #include "controls/common/AskFileName.h"
 #include "controls/common/HelpForm.h"
+#include "games/wordlists/DictionaryForm.h"
 #include "games/words/versewright/PoemCompiler.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
-#include "platform/program_ini.h"
 #include "platform/random.h"
-#include "platform/shell.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -27,7 +26,6 @@
 #include <QPushButton>
 #include <QTextCursor>
 #include <QTimer>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace {
@@ -216,19 +214,6 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
 VersewrightWindow::~VersewrightWindow()
 {
     delete help_;
-}
-
-QUrl VersewrightWindow::rhymeAddress(const QString& siteBase, const QString& word)
-{
-    QUrl url(siteBase);
-    url.setPath(QStringLiteral("/r/rhyme.cgi"));
-    QUrlQuery query;
-    query.addQueryItem(QStringLiteral("Word"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
-    query.addQueryItem(QStringLiteral("typeofrhyme"), QStringLiteral("rel"));
-    query.addQueryItem(QStringLiteral("org1"), QStringLiteral("syl"));
-    query.addQueryItem(QStringLiteral("org2"), QStringLiteral("l"));
-    url.setQuery(query);
-    return url;
 }
 
 QPushButton* VersewrightWindow::button(const QString& caption) const
@@ -428,9 +413,9 @@ void VersewrightWindow::thesaurus()
     const QString word = text1_->text();
     if (word.trimmed().isEmpty())
         return;
-    const QString base = qs(platform::programSetting("Versewright", "RhymeSite", "https://rhymes.example.org"));
-    if (!platform::shell().openUrl(rhymeAddress(base, word)))
-        message(QStringLiteral("The rhyme page could not be opened in the browser."));
+    const QUrl url = DictionaryForm::pageOf(kTitle, kRhymeSite, word);
+    if (!DictionaryForm::open(url))
+        message(DictionaryForm::failureText(url, kTitle));
 }
 
 bool VersewrightWindow::eventFilter(QObject* watched, QEvent* event)

@@ -42,10 +42,6 @@ public:
     explicit VersewrightWindow(QWidget* parent = nullptr);
     ~VersewrightWindow() override;
 
-    // The rhyme page of a word: the site's base, the path, and the word as
-    // an encoded query value with the fixed keys.
-    static QUrl rhymeAddress(const QString& siteBase, const QString& word);
-
     versewright::ProfileSet& profiles() { return profiles_; }
     bool profilesChanged() const { return changed_; }
     ProfileWindow* profileWindow() const { return form2_; }

@@ -6,6 +6,7 @@
 #include "games/wordchain/common/WordchainWindow.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/shell.h"
 #include "platform/surface.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -63,6 +64,45 @@ struct Fixture {
 };
 
 // A run to completion, then Display, Clear, Save read back and Print to PDF.
+// Meaning opens the word's page on the program's dictionary site (a real
+// one by default, the base in "<name>.ini" when set) and says so when no
+// browser starts; an empty box does nothing.
+template <typename W>
+void meaningOpensTheWordsPage(Fixture<W>& f, const QString& name)
+{
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    f.w.wordBox()->clear();
+    QTest::mouseClick(f.w.meaningButton(), Qt::LeftButton);
+    EXPECT_TRUE(shell.calls().empty());
+    f.w.wordBox()->setText(QStringLiteral("Quay"));
+    QTest::mouseClick(f.w.meaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.toString(), QStringLiteral("https://en.wiktionary.org/wiki/quay"));
+
+    f.dialogs().clear();
+    shell.setResult(false);
+    QTest::mouseClick(f.w.meaningButton(), Qt::LeftButton);
+    EXPECT_EQ(f.messages(),
+              QStringList{QStringLiteral("No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/quay")});
+    ASSERT_FALSE(f.dialogs().asked().empty());
+    EXPECT_EQ(f.dialogs().asked().back().title, name);
+
+    // The program's own settings file names another site: its base takes the
+    // look-up's path and the word as typed.
+    QFile ini(f.path(name + QStringLiteral(".ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Settings]\r\nDictionarySite=https://words.example.net\r\n");
+    ini.close();
+    shell.setResult(true);
+    W other;
+    other.show();
+    other.wordBox()->setText(QStringLiteral("Quay"));
+    QTest::mouseClick(other.meaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell.calls().size(), 3u);
+    EXPECT_EQ(shell.calls()[2].url.toString(), QStringLiteral("https://words.example.net/cgi-bin/dict.pl?term=Quay"));
+}
+
 template <typename W>
 void runDisplayClearSavePrint(Fixture<W>& f, const QString& name)
 {

@@ -51,6 +51,12 @@ TEST(DiamondsWindow, RefusalsWhileSearching)
     wcwindow::refusalsWhileSearching(f);
 }
 
+TEST(DiamondsWindow, MeaningOpensTheWordsPage)
+{
+    Fixture f;
+    wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Diamonds"));
+}
+
 TEST(DiamondsWindow, LoadDictionary)
 {
     Fixture f;

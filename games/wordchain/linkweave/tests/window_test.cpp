@@ -46,6 +46,12 @@ TEST(LinkweaveWindow, RefusalsWhileSearching)
     wcwindow::refusalsWhileSearching(f);
 }
 
+TEST(LinkweaveWindow, MeaningOpensTheWordsPage)
+{
+    Fixture f;
+    wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Linkweave"));
+}
+
 TEST(LinkweaveWindow, LoadDictionary)
 {
     Fixture f;

@@ -64,6 +64,12 @@ TEST(SixlockWindow, RefusalsWhileSearching)
     wcwindow::refusalsWhileSearching(f);
 }
 
+TEST(SixlockWindow, MeaningOpensTheWordsPage)
+{
+    Fixture f;
+    wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Sixlock"));
+}
+
 TEST(SixlockWindow, LoadDictionary)
 {
     Fixture f;

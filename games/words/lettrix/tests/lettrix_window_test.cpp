@@ -2,6 +2,7 @@
 
 #include "controls/common/FNDialog.h"
 #include "platform/files.h"
+#include "platform/shell.h"
 #include "platform/surface.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -190,6 +191,35 @@ TEST_F(LettrixWindowTest, ASearchCanBeStoppedAndRefusesCommandsWhileItRuns)
     EXPECT_EQ(w().search().lastPlaced(), 0);
     EXPECT_TRUE(d().messageTexts().isEmpty());
     EXPECT_TRUE(w().clearButton()->isEnabled());
+}
+
+TEST_F(LettrixWindowTest, MeaningOpensTheWordsPageOrSaysNoBrowserStarted)
+{
+    platform::RecordingShell shell;
+    platform::ScopedShell scoped(shell);
+    write("Lettrix.ini", "[Settings]\r\nDictionarySite=https://words.example.net\r\n");
+    open();
+    click(w().meaningButton()); // an empty box does nothing
+    EXPECT_TRUE(shell.calls().empty());
+    w().wordBox()->setText("Beacon");
+    click(w().meaningButton());
+    ASSERT_EQ(shell.calls().size(), 1u);
+    EXPECT_EQ(shell.calls()[0].url.toString(), "https://words.example.net/cgi-bin/dict.pl?term=Beacon");
+
+    shell.setResult(false);
+    d().clear();
+    click(w().meaningButton());
+    EXPECT_EQ(d().messageTexts(),
+              QStringList{"No web browser could be started to show the page\nhttps://words.example.net/cgi-bin/dict.pl?term=Beacon"});
+
+    // Without the settings line, the default dictionary.
+    write("Lettrix.ini", "[Settings]\r\n");
+    shell.setResult(true);
+    open();
+    w().wordBox()->setText("Beacon");
+    click(w().meaningButton());
+    ASSERT_EQ(shell.calls().size(), 3u);
+    EXPECT_EQ(shell.calls()[2].url.toString(), "https://en.wiktionary.org/wiki/beacon");
 }
 
 TEST_F(LettrixWindowTest, SaveWritesTheBoardAndLeavesTheClipboardAlone)

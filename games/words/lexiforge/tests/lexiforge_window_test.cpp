@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QUrlQuery>
 #include <gtest/gtest.h>
 
 namespace {
@@ -138,7 +137,18 @@ TEST_F(LexiforgeWindowTest, HoverMeaningAndPrint)
     w().wordList()->setCurrentRow(0);
     QTest::mouseClick(w().meaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell_.calls().size(), 1u);
-    EXPECT_EQ(QUrlQuery(shell_.calls()[0].url).queryItemValue("term"), "ABIDE");
+    EXPECT_EQ(shell_.calls()[0].url.toString(), "https://en.wiktionary.org/wiki/abide");
+    // No browser on the machine: the user is told, with the page's address.
+    shell_.setResult(false);
+    QTest::mouseClick(w().meaningButton(), Qt::LeftButton);
+    EXPECT_EQ(shell_.calls().size(), 2u);
+    EXPECT_EQ(dialogs().messageTexts().last(), "No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/abide");
+    // The settings file names another site: its base takes the look-up's path.
+    shell_.setResult(true);
+    write("Lexiforge.ini", "[Settings]\r\nDictionarySite=https://words.example.net\r\n");
+    QTest::mouseClick(w().meaningButton(), Qt::LeftButton);
+    ASSERT_EQ(shell_.calls().size(), 3u);
+    EXPECT_EQ(shell_.calls()[2].url.toString(), "https://words.example.net/cgi-bin/dict.pl?term=ABIDE");
 
     const QString pdf = env_.path() + "/words.pdf";
     w().setPdfOutputForTests(pdf);

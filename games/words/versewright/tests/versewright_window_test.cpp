@@ -179,12 +179,35 @@ TEST_F(VersewrightWindowTest, SavePrintAndRhymeLookUp)
     press("Thesaurus");
     ASSERT_EQ(shell_.calls().size(), 1u);
     const QUrl url = shell_.calls()[0].url;
-    EXPECT_EQ(url.path(), "/r/rhyme.cgi");
+    EXPECT_EQ(url.toString(QUrl::FullyEncoded),
+              "https://www.rhymezone.com/r/rhyme.cgi?Word=rock%20%26%20roll&typeofrhyme=rel&org1=syl&org2=l");
     const QUrlQuery query(url);
     EXPECT_EQ(query.queryItemValue("Word", QUrl::FullyDecoded), "rock & roll");
-    EXPECT_EQ(query.queryItemValue("typeofrhyme"), "rel");
-    EXPECT_EQ(query.queryItemValue("org2"), "l");
     EXPECT_EQ(query.queryItems().size(), 4);
+
+    // No browser on the machine: the user is told, with the page's address.
+    shell_.setResult(false);
+    press("Thesaurus");
+    EXPECT_EQ(shell_.calls().size(), 2u);
+    EXPECT_EQ(dialogs().messageTexts().last(), "No web browser could be started to show the page\n" +
+                                                   url.toString(QUrl::FullyEncoded));
+}
+
+TEST_F(VersewrightWindowTest, TheSettingsFileNamesTheRhymeSite)
+{
+    ASSERT_TRUE(platform::writeAtomic((env_.path() + "/Versewright.ini").toStdString(),
+                                      "[Settings]\r\nRhymeSite=https://rhymes.example.net/\r\n"));
+    w().wordBox()->setText("Moon");
+    press("Thesaurus");
+    ASSERT_EQ(shell_.calls().size(), 1u);
+    EXPECT_EQ(shell_.calls()[0].url.toString(),
+              "https://rhymes.example.net/r/rhyme.cgi?Word=Moon&typeofrhyme=rel&org1=syl&org2=l");
+
+    // A setting that is no web address never reaches the browser and is named.
+    ASSERT_TRUE(platform::writeAtomic((env_.path() + "/Versewright.ini").toStdString(), "[Settings]\r\nRhymeSite=rhymes\r\n"));
+    press("Thesaurus");
+    EXPECT_EQ(shell_.calls().size(), 1u);
+    EXPECT_EQ(dialogs().messageTexts().last(), "The look-up site set in Versewright.ini is not a web address.");
 }
 
 TEST_F(VersewrightWindowTest, MissingDefaultFileStartsWithOneEmptyProfile)

@@ -268,22 +268,34 @@ TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
 TEST_F(SideWindowsTest, MeaningAddressesEncodeTheWord)
 {
     struct Case { int source; const char* word; const char* url; };
-    const Case kCases[] = {
-        {1, "CAT", "https://www.dict.org/cgi-bin/dict.pl?term=CAT"},
+    // Each source defaults to a real dictionary page.
+    const Case kDefaults[] = {
+        {1, "CAT", "https://en.wiktionary.org/wiki/cat"},
         {2, "CAT", "https://www.thefreedictionary.com/CAT"},
-        {3, "CAT", "https://www.merriam-webster.com/cgi-bin/dictionary?book=Dictionary&va=CAT"},
-        {4, "CAT", "https://foldoc.org/foldoc/foldoc.cgi?query=CAT&action=Search"},
-        {1, "A&B C", "https://www.dict.org/cgi-bin/dict.pl?term=A%26B%20C"},
+        {3, "CAT", "https://www.merriam-webster.com/dictionary/cat"},
+        {4, "CAT", "https://foldoc.org/cat"},
+        {1, "A&B C", "https://en.wiktionary.org/wiki/a%26b%20c"},
         {2, "A/B?C", "https://www.thefreedictionary.com/A%2FB%3FC"},
-        {4, "X=Y+Z", "https://foldoc.org/foldoc/foldoc.cgi?query=X%3DY%2BZ&action=Search"},
+        {0, "CAT", "https://en.wiktionary.org/wiki/cat"}, // out of range: the nearest source
+        {9, "X", "https://foldoc.org/x"},
     };
-    for (const auto& c : kCases)
+    for (const auto& c : kDefaults)
         EXPECT_EQ(meaningUrl(meaningBase("Lettrove", c.source), c.source, c.word).toString(QUrl::FullyEncoded).toStdString(),
                   c.url)
             << c.source << " " << c.word;
-    // A base from the program's settings file.
-    write("Lettrove.ini", "[Settings]\r\nMeaningSource2=https://words.example.org/look/\r\n");
-    EXPECT_EQ(meaningUrl(meaningBase("Lettrove", 2), 2, "CAT").toString(), "https://words.example.org/look/CAT");
+    // Bases from the program's settings file take each source's own path and query.
+    write("Lettrove.ini", "[Settings]\r\nMeaningSource1=https://one.example.org\r\nMeaningSource2=https://words.example.org/look/\r\n"
+                          "MeaningSource3=https://three.example.org\r\nMeaningSource4=https://four.example.org\r\n");
+    const Case kOverridden[] = {
+        {1, "A&B C", "https://one.example.org/cgi-bin/dict.pl?term=A%26B%20C"},
+        {2, "CAT", "https://words.example.org/look/CAT"},
+        {3, "CAT", "https://three.example.org/cgi-bin/dictionary?book=Dictionary&va=CAT"},
+        {4, "X=Y+Z", "https://four.example.org/foldoc/foldoc.cgi?query=X%3DY%2BZ&action=Search"},
+    };
+    for (const auto& c : kOverridden)
+        EXPECT_EQ(meaningUrl(meaningBase("Lettrove", c.source), c.source, c.word).toString(QUrl::FullyEncoded).toStdString(),
+                  c.url)
+            << c.source << " " << c.word;
 }
 
 TEST_F(SideWindowsTest, MeaningButtonOpensTheCurrentRowsWord)
@@ -299,9 +311,20 @@ TEST_F(SideWindowsTest, MeaningButtonOpensTheCurrentRowsWord)
     w.startGame(); // any refresh would do; the start clears rows, so add again
     w.game().addWordsMadeRow("CAT", 5, false, kPlain);
     w.game().view().refresh();
+    dialogs_.clear();
     w.meaningCommand();
     ASSERT_EQ(shell.calls().size(), 1u);
-    EXPECT_EQ(shell.calls()[0].url.toString(), "https://foldoc.org/foldoc/foldoc.cgi?query=CAT&action=Search");
+    EXPECT_EQ(shell.calls()[0].url.toString(), "https://foldoc.org/cat");
+    EXPECT_TRUE(dialogs_.asked().empty());
+
+    // No browser on the machine: one message, titled with the program's name.
+    shell.setResult(false);
+    w.options().meaningSource = 1;
+    w.meaningCommand();
+    ASSERT_EQ(shell.calls().size(), 2u);
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_EQ(dialogs_.asked()[0].text, "No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/cat");
+    EXPECT_EQ(dialogs_.asked()[0].title, "Lettrove");
 }
 
 TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)

@@ -1,12 +1,12 @@
 #include "games/wordtiles/common/window/SideWindows.h"
 
 #include "controls/common/ScrambleKeys.h"
+#include "games/wordlists/DictionaryForm.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/program_ini.h"
-#include "platform/shell.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QUrlQuery>
 
 namespace wordtiles {
 
@@ -53,17 +52,7 @@ void writeFailed(QWidget* parent, const QString& program, const std::filesystem:
                      platform::MsgButtons::Ok, program, platform::MsgIcon::None, 1, parent);
 }
 
-struct Source {
-    const char* setting;
-    const char* base;
-    const char* path;
-};
-constexpr Source kSources[] = {
-    {"MeaningSource1", "https://www.dict.org", "/cgi-bin/dict.pl"},
-    {"MeaningSource2", "https://www.thefreedictionary.com", "/"},
-    {"MeaningSource3", "https://www.merriam-webster.com", "/cgi-bin/dictionary"},
-    {"MeaningSource4", "https://foldoc.org", "/foldoc/foldoc.cgi"},
-};
+const LookUpSite& meaningSource(int source) { return kMeaningSources[std::clamp(source, 1, 4) - 1]; }
 
 } // namespace
 
@@ -99,47 +88,22 @@ void paintBack(QWidget* w, platform::Colour c)
 
 QString meaningBase(const QString& program, int source)
 {
-    const Source& s = kSources[std::clamp(source, 1, 4) - 1];
-    return QString::fromStdString(platform::programSetting(program.toStdString(), s.setting, s.base));
+    return DictionaryForm::siteSetting(program, meaningSource(source));
 }
 
 QUrl meaningUrl(const QString& base, int source, const QString& word)
 {
-    source = std::clamp(source, 1, 4);
-    QUrl url(base);
-    QString basePath = url.path();
-    while (basePath.endsWith(QLatin1Char('/')))
-        basePath.chop(1);
-    QUrlQuery query;
-    switch (source) {
-    case 1:
-        url.setPath(basePath + QLatin1String(kSources[0].path));
-        query.addQueryItem(QStringLiteral("term"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
-        break;
-    case 2:
-        // One path segment: "/" and "?" in the word stay encoded.
-        url.setPath(basePath + QStringLiteral("/") + QString::fromLatin1(QUrl::toPercentEncoding(word)),
-                    QUrl::TolerantMode);
-        break;
-    case 3:
-        url.setPath(basePath + QLatin1String(kSources[2].path));
-        query.addQueryItem(QStringLiteral("book"), QStringLiteral("Dictionary"));
-        query.addQueryItem(QStringLiteral("va"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
-        break;
-    default:
-        url.setPath(basePath + QLatin1String(kSources[3].path));
-        query.addQueryItem(QStringLiteral("query"), QString::fromLatin1(QUrl::toPercentEncoding(word)));
-        query.addQueryItem(QStringLiteral("action"), QStringLiteral("Search"));
-        break;
-    }
-    if (source != 2)
-        url.setQuery(query);
-    return url;
+    return DictionaryForm::lookUpAddress(base, word, QString::fromLatin1(meaningSource(source).tail));
 }
 
-bool openMeaning(const QString& program, int source, const QString& word)
+bool openMeaning(const QString& program, int source, const QString& word, QWidget* parent)
 {
-    return platform::shell().openUrl(meaningUrl(meaningBase(program, source), source, word));
+    const QUrl url = meaningUrl(meaningBase(program, source), source, word);
+    if (DictionaryForm::open(url))
+        return true;
+    platform::msgBox(DictionaryForm::failureText(url, program), platform::MsgButtons::Ok, program,
+                     platform::MsgIcon::None, 1, parent);
+    return false;
 }
 
 // ---------------------------------------------------------------- top 10

@@ -37,15 +37,16 @@ void paintBack(QWidget* w, platform::Colour c);
 
 // ---------------------------------------------------------------- meanings
 
-// The four sources' base addresses (scheme and host) as settings of the
-// program's .ini, with built-in https defaults; 1..4.
+// The four sources' sites as settings of the program's .ini (MeaningSource1..4),
+// each defaulting to a real public dictionary page; 1..4.
 QString meaningBase(const QString& program, int source);
-// The page of `word` at `source` (1..4): the base, the source's fixed path
-// and the word percent-encoded (a path segment for source 2, the query value
-// otherwise; source 4 adds action=Search).
+// The page of `word` at `source` (1..4) for that site: a base takes the
+// source's own path and query with the word percent-encoded (a path segment
+// for source 2, the query value otherwise; source 4 adds action=Search).
 QUrl meaningUrl(const QString& base, int source, const QString& word);
-// Opens the page through the desktop; false when nothing could be opened.
-bool openMeaning(const QString& program, int source, const QString& word);
+// Opens the page through the desktop; when no browser starts (or the site is
+// no web address) tells the user so over `parent` and gives false.
+bool openMeaning(const QString& program, int source, const QString& word, QWidget* parent);
 
 // ---------------------------------------------------------------- top 10
 

@@ -117,7 +117,7 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     ow.dropChanged = [this](int) { game_.dropDelay = 0; };
     ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
     ow.presetBoard = [this] { enterPresetLetters(); };
-    hints_->lookUpMeaning = [this](const QString& word) { openMeaning(name_, options_.meaningSource, word); };
+    hints_->lookUpMeaning = [this](const QString& word) { openMeaning(name_, options_.meaningSource, word, hints_.get()); };
     setCaptionText(levelCaption());
     // The switch starts off; the settings file, the sound options and the
     // sound button set it.
@@ -1028,7 +1028,7 @@ void TileGameWindow::meaningCommand()
         showWarningLine("Select a word first");
         return;
     }
-    openMeaning(name_, options_.meaningSource, word);
+    openMeaning(name_, options_.meaningSource, word, this);
 }
 
 void TileGameWindow::maintenanceCommand()

@@ -145,7 +145,7 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
         const QString last = grid->item(grid->rowCount() - 1, 3)->text();
         testsupport::click(hints->meaningButton());
         ASSERT_EQ(shell.calls().size(), 1u);
-        EXPECT_EQ(shell.calls()[0].url.toString(), "https://www.dict.org/cgi-bin/dict.pl?term=" + last);
+        EXPECT_EQ(shell.calls()[0].url.toString(), "https://en.wiktionary.org/wiki/" + last.toLower());
         // Light QUIZ, then look it up: its tiles go back to plain faces without
         // arrows, their letters keep the lit colour, and the list starts afresh.
         int row = -1;
@@ -158,7 +158,7 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
         EXPECT_FALSE(w().tile(12)->Picture().isNull());
         testsupport::click(hints->meaningButton());
         ASSERT_EQ(shell.calls().size(), 2u);
-        EXPECT_EQ(shell.calls()[1].url.toString(), "https://www.dict.org/cgi-bin/dict.pl?term=QUIZ");
+        EXPECT_EQ(shell.calls()[1].url.toString(), "https://en.wiktionary.org/wiki/quiz");
         EXPECT_TRUE(hints->shownPath().empty());
         EXPECT_EQ(hints->windowTitle(), " 6 hints");
         EXPECT_EQ(grid->item(grid->rowCount() - 1, 3)->text(), last);
