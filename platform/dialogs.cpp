@@ -3,13 +3,19 @@
 #include "platform/files.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <array>
 
 namespace platform {
@@ -74,6 +80,18 @@ QString plainLines(QString text)
 QString titleOrAppName(const QString& title)
 {
     return title.isEmpty() ? QApplication::applicationName() : title;
+}
+
+// Both boxes size themselves to their layout's minimum when shown, overriding
+// a minimum set on the box itself; their button row spans the whole layout, so
+// holding that row wide holds the box wide.
+void holdWideForTitle(QDialog& dialog)
+{
+    auto* row = dialog.findChild<QDialogButtonBox*>();
+    if (!row)
+        return;
+    const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+    row->setMinimumWidth(titleBarWidth(dialog.windowTitle(), &dialog) - margins.left() - margins.right());
 }
 
 QWidget* ownerOf(QWidget* parent)
@@ -252,6 +270,28 @@ QString toQtFilter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+int titleBarWidth(const QString& title, const QWidget* window)
+{
+    // The window manager's own font is out of reach: take the wider of the
+    // platform's title font and the application's, both bold.
+    int textWidth = 0;
+    int lineHeight = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+        font.setBold(true);
+        const QFontMetrics metrics(font);
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(title));
+        lineHeight = std::max(lineHeight, metrics.height());
+    }
+    // Beside the text a title bar holds the window's icon and up to three
+    // buttons (minimise, maximise, close); themes draw each about one and a
+    // half to two text lines wide with a few pixels between them. Four squares
+    // of two lines each leave room for those four and the bar's margins at
+    // both ends.
+    const int wanted = textWidth + 4 * 2 * lineHeight;
+    const QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(wanted, screen->availableGeometry().width()) : wanted;
+}
+
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(parent);
@@ -270,6 +310,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidg
         : 0;
     box->setDefaultButton(buttons[static_cast<std::size_t>(index)]);
     box->setEscapeButton(box->button(set.escape));
+
+    holdWideForTitle(*box);
     return box;
 }
 
@@ -292,6 +334,8 @@ std::unique_ptr<QInputDialog> makeInputDialog(const InputRequest& request, QWidg
     dialog->setTextValue(request.defaultText);
     if (request.masked)
         dialog->setTextEchoMode(QLineEdit::Password);
+    dialog->minimumSizeHint(); // builds the layout with its button row
+    holdWideForTitle(*dialog);
     return dialog;
 }
 

@@ -102,9 +102,16 @@ bool setDamagedFileAside(const std::filesystem::path& path, const QString& probl
 // is taken as Qt's form already and returned as it is.
 QString toQtFilter(const QString& filter);
 
+// The width a top-level window needs for a window manager's title bar to show
+// `title` whole: the title in the title-bar font, bold as most bars draw it,
+// plus the bar's icon, buttons and margins; never more than the available
+// width of the screen `window` is on (the primary screen without one).
+int titleBarWidth(const QString& title, const QWidget* window = nullptr);
+
 // The pieces of Qt's dialogs, built without being shown, so that tests can
 // look at them. Message and input texts are plain text (never markup), CR LF
-// becomes a line break, an empty title becomes the application's name.
+// becomes a line break, an empty title becomes the application's name, and a
+// message or input box is at least titleBarWidth of its title wide.
 // The message box's default is the button `defaultButton` counts to in the
 // original order (Yes, No, Cancel; Abort, Retry, Ignore), else the first; its
 // Escape button is Cancel where there is one, else No, Abort or OK.

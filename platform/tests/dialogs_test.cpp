@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QScreen>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -341,6 +343,91 @@ TEST(QtInputDialog, MaskedRequestHidesWhatIsTyped)
     auto* edit = dialog->findChild<QLineEdit*>();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+}
+
+// Titles of small boxes a window manager cut before: each box, shown, is at
+// least as wide as its title in bold plus room for a title bar's three buttons.
+struct TitleCase {
+    const char* title;
+    const char* text;
+};
+constexpr TitleCase kTitleCases[] = {
+    {"Monster got YOU", "Sorry !"},
+    {"Computer won", "Play again?"},
+    {"Kaleidra", "No"},
+    {"Tallyboard", "You got it !"},
+    {"", "Done"},                              // the application's name
+    {"Overwrite the existing list of the best ten players", "?"},
+};
+
+int boldTitleWidth(const QString& title)
+{
+    QFont font = QApplication::font();
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title);
+}
+
+TEST(QtMessageBox, IsAtLeastAsWideAsItsTitle)
+{
+    const QString savedName = QApplication::applicationName();
+    QApplication::setApplicationName("Spanwright");
+    for (const auto& c : kTitleCases) {
+        MessageRequest request;
+        request.text = c.text;
+        request.title = c.title;
+        const auto box = makeMessageBox(request);
+        box->show();
+        const QString shown = box->windowTitle();
+        EXPECT_FALSE(shown.isEmpty()) << c.text;
+        EXPECT_GE(box->width(), boldTitleWidth(shown) + 3 * 20) << shown.toStdString();
+        EXPECT_GE(box->width(), titleBarWidth(shown, box.get())) << shown.toStdString();
+        box->hide();
+    }
+    QApplication::setApplicationName(savedName);
+}
+
+TEST(QtMessageBox, TitleWidthLeavesShortBoxesSmallAndLongTextsWhole)
+{
+    MessageRequest request;
+    request.title = "A";
+    request.text = "B";
+    auto box = makeMessageBox(request);
+    box->show();
+    EXPECT_LT(box->width(), 300);
+    box->hide();
+
+    // A text wider than its title keeps the width it needs.
+    request.text = QString(60, u'W');
+    box = makeMessageBox(request);
+    box->show();
+    EXPECT_GE(box->width(), QFontMetrics(QApplication::font()).horizontalAdvance(request.text));
+    box->hide();
+}
+
+TEST(QtMessageBox, TitleWiderThanTheScreenStaysOnIt)
+{
+    MessageRequest request;
+    request.title = QString(400, u'M');
+    request.text = "t";
+    const auto box = makeMessageBox(request);
+    box->show();
+    const int screenWidth = box->screen()->availableGeometry().width();
+    EXPECT_EQ(titleBarWidth(request.title, box.get()), screenWidth);
+    EXPECT_LE(box->width(), screenWidth);
+    box->hide();
+}
+
+TEST(QtInputDialog, IsAtLeastAsWideAsItsTitle)
+{
+    for (const auto& c : kTitleCases) {
+        const auto dialog = makeInputDialog({c.text, c.title, ""});
+        dialog->show();
+        const QString shown = dialog->windowTitle();
+        EXPECT_FALSE(shown.isEmpty()) << c.text;
+        EXPECT_GE(dialog->width(), boldTitleWidth(shown) + 3 * 20) << shown.toStdString();
+        EXPECT_GE(dialog->width(), titleBarWidth(shown, dialog.get())) << shown.toStdString();
+        dialog->hide();
+    }
 }
 
 TEST(QtFileDialog, FiltersModeAndOptionsFollowTheRequest)
