@@ -1,5 +1,6 @@
 #include "games/wordtiles/common/Settings.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <cctype>
@@ -73,38 +74,55 @@ void applyFailedReadDefaults(StoredSettings& s)
     s.arrangement = 1;
 }
 
-bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s)
+bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s, std::string* problem)
 {
     std::size_t at = 0;
-    auto next = [&]() -> const std::string* { return at < lines.size() ? &lines[at++] : nullptr; };
-    if (!next())
+    auto fail = [&](const char* what) {
+        if (problem)
+            *problem = "line " + std::to_string(at) + " " + what;
         return false;
-    const std::string* line = next();
-    if (!line)
+    };
+    // The next line, or nullptr (with the problem) when the file ends first.
+    auto next = [&]() -> const std::string* {
+        if (at < lines.size())
+            return &lines[at++];
+        ++at;
+        fail("is missing");
+        return nullptr;
+    };
+    // A name or path line: printable text only, since nothing else was ever written there.
+    auto text = [&](std::string& into) {
+        const std::string* line = next();
+        if (!line)
+            return false;
+        if (platform::printableText(*line, line->size()) != *line)
+            return fail("holds characters that are not text");
+        into = *line;
+        return true;
+    };
+    std::string stamp;
+    if (!text(stamp) || !text(s.schemeName))
         return false;
-    s.schemeName = *line;
+    const std::string* line = nullptr;
     if (lexitrail) {
         if (!(line = next()))
             return false;
         const auto width = wholeNumber(*line);
         if (!width)
-            return false;
+            return fail("is not a whole number");
         s.digitWidth = *width;
-        if (!(line = next()))
+        if (!text(s.clockColor))
             return false;
-        s.clockColor = *line;
     }
-    for (auto& path : s.dictionaryPaths) {
-        if (!(line = next()))
+    for (auto& path : s.dictionaryPaths)
+        if (!text(path))
             return false;
-        path = *line;
-    }
     if (!(line = next()))
         return false;
     {
         const auto delay = platform::roundHalfEven(platform::leadingNumber(platform::trim(*line)));
         if (delay > kMax16 || delay < kMin16)
-            return false;
+            return fail("is too large a number");
         s.dropDelay = static_cast<int>(delay);
     }
     // Custom: any yes selects it, only the exact text "True" opens its box.
@@ -112,7 +130,7 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
         return false;
     const auto custom = yesNo(*line);
     if (!custom)
-        return false;
+        return fail("is neither True nor False");
     s.customEnabled = *line == "True";
     if (*custom)
         s.level = 1;
@@ -127,7 +145,7 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
             return false;
         const auto yes = yesNo(*line);
         if (!yes)
-            return false;
+            return fail("is neither True nor False");
         if (*yes)
             *slot.frame = slot.option;
         else if (*slot.frame == slot.option)
@@ -135,6 +153,8 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
     }
     if (s.drop == 2)
         s.dropDelay = 0;
+    if (problem)
+        problem->clear();
     return true;
 }
 
@@ -169,6 +189,15 @@ std::string settingsStamp()
     char text[32];
     std::strftime(text, sizeof text, "%m-%d-%Y %H:%M:%S", &local);
     return text;
+}
+
+std::string unreadableReason(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status) || platform::readBytes(path))
+        return {};
+    return std::filesystem::is_directory(status) ? "it is a folder" : "it cannot be opened";
 }
 
 } // namespace wordtiles

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,14 +37,21 @@ struct StoredSettings {
 void applyFailedReadDefaults(StoredSettings& s);
 
 // Reads the lines over `s`. False when a line is missing, a number does not
-// convert or is too large for 16 bits, or a yes/no line is neither; the
-// values taken before the failing line stay in `s`.
-bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s);
+// convert or is too large for 16 bits, a yes/no line is neither, or a text
+// line (scheme, clock colour, paths) holds characters that are not text; the
+// values taken before the failing line stay in `s`, and `problem`, when
+// given, names the line and what is wrong with it.
+bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s,
+                       std::string* problem = nullptr);
 
 // The lines to write; `stamp` is line 1.
 std::vector<std::string> settingsLines(const StoredSettings& s, bool lexitrail, const std::string& stamp);
 
 // "MM-DD-YYYY HH:MM:SS" of now.
 std::string settingsStamp();
+
+// Why what is at `path` cannot be read as a file ("it is a folder", "it
+// cannot be opened"); empty when nothing is there or it reads.
+std::string unreadableReason(const std::filesystem::path& path);
 
 } // namespace wordtiles

@@ -1,11 +1,13 @@
 #include "games/wordtiles/common/TopTen.h"
 
 #include "controls/common/XorHexText.h"
+#include "games/wordtiles/common/Settings.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace wordtiles {
 
@@ -18,6 +20,30 @@ std::string scoreField(int score)
     char text[16];
     std::snprintf(text, sizeof text, "%05d", score);
     return text;
+}
+
+bool hexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+
+// The entry a scrambled line stands for, or nullopt when the line is not one:
+// pairs of hexadecimal digits (a blank for a leading zero), decoding to a
+// score of digits, a TAB and a name of printable text.
+std::optional<TopTenEntry> decodeEntry(const std::string& line, std::string_view key)
+{
+    if (line.size() % 2 != 0)
+        return std::nullopt;
+    for (std::size_t i = 0; i < line.size(); i += 2)
+        if (!(line[i] == ' ' || hexDigit(line[i])) || !hexDigit(line[i + 1]))
+            return std::nullopt;
+    const std::string entry = XorHexDecodeText(line, key);
+    const auto tab = entry.find('\t');
+    if (tab == std::string::npos || tab == 0 || tab > 9
+        || !std::all_of(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(tab),
+                        [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::string name = platform::fromCp1252(entry.substr(tab + 1));
+    if (name.empty() || platform::printableText(name, name.size()) != name)
+        return std::nullopt;
+    return TopTenEntry{std::stoi(entry.substr(0, tab)), std::move(name)};
 }
 
 } // namespace
@@ -33,21 +59,29 @@ TopTenTable TopTenTable::defaults(int base)
     return t;
 }
 
-TopTenTable TopTenTable::fromLines(const std::vector<std::string>& lines, std::string_view key, int base)
+TopTenTable TopTenTable::fromLines(const std::vector<std::string>& lines, std::string_view key, int base,
+                                   std::string* problem)
 {
     TopTenTable t;
-    for (const auto& line : lines) {
-        if (static_cast<int>(t.entries_.size()) == kRows)
-            break;
-        const std::string entry = XorHexDecodeText(line, key);
-        const auto tab = entry.find('\t');
-        if (line.empty() || tab == std::string::npos || tab == 0)
+    std::string why;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (platform::trim(lines[i]).empty())
             continue;
-        const std::string field = entry.substr(0, tab);
-        if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }) || field.size() > 5)
-            continue;
-        t.entries_.push_back({std::stoi(field), platform::fromCp1252(entry.substr(tab + 1))});
+        if (auto entry = decodeEntry(lines[i], key))
+            t.entries_.push_back(std::move(*entry));
+        else if (why.empty())
+            why = "line " + std::to_string(i + 1) + " is not a score entry";
     }
+    const auto good = static_cast<int>(t.entries_.size());
+    if (why.empty() && good != kRows)
+        why = good > kRows ? "it holds more than ten entries"
+                           : "it holds " + std::to_string(good) + " of its ten entries";
+    // More than ten good entries: the best ten stay.
+    t.sort();
+    if (good > kRows)
+        t.entries_.erase(t.entries_.begin(), t.entries_.end() - kRows);
+    if (problem)
+        *problem = why;
     // Complete from the default rows, highest first.
     const TopTenTable filler = defaults(base);
     for (int i = kRows - 1; i >= 0 && static_cast<int>(t.entries_.size()) < kRows; --i) {
@@ -101,13 +135,17 @@ TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, i
 {
     TopTenRead r;
     const auto bytes = platform::readBytes(path);
+    if (!bytes && !(r.damage = unreadableReason(path)).empty()) {
+        r.table = TopTenTable::defaults(base);
+        return r;
+    }
     if (!bytes || bytes->empty()) {
         r.created = true;
         r.table = TopTenTable::defaults(base);
         r.writeFailed = !writeTopTen(path, r.table, key, true);
         return r;
     }
-    r.table = TopTenTable::fromLines(platform::splitLines(*bytes), key, base);
+    r.table = TopTenTable::fromLines(platform::splitLines(*bytes), key, base, &r.damage);
     return r;
 }
 

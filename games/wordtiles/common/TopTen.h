@@ -4,6 +4,9 @@
 // by score value (then by name without regard to case), lowest first; a line
 // that does not decode is dropped and the table completed with default rows,
 // so it always holds ten entries and never repeats a row to fill a gap.
+// A file that does not hold exactly ten good entries (blank lines aside) is
+// damaged: the reader says why and writes nothing, so the caller can keep the
+// file aside before the repaired table goes in its place.
 #pragma once
 
 #include <filesystem>
@@ -26,8 +29,10 @@ public:
     // Ten rows named "Vorel", scores base-1 down to base-10 (never below 0).
     static TopTenTable defaults(int base);
     // Decodes lines; unreadable ones are dropped, the table is completed
-    // from the defaults of `base` and sorted.
-    static TopTenTable fromLines(const std::vector<std::string>& lines, std::string_view key, int base);
+    // from the defaults of `base` and sorted. `problem`, when given, is set to
+    // what is wrong with the lines (empty when they hold ten good entries).
+    static TopTenTable fromLines(const std::vector<std::string>& lines, std::string_view key, int base,
+                                 std::string* problem = nullptr);
 
     const std::vector<TopTenEntry>& ascending() const { return entries_; }
     int lowest() const { return entries_.empty() ? 0 : entries_.front().score; }
@@ -45,10 +50,14 @@ private:
 
 // Reads the file; `created` is set when it was missing or empty and a new
 // table of `base` was written. `writeFailed` when that write failed.
+// `damage` says why what is there could not be read whole (a damaged file, a
+// folder, a file that cannot be opened); the table then holds the good
+// entries completed from the defaults and nothing was written.
 struct TopTenRead {
     TopTenTable table;
     bool created = false;
     bool writeFailed = false;
+    std::string damage;
 };
 TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, int base);
 

@@ -6,8 +6,10 @@
 #include "games/wordtiles/common/TopTen.h"
 #include "platform/files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -143,21 +145,37 @@ TEST(SettingsFile, LaterTrueLineOfAFrameWinsAndAllFalseSelectsNone)
 
 TEST(SettingsFile, NumbersAndBadLines)
 {
-    struct Case { int line; const char* text; bool ok; int delay; };
+    // `line` counts from 0; `problem` is empty where the file reads whole.
+    struct Case { int line; const char* text; const char* problem; };
     constexpr Case kCases[] = {
-        {8, " 250 ", true, 0},   // "No Animation" then sets 0
-        {8, "abc", true, 0},
-        {8, "99999", false, 0},
-        {2, "x", false, 0},      // digit width
-        {2, "70000", false, 0},
-        {13, "maybe", false, 0}, // a yes/no line
+        {8, " 250 ", ""},   // "No Animation" then sets the delay to 0
+        {8, "abc", ""},
+        {1, "Caf\xC3\xA9 \xE2\x82\xAC.sch", ""}, // text from the code page is a name like any other
+        {8, "99999", "line 9 is too large a number"},
+        {2, "x", "line 3 is not a whole number"},      // digit width
+        {2, "70000", "line 3 is not a whole number"},
+        {13, "maybe", "line 14 is neither True nor False"},
+        {1, "\x01\x02Ocean\x7F", "line 2 holds characters that are not text"}, // the scheme name
+        {3, "BL\x1BUE", "line 4 holds characters that are not text"},          // the clock colour
+        {5, "Sys\xC2\x81.txt", "line 6 holds characters that are not text"},  // an undefined code-page byte
     };
     for (const auto& c : kCases) {
         auto lines = newFileLines(true);
         lines[static_cast<std::size_t>(c.line)] = c.text;
         StoredSettings s;
-        EXPECT_EQ(readSettingsLines(lines, true, s), c.ok) << c.line << " " << c.text;
+        std::string problem = "stale";
+        EXPECT_EQ(readSettingsLines(lines, true, s, &problem), *c.problem == 0) << c.line << " " << c.text;
+        EXPECT_EQ(problem, c.problem) << c.line << " " << c.text;
+        if (c.line == 1 && *c.problem) {
+            EXPECT_EQ(s.schemeName, "") << "a scheme line that is not text is not taken";
+        }
     }
+    std::string problem;
+    StoredSettings cut;
+    EXPECT_FALSE(readSettingsLines({"date", "Ocean.sch", " 3 "}, true, cut, &problem));
+    EXPECT_EQ(problem, "line 4 is missing");
+    EXPECT_FALSE(readSettingsLines({}, false, cut, &problem));
+    EXPECT_EQ(problem, "line 1 is missing");
     auto lines = newFileLines(true);
     lines[8] = " 250 ";
     lines[17] = "True";  // Animation
@@ -272,23 +290,96 @@ TEST(TopTen, EntriesSortByScoreValueAndEqualScoresByName)
     EXPECT_EQ(big.ascending().back().score, 12345);
 }
 
-TEST(TopTen, DamagedLinesAreDroppedAndTheTableCompleted)
+// The lines of a table holding "Ann" (50) and nine default rows, lowest first.
+std::vector<std::string> annTableLines()
 {
-    TempFolder f;
-    const auto path = f.path / "s.txt";
     TopTenTable t = TopTenTable::defaults(15);
     t.add(50, "Ann");
-    ASSERT_TRUE(writeTopTen(path, t, kKey));
-    auto lines = *platform::readLines(path);
-    lines[9] = "ZZ";           // the line of Ann (highest, written last)
-    lines[3] = "";
-    ASSERT_TRUE(platform::writeLines(path, lines));
-    const auto read = readTopTen(path, kKey, 15);
-    const auto& a = read.table.ascending();
-    ASSERT_EQ(a.size(), 10u);
-    for (std::size_t i = 1; i < a.size(); ++i)
-        EXPECT_FALSE(a[i].score == a[i - 1].score && a[i].name == a[i - 1].name) << "repeated row " << i;
-    EXPECT_TRUE(std::none_of(a.begin(), a.end(), [](const TopTenEntry& e) { return e.name == "Ann"; }));
+    return t.lines(kKey);
+}
+
+std::string scrambled(const std::string& entry) { return XorHexEncodeText(entry, kKey); }
+
+TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
+{
+    std::string garbage;
+    for (int i = 0; i < 300; ++i)
+        garbage += static_cast<char>((i * 73 + 11) % 256);
+    struct Case {
+        const char* what;
+        std::function<std::string()> bytes;
+        const char* problem; // empty: the file reads whole
+        std::vector<std::string> names; // names that must be in the table
+    };
+    auto join = [](std::vector<std::string> lines) { return platform::joinLines(lines); };
+    const std::vector<Case> cases = {
+        {"written by the game", [&] { return join(annTableLines()); }, "", {"Ann"}},
+        {"blank lines around", [&] { auto l = annTableLines(); l.insert(l.begin() + 4, "  "); l.push_back(""); return join(l); },
+         "", {"Ann"}},
+        {"a score past five digits", [&] { auto l = annTableLines(); l[0] = scrambled("123456\tBig"); return join(l); },
+         "", {"Ann", "Big"}},
+        {"one line not hexadecimal", [&] { auto l = annTableLines(); l[3] = "ZZ"; return join(l); },
+         "line 4 is not a score entry", {"Ann"}},
+        {"a pair with a blank second", [&] { auto l = annTableLines(); l[2][1] = ' '; return join(l); },
+         "line 3 is not a score entry", {"Ann"}},
+        {"no TAB", [&] { auto l = annTableLines(); l[0] = scrambled("00014Vorel"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
+        {"a score that is no number", [&] { auto l = annTableLines(); l[0] = scrambled("0x014\tVorel"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
+        {"a name with a control character", [&] { auto l = annTableLines(); l[0] = scrambled("00014\tVo\x07rel"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
+        {"cut in its sixth line", [&] { return join(annTableLines()).substr(0, 5 * 24 + 7); },
+         "line 6 is not a score entry", {}},
+        {"cut after its ninth line", [&] { auto l = annTableLines(); l.erase(l.begin()); return join(l); },
+         "it holds 9 of its ten entries", {"Ann"}},
+        {"eleven entries", [&] { auto l = annTableLines(); l.push_back(scrambled("00070\tZed")); return join(l); },
+         "it holds more than ten entries", {"Ann", "Zed"}},
+        {"garbage", [&] { return garbage; }, "line 1 is not a score entry", {}},
+    };
+    for (const auto& c : cases) {
+        TempFolder f;
+        const auto path = f.path / "LettroveScores.txt";
+        const std::string bytes = c.bytes();
+        f.write("LettroveScores.txt", bytes);
+        const auto read = readTopTen(path, kKey, 15);
+        EXPECT_EQ(read.damage, c.problem) << c.what;
+        EXPECT_FALSE(read.created) << c.what;
+        EXPECT_EQ(platform::readBytes(path), bytes) << c.what << ": the reader writes nothing";
+        const auto& a = read.table.ascending();
+        ASSERT_EQ(a.size(), 10u) << c.what;
+        for (std::size_t i = 1; i < a.size(); ++i)
+            EXPECT_FALSE(a[i].score == a[i - 1].score && a[i].name == a[i - 1].name) << c.what << ": repeated row " << i;
+        for (const auto& name : c.names)
+            EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const TopTenEntry& e) { return e.name == name; }))
+                << c.what << ": " << name << " lost";
+    }
+}
+
+TEST(TopTen, ElevenEntriesKeepTheBestTen)
+{
+    auto lines = annTableLines();
+    lines.push_back(scrambled("00003\tLow"));
+    std::string problem;
+    const auto t = TopTenTable::fromLines(lines, kKey, 15, &problem);
+    EXPECT_EQ(problem, "it holds more than ten entries");
+    EXPECT_EQ(t.ascending().front().score, 6); // Low's 3 is the one left out
+    EXPECT_EQ(t.ascending().back().name, "Ann");
+}
+
+TEST(TopTen, AFolderOrAnUnopenableFileIsDamagedNotMissing)
+{
+    TempFolder f;
+    fs::create_directory(f.path / "LexitrailScores.txt");
+    const auto folder = readTopTen(f.path / "LexitrailScores.txt", kKey, 20);
+    EXPECT_EQ(folder.damage, "it is a folder");
+    EXPECT_FALSE(folder.created);
+    EXPECT_EQ(folder.table.lowest(), 10);
+    EXPECT_TRUE(fs::is_directory(f.path / "LexitrailScores.txt"));
+    if (::geteuid() != 0) { // root opens any file
+        f.write("LettroveScores.txt", platform::joinLines(annTableLines()));
+        ::chmod((f.path / "LettroveScores.txt").c_str(), 0);
+        EXPECT_EQ(readTopTen(f.path / "LettroveScores.txt", kKey, 20).damage, "it cannot be opened");
+    }
 }
 
 TEST(TopTen, FailedWriteLeavesTheOldFileAndSaysSo)

@@ -4,6 +4,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/ScrambleKeys.h"
 #include "controls/common/XorHexText.h"
+#include "games/wordtiles/common/TopTen.h"
 #include "games/wordtiles/common/window/HintsWindow.h"
 #include "games/wordtiles/common/window/OptionsWindow.h"
 #include "games/wordtiles/common/window/SideWindows.h"
@@ -27,6 +28,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -151,6 +153,85 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
 
+// Every recorded message is printable text (line ends aside).
+bool allPrintable(const QStringList& texts)
+{
+    for (const QString& t : texts) {
+        std::string s = t.toStdString();
+        std::erase(s, '\r');
+        std::erase(s, '\n');
+        if (platform::printableText(s, s.size()) != s)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(SideWindowsTest, ADamagedSettingsFileIsKeptAsideAndTheDefaultsWrittenInItsPlace)
+{
+    std::string garbage = "12-01-2024 10:00:00\r\n\x01\xFE\x02Schem\x1B\r\n";
+    for (int i = 0; i < 120; ++i)
+        garbage += static_cast<char>((i * 37 + 5) % 256);
+    struct Case {
+        bool lettrove;
+        std::string bytes;
+        const char* problem;
+        const char* schemeKept; // line 2 of the new file
+    };
+    const Case cases[] = {
+        {true, garbage, "line 2 holds characters that are not text", ""},
+        {false, "07-01-2024 10:00:00\r\nOcean.sch\r\n", "line 3 is missing", "Ocean.sch"},
+    };
+    for (const auto& c : cases) {
+        const std::string name = c.lettrove ? "Lettrove.cfg" : "Lexitrail.cfg";
+        write(name, c.bytes);
+        dialogs_.clear();
+        auto& w = open(c.lettrove);
+        w.loadSettings();
+        const QStringList texts = dialogs_.messageTexts();
+        const auto told = std::count_if(texts.begin(), texts.end(), [&](const QString& t) {
+            return t.contains(QString::fromStdString("\"" + name + "\"")) && t.contains(c.problem)
+                   && t.contains(QString::fromStdString("\"" + name + ".damaged\""));
+        });
+        EXPECT_EQ(told, 1) << texts.join("|").toStdString();
+        EXPECT_FALSE(texts.join("|").contains("not found, default file")) << name;
+        EXPECT_TRUE(allPrintable(texts)) << texts.join("|").toStdString();
+        // The scheme named is the kept line 2, or the default where it was not text.
+        const QString scheme = *c.schemeKept ? QString(c.schemeKept) : QStringLiteral("Default.sch");
+        EXPECT_TRUE(texts.contains("Color Scheme File:" + scheme + " not found, defaults will be used"))
+            << texts.join("|").toStdString();
+        EXPECT_EQ(platform::readBytes(file(name + ".damaged")), c.bytes) << name;
+        const auto lines = platform::readLines(file(name));
+        ASSERT_TRUE(lines) << name;
+        ASSERT_EQ(lines->size(), c.lettrove ? 21u : 23u);
+        EXPECT_EQ((*lines)[1], c.schemeKept);
+        EXPECT_EQ(w.windowTitle(), QString::fromStdString(c.lettrove ? "Lettrove" : "Lexitrail") + " - Level 2");
+        // The save at exit writes the settings file and nothing else.
+        dialogs_.clear();
+        EXPECT_TRUE(w.saveSettings());
+        EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
+        EXPECT_EQ(platform::readBytes(file(name + ".damaged")), c.bytes) << name;
+        EXPECT_FALSE(std::filesystem::exists(file(name + ".damaged.2"))) << name;
+        window_.reset();
+    }
+}
+
+TEST_F(SideWindowsTest, AFolderInThePlaceOfTheSettingsFileIsLeftAloneAndNeverWritten)
+{
+    std::filesystem::create_directory(file("Lexitrail.cfg"));
+    auto& w = open(false);
+    w.loadSettings();
+    const QStringList texts = dialogs_.messageTexts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_TRUE(texts[0].contains("\"Lexitrail.cfg\"") && texts[0].contains("it is a folder")
+                && texts[0].contains("left as it is"))
+        << texts[0].toStdString();
+    EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 2");
+    dialogs_.clear();
+    EXPECT_FALSE(w.saveSettings());
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << "told once, at start";
+    EXPECT_TRUE(std::filesystem::is_directory(file("Lexitrail.cfg")));
+}
+
 TEST_F(SideWindowsTest, CustomDictionaryFromTheFileDialogKeepsTheWholePath)
 {
     auto& w = open();
@@ -203,6 +284,70 @@ TEST_F(SideWindowsTest, TopTenTakesAnEntryAndShowsItInPlace)
     // A score equal to the lowest leaves at once with its own text.
     EXPECT_EQ(t.run(" 11"), " 11");
     EXPECT_EQ(platform::readLines(w.topTenPath()), lines);
+}
+
+TEST_F(SideWindowsTest, ADamagedTopTenFileIsKeptAsideOnceAndItsGoodEntriesStay)
+{
+    auto& w = open();
+    w.loadSettings();
+    const std::string key{ScrambleKeys::kDefaultTopTenKey};
+    TopTenTable table = TopTenTable::defaults(20); // 19..10
+    table.add(40, "Ann");
+    table.add(41, "Cy");                           // 19..12, Ann, Cy
+    auto lines = table.lines(key);
+    lines.pop_back();                              // Cy's line is lost to damage
+    const std::string damaged = platform::joinLines(lines) + "\x01\xC7garbage\x7F\r\n";
+    write("LettroveScores.txt", damaged);
+    dialogs_.clear();
+    EXPECT_EQ(lowestTopTenScore("Lettrove", w.topTenPath(), &w), 11); // a default row fills Cy's place
+    QStringList texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("\"LettroveScores.txt\"") && texts[0].contains("line 10 is not a score entry")
+                && texts[0].contains("\"LettroveScores.txt.damaged\""))
+        << texts[0].toStdString();
+    EXPECT_TRUE(allPrintable(texts));
+    EXPECT_EQ(platform::readBytes(file("LettroveScores.txt.damaged")), damaged);
+    // The good entries were written in its place: the next read is whole and silent.
+    const auto again = readTopTen(w.topTenPath(), key, 20);
+    EXPECT_TRUE(again.damage.empty()) << again.damage;
+    EXPECT_EQ(again.table.ascending().back().name, "Ann");
+    EXPECT_EQ(again.table.ascending()[8].score, 19);
+
+    // An entry goes into the new file; the kept copy is never touched.
+    dialogs_.clear();
+    dialogs_.answerInput(QStringLiteral("Bea"));
+    TopTenWindow& t = *w.topTenWindow();
+    whenShown([&] { testsupport::click(t.newGameButton()); });
+    EXPECT_EQ(t.run(" 30"), "NOGAME");
+    EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
+    const auto after = readTopTen(w.topTenPath(), key, 20).table.ascending();
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const TopTenEntry& e) { return e.name == "Bea"; }));
+    EXPECT_EQ(platform::readBytes(file("LettroveScores.txt.damaged")), damaged);
+
+    // Damaged again: a second kept copy, the first one left as it was.
+    write("LettroveScores.txt", "\xFF\xFE\r\n");
+    dialogs_.clear();
+    lowestTopTenScore("Lettrove", w.topTenPath(), &w);
+    EXPECT_EQ(dialogs_.messageTexts().size(), 1);
+    EXPECT_EQ(platform::readBytes(file("LettroveScores.txt.damaged.2")), std::string("\xFF\xFE\r\n"));
+    EXPECT_EQ(platform::readBytes(file("LettroveScores.txt.damaged")), damaged);
+}
+
+TEST_F(SideWindowsTest, AFolderInThePlaceOfTheTopTenFileIsLeftAloneAndAnEntryNotSaved)
+{
+    auto& w = open();
+    w.loadSettings();
+    std::filesystem::create_directory(file("LettroveScores.txt"));
+    dialogs_.clear();
+    dialogs_.answerInput(QStringLiteral("Ann"));
+    TopTenWindow& t = *w.topTenWindow();
+    whenShown([&] { testsupport::click(t.newGameButton()); });
+    EXPECT_EQ(t.run(" 18"), "NOGAME");
+    const QStringList texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("it is a folder") && texts[0].contains("left as it is")) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].endsWith("could not be written, the table is not saved")) << texts[1].toStdString();
+    EXPECT_TRUE(std::filesystem::is_directory(file("LettroveScores.txt")));
 }
 
 TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)

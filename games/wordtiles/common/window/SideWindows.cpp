@@ -52,6 +52,32 @@ void writeFailed(QWidget* parent, const QString& program, const std::filesystem:
                      platform::MsgButtons::Ok, program, platform::MsgIcon::None, 1, parent);
 }
 
+// The table as the player sees it. A missing or empty file is announced and
+// created; a damaged one is kept aside (told once) and its good entries,
+// completed from the defaults, written in its place. `mayWrite` is false when
+// something that could not be moved is still there and must be left alone.
+struct ScoresRead {
+    TopTenTable table;
+    bool mayWrite = true;
+};
+
+ScoresRead readScores(QWidget* parent, const QString& program, const std::filesystem::path& file, int base)
+{
+    const std::string key = topTenKey(program);
+    const TopTenRead read = readTopTen(file, key, base);
+    ScoresRead out{read.table};
+    if (read.created)
+        scoresNotFound(parent, program);
+    if (read.writeFailed)
+        writeFailed(parent, program, file);
+    if (!read.damage.empty()) {
+        out.mayWrite = platform::setDamagedFileAside(file, QString::fromStdString(read.damage), program, parent);
+        if (out.mayWrite && !writeTopTen(file, read.table, key))
+            writeFailed(parent, program, file);
+    }
+    return out;
+}
+
 const LookUpSite& meaningSource(int source) { return kMeaningSources[std::clamp(source, 1, 4) - 1]; }
 
 } // namespace
@@ -149,12 +175,7 @@ QString TopTenWindow::run(const QString& tag)
     close_->setEnabled(viewing);
     another_->setEnabled(!viewing);
     exit_->setEnabled(!viewing);
-    const std::string key = topTenKey(program_);
-    if (!platform::fileExists(file_) || platform::readBytes(file_).value_or(std::string()).empty())
-        scoresNotFound(this, program_);
-    auto read = readTopTen(file_, key, 15);
-    if (read.writeFailed)
-        writeFailed(this, program_, file_);
+    auto read = readScores(this, program_, file_, 15);
     showTable(read.table);
     if (!viewing) {
         const int score = tag.trimmed().toInt();
@@ -169,7 +190,7 @@ QString TopTenWindow::run(const QString& tag)
                        .value_or(QString());
         }
         read.table.add(score, name.toStdString());
-        if (!writeTopTen(file_, read.table, key))
+        if (!read.mayWrite || !writeTopTen(file_, read.table, topTenKey(program_)))
             writeFailed(this, program_, file_);
         showTable(read.table);
     }
@@ -179,12 +200,7 @@ QString TopTenWindow::run(const QString& tag)
 
 int lowestTopTenScore(const QString& program, const std::filesystem::path& file, QWidget* parent)
 {
-    if (!platform::fileExists(file) || platform::readBytes(file).value_or(std::string()).empty())
-        scoresNotFound(parent, program);
-    const auto read = readTopTen(file, topTenKey(program), 20);
-    if (read.writeFailed)
-        writeFailed(parent, program, file);
-    return read.table.lowest();
+    return readScores(parent, program, file, 20).table.lowest();
 }
 
 // ---------------------------------------------------------------- statistics

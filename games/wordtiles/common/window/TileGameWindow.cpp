@@ -872,13 +872,19 @@ void TileGameWindow::loadSettings()
     for (const QString& f : folder.entryList({QStringLiteral("*.sch")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         schemes << f;
     const auto path = settingsPath();
-    const auto lines = platform::readLines(path);
-    if (!lines || !readSettingsLines(*lines, lexitrail, stored_)) {
+    const auto bytes = platform::readBytes(path);
+    // A missing or empty file is the first run; anything else that fails is
+    // the user's damaged file, kept aside before the defaults are written.
+    std::string problem = bytes ? std::string() : unreadableReason(path);
+    if (!bytes || bytes->empty() || !readSettingsLines(platform::splitLines(*bytes), lexitrail, stored_, &problem)) {
         applyFailedReadDefaults(stored_);
         optionsWindow_->setStored(stored_);
-        platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
-                             .arg(QString::fromStdString(path.string())),
-                         platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+        if (problem.empty())
+            platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
+                                 .arg(QString::fromStdString(path.string())),
+                             platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+        else
+            settingsLeftAlone_ = !platform::setDamagedFileAside(path, QString::fromStdString(problem), name_, this);
         saveSettings();
     } else {
         optionsWindow_->setStored(stored_);
@@ -908,6 +914,8 @@ void TileGameWindow::loadSettings()
 
 bool TileGameWindow::saveSettings()
 {
+    if (settingsLeftAlone_)
+        return false;
     optionsWindow_->storeInto(stored_);
     stored_.dropDelay = game_.dropDelay;
     clockToSettings(stored_);

@@ -67,11 +67,13 @@ public:
     std::function<QString(int finalScore)> topTenOffer;
 
     // The program's load step: reads the settings file (writing a new one
-    // when it cannot be read), applies the level, loads the colour scheme,
-    // and from then on shows the options window before every game and
-    // offers final scores to the top-10 table.
+    // when it is missing, or when it is damaged once the damaged one is kept
+    // aside), applies the level, loads the colour scheme, and from then on
+    // shows the options window before every game and offers final scores to
+    // the top-10 table.
     void loadSettings();
-    // Writes the settings file; false (after the message) when it could not.
+    // Writes the settings file; false (after the message) when it could not,
+    // or (silently) when a damaged one that could not be moved is left alone.
     bool saveSettings();
     // Shows the options window; false when its Exit ended the program.
     bool chooseOptions();
@@ -207,6 +209,7 @@ private:
     bool exiting_ = false;
     bool cycle_ = false; // settings loaded: options window, settings file, top-10 offers
     StoredSettings stored_;
+    bool settingsLeftAlone_ = false; // something there could not be moved aside: never written over
     bool waitingForKey_ = false;
     QString sortTag_;
     int shownWords_ = 0;
