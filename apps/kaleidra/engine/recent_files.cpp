@@ -14,21 +14,54 @@ bool RecentFiles::samePath(const std::string& a, const std::string& b)
            });
 }
 
-void RecentFiles::load()
+namespace {
+
+// A full path as the list keeps one: printable text, rooted ("/x", "\\x" or
+// "C:\x"), and naming a file rather than ending in a folder separator.
+bool fullPicturePath(const std::string& line)
+{
+    if (platform::printableText(line, line.size()) != line)
+        return false;
+    const bool rooted = line.front() == '/' || line.front() == '\\'
+                        || (line.size() > 2 && std::isalpha(static_cast<unsigned char>(line[0])) && line[1] == ':'
+                            && (line[2] == '\\' || line[2] == '/'));
+    return rooted && line.back() != '/' && line.back() != '\\';
+}
+
+} // namespace
+
+std::string RecentFiles::load()
 {
     entries_.clear();
     separator_ = false;
-    const auto lines = platform::readLines(file_);
-    if (!lines)
-        return;
-    for (const auto& line : *lines) {
-        if (line.empty())
-            return; // an empty line ends the list and leaves the separator hidden
-        entries_.push_back(line);
-        if (entries_.size() == kMaxEntries)
-            break;
+    const auto bytes = platform::readBytes(file_);
+    if (!bytes) {
+        std::error_code ec;
+        return std::filesystem::exists(file_, ec) ? "it cannot be opened" : "";
     }
-    separator_ = !entries_.empty();
+    const auto lines = platform::splitLines(*bytes);
+    // The writer ends every line, so a last line without its end was cut off.
+    const bool lastCut = !bytes->empty() && bytes->back() != '\n' && bytes->back() != '\r';
+    std::string problem;
+    bool ended = false;
+    for (std::size_t i = 0; i < lines.size() && entries_.size() < kMaxEntries; ++i) {
+        if (lines[i].empty()) {
+            ended = true; // an empty line ends the list and leaves the separator hidden
+            break;
+        }
+        const bool cut = lastCut && i + 1 == lines.size();
+        if (!cut && fullPicturePath(lines[i]))
+            entries_.push_back(lines[i]);
+        else if (problem.empty())
+            problem = "line " + std::to_string(i + 1) + (cut ? " is cut off" : " is not the full path of a picture");
+    }
+    separator_ = !ended && !entries_.empty();
+    return problem;
+}
+
+bool RecentFiles::save() const
+{
+    return !leftAlone_ && platform::writeLines(file_, entries_);
 }
 
 bool RecentFiles::add(const std::string& path)
@@ -40,7 +73,7 @@ bool RecentFiles::add(const std::string& path)
         entries_.resize(kMaxEntries - 1);
     entries_.insert(entries_.begin(), path);
     separator_ = true;
-    return platform::writeLines(file_, entries_);
+    return save();
 }
 
 } // namespace kaleidra

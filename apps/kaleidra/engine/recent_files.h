@@ -17,14 +17,24 @@ public:
 
     explicit RecentFiles(std::filesystem::path file) : file_(std::move(file)) {}
 
-    // Reads the list file; a missing or unreadable file gives no entries.
+    // Reads the list file; a missing file gives no entries.
     // separatorShown(): the menu separator shows (false when an empty line
-    // ended the list, even after entries).
-    void load();
+    // ended the list, even after entries). Gives what is wrong when a file is
+    // there but cannot be read whole: it cannot be opened, a line the list
+    // takes is not the full path of a picture in printable text, or the last
+    // one is cut off before its line end. The entries then hold the good
+    // paths (still at most five), and the file is not touched.
+    std::string load();
     // Puts `path` at the top and rewrites the file; nothing at all when it
     // already is entry 0. False when the rewrite failed (the list in memory
-    // still changed, as the menu shows it).
+    // still changed, as the menu shows it), or the file is left alone.
     bool add(const std::string& path);
+    // Writes the entries as they are (the good paths of a damaged file once
+    // it is kept aside); false when it could not, or the file is left alone.
+    bool save() const;
+    // From now on the file is never written: something there that could not
+    // be moved aside is left as it is.
+    void leaveFileAlone() { leftAlone_ = true; }
 
     const std::vector<std::string>& entries() const { return entries_; }
     bool separatorShown() const { return separator_; }
@@ -36,6 +46,7 @@ private:
     std::filesystem::path file_;
     std::vector<std::string> entries_;
     bool separator_ = false;
+    bool leftAlone_ = false;
 };
 
 } // namespace kaleidra

@@ -107,7 +107,14 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
     buildMenus();
     enablePictureMenus(false);
     pictureFolder_ = platform::programFolder().string();
-    recent_.load();
+    // A damaged list is kept aside without a word (the list reports no
+    // errors), and its good paths are written in its place.
+    if (const std::string problem = recent_.load(); !problem.empty()) {
+        if (!platform::setDamagedFileAside(recent_.file(), fromStd(problem), kTitle, this, false))
+            recent_.leaveFileAlone();
+        else if (!recent_.entries().empty())
+            recent_.save();
+    }
     showRecent();
 }
 

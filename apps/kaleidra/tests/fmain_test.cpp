@@ -240,6 +240,29 @@ TEST_F(FMainTest, RecentListInTheMenu)
     EXPECT_TRUE(again.action("files4")->isVisible());
 }
 
+TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
+{
+    const std::string good = savePng("good.png", sample(9, 9));
+    const std::string damaged = good + "\r\n\x01\x9D\xFFgarbage\x02\r\n/home/user/Pictu";
+    ASSERT_TRUE(platform::writeAtomic(file("kaleidra.cfg"), damaged));
+    FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
+    browser.host = &again;
+    EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
+    EXPECT_EQ(again.recent().entries(), std::vector<std::string>{good});
+    EXPECT_EQ(again.action("files0")->text().toStdString(), good);
+    EXPECT_FALSE(again.action("files1")->isVisible());
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), good + "\r\n");
+    // The next load rewrites the list; the kept copy stays as it was.
+    const std::string next = savePng("next.png", sample(7, 7));
+    browser.nextPath = next;
+    again.Loadx();
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), next + "\r\n" + good + "\r\n");
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file("kaleidra.cfg.damaged.2")));
+    browser.host = window.get();
+}
+
 TEST_F(FMainTest, UndoLastAndUndoAll)
 {
     loadNew(30, 20);

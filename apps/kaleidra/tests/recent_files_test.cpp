@@ -30,7 +30,8 @@ TEST(RecentFiles, ListFileCases)
         {"missing file", "<none>", {}, false},
         {"empty file", "", {}, false},
         {"two lines", "/a.png\r\n/b.bmp\r\n", {"/a.png", "/b.bmp"}, true},
-        {"LF line ends", "/a.png\n/b.bmp", {"/a.png", "/b.bmp"}, true},
+        {"LF line ends", "/a.png\n/b.bmp\n", {"/a.png", "/b.bmp"}, true},
+        {"paths of the other system", "C:\\Pics\\a.bmp\r\n\\\\host\\b.bmp\r\n", {"C:\\Pics\\a.bmp", "\\\\host\\b.bmp"}, true},
         {"second line empty", "/a.png\r\n\r\n/c.bmp\r\n", {"/a.png"}, false},
         {"first line empty", "\r\n/a.png\r\n", {}, false},
         {"seven lines", "/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n/6\r\n/7\r\n", {"/1", "/2", "/3", "/4", "/5"}, true},
@@ -40,10 +41,57 @@ TEST(RecentFiles, ListFileCases)
         if (c.file != "<none>")
             f.write(c.file);
         RecentFiles r(f.cfg());
-        r.load();
+        EXPECT_EQ(r.load(), "") << c.name;
         EXPECT_EQ(r.entries(), c.entries) << c.name;
         EXPECT_EQ(r.separatorShown(), c.separator) << c.name;
     }
+}
+
+TEST(RecentFiles, DamagedListsSayWhyKeepTheGoodPathsAndAreNotWritten)
+{
+    std::string garbage;
+    for (int i = 0; i < 300; ++i)
+        garbage += static_cast<char>((i * 151 + 7) % 256);
+    struct Case {
+        const char* name;
+        std::string file;
+        const char* problem;
+        std::vector<std::string> entries;
+    };
+    const Case cases[] = {
+        {"garbage", garbage, "line 1 is not the full path of a picture", {}},
+        {"cut off in its last line", "/pics/a.png\r\n/pics/b.png\r\n/home/u", "line 3 is cut off",
+         {"/pics/a.png", "/pics/b.png"}},
+        {"a line naming a folder", "/pics/a.png\r\n/home/u/\r\n/pics/c.png\r\n", "line 2 is not the full path of a picture",
+         {"/pics/a.png", "/pics/c.png"}},
+        {"a relative name", "a.png\r\n/pics/b.png\r\n", "line 1 is not the full path of a picture", {"/pics/b.png"}},
+        {"control characters", "/pics/a\x01.png\r\n/pics/b.png\r\n", "line 1 is not the full path of a picture",
+         {"/pics/b.png"}},
+        {"five good after a bad one", "\x7F\r\n/1\r\n/2\r\n/3\r\n/4\r\n/5\r\n/6\r\n", "line 1 is not the full path of a picture",
+         {"/1", "/2", "/3", "/4", "/5"}},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.write(c.file);
+        RecentFiles r(f.cfg());
+        EXPECT_EQ(r.load(), c.problem) << c.name;
+        EXPECT_EQ(r.entries(), c.entries) << c.name;
+        EXPECT_EQ(r.separatorShown(), !c.entries.empty()) << c.name;
+        EXPECT_EQ(f.bytes(), c.file) << c.name;
+    }
+}
+
+TEST(RecentFiles, AFileLeftAloneIsNeverWritten)
+{
+    Fixture f;
+    std::filesystem::create_directory(f.cfg());
+    RecentFiles r(f.cfg());
+    EXPECT_EQ(r.load(), "it cannot be opened");
+    r.leaveFileAlone();
+    EXPECT_FALSE(r.add("/x.png"));
+    EXPECT_FALSE(r.save());
+    EXPECT_EQ(r.entries(), std::vector<std::string>{"/x.png"});
+    EXPECT_TRUE(std::filesystem::is_directory(f.cfg()));
 }
 
 TEST(RecentFiles, AddingCases)
