@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
+
 namespace versewright {
 
 std::vector<std::string> textLines(std::string_view text)
@@ -66,13 +68,27 @@ std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path)
     if (!lines)
         return std::nullopt;
     ProfilesFile file;
-    for (const auto& line : *lines) {
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        const std::string& line = (*lines)[i];
         if (platform::trim(line).empty())
             continue;
+        // Every profile line the program writes ends with ";" and holds text
+        // (a TAB typed into a profile included).
+        std::string shown = line;
+        std::replace(shown.begin(), shown.end(), '\t', ' ');
+        const char* wrong = platform::printableText(shown, shown.size()) != shown ? " holds characters that are not text"
+                            : platform::rtrim(line).back() != ';'                 ? " is not a whole profile line"
+                                                                                   : nullptr;
+        if (wrong) {
+            if (file.damage.empty())
+                file.damage = "line " + std::to_string(i + 1) + wrong;
+            continue;
+        }
         if (file.texts.empty())
             file.firstNumber = platform::split(line, ";").front();
         file.texts.push_back(profileTextOfLine(line));
     }
+    file.goodProfiles = file.texts.size();
     if (file.texts.empty())
         file.texts.emplace_back();
     return file;

@@ -30,6 +30,11 @@ std::string newProfileText();
 struct ProfilesFile {
     std::vector<std::string> texts; // at least one (an empty text for a file without profiles)
     std::string firstNumber;        // field 0 of the first profile line
+    // What is wrong when the file cannot be read whole (a line that is not a
+    // whole profile line: cut off before its last ";", or holding characters
+    // that are not text); `texts` then holds the good profiles only.
+    std::string damage;
+    std::size_t goodProfiles = 0;   // profile lines taken
 };
 // nullopt when the file cannot be read.
 std::optional<ProfilesFile> readProfilesFile(const std::filesystem::path& path);

@@ -205,7 +205,7 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
         changed_ = true;
     });
 
-    readProfilesFile(qs((folder_ / "words.txt").string()));
+    readProfilesFile(qs((folder_ / "words.txt").string()), true);
     form2_->show();
     // Beside the main window once that one has its place on the screen.
     QTimer::singleShot(0, this, [this] { form2_->move(frameGeometry().right() + 20, y()); });
@@ -236,13 +236,21 @@ void VersewrightWindow::showCurrent()
     label2_->setText(QString::number(profiles_.count()));
 }
 
-void VersewrightWindow::readProfilesFile(const QString& path)
+bool VersewrightWindow::readProfilesFile(const QString& path, bool ownFile)
 {
     const auto read = versewright::readProfilesFile(path.toStdString());
     if (!read) {
         message(QStringLiteral("Error loading file: ") + path);
-        return;
+        return false;
     }
+    const QString damage = qs(read->damage);
+    bool writeGood = false;
+    if (!damage.isEmpty() && ownFile)
+        writeGood = platform::setDamagedFileAside(path.toStdString(), damage, kTitle, this) && read->goodProfiles > 0;
+    else if (!damage.isEmpty())
+        message(QStringLiteral("The file \"%1\" could not be read whole: %2.\r\nOnly its good profiles are loaded.")
+                    .arg(qs(platform::printableText(std::filesystem::path(path.toStdString()).filename().string(), 200)),
+                         qs(platform::printableText(read->damage, 200))));
     profiles_ = versewright::ProfileSet(read->texts);
     fileRead_ = true;
     label1_->setText(path);
@@ -250,6 +258,9 @@ void VersewrightWindow::readProfilesFile(const QString& path)
     showCurrent();
     profNum_->setText(qs(read->firstNumber));
     changed_ = false;
+    if (writeGood)
+        writeProfiles(path, true);
+    return true;
 }
 
 QString VersewrightWindow::fileName(const QString& title, const QString& types, bool save)
@@ -265,14 +276,8 @@ void VersewrightWindow::loadNew()
                          platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::Question, 2, this) != platform::MsgResult::Yes)
         return;
     const QString path = fileName(QStringLiteral("Select a file to load"), QStringLiteral("*.txt"), false);
-    if (path.isEmpty())
+    if (path.isEmpty() || !readProfilesFile(path))
         return;
-    const auto read = versewright::readProfilesFile(path.toStdString());
-    if (!read) {
-        message(QStringLiteral("Error loading file: ") + path);
-        return;
-    }
-    readProfilesFile(path);
     message(path + QStringLiteral(" loaded"));
 }
 

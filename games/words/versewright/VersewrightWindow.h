@@ -58,7 +58,11 @@ public:
     bool exited() const { return exited_; }
     void setPdfOutputForTests(const QString& path) { pdfForTests_ = path; }
 
-    void readProfilesFile(const QString& path);
+    // Shows the profiles of a file; false (after the message) when it cannot
+    // be read. A damaged file shows its good profiles and says what is wrong;
+    // the program's own file is then kept aside and the good ones written in
+    // its place, a file the user loaded is left for Update to rewrite.
+    bool readProfilesFile(const QString& path, bool ownFile = false);
     void loadNew();
     void update();
     void saveAs();

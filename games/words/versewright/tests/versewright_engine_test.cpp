@@ -2,6 +2,7 @@
 #include "games/words/versewright/Profiles.h"
 
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,48 @@ TEST_F(TempDir, UpdateAndSaveAsFormatsReadBackAlike)
     ASSERT_TRUE(read);
     EXPECT_EQ(read->texts, std::vector<std::string>{""});
     EXPECT_FALSE(readProfilesFile(dir_ / "missing.txt"));
+}
+
+TEST_F(TempDir, DamagedProfilesFilesSayWhyAndKeepTheGoodProfiles)
+{
+    const std::string sea = "1;TITLE;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;";
+    const std::string sky = "2;TITLE;Sky\tabove;KEYWORDS;air,cloud;VERSES;1;RHYMES;"; // a TAB typed in the title
+    std::string garbage;
+    for (int i = 0; i < 300; ++i)
+        garbage += static_cast<char>((i * 89 + 3) % 256);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* damage;
+        std::vector<std::string> titles; // line 3 of each good profile
+    };
+    const Case cases[] = {
+        {"whole, with a TAB and trailing blanks", sea + "  \r\n\r\n" + sky + "\r\n", "", {"Sea", "Sky\tabove"}},
+        {"cut off in its last line", sea + "\r\n" + sky.substr(0, 20), "line 2 is not a whole profile line", {"Sea"}},
+        {"control characters", sea + "\r\n2;TITLE;\x01\x02;VERSES;\r\n" + sky + "\r\n", "line 2 holds characters that are not text",
+         {"Sea", "Sky\tabove"}},
+        {"an undefined code-page byte", "1;TITLE;S\x81;RHYMES;\r\n" + sky + "\r\n", "line 1 holds characters that are not text",
+         {"Sky\tabove"}},
+        {"garbage", garbage, "", {}},
+    };
+    for (const auto& c : cases) {
+        const auto path = dir_ / "words.txt";
+        ASSERT_TRUE(platform::writeAtomic(path, c.bytes));
+        const auto read = readProfilesFile(path);
+        ASSERT_TRUE(read) << c.name;
+        if (c.titles.empty()) {
+            EXPECT_FALSE(read->damage.empty()) << c.name;
+            EXPECT_EQ(read->goodProfiles, 0u) << c.name;
+            EXPECT_EQ(read->texts, std::vector<std::string>{""}) << c.name;
+            continue;
+        }
+        EXPECT_EQ(read->damage, c.damage) << c.name;
+        ASSERT_EQ(read->goodProfiles, c.titles.size()) << c.name;
+        ASSERT_EQ(read->texts.size(), c.titles.size()) << c.name;
+        for (std::size_t i = 0; i < c.titles.size(); ++i)
+            EXPECT_EQ(textLines(read->texts[i])[3], c.titles[i]) << c.name;
+        EXPECT_EQ(read->firstNumber, platform::split(ProfileLine(read->texts[0]), ";").front()) << c.name;
+    }
 }
 
 TEST(ProfileFileLines, SemicolonIsFoundByProfileNumber)

@@ -210,6 +210,48 @@ TEST_F(VersewrightWindowTest, TheSettingsFileNamesTheRhymeSite)
     EXPECT_EQ(dialogs().messageTexts().last(), "The look-up site set in Versewright.ini is not a web address.");
 }
 
+TEST_F(VersewrightWindowTest, ADamagedDefaultFileIsKeptAsideOnceAndItsGoodProfilesWrittenInItsPlace)
+{
+    window_.reset();
+    const std::string damaged = std::string(kProfiles) + "\x01\xFE\x9D garbage \x7F\r\n3;TITLE;Cut";
+    ASSERT_TRUE(platform::writeAtomic(file("words.txt"), damaged));
+    dialogs().clear();
+    window_ = std::make_unique<VersewrightWindow>();
+    const QStringList texts = dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("\"words.txt\"") && texts[0].contains("line 4 holds characters that are not text")
+                && texts[0].contains("\"words.txt.damaged\""))
+        << texts[0].toStdString();
+    EXPECT_EQ(w().countLabel()->text(), "2");
+    EXPECT_EQ(platform::readBytes(file("words.txt.damaged")), damaged);
+    const auto rewritten = platform::readBytes(file("words.txt"));
+    EXPECT_EQ(rewritten, std::string(kProfiles) + "\r\n");
+    // Update rewrites the file in place; the kept copy is never touched.
+    type("\nbird");
+    dialogs().answerMessage(platform::MsgResult::Yes);
+    press("Update");
+    EXPECT_TRUE(dialogs().messageTexts().last().endsWith(" updated"));
+    EXPECT_NE(platform::readBytes(file("words.txt")), rewritten);
+    EXPECT_EQ(platform::readBytes(file("words.txt.damaged")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file("words.txt.damaged.2")));
+}
+
+TEST_F(VersewrightWindowTest, LoadNewOfADamagedFileSaysSoAndLeavesTheFileWhereItIs)
+{
+    const std::string damaged = "\x02\x03\r\n" + std::string(kProfiles);
+    ASSERT_TRUE(platform::writeAtomic(file("other.txt"), damaged));
+    dialogs().answerFile(QString::fromStdString(file("other.txt").string()));
+    press("Load New");
+    const QStringList texts = dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+    EXPECT_EQ(texts[0], "The file \"other.txt\" could not be read whole: line 1 holds characters that are not text.\r\n"
+                        "Only its good profiles are loaded.");
+    EXPECT_TRUE(texts[1].endsWith("other.txt loaded"));
+    EXPECT_EQ(w().countLabel()->text(), "2");
+    EXPECT_EQ(platform::readBytes(file("other.txt")), damaged);
+    EXPECT_FALSE(std::filesystem::exists(file("other.txt.damaged")));
+}
+
 TEST_F(VersewrightWindowTest, MissingDefaultFileStartsWithOneEmptyProfile)
 {
     window_.reset();
