@@ -209,26 +209,34 @@ PuzzleFileRead parsePuzzleLines(const std::vector<std::string>& lines)
         read.error = "line " + std::to_string(line + 1) + ": " + why;
         return read;
     };
+    // A line as a message may quote it: printable text only, and short.
+    auto quoted = [](const std::string& line) { return "\"" + platform::printableText(line, 40) + "\""; };
+    auto text = [](const std::string& line) { return platform::printableText(line, line.size()) == line; };
     if (lines.empty())
         return fail(0, "the file is empty");
     std::size_t i = 1;
     while (i < lines.size()) {
         Puzzle p;
+        if (!text(lines[i]))
+            return fail(i, "the title " + quoted(lines[i]) + " holds characters that are not text");
         p.title = lines[i++];
         if (i >= lines.size())
-            return fail(i, "the counts line of \"" + p.title + "\" is missing");
+            return fail(i, "the counts line of " + quoted(p.title) + " is missing");
         std::size_t at = 0;
         const auto words = readField(lines[i], at);
         const auto rows = readField(lines[i], at);
         if (!words || !rows)
-            return fail(i, "the counts line \"" + lines[i] + "\" holds no word and row counts");
+            return fail(i, "the counts line " + quoted(lines[i]) + " holds no word and row counts");
         if (*words < 0 || *words > kMaxWords)
             return fail(i, "a puzzle holds 0 to 30 words, not " + std::to_string(*words));
         if (*rows < kMinRows || *rows > kMaxRows)
             return fail(i, "a grid has 5 to 18 rows, not " + std::to_string(*rows));
         ++i;
         if (i + static_cast<std::size_t>(*words) > lines.size())
-            return fail(lines.size(), "the file ends inside the words of \"" + p.title + "\"");
+            return fail(lines.size(), "the file ends inside the words of " + quoted(p.title));
+        for (std::size_t k = i; k < i + static_cast<std::size_t>(*words); ++k)
+            if (!text(lines[k]))
+                return fail(k, "the word " + quoted(lines[k]) + " of " + quoted(p.title) + " holds characters that are not text");
         p.rows = static_cast<int>(*rows);
         p.words.assign(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(i + *words));
         i += static_cast<std::size_t>(*words);

@@ -61,7 +61,7 @@ struct Puzzle {
 struct PuzzleFileRead {
     std::vector<Puzzle> puzzles;
     bool missing = false; // no file yet: an empty list
-    std::string error;    // a damaged file: why (names the line)
+    std::string error;    // a damaged file: why (names the line; printable text)
     bool ok() const { return error.empty(); }
 };
 inline constexpr const char* kPuzzleFileName = "Huntlet.puz";

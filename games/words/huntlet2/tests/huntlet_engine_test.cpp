@@ -117,7 +117,7 @@ TEST(PuzzleFileFormat, CountsLineIsEighteenCharactersAndReadsCommaForm)
 
 TEST(PuzzleFileFormat, DamagedFilesGiveClearReasons)
 {
-    struct Case { std::vector<std::string> lines; const char* reason; };
+    struct Case { std::vector<std::string> lines; std::string reason; };
     const std::vector<Case> cases = {
         {{}, "empty"},
         {{" 1 ", "T"}, "counts line"},
@@ -126,11 +126,17 @@ TEST(PuzzleFileFormat, DamagedFilesGiveClearReasons)
         {{" 1 ", "T", " 1             19 ", "A"}, "5 to 18 rows"},
         {{" 1 ", "T", " 1             4 ", "A"}, "5 to 18 rows"},
         {{" 1 ", "T", " 3             13 ", "A", "B"}, "ends inside"},
+        // Binary lines are quoted as printable text, cut short.
+        {{" 1 ", "T", "\x01\x02\xC3\x28 99"}, "line 3: the counts line \"??" "?( 99\" holds no"},
+        {{" 1 ", "\x1B[2J\x7F"}, "line 2: the title \"?[2J?\" holds characters that are not text"},
+        {{" 1 ", "T", " 2             13 ", "A", "B\x07"}, "line 5: the word \"B?\" of \"T\" holds characters"},
+        {{" 1 ", std::string(60, 'x') + "\x01"}, "\"" + std::string(40, 'x') + "...\""},
     };
     for (const auto& c : cases) {
         const auto read = parsePuzzleLines(c.lines);
         EXPECT_FALSE(read.ok());
         EXPECT_NE(read.error.find(c.reason), std::string::npos) << read.error;
+        EXPECT_EQ(platform::printableText(read.error, read.error.size()), read.error);
         EXPECT_TRUE(read.puzzles.empty());
     }
 }

@@ -151,6 +151,20 @@ TEST_F(HuntletWindowTest, DamagedFileIsReportedAndLeftAlone)
     EXPECT_EQ(platform::readBytes(path()), std::optional<std::string>(damaged));
 }
 
+TEST_F(HuntletWindowTest, AGarbagePuzzleFileIsReportedInPrintableTextAndLeftAlone)
+{
+    std::string garbage = " 1 \r\n";
+    for (int i = 0; i < 300; ++i)
+        garbage += static_cast<char>(1 + (i * 113 + 9) % 255); // no NUL, so it passes as text
+    start(garbage.c_str());
+    ASSERT_EQ(dialogs().messageTexts().size(), 1);
+    const std::string text = dialogs().messageTexts().first().toStdString();
+    EXPECT_NE(text.find("Huntlet.puz cannot be used (line "), std::string::npos) << text;
+    EXPECT_EQ(platform::printableText(text, text.size()), text);
+    EXPECT_EQ(w().titleBox()->count(), 0);
+    EXPECT_EQ(platform::readBytes(path()), garbage);
+}
+
 TEST_F(HuntletWindowTest, GridSizeLimitsAndWordsThatDoNotFit)
 {
     start();
