@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -180,24 +181,16 @@ void Score::SetAddgame(bool value)
 {
     addGame_ = value;
     markChanged(QStringLiteral("Addgame"));
-    if (value) {
-        std::string name = game_.toStdString();
-        const ScoreStatus status = recordFile().AddRecord(name);
-        game_ = QString::fromStdString(name);
-        report(status);
-    }
+    if (value)
+        report(onFile([](ScoreRecordFile& f, std::string& name) { return f.AddRecord(name); }));
 }
 
 void Score::SetDelgame(bool value)
 {
     delGame_ = value;
     markChanged(QStringLiteral("Delgame"));
-    if (value) {
-        std::string name = game_.toStdString();
-        const ScoreStatus status = recordFile().DeleteRecord(name);
-        game_ = QString::fromStdString(name);
-        report(status);
-    }
+    if (value)
+        report(onFile([](ScoreRecordFile& f, std::string& name) { return f.DeleteRecord(name); }));
 }
 
 void Score::SetReset(bool value)
@@ -210,10 +203,30 @@ void Score::SetReset(bool value)
 
 bool Score::runUpdate(ScoreOp op, bool asked)
 {
+    return report(onFile([op](ScoreRecordFile& f, std::string& name) { return f.UpdateRecord(name, op); }), asked);
+}
+
+ScoreStatus Score::onFile(const std::function<ScoreStatus(ScoreRecordFile&, std::string&)>& op)
+{
+    ScoreRecordFile file = recordFile();
     std::string name = game_.toStdString();
-    const ScoreStatus status = recordFile().UpdateRecord(name, op);
+    ScoreStatus status = op(file, name);
+    // A damaged file left alone once is not offered again: the user has been told.
+    if (status == ScoreStatus::Damaged && file.resolvedPath() != leftAlone_) {
+        if (platform::setDamagedFileAside(file.resolvedPath(), QString::fromStdString(file.problem()),
+                                          QStringLiteral("Scores"), this)) {
+            status = file.RestoreGoodRecords();
+            if (status == ScoreStatus::Ok) {
+                name = game_.toStdString();
+                status = op(file, name);
+            }
+        } else {
+            leftAlone_ = file.resolvedPath();
+            asideTold_ = true;
+        }
+    }
     game_ = QString::fromStdString(name);
-    return report(status, asked);
+    return status;
 }
 
 bool Score::report(ScoreStatus status, bool asked)
@@ -224,6 +237,7 @@ bool Score::report(ScoreStatus status, bool asked)
     case ScoreStatus::NotFound:
         lastError_.clear();
         shownError_.clear();
+        leftAlone_.clear();
         return true;
     case ScoreStatus::Busy:
         lastError_ = QStringLiteral("The score file %1 is busy in another program. The scores were not changed.").arg(file);
@@ -235,13 +249,17 @@ bool Score::report(ScoreStatus status, bool asked)
         lastError_ = QStringLiteral("The score file %1 cannot be written. The scores were not changed.").arg(file);
         break;
     case ScoreStatus::Damaged:
-        lastError_ = QStringLiteral("The scores of %1 in %2 are damaged. Clear them to start again.")
-                         .arg(game_.trimmed(), file);
+        lastError_ = QStringLiteral("The score file %1 is damaged and is left as it is. The scores were not changed.")
+                         .arg(file);
         break;
     }
-    // The user has been told already; the file has not worked since.
-    if (!asked && lastError_ == shownError_)
+    // The user has been told already (setting the file aside has just told
+    // why); the file has not worked since.
+    const bool toldAside = std::exchange(asideTold_, false);
+    if (toldAside || (!asked && lastError_ == shownError_)) {
+        shownError_ = lastError_;
         return false;
+    }
     shownError_ = lastError_;
     platform::msgBox(lastError_, platform::MsgButtons::Ok, QStringLiteral("Scores"),
                      platform::MsgIcon::Exclamation, 1, this);
@@ -252,10 +270,8 @@ void Score::ShowScorePanel()
 {
     bars_[0]->hide();
     bars_[1]->hide();
-    std::string name = game_.toStdString();
     ScoreCounters c;
-    const ScoreStatus status = recordFile().LookupRecord(name, c);
-    game_ = QString::fromStdString(name);
+    const ScoreStatus status = onFile([&c](ScoreRecordFile& f, std::string& name) { return f.LookupRecord(name, c); });
     if (status != ScoreStatus::Ok) {
         report(status, true);
         return;

@@ -8,13 +8,16 @@
 //
 // Members are declared in the order hosts bind them (also as Qt properties).
 // Setters store the value and mark its key changed before the action runs.
-// A failure of the score file (busy, unreadable, unwritable, a damaged
-// record) is shown in a message box titled "Scores" and kept in lastError();
-// the host never sees an exception. The same failure met again by the host's
-// bookkeeping (a host sets Addgame and then Reset at start-up, and each reads
-// the file) is not shown again until an action succeeds; what the user asks
-// for (ShowScore, the Clear button) always tells its failure. A game without
-// a record records nothing.
+// A failure of the score file (busy, unreadable, unwritable) is shown in a
+// message box titled "Scores" and kept in lastError(); the host never sees an
+// exception. The same failure met again by the host's bookkeeping (a host
+// sets Addgame and then Reset at start-up, and each reads the file) is not
+// shown again until an action succeeds; what the user asks for (ShowScore,
+// the Clear button) always tells its failure. A score file that cannot be
+// read whole is moved aside ("scores.sco.damaged"), the user is told once, and
+// its whole records go into a fresh file before the action runs; one that
+// cannot be moved is left as it is and nothing is recorded in it. A game
+// without a record records nothing.
 #pragma once
 
 #include "controls/score/ScoreRecordFile.h"
@@ -23,6 +26,8 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <filesystem>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -102,6 +107,9 @@ private:
     // False when the file failed; `asked`: the user's own command, whose
     // failure is always shown.
     bool runUpdate(ScoreOp op, bool asked = false);
+    // Runs one operation of the score file on the game's name, setting a
+    // damaged file aside first; the name comes back normalised into Game.
+    ScoreStatus onFile(const std::function<ScoreStatus(ScoreRecordFile&, std::string&)>& op);
     void ShowScorePanel();
     bool report(ScoreStatus status, bool asked = false);
     void okClicked();
@@ -115,6 +123,8 @@ private:
     QString key_;
     QString lastError_;
     QString shownError_; // the failure last shown, until an action succeeds
+    std::filesystem::path leftAlone_; // a damaged file that could not be moved aside
+    bool asideTold_ = false;          // the user has just been told of leftAlone_
     QStringList changed_;
 
     QGroupBox* frame_ = nullptr;

@@ -126,7 +126,78 @@ ScoreStatus lockFailure(const fs::path& path)
     return folderWritable(path) ? ScoreStatus::Busy : ScoreStatus::CannotWrite;
 }
 
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+// A counter as the writer scrambles it: hex pairs (" 0".."FF") that stand for
+// a decimal number, right-aligned with blanks, within 16 bits.
+bool wholeCounter(std::string_view field, std::string_view key)
+{
+    if (field.empty() || field.size() % 2 != 0)
+        return false;
+    for (std::size_t i = 0; i < field.size(); i += 2)
+        if ((field[i] != ' ' && !isHexDigit(field[i])) || !isHexDigit(field[i + 1]))
+            return false;
+    const std::string text = XorHexDecodeText(field, key);
+    std::size_t i = text.find_first_not_of(' ');
+    if (i != std::string::npos && text[i] == '-')
+        ++i;
+    if (i >= text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return DecodeCounter(field, key).has_value();
+}
+
+bool wholeRecord(std::string_view text, std::string_view key)
+{
+    if (text.size() <= kScoreKeyLength || text[kScoreKeyLength] != ',')
+        return false;
+    std::string_view rest = text.substr(kScoreKeyLength + 1);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
+    const std::vector<std::string> fields = platform::split(rest, ",");
+    return fields.size() == 8
+        && std::all_of(fields.begin(), fields.end(), [&](const std::string& f) { return wholeCounter(f, key); });
+}
+
 } // namespace
+
+ScoreFileCheck checkScoreFile(std::string_view bytes, std::string_view scrambleKey)
+{
+    ScoreFileCheck out;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < bytes.size(); start += kScoreSlotSize) {
+        const std::string slot = "slot " + std::to_string(++number);
+        const std::size_t left = bytes.size() - start;
+        std::string why;
+        if (left < 2) {
+            why = "the file ends inside the length of " + slot;
+        } else {
+            const std::size_t length = static_cast<unsigned char>(bytes[start])
+                | (static_cast<std::size_t>(static_cast<unsigned char>(bytes[start + 1])) << 8);
+            if (length == 0)
+                continue;
+            if (length > kScoreMaxText)
+                why = slot + " gives a length of " + std::to_string(length) + " bytes, more than a slot holds";
+            else if (length > left - 2)
+                why = slot + " is cut short by the end of the file";
+            else if (!wholeRecord(bytes.substr(start + 2, length), scrambleKey))
+                why = slot + " does not hold a score record";
+        }
+        if (why.empty()) {
+            std::string raw(bytes.substr(start, kScoreSlotSize));
+            raw.resize(kScoreSlotSize, '\0');
+            out.wholeSlots.push_back(std::move(raw));
+        } else if (out.problem.empty()) {
+            out.problem = std::move(why);
+        }
+    }
+    return out;
+}
 
 ScoreOp scoreOpFromWord(std::string_view word)
 {
@@ -232,6 +303,8 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     std::string bytes;
     if (loadFile(path, bytes) == Load::Failed)
         return ScoreStatus::CannotRead;
+    if (damaged(bytes))
+        return ScoreStatus::Damaged;
     std::vector<Slot> slots = readSlots(bytes);
     if (findSlot(slots, key16) >= 0)
         return ScoreStatus::Ok;
@@ -254,6 +327,8 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     const Load load = loadFile(path, bytes);
     if (load == Load::Failed)
         return ScoreStatus::CannotRead;
+    if (damaged(bytes))
+        return ScoreStatus::Damaged;
     if (bytes.empty())
         return ScoreStatus::Ok;
     std::vector<Slot> slots = readSlots(bytes);
@@ -284,6 +359,8 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
         platform::writeAtomic(path, {});
         return ScoreStatus::NotFound;
     }
+    if (damaged(bytes))
+        return ScoreStatus::Damaged;
     std::vector<Slot> slots = readSlots(bytes);
     const int at = findSlot(slots, key16);
     if (at < 0)
@@ -291,10 +368,8 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
 
     ScoreCounters c;
     if (op != ScoreOp::Clear) {
-        auto parsed = parseScoreRecord(slots[at].text, key_);
-        if (!parsed)
-            return ScoreStatus::Damaged;
-        c = *parsed;
+        // The file read whole, so the game's slot holds a whole record.
+        c = parseScoreRecord(slots[at].text, key_).value_or(ScoreCounters{});
         auto& v = c.values;
         switch (op) {
         case ScoreOp::Reset:
@@ -341,13 +416,47 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
     }
     if (load == Load::Failed)
         return ScoreStatus::CannotRead;
+    if (damaged(bytes))
+        return ScoreStatus::Damaged;
     const std::vector<Slot> slots = readSlots(bytes);
     const int at = findSlot(slots, key16);
     if (at < 0)
         return ScoreStatus::NotFound;
-    auto parsed = parseScoreRecord(slots[at].text, key_);
-    if (!parsed)
-        return ScoreStatus::Damaged;
-    out = *parsed;
+    // The file read whole, so the game's slot holds a whole record.
+    out = parseScoreRecord(slots[at].text, key_).value_or(ScoreCounters{});
     return ScoreStatus::Ok;
+}
+
+bool ScoreRecordFile::damaged(std::string_view bytes)
+{
+    ScoreFileCheck check = checkScoreFile(bytes, key_);
+    if (check.problem.empty())
+        return false;
+    problem_ = std::move(check.problem);
+    wholeSlots_ = std::move(check.wholeSlots);
+    return true;
+}
+
+ScoreStatus ScoreRecordFile::RestoreGoodRecords()
+{
+    const fs::path path = resolvedPath();
+    platform::FileLock lock(path);
+    if (!lock.locked())
+        return lockFailure(path);
+    std::string bytes;
+    if (loadFile(path, bytes) == Load::Failed)
+        return ScoreStatus::CannotRead;
+    if (damaged(bytes))
+        return ScoreStatus::Damaged;
+    const std::vector<Slot> there = readSlots(bytes);
+    std::vector<Slot> slots = there;
+    for (const std::string& raw : wholeSlots_) {
+        Slot kept = readSlots(raw).front();
+        if (findSlot(there, upperCp1252(std::string_view(kept.text).substr(0, kScoreKeyLength))) < 0)
+            slots.push_back(std::move(kept));
+    }
+    wholeSlots_.clear();
+    if (slots.size() == there.size())
+        return ScoreStatus::Ok;
+    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
 }

@@ -11,8 +11,11 @@
 // and a rename, so the old file stays whole on any failure (and a plain read
 // needs no lock). A slot is the
 // game's when its first 16 characters, upper-cased, equal the game's key
-// exactly. Damaged slots (a length beyond the slot, missing or overflowing
-// counters) are reported, never trusted, and copied along untouched.
+// exactly. A file with any slot that is neither empty nor a whole record (a
+// length beyond the slot or the file, a text that is not a key and eight
+// scrambled counters) cannot be read whole: every operation reports it as
+// Damaged with the reason and writes nothing, so the host can set the file
+// aside and RestoreGoodRecords puts its whole records into a fresh one.
 //
 // Names are UTF-8; each operation normalises the caller's name in place, as
 // the panel shows it afterwards.
@@ -26,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr std::size_t kScoreSlotSize = 128;
 inline constexpr std::size_t kScoreMaxText = kScoreSlotSize - 2;
@@ -46,7 +50,7 @@ ScoreOp scoreOpFromWord(std::string_view word);
 enum class ScoreStatus {
     Ok,
     NotFound,     // no slot holds the game (nothing recorded, by design)
-    Damaged,      // the game's slot cannot be read as a record; nothing written
+    Damaged,      // the file cannot be read whole (problem() says why); nothing written
     Busy,         // another program held the file lock too long
     CannotRead,
     CannotWrite,  // the old file is unchanged
@@ -64,6 +68,18 @@ std::string scoreKeyOf(std::string_view name);
 std::string zeroScoreRecord(std::string_view key16, std::string_view scrambleKey);
 // Record text (Windows-1252) to counters; nullopt when it is not a whole record.
 std::optional<ScoreCounters> parseScoreRecord(std::string_view text, std::string_view scrambleKey);
+
+// A score file's bytes checked slot by slot: the raw 128-byte slots that hold
+// whole records, in file order, and, when some slot is neither empty nor a
+// whole record, what is wrong with the first one (printable text); an empty
+// problem means the file reads whole. A whole record is the key, "," and
+// exactly eight counters, each in the scrambled form the writer gives it (hex
+// pairs standing for a right-aligned 16-bit decimal number).
+struct ScoreFileCheck {
+    std::vector<std::string> wholeSlots;
+    std::string problem;
+};
+ScoreFileCheck checkScoreFile(std::string_view bytes, std::string_view scrambleKey);
 
 class ScoreRecordFile {
 public:
@@ -84,10 +100,23 @@ public:
     // The game's counters for the panel. The name is upper-cased and cut to 16.
     ScoreStatus LookupRecord(std::string& name, ScoreCounters& out);
 
+    // After the host has moved a Damaged file aside: writes the whole records
+    // the last operation found in it into the score file, skipping games that
+    // another program has recorded there since. Nothing is written when there
+    // were none. Damaged again when the file now there is damaged too.
+    ScoreStatus RestoreGoodRecords();
+    // What the last operation that met a damaged file found wrong with it.
+    const std::string& problem() const { return problem_; }
+
     // The file an operation would use now (case-insensitive lookup).
     std::filesystem::path resolvedPath() const;
 
 private:
+    // True, with problem_ and the whole slots kept, when `bytes` cannot be read whole.
+    bool damaged(std::string_view bytes);
+
     std::filesystem::path file_;
     std::string key_;
+    std::string problem_;
+    std::vector<std::string> wholeSlots_;
 };

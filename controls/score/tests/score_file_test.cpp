@@ -258,57 +258,151 @@ TEST_F(ScoreFile, CommaInNameDoesNotShiftCounters)
     EXPECT_EQ(lookup("pegs, large"), counters({2, 1, 0, 1, 2, 1, 0, 1}));
 }
 
-TEST_F(ScoreFile, DamagedRecordsAreReportedNotTrusted)
+TEST_F(ScoreFile, FileWithADamagedSlotIsReportedAndNeverWritten)
 {
     struct Case {
         const char* what;
-        std::string nimSlot;
+        std::string damage; // stands as slot 2, between two whole records
     };
+    const std::string zero = XorHexEncodeText("  0", kKey);
     std::string fewFields = key16("NIM") + "," + XorHexEncodeText("  1", kKey) + "," + XorHexEncodeText("  1", kKey);
     std::string noComma = key16("NIM") + "x" + record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}).substr(17);
     std::string overflow = key16("NIM");
     for (int i = 0; i < 8; ++i)
         overflow += "," + XorHexEncodeText("40000", kKey);
+    std::string nine = record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}) + "," + zero;
+    std::string notHex = record("NIM", {1, 1, 1, 1, 1, 1, 1, 1});
+    notHex.replace(17, 2, "ZZ");
+    std::string notANumber = key16("NIM");
+    for (int i = 0; i < 8; ++i)
+        notANumber += "," + XorHexEncodeText(i == 3 ? " x1" : "  1", kKey);
     const Case cases[] = {
         {"too few fields", slot(fewFields)},
         {"no comma after the key", slot(noComma)},
         {"counter beyond 16 bits", slot(overflow)},
+        {"nine counters", slot(nine)},
+        {"a counter that is not hex pairs", slot(notHex)},
+        {"a counter that stands for no number", slot(notANumber)},
         {"text cut short by a length of 20", slot(record("NIM", {1, 1, 1, 1, 1, 1, 1, 1}), 20)},
+        {"a length beyond the slot", slot(record("NIM", {1, 1, 1, 1, 1, 1, 1, 1}), 500)},
+        {"random bytes", std::string("\x9c\xf1\x03zq\x00\x7f", 7) + std::string(121, '\xee')},
     };
-    const std::string other = slot(record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+    const std::string hex = slot(record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+    const std::string awari = slot(record("AWARI", {1, 1, 0, 0, 1, 1, 0, 0}));
     for (const auto& c : cases) {
-        const std::string before = other + c.nimSlot;
+        const std::string before = hex + c.damage + awari;
         writeRaw(before);
         ScoreCounters got;
-        std::string name = "NIM";
+        std::string name = "HEX";
         EXPECT_EQ(file_.LookupRecord(name, got), ScoreStatus::Damaged) << c.what;
+        EXPECT_NE(file_.problem().find("slot 2"), std::string::npos) << c.what << ": " << file_.problem();
         EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Damaged) << c.what;
+        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Clear), ScoreStatus::Damaged) << c.what;
+        EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Damaged) << c.what;
+        name = "TIPLO";
+        EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Damaged) << c.what;
         EXPECT_EQ(readRaw(), before) << c.what;
-        EXPECT_EQ(lookup("HEX"), counters({2, 1, 1, 0, 2, 1, 1, 0})) << c.what;
-        // Clearing rebuilds the record without reading it.
-        EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Clear), ScoreStatus::Ok) << c.what;
-        EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 0, 0, 0, 0})) << c.what;
+        const ScoreFileCheck check = checkScoreFile(before, kKey);
+        EXPECT_EQ(check.wholeSlots, (std::vector<std::string>{hex, awari})) << c.what;
     }
 }
 
-TEST_F(ScoreFile, LengthBeyondTheSlotIsBoundedToIt)
+TEST_F(ScoreFile, WholeFilesAreNotTakenForDamaged)
 {
-    // A length of 500 would reach into the next slot; the text stops at the slot's end.
-    const std::string good = record("NIM", {1, 0, 0, 1, 1, 0, 0, 1});
-    writeRaw(slot(good, 500) + slot(record("HEX", {3, 3, 0, 0, 3, 3, 0, 0})));
-    EXPECT_EQ(lookup("NIM"), counters({1, 0, 0, 1, 1, 0, 0, 1}));
-    EXPECT_EQ(lookup("HEX"), counters({3, 3, 0, 0, 3, 3, 0, 0}));
-    std::string name = "NIM";
-    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Ok);
-    EXPECT_EQ(texts()[0], record("NIM", {2, 1, 0, 1, 2, 1, 0, 1}));
-    EXPECT_EQ(lookup("HEX"), counters({3, 3, 0, 0, 3, 3, 0, 0}));
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string filler = slot(record("NIM", {3, 1, 1, 1, 3, 1, 1, 1}));
+    for (std::size_t i = 74; i < filler.size(); ++i)
+        filler[i] = static_cast<char>(i * 37); // filler after the text means nothing
+    const Case cases[] = {
+        {"an empty file", ""},
+        {"empty slots only", slot("") + slot("")},
+        {"the last slot ending right after its text", slot(record("NIM", {0, 0, 0, 0, 0, 0, 0, 0})).substr(0, 74)},
+        {"an empty last slot cut after its length", slot("") + slot("").substr(0, 2)},
+        {"any filler after the text", filler},
+        {"four-digit and negative counters", slot(record("NIM", {-5, -99, 0, 1000, 32767, -32768, 12, 0}))},
+        {"a comma inside the key", slot(record("PEGS, LARGE", {1, 1, 0, 0, 1, 1, 0, 0}))},
+    };
+    for (const auto& c : cases) {
+        const ScoreFileCheck check = checkScoreFile(c.bytes, kKey);
+        EXPECT_EQ(check.problem, "") << c.what;
+        writeRaw(c.bytes);
+        std::string name = "NEW";
+        EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok) << c.what;
+        EXPECT_EQ(readRaw().substr(0, c.bytes.size()), c.bytes) << c.what;
+    }
 }
 
-TEST_F(ScoreFile, RandomBytesNeverBreakTheOperations)
+TEST(ScoreFileCheck, DamageReasonsNameTheSlotAndWhatIsWrong)
+{
+    struct Case {
+        std::string bytes;
+        const char* problem;
+    };
+    const std::string good = slot(record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}));
+    const Case cases[] = {
+        {slot("x", 300), "slot 1 gives a length of 300 bytes, more than a slot holds"},
+        {good + good.substr(0, 40), "slot 2 is cut short by the end of the file"},
+        {good + std::string(1, '\0'), "the file ends inside the length of slot 2"},
+        {good + slot("NIM"), "slot 2 does not hold a score record"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(checkScoreFile(c.bytes, kKey).problem, c.problem);
+}
+
+TEST_F(ScoreFile, WholeRecordsOfASetAsideFileAreRestored)
+{
+    const std::string hex = slot(record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+    const std::string nim = slot(record("NIM", {4, 4, 0, 0, 9, 5, 0, 4}));
+    const std::string before = hex + slot("") + slot("damaged", 2000) + nim.substr(0, 74);
+    writeRaw(before);
+    std::string name = "Tiplo";
+    ASSERT_EQ(file_.AddRecord(name), ScoreStatus::Damaged);
+    const auto kept = platform::keepDamagedFile(path_); // what the host does
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(file_.RestoreGoodRecords(), ScoreStatus::Ok);
+    // Only the whole records come back, each slot as it was (padded whole).
+    EXPECT_EQ(readRaw(), hex + nim);
+    EXPECT_EQ(platform::readBytes(*kept), before);
+    EXPECT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
+    EXPECT_EQ(lookup("NIM"), counters({4, 4, 0, 0, 9, 5, 0, 4}));
+    EXPECT_EQ(lookup("TIPLO"), counters({0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(platform::readBytes(*kept), before) << "the kept copy is never written";
+}
+
+TEST_F(ScoreFile, RestoringJoinsGamesRecordedSinceAndWritesNothingWhenNoneWereWhole)
+{
+    const std::string hex = slot(record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+    writeRaw(hex + slot(record("NIM", {4, 4, 0, 0, 9, 5, 0, 4})) + slot("x", 999));
+    std::string name = "NIM";
+    ASSERT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Damaged);
+    ASSERT_TRUE(platform::keepDamagedFile(path_));
+    // Another program starts in between and makes a fresh record for NIM.
+    ScoreRecordFile other(path_, kKey);
+    std::string nim = "NIM";
+    ASSERT_EQ(other.AddRecord(nim), ScoreStatus::Ok);
+    EXPECT_EQ(file_.RestoreGoodRecords(), ScoreStatus::Ok);
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0], record("NIM", {0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(t[1], record("HEX", {2, 1, 1, 0, 2, 1, 1, 0}));
+
+    fs::remove(path_);
+    writeRaw(std::string(300, '\x5a'));
+    ScoreCounters c;
+    ASSERT_EQ(file_.LookupRecord(name, c), ScoreStatus::Damaged);
+    ASSERT_TRUE(platform::keepDamagedFile(path_));
+    EXPECT_EQ(file_.RestoreGoodRecords(), ScoreStatus::Ok);
+    EXPECT_FALSE(fs::exists(path_));
+}
+
+TEST_F(ScoreFile, RandomBytesAreNeverTrustedNorWritten)
 {
     std::mt19937 gen(7);
     for (int round = 0; round < 200; ++round) {
-        std::string bytes(gen() % 700, '\0');
+        std::string bytes(1 + gen() % 700, '\0');
         for (char& b : bytes)
             b = static_cast<char>(gen());
         if (round % 3 == 0 && bytes.size() > 18)
@@ -316,12 +410,20 @@ TEST_F(ScoreFile, RandomBytesNeverBreakTheOperations)
         writeRaw(bytes);
         ScoreCounters c;
         std::string name = "NIM";
-        file_.LookupRecord(name, c);
-        file_.UpdateRecord(name, ScoreOp::Won);
+        const ScoreStatus looked = file_.LookupRecord(name, c);
+        const ScoreStatus updated = file_.UpdateRecord(name, ScoreOp::Won);
+        if (!checkScoreFile(bytes, kKey).problem.empty()) {
+            EXPECT_EQ(looked, ScoreStatus::Damaged);
+            EXPECT_EQ(updated, ScoreStatus::Damaged);
+            EXPECT_EQ(readRaw(), bytes);
+            ASSERT_TRUE(platform::keepDamagedFile(path_));
+            ASSERT_EQ(file_.RestoreGoodRecords(), ScoreStatus::Ok);
+        }
         name = "NEW";
         ASSERT_EQ(file_.AddRecord(name), ScoreStatus::Ok);
         EXPECT_EQ(lookup("NEW"), counters({0, 0, 0, 0, 0, 0, 0, 0}));
         EXPECT_EQ(file_.DeleteRecord(name), ScoreStatus::Ok);
+        EXPECT_EQ(checkScoreFile(readRaw(), kKey).problem, "");
     }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 
 namespace fs = std::filesystem;
 
@@ -204,25 +205,99 @@ TEST_F(ScorePanel, ClearButtonAsksAndClearsOnlyOnYes)
     EXPECT_EQ(dialogs_.unexpected(), 0);
 }
 
-TEST_F(ScorePanel, DamagedRecordIsReportedAndClearRepairsIt)
+// A score file that cannot be read whole is moved aside before anything is
+// written, the user is told once (its name, what is wrong, the name it is
+// kept under) and the whole records of other games go on in a fresh file.
+TEST_F(ScorePanel, DamagedFileIsSetAsideToldOnceAndItsWholeRecordsKept)
 {
-    writeScores(slot(std::string("NIM             ,5651")));
+    std::string garbage(128, '\xA7');
+    garbage[0] = '\x10';
+    garbage[1] = '\x00'; // 16 bytes that are not a record
+    const std::string before = slot(record("HEX", {0, 0, 0, 0, 3, 1, 1, 1})) + garbage
+        + slot(record("NIM", {2, 1, 0, 1, 10, 4, 2, 4}));
+    writeScores(before);
     Score s;
-    s.SetGame("Nim");
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    start(s, "Nim");
+    s.SetWon(true);
+    s.SetShowScore(true);
+
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    const QString told = dialogs_.asked()[0].text;
+    EXPECT_EQ(dialogs_.asked()[0].title, "Scores");
+    for (const char* part : {"\"scores.sco\"", "slot 2 does not hold a score record", "\"scores.sco.damaged\""})
+        EXPECT_TRUE(told.contains(part)) << part << " in " << told.toStdString();
+    EXPECT_EQ(platform::readBytes(fs::path(dir_.path().toStdString()) / "scores.sco.damaged"), before);
+    EXPECT_EQ(s.thisGameLabel()->text(), "This game:   1,  1,  0,  0");
+    EXPECT_EQ(s.allGamesLabel()->text(), "All games:  11,  5,  2,  4");
+    EXPECT_EQ(readScores().substr(0, 128), slot(record("HEX", {0, 0, 0, 0, 3, 1, 1, 1})));
+    EXPECT_TRUE(s.lastError().isEmpty());
+    EXPECT_EQ(dialogs_.unexpected(), 0);
+}
+
+TEST_F(ScorePanel, RandomBytesAreKeptAsideAndTheGameStartsAfresh)
+{
+    std::mt19937 gen(300);
+    auto randomBytes = [&] {
+        std::string bytes(300, '\0');
+        for (char& b : bytes)
+            b = static_cast<char>(gen());
+        return bytes;
+    };
+    const fs::path folder = dir_.path().toStdString();
+    const std::string first = randomBytes();
+    writeScores(first);
+    Score s;
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    start(s, "Sumcraft");
+    s.SetWon(false);
+    ASSERT_EQ(dialogs_.asked().size(), 1u);
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), first);
+    s.SetShowScore(true);
+    EXPECT_EQ(s.thisGameLabel()->text(), "This game:   1,  0,  0,  1");
+    EXPECT_EQ(s.allGamesLabel()->text(), "All games:   1,  0,  0,  1");
+
+    // Damaged again later: a new name, the earlier copy untouched, told again.
+    const std::string second = randomBytes();
+    writeScores(second);
     dialogs_.answerMessage(platform::MsgResult::Ok);
     s.SetWon(true);
+    ASSERT_EQ(dialogs_.asked().size(), 2u);
+    EXPECT_TRUE(dialogs_.asked()[1].text.contains("\"scores.sco.damaged.2\"")) << dialogs_.asked()[1].text.toStdString();
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), first);
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged.2"), second);
+    EXPECT_EQ(checkScoreFile(readScores(), kKey).problem, "");
+    EXPECT_EQ(dialogs_.unexpected(), 0);
+}
+
+TEST_F(ScorePanel, DamagedFileThatCannotBeMovedIsLeftAloneAndToldOnce)
+{
+    // Every name the file could be kept under is taken.
+    const fs::path folder = dir_.path().toStdString();
+    std::ofstream(folder / "scores.sco.damaged") << "earlier";
+    for (int n = 2; n < 1000; ++n)
+        std::ofstream(folder / ("scores.sco.damaged." + std::to_string(n))) << "earlier";
+    std::string lengthTooLong(128, 'x');
+    lengthTooLong[0] = '\xE7';
+    lengthTooLong[1] = '\x03'; // 999 bytes
+    const std::string before = lengthTooLong + slot(record("NIM", {1, 1, 0, 0, 1, 1, 0, 0}));
+    writeScores(before);
+    Score s;
+    dialogs_.answerMessage(platform::MsgResult::Ok);
+    start(s, "Nim");
+    s.SetWon(true);
+    s.SetDraw(true);
     ASSERT_EQ(dialogs_.asked().size(), 1u);
-    EXPECT_EQ(dialogs_.asked()[0].title, "Scores");
-    EXPECT_TRUE(dialogs_.asked()[0].text.contains("damaged")) << dialogs_.asked()[0].text.toStdString();
+    EXPECT_TRUE(dialogs_.asked()[0].text.contains("left as it is")) << dialogs_.asked()[0].text.toStdString();
+    EXPECT_EQ(readScores(), before);
     EXPECT_FALSE(s.lastError().isEmpty());
 
     dialogs_.answerMessage(platform::MsgResult::Ok);
     s.SetShowScore(true);
-    EXPECT_TRUE(s.frame()->isVisibleTo(&s));
-    dialogs_.answerMessage(platform::MsgResult::Yes);
-    QTest::mouseClick(s.clearButton(), Qt::LeftButton);
-    EXPECT_EQ(s.allGamesLabel()->text(), "All games:   0,  0,  0,  0");
-    EXPECT_TRUE(s.lastError().isEmpty());
+    ASSERT_EQ(dialogs_.asked().size(), 2u) << "the user asked to see the scores";
+    EXPECT_TRUE(dialogs_.asked()[1].text.contains("damaged")) << dialogs_.asked()[1].text.toStdString();
+    EXPECT_EQ(readScores(), before);
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), "earlier");
     EXPECT_EQ(dialogs_.unexpected(), 0);
 }
 

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
+
 using testsupport::click;
 
 namespace {
@@ -74,6 +76,39 @@ TEST(SumWindow, StartsWithADealtPuzzleAndAnEmptyRecord)
     EXPECT_TRUE(f.w.scorePanel()->isHidden());
     EXPECT_EQ(f.counts(), (Counts{0, 0, 0, 0}));
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
+}
+
+// A damaged "scores.sco" met at start is kept aside with its bytes, told
+// once, and the game records into a fresh file.
+TEST(SumWindow, DamagedScoreFileAtStartIsKeptAsideAndToldOnce)
+{
+    testsupport::WindowTestEnv env;
+    const std::filesystem::path folder = env.path().toStdString();
+    std::mt19937 gen(55);
+    std::string garbage(300, '\0');
+    for (char& b : garbage)
+        b = static_cast<char>(gen());
+    ASSERT_TRUE(platform::writeAtomic(folder / "scores.sco", garbage));
+    env.dialogs().answerMessage(platform::MsgResult::Ok);
+    SumWindow w;
+    w.show();
+    ASSERT_EQ(env.dialogs().asked().size(), 1u);
+    EXPECT_EQ(env.dialogs().asked()[0].title, "Scores");
+    EXPECT_TRUE(env.dialogs().asked()[0].text.contains("\"scores.sco.damaged\""))
+        << env.dialogs().asked()[0].text.toStdString();
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), garbage);
+
+    w.setDealForTests(34, kNumbers);
+    click(w.number(3));
+    click(w.number(4));
+    click(w.operatorButton(0));
+    click(w.equals(1)); // 14 + 20: a win
+    std::string name = "Sumcraft";
+    ScoreCounters c;
+    ASSERT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, c), ScoreStatus::Ok);
+    EXPECT_EQ(c.values, (std::array<std::int16_t, 8>{1, 1, 0, 0, 1, 1, 0, 0}));
+    EXPECT_EQ(platform::readBytes(folder / "scores.sco.damaged"), garbage);
+    EXPECT_EQ(env.dialogs().asked().size(), 1u);
 }
 
 TEST(SumWindow, AWinningRowEndsTheGameAndIsRecordedOnce)
