@@ -40,26 +40,40 @@ std::string numberField(int n) { return platform::numberText(n) + " "; }
 
 } // namespace
 
-Settings parseSettings(const std::vector<std::string>& lines)
+Settings parseSettings(const std::vector<std::string>& lines, std::string* problem)
 {
     Settings s;
+    std::string why;
     auto line = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
+    auto number = [&](std::size_t k) {
+        const auto v = wholeNumber(line(k));
+        if (!v && why.empty())
+            why = "line " + std::to_string(k + 1) + " is not a number";
+        return v;
+    };
+    if (lines.size() < 8)
+        why = "it ends after line " + std::to_string(lines.size()) + " of 8";
     const auto size = fields(line(0));
-    if (size.size() >= 2) {
-        const auto c = wholeNumber(size[0]);
-        const auto r = wholeNumber(size[1]);
-        if (c && r) {
-            s.cols = std::clamp(*c, 5, 32);
-            s.rows = std::clamp(*r, 5, 24);
-        }
+    const auto c = size.size() == 2 ? wholeNumber(size[0]) : std::nullopt;
+    const auto r = size.size() == 2 ? wholeNumber(size[1]) : std::nullopt;
+    if (c && r) {
+        s.cols = std::clamp(*c, 5, 32);
+        s.rows = std::clamp(*r, 5, 24);
+    } else if (why.empty()) {
+        why = "line 1 does not hold two numbers";
     }
-    if (const auto v = wholeNumber(line(1)))
+    if (const auto v = number(1))
         s.sound = *v != 0 ? 1 : 0;
-    if (const auto v = wholeNumber(line(2)); v && *v >= 0 && *v <= kSpeedMax)
+    if (const auto v = number(2); v && *v >= 0 && *v <= kSpeedMax)
         s.speed = *v;
     for (std::size_t k = 0; k < 5; ++k)
-        if (const auto v = wholeNumber(line(3 + k)); v && *v >= 0 && *v <= 15)
+        if (const auto v = number(3 + k); v && *v >= 0 && *v <= 15)
             s.colours[k] = *v;
+    for (std::size_t k = 8; k < lines.size() && why.empty(); ++k)
+        if (!platform::trim(lines[k]).empty())
+            why = "it holds more than 8 lines";
+    if (problem)
+        *problem = why;
     return s;
 }
 
@@ -74,17 +88,30 @@ std::vector<std::string> formatSettings(const Settings& s)
     return lines;
 }
 
-Settings readSettings(const std::filesystem::path& folder)
+SettingsRead readSettings(const std::filesystem::path& folder)
 {
-    const auto lines = platform::readLines(platform::findFile(folder, "maze.pro"));
-    if (!lines || lines->empty())
+    const std::filesystem::path path = settingsPath(folder);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
         return {};
-    return parseSettings(*lines);
+    const auto lines = platform::readLines(path);
+    if (!lines)
+        return {Settings{}, "it cannot be read"};
+    if (lines->empty())
+        return {};
+    SettingsRead read;
+    read.settings = parseSettings(*lines, &read.problem);
+    return read;
 }
 
 bool writeSettings(const std::filesystem::path& folder, const Settings& s)
 {
-    return platform::writeLines(platform::findFile(folder, "maze.pro"), formatSettings(s));
+    return platform::writeLines(settingsPath(folder), formatSettings(s));
+}
+
+std::filesystem::path settingsPath(const std::filesystem::path& folder)
+{
+    return platform::findFile(folder, "maze.pro");
 }
 
 unsigned paletteColour(int index)

@@ -1,7 +1,11 @@
 // "maze.pro": the size, sound switch, speed and five colour indexes the maze
 // race keeps between runs. Read without trust: sizes are held to 5..32 by
 // 5..24, colours to 0..15, the speed to 0..30000; a line that is not a
-// number keeps its default. Written whole through an atomic rewrite.
+// number keeps its default. A file that is missing or empty gives the
+// defaults; one that cannot be read whole (a line missing or not the numbers
+// it should hold, lines past the eighth, or no file that can be read) is
+// reported with the reason, so the window can keep it aside before it writes
+// its own. Written whole through an atomic rewrite.
 #pragma once
 
 #include <array>
@@ -20,11 +24,19 @@ struct Settings {
 
 inline constexpr int kSpeedMax = 30000;
 
-Settings parseSettings(const std::vector<std::string>& lines);
+// The settings the lines give; `problem`, when given, receives why they
+// cannot be read whole ("" when they can).
+Settings parseSettings(const std::vector<std::string>& lines, std::string* problem = nullptr);
 std::vector<std::string> formatSettings(const Settings& s);
-// Defaults when the file is missing or empty.
-Settings readSettings(const std::filesystem::path& folder);
+
+struct SettingsRead {
+    Settings settings;
+    std::string problem; // why the file there cannot be read whole; "" when it can or is missing
+};
+SettingsRead readSettings(const std::filesystem::path& folder);
 bool writeSettings(const std::filesystem::path& folder, const Settings& s);
+// "maze.pro" in the folder, found without regard to case.
+std::filesystem::path settingsPath(const std::filesystem::path& folder);
 
 // The 16-colour palette as 0x00BBGGRR values.
 unsigned paletteColour(int index);

@@ -5,6 +5,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/random.h"
@@ -114,10 +115,17 @@ MazeWindow::MazeWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
     view_ = new MazeView(this);
     view_->setWindowIcon(windowIcon());
     buildControls();
+    platform::makeWindowFixed(*this);
     qApp->installEventFilter(this);
 
     platform::rng().seedFromClock();
-    const maze::Settings s = maze::readSettings(folder_);
+    const maze::SettingsRead read = maze::readSettings(folder_);
+    // The program tells of no file error, but a damaged settings file is
+    // still kept aside before Exit writes its own.
+    if (!read.problem.empty())
+        settingsWritable_ = platform::setDamagedFileAside(maze::settingsPath(folder_), qs(read.problem),
+                                                          windowTitle(), this, false);
+    const maze::Settings& s = read.settings;
     model_.setSize(s.cols, s.rows);
     soundOn_ = s.sound == 1;
     soundBox_->setChecked(soundOn_);
@@ -826,7 +834,8 @@ void MazeWindow::closeEvent(QCloseEvent* event)
     s.sound = soundOn_ ? 1 : 0;
     s.speed = speed_->value();
     s.colours = colours_;
-    maze::writeSettings(folder_, s);
+    if (settingsWritable_)
+        maze::writeSettings(folder_, s);
     if (help_)
         help_->close();
     view_->close();

@@ -144,6 +144,7 @@ private:
     bool soundOn_ = true;
     bool showFull_ = false;
     std::filesystem::path folder_;
+    bool settingsWritable_ = true; // false while a damaged "maze.pro" could not be set aside
 
     int cellW_ = 300, cellH_ = 300, inset_ = 60;
     int playerRow_ = 1, playerCol_ = 1;

@@ -13,7 +13,8 @@ TEST(MazeSettings, DefaultsWhenMissingAndRoundTrip)
     const auto dir = std::filesystem::temp_directory_path() / "maze_settings_test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const Settings d = readSettings(dir);
+    const auto [d, problem] = readSettings(dir);
+    EXPECT_EQ(problem, "");
     EXPECT_EQ(d.cols, 20);
     EXPECT_EQ(d.rows, 20);
     EXPECT_EQ(d.sound, 1);
@@ -30,7 +31,8 @@ TEST(MazeSettings, DefaultsWhenMissingAndRoundTrip)
     const auto bytes = platform::readBytes(dir / "maze.pro");
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->substr(0, 10), " 32  5 \r\n ");
-    const Settings back = readSettings(dir);
+    const auto [back, none] = readSettings(dir);
+    EXPECT_EQ(none, "");
     EXPECT_EQ(back.cols, 32);
     EXPECT_EQ(back.rows, 5);
     EXPECT_EQ(back.sound, 0);
@@ -46,6 +48,7 @@ TEST(MazeSettings, BadValuesAreHeldOrDefaulted)
         {{" 99  -4 ", " 1 ", " 500 ", " 7 ", " 12 ", " 4 ", " 15 ", " 6 "}, 32, 5, 500, 7, 6},
         {{"abc", "x", "40000", "16", "12", "4", "15", "-1"}, 20, 20, 27000, 7, 6},
         {{" 8, 9", "0", "-5", " 3", "12", "4", "15", "6 junk"}, 8, 9, 27000, 3, 6},
+        {{" 8  9  10", " 1 ", " 500 ", " 7 ", " 12 ", " 4 ", " 15 ", " 6 "}, 20, 20, 500, 7, 6},
         {{"", "", ""}, 20, 20, 27000, 7, 6},
         {{"12"}, 20, 20, 27000, 7, 6},
     };
@@ -57,6 +60,51 @@ TEST(MazeSettings, BadValuesAreHeldOrDefaulted)
         EXPECT_EQ(s.colours[0], c.bg) << c.lines[0];
         EXPECT_EQ(s.colours[4], c.trace) << c.lines[0];
     }
+}
+
+// What counts as a file that cannot be read whole: anything short of eight
+// lines of numbers. Numbers beyond their ranges are read, then held.
+TEST(MazeSettings, DamagedFilesAreToldFromWholeOnes)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "maze_settings_damage_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string problem;
+        int cols, speed, trace;
+    };
+    const std::string whole = " 8  9 \r\n 0 \r\n 500 \r\n 3 \r\n 12 \r\n 4 \r\n 15 \r\n 5 \r\n";
+    const Case kCases[] = {
+        {"whole", whole, "", 8, 500, 5},
+        {"whole, a blank line after", whole + "\r\n", "", 8, 500, 5},
+        {"numbers beyond their ranges", " 99  2 \r\n 0 \r\n 90000 \r\n 3 \r\n 44 \r\n 4 \r\n 15 \r\n 16 \r\n", "", 32,
+         27000, 6},
+        {"empty", "", "", 20, 27000, 6},
+        {"cut in line 3", whole.substr(0, 16), "it ends after line 3 of 8", 8, 50, 6},
+        {"cut in line 8", whole.substr(0, whole.size() - 4), "line 8 is not a number", 8, 500, 6},
+        {"a word", " 8  9 \r\n 0 \r\n 500 \r\n 3 \r\n twelve \r\n 4 \r\n 15 \r\n 5 \r\n", "line 5 is not a number", 8,
+         500, 5},
+        {"one size", " 8 \r\n 0 \r\n 500 \r\n 3 \r\n 12 \r\n 4 \r\n 15 \r\n 5 \r\n", "line 1 does not hold two numbers",
+         20, 500, 5},
+        {"a ninth line", whole + " 7 \r\n", "it holds more than 8 lines", 8, 500, 5},
+        {"binary bytes", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe", 18), "it ends after line 4 of 8", 20,
+         27000, 6},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(platform::writeAtomic(dir / "maze.pro", c.bytes));
+        const auto [s, problem] = readSettings(dir);
+        EXPECT_EQ(problem, c.problem) << c.what;
+        EXPECT_EQ(s.cols, c.cols) << c.what;
+        EXPECT_EQ(s.speed, c.speed) << c.what;
+        EXPECT_EQ(s.colours[4], c.trace) << c.what;
+    }
+    std::filesystem::remove(dir / "maze.pro");
+    EXPECT_EQ(readSettings(dir).problem, "") << "a missing file is the first run";
+    std::filesystem::create_directory(dir / "MAZE.PRO");
+    EXPECT_EQ(readSettings(dir).problem, "it cannot be read");
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MazeSettings, NextColourSkipsClashes)

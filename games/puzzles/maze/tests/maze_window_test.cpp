@@ -16,6 +16,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using testsupport::click;
 
 namespace {
@@ -28,13 +30,19 @@ void writePro(const QString& folder, const std::vector<std::string>& lines)
     ASSERT_TRUE(platform::writeLines(std::filesystem::path(folder.toStdString()) / "maze.pro", lines));
 }
 
-// An arrow key that meets a wall at the player's cell, or 0.
-int blockedKey(const MazeWindow& w)
+// An arrow key that meets a wall at the player's cell. The maze is random:
+// where the start cell is open on every side such a key would take, a new
+// maze of the same size is built (one column more, then one fewer).
+int blockedKey(MazeWindow& w)
 {
-    const std::string& sides = w.model().openSides(w.playerRow(), w.playerCol());
-    for (int k = 37; k <= 39; ++k)
-        if (sides.find("LTR"[k - 37]) == std::string::npos)
-            return k;
+    for (int tries = 0; tries < 100; ++tries) {
+        const std::string& sides = w.model().openSides(w.playerRow(), w.playerCol());
+        for (int k = 37; k <= 39; ++k)
+            if (sides.find("LTR"[k - 37]) == std::string::npos)
+                return k;
+        click(w.sizeButton(1));
+        click(w.sizeButton(3));
+    }
     return 0;
 }
 
@@ -64,7 +72,7 @@ TEST(MazeWindow, StartsWithDefaultsAndShowsTheMaze)
 TEST(MazeWindow, SettingsFileIsHeldToItsRangesAndWrittenAtExit)
 {
     testsupport::WindowTestEnv env;
-    writePro(env.path(), {" 99  2 ", " 0 ", " 90000 ", " 3 ", " 44 ", " 4 ", " 15 ", " x "});
+    writePro(env.path(), {" 99  2 ", " 0 ", " 90000 ", " 3 ", " 44 ", " 4 ", " 15 ", " 16 "});
     {
         MazeWindow w;
         w.show();
@@ -88,6 +96,84 @@ TEST(MazeWindow, SettingsFileIsHeldToItsRangesAndWrittenAtExit)
     const auto lines = platform::readLines(std::filesystem::path(env.path().toStdString()) / "maze.pro");
     ASSERT_TRUE(lines);
     EXPECT_EQ(*lines, (std::vector<std::string>{" 31  6 ", " 0 ", " 30000 ", " 3 ", " 12 ", " 4 ", " 15 ", " 6 "}));
+}
+
+// A settings file that cannot be read whole is moved aside, without a word
+// as the program tells of no file error, before Exit writes the settings in
+// use; what could be read of it is kept. An empty file is the defaults.
+TEST(MazeWindow, DamagedSettingsFileIsKeptAsideBeforeExitWritesItsOwn)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool keptAside;
+        int cols;
+    };
+    const Case kCases[] = {
+        {"truncated", " 9  7 \r\n 0 \r\n 300", true, 9},
+        {"garbage", std::string("\x00\x9f\xe2junk\x01\xff\r\x7f", 11), true, 20},
+        {"a word in line 4", " 9  7 \r\n 0 \r\n 300 \r\n grey \r\n 12 \r\n 4 \r\n 15 \r\n 6 \r\n", true, 9},
+        {"empty", "", false, 20},
+    };
+    for (const auto& c : kCases) {
+        testsupport::WindowTestEnv env;
+        const std::filesystem::path folder = env.path().toStdString();
+        ASSERT_TRUE(platform::writeAtomic(folder / "maze.pro", c.bytes));
+        ASSERT_TRUE(platform::writeAtomic(folder / "maze.pro.damaged", "earlier"));
+        {
+            MazeWindow w;
+            w.show();
+            EXPECT_EQ(w.model().cols(), c.cols) << c.what;
+            EXPECT_EQ(w.colours(), (std::array<int, 5>{7, 12, 4, 15, 6})) << c.what;
+            w.close();
+        }
+        EXPECT_TRUE(env.dialogs().messageTexts().isEmpty()) << c.what;
+        EXPECT_EQ(platform::readBytes(folder / "maze.pro.damaged"), "earlier") << c.what;
+        if (c.keptAside)
+            EXPECT_EQ(platform::readBytes(folder / "maze.pro.damaged.2"), c.bytes) << c.what;
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder / "maze.pro.damaged.2")) << c.what;
+        const auto [written, problem] = maze::readSettings(folder);
+        EXPECT_EQ(problem, "") << c.what;
+        EXPECT_EQ(written.cols, c.cols) << c.what;
+    }
+}
+
+// What cannot be moved aside is left as it is: Exit writes nothing over it.
+TEST(MazeWindow, SettingsThatCannotBeSetAsideAreLeftAlone)
+{
+    {
+        testsupport::WindowTestEnv env;
+        const std::filesystem::path folder = env.path().toStdString();
+        std::filesystem::create_directory(folder / "maze.pro");
+        {
+            MazeWindow w;
+            w.show();
+            EXPECT_EQ(w.model().cols(), 20);
+            w.close();
+        }
+        EXPECT_TRUE(env.dialogs().messageTexts().isEmpty());
+        EXPECT_TRUE(std::filesystem::is_directory(folder / "maze.pro"));
+        EXPECT_TRUE(std::filesystem::is_empty(folder / "maze.pro"));
+    }
+    {
+        // Every name the damaged file could be kept under is taken.
+        testsupport::WindowTestEnv env;
+        const std::filesystem::path folder = env.path().toStdString();
+        const std::string damaged = " 9  7 \r\n 0 \r\n";
+        ASSERT_TRUE(platform::writeAtomic(folder / "maze.pro", damaged));
+        std::ofstream(folder / "maze.pro.damaged") << "earlier";
+        for (int n = 2; n < 1000; ++n)
+            std::ofstream(folder / ("maze.pro.damaged." + std::to_string(n))) << "earlier";
+        {
+            MazeWindow w;
+            w.show();
+            EXPECT_EQ(w.model().cols(), 9);
+            w.close();
+        }
+        EXPECT_TRUE(env.dialogs().messageTexts().isEmpty());
+        EXPECT_EQ(platform::readBytes(folder / "maze.pro"), damaged);
+    }
 }
 
 TEST(MazeWindow, RaceAtFullSpeedRunsToAResultAndResets)
