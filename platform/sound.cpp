@@ -1,12 +1,10 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
+#include "platform/media.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
@@ -15,9 +13,11 @@ namespace platform {
 
 namespace {
 
-// Plays through QSoundEffect. Effects are kept per file, so a sound that the
-// program repeats is read once; they live under an object owned by the
-// application, so none outlives it.
+// Plays through QSoundEffect on the preferred device. Effects are kept per
+// file, so a sound that the program repeats is read once; they live under the
+// device watch, an object owned by the application, so none outlives it. When
+// the devices change the effects go, and the next play makes them anew on the
+// device then in force.
 class AudioSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& wavePath) override
@@ -27,16 +27,18 @@ public:
         const QFileInfo file(wavePath);
         if (!file.isFile() || !file.isReadable())
             return;
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            return;
-        if (!owner_) {
-            owner_ = new QObject(QCoreApplication::instance());
+        if (!watch_) {
+            watch_ = new AudioOutputsWatch(QCoreApplication::instance());
             effects_.clear();
+            QObject::connect(watch_, &AudioOutputsWatch::changed, watch_, [this] { forget(); });
         }
+        const AudioOutputs& outputs = watch_->watch();
+        if (!outputs.available())
+            return;
         const QString path = file.absoluteFilePath();
         QSoundEffect* effect = effects_.value(path);
         if (!effect) {
-            effect = new QSoundEffect(owner_);
+            effect = new QSoundEffect(outputs.preferred(), watch_);
             effect->setSource(QUrl::fromLocalFile(path));
             effects_.insert(path, effect);
         }
@@ -44,7 +46,16 @@ public:
     }
 
 private:
-    QPointer<QObject> owner_;
+    void forget()
+    {
+        for (QSoundEffect* effect : std::as_const(effects_)) {
+            effect->stop();
+            effect->deleteLater();
+        }
+        effects_.clear();
+    }
+
+    QPointer<AudioOutputsWatch> watch_;
     QHash<QString, QSoundEffect*> effects_;
 };
 
@@ -56,42 +67,26 @@ AudioSoundPlayer& audioPlayer()
 
 SoundPlayer* installed = nullptr;
 
-// One QMediaPlayer, made on the first sound: making one on a machine whose
-// default backend lacks its plugins can crash, so the FFmpeg backend is
-// chosen first unless the user chose.
+// One playback for the whole program, made on the first sound.
 class AudioMediaSoundPlayer final : public MediaSoundPlayer {
 public:
     void play(const QString& path) override
     {
-        stop();
-        if (!QCoreApplication::instance() || path.isEmpty())
+        if (!QCoreApplication::instance())
             return;
-        const QFileInfo file(path);
-        if (!file.isFile() || !file.isReadable())
-            return;
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-            qputenv("QT_MEDIA_BACKEND", "ffmpeg");
-        if (QMediaDevices::defaultAudioOutput().isNull())
-            return;
-        if (!owner_) {
-            owner_ = new QObject(QCoreApplication::instance());
-            player_ = new QMediaPlayer(owner_);
-            player_->setAudioOutput(new QAudioOutput(owner_));
-        }
-        player_->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-        player_->play();
+        if (!playback_)
+            playback_ = new MediaPlayback(QCoreApplication::instance());
+        playback_->open(path);
+        playback_->play();
     }
     void stop() override
     {
-        if (owner_ && player_) {
-            player_->stop();
-            player_->setSource(QUrl());
-        }
+        if (playback_)
+            playback_->open({});
     }
 
 private:
-    QPointer<QObject> owner_;
-    QMediaPlayer* player_ = nullptr; // a child of owner_
+    QPointer<MediaPlayback> playback_;
 };
 
 MediaSoundPlayer* installedMedia = nullptr;

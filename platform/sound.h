@@ -1,7 +1,7 @@
 // Wave sounds. Sound::play hands a wave file to the process-wide player, which
-// plays it through the default audio output. With no audio device, a missing
-// or unreadable file, or no application object, it does nothing and reports
-// nothing. Whether sound is on is the program's switch: callers check it first.
+// plays it on the audio device platform/media.h names. With no audio device, a
+// missing or unreadable file, or no application object, it does nothing and
+// reports nothing. Whether sound is on is the program's switch: callers check it first.
 // Tests install a RecordingSoundPlayer so that nothing is played.
 #pragma once
 
@@ -47,11 +47,11 @@ public:
     ScopedSoundPlayer& operator=(const ScopedSoundPlayer&) = delete;
 };
 
-// Sound files of any kind the media system reads (MP3, WAV, MIDI where it
-// can), one at a time: starting one stops the one before. The player behind
-// it is made on the first play, on the FFmpeg media backend unless the user
-// chose another (QT_MEDIA_BACKEND). Silent with no audio device or for a
-// file that cannot be read. Tests install a RecordingMediaSoundPlayer.
+// Sound files of any kind the media system reads (MP3, WAV, AU, MIDI where it
+// can), one at a time: starting one stops the one before. Behind it is one
+// MediaPlayback (platform/media.h), made on the first play. Silent with no
+// audio device or for a file that cannot be read. Tests install a
+// RecordingMediaSoundPlayer.
 class MediaSoundPlayer {
 public:
     virtual ~MediaSoundPlayer() = default;

@@ -11,10 +11,6 @@
 
 int main(int argc, char** argv)
 {
-    // Qt's default media backend fails hard on systems without its base
-    // plugins; the FFmpeg one needs nothing more. A user's own choice stands.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Viewer"));

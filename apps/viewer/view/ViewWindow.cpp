@@ -17,7 +17,6 @@
 #include "files/basket/copy.h"
 #include "files/chart/grid_listing.h"
 #include "files/tree/file_info.h"
-#include <QAudioOutput>
 #include <thread>
 #include "files/paths.h"
 #include "files/qt/dialog_talk.h"
@@ -28,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
+#include "platform/media.h"
 #include "platform/node_tree_view.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -42,7 +42,6 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMediaPlayer>
 #include <QMenu>
 #include <QMimeData>
 #include <QDrag>
@@ -724,8 +723,8 @@ void ViewWindow::stopVideo()
 {
     if (!video_)
         return;
-    if (auto* player = video_->findChild<QMediaPlayer*>())
-        player->stop();
+    if (auto* playback = video_->findChild<platform::MediaPlayback*>())
+        playback->stop();
     video_->hide();
 }
 
@@ -1094,17 +1093,17 @@ void ViewWindow::showVideo(const std::string& path)
         video_ = new QWidget(nullptr, Qt::Window);
         video_->setWindowTitle("video");
         video_->resize(480, 360);
+        // The playback first: it picks the media back end the screen uses.
+        // Heard only where there is an audio device; shown either way.
+        auto* playback = new platform::MediaPlayback(video_);
         auto* screen = new QVideoWidget(video_);
         screen->setGeometry(0, 0, 480, 360);
-        auto* player = new QMediaPlayer(video_);
-        auto* audio = new QAudioOutput(video_);
-        player->setAudioOutput(audio);
-        player->setVideoOutput(screen);
+        playback->setVideoOutput(screen);
     }
-    auto* player = video_->findChild<QMediaPlayer*>();
-    player->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    auto* playback = video_->findChild<platform::MediaPlayback*>();
+    playback->open(QString::fromStdString(path));
     video_->show();
-    player->play();
+    playback->play();
 }
 
 void ViewWindow::showFontSample(const std::string& path)

@@ -1,59 +1,25 @@
 #include "apps/viewer/view/sound_player.h"
 
+#include "platform/media.h"
 #include "platform/text.h"
-
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
 
 namespace viewer {
 
 namespace {
 
-// The player is made on the first sound: a window that plays nothing never
-// starts the media backend.
+// The suite's one media playback: with no audio device it plays nothing and
+// reports length 0, and it starts the media back end only on the first sound.
 class MediaSoundDevice : public SoundDevice {
 public:
-    void open(const std::string& path) override
-    {
-        if (path.empty() && !player_)
-            return;
-        make();
-        player_->stop();
-        player_->setSource(path.empty() ? QUrl() : QUrl::fromLocalFile(QString::fromStdString(path)));
-    }
-    void play() override
-    {
-        if (player_)
-            player_->play();
-    }
-    void pause() override
-    {
-        if (player_)
-            player_->pause();
-    }
-    void stop() override
-    {
-        if (player_)
-            player_->stop();
-    }
-    std::int64_t positionMs() const override { return player_ ? player_->position() : 0; }
-    std::int64_t durationMs() const override
-    {
-        return player_ && player_->error() == QMediaPlayer::NoError ? player_->duration() : 0;
-    }
+    void open(const std::string& path) override { playback_.open(QString::fromStdString(path)); }
+    void play() override { playback_.play(); }
+    void pause() override { playback_.pause(); }
+    void stop() override { playback_.stop(); }
+    std::int64_t positionMs() const override { return playback_.positionMs(); }
+    std::int64_t durationMs() const override { return playback_.durationMs(); }
 
 private:
-    void make()
-    {
-        if (player_)
-            return;
-        player_ = std::make_unique<QMediaPlayer>();
-        output_ = std::make_unique<QAudioOutput>();
-        player_->setAudioOutput(output_.get());
-    }
-    std::unique_ptr<QAudioOutput> output_;
-    std::unique_ptr<QMediaPlayer> player_;
+    platform::MediaPlayback playback_;
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // The view window's sound player (the Mp3Class members the viewer calls)
-// over a playing device. The device is Qt Multimedia's QMediaPlayer in the
-// program and a fake in tests; paths go to it as file URLs, never inside a
-// command text. A file that cannot be played plays nothing and has length 0.
+// over a playing device. The device is the suite's media playback
+// (platform/media.h) in the program and a fake in tests; paths go to it as
+// file URLs, never inside a command text. A file that cannot be played, or
+// any file on a machine without an audio device, plays nothing and has
+// length 0.
 #pragma once
 
 #include <cstdint>

@@ -14,11 +14,14 @@
 #include "files/paths.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
+#include "files/view_kinds.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
+#include "platform/media.h"
 #include "platform/shell.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/wave_file.h"
 
 #include <QAction>
 #include <QMimeData>
@@ -29,6 +32,7 @@
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QMediaPlayer>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -591,6 +595,49 @@ TEST_F(ViewWindowTest, SoundPlaysThroughTheDeviceAndTheMenuStopsIt)
     v->soundMenu("Stop");
     EXPECT_EQ(v->soundPlayer().MP3File, "");
     EXPECT_FALSE(v->Timer1->isActive());
+}
+
+// The program's own player on a machine without an audio device: a sound
+// shows no time left and every sound command is harmless; a video still shows,
+// silently.
+TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
+{
+    platform::FakeAudioOutputs none;
+    platform::ScopedAudioOutputs noDevice(none);
+    v = std::make_unique<ViewWindow>(services, viewer::makeMediaSoundDevice());
+    v->setProperty("noPopup", true);
+    v->resize(800, 600);
+    v->show();
+    const auto wave = (dir / "tone.wav").string();
+    ASSERT_TRUE(testsupport::writeSilentWave(QString::fromStdString(wave), 8000));
+
+    view(wave, 4);
+    EXPECT_EQ(v->soundPlayer().MP3File, wave);
+    EXPECT_TRUE(v->Timer1->isActive());
+    QTest::qWait(200); // time for a player, had one been made, to load the file
+    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
+    v->soundTick();
+    EXPECT_EQ(v->statusText(2), "");
+    for (const char* item : {"Pause", "Resume", "Replay", "Stop", "Replay"})
+        v->soundMenu(item);
+    EXPECT_EQ(v->soundPlayer().durationMs(), 0);
+
+    const auto clip = (dir / "clip.avi").string();
+    fs::copy_file(wave, clip);
+    view(clip, files::kVideo);
+    ASSERT_NE(v->videoWindow(), nullptr);
+    EXPECT_TRUE(v->videoWindow()->isVisible());
+    auto* playback = v->videoWindow()->findChild<platform::MediaPlayback*>();
+    ASSERT_NE(playback, nullptr);
+    ASSERT_NE(playback->player(), nullptr);
+    EXPECT_EQ(playback->audioOutput(), nullptr);
+    EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::PlayingState);
+    EXPECT_TRUE(QTest::qWaitFor([playback] { return playback->durationMs() > 0; }, 5000));
+
+    view(file("after.txt", "text"), 0); // a new view stops the video
+    EXPECT_FALSE(v->videoWindow()->isVisible());
+    EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::StoppedState);
+    v.reset(); // before the device list goes
 }
 
 TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
