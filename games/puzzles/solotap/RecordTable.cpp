@@ -72,26 +72,53 @@ std::string RecordTable::format(std::string_view key) const
     return out;
 }
 
-bool RecordTable::parse(std::string_view bytes, std::string_view key)
+RecordTable::ReadResult RecordTable::parse(std::string_view bytes, std::string_view key)
 {
-    const std::vector<std::string> lines = platform::splitRawLines(bytes);
-    if (lines.size() < entries_.size())
-        return false;
-    Entries read;
-    for (std::size_t i = 0; i < read.size(); ++i) {
-        const std::optional<std::string> e = unscrambleSummedLine(lines[i], key);
-        if (!e || e->size() < 11)
-            return false;
-        read[i] = e->substr(0, 11);
+    ReadResult result;
+    if (bytes.empty()) {
+        result.missing = true;
+        return result;
     }
-    entries_ = read;
-    return true;
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    std::vector<std::size_t> damaged;
+    for (std::size_t i = 0; i < entries_.size() && i < lines.size(); ++i) {
+        const std::optional<std::string> e = unscrambleSummedLine(lines[i], key);
+        if (e && e->size() >= 11) {
+            entries_[i] = e->substr(0, 11);
+            ++result.taken;
+        } else {
+            damaged.push_back(i + 1);
+        }
+    }
+    const std::string of = " of " + std::to_string(entries_.size());
+    if (!damaged.empty()) {
+        std::string list;
+        for (std::size_t n : damaged)
+            list += (list.empty() ? "" : n == damaged.back() ? " and " : ", ") + std::to_string(n);
+        result.problem = (damaged.size() == 1 ? "line " : "lines ") + list + of
+                       + (damaged.size() == 1 ? " is damaged" : " are damaged");
+    }
+    auto add = [&](const std::string& why) { result.problem += (result.problem.empty() ? "" : "; ") + why; };
+    if (lines.size() < entries_.size())
+        add("it ends after line " + std::to_string(lines.size()) + of);
+    for (std::size_t i = entries_.size(); i < lines.size(); ++i)
+        if (lines[i].find_first_not_of(" \t") != std::string::npos) {
+            add("it holds more than " + std::to_string(entries_.size()) + " lines");
+            break;
+        }
+    return result;
 }
 
-bool RecordTable::read(const std::filesystem::path& file, std::string_view key)
+RecordTable::ReadResult RecordTable::read(const std::filesystem::path& file, std::string_view key)
 {
-    const std::optional<std::string> bytes = platform::readBytes(resolved(file));
-    return bytes && parse(*bytes, key);
+    const std::filesystem::path path = resolved(file);
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return {true, {}, 0};
+    const std::optional<std::string> bytes = platform::readBytes(path);
+    if (!bytes)
+        return {false, "it cannot be read", 0};
+    return parse(*bytes, key);
 }
 
 bool RecordTable::write(const std::filesystem::path& file, std::string_view key) const

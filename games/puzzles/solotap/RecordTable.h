@@ -4,9 +4,10 @@
 // two. The file holds one summed top-ten line per slot (controls/common's
 // codec), CR LF ended.
 //
-// A read takes the file only when all ten lines are whole and their sums
-// match; otherwise the table keeps what it held, so a damaged file never
-// mixes into it. Writes are atomic. Std-only.
+// A read takes every line whose sum matches into its slot; a slot whose line
+// is damaged or missing keeps what the table held, and the read says why the
+// file cannot be read whole, so the window can keep it aside before writing
+// over it. Writes are atomic. Std-only.
 #pragma once
 
 #include <array>
@@ -40,10 +41,17 @@ public:
     bool enter(std::string_view name, int removed);
 
     std::string format(std::string_view key) const;
-    // True, and the ten entries taken, when the bytes hold ten good lines;
-    // false with the table unchanged otherwise.
-    bool parse(std::string_view bytes, std::string_view key);
-    bool read(const std::filesystem::path& file, std::string_view key);
+
+    struct ReadResult {
+        bool missing = false; // no file, or an empty one: nothing in it to keep
+        std::string problem;  // why a file there cannot be read whole; "" when it can
+        int taken = 0;        // slots taken from the file
+        bool whole() const { return !missing && problem.empty(); }
+    };
+    // Takes each good line into its slot; the other slots keep what they held.
+    // Lines past the tenth that are not blank make the file damaged too.
+    ReadResult parse(std::string_view bytes, std::string_view key);
+    ReadResult read(const std::filesystem::path& file, std::string_view key);
     bool write(const std::filesystem::path& file, std::string_view key) const;
 
     // What the high scores window shows: each line unscrambled without its

@@ -5,6 +5,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 
@@ -192,6 +193,7 @@ SoloWindow::SoloWindow(QWidget* parent) : QMainWindow(parent), key_(ScrambleKeys
     const QImage icon = pegPicture(true, 32);
     setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     buildWindow();
+    platform::makeWindowFixed(*this);
     loadTable();
     restart();
 }
@@ -242,26 +244,41 @@ void SoloWindow::buildWindow()
 
 std::filesystem::path SoloWindow::scoreFile() const
 {
-    return platform::currentFolder() / kScoreFile;
+    return platform::findFile(platform::currentFolder(), kScoreFile);
 }
 
-bool SoloWindow::writeTable()
+bool SoloWindow::writeTable(bool mayWrite)
 {
-    if (table_.write(scoreFile(), key_))
+    if (mayWrite && table_.write(scoreFile(), key_))
         return true;
     platform::msgBox(QStringLiteral("Solotap.sco could not be written; the records stay for this run only."),
                      platform::MsgButtons::Ok, QStringLiteral("Solotap"), platform::MsgIcon::Exclamation, 1, this);
     return false;
 }
 
+bool SoloWindow::setAside(const solotap::RecordTable::ReadResult& found, bool tell)
+{
+    QString problem = qs(found.problem);
+    if (found.taken > 0)
+        problem += QStringLiteral("; the records of its %1 good lines are kept").arg(found.taken);
+    return platform::setDamagedFileAside(scoreFile(), problem, QStringLiteral("Solotap"), this, tell);
+}
+
 void SoloWindow::loadTable()
 {
-    if (table_.read(scoreFile(), key_))
-        return;
-    platform::msgBox(QStringLiteral("Solotap.SCO incorrect, new file will be created"), platform::MsgButtons::Ok,
-                     QStringLiteral("Solotap"), platform::MsgIcon::None, 1, this);
+    // Good lines of a damaged file go over the defaults; the rest stay default.
     table_.putDefaults();
-    writeTable();
+    const solotap::RecordTable::ReadResult found = table_.read(scoreFile(), key_);
+    if (found.whole())
+        return;
+    if (found.missing) {
+        platform::msgBox(QStringLiteral("Solotap.SCO incorrect, new file will be created"), platform::MsgButtons::Ok,
+                         QStringLiteral("Solotap"), platform::MsgIcon::None, 1, this);
+        writeTable();
+        return;
+    }
+    if (setAside(found, true))
+        writeTable();
 }
 
 void SoloWindow::restart()
@@ -316,11 +333,12 @@ void SoloWindow::recordEntry(int removed)
 {
     RecordForm form(qs(platform::numberText(removed)), this);
     form.exec();
-    // Another run may have written the file since; a read that fails keeps
-    // the table held here whole.
-    table_.read(scoreFile(), key_);
+    // Another run may have written the file since: its good lines are taken,
+    // the others keep what the table held. A damaged file is not reported
+    // here, but it is still kept aside before the table is written.
+    const solotap::RecordTable::ReadResult found = table_.read(scoreFile(), key_);
     table_.enter(platform::toCp1252(form.name().toStdString()), removed);
-    writeTable();
+    writeTable(found.missing || found.whole() || setAside(found, false));
 }
 
 void SoloWindow::showScores()

@@ -2,11 +2,13 @@
 // removed pegs and the Game menu; the record window that asks a record
 // holder's name; the high scores window that shows "Solotap.sco".
 //
-// The record table is read at start (a missing or damaged file is replaced
-// by the defaults, with a message) and held for the whole run. A record
-// re-reads the file first, so a table written by another run is kept, but a
-// read that fails leaves the table held in memory as it was; the table with
-// the new entry is then written whole.
+// The record table is read at start and held for the whole run: a missing
+// or empty file is replaced by the defaults, with a message; a damaged one is
+// moved aside ("Solotap.sco.damaged"), the user told why, and its good lines
+// kept with defaults in the damaged slots. A record re-reads the file first,
+// so a table written by another run is kept: its good lines are taken, the
+// other slots keep what the table held, a damaged file is moved aside without
+// a word, and the table with the new entry is written whole.
 #pragma once
 
 #include "games/puzzles/solotap/PegBoard.h"
@@ -130,7 +132,12 @@ private:
     void cellReleased(int i);
     void endOfGame();
     void recordEntry(int removed);
-    bool writeTable();
+    // Writes the table; when it may not, or the write fails, tells the user
+    // the records stay for this run only.
+    bool writeTable(bool mayWrite = true);
+    // Moves a damaged record file aside (telling the user when `tell`);
+    // false when it is still there and must be left alone.
+    bool setAside(const solotap::RecordTable::ReadResult& found, bool tell);
     void showScores();
     void showHelp();
     void showAbout();

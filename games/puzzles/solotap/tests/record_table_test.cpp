@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -93,40 +94,76 @@ TEST(RecordTable, FileIsTenLinesOfThirtyHexDigitsAndReadsBack)
 
     RecordTable back;
     back.enter("Other", 45);
-    ASSERT_TRUE(back.read(dir.path() / "SOLOTAP.SCO", kKey)); // any case of the name
+    ASSERT_TRUE(back.read(dir.path() / "SOLOTAP.SCO", kKey).whole()); // any case of the name
     EXPECT_EQ(back.entries(), t.entries());
 }
 
-TEST(RecordTable, ADamagedLineLeavesTheTableAsItWas)
+TEST(RecordTable, GoodLinesAreTakenAndDamagedSlotsKeepWhatTheyHeld)
 {
     TempFolder dir;
     const fs::path file = dir.path() / "Solotap.sco";
     RecordTable written;
     for (int n = 38; n <= 47; ++n)
         written.enter("New", n);
-    ASSERT_TRUE(written.write(file, kKey));
-    std::string bytes = *platform::readBytes(file);
-
-    // A changed digit in line 5, a short line, too few lines, no file.
-    std::string digit = bytes;
-    digit[4 * 32 + 3] = digit[4 * 32 + 3] == '7' ? '8' : '7';
-    const std::string shortLine = bytes.substr(0, 4 * 32) + "0102\r\n" + bytes.substr(5 * 32);
-    const std::string nineLines = bytes.substr(0, 9 * 32);
-    for (const std::string& damaged : {digit, shortLine, nineLines}) {
-        ASSERT_TRUE(platform::writeAtomic(file, damaged));
+    const std::string bytes = written.format(kKey);
+    auto changedDigit = [&](std::string b, int line) {
+        char& c = b[static_cast<std::size_t>((line - 1) * 32 + 3)];
+        c = c == '7' ? '8' : '7';
+        return b;
+    };
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string problem;
+        std::vector<int> heldSlots; // slots that keep the table's own entry
+    };
+    const Case kCases[] = {
+        {"a changed digit in line 5", changedDigit(bytes, 5), "line 5 of 10 is damaged", {5}},
+        {"a short line 5", bytes.substr(0, 4 * 32) + "0102\r\n" + bytes.substr(5 * 32), "line 5 of 10 is damaged", {5}},
+        {"lines 3 and 8", changedDigit(changedDigit(bytes, 3), 8), "lines 3 and 8 of 10 are damaged", {3, 8}},
+        {"nine lines", bytes.substr(0, 9 * 32), "it ends after line 9 of 10", {10}},
+        {"an eleventh line", bytes + "0A0B\r\n", "it holds more than 10 lines", {}},
+        {"cut inside line 7", bytes.substr(0, 6 * 32 + 11), "line 7 of 10 is damaged; it ends after line 7 of 10",
+         {7, 8, 9, 10}},
+        {"whole, blank lines after", bytes + "\r\n  \r\n", "", {}},
+    };
+    for (const auto& c : kCases) {
+        ASSERT_TRUE(platform::writeAtomic(file, c.bytes));
         RecordTable t;
         t.enter("Mine", 41);
         const RecordTable::Entries before = t.entries();
-        EXPECT_FALSE(t.read(file, kKey));
-        EXPECT_EQ(t.entries(), before);
+        const RecordTable::ReadResult found = t.read(file, kKey);
+        EXPECT_FALSE(found.missing) << c.what;
+        EXPECT_EQ(found.problem, c.problem) << c.what;
+        EXPECT_EQ(found.taken, 10 - static_cast<int>(c.heldSlots.size())) << c.what;
+        for (int slot = 1; slot <= 10; ++slot) {
+            const bool held = std::find(c.heldSlots.begin(), c.heldSlots.end(), slot) != c.heldSlots.end();
+            EXPECT_EQ(t.entry(slot), held ? before[static_cast<std::size_t>(slot - 1)] : written.entry(slot))
+                << c.what << ", slot " << slot;
+        }
     }
+
     RecordTable t;
-    EXPECT_FALSE(t.read(dir.path() / "missing.sco", kKey));
-    EXPECT_FALSE(t.read(file, "zzzzzzz")); // another key reads as damage
+    ASSERT_TRUE(platform::writeAtomic(file, bytes));
+    const RecordTable::ReadResult otherKey = t.read(file, "zzzzzzz"); // another key reads as damage
+    EXPECT_EQ(otherKey.problem, "lines 1, 2, 3, 4, 5, 6, 7, 8, 9 and 10 of 10 are damaged");
+    EXPECT_EQ(otherKey.taken, 0);
     EXPECT_EQ(t.entries(), RecordTable::defaults());
 
+    // Nothing there to keep: no file, an empty file.
+    EXPECT_TRUE(t.read(dir.path() / "missing.sco", kKey).missing);
+    ASSERT_TRUE(platform::writeAtomic(file, ""));
+    EXPECT_TRUE(t.read(file, kKey).missing);
+    EXPECT_EQ(t.read(file, kKey).problem, "");
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_EQ(t.read(file, kKey).problem, "it cannot be read");
+    EXPECT_FALSE(t.read(file, kKey).missing);
+    EXPECT_EQ(t.entries(), RecordTable::defaults());
+    fs::remove(file);
+
     // The high scores view shows the lines without checking their sums.
-    ASSERT_TRUE(platform::writeAtomic(file, digit));
+    ASSERT_TRUE(platform::writeAtomic(file, changedDigit(bytes, 5)));
     const auto shown = RecordTable::viewFile(file, kKey);
     ASSERT_TRUE(shown);
     EXPECT_EQ((*shown)[0], "New      47");
@@ -144,6 +181,6 @@ TEST(RecordTable, ReadsAnyLineEnd)
         lf += scrambleSummedLine(e, kKey) + "\n";
     lf.pop_back(); // no end after the last line either
     RecordTable t;
-    ASSERT_TRUE(t.parse(lf, kKey));
+    ASSERT_TRUE(t.parse(lf, kKey).whole());
     EXPECT_EQ(t.entries(), src.entries());
 }

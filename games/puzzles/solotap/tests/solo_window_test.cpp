@@ -33,7 +33,7 @@ RecordTable fileTable(const testsupport::WindowTestEnv& env)
 {
     RecordTable t;
     t.enter("unread", 38);
-    EXPECT_TRUE(t.read(fileIn(env), kKey));
+    EXPECT_TRUE(t.read(fileIn(env), kKey).whole());
     return t;
 }
 
@@ -117,19 +117,69 @@ TEST(SoloWindow, FirstStartWritesTheDefaultTableWithAMessage)
     EXPECT_EQ(again.table().entries(), RecordTable::defaults());
 }
 
-TEST(SoloWindow, ADamagedFileAtStartIsReplacedWhole)
+// One damaged line at start: the file is kept aside with its bytes, the
+// user is told once what is wrong and where the file is kept, the good nine
+// lines stay in the table and the damaged slot takes its default.
+TEST(SoloWindow, ADamagedFileAtStartIsKeptAsideAndItsGoodLinesKept)
 {
     testsupport::WindowTestEnv env;
     RecordTable other;
     other.enter("Other", 45);
+    other.enter("Eight", 40);
     std::string bytes = other.format(kKey);
     bytes[7 * 32 + 5] = bytes[7 * 32 + 5] == 'A' ? 'B' : 'A'; // line 8's sum no longer matches
     ASSERT_TRUE(platform::writeAtomic(fileIn(env), bytes));
+    ASSERT_TRUE(platform::writeAtomic(fileIn(env).string() + ".damaged", "earlier"));
 
+    {
+        SoloWindow w;
+        const QStringList told = env.dialogs().messageTexts();
+        ASSERT_EQ(told.size(), 1);
+        for (const char* part : {"\"Solotap.sco\"", "line 8 of 10 is damaged", "9 good lines",
+                                 "\"Solotap.sco.damaged.2\""})
+            EXPECT_TRUE(told[0].contains(part)) << part << " in " << told[0].toStdString();
+        EXPECT_EQ(env.dialogs().asked()[0].title, "Solotap");
+        EXPECT_EQ(w.table().entry(3), "Other    45");
+        EXPECT_EQ(w.table().entry(8), "Corwel   40");
+        EXPECT_EQ(fileTable(env).entries(), w.table().entries());
+    }
+    EXPECT_EQ(platform::readBytes(fileIn(env).string() + ".damaged.2"), bytes);
+    EXPECT_EQ(platform::readBytes(fileIn(env).string() + ".damaged"), "earlier");
+    SoloWindow again;
+    EXPECT_EQ(env.dialogs().messageTexts().size(), 1) << "the fresh file reads without a word";
+    EXPECT_EQ(again.table().entry(3), "Other    45");
+}
+
+// An empty file holds nothing to keep: it is met as a first start is.
+TEST(SoloWindow, AnEmptyFileAtStartIsReplacedLikeAMissingOne)
+{
+    testsupport::WindowTestEnv env;
+    ASSERT_TRUE(platform::writeAtomic(fileIn(env), ""));
     SoloWindow w;
     EXPECT_EQ(env.dialogs().messageTexts(), QStringList{kIncorrect});
-    EXPECT_EQ(w.table().entries(), RecordTable::defaults());
     EXPECT_EQ(fileTable(env).entries(), RecordTable::defaults());
+    EXPECT_FALSE(std::filesystem::exists(fileIn(env).string() + ".damaged"));
+}
+
+// A folder in the file's place is told of once and left alone; records of
+// the run are kept in memory and the user is told they are not written.
+TEST(SoloWindow, AFolderInPlaceOfTheFileIsLeftAlone)
+{
+    testsupport::WindowTestEnv env;
+    std::filesystem::create_directory(fileIn(env));
+    SoloWindow w;
+    w.show();
+    ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(env.dialogs().messageTexts()[0].contains("left as it is"))
+        << env.dialogs().messageTexts()[0].toStdString();
+    EXPECT_EQ(w.table().entries(), RecordTable::defaults());
+
+    finishWithRecord(w, 40, QStringLiteral("Ana"));
+    EXPECT_EQ(w.table().entry(7), "Ana      41");
+    ASSERT_EQ(env.dialogs().messageTexts().size(), 2);
+    EXPECT_EQ(env.dialogs().messageTexts()[1], "Solotap.sco could not be written; the records stay for this run only.");
+    EXPECT_TRUE(std::filesystem::is_directory(fileIn(env)));
+    EXPECT_TRUE(std::filesystem::is_empty(fileIn(env)));
 }
 
 TEST(SoloWindow, ClicksJumpPegsAndCountThem)
@@ -203,7 +253,7 @@ TEST(SoloWindow, ThirtyEightTakesTheNameIntoItsSlot)
     EXPECT_EQ(env.dialogs().messageTexts().size(), 1); // only the first start's
 }
 
-TEST(SoloWindow, ARecordKeepsTheHeldTableWhenTheFileIsDamaged)
+TEST(SoloWindow, ARecordTakesTheFilesGoodLinesAndKeepsADamagedFileAsideSilently)
 {
     testsupport::WindowTestEnv env;
     SoloWindow w;
@@ -217,20 +267,24 @@ TEST(SoloWindow, ARecordKeepsTheHeldTableWhenTheFileIsDamaged)
     EXPECT_EQ(fileTable(env).entry(3), "Other    45");
     EXPECT_EQ(fileTable(env).entry(6), "Cy       42");
 
-    // Now a table whose eighth line is damaged: its first seven lines would
-    // read, but none of it mixes into the table held.
+    // Now a table whose fourth line is damaged: its other lines are taken,
+    // slot 4 keeps what the table held, and the file is kept aside unseen.
     RecordTable half;
     half.enter("Half", 47);
+    half.enter("Four", 44);
     std::string bytes = half.format(kKey);
-    bytes[7 * 32 + 5] = bytes[7 * 32 + 5] == 'A' ? 'B' : 'A';
+    bytes[3 * 32 + 5] = bytes[3 * 32 + 5] == 'A' ? 'B' : 'A';
     ASSERT_TRUE(platform::writeAtomic(fileIn(env), bytes));
     finishWithRecord(w, 42, QStringLiteral("Dee"));
     const RecordTable t = fileTable(env);
-    EXPECT_EQ(t.entry(1), "Genius1  47");
-    EXPECT_EQ(t.entry(3), "Other    45");
+    EXPECT_EQ(t.entry(1), "Half     47");
+    EXPECT_EQ(t.entry(3), "Tamrin   45"); // the file's good lines win over the table held
+    EXPECT_EQ(t.entry(4), "Ruva     44"); // its damaged line does not: the held entry stays
     EXPECT_EQ(t.entry(5), "Dee      43");
-    EXPECT_EQ(t.entry(6), "Cy       42");
+    EXPECT_EQ(t.entry(6), "Genius3  42");
     EXPECT_EQ(t.entries(), w.table().entries());
+    EXPECT_EQ(platform::readBytes(fileIn(env).string() + ".damaged"), bytes);
+    EXPECT_EQ(env.dialogs().messageTexts().size(), 1); // only the first start's
 }
 
 TEST(SoloWindow, HighScoresShowTheFileAfreshHelpAndAbout)
