@@ -86,8 +86,12 @@ std::string padTo(std::string text, std::size_t length)
 std::string recordText(std::string_view key16, const ScoreCounters& c, std::string_view key)
 {
     std::string text(key16);
-    for (std::int16_t v : c.values)
-        text += "," + EncodeCounter(v, key);
+    for (std::int16_t v : c.values) {
+        // Two appends: GCC's -O3 reads `"," + std::string` as an overlapping
+        // copy (a false -Wrestrict report).
+        text += ',';
+        text += EncodeCounter(v, key);
+    }
     return padTo(std::move(text), kScoreRecordLength);
 }
 
@@ -298,13 +302,9 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     name = platform::fromCp1252(key16);
     const fs::path path = resolvedPath();
     platform::FileLock lock(path);
-    if (!lock.locked())
-        return lockFailure(path);
     std::string bytes;
-    if (loadFile(path, bytes) == Load::Failed)
-        return ScoreStatus::CannotRead;
-    if (damaged(bytes))
-        return ScoreStatus::Damaged;
+    if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
+        return status;
     std::vector<Slot> slots = readSlots(bytes);
     if (findSlot(slots, key16) >= 0)
         return ScoreStatus::Ok;
@@ -321,14 +321,9 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     if (!fs::exists(path, ec))
         return ScoreStatus::Ok; // nothing to delete
     platform::FileLock lock(path);
-    if (!lock.locked())
-        return lockFailure(path);
     std::string bytes;
-    const Load load = loadFile(path, bytes);
-    if (load == Load::Failed)
-        return ScoreStatus::CannotRead;
-    if (damaged(bytes))
-        return ScoreStatus::Damaged;
+    if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
+        return status;
     if (bytes.empty())
         return ScoreStatus::Ok;
     std::vector<Slot> slots = readSlots(bytes);
@@ -349,18 +344,14 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
 
     const fs::path path = resolvedPath();
     platform::FileLock lock(path);
-    if (!lock.locked())
-        return lockFailure(path);
     std::string bytes;
-    const Load load = loadFile(path, bytes);
-    if (load == Load::Failed)
-        return ScoreStatus::CannotRead;
-    if (load == Load::Missing) {
+    bool missing = false;
+    if (const ScoreStatus status = readLocked(lock, path, bytes, &missing); status != ScoreStatus::Ok)
+        return status;
+    if (missing) {
         platform::writeAtomic(path, {});
         return ScoreStatus::NotFound;
     }
-    if (damaged(bytes))
-        return ScoreStatus::Damaged;
     std::vector<Slot> slots = readSlots(bytes);
     const int at = findSlot(slots, key16);
     if (at < 0)
@@ -427,6 +418,19 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
     return ScoreStatus::Ok;
 }
 
+ScoreStatus ScoreRecordFile::readLocked(const platform::FileLock& lock, const fs::path& path, std::string& bytes,
+                                        bool* missing)
+{
+    if (!lock.locked())
+        return lockFailure(path);
+    const Load load = loadFile(path, bytes);
+    if (load == Load::Failed)
+        return ScoreStatus::CannotRead;
+    if (missing)
+        *missing = load == Load::Missing;
+    return damaged(bytes) ? ScoreStatus::Damaged : ScoreStatus::Ok;
+}
+
 bool ScoreRecordFile::damaged(std::string_view bytes)
 {
     ScoreFileCheck check = checkScoreFile(bytes, key_);
@@ -441,13 +445,9 @@ ScoreStatus ScoreRecordFile::RestoreGoodRecords()
 {
     const fs::path path = resolvedPath();
     platform::FileLock lock(path);
-    if (!lock.locked())
-        return lockFailure(path);
     std::string bytes;
-    if (loadFile(path, bytes) == Load::Failed)
-        return ScoreStatus::CannotRead;
-    if (damaged(bytes))
-        return ScoreStatus::Damaged;
+    if (const ScoreStatus status = readLocked(lock, path, bytes); status != ScoreStatus::Ok)
+        return status;
     const std::vector<Slot> there = readSlots(bytes);
     std::vector<Slot> slots = there;
     for (const std::string& raw : wholeSlots_) {

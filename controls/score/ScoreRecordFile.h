@@ -31,6 +31,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+class FileLock;
+}
+
 inline constexpr std::size_t kScoreSlotSize = 128;
 inline constexpr std::size_t kScoreMaxText = kScoreSlotSize - 2;
 inline constexpr std::size_t kScoreKeyLength = 16;
@@ -112,6 +116,10 @@ public:
     std::filesystem::path resolvedPath() const;
 
 private:
+    // Under `lock`: the file's bytes (a missing file reads as empty), else
+    // what the operation returns at once (busy, unreadable, damaged).
+    ScoreStatus readLocked(const platform::FileLock& lock, const std::filesystem::path& path, std::string& bytes,
+                           bool* missing = nullptr);
     // True, with problem_ and the whole slots kept, when `bytes` cannot be read whole.
     bool damaged(std::string_view bytes);
 
