@@ -27,6 +27,7 @@
 #include "imaging/picture/numeric.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
@@ -116,6 +117,8 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
             recent_.save();
     }
     showRecent();
+    // The layout is fixed: one size, and no maximise button to offer another.
+    platform::makeWindowFixed(*this);
 }
 
 FMain::~FMain()

@@ -12,6 +12,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -119,6 +120,14 @@ TEST_F(FMainTest, StartsWithTheFixedLayoutAndPictureMenusOff)
     EXPECT_EQ(window->hs1()->geometry(), QRect(0, 542, 661, 16));
     EXPECT_EQ(window->vs1()->geometry(), QRect(645, 0, 16, 541));
     EXPECT_EQ(window->pb1()->geometry(), QRect(-1, 560, 660, 19));
+    // A fixed border: one size, and no maximise button.
+    window->show();
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_EQ(window->size(), window->minimumSize());
+    EXPECT_GE(window->height(), 581 + window->menuBar()->height());
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    window->hide();
     EXPECT_FALSE(window->frame1()->isVisibleTo(window.get()));
     for (const char* name : {"Image", "Colors", "Filters", "SpecialFilters", "Effects", "Intensity", "Blending",
                              "Deformation", "Edges"})
