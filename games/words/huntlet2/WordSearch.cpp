@@ -209,19 +209,21 @@ PuzzleFileRead parsePuzzleLines(const std::vector<std::string>& lines)
         read.error = "line " + std::to_string(line + 1) + ": " + why;
         return read;
     };
-    // A line as a message may quote it: printable text only, and short.
-    auto quoted = [](const std::string& line) { return "\"" + platform::printableText(line, 40) + "\""; };
+    // Lines of text only are quoted in a message, and only their start.
     auto text = [](const std::string& line) { return platform::printableText(line, line.size()) == line; };
+    auto quoted = [](const std::string& line) { return "\"" + platform::printableText(line, 40) + "\""; };
     if (lines.empty())
         return fail(0, "the file is empty");
     std::size_t i = 1;
     while (i < lines.size()) {
         Puzzle p;
         if (!text(lines[i]))
-            return fail(i, "the title " + quoted(lines[i]) + " holds characters that are not text");
+            return fail(i, "the title holds characters that are not text");
         p.title = lines[i++];
         if (i >= lines.size())
             return fail(i, "the counts line of " + quoted(p.title) + " is missing");
+        if (!text(lines[i]))
+            return fail(i, "the counts line of " + quoted(p.title) + " holds characters that are not text");
         std::size_t at = 0;
         const auto words = readField(lines[i], at);
         const auto rows = readField(lines[i], at);
@@ -236,7 +238,7 @@ PuzzleFileRead parsePuzzleLines(const std::vector<std::string>& lines)
             return fail(lines.size(), "the file ends inside the words of " + quoted(p.title));
         for (std::size_t k = i; k < i + static_cast<std::size_t>(*words); ++k)
             if (!text(lines[k]))
-                return fail(k, "the word " + quoted(lines[k]) + " of " + quoted(p.title) + " holds characters that are not text");
+                return fail(k, "a word of " + quoted(p.title) + " holds characters that are not text");
         p.rows = static_cast<int>(*rows);
         p.words.assign(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.begin() + static_cast<std::ptrdiff_t>(i + *words));
         i += static_cast<std::size_t>(*words);

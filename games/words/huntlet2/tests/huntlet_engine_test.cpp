@@ -126,11 +126,11 @@ TEST(PuzzleFileFormat, DamagedFilesGiveClearReasons)
         {{" 1 ", "T", " 1             19 ", "A"}, "5 to 18 rows"},
         {{" 1 ", "T", " 1             4 ", "A"}, "5 to 18 rows"},
         {{" 1 ", "T", " 3             13 ", "A", "B"}, "ends inside"},
-        // Binary lines are quoted as printable text, cut short.
-        {{" 1 ", "T", "\x01\x02\xC3\x28 99"}, "line 3: the counts line \"??" "?( 99\" holds no"},
-        {{" 1 ", "\x1B[2J\x7F"}, "line 2: the title \"?[2J?\" holds characters that are not text"},
-        {{" 1 ", "T", " 2             13 ", "A", "B\x07"}, "line 5: the word \"B?\" of \"T\" holds characters"},
-        {{" 1 ", std::string(60, 'x') + "\x01"}, "\"" + std::string(40, 'x') + "...\""},
+        // Lines that are not text are named, never quoted; text is quoted cut short.
+        {{" 1 ", "T", "\x01\x02\xC3\x28 99"}, "line 3: the counts line of \"T\" holds characters that are not text"},
+        {{" 1 ", "\x1B[2J\x7F"}, "line 2: the title holds characters that are not text"},
+        {{" 1 ", "T", " 2             13 ", "A", "B\x07"}, "line 5: a word of \"T\" holds characters that are not text"},
+        {{" 1 ", "T", std::string(60, 'x')}, "line 3: the counts line \"" + std::string(40, 'x') + "...\" holds no"},
     };
     for (const auto& c : cases) {
         const auto read = parsePuzzleLines(c.lines);

@@ -160,6 +160,7 @@ TEST_F(HuntletWindowTest, AGarbagePuzzleFileIsReportedInPrintableTextAndLeftAlon
     ASSERT_EQ(dialogs().messageTexts().size(), 1);
     const std::string text = dialogs().messageTexts().first().toStdString();
     EXPECT_NE(text.find("Huntlet.puz cannot be used (line "), std::string::npos) << text;
+    EXPECT_NE(text.find(" holds characters that are not text)."), std::string::npos) << text;
     EXPECT_EQ(platform::printableText(text, text.size()), text);
     EXPECT_EQ(w().titleBox()->count(), 0);
     EXPECT_EQ(platform::readBytes(path()), garbage);
