@@ -4,6 +4,7 @@
 
 #include "apps/kaleidra/engine/recent_files.h"
 #include "platform/files.h"
+#include "tests/support/garbage_bytes.h"
 
 using kaleidra::RecentFiles;
 
@@ -49,9 +50,7 @@ TEST(RecentFiles, ListFileCases)
 
 TEST(RecentFiles, DamagedListsSayWhyKeepTheGoodPathsAndAreNotWritten)
 {
-    std::string garbage;
-    for (int i = 0; i < 300; ++i)
-        garbage += static_cast<char>((i * 151 + 7) % 256);
+    const std::string garbage = testsupport::garbageBytes(300);
     struct Case {
         const char* name;
         std::string file;

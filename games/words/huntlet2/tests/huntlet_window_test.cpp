@@ -3,6 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "games/words/huntlet2/gridx/Gridx.h"
 #include "platform/files.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -153,9 +154,7 @@ TEST_F(HuntletWindowTest, DamagedFileIsReportedAndLeftAlone)
 
 TEST_F(HuntletWindowTest, AGarbagePuzzleFileIsReportedInPrintableTextAndLeftAlone)
 {
-    std::string garbage = " 1 \r\n";
-    for (int i = 0; i < 300; ++i)
-        garbage += static_cast<char>(1 + (i * 113 + 9) % 255); // no NUL, so it passes as text
+    const std::string garbage = " 1 \r\n" + testsupport::garbageBytes(300, false); // passed as a C string
     start(garbage.c_str());
     ASSERT_EQ(dialogs().messageTexts().size(), 1);
     const std::string text = dialogs().messageTexts().first().toStdString();

@@ -3,6 +3,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/garbage_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -191,9 +192,7 @@ TEST_F(TempDir, DamagedProfilesFilesSayWhyAndKeepTheGoodProfiles)
 {
     const std::string sea = "1;TITLE;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;";
     const std::string sky = "2;TITLE;Sky\tabove;KEYWORDS;air,cloud;VERSES;1;RHYMES;"; // a TAB typed in the title
-    std::string garbage;
-    for (int i = 0; i < 300; ++i)
-        garbage += static_cast<char>((i * 89 + 3) % 256);
+    const std::string garbage = testsupport::garbageBytes(300);
     struct Case {
         const char* name;
         std::string bytes;

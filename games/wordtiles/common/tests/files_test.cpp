@@ -5,6 +5,7 @@
 #include "games/wordtiles/common/Settings.h"
 #include "games/wordtiles/common/TopTen.h"
 #include "platform/files.h"
+#include "tests/support/garbage_bytes.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -302,9 +303,7 @@ std::string scrambled(const std::string& entry) { return XorHexEncodeText(entry,
 
 TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
 {
-    std::string garbage;
-    for (int i = 0; i < 300; ++i)
-        garbage += static_cast<char>((i * 73 + 11) % 256);
+    const std::string garbage = testsupport::garbageBytes(300);
     struct Case {
         const char* what;
         std::function<std::string()> bytes;

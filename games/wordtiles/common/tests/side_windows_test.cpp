@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -169,8 +170,7 @@ bool allPrintable(const QStringList& texts)
 TEST_F(SideWindowsTest, ADamagedSettingsFileIsKeptAsideAndTheDefaultsWrittenInItsPlace)
 {
     std::string garbage = "12-01-2024 10:00:00\r\n\x01\xFE\x02Schem\x1B\r\n";
-    for (int i = 0; i < 120; ++i)
-        garbage += static_cast<char>((i * 37 + 5) % 256);
+    garbage += testsupport::garbageBytes(120);
     struct Case {
         bool lettrove;
         std::string bytes;
