@@ -5,6 +5,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/random.h"
@@ -84,6 +85,7 @@ TallyWindow::TallyWindow(QWidget* parent) : QMainWindow(parent), pacer_(this)
         for (QAction* a : {startSolx_, showSolx_, solveMx_, printX_, helpx_, aboutx_})
             a->setEnabled(!busy && !(solverMode_ && (a == startSolx_ || a == showSolx_)));
     };
+    platform::makeWindowFixed(*this);
     startUp();
 }
 

@@ -6,6 +6,7 @@
 #include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
@@ -229,6 +230,7 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
     dragColor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dragColor_->hide();
 
+    platform::makeWindowFixed(*this);
     refresh();
 }
 

@@ -5,6 +5,7 @@
 #include "games/versus/dodge/DodgePictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/units.h"
@@ -241,6 +242,7 @@ DodgeWindow::DodgeWindow(QWidget* parent)
     for (QPushButton* b : {label1_, restart_, command2_, help_, about_, quit_})
         b->setFocusPolicy(Qt::NoFocus);
 
+    platform::makeWindowFixed(*this);
     newLayout();
 }
 

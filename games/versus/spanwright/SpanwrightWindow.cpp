@@ -3,6 +3,7 @@
 #include "controls/combolist/ComboList.h"
 #include "games/versus/common/VersusWindow.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
 #include "platform/units.h"
@@ -118,6 +119,7 @@ SpanwrightWindow::SpanwrightWindow(QWidget* parent)
     list1_->Additem(QStringLiteral("Spanwright"));
 
     central->setFixedSize(px(60 + 14 * kCellWidth + 64 + 2700 + 60), px(4300 + 120));
+    platform::makeWindowFixed(*this);
 }
 
 SpanwrightWindow::~SpanwrightWindow() = default;

@@ -2,6 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
+#include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -72,6 +74,13 @@ TEST(TallyWindow, PlayingTheStoredGridWinsOnce)
         clickUntil(f.w, opCells[k], std::string(1, g.ops[static_cast<std::size_t>(k + 1)]));
     ASSERT_TRUE(f.w.puzzleDone());
     EXPECT_EQ(f.env.dialogs().messageTexts().count("You got it !"), 1);
+    // The box names the program, and is wide enough for a title bar to show it whole.
+    const auto& asked = f.env.dialogs().asked();
+    const auto won = std::find_if(asked.begin(), asked.end(), [](const auto& a) { return a.text == "You got it !"; });
+    ASSERT_NE(won, asked.end());
+    const auto box = testsupport::shownMessageBox(*won);
+    EXPECT_EQ(box->windowTitle(), "Tallyboard");
+    EXPECT_GE(box->width(), platform::titleBarWidth("Tallyboard", box.get()));
     for (int k = 1; k <= 4; ++k)
         EXPECT_TRUE(f.w.mark(k)->isVisible()) << k;
     // The finished board takes no more clicks.

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -853,6 +854,13 @@ TEST(SudokuManual, UndoAfterSolveLetsTheCellBeFilledAgain)
     env.dialogs.clear();
     QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"Done"});
+    // The box takes the program's name for its title, wide enough to show it whole.
+    ASSERT_EQ(env.dialogs.asked().size(), 1u);
+    const auto box = testsupport::shownMessageBox(env.dialogs.asked()[0]);
+    EXPECT_EQ(box->windowTitle(), QApplication::applicationName());
+    EXPECT_FALSE(box->windowTitle().isEmpty());
+    EXPECT_GE(box->width(), platform::titleBarWidth(box->windowTitle(), box.get()));
+    box->hide();
     EXPECT_TRUE(gridFull(s.w));
     for (int n = 1; n <= 81; ++n) EXPECT_EQ(s.w.engine().grid().given(n), loaded.given(n)) << "cell " << n;
 
