@@ -25,6 +25,21 @@ set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
 option(SUITE_PCH "Share one precompiled header per kind of target" ON)
 option(SUITE_UNITY "Compile each target's sources in unity batches" OFF)
 
+# SUITE_SANITIZE_ALL (off by default; scripts/sanitize turns it on) builds
+# every target, precompiled headers included, with AddressSanitizer and UBSan,
+# and an UBSan report ends the program, so a test that reaches undefined
+# behaviour fails. Set before any target exists, so all of them take it.
+# GCC 12 crashes in its interprocedural constant propagation on some of the
+# effects (built at -O3) once the sanitizers are on, so that pass is off here.
+option(SUITE_SANITIZE_ALL "Build every target with AddressSanitizer and UBSan" OFF)
+if(SUITE_SANITIZE_ALL)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-ipa-cp)
+  endif()
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 # GCC takes a precompiled header only in a compile with the same -fPIC/-fPIE
 # setting, so programs and tests compile position-independent code as the
 # libraries do (they still link as PIE); then one header serves both.

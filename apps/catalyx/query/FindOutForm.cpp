@@ -91,9 +91,17 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
 
 FindOutForm::~FindOutForm()
 {
-    // The view goes before the table its model reads.
+    // The view goes before the table its model reads, and nothing it sends
+    // while it goes may reach this window: its events would ask a half-gone
+    // view for its parts.
+    view_->horizontalHeader()->viewport()->removeEventFilter(this);
+    view_->viewport()->removeEventFilter(this);
     disconnect(view_->selectionModel(), nullptr, this, nullptr);
+    disconnect(view_, nullptr, this, nullptr);
+    disconnect(edit_, nullptr, this, nullptr);
     delete view_;
+    view_ = nullptr;
+    edit_ = nullptr;
 }
 
 QAction* FindOutForm::action(const QString& name) const { return findChild<QAction*>(name); }

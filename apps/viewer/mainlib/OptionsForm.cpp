@@ -49,6 +49,14 @@ public:
     std::function<void(int box)> hovered;
     std::function<void(int x, int y)> released;
     std::function<void()> left;
+    // The boxes outlive the form's own part of its teardown, and a box under
+    // the mouse still gets its leave event then: the form drops its calls first.
+    void clearCalls()
+    {
+        hovered = nullptr;
+        released = nullptr;
+        left = nullptr;
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -248,6 +256,12 @@ OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Command1, applycolor, Fsize, ResetFonts, Fonts, Command3, Command2})
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);
+}
+
+OptionsForm::~OptionsForm()
+{
+    for (QFrame* boxes : Picture1)
+        static_cast<ColourBoxes*>(boxes)->clearCalls();
 }
 
 int OptionsForm::showModal()

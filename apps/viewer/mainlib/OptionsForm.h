@@ -49,6 +49,7 @@ class OptionsForm : public QDialog {
     Q_OBJECT
 public:
     explicit OptionsForm(OptionsHost& host, QWidget* parent = nullptr);
+    ~OptionsForm() override;
 
     // Activation (OptionsChanged := 1, fonts list, Colors page, target 0)
     // and the modal showing; returns when hidden.

@@ -395,13 +395,14 @@ void DodgeWindow::closeEvent(QCloseEvent* event)
 
 bool DodgeWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label1_) {
-        const auto type = event->type();
+    const auto type = event->type();
+    if (watched == label1_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                               type == QEvent::MouseButtonRelease)) {
+        // Only now is the event known to be a mouse event.
         auto* me = static_cast<QMouseEvent*>(event);
         // Other buttons than the left are taken here, so the release comes
         // back to the size button.
-        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) &&
-            me->button() != Qt::LeftButton)
+        if (type != QEvent::MouseButtonRelease && me->button() != Qt::LeftButton)
             return true;
         if (type == QEvent::MouseButtonRelease) {
             const int number = me->button() == Qt::LeftButton    ? 1

@@ -429,4 +429,45 @@ TEST_F(OptionsWindow, ClearingHistoriesAsksFirst)
     EXPECT_EQ(env.dialogs().asked().back().text, "clear file and folder histories?");
 }
 
+// The mouse leaving a colour box as the form closes: Qt sends the box its
+// leave event from the dialog's own teardown, after the form's part is gone.
+// This sends it at the same moment (the form's hide on the way out) and notes
+// what the name label then shows.
+struct LeaveAsTheFormCloses : QObject {
+    QWidget* box = nullptr;
+    QLabel* label = nullptr;
+    bool sent = false;
+    QString shown;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide && !sent) {
+            sent = true;
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(box, &leave);
+            shown = label->text();
+        }
+        return false;
+    }
+};
+
+TEST(OptionsWindowTeardown, AColourBoxLeftAsTheFormClosesReachesNothingOfIt)
+{
+    testsupport::WindowTestEnv env;
+    files::resetViewerState();
+    FakeOptionsHost host;
+    auto* form = new viewer::OptionsForm(host);
+    form->showColours();
+    form->show();
+    QWidget* box = form->Picture1[0];
+    QTest::mouseMove(box, QPoint(1 * 20 + 10, 25));
+    ASSERT_EQ(form->Label1->text(), "BRIGHT_BLUE");
+    LeaveAsTheFormCloses watch;
+    watch.box = box;
+    watch.label = form->Label1;
+    form->installEventFilter(&watch);
+    delete form;
+    ASSERT_TRUE(watch.sent);
+    EXPECT_EQ(watch.shown, "BRIGHT_BLUE");
+}
+
 } // namespace
