@@ -3,10 +3,13 @@
 #include "apps/kaleidra/main/FMain.h"
 #include "games/puzzles/maze/MazeWindow.h"
 #include "games/puzzles/solotap/SoloWindow.h"
+#include "games/puzzles/spinnel/SpinnelWindow.h"
 #include "games/puzzles/tallyboard/TallyWindow.h"
 #include "games/versus/codepeg/CodepegWindow.h"
 #include "games/versus/dodge/DodgeWindow.h"
+#include "games/versus/octavel/OctavelWindow.h"
 #include "games/versus/spanwright/SpanwrightWindow.h"
+#include "games/wordtiles/common/window/TileGameWindow.h"
 #include "tests/support/window_test_env.h"
 
 #include <QMainWindow>
@@ -37,6 +40,10 @@ const Program kPrograms[] = {
     {"dodge", make<DodgeWindow>},
     {"Spanwright", make<SpanwrightWindow>},
     {"Kaleidra", make<kaleidra::FMain>},
+    {"Octavel", make<OctavelWindow>},
+    {"Spinnel", make<spinnel::Form1>},
+    {"Lexitrail",
+     [] { return std::unique_ptr<QWidget>(std::make_unique<wordtiles::TileGameWindow>(wordtiles::Rules::Lexitrail())); }},
 };
 
 TEST(FixedProgramWindows, HaveOneSizeNoGripAndNoMaximise)

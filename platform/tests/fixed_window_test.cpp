@@ -114,7 +114,12 @@ TEST(FixedWindow, MainWindowFollowsItsFixedCentre)
     auto window = mainWindowWithFixedCentre();
     auto* main = static_cast<QMainWindow*>(window.get());
     makeWindowFixed(*window);
+    // Fixed before it is shown, so a program can centre it on the screen.
+    const QSize beforeShow = window->size();
+    EXPECT_EQ(window->minimumSize(), beforeShow);
+    EXPECT_EQ(window->maximumSize(), beforeShow);
     window->show();
+    EXPECT_EQ(window->size(), beforeShow);
     const QSize first = window->size();
     EXPECT_GE(first.width(), 200);
     EXPECT_GT(first.height(), 150); // the menu bar and status bar come on top

@@ -10,6 +10,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 
@@ -75,6 +76,7 @@ OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
     setModal(true);
     setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     build();
+    platform::makeWindowFixed(*this);
     // The opening: help texts, the profile, the map summary.
     loadHelpTexts();
     check7_->setChecked(true);

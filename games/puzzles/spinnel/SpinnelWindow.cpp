@@ -9,6 +9,7 @@
 #include "games/puzzles/spinnel/SpinnelSolver.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -183,6 +184,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
+    platform::makeWindowFixed(*this);
     setMouseTracking(true);
     for (int d = 0; d < 4; ++d)
         hands_[static_cast<size_t>(d)] = drawHand(d);

@@ -5,6 +5,7 @@
 #include "games/versus/common/VersusWindow.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/units.h"
@@ -207,6 +208,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     game_.ResetBoard();
     ShowBoard();
 
+    platform::makeWindowFixed(*this);
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }

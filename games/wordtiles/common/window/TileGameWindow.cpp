@@ -11,6 +11,7 @@
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
 #include "platform/program_ini.h"
@@ -262,7 +263,7 @@ void TileGameWindow::buildWindow()
                     Qt::AlignLeft | Qt::AlignVCenter);
     label1_->setWordWrap(true);
 
-    setFixedSize(sizeHint());
+    platform::makeWindowFixed(*this, sizeHint());
 }
 
 void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action)
