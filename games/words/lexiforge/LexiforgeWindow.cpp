@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -170,7 +171,15 @@ LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
 
     setWindowTitle(QStringLiteral("Lexiforge - Dictionary Level %1").arg(dictLevel_));
     randomLetters();
-    readWordList();
+}
+
+void LexiforgeWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (startListAsked_)
+        return;
+    startListAsked_ = true;
+    QTimer::singleShot(0, this, [this] { readWordList(); });
 }
 
 lexiforge::TileLetters LexiforgeWindow::tileLetters() const

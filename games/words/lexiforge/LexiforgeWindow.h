@@ -49,12 +49,18 @@ public:
     void showMeaning();
     void printWords();
 
+protected:
+    // The level list is read, and its message shown, once the window first
+    // shows, so the window never waits for the list.
+    void showEvent(QShowEvent* event) override;
+
 private:
     bool readWordList();
     void message(const QString& text);
 
     std::filesystem::path folder_;
     int dictLevel_ = 2;
+    bool startListAsked_ = false;
     std::array<std::string, 4> dictFiles_;
     std::vector<std::string> dict_;
     std::array<Cellpane*, 10> tiles_{};

@@ -28,6 +28,7 @@ protected:
         platform::setShell(&shell_);
         window_ = std::make_unique<LexiforgeWindow>();
         window_->show();
+        QCoreApplication::sendPostedEvents(); // the start-up list read
     }
     void TearDown() override
     {
@@ -57,6 +58,26 @@ protected:
     platform::RecordingShell shell_;
     std::unique_ptr<LexiforgeWindow> window_;
 };
+
+// The window shows before the list is read; the list and its message follow
+// at once, only for the first showing.
+TEST_F(LexiforgeWindowTest, ReadsTheStartListOnceTheWindowShows)
+{
+    const qsizetype before = dialogs().messageTexts().size();
+    LexiforgeWindow fresh;
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(fresh.dictCount(), 0);
+    EXPECT_EQ(dialogs().messageTexts().size(), before);
+    fresh.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(fresh.dictCount(), 10);
+    ASSERT_EQ(dialogs().messageTexts().size(), before + 1);
+    EXPECT_TRUE(dialogs().messageTexts().last().endsWith("L2Ascii.txt read\r\n 10 Words"));
+    fresh.hide();
+    fresh.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(dialogs().messageTexts().size(), before + 1);
+}
 
 TEST_F(LexiforgeWindowTest, StartsWithNineDifferentLettersAndTheLevelTwoList)
 {
