@@ -247,10 +247,22 @@ void MainWindow::buildWidgets()
         if (showingTree_)
             return;
         const int n = platform::nodeIndexOf(folderTree_, item);
-        if (n) {
-            folderTree_.node(n).expanded = true;
-            folderExpand(n);
-        }
+        if (!n)
+            return;
+        folderTree_.node(n).expanded = true;
+        // The tree opens a node in the middle of its own key or mouse
+        // handling, still holding indexes of its items; reading the folder
+        // in rebuilds every item, so it waits until that handling is over.
+        QMetaObject::invokeMethod(this, [this, key = folderTree_.node(n).key] {
+            const int current = platform::nodeIndexOf(folderTree_, tvwDirTree->currentItem());
+            folderExpand(folderTree_.find(key));
+            // The cursor stays where the user left it, for typing and arrows.
+            for (QTreeWidgetItemIterator it(tvwDirTree); current && *it; ++it)
+                if (platform::nodeIndexOf(folderTree_, *it) == current) {
+                    tvwDirTree->setCurrentItem(*it);
+                    break;
+                }
+        }, Qt::QueuedConnection);
     });
     connect(tvwDirTree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) {
         if (const int n = showingTree_ ? 0 : platform::nodeIndexOf(folderTree_, item))

@@ -283,6 +283,58 @@ TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
     EXPECT_GT(tree->horizontalScrollBar()->maximum(), 0);
 }
 
+// The keys that open a folder do it inside the tree's own key handling, and
+// reading the folder in rebuilds the tree: the keys typed next must find the
+// new subfolders, with the cursor still on the folder just opened.
+TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
+{
+    const std::string top = root.path().toStdString();
+    for (const char* f : {"tmp/inner", "tmp/other", "tools/alpha", "tools/beta", "docs"})
+        fs::create_directories(top + "/" + f);
+    start();
+    QTreeWidget* tree = w->tvwDirTree;
+    const auto keyOf = [](const QTreeWidgetItem* item) {
+        return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string("(none)");
+    };
+    const auto itemOf = [&](const std::string& key) -> QTreeWidgetItem* {
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if (keyOf(*it) == key)
+                return *it;
+        return nullptr;
+    };
+    struct Case {
+        Qt::Key key;
+        std::string folder, typed, found;
+        int subfolders;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, top, "to", top + "/tools", 6},
+        {Qt::Key_Plus, top + "/tools", "b", top + "/tools/beta", 2},
+        {Qt::Key_Asterisk, top + "/tmp", "o", top + "/tmp/other", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " opened with key " + std::to_string(c.key));
+        QTreeWidgetItem* folder = itemOf(c.folder);
+        ASSERT_NE(folder, nullptr);
+        ASSERT_FALSE(folder->isExpanded());
+        tree->keyboardSearch(QString()); // ends the last case's typing
+        tree->setCurrentItem(folder);
+        QTest::keyClick(tree, c.key);
+        QCoreApplication::processEvents();
+        folder = itemOf(c.folder);
+        ASSERT_NE(folder, nullptr);
+        EXPECT_TRUE(folder->isExpanded());
+        EXPECT_EQ(folder->childCount(), c.subfolders);
+        EXPECT_EQ(keyOf(tree->currentItem()), c.folder);
+        // A fresh search starts on the row after the cursor: the first subfolder.
+        tree->keyboardSearch(QString());
+        QTest::keyClicks(tree, QString::fromStdString(c.typed));
+        EXPECT_EQ(keyOf(tree->currentItem()), c.found);
+        ASSERT_EQ(tree->selectedItems().size(), 1);
+        EXPECT_EQ(tree->selectedItems().front(), tree->currentItem());
+    }
+}
+
 TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
 {
     start();
