@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# measure.sh MAPTIME BUILD PROGRAM [ROUNDS]: start PROGRAM (from BUILD/bin/PROGRAM,
+# that folder current) and the bare window alternately under $DISPLAY, ROUNDS
+# times each (15 unless given), and print the medians of the time until the
+# first window is mapped, of the processor time used until then and of the
+# resident memory, with their ratios to the bare window. On a busy machine the
+# processor time varies less than the time until the window shows. MAPTIME is the measuring tool's binary, kept outside the tree.
+# IDLE_S (seconds before memory is read, 1 unless set) is passed on to it.
+set -euo pipefail
+if [[ $# -lt 3 ]]; then
+    echo "usage: $0 MAPTIME BUILD PROGRAM [ROUNDS]" >&2
+    exit 2
+fi
+maptime=$1 build=$(cd "$2" && pwd) program=$3 rounds=${4:-15}
+: "${DISPLAY:?set DISPLAY to a running X server}"
+export IDLE_S=${IDLE_S:-1}
+progDir=$build/bin/$program
+bareDir=$build/bench/bare_window
+for exe in "$progDir/$program" "$bareDir/bare_window"; do
+    [[ -x $exe ]] || { echo "$exe is not built" >&2; exit 2; }
+done
+
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+progMs=() bareMs=() progCpu=() bareCpu=() progKb=() bareKb=()
+for ((i = 1; i <= rounds; i++)); do
+    p=$("$maptime" "$progDir" "./$program")
+    b=$("$maptime" "$bareDir" ./bare_window)
+    progMs+=("$(field map_ms <<<"$p")") progCpu+=("$(field cpu_ms <<<"$p")") progKb+=("$(field rss_kb <<<"$p")")
+    bareMs+=("$(field map_ms <<<"$b")") bareCpu+=("$(field cpu_ms <<<"$b")") bareKb+=("$(field rss_kb <<<"$b")")
+    echo "round $i: $program ${progMs[-1]} ms (cpu ${progCpu[-1]}) ${progKb[-1]} kB," \
+        "bare ${bareMs[-1]} ms (cpu ${bareCpu[-1]}) ${bareKb[-1]} kB"
+done
+
+pm=$(printf '%s\n' "${progMs[@]}" | median) bm=$(printf '%s\n' "${bareMs[@]}" | median)
+pc=$(printf '%s\n' "${progCpu[@]}" | median) bc=$(printf '%s\n' "${bareCpu[@]}" | median)
+pk=$(printf '%s\n' "${progKb[@]}" | median) bk=$(printf '%s\n' "${bareKb[@]}" | median)
+awk -v n="$program" -v pm="$pm" -v bm="$bm" -v pc="$pc" -v bc="$bc" -v pk="$pk" -v bk="$bk" 'BEGIN {
+    printf "%s: map %.1f ms, bare %.1f ms, ratio %.2f; cpu %.1f ms, bare %.1f ms, ratio %.2f; rss %d kB, bare %d kB, ratio %.2f\n",
+        n, pm, bm, pm / bm, pc, bc, pc / bc, pk, bk, pk / bk }'
