@@ -1,13 +1,16 @@
 // How the main window reaches the tool windows it opens in this part of the
 // program: each is shown modally and read afterwards through its Tag and the
 // few fields named here. The tool windows implement these; tests use
-// scripted ones. A window the program has not installed is a null pointer
+// scripted ones. A window the program has not installed is an empty slot
 // in ToolWindows, and the command that needs it is not offered.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <QImage>
 
@@ -93,22 +96,65 @@ class TextWindow;
 class Resize;
 class QuickFixWindow;
 
+// One tool window of the set, read like a plain pointer: a window installed
+// as it is (tests), or a maker that builds the window the first time anything
+// reaches for it, so the main window shows without building a dozen windows
+// the user may never open. Asking whether the slot is filled (== nullptr,
+// filled()) builds nothing. The maker must return the same window each time
+// it is called, so copies of a slot share one window.
+template <class Window>
+class ToolSlot {
+public:
+    ToolSlot() = default;
+    ToolSlot(Window* window) : window_(window) {}
+    ToolSlot& operator=(Window* window)
+    {
+        window_ = window;
+        make_ = nullptr;
+        return *this;
+    }
+    void setMaker(std::function<Window*()> make)
+    {
+        window_ = nullptr;
+        make_ = std::move(make);
+    }
+
+    bool filled() const { return window_ != nullptr || make_ != nullptr; }
+    // The window, built now if it has a maker and was not built yet; null
+    // for an empty slot.
+    Window* get() const
+    {
+        if (!window_ && make_)
+            window_ = make_();
+        return window_;
+    }
+    operator Window*() const { return get(); }
+    Window* operator->() const { return get(); }
+    Window& operator*() const { return *get(); }
+    explicit operator bool() const { return filled(); }
+    friend bool operator==(const ToolSlot& slot, std::nullptr_t) { return !slot.filled(); }
+
+private:
+    mutable Window* window_ = nullptr;
+    std::function<Window*()> make_;
+};
+
 struct ToolWindows {
-    PictureBrowser* browser = nullptr;
-    ActionOptionsWindow* actionOptions = nullptr;
-    PatternWindow* pattern = nullptr;
-    JpegSaveWindow* jpegSave = nullptr;
-    ColourPickerWindow* colourPicker = nullptr;
-    OutsideEffectsWindow* outside = nullptr;
-    ToolWindow* blackWhite = nullptr;    // frmBW
-    ToolWindow* colourEffects = nullptr; // frmart
-    ToolWindow* ray = nullptr;           // frmRay
-    FPicture* mix = nullptr;
-    BevelWindow* bevel = nullptr;
-    EchoWindow* echo = nullptr;
-    TextWindow* text = nullptr;
-    Resize* resize = nullptr;
-    QuickFixWindow* quickFix = nullptr;
+    ToolSlot<PictureBrowser> browser {};
+    ToolSlot<ActionOptionsWindow> actionOptions {};
+    ToolSlot<PatternWindow> pattern {};
+    ToolSlot<JpegSaveWindow> jpegSave {};
+    ToolSlot<ColourPickerWindow> colourPicker {};
+    ToolSlot<OutsideEffectsWindow> outside {};
+    ToolSlot<ToolWindow> blackWhite {};    // frmBW
+    ToolSlot<ToolWindow> colourEffects {}; // frmart
+    ToolSlot<ToolWindow> ray {};           // frmRay
+    ToolSlot<FPicture> mix {};
+    ToolSlot<BevelWindow> bevel {};
+    ToolSlot<EchoWindow> echo {};
+    ToolSlot<TextWindow> text {};
+    ToolSlot<Resize> resize {};
+    ToolSlot<QuickFixWindow> quickFix {};
 };
 
 } // namespace kaleidra

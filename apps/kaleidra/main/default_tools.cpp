@@ -17,56 +17,50 @@
 #include "apps/kaleidra/tools/photo_fix.h"
 #include "apps/kaleidra/tools/text_window.h"
 
+#include <memory>
+#include <utility>
+
 namespace kaleidra {
 
-DefaultTools::DefaultTools(MainHost& host, QWidget* parent)
-    : browser_(std::make_unique<frmFolder>(host, parent)),
-      jpegSave_(std::make_unique<Form1jpg>(host, parent)),
-      colourPicker_(std::make_unique<frmColor>(parent)),
-      actionOptions_(std::make_unique<FColor>(host, parent)),
-      pattern_(std::make_unique<frmPat>(host, parent)),
-      outsideLibrary_(std::make_unique<OutsideLibrary>()),
-      outside_(std::make_unique<OutsideEffectsWindow>(host, *outsideLibrary_, parent)),
-      blackWhite_(std::make_unique<frmBW>(host, parent)),
-      colourEffects_(std::make_unique<frmart>(host, parent)),
-      ray_(std::make_unique<frmRay>(host, parent)),
-      mix_(std::make_unique<FPicture>(host, parent)),
-      bevel_(std::make_unique<BevelWindow>(host, parent)),
-      echo_(std::make_unique<EchoWindow>(host, parent)),
-      text_(std::make_unique<TextWindow>(host, parent)),
-      resize_(std::make_unique<Resize>(host, parent)),
-      quickFix_(std::make_unique<QuickFixWindow>(host, parent))
-{
-}
+DefaultTools::DefaultTools(MainHost& host, QWidget* parent) : host_(host), parent_(parent) {}
 
 DefaultTools::~DefaultTools() = default;
 
 namespace {
-template <class Slot, class Window>
-void fill(Slot*& slot, const std::unique_ptr<Window>& window)
+// Fills an empty slot with a maker that builds its window once, on first use.
+template <class Slot, class Make>
+void fill(Slot& slot, Make make)
 {
-    if (!slot)
-        slot = window.get();
+    if (!slot.filled())
+        slot.setMaker(make);
+}
+
+template <class Window, class... Args>
+Window* once(std::unique_ptr<Window>& window, Args&&... args)
+{
+    if (!window)
+        window = std::make_unique<Window>(std::forward<Args>(args)...);
+    return window.get();
 }
 } // namespace
 
 void DefaultTools::install(ToolWindows& tools)
 {
-    fill(tools.browser, browser_);
-    fill(tools.jpegSave, jpegSave_);
-    fill(tools.colourPicker, colourPicker_);
-    fill(tools.actionOptions, actionOptions_);
-    fill(tools.pattern, pattern_);
-    fill(tools.outside, outside_);
-    fill(tools.blackWhite, blackWhite_);
-    fill(tools.colourEffects, colourEffects_);
-    fill(tools.ray, ray_);
-    fill(tools.mix, mix_);
-    fill(tools.bevel, bevel_);
-    fill(tools.echo, echo_);
-    fill(tools.text, text_);
-    fill(tools.resize, resize_);
-    fill(tools.quickFix, quickFix_);
+    fill(tools.browser, [this] { return once(browser_, host_, parent_); });
+    fill(tools.jpegSave, [this] { return once(jpegSave_, host_, parent_); });
+    fill(tools.colourPicker, [this] { return once(colourPicker_, parent_); });
+    fill(tools.actionOptions, [this] { return once(actionOptions_, host_, parent_); });
+    fill(tools.pattern, [this] { return once(pattern_, host_, parent_); });
+    fill(tools.outside, [this] { return once(outside_, host_, *once(outsideLibrary_), parent_); });
+    fill(tools.blackWhite, [this] { return once(blackWhite_, host_, parent_); });
+    fill(tools.colourEffects, [this] { return once(colourEffects_, host_, parent_); });
+    fill(tools.ray, [this] { return once(ray_, host_, parent_); });
+    fill(tools.mix, [this] { return once(mix_, host_, parent_); });
+    fill(tools.bevel, [this] { return once(bevel_, host_, parent_); });
+    fill(tools.echo, [this] { return once(echo_, host_, parent_); });
+    fill(tools.text, [this] { return once(text_, host_, parent_); });
+    fill(tools.resize, [this] { return once(resize_, host_, parent_); });
+    fill(tools.quickFix, [this] { return once(quickFix_, host_, parent_); });
 }
 
 } // namespace kaleidra

@@ -1,8 +1,9 @@
 // The tool windows the program installs in its main window when it is given
 // none: the picture file browser, the "Save as JPEG" window, the colour
 // picker, the action options window, the pattern maker and every window the
-// picture menus open, each made once for the host it serves and then only
-// shown again.
+// picture menus open, each made once for the host it serves, the first time
+// it is needed (so the main window shows without waiting for them), and then
+// only shown again.
 #pragma once
 
 #include <memory>
@@ -28,10 +29,13 @@ public:
     DefaultTools(MainHost& host, QWidget* parent);
     ~DefaultTools();
 
-    // Puts each window into the set where the set has none of its kind.
+    // Puts each window into the set where the set has none of its kind; a
+    // window is built when the set first reaches for it.
     void install(ToolWindows& tools);
 
 private:
+    MainHost& host_;
+    QWidget* parent_;
     std::unique_ptr<frmFolder> browser_;
     std::unique_ptr<Form1jpg> jpegSave_;
     std::unique_ptr<frmColor> colourPicker_;

@@ -459,7 +459,7 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     ASSERT_NE(fade, nullptr);
     QAction* a = window->action(QString::fromStdString(kaleidra::actionName(*fade)));
     ASSERT_NE(a, nullptr);
-    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions);
+    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
     ASSERT_NE(options, nullptr);
     bool shownUp = false;
     kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
@@ -517,7 +517,7 @@ TEST_F(LiveMenuTest, QuickFixRunsItsListThroughTheTrigger)
 {
     const QImage start = kaleidra::testing::patterned(40, 30);
     load(start);
-    auto* fix = window->Tools().quickFix;
+    auto* fix = window->Tools().quickFix.get();
     ASSERT_NE(fix, nullptr);
     bool ran = false;
     kaleidra::testing::whenShownClosing<kaleidra::QuickFixWindow>([&] {

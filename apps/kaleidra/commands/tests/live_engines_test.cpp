@@ -244,7 +244,7 @@ TEST_F(LiveFixture, ToolRowsOpenTheirOwnWindowWhichRecordsTheAction)
 {
     struct Case {
         const char* control;
-        ToolWindow* ToolWindows::*slot;
+        ToolSlot<ToolWindow> ToolWindows::*slot;
         const char* record;
     };
     const Case cases[] = {

@@ -1,4 +1,5 @@
-// The main window with the tool windows it installs itself: loads by path
+// The main window with the tool windows it installs itself: each built the
+// first time it is needed, never while the main window opens; loads by path
 // through the picture browser and saves JPEG files through the quality
 // window.
 #include <filesystem>
@@ -37,9 +38,52 @@ protected:
 
 TEST_F(InstalledTools, TheProgramsOwnWindowsAreInstalled)
 {
-    EXPECT_NE(dynamic_cast<frmFolder*>(window->Tools().browser), nullptr);
-    EXPECT_NE(dynamic_cast<Form1jpg*>(window->Tools().jpegSave), nullptr);
-    EXPECT_NE(dynamic_cast<frmColor*>(window->Tools().colourPicker), nullptr);
+    EXPECT_NE(dynamic_cast<frmFolder*>(window->Tools().browser.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Form1jpg*>(window->Tools().jpegSave.get()), nullptr);
+    EXPECT_NE(dynamic_cast<frmColor*>(window->Tools().colourPicker.get()), nullptr);
+}
+
+// The main window opens without building a tool window; a menu command that
+// needs none offers its items all the same, and a window, once built, is the
+// one every later use gets.
+TEST_F(InstalledTools, ToolWindowsAreBuiltOnFirstUseOnly)
+{
+    EXPECT_TRUE(window->findChildren<frmFolder*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<Form1jpg*>().isEmpty());
+    // Asking whether a window is installed builds nothing.
+    EXPECT_TRUE(window->Tools().browser.filled());
+    EXPECT_FALSE(window->Tools().colourPicker == nullptr);
+    EXPECT_TRUE(window->findChildren<frmFolder*>().isEmpty());
+    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
+
+    PictureBrowser* first = window->Tools().browser;
+    ToolWindows copy = window->Tools();
+    EXPECT_EQ(copy.browser.get(), first);
+    EXPECT_EQ(window->Tools().browser.get(), first);
+    EXPECT_EQ(window->findChildren<frmFolder*>().size(), 1);
+    EXPECT_TRUE(window->findChildren<frmColor*>().isEmpty());
+}
+
+// A slot filled with a window of its own keeps it; an empty one stays empty.
+TEST(ToolSlotTest, InstalledWindowAndEmptySlot)
+{
+    frmColor picker;
+    ToolSlot<ColourPickerWindow> slot = &picker;
+    int made = 0;
+    EXPECT_EQ(slot.get(), &picker);
+    slot.setMaker([&]() -> ColourPickerWindow* {
+        ++made;
+        return &picker;
+    });
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(slot->Tag(), picker.Tag());
+    EXPECT_EQ(slot.get(), &picker);
+    EXPECT_EQ(made, 1);
+    slot = nullptr;
+    EXPECT_TRUE(slot == nullptr);
+    EXPECT_FALSE(slot);
+    EXPECT_EQ(slot.get(), nullptr);
 }
 
 // A file that fails to decode after a good one: the main window reports it
@@ -68,7 +112,7 @@ TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)
     window->SetPictureChanged(true);
     const std::string target = file("out.jpg");
     env.dialogs().answerFile(QString::fromStdString(target));
-    auto* jpeg = dynamic_cast<Form1jpg*>(window->Tools().jpegSave);
+    auto* jpeg = dynamic_cast<Form1jpg*>(window->Tools().jpegSave.get());
     ASSERT_NE(jpeg, nullptr);
     QTimer::singleShot(0, jpeg, [&] {
         EXPECT_EQ(jpeg->windowTitle().toStdString(), "Save to: " + target);
