@@ -18,7 +18,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <map>
+#include <unordered_map>
 
 namespace controls {
 
@@ -79,6 +83,35 @@ QImage arrowIcon()
 
 } // namespace
 
+// Everything that places or draws every row alike.
+struct ComboLook {
+    QSize image;
+    platform::Colour ground = 0;
+    int rowPitch = 0, lineBoxHeight = 0, ptx = 0, pty = 0, drawStyle = 0, gridOn = 0;
+    platform::Colour gridColour = 0;
+    int listWidth = 0, lineWidth = 0;
+    platform::Colour lineBack = 0;
+    double fontSize = 0;
+    bool operator==(const ComboLook&) const = default;
+};
+
+// One painted row: what it shows and its text as drawn on the line buffer.
+struct ComboRow {
+    std::string text, font, colour;
+    QPixmap picture; // the picture holder's when the row was painted (drawn styles)
+    bool hasPicture = false;
+    int width = 0;   // painted width, twips
+    QImage line;     // Picture3 after the row's text was drawn on it
+    std::string key; // what the row's pixels depend on besides the look
+};
+
+// What the image holds when `known`: the ground, then `rows` from slot 0.
+struct ComboPage {
+    bool known = false;
+    ComboLook look;
+    std::vector<ComboRow> rows;
+};
+
 QPixmap ImageList::picture(int index) const
 {
     if (index < 1 || index > count())
@@ -113,10 +146,10 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, image);
+        p.drawImage(e->rect().topLeft(), image, e->rect());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
@@ -190,6 +223,7 @@ ComboList::ComboList(QWidget* parent, const Behaviour& behaviour) : QWidget(pare
     lineBufferBack_ = platform::sys::WindowBackground;
     surfaceForeColour_ = platform::sys::ButtonText;
 
+    page_ = std::make_unique<ComboPage>();
     listArea_ = new ComboListArea(this);
     clearListArea();
     editBox_ = new QLineEdit(this);
@@ -517,7 +551,6 @@ void ComboList::setBackColor(platform::Colour c)
     editPal.setColor(QPalette::Base, colourOf(c));
     editBox_->setPalette(editPal);
     clearListArea(); // a picture box's new back colour erases its drawing
-    lineBuffer_.fill(colourOf(c));
     topItem_ = -1;
     update();
     changed("BackColor");
@@ -704,7 +737,6 @@ void ComboList::RemoveItem(int it)
 void ComboList::Clear()
 {
     clearListArea();
-    lineBuffer_.fill(colourOf(lineBufferBack_));
     items_.clear();
 }
 
@@ -847,9 +879,134 @@ std::optional<int> ComboList::FindItemData(int sdir, int it, double fvalue) cons
 
 // ---------------------------------------------------------------- painting
 
+// The list area's image is the ground with the shown rows painted on it top
+// down, each row as its text line, its picture (ANDed) and its grid line
+// (merged with the pen's inverse). Rows overlap where the row height differs
+// from a line's, so a pixel line's colours depend on which parts of which
+// rows cross it, at which of their own lines, and in which order: its
+// recipe. Two pixel lines with one recipe are alike wherever they lie, so a
+// repaint copies every line whose recipe the image already holds somewhere
+// and paints only the others, clipped to them: a line added to a full log
+// paints that line and moves the rest up. The window then scrolls what moved
+// and repaints only what it could not scroll.
+
+namespace {
+
+// The pixel lines one part of a row crosses, unclipped: [top, top + lines).
+struct Span {
+    int top = 0, lines = 0;
+};
+
+// The text, picture and grid line of the row in slot `slot`, in the order
+// they are painted.
+std::array<Span, 3> spansOf(const ComboLook& look, int slot, const ComboRow& row)
+{
+    std::array<Span, 3> s{};
+    const int y = slot * look.rowPitch;
+    s[0].top = whole(whole(y + (look.rowPitch - look.lineBoxHeight) / 2.0) / static_cast<double>(look.pty));
+    if (std::min(px(look.listWidth), std::max(1, px(look.lineWidth))) > 0)
+        s[0].lines = std::max(0, std::min(px(look.rowPitch), std::max(1, px(kLineBufferHeight))));
+    if (look.drawStyle != 0 && row.hasPicture) {
+        double off = (look.rowPitch - row.picture.height() * kTpp) / 2.0;
+        if (off < 0)
+            off = 2;
+        s[1].top = px(whole(y + off));
+        const int w = std::min(px(look.rowPitch + 20), row.picture.width());
+        const int h = std::min(px(look.rowPitch - 40), row.picture.height());
+        if (w > 0 && h > 0)
+            s[1].lines = h;
+    }
+    if (look.gridOn == 1) {
+        s[2].top = px((slot + 1) * look.rowPitch - kTpp * 24 / 12);
+        s[2].lines = 1;
+    }
+    return s;
+}
+
+// Whether the recipes tell pixel lines apart: rows at least a pixel high, a
+// list at least a pixel wide, pictures at their own size.
+bool recipesHold(const ComboLook& look, const std::vector<ComboRow>& rows)
+{
+    if (px(look.rowPitch) < 1 || px(look.listWidth) < 1 || look.image.isEmpty() || look.ptx <= 0 || look.pty <= 0)
+        return false;
+    return std::all_of(rows.begin(), rows.end(),
+                       [](const ComboRow& r) { return !r.hasPicture || r.picture.devicePixelRatio() == 1.0; });
+}
+
+// One part of one row across one pixel line: the row's content, the part and
+// the part's own line.
+struct Step {
+    int content, part, line;
+    bool operator==(const Step&) const = default;
+};
+using Recipe = std::vector<Step>;
+
+std::size_t hashOf(const Recipe& recipe)
+{
+    std::size_t h = recipe.size();
+    for (const Step& s : recipe)
+        for (const int v : {s.content, s.part, s.line})
+            h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+// The recipe of each pixel line of an image `height` lines high holding
+// `rows`, whose contents are numbered by `contents`.
+std::vector<Recipe> recipesOf(const ComboLook& look, const std::vector<ComboRow>& rows,
+                              const std::vector<int>& contents, int height)
+{
+    std::vector<Recipe> lines(static_cast<std::size_t>(height));
+    for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+        const std::array<Span, 3> spans = spansOf(look, static_cast<int>(slot), rows[slot]);
+        for (int part = 0; part < 3; ++part)
+            for (int k = 0; k < spans[part].lines; ++k) {
+                const int y = spans[part].top + k;
+                if (y >= 0 && y < height)
+                    lines[static_cast<std::size_t>(y)].push_back({contents[slot], part, k});
+            }
+    }
+    return lines;
+}
+
+// The pixel value an RGB32 image filled with `c` holds.
+QRgb groundPixel(platform::Colour c)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(colourOf(c));
+    return one.pixel(0, 0);
+}
+
+} // namespace
+
+ComboLook ComboList::currentLook() const
+{
+    ComboLook l;
+    l.image = listArea_->image.size();
+    l.ground = listBackColour_;
+    l.rowPitch = rowPitch_;
+    l.lineBoxHeight = lineBoxHeight_;
+    l.ptx = pixelTwipsX_ > 0 ? pixelTwipsX_ : kTpp;
+    l.pty = pixelTwipsY_ > 0 ? pixelTwipsY_ : kTpp;
+    l.drawStyle = drawStyle_;
+    l.gridOn = gridOn_;
+    l.gridColour = gridColour_;
+    l.listWidth = listPlace_.width;
+    l.lineWidth = lineBufferWidth_;
+    l.lineBack = lineBufferBack_;
+    l.fontSize = lineBufferFontSize_;
+    return l;
+}
+
+void ComboList::setReusesPaintedLines(bool on)
+{
+    reusesPaintedLines_ = on;
+    page_->known = false;
+}
+
 void ComboList::clearListArea()
 {
     listArea_->image.fill(colourOf(listBackColour_));
+    page_->known = false;
     listArea_->update();
 }
 
@@ -892,9 +1049,121 @@ void ComboList::setPaintedWidth(int number, int width)
 {
     if (!items_.inRange(number))
         return;
-    std::vector<std::string> parts = ComboItems::fields(items_.record(number));
-    parts[ItemPaintedWidth] = platform::numberText(width);
+    const std::string text = platform::numberText(width);
+    const std::string& record = items_.record(number);
+    // Six fields already, the last one this width: rewriting changes nothing.
+    if (std::count(record.begin(), record.end(), '\t') == kItemFieldCount - 1 && record.ends_with('\t' + text))
+        return;
+    std::vector<std::string> parts = ComboItems::fields(record);
+    parts[ItemPaintedWidth] = text;
     items_.setRecord(number, ComboItems::join(parts));
+}
+
+// Item `number`'s row as it is to be painted now, its picture fetched first
+// in DrawStyle 1 (which throws when there is none). In other drawn styles the
+// row takes whatever the holder has.
+ComboRow ComboList::rowOf(int number)
+{
+    recordFields_ = ComboItems::fields(items_.record(number));
+    if (drawStyle_ == 1)
+        fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
+    ComboRow row;
+    row.text = recordFields_[ItemText];
+    row.font = recordFields_[ItemFont];
+    row.colour = recordFields_[ItemColor];
+    if (drawStyle_ != 0) {
+        row.picture = pictureHolder_;
+        row.hasPicture = holderHasPicture_;
+    }
+    const auto part = [](const std::string& t) { return std::to_string(t.size()) + ':' + t; };
+    row.key = part(row.text) + part(row.font) + part(row.colour) +
+              (row.hasPicture ? std::to_string(row.picture.cacheKey()) : "-");
+    return row;
+}
+
+// Draws the row's text on the line buffer and measures its painted width,
+// unless the page already holds a row with the same content.
+void ComboList::DrawRowText(ComboRow& row, const ComboLook& look) const
+{
+    if (page_->known && page_->look == look) {
+        for (const ComboRow& painted : page_->rows)
+            if (painted.key == row.key) {
+                row.width = painted.width;
+                row.line = painted.line;
+                return;
+            }
+    }
+    const QSize size(std::max(1, px(look.lineWidth)), std::max(1, px(kLineBufferHeight)));
+    QImage line(size, QImage::Format_RGB32);
+    line.fill(colourOf(look.lineBack));
+    const auto fore = static_cast<platform::Colour>(
+        static_cast<std::uint32_t>(static_cast<std::int64_t>(platform::leadingNumber(row.colour))));
+    QFont f(platform::fontFamily(QString::fromStdString(row.font)));
+    if (look.fontSize > 0)
+        f.setPointSizeF(look.fontSize);
+    const QString shown = QString::fromStdString(row.text);
+    const QFontMetricsF metrics(f);
+    {
+        QPainter p(&line);
+        p.setFont(f);
+        p.setPen(colourOf(fore));
+        p.drawText(QPointF(0, metrics.ascent()), shown);
+    }
+    row.width = whole(metrics.horizontalAdvance(shown) * kTpp);
+    if (look.drawStyle != 0)
+        row.width = whole(row.width + look.rowPitch + 96.0);
+    row.line = line;
+}
+
+// Paints the row in slot `slot` (its text line, picture and grid line) on
+// the list area's image, only inside `clip` when that is valid; `textOnly`
+// stops after the text, as a row whose picture is missing does.
+void ComboList::PaintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly)
+{
+    QImage& target = listArea_->image;
+    const int y = slot * look.rowPitch;
+    {
+        const int x = look.drawStyle != 0 ? whole((look.rowPitch + 96) / static_cast<double>(look.ptx))
+                                          : whole(48.0 / look.ptx);
+        const int ty = whole(whole(y + (look.rowPitch - look.lineBoxHeight) / 2.0) / static_cast<double>(look.pty));
+        QPainter p(&target);
+        if (clip.isValid())
+            p.setClipRect(clip);
+        p.drawImage(QPoint(x, ty), row.line, QRect(0, 0, px(look.listWidth), px(look.rowPitch)));
+    }
+    if (textOnly)
+        return;
+    if (look.drawStyle != 0) {
+        double off = (look.rowPitch - row.picture.height() * kTpp) / 2.0;
+        if (off < 0)
+            off = 2;
+        // SRCAND: white leaves the row's ground, dark parts darken it.
+        QPainter p(&target);
+        if (clip.isValid())
+            p.setClipRect(clip);
+        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+        const QRect source(0, 0, std::min(px(look.rowPitch + 20), row.picture.width()),
+                           std::min(px(look.rowPitch - 40), row.picture.height()));
+        if (source.width() > 0 && source.height() > 0)
+            p.drawPixmap(QPoint(px(24), px(whole(y + off))), row.picture, source);
+    }
+    if (look.gridOn == 1) {
+        QPainter p(&target);
+        if (clip.isValid())
+            p.setClipRect(clip);
+        p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination); // merge-pen-not
+        const int gy = px((slot + 1) * look.rowPitch - kTpp * 24 / 12);
+        const int end = px(look.listWidth);
+        // The line's own pixels, both ends included, as one rectangle: Qt
+        // draws a raster-op line a pixel at a time, handing long ones to its
+        // thread pool, which cost more than the whole row.
+        if (end >= 0) {
+            p.fillRect(QRect(0, gy, end + 1, 1), colourOf(look.gridColour));
+        } else {
+            p.setPen(colourOf(look.gridColour));
+            p.drawLine(0, gy, end, gy);
+        }
+    }
 }
 
 void ComboList::PaintRange(int first, int last)
@@ -902,18 +1171,168 @@ void ComboList::PaintRange(int first, int last)
     last = std::min(last, items_.count());
     if (first < 0 || !listAreaShown())
         return;
-    clearListArea();
-    int r = 0;
-    for (int i = first; i <= last; ++i, ++r) {
-        paintY_ = r * rowPitch_;
-        recordFields_ = ComboItems::fields(items_.record(i));
-        if (drawStyle_ == 1)
-            fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
-        const int w = PaintRow(r, recordFields_[ItemText], recordFields_[ItemFont], recordFields_[ItemColor], paintY_);
-        setPaintedWidth(i, w);
+    const ComboLook look = currentLook();
+
+    // The rows in turn; one whose picture cannot be had ends the paint there,
+    // its text drawn first when the holder is simply empty.
+    std::vector<ComboRow> rows;
+    std::optional<ComboListError> failure;
+    bool failedAfterText = false;
+    for (int i = first; i <= last; ++i) {
+        try {
+            rows.push_back(rowOf(i));
+        } catch (const ComboListError& e) {
+            failure = e;
+            break;
+        }
+        DrawRowText(rows.back(), look);
+        if (drawStyle_ != 0 && !holderHasPicture_) {
+            failure = ComboListError(481, "Invalid picture");
+            failedAfterText = true;
+            break;
+        }
     }
+    if (!rows.empty())
+        paintY_ = (static_cast<int>(rows.size()) - 1) * rowPitch_;
+
+    QImage& image = listArea_->image;
+    const int height = image.height();
+    const int width = image.width();
+    std::vector<int> source(static_cast<std::size_t>(height), -1); // the old line each line copies, or -1
+    const bool reuse = reusesPaintedLines_ && !failure && page_->known && page_->look == look &&
+                       recipesHold(look, page_->rows) && recipesHold(look, rows);
+    if (reuse) {
+        std::unordered_map<std::string, int> contentOf;
+        auto number = [&contentOf](const std::vector<ComboRow>& list) {
+            std::vector<int> out;
+            for (const ComboRow& r : list)
+                out.push_back(contentOf.emplace(r.key, static_cast<int>(contentOf.size())).first->second);
+            return out;
+        };
+        const std::vector<int> oldContents = number(page_->rows);
+        const std::vector<int> newContents = number(rows);
+        const std::vector<Recipe> before = recipesOf(look, page_->rows, oldContents, height);
+        const std::vector<Recipe> after = recipesOf(look, rows, newContents, height);
+        std::unordered_multimap<std::size_t, int> held;
+        for (int y = 0; y < height; ++y)
+            held.emplace(hashOf(before[static_cast<std::size_t>(y)]), y);
+        for (int y = 0; y < height; ++y) {
+            const Recipe& wanted = after[static_cast<std::size_t>(y)];
+            if (before[static_cast<std::size_t>(y)] == wanted) {
+                source[static_cast<std::size_t>(y)] = y;
+                continue;
+            }
+            const auto [from, to] = held.equal_range(hashOf(wanted));
+            for (auto it = from; it != to; ++it)
+                if (before[static_cast<std::size_t>(it->second)] == wanted) {
+                    source[static_cast<std::size_t>(y)] = it->second;
+                    break;
+                }
+        }
+        const QImage old = image;
+        const qsizetype bpl = image.bytesPerLine();
+        uchar* bits = image.bits(); // detaches from `old`
+        for (int y = 0; y < height; ++y) {
+            const int from = source[static_cast<std::size_t>(y)];
+            if (from >= 0 && from != y)
+                std::memcpy(bits + y * bpl, old.constBits() + from * bpl, static_cast<std::size_t>(bpl));
+        }
+    }
+
+    // The lines that could not be copied, band by band: the ground, then every
+    // row part crossing the band, clipped to it.
+    const QRgb ground = groundPixel(look.ground);
+    const bool spansHold = recipesHold(look, rows);
+    const int paintedRows = static_cast<int>(rows.size()) - (failedAfterText ? 1 : 0);
+    for (int y = 0; y < height;) {
+        if (source[static_cast<std::size_t>(y)] >= 0) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < height && source[static_cast<std::size_t>(end)] < 0)
+            ++end;
+        for (int k = y; k < end; ++k)
+            std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(k)), width, ground);
+        const QRect band(0, y, width, end - y);
+        const bool everything = y == 0 && end == height;
+        for (std::size_t slot = 0; slot < rows.size(); ++slot) {
+            const bool textOnly = static_cast<int>(slot) >= paintedRows;
+            if (!everything && spansHold) {
+                const std::array<Span, 3> spans = spansOf(look, static_cast<int>(slot), rows[slot]);
+                const bool crosses = std::any_of(spans.begin(), spans.end(), [&](const Span& s) {
+                    return s.lines > 0 && s.top < end && s.top + s.lines > y;
+                });
+                if (!crosses)
+                    continue;
+            }
+            PaintRow(static_cast<int>(slot), rows[slot], look, everything ? QRect() : band, textOnly);
+        }
+        y = end;
+    }
+    showChangedLines(source);
+
+    for (int r = 0; r < paintedRows; ++r)
+        setPaintedWidth(first + r, rows[static_cast<std::size_t>(r)].width);
+    if (failure) {
+        page_->known = false;
+        throw *failure;
+    }
+    page_->known = true;
+    page_->look = look;
+    page_->rows = std::move(rows);
     topItem_ = first;
     lastPaintedItem_ = last;
+}
+
+// Brings the window up to the image after a repaint that took line y from
+// line source[y] of the image before it (-1: painted anew).
+void ComboList::showChangedLines(const std::vector<int>& source)
+{
+    const int height = static_cast<int>(source.size());
+    // The move most lines made: the window scrolls by it.
+    std::map<int, int> moves;
+    for (int y = 0; y < height; ++y)
+        if (source[static_cast<std::size_t>(y)] >= 0 && source[static_cast<std::size_t>(y)] != y)
+            ++moves[source[static_cast<std::size_t>(y)] - y];
+    int shift = 0, most = 0;
+    for (const auto& [move, lines] : moves)
+        if (lines > most) {
+            shift = move;
+            most = lines;
+        }
+    // Qt moves the pixels of a window part that no sibling above covers; the
+    // scroll bar may lie over the list's last pixel column.
+    QRegion open(listArea_->rect());
+    const QObjectList& siblings = listArea_->parentWidget()->children();
+    for (qsizetype k = siblings.indexOf(listArea_) + 1; k < siblings.size(); ++k)
+        if (const auto* w = qobject_cast<const QWidget*>(siblings[k]); w && w->isVisible())
+            open -= w->geometry().translated(-listArea_->pos());
+    if (most * 4 < height || open.rectCount() != 1)
+        shift = 0;
+    const QRect moved = shift != 0 ? open.boundingRect() : QRect();
+    if (shift != 0)
+        listArea_->scroll(0, -shift, moved);
+    QRegion stale;
+    for (int y = 0; y < height;) {
+        if (source[static_cast<std::size_t>(y)] == y + shift) {
+            ++y;
+            continue;
+        }
+        int end = y;
+        while (end < height && source[static_cast<std::size_t>(end)] != end + shift)
+            ++end;
+        stale += QRect(0, y, listArea_->width(), end - y);
+        y = end;
+    }
+    if (shift != 0) // what lies outside the scrolled part, where anything changed
+        for (int y = 0; y < height; ++y)
+            if (source[static_cast<std::size_t>(y)] != y) {
+                stale += QRegion(0, y, listArea_->width(), height - y) - moved;
+                break;
+            }
+    if (!stale.isEmpty())
+        listArea_->update(stale);
 }
 
 void ComboList::PaintItem(int i)
@@ -921,74 +1340,36 @@ void ComboList::PaintItem(int i)
     if (i > items_.count())
         return;
     paintY_ = (i - 1) * rowPitch_;
-    recordFields_ = ComboItems::fields(items_.record(i));
-    if (drawStyle_ == 1)
-        fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
-    const int w = PaintRow(i - 1, recordFields_[ItemText], recordFields_[ItemFont], recordFields_[ItemColor], paintY_);
-    setPaintedWidth(i, w);
-    lastPaintedItem_ = i;
-}
-
-int ComboList::PaintRow(int r, const std::string& text, const std::string& font, const std::string& colour, int y)
-{
-    const int ptx = pixelTwipsX_ > 0 ? pixelTwipsX_ : kTpp;
-    const int pty = pixelTwipsY_ > 0 ? pixelTwipsY_ : kTpp;
-    const int ty = whole(whole(y + (rowPitch_ - lineBoxHeight_) / 2.0) / static_cast<double>(pty));
-    int w;
-    if (drawStyle_ != 0) {
-        const int x = whole((rowPitch_ + 96) / static_cast<double>(ptx));
-        w = DrawRowText(x, ty, text, colour, font);
-        w = whole(w + rowPitch_ + 96.0);
-        if (!holderHasPicture_)
-            throw ComboListError(481, "Invalid picture");
-        double off = (rowPitch_ - pictureHolder_.height() * kTpp) / 2.0;
-        if (off < 0)
-            off = 2;
-        // SRCAND: white leaves the row's ground, dark parts darken it.
-        QPainter p(&listArea_->image);
-        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        const QRect source(0, 0, std::min(px(rowPitch_ + 20), pictureHolder_.width()),
-                           std::min(px(rowPitch_ - 40), pictureHolder_.height()));
-        if (source.width() > 0 && source.height() > 0)
-            p.drawPixmap(QPoint(px(24), px(whole(y + off))), pictureHolder_, source);
+    ComboRow row = rowOf(i);
+    const ComboLook look = currentLook();
+    DrawRowText(row, look);
+    const bool textOnly = drawStyle_ != 0 && !holderHasPicture_;
+    const int slot = i - 1;
+    PaintRow(slot, row, look, QRect(), textOnly);
+    // Only the lines the row's parts cross changed.
+    QRegion changed;
+    const std::vector<ComboRow> one{row};
+    if (recipesHold(look, one) && !textOnly) {
+        for (const Span& s : spansOf(look, slot, row))
+            if (s.lines > 0)
+                changed += QRect(0, s.top, listArea_->width(), s.lines);
     } else {
-        const int x = whole(48.0 / ptx);
-        w = DrawRowText(x, ty, text, colour, font);
+        changed = listArea_->rect();
     }
-    if (gridOn_ == 1) {
-        QPainter p(&listArea_->image);
-        p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination); // merge-pen-not
-        p.setPen(colourOf(gridColour_));
-        const int gy = px((r + 1) * rowPitch_ - kTpp * 24 / 12);
-        p.drawLine(0, gy, px(listPlace_.width), gy);
+    listArea_->update(changed);
+    if (textOnly) {
+        page_->known = false;
+        throw ComboListError(481, "Invalid picture");
     }
-    listArea_->update();
-    return w;
-}
-
-int ComboList::DrawRowText(int x, int y, const std::string& text, const std::string& colour, const std::string& font)
-{
-    const QSize size(std::max(1, px(lineBufferWidth_)), std::max(1, px(kLineBufferHeight)));
-    if (lineBuffer_.size() != size)
-        lineBuffer_ = QImage(size, QImage::Format_RGB32);
-    lineBuffer_.fill(colourOf(lineBufferBack_));
-    const auto fore = static_cast<platform::Colour>(
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(platform::leadingNumber(colour))));
-    QFont f(platform::fontFamily(QString::fromStdString(font)));
-    if (lineBufferFontSize_ > 0)
-        f.setPointSizeF(lineBufferFontSize_);
-    const QString shown = QString::fromStdString(text);
-    const QFontMetricsF metrics(f);
-    {
-        QPainter p(&lineBuffer_);
-        p.setFont(f);
-        p.setPen(colourOf(fore));
-        p.drawText(QPointF(0, metrics.ascent()), shown);
-    }
-    const int width = whole(metrics.horizontalAdvance(shown) * kTpp);
-    QPainter p(&listArea_->image);
-    p.drawImage(QPoint(x, y), lineBuffer_, QRect(0, 0, px(listPlace_.width), px(rowPitch_)));
-    return width;
+    // Painted below the page's last row, it extends the page; anywhere else
+    // it overlays a row, which no recipe describes.
+    const int width = row.width;
+    if (page_->known && page_->look == look && slot == static_cast<int>(page_->rows.size()))
+        page_->rows.push_back(std::move(row));
+    else
+        page_->known = false;
+    setPaintedWidth(i, width);
+    lastPaintedItem_ = i;
 }
 
 void ComboList::InvertRowBand(int r)
@@ -999,7 +1380,8 @@ void ComboList::InvertRowBand(int r)
     p.setCompositionMode(QPainter::RasterOp_NotDestination);
     p.fillRect(QRect(0, top, px(listPlace_.width), bottom - top), Qt::black);
     p.end();
-    listArea_->update();
+    page_->known = false;
+    listArea_->update(QRect(0, top, listArea_->width(), bottom - top));
 }
 
 // ---------------------------------------------------------------- input

@@ -6,7 +6,10 @@
 // Positions and sizes are twips (15 per pixel) unless pixels are named.
 // Rows are painted into the list area's retained image only when an
 // operation asks for it (add, remove, update, sort, scroll, drop-down); the
-// highlight band inverts a row, so inverting it twice restores it.
+// highlight band inverts a row, so inverting it twice restores it. A repaint
+// keeps the pixel lines of the image that would come out the same and
+// paints only the others, and the window redraws only what changed (a line
+// added to a full log costs that line and a scroll).
 //
 // Members that the host can misuse throw ComboListError with the runtime's
 // error number (13 type mismatch, 91 no image list, 11 division by zero,
@@ -25,6 +28,7 @@
 #include <QPixmap>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,6 +47,9 @@ namespace controls {
 class ImageList;
 class ComboListArea;
 class ComboDropButton;
+struct ComboLook;
+struct ComboRow;
+struct ComboPage;
 
 struct ComboListError : std::runtime_error {
     ComboListError(int code, const char* what) : std::runtime_error(what), code(code) {}
@@ -198,6 +205,9 @@ public:
     QWidget* dropButton() const;
     QScrollBar* scrollBar() const { return scrollBar_; }
     QMenu* rightClickMenu() const { return menu_; }
+    // On (the default), a repaint keeps the image's lines that come out the
+    // same; off paints every shown row afresh each time, for tests to compare.
+    void setReusesPaintedLines(bool on);
 
 signals:
     void MouseMove(int Button, int Shift, float X, float Y);
@@ -243,8 +253,11 @@ private:
     void establishRowMetrics();
     void PaintRange(int first, int last);
     void PaintItem(int i);
-    int PaintRow(int r, const std::string& text, const std::string& font, const std::string& colour, int y);
-    int DrawRowText(int x, int y, const std::string& text, const std::string& colour, const std::string& font);
+    ComboLook currentLook() const;
+    ComboRow rowOf(int number);
+    void DrawRowText(ComboRow& row, const ComboLook& look) const;
+    void PaintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly);
+    void showChangedLines(const std::vector<int>& source);
     void InvertRowBand(int r);
     void fetchPicture(int number);
     void setPaintedWidth(int number, int width);
@@ -284,7 +297,8 @@ private:
     Place editPlace_{0, 0, 2145, 252};
     Place dropPlace_{2130, 0, 510, 510};
     Place scrollPlace_{2208, 240, 300, 2295};
-    QImage lineBuffer_;                    // Picture3: one row's text
+    std::unique_ptr<ComboPage> page_;      // what the list area's image holds
+    bool reusesPaintedLines_ = true;
     int lineBufferWidth_ = 465;
     platform::Colour lineBufferBack_;
     double lineBufferFontSize_ = 0;
