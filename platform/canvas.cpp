@@ -613,26 +613,39 @@ void Canvas::paintPicture(const QImage& picture, double x, double y, std::option
     double y0 = flipV ? dt + (sb - ib) * ky : dt + (it - st) * ky;
     QRectF target(x0, y0, (ir - il) * kx, (ib - it) * ky);
 
-    QImage piece = picture.copy(il, it, ir - il, ib - it);
-    if (flipH || flipV)
-        piece = piece.mirrored(flipH, flipV);
     QPainter* p = beginDrawing();
     if (!p)
         return;
-    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
-    if (op == BlitOp::And && pixelExact()) {
-        piece = piece.convertToFormat(QImage::Format_RGB32);
-        p->setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    // The part is read where it lies, unless it must be turned into a picture
+    // of its own: mirrored, converted for the AND, or read from the very
+    // pixels being painted (a picture painted onto itself).
+    const QRect part(il, it, ir - il, ib - it);
+    const bool andOp = op == BlitOp::And && pixelExact();
+    const QImage* device =
+        p->device()->devType() == QInternal::Image ? static_cast<const QImage*>(p->device()) : nullptr;
+    const bool onItself = device && !device->isNull() && picture.constBits() < device->constBits() + device->sizeInBytes() &&
+                          device->constBits() < picture.constBits() + picture.sizeInBytes();
+    QImage piece;
+    QRect from = part;
+    if (onItself || flipH || flipV || (andOp && picture.format() != QImage::Format_RGB32)) {
+        piece = picture.copy(part);
+        from = piece.rect();
+        if (flipH || flipV)
+            piece = std::move(piece).mirrored(flipH, flipV);
+        if (andOp)
+            piece = std::move(piece).convertToFormat(QImage::Format_RGB32);
     } else {
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        piece = picture; // shares the pixels (a picture being painted on would be copied whole)
     }
+    p->setRenderHint(QPainter::SmoothPixmapTransform, smooth_);
+    p->setCompositionMode(andOp ? QPainter::RasterOp_SourceAndDestination : QPainter::CompositionMode_SourceOver);
     if (pixelExact()) {
         QPoint tl = snap(target.topLeft()), br = snap(target.bottomRight());
         QRect t(tl, QSize(br.x() - tl.x(), br.y() - tl.y()));
         if (!t.isEmpty())
-            p->drawImage(t, piece);
+            p->drawImage(t, piece, from);
     } else {
-        p->drawImage(target, piece);
+        p->drawImage(target, piece, QRectF(from));
     }
     endDrawing();
 }

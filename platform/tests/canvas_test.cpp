@@ -123,4 +123,84 @@ TEST(ImageCanvas, WildCoordinatesNeitherHangNorFault)
     canvas.box(-1e15, -1e15, 1e15, 1e15, kRed);
 }
 
+// A picture with a different colour in nearly every pixel (and in every
+// alpha where it has one), so a pixel read from the wrong place shows.
+QImage patterned(int w, int h, QImage::Format format = QImage::Format_RGB32)
+{
+    QImage image(w, h, format);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgba(x * 37 % 256, y * 53 % 256, (x * 11 + y * 7) % 256, 128 + (x + y) % 128));
+    return image;
+}
+
+struct PaintCase {
+    const char* name;
+    QRect part; // in picture pixels
+    double x, y, width, height;
+    bool smooth = false;
+    platform::BlitOp op = platform::BlitOp::Copy;
+    QImage::Format format = QImage::Format_RGB32;
+};
+
+const PaintCase kPaints[] = {
+    {"as it is", {2, 3, 7, 5}, 4, 6, 7, 5},
+    {"whole", {0, 0, 13, 11}, 1, 2, 13, 11},
+    {"enlarged", {1, 1, 6, 4}, 0, 0, 17, 13},
+    {"reduced", {0, 2, 12, 9}, 3, 1, 5, 4},
+    {"mirrored", {3, 0, 8, 8}, 20, 2, -11, 9},
+    {"upside down", {0, 4, 9, 7}, 2, 25, 9, -14},
+    {"smoothed", {2, 2, 7, 6}, 1, 1, 19, 15, true},
+    {"smoothed small", {4, 1, 8, 8}, 5, 5, 6, 5, true},
+    {"ANDed", {1, 2, 9, 7}, 6, 3, 9, 7, false, platform::BlitOp::And},
+    {"ANDed enlarged, with alpha", {0, 0, 10, 10}, 0, 0, 21, 19, false, platform::BlitOp::And, QImage::Format_ARGB32},
+    {"blended, with alpha", {3, 3, 9, 7}, 2, 2, 14, 12, false, platform::BlitOp::Copy, QImage::Format_ARGB32},
+    {"last row and column", {12, 10, 1, 1}, 7, 7, 5, 3},
+};
+
+void paint(QImage& onto, const QImage& picture, const PaintCase& c, const platform::SourceRect& source)
+{
+    ImageCanvas canvas(onto);
+    canvas.setSmoothStretch(c.smooth);
+    canvas.paintPicture(picture, c.x, c.y, c.width, c.height, source, c.op);
+}
+
+// The part is read where it lies in the picture: that paints what painting a
+// copy cut out of the picture paints.
+TEST(ImageCanvas, APartPaintsAsItsCutOutCopyWould)
+{
+    for (const PaintCase& c : kPaints) {
+        const QImage picture = patterned(13, 11, c.format);
+        QImage inPlace = patterned(30, 28), cutOut = inPlace.copy();
+        paint(inPlace, picture, c,
+              {static_cast<double>(c.part.x()), static_cast<double>(c.part.y()), static_cast<double>(c.part.width()),
+               static_cast<double>(c.part.height())});
+        paint(cutOut, picture.copy(c.part), c, {});
+        EXPECT_EQ(inPlace, cutOut) << c.name;
+        EXPECT_NE(inPlace, patterned(30, 28)) << c.name << ": nothing painted";
+    }
+}
+
+// A picture painted onto itself reads the pixels it had before the paint,
+// whether it is passed as itself or as a copy sharing its pixels.
+TEST(ImageCanvas, APicturePaintedOntoItselfReadsItsFormerPixels)
+{
+    for (const PaintCase& c : kPaints) {
+        const QImage former = patterned(30, 28, c.format);
+        const platform::SourceRect source{static_cast<double>(c.part.x()), static_cast<double>(c.part.y()),
+                                          static_cast<double>(c.part.width()), static_cast<double>(c.part.height())};
+        QImage expected = former.copy();
+        paint(expected, former, c, source);
+
+        QImage itself = former.copy();
+        paint(itself, itself, c, source);
+        EXPECT_EQ(itself, expected) << c.name;
+
+        QImage shared = former.copy();
+        const QImage alias = shared;
+        paint(shared, alias, c, source);
+        EXPECT_EQ(shared, expected) << c.name << " (shared)";
+    }
+}
+
 } // namespace
