@@ -348,9 +348,13 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path)
 
 std::string joinLines(const std::vector<std::string>& lines)
 {
+    std::size_t size = 0; // converting never lengthens a line
+    for (const auto& line : lines)
+        size += line.size() + 2;
     std::string out;
+    out.reserve(size);
     for (const auto& line : lines) {
-        out += toCp1252(line);
+        appendCp1252(out, line);
         out += "\r\n";
     }
     return out;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 
 namespace platform {
 
@@ -136,6 +138,42 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// kHigh turned round: (code point, byte), by code point.
+constexpr auto kHighByCodePoint = [] {
+    std::array<std::pair<char32_t, unsigned char>, kHigh.size()> t{};
+    for (std::size_t k = 0; k < kHigh.size(); ++k)
+        t[k] = {kHigh[k], static_cast<unsigned char>(0x80 + k)};
+    std::sort(t.begin(), t.end());
+    return t;
+}();
+
+// The Windows-1252 byte of a code point at or above U+0080; '?' for one the
+// code page lacks and for kBad.
+char cp1252Byte(char32_t cp)
+{
+    if (cp >= 0xA0 && cp <= 0xFF)
+        return static_cast<char>(cp);
+    const auto* at = std::lower_bound(kHighByCodePoint.begin(), kHighByCodePoint.end(), cp,
+                                      [](const auto& entry, char32_t c) { return entry.first < c; });
+    return at != kHighByCodePoint.end() && at->first == cp ? static_cast<char>(at->second) : '?';
+}
+
+// The length of the run of ASCII bytes at the start of `s`, eight bytes at a
+// time while it lasts.
+std::size_t asciiRun(std::string_view s)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t block;
+        std::memcpy(&block, s.data() + i, 8);
+        if (block & 0x8080808080808080u)
+            break;
+    }
+    while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80)
+        ++i;
+    return i;
+}
 
 // ---- Decimal digits ---------------------------------------------------------
 
@@ -751,21 +789,26 @@ std::string fromCp1252(std::string_view bytes)
     return out;
 }
 
+void appendCp1252(std::string& out, std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        // ASCII stays as it is, a run at a time.
+        const std::size_t run = asciiRun(utf8.substr(i));
+        out.append(utf8.data() + i, run);
+        i += run;
+        if (i == utf8.size())
+            break;
+        std::size_t len = 1;
+        out += cp1252Byte(decodeAt(utf8, i, len));
+        i += len;
+    }
+}
+
 std::string toCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        std::size_t len = 1;
-        char32_t cp = decodeAt(utf8, i, len);
-        i += len;
-        if (cp == kBad) { out += '?'; continue; }
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { out += static_cast<char>(cp); continue; }
-        char byte = '?';
-        for (std::size_t k = 0; k < kHigh.size(); ++k)
-            if (kHigh[k] == cp) { byte = static_cast<char>(0x80 + k); break; }
-        out += byte;
-    }
+    appendCp1252(out, utf8);
     return out;
 }
 

@@ -81,6 +81,8 @@ void appendUtf8(std::string& out, char32_t cp);
 // become '?'.
 std::string fromCp1252(std::string_view bytes);
 std::string toCp1252(std::string_view utf8);
+// toCp1252's bytes appended to `out`, without a string of their own.
+void appendCp1252(std::string& out, std::string_view utf8);
 
 // Split on a separator, keeping empty fields (Split()). An empty text gives no
 // fields; an empty separator gives the whole text as one field.

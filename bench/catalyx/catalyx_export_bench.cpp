@@ -3,8 +3,9 @@
 // ParseCsvRow, against a plain loop that quotes and joins the same cells and
 // a plain split of every field at the quotes. Both byte strings are compared before timing
 // (the bench fails when they differ); the lines alone, before their
-// conversion to Windows-1252 bytes, are timed too. Prints rows per second for each and
-// the ratios (plain time over ours).
+// conversion to Windows-1252 bytes, are timed too, and that conversion alone
+// beside plain appends of the same (all ASCII) lines. Prints rows per second
+// for each and the ratios (plain time over ours).
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "platform/files.h"
@@ -117,6 +118,39 @@ void BM_CsvLines(benchmark::State& state)
         benchmark::DoNotOptimize(CsvTableLines(table()));
 }
 
+const std::vector<std::string>& tableLines()
+{
+    static const std::vector<std::string> l = CsvTableLines(table());
+    return l;
+}
+
+// The conversion alone: the lines joined into the file's bytes.
+void BM_JoinLines(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(platform::joinLines(tableLines()));
+}
+
+std::string joinPlain()
+{
+    std::size_t size = 0;
+    for (const std::string& l : tableLines())
+        size += l.size() + 2;
+    std::string out;
+    out.reserve(size);
+    for (const std::string& l : tableLines()) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+void BM_JoinPlain(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(joinPlain());
+}
+
 void BM_WritePlain(benchmark::State& state)
 {
     for (auto _ : state)
@@ -144,6 +178,8 @@ void BM_ReadPlain(benchmark::State& state)
 BENCHMARK(BM_WriteCsv)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CsvLines)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlain)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinLines)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JoinPlain)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCsv)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPlain)->Iterations(5)->Unit(benchmark::kMillisecond);
 
@@ -152,7 +188,7 @@ BENCHMARK(BM_ReadPlain)->Iterations(5)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (ours() != plain() || readOurs(lines()) != readPlain(lines())) {
+    if (ours() != plain() || platform::joinLines(tableLines()) != joinPlain() || readOurs(lines()) != readPlain(lines())) {
         std::fprintf(stderr, "the CSV bytes or the read fields differ from the plain loop's\n");
         return 1;
     }
@@ -163,6 +199,9 @@ int main(int argc, char** argv)
         std::printf("write: %.0f rows/s (plain %.0f, ratio %.2f); read: %.0f rows/s (plain %.0f, ratio %.2f)\n",
                     kRows / s["BM_WriteCsv"], kRows / s["BM_WritePlain"], s["BM_WritePlain"] / s["BM_WriteCsv"],
                     kRows / s["BM_ReadCsv"], kRows / s["BM_ReadPlain"], s["BM_ReadPlain"] / s["BM_ReadCsv"]);
+    if (s["BM_JoinLines"] > 0)
+        std::printf("join: %.0f rows/s (plain %.0f, ratio %.2f)\n", kRows / s["BM_JoinLines"], kRows / s["BM_JoinPlain"],
+                    s["BM_JoinPlain"] / s["BM_JoinLines"]);
     benchmark::Shutdown();
     return 0;
 }

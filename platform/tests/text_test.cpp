@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <string_view>
@@ -590,6 +591,36 @@ TEST(Cp1252, EveryByteRoundTrips)
         all += static_cast<char>(b);
     std::string utf8 = fromCp1252(all);
     EXPECT_EQ(toCp1252(utf8), all);
+}
+
+TEST(Cp1252, EachCodePointTakesItsByteOrAQuestionMark)
+{
+    std::map<std::string, char> byteOf; // each byte's character, as UTF-8
+    for (int b = 0; b < 256; ++b)
+        byteOf[fromCp1252(std::string(1, static_cast<char>(b)))] = static_cast<char>(b);
+    for (char32_t cp = 1; cp < 0x3000; ++cp) {
+        std::string utf8;
+        appendUtf8(utf8, cp);
+        const auto found = byteOf.find(utf8);
+        ASSERT_EQ(toCp1252(utf8), std::string(1, found == byteOf.end() ? '?' : found->second)) << "U+" << std::hex << static_cast<unsigned>(cp);
+    }
+}
+
+TEST(Cp1252, ASCIIRunsOfAnyLengthKeepTheirPlaceAroundOtherCharacters)
+{
+    struct Case { const char* utf8; const char* bytes; };
+    constexpr Case kCases[] = {{"\xE2\x82\xAC", "\x80"}, {"\xC3\xA9", "\xE9"}, {"\xE6\x97\xA5", "?"},
+                               {"\xC3", "?"},            {"\xE2\x82", "??"},   {"\xFF", "?"}};
+    for (const Case& c : kCases)
+        for (int before = 0; before < 20; ++before)
+            for (const int after : {0, 1, 7, 8, 9, 17}) {
+                const std::string text = std::string(before, 'a') + c.utf8 + std::string(after, 'b');
+                EXPECT_EQ(toCp1252(text), std::string(before, 'a') + c.bytes + std::string(after, 'b'))
+                    << testing::PrintToString(text);
+            }
+    std::string appended = "kept ";
+    appendCp1252(appended, "caf\xC3\xA9");
+    EXPECT_EQ(appended, "kept caf\xE9");
 }
 
 TEST(Split, KeepsEmptyFields)
