@@ -21,6 +21,7 @@
 #include "imaging/effects/effect_math.h"
 #include "imaging/effects/effect_procedures.h"
 #include "imaging/effects/effects.h"
+#include "platform/canvas.h"
 #include "platform/random.h"
 
 namespace {
@@ -28,6 +29,13 @@ namespace {
 using effects::EffectFrame;
 
 const QImage& sourceImage() { return benchsupport::benchPicture(); }
+
+// A second picture of the bench picture's size (made with the setup, untimed).
+const QImage& otherPicture()
+{
+    static const QImage p = sourceImage().mirrored(true, true);
+    return p;
+}
 
 using benchsupport::benchMegapixels;
 
@@ -43,6 +51,7 @@ struct Setup {
         host.TempMem().setPicture(sourceImage());
         host.Tempmem2().setPicture(sourceImage());
         frame.BeginEffect();
+        otherPicture();
     }
     int x2() const { return frame.RegionX2; }
     int y2() const { return frame.RegionY2; }
@@ -300,6 +309,18 @@ std::vector<Case>& cases()
          }},
         {"PhotoNegative", true, [](Setup& s) { PhotoNegative(s.frame, 0, 0, s.x2(), s.y2(), 255); },
          [] { return refPointwise([](QRgb p) { return p ^ 0x00FFFFFFu; }); }},
+        // The canvas painting a whole picture onto the work picture at its own
+        // size, beside one QPainter call into a kept image.
+        {"PaintPicture", true,
+         [](Setup& s) {
+             platform::ImageCanvas canvas(s.host.TempMem().Image);
+             canvas.paintPicture(otherPicture(), 0, 0);
+         },
+         [] {
+             static QImage out = sourceImage().copy();
+             QPainter(&out).drawImage(0, 0, otherPicture());
+             return out;
+         }},
     };
     return list;
 }

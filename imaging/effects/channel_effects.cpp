@@ -52,15 +52,31 @@ void PhotoNegativeComp(EffectFrame& f, int x1, int y1, int x2, int y2, int compo
     StartProgress(f, x2, "PhotoNegativeComp");
     PixelPlane pic(f.host().Pic1().Image);
     const bool writes = component >= 0 && component <= 2;
-    forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
-        std::size_t i = 0;
-        if (!writes || !f.index(x, y, i))
-            return;
-        std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
-        c[component] ^= 255;
-        if (auto v = composeLong(c[0], c[1], c[2]))
-            pic.set(x, y, *v);
-    });
+    if (writes && pic.width() == f.PictureWidth && pic.height() == f.PictureHeight) {
+        // The arrays were just read from this very picture, so each pixel of
+        // the region on the picture is its own colour with the channel
+        // inverted (and opaque, as every write leaves it): one pass over each
+        // run, which the compiler vectorises (the library builds at -O3).
+        const std::uint32_t flip = component == 0 ? 0xFF0000u : component == 1 ? 0x00FF00u : 0x0000FFu;
+        const std::int64_t top = std::max<std::int64_t>(y1, 0), bottom = std::min<std::int64_t>(y2, pic.height() - 1);
+        forColumnRuns(f, x1, x2, top, bottom, [&](std::int64_t y, std::int64_t first, std::int64_t last) {
+            first = std::max<std::int64_t>(first, 0);
+            last = std::min<std::int64_t>(last, pic.width() - 1);
+            std::uint32_t* run = pic.row(static_cast<int>(y));
+            for (std::int64_t x = first; x <= last; ++x)
+                run[x] = (run[x] ^ flip) | 0xFF000000u;
+        });
+    } else {
+        forColumns(f, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
+            std::size_t i = 0;
+            if (!writes || !f.index(x, y, i))
+                return;
+            std::int32_t c[3] = {f.RedArray[i], f.GreenArray[i], f.BlueArray[i]};
+            c[component] ^= 255;
+            if (auto v = composeLong(c[0], c[1], c[2]))
+                pic.set(x, y, *v);
+        });
+    }
     f.EndEffect();
 }
 

@@ -59,19 +59,47 @@ void EffectFrame::InitializePixelArrays(int x1, int y1, int x2, int y2)
 {
     host_->StartProgress(static_cast<double>(x2) - x1, "Initialize");
     PixelPlane pic(host_->Pic1().Image);
-    std::int32_t last = LastColor;
-    forColumns(*this, x1, x2, y1, y2, [&](std::int64_t x, std::int64_t y) {
-        const std::int32_t c = pic.get(x, y);
-        last = c;
+    auto one = [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!index(x, y, i))
             return;
-        const Components p = splitColour(c);
+        const Components p = splitColour(pic.get(x, y));
         RedArray[i] = p.r;
         GreenArray[i] = p.g;
         BlueArray[i] = p.b;
+    };
+    // Where the arrays have the picture's own shape, a row's run on the
+    // picture goes element by element in one pass the compiler vectorises;
+    // the pixels either side of it (off the picture) one at a time, in order.
+    const bool shaped = pic.width() + 1 == stride_ && pic.height() + 1 == rows_;
+    forColumnRuns(*this, x1, x2, y1, y2, [&](std::int64_t y, std::int64_t s, std::int64_t e) {
+        std::int64_t a = e + 1, b = e;
+        if (shaped && y >= 0 && y < pic.height()) {
+            a = std::max<std::int64_t>(s, 0);
+            b = std::min<std::int64_t>(e, pic.width() - 1);
+        }
+        for (std::int64_t x = s; x <= std::min(e, a - 1); ++x)
+            one(x, y);
+        if (a <= b) {
+            const std::uint32_t* __restrict from = pic.row(static_cast<int>(y)) + a;
+            const std::size_t at = static_cast<std::size_t>(y * stride_ + a);
+            std::int32_t* __restrict r = RedArray.data() + at;
+            std::int32_t* __restrict g = GreenArray.data() + at;
+            std::int32_t* __restrict bl = BlueArray.data() + at;
+            const auto n = static_cast<std::size_t>(b - a + 1);
+            for (std::size_t k = 0; k < n; ++k) {
+                const std::uint32_t p = from[k];
+                r[k] = static_cast<std::int32_t>((p >> 16) & 0xFF);
+                g[k] = static_cast<std::int32_t>((p >> 8) & 0xFF);
+                bl[k] = static_cast<std::int32_t>(p & 0xFF);
+            }
+        }
+        for (std::int64_t x = std::max(s, b + 1); x <= e; ++x)
+            one(x, y);
     });
-    LastColor = last;
+    // The colour read last: the region's last pixel's.
+    if (x1 <= x2 && y1 <= y2)
+        LastColor = pic.get(x2, y2);
     host_->SetProgressValue(0);
     host_->SetProgressCaption("");
 }

@@ -47,6 +47,9 @@ public:
         if (contains(x, y))
             line(static_cast<int>(y))[x] = 0xFF000000u | ((colour & 0xFF) << 16) | (colour & 0xFF00) | ((colour >> 16) & 0xFF);
     }
+    // Row y (0 <= y < height) as the image holds it, 0xAARRGGBB, for loops
+    // over a run of pixels.
+    std::uint32_t* row(int y) const { return line(y); }
 
 private:
     std::uint32_t* line(int y) const { return reinterpret_cast<std::uint32_t*>(bits_ + static_cast<std::ptrdiff_t>(y) * bpl_); }
@@ -123,6 +126,22 @@ void ReadPictureColumn(EffectFrame& f, int x);
 inline void StartProgress(EffectFrame& f, double count, std::string_view caption) { f.host().StartProgress(count, caption); }
 inline void EndProgress(EffectFrame& f) { f.host().EndProgress(); }
 
+// forColumns for effects that take a row's run of a strip at once:
+// fn(y, first, last) for each row of each strip of columns, then the host's
+// progress value for each of the strip's columns.
+template <class Fn>
+void forColumnRuns(EffectFrame& f, std::int64_t xa, std::int64_t xb, std::int64_t ya, std::int64_t yb, Fn&& fn)
+{
+    constexpr std::int64_t kStrip = 64;
+    for (std::int64_t s = xa; s <= xb; s += kStrip) {
+        const std::int64_t e = std::min(xb, s + kStrip - 1);
+        for (std::int64_t y = ya; y <= yb; ++y)
+            fn(y, s, e);
+        for (std::int64_t x = s; x <= e; ++x)
+            f.host().SetProgressValue(static_cast<double>(x));
+    }
+}
+
 // Visits columns xa..xb (outer, as progress sees it) and rows ya..yb, calling
 // fn(x, y) for each pixel and the host's progress value x after each column,
 // in column order. The pixels go in strips of columns, row by row inside a
@@ -132,15 +151,10 @@ inline void EndProgress(EffectFrame& f) { f.host().EndProgress(); }
 template <class Fn>
 void forColumns(EffectFrame& f, std::int64_t xa, std::int64_t xb, std::int64_t ya, std::int64_t yb, Fn&& fn)
 {
-    constexpr std::int64_t kStrip = 64;
-    for (std::int64_t s = xa; s <= xb; s += kStrip) {
-        const std::int64_t e = std::min(xb, s + kStrip - 1);
-        for (std::int64_t y = ya; y <= yb; ++y)
-            for (std::int64_t x = s; x <= e; ++x)
-                fn(x, y);
+    forColumnRuns(f, xa, xb, ya, yb, [&fn](std::int64_t y, std::int64_t s, std::int64_t e) {
         for (std::int64_t x = s; x <= e; ++x)
-            f.host().SetProgressValue(static_cast<double>(x));
-    }
+            fn(x, y);
+    });
 }
 
 } // namespace effects

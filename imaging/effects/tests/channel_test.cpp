@@ -66,6 +66,61 @@ TEST(PhotoNegativeComp, InvertsOneChannelAndTwiceRestores)
     EXPECT_EQ(rig.pic(), before) << "an unknown channel writes nothing";
 }
 
+// Regions partly off the picture, and pictures wider than a strip of
+// columns and than whole blocks of pixels: every pixel of the region on the
+// picture has its channel inverted and comes out opaque; nothing else
+// changes; progress goes through every column of the region.
+TEST(PhotoNegativeComp, InvertsEveryPixelOfTheRegionOnThePicture)
+{
+    struct Case {
+        int w, h, x1, y1, x2, y2;
+        QImage::Format format;
+    };
+    const Case cases[] = {{5, 4, 0, 0, 4, 3, QImage::Format_RGB32},     {150, 3, -1, -1, 150, 3, QImage::Format_RGB32},
+                          {70, 5, 3, 1, 68, 3, QImage::Format_RGB32},   {33, 2, 17, 0, 34, 1, QImage::Format_ARGB32},
+                          {1, 1, -1, -1, 1, 1, QImage::Format_ARGB32}, {9, 6, 6, 2, 2, 4, QImage::Format_RGB32}};
+    for (const Case& c : cases)
+        for (int component : {0, 1, 2}) {
+            QImage before = mixedPicture(c.w, c.h, 7).convertToFormat(c.format);
+            for (int x = 0; x < c.w; ++x) // some see-through pixels where the picture has alpha
+                before.setPixel(x, 0, (before.pixel(x, 0) & 0xFFFFFFu) | (static_cast<QRgb>(x * 9 % 256) << 24));
+            Rig rig(before);
+            rig.pic() = before; // as it is, alpha and all (a load would make it opaque)
+            PhotoNegativeComp(rig.frame, c.x1, c.y1, c.x2, c.y2, component);
+            const QRgb flip = 0xFFu << (8 * (2 - component)); // red is the third byte of a stored pixel
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x) {
+                    const bool inside = x >= c.x1 && x <= c.x2 && y >= c.y1 && y <= c.y2;
+                    const QRgb was = before.pixel(x, y);
+                    ASSERT_EQ(rig.pic().pixel(x, y), inside ? (was ^ flip) | 0xFF000000u : was)
+                        << c.w << "x" << c.h << " component " << component << " at " << x << "," << y;
+                }
+            // After the arrays' own progress, the region's columns in order.
+            std::vector<double> columns;
+            for (int x = std::max(c.x1, -1); x <= c.x2; ++x)
+                columns.push_back(x);
+            ASSERT_GE(rig.host.values.size(), columns.size());
+            EXPECT_EQ(std::vector<double>(rig.host.values.end() - static_cast<std::ptrdiff_t>(columns.size()),
+                                          rig.host.values.end()),
+                      columns)
+                << c.w << "x" << c.h;
+        }
+}
+
+// A picture changed after the arrays were sized is read through the arrays
+// element by element, as every effect reads it: pixel (4, 0) of a picture
+// six wide over arrays four elements a row takes the element it shares with
+// pixel (0, 1), which was read last.
+TEST(PhotoNegativeComp, APictureThatOutgrewTheArraysIsReadThroughThem)
+{
+    Rig rig(mixedPicture(3, 3, 5));
+    const QImage wider = mixedPicture(6, 3, 9);
+    rig.host.Pic1().setPicture(wider);
+    PhotoNegativeComp(rig.frame, 0, 0, 5, 2, 0);
+    EXPECT_EQ(pixel(rig.pic(), 4, 0), pixel(wider, 0, 1) ^ 0xFFu);
+    EXPECT_EQ(pixel(rig.pic(), 1, 1), pixel(wider, 1, 1) ^ 0xFFu);
+}
+
 TEST(AdjustColor, ScalesEachChannelByItsPercentage)
 {
     Rig rig(plainPicture(3, 3, rgb(200, 100, 50)));
