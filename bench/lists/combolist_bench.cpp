@@ -3,8 +3,8 @@
 // (TopIndex -1) and the window's repaint, as a game with no pause between
 // computer moves fills its log. Beside it a plain log: a widget over an image
 // that scrolls its picture up a row, draws the one new line and repaints only
-// that line. Real time for the 400 lines; compare the pair as a ratio. Runs under X
-// when DISPLAY is set, else offscreen.
+// that line. Real time for the 400 lines; compare the pair as a ratio. Runs
+// under X when DISPLAY is set, else offscreen.
 #include "controls/combolist/ComboList.h"
 #include "platform/colour.h"
 
@@ -14,10 +14,9 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -130,16 +129,3 @@ BENCHMARK(ComboListLog)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2
 BENCHMARK(PlainLogReference)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

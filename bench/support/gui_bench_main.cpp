@@ -1,12 +1,24 @@
 // main() of the benchmarks that paint or read pictures: Qt's GUI application
-// (fonts, image plugins), then every registered benchmark.
+// (fonts, image plugins), then every registered benchmark. A bench of
+// widgets defines BENCH_WIDGETS for a widget application. With no X display
+// the benchmarks run offscreen.
+#ifdef BENCH_WIDGETS
+#include <QApplication>
+using BenchApplication = QApplication;
+#else
 #include <QGuiApplication>
+using BenchApplication = QGuiApplication;
+#endif
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    BenchApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
