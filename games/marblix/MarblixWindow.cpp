@@ -453,7 +453,7 @@ void MarblixWindow::buildControls()
     soundBut_->setGeometry(430, 330, 38, 36);
 
     auto mouseUp = [this](const QString& caption, auto fn) {
-        connect(button(caption), &Cellpane::MouseUp, this, [this, fn](const BoxMouseEvent& e) { fn(e.button); });
+        connect(button(caption), &Cellpane::MouseUp, this, [fn](const BoxMouseEvent& e) { fn(e.button); });
     };
     auto click = [this](const QString& caption, auto fn) { connect(button(caption), &Cellpane::Click, this, fn); };
     mouseUp(QStringLiteral("Save Game"), [this](int) { playSound("click"); saveGame(QString()); });

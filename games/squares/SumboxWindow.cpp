@@ -168,7 +168,7 @@ SumboxWindow::SumboxWindow(QWidget* parent) : QMainWindow(parent)
     buildWindow();
     buildMenus();
     engine_.yield = [this] { return yieldNow(); };
-    guard_.onChange = [this](bool busy) {
+    guard_.onChange = [](bool busy) {
         QApplication::restoreOverrideCursor();
         if (busy)
             QApplication::setOverrideCursor(Qt::BusyCursor);

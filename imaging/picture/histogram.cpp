@@ -10,9 +10,13 @@ namespace picture {
 
 namespace {
 
-// Kept from the vectoriser: a table look-up gains nothing from assembling
-// registers byte by byte.
-__attribute__((optimize("no-tree-vectorize"))) void mapLevels(std::uint8_t* q, int n, const std::uint8_t* map)
+// Kept from GCC's vectoriser: a table look-up gains nothing from assembling
+// registers byte by byte. (The attribute is GCC's own; clang leaves such a
+// loop alone by itself.)
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+void mapLevels(std::uint8_t* q, int n, const std::uint8_t* map)
 {
     for (int i = 0; i < n; ++i)
         q[i] = map[q[i]];

@@ -80,10 +80,13 @@ const ToneTables& toneTables()
 }
 
 // Looks up bytes first, first + step, ... below `end` in the map. Kept from
-// the vectoriser: a table look-up gains nothing from assembling registers
-// byte by byte.
-__attribute__((optimize("no-tree-vectorize"))) void mapBytes(std::uint8_t* q, int first, int step, int end,
-                                                             const std::uint8_t* map)
+// GCC's vectoriser: a table look-up gains nothing from assembling registers
+// byte by byte. (The attribute is GCC's own; clang leaves such a loop alone
+// by itself.)
+#if defined(__GNUC__) && !defined(__clang__)
+__attribute__((optimize("no-tree-vectorize")))
+#endif
+void mapBytes(std::uint8_t* q, int first, int step, int end, const std::uint8_t* map)
 {
     for (int i = first; i < end; i += step)
         q[i] = map[q[i]];

@@ -24,7 +24,9 @@ int CopyRowsToMainTable(FileTable& to, const FileTable& from, bool all);
 
 // --- calendar
 struct MonthGrid {
-    std::array<std::array<std::string, 7>, 6> cells{}; // rows 1..6 of the grid, Monday first
+    // Rows 1..6 of the grid, Monday first. No `{}` here: clang 14 crashes on
+    // an array of arrays of strings initialised so (they start empty anyway).
+    std::array<std::array<std::string, 7>, 6> cells;
     int firstWeekday = 1;                              // 1 Monday .. 7 Sunday
     int days = 0;
 };

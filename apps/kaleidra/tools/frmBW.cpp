@@ -166,10 +166,10 @@ void frmBW::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (!event->spontaneous())
-        open();
+        takePicture();
 }
 
-void frmBW::open()
+void frmBW::takePicture()
 {
     tag_ = "X";
     buffers_.clear();

@@ -79,7 +79,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void open();
+    // Takes the main picture afresh each time the window opens. (Not named
+    // open(): that would override QDialog::open.)
+    void takePicture();
     void runMethod(BwMethod method);
     void computeAndShow(BwMethod method);
     void runMainMethod(BwMainMethod method);

@@ -2319,7 +2319,7 @@ void ViewWindow::startBasketDrag(QWidget* from, bool wholeBasket)
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 }
 
-bool ViewWindow::dropEvent(QObject* target, QEvent* event)
+bool ViewWindow::dropOnto(QObject* target, QEvent* event)
 {
     const auto type = event->type();
     if (type == QEvent::DragEnter || type == QEvent::DragMove) {
@@ -2354,7 +2354,7 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     const auto type = event->type();
     if ((watched == FileBasket->viewport() || watched == FileBasketctrl || watched == BarChartctrl) &&
-        dropEvent(watched, event))
+        dropOnto(watched, event))
         return true;
     if (watched == FileBasket->viewport() && type == QEvent::MouseButtonPress) {
         auto* m = static_cast<QMouseEvent*>(event);

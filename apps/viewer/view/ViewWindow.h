@@ -336,7 +336,7 @@ private:
     std::vector<files::SizeChart> chartKeep_;
     bool dbsMode_ = false;
     QPoint basketPress_;
-    bool dropEvent(QObject* target, QEvent* event);
+    bool dropOnto(QObject* target, QEvent* event);
     void startBasketDrag(QWidget* from, bool wholeBasket);
     int freezes_ = 0;
 };

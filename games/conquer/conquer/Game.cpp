@@ -20,8 +20,6 @@ namespace {
 std::string str(int n) { return numberText(n); }
 std::string plain(int n) { return plainNumberText(n); }
 
-constexpr platform::Colour kBlack = 0x000000;
-
 } // namespace
 
 // Runs the End Turns that a command handed on once the outermost command

@@ -219,7 +219,7 @@ void LexiforgeWindow::randomLetters()
     const auto letters = lexiforge::RandomLetters();
     QString text;
     for (int k = 1; k <= 9; ++k) {
-        const QString c(QLatin1Char(letters[static_cast<std::size_t>(k)]));
+        const QString c{QLatin1Char(letters[static_cast<std::size_t>(k)])};
         tiles_[static_cast<std::size_t>(k)]->SetCaption(c);
         text += c;
     }

@@ -21,7 +21,6 @@ namespace {
 constexpr platform::Colour kRed = platform::rgb(128, 0, 0);
 constexpr platform::Colour kGreen = platform::rgb(0, 128, 0);
 constexpr platform::Colour kGrey = platform::rgb(128, 128, 128);
-constexpr platform::Colour kWhite = platform::rgb(255, 255, 255);
 
 constexpr std::array<int, 6> kNumbers = {4, 7, 14, 20, 26, 31};
 

@@ -768,7 +768,7 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     clickGrid(s.w, other - 1, Qt::LeftButton);
     platform::Colour deadBack = 0;
     Watching watch;
-    watch.onMessage = [&](const QString&) { deadBack = s.w.gridBack(single); };
+    watch.onMessage = [&, cell = single](const QString&) { deadBack = s.w.gridBack(cell); };
     platform::setDialogs(&watch);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
     platform::setDialogs(&env.dialogs);
