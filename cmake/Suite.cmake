@@ -17,7 +17,12 @@
 #     suite_skip_pch(<file> ...)
 # libstdc++ silences GCC's false -Warray-bounds and -Wstringop-* reports with
 # pragmas that GCC 12 does not keep in a precompiled header, so with the shared
-# headers those three warnings are off everywhere, as they are inside libstdc++.
+# headers those three warnings are off everywhere under GCC, as they are inside
+# libstdc++. GCC 12 at -O3 also reports -Wrestrict inside std::string's own
+# copy for plain code such as `tag = "X";` or `"#" + std::to_string(n)` (a
+# false report, at some eighty places here), so that warning is off under GCC
+# too. Flags only one compiler knows are given to that compiler alone: under
+# -Werror the other one rejects an option it does not know.
 
 set(SUITE_ROOT ${CMAKE_SOURCE_DIR})
 set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
@@ -128,8 +133,11 @@ endfunction()
 
 function(suite_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
-  if(SUITE_PCH)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    if(SUITE_PCH)
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
+    target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
   if(SUITE_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
