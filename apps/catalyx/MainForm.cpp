@@ -1000,7 +1000,7 @@ void MainForm::treeItemRenamed(QTreeWidgetItem* item)
     nodes_.add(parentKey, to, newText, "closed", "open");
     const std::string first = files::FirstSubfolderEntry(to);
     if (!first.empty())
-        nodes_.add(to, to + "/" + first, files::ProperCase(first), "closed", "open");
+        nodes_.add(to, to + "/" + first, first, "closed", "open");
     nodes_.sortChildren(nodes_.find(parentKey));
     {
         const QSignalBlocker block(tree_);

@@ -32,7 +32,8 @@ protected:
         disk = (d.path / "disk").string();
         empty = (d.path / "empty").string();
         desk = (d.path / "desktop").string();
-        for (const char* f : {"disk/Data/inner", "disk/MY DOCS", "disk/zeta", "empty", "desktop/Work Things",
+        for (const char* f : {"disk/Data/inner", "disk/MY DOCS", "disk/zeta", "disk/QavView-SfpFnB", "empty",
+                              "desktop/Work Things", "desktop/tmp",
                               "special/sub/deeper", "special/sub/deeper/deepest"})
             fs::create_directories(d.path / f);
         fx::writeFile(d.path / "disk/file.txt", "x");
@@ -80,6 +81,9 @@ TEST_F(FolderTree, BuildsDesktopComputerVolumesAndSpecialFolders)
     ASSERT_NE(work, 0);
     EXPECT_EQ(t.node(work).text, "Work Things");
     EXPECT_EQ(t.parentIndex(work), 1);
+    EXPECT_EQ(t.node(t.find(desk + "/tmp")).text, "tmp") << "a folder's own name, never proper-cased";
+    const auto& placeholder = t.node(t.childIndexes(diskNode)[0]);
+    EXPECT_EQ(placeholder.text, placeholder.key.substr(disk.size() + 1)) << "the placeholder shows its own name";
 
     const std::string special = (d.path / "special").string();
     const int sp = t.find(special + "/");
@@ -103,13 +107,16 @@ TEST_F(FolderTree, ExpandingTwiceAddsEachSubfolderOnceWithTrueCaseKeys)
     AddSubfolderNodes(t, disk);
     AddSubfolderNodes(t, disk);
     auto keys = childKeys(t, disk);
-    EXPECT_EQ(keys.size(), 3u);
+    EXPECT_EQ(keys.size(), 4u);
     EXPECT_EQ(keys.front(), placeholder) << "the placeholder keeps its place at the top";
     std::sort(keys.begin(), keys.end());
-    EXPECT_EQ(keys, (std::vector<std::string>{disk + "/Data", disk + "/MY DOCS", disk + "/zeta"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{disk + "/Data", disk + "/MY DOCS", disk + "/QavView-SfpFnB", disk + "/zeta"}));
 
+    // Keys and texts as the file system has them: on a case-sensitive one,
+    // a changed letter would name another folder.
+    for (const char* name : {"Data", "MY DOCS", "QavView-SfpFnB", "zeta"})
+        EXPECT_EQ(t.node(t.find(disk + "/" + name)).text, name);
     const int docs = t.find(disk + "/MY DOCS");
-    EXPECT_EQ(t.node(docs).text, "My Docs") << "texts proper-cased, keys as the file system has them";
     EXPECT_EQ(t.node(docs).image, "closed");
     EXPECT_EQ(t.node(docs).selectedImage, "open");
     EXPECT_NE(t.find(disk + "/Data/inner"), 0) << "the placeholder gains its own first subfolder";
@@ -128,7 +135,7 @@ TEST(FolderTreeHelpers, ProperCaseCutAtNullAndFirstSubfolder)
     EXPECT_EQ(ProperCase("a-b"), "A-b");
     EXPECT_EQ(CutAtNull(std::string("abc\0def", 7)), "abc");
     EXPECT_EQ(CutAtNull("plain"), "plain");
-    EXPECT_EQ(FirstSubfolderName("/no/such/folder"), "");
+    EXPECT_EQ(FirstSubfolderEntry("/no/such/folder"), "");
     EXPECT_EQ(MyComputerName(), "My Computer");
     EXPECT_FALSE(DrawExplorerIcon());
 }

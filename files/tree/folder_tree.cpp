@@ -120,8 +120,6 @@ std::string FirstSubfolderEntry(const std::string& path)
     return first;
 }
 
-std::string FirstSubfolderName(const std::string& path) { return ProperCase(FirstSubfolderEntry(path)); }
-
 std::string MyComputerName() { return "My Computer"; }
 
 bool DrawExplorerIcon() { return false; }
@@ -212,14 +210,14 @@ std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& s
         if (look.readFirst) {
             const std::string first = FirstSubfolderEntry(v.root);
             if (!first.empty())
-                tree.add(v.root, joinKey(v.root, first), ProperCase(first), "closed", "open");
+                tree.add(v.root, joinKey(v.root, first), first, "closed", "open");
         }
     }
 
     if (!sources.desktopFolder.empty()) {
         const std::string desk = withoutTrailingSlash(sources.desktopFolder);
         forEachSubfolder(desk, [&](const std::string& name) {
-            tree.add("desk", joinKey(desk, name), ProperCase(name), "closed");
+            tree.add("desk", joinKey(desk, name), name, "closed");
             return true;
         });
     }
@@ -264,10 +262,10 @@ void AddSubfolderNodes(platform::NodeTree& tree, const std::string& path)
         const std::string key = joinKey(parent, name);
         // The placeholder's key is met again: that addition fails and the
         // placeholder stays, and gains its own first subfolder like the rest.
-        tree.add(parent, key, ProperCase(name), "closed", "open");
+        tree.add(parent, key, name, "closed", "open");
         const std::string first = FirstSubfolderEntry(key);
         if (!first.empty())
-            tree.add(key, joinKey(key, first), ProperCase(first), "closed", "open");
+            tree.add(key, joinKey(key, first), first, "closed", "open");
         return true;
     });
 }

@@ -1,8 +1,10 @@
 // The folder tree: the desktop, the computer with its mounted volumes, the
 // folders in the desktop folder and a branch of special folders, grown one
 // level at a time. Folder nodes are keyed by their path ("/" separators, the
-// file system's own letter case, so a key always names the folder); their
-// texts are proper-cased. A folder node added on expansion gets its first
+// file system's own letter case, so a key always names the folder) and show
+// the folder's own name: on a case-sensitive file system "QavView" and
+// "qavview" are two folders, so no letter is changed. Volume labels are
+// proper-cased. A folder node added on expansion gets its first
 // subfolder as a child in advance (the placeholder): a later full listing
 // meets that key again, the addition fails and the placeholder stays.
 // Unreadable folders and failing steps add nothing and never report.
@@ -43,9 +45,8 @@ std::string FindSystemFolder(int csidl);
 std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources);
 // Adds the subfolders of `path` under the node keyed by it (no trailing "/").
 void AddSubfolderNodes(platform::NodeTree& tree, const std::string& path);
-// Proper-cased name of the folder's first subfolder; "" when none or unreadable.
-std::string FirstSubfolderName(const std::string& path);
-// The true-case name of that same first subfolder (the placeholder's key part).
+// The name of the folder's first subfolder as the file system has it (the
+// placeholder's key part and text); "" when none or unreadable.
 std::string FirstSubfolderEntry(const std::string& path);
 std::string MyComputerName();
 // Always false: there is no explorer icon to draw here.
