@@ -60,6 +60,9 @@ struct SudokuControls {
     std::string PuzNumNow;             // number box of the puzzle on the grid
     std::string PuzNumber = "Puzzle#"; // caption of the frame around PuzNumNow
     std::string MesLab;                // message label of the solve frame
+    // Note under the create buttons: set when one solution allowed fewer
+    // blanks than asked for, empty otherwise.
+    std::string CreateNote;
     std::string TotBlanks = "54";
     std::string NumCreate = "10";
     int Option1 = 2;                   // 0 Mirror, 1 by Box, 2 Random, 3 Manual
@@ -183,6 +186,8 @@ public:
     bool ColourGivenCells();
     bool ShowSolvingIntroduction();
     bool ClearLogAndHints();
+    // Blanks the solved grid by the chosen distribution, a cell (a mirror
+    // pair) only while the puzzle keeps exactly one solution.
     bool PlaceBlanks();
     bool PlaceBaseDigits();
     bool CreateClicked();

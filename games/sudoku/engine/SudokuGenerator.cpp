@@ -1,5 +1,6 @@
 // Blank distributions and the puzzle generator: nine random base digits,
-// completed by the solver, then blanked by the chosen distribution.
+// completed by the solver, then blanked by the chosen distribution as far as
+// the puzzle keeps exactly one solution.
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuCommand.h"
 
@@ -7,6 +8,8 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <cmath>
 
 namespace sudoku {
@@ -52,11 +55,32 @@ bool SudokuEngine::PlaceBlanks()
 
 void SudokuEngine::placeBlanks()
 {
-    auto blank = [this](int cell) {
-        grid_.setValue(cell, 0);
-        grid_.setGiven(cell, false);
-    };
+    controls_.CreateNote.clear();
     for (int cell = 1; cell <= 81; ++cell) grid_.setGiven(cell, true);
+    // Blanks the cells together only while the puzzle keeps exactly one
+    // solution; otherwise their digits stay and the answer is false.
+    auto blankKeepingOneSolution = [this](std::initializer_list<int> cells) {
+        std::array<int, 2> kept{};
+        std::size_t k = 0;
+        for (int cell : cells) {
+            kept[k++] = grid_.value(cell);
+            grid_.setValue(cell, 0);
+            grid_.setGiven(cell, false);
+        }
+        if (CountSolutions(grid_, 2) == 1) return true;
+        k = 0;
+        for (int cell : cells) {
+            grid_.setValue(cell, kept[k++]);
+            grid_.setGiven(cell, true);
+        }
+        return false;
+    };
+    auto blankCount = [this] {
+        int empty = 0;
+        for (int cell = 1; cell <= 81; ++cell) empty += grid_.hasValue(cell) ? 0 : 1;
+        return empty;
+    };
+    int asked = 0;
 
     if (controls_.Option1 == 3) {
         std::string initial;
@@ -78,7 +102,9 @@ void SudokuEngine::placeBlanks()
             } else if (p.find('.') != std::string::npos) {
                 // A position past the end of a short pattern keeps its digit.
                 for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
-                    if (p[static_cast<std::size_t>(cell - 1)] != 'X') blank(cell);
+                    if (p[static_cast<std::size_t>(cell - 1)] == 'X') continue;
+                    ++asked;
+                    blankKeepingOneSolution({cell});
                 }
             } else {
                 message("There are no blanks in this grid, random placement will be used");
@@ -93,29 +119,61 @@ void SudokuEngine::placeBlanks()
         // lets events run, and a count no grid can reach would never end.
         const int t = 2 * (std::clamp(wholeNumber(controls_.TotBlanks), 0, 81) / 2);
         controls_.TotBlanks = std::to_string(t);
-        int empty = 0;
-        do {
+        asked = t;
+        // A pair that would give a second solution is never drawn again; the
+        // draws end when every pair is blank or refused.
+        std::array<bool, 82> refused{};
+        auto pairsLeft = [&] {
+            for (int cell = 1; cell <= 41; ++cell) {
+                if (!refused[cell] && (grid_.hasValue(cell) || grid_.hasValue(82 - cell))) return true;
+            }
+            return false;
+        };
+        while (blankCount() < t && pairsLeft()) {
             const int a = RandomDigit();
             const int b = RandomDigit();
-            blank(Index.CellAtKey[10 * b + a]);
-            blank(Index.CellAtKey[10 * (10 - b) + (10 - a)]);
-            empty = 0;
-            for (int cell = 1; cell <= 81; ++cell) empty += grid_.hasValue(cell) ? 0 : 1;
-        } while (empty < t);
+            const int one = Index.CellAtKey[10 * b + a];
+            const int other = Index.CellAtKey[10 * (10 - b) + (10 - a)];
+            if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
+            // The centre is its own mirror.
+            const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
+            if (!kept) refused[one] = refused[other] = true;
+        }
     } else if (controls_.Option1 == 1) {
         const int count = std::clamp(wholeNumber(controls_.TotBlanks), 9, 72);
         const int m = count / 9;
         controls_.TotBlanks = std::to_string(9 * m);
+        asked = 9 * m;
+        // One blank per box per round, each box walking its own shuffled
+        // positions, so a box that cannot take more leaves the others even.
+        std::array<std::array<int, 10>, 10> order{};
         for (int box = 1; box <= 9; ++box) {
             ShufflePositionOrder();
-            for (int k = 1; k <= m; ++k) blank(Index.boxCell[box][PositionOrder[k] - 1]);
+            order[static_cast<std::size_t>(box)] = PositionOrder;
+        }
+        std::array<int, 10> next{}, made{};
+        next.fill(1);
+        for (int round = 1; round <= m; ++round) {
+            for (int box = 1; box <= 9; ++box) {
+                while (made[box] < round && next[box] <= 9) {
+                    const int position = order[static_cast<std::size_t>(box)][static_cast<std::size_t>(next[box]++)];
+                    if (blankKeepingOneSolution({Index.boxCell[box][static_cast<std::size_t>(position - 1)]})) ++made[box];
+                }
+            }
         }
     } else if (controls_.Option1 == 2) {
         ShuffleCellOrder();
         const int count = std::clamp(wholeNumber(controls_.TotBlanks), 0, 81);
-        for (int k = 1; k <= count; ++k) blank(CellOrder[k]);
+        asked = count;
+        int made = 0;
+        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({CellOrder[k]}) ? 1 : 0;
     }
 
+    const int placed = blankCount();
+    if (placed < asked) {
+        controls_.CreateNote = "Only" + num(placed) + " of the" + num(asked) +
+                               " blanks asked for keep the puzzle to one solution";
+    }
     colourGivenCells();
     controls_.NextStepCommand = false;
     controls_.StartCommand = true;
@@ -161,6 +219,7 @@ bool SudokuEngine::createPuzzle()
         return false;
     }
     view_->setBusy(true);
+    controls_.CreateNote.clear();
     grid_.clear();
     for (int cell = 1; cell <= 81; ++cell) {
         looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour, colours_.CandidateBackColour,
@@ -233,11 +292,14 @@ bool SudokuEngine::AutoSaveClicked()
         letEventsRun();
     }
     controls_.NumCreate = kept;
+    // One solution may have allowed fewer blanks than asked for.
+    int blanksOnGrid = 0;
+    for (int cell = 1; cell <= 81; ++cell) blanksOnGrid += grid_.hasValue(cell) ? 0 : 1;
     // Only a puzzle that went into the file gets its number in the caption.
     if (added > 0) {
         controls_.PuzNumNow = std::to_string(PuzzleCount);
         controls_.PuzNumber =
-            "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + controls_.TotBlanks + " blanks)";
+            "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
     message(num(added) + " puzzles added to file: " + controls_.FileNow);
     return true;

@@ -1,5 +1,7 @@
 #include "games/sudoku/engine/SudokuGrid.h"
 
+#include <utility>
+
 namespace sudoku {
 
 std::string maskText(Mask m)
@@ -93,6 +95,73 @@ int SudokuGrid::CheckGridValid() const
         if (areaRepeats(Index.boxCell[i])) return 0;
     }
     return 1;
+}
+
+namespace {
+
+// Digits used per row, column and box (index 1 to 9), and the open cells.
+struct CountState {
+    std::array<Mask, 10> row{}, col{}, box{};
+    std::array<int, 81> open{};
+    int openCount = 0;
+
+    Mask allowed(int cell) const
+    {
+        return static_cast<Mask>(AllDigits & ~(row[Index.RowOfCell[cell]] | col[Index.ColOfCell[cell]] |
+                                               box[Index.BoxOfCell[cell]]));
+    }
+    void toggle(int cell, Mask b)
+    {
+        row[Index.RowOfCell[cell]] ^= b;
+        col[Index.ColOfCell[cell]] ^= b;
+        box[Index.BoxOfCell[cell]] ^= b;
+    }
+};
+
+void countFrom(CountState& s, int depth, int limit, int& found)
+{
+    if (depth == s.openCount) {
+        ++found;
+        return;
+    }
+    // Bring the open cell with the fewest digits to position `depth`.
+    int pick = depth, fewest = 10;
+    for (int k = depth; k < s.openCount; ++k) {
+        const int n = countOf(s.allowed(s.open[static_cast<std::size_t>(k)]));
+        if (n < fewest) {
+            fewest = n;
+            pick = k;
+            if (n <= 1) break;
+        }
+    }
+    if (fewest == 0) return;
+    std::swap(s.open[static_cast<std::size_t>(depth)], s.open[static_cast<std::size_t>(pick)]);
+    const int cell = s.open[static_cast<std::size_t>(depth)];
+    for (Mask m = s.allowed(cell); m && found < limit; m = static_cast<Mask>(m & (m - 1))) {
+        const Mask b = static_cast<Mask>(m & -m);
+        s.toggle(cell, b);
+        countFrom(s, depth + 1, limit, found);
+        s.toggle(cell, b);
+    }
+}
+
+} // namespace
+
+int CountSolutions(const SudokuGrid& grid, int limit)
+{
+    CountState s;
+    for (int cell = 1; cell <= 81; ++cell) {
+        const int v = grid.value(cell);
+        if (v == 0) {
+            s.open[static_cast<std::size_t>(s.openCount++)] = cell;
+            continue;
+        }
+        if (!(s.allowed(cell) & bit(v))) return 0;
+        s.toggle(cell, bit(v));
+    }
+    int found = 0;
+    if (limit > 0) countFrom(s, 0, limit, found);
+    return found;
 }
 
 } // namespace sudoku

@@ -88,6 +88,13 @@ std::string StripDigits(std::string_view text, std::string_view digits);
 // HasDuplicateDigit: 1 when a digit 1 to 9 occurs twice in `text`, else 0.
 int HasDuplicateDigit(std::string_view text);
 
+// Number of ways to complete the values of `grid` (empty cells 0), counted
+// up to `limit` and no further: CountSolutions(g, 2) == 1 means exactly one
+// solution. Givens that clash count 0. Depth-first over the open cell with
+// the fewest digits left; a few milliseconds even on sparse grids.
+class SudokuGrid;
+int CountSolutions(const SudokuGrid& grid, int limit);
+
 class SudokuGrid {
 public:
     int value(int cell) const { return cells_[cell].value; }

@@ -106,7 +106,7 @@ void SudokuWindow::ApplyColourScheme(const std::string& name)
         for (QGroupBox* g : findChildren<QGroupBox*>()) setBack(g, slot2);
         candidates_->setFrameBack(platform::toQColor(slot2));
         for (QWidget* w : std::initializer_list<QWidget*>{numCreate_, totBlanks_, puzNumNow_, fileNow_, pause_, check3_,
-                                                          mesLab_, countLabel_, totalLabel_, cellChoice_, logManual_,
+                                                          mesLab_, countLabel_, totalLabel_, createNote_, cellChoice_, logManual_,
                                                           hints_, undo_, clearManual_, solveit_})
             setBack(w, slot2);
         for (QRadioButton* o : option1_) setBack(o, slot2);

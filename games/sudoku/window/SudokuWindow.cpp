@@ -214,6 +214,11 @@ void SudokuWindow::buildLayout()
     autoSave_ = makeButton(createFrame_, QStringLiteral("AutoSave"), twips(1080, 1700, 900, 375));
     saveNew_ = makeButton(createFrame_, QStringLiteral("Save"), twips(2040, 1700, 900, 375),
                           QStringLiteral("Save the newly created puzzle into the puzzle input file"));
+    // Says when one solution allowed fewer blanks than asked for.
+    createNote_ = new QLabel(createFrame_);
+    createNote_->setGeometry(twips(120, 2140, 2832, 560));
+    createNote_->setAlignment(Qt::AlignCenter);
+    createNote_->setWordWrap(true);
     connect(numCreate_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().NumCreate = t.toStdString(); });
     connect(totBlanks_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().TotBlanks = t.toStdString(); });
     connect(create_, &QPushButton::clicked, this, [this] {
@@ -467,6 +472,7 @@ void SudokuWindow::sync()
     if (fileNow_->text() != qs(c.FileNow)) fileNow_->setText(qs(c.FileNow));
     fileNow_->setToolTip(qs(c.FileNow));
     mesLab_->setText(qs(c.MesLab));
+    createNote_->setText(qs(c.CreateNote));
     pause_->setChecked(c.PauseCheck);
     // The generator may correct the blank count and fall back to random blanks.
     if (c.Option1 >= 0 && c.Option1 < 4 && !option1_[static_cast<std::size_t>(c.Option1)]->isChecked())

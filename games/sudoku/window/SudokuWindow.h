@@ -116,6 +116,7 @@ public:
     QLineEdit* TotBlanks() const { return totBlanks_; }
     QLineEdit* NumCreate() const { return numCreate_; }
     QPushButton* AutoSaveCommand() const { return autoSave_; }
+    QLabel* CreateNote() const { return createNote_; }
     QPushButton* Solveit() const { return solveit_; }
     QPushButton* ClearManual() const { return clearManual_; }
     QPushButton* UndoManual() const { return undo_; }
@@ -270,7 +271,8 @@ private:
     std::array<QPushButton*, 6> getHint_{};
     std::array<QRadioButton*, 4> option1_{};
     QCheckBox *pause_ = nullptr, *check3_ = nullptr;
-    QLabel *mesLab_ = nullptr, *cellChoice_ = nullptr, *countLabel_ = nullptr, *totalLabel_ = nullptr;
+    QLabel *mesLab_ = nullptr, *cellChoice_ = nullptr, *countLabel_ = nullptr, *totalLabel_ = nullptr,
+           *createNote_ = nullptr;
     std::array<QLabel*, 9> possibleInRow_{}, possibleInCol_{};
     QListWidget *hints_ = nullptr, *logManual_ = nullptr;
     QMenu* mnuChoices_ = nullptr;

@@ -1,5 +1,6 @@
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "games/sudoku/engine/tests/SolutionCounter.h"
 #include "games/sudoku/engine/tests/TempDir.h"
 #include "games/sudoku/engine/tests/TestView.h"
 
@@ -7,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <array>
+#include <initializer_list>
 #include <set>
 
 using namespace sudoku;
@@ -32,6 +37,10 @@ struct BlankFixture : ::testing::Test {
         for (int cell = 1; cell <= 81; ++cell) n += engine.grid().hasValue(cell) ? 0 : 1;
         return n;
     }
+    void expectOneSolution() const
+    {
+        EXPECT_EQ(SolutionCounter(engine.grid().snapshot()).count(2), 1) << engine.grid().snapshot();
+    }
     void expectPuzzleOfSolution() const
     {
         for (int cell = 1; cell <= 81; ++cell) {
@@ -51,7 +60,7 @@ struct BlankFixture : ::testing::Test {
 TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
 {
     struct Case { const char* total; const char* written; int low; };
-    for (const Case c : {Case{"9", "8", 8}, {"54", "54", 54}, {"72", "72", 72}}) {
+    for (const Case c : {Case{"9", "8", 8}, {"40", "40", 40}, {"54", "54", 54}}) {
         putPuzzle(engine, kSolution);
         engine.controls().Option1 = 0;
         engine.controls().TotBlanks = c.total;
@@ -65,29 +74,71 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
         for (int cell = 1; cell <= 81; ++cell)
             EXPECT_EQ(engine.grid().hasValue(cell), engine.grid().hasValue(82 - cell)) << cell;
         expectPuzzleOfSolution();
+        expectOneSolution();
+        EXPECT_EQ(engine.controls().CreateNote, "") << c.total;
     }
 }
 
-TEST_F(BlankFixture, MirrorWithACountBeyondTheGridStillEnds)
+TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
 {
-    // The count box can be edited while a generation lets window events run;
-    // a count the grid cannot reach must not keep the mirror loop going.
-    for (const char* total : {"200", "81"}) {
+    // No puzzle with one solution has 64 or more blanks; a count beyond the
+    // grid (the count box stays editable while a generation runs) must end
+    // too. Every distribution stops where one more blank would allow a
+    // second solution, keeps its shape and says how far it got.
+    struct Case { int option; const char* total; const char* written; int asked; };
+    const Case cases[] = {
+        {0, "72", "72", 72}, {0, "200", "80", 80}, {0, "81", "80", 80},
+        {1, "72", "72", 72}, {1, "80", "72", 72},
+        {2, "72", "72", 72}, {2, "81", "81", 81},
+    };
+    for (const Case& c : cases) {
         putPuzzle(engine, kSolution);
-        engine.controls().Option1 = 0;
-        engine.controls().TotBlanks = total;
+        engine.controls().Option1 = c.option;
+        engine.controls().TotBlanks = c.total;
         ASSERT_TRUE(engine.PlaceBlanks());
-        EXPECT_EQ(engine.controls().TotBlanks, "80") << total;
-        EXPECT_GE(blanks(), 80) << total;
-        for (int cell = 1; cell <= 81; ++cell)
-            EXPECT_EQ(engine.grid().hasValue(cell), engine.grid().hasValue(82 - cell)) << cell;
+        const std::string what = std::to_string(c.option) + " " + c.total;
+        EXPECT_EQ(engine.controls().TotBlanks, c.written) << what;
+        EXPECT_LT(blanks(), 64) << what;
+        EXPECT_GT(blanks(), 40) << what << ": stopped long before one solution needed it";
+        expectPuzzleOfSolution();
+        expectOneSolution();
+        EXPECT_EQ(engine.controls().CreateNote, "Only " + std::to_string(blanks()) + " of the " +
+                                                    std::to_string(c.asked) +
+                                                    " blanks asked for keep the puzzle to one solution")
+            << what;
+        // Stopped only where it had to: blanking any digit (any pair for
+        // the mirror) still shown where the distribution wanted one more
+        // would give a second solution.
+        auto needed = [&](std::initializer_list<int> cells) {
+            std::string open = engine.grid().snapshot();
+            for (int cell : cells) open[static_cast<std::size_t>(cell - 1)] = '0';
+            return SolutionCounter(open).count(2) == 2;
+        };
+        for (int cell = 1; cell <= 81; ++cell) {
+            if (!engine.grid().hasValue(cell)) continue;
+            if (c.option == 0) {
+                EXPECT_TRUE(engine.grid().hasValue(82 - cell)) << what << " mirror of " << cell;
+                EXPECT_TRUE(needed({cell, 82 - cell})) << what << " pair " << cell;
+            } else if (c.option == 1) {
+                // One blank per box per round: a box that ends short of its
+                // share ran out of digits it could give.
+                const int box = Index.BoxOfCell[cell];
+                int inBox = 0;
+                for (int k : Index.boxCell[box]) inBox += engine.grid().hasValue(k) ? 0 : 1;
+                if (inBox < c.asked / 9) {
+                    EXPECT_TRUE(needed({cell})) << what << " cell " << cell;
+                }
+            } else {
+                EXPECT_TRUE(needed({cell})) << what << " cell " << cell;
+            }
+        }
     }
 }
 
 TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
 {
     struct Case { const char* total; const char* written; int perBox; };
-    for (const Case c : {Case{"54", "54", 6}, {"20", "18", 2}, {"80", "72", 8}, {"3", "9", 1}}) {
+    for (const Case c : {Case{"36", "36", 4}, {"20", "18", 2}, {"45", "45", 5}, {"3", "9", 1}}) {
         putPuzzle(engine, kSolution);
         engine.controls().Option1 = 1;
         engine.controls().TotBlanks = c.total;
@@ -99,6 +150,8 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
             EXPECT_EQ(n, c.perBox) << c.total << " box " << box;
         }
         expectPuzzleOfSolution();
+        expectOneSolution();
+        EXPECT_EQ(engine.controls().CreateNote, "") << c.total;
     }
 }
 
@@ -110,6 +163,8 @@ TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
     EXPECT_EQ(blanks(), 54);
     EXPECT_EQ(engine.controls().TotBlanks, "54");
     expectPuzzleOfSolution();
+    expectOneSolution();
+    EXPECT_EQ(engine.controls().CreateNote, "");
     EXPECT_EQ(view.clears, 1);
     EXPECT_FALSE(engine.controls().NextStepCommand);
     EXPECT_TRUE(engine.controls().StartCommand);
@@ -249,6 +304,69 @@ TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
     const auto more = scratchLines();
     EXPECT_EQ(more.size(), 20u);
     EXPECT_EQ(more[10], "#001");
+}
+
+TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
+{
+    // Every distribution, 40 seeds each, counts from easy to the most one
+    // solution allows; each puzzle is checked by the test's own counter and
+    // must be a blanking of the grid the engine solved.
+    engine.RetryLimit = 100000;
+    struct Case { int option; const char* total; };
+    const Case cases[] = {{0, "54"}, {0, "62"}, {1, "54"}, {1, "63"}, {2, "50"}, {2, "60"}, {3, "54"}};
+    int shortOnes = 0, made = 0;
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 0; seed < 40; ++seed) {
+            platform::rng().setState(0x10000 + seed * 7919);
+            engine.controls().Option1 = c.option;
+            engine.controls().TotBlanks = c.total;
+            // The manual pattern: every cell but the first row's.
+            view.pattern = std::string(9, 'X') + std::string(72, '.');
+            ASSERT_TRUE(engine.CreateClicked());
+            const std::string cells = engine.grid().snapshot();
+            SolutionCounter counter(cells);
+            ASSERT_EQ(counter.count(2), 1) << "option " << c.option << " seed " << seed << ": " << cells;
+            const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
+            EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
+            const int asked = c.option == 3 ? 72 : std::atoi(c.total);
+            if (blanks < asked) {
+                ++shortOnes;
+                EXPECT_NE(engine.controls().CreateNote.find("Only " + std::to_string(blanks) + " of the"), std::string::npos);
+            } else {
+                EXPECT_EQ(engine.controls().CreateNote, "");
+            }
+            ++made;
+        }
+    }
+    EXPECT_EQ(made, 280);
+    EXPECT_GT(shortOnes, 40) << "the high counts and the manual pattern must meet the limit";
+    EXPECT_TRUE(view.messages.empty());
+}
+
+TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
+{
+    engine.RetryLimit = 100000;
+    engine.controls().Option1 = 2;
+    engine.controls().TotBlanks = "72";
+    ASSERT_TRUE(engine.CreateClicked());
+    const std::string cells = engine.grid().snapshot();
+    const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
+    EXPECT_LT(blanks, 72);
+    EXPECT_EQ(engine.controls().CreateNote,
+              "Only " + std::to_string(blanks) + " of the 72 blanks asked for keep the puzzle to one solution");
+    EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
+    EXPECT_TRUE(view.messages.empty()) << "a note in the window, no box to click away";
+    // The scratch file holds the puzzle as made.
+    const auto lines = scratchLines();
+    ASSERT_EQ(lines.size(), 10u);
+    std::string saved;
+    for (std::size_t r = 1; r <= 9; ++r) saved += lines[r];
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '.'), blanks);
+
+    // The next puzzle that reaches its count clears the note.
+    engine.controls().TotBlanks = "40";
+    ASSERT_TRUE(engine.CreateClicked());
+    EXPECT_EQ(engine.controls().CreateNote, "");
 }
 
 TEST_F(GeneratorFixture, TheSameSeedMakesTheSamePuzzle)

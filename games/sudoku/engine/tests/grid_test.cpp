@@ -1,4 +1,7 @@
 #include "games/sudoku/engine/SudokuGrid.h"
+#include "games/sudoku/engine/tests/SolutionCounter.h"
+
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -101,4 +104,47 @@ TEST(Grid, EmptyValueReadsAsZeroAndSnapshotUsesZeros)
     EXPECT_EQ(grid.valueText(7), "");
     grid.setValue(2, 8);
     EXPECT_EQ(grid.snapshot().substr(0, 3), "080");
+}
+
+TEST(Grid, CountSolutionsStopsAtItsLimit)
+{
+    SudokuGrid grid;
+    struct Case { const char* what; std::string cells; int limit; int expected; };
+    std::string twoBlank(kSolution);
+    twoBlank[0] = twoBlank[1] = '0';
+    std::string clash(81, '0');
+    clash[0] = clash[1] = '5';
+    const Case cases[] = {
+        {"the full solution", std::string(kSolution), 2, 1},
+        {"two cells open", twoBlank, 2, 1},
+        {"an empty grid, limit 2", std::string(81, '0'), 2, 2},
+        {"an empty grid, limit 1", std::string(81, '0'), 1, 1},
+        {"an empty grid, limit 0", std::string(81, '0'), 0, 0},
+        {"givens that clash", clash, 2, 0},
+    };
+    for (const Case& c : cases) {
+        fill(grid, c.cells);
+        EXPECT_EQ(CountSolutions(grid, c.limit), c.expected) << c.what;
+    }
+}
+
+TEST(Grid, CountSolutionsAgreesWithTheTestCounter)
+{
+    // Random blankings of one solution, from barely open to very open, where
+    // many have two or more solutions: both counters must agree to 3.
+    platform::Random random;
+    random.setState(0x51D0C0);
+    SudokuGrid grid;
+    int unique = 0, several = 0;
+    for (int round = 0; round < 120; ++round) {
+        std::string cells(kSolution);
+        const int open = 30 + round / 2;
+        for (int k = 0; k < open; ++k) cells[static_cast<std::size_t>(random.below(81))] = '0';
+        fill(grid, cells);
+        const int expected = test::SolutionCounter(cells).count(3);
+        EXPECT_EQ(CountSolutions(grid, 3), expected) << cells;
+        (expected == 1 ? unique : several) += 1;
+    }
+    EXPECT_GT(unique, 10);
+    EXPECT_GT(several, 10);
 }

@@ -2,6 +2,7 @@
 
 #include "controls/common/FNDialog.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "games/sudoku/engine/tests/SolutionCounter.h"
 #include "games/sudoku/window/SudokuBoard.h"
 #include "games/sudoku/window/SudokuForms.h"
 #include "games/sudoku/window/SudokuTexts.h"
@@ -636,6 +637,38 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
     EXPECT_EQ(s.w.PuzNumber()->title(), "New Puzzle (40 blanks)");
     EXPECT_EQ(s.w.engine().PuzzleCount, 5);
+}
+
+TEST(SudokuCreate, ANoteUnderTheButtonsSaysWhenOneSolutionAllowsFewerBlanks)
+{
+    Env env;
+    Shown s;
+    s.w.engine().RetryLimit = 100000;
+    chooseTab(s.w, 2);
+    EXPECT_EQ(s.w.CreateNote()->text(), "");
+    s.w.TotBlanks()->clear();
+    QTest::keyClicks(s.w.TotBlanks(), "72");
+    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    int blanks = 0;
+    QString cells;
+    for (int i = 0; i < 81; ++i) {
+        const QString t = gridText(s.w, i);
+        blanks += t.isEmpty() ? 1 : 0;
+        cells += t.isEmpty() ? QStringLiteral("0") : t;
+    }
+    EXPECT_LT(blanks, 72);
+    EXPECT_EQ(sudoku::test::SolutionCounter(cells.toStdString()).count(2), 1) << cells.toStdString();
+    EXPECT_EQ(s.w.CreateNote()->text(),
+              QString("Only %1 of the 72 blanks asked for keep the puzzle to one solution").arg(blanks));
+    EXPECT_TRUE(s.w.CreateNote()->isVisible());
+    EXPECT_EQ(s.w.PuzNumber()->title(), QString("New Puzzle (%1 blanks)").arg(blanks));
+    EXPECT_TRUE(env.messages().isEmpty()) << "a note, not a box to click away";
+
+    // A count one solution allows: no note.
+    s.w.TotBlanks()->clear();
+    QTest::keyClicks(s.w.TotBlanks(), "40");
+    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    EXPECT_EQ(s.w.CreateNote()->text(), "");
 }
 
 TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
@@ -1321,6 +1354,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     chooseTab(s.w, 2);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     s.w.engine().controls().PuzNumber = "Puzzle 999 of 999 (72 blanks)";
+    s.w.engine().controls().CreateNote = "Only 80 of the 80 blanks asked for keep the puzzle to one solution";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 
