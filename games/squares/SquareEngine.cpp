@@ -702,7 +702,7 @@ TryReport SquareEngine::buildAnySquare(int tryNumber, std::optional<Value> corne
     report.tooSmall = baseValue < 4;
     if (stopped_)
         report.result = TryResult::Stopped;
-    else if (!linesTotal(table, n, targetSum + remainder) || !noCellBelowOne(table, n))
+    else if (!linesTotal(table, n, finishedTotal()) || !noCellBelowOne(table, n))
         report.result = TryResult::Failed;
     return report;
 }

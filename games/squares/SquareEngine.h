@@ -137,8 +137,11 @@ public:
     // The solver for any numbers: one try from a square of base values.
     // `corner` applies only to sizes above 4 (at 4 the corner pattern
     // overlaps itself). The finished square is checked: every line equal to
-    // targetSum + remainder and no cell below 1, else the try failed.
+    // finishedTotal() and no cell below 1, else the try failed.
     TryReport buildAnySquare(int tryNumber, std::optional<Value> corner);
+    // The line total the solver reaches: targetSum + remainder, except at size 3,
+    // whose construction only takes multiples of 3 and keeps targetSum.
+    Value finishedTotal() const { return n == 3 ? targetSum : targetSum + remainder; }
     // The solver's pieces.
     std::optional<std::array<Value, 3>> randomTriple(Value total);
     bool buildThreeSquare();

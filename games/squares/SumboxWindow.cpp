@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -28,8 +29,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <cstdlib>
 
 using squares::Value;
 
@@ -48,6 +51,15 @@ int px(double twips) { return static_cast<int>(platform::twipsToPixels(twips) + 
 double number(const QString& text) { return platform::leadingNumber(text.toStdString()); }
 QString plain(double v) { return QString::fromStdString(platform::plainNumberText(v)); }
 QString blankLed(double v) { return QString::fromStdString(platform::numberText(v)); }
+
+// A colour near the picture's grey (the sliders start at white) would leave
+// the drawing unseen: its lines and outlines are drawn in black then.
+QColor visibleOn(const QColor& colour, const QColor& back)
+{
+    const int distance = std::abs(colour.red() - back.red()) + std::abs(colour.green() - back.green()) +
+                         std::abs(colour.blue() - back.blue());
+    return distance < 96 ? QColor(Qt::black) : colour;
+}
 
 QElapsedTimer& since()
 {
@@ -75,7 +87,7 @@ void DrawingView::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double s = 1.0 / platform::kTwipsPerPixel;
     p.scale(s, s);
-    const int W = kCell, H = kCell;
+    const int W = cellWidth, H = kCell;
     if (cellLines) {
         p.setPen(QPen(Qt::black, platform::kTwipsPerPixel));
         for (int j = 1; j <= cells + 1; ++j)
@@ -141,9 +153,14 @@ void PrintSolutionWindow::showEvent(QShowEvent* e)
 
 void PrintSolutionWindow::printOut(squares::PrintKind kind)
 {
+    // Without a system printer the square goes into a PDF file of the user's choice.
+    const std::optional<QString> target = platform::choosePrintTarget(
+        this, QString::fromStdString(platform::currentFolder().string()), QStringLiteral("Sumbox.pdf"), pdf_);
+    if (!target)
+        return;
     platform::PrinterObject printer;
-    if (!pdf_.isEmpty())
-        printer.setPdfOutput(pdf_);
+    if (!target->isEmpty())
+        printer.setPdfOutput(*target);
     // 128 characters of 8-point fixed pitch need a landscape page.
     printer.setOrientation(platform::PrinterObject::Orientation::Landscape);
     printer.setFontName(QStringLiteral("courier new"));
@@ -434,8 +451,25 @@ void SumboxWindow::syncGrid()
 {
     const bool was = gridBusy_;
     gridBusy_ = true;
+    fitColumns();
     grid_->sync();
     gridBusy_ = was;
+}
+
+void SumboxWindow::fitColumns()
+{
+    // Line totals outgrow the cells (five digits at size 30): every column
+    // takes the width of the longest text, so none is cut.
+    auto& m = grid_->model();
+    const QFontMetrics metrics(grid_->font());
+    const int margin = 2 * (grid_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid_) + 1) + 2;
+    int widest = 0;
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c)
+            widest = std::max(widest, metrics.horizontalAdvance(m.text(r, c)));
+    const int twips = std::max(kCell, static_cast<int>(platform::pixelsToTwips(widest + margin)));
+    for (int c = 0; c < m.cols(); ++c)
+        m.setColWidth(c, twips);
 }
 
 void SumboxWindow::prepareGrid()
@@ -590,7 +624,8 @@ void SumboxWindow::solveAgain()
 void SumboxWindow::runTries(bool readBoxes)
 {
     auto hold = guard_.hold();
-    auto_->hide();
+    // Disabled, not hidden: the buttons below it keep their places.
+    auto_->setEnabled(false);
     for (;;) {
         int tries = 1;
         while (tries <= 10) {
@@ -600,12 +635,12 @@ void SumboxWindow::runTries(bool readBoxes)
                 const auto n = platform::roundHalfEven(m);
                 if (n < 3) {
                     message(QStringLiteral("grid size should be 3x3 or bigger"));
-                    auto_->show();
+                    auto_->setEnabled(true);
                     return;
                 }
                 if (n >= 51) {
                     message(QStringLiteral("grid size should be 50x50 or smaller"));
-                    auto_->show();
+                    auto_->setEnabled(true);
                     return;
                 }
                 const std::optional<Value> corner = cornerValue();
@@ -618,7 +653,7 @@ void SumboxWindow::runTries(bool readBoxes)
                 if (n > 20 && tries == 1 &&
                     platform::msgBox(QStringLiteral("solution may take some time - continue?"), platform::MsgButtons::YesNo,
                                      kTitle, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes) {
-                    auto_->show();
+                    auto_->setEnabled(true);
                     return;
                 }
                 engine_.n = v.n;
@@ -632,8 +667,10 @@ void SumboxWindow::runTries(bool readBoxes)
             FreezeWindow(grid_, 1);
             const squares::TryReport r = engine_.buildAnySquare(tries, cornerValue());
             FreezeWindow(grid_, 0);
-            if (r.result == squares::TryResult::Stopped)
+            if (r.result == squares::TryResult::Stopped) {
+                auto_->setEnabled(true);
                 return;
+            }
             if (r.result == squares::TryResult::GaveUp) {
                 message(QStringLiteral("Cell value too small"));
                 tries += 1;
@@ -649,21 +686,21 @@ void SumboxWindow::runTries(bool readBoxes)
                     message(QStringLiteral("total sum for this grid is too small\nresult may not look good"));
                 if (engine_.n == 3 && number(sumBox_->text()) != static_cast<double>(engine_.targetSum))
                     message(QStringLiteral("Size 3 grid can be solved only for sums divisible by 3"));
-                auto_->show();
+                auto_->setEnabled(true);
                 auto_->setFocus();
                 return;
             }
             tries += 1;
         }
         grid_->hide();
-        const auto answer = platform::msgBox(QStringLiteral("Could not solve in") + QString::number(tries - 1) +
+        const auto answer = platform::msgBox(QStringLiteral("Could not solve in ") + QString::number(tries - 1) +
                                                  QStringLiteral(" tries\ngive another 10 tries?"),
                                              platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1, this);
         if (answer != platform::MsgResult::Yes)
             break;
         readBoxes = true;
     }
-    auto_->show();
+    auto_->setEnabled(true);
     auto_->setFocus();
 }
 
@@ -1064,7 +1101,7 @@ void SumboxWindow::drawPicture()
         return;
     readGridIntoTable();
     std::vector<squares::DrawPoint> points =
-        squares::drawingOrder(engine_.table, engine_.n, kGridLeft, kGridTop, kCell, kCell);
+        squares::drawingOrder(engine_.table, engine_.n, kGridLeft, kGridTop, grid_->model().colWidth(1), kCell);
     // Circles are sized by the largest value: none without a positive one.
     if (picture_->tag == 'C' && (points.empty() || points.back().value <= 0))
         return;
@@ -1072,8 +1109,9 @@ void SumboxWindow::drawPicture()
     // frame added, each point falls inside its cell of the lattice.
     picture_->points = std::move(points);
     picture_->cells = engine_.n;
+    picture_->cellWidth = grid_->model().colWidth(1);
     const QColor mixed(sliders_[0]->value(), sliders_[1]->value(), sliders_[2]->value());
-    picture_->colour = mixed;
+    picture_->colour = visibleOn(mixed, platform::toQColor(kCellGrey));
     if (picture_->cellLines) {
         picture_->penWidth = picture_->tag == 'V' ? 2 : 1;
         picture_->fill = picture_->tag == 'V' ? QColor(0, 0, 0) : mixed;

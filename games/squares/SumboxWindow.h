@@ -36,6 +36,7 @@ public:
     std::vector<squares::DrawPoint> points;
     bool cellLines = false;
     int cells = 0;
+    int cellWidth = 400;            // twips, the grid's column width
     int penWidth = 1;
     QColor fill = QColor(0, 0, 0);
     QColor colour = QColor(255, 255, 255);
@@ -134,6 +135,7 @@ private:
     void prepareGrid();
     void showSquare();
     void syncGrid();
+    void fitColumns();
     void checkSquare();
     void readGridIntoTable();
     squares::Value cellNumber(int r, int c) const;

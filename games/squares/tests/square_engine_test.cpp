@@ -416,6 +416,26 @@ TEST(Solver, AnySquareOverSizesAndSums)
     }
 }
 
+// Size 3 only takes multiples of 3: a sum that is not one gives the square of
+// the largest multiple below it, on the first try.
+TEST(Solver, SizeThreeTakesTheMultipleOfThreeBelowTheSum)
+{
+    struct Case { double sum; Value total; };
+    constexpr Case kCases[] = {{16, 15}, {17, 15}, {100, 99}, {30, 30}};
+    for (const Case& c : kCases) {
+        Seeded s;
+        const VariableSetup v = deriveVariable(c.sum, 3, std::nullopt, false);
+        s.e.n = v.n;
+        s.e.baseValue = v.baseValue;
+        s.e.targetSum = v.targetSum;
+        s.e.remainder = v.remainder;
+        s.e.mode = Mode::Variable;
+        EXPECT_EQ(s.e.finishedTotal(), c.total) << c.sum;
+        EXPECT_EQ(s.e.buildAnySquare(1, std::nullopt).result, TryResult::Success) << c.sum;
+        EXPECT_TRUE(isMagicFor(s.e.table, 3, c.total)) << c.sum;
+    }
+}
+
 TEST(Solver, BaseBelowRemainderGivesUp)
 {
     Seeded s;

@@ -1,6 +1,7 @@
 #include "games/squares/SumboxWindow.h"
 
 #include "platform/colour.h"
+#include "platform/printer.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -159,9 +160,77 @@ TEST(SumboxWindow, CellValueTooSmallThenTheQuestion)
     click(f.w.autoButton());
     EXPECT_THAT(f.env.dialogs().messageTexts(),
                 ::testing::ElementsAre(QStringLiteral("Cell value too small"),
-                                       QStringLiteral("Could not solve in1 tries\ngive another 10 tries?")));
+                                       QStringLiteral("Could not solve in 1 tries\ngive another 10 tries?")));
     EXPECT_TRUE(f.w.grid()->isHidden());
     EXPECT_TRUE(f.w.autoButton()->isVisible());
+}
+
+// While the tries run the Auto button stays in its place, disabled, so the
+// buttons below it do not move; it is back at the end.
+TEST(SumboxWindow, AutoIsDisabledNotHiddenWhileTriesRun)
+{
+    testsupport::WatchingDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    SumboxWindow w;
+    w.show();
+    dialogs.clear();
+    w.variableOption()->click();
+    w.sizeBox()->setText(QStringLiteral("5"));
+    w.sumBox()->setText(QStringLiteral("13"));
+    const QPoint manualAt = w.manualButton()->mapTo(&w, QPoint(0, 0));
+    bool seenVisible = false, seenEnabled = true;
+    QPoint manualDuring;
+    dialogs.onMessage = [&] {
+        seenVisible = w.autoButton()->isVisible();
+        seenEnabled = w.autoButton()->isEnabled();
+        manualDuring = w.manualButton()->mapTo(&w, QPoint(0, 0));
+    };
+    dialogs.answerMessage(platform::MsgResult::Ok); // "Cell value too small"
+    dialogs.answerMessage(platform::MsgResult::No);
+    click(w.autoButton());
+    EXPECT_TRUE(seenVisible);
+    EXPECT_FALSE(seenEnabled);
+    EXPECT_EQ(manualDuring, manualAt);
+    EXPECT_TRUE(w.autoButton()->isEnabled());
+}
+
+// Size 3 squares exist only for multiples of 3: a sum between them gives the
+// square of the multiple below and says why, never the "Could not solve" loop.
+TEST(SumboxWindow, SizeThreeWithASumNotDivisibleByThree)
+{
+    struct Case { const char* sum; long long total; };
+    constexpr Case kCases[] = {{"16", 15}, {"100", 99}};
+    for (const Case& c : kCases) {
+        Fixture f;
+        f.env.dialogs().clear();
+        f.w.variableOption()->click();
+        f.sizeAndSum(QStringLiteral("3"), QString::fromLatin1(c.sum));
+        f.env.dialogs().answerMessage(platform::MsgResult::Ok);
+        click(f.w.autoButton());
+        EXPECT_THAT(f.env.dialogs().messageTexts(),
+                    ::testing::ElementsAre(QStringLiteral("Size 3 grid can be solved only for sums divisible by 3")))
+            << c.sum;
+        EXPECT_TRUE(f.w.grid()->isVisible()) << c.sum;
+        EXPECT_TRUE(f.gridMagic(c.total)) << c.sum;
+    }
+}
+
+// Five-digit totals (and cells) show whole: every column is wide enough for
+// its longest text.
+TEST(SumboxWindow, LongNumbersShowWhole)
+{
+    Fixture f;
+    f.w.variableOption()->click();
+    f.sizeAndSum(QStringLiteral("8"), QStringLiteral("13515"));
+    click(f.w.autoButton());
+    ASSERT_TRUE(f.gridMagic(13515));
+    EXPECT_EQ(f.text(0, 1), QStringLiteral("13515"));
+    const QFontMetrics metrics(f.w.grid()->font());
+    for (int r = 0; r < f.n() + 2; ++r)
+        for (int c = 0; c < f.n() + 2; ++c) {
+            const QString t = f.text(r, c);
+            EXPECT_LE(metrics.horizontalAdvance(t) + 4, f.w.grid()->columnWidth(c)) << t.toStdString();
+        }
 }
 
 TEST(SumboxWindow, SolveAgainInNormalModeBuildsANormalSquare)
@@ -371,6 +440,57 @@ TEST(SumboxWindow, PrintWindowPreviewAndPdf)
     click(f.w.autoButton());
     f.w.printSolution();
     EXPECT_THAT(f.env.dialogs().messageTexts(), ::testing::Contains(QStringLiteral("cannot print larger than 30x30 grid")));
+}
+
+// With no printer the printout goes into a PDF file the user names.
+TEST(SumboxWindow, PrintsToAPdfFileWithoutAPrinter)
+{
+    if (!platform::PrinterObject::defaultPrinterName().isEmpty())
+        GTEST_SKIP() << "a printer is installed here";
+    Fixture f;
+    f.w.sizeBox()->setText(QStringLiteral("4"));
+    f.w.normalOption()->click();
+    click(f.w.autoButton());
+    f.env.dialogs().clear();
+    f.w.printSolution();
+    auto* pw = dynamic_cast<PrintSolutionWindow*>(f.w.printWindow());
+    ASSERT_NE(pw, nullptr);
+    const QString pdf = f.env.path() + QStringLiteral("/mine");
+    f.env.dialogs().answerFile(pdf);
+    pw->printOut(squares::PrintKind::Solution);
+    ASSERT_FALSE(f.env.dialogs().asked().empty());
+    EXPECT_EQ(f.env.dialogs().asked().front().text, QStringLiteral("Print to PDF file"));
+    EXPECT_GT(QFileInfo(pdf + QStringLiteral(".pdf")).size(), 0);
+    EXPECT_EQ(f.env.dialogs().messageTexts(), QStringList{QStringLiteral("solution printed")});
+    // Cancel in the file dialog prints nothing and says nothing.
+    f.env.dialogs().clear();
+    pw->printOut(squares::PrintKind::GridOnly);
+    EXPECT_TRUE(f.env.dialogs().messageTexts().isEmpty());
+    pw->close();
+}
+
+// Circles drawn in the starting colour (white) still show on the grey picture.
+TEST(SumboxWindow, CirclesInTheStartingColourShow)
+{
+    Fixture f;
+    f.w.sizeBox()->setText(QStringLiteral("3"));
+    f.w.normalOption()->click();
+    click(f.w.autoButton());
+    ASSERT_EQ(f.w.slider(0)->value(), 255);
+    click(f.w.circlesButton());
+    ASSERT_TRUE(f.w.picture()->isVisible());
+    click(f.w.picture()); // cell lines off: only the circles are drawn
+    ASSERT_FALSE(f.w.picture()->cellLines);
+    const QImage shot = f.w.picture()->grab().toImage();
+    const QColor grey = platform::toQColor(platform::rgb(240, 240, 240));
+    int seen = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor p = shot.pixelColor(x, y);
+            if (std::abs(p.red() - grey.red()) + std::abs(p.green() - grey.green()) + std::abs(p.blue() - grey.blue()) > 150)
+                ++seen;
+        }
+    EXPECT_GT(seen, 9 * 10);
 }
 
 TEST(SumboxWindow, PresetTopRowAndItsEntries)
