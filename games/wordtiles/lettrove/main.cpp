@@ -11,10 +11,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lettrove"));
     wordtiles::TileGameWindow window(wordtiles::Rules::Lettrove());
     window.move(33, 80);
-    window.loadSettings();
-    window.show();
-    if (!window.chooseOptions())
+    // The options window and the first game come before the event loop: when
+    // either ends the program, it ends here.
+    if (!window.open())
         return 0;
-    window.startGame();
     return QApplication::exec();
 }

@@ -12,10 +12,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lexitrail"));
     lexitrail::LexitrailWindow window;
     window.move(33, 80);
-    window.loadSettings();
-    window.show();
-    if (!window.chooseOptions())
+    // The options window and the first game come before the event loop: when
+    // either ends the program, it ends here.
+    if (!window.open())
         return 0;
-    window.startGame();
     return QApplication::exec();
 }

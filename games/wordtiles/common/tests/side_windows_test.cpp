@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,21 @@ TEST_F(SideWindowsTest, MissingSettingsFileGivesTheDefaultsAndIsWritten)
     ASSERT_GE(texts.size(), 2);
     EXPECT_EQ(texts[1], "Color Scheme File:Default.sch not found, defaults will be used");
     EXPECT_EQ(w.scheme(), kBuiltInScheme);
+}
+
+// A first run writes the start delay: 250 in Lexitrail, 0 in Lettrove.
+TEST_F(SideWindowsTest, AFirstRunWritesTheStartDelay)
+{
+    struct Case { bool lettrove; const char* file; std::size_t line; const char* delay; };
+    constexpr Case kCases[] = {{false, "Lexitrail.cfg", 8, " 250 "}, {true, "Lettrove.cfg", 6, " 0 "}};
+    for (const Case& c : kCases) {
+        open(c.lettrove).loadSettings();
+        const auto lines = platform::readLines(file(c.file));
+        ASSERT_TRUE(lines) << c.file;
+        ASSERT_GT(lines->size(), c.line) << c.file;
+        EXPECT_EQ((*lines)[c.line], c.delay) << c.file;
+        window_.reset();
+    }
 }
 
 TEST_F(SideWindowsTest, SettingsAreReadAppliedAndWrittenBackOnExit)
@@ -521,11 +537,65 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
                   " update not done");
 }
 
-TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionaryAndWithoutAWord)
+// WCAG contrast ratio of two colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With no word being built the window still opens, its box empty for a typed
+// word; its level options, which the player cannot change, read on the scheme.
+TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
+{
+    auto& w = open(false);
+    w.startGame();
+    MaintenanceWindow& m = *w.maintenanceWindow();
+    for (const char* word : {"", "Your move"}) {
+        w.game().wordTried = word;
+        bool shown = false;
+        whenShown([&] {
+            shown = m.isVisible();
+            EXPECT_TRUE(m.text()->text().isEmpty());
+            EXPECT_TRUE(m.levelOption(2)->isChecked());
+            // The player cannot change the level shown.
+            testsupport::click(m.levelOption(1));
+            EXPECT_FALSE(m.levelOption(1)->isChecked());
+            EXPECT_TRUE(m.levelOption(2)->isChecked());
+            m.text()->setText("cat");
+            testsupport::click(m.showButton());
+            dialogs_.answerMessage(platform::MsgResult::Ok);
+            testsupport::click(m.spellButton());
+            testsupport::click(m.exitButton());
+        });
+        dialogs_.clear();
+        w.maintenanceCommand();
+        EXPECT_TRUE(shown) << word;
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << word;
+        EXPECT_NE(w.statusLabel()->text(), "Select a word first");
+    }
+    // The level captions read on light, dark and middle scheme colours.
+    for (const QColor back : {QColor(206, 214, 222), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 128, 0),
+                              QColor(128, 128, 128), QColor(90, 90, 160)}) {
+        SchemeColours scheme = kBuiltInScheme;
+        scheme[0] = platform::fromQColor(back);
+        m.paintScheme(scheme);
+        for (int level = 1; level <= 3; ++level) {
+            const QRadioButton* o = m.levelOption(level);
+            const auto group = o->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            EXPECT_GE(contrast(o->palette().color(group, QPalette::WindowText), o->palette().color(group, QPalette::Window)), 4.5)
+                << back.name().toStdString() << " level " << level;
+        }
+    }
+}
+
+TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
 {
     auto& w = open();
-    w.maintenanceCommand();
-    EXPECT_EQ(w.statusLabel()->text(), "Select a word first");
     w.game().wordTried = "CAT";
     w.options().level = 0;
     w.maintenanceCommand();
@@ -603,6 +673,31 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     // A preset game makes no top-10 offer.
     EXPECT_TRUE(w.offerTopTen().isEmpty());
     EXPECT_FALSE(platform::fileExists(w.topTenPath()));
+}
+
+// A word list that cannot be read ends the program at its start: open()
+// says so, so that main() never enters an event loop with no window left.
+TEST_F(SideWindowsTest, AnUnreadableWordListAtTheStartEndsTheProgram)
+{
+    for (const bool lettrove : {true, false}) {
+        std::filesystem::remove(file("L2Ascii.txt"));
+        auto& w = open(lettrove);
+        dialogs_.clear();
+        whenShown([&] { testsupport::click(w.optionsWindow()->startButton()); });
+        EXPECT_FALSE(w.open()) << lettrove;
+        const QStringList texts = dialogs_.messageTexts();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString& t) {
+            return t.startsWith("Error while reading dictionary:") && t.endsWith("Program cannot continue");
+        })) << texts.join("|").toStdString();
+        EXPECT_FALSE(w.isVisible()) << lettrove;
+        window_.reset();
+    }
+    // With the list in place the same start opens a game.
+    write("L2Ascii.txt", "CAT\r\nDOG\r\nQUIZ\r\n");
+    auto& w = open(false);
+    whenShown([&] { testsupport::click(w.optionsWindow()->startButton()); });
+    EXPECT_TRUE(w.open());
+    EXPECT_TRUE(w.isVisible());
 }
 
 TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)

@@ -338,7 +338,11 @@ MaintenanceWindow::MaintenanceWindow(QWidget* parent) : QDialog(parent)
         auto* o = new QRadioButton(QString::fromLatin1(names[i]), frame1);
         o->setGeometry(8 + i * 70, 50, 66, 20);
         o->setAutoExclusive(false);
-        o->setEnabled(false);
+        // Only the level shows here; the player cannot change it. The option
+        // stays enabled, so its caption reads on any scheme, and takes no input.
+        o->setAttribute(Qt::WA_TransparentForMouseEvents);
+        o->setFocusPolicy(Qt::NoFocus);
+        connect(o, &QRadioButton::clicked, this, [this, o, i] { o->setChecked(level_ == i + 1); });
         levels_[static_cast<std::size_t>(i)] = o;
     }
     show_ = button(frame1, QStringLiteral("Show Dictionary"), QRect(8, 76, 204, 26),

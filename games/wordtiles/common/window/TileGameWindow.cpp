@@ -361,7 +361,14 @@ std::filesystem::path TileGameWindow::wordListPath() const
 
 // ---------------------------------------------------------------- game cycle
 
-void TileGameWindow::startGame()
+bool TileGameWindow::open()
+{
+    loadSettings();
+    show();
+    return chooseOptions() && startGame();
+}
+
+bool TileGameWindow::startGame()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (soundOn_ != options_.soundOn) {
@@ -386,13 +393,14 @@ void TileGameWindow::startGame()
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
         game_.presetLetters = "x";
         exitGame();
-        return;
+        return false;
     }
     game_.startGame(options_);
     shownWords_ = -1;
     enterFrame_->setEnabled(true);
     gameStarted();
     refresh();
+    return true;
 }
 
 QString TileGameWindow::offerTopTen()
@@ -886,6 +894,9 @@ void TileGameWindow::loadSettings()
                              platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
         else
             settingsLeftAlone_ = !platform::setDamagedFileAside(path, QString::fromStdString(problem), name_, this);
+        // The delay is the start value (or what the file held before its
+        // failing line), not the no-animation 0 the game holds so far.
+        game_.dropDelay = stored_.dropDelay;
         saveSettings();
     } else {
         optionsWindow_->setStored(stored_);
@@ -1044,11 +1055,11 @@ void TileGameWindow::maintenanceCommand()
 {
     if (game_.rules().lexitrail && game_.computerMoving)
         return;
-    const std::string word = game_.wordTried;
-    if (platform::trim(word).empty() || word == "Your move") {
-        showWarningLine("Select a word first");
-        return;
-    }
+    // With no word being built the window opens with an empty box, where the
+    // word to look up, add or remove is typed.
+    std::string word = game_.wordTried;
+    if (platform::trim(word).empty() || word == "Your move")
+        word.clear();
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");
     if (options_.level == 0) {

@@ -77,12 +77,19 @@ public:
     bool saveSettings();
     // Shows the options window; false when its Exit ended the program.
     bool chooseOptions();
+    // The program's start as main() runs it: settings, window, options window
+    // and the first game. False when the program has already ended there (Exit
+    // in the options window, or a word list that cannot be read); main() then
+    // returns, as closing the window cannot end an event loop not yet running.
+    bool open();
     // The options window's Preset Board: asks for the 100 letters that the
     // next game deals, until they are right or the reply is empty.
     void enterPresetLetters();
 
     // --- commands, as the menu and the buttons run them ---
-    void startGame();
+    // Starts a game; false (after the message, with the window closed) when
+    // the word list cannot be read and the program ends.
+    bool startGame();
     void showStatsCommand();
     void showScoresCommand();
     void meaningCommand();
