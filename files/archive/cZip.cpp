@@ -6,6 +6,7 @@
 #include "files/view_window.h"
 #include "platform/text.h"
 
+#include "files/archive/cArchive.h"
 #include "files/archive/utf8_locale.h"
 
 #include <archive.h>
@@ -430,22 +431,51 @@ bool cZip::run()
     return true;
 }
 
+namespace {
+
+// The compressed bytes of the entries of `names` (stored without folders) in
+// a ZIP archive; the archive's length when its directory cannot be read.
+double ZippedBytesOf(const std::string& archivePath, const std::set<std::string>& names)
+{
+    const DirectoryListing listing = listArchiveFile(archivePath, "zip");
+    if (!listing.recognised || !listing.problem.empty())
+        return static_cast<double>(SafeFileLen(archivePath));
+    double bytes = 0;
+    for (const ArchiveEntry& e : listing.entries)
+        if (e.path.empty() && names.count(e.FileName))
+            bytes += static_cast<double>(e.CompSize);
+    return bytes;
+}
+
+} // namespace
+
 bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& paths, ViewWindowPort* view)
 {
     Talk& t = talk();
     t.busyPointer(true);
     if (view)
         SetViewStatus1(*view, "Zipping files...");
+    // The status text and the busy pointer end before any message shows, and
+    // on every way out.
     struct Restore {
         ViewWindowPort* view;
         Talk& t;
-        ~Restore()
+        bool done = false;
+        void operator()()
         {
+            if (done)
+                return;
+            done = true;
             if (view)
                 SetViewStatus1(*view, {});
             t.busyPointer(false);
         }
+        ~Restore() { (*this)(); }
     } restore{view, t};
+    auto say = [&](const std::string& text) {
+        restore();
+        tell(text);
+    };
 
     cZip z;
     z.ZipFile = archivePath;
@@ -461,25 +491,27 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
         total += static_cast<double>(SafeFileLen(p));
     }
     if (total == 0) {
-        tell("nothing to zip");
+        say("nothing to zip");
         return false;
     }
     const std::string notCreated = archivePath + " was not created.\r\n\r\n";
     std::set<std::string> names;
     for (const auto& p : paths) {
         if (SafeFileLen(p) > 0 && !names.insert(FileNameOf(p)).second) {
-            tell(notCreated + "There may be duplicate file names in the Table.\r\nUse 'Store paths' option.");
+            say(notCreated + "There may be duplicate file names in the Table.\r\nUse 'Store paths' option.");
             return false;
         }
     }
+    std::error_code ec;
+    const bool existed = fs::is_regular_file(archivePath, ec);
     t.pumpEvents();
     const bool ok = z.Zip();
     if (!ok) {
-        tell(notCreated + z.ErrorText);
+        say(notCreated + z.ErrorText);
         return false;
     }
-    const double zipped = static_cast<double>(SafeFileLen(archivePath));
-    tell(platform::numberText(static_cast<double>(paths.size())) + " files zipped to:\r\n" + archivePath +
+    const double zipped = existed ? ZippedBytesOf(archivePath, names) : static_cast<double>(SafeFileLen(archivePath));
+    say(platform::numberText(static_cast<double>(paths.size())) + " files zipped to:\r\n" + archivePath +
          "\r\n\r\ntotal source =\t" + FormatSize(total) + "\r\ntotal zipped =\t" + FormatSize(zipped) + " (" +
          platform::formatNumber(zipped * 100 / total, "##.#") + "% of source)");
     return true;

@@ -81,6 +81,9 @@ class ViewWindowPort;
 
 // Zips `paths` (the basket rows from first to last, column 0) into one archive
 // under their file names and reports the totals or why nothing was written.
+// Zipped into an archive that was already there, the zipped total is what
+// this run's entries take in it, not the whole archive. The status text
+// "Zipping files..." and the busy pointer end before the message shows.
 // `view` may be null (no status text). Returns true when the archive was written.
 bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& paths, ViewWindowPort* view);
 // Zips one file under its name; no message. True when written.

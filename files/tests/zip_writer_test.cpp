@@ -2,12 +2,14 @@
 // updates, deletes, cancels, and the basket zip with its messages.
 #include "files/archive/cZip.h"
 #include "files/paths.h"
+#include "files/tests/fake_view.h"
 #include "files/tests/recording_talk.h"
 #include "files/tests/zip_fixtures.h"
 #include "files/view_window.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace files;
@@ -252,6 +254,70 @@ TEST_F(ZipWriter, BasketZipReportsTotals)
     EXPECT_EQ(names(zip), (std::vector<std::string>{"r1.dat", "r2.dat", "r3.dat"}));
     EXPECT_EQ(talk.pointer.front(), true);
     EXPECT_EQ(talk.pointer.back(), false);
+}
+
+namespace {
+
+// Records, at each message, the view's status text and whether the busy
+// pointer was still up.
+struct SeeingTalk : RecordingTalk {
+    FakeView* view = nullptr;
+    std::vector<std::string> statusAtAsk;
+    std::vector<bool> busyAtAsk;
+    Answer ask(const Question& q) override
+    {
+        statusAtAsk.push_back(view->status[1]);
+        busyAtAsk.push_back(!pointer.empty() && pointer.back());
+        return RecordingTalk::ask(q);
+    }
+};
+
+// The percentage of "... (12.3% of source)" in a basket zip's message.
+double percentOf(const std::string& msg)
+{
+    const auto open = msg.rfind(" (");
+    return std::stod(msg.substr(open + 2, msg.find('%', open) - open - 2));
+}
+
+} // namespace
+
+TEST_F(ZipWriter, BasketZipIntoAnArchiveThereCountsThisRunsFilesOnly)
+{
+    FakeView view;
+    SeeingTalk talk;
+    talk.view = &view;
+    ScopedTalk scope(talk);
+    // An archive already holding 200,000 bytes that do not compress.
+    std::string noise(200000, '\0');
+    unsigned x = 12345;
+    for (char& c : noise) {
+        x = x * 1103515245u + 12345u;
+        c = static_cast<char>(x >> 24);
+    }
+    fx::writeFile(src / "noise.bin", noise);
+    ASSERT_TRUE(ZipFileSet(zip, {(src / "noise.bin").string()}, &view));
+    const double whole = percentOf(talk.asked.at(0).text);
+    EXPECT_GT(whole, 99.0) << "a new archive: its whole length against the file";
+
+    fx::writeFile(src / "small.txt", std::string(1000, 'a'));
+    ASSERT_TRUE(ZipFileSet(zip, {(src / "small.txt").string()}, &view));
+    ASSERT_EQ(talk.asked.size(), 2u);
+    const std::string& msg = talk.asked[1].text;
+    EXPECT_EQ(msg.rfind(" 1 files zipped to:\r\n" + zip + "\r\n\r\ntotal source =\t1000 bytes\r\ntotal zipped =\t", 0), 0u) << msg;
+    EXPECT_LT(percentOf(msg), 10.0) << "1000 equal bytes, not the whole archive against one file: " << msg;
+    EXPECT_EQ(names(zip), (std::vector<std::string>{"noise.bin", "small.txt"}));
+
+    // "Zipping files..." showed while zipping and was gone, with the busy
+    // pointer, before each message.
+    EXPECT_NE(std::find(view.log.begin(), view.log.end(), "status1 [Zipping files...]"), view.log.end());
+    EXPECT_EQ(talk.statusAtAsk, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(talk.busyAtAsk, (std::vector<bool>{false, false}));
+
+    talk.asked.clear();
+    talk.statusAtAsk.clear();
+    EXPECT_FALSE(ZipFileSet(zip, {(src / "missing.txt").string()}, &view));
+    EXPECT_EQ(talk.texts(), (std::vector<std::string>{"nothing to zip"}));
+    EXPECT_EQ(talk.statusAtAsk, (std::vector<std::string>{""}));
 }
 
 TEST_F(ZipWriter, BasketZipRefusesDuplicatesAndNothingToZip)
