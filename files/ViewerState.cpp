@@ -1,5 +1,7 @@
 #include "files/ViewerState.h"
 
+#include "files/view_kinds.h"
+
 namespace files {
 
 const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -13,7 +15,7 @@ struct DefaultTab {
 };
 constexpr DefaultTab kDefaultTabs[] = {
     {"Text", "txt;rtf;prn;dat;bat;log;csv"},
-    {"Picture", "bmp;dib;gif;jpg;emf;ico;cur;wmf"},
+    {"Picture", nullptr}, // PictureExtensions()
     {"Html", "htm;html;mht"},
     {"Zip", "cab;rar;zip"},
     {"Sound", "mp3;wma;mid;wav"},
@@ -43,10 +45,18 @@ void setDefaultFilterTabs(ViewerState& state)
     int i = 0;
     for (const auto& t : kDefaultTabs) {
         state.FilterTab[i].Caption = t.caption;
-        state.FilterTab[i].Extensions = t.extensions;
+        state.FilterTab[i].Extensions = defaultTabExtensions(i);
         ++i;
     }
     state.LastFilterTab = i - 1;
+}
+
+std::string defaultTabExtensions(int slot)
+{
+    if (slot < 0 || slot >= static_cast<int>(std::size(kDefaultTabs)))
+        return {};
+    const char* list = kDefaultTabs[slot].extensions;
+    return list ? std::string(list) : PictureExtensions();
 }
 
 ViewerState& viewerState() { return instance(); }

@@ -99,6 +99,9 @@ void resetViewerState();
 
 // The default filter tab table (eight tabs, Text ... ALL).
 void setDefaultFilterTabs(ViewerState& state);
+// The default extension list of tab slot 0 to 7 ("" past them). The Picture
+// tab's holds every kind of picture the viewer reads (PictureExtensions).
+std::string defaultTabExtensions(int slot);
 
 extern const std::array<const char*, 12> kMonthNames;
 

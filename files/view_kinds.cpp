@@ -3,6 +3,10 @@
 #include "files/ViewerState.h"
 #include "platform/text.h"
 
+#include <QImageReader>
+#include <algorithm>
+#include <vector>
+
 namespace files {
 
 namespace {
@@ -44,6 +48,8 @@ int ViewTypeOfExtension(std::string_view extension)
     const int tab = firstTabHolding(lastThree(extension), 5);
     if (tab >= 0)
         return tab;
+    if (ReadsAsPicture(extension))
+        return 1;
     return viewerState().Options.UnknownAsText == 1 ? 0 : kUnknownKind;
 }
 
@@ -55,6 +61,43 @@ int IconIndexOfExtension(std::string_view extension)
         return 27;
     const int tab = firstTabHolding(lastThree(extension), 6);
     return tab >= 0 ? 14 + tab : 21;
+}
+
+namespace {
+
+// Lower-case names of the kinds QImageReader reads, read once.
+const std::vector<std::string>& readerKinds()
+{
+    static const std::vector<std::string> kinds = [] {
+        std::vector<std::string> out;
+        for (const QByteArray& f : QImageReader::supportedImageFormats())
+            out.push_back(f.toLower().toStdString());
+        return out;
+    }();
+    return kinds;
+}
+
+} // namespace
+
+std::string PictureExtensions()
+{
+    std::vector<std::string> list = platform::split("bmp;dib;gif;jpg;emf;ico;cur;wmf;png;svg;xpm", ";");
+    for (const auto& kind : readerKinds())
+        if (std::find(list.begin(), list.end(), kind) == list.end())
+            list.push_back(kind);
+    std::string out;
+    for (const auto& kind : list)
+        out += (out.empty() ? "" : ";") + kind;
+    return out;
+}
+
+bool ReadsAsPicture(std::string_view extension)
+{
+    if (extension.size() < 2 || extension.front() != '.')
+        return false;
+    const std::string kind = platform::toLower(extension.substr(1));
+    const auto& kinds = readerKinds();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
 std::string ExtListToPattern(std::string_view extensionList, int tabPosition)

@@ -24,6 +24,14 @@ enum ViewKind : int {
 // `extension` as GetExtension gives it: upper case with its dot, or " ".
 int ViewTypeOfExtension(std::string_view extension);
 int IconIndexOfExtension(std::string_view extension);
+// The Picture tab's default list: the original kinds, then PNG, SVG and XPM,
+// then every other kind the picture reader (QImageReader) reads here, as
+// "bmp;dib;...;png;svg;xpm;...".
+std::string PictureExtensions();
+// Whether the picture reader reads files of `extension` (as GetExtension
+// gives it). A kind that no tab names but that reads as a picture is shown
+// as one, not as text.
+bool ReadsAsPicture(std::string_view extension);
 // "txt;rtf" gives "*.txt;*.rtf"; the Other tab's list is kept as it stands
 // ("*" or empty gives "*.*"); an empty list elsewhere gives "*.*".
 std::string ExtListToPattern(std::string_view extensionList, int tabPosition);

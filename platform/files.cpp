@@ -43,12 +43,12 @@ bool writeAll(int fd, std::string_view bytes, long long failAfter)
     return true;
 }
 
-std::optional<std::string> readAll(int fd)
+std::optional<std::string> readAll(int fd, std::size_t limit = std::string::npos)
 {
     std::string out;
     char buf[65536];
-    for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+    while (out.size() < limit) {
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, limit - out.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
@@ -56,6 +56,7 @@ std::optional<std::string> readAll(int fd)
         if (n == 0) return out;
         out.append(buf, static_cast<std::size_t>(n));
     }
+    return out;
 }
 
 // The file `path` names, found without regard to case in its folder.
@@ -162,6 +163,24 @@ std::optional<std::string> readBytes(const fs::path& path)
     std::optional<std::string> out;
     if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
         out = readAll(fd);
+    ::close(fd);
+    return out;
+}
+
+std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes)
+{
+    int fd = ::open(lookup(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat st{};
+    std::optional<FileStart> out;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        if (auto bytes = readAll(fd, maxBytes)) {
+            // A file that grew while it was read counts what was read.
+            const auto size = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), bytes->size());
+            out = FileStart{std::move(*bytes), size};
+        }
+    }
     ::close(fd);
     return out;
 }

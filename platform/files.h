@@ -31,6 +31,15 @@ bool fileExists(const fs::path& path); // a regular file, after case-insensitive
 
 // Raw bytes; nullopt when the file cannot be read.
 std::optional<std::string> readBytes(const fs::path& path);
+// At most `maxBytes` from the start of a regular file, with the file's whole
+// size, so the start of a file of any size can be shown without reading the
+// rest; nullopt when the file cannot be read.
+struct FileStart {
+    std::string bytes;
+    std::uint64_t size = 0;
+    bool cut() const { return size > bytes.size(); }
+};
+std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes);
 // Writes to a unique temporary file in the same folder, flushes it to disk,
 // reads it back to check, then renames it over `path`. On any failure the old
 // file is left whole and false is returned.

@@ -789,6 +789,87 @@ std::string fromCp1252(std::string_view bytes)
     return out;
 }
 
+namespace {
+
+// A lead byte at `i` whose continuation bytes run to the end but are too few.
+bool cutCharacterAt(std::string_view s, std::size_t i)
+{
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    const std::size_t extra = (b0 & 0xE0) == 0xC0 ? 1 : (b0 & 0xF0) == 0xE0 ? 2 : (b0 & 0xF8) == 0xF0 ? 3 : 0;
+    if (extra == 0 || s.size() - i > extra)
+        return false;
+    for (std::size_t k = i + 1; k < s.size(); ++k)
+        if ((static_cast<unsigned char>(s[k]) & 0xC0) != 0x80)
+            return false;
+    return true;
+}
+
+std::string fromUtf16(std::string_view bytes, bool bigEndian, bool cut)
+{
+    std::string out;
+    out.reserve(bytes.size());
+    const std::size_t units = bytes.size() / 2;
+    auto unit = [&](std::size_t k) {
+        const auto a = static_cast<unsigned char>(bytes[2 * k]), b = static_cast<unsigned char>(bytes[2 * k + 1]);
+        return static_cast<char32_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    };
+    for (std::size_t k = 0; k < units; ++k) {
+        const char32_t u = unit(k);
+        if (u >= 0xD800 && u <= 0xDBFF) {
+            if (k + 1 == units && cut)
+                break; // the pair's second half lies past the bytes read
+            const char32_t low = k + 1 < units ? unit(k + 1) : 0;
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+                ++k;
+                continue;
+            }
+        }
+        appendUtf8(out, u); // a lone surrogate becomes U+FFFD there
+    }
+    return out;
+}
+
+} // namespace
+
+std::string decodeUserText(std::string_view bytes, bool cut)
+{
+    auto starts = [&](std::string_view mark) { return bytes.substr(0, mark.size()) == mark; };
+    if (starts("\xFF\xFE"))
+        return fromUtf16(bytes.substr(2), false, cut);
+    if (starts("\xFE\xFF"))
+        return fromUtf16(bytes.substr(2), true, cut);
+    const bool marked = starts("\xEF\xBB\xBF");
+    if (marked)
+        bytes.remove_prefix(3);
+    std::string out; // filled only once a marked text turns out malformed
+    std::size_t i = 0, kept = 0;
+    while (i < bytes.size()) {
+        i += asciiRun(bytes.substr(i));
+        if (i == bytes.size())
+            break;
+        std::size_t len = 1;
+        if (decodeAt(bytes, i, len) != kBad) {
+            i += len;
+            continue;
+        }
+        if (cut && cutCharacterAt(bytes, i)) {
+            bytes = bytes.substr(0, i);
+            break;
+        }
+        if (!marked)
+            return fromCp1252(bytes);
+        // The mark says UTF-8: a malformed byte shows as U+FFFD.
+        out.append(bytes.substr(kept, i - kept));
+        appendUtf8(out, 0xFFFD);
+        kept = ++i;
+    }
+    if (kept == 0)
+        return std::string(bytes);
+    out.append(bytes.substr(kept));
+    return out;
+}
+
 void appendCp1252(std::string& out, std::string_view utf8)
 {
     for (std::size_t i = 0; i < utf8.size();) {

@@ -84,6 +84,14 @@ std::string toCp1252(std::string_view utf8);
 // toCp1252's bytes appended to `out`, without a string of their own.
 void appendCp1252(std::string& out, std::string_view utf8);
 
+// The text of a user's file as UTF-8: a UTF-8 or UTF-16 (either byte order)
+// byte-order mark decides the encoding and is dropped; without one, valid
+// UTF-8 stays as it is and anything else reads as Windows-1252. `cut` says
+// the bytes are only the start of the file, so a character split at their
+// end is dropped instead of making the UTF-8 invalid. Unpaired UTF-16
+// surrogates become U+FFFD.
+std::string decodeUserText(std::string_view bytes, bool cut = false);
+
 // Split on a separator, keeping empty fields (Split()). An empty text gives no
 // fields; an empty separator gives the whole text as one field.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

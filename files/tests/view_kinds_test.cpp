@@ -2,6 +2,7 @@
 #include "files/ViewerState.h"
 #include "files/view_kinds.h"
 
+#include <QImageReader>
 #include <gtest/gtest.h>
 
 using namespace files;
@@ -23,9 +24,9 @@ TEST_F(ViewKinds, TableOfExtensions)
         {".PPT", -8}, {".MPP", -8}, {".VSD", -8}, {".PCX", -8}, {".PP", -8},  {".PC", -8},
         {".", -8},    {".TXT", 0},  {".CSV", 0},  {".BMP", 1},  {".JPG", 1},  {".HTM", 2},
         {".HTML", 2}, {".MHT", 2},  {".ZIP", 3},  {".CAB", 3},  {".RAR", 3},  {".MP3", 4},
-        {".WAV", 4},  {".MDB", 5},
+        {".WAV", 4},  {".MDB", 5},  {".PNG", 1},  {".SVG", 1},  {".XPM", 1},  {".JPEG", 1},
         // Unknown: text while the option is on.
-        {".JPEG", 0}, {".C", 0},    {" ", 0},     {".SD", 0},
+        {".XYZ", 0}, {".C", 0},    {" ", 0},     {".SD", 0},
         // Lower case never matches the fixed rules; the tab lists are upper-cased, so it falls through.
         {".doc", 0},
     };
@@ -33,10 +34,34 @@ TEST_F(ViewKinds, TableOfExtensions)
         EXPECT_EQ(ViewTypeOfExtension(c.ext), c.kind) << c.ext;
 
     viewerState().Options.UnknownAsText = 0;
-    EXPECT_EQ(ViewTypeOfExtension(".JPEG"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(".XYZ"), -9);
     EXPECT_EQ(ViewTypeOfExtension(" "), -9);
     EXPECT_EQ(ViewTypeOfExtension(".C"), -9);
     EXPECT_EQ(ViewTypeOfExtension(".TXT"), 0);
+}
+
+TEST_F(ViewKinds, PicturesTheReaderReadsAreShownAsPictures)
+{
+    // The default Picture tab: the original kinds first, then PNG, SVG, XPM
+    // and every other kind the picture reader has here.
+    const std::string list = viewerState().FilterTab[1].Extensions;
+    EXPECT_EQ(list, PictureExtensions());
+    EXPECT_EQ(list.rfind("bmp;dib;gif;jpg;emf;ico;cur;wmf;png;svg;xpm", 0), 0u) << list;
+    for (const QByteArray& kind : QImageReader::supportedImageFormats())
+        EXPECT_NE((";" + list + ";").find(";" + kind.toLower().toStdString() + ";"), std::string::npos) << kind.data();
+    EXPECT_EQ(defaultTabExtensions(1), list);
+
+    // A profile that kept the old list still shows what the reader reads as
+    // a picture, and a kind the user gave another tab stays there.
+    viewerState().FilterTab[1].Extensions = "bmp;dib;gif;jpg;emf;ico;cur;wmf";
+    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 1);
+    EXPECT_EQ(ViewTypeOfExtension(".XPM"), 1);
+    EXPECT_TRUE(ReadsAsPicture(".PNG"));
+    EXPECT_TRUE(ReadsAsPicture(".png"));
+    EXPECT_FALSE(ReadsAsPicture(".TXT"));
+    EXPECT_FALSE(ReadsAsPicture(" "));
+    viewerState().FilterTab[0].Extensions = "txt;png";
+    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 0);
 }
 
 TEST_F(ViewKinds, FirstTabInPositionOrderWins)

@@ -91,6 +91,31 @@ TEST_F(FilesTest, ReadBytesFailsForMissingFilesAndFolders)
     EXPECT_EQ(readBytes(dir), std::nullopt);
 }
 
+TEST_F(FilesTest, ReadStartReadsNoMoreThanAskedAndTellsTheWholeSize)
+{
+    put(dir / "some.txt", "0123456789");
+    const auto cut = readStart(dir / "some.txt", 4);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->bytes, "0123");
+    EXPECT_EQ(cut->size, 10u);
+    EXPECT_TRUE(cut->cut());
+    const auto whole = readStart(dir / "some.txt", 10);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->bytes, "0123456789");
+    EXPECT_FALSE(whole->cut());
+    // A sparse file of 4 GB: only the asked start comes into memory.
+    { std::ofstream(dir / "big.bin", std::ios::binary) << "head"; }
+    fs::resize_file(dir / "big.bin", std::uintmax_t(4) << 30);
+    const auto big = readStart(dir / "big.bin", 1 << 20);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->bytes.size(), std::size_t(1) << 20);
+    EXPECT_EQ(big->bytes.substr(0, 5), std::string("head\0", 5));
+    EXPECT_EQ(big->size, std::uint64_t(4) << 30);
+    EXPECT_EQ(readStart(dir / "none", 4), std::nullopt);
+    EXPECT_EQ(readStart(dir, 4), std::nullopt);
+    EXPECT_EQ(readStart(dir / "some.txt", 0)->bytes, "");
+}
+
 TEST_F(FilesTest, WriteAtomicCreatesAndReplaces)
 {
     fs::path p = dir / "out.txt";

@@ -662,3 +662,37 @@ TEST(WholeNumber, AcceptsOnlyAWholeNumberWithinItsDigits)
     for (const Case& c : cases)
         EXPECT_EQ(platform::wholeNumber(c.text, c.maxDigits), c.want) << '"' << c.text << '"';
 }
+
+TEST(UserText, ByteOrderMarksAndValidUtf8DecideTheEncoding)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string bytes;
+        bool cut;
+        std::string text;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"\xFF\xFEU\0T\0F\0\x14\x04"s, false, "UTF\xD0\x94", "UTF-16 little-endian, mark dropped"},
+        {"\xFE\xFF\0U\0T\0F\x04\x14"s, false, "UTF\xD0\x94", "UTF-16 big-endian"},
+        {"\xFF\xFE\x3D\xD8\x00\xDE"s, false, "\xF0\x9F\x98\x80", "a surrogate pair"},
+        {"\xFF\xFE\x00\xDE" "A\0"s, false, "\xEF\xBF\xBD" "A", "a lone low surrogate"},
+        {"\xFF\xFE" "A\0\x3D\xD8"s, false, "A\xEF\xBF\xBD", "a high surrogate at the very end"},
+        {"\xFF\xFE" "A\0\x3D\xD8"s, true, "A", "a pair cut by the read"},
+        {"\xFF\xFE" "A\0B"s, false, "A", "an odd last byte"},
+        {"\xEF\xBB\xBF" "caf\xC3\xA9", false, "caf\xC3\xA9", "UTF-8 mark dropped"},
+        {"\xEF\xBB\xBF" "a\xE9z", false, "a\xEF\xBF\xBDz", "marked UTF-8 with a bad byte"},
+        {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB", false, "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB", "valid UTF-8 without a mark"},
+        {"caf\xE9", false, "caf\xC3\xA9", "Windows-1252"},
+        {"\x80 and \x9F", false, "\xE2\x82\xAC and \xC5\xB8", "Windows-1252 high controls"},
+        {"abc\xE6\x97", true, "abc", "a character cut by the read"},
+        {"abc\xE6\x97", false, "abc\xC3\xA6\xE2\x80\x94", "the same bytes as a whole file"},
+        {"ab\xE9", true, "ab", "a lead byte at a cut reads as a split character"},
+        {"\xE9t\xE9", true, "\xC3\xA9t\xC3\xA9", "Windows-1252 before a cut"},
+        {"\xC0\xAF", false, "\xC3\x80\xC2\xAF", "an overlong form is not UTF-8"},
+        {"", false, "", "empty"},
+        {"\xFF\xFE", false, "", "only a mark"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeUserText(c.bytes, c.cut), c.text) << c.what;
+}

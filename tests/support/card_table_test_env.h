@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/pace.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -113,6 +114,21 @@ inline void closeDuring(QWidget* window, const std::function<bool()>& ready, con
     timer.start();
     command();
     timer.stop();
+}
+
+// Runs `command`, which opens a modal window; returns that window's caption
+// and closes it with Escape.
+inline QString modalTitleDuring(const std::function<void()>& command)
+{
+    QString title;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            title = modal->windowTitle();
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    command();
+    return title;
 }
 
 } // namespace testsupport

@@ -5,6 +5,7 @@
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_document.h"
+#include "apps/viewer/view/text_fill.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/combolist/ImageList.h"
 #include "controls/common/AskFileName.h"
@@ -352,6 +353,7 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     Rtb->setObjectName("Rtb");
     Rtb->setReadOnly(true);
     Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
+    textFill_ = new TextFill(Rtb);
     Wb1 = new QTextBrowser(this);
     Wb1->setObjectName("Wb1");
     Wb1->setOpenLinks(true);
@@ -730,6 +732,8 @@ void ViewWindow::stopVideo()
 
 void ViewWindow::clearText()
 {
+    textFill_->stop();
+    textNote_.clear();
     Rtb->clear();
 }
 
@@ -920,7 +924,7 @@ void ViewWindow::triggerView()
         bringHistoryToFront();
     }
     st.CurrentViewFile = path;
-    files::SetViewStatus2(*this, "");
+    files::SetViewStatus2(*this, textNote_);
     files::SetViewStatus1(*this, shown.status1);
 }
 
@@ -995,7 +999,7 @@ void ViewWindow::reshowHistoryEntry()
         tell("error in displaying file:\r\n" + path, kTitle);
         return;
     }
-    files::SetViewStatus2(*this, "");
+    files::SetViewStatus2(*this, textNote_);
     files::SetViewStatus1(*this, path);
     files::talk().busyPointer(false);
 }
@@ -1020,29 +1024,42 @@ void ViewWindow::showTextFile(const std::string& path)
     const auto& o = files::viewerState().Options;
     Rtb->setReadOnly(true);
     Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
-    Rtb->clear();
-    if (const auto bytes = platform::readBytes(path)) {
-        if (files::looksLikeRtf(*bytes) || files::GetExtension(path) == ".RTF") {
-            const auto rtf = files::readRtf(*bytes);
-            if (rtf.ok)
-                fillRichText(*Rtb->document(), rtf.document, Rtb->font());
-            else
-                Rtb->setPlainText(QString::fromStdString(decodeTextFile(*bytes)));
-        } else {
-            Rtb->setPlainText(QString::fromStdString(decodeTextFile(*bytes)));
-        }
-    }
+    clearText();
     Rtb->raise();
     Rtb->show();
+    // Only the file's start is read, whatever its size; the box takes it a
+    // slice at a time (textFill_), so the window keeps drawing.
+    const auto start = platform::readStart(path, kTextViewBytes);
+    if (!start)
+        return;
+    if (start->cut())
+        textNote_ = cutNote(start->bytes.size(), start->size);
+    if (files::looksLikeRtf(start->bytes) || files::GetExtension(path) == ".RTF") {
+        const auto rtf = files::readRtf(start->bytes);
+        if (rtf.ok) {
+            fillRichText(*Rtb->document(), rtf.document, Rtb->font());
+            if (!textNote_.empty())
+                Rtb->append(QString::fromStdString("\n" + textNote_));
+            Rtb->moveCursor(QTextCursor::Start);
+            return;
+        }
+    }
+    const std::string text = platform::decodeUserText(start->bytes, start->cut());
+    textFill_->start(QString::fromStdString(text),
+                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
 }
 
 void ViewWindow::showDocumentText(const std::string& path)
 {
     files::viewerState().ViewMode = "DOC";
-    const auto bytes = platform::readBytes(path);
-    if (!bytes)
+    clearText();
+    const auto start = platform::readStart(path, kTextViewBytes);
+    if (!start)
         throw std::runtime_error("cannot read");
-    Rtb->setPlainText(QString::fromStdString(documentText(*bytes)));
+    if (start->cut())
+        textNote_ = cutNote(start->bytes.size(), start->size);
+    textFill_->start(QString::fromStdString(documentText(start->bytes)),
+                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
     Rtb->raise();
     Rtb->show();
 }
@@ -2027,7 +2044,7 @@ void ViewWindow::dropOnBasket(const std::string& source, int mouseRow)
                 std::string archive = folder;
                 if (!archive.empty() && archive.back() == '/')
                     archive.pop_back();
-                files::UnzipFiles(archive, st.Options.TempFolder, loc.name);
+                files::UnzipFiles(archive, st.Options.TempFolder, loc.name, loc.occurrence);
                 folder = st.Options.TempFolder;
             } else if (files::ViewTypeOfExtension(files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
                 std::error_code ec;

@@ -51,6 +51,7 @@ namespace viewer {
 
 class ViewWindow;
 class InfoForm;
+class TextFill;
 
 // SearForm: the modeless "Find" window of the text box and the table grid.
 class FindForm : public QDialog {
@@ -206,6 +207,7 @@ public:
     QTimer* Timer1 = nullptr;
     FindForm* findForm() const { return findForm_; }
     InfoForm* infoForm() const { return infoForm_; }
+    TextFill* textFill() const { return textFill_; }
     Mp3Class& soundPlayer() { return *sound_; }
     const FileHistory& history() const { return history_; }
     platform::NodeTree& infoTree() { return infoTree_; }
@@ -339,6 +341,8 @@ private:
     bool dropOnto(QObject* target, QEvent* event);
     void startBasketDrag(QWidget* from, bool wholeBasket);
     int freezes_ = 0;
+    TextFill* textFill_ = nullptr;
+    std::string textNote_;   // what a cut text view says of the rest
 };
 
 } // namespace viewer

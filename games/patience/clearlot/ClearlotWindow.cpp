@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <filesystem>
 
 namespace clearlot {
 
@@ -31,7 +32,7 @@ patience::TableLook look()
     l.speedBar = kSpeedBar;
     l.helpTitle = QStringLiteral("Clearlot Help");
     l.helpPage = QStringLiteral("Clearlot.htm");
-    l.aboutTitle = QStringLiteral("About CLEARLOT");
+    l.aboutName = QStringLiteral("CLEARLOT");
     l.aboutText = QStringLiteral("CLEARLOT\r\nThe eight off patience.\r\nWritten for this suite of games.");
     l.aboutCard = 27;
     return l;
@@ -91,8 +92,20 @@ void ClearlotWindow::buildMenu()
 void ClearlotWindow::readSettings()
 {
     const auto path = platform::findFile(platform::currentFolder(), kSettingsName);
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
     std::optional<std::string> bytes = platform::readBytes(path);
-    if (!bytes || bytes->empty()) {
+    if (present && !bytes) {
+        // Something unreadable stands in the file's place (a folder, say):
+        // it is not the file missing, and nothing may be written over it.
+        const QString why = std::filesystem::is_directory(path, ec) ? QStringLiteral("a folder stands in its place")
+                                                                     : QStringLiteral("it cannot be read");
+        if (platform::setDamagedFileAside(path, why, kTitle, this)
+            && !platform::writeAtomic(path, std::string(kDefaultSettingsFile)))
+            platform::msgBox(QStringLiteral("Clearlot.pro could not be written"), platform::MsgButtons::Ok, kTitle,
+                             platform::MsgIcon::Exclamation, 1, this);
+        bytes = std::string(kDefaultSettingsFile);
+    } else if (!bytes || bytes->empty()) {
         platform::msgBox(QStringLiteral("Clearlot.pro not found, new file created"), platform::MsgButtons::Ok, kTitle,
                          platform::MsgIcon::None, 1, this);
         if (!platform::writeAtomic(path, std::string(kDefaultSettingsFile)))

@@ -58,7 +58,7 @@ int EightOff::emptyCells() const
 bool EightOff::isRun(const std::vector<int>& cards)
 {
     for (std::size_t i = 1; i < cards.size(); ++i)
-        if (cardRank(cards[i]) != cardRank(cards[i - 1]) - 1)
+        if (cardRank(cards[i]) != cardRank(cards[i - 1]) - 1 || cardSuit(cards[i]) != cardSuit(cards[i - 1]))
             return false;
     return true;
 }

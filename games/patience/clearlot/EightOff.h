@@ -53,12 +53,13 @@ public:
     void restart();
 
     int emptyCells() const;
-    // Ranks falling by one from the bottom card up; suits are not compared.
+    // Ranks falling by one from the bottom card up, all of one suit: columns
+    // build in suit, so only such a run can be moved one card at a time.
     static bool isRun(const std::vector<int>& cards);
     // The cards picked up by a press on `card`: it and those above it, when
     // they may move together; empty when nothing may be picked up (a card on
     // a foundation or no card; a group the empty cells could not hold that
-    // is no run, too long, or has no column to go to).
+    // is no run of one suit, too long, or has no column to go to).
     std::vector<int> selectDragGroup(int card) const;
     // Whether `group` (bottom first; one card or more) may go onto `pile`.
     bool checkDrop(const std::vector<int>& group, int pile) const;

@@ -299,42 +299,46 @@ std::string formatSavedGame(const Piles& piles)
     return out;
 }
 
-std::optional<Piles> parseSavedGame(std::string_view bytes)
+std::optional<Piles> parseSavedGame(std::string_view bytes, std::string* why)
 {
+    const auto fail = [why](std::string reason) -> std::optional<Piles> {
+        if (why)
+            *why = std::move(reason);
+        return std::nullopt;
+    };
     const std::vector<std::string> lines = platform::splitLines(bytes);
     if (lines.size() < kPiles)
-        return std::nullopt;
+        return fail("it holds " + std::to_string(lines.size()) + " lines, not 16");
     for (std::size_t i = kPiles; i < lines.size(); ++i)
         if (!platform::trim(lines[i]).empty())
-            return std::nullopt;
+            return fail("it holds more than 16 lines");
     Piles piles(kPiles + 1);
     for (int p = 1; p <= kPiles; ++p) {
         const std::string& line = lines[static_cast<std::size_t>(p - 1)];
+        const std::string at = "line " + std::to_string(p);
         const std::size_t comma = line.find(',');
-        if (comma == std::string::npos)
-            return std::nullopt;
-        const std::optional<long long> number = platform::wholeNumber(line.substr(0, comma), 2);
+        const std::optional<long long> number =
+            comma == std::string::npos ? std::nullopt : platform::wholeNumber(line.substr(0, comma), 2);
         if (!number || *number != p)
-            return std::nullopt;
+            return fail(at + " does not start with the pile number " + std::to_string(p));
         const std::string rest = platform::trim(line.substr(comma + 1));
         if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
-            return std::nullopt;
+            return fail(at + " holds no cards in quotes");
         const std::string entries = rest.substr(1, rest.size() - 2);
         if (entries.size() % 4 != 0)
-            return std::nullopt;
+            return fail(at + " holds a card entry that is not four characters");
         std::vector<int> cards;
         for (std::size_t i = 0; i < entries.size(); i += 4) {
-            if (entries[i + 3] != ',')
-                return std::nullopt;
-            const std::optional<long long> c = platform::wholeNumber(entries.substr(i, 3), 2);
+            const std::optional<long long> c =
+                entries[i + 3] == ',' ? platform::wholeNumber(entries.substr(i, 3), 2) : std::nullopt;
             if (!c || *c < 1 || *c > 52)
-                return std::nullopt;
+                return fail(at + " holds a card that is not a number from 1 to 52");
             cards.push_back(static_cast<int>(*c));
         }
         piles.set(p, std::move(cards));
     }
     if (!FreeCell::isValidTable(piles))
-        return std::nullopt;
+        return fail("its cards are not one whole pack laid out as the game allows");
     return piles;
 }
 

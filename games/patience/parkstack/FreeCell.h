@@ -130,8 +130,9 @@ public:
 // "parkstack.pkj": sixteen lines `p,"<pile entries>"`, CR LF.
 std::string formatSavedGame(const patience::Piles& piles);
 // All 16 lines read first: the numbers 1..16 in order, each pile's entries
-// whole, the table valid (FreeCell::isValidTable); nullopt otherwise.
-std::optional<patience::Piles> parseSavedGame(std::string_view bytes);
+// whole, the table valid (FreeCell::isValidTable); nullopt otherwise, with
+// the first fault found in `why` (when given) as the user may read it.
+std::optional<patience::Piles> parseSavedGame(std::string_view bytes, std::string* why = nullptr);
 
 // "Parkstack.pro".
 struct Settings {

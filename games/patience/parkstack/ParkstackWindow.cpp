@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <filesystem>
 
 namespace parkstack {
 
@@ -42,7 +43,7 @@ patience::TableLook look()
     l.speedBar = kSpeedBar;
     l.helpTitle = QStringLiteral("Parkstack Help");
     l.helpPage = QStringLiteral("parkstack.htm");
-    l.aboutTitle = QStringLiteral("About PARKSTACK");
+    l.aboutName = QStringLiteral("PARKSTACK");
     l.aboutText = QStringLiteral("PARKSTACK\r\nThe free cell patience.\r\nWritten for this suite of games.");
     l.aboutCard = 40;
     return l;
@@ -502,13 +503,21 @@ void ParkstackWindow::loadGame()
             return;
         recordLoss();
     }
-    const auto bytes = platform::readBytes(platform::findFile(platform::currentFolder(), "parkstack.pkj"));
-    const std::optional<patience::Piles> piles = bytes ? parseSavedGame(*bytes) : std::nullopt;
+    const auto path = platform::findFile(platform::currentFolder(), "parkstack.pkj");
+    std::error_code ec;
+    const bool present = std::filesystem::exists(path, ec);
+    const auto bytes = platform::readBytes(path);
+    std::string why = "it cannot be read";
+    const std::optional<patience::Piles> piles = bytes ? parseSavedGame(*bytes, &why) : std::nullopt;
     if (!piles) {
-        // The table stays as it was.
+        // The table stays as it was; a damaged file is kept for the user, out
+        // of the way of the next save.
         play("err3.wav");
-        platform::msgBox(QStringLiteral("saved game file <parkstack.pkj> not found"), platform::MsgButtons::Ok, kTitle,
-                         platform::MsgIcon::None, 1, this);
+        if (present)
+            platform::setDamagedFileAside(path, QString::fromStdString(why), kTitle, this);
+        else
+            platform::msgBox(QStringLiteral("saved game file <parkstack.pkj> not found"), platform::MsgButtons::Ok,
+                             kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
     play("shufl.wav");

@@ -38,7 +38,7 @@ TableLook tableLookOf(const TableWindowLook& look)
     t.speedTop = look.speedTop;
     t.helpTitle = look.helpTitle;
     t.helpPage = look.helpPage;
-    t.aboutTitle = look.aboutTitle;
+    t.aboutName = look.aboutName;
     t.aboutText = look.aboutText;
     t.aboutCard = look.aboutCard;
     return t;

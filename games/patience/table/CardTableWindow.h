@@ -44,7 +44,7 @@ struct TableWindowLook {
     ScoresPanelLook scores;
     int speedLeft, speedTop; // the speed frame, twips
     QString helpTitle, helpPage;
-    QString aboutTitle, aboutText;
+    QString aboutName, aboutText; // the about window adds "About " to the name
     int aboutCard; // the card pictured in the about window
 };
 

@@ -175,7 +175,7 @@ void TableWindow::showHelp()
 void TableWindow::showAbout()
 {
     menuSound();
-    AboutForm about(tableLook_.aboutTitle, tableLook_.aboutText, QImage(), AboutForm::Closing::Standard, this);
+    AboutForm about(tableLook_.aboutName, tableLook_.aboutText, QImage(), AboutForm::Closing::Standard, this);
     // The whole card, scaled into the picture's box.
     QLabel* box = about.picture();
     box->setPixmap(QPixmap::fromImage(fitPicture(strips_.face(tableLook_.aboutCard).toImage(), box->size())));

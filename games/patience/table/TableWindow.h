@@ -37,7 +37,7 @@ struct TableLook {
     std::optional<SpeedBarShape> speedBar; // none: no speed bar
     int speedLeft = 0, speedTop = 0;      // the speed frame, twips
     QString helpTitle, helpPage;
-    QString aboutTitle, aboutText;
+    QString aboutName, aboutText; // the about window adds "About " to the name
     int aboutCard = 1; // the card pictured in the about window
 };
 

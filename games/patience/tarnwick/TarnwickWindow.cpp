@@ -32,7 +32,7 @@ patience::TableLook look()
     l.messageTitle = kMessageTitle;
     l.helpTitle = QStringLiteral("Tarnwick Help");
     l.helpPage = QStringLiteral("Tarnwick.htm");
-    l.aboutTitle = QStringLiteral("About Tarnwick");
+    l.aboutName = QStringLiteral("Tarnwick");
     l.aboutText = QStringLiteral("Tarnwick\r\nSeptember 2002\r\nQuestions and ideas are welcome through the suite's "
                                  "issue tracker.");
     l.aboutCard = 13;

@@ -8,10 +8,6 @@
 
 namespace viewer {
 
-const std::array<const char*, 7> kDefaultTabExtensions = {
-    "txt;rtf;prn;dat;bat;log;csv", "bmp;dib;gif;jpg;emf;ico;cur;wmf", "htm;html;mht", "cab;rar;zip",
-    "mp3;wma;mid;wav", "mdb", "*"};
-
 namespace {
 const files::FilterTabSlot& slot(const files::ViewerState& s, int index)
 {
@@ -90,7 +86,8 @@ bool resetTabToDefault(files::ViewerState& state, int index)
 {
     if (index < 0 || index > kOtherTab)
         return false;
-    state.FilterTab[static_cast<std::size_t>(index)].Extensions = kDefaultTabExtensions[static_cast<std::size_t>(index)];
+    // SetDefx restores the lists of a fresh profile (files::defaultTabExtensions).
+    state.FilterTab[static_cast<std::size_t>(index)].Extensions = files::defaultTabExtensions(index);
     return index == kOtherTab;
 }
 

@@ -17,9 +17,6 @@ namespace viewer {
 constexpr int kOtherTab = 6;
 constexpr int kAllTab = 7;
 
-// Default extension lists of slots 0 to 6 (SetDefx restores these).
-extern const std::array<const char*, 7> kDefaultTabExtensions;
-
 // The 0-based tab under the pointer (x, y in the strip's pixels), or -1 when
 // it is before the first tab or after LastFilterTab.
 int tabAtPointer(const files::ViewerState& state, double x, double y, int tabsWidth, int tabsHeight);

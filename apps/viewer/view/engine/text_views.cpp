@@ -23,13 +23,12 @@ std::string documentText(std::string_view bytes)
     return out;
 }
 
-std::string decodeTextFile(std::string_view bytes)
+std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes)
 {
-    const QByteArray raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    const QString text = QString::fromUtf8(raw);
-    if (text.toUtf8() == raw)
-        return std::string(bytes);
-    return platform::fromCp1252(bytes);
+    auto mb = [](std::uint64_t bytes) {
+        return platform::formatNumber(std::ceil(static_cast<double>(bytes) / 1048576.0), "#,##0");
+    };
+    return "only the first " + mb(shownBytes) + " MB of this " + mb(fileBytes) + " MB file are shown";
 }
 
 bool findInGrid(const platform::GridModel& grid, const std::string& text, int& row, int& col)

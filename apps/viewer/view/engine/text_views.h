@@ -17,9 +17,10 @@ namespace viewer {
 // gives a line feed, 32..126 stay, every other byte is dropped. The part of
 // the last block past the file's end adds nothing.
 std::string documentText(std::string_view bytes);
-// A plain text file's bytes as UTF-8: kept when valid UTF-8, else read as
-// Windows-1252.
-std::string decodeTextFile(std::string_view bytes);
+// The text views show at most this much of a file: its start, and a note
+// (cutNote) saying how much of how much is shown.
+inline constexpr std::size_t kTextViewBytes = std::size_t(4) << 20;
+std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes);
 
 // The grid search of "Find next": from the cell right of (row, col), row by
 // row, columns from 1, letter case ignored. Returns true and moves (row,

@@ -12,11 +12,10 @@ TEST(DocumentText, KeepsPrintablesAndTurnsCarriageReturnsIntoLineFeeds)
     EXPECT_EQ(documentText(std::string(1024, 'a')).size(), 1024u);
 }
 
-TEST(TextFile, Utf8WhenValidElseWindows1252)
+TEST(TextFile, CutNoteCountsWholeMegabytesRoundedUp)
 {
-    EXPECT_EQ(decodeTextFile("caf\xC3\xA9"), "caf\xC3\xA9");
-    EXPECT_EQ(decodeTextFile("caf\xE9 \x80"), "caf\xC3\xA9 \xE2\x82\xAC");
-    EXPECT_EQ(decodeTextFile("plain"), "plain");
+    EXPECT_EQ(cutNote(kTextViewBytes, 1ull << 30), "only the first 4 MB of this 1,024 MB file are shown");
+    EXPECT_EQ(cutNote(kTextViewBytes, kTextViewBytes + 1), "only the first 4 MB of this 5 MB file are shown");
 }
 
 namespace {

@@ -6,6 +6,9 @@
 #include "apps/viewer/view/InfoForm.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
+#include "apps/viewer/view/engine/text_views.h"
+#include "apps/viewer/view/text_fill.h"
+#include "files/qt/dialog_talk.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
 #include "files/ViewerState.h"
@@ -41,6 +44,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -204,6 +208,130 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
     EXPECT_EQ(v->Filehistory->ListCount(), 2);
     EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
     EXPECT_EQ(files::viewerState().CurrentViewFile, a);
+}
+
+TEST_F(ViewWindowTest, TextViewsHonourByteOrderMarksAndUtf8)
+{
+    using namespace std::string_literals;
+    const QString word = QString::fromUtf8("UTF \u0442\u0435\u043a\u0441\u0442 \u65e5\u672c caf\u00e9");
+    auto utf16 = [&](bool bigEndian) {
+        std::string s = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (QChar c : word) {
+            const char hi = static_cast<char>(c.unicode() >> 8), lo = static_cast<char>(c.unicode() & 0xFF);
+            s += bigEndian ? std::string{hi, lo} : std::string{lo, hi};
+        }
+        return s;
+    };
+    const struct {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"le.txt", utf16(false)},
+        {"be.txt", utf16(true)},
+        {"bom8.txt", "\xEF\xBB\xBF" + word.toStdString()},
+        {"utf8.txt", word.toStdString()},
+    };
+    for (const auto& c : cases) {
+        view(file(c.name, c.bytes), files::ViewTypeOfExtension(".TXT"));
+        EXPECT_EQ(v->Rtb->toPlainText(), word) << c.name;
+    }
+    // A UTF-16 file whose type is unknown is read the same way.
+    view(file("notes.xyz", utf16(false)), files::ViewTypeOfExtension(".XYZ"));
+    EXPECT_EQ(v->Rtb->toPlainText(), word);
+}
+
+TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
+{
+    // 8 MB of numbered lines, then a sparse gap to 1 GB: a whole read would
+    // take the gigabyte into memory.
+    const auto path = (dir / "huge.log").string();
+    {
+        std::ofstream out(path, std::ios::binary);
+        char line[32];
+        for (int i = 0; out.tellp() < (8 << 20); ++i) {
+            const int n = std::snprintf(line, sizeof line, "line %07d\r\n", i);
+            out.write(line, n);
+        }
+    }
+    fs::resize_file(path, std::uintmax_t(1) << 30);
+    auto rssKb = [] {
+        std::ifstream in("/proc/self/status");
+        for (std::string l; std::getline(in, l);)
+            if (l.rfind("VmRSS:", 0) == 0)
+                return std::stol(l.substr(6));
+        return 0L;
+    };
+    const long before = rssKb();
+    view(path, files::ViewTypeOfExtension(".LOG"));
+    EXPECT_TRUE(v->textFill()->running()) << "four megabytes go in a slice at a time";
+    for (int i = 0; i < 100000 && v->textFill()->running(); ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(v->textFill()->running());
+    const QString shown = v->Rtb->toPlainText();
+    const std::string note = viewer::cutNote(viewer::kTextViewBytes, std::uint64_t(1) << 30);
+    EXPECT_TRUE(shown.startsWith("line 0000000\nline 0000001\n"));
+    EXPECT_TRUE(shown.endsWith(QString::fromStdString(note))) << shown.right(80).toStdString();
+    // Every line read whole is there, one per 14 bytes; the last one may be cut.
+    EXPECT_TRUE(shown.contains(QString("line %1\n").arg(int(viewer::kTextViewBytes / 14) - 1, 7, 10, QChar('0'))));
+    EXPECT_LE(shown.size(), qsizetype(viewer::kTextViewBytes) + qsizetype(note.size()) + 2);
+    EXPECT_EQ(v->statusText(2), note);
+    EXPECT_LT(rssKb() - before, 512L * 1024) << "kilobytes taken by showing the file's start";
+
+    // A small file afterwards says nothing of a rest.
+    view(file("small.txt", "small"), 0);
+    EXPECT_EQ(v->Rtb->toPlainText(), "small");
+    EXPECT_EQ(v->statusText(2), "");
+}
+
+TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
+{
+    files::EscapeWatcher watcher;
+    qApp->installEventFilter(&watcher);
+    std::string text;
+    while (text.size() < std::size_t(viewer::TextFill::kSlice) * 6)
+        text += "a line of text to fill the box\n";
+    view(file("long.txt", text), 0);
+    ASSERT_TRUE(v->textFill()->running());
+    // Through the window, as the system delivers a key.
+    v->Rtb->setFocus();
+    QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
+    for (int i = 0; i < 1000 && v->textFill()->running(); ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(v->textFill()->running());
+    const qsizetype shown = v->Rtb->toPlainText().size();
+    EXPECT_GE(shown, viewer::TextFill::kSlice);
+    EXPECT_LT(shown, qsizetype(text.size()) - viewer::TextFill::kSlice) << "the fill went on after Escape";
+    qApp->removeEventFilter(&watcher);
+
+    // Another view while a fill runs ends it: nothing of the old text follows.
+    view(file("long2.txt", text), 0);
+    ASSERT_TRUE(v->textFill()->running());
+    view(file("short.txt", "short one"), 0);
+    for (int i = 0; i < 100; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(v->Rtb->toPlainText(), "short one");
+}
+
+TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
+{
+    QImage img(12, 7, QImage::Format_RGB32);
+    img.fill(QColor(0, 0, 255));
+    const auto png = (dir / "blue.png").string(), xpm = (dir / "blue.xpm").string();
+    ASSERT_TRUE(img.save(QString::fromStdString(png)));
+    ASSERT_TRUE(img.save(QString::fromStdString(xpm), "XPM"));
+    const auto svg = file("blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"7\">"
+                                      "<rect width=\"12\" height=\"7\" fill=\"#0000ff\"/></svg>");
+    for (const auto& path : {png, svg, xpm}) {
+        const int kind = files::ViewTypeOfExtension(files::GetExtension(path));
+        EXPECT_EQ(kind, 1) << path;
+        view(path, kind);
+        EXPECT_EQ(files::viewerState().ViewMode, "PIC") << path;
+        const QImage& shown = v->FullPicture2->picture();
+        ASSERT_EQ(shown.size(), img.size()) << path;
+        EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
+        EXPECT_TRUE(v->FullPicture1->isVisible());
+        EXPECT_FALSE(v->Rtb->isVisible()) << "shown as text";
+    }
 }
 
 TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QScrollBar>
@@ -145,6 +146,29 @@ TEST(ClearlotWindow, FirstRunWritesTheDefaultFileAndDeals)
               QSize(patience::toPixels(w.home(slotOf(20)).x() + 1.5 * cw),
                     patience::toPixels(w.home(w.game().topCardOf(8)).y() + 3.0 * ch)));
     EXPECT_TRUE(testsupport::cutTexts(&w).isEmpty());
+}
+
+TEST(ClearlotWindow, AFolderInTheSettingsFilesPlaceIsNotCalledMissing)
+{
+    Env e(std::nullopt);
+    ASSERT_TRUE(QDir(e.f.folder.path()).mkdir(QStringLiteral("Clearlot.pro")));
+    ClearlotWindow w(e.f.folder.path());
+    ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(e.f.dialogs.asked()[0].text,
+              QStringLiteral("The file \"Clearlot.pro\" could not be read: a folder stands in its place.\r\nIt could "
+                             "not be moved aside, so it is left as it is and nothing is written in its place."));
+    EXPECT_EQ(e.f.dialogs.asked()[0].title, QStringLiteral("CLEARLOT"));
+    EXPECT_EQ(w.programSettings(), (Settings{0.92, 75, 0, true})) << "the run goes on with the defaults";
+    EXPECT_TRUE(QFileInfo(e.f.folder.file("Clearlot.pro")).isDir()) << "the folder is left alone";
+}
+
+TEST(ClearlotWindow, AboutWindowNamesTheProgramOnce)
+{
+    Env e(settingsText(true));
+    ClearlotWindow w(e.f.folder.path());
+    w.show();
+    EXPECT_EQ(testsupport::modalTitleDuring([&] { w.action(QStringLiteral("About"))->trigger(); }),
+              QStringLiteral("About CLEARLOT"));
 }
 
 TEST(ClearlotWindow, DragsAcceptedAndRefused)

@@ -124,27 +124,34 @@ TEST(EightOff, SingleCardDrops)
 
 TEST(EightOff, GroupDrops)
 {
-    // Column 1: the run 9, 8, 7 of mixed suits over the two of clubs; column 2
+    // Column 1: the run 9, 8, 7 of hearts over the two of clubs; column 2
     // tops the ten of hearts, column 3 the ten of spades, column 4 is empty,
-    // column 5 holds a run from the king of diamonds; cells 9 to 12 empty.
-    const std::vector<int> run = {c(9, 'H'), c(8, 'S'), c(7, 'H')};
-    const std::vector<int> kingRun = {c(13, 'D'), c(12, 'S')};
+    // column 5 holds a run from the king of diamonds, column 6 two clubs
+    // that are no run; cells 9 to 12 empty.
+    const std::vector<int> run = {c(9, 'H'), c(8, 'H'), c(7, 'H')};
+    const std::vector<int> mixed = {c(9, 'H'), c(8, 'S'), c(7, 'H')};
+    const std::vector<int> kingRun = {c(13, 'D'), c(12, 'D')};
+    const std::vector<int> mixedKingRun = {c(13, 'S'), c(12, 'C')};
     const std::vector<int> noRun = {c(9, 'C'), c(5, 'C')};
     const EightOff g = game(cellsFilledBut({9, 10, 11, 12}) +
-                            Given{{1, {c(2, 'C'), c(9, 'H'), c(8, 'S'), c(7, 'H')}},
+                            Given{{1, {c(2, 'C'), c(9, 'H'), c(8, 'H'), c(7, 'H')}},
                                   {2, {c(10, 'H')}},
                                   {3, {c(10, 'S')}},
-                                  {5, {c(13, 'D'), c(12, 'S')}},
+                                  {5, {c(13, 'D'), c(12, 'D')}},
                                   {6, {c(9, 'C'), c(5, 'C')}},
                                   {17, {c(1, 'S')}}});
     struct Case { std::vector<int> group; int pile; bool ok; const char* what; };
     const Case kCases[] = {
-        {run, 2, true, "a run onto the ten of its first card's suit, suits inside not compared"},
+        {run, 2, true, "a run of one suit onto the ten of that suit"},
+        {mixed, 2, false, "a run of mixed suits: no way to move it one card at a time"},
+        {{c(8, 'S'), c(7, 'H')}, 1, false, "two cards of two suits onto a column"},
         {run, 3, false, "a ten of another suit"},
         {run, 4, false, "an empty column takes a run from a king only"},
         {kingRun, 4, true, "a run from a king into an empty column"},
+        {mixedKingRun, 4, false, "a king with a queen of another suit into an empty column"},
         {run, 17, false, "a foundation takes no group"},
         {run, 9, true, "an empty cell when enough cells are empty"},
+        {mixed, 9, true, "a mixed group into the cells"},
         {noRun, 9, true, "any group into the cells"},
         {noRun, 2, false, "a group that is no run onto a column"},
         {run, 13, false, "an occupied cell"},
@@ -153,26 +160,30 @@ TEST(EightOff, GroupDrops)
         EXPECT_EQ(g.checkDrop(k.group, k.pile), k.ok) << k.what;
 
     // Two empty cells are too few for a group of three.
-    const EightOff two = game(cellsFilledBut({9, 10}) + Given{{1, {c(9, 'H'), c(8, 'S'), c(7, 'H')}}});
+    const EightOff two = game(cellsFilledBut({9, 10}) + Given{{1, {c(9, 'H'), c(8, 'H'), c(7, 'H')}}});
     EXPECT_FALSE(two.checkDrop(run, 9)) << "three cards need three empty cells";
 }
 
 TEST(EightOff, PickUpDependsOnTheEmptyCells)
 {
-    // Column 1: a four-card group that is no run; column 2: the run 9H, 8S,
-    // 7H; column 3 tops the ten of hearts, column 8 the nine of spades; other
-    // columns hold a filler.
+    // Column 1: a four-card group that is no run; column 2: the run 9H, 8H,
+    // 7H; column 3 tops the ten of hearts; column 4 the mixed 9S, 8D that the
+    // ten of spades on column 8 would take by its first card; column 7 the
+    // run 6C, 5C that the seven of clubs on column 5 takes.
     const Given columns = {{1, {c(6, 'S'), c(9, 'C'), c(2, 'D'), c(4, 'S')}},
-                           {2, {c(9, 'H'), c(8, 'S'), c(7, 'H')}},
+                           {2, {c(9, 'H'), c(8, 'H'), c(7, 'H')}},
                            {3, {c(10, 'H')}},
-                           {4, {c(3, 'C')}}, {5, {c(3, 'D')}}, {6, {c(3, 'H')}}, {7, {c(3, 'S')}}, {8, {c(9, 'S')}}};
+                           {4, {c(3, 'C'), c(9, 'S'), c(8, 'D')}}, {5, {c(3, 'D'), c(7, 'C')}}, {6, {c(3, 'H')}},
+                           {7, {c(3, 'S'), c(6, 'C'), c(5, 'C')}}, {8, {c(10, 'S')}}};
     struct Case { std::set<int> emptyCells; int card; std::size_t picked; const char* what; };
     const Case kCases[] = {
         {{}, c(4, 'S'), 1, "a single card always"},
-        {{}, c(8, 'S'), 0, "no empty cell: only single cards"},
-        {{9}, c(8, 'S'), 2, "one empty cell: a run of two that the nine of spades takes"},
+        {{}, c(6, 'C'), 0, "no empty cell: only single cards"},
+        {{9}, c(6, 'C'), 2, "one empty cell: a run of two that the seven of clubs takes"},
         {{9}, c(9, 'H'), 0, "one empty cell: not a run of three"},
         {{9, 10}, c(9, 'H'), 3, "two empty cells: a run of three onto the ten"},
+        {{9}, c(9, 'S'), 0, "one empty cell: nine of spades, eight of diamonds is no run, though the ten takes the nine"},
+        {{9, 10}, c(9, 'S'), 2, "two empty cells: the two go into the cells"},
         {{9, 10, 11}, c(9, 'C'), 3, "three empty cells: any three cards"},
         {{9, 10, 11}, c(6, 'S'), 0, "three empty cells: not four cards that are no run"},
         {{9, 10, 11, 12}, c(6, 'S'), 4, "four empty cells: any four cards"},
@@ -184,7 +195,7 @@ TEST(EightOff, PickUpDependsOnTheEmptyCells)
     }
 
     // A run with enough cells but no column to go to stays down.
-    const EightOff blocked = game(cellsFilledBut({9}) + Given{{2, {c(9, 'H'), c(8, 'S')}}, {3, {c(10, 'S')}},
+    const EightOff blocked = game(cellsFilledBut({9}) + Given{{2, {c(9, 'H'), c(8, 'H')}}, {3, {c(10, 'S')}},
                                                               {4, {c(3, 'C')}}, {5, {c(3, 'D')}}, {6, {c(3, 'H')}},
                                                               {7, {c(3, 'S')}}, {8, {c(4, 'C')}}, {1, {c(5, 'C')}}});
     EXPECT_TRUE(blocked.selectDragGroup(c(9, 'H')).empty());

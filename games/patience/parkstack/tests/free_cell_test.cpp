@@ -589,27 +589,33 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
         return out;
     };
     const std::string column1 = lines[0].substr(2);
-    struct Case { const char* why; std::string bytes; };
+    struct Case { const char* what; std::string bytes; const char* why; };
     const Case kCases[] = {
-        {"empty", ""},
-        {"short", good.substr(0, good.find("16,"))},
-        {"misnumbered", with(2, "3" + lines[1].substr(1))},
-        {"number 1 twice", with(2, "1" + lines[1].substr(1))},
-        {"repeated card", with(1, "1,\"  5, 23, 23," + column1.substr(13))},
-        {"card 0", with(1, "1,\"  0," + column1.substr(5))},
-        {"card 53", with(1, "1,\" 53," + column1.substr(5))},
-        {"lost card", with(1, "1,\"" + column1.substr(5))},
-        {"ragged entry", with(1, "1,\"  5" + column1.substr(5))},
-        {"no quotes", with(1, "1," + column1.substr(1, column1.size() - 2))},
-        {"letters", with(1, "1,\"  x," + column1.substr(5))},
-        {"no number", with(1, "," + column1)},
-        {"two cards on a free cell", formatSavedGame(moved(moved(g.piles(), c(4, 'C'), 9), c(3, 'C'), 9))},
-        {"foundation not from the ace", formatSavedGame(moved(g.piles(), c(2, 'S'), 13))},
-        {"foundation of mixed suits", formatSavedGame(moved(moved(g.piles(), c(1, 'S'), 13), c(2, 'H'), 13))},
-        {"a further line", good + "17,\"\"\r\n"},
+        {"empty", "", "it holds 0 lines, not 16"},
+        {"short", good.substr(0, good.find("\r\n16,") + 2), "it holds 15 lines, not 16"},
+        {"misnumbered", with(2, "3" + lines[1].substr(1)), "line 2 does not start with the pile number 2"},
+        {"number 1 twice", with(2, "1" + lines[1].substr(1)), "line 2 does not start with the pile number 2"},
+        {"repeated card", with(1, "1,\"  5, 23, 23," + column1.substr(13)), "its cards are not one whole pack"},
+        {"card 0", with(1, "1,\"  0," + column1.substr(5)), "line 1 holds a card that is not a number from 1 to 52"},
+        {"card 53", with(1, "1,\" 53," + column1.substr(5)), "line 1 holds a card that is not a number from 1 to 52"},
+        {"lost card", with(1, "1,\"" + column1.substr(5)), "its cards are not one whole pack"},
+        {"ragged entry", with(1, "1,\"  5" + column1.substr(5)), "line 1 holds a card entry that is not four characters"},
+        {"no quotes", with(1, "1," + column1.substr(1, column1.size() - 2)), "line 1 holds no cards in quotes"},
+        {"letters", with(1, "1,\"  x," + column1.substr(5)), "line 1 holds a card that is not a number from 1 to 52"},
+        {"no number", with(1, "," + column1), "line 1 does not start with the pile number 1"},
+        {"two cards on a free cell", formatSavedGame(moved(moved(g.piles(), c(4, 'C'), 9), c(3, 'C'), 9)),
+         "its cards are not one whole pack"},
+        {"foundation not from the ace", formatSavedGame(moved(g.piles(), c(2, 'S'), 13)),
+         "its cards are not one whole pack"},
+        {"foundation of mixed suits", formatSavedGame(moved(moved(g.piles(), c(1, 'S'), 13), c(2, 'H'), 13)),
+         "its cards are not one whole pack"},
+        {"a further line", good + "17,\"\"\r\n", "it holds more than 16 lines"},
     };
-    for (const Case& k : kCases)
-        EXPECT_FALSE(parseSavedGame(k.bytes)) << k.why;
+    for (const Case& k : kCases) {
+        std::string why;
+        EXPECT_FALSE(parseSavedGame(k.bytes, &why)) << k.what;
+        EXPECT_EQ(why.rfind(k.why, 0), 0u) << k.what << ": " << why;
+    }
     EXPECT_TRUE(parseSavedGame(good));
     EXPECT_TRUE(parseSavedGame(good + "\r\n")) << "a blank line after the 16 is harmless";
 }

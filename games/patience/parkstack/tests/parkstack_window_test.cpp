@@ -92,6 +92,15 @@ TEST(ParkstackWindow, FirstRunOnDefaults)
     EXPECT_TRUE(testsupport::cutTexts(&w).isEmpty());
 }
 
+TEST(ParkstackWindow, AboutWindowNamesTheProgramOnce)
+{
+    Env e(nullptr);
+    ParkstackWindow w(e.f.folder.path());
+    w.show();
+    EXPECT_EQ(testsupport::modalTitleDuring([&] { w.action(QStringLiteral("About"))->trigger(); }),
+              QStringLiteral("About PARKSTACK"));
+}
+
 TEST(ParkstackWindow, DragsAcceptedRefusedAndAnAnimatedRun)
 {
     Env e("00.720\r\n05.000\r\n 0 \r\nN\r\nY\r\n"); // AutoMove off, Animation on
@@ -171,17 +180,40 @@ TEST(ParkstackWindow, NearlyFinishedSavedGameLoadedAndCompleted)
     EXPECT_FALSE(w.gameStarted());
 }
 
-TEST(ParkstackWindow, DamagedSavedGameLeavesTheTable)
+TEST(ParkstackWindow, AMissingOrDamagedSavedGameLeavesTheTableAndSaysWhy)
 {
-    Env e;
-    platform::writeAtomic(e.f.folder.file("parkstack.pkj").toStdString(), "1,\"  1,  1,\"\r\n");
-    ParkstackWindow w(e.f.folder.path());
-    const patience::Piles before = w.game().piles();
-    w.action(QStringLiteral("Load a Saved Game"))->trigger();
-    ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
-    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("saved game file <parkstack.pkj> not found"));
-    EXPECT_EQ(w.game().piles(), before);
-    EXPECT_TRUE(e.played(QStringLiteral("err3.wav")));
+    struct Case { const char* what; std::optional<std::string> bytes; bool folder; QString text; bool keptAside; };
+    const Case kCases[] = {
+        {"missing", std::nullopt, false, QStringLiteral("saved game file <parkstack.pkj> not found"), false},
+        {"damaged", "1,\"  1,  1,\"\r\n", false,
+         QStringLiteral("The file \"parkstack.pkj\" could not be read: it holds 1 lines, not 16.\r\n"
+                        "It is kept as \"parkstack.pkj.damaged\" and the program goes on without it."),
+         true},
+        {"a folder in its place", std::nullopt, true,
+         QStringLiteral("The file \"parkstack.pkj\" could not be read: it cannot be read.\r\nIt could not be moved "
+                        "aside, so it is left as it is and nothing is written in its place."),
+         false},
+    };
+    for (const Case& k : kCases) {
+        Env e;
+        const std::string file = e.f.folder.file("parkstack.pkj").toStdString();
+        if (k.bytes)
+            platform::writeAtomic(file, *k.bytes);
+        if (k.folder) {
+            ASSERT_TRUE(QDir(e.f.folder.path()).mkdir(QStringLiteral("parkstack.pkj")));
+        }
+        ParkstackWindow w(e.f.folder.path());
+        const patience::Piles before = w.game().piles();
+        w.action(QStringLiteral("Load a Saved Game"))->trigger();
+        ASSERT_EQ(e.f.dialogs.asked().size(), 1u) << k.what;
+        EXPECT_EQ(e.f.dialogs.asked()[0].text, k.text) << k.what;
+        EXPECT_EQ(w.game().piles(), before) << k.what;
+        EXPECT_TRUE(e.played(QStringLiteral("err3.wav"))) << k.what;
+        if (k.keptAside) {
+            EXPECT_EQ(platform::readBytes(e.f.folder.file("parkstack.pkj.damaged").toStdString()), k.bytes) << k.what;
+            EXPECT_FALSE(QFile::exists(e.f.folder.file("parkstack.pkj"))) << k.what;
+        }
+    }
 }
 
 TEST(ParkstackWindow, ExitYesWritesTheGameAndTheSettings)

@@ -298,6 +298,15 @@ TEST(TarnwickWindow, DamagedSettingsAreRepairedAndExitWritesThem)
     EXPECT_NE(menuAction(w, QStringLiteral("About")), nullptr);
 }
 
+TEST(TarnwickWindow, AboutWindowNamesTheProgramOnce)
+{
+    Env e("00.720\r\n00.000\r\n 0 \r\n");
+    TarnwickWindow w(e.f.folder.path());
+    w.show();
+    EXPECT_EQ(testsupport::modalTitleDuring([&] { menuAction(w, QStringLiteral("About"))->trigger(); }),
+              QStringLiteral("About Tarnwick"));
+}
+
 TEST(TarnwickWindow, AFailedWriteIsReportedOnceOnTheWayOut)
 {
     // A folder in the settings file's place: nothing can be written there.
