@@ -96,7 +96,7 @@ bool sameName(struct archive_entry* e, const std::string& wanted)
 }
 
 // One pass over the archive for one entry; true when it was written whole.
-bool extractEntry(const std::string& zipFile, const std::string& entryName, const fs::path& base,
+bool extractEntry(const std::string& zipFile, const std::string& entryName, int occurrence, const fs::path& base,
                   const fs::path& target, PasswordState& password, bool& wrongPassword)
 {
     std::error_code ec;
@@ -120,7 +120,7 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, cons
             break;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
             continue;
-        if (!sameName(entry, entryName))
+        if (!sameName(entry, entryName) || --occurrence > 0)
             continue;
         // Only plain files: folders, links and hard links are not extracted.
         if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) ||
@@ -174,7 +174,8 @@ std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFo
     return folder + name + "/";
 }
 
-std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName)
+std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
+                       int occurrence)
 {
     // An empty destination only lists: nothing is extracted.
     if (destFolder.empty() || !safeName(entryName))
@@ -206,7 +207,7 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
     PasswordState password;
     for (;;) {
         bool wrongPassword = false;
-        if (extractEntry(zipFile, entryName, base, target, password, wrongPassword))
+        if (extractEntry(zipFile, entryName, occurrence, base, target, password, wrongPassword))
             return target.string();
         if (!wrongPassword || password.declined)
             return {};

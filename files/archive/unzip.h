@@ -12,7 +12,10 @@
 
 namespace files {
 
-std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName);
+// An archive may hold several entries of one name: `occurrence` picks the
+// n-th of them in the archive's order (1 the first).
+std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
+                       int occurrence = 1);
 
 // The subfolder of `destFolder` that entries of `zipFile` go to.
 std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder);

@@ -55,6 +55,15 @@ TEST_F(Unzip, EntryLandsUnderItsStoredFolders)
     EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "a.txt")), "alpha");
 }
 
+TEST_F(Unzip, EntriesOfOneNameAreTakenByTheirPlaceInTheArchive)
+{
+    const auto zip = archive("twins");
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "same.txt")), "first of two");
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "same.txt", 2)), "second of two");
+    EXPECT_EQ(fx::readFile(UnzipFiles(zip, dest.string(), "same.txt", 1)), "first of two");
+    EXPECT_EQ(UnzipFiles(zip, dest.string(), "same.txt", 3), "") << "there is no third";
+}
+
 TEST_F(Unzip, ReplacesAnOldCopyAndNeverReturnsAStaleFile)
 {
     const auto zip = archive("mixed");

@@ -60,6 +60,11 @@ elif kind == 'hostile':
         z.writestr(info('link/through-link.txt'), b'via link')
         z.writestr(info('uplink/through-uplink.txt'), b'via uplink')
         z.writestr(info('sub/'), b'')
+elif kind == 'twins':
+    with zipfile.ZipFile(path, 'w') as z:
+        z.writestr(info('same.txt'), b'first of two')
+        z.writestr(info('other.txt'), b'between')
+        z.writestr(info('same.txt'), b'second of two')
 elif kind == 'folder':
     src = sys.argv[3]
     with zipfile.ZipFile(path, 'w') as z:

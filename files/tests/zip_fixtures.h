@@ -10,7 +10,8 @@
 namespace fx {
 
 // Writes `kind` ("mixed", "longcomment", "many", "zip64", "empty", "seventeen",
-// "hostile", "secret") to `path`; false when Python is missing or fails.
+// "hostile", "secret", "twins": two entries named same.txt) to `path`; false
+// when Python is missing or fails.
 bool makeZip(const std::string& kind, const std::string& path, const std::string& sourceFolder = {});
 
 struct PyEntry {

@@ -87,6 +87,12 @@ NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::s
             out = {arch.find('/') != std::string::npos ? arch : temp() + arch, text, "NZ", "|" + arch + "|" + text};
         }
     }
+    // Entries of one name keep the archive's order in their nodes' indexes.
+    if (out.kind == "NZ" || out.kind == "BZ") {
+        for (const auto* sibling : tree.node(parent).children)
+            if (sibling->index < node && sibling->text == text)
+                ++out.occurrence;
+    }
     return out;
 }
 

@@ -14,6 +14,9 @@ namespace files {
 
 struct NodeLocation {
     std::string folder, name, kind, extra;
+    // Which of the same-named entries of its archive an entry node is (1 the
+    // first, in the archive's order); 1 for files.
+    int occurrence = 1;
 };
 
 // For file and entry nodes; the root and group nodes have no location.

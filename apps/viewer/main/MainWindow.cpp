@@ -61,6 +61,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -776,6 +777,7 @@ void MainWindow::showOptions()
     files::viewerState().Options.OptionsChanged = 1;
     OptionsForm form(*this, this);
     form.setObjectName("OptionsForm");
+    form.activate();
     runModal(&form);
 }
 
@@ -1285,7 +1287,7 @@ void MainWindow::fileNodeClick(int node)
     }
     if (folderIsArchive) {
         // The entry is used where the extraction put it, never by joining its raw name.
-        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name);
+        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
         if (got.empty()) {
             tell("cannot extract " + loc.name, kTitle);
             PendingCommand.clear();
@@ -1984,7 +1986,7 @@ void MainWindow::dropFileOnFolder(const std::string& dest)
         sourceFolder = loc.folder;
         sourceName = loc.name;
     } else if (entry) {
-        const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name);
+        const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
         ClickedFileNode = 0;
         if (got.empty()) {
             tell("error copying: " + loc.name + "\r\nto: " + dest, "Error");
@@ -2112,7 +2114,7 @@ void MainWindow::AddSelectedToBasket()
         ++count;
         files::NodeLocation loc = locate(i);
         if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
-            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name);
+            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (got.empty())
                 continue;
             loc.folder = got.substr(0, got.size() - files::FileNameOf(got).size());
@@ -2229,7 +2231,7 @@ void MainWindow::collectTreeFiles(const std::string& pattern, std::vector<std::s
             continue;
         files::NodeLocation loc = locate(i);
         if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
-            const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name);
+            const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
             if (!got.empty())
                 out.push_back(got);
             continue;
@@ -2570,7 +2572,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             auto* e = static_cast<QMouseEvent*>(event);
             const int n = nodeAt(tree, model, e->position().toPoint());
             if (fileView) {
-                if (e->button() == Qt::LeftButton && n && n == ClickedFileNode)
+                // The release that ends a double-click belongs to it: the
+                // file was viewed, and no click (and no menu) follows.
+                const bool endsDoubleClick = std::exchange(fileDoubleClicked_, false);
+                if (!endsDoubleClick && e->button() == Qt::LeftButton && n && n == ClickedFileNode)
                     fileNodeClick(n);
                 fileRelease(e->button());
             } else if (e->button() == Qt::LeftButton && n) {
@@ -2581,6 +2586,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonDblClick:
             if (fileView) {
                 NodeUnderMouse = nodeAt(tree, model, static_cast<QMouseEvent*>(event)->position().toPoint());
+                fileDoubleClicked_ = true;
                 fileDoubleClick();
                 return true;
             }

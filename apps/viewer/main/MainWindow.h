@@ -305,6 +305,7 @@ private:
     bool closed_ = false;
     int freezeDepth_ = 0;
     QPoint pressAt_;
+    bool fileDoubleClicked_ = false;   // until the release that ends a double-click
     std::string clipboardMine_;
     int copiedInSet_ = 0;
     int examineZipped_ = 0;

@@ -264,7 +264,7 @@ OptionsForm::~OptionsForm()
         static_cast<ColourBoxes*>(boxes)->clearCalls();
 }
 
-int OptionsForm::showModal()
+void OptionsForm::activate()
 {
     files::viewerState().Options.OptionsChanged = 1;
     Combo1->clear();
@@ -272,10 +272,19 @@ int OptionsForm::showModal()
     families.sort();
     Combo1->addItems(families);
     Combo1->setCurrentText(QString::fromStdString(host_.dirTreeFont().Name));
+    // Every page holds the options before any is chosen, so an Apply on
+    // whichever page is in front keeps what the user did not change.
+    showFonts();
+    showOther();
     target_ = -1;
     showColours();
     Option1[0]->setChecked(true);
     selectTarget(0);
+}
+
+int OptionsForm::showModal()
+{
+    activate();
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
     return exec();

@@ -51,8 +51,10 @@ public:
     explicit OptionsForm(OptionsHost& host, QWidget* parent = nullptr);
     ~OptionsForm() override;
 
-    // Activation (OptionsChanged := 1, fonts list, Colors page, target 0)
-    // and the modal showing; returns when hidden.
+    // Activation: OptionsChanged := 1, every page filled from the options
+    // and the host's fonts, the Colors page in front with target 0.
+    void activate();
+    // Activation and the modal showing; returns when hidden.
     int showModal();
 
     void showColours();

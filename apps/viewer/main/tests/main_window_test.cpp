@@ -10,6 +10,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "controls/lists/QavTabs.h"
 #include "files/tests/fixtures.h"
+#include "files/tests/zip_fixtures.h"
 #include "files/ViewerState.h"
 #include "files/archive/cZip.h"
 #include "files/basket/basket.h"
@@ -23,11 +24,17 @@
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "apps/viewer/view/InfoForm.h"
+#include "apps/viewer/mainlib/OptionsForm.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QDialog>
 #include <QFrame>
 #include <QScreen>
@@ -40,6 +47,7 @@
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QFontMetrics>
@@ -335,6 +343,35 @@ TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
     }
 }
 
+TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
+{
+    start();
+    w->listFolder(data);
+    QApplication::processEvents();
+    // Real mouse events through the window: press, release, press with the
+    // double-click, release, as the system delivers a double-click.
+    auto doubleClick = [&](const char* name) {
+        const auto items = w->File1t->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1);
+        const QPoint at = w->File1t->viewport()->mapTo(w.get(), w->File1t->visualItemRect(items.front()).center());
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
+        QApplication::processEvents();
+    };
+    doubleClick("notes.txt");
+    EXPECT_EQ(w->view().request.name, "notes.txt");
+    EXPECT_TRUE(menusShown.empty()) << "the release after the double-click opened " << menusShown.front();
+
+    // With single-click view on, the double-click still does only that.
+    files::viewerState().Options.SingleClickView = 1;
+    doubleClick("readme.txt");
+    EXPECT_EQ(w->view().request.name, "readme.txt");
+    EXPECT_TRUE(menusShown.empty());
+
+    // A right click afterwards opens the file's menu as before.
+    fileMenu(fileNode("notes.txt"), "");
+    EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
+}
+
 TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
 {
     start();
@@ -402,6 +439,29 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     EXPECT_EQ(r.name, "inner.txt");
     EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
     EXPECT_EQ(r.folder.rfind(files::viewerState().Options.TempFolder, 0), 0u);
+}
+
+TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
+{
+    if (!fx::haveTool("python3"))
+        GTEST_SKIP() << "python3 is needed to write the archive";
+    ASSERT_TRUE(fx::makeZip("twins", data + "twins.zip"));
+    start();
+    w->listFolder(data);
+    w->NodeUnderMouse = fileNode("twins.zip");
+    w->fileDoubleClick();
+    std::vector<int> twins;
+    for (int n : w->fileTree().childIndexes(fileNode("twins.zip")))
+        if (w->fileTree().node(n).text == "same.txt")
+            twins.push_back(n);
+    ASSERT_EQ(twins.size(), 2u);
+    const char* expected[] = {"first of two", "second of two"};
+    // The second first: each node finds its own entry whatever was shown before.
+    for (int k : {1, 0, 1}) {
+        w->NodeUnderMouse = twins[static_cast<std::size_t>(k)];
+        w->fileDoubleClick();
+        EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
+    }
 }
 
 TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
@@ -569,6 +629,50 @@ TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
     w->close();
     EXPECT_EQ(talk.asked.back().text, "save options ?");
     EXPECT_FALSE(fs::exists(program + "Viewer.pro"));
+}
+
+TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
+{
+    start();
+    auto& o = files::viewerState().Options;
+    o.UnknownAsText = 1;
+    o.ExtensionNames = 0;
+    o.ShowSystemHidden = 1;
+    o.MultiSelect = 1;
+    o.SingleClickView = 0;
+    const std::string temp = o.TempFolder;
+    ASSERT_FALSE(temp.empty());
+    bool seen = false;
+    MainWindow::setModalRunner([&](QDialog* d) {
+        auto* f = qobject_cast<viewer::OptionsForm*>(d);
+        ASSERT_NE(f, nullptr);
+        seen = true;
+        d->show();
+        QApplication::processEvents();
+        // The page in front is the one a point of the page area belongs to.
+        const QPoint inside = f->ColFrame->geometry().center();
+        QWidget* front = d->childAt(inside);
+        EXPECT_TRUE(front == f->ColFrame || f->ColFrame->isAncestorOf(front)) << "Colors is not in front";
+        EXPECT_TRUE(f->Option1[0]->isChecked());
+        EXPECT_EQ(f->target(), 0);
+        EXPECT_EQ(f->Combo1->currentText().toStdString(), w->dirTreeFont().Name);
+        EXPECT_TRUE(f->Check1->isChecked());
+        EXPECT_FALSE(f->Check2->isChecked());
+        EXPECT_TRUE(f->Check3->isChecked());
+        EXPECT_TRUE(f->ViewOpts[1]->isChecked());
+        EXPECT_FALSE(f->Text1->text().isEmpty());
+        // Apply on the Other page at once keeps every option as it was.
+        f->Command2->click();
+        d->hide();
+    });
+    w->action("Colorsx")->trigger();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(o.UnknownAsText, 1);
+    EXPECT_EQ(o.ExtensionNames, 0);
+    EXPECT_EQ(o.ShowSystemHidden, 1);
+    EXPECT_EQ(o.MultiSelect, 1);
+    EXPECT_EQ(o.SingleClickView, 0);
+    EXPECT_FALSE(o.TempFolder.empty());
 }
 
 TEST_F(Viewer, DropsOntoTheFileTree)

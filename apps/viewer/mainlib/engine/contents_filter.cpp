@@ -172,7 +172,7 @@ ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan
             if (!files::FileExists(archive) && parent > 1 && tree.parentIndex(parent) == 1)
                 archive = scan.currentFolder + tree.node(parent).text;
             if (scan.examineZipped) {
-                extracted = files::UnzipFiles(archive, scan.tempFolder, loc.name);
+                extracted = files::UnzipFiles(archive, scan.tempFolder, loc.name, loc.occurrence);
                 path = extracted;
             }
         }
