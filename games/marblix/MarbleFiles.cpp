@@ -80,10 +80,15 @@ std::vector<std::string> gameLines(const Game::Saved& g)
     return lines;
 }
 
-std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines)
+std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines, std::string* why)
 {
-    if (lines.size() < 3)
+    const auto fail = [why](std::string reason) -> std::optional<Game::Saved> {
+        if (why)
+            *why = std::move(reason);
         return std::nullopt;
+    };
+    if (lines.size() < 3)
+        return fail("it holds fewer than three lines");
     Game::Saved g;
     g.title = lines[0];
     std::string side = platform::ltrim(lines[1]);
@@ -96,16 +101,18 @@ std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines)
     const std::size_t need = 2 + 2 + 2 * kPieces + 17 + 1;
     for (; line < lines.size() && nums.size() < need; ++line) {
         for (const auto& item : items(lines[line])) {
-            if (nums.size() == need)
-                return std::nullopt; // more numbers on the move number's line than the format has
+            if (nums.size() == need) // more numbers on the move number's line than the format has
+                return fail("line " + std::to_string(line + 1) + " holds more numbers than a saved game has");
             const auto v = number(item, -kMax32 - 1, kMax32);
             if (!v)
-                return std::nullopt;
+                return fail("line " + std::to_string(line + 1) + " holds \"" + platform::printableText(item, 20) +
+                            "\" where a whole number belongs");
             nums.push_back(*v);
         }
     }
     if (nums.size() != need)
-        return std::nullopt;
+        return fail("it ends before the move number: " + std::to_string(nums.size()) + " of " +
+                    std::to_string(need) + " numbers");
     std::size_t k = 0;
     g.redSlot = static_cast<int>(nums[k++]);
     g.greenSlot = static_cast<int>(nums[k++]);
@@ -117,23 +124,24 @@ std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines)
     for (int i = 0; i < kPieces; ++i) {
         const long long p = nums[k++], c = nums[k++];
         if (p < 1 || p > kPieces || seen[static_cast<std::size_t>(p)])
-            return std::nullopt;
+            return fail("marble " + std::to_string(p) + " is not one of 1 to 28 or is listed twice");
         const int side01 = p >= 15 ? 1 : 0;
         const bool slot = side01 == 0 ? (c >= 78 && c <= 83) : (c >= 84 && c <= 89);
         if (!(isPlayable(static_cast<int>(c)) || slot) || used[static_cast<std::size_t>(c)])
-            return std::nullopt;
+            return fail("marble " + std::to_string(p) + " stands on cell " + std::to_string(c) +
+                        ", which is off the board, not its side's slot or taken");
         seen[static_cast<std::size_t>(p)] = used[static_cast<std::size_t>(c)] = true;
         (slot ? ejected : onBoard)[static_cast<std::size_t>(side01)] += 1;
         g.whereis[static_cast<std::size_t>(p)] = static_cast<int>(c);
     }
     if (g.greenCount != onBoard[0] || g.redCount != onBoard[1] || g.greenSlot != 77 + ejected[0] ||
         g.redSlot != 83 + ejected[1])
-        return std::nullopt;
+        return fail("the marble counts or ejection slots disagree with the marbles' places");
     for (auto& w : g.weights)
         w = static_cast<std::int32_t>(nums[k++]);
     const long long mn = nums[k++];
     if (mn < 0 || mn > 32767)
-        return std::nullopt;
+        return fail("the move number " + std::to_string(mn) + " is outside 0 to 32767");
     g.moveNumber = static_cast<int>(mn);
     std::size_t end = lines.size();
     while (end > line && platform::trim(lines[end - 1]).empty())
@@ -171,6 +179,8 @@ SettingsRead readSettings(const std::optional<std::string>& bytes)
         *t = static_cast<int>(*v);
         if (i == 1)
             s.boardPlaced = true;
+        if (i == 3)
+            s.logPlaced = true;
         ++i;
     }
     r.ok = true;

@@ -22,8 +22,9 @@ std::vector<std::string> gameLines(const Game::Saved& game);
 // The whole file checked first: title, side to move, both ejection slots,
 // both counts (equal to the marbles of that side on the board), 28 pieces
 // each once on a playable cell or its side's slots, no cell twice, 17
-// weights and the move number. Nullopt when any of it is wrong.
-std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines);
+// weights and the move number. Nullopt when any of it is wrong, with the
+// first fault found in `why` (when given), in words a player can follow.
+std::optional<Game::Saved> parseGame(const std::vector<std::string>& lines, std::string* why = nullptr);
 // Saves under these names go without a log line or a message.
 bool isSilentSaveName(std::string_view path);
 
@@ -32,6 +33,7 @@ struct Settings {
     int boardLeft = 75, boardTop = 645; // twips
     bool boardPlaced = false;                           // line 1 read
     int logLeft = 0, logTop = 0;
+    bool logPlaced = false;                             // line 2 read
     int greenAuto = 0, redAuto = 1, greenFirst = 1, pauseInterval = 0;
     int random = 0, standard = 1, bowl = 0, marguerite = 0;
     int repeat = 0, trace = 0, log = 0, numbers = 0, raised = 0, sound = 0;

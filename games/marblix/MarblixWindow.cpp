@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/geometry.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -699,8 +700,10 @@ void MarblixWindow::startUp()
     showWeights();
     refreshStatus();
 
+    logPlaced_ = read.settings.logPlaced;
     form3_->move(px(settings_.logLeft), px(settings_.logTop));
-    form3_->setVisible(settings_.log == 1);
+    if (settings_.log == 1)
+        showMovesLog();
     showSoundState();
     refresh();
 }
@@ -1007,13 +1010,14 @@ void MarblixWindow::autoMove()
         }
         game_.swapTurn();
         refresh();
-        if (checkGameEnd())
+        if (checkGameEnd() || endCancelled_)
             return;
     }
 }
 
 bool MarblixWindow::checkGameEnd()
 {
+    endCancelled_ = false;
     if (stopPlay_)
         return false;
     const int loser = game_.loser({greenAuto_->isChecked(), redAuto_->isChecked()});
@@ -1021,7 +1025,10 @@ bool MarblixWindow::checkGameEnd()
         return false;
     game_.undo();
     showChecks(game_.checkBoard());
-    const QString name = q(nextFreeTraceName(platform::programFolder()));
+    // One trace file a game: a game played on after Cancel rewrites its own.
+    if (traceName_.isEmpty())
+        traceName_ = q(nextFreeTraceName(platform::programFolder()));
+    const QString name = traceName_;
     saveGame(appFolder_ + name);
     refresh();
     const auto answer = platform::msgBox(QString(loser == kGreen ? "GREEN" : "RED") +
@@ -1038,6 +1045,9 @@ bool MarblixWindow::checkGameEnd()
         quitGame();
         return true;
     }
+    // Cancel plays on from the position before the final move, but a run of
+    // automatic moves stops here: it would only reach the same question again.
+    endCancelled_ = true;
     return false;
 }
 
@@ -1062,6 +1072,7 @@ void MarblixWindow::layoutCommand(Layout layout)
     FreezeWindow(this, 1);
     game_.setLayout(layout);
     FreezeWindow(this, 0);
+    traceName_.clear();
     refreshStatus();
     settings_.random = layout == Layout::Random;
     settings_.standard = layout == Layout::Standard;
@@ -1122,7 +1133,8 @@ void MarblixWindow::saveGame(const QString& name)
                                              : platform::currentFolder() / s(path);
     const auto real = platform::findFile(target.parent_path(), target.filename().string());
     if (!platform::writeLines(real, gameLines(game_.toSaved()))) {
-        platform::msgBox(QStringLiteral("Error reading: ") + path, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\nthe file could not be written"),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
     if (isSilentSaveName(s(path)))
@@ -1142,10 +1154,12 @@ void MarblixWindow::loadGame(const QString& name)
                                              ? std::filesystem::path(s(path))
                                              : platform::currentFolder() / s(path);
     const auto lines = platform::readLines(platform::findFile(target.parent_path(), target.filename().string()));
-    const auto saved = lines ? parseGame(*lines) : std::nullopt;
+    std::string why = "the file cannot be read";
+    const auto saved = lines ? parseGame(*lines, &why) : std::nullopt;
     if (!saved) {
         // Checked whole before anything changes: the game in play stays.
-        platform::msgBox(QStringLiteral("Error reading: ") + path, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\n") + q(why),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
     const bool green = greenAuto_->isChecked(), red = redAuto_->isChecked();
@@ -1160,6 +1174,7 @@ void MarblixWindow::loadGame(const QString& name)
     FreezeWindow(this, 1);
     game_.loadSaved(*saved, s(path));
     FreezeWindow(this, 0);
+    traceName_.clear();
     settings_.greenFirst = game_.greenFirst ? 1 : 0;
     refresh();
     platform::msgBox(QStringLiteral("Saved game loaded from:\r\n") + path, platform::MsgButtons::Ok, kTitle,
@@ -1244,8 +1259,27 @@ void MarblixWindow::toggleLog()
 {
     playSound("cnqvlog");
     const bool show = !form3_->isVisible();
-    form3_->setVisible(show);
+    if (show)
+        showMovesLog();
+    else
+        form3_->hide();
     settings_.log = show ? 1 : 0;
+}
+
+// The moves log stands where the settings put it while that is on a screen;
+// otherwise (first run, a screen gone) beside the board, on the board's screen.
+void MarblixWindow::showMovesLog()
+{
+    const QRect kept(form3_->pos(), form3_->frameGeometry().size());
+    const QScreen* at = logPlaced_ ? QGuiApplication::screenAt(kept.center()) : nullptr;
+    if (!at || !at->availableGeometry().contains(kept)) {
+        const QScreen* board = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (board)
+            form3_->move(platform::placeBeside(frameGeometry(), form3_->frameGeometry().size(),
+                                               board->availableGeometry()));
+        logPlaced_ = true;
+    }
+    form3_->show();
 }
 
 void MarblixWindow::helpReleased(int button)
@@ -1291,8 +1325,11 @@ void MarblixWindow::showAbout()
 bool MarblixWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
+        // Keys reach the board from its own windows too (the moves log, the
+        // ranking window), so Escape stops automatic play wherever focus is.
         auto* w = qobject_cast<QWidget*>(watched);
-        if (w && w->window() == this && isActiveWindow())
+        const QWidget* top = w ? w->window() : nullptr;
+        if (top && (top == this || top == form3_ || top == form4_) && top->isActiveWindow())
             return handleKey(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);

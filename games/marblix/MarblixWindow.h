@@ -168,12 +168,16 @@ private:
     void refreshDebug();
     void showWeights();
     void openTraceView();
+    void showMovesLog();
 
     Game game_;
     Settings settings_;
     QString appFolder_;
     QString traceAccessCode_;
     bool stopPlay_ = false;
+    bool endCancelled_ = false; // the last end-of-game question was cancelled
+    bool logPlaced_ = false;    // the moves log has a place of its own
+    QString traceName_;         // this game's trace file, once it has one
     bool startupMark_ = false;
     bool pausing_ = false;
     std::vector<int> hintPieces_, pausePieces_;

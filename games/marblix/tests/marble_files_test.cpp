@@ -115,29 +115,32 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
     struct Case {
         const char* what;
         std::function<void(std::vector<std::string>&)> damage;
+        const char* why; // how the reason starts
     };
     const Case cases[] = {
-        {"empty", [](auto& l) { l.clear(); }},
-        {"ends early", [](auto& l) { l.resize(30); }},
-        {"word for a number", [](auto& l) { l[10] = " 7 abc"; }},
-        {"piece 29", [](auto& l) { l[4] = " 29 3 "; }},
-        {"piece twice", [](auto& l) { l[5] = l[4]; }},
-        {"cell off the board", [](auto& l) { l[4] = " 1 10 "; }},
-        {"cell 90", [](auto& l) { l[4] = " 1 90 "; }},
-        {"green in a red slot", [](auto& l) { l[4] = " 1 89 "; }},
+        {"empty", [](auto& l) { l.clear(); }, "it holds fewer than three lines"},
+        {"ends early", [](auto& l) { l.resize(30); }, "it ends before the move number: "},
+        {"word for a number", [](auto& l) { l[10] = " 7 abc"; }, "line 11 holds \"abc\" where a whole number belongs"},
+        {"piece 29", [](auto& l) { l[4] = " 29 3 "; }, "marble 29 is not one of 1 to 28"},
+        {"piece twice", [](auto& l) { l[5] = l[4]; }, "marble "},
+        {"cell off the board", [](auto& l) { l[4] = " 1 10 "; }, "marble 1 stands on cell 10, which is off the board"},
+        {"cell 90", [](auto& l) { l[4] = " 1 90 "; }, "marble 1 stands on cell 90"},
+        {"green in a red slot", [](auto& l) { l[4] = " 1 89 "; }, "marble 1 stands on cell 89"},
         {"two pieces on one cell", [](auto& l) {
              const auto items = platform::split(platform::trim(l[4]), " ");
              l[5] = " 2 " + items.back();
-         }},
-        {"counts disagree", [](auto& l) { l[3] = "14,13"; }},
-        {"slot disagrees", [](auto& l) { l[2] = " 88 77 "; }},
-        {"weight beyond 32 bits", [](auto& l) { l[35] = " 99999999999 "; }},
-        {"negative move number", [](auto& l) { l[49] = "-1 "; }},
+         }, "marble 2 stands on cell "},
+        {"counts disagree", [](auto& l) { l[3] = "14,13"; }, "the marble counts or ejection slots disagree"},
+        {"slot disagrees", [](auto& l) { l[2] = " 88 77 "; }, "the marble counts or ejection slots disagree"},
+        {"weight beyond 32 bits", [](auto& l) { l[35] = " 99999999999 "; }, "line 36 holds \"99999999999\""},
+        {"negative move number", [](auto& l) { l[49] = "-1 "; }, "the move number -1 is outside 0 to 32767"},
     };
     for (const auto& c : cases) {
         auto lines = good;
         c.damage(lines);
-        EXPECT_FALSE(parseGame(lines)) << c.what;
+        std::string why;
+        EXPECT_FALSE(parseGame(lines, &why)) << c.what;
+        EXPECT_EQ(why.rfind(c.why, 0), 0u) << c.what << ": " << why;
     }
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <QTest>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -222,7 +224,9 @@ TEST_F(MarblixWindowTest, SaveAndLoad)
     env_.dialogs().answerFile(QDir(env_.path()).filePath("bad.mrq"));
     env_.dialogs().answerMessage(MsgResult::Ok);
     press(w.button("Load Game"));
-    EXPECT_EQ(env_.dialogs().asked().back().text, "Error reading: " + QDir(env_.path()).filePath("bad.mrq"));
+    EXPECT_EQ(env_.dialogs().asked().back().text, "Error reading: " + QDir(env_.path()).filePath("bad.mrq") +
+                                                      "\r\nit ends before the move number: 6 of 78 numbers")
+        << "the message says what is wrong with the file";
     EXPECT_EQ(w.game().board, after);
     EXPECT_TRUE(w.updatesEnabled());
 
@@ -297,3 +301,127 @@ TEST_F(MarblixWindowTest, KeysChangeThePauseAndExitWritesSettings)
 }
 
 } // namespace
+
+namespace {
+
+// Answers as scripted and counts the end-of-game questions; past `allowed`
+// of them it closes the window, which ends any automatic play, so a run that
+// would go on asking cannot hang the test.
+class EndWatch : public platform::ScriptedDialogs {
+public:
+    MarblixWindow* window = nullptr;
+    int allowed = 1;
+    int endQuestions = 0;
+    MsgResult message(const platform::MessageRequest& request, QWidget* parent = nullptr) override
+    {
+        if (request.text.contains(" lost, play another game?") && ++endQuestions > allowed && window)
+            window->close();
+        return ScriptedDialogs::message(request, parent);
+    }
+};
+
+QStringList traceFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("TraceOfLastGame*")}, QDir::Files, QDir::Name);
+}
+
+void writeBothAutoSettings(const QString& folder)
+{
+    std::ofstream(QDir(folder).filePath("marblix.cfg").toStdString())
+        << " 1200 1500\r\n 0 0\r\n 1 1 1 0\r\n 0 1 0 0\r\n 0 0 0 0 0 1\r\n";
+}
+
+// An earlier test's Exit ended the application (QCoreApplication::exit),
+// after which every nested event loop returns at once and the pauses between
+// automatic moves deliver nothing; the application's own loop, run briefly,
+// clears that as it ends.
+void freshEventLoops()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+}
+
+void pressButton(Cellpane* b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(b->width() / 2, b->height() / 2));
+}
+
+} // namespace
+
+TEST(MarblixAutomaticPlay, CancelAtTheEndStopsItAndTheGameKeepsOneTraceFile)
+{
+    EndWatch dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    writeBothAutoSettings(env.path());
+    MarblixWindow w;
+    dialogs.window = &w;
+    w.show();
+
+    dialogs.answerMessage(MsgResult::Cancel);
+    pressButton(w.button("Auto Move"));
+    EXPECT_EQ(dialogs.endQuestions, 1) << "no second question: Cancel stopped the automatic play";
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(w.busy().busy());
+    EXPECT_EQ(traceFiles(env.path()), QStringList{"TraceOfLastGame;01.mrq"});
+    const int movesAtCancel = w.game().moveNumber;
+    EXPECT_GT(movesAtCancel, 10);
+
+    // Played on, the same game ends again: its one trace file is rewritten.
+    dialogs.allowed = 2;
+    dialogs.answerMessage(MsgResult::Cancel);
+    pressButton(w.button("Auto Move"));
+    ASSERT_EQ(dialogs.endQuestions, 2);
+    EXPECT_GE(w.game().moveNumber, movesAtCancel);
+    EXPECT_EQ(traceFiles(env.path()), QStringList{"TraceOfLastGame;01.mrq"});
+    EXPECT_TRUE(dialogs.asked().back().text.endsWith("TraceOfLastGame;01.mrq"));
+}
+
+TEST(MarblixAutomaticPlay, EscapeInTheMovesLogStopsIt)
+{
+    EndWatch dialogs;
+    dialogs.allowed = 0;
+    testsupport::WindowTestEnv env(dialogs);
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    writeBothAutoSettings(env.path());
+    freshEventLoops();
+    MarblixWindow w;
+    dialogs.window = &w;
+    w.show();
+    pressButton(w.button("Log on/off"));
+    QWidget* log = w.movesLogForm();
+    ASSERT_TRUE(log->isVisible());
+    log->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(log));
+
+    // The first pause between moves delivers Escape to the log window.
+    QTimer::singleShot(0, log, [log] { QTest::keyClick(log, Qt::Key_Escape); });
+    pressButton(w.button("Auto Move"));
+    EXPECT_EQ(dialogs.endQuestions, 0) << "play stopped long before an end";
+    EXPECT_FALSE(w.greenAuto()->isChecked());
+    EXPECT_FALSE(w.redAuto()->isChecked());
+    EXPECT_LE(w.game().moveNumber, 3);
+    EXPECT_FALSE(w.busy().busy());
+}
+
+TEST(MarblixMovesLog, FirstOpensBesideTheBoardOnTheScreen)
+{
+    testsupport::WindowTestEnv env;
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer scopedSounds(sounds);
+    MarblixWindow w; // no settings: the log has never been placed
+    w.show();
+    ASSERT_FALSE(w.movesLogForm()->isVisible());
+    pressButton(w.button("Log on/off"));
+    QWidget* log = w.movesLogForm();
+    ASSERT_TRUE(log->isVisible());
+    const QRect placed = log->frameGeometry();
+    ASSERT_NE(w.screen(), nullptr);
+    EXPECT_TRUE(w.screen()->availableGeometry().contains(placed));
+    const QRect covered = placed.intersected(w.frameGeometry());
+    EXPECT_LT(covered.width() * covered.height(), placed.width() * placed.height() / 2)
+        << "most of the log lies beside the board, not over it";
+    EXPECT_NE(placed.topLeft(), QPoint(0, 0));
+}
