@@ -279,9 +279,7 @@ FacelotWindow::FacelotWindow(QWidget* parent)
     showPlayerTurn();
     questionFrame_->setEnabled(false);
     game_.reseedFromClock = true;
-    name_ = ResolveProfileName(platform::programFolder(), platform::currentFolder());
-    if (loadFaceProfile())
-        resetFaceGame();
+    startWithProfile(ResolveProfileName(platform::programFolder(), platform::currentFolder()));
     startGame_->setEnabled(game_.loaded());
     listFrame_->setEnabled(false);
 }
@@ -298,30 +296,81 @@ void FacelotWindow::message(const QString& text)
     platform::msgBox(text, platform::MsgButtons::Ok, QString(), platform::MsgIcon::None, 1, this);
 }
 
-// Reads the profile that name_ gives; a damaged one is refused with a
-// message and the game keeps the profile it had.
-bool FacelotWindow::loadFaceProfile()
+QString FacelotWindow::profileError(const ProfileName& name, const QString& why)
 {
-    auto refuse = [this] {
-        message(QStringLiteral("error in reading profile file: ") + q(name_.base));
-        setWindowTitle(QString());
+    return QStringLiteral("error in reading profile file: ") + q(name.base) + QStringLiteral("\r\n") + why;
+}
+
+// Reads the profile `name`; a damaged one is refused with its reason in
+// `why` and the game keeps the profile it had.
+bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
+{
+    const auto parsed = LoadProfileFile(name.path(), name.kind);
+    if (!parsed.value) {
+        why = q(parsed.why);
         return false;
-    };
-    const auto parsed = LoadProfileFile(name_.path(), name_.kind);
-    if (!parsed.value)
-        return refuse();
+    }
     QImage picture;
     if (!parsed.value->picture.empty())
         picture.load(QString::fromStdString(platform::findFile(platform::programFolder(), parsed.value->picture).string()));
-    if (picture.isNull())
-        return refuse();
+    if (picture.isNull()) {
+        why = parsed.value->picture.empty()
+                  ? QStringLiteral("it names no board picture")
+                  : QStringLiteral("its board picture \"") + q(parsed.value->picture) +
+                        QStringLiteral("\" cannot be read from the program folder");
+        return false;
+    }
+    name_ = name;
     game_.Load(*parsed.value);
     board_->setPicture(picture);
+    hideHover(); // it would describe a face of the profile before
     syncQuestionList();
     setWindowTitle(QStringLiteral("Guess a ") + q(game_.kind()) + QStringLiteral(" - ") + q(name_.base));
     // The caption breaks before the kind word so that it shows whole.
     removeObjects_->setText(QStringLiteral("Remove all non\nmatching ") + q(game_.kind()) + QStringLiteral("s"));
     return true;
+}
+
+// The remembered profile, or when it cannot be read, the first of the program
+// folder's own profiles that can ("Profile" first), so that a damaged file
+// still leaves a board to play on; the message says which one was taken.
+void FacelotWindow::startWithProfile(const ProfileName& chosen)
+{
+    QString why;
+    if (loadFaceProfile(chosen, why)) {
+        resetFaceGame();
+        return;
+    }
+    QString text = profileError(chosen, why);
+    const auto folder = platform::programFolder();
+    std::vector<ProfileName> others;
+    for (int kind : {chosen.kind, 1 - chosen.kind})
+        others.push_back({kind, (folder / "Profile").string()});
+    QStringList files = QDir(QString::fromStdString(folder.string()))
+                            .entryList({QStringLiteral("*.csv"), QStringLiteral("*.qzp")}, QDir::Files, QDir::Name);
+    for (const QString& f : files) {
+        const QFileInfo info(f);
+        others.push_back({info.suffix().compare(QStringLiteral("qzp"), Qt::CaseInsensitive) == 0 ? 1 : 0,
+                          (folder / s(info.completeBaseName())).string()});
+    }
+    for (const ProfileName& other : others) {
+        const auto file = [](const ProfileName& n) {
+            const auto path = n.path();
+            return platform::findFile(path.has_parent_path() ? path.parent_path() : ".", path.filename().string());
+        };
+        std::error_code ec;
+        if (!platform::fileExists(file(other)) || std::filesystem::equivalent(file(other), file(chosen), ec))
+            continue;
+        QString otherWhy;
+        if (loadFaceProfile(other, otherWhy)) {
+            resetFaceGame();
+            message(text + QStringLiteral("\r\nThe game starts on ") +
+                    QString::fromStdString(other.path().filename().string()) + QStringLiteral(" instead."));
+            return;
+        }
+    }
+    setWindowTitle(QString());
+    message(text + QStringLiteral("\r\nNo other profile could be read: open one with New."));
 }
 
 void FacelotWindow::syncQuestionList()
@@ -349,13 +398,15 @@ void FacelotWindow::newProfile()
     const QFileInfo chosen(path);
     // The open dialog leaves the current folder at the chosen file's folder.
     QDir::setCurrent(chosen.absolutePath());
-    const ProfileName before = name_;
-    name_.base = s(chosen.completeBaseName());
-    if (loadFaceProfile())
+    ProfileName picked = name_;
+    picked.base = s(chosen.completeBaseName());
+    QString why;
+    const bool loaded = loadFaceProfile(picked, why);
+    QApplication::restoreOverrideCursor();
+    if (loaded)
         resetFaceGame();
     else
-        name_ = before;
-    QApplication::restoreOverrideCursor();
+        message(profileError(picked, why));
 }
 
 void FacelotWindow::startGame()

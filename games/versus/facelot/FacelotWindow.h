@@ -93,7 +93,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    bool loadFaceProfile();
+    bool loadFaceProfile(const facelot::ProfileName& name, QString& why);
+    void startWithProfile(const facelot::ProfileName& chosen);
+    static QString profileError(const facelot::ProfileName& name, const QString& why);
     void newProfile();
     void startGame();
     void resetCommand();

@@ -110,7 +110,7 @@ TEST_F(FacelotWindowTest, StartUpLoadsTheDefaultProfile)
     versus_test::expectTextsWhole(&w(), "at start-up");
 }
 
-TEST_F(FacelotWindowTest, DamagedProfilesAreRefusedWithAMessage)
+TEST_F(FacelotWindowTest, ADamagedProfileIsNamedWithItsReasonAndTheGameStartsOnTheProgramsOwn)
 {
     QFile bad(env_.path() + "/Bad.CSV");
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -118,18 +118,75 @@ TEST_F(FacelotWindowTest, DamagedProfilesAreRefusedWithAMessage)
     bad.close();
     ASSERT_TRUE(platform::writeLines(platform::programFolder() / "Facelot.dat", {" 0", "Bad"}));
     open();
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"error in reading profile file: Bad"});
+    EXPECT_EQ(dialogs_.messageTexts(),
+              QStringList{"error in reading profile file: Bad\r\nit holds fewer than seven records\r\n"
+                          "The game starts on Profile.CSV instead."});
+    EXPECT_EQ(w().windowTitle(), "Guess a Person - " + env_.path() + "/Profile");
+    EXPECT_EQ(game().faceCount(), 24);
+    EXPECT_TRUE(w().startButton()->isEnabled());
+    start(3);
+    EXPECT_EQ(lastMessage(), "computer has chosen a Person for you to guess\r\nclick OK to start game");
+}
+
+TEST_F(FacelotWindowTest, ADamagedDefaultProfileFallsBackToAnotherOfTheProgramFolder)
+{
+    // The program's own profile cut after its first ten records.
+    QFile profile(env_.path() + "/Profile.CSV");
+    ASSERT_TRUE(profile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = profile.readAll().split('\n');
+    profile.close();
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    profile.write(lines.mid(0, 10).join('\n') + "\n");
+    profile.close();
+    open();
+    ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+    const QString text = dialogs_.messageTexts()[0];
+    EXPECT_TRUE(text.startsWith("error in reading profile file: " + env_.path() + "/Profile\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\r\nrecords are missing\r\n")) << "the loader's reason: " << text.toStdString();
+    EXPECT_TRUE(text.endsWith("\r\nThe game starts on Shapes.CSV instead.")) << text.toStdString();
+    EXPECT_EQ(game().kind(), "Shape");
+    EXPECT_TRUE(w().startButton()->isEnabled());
+}
+
+TEST_F(FacelotWindowTest, WhenNoProfileCanBeReadTheMessageSaysToOpenOne)
+{
+    for (const char* f : {"/Profile.CSV", "/Shapes.CSV"}) {
+        QFile file(env_.path() + f);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("garbage\r\n");
+    }
+    open();
+    ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("\r\nNo other profile could be read: open one with New."));
     EXPECT_EQ(w().windowTitle(), "");
     EXPECT_FALSE(w().startButton()->isEnabled());
+    EXPECT_TRUE(w().newButton()->isEnabled());
     click(w().startButton());
     EXPECT_EQ(dialogs_.messageTexts().size(), 1);
 }
 
-TEST_F(FacelotWindowTest, AMissingBoardPictureIsRefused)
+TEST_F(FacelotWindowTest, AMissingBoardPictureIsRefusedWithItsName)
 {
     ASSERT_TRUE(QFile::remove(env_.path() + "/People.png"));
     open();
-    EXPECT_EQ(dialogs_.messageTexts(), QStringList{"error in reading profile file: " + env_.path() + "/Profile"});
+    EXPECT_EQ(dialogs_.messageTexts(),
+              QStringList{"error in reading profile file: " + env_.path() +
+                          "/Profile\r\nits board picture \"People.png\" cannot be read from the program folder\r\n"
+                          "The game starts on Shapes.CSV instead."});
+}
+
+TEST_F(FacelotWindowTest, NewWithADamagedProfileKeepsTheBoardAndSaysWhy)
+{
+    QFile bad(env_.path() + "/Bad.CSV");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("x,,,,,,52,100,10,200,20,90,180\r\n");
+    bad.close();
+    open();
+    dialogs_.answerFile(env_.path() + "/Bad.CSV");
+    click(w().newButton());
+    EXPECT_EQ(lastMessage(), "error in reading profile file: Bad\r\nit holds fewer than seven records");
+    EXPECT_EQ(w().windowTitle(), "Guess a Person - " + env_.path() + "/Profile") << "the board stays";
+    EXPECT_TRUE(w().startButton()->isEnabled());
 }
 
 TEST_F(FacelotWindowTest, YouOnlyGameAsksRemovesAndGuesses)
@@ -271,8 +328,11 @@ TEST_F(FacelotWindowTest, NewLoadsAShapeBoardAndExitRemembersIt)
     ASSERT_EQ(dialogs_.asked().size(), 1u);
     EXPECT_EQ(dialogs_.asked()[0].text, "Open a new Profile File");
 
+    hoverAt(60 + 20, 60 + 20);
+    ASSERT_TRUE(w().hoverFrame()->isVisible());
     dialogs_.answerFile(env_.path() + "/Shapes.CSV");
     click(w().newButton());
+    EXPECT_FALSE(w().hoverFrame()->isVisible()) << "no face of the profile before is described";
     EXPECT_EQ(w().windowTitle(), "Guess a Shape - Shapes");
     EXPECT_EQ(game().shapes().size(), 36u);
     EXPECT_EQ(w().removeCaption(), "Remove all non matching Shapes");
