@@ -287,6 +287,13 @@ ChainSearch::Result ChainSearch::build(const std::optional<std::string>& typed, 
             result.outcome = Outcome::Complete;
             return result;
         }
+        // A typed start word stands in hexagon 1 the same way every pass, so
+        // when no word links to it now, none ever will.
+        if (typed && placed_ == 1) {
+            clearBoard();
+            result.outcome = Outcome::StartUnlinked;
+            return result;
+        }
     }
     clearBoard();
     result.outcome = Outcome::PassLimit;

@@ -113,13 +113,16 @@ public:
     int lastPlaced() const { return placed_; }
     bool complete() const { return placed_ == kHexagons; }
 
-    enum class Outcome { Complete, NoWords, PassLimit, Stopped };
+    // StartUnlinked: no word holds the typed start word's link pair (its
+    // first and last letters), found on the first pass.
+    enum class Outcome { Complete, NoWords, PassLimit, Stopped, StartUnlinked };
     struct Result {
         Outcome outcome = Outcome::Stopped;
         int passes = 0;
     };
-    // Passes until a puzzle is complete, `passLimit` passes have failed, or
-    // `keepGoing` (called after each placement, may be empty) returns false.
+    // Passes until a puzzle is complete, `passLimit` passes have failed, a
+    // typed start word proves unlinkable, or `keepGoing` (called after each
+    // placement, may be empty) returns false.
     // After anything but Complete the board holds no finished puzzle.
     Result build(const std::optional<std::string>& typed, int passLimit = kDefaultPassLimit,
                  const std::function<bool()>& keepGoing = {});

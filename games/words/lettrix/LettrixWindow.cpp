@@ -108,7 +108,12 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     solx_[2] = solutionx_->addSeparator();
     solx_[3] = solutionx_->addAction(QStringLiteral("Cancel"));
 
-    connect(command1_, &QPushButton::clicked, this, &LettrixWindow::showSolutionMenu);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (guard_.busy())
+            stopSearch(); // the button reads "Halt" while a search runs
+        else
+            showSolutionMenu();
+    });
     connect(command2_, &QPushButton::clicked, this, &LettrixWindow::clueView);
     connect(command5_, &QPushButton::clicked, this, &LettrixWindow::solutionView);
     connect(printx_, &QPushButton::clicked, this, &LettrixWindow::print);
@@ -126,6 +131,9 @@ LettrixWindow::LettrixWindow(QWidget* parent)
             w->setEnabled(!busy);
         solx_[0]->setEnabled(!busy);
         solx_[1]->setEnabled(!busy);
+        command1_->setText(busy ? QStringLiteral("Halt") : QStringLiteral("Compile"));
+        command1_->setToolTip(busy ? QStringLiteral("Stop the search (Escape)")
+                                   : QStringLiteral("Find the solution words"));
         if (busy)
             setCursor(Qt::BusyCursor);
         else
@@ -170,7 +178,10 @@ bool LettrixWindow::loadDictionary(const QString& path, bool atStartUp)
         wordlists::readWordsOfLength(path.toStdString(), 6, ChainSearch::kMaxWords);
     if (!read.ok) {
         message(QStringLiteral("The dictionary ") + path +
-                QStringLiteral(" cannot be read; the words loaded before are kept."));
+                (search_.wordCount() == 0
+                     ? QStringLiteral(" cannot be read, so no words are loaded yet: use Load Dictionary to open a "
+                                      "list of six-letter words.")
+                     : QStringLiteral(" cannot be read; the words loaded before are kept.")));
         return false;
     }
     search_.setWords(read.lines);
@@ -247,7 +258,15 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
         picture2_->cls();
         drawEmptyBoard(*picture2_, geometry_);
         redrawHeading();
-        if (result.outcome == ChainSearch::Outcome::PassLimit)
+        if (result.outcome == ChainSearch::Outcome::StartUnlinked)
+            message(QStringLiteral("No word of the dictionary links to the start word ") + qs(*typed) +
+                    QStringLiteral(": none holds \"") + qs(typed->substr(0, 1) + typed->substr(5, 1)) +
+                    QStringLiteral("\", its first and last letters, side by side. Choose another start word."));
+        else if (result.outcome == ChainSearch::Outcome::PassLimit && typed)
+            message(QStringLiteral("No puzzle could be made from the start word ") + qs(*typed) +
+                    QStringLiteral(" in ") + QString::number(result.passes) +
+                    QStringLiteral(" tries. Choose another start word."));
+        else if (result.outcome == ChainSearch::Outcome::PassLimit)
             message(QStringLiteral("No puzzle could be made from this dictionary in ") + QString::number(result.passes) +
                     QStringLiteral(" tries."));
         return;

@@ -235,9 +235,12 @@ bool LexiforgeWindow::readWordList()
     auto read = lexiforge::ReadWordList(platform::findFile(std::filesystem::path(name).parent_path(),
                                                            std::filesystem::path(name).filename().string()));
     if (!read.error.empty()) {
-        // The list in use stays; the program carries on.
-        message(QStringLiteral("Error while reading dictionary:\r\n") + qs(name) +
-                QStringLiteral("\r\nThe word list in use is kept."));
+        // The list in use stays, if there is one yet; the program carries on.
+        message(QStringLiteral("Error while reading dictionary:\r\n") + qs(name) + QStringLiteral(" (") +
+                qs(read.error) + QStringLiteral(")\r\n") +
+                (dict_.empty() ? QStringLiteral("No word list is loaded yet: choose another level or open a word "
+                                                "list of your own.")
+                               : QStringLiteral("The word list in use is kept.")));
         return false;
     }
     dict_ = std::move(read.lines);

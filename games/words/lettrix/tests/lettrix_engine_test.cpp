@@ -211,9 +211,11 @@ TEST(LettrixChain, SearchEndsWithinItsBoundWhenNoPuzzleCanBeMade)
     };
     const std::vector<Case> cases = {
         {"empty list, random start", {}, std::nullopt, ChainSearch::Outcome::NoWords},
-        {"empty list, typed start", {}, std::string("PLANET"), ChainSearch::Outcome::PassLimit},
+        {"empty list, typed start", {}, std::string("PLANET"), ChainSearch::Outcome::StartUnlinked},
         {"too small a list", {"PLANET", "ADEPTS", "STRAPS"}, std::nullopt, ChainSearch::Outcome::PassLimit},
-        {"typed word links to nothing", {"ABCDEF", "GHIJKL"}, std::string("QQQQQZ"), ChainSearch::Outcome::PassLimit},
+        {"typed word links to nothing", {"ABCDEF", "GHIJKL"}, std::string("QQQQQZ"), ChainSearch::Outcome::StartUnlinked},
+        {"typed word links, the chain stops later", {"XPLANX", "PLANET"}, std::string("PQQQQL"),
+         ChainSearch::Outcome::PassLimit},
     };
     for (const auto& c : cases) {
         ChainSearch s(rng);
@@ -221,6 +223,12 @@ TEST(LettrixChain, SearchEndsWithinItsBoundWhenNoPuzzleCanBeMade)
         const auto result = s.build(c.typed, 500);
         EXPECT_EQ(result.outcome, c.outcome) << c.what;
         EXPECT_LE(result.passes, 500) << c.what;
+        if (c.outcome == ChainSearch::Outcome::StartUnlinked) {
+            EXPECT_EQ(result.passes, 1) << c.what << ": an unlinkable start word is known after one pass";
+        }
+        if (c.outcome == ChainSearch::Outcome::PassLimit) {
+            EXPECT_EQ(result.passes, 500) << c.what;
+        }
         EXPECT_EQ(s.lastPlaced(), 0) << c.what; // no half-made puzzle is left
         EXPECT_TRUE(s.solution().empty()) << c.what;
     }

@@ -8,7 +8,9 @@
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -129,13 +131,60 @@ TEST_F(LettrixWindowTest, HopelessSearchEndsAfterItsBoundWithAMessageAndNoPuzzle
     d().clear();
     d().answerInput(QStringLiteral("QQQQQZ"));
     d().answerMessage(platform::MsgResult::Ok);
+    QElapsedTimer took;
+    took.start();
     compile(1);
-    EXPECT_EQ(d().messageTexts(), QStringList{"No puzzle could be made from this dictionary in 300 tries."});
+    EXPECT_EQ(d().messageTexts(),
+              QStringList{"No word of the dictionary links to the start word QQQQQZ: none holds \"QZ\", its first and "
+                          "last letters, side by side. Choose another start word."})
+        << "the start word is named as the cause";
+    EXPECT_LT(took.elapsed(), 2000) << "known at once, not after every try";
     EXPECT_FALSE(w().search().complete());
     EXPECT_EQ(w().search().lastPlaced(), 0);
     EXPECT_FALSE(w().searching());
     EXPECT_TRUE(w().clearButton()->isEnabled());
     EXPECT_EQ(w().numberBox()->text(), "");
+}
+
+TEST_F(LettrixWindowTest, AStartWordThatLinksButNeverCompletesIsNamedAfterTheTries)
+{
+    write("stuck.dic", "XPLANX\r\nPLANET\r\n");
+    open();
+    loadDictionary("stuck.dic");
+    w().setPassLimit(200);
+    d().clear();
+    d().answerInput(QStringLiteral("PQQQQL"));
+    d().answerMessage(platform::MsgResult::Ok);
+    compile(1);
+    EXPECT_EQ(d().messageTexts(),
+              QStringList{"No puzzle could be made from the start word PQQQQL in 200 tries. Choose another start word."});
+    EXPECT_EQ(w().compileButton()->text(), "Compile");
+}
+
+TEST_F(LettrixWindowTest, EscapeOrHaltEndsASearch)
+{
+    write("stuck.dic", "XPLANX\r\nPLANET\r\n");
+    open();
+    loadDictionary("stuck.dic");
+    w().setPassLimit(1 << 30);
+    struct Case { const char* what; bool escape; };
+    for (const Case c : {Case{"Escape", true}, Case{"Halt", false}}) {
+        QString caption;
+        w().onYield = [&] {
+            caption = w().compileButton()->text();
+            if (c.escape)
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w(), Qt::Key_Escape);
+            else
+                click(w().compileButton());
+        };
+        d().clear();
+        d().answerInput(QStringLiteral("PQQQQL"));
+        compile(1);
+        EXPECT_EQ(caption, "Halt") << c.what << ": the button says how to stop";
+        EXPECT_FALSE(w().searching()) << c.what;
+        EXPECT_TRUE(d().messageTexts().isEmpty()) << c.what;
+        EXPECT_EQ(w().compileButton()->text(), "Compile") << c.what;
+    }
 }
 
 TEST_F(LettrixWindowTest, RandomStartWithoutWordsIsRefused)
@@ -158,15 +207,25 @@ TEST_F(LettrixWindowTest, UnreadableListsAreReported)
     open();
     ASSERT_EQ(d().messageTexts().size(), 1);
     EXPECT_TRUE(d().messageTexts()[0].contains("L1Ascii.txt")) << d().messageTexts()[0].toStdString();
+    EXPECT_TRUE(d().messageTexts()[0].endsWith(
+        " cannot be read, so no words are loaded yet: use Load Dictionary to open a list of six-letter words."))
+        << "no words were loaded before, so none are kept: " << d().messageTexts()[0].toStdString();
     EXPECT_EQ(w().search().wordCount(), 0);
     d().clear();
     loadDictionary("missing.dic");
     EXPECT_TRUE(d().messageTexts()[0].contains("cannot be read"));
+    // Once a list is in, a failed load keeps it.
+    write("six.dic", "PLANET\r\nETCHED\r\n");
+    loadDictionary("six.dic");
+    d().clear();
+    loadDictionary("missing.dic");
+    EXPECT_TRUE(d().messageTexts()[0].endsWith(" cannot be read; the words loaded before are kept."));
+    EXPECT_EQ(w().search().wordCount(), 2);
 }
 
 TEST_F(LettrixWindowTest, ASearchCanBeStoppedAndRefusesCommandsWhileItRuns)
 {
-    // Only PLANET links to the start, so no pass gets past hexagon 3.
+    // Only PLANET links to the start ("PL"), so no pass gets far.
     write("stuck.dic", "XPLANX\r\nPLANET\r\n");
     open();
     loadDictionary("stuck.dic");
@@ -183,7 +242,7 @@ TEST_F(LettrixWindowTest, ASearchCanBeStoppedAndRefusesCommandsWhileItRuns)
         click(w().compileButton());
     };
     d().clear();
-    d().answerInput(QStringLiteral("PQQQQT"));
+    d().answerInput(QStringLiteral("PQQQQL"));
     compile(1);
     EXPECT_EQ(yields, 1);
     EXPECT_TRUE(refused);

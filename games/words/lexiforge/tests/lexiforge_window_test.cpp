@@ -110,6 +110,20 @@ TEST_F(LexiforgeWindowTest, MakeWordsListsWordsThroughTheCentreAndSummarises)
     EXPECT_EQ(dialogs().messageTexts().last(), "No words found");
 }
 
+TEST_F(LexiforgeWindowTest, AStartListThatCannotBeReadKeepsNoListAndSaysSo)
+{
+    ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(env_.path().toStdString()) / "L2Ascii.txt"));
+    LexiforgeWindow fresh;
+    fresh.show();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(fresh.dictCount(), 0);
+    const QString text = dialogs().messageTexts().last();
+    EXPECT_TRUE(text.startsWith("Error while reading dictionary:\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("L2Ascii.txt (cannot be read)\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.endsWith("No word list is loaded yet: choose another level or open a word list of your own."))
+        << "no list was in use to keep: " << text.toStdString();
+}
+
 TEST_F(LexiforgeWindowTest, PresetChecksItsLetters)
 {
     preset("ABCDEFGHI");
@@ -130,7 +144,9 @@ TEST_F(LexiforgeWindowTest, LevelsCustomListAndAMissingList)
     EXPECT_EQ(w().windowTitle(), "Lexiforge - Dictionary Level 1");
     // A missing level list keeps the list in use and the program running.
     w().levelOption(3)->click();
-    EXPECT_TRUE(dialogs().messageTexts().last().startsWith("Error while reading dictionary:"));
+    const QString l3 = QString::fromStdString((std::filesystem::path(env_.path().toStdString()) / "L3Ascii.txt").string());
+    EXPECT_EQ(dialogs().messageTexts().last(),
+              "Error while reading dictionary:\r\n" + l3 + " (cannot be read)\r\nThe word list in use is kept.");
     EXPECT_EQ(w().dictLevel(), 1);
     EXPECT_EQ(w().dictCount(), 2);
     // Cancel changes nothing; a chosen list is read and named.
