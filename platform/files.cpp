@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -384,6 +385,36 @@ bool writeLines(const fs::path& path, const std::vector<std::string>& lines)
     return writeAtomic(path, joinLines(lines));
 }
 
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
+{
+    std::optional<std::string> bytes = readBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return splitRawLines(decodeUserText(*bytes));
+}
+
+std::string joinTextLines(const std::vector<std::string>& lines)
+{
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); }))
+        return joinLines(lines);
+    std::size_t size = kUtf8Bom.size();
+    for (const auto& line : lines)
+        size += line.size() + 2;
+    std::string out;
+    out.reserve(size);
+    out.append(kUtf8Bom);
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
+{
+    return writeAtomic(path, joinTextLines(lines));
+}
+
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
     int fd = ::open(lookup(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
@@ -544,25 +575,43 @@ FileLock::FileLock(const fs::path& path, int timeoutMs)
 {
     fs::path target = lookup(path);
     fs::path lockPath = findFile(target.parent_path(), target.filename().string() + ".lock");
-    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
     for (;;) {
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            fd_ = fd;
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return;
+        bool held = false;
+        for (;;) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                held = true;
+                break;
+            }
+            if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!held) {
+            ::close(fd);
             return;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        // The holder before may have removed the file while this one waited
+        // on it: the lock counts only on the file that stands at the path.
+        struct stat mine {}, there {};
+        if (::fstat(fd, &mine) == 0 && ::stat(lockPath.c_str(), &there) == 0 && mine.st_dev == there.st_dev &&
+            mine.st_ino == there.st_ino) {
+            fd_ = fd;
+            lockPath_ = lockPath;
+            return;
+        }
+        ::close(fd);
     }
-    ::close(fd);
 }
 
 FileLock::~FileLock()
 {
     if (fd_ >= 0) {
+        // Removed while still held, so nobody can lock it after the unlock.
+        ::unlink(lockPath_.c_str());
         ::flock(fd_, LOCK_UN);
         ::close(fd_);
     }

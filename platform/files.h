@@ -67,6 +67,13 @@ std::optional<std::vector<std::string>> readLines(const fs::path& path);
 // Each line converted to Windows-1252 and ended with CR LF; written atomically.
 bool writeLines(const fs::path& path, const std::vector<std::string>& lines);
 std::string joinLines(const std::vector<std::string>& lines); // UTF-8 in, cp1252 CR LF bytes out
+// Text files in the encodings people have (decodeUserText: byte-order marks,
+// valid UTF-8, else Windows-1252), written so that no character is lost:
+// Windows-1252 when every line fits (joinLines' bytes), else UTF-8 after
+// kUtf8Bom; CR LF ends, written atomically.
+std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
+std::string joinTextLines(const std::vector<std::string>& lines);
+bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
@@ -123,6 +130,8 @@ private:
 // An exclusive advisory lock (flock on a companion "<name>.lock" file) held for
 // the object's lifetime, so two processes never interleave a read-modify-write
 // of the same file. locked() is false when the lock could not be had in time.
+// The holder removes the companion file as it lets go, so none is left behind;
+// a waiter that then finds its file gone locks the new one instead.
 class FileLock {
 public:
     explicit FileLock(const fs::path& path, int timeoutMs = 5000);
@@ -133,6 +142,7 @@ public:
 
 private:
     int fd_ = -1;
+    fs::path lockPath_;
 };
 
 } // namespace platform

@@ -219,6 +219,29 @@ TEST_F(FilesTest, LinesAreWrittenAsWindows1252WithCrLf)
     EXPECT_EQ(get(dir / "log.txt"), "one\r\ntwo\r\n");
 }
 
+TEST_F(FilesTest, TextLinesKeepWindows1252WhereEveryLineFitsElseUtf8WithAMark)
+{
+    const Names latin = {"caf\xC3\xA9", "\xE2\x82\xAC 5"};
+    ASSERT_TRUE(writeTextLines(dir / "a.txt", latin));
+    EXPECT_EQ(get(dir / "a.txt"), "caf\xE9\r\n\x80 5\r\n") << "the old format where it holds every name";
+    EXPECT_EQ(readTextLines(dir / "a.txt"), latin);
+
+    // One line out of the code page turns the whole file into UTF-8.
+    const Names mixed = {"caf\xC3\xA9", "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", "\xE6\x97\xA5.txt"};
+    ASSERT_TRUE(writeTextLines(dir / "b.txt", mixed));
+    EXPECT_EQ(get(dir / "b.txt"),
+              "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt\r\n\xE6\x97\xA5.txt\r\n");
+    EXPECT_EQ(readTextLines(dir / "b.txt"), mixed) << "every line back";
+
+    // What other programs write: UTF-16 with its mark, UTF-8 without one.
+    put(dir / "c.txt", std::string("\xFF\xFEx\0\r\0\n\0\x44\x04", 10));
+    EXPECT_EQ(readTextLines(dir / "c.txt"), (Names{"x", "\xD1\x84"}));
+    put(dir / "d.txt", "caf\xC3\xA9\nb");
+    EXPECT_EQ(readTextLines(dir / "d.txt"), (Names{"caf\xC3\xA9", "b"}));
+    EXPECT_EQ(readTextLines(dir / "missing.txt"), std::nullopt);
+    EXPECT_EQ(joinTextLines({}), "");
+}
+
 TEST(Items, ReadsQuotedAndBareItems)
 {
     struct Case { const char* line; Names items; };
@@ -333,6 +356,25 @@ TEST_F(FilesTest, FileLockExcludesASecondHolderUntilReleased)
     }
     FileLock third(p, 0);
     EXPECT_TRUE(third.locked());
+}
+
+TEST_F(FilesTest, FileLockLeavesNoCompanionFileBehind)
+{
+    const fs::path p = dir / "scores.sco";
+    {
+        FileLock held(p, 0);
+        ASSERT_TRUE(held.locked());
+        EXPECT_TRUE(fs::exists(dir / "scores.sco.lock"));
+    }
+    EXPECT_FALSE(fs::exists(dir / "scores.sco.lock")) << "the program folder keeps no lock file after exit";
+    // A lock that could not be had removes nothing of the holder's.
+    FileLock holder(p, 0);
+    ASSERT_TRUE(holder.locked());
+    {
+        FileLock refused(p, 20);
+        EXPECT_FALSE(refused.locked());
+    }
+    EXPECT_TRUE(fs::exists(dir / "scores.sco.lock"));
 }
 
 TEST_F(FilesTest, FileLockInAnotherProcessWaitsForTheHolder)
