@@ -28,6 +28,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 
@@ -73,9 +74,12 @@ int randomTangram(int count)
     return std::clamp(static_cast<int>(rng().next() * count) + 1, 1, count);
 }
 
-// A page of shapes (thumbnails or print page) drawn from the targets.
+// A page of shapes (thumbnails or print page) drawn from the targets. With
+// `centred` each shape stands in the middle of its cell, inside the cell's
+// lines and clear of its number, made smaller than `scale` when it would not
+// fit whole.
 QImage drawPage(const Tangram1& m, int width, int height, int rows, int cols, double scale, double stepX,
-                double stepY, int frame, int first, Colour fill, Colour outline, bool numbers)
+                double stepY, int frame, int first, Colour fill, Colour outline, bool numbers, bool centred = false)
 {
     ColourImage img(width, height, kMenuBack);
     std::vector<std::pair<QPoint, int>> labels;
@@ -88,14 +92,35 @@ QImage drawPage(const Tangram1& m, int width, int height, int rows, int cols, do
             const Target& t = m.targets()[static_cast<std::size_t>(k - 1)];
             img.box((col - 1) * frame, 0, col * frame, row * frame, paletteColour(15));
             img.box((col - 1) * frame + 8, 8, col * frame + 8, row * frame + 8, paletteColour(8));
+            double s = scale, left = (col - 1) * stepX + 7, top = (row - 1) * stepY + 7, fromX = 0, fromY = 0;
+            if (centred) {
+                double minX = 1e9, minY = 1e9, maxX = -1e9, maxY = -1e9;
+                for (int p = 0; p < kPieces; ++p) {
+                    const Outline& o = m.geometry().at(p, t.orient[p]);
+                    for (int j = 0; j < 4; ++j) {
+                        minX = std::min(minX, 1.0 + t.x[p] + o.points[j].x);
+                        maxX = std::max(maxX, 1.0 + t.x[p] + o.points[j].x);
+                        minY = std::min(minY, 1.0 + t.y[p] + o.points[j].y);
+                        maxY = std::max(maxY, 1.0 + t.y[p] + o.points[j].y);
+                    }
+                }
+                // Inside the cell's shaded lines (8 px in) with a margin, and
+                // above the number in its lower right corner.
+                constexpr int kInset = 8 + 8, kNumberRoom = 16;
+                const double roomW = frame - kInset - 8, roomH = frame - kInset - kNumberRoom;
+                s = std::min({scale, roomW / std::max(1.0, maxX - minX), roomH / std::max(1.0, maxY - minY)});
+                left = (col - 1) * frame + kInset + (roomW - (maxX - minX) * s) / 2;
+                top = (row - 1) * frame + kInset + (roomH - (maxY - minY) * s) / 2;
+                fromX = minX;
+                fromY = minY;
+            }
             for (int p = 0; p < kPieces; ++p) {
                 const Outline& o = m.geometry().at(p, t.orient[p]);
                 std::array<Pt, 5> pts;
                 for (int j = 0; j < 5; ++j) {
-                    const double x = std::floor((1 + t.x[p] + o.points[j].x) * scale);
-                    const double y = std::floor((1 + t.y[p] + o.points[j].y) * scale);
-                    pts[j] = {static_cast<int>(std::lround((col - 1) * stepX + 7 + x)),
-                              static_cast<int>(std::lround((row - 1) * stepY + y + 7))};
+                    const double x = std::floor((1 + t.x[p] + o.points[j].x - fromX) * s);
+                    const double y = std::floor((1 + t.y[p] + o.points[j].y - fromY) * s);
+                    pts[j] = {static_cast<int>(std::lround(left + x)), static_cast<int>(std::lround(top + y))};
                 }
                 img.polygon(pts.data(), 4, fill, outline);
             }
@@ -1216,7 +1241,7 @@ void PrintShapes::draw()
     m.orientOk.fill(0);
     const Colour grey = 0x646464;
     page_ = drawPage(m, 728, 579, 4, 5, 0.54, 148.5, 144, 144, pageFirst_, grey,
-                     solutions_ ? paletteColour(15) : grey, true);
+                     solutions_ ? paletteColour(15) : grey, true, true);
     update();
 }
 

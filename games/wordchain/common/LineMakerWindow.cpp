@@ -29,11 +29,21 @@ void LineMakerWindow::panel(const QString& heading, const std::vector<std::strin
     p.setCurrentX(look.panelLeft + 400);
     p.setCurrentY(300);
     p.print(heading);
-    p.setFontSize(look.listPoints);
+    // Lines never overlap: the step is at least the font's line spacing, and
+    // the font gives up half points (down to 6) until the list ends above the
+    // panel's bottom.
+    double points = look.listPoints;
+    p.setFontSize(points);
     p.setFontBold(look.listBold);
+    const double n = static_cast<double>(lines.size());
+    while (points > 6 && 700 + std::max(look.listStep, p.textHeight()) * n > look.panelBottom) {
+        points -= 0.5;
+        p.setFontSize(points);
+    }
+    const double step = std::max(look.listStep, p.textHeight());
     for (std::size_t k = 0; k < lines.size(); ++k) {
         p.setCurrentX(look.panelLeft + 400);
-        p.setCurrentY(700 + look.listStep * static_cast<double>(k));
+        p.setCurrentY(700 + step * static_cast<double>(k));
         p.print(QString::fromStdString(lines[k]));
     }
 }

@@ -203,9 +203,9 @@ bool WordchainWindow::eventFilter(QObject* watched, QEvent* event)
 void WordchainWindow::startUp()
 {
     const std::filesystem::path folder = platform::programFolder();
-    std::filesystem::path list = platform::findFile(folder, "L1Ascii.txt");
-    if (list.empty())
-        list = folder / "L1Ascii.txt";
+    std::filesystem::path list = platform::findFile(folder, values_.startList.toStdString());
+    if (!platform::fileExists(list))
+        list = platform::findFile(folder, "L1Ascii.txt");
     readDictionary(qs(list.string()));
     if (!values_.sixlock)
         setWindowTitle(qs(captionText(dictionaryPath_.toStdString(), dict_.count)));

@@ -45,6 +45,9 @@ struct MakerValues {
     QString helpPage;       // in the program folder
     bool helpModal = false;
     QString aboutLine;      // "Diamonds - February 2005"
+    // The word list read at start-up, in the program folder; "L1Ascii.txt"
+    // stands in when it is missing.
+    QString startList = QStringLiteral("L1Ascii.txt");
 };
 
 class WordchainWindow : public QWidget, protected SearchView {

@@ -27,6 +27,8 @@ wordchain::MakerValues makerValues()
     v.clientHeight = 8460;
     v.helpPage = QStringLiteral("Linkweave.htm");
     v.aboutLine = QStringLiteral("Linkweave - February 2005");
+    // The level-1 list holds too few seven-letter words to fill the mesh.
+    v.startList = QStringLiteral("L2Ascii.txt");
     return v;
 }
 

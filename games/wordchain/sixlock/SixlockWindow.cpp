@@ -5,6 +5,7 @@
 #include "platform/surface.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -41,10 +42,17 @@ SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), p
 {
     for (int i = 0; i < kHexagons; ++i) {
         auto* tag = new QLabel(QString::number(i + 1), picture2_);
-        tag->setFont(platform::screenFont(QStringLiteral("Arial"), 7));
+        // Numbers a reader can make out (digits about 8 px high), on a box
+        // grown from the hexagon's number cell about its centre to hold them.
+        tag->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
         tag->setAlignment(Qt::AlignCenter);
-        tag->setGeometry(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / kTwips,
-                         geometry_.labelTop[static_cast<std::size_t>(i + 1)] / kTwips, 228 / kTwips + 2, 228 / kTwips);
+        const QFontMetrics metrics(tag->font());
+        QRect box(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / kTwips,
+                  geometry_.labelTop[static_cast<std::size_t>(i + 1)] / kTwips, 228 / kTwips + 2, 228 / kTwips);
+        const QPoint centre = box.center();
+        box.setSize(box.size().expandedTo(QSize(metrics.horizontalAdvance(QStringLiteral("00")) + 2, metrics.height())));
+        box.moveCenter(centre);
+        tag->setGeometry(box);
         tag->setMouseTracking(true);
         tag->installEventFilter(this);
         tag->hide();

@@ -348,6 +348,37 @@ TEST_F(TangramWindowTest, ViewAllPicksATangramAndPrintWritesAPage)
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 }
 
+TEST_F(TangramWindowTest, PrintPageCentresEachShapeWholeInsideItsCell)
+{
+    ASSERT_TRUE(start());
+    PrintShapes* print = win->menu()->preparePrint();
+    const QImage page = print->page();
+    const int shapes = std::min(win->model().tangramCount(), 20);
+    ASSERT_GT(shapes, 0);
+    constexpr int kFrame = 144;
+    for (int k = 0; k < shapes; ++k) {
+        const int col = k % 5, row = k / 5;
+        const QRect cell(col * kFrame, row * kFrame, kFrame, kFrame);
+        // The shape's silhouette: its grey pixels inside the cell, above the
+        // number's line (the number's smoothed edges hold greys too).
+        QRect ink;
+        for (int y = cell.top() + 1; y < cell.bottom() - 14 && y < page.height(); ++y)
+            for (int x = cell.left() + 1; x < cell.right() && x < page.width(); ++x)
+                if (page.pixel(x, y) == qRgb(100, 100, 100))
+                    ink |= QRect(x, y, 1, 1);
+        ASSERT_FALSE(ink.isEmpty()) << "shape " << k + 1;
+        // Clear of the cell's lines and its shaded lines 8 px in, and not cut
+        // at the cell's far edges.
+        EXPECT_GE(ink.left() - cell.left(), 12) << "shape " << k + 1;
+        EXPECT_GE(ink.top() - cell.top(), 12) << "shape " << k + 1;
+        EXPECT_GE(cell.right() - ink.right(), 4) << "shape " << k + 1;
+        EXPECT_GE(cell.bottom() - ink.bottom(), 16) << "shape " << k + 1 << ": above the number";
+        // Centred across, between the shaded line and the cell's right line.
+        const int leftRoom = ink.left() - (cell.left() + 8), rightRoom = cell.right() - ink.right();
+        EXPECT_LE(std::abs(leftRoom - rightRoom), 3) << "shape " << k + 1;
+    }
+}
+
 TEST_F(TangramWindowTest, AboutShowsVersionOneOne)
 {
     ASSERT_TRUE(start());

@@ -1,6 +1,7 @@
 #include "games/wordchain/common/tests/window_checks.h"
 #include "games/wordchain/sixlock/SixlockWindow.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -14,8 +15,12 @@ TEST(SixlockWindow, StartsWithLevelOneTheNumbersAndTheListLabel)
     EXPECT_TRUE(f.w.dictionaryLabel()->text().endsWith(QStringLiteral("L1Ascii.txt")));
     EXPECT_TRUE(f.w.dictionaryLabel()->toolTip().startsWith(QStringLiteral("Dictionary=")));
     EXPECT_EQ(f.w.windowTitle(), QStringLiteral("Sixlock"));
-    for (int i = 0; i < 19; ++i)
+    for (int i = 0; i < 19; ++i) {
         EXPECT_TRUE(f.w.cellTag(i)->isVisible()) << i;
+        // Digits a reader can make out: at least 8 pixels high.
+        EXPECT_GE(QFontMetrics(f.w.cellTag(i)->font()).tightBoundingRect(QStringLiteral("0123456789")).height(), 8)
+            << i;
+    }
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
     // Clear without a puzzle draws the empty patch and says nothing;
     // Display answers.
