@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/geometry.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -24,6 +25,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -31,6 +33,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Versewright");
+// Room for a window manager's title bar, which a window's size leaves out.
+constexpr int kTitleBarRoom = 30;
 
 QString qs(const std::string& s)
 {
@@ -206,9 +210,18 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     });
 
     readProfilesFile(qs((folder_ / "words.txt").string()), true);
+    // Both windows whole on the screen from the start: the main window near
+    // the top left of the available area, the profile window beside it. Left
+    // to the window manager, the main window went below the profile window
+    // and past the screen's bottom edge.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        move(avail.topLeft() + QPoint(20, 20));
+        // The title bar is not counted in a window's size before it shows.
+        const QRect mainFrame(pos(), size() + QSize(0, kTitleBarRoom));
+        form2_->move(platform::placeBeside(mainFrame, form2_->size() + QSize(0, kTitleBarRoom), avail, 20));
+    }
     form2_->show();
-    // Beside the main window once that one has its place on the screen.
-    QTimer::singleShot(0, this, [this] { form2_->move(frameGeometry().right() + 20, y()); });
 }
 
 VersewrightWindow::~VersewrightWindow()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
@@ -59,6 +60,18 @@ protected:
     platform::RecordingShell shell_;
     std::unique_ptr<VersewrightWindow> window_;
 };
+
+TEST_F(VersewrightWindowTest, BothWindowsOpenWholeOnTheScreen)
+{
+    QCoreApplication::processEvents();
+    const QScreen* screen = w().screen();
+    ASSERT_NE(screen, nullptr);
+    const QRect avail = screen->availableGeometry();
+    EXPECT_TRUE(avail.contains(w().frameGeometry())) << "main window within the screen, its bottom edge too";
+    EXPECT_TRUE(w().profileWindow()->isVisible());
+    EXPECT_TRUE(avail.contains(w().profileWindow()->frameGeometry())) << "profile window within the screen";
+    EXPECT_NE(w().profileWindow()->pos(), w().pos()) << "not stacked on the main window's corner";
+}
 
 TEST_F(VersewrightWindowTest, StartsWithTheDefaultFileAndCompilesSixPoems)
 {
