@@ -38,7 +38,9 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -555,8 +557,38 @@ void MainForm::endTableProgress()
     progress_->fraction = 0;
     showRight({});
     showTableCounts();
+    fitSizeColumns();
     tableView_->setUpdatesEnabled(true);
     stopRequested_ = false;
+}
+
+void MainForm::fitSizeColumns()
+{
+    for (int c = 1; c <= table_.columnCount(); ++c) {
+        if (table_.column(c).code != SIZE || tableView_->isColumnHidden(c))
+            continue;
+        // Sizes are digits and a point, so the longest text is the widest.
+        int widest = 0;
+        std::size_t longest = 0;
+        for (int r = 1; r <= table_.rowCount(); ++r) {
+            const auto& cells = table_.row(r).cells;
+            const std::size_t n = static_cast<std::size_t>(c) <= cells.size() ? cells[static_cast<std::size_t>(c - 1)].size() : 0;
+            if (n > longest) {
+                longest = n;
+                widest = r;
+            }
+        }
+        if (widest == 0)
+            continue;
+        QStyleOptionViewItem option;
+        option.initFrom(tableView_);
+        option.font = tableView_->font();
+        const int need = tableView_->itemDelegate()->sizeHint(option, model_->index(widest - 1, c)).width();
+        if (tableView_->columnWidth(c) < need) {
+            tableView_->setColumnWidth(c, need);
+            table_.setColumnWidth(c, need * kTwips);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- start-up and profile
@@ -1267,13 +1299,18 @@ void MainForm::makeTree(TreeKind kind, int column)
     treeGridView_->hide();
     FreezeWindow(treeGridView_, 1);
     WindowProgress progress(*this);
+    // The scratch file lives in a private temporary folder that goes with it
+    // once the grid is built, never in the program or current folder.
+    const QTemporaryDir scratch;
+    const std::filesystem::path scratchFile = std::filesystem::path(scratch.path().toStdString()) / "tree.tmp";
     model_->begin();
-    const TreeResult r = MakeTree(table_, kind, column, platform::currentFolder() / "tree.tmp",
+    const TreeResult r = MakeTree(table_, kind, column, scratch.isValid() ? scratchFile : std::filesystem::path(),
                                   profile_.options.CaseSensitiveSort == 1, Today(), treeGrid_, progress, FileLength,
                                   [](const std::string& p) { return files::FileTypeName(p); });
     model_->end();
     tableView_->setColumnHidden(0, true);
     endTableProgress();
+    showMiddle({});
     FreezeWindow(treeGridView_, 0);
     if (!r.message.empty()) {
         message(q(r.message));

@@ -305,6 +305,9 @@ public:
     bool saveExportLines(bool html, const std::vector<std::string>& lines);
     // The status panels and the table, as the query windows drive them.
     void endTableProgress();
+    // Widens each SIZE column to its widest number, so no size is cut
+    // ("2147483..." for 2 GB); a wider column keeps its width.
+    void fitSizeColumns();
     void refreshTable();
     void selectTableRow(int row);
     void showMiddle(const QString& text);

@@ -262,6 +262,16 @@ void FileTable::sortByColumn(int col, int shift, bool caseSensitive)
         sortRows(byExtension ? 0 : col, code);
 }
 
+void FileTable::markSorted(int col, bool ascending)
+{
+    if (col < 1 || col > columnCount())
+        return;
+    for (int i = 0; i < columnCount(); ++i)
+        headers_[static_cast<std::size_t>(i)] = columns_[static_cast<std::size_t>(i)].name;
+    tag_ = ascending ? "ASC" : "DESC";
+    headers_[static_cast<std::size_t>(col - 1)] = column(col).name + (ascending ? " /\\" : " \\/");
+}
+
 FileTable::Total FileTable::columnTotal(int col, const std::function<bool(long)>& keepGoing) const
 {
     Total t;

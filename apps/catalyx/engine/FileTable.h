@@ -104,6 +104,10 @@ public:
     // header marks, sorts by extension for a Shift click on a NAME column,
     // numerically for TIME and SIZE columns, by date for a *TIME column.
     void sortByColumn(int col, int shift, bool caseSensitive);
+    // After a sort made by sortRows: the headers and the tag say column
+    // `col` is sorted that way, so the arrow matches the rows and the next
+    // header click flips from it.
+    void markSorted(int col, bool ascending);
 
     // --- sums
     struct Total {

@@ -4,6 +4,7 @@
 #include "apps/catalyx/engine/profile.h"
 
 #include "platform/files.h"
+#include "platform/units.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
@@ -94,6 +96,38 @@ TEST(CatalyxWindow, ExitWritesTheProfileAndTheCloseBoxDoesNot)
     EXPECT_TRUE(s.dialogs.messageTexts()[0].startsWith("Unable to write the profile file:"));
 }
 
+TEST(CatalyxWindow, SizesOfSeveralGigabytesShowWhole)
+{
+    Started s;
+    const std::string data = s.root() + "big/";
+    write(data + "small.txt", "12");
+    write(data + "two.bin");
+    write(data + "three.bin");
+    // Sparse files: their lengths cost no disk.
+    fs::resize_file(data + "two.bin", 2147483648u);
+    fs::resize_file(data + "three.bin", 35000000000u);
+    dropFolder(s.window, data);
+    ASSERT_EQ(s.window.table().rowCount(), 3);
+    const int col = s.window.table().columnOfCode(SIZE);
+    ASSERT_GT(col, 0);
+    QTableView* view = s.window.tableView();
+    // The room the item view draws a cell's text in: its width less the
+    // style's text margin on both sides.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics fm(view->font());
+    for (int r = 1; r <= 3; ++r) {
+        const QString text = view->model()->index(r - 1, col).data().toString();
+        EXPECT_LE(fm.horizontalAdvance(text), view->columnWidth(col) - 2 * margin) << text.toStdString();
+    }
+    EXPECT_EQ(s.window.table().column(col).width, view->columnWidth(col) * platform::kTwipsPerPixel) << "kept for the next layout";
+
+    // A column the user made wider stays so.
+    view->setColumnWidth(col, 400);
+    s.window.action("RowsRemoveAll")->trigger();
+    dropFolder(s.window, data);
+    EXPECT_EQ(view->columnWidth(col), 400);
+}
+
 TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
 {
     Started s;
@@ -130,7 +164,16 @@ TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
     ASSERT_TRUE(menu->isVisible());
     EXPECT_TRUE(s.window.action("MakeItemTree")->isEnabled());
     EXPECT_FALSE(s.window.action("MakeTimeTreeByDate")->isEnabled());
+    const std::string temp = s.root() + "temp";
+    fs::create_directories(temp);
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QByteArray::fromStdString(temp));
     s.window.action("MakeItemTree")->trigger();
+    if (oldTemp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
+    EXPECT_TRUE(fs::is_empty(temp)) << "the scratch file's temporary folder is gone once the tree is built";
     menu->hide();
     QTableWidget* grid = s.window.treeGrid();
     ASSERT_TRUE(grid->isVisible());
@@ -140,7 +183,9 @@ TEST(CatalyxWindow, DropAFolderSortSelectAndMakeATree)
         selectedNames.push_back(s.window.table().cell(r, 1));
     std::sort(selectedNames.begin(), selectedNames.end());
     EXPECT_EQ(selectedNames, (std::vector<std::string>{"a.doc", "c.txt"}));
-    EXPECT_TRUE(fs::exists(s.root() + "tree.tmp"));
+    EXPECT_FALSE(fs::exists(s.root() + "tree.tmp")) << "no scratch file left in the program folder";
+    EXPECT_FALSE(fs::exists(fs::current_path() / "tree.tmp"));
+    EXPECT_EQ(s.window.panel(2)->text(), "") << "no \"building treeview\" once it is built";
 
     // Groups open and close with a click.
     int group = -1;

@@ -321,6 +321,7 @@ DuplicateResult FindDuplicates(FileTable& main, const QueryRows& rows, FileTable
     // The rows move with their marks, so the main table's selection stays
     // on the files the user chose.
     main.sortRows(col, numeric ? NumAsc : TextAsc);
+    main.markSorted(col, true);
     const int n = main.rowCount();
     progress.status(n + 1, "searched");
     std::string previous = main.cell(1, col);

@@ -359,6 +359,25 @@ TEST(Duplicates, TheMainTableStaysSortedWithItsSelectionOnTheSameFiles)
     EXPECT_EQ(t.selectedRows(), std::vector<int>{3}) << "the mark went with its row";
 }
 
+TEST(Duplicates, TheHeaderArrowShowsTheAscendingSortItLeaves)
+{
+    FileTable t = queryTable({{"a", "5", ""}, {"b", "7", ""}, {"c", "5", ""}});
+    t.sortByColumn(2, 0, false);
+    t.sortByColumn(2, 0, false); // SIZE descending: "SIZE \\/"
+    t.sortByColumn(1, 0, false); // then NAME ascending
+    ASSERT_EQ(t.header(1), "NAME /\\");
+    QueryRows rows = rowsFor(t, {{kSize, "X"}});
+    FileTable result;
+    ASSERT_EQ(FindDuplicates(t, rows, result, quietProgress()).outcome, DuplicateOutcome::Found);
+    EXPECT_EQ(names(t), (std::vector<std::string>{"a", "c", "b"})) << "sizes 5, 5, 7";
+    EXPECT_EQ(t.header(2), "SIZE /\\") << "the arrow says ascending, as the rows are";
+    EXPECT_EQ(t.header(1), "NAME") << "no other column keeps an arrow";
+    EXPECT_EQ(t.sortTag(), "ASC");
+    t.sortByColumn(2, 0, false);
+    EXPECT_EQ(t.header(2), "SIZE \\/") << "the next click sorts descending";
+    EXPECT_EQ(names(t), (std::vector<std::string>{"b", "a", "c"}));
+}
+
 TEST(Duplicates, MessagesAndTheChoiceOfColumn)
 {
     FileTable result;
