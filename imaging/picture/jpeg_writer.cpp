@@ -71,8 +71,7 @@ ScrollBarPlace fitOne(double picture, double view)
 
 } // namespace
 
-ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight,
-                            double verticalBarWidth)
+ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight)
 {
     ScrollBarsFit fit;
     fit.horizontal = fitOne(pictureWidth, viewport.width);
@@ -80,7 +79,7 @@ ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, doubl
     fit.horizontal.Left = viewport.left;
     fit.vertical = fitOne(pictureHeight, viewport.height);
     fit.vertical.Top = viewport.top;
-    fit.vertical.Left = viewport.left - verticalBarWidth - 1;
+    fit.vertical.Left = viewport.left + viewport.width + 1;
     return fit;
 }
 

@@ -26,7 +26,7 @@ bool SavePictureAsJpeg(const std::string& fileName, std::int32_t quality, const 
 
 // Where the two scroll bars of a picture shown in a smaller viewport go, all
 // in the container's units. The horizontal bar sits right under the viewport,
-// the vertical one just left of it; each shows while the picture is at least
+// the vertical one just right of it; each shows while the picture is at least
 // as large as the viewport that way, and scrolls up to 12 units past its edge.
 struct ScrollBarPlace {
     std::int16_t Max = 0;
@@ -42,7 +42,6 @@ struct ScrollBarsFit {
 struct ViewRect {
     double left = 0, top = 0, width = 0, height = 0;
 };
-ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight,
-                            double verticalBarWidth);
+ScrollBarsFit FitScrollBars(const ViewRect& viewport, double pictureWidth, double pictureHeight);
 
 } // namespace picture

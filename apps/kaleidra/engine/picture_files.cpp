@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <vector>
 
 #include <QBuffer>
 #include <QImageReader>
@@ -10,8 +11,8 @@
 
 #include <gif_lib.h>
 
+#include "apps/kaleidra/engine/gif_palette.h"
 #include "apps/kaleidra/engine/iff_reader.h"
-#include "imaging/picture/euro_depth.h"
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
@@ -39,6 +40,39 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
+// Walks a run-length bitmap's codes (8 or 4 bits a pixel) from `at`: true
+// when they reach the end-of-picture code or the last row before the data
+// ends.
+bool runLengthComplete(std::string_view b, std::size_t at, std::int64_t rows, bool fourBits)
+{
+    std::int64_t row = 0;
+    while (row < rows) {
+        if (at + 2 > b.size())
+            return false;
+        const int count = static_cast<unsigned char>(b[at]), code = static_cast<unsigned char>(b[at + 1]);
+        at += 2;
+        if (count > 0)
+            continue; // a run of `count` pixels
+        if (code == 0) {
+            ++row;
+        } else if (code == 1) {
+            return true;
+        } else if (code == 2) {
+            if (at + 2 > b.size())
+                return false;
+            row += static_cast<unsigned char>(b[at + 1]);
+            at += 2;
+        } else {
+            // `code` literal pixels, padded to a 16-bit boundary.
+            const std::size_t bytes = fourBits ? (static_cast<std::size_t>(code) + 1) / 2 : static_cast<std::size_t>(code);
+            at += bytes + (bytes & 1);
+            if (at > b.size())
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 SaveFormat saveFormatOf(const std::string& path)
@@ -54,30 +88,16 @@ std::string encodeGif(const QImage& image)
 {
     if (image.isNull() || image.width() > 65535 || image.height() > 65535)
         return {};
-    const QImage reduced = picture::EuroDepth::reduce(image, 8).convertToFormat(QImage::Format_RGB32);
-    // The reduction leaves at most 256 colours; index them in order of appearance.
-    std::map<QRgb, int> index;
+    IndexedPicture indexed = indexForGif(image);
     std::vector<GifColorType> colours;
-    std::vector<GifByteType> pixels(static_cast<std::size_t>(reduced.width()) * reduced.height());
-    std::size_t k = 0;
-    for (int y = 0; y < reduced.height(); ++y) {
-        const QRgb* line = reinterpret_cast<const QRgb*>(reduced.constScanLine(y));
-        for (int x = 0; x < reduced.width(); ++x) {
-            const QRgb c = line[x] | 0xFF000000u;
-            auto [it, added] = index.try_emplace(c, static_cast<int>(colours.size()));
-            if (added) {
-                if (colours.size() == 256)
-                    return {};
-                colours.push_back({static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
-                                   static_cast<GifByteType>(qBlue(c))});
-            }
-            pixels[k++] = static_cast<GifByteType>(it->second);
-        }
-    }
+    for (const QRgb c : indexed.palette)
+        colours.push_back({static_cast<GifByteType>(qRed(c)), static_cast<GifByteType>(qGreen(c)),
+                           static_cast<GifByteType>(qBlue(c))});
     int size = 2;
     while (size < static_cast<int>(colours.size()))
         size *= 2;
     colours.resize(static_cast<std::size_t>(size), GifColorType{0, 0, 0});
+    GifByteType* pixels = indexed.indexes.data();
 
     std::string out;
     int status = 0;
@@ -85,10 +105,10 @@ std::string encodeGif(const QImage& image)
     if (!gif)
         return {};
     ColorMapObject* map = GifMakeMapObject(size, colours.data());
-    bool ok = map && EGifPutScreenDesc(gif, reduced.width(), reduced.height(), 8, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, reduced.width(), reduced.height(), false, nullptr) == GIF_OK;
-    for (int y = 0; ok && y < reduced.height(); ++y)
-        ok = EGifPutLine(gif, pixels.data() + static_cast<std::size_t>(y) * reduced.width(), reduced.width()) == GIF_OK;
+    bool ok = map && EGifPutScreenDesc(gif, image.width(), image.height(), 8, 0, map) == GIF_OK &&
+              EGifPutImageDesc(gif, 0, 0, image.width(), image.height(), false, nullptr) == GIF_OK;
+    for (int y = 0; ok && y < image.height(); ++y)
+        ok = EGifPutLine(gif, pixels + static_cast<std::size_t>(y) * image.width(), image.width()) == GIF_OK;
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &status) != GIF_OK)
         ok = false;
@@ -137,6 +157,52 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
     return true;
 }
 
+std::string bitmapShortReason(std::string_view b)
+{
+    if (b.size() < 2 || b.substr(0, 2) != "BM")
+        return {};
+    auto u16 = [&](std::size_t at) {
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(b[at])) |
+               static_cast<std::uint32_t>(static_cast<unsigned char>(b[at + 1])) << 8;
+    };
+    auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    constexpr const char* kCut = "the file ends before the picture's last row";
+    if (b.size() < 18)
+        return kCut;
+    const std::uint32_t offset = u32(10), header = u32(14);
+    std::int64_t width = 0, height = 0;
+    std::uint32_t bits = 0, compression = 0;
+    if (header == 12) {
+        if (b.size() < 26)
+            return kCut;
+        width = u16(18);
+        height = u16(20);
+        bits = u16(24);
+    } else if (header >= 40) {
+        if (b.size() < 34)
+            return kCut;
+        width = static_cast<std::int32_t>(u32(18));
+        height = static_cast<std::int32_t>(u32(22));
+        bits = u16(28);
+        compression = u32(30);
+    } else {
+        return "the picture's header is damaged";
+    }
+    if (header + 14 > b.size())
+        return kCut;
+    if (width <= 0 || height == 0 || bits == 0 || bits > 32)
+        return "the picture's header is damaged";
+    if (compression == 1 || compression == 2)
+        return runLengthComplete(b, offset, height < 0 ? -height : height, compression == 2) ? std::string() : kCut;
+    if (compression == 4 || compression == 5)
+        return {}; // an embedded JPEG or PNG: Qt refuses it whole
+    const std::int64_t rowBytes = (width * bits + 31) / 32 * 4;
+    const std::int64_t rows = height < 0 ? -height : height;
+    if (static_cast<std::int64_t>(offset) + rowBytes * rows > static_cast<std::int64_t>(b.size()))
+        return kCut;
+    return {};
+}
+
 QImage loadPictureFile(const std::string& path, std::string* error)
 {
     const auto bytes = platform::readBytes(path);
@@ -150,13 +216,16 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         image = picture::decodePcx(*bytes).image;
     } else if (ext == ".TGA") {
         image = picture::decodeTga(*bytes).image;
-    } else if (ext == ".LBM") {
+    } else if (isIffName(path)) {
         const IlbmPicture p = ReadIlbmPicture(*bytes);
         if (p.status != IlbmPicture::Status::Ok) {
-            setError(error, ilbmMessage(p, path));
+            setError(error, p.status == IlbmPicture::Status::NotIff ? ilbmMessage(p, path) : p.reason);
             return {};
         }
         image = p.image;
+    } else if (const std::string cut = bitmapShortReason(*bytes); !cut.empty()) {
+        setError(error, cut);
+        return {};
     } else {
         QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
         QBuffer buffer(&data);

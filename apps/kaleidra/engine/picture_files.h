@@ -1,6 +1,6 @@
 // Picture files of the image program: the save format chosen by the target's
 // extension, the writers (bitmap, PNG and TIFF through Qt's image writers,
-// GIF through giflib after the 8-bit colour reduction), and the loader by
+// GIF through giflib with the picture's own palette), and the loader by
 // extension that the browser stand-in and the work files use. Every write
 // goes to a temporary file beside the target and is renamed into place, so a
 // failed save leaves any earlier file whole.
@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QImage>
 
@@ -23,13 +24,22 @@ SaveFormat saveFormatOf(const std::string& path);
 // the reason in *error when nothing could be written.
 bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error = nullptr);
 
-// The GIF file's bytes: the picture reduced to the fixed 256-colour palette,
+// The GIF file's bytes: the picture's colours exactly when it has 256 or
+// fewer, else a palette made for it with error diffusion (indexForGif),
 // LZW-compressed by giflib. Empty when the encoder fails.
 std::string encodeGif(const QImage& image);
 
 // Reads a picture file by its extension: ".PCX" and ".TGA" through the
-// picture engine's readers, ".LBM" through the IFF reader, anything else
+// picture engine's readers, ".lbm", ".iff" and ".ilbm" through the IFF reader
+// (its reason in *error), anything else
 // through Qt's readers. Null with the reason in *error when it cannot.
 QImage loadPictureFile(const std::string& path, std::string* error = nullptr);
+
+// For a bitmap file ("BM"): why its pixel data is not all there (it ends
+// before the last row the header promises, or its header is cut or
+// impossible); empty for a whole bitmap and for any other kind of file.
+// Qt's bitmap reader would otherwise show the missing rows as whatever
+// memory held.
+std::string bitmapShortReason(std::string_view bytes);
 
 } // namespace kaleidra

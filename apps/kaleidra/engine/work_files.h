@@ -1,8 +1,9 @@
 // The work pictures of one run (the undo and original pictures, the pattern
 // and conversion bitmaps, the JPEG preview) in a private temporary folder
 // made for this run and removed with it, so two running programs never share
-// or delete each other's files. A name stands for one file whatever its
-// letter case ("UndoPicture.bmp" and "Undopicture.bmp" are the same).
+// or delete each other's files; a killed run's folder goes at the next start.
+// A name stands for one file whatever its letter case ("UndoPicture.bmp" and
+// "Undopicture.bmp" are the same).
 #pragma once
 
 #include <filesystem>
@@ -23,10 +24,16 @@ inline constexpr std::string_view kTemporaryPicture = "TemporaryPicture.bmp";
 inline constexpr std::string_view kTempJpeg = "~~Temp.jpg";
 inline constexpr std::string_view kCroppedPicture = "CroppedPicture.bmp";
 
+// Removes the work folders under `parent` that a run of this program left
+// when it was killed: named "kaleidra-work-<pid>-..." for a process that no
+// longer exists, and owned by this user. Every other folder stays.
+void removeStaleWorkFolders(const std::filesystem::path& parent);
+
 class WorkFiles {
 public:
-    // A new private folder under the system's temporary folder; `base` (tests)
-    // makes it there instead.
+    // A new private folder "kaleidra-work-<pid>-XXXXXX" under the system's
+    // temporary folder, after the stale ones there are removed; `base`
+    // (tests) does both there instead.
     explicit WorkFiles(const std::filesystem::path& base = {});
     ~WorkFiles();
     WorkFiles(const WorkFiles&) = delete;

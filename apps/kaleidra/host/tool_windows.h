@@ -34,6 +34,9 @@ public:
     // Loads `path` the same way without showing the window; the Tag becomes
     // the path. A file that cannot be read hands over a null picture.
     virtual void LoadChosenPicture(const std::string& path) = 0;
+    // Why the last chosen file handed over no picture, in words for the
+    // user; empty when it loaded or nothing was chosen.
+    virtual std::string LoadFailure() const { return {}; }
 };
 
 // The Action Options window. The opener fills it through Prepare before

@@ -512,7 +512,9 @@ void FMain::UndoAll()
 bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
 {
     if (picture.isNull()) {
-        message(QStringLiteral("Error loading file: ") + fromStd(path));
+        const std::string why = tools_.browser ? tools_.browser->LoadFailure() : std::string();
+        message(QStringLiteral("Error loading file: ") + fromStd(path) +
+                (why.empty() ? QString() : QStringLiteral("\n") + fromStd(why)));
         return false;
     }
     SetBusyPointer(true);

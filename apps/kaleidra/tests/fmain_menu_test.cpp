@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 
 #include "apps/kaleidra/commands/menu_rows.h"
@@ -540,3 +541,52 @@ TEST_F(LiveMenuTest, QuickFixRunsItsListThroughTheTrigger)
 }
 
 } // namespace
+
+// What the main window's picture shows on the screen now: the repaints
+// asked for are run (the platform paces them a few milliseconds apart), then
+// the window's own pixels under the picture are read.
+namespace {
+QImage shownPicture(FMain& window)
+{
+    QTest::qWait(50);
+    const QWidget* pane = window.pic1View();
+    const QPoint at = pane->mapTo(&window, QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(window.winId(), at.x(), at.y(), pane->width(), pane->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
+// "Show" in the action options window previews the effect on the main
+// picture the user looks at, and Cancel puts the opening's picture back on
+// the screen too.
+TEST_F(LiveMenuTest, ShowPreviewsTheEffectOnTheMainPicture)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_EQ(shownPicture(*window), start);
+    auto* options = dynamic_cast<kaleidra::FColor*>(window->Tools().actionOptions.get());
+    ASSERT_NE(options, nullptr);
+    for (const char* item : {"mnuGrayScale", "mnuColourise", "mnuBlurNormal"}) {
+        SCOPED_TRACE(item);
+        QImage preview, onScreen;
+        QImage opened;
+        kaleidra::testing::whenShownClosing<kaleidra::FColor>([&] {
+            // The repaints the opening asked for are over before Show.
+            opened = shownPicture(*window);
+            QTest::mouseClick(options->showButton(), Qt::LeftButton);
+            preview = pic();
+            onScreen = shownPicture(*window);
+            kaleidra::testing::release(options->cancelButton());
+        });
+        window->action(item)->trigger();
+        EXPECT_EQ(opened, start);
+        EXPECT_NE(preview, start);
+        EXPECT_EQ(onScreen, preview);
+        EXPECT_EQ(pic(), start);
+        EXPECT_EQ(shownPicture(*window), start);
+    }
+}

@@ -50,16 +50,19 @@ public:
     {
         ++shows;
         tag = nextPath;
+        failure.clear();
         if (!tag.empty())
-            host->SetClipboardPicture(kaleidra::loadPictureFile(tag));
+            host->SetClipboardPicture(kaleidra::loadPictureFile(tag, &failure));
     }
     std::string Tag() const override { return tag; }
     void LoadChosenPicture(const std::string& path) override
     {
         tag = path;
-        host->SetClipboardPicture(kaleidra::loadPictureFile(path));
+        failure.clear();
+        host->SetClipboardPicture(kaleidra::loadPictureFile(path, &failure));
     }
-    std::string tag;
+    std::string LoadFailure() const override { return failure; }
+    std::string tag, failure;
     int shows = 0;
 };
 
@@ -182,8 +185,11 @@ TEST_F(FMainTest, FailedLoadChangesNothing)
     ASSERT_TRUE(platform::writeAtomic(damaged, "\x89PNG\r\n\x1a\n not really"));
     dialogs.answerMessage(MsgResult::No); // save first? No
     load(damaged);
-    EXPECT_EQ(asked(), (QStringList{"Do you wish to save image changes first?", "Error loading file: " +
-                                                                                   QString::fromStdString(damaged)}));
+    // The message names the file, then the reader's reason on a line of its own.
+    ASSERT_EQ(asked().size(), 2);
+    EXPECT_EQ(asked()[0], "Do you wish to save image changes first?");
+    EXPECT_TRUE(asked()[1].startsWith("Error loading file: " + QString::fromStdString(damaged) + "\n"));
+    EXPECT_GT(asked()[1].split('\n').last().size(), 5) << asked()[1].toStdString();
     EXPECT_EQ(window->Pic1().Image, before);
     EXPECT_EQ(window->windowTitle().toStdString(), good);
     EXPECT_TRUE(window->PictureChanged());
@@ -197,7 +203,7 @@ TEST_F(FMainTest, FailedLoadChangesNothing)
     ASSERT_TRUE(platform::writeAtomic(text, "plain words"));
     dialogs.answerMessage(MsgResult::No);
     window->LoadPictureFromPath(text);
-    EXPECT_EQ(asked().last(), "Error loading file: " + QString::fromStdString(text));
+    EXPECT_TRUE(asked().last().startsWith("Error loading file: " + QString::fromStdString(text) + "\n"));
     EXPECT_EQ(window->Pic1().Image, before);
 }
 
@@ -298,6 +304,23 @@ TEST_F(FMainTest, UndoLastAndUndoAll)
     window->UndoLast();
     EXPECT_EQ(window->Pic1().Image, green);
     (void)red;
+}
+
+// An undo file cut short (a full disk) gives the program's message, never
+// a picture with rows that were not in the file.
+TEST_F(FMainTest, UndoFileCutShortLeavesThePicture)
+{
+    loadNew(60, 40);
+    window->BeginAction("mnuKill", 2);
+    window->Pic1().Image.fill(Qt::blue);
+    const QImage blue = window->Pic1().Image.copy();
+    const std::string undo = window->WorkFile(kaleidra::kUndoPicture);
+    const std::string whole = platform::readBytes(undo).value_or("");
+    ASSERT_GT(whole.size(), 2000u);
+    ASSERT_TRUE(platform::writeAtomic(undo, whole.substr(0, 2000)));
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, blue);
+    EXPECT_EQ(asked(), QStringList{"The saved picture cannot be read; the picture stays as it is."});
 }
 
 TEST_F(FMainTest, UnreadableUndoFileLeavesThePicture)
@@ -619,7 +642,7 @@ TEST_F(FMainTest, TextsShowWhole)
     EXPECT_THAT(testsupport::cutTexts(window.get()), ::testing::IsEmpty());
 }
 
-TEST_F(FMainTest, LoadsIffPicturesAndRefusesPlanarOnes)
+TEST_F(FMainTest, LoadsChunkyAndPlanarIffPicturesAndSaysWhyOneFails)
 {
     const char* root = std::getenv("SUITE_TEST_DATA");
     ASSERT_NE(root, nullptr);
@@ -634,8 +657,19 @@ TEST_F(FMainTest, LoadsIffPicturesAndRefusesPlanarOnes)
 
     const std::string planar = std::string(root) + "/tests/data/planar.lbm";
     load(planar);
-    EXPECT_EQ(asked(), QStringList{"Error loading file: " + QString::fromStdString(planar)});
-    EXPECT_EQ(window->windowTitle().toStdString(), chunky);
+    EXPECT_TRUE(asked().isEmpty()) << asked().join("|").toStdString();
+    EXPECT_EQ(window->windowTitle().toStdString(), planar);
+    EXPECT_EQ(window->Pic1().Image, QImage(QString::fromStdString(std::string(root) + "/tests/data/planar.ppm"))
+                                        .convertToFormat(QImage::Format_RGB32));
+
+    // The same file cut short: the message says why, the picture stays.
+    const std::string bytes = platform::readBytes(planar).value_or("");
+    const std::string cut = file("cut.iff");
+    ASSERT_TRUE(platform::writeAtomic(cut, bytes.substr(0, bytes.size() - 20)));
+    load(cut);
+    EXPECT_EQ(asked(), QStringList{"Error loading file: " + QString::fromStdString(cut) +
+                                   "\nthe picture's data ends before its last row"});
+    EXPECT_EQ(window->windowTitle().toStdString(), planar);
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
+#include <QImage>
+
 #include "apps/kaleidra/engine/iff_reader.h"
 
 using kaleidra::IlbmPicture;
@@ -213,8 +216,16 @@ TEST(IffReader, RefusalsAndTheirMessages)
     sixteen.planes = 4;
     FileShape raw;
     raw.compression = 0;
-    FileShape planar;
+    FileShape planar; // 8 planes of 2 bytes a row need 32 bytes
     planar.formType = "ILBM";
+    FileShape nine;
+    nine.formType = "ILBM";
+    nine.planes = 9;
+    FileShape packed;
+    packed.formType = "ILBM";
+    packed.compression = 2;
+    FileShape otherForm;
+    otherForm.formType = "ACBM";
     FileShape noBmhd;
     noBmhd.withBmhd = false;
     FileShape noCmap;
@@ -228,13 +239,16 @@ TEST(IffReader, RefusalsAndTheirMessages)
     FileShape huge;
     huge.width = 65535;
     huge.height = 65535;
-    for (FileShape* s : {&sixteen, &raw, &planar, &noBmhd, &noCmap, &noBody, &zero, &huge})
+    for (FileShape* s : {&sixteen, &raw, &planar, &nine, &packed, &otherForm, &noBmhd, &noCmap, &noBody, &zero, &huge})
         if (s->body.empty())
             s->body = std::string("\xF9\x01", 2); // a run of eight
     const Case cases[] = {
         {"16 colours", sixteen, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x16"},
         {"uncompressed", raw, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
-        {"planar form", planar, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
+        {"short planar body", planar, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
+        {"nine planes", nine, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x0"},
+        {"unknown compression", packed, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
+        {"other form", otherForm, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
         {"no BMHD", noBmhd, IlbmPicture::Status::CannotRead, false, ""},
         {"no CMAP", noCmap, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
         {"no BODY", noBody, IlbmPicture::Status::CannotRead, true, "/pics/x.lbm  4x2x256"},
@@ -251,6 +265,7 @@ TEST(IffReader, RefusalsAndTheirMessages)
             EXPECT_EQ(kaleidra::ilbmSummary(p, path), c.summary) << c.name;
         }
         EXPECT_EQ(kaleidra::ilbmMessage(p, path), "Cannot read: /pics/x.lbm") << c.name;
+        EXPECT_FALSE(p.reason.empty()) << c.name;
     }
 }
 
@@ -297,13 +312,134 @@ TEST(IffReader, ChunksBeyondTheFormAreNotRead)
     EXPECT_EQ(ReadIlbmPicture(bytes).status, IlbmPicture::Status::CannotRead);
 }
 
-TEST(IffReader, PlanarFileFromAnOutsideEncoderIsRefused)
+namespace {
+
+QImage readPpm(const std::string& name)
 {
-    const std::string bytes = readFixture("planar.lbm");
-    ASSERT_GT(bytes.size(), 12u);
-    ASSERT_EQ(bytes.substr(8, 4), "ILBM");
-    const IlbmPicture p = ReadIlbmPicture(bytes);
-    EXPECT_EQ(p.status, IlbmPicture::Status::CannotRead);
-    EXPECT_TRUE(p.haveHeader);
-    EXPECT_EQ(kaleidra::ilbmSummary(p, "p.lbm"), "p.lbm  5x3x256");
+    const std::string bytes = readFixture(name.c_str());
+    return QImage::fromData(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())), "PPM")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Planar pictures written by an independent encoder (tests/data/ilbm/README
+// says how), each against the picture it was made from: 1, 3, 5 and 8
+// planes with a colour map, 24-bit, byte-run and uncompressed, odd widths.
+TEST(IffReader, PlanarPicturesFromAnOutsideEncoder)
+{
+    struct Case {
+        const char* file;
+        const char* source;
+        const char* summary;
+    };
+    constexpr Case kCases[] = {
+        {"ilbm/one_plane.lbm", "ilbm/two.ppm", "p  13x5x2"},
+        {"ilbm/three_planes_raw.iff", "ilbm/six.ppm", "p  21x4x8"},
+        {"ilbm/five_planes.ilbm", "ilbm/thirty.ppm", "p  17x6x32"},
+        {"ilbm/eight_planes.lbm", "ilbm/many.ppm", "p  19x11x256"},
+        {"ilbm/eight_planes_raw.lbm", "ilbm/many.ppm", "p  19x11x256"},
+        {"ilbm/deep.iff", "ilbm/rgb.ppm", "p  29x13x16777216"},
+        {"ilbm/deep_raw.iff", "ilbm/rgb.ppm", "p  29x13x16777216"},
+        {"planar.lbm", "planar.ppm", "p  5x3x256"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.file);
+        const std::string bytes = readFixture(c.file);
+        ASSERT_GT(bytes.size(), 12u);
+        ASSERT_EQ(bytes.substr(8, 4), "ILBM");
+        const QImage source = readPpm(c.source);
+        ASSERT_FALSE(source.isNull());
+        const IlbmPicture p = ReadIlbmPicture(bytes);
+        ASSERT_EQ(p.status, IlbmPicture::Status::Ok) << p.reason;
+        EXPECT_EQ(kaleidra::ilbmSummary(p, "p"), c.summary);
+        EXPECT_EQ(p.image.convertToFormat(QImage::Format_RGB32), source);
+    }
+}
+
+// Hold-and-modify (6 planes, CAMG 0x800) against the encoder's own decoder.
+// That decoder widens a modified 4-bit level v to 16v, this reader to 17v so
+// that level 15 is full brightness; the colour map here holds only levels of
+// 17k, so every channel c of the decoder's picture is (c >> 4) x 17 here.
+TEST(IffReader, HoldAndModifyPicture)
+{
+    const IlbmPicture p = ReadIlbmPicture(readFixture("ilbm/ham.iff"));
+    ASSERT_EQ(p.status, IlbmPicture::Status::Ok) << p.reason;
+    EXPECT_EQ(kaleidra::ilbmSummary(p, "p"), "p  29x13x64");
+    const QImage decoded = readPpm("ilbm/ham.ppm");
+    ASSERT_EQ(p.image.size(), decoded.size());
+    for (int y = 0; y < decoded.height(); ++y)
+        for (int x = 0; x < decoded.width(); ++x) {
+            const QRgb d = decoded.pixel(x, y);
+            ASSERT_EQ(p.image.pixel(x, y) | 0xFF000000u,
+                      qRgb((qRed(d) >> 4) * 17, (qGreen(d) >> 4) * 17, (qBlue(d) >> 4) * 17))
+                << x << "," << y;
+        }
+    // The source was a smooth picture; the reader's result stays close to it.
+    const QImage source = readPpm("ilbm/rgb.ppm");
+    long off = 0;
+    for (int y = 0; y < source.height(); ++y)
+        for (int x = 0; x < source.width(); ++x)
+            off += std::abs(qRed(source.pixel(x, y)) - qRed(p.image.pixel(x, y)));
+    EXPECT_LT(off / (source.width() * source.height()), 40);
+}
+
+// The uncompressed three-plane picture given a mask plane after each row's
+// colour planes (masking 1): the mask is skipped. The same picture marked
+// with a transparent colour (masking 2) has no extra plane.
+TEST(IffReader, MaskPlanesAreSkipped)
+{
+    const std::string plain = readFixture("ilbm/three_planes_raw.iff");
+    const QImage source = readPpm("ilbm/six.ppm");
+    const std::size_t bmhdAt = plain.find("BMHD");
+    const std::size_t bodyAt = plain.find("BODY");
+    ASSERT_NE(bmhdAt, std::string::npos);
+    ASSERT_NE(bodyAt, std::string::npos);
+    const std::size_t rowBytes = 4, planes = 3, height = 4; // 21 pixels padded to 32
+    std::string body;
+    for (std::size_t y = 0; y < height; ++y) {
+        body += plain.substr(bodyAt + 8 + y * planes * rowBytes, planes * rowBytes);
+        body += std::string("\xA5\x5A\xFF\x00", rowBytes); // the mask: any bits
+    }
+    std::string masked = plain.substr(0, bodyAt) + chunk("BODY", body);
+    masked[bmhdAt + 8 + 9] = 1;
+    masked.replace(4, 4, [&] {
+        std::string n;
+        put32(n, static_cast<std::uint32_t>(masked.size() - 8));
+        return n;
+    }());
+    const IlbmPicture p = ReadIlbmPicture(masked);
+    ASSERT_EQ(p.status, IlbmPicture::Status::Ok) << p.reason;
+    EXPECT_EQ(p.image.convertToFormat(QImage::Format_RGB32), source);
+
+    std::string transparent = plain;
+    transparent[bmhdAt + 8 + 9] = 2;
+    const IlbmPicture t = ReadIlbmPicture(transparent);
+    ASSERT_EQ(t.status, IlbmPicture::Status::Ok) << t.reason;
+    EXPECT_EQ(t.image.convertToFormat(QImage::Format_RGB32), source);
+}
+
+// Every planar fixture cut short anywhere in its body is refused with a
+// reason, never shown with rows that were not read.
+TEST(IffReader, PlanarBodiesCutShortAreRefused)
+{
+    for (const char* name : {"ilbm/one_plane.lbm", "ilbm/three_planes_raw.iff", "ilbm/eight_planes.lbm", "ilbm/deep.iff"}) {
+        const std::string bytes = readFixture(name);
+        const std::size_t body = bytes.find("BODY");
+        ASSERT_NE(body, std::string::npos) << name;
+        for (std::size_t cut = body + 8; cut + 1 < bytes.size(); cut += 3) {
+            const IlbmPicture p = ReadIlbmPicture(bytes.substr(0, cut));
+            EXPECT_EQ(p.status, IlbmPicture::Status::CannotRead) << name << " cut at " << cut;
+            EXPECT_TRUE(p.image.isNull()) << name << " cut at " << cut;
+            EXPECT_EQ(p.reason, "the picture's data ends before its last row") << name << " cut at " << cut;
+        }
+    }
+}
+
+TEST(IffReader, IffNames)
+{
+    for (const char* name : {"a.lbm", "B.LBM", "c.iff", "d.Iff", "e.ilbm", "F.ILBM", "/x.y/g.lbm"})
+        EXPECT_TRUE(kaleidra::isIffName(name)) << name;
+    for (const char* name : {"a.bbm", "lbm", "ilbm", "x.ilbmx", "x.lbm.png", ""})
+        EXPECT_FALSE(kaleidra::isIffName(name)) << name;
 }

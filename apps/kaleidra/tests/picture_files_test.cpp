@@ -2,8 +2,13 @@
 // system has one.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include <unistd.h>
+
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -51,13 +56,12 @@ TEST(PictureFiles, EachFormatReadsBackAsWritten)
         const char* name;
         SaveFormat format;
         const char* qtFormat;
-        bool exact; // GIF keeps only the 256-colour palette's nearest colours
     };
     const Case cases[] = {
-        {"p.bmp", SaveFormat::Bmp, "bmp", true},
-        {"p.png", SaveFormat::Png, "png", true},
-        {"p.tif", SaveFormat::Tiff, "tiff", true},
-        {"p.gif", SaveFormat::Gif, "gif", false},
+        {"p.bmp", SaveFormat::Bmp, "bmp"},
+        {"p.png", SaveFormat::Png, "png"},
+        {"p.tif", SaveFormat::Tiff, "tiff"},
+        {"p.gif", SaveFormat::Gif, "gif"}, // 35 colours: kept exactly
     };
     for (const auto& c : cases) {
         const QString path = dir.filePath(c.name);
@@ -65,20 +69,88 @@ TEST(PictureFiles, EachFormatReadsBackAsWritten)
         ASSERT_TRUE(kaleidra::writePictureFile(picture, path.toStdString(), c.format, &error)) << c.name << error;
         QImageReader reader(path);
         EXPECT_EQ(reader.format(), QByteArray(c.qtFormat)) << c.name;
-        const QImage back = reader.read().convertToFormat(QImage::Format_RGB32);
-        ASSERT_EQ(back.size(), picture.size()) << c.name;
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 7; ++x) {
-                const QRgb a = picture.pixel(x, y), b = back.pixel(x, y);
-                if (c.exact)
-                    EXPECT_EQ(a, b) << c.name << " " << x << "," << y;
-                else // within one step of the 6x6x6 cube (51 apart)
-                    EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)),
-                              3 * 26)
-                        << c.name << " " << x << "," << y;
-            }
+        EXPECT_EQ(reader.read().convertToFormat(QImage::Format_RGB32), picture) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).filter(c.name).size(), 1) << "no temporary left";
     }
+}
+
+namespace {
+
+QImage readBack(const QString& path) { return QImageReader(path).read().convertToFormat(QImage::Format_RGB32); }
+
+std::set<QRgb> coloursOf(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
+
+} // namespace
+
+// 256 colours spread over the whole cube (no fixed palette holds them) and
+// a picture with just two: both come back pixel for pixel.
+TEST(PictureFiles, GifOfAtMost256ColoursIsExact)
+{
+    QTemporaryDir dir;
+    QImage many(96, 64, QImage::Format_RGB32);
+    for (int y = 0; y < many.height(); ++y)
+        for (int x = 0; x < many.width(); ++x) {
+            const unsigned i = static_cast<unsigned>(x * 7 + y * 13) % 256;
+            many.setPixel(x, y, qRgb(static_cast<int>(i * 37 % 256), static_cast<int>(i * 101 % 256), static_cast<int>(i)));
+        }
+    ASSERT_EQ(coloursOf(many).size(), 256u);
+    QImage two(5, 3, QImage::Format_RGB32);
+    two.fill(qRgb(1, 2, 3));
+    two.setPixel(4, 2, qRgb(250, 251, 252));
+    for (const QImage& picture : {many, two}) {
+        const QString path = dir.filePath("exact.gif");
+        ASSERT_TRUE(kaleidra::writePictureFile(picture, path.toStdString(), SaveFormat::Gif));
+        EXPECT_EQ(readBack(path), picture);
+    }
+}
+
+// A smooth gradient of 16,384 colours keeps its look: at most 256 colours
+// in the file, each pixel close to its own, and no band the size of a
+// fixed palette's step.
+TEST(PictureFiles, GifOfManyColoursGetsItsOwnPalette)
+{
+    QTemporaryDir dir;
+    QImage gradient(128, 128, QImage::Format_RGB32);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            gradient.setPixel(x, y, qRgb(60 + x / 2, 90 + y / 2, 120 + (x + y) / 8));
+    ASSERT_GT(coloursOf(gradient).size(), 256u);
+    const QString path = dir.filePath("gradient.gif");
+    ASSERT_TRUE(kaleidra::writePictureFile(gradient, path.toStdString(), SaveFormat::Gif));
+    const QImage back = readBack(path);
+    ASSERT_EQ(back.size(), gradient.size());
+    EXPECT_LE(coloursOf(back).size(), 256u);
+    double total = 0;
+    int worst = 0;
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x) {
+            const QRgb a = gradient.pixel(x, y), b = back.pixel(x, y);
+            const int d = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+            total += d;
+            worst = std::max(worst, d);
+        }
+    // A fixed 6x6x6 cube would be about 30 off on average; this palette is
+    // a few units off, the diffusion noise.
+    EXPECT_LT(total / (128 * 128), 6.0);
+    EXPECT_LE(worst, 24);
+    // Error diffusion keeps each block's average colour.
+    for (int by = 0; by < 128; by += 16)
+        for (int bx = 0; bx < 128; bx += 16) {
+            long want = 0, got = 0;
+            for (int y = by; y < by + 16; ++y)
+                for (int x = bx; x < bx + 16; ++x) {
+                    want += qRed(gradient.pixel(x, y)) + qGreen(gradient.pixel(x, y));
+                    got += qRed(back.pixel(x, y)) + qGreen(back.pixel(x, y));
+                }
+            EXPECT_LE(std::abs(want - got) / 256.0, 1.5) << bx << "," << by;
+        }
 }
 
 TEST(PictureFiles, GifReadByAnOutsideDecoder)
@@ -172,4 +244,138 @@ TEST(WorkFiles, PrivateFolderOneFilePerSpellingAndRemoval)
         ASSERT_TRUE(a.save(kaleidra::kTempPicture, sample()));
     }
     EXPECT_FALSE(std::filesystem::exists(folder)); // gone with the run
+}
+
+namespace {
+
+// A 24-bit bitmap of few colours, as the program itself writes them.
+std::string fewColourBitmap()
+{
+    QImage picture(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            picture.setPixel(x, y, (x / 10 + y / 10) % 2 ? qRgb(200, 30, 40) : qRgb(10, 90, 250));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, "bmp").write(picture));
+    return bytes.toStdString();
+}
+
+// An 8-bit run-length bitmap, 6 x 4, bottom row first: each row one run of
+// its palette index, then end of line; the last row ends with the
+// end-of-picture code.
+std::string runLengthBitmap()
+{
+    std::string info;
+    auto put = [](std::string& s, std::uint32_t v, int size) {
+        for (int i = 0; i < size; ++i)
+            s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    put(info, 40, 4);
+    put(info, 6, 4);
+    put(info, 4, 4);
+    put(info, 1, 2);
+    put(info, 8, 2);
+    put(info, 1, 4); // run-length, 8 bits
+    put(info, 0, 4);
+    put(info, 0, 4);
+    put(info, 0, 4);
+    put(info, 4, 4); // colours used
+    put(info, 0, 4);
+    for (const QRgb c : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)}) {
+        put(info, static_cast<std::uint32_t>(qBlue(c) | qGreen(c) << 8 | qRed(c) << 16), 4);
+    }
+    std::string data;
+    for (int row = 0; row < 4; ++row)
+        data += row < 3 ? std::string{6, static_cast<char>(row), 0, 0} : std::string{6, static_cast<char>(row)};
+    data += std::string{0, 1};
+    std::string file = "BM";
+    put(file, static_cast<std::uint32_t>(14 + info.size() + data.size()), 4);
+    put(file, 0, 4);
+    put(file, static_cast<std::uint32_t>(14 + info.size()), 4);
+    return file + info + data;
+}
+
+} // namespace
+
+// A bitmap cut anywhere before its last row is refused with a reason, for
+// the picture loader and for the program's own work files; whole files
+// still load.
+TEST(PictureFiles, BitmapsCutShortAreRefused)
+{
+    QTemporaryDir dir;
+    const std::string cut = "the file ends before the picture's last row";
+    for (const std::string& whole : {fewColourBitmap(), runLengthBitmap()}) {
+        const std::string path = dir.filePath("p.bmp").toStdString();
+        ASSERT_TRUE(platform::writeAtomic(path, whole));
+        std::string error;
+        const QImage read = kaleidra::loadPictureFile(path, &error);
+        ASSERT_FALSE(read.isNull()) << error;
+        EXPECT_EQ(kaleidra::bitmapShortReason(whole), "");
+        for (const std::size_t keep : {std::size_t{10}, std::size_t{30}, std::size_t{60}, whole.size() / 2,
+                                       whole.size() - 2}) {
+            SCOPED_TRACE(keep);
+            ASSERT_TRUE(platform::writeAtomic(path, whole.substr(0, keep)));
+            error.clear();
+            EXPECT_TRUE(kaleidra::loadPictureFile(path, &error).isNull());
+            EXPECT_EQ(error, cut);
+        }
+    }
+    // The case: 2,000 bytes of a larger bitmap.
+    const std::string whole = fewColourBitmap();
+    ASSERT_GT(whole.size(), 2000u);
+    EXPECT_EQ(kaleidra::bitmapShortReason(whole.substr(0, 2000)), cut);
+    // Not a bitmap: nothing to say.
+    EXPECT_EQ(kaleidra::bitmapShortReason("\x89PNG"), "");
+
+    kaleidra::WorkFiles work(dir.path().toStdString());
+    ASSERT_TRUE(work.save(kaleidra::kUndoPicture, sample()));
+    ASSERT_FALSE(work.load(kaleidra::kUndoPicture).isNull());
+    const std::string undo = platform::readBytes(work.path(kaleidra::kUndoPicture)).value_or("");
+    ASSERT_TRUE(platform::writeAtomic(work.path(kaleidra::kUndoPicture), undo.substr(0, undo.size() - 7)));
+    EXPECT_TRUE(work.load(kaleidra::kUndoPicture).isNull());
+}
+
+// The run-length bitmap reads as its four rows, bottom row first.
+TEST(PictureFiles, RunLengthBitmapReads)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("r.bmp").toStdString();
+    ASSERT_TRUE(platform::writeAtomic(path, runLengthBitmap()));
+    std::string error;
+    const QImage read = kaleidra::loadPictureFile(path, &error);
+    ASSERT_EQ(read.size(), QSize(6, 4)) << error;
+    EXPECT_EQ(read.pixel(5, 3), qRgb(255, 0, 0));
+    EXPECT_EQ(read.pixel(0, 0), qRgb(255, 255, 0));
+}
+
+// A run that was killed leaves its work folder; the next start removes it,
+// and only it: a live run's folder, other names and files stay.
+TEST(WorkFiles, StaleFoldersOfKilledRunsAreRemovedAtStart)
+{
+    QTemporaryDir base;
+    QProcess ended;
+    ended.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 gone = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    const std::filesystem::path root = base.path().toStdString();
+    const std::string dead = "kaleidra-work-" + std::to_string(gone) + "-a1b2c3";
+    const std::string live = "kaleidra-work-" + std::to_string(::getpid()) + "-d4e5f6";
+    for (const std::string& name : {dead, live, std::string("kaleidra-work-init-x"), "other-" + std::to_string(gone) + "-x"}) {
+        std::filesystem::create_directory(root / name);
+        ASSERT_TRUE(platform::writeAtomic(root / name / "undopicture.bmp", std::string(100, 'x')));
+    }
+    const std::filesystem::path file = root / ("kaleidra-work-" + std::to_string(gone) + "-file");
+    ASSERT_TRUE(platform::writeAtomic(file, "mine"));
+
+    kaleidra::WorkFiles work(root);
+    ASSERT_TRUE(work.valid());
+    EXPECT_EQ(work.folder().filename().string().rfind("kaleidra-work-" + std::to_string(::getpid()) + "-", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(root / dead));
+    EXPECT_TRUE(std::filesystem::exists(root / live / "undopicture.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(root / "kaleidra-work-init-x"));
+    EXPECT_TRUE(std::filesystem::exists(root / ("other-" + std::to_string(gone) + "-x")));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }

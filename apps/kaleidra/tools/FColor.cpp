@@ -544,6 +544,7 @@ void FColor::TriggerPictureOperation()
     command2_->setEnabled(true);
     host_.SetBusyPointer(false);
     host_.PressTrigger(Trigger::Picx);
+    host_.RefreshPic1();
 }
 
 void FColor::preview()
@@ -573,6 +574,7 @@ void FColor::runShow()
             if (operation != 0) {
                 host_.SetTriggerCaption(Trigger::AG, platform::numberText(operation));
                 host_.PressTrigger(Trigger::AG);
+                host_.RefreshPic1();
             }
             command2_->setEnabled(true);
             host_.SetBusyPointer(false);
@@ -586,6 +588,7 @@ void FColor::runShow()
         case 92:
             host_.SetTriggerCaption(Trigger::AG, std::to_string(kEdgeEnhanceOperation));
             host_.PressTrigger(Trigger::AG);
+            host_.RefreshPic1();
             command2_->setEnabled(true);
             return;
         default:
@@ -601,11 +604,13 @@ void FColor::runShow()
             throw std::runtime_error("the effect reported a failure");
         if (result.copyBack)
             host_.Pic1().setPicture(host_.TempMem().Image);
+        host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
         command2_->setEnabled(true);
     } catch (const std::exception& e) {
         host_.Pic1().setPicture(saved_);
+        host_.RefreshPic1();
         host_.EndProgress();
         host_.SetBusyPointer(false);
         command2_->setEnabled(false);
@@ -637,6 +642,7 @@ void FColor::cancel()
 void FColor::restoreAndHide()
 {
     host_.Pic1().setPicture(host_.Tempmem2().Image);
+    host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
     tag_ = "X";
     hide();
@@ -662,6 +668,7 @@ void FColor::reject()
     // The close box or Escape: as Cancel, but a shown crosshair stays; the
     // next opening finds the window as it was made.
     host_.Pic1().setPicture(host_.Tempmem2().Image);
+    host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
     tag_ = "X";
     remake_ = true;

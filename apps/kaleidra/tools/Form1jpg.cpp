@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 
 #include "apps/kaleidra/tools/ImageCanvas.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
@@ -36,32 +38,34 @@ std::string Form1jpg::percentText(long long percent)
 Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
 {
     setWindowTitle(QStringLiteral("Save as JPEG"));
-    setFixedSize(254, 306);
-    show_ = new ReleaseButton(QStringLiteral("Show"), this);
+    setFixedSize(kWidth, kHeight);
+    body_ = new QWidget(this);
+    body_->setFixedSize(kWidth, kHeight);
+    show_ = new ReleaseButton(QStringLiteral("Show"), body_);
     show_->setGeometry(10, 4, 79, 23);
     show_->setToolTip(QStringLiteral("Show the image with the quality selected"));
-    save_ = new ReleaseButton(QStringLiteral("Save"), this);
+    save_ = new ReleaseButton(QStringLiteral("Save"), body_);
     save_->setGeometry(89, 4, 79, 23);
     save_->setToolTip(QStringLiteral("Save the image with the quality selected"));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), body_);
     cancel_->setGeometry(168, 4, 79, 23);
     cancel_->setToolTip(QStringLiteral("Exit without saving"));
-    labQuality_ = new QLabel(QStringLiteral("Quality = 100%"), this);
+    labQuality_ = new QLabel(QStringLiteral("Quality = 100%"), body_);
     labQuality_->setGeometry(90, 30, 100, 16);
-    quality_ = new ToolScrollBar(Qt::Horizontal, this);
+    quality_ = new ToolScrollBar(Qt::Horizontal, body_);
     quality_->setGeometry(34, 48, 188, 14);
     quality_->setRange(1, 100);
     quality_->setLargeChange(10);
     quality_->setValue(100);
-    picC_ = new QWidget(this);
-    picC_->setGeometry(20, 70, 228, 183);
+    picC_ = new QWidget(body_);
+    picC_->setGeometry(kView.x(), kView.y(), kView.width(), kView.height());
     pic1_ = new ImageCanvas(picC_);
     pic1_->hide();
-    hs_ = new ToolScrollBar(Qt::Horizontal, this);
-    vs_ = new ToolScrollBar(Qt::Vertical, this);
+    hs_ = new ToolScrollBar(Qt::Horizontal, body_);
+    vs_ = new ToolScrollBar(Qt::Vertical, body_);
     hs_->hide();
     vs_->hide();
-    labInfo_[0] = new QLabel(QStringLiteral("File length = 666666 WxH = 244 x 555"), this);
+    labInfo_[0] = new QLabel(QStringLiteral("File length = 666666 WxH = 244 x 555"), body_);
     labInfo_[0]->setGeometry(39, 271, 210, 13);
     labInfo_[1] = new QLabel(this);
     labInfo_[1]->setGeometry(39, 286, 210, 13);
@@ -90,7 +94,21 @@ void Form1jpg::Prepare(const JpegSaveSetup& setup)
     source_ = setup.preview;
     save_->setEnabled(false);
     setWindowTitle(q(setup.caption));
+    fitTitle();
     target_ = setup.target;
+}
+
+void Form1jpg::fitTitle()
+{
+    // The title bar's font is the window manager's; a bold face of the
+    // window's own, with room for the icon and the buttons, is near enough.
+    QFont bold = font();
+    bold.setBold(true);
+    int width = std::max(kWidth, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom);
+    if (const QScreen* s = screen())
+        width = std::min(width, std::max(kWidth, s->availableGeometry().width()));
+    setFixedSize(width, kHeight);
+    body_->move((width - kWidth) / 2, 0);
 }
 
 void Form1jpg::preview()
@@ -119,7 +137,9 @@ void Form1jpg::preview()
     pic1_->resize(shown.size());
     pic1_->move(0, 0);
     const picture::ScrollBarsFit fit =
-        picture::FitScrollBars({20, 70, 228, 183}, shown.width(), shown.height(), 16);
+        picture::FitScrollBars({static_cast<double>(kView.x()), static_cast<double>(kView.y()),
+                                static_cast<double>(kView.width()), static_cast<double>(kView.height())},
+                               shown.width(), shown.height());
     hs_->setRange(0, fit.horizontal.Max);
     hs_->setValue(0);
     hs_->setLargeChange(std::max(1, fit.horizontal.LargeChange));

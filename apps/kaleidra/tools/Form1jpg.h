@@ -4,10 +4,13 @@
 // size, and Save copies that preview to the target. A preview that cannot be
 // written or read back, or a copy that fails, is reported: no success
 // message, Save stays off (or PictureChanged stays on). Show, Save and Cancel
-// are refused while a preview is being made.
+// are refused while a preview is being made. The window widens so that its
+// title, "Save to: " and the whole path, is not cut (up to the screen's
+// width); its controls stay together in the middle.
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 
 #include "apps/kaleidra/host/main_host.h"
 #include "platform/pace.h"
@@ -39,12 +42,20 @@ public:
     QLabel* LabQuality() const { return labQuality_; }
     QLabel* LabInfo(int i) const { return labInfo_[i]; }
     ImageCanvas* PIC1() const { return pic1_; }
+    QWidget* view() const { return picC_; }
+    ToolScrollBar* HS1() const { return hs_; }
+    ToolScrollBar* VS1() const { return vs_; }
     int JpegQuality() const { return jpegQuality_; }
 
 public slots:
     void reject() override;
 
 private:
+    static constexpr int kWidth = 254, kHeight = 306, kTitleBarRoom = 120;
+    // The preview's viewport; the vertical bar goes on its right.
+    static constexpr QRect kView{4, 70, 228, 183};
+
+    void fitTitle();
     void preview();
     void save();
 
@@ -54,6 +65,7 @@ private:
     std::int64_t originalLength_ = 0;
     QImage source_;
     std::string target_;
+    QWidget* body_;
     ReleaseButton* show_;
     ReleaseButton* save_;
     QPushButton* cancel_;

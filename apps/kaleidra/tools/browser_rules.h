@@ -12,7 +12,7 @@ namespace kaleidra {
 inline constexpr int kCellSize = 53, kCellColumns = 8, kCellRows = 4, kPerPage = 32;
 
 inline constexpr const char* kAllPattern =
-    "*.bbm;*.bmp;*.cur;*.dib;*.emf;*.gif;*.ico;*.jpg;*.lbm;*.pcx;*.png;*.tga;*.tif;*.wmf";
+    "*.bbm;*.bmp;*.cur;*.dib;*.emf;*.gif;*.ico;*.iff;*.ilbm;*.jpg;*.lbm;*.pcx;*.png;*.tga;*.tif;*.wmf";
 
 struct TypeFilter {
     const char* button;

@@ -378,6 +378,7 @@ void frmFolder::LoadChosenPicture(const std::string& path)
         setWindowTitle(q(details.infoLine));
     // A failed file hands over no picture, so the caller reports it.
     host_.SetClipboardPicture(ok ? picture4_.Image : QImage());
+    failure_ = ok ? std::string() : details.reason;
     tag_ = path;
 }
 
@@ -391,6 +392,7 @@ void frmFolder::reject()
     if (busy_.busy())
         return;
     tag_.clear();
+    failure_.clear();
     QDialog::reject();
 }
 

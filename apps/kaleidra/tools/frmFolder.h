@@ -35,6 +35,7 @@ public:
     void ShowModal() override;
     std::string Tag() const override { return tag_; }
     void LoadChosenPicture(const std::string& path) override;
+    std::string LoadFailure() const override { return failure_; }
 
     // For tests that drive the window as a user would.
     QLineEdit* txtstart() const { return txtstart_; }
@@ -89,6 +90,7 @@ private:
 
     MainHost& host_;
     std::string tag_;
+    std::string failure_;
     std::string pattern_;
     std::string lastGood_;   // the last folder that could be listed
     std::vector<std::string> entries_;

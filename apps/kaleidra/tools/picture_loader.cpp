@@ -29,7 +29,7 @@ PictureDecoder decoderFor(const std::string& path)
         return PictureDecoder::Tga;
     if (ext == ".TIF" || ext == ".GIF" || ext == ".PNG")
         return PictureDecoder::Reader;
-    if (ext == ".LBM")
+    if (isIffName(path))
         return PictureDecoder::Iff;
     return PictureDecoder::Platform;
 }
@@ -53,7 +53,7 @@ LoadedPicture LoadAnyPicture(const std::string& path)
             out.infoLine = ilbmSummary(ilbm, path);
         if (ilbm.status != IlbmPicture::Status::Ok) {
             out.readerMessage = ilbmMessage(ilbm, path);
-            out.reason = out.readerMessage;
+            out.reason = ilbm.status == IlbmPicture::Status::NotIff ? out.readerMessage : ilbm.reason;
             return out;
         }
         out.picture = ilbm.image.convertToFormat(QImage::Format_RGB32);

@@ -1,8 +1,9 @@
 // The loader every picture file of the image program goes through, chosen by
 // the name's last four characters in upper case: ".PCX" and ".TGA" through
 // the picture engine's readers, ".TIF", ".GIF" and ".PNG" through Qt's image
-// readers, ".LBM" through the IFF reader, anything else (".jpeg", ".bbm", a
-// name under four characters) through Qt's image readers by content.
+// readers, ".lbm", ".iff" and ".ilbm" (any case) through the IFF reader,
+// anything else (".jpeg", ".bbm", a name under four characters) through
+// Qt's image readers by content.
 // ".WMF" and ".EMF" have no decoder here and fail like a damaged file.
 //
 // A file that fails gives a null picture and the reason, never a picture
@@ -25,8 +26,8 @@ PictureDecoder decoderFor(const std::string& path);
 struct LoadedPicture {
     QImage picture;          // RGB32; null when the file failed
     std::string reason;      // why it failed
-    std::string infoLine;    // .LBM: "path  WxHxColours" once its header was read
-    std::string readerMessage; // .LBM: the IFF reader's own message for a refused file
+    std::string infoLine;    // IFF: "path  WxHxColours" once its header was read
+    std::string readerMessage; // IFF: the reader's own message for a refused file
     bool ok() const { return !picture.isNull(); }
 };
 

@@ -100,13 +100,13 @@ TEST(FitScrollBars, BarsBesideTheViewport)
     };
     const ViewRect view{30, 20, 100, 60};
     for (const auto& c : kCases) {
-        const ScrollBarsFit fit = FitScrollBars(view, c.pictureWidth, c.pictureHeight, 17);
+        const ScrollBarsFit fit = FitScrollBars(view, c.pictureWidth, c.pictureHeight);
         EXPECT_EQ(fit.horizontal.Max, c.hMax) << c.pictureWidth;
         EXPECT_EQ(fit.vertical.Max, c.vMax) << c.pictureHeight;
         EXPECT_EQ(fit.horizontal.Visible, c.hVisible) << c.pictureWidth;
         EXPECT_EQ(fit.vertical.Visible, c.vVisible) << c.pictureHeight;
     }
-    const ScrollBarsFit fit = FitScrollBars(view, 300, 300, 17);
+    const ScrollBarsFit fit = FitScrollBars(view, 300, 300);
     EXPECT_EQ(fit.horizontal.LargeChange, 10);
     EXPECT_EQ(fit.vertical.LargeChange, 6);
     EXPECT_EQ(fit.horizontal.SmallChange, 1);
@@ -115,9 +115,9 @@ TEST(FitScrollBars, BarsBesideTheViewport)
     EXPECT_DOUBLE_EQ(fit.horizontal.Left, 30);
     EXPECT_DOUBLE_EQ(fit.horizontal.Length, 100);
     EXPECT_DOUBLE_EQ(fit.vertical.Top, 20);
-    EXPECT_DOUBLE_EQ(fit.vertical.Left, 12) << "its own width and one unit left of the viewport";
+    EXPECT_DOUBLE_EQ(fit.vertical.Left, 131) << "one unit right of the viewport";
     EXPECT_DOUBLE_EQ(fit.vertical.Length, 60);
-    EXPECT_EQ(FitScrollBars({0, 0, 19.5, 25}, 0, 0, 10).horizontal.LargeChange, 2) << "19.5 rounds to 20";
+    EXPECT_EQ(FitScrollBars({0, 0, 19.5, 25}, 0, 0).horizontal.LargeChange, 2) << "19.5 rounds to 20";
 }
 
 } // namespace

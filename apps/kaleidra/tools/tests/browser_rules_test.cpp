@@ -36,12 +36,14 @@ protected:
 
 TEST_F(Folder, ListsMatchingFilesSortedWithoutRegardToCase)
 {
-    for (const char* n : {"b.BMP", "a.jpg", "C.gif", "notes.txt", "photo.jpeg", "z.wmf", "old.PCX"})
+    for (const char* n : {"b.BMP", "a.jpg", "C.gif", "notes.txt", "photo.jpeg", "z.wmf", "old.PCX", "deep.IFF",
+                          "ham.ilbm", "chunky.lbm", "plain.ilbmx"})
         add(n);
     fs::create_directory(fs::path(folder()) / "sub.bmp");
     std::vector<std::string> names;
     ASSERT_TRUE(listPictureFiles(folder(), kAllPattern, names));
-    EXPECT_EQ(names, (std::vector<std::string>{"a.jpg", "b.BMP", "C.gif", "old.PCX", "z.wmf"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.jpg", "b.BMP", "C.gif", "chunky.lbm", "deep.IFF", "ham.ilbm",
+                                               "old.PCX", "z.wmf"}));
     ASSERT_TRUE(listPictureFiles(folder(), "*.bmp", names));
     EXPECT_EQ(names, std::vector<std::string>{"b.BMP"});
     EXPECT_FALSE(listPictureFiles(folder() + "gone/", kAllPattern, names));

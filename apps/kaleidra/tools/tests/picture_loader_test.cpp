@@ -56,6 +56,7 @@ TEST(PictureLoader, DecoderByLastFourCharacters)
     constexpr Case kCases[] = {
         {"/p/old.pcx", PictureDecoder::Pcx}, {"A.TGA", PictureDecoder::Tga}, {"x.Tif", PictureDecoder::Reader},
         {"x.gif", PictureDecoder::Reader}, {"x.PNG", PictureDecoder::Reader}, {"t.lbm", PictureDecoder::Iff},
+        {"t.IFF", PictureDecoder::Iff}, {"t.Ilbm", PictureDecoder::Iff}, {"tilbm", PictureDecoder::Platform},
         {"t.bbm", PictureDecoder::Platform}, {"photo.jpeg", PictureDecoder::Platform},
         {"scan.tiff", PictureDecoder::Platform}, {"ab", PictureDecoder::Platform}, {"", PictureDecoder::Platform},
     };

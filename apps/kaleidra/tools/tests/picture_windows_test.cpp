@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -298,12 +299,12 @@ TEST_F(Browser, LoadByPathWithoutShowing)
 
 class Jpeg : public ToolWindowTest {
 protected:
-    void prepare(const std::string& target)
+    void prepare(const std::string& target, QSize size = {64, 48})
     {
         JpegSaveSetup setup;
         setup.originalLength = 64 * 48 * 3 + 54;
         setup.infoCaption = "Original size= " + std::to_string(setup.originalLength) + " bytes";
-        setup.preview = noisy(64, 48);
+        setup.preview = noisy(size.width(), size.height());
         setup.caption = "Save to: " + target;
         setup.target = target;
         window.Prepare(setup);
@@ -348,6 +349,31 @@ TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
     EXPECT_FALSE(fs::exists(host.WorkFile("~~Temp.jpg")));
     ASSERT_EQ(messages().size(), 1);
     EXPECT_TRUE(messages()[0].startsWith(QString::fromStdString("Entire picture copied to:\r\n" + target + "\r\n ")));
+}
+
+// The title, "Save to: " and the whole path, has the room it needs, the
+// controls stay together in the middle, and a preview taller than its
+// viewport gets its vertical bar on the viewport's right.
+TEST_F(Jpeg, TitleFitsAndTheVerticalBarIsOnTheRight)
+{
+    QFont bold = window.font();
+    bold.setBold(true);
+    for (const std::string& target : {std::string("/a.jpg"), folder("holiday pictures of the summer") + "/by the lake.jpg"}) {
+        prepare(target, {100, 400});
+        EXPECT_EQ(window.windowTitle().toStdString(), "Save to: " + target);
+        EXPECT_GE(window.width(), QFontMetrics(bold).horizontalAdvance(window.windowTitle()) + 100) << target;
+    }
+    const QWidget* body = window.showButton()->parentWidget();
+    EXPECT_LE(std::abs(body->geometry().center().x() - window.rect().center().x()), 1);
+    whileShown(window, [&] { window.ShowModal(); }, [&] {
+        release(window.showButton());
+        ASSERT_TRUE(window.VS1()->isVisible());
+        EXPECT_FALSE(window.HS1()->isVisible());
+        EXPECT_GT(window.VS1()->geometry().left(), window.view()->geometry().right());
+        EXPECT_EQ(window.VS1()->geometry().top(), window.view()->geometry().top());
+        EXPECT_LE(window.VS1()->geometry().right(), body->width() - 1);
+        release(window.cancelButton());
+    });
 }
 
 TEST_F(Jpeg, FailedCopyIsReportedAndThePictureStaysChanged)
