@@ -11,6 +11,7 @@
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
 #include "platform/shell.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -179,6 +180,7 @@ void FindOutForm::showResult(const QString& caption)
         if (const QScreen* screen = main_.screen())
             move(screen->availableGeometry().center() - rect().center());
     }
+    platform::placeOnOwnerScreen(*this);
     show();
     raise();
     activateWindow();

@@ -3,6 +3,7 @@
 #include "apps/catalyx/MainForm.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -42,6 +43,7 @@ void DirChartForm::showEntries(std::vector<std::string> entries)
     narrow_.clear();
     narrowed_ = false;
     setWindowTitle(q(ChartCaption(main_.options().SizeUnit)));
+    platform::placeOnOwnerScreen(*this);
     show();
     raise();
     update();

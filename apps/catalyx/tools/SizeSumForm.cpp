@@ -6,6 +6,7 @@
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -134,6 +135,7 @@ void SizeSumForm::showTypeSizes(const TypeSizes& sizes)
     setWindowTitle(q(TypeSizesCaption(main_.options().SizeUnit)));
     if (!isVisible())
         setWindowModality(Qt::NonModal);
+    platform::placeOnOwnerScreen(*this);
     show();
     raise();
     activateWindow();
@@ -145,6 +147,7 @@ void SizeSumForm::showArchive(const std::string& path, const ArchiveListing& lis
     setWindowTitle(q("COMPRESSED FILES IN: " + path));
     hide();
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
+    platform::placeOnOwnerScreen(*this);
     show();
     raise();
     activateWindow();

@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/window_place.h"
 
 #include <QPointer>
 
@@ -67,6 +68,7 @@ void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerO
     w->setPaths(std::move(paths));
     if (w->isVisible())
         w->buildIfMarked();
+    platform::placeOnOwnerScreen(*w);
     w->show();
     w->raise();
     w->activateWindow();

@@ -286,9 +286,17 @@ TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
 TEST(ToolsWindow, DirectoriesChartNarrowsToAFolderAndWidensAgain)
 {
     Listed s;
+    // The main window low on its screen: the chart still opens whole on it,
+    // centred on the main window as far as the screen allows.
+    const QRect available = s.window.screen()->availableGeometry();
+    s.window.resize(300, 200);
+    s.window.move(available.center().x() - s.window.frameGeometry().width() / 2, available.bottom() - 220);
     s.window.action(QStringLiteral("SizeDirectories"))->trigger();
     DirChartForm* chart = s.window.dirChartForm();
     ASSERT_TRUE(chart->isVisible());
+    EXPECT_TRUE(available.contains(chart->frameGeometry()));
+    EXPECT_EQ(chart->frameGeometry().bottom(), available.bottom()) << "moved up from below the edge";
+    EXPECT_NEAR(chart->frameGeometry().center().x(), s.window.frameGeometry().center().x(), 1);
     EXPECT_EQ(chart->windowTitle(), "Directory Sizes (bytes)");
     const std::vector<std::string> expected = {DirSizeEntry(3000, s.data + "sub/"), DirSizeEntry(3700, s.data)};
     EXPECT_EQ(chart->fullList(), expected);

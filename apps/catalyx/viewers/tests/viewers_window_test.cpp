@@ -406,9 +406,17 @@ TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
     const QString c = e.file("p/broken.gif", "not a picture");
     const QString t = e.file("p/notes.txt", "words");
     const FileTable table = tableOf({a, t, b, c});
-    showPictureThumbnails(nullptr, table, e.options);
+    // An owner in the screen's lower right corner: the window opens whole on
+    // the owner's screen, not partly below its edge.
+    QWidget owner;
+    const QRect available = owner.screen()->availableGeometry();
+    owner.setGeometry(available.right() - 150, available.bottom() - 100, 150, 100);
+    owner.show();
+    showPictureThumbnails(&owner, table, e.options);
     PicThumb* w = thumbWindow();
     ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(available.contains(w->frameGeometry()));
+    EXPECT_EQ(w->frameGeometry().bottomRight(), available.bottomRight());
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" 3 pictures"));
     const auto frames = w->frames();
     ASSERT_EQ(frames.size(), 3u);

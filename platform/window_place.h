@@ -1,0 +1,28 @@
+// Top-level windows on the screen that holds their owner: a window opens
+// whole on that screen's available area (the area panels leave free), moved
+// in from an edge it would cross and made smaller where it is larger than
+// the area, never below its minimum size.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+// `outer` (a window's frame, title bar included) moved, and cut to the
+// area's size where it is larger, so that it lies whole inside `available`.
+// A frame already inside is returned as it is. Sizes never go below
+// `minimum` (the frame's smallest size); such a frame starts at the area's
+// top left corner.
+QRect fitInside(const QRect& outer, const QRect& available, const QSize& minimum = {});
+
+// Places `window` (a top-level window, shown or about to be shown) on the
+// screen that holds its owner (the window of its parent; the primary screen
+// without one). On its first placement it is centred on the owner; later it
+// keeps the position it has where that is whole on the screen. Before the
+// window is first shown its frame is taken to be as thick as the owner's.
+// Call it before show(), so the window appears where it belongs.
+void placeOnOwnerScreen(QWidget& window);
+
+} // namespace platform
