@@ -893,6 +893,21 @@ std::string toCp1252(std::string_view utf8)
     return out;
 }
 
+bool fitsCp1252(std::string_view utf8)
+{
+    for (std::size_t i = 0; i < utf8.size();) {
+        i += asciiRun(utf8.substr(i));
+        if (i == utf8.size())
+            break;
+        std::size_t len = 1;
+        const char32_t cp = decodeAt(utf8, i, len);
+        if (cp == kBad || cp1252Byte(cp) == '?')
+            return false;
+        i += len;
+    }
+    return true;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator)
 {
     std::vector<std::string> out;

@@ -83,6 +83,13 @@ std::string fromCp1252(std::string_view bytes);
 std::string toCp1252(std::string_view utf8);
 // toCp1252's bytes appended to `out`, without a string of their own.
 void appendCp1252(std::string& out, std::string_view utf8);
+// True when toCp1252 loses nothing: every character has a Windows-1252 code.
+// Bytes that are not valid UTF-8 (a file name in another encoding) do not fit.
+bool fitsCp1252(std::string_view utf8);
+
+// The byte-order mark of UTF-8. Files this suite writes hold Windows-1252
+// where every character fits, else UTF-8 after this mark (joinTextLines).
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 // The text of a user's file as UTF-8: a UTF-8 or UTF-16 (either byte order)
 // byte-order mark decides the encoding and is dropped; without one, valid

@@ -462,7 +462,7 @@ bool MainForm::confirmReplace(std::string& path)
 
 bool MainForm::writeFileLines(const std::string& path, const std::vector<std::string>& lines)
 {
-    return platform::writeLines(path, lines);
+    return platform::writeTextLines(path, lines);
 }
 
 void MainForm::reportCreated(const std::string& kind, const std::string& path)
@@ -564,7 +564,7 @@ void MainForm::loadCsv()
     const std::string path = showOpenSaveDialog(false, QStringLiteral("Load a CSV file to table"), kCsvFilter);
     if (path.empty())
         return;
-    const auto lines = platform::readLines(path);
+    const auto lines = platform::readTextLines(path);
     const QString readError = q("Error reading file:" + lb + path);
     if (!lines || lines->empty()) {
         message(readError);

@@ -584,6 +584,31 @@ TEST(Cp1252, EncodesAndMarksWhatItCannotHold)
     EXPECT_EQ(toCp1252("\xF0\x9F\x98\x80"), "?");
 }
 
+TEST(Cp1252, FitsOnlyWhenNothingBecomesAQuestionMark)
+{
+    struct Case { const char* utf8; bool fits; };
+    constexpr Case kCases[] = {
+        {"", true}, {"plain ascii ?", true}, {"caf\xC3\xA9 \xE2\x82\xAC \xC5\xB8", true},
+        {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", false}, // Cyrillic
+        {"\xE6\x97\xA5\xE6\x9C\xAC", false},                // CJK
+        {"\xC2\x80", false},                                 // U+0080 has no byte
+        {"name\xE9.txt", false},                              // a Latin-1 byte, not UTF-8
+        {"\xF0\x9F\x98\x80", false},
+    };
+    for (const Case& c : kCases) {
+        EXPECT_EQ(fitsCp1252(c.utf8), c.fits) << testing::PrintToString(std::string(c.utf8));
+        if (c.fits) {
+            EXPECT_EQ(fromCp1252(toCp1252(c.utf8)), c.utf8);
+        }
+    }
+    // Every character of the code page fits, in any run of ASCII around it.
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        all += static_cast<char>(b);
+    EXPECT_TRUE(fitsCp1252(fromCp1252(all)));
+    EXPECT_FALSE(fitsCp1252(std::string(20, 'a') + "\xE6\x97\xA5" + std::string(9, 'b')));
+}
+
 TEST(Cp1252, EveryByteRoundTrips)
 {
     std::string all;

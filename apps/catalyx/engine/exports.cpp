@@ -74,6 +74,13 @@ std::string HtmlEscape(const std::string& text)
     return out;
 }
 
+std::string CharsetMeta(const std::vector<std::string>& lines)
+{
+    const bool fits = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::fitsCp1252(l); });
+    return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
+           (fits ? "windows-1252" : "utf-8") + "\">";
+}
+
 std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp)
 {
     const int n = table.columnCount();
@@ -105,6 +112,7 @@ std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStam
     }
     for (const char* tail : {"</table>", "", "</head>", "", "</html>"})
         lines.emplace_back(tail);
+    lines[1] += CharsetMeta(lines);
     return lines;
 }
 
@@ -312,6 +320,8 @@ std::optional<std::string> TreeHtmlPage(const ExportNode& root, const ExportStam
     TreeWriter w(true, stamp);
     if (!w.write(root, 0, false, true))
         return std::nullopt;
+    const std::size_t head = w.page_.find("<head>") + 6;
+    w.page_.insert(head, CharsetMeta({w.page_}));
     return w.page_;
 }
 

@@ -1,9 +1,11 @@
 // The files the table and the folder tree are saved as, and the CSV file read
 // back into the table. Every writer here returns the lines (or the page) it
-// means to write; the caller writes them through platform::writeLines or
-// writeAtomic, so a failed or stopped save leaves the old file whole. Texts
-// are escaped where they land in markup (&, <, >, ") and a double quote in a
-// CSV cell is doubled, so names of any spelling survive a round trip.
+// means to write; the caller writes them through platform::writeTextLines,
+// so a failed or stopped save leaves the old file whole, and a name outside
+// Windows-1252 makes the file UTF-8 with a byte-order mark in place of
+// turning into "?". Texts are escaped where they land in markup (&, <, >, ")
+// and a double quote in a CSV cell is doubled, so names of any spelling
+// survive a round trip. HTML pages name the charset they are written in.
 #pragma once
 
 #include "apps/catalyx/engine/FileTable.h"
@@ -23,8 +25,11 @@ ExportStamp StampOf(int year, int month, int day, int hour, int minute, int seco
 ExportStamp StampNow();
 
 std::string HtmlEscape(const std::string& text);
+// The <meta> tag naming the charset platform::writeTextLines writes these
+// lines in: windows-1252 when every line fits it, else utf-8.
+std::string CharsetMeta(const std::vector<std::string>& lines);
 
-// The HTML page of rows 1..n: header widths as shares of the stored widths
+// The HTML page of rows 1..n (the charset tag ends the "<head>" line): header widths as shares of the stored widths
 // (halves to even, one blank before), SIZ and TIME columns right-aligned,
 // rows white and pale green in turn, SIZ cells grouped in thousands.
 std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp);

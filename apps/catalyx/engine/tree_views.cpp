@@ -72,7 +72,7 @@ TreeKind ItemTreeKindOf(const std::string& columnName)
 
 bool BuildTreeGrid(const fs::path& scratch, TreeGrid& grid, Progress& progress, const LengthOf& lengthOf)
 {
-    const auto lines = platform::readLines(scratch);
+    const auto lines = platform::readTextLines(scratch);
     grid.rows.clear();
     if (!lines || lines->empty())
         return false;
@@ -193,7 +193,7 @@ TreeResult MakeTree(FileTable& table, TreeKind kind, int column, const fs::path&
         lines.push_back(key + "\t" + path + "\t" + path);
         ++written;
     }
-    if (!platform::writeLines(scratch, lines)) {
+    if (!platform::writeTextLines(scratch, lines)) {
         result.message = "Unable to write the tree file:" + std::string(kLineBreak) + scratch.string();
         return result;
     }

@@ -42,7 +42,8 @@ TEST(Exports, HtmlPageHasTheExactLayout)
     add(t, {"b&\"c\".txt", "0", "6 Mar 2004"});
     add(t, {"c.txt", "n/a", ""});
     const std::vector<std::string> want = {
-        "<html>", "<head>", "<b>CATALYX:   07-Mar-2004  -  09:05:01</b><br>", "<table width=100% border=\"1\">", "<tr>",
+        "<html>", "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
+        "<b>CATALYX:   07-Mar-2004  -  09:05:01</b><br>", "<table width=100% border=\"1\">", "<tr>",
         "<td width= 22% align=\"left\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;NAME&nbsp;&nbsp;</b></td>",
         "<td width= 16% align=\"right\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;SIZE&nbsp;&nbsp;</b></td>",
         "<td width= 62% align=\"right\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;LASTWRITETIME&nbsp;&nbsp;</b></td>",
@@ -103,9 +104,49 @@ TEST(Exports, CsvFileBytes)
 {
     FileTable t = threeColumns();
     add(t, {"caf\xc3\xa9 \"x\".txt", "1", "/d/"});
-    EXPECT_EQ(platform::joinLines(CsvTableLines(t)),
+    EXPECT_EQ(platform::joinTextLines(CsvTableLines(t)),
               "NAME,SIZE Kb,DIRECTORY\r\n\"caf\xe9 \"\"x\"\".txt\",\"1\",\"/d/\"\r\n")
         << "Windows-1252, CR LF, quotes doubled";
+}
+
+namespace {
+
+// A Cyrillic, a CJK and an accented name, none of the first two in Windows-1252.
+const std::vector<std::string> kWorldNames = {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt",
+                                              "caf\xC3\xA9.txt"};
+
+} // namespace
+
+TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
+{
+    FileTable t = threeColumns();
+    for (const auto& n : kWorldNames)
+        add(t, {n, "1", "/\xD0\xB4\xD0\xBE\xD0\xBA/"});
+    const std::string csv = platform::joinTextLines(CsvTableLines(t));
+    EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with its byte-order mark";
+    EXPECT_EQ(csv.find('?'), std::string::npos);
+    const auto back = platform::splitRawLines(platform::decodeUserText(csv));
+    ASSERT_EQ(back.size(), 4u);
+    ASSERT_TRUE(ParseCsvHeader(back[0]));
+    for (int r = 1; r <= 3; ++r) {
+        const auto fields = ParseCsvRow(back[static_cast<std::size_t>(r)], 3);
+        ASSERT_TRUE(fields) << r;
+        EXPECT_EQ((*fields)[0], kWorldNames[static_cast<std::size_t>(r - 1)]);
+        EXPECT_EQ((*fields)[2], "/\xD0\xB4\xD0\xBE\xD0\xBA/");
+    }
+
+    const auto html = HtmlTableLines(t, kStamp);
+    EXPECT_EQ(html[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
+    const std::string page = platform::joinTextLines(html);
+    EXPECT_EQ(page.substr(0, 3), "\xEF\xBB\xBF");
+    for (const auto& n : kWorldNames)
+        EXPECT_NE(page.find(">" + n + "</td>"), std::string::npos) << n;
+
+    // One accented name alone keeps the old format and says so.
+    FileTable latin = threeColumns();
+    add(latin, {kWorldNames[2], "1", "/d/"});
+    EXPECT_EQ(HtmlTableLines(latin, kStamp)[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
+    EXPECT_EQ(platform::joinTextLines(CsvTableLines(latin)).substr(0, 4), "NAME");
 }
 
 TEST(Exports, CsvHeaderRules)
@@ -184,7 +225,8 @@ ExportNode tree(const char* text, std::vector<ExportNode> children = {}) { retur
 TEST(TreeExport, RootAloneAndOneChild)
 {
     const std::string head =
-        "<font face='courier new'><html xmlns:v='urn:schemas-microsoft-com:vml'><head> <style> v\\:* { behavior: "
+        "<font face='courier new'><html xmlns:v='urn:schemas-microsoft-com:vml'><head>"
+        "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\"> <style> v\\:* { behavior: "
         "url(#default#VML); } </style> </head><pre><head><br><b>CATALYX: 07-Mar-2004 @ 09:05:01</b><br><br>";
     const std::string rootBlock =
         "<div style='{Z-INDEX: 1;position:absolute;top=80;left=25;}'>root</div>"
@@ -214,6 +256,14 @@ TEST(TreeExport, PreOrderAndTheLastChildsConnector)
     EXPECT_EQ(*TreePrintLines(tree("r", {tree("a", {tree("a1")}), tree("b")}), kStamp),
               (std::vector<std::string>{"", "CATALYX: 07-Mar-2004 @ 09:05:01", "", "   |_r", "         |_a",
                                         "               |_a1", "         |_b"}));
+}
+
+TEST(TreeExport, FolderNamesOutsideWindows1252NameTheirCharset)
+{
+    const std::string page = *TreeHtmlPage(tree("/d", {tree("\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0"), tree("\xE6\x96\x87")}), kStamp);
+    EXPECT_NE(page.find("<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">"), std::string::npos);
+    EXPECT_NE(page.find(">\xE6\x96\x87</div>"), std::string::npos);
+    EXPECT_EQ(platform::joinTextLines({page}).substr(0, 3), "\xEF\xBB\xBF");
 }
 
 TEST(TreeExport, TooManyNodesFail)

@@ -20,6 +20,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace catalyx;
 using namespace catalyx::wintest;
 using platform::MsgResult;
@@ -225,6 +227,51 @@ TEST(CatalyxFiles, CsvSaveAndLoadRoundTripWithQuotesAndCommas)
     s.window.action("TableLoad")->trigger();
     EXPECT_EQ(s.said().value(0).toStdString(), s.data + "plain.txt\ndoes not exist\n\nclick OK to ignore and continue, click Cancel to stop");
     EXPECT_EQ(names(s.window), (std::vector<std::string>{"say \"hi\", twice.txt"}));
+}
+
+TEST(CatalyxFiles, NamesOutsideWindows1252SurviveCsvAndHtmlExportAndLoad)
+{
+    // A Cyrillic, a CJK and an accented name, in a folder of Cyrillic letters.
+    const std::vector<std::string> world = {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", "\xE6\x97\xA5\xE6\x9C\xAC.txt",
+                                            "caf\xC3\xA9.txt"};
+    Started s;
+    const std::string data = s.root() + "\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0/";
+    for (const auto& n : world)
+        write(data + n, "x");
+    dropFolder(s.window, data);
+    ASSERT_EQ(s.window.table().rowCount(), 3);
+    std::vector<std::string> before = names(s.window);
+    std::sort(before.begin(), before.end());
+
+    const std::string csv = s.root() + "world.csv";
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableCsv")->trigger();
+    const std::string bytes = platform::readBytes(csv).value_or("");
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with its byte-order mark";
+    for (const auto& n : world)
+        EXPECT_NE(bytes.find(n), std::string::npos) << n;
+
+    const std::string html = s.root() + "world.htm";
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(html));
+    s.window.action("TableHtml")->trigger();
+    const std::string page = platform::readBytes(html).value_or("");
+    EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
+    for (const auto& n : world)
+        EXPECT_NE(page.find(">" + n + "</td>"), std::string::npos) << n;
+
+    // Loading the CSV back keeps every row: no "does not exist" question.
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableLoad")->trigger();
+    EXPECT_EQ(s.dialogs.messageTexts(), (QStringList{QString::fromStdString(" 3 records loaded from:\n" + csv)}));
+    std::vector<std::string> after = names(s.window);
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, before);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_TRUE(fs::exists(s.window.table().pathOf(r))) << s.window.table().pathOf(r);
 }
 
 TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)

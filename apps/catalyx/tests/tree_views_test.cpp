@@ -162,6 +162,20 @@ TEST(TreeViews, EmptyColumnStopAndUnwritableScratchFile)
     EXPECT_TRUE(g.rows.empty());
 }
 
+TEST(TreeViews, NamesOutsideWindows1252KeepTheirFilesAndSizes)
+{
+    Fixture f;
+    const std::string cyrillic = "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", cjk = "\xE6\x97\xA5.txt";
+    f.add(cyrillic, "A", "", 2048);
+    f.add(cjk, "A", "", 1024);
+    TreeGrid g;
+    ASSERT_TRUE(f.make(TreeKind::Item, 2, g).built);
+    EXPECT_EQ(groups(g), (Texts{"A, 2 files | 3 Kb"})) << "each file found by its own path";
+    ASSERT_EQ(g.rows.size(), 4u);
+    EXPECT_EQ(g.rows[2].text, "       /f/" + cyrillic);
+    EXPECT_EQ(g.rows[3].size, "1 Kb");
+}
+
 TEST(TreeViews, TreeSortKeepsTheSelectionOnItsFiles)
 {
     Fixture f;

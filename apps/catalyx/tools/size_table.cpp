@@ -200,8 +200,10 @@ std::vector<std::string> SizeHtmlLines(const SizeGrid& grid, const SizeExportSta
     std::vector<std::string> lines = {"<html>", "<head>",
                                       "<b>CATALYX:   " + stamp.date + "  -  " + stamp.time + "</b><br>",
                                       "<table width=100% border=\"1\">", "<tr>"};
-    if (grid.empty())
+    if (grid.empty()) {
+        lines[1] += CharsetMeta(lines);
         return lines;
+    }
     const bool archive = IsArchiveListing(grid);
     const std::size_t cols = grid[0].size();
     for (std::size_t c = 0; c < cols; ++c)
@@ -220,6 +222,7 @@ std::vector<std::string> SizeHtmlLines(const SizeGrid& grid, const SizeExportSta
         lines.push_back("</tr>");
     }
     lines.insert(lines.end(), {"</table>", "", "</head>", "", "</html>"});
+    lines[1] += CharsetMeta(lines);
     return lines;
 }
 

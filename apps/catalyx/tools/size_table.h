@@ -63,7 +63,8 @@ std::string SortSizeGrid(SizeGrid& grid, int column, const std::string& tag);
 struct SizeExportStamp {
     std::string date, time;
 };
-// The HTML page of the table; cell texts are escaped.
+// The HTML page of the table (the charset tag ends the "<head>" line); cell
+// texts are escaped.
 std::vector<std::string> SizeHtmlLines(const SizeGrid& grid, const SizeExportStamp& stamp);
 // The CSV lines: trimmed cells joined by ","; a cell holding a comma or a
 // double quote is quoted, its quotes doubled. An archive listing keeps all

@@ -154,6 +154,7 @@ TEST(SizeExports, HtmlLinesColoursAndEscapes)
 {
     const auto lines = SizeHtmlLines(typeGrid(), {"18-Mar-2004", "09:05:01"});
     ASSERT_EQ(lines.size(), 5u + 7 + 1 + 4 * 9 + 5);
+    EXPECT_EQ(lines[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
     EXPECT_EQ(lines[2], "<b>CATALYX:   18-Mar-2004  -  09:05:01</b><br>");
     EXPECT_EQ(lines[5], "<td width=17% align=\"right\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;COUNT &nbsp;&nbsp;</b></td>");
     EXPECT_EQ(lines[6], "<td width=17% align=\"left\" bgcolor=\"#999999\"><b>&nbsp;&nbsp;TYPE &nbsp;&nbsp;</b></td>");
@@ -195,6 +196,10 @@ TEST(SizeExports, ArchiveListingKeepsAllFiveColumns)
     EXPECT_EQ(csv[1], "1,docs\\a.txt,05 Mar 04 13:07,0.098,75.0");
     const auto html = SizeHtmlLines(g, {"d", "t"});
     EXPECT_EQ(html[5 + 5], "</tr>");  // five heading cells
+    // A folder name outside Windows-1252 makes the page UTF-8 and it says so.
+    SizeGrid world = typeGrid();
+    world[1][1] = "\xD0\xBF\xD0\xB0\xD0\xBF\xD0\xBA\xD0\xB0";
+    EXPECT_EQ(SizeHtmlLines(world, {"d", "t"})[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">");
     EXPECT_EQ(html[11 + 5], "   <td bgcolor=\"#ccffcc\"align=\"right\">75.</td>");
 }
 
