@@ -119,6 +119,11 @@ void frmFolder::activate()
     pic1_->setToolTip(QString());
     viewMode_ = 0;
     pic1_->hide();
+    // Nothing of the last showing's page or picture stays behind the bars.
+    pic1_->setImage(QImage());
+    currentPage_ = 0;
+    vs1_->setRange(0, 0);
+    hs1_->setRange(0, 0);
     vs1_->setEnabled(false);
     hs1_->setEnabled(false);
     std::string start = withSlash(folder());

@@ -144,6 +144,33 @@ TEST_F(Browser, ThirtyThreeFilesMakeTwoPagesWithTipsAndAPick)
     EXPECT_TRUE(messages().isEmpty()) << messages().join("|").toStdString();
 }
 
+// Reopened after paging through thumbnails, the browser starts from its
+// list again: no canvas, no page, the bars back at their start.
+TEST_F(Browser, ReopensWithoutTheLastThumbnailPage)
+{
+    const std::string f = thirtyThree();
+    host.SetPictureFolder(f);
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        release(browser.viewAllButton());
+        browser.VS1()->bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        ASSERT_EQ(browser.currentPage(), 2);
+        release(browser.cancelButton());
+    });
+    whileShown(browser, [&] { browser.ShowModal(); }, [&] {
+        EXPECT_FALSE(browser.thumbnailMode());
+        EXPECT_FALSE(browser.Pic1()->isVisible());
+        EXPECT_TRUE(browser.Pic1()->image().isNull());
+        EXPECT_EQ(browser.currentPage(), 0);
+        EXPECT_FALSE(browser.VS1()->isEnabled());
+        EXPECT_EQ(browser.VS1()->Value(), 0);
+        // View All starts again on the first page.
+        release(browser.viewAllButton());
+        EXPECT_EQ(browser.currentPage(), 1);
+        EXPECT_EQ(browser.Pic1()->image().pixel(20, 20), colourOf(0));
+        release(browser.cancelButton());
+    });
+}
+
 TEST_F(Browser, ClickRightOfTheEighthColumnPicksNothing)
 {
     const std::string f = thirtyThree();
