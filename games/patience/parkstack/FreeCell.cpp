@@ -308,7 +308,8 @@ std::optional<Piles> parseSavedGame(std::string_view bytes, std::string* why)
     };
     const std::vector<std::string> lines = platform::splitLines(bytes);
     if (lines.size() < kPiles)
-        return fail("it holds " + std::to_string(lines.size()) + " lines, not 16");
+        return fail("it holds " + std::to_string(lines.size()) + (lines.size() == 1 ? " line" : " lines") +
+                    ", not 16");
     for (std::size_t i = kPiles; i < lines.size(); ++i)
         if (!platform::trim(lines[i]).empty())
             return fail("it holds more than 16 lines");

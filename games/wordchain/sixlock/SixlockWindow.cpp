@@ -1,5 +1,6 @@
 #include "games/wordchain/sixlock/SixlockWindow.h"
 
+#include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -42,16 +44,20 @@ SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), p
 {
     for (int i = 0; i < kHexagons; ++i) {
         auto* tag = new QLabel(QString::number(i + 1), picture2_);
-        // Numbers a reader can make out (digits about 8 px high), on a box
-        // grown from the hexagon's number cell about its centre to hold them.
+        // Numbers a reader can make out (digits about 8 px high) on paper of
+        // their own, so the lines crossing at the hexagon's centre do not run
+        // through them; the box is just big enough, about the old one's centre.
         tag->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
         tag->setAlignment(Qt::AlignCenter);
+        tag->setAutoFillBackground(true);
+        QPalette paper = tag->palette();
+        paper.setColor(QPalette::Window, platform::toQColor(kPaper));
+        tag->setPalette(paper);
         const QFontMetrics metrics(tag->font());
-        QRect box(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / kTwips,
-                  geometry_.labelTop[static_cast<std::size_t>(i + 1)] / kTwips, 228 / kTwips + 2, 228 / kTwips);
-        const QPoint centre = box.center();
-        box.setSize(box.size().expandedTo(QSize(metrics.horizontalAdvance(QStringLiteral("00")) + 2, metrics.height())));
-        box.moveCenter(centre);
+        const QRect cell(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / kTwips,
+                         geometry_.labelTop[static_cast<std::size_t>(i + 1)] / kTwips, 228 / kTwips + 2, 228 / kTwips);
+        QRect box(QPoint(0, 0), QSize(metrics.horizontalAdvance(tag->text()) + 4, metrics.height()));
+        box.moveCenter(cell.center());
         tag->setGeometry(box);
         tag->setMouseTracking(true);
         tag->installEventFilter(this);

@@ -186,7 +186,7 @@ TEST(ParkstackWindow, AMissingOrDamagedSavedGameLeavesTheTableAndSaysWhy)
     const Case kCases[] = {
         {"missing", std::nullopt, false, QStringLiteral("saved game file <parkstack.pkj> not found"), false},
         {"damaged", "1,\"  1,  1,\"\r\n", false,
-         QStringLiteral("The file \"parkstack.pkj\" could not be read: it holds 1 lines, not 16.\r\n"
+         QStringLiteral("The file \"parkstack.pkj\" could not be read: it holds 1 line, not 16.\r\n"
                         "It is kept as \"parkstack.pkj.damaged\" and the program goes on without it."),
          true},
         {"a folder in its place", std::nullopt, true,
