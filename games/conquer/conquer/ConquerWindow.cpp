@@ -404,7 +404,10 @@ bool ConquerWindow::loadFiles()
         const StartNames names = parseStartFile(*start);
         if (!names.map.empty())
             mapName = names.map;
-        if (names.profile.empty() || !platform::fileExists(platform::findFile(cur, names.profile))) {
+        // Only a name with nothing behind it is "not found"; anything else
+        // there (a folder, a file that cannot be read) is reported below.
+        std::error_code missing;
+        if (names.profile.empty() || !fs::exists(platform::findFile(cur, names.profile), missing)) {
             platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(q(names.profile)));
             const fs::path source = platform::findFile(cur, "default.cpr");
             if (!names.profile.empty() && platform::fileExists(source)) {
@@ -419,7 +422,8 @@ bool ConquerWindow::loadFiles()
     // else the built-in default.
     Profile profile = defaultProfile();
     fs::path profilePath = platform::findFile(cur, profileName);
-    if (!platform::fileExists(profilePath))
+    std::error_code absent;
+    if (!fs::exists(profilePath, absent))
         profilePath = platform::findFile(platform::programFolder(), profileName);
     std::vector<std::string> profileLines = writeProfile(profile);
     if (const auto lines = platform::readLines(profilePath)) {
@@ -432,8 +436,11 @@ bool ConquerWindow::loadFiles()
             platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
                                  .arg(q(profileName), q(read.error)));
     } else {
-        platform::msgBox(QStringLiteral("Profile file %1 cannot be read - the built-in default profile is used")
-                             .arg(q(profileName)));
+        std::error_code notFolder;
+        platform::msgBox(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
+                             .arg(q(profileName), fs::is_directory(profilePath, notFolder)
+                                                      ? QStringLiteral("it is a folder")
+                                                      : QStringLiteral("the file cannot be read")));
     }
     applyProfile(profile, s);
     s.profileLines = profileLines;
@@ -451,31 +458,25 @@ bool ConquerWindow::loadMap(const std::string& mapName)
     fs::path mapPath = platform::resolvePath(cur, mapName);
     if (!platform::fileExists(mapPath))
         mapPath = platform::findFile(platform::programFolder(), mapName);
-    const auto bytes = platform::readBytes(mapPath);
-    const auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
-    if (!read) {
-        platform::msgBox(QStringLiteral("Map layout file %1 cannot be read%2").arg(
-            q(mapName), bytes ? QStringLiteral(": ") + q(read.error) : QString()));
+    const MapRead read = readWholeMap(mapPath, mapName);
+    if (!read.problem.isEmpty()) {
+        platform::msgBox(read.problem);
         return false;
     }
-    if (read.value->map.areaCount < 6) {
-        platform::msgBox(QStringLiteral("Map layout file %1 holds too few areas to play on").arg(q(mapName)));
-        return false;
-    }
-    const std::string pictureName = safeBaseName(read.value->head.picture);
-    fs::path picturePath = platform::findFile(mapPath.parent_path(), pictureName);
-    if (!platform::fileExists(picturePath))
-        picturePath = platform::findFile(platform::programFolder(), pictureName);
-    QImage picture(q(picturePath.string()));
-    if (pictureName.empty() || picture.isNull()) {
-        platform::msgBox(QStringLiteral("Map Layout %1 in File %2 does not exist").arg(q(read.value->head.picture), q(mapName)));
-        return false;
-    }
-    picture_ = picture.convertToFormat(QImage::Format_RGB32);
+    picture_ = read.picture.convertToFormat(QImage::Format_RGB32);
     painted_ = picture_;
-    game_->loadMapLayout(*read.value, read.value->twipsX / 15.0, read.value->twipsY / 15.0);
-    game_->state().mapLines = platform::splitLines(*bytes);
+    game_->loadMapLayout(*read.layout, read.layout->twipsX / 15.0, read.layout->twipsY / 15.0);
+    game_->state().mapLines = read.lines;
     return true;
+}
+
+void ConquerWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A board shown just before the options opened may be placed by the
+    // window system only afterwards: the options follow its corner.
+    if (options_)
+        options_->move(mapToGlobal(QPoint(0, 0)));
 }
 
 void ConquerWindow::startUp()
@@ -489,14 +490,10 @@ void ConquerWindow::runOptions()
     OptionsWindow::Host host;
     host.loadMap = [this](const std::string& map) { return loadMap(map); };
     host.loadSavedHead = [this](const SavedGameHead& head) {
-        namespace fs = std::filesystem;
-        const std::string name = safeBaseName(head.map.head.picture);
-        fs::path path = platform::findFile(platform::currentFolder(), name);
-        if (!platform::fileExists(path))
-            path = platform::findFile(platform::programFolder(), name);
-        QImage picture(q(path.string()));
-        if (name.empty() || picture.isNull()) {
-            platform::msgBox(QStringLiteral("Map Layout %1 in the saved game does not exist").arg(q(head.map.head.picture)));
+        QString why;
+        const QImage picture = readMapPicture(platform::currentFolder(), head.map.head.picture, why);
+        if (picture.isNull()) {
+            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), why));
             return false;
         }
         picture_ = picture.convertToFormat(QImage::Format_RGB32);
@@ -510,6 +507,8 @@ void ConquerWindow::runOptions()
             playSound(file);
     };
     OptionsWindow options(*game_, std::move(host), this);
+    // The options open over the board's corner; moveEvent keeps them there
+    // while the window system is still placing the board.
     options.move(mapToGlobal(QPoint(0, 0)));
     options_ = &options;
     options.exec();

@@ -7,6 +7,8 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AboutForm.h"
+#include "controls/common/AskFileName.h"
+#include "controls/common/OverwriteQuestion.h"
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -20,6 +22,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -55,6 +58,53 @@ constexpr const char* kHelpFile = "Zodivud.txt";
 
 } // namespace
 
+QImage readMapPicture(const std::filesystem::path& folder, const std::string& picture, QString& why)
+{
+    why.clear();
+    const std::string base = safeBaseName(picture);
+    if (base.empty())
+        return {};
+    auto path = platform::findFile(folder, base);
+    if (!platform::fileExists(path))
+        path = platform::findFile(platform::programFolder(), base);
+    if (!platform::fileExists(path))
+        return {};
+    QImageReader reader(toQ(path.string()));
+    QImage image = reader.read();
+    if (image.isNull())
+        why = reader.errorString();
+    return image;
+}
+
+QString mapPictureMessage(const std::string& picture, const QString& where, const QString& why)
+{
+    return why.isEmpty() ? QStringLiteral("Map Layout %1 in %2 does not exist").arg(toQ(picture), where)
+                         : QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(toQ(picture), where, why);
+}
+
+MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
+{
+    MapRead m;
+    const auto bytes = platform::readBytes(path);
+    auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
+    if (!read) {
+        m.problem = QStringLiteral("Map layout file %1 cannot be read%2")
+                        .arg(toQ(name), bytes ? QStringLiteral(": ") + toQ(read.error) : QString());
+        return m;
+    }
+    m.layout = std::move(read.value);
+    m.lines = platform::splitLines(*bytes);
+    if (m.layout->map.areaCount < 6) {
+        m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(toQ(name));
+        return m;
+    }
+    QString why;
+    m.picture = readMapPicture(path.parent_path(), m.layout->head.picture, why);
+    if (m.picture.isNull())
+        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + toQ(name), why);
+    return m;
+}
+
 std::string chooseFile(const std::string& pattern, const std::string& mode, QWidget* parent)
 {
     platform::FileRequest request;
@@ -65,7 +115,17 @@ std::string chooseFile(const std::string& pattern, const std::string& mode, QWid
     request.fileMustExist = !save;
     const platform::FileAnswer answer =
         save ? platform::dialogs().saveFile(request, parent) : platform::dialogs().openFile(request, parent);
-    return answer.cancelled() || toStd(answer.path) == pattern ? std::string() : toStd(answer.path);
+    if (answer.cancelled() || toStd(answer.path) == pattern)
+        return {};
+    if (!save)
+        return toStd(answer.path);
+    // A saved file takes the ending its open dialog lists, or it would not be
+    // found there; the dialog asked about the name as typed, so a file that
+    // the ending now names is asked about here.
+    const QString path = WithFilterExtension(answer.path, request.filter);
+    if (path != answer.path && !OverwriteQuestion(path, parent))
+        return {};
+    return toStd(path);
 }
 
 OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
@@ -645,9 +705,10 @@ void OptionsWindow::showMapSummary()
     fs::path path = platform::findFile(platform::currentFolder(), s_.mapFile);
     if (!platform::fileExists(path))
         path = platform::findFile(platform::programFolder(), name);
-    const auto bytes = platform::readBytes(path);
-    const auto head = bytes ? readLayoutHead(*bytes) : ReadResult<LayoutHead>{};
-    if (!head) {
+    // The whole file is read, so one cut short shows as unreadable here and
+    // not first at Begin Game.
+    const MapRead read = readWholeMap(path, s_.mapFile);
+    if (!read.layout) {
         labels_[8]->setText(QStringLiteral("The map layout file cannot be read"));
         for (int k : {9, 10, 11, 12})
             labels_[static_cast<std::size_t>(k)]->clear();
@@ -655,16 +716,13 @@ void OptionsWindow::showMapSummary()
         picture3_->clear();
         return;
     }
-    labels_[8]->setText(toQ(head.value->title));
-    labels_[9]->setText(toQ("Modified: " + head.value->dateLine));
-    labels_[10]->setText(toQ("Number of Areas: " + platform::numberText(head.value->areaCount)));
-    labels_[11]->setText(toQ("Number of Regions: " + platform::numberText(head.value->regionCount)));
-    labels_[12]->setText(toQ("Layout File: " + head.value->picture));
-    const std::string picture = safeBaseName(head.value->picture);
-    fs::path pic = platform::findFile(path.parent_path(), picture);
-    if (!platform::fileExists(pic))
-        pic = platform::findFile(platform::programFolder(), picture);
-    const QPixmap pixmap(toQ(pic.string()));
+    const LayoutHead& head = read.layout->head;
+    labels_[8]->setText(toQ(head.title));
+    labels_[9]->setText(toQ("Modified: " + head.dateLine));
+    labels_[10]->setText(toQ("Number of Areas: " + platform::numberText(head.areaCount)));
+    labels_[11]->setText(toQ("Number of Regions: " + platform::numberText(head.regionCount)));
+    labels_[12]->setText(toQ("Layout File: " + head.picture));
+    const QPixmap pixmap = QPixmap::fromImage(read.picture);
     picture2_->setPixmap(pixmap);
     picture3_->setPixmap(pixmap);
 }
@@ -802,16 +860,10 @@ void OptionsWindow::loadNewMap()
     const std::string path = chooseFile("*.cma", "open", this);
     if (path.empty())
         return;
-    const auto full = platform::resolvePath(platform::currentFolder(), path);
-    const auto bytes = platform::readBytes(full);
-    const auto head = bytes ? readLayoutHead(*bytes) : ReadResult<LayoutHead>{};
-    const std::string picture = head ? head.value->picture : std::string();
-    const std::string base = safeBaseName(picture);
-    auto pic = platform::findFile(full.parent_path(), base);
-    if (!platform::fileExists(pic))
-        pic = platform::findFile(platform::programFolder(), base);
-    if (!head || base.empty() || QImage(toQ(pic.string())).isNull()) {
-        errorMessage(toQ("Map Layout " + picture + " in File " + path + " does not exist"));
+    // Read whole now: a file cut short is refused here, not first at Begin Game.
+    const MapRead read = readWholeMap(platform::resolvePath(platform::currentFolder(), path), path);
+    if (!read.problem.isEmpty()) {
+        errorMessage(read.problem);
         return;
     }
     s_.mapFile = path;

@@ -10,11 +10,15 @@
 
 #include "games/conquer/conquer/GameState.h"
 #include "games/conquer/conquer/Profile.h"
+#include "games/conquer/map/MapLayoutFile.h"
 
 #include <QDialog>
+#include <QImage>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 class Cellpane;
 class QAction;
@@ -119,7 +123,28 @@ private:
     bool built_ = false;            // the rules run once every control exists
 };
 
+// The map picture `picture` (a name a layout file gives) in `folder`, else in
+// the program folder. A null image when there is none to show; `why` is then
+// empty when no such file is there, else why it cannot be read.
+QImage readMapPicture(const std::filesystem::path& folder, const std::string& picture, QString& why);
+// What to say when readMapPicture gave none: "Map Layout <picture> in <where>
+// does not exist", or "... cannot be read (<why>)".
+QString mapPictureMessage(const std::string& picture, const QString& where, const QString& why);
+
+// A map layout file read whole, with its picture. `problem` is the message
+// when it cannot be played on (unreadable or cut short, too few areas, its
+// picture missing or unreadable); `layout` is there whenever the file parsed.
+struct MapRead {
+    std::optional<LayoutFile> layout;
+    std::vector<std::string> lines;
+    QImage picture;
+    QString problem;
+};
+// `name` is the file as the user or the start file named it, for the messages.
+MapRead readWholeMap(const std::filesystem::path& path, const std::string& name);
+
 // The open or save dialog for one file pattern ("*.gam"); "" when cancelled.
+// A saved name gets the pattern's ending (".gam") in place of its own.
 std::string chooseFile(const std::string& pattern, const std::string& mode, QWidget* parent = nullptr);
 
 } // namespace conquer

@@ -14,7 +14,9 @@ int main(int argc, char** argv)
     // One seed from the clock for the run; every draw then comes from the one generator.
     platform::rng().seedFromClock();
     conquer::ConquerWindow window;
-    window.show();
+    // The board fills the screen from the start.
+    window.move(0, 0);
+    window.showMaximized();
     QTimer::singleShot(0, &window, [&window] { window.startUp(); });
     return QApplication::exec();
 }

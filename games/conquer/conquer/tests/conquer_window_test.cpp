@@ -12,6 +12,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -182,6 +183,113 @@ TEST_F(ConquerWindowTest, ABadMapGivesAMessageAndNoGame)
     EXPECT_TRUE(env_.dialogs().messageTexts()[1].startsWith("Map layout file DEFAULT.cma cannot be read: "));
     EXPECT_EQ(s().areaCount, 0);
     clickArea(1); // nothing to click: no crash
+}
+
+// The options open over the board's corner, and stay there when the window
+// system places the board only after they opened (a start with no message).
+TEST_F(ConquerWindowTest, TheOptionsOpenOverTheBoardsCornerWhereverItIsPlaced)
+{
+    writeProfile();
+    QPoint openedAt, openedCorner, placedAt, placedCorner;
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    chooseInOptions("Begin Game", [&](OptionsWindow& options) {
+        openedAt = options.pos();
+        openedCorner = window_->mapToGlobal(QPoint(0, 0));
+        window_->move(window_->pos() + QPoint(37, 23));
+        placedAt = options.pos();
+        placedCorner = window_->mapToGlobal(QPoint(0, 0));
+    });
+    window_->startUp();
+    EXPECT_EQ(openedAt, openedCorner);
+    EXPECT_NE(placedCorner, openedCorner);
+    EXPECT_EQ(placedAt, placedCorner);
+}
+
+// A map picture that is there but cannot be read is named as such, not as missing.
+TEST_F(ConquerWindowTest, AnUnreadableMapPictureIsReportedAsSuch)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    platform::writeAtomic(dir / "DEFAULT.png", testsupport::garbageBytes(3000));
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    QTimer::singleShot(0, [this] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        options->action(QStringLiteral("Begin Game"))->trigger();
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    const QStringList texts = env_.dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[1].startsWith("Map Layout DEFAULT.png in File DEFAULT.cma cannot be read (")) << texts[1].toStdString();
+    EXPECT_FALSE(texts[1].contains("does not exist"));
+    EXPECT_EQ(s().areaCount, 0);
+}
+
+// A folder where the profile should be gives one message that says what is wrong.
+TEST_F(ConquerWindowTest, AFolderInPlaceOfTheProfileGivesOneMessage)
+{
+    const fs::path dir = env_.path().toStdString();
+    fs::create_directory(dir / "DEFAULT.cpr");
+    for (const bool startFile : {false, true}) {
+        env_.dialogs().clear();
+        start();
+        const QStringList texts = env_.dialogs().messageTexts();
+        const QString expected = "Profile file DEFAULT.cpr cannot be read (it is a folder) - the built-in default profile is used";
+        if (startFile)
+            EXPECT_EQ(texts, QStringList{expected});
+        else
+            EXPECT_EQ(texts, (QStringList{"File CNQSTART.DAT not found - new one created", expected}));
+        EXPECT_TRUE(fs::is_directory(dir / "DEFAULT.cpr"));
+        EXPECT_EQ(s().playerOnMove, 0);
+        window_.reset();
+    }
+}
+
+// A map layout file cut short is refused when it is chosen, and its summary
+// says it cannot be read, before any game is begun on it.
+TEST_F(ConquerWindowTest, ATruncatedMapIsRefusedWhenChosen)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    const auto lines = platform::readLines(dir / "DEFAULT.cma");
+    ASSERT_TRUE(lines);
+    ASSERT_GT(lines->size(), 20u);
+    platform::writeLines(dir / "CUT.cma", std::vector<std::string>(lines->begin(), lines->begin() + static_cast<long>(lines->size() / 2)));
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    std::string mapAfter;
+    QString summary;
+    QTimer::singleShot(0, [&] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        env_.dialogs().clear();
+        env_.dialogs().answerFile(QString::fromStdString((dir / "CUT.cma").string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        mapAfter = s().mapFile;
+        summary = options->mapLabel(8)->text();
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    const QStringList texts = env_.dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].startsWith(QString::fromStdString("Map layout file " + (dir / "CUT.cma").string() + " cannot be read: ")))
+        << texts[0].toStdString();
+    EXPECT_EQ(mapAfter, "DEFAULT.cma");
+    EXPECT_NE(summary, "The map layout file cannot be read");
+    // Named by the start file, its summary says it cannot be read.
+    window_.reset();
+    platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "DEFAULT.cpr", "CUT.cma"});
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    QTimer::singleShot(0, [&] {
+        summary = window_->optionsWindow()->mapLabel(8)->text();
+        window_->optionsWindow()->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    EXPECT_EQ(summary, "The map layout file cannot be read");
 }
 
 TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoComputerTurns)
@@ -443,6 +551,36 @@ TEST_F(ConquerWindowTest, HelpTextsComeFromTheirFileAndAMissingOneLeavesThemEmpt
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(o.helpText(i)->toPlainText(), "") << i;
     EXPECT_EQ(o.mapLabel(8)->text(), "The map layout file cannot be read");
+}
+
+// A name typed without the ending is saved as a ".gam" file, so "Load a Saved
+// Game" lists it; a file that name then hits is asked about first.
+TEST_F(ConquerWindowTest, SaveGivesATypedNameItsGamEnding)
+{
+    writeProfile();
+    start();
+    const fs::path dir = env_.path().toStdString();
+    press("End Turn");
+    struct Case { const char* typed; const char* saved; };
+    constexpr Case kCases[] = {{"typed", "typed.gam"}, {"other.txt", "other.gam"}, {"upper.GAM", "upper.gam"}};
+    for (const Case& c : kCases) {
+        env_.dialogs().clear();
+        env_.dialogs().answerFile(QString::fromStdString((dir / c.typed).string()));
+        press("Save");
+        EXPECT_TRUE(fs::exists(dir / c.saved)) << c.typed;
+        EXPECT_TRUE(env_.dialogs().messageTexts().isEmpty()) << c.typed;
+    }
+    EXPECT_FALSE(fs::exists(dir / "typed"));
+    EXPECT_FALSE(fs::exists(dir / "other.txt"));
+    // "typed" again: the file "typed.gam" exists, so the question comes; No keeps it.
+    platform::writeLines(dir / "typed.gam", {"kept"});
+    env_.dialogs().clear();
+    env_.dialogs().answerFile(QString::fromStdString((dir / "typed").string()));
+    env_.dialogs().answerMessage(platform::MsgResult::No);
+    press("Save");
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 1);
+    EXPECT_TRUE(env_.dialogs().messageTexts()[0].startsWith("OverWrite file: "));
+    EXPECT_EQ(platform::readLines(dir / "typed.gam"), std::optional<std::vector<std::string>>({"kept"}));
 }
 
 TEST_F(ConquerWindowTest, ASavedGameIsLoadedByNewAndAgainByRestart)
