@@ -234,7 +234,9 @@ void LettrixWindow::startSelected()
 
 void LettrixWindow::runSearch(const std::optional<std::string>& typed)
 {
-    auto hold = guard_.hold();
+    // Held while the search runs; a message about its end comes after it,
+    // with the commands back as they were.
+    std::optional<platform::BusyGuard::Hold> hold(guard_.hold());
     stopRequested_ = false;
     QElapsedTimer sinceYield;
     sinceYield.start();
@@ -254,6 +256,7 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
     const ChainSearch::Result result = search_.build(typed, passLimit_, keepGoing);
     if (closing_)
         return;
+    hold.reset();
     if (result.outcome != ChainSearch::Outcome::Complete) {
         picture2_->cls();
         drawEmptyBoard(*picture2_, geometry_);
