@@ -583,7 +583,10 @@ void MainForm::fitSizeColumns()
         QStyleOptionViewItem option;
         option.initFrom(tableView_);
         option.font = tableView_->font();
-        const int need = tableView_->itemDelegate()->sizeHint(option, model_->index(widest - 1, c)).width();
+        // The grid line takes a pixel of the cell, and the text is laid out
+        // at fractional widths: a pixel more on each side keeps it whole.
+        const int need = tableView_->itemDelegate()->sizeHint(option, model_->index(widest - 1, c)).width() +
+                         (tableView_->showGrid() ? 1 : 0) + 2;
         if (tableView_->columnWidth(c) < need) {
             tableView_->setColumnWidth(c, need);
             table_.setColumnWidth(c, need * kTwips);

@@ -112,12 +112,14 @@ TEST(CatalyxWindow, SizesOfSeveralGigabytesShowWhole)
     ASSERT_GT(col, 0);
     QTableView* view = s.window.tableView();
     // The room the item view draws a cell's text in: its width less the
-    // style's text margin on both sides.
+    // grid line and the style's text margin on both sides; the style cuts a
+    // text that does not fit with "...".
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = view->columnWidth(col) - (view->showGrid() ? 1 : 0) - 2 * margin;
     const QFontMetrics fm(view->font());
     for (int r = 1; r <= 3; ++r) {
         const QString text = view->model()->index(r - 1, col).data().toString();
-        EXPECT_LE(fm.horizontalAdvance(text), view->columnWidth(col) - 2 * margin) << text.toStdString();
+        EXPECT_EQ(fm.elidedText(text, Qt::ElideRight, room), text);
     }
     EXPECT_EQ(s.window.table().column(col).width, view->columnWidth(col) * platform::kTwipsPerPixel) << "kept for the next layout";
 
