@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTitle = QStringLiteral("HUNTLET");
@@ -158,6 +160,8 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
     fonts_->addItems(families);
+    // The printout starts on the table's fixed-pitch font, whatever the system lists first.
+    fonts_->setCurrentIndex(std::max(0, fonts_->findText(platform::fontFamily(QStringLiteral("Courier New")))));
     fonts_->setMaximumWidth(170);
     fsize_ = new QComboBox(central);
     for (int s = 8; s <= 16; s += 2)
@@ -567,14 +571,32 @@ void HuntletWindow::printPuzzle()
         printer.setPdfOutput(*target);
     const double size = fsize_->currentText().trimmed().toDouble();
     printer.setFontName(fonts_->currentText());
-    for (const auto& line : huntlet::printSheet(layout_, puzzleTitle_.toStdString(), platform::rng())) {
-        printer.setFontSize(size);
-        for (const auto& piece : line) {
-            printer.setFontSize(piece.points ? piece.points : size);
-            printer.setFontBold(piece.bold);
-            printer.tab(piece.column);
-            printer.printInline(qs(piece.text));
+    auto useFont = [&](double points, bool bold) {
+        printer.setFontSize(points);
+        printer.setFontBold(bold);
+    };
+    // Pieces go to measured places, never to tab columns: in a proportional
+    // font a wide bold letter would push the rest of a grid row onto the next line.
+    useFont(size, true);
+    double widest = 0;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        widest = std::max(widest, printer.textWidth(QString(QChar(c))));
+    useFont(size, false);
+    const double unit = huntlet::columnUnit(printer.textWidth(QStringLiteral("0")), widest);
+    const double blank = printer.textWidth(QStringLiteral(" "));
+    const huntlet::Sheet sheet = huntlet::printSheet(layout_, puzzleTitle_.toStdString(), platform::rng());
+    const auto placed = huntlet::placeSheet(sheet, unit, blank, [&](const huntlet::Piece& piece) {
+        useFont(piece.points ? piece.points : size, piece.bold);
+        return printer.textWidth(qs(piece.text));
+    });
+    auto next = placed.begin();
+    for (std::size_t line = 0; line < sheet.size(); ++line) {
+        for (; next != placed.end() && next->line == line; ++next) {
+            useFont(next->piece->points ? next->piece->points : size, next->piece->bold);
+            printer.setCurrentX(printer.scaleLeft() + next->x);
+            printer.printInline(qs(next->piece->text));
         }
+        useFont(size, false);
         printer.newLine();
     }
     if (!printer.endDoc())

@@ -34,6 +34,8 @@ public:
     Cellpane* command(const QString& name) const;
     QLineEdit* wordBox(int k) const { return words_[static_cast<std::size_t>(k)]; }
     QComboBox* titleBox() const { return topicList_; }
+    QComboBox* fontBox() const { return fonts_; }
+    QComboBox* fontSizeBox() const { return fsize_; }
     QGroupBox* puzzleFrame() const { return puzConfig_; }
     QLabel* wordCountLabel() const { return grdSize_; }
     QLineEdit* gridSizeBox() const { return gridSizeNew_; }

@@ -395,6 +395,30 @@ Sheet exportSheet(const Layout& layout, const std::string& title, platform::Rand
     return b.sheet;
 }
 
+std::vector<PlacedPiece> placeSheet(const Sheet& sheet, double unit, double blank,
+                                    const std::function<double(const Piece&)>& width)
+{
+    std::vector<PlacedPiece> placed;
+    for (std::size_t l = 0; l < sheet.size(); ++l) {
+        double end = 0;
+        for (const Piece& piece : sheet[l]) {
+            const double w = width(piece);
+            const double column = (piece.column - 1) * unit;
+            double x = piece.text.size() == 1 ? column + (unit - w) / 2 : column;
+            if (piece.text.size() != 1 && end > 0 && x < end + blank)
+                x = end + blank;
+            placed.push_back({l, x, &piece});
+            end = x + w;
+        }
+    }
+    return placed;
+}
+
+double columnUnit(double charWidth, double widestCapital)
+{
+    return std::max(charWidth, widestCapital * 1.25 / 2);
+}
+
 std::vector<std::string> sheetText(const Sheet& sheet)
 {
     std::vector<std::string> lines;

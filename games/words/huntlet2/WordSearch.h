@@ -7,6 +7,7 @@
 #include "platform/random.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -95,5 +96,23 @@ Sheet exportSheet(const Layout& layout, const std::string& title, platform::Rand
 // Plain text lines: each piece at its column (the next line when the line
 // already reaches past it).
 std::vector<std::string> sheetText(const Sheet& sheet);
+
+// A sheet on paper, where widths differ by font. Every piece stays on its own
+// line. A one-letter piece (a grid cell) is centred on its column, so the grid
+// prints square in any font; a longer text starts at its column, or one blank
+// after the text before it when that runs past.
+struct PlacedPiece {
+    std::size_t line = 0;
+    double x = 0;           // from the left edge, in the units of `width`
+    const Piece* piece = nullptr;
+};
+// `width(piece)` measures a piece in its own font (bold, size); `unit` is one
+// column's width (see columnUnit); `blank` a blank's width.
+std::vector<PlacedPiece> placeSheet(const Sheet& sheet, double unit, double blank,
+                                    const std::function<double(const Piece&)>& width);
+// One column's width: a character of the font (`charWidth`), widened so that
+// two columns, a grid cell and its gap, hold the widest bold capital with a
+// quarter of it to spare. A fixed-pitch font keeps its own width.
+double columnUnit(double charWidth, double widestCapital);
 
 } // namespace huntlet

@@ -273,4 +273,63 @@ TEST(Sheets, PrintBoldsTypedStartsOnly)
     EXPECT_EQ(text[text.size() - 3].at(34), 'C');
 }
 
+// Printed in any font, the grid stays square: every cell of a row stays on
+// its line, cells of one column share their centre across rows, and no two
+// neighbours touch, even where a bold W is wider than a column.
+TEST(Sheets, PlacedCellsFormASquareGridInAnyFont)
+{
+    Layout layout;
+    layout.rows = 5;
+    layout.words = {"WWW"};
+    layout.records = {{"WWW", 0, 0, 0, 1, true}};
+    layout.cells = {"WWW..", "WWW..", ".....", ".....", "....."};
+    layout.startMarks.assign(5, std::vector<int>(5, -1));
+    layout.startMarks[0][0] = 1;
+    platform::Random rng(1);
+    const Sheet sheet = printSheet(layout, "Wide", rng);
+    std::size_t pieces = 0;
+    for (const auto& line : sheet)
+        pieces += line.size();
+    struct Font { const char* name; double narrow, wide, boldWide, digit; };
+    constexpr Font kFonts[] = {{"fixed pitch", 6, 6, 6, 6}, {"proportional", 5, 11, 14, 6}};
+    for (const Font& f : kFonts) {
+        auto width = [&](const Piece& p) {
+            double w = 0;
+            for (char c : p.text)
+                w += c == 'W' || c == 'M' ? (p.bold ? f.boldWide : f.wide) : f.narrow;
+            return w;
+        };
+        auto centre = [&](const PlacedPiece* p) { return p->x + width(*p->piece) / 2; };
+        const double unit = columnUnit(f.digit, f.boldWide);
+        const auto placed = placeSheet(sheet, unit, f.narrow, width);
+        ASSERT_EQ(placed.size(), pieces) << f.name;
+        // The solution grid: the last five lines, five cells each.
+        std::vector<std::vector<const PlacedPiece*>> rows(5);
+        for (const PlacedPiece& p : placed)
+            if (p.line + 5 >= sheet.size())
+                rows[p.line + 5 - sheet.size()].push_back(&p);
+        for (std::size_t r = 0; r < 5; ++r) {
+            ASSERT_EQ(rows[r].size(), 5u) << f.name;
+            for (std::size_t c = 0; c < 5; ++c) {
+                EXPECT_DOUBLE_EQ(centre(rows[r][c]), centre(rows[0][c])) << f.name << " row " << r << " cell " << c;
+                if (c == 0)
+                    continue;
+                EXPECT_DOUBLE_EQ(centre(rows[r][c]) - centre(rows[r][c - 1]), 2 * unit) << f.name;
+                EXPECT_GT(rows[r][c]->x, rows[r][c - 1]->x + width(*rows[r][c - 1]->piece)) << f.name;
+            }
+        }
+        // In a fixed-pitch font every piece sits where its tab column put it.
+        if (f.narrow == f.boldWide) {
+            for (const PlacedPiece& p : placed)
+                EXPECT_DOUBLE_EQ(p.x, (p.piece->column - 1) * unit) << p.piece->text;
+        }
+    }
+    // A text that runs past the next piece's column pushes it one blank on, on its line.
+    const Sheet words = {{{1, "ABCDEFGHIJ"}, {5, "XY"}}};
+    const auto placed = placeSheet(words, 1, 1, [](const Piece& p) { return static_cast<double>(p.text.size()); });
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[1].line, 0u);
+    EXPECT_DOUBLE_EQ(placed[1].x, 11);
+}
+
 } // namespace

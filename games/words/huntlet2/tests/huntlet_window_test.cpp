@@ -3,11 +3,13 @@
 #include "controls/cellpane/Cellpane.h"
 #include "games/words/huntlet2/gridx/Gridx.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -208,6 +210,24 @@ TEST_F(HuntletWindowTest, PrintToPdfAndSaveTheTextExport)
     w().titleBox()->setEditText("  ");
     run("Print Puzzle");
     EXPECT_EQ(dialogs().messageTexts().last(), "Enter Puzzle title first");
+}
+
+// The printout's font box starts on the font table's fixed-pitch font, not on
+// whatever family the system happens to list first.
+TEST_F(HuntletWindowTest, TheFontBoxStartsOnTheFixedPitchFont)
+{
+    start();
+    EXPECT_EQ(w().fontBox()->currentText(), platform::fontFamily(QStringLiteral("Courier New")));
+    EXPECT_TRUE(QFontDatabase::isFixedPitch(w().fontBox()->currentText()));
+    // Printed in a proportional bold-heavy font it still makes a file.
+    const int sans = w().fontBox()->findText(platform::fontFamily(QStringLiteral("Arial")));
+    ASSERT_GE(sans, 0);
+    w().fontBox()->setCurrentIndex(sans);
+    const QString pdf = env_.path() + "/sans.pdf";
+    w().setPdfOutputForTests(pdf);
+    dialogs().answerMessage(platform::MsgResult::Yes);
+    run("Print Puzzle");
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
 }
 
 TEST_F(HuntletWindowTest, SelectingAWordHighlightsItAndSpacesAreRefused)
