@@ -250,15 +250,23 @@ TEST(Sheets, ExportHoldsEveryWordAndMarksStarts)
     EXPECT_GE(capitals, static_cast<int>(kWords.size()) / 2);
 }
 
-TEST(Sheets, PrintBoldsTypedStartsOnly)
+// A 5 x 5 layout holding one word written backwards from the top left
+// (`stored` is the word as the record keeps it) and the cells given.
+Layout oneWordLayout(const std::string& word, const std::string& stored, std::vector<std::string> cells)
 {
     Layout layout;
     layout.rows = 5;
-    layout.words = {"CAT"};
-    layout.records = {{"TAC", 0, 0, 0, 1, true}};
-    layout.cells = {"TAC..", ".....", ".....", ".....", "....."};
+    layout.words = {word};
+    layout.records = {{stored, 0, 0, 0, 1, true}};
+    layout.cells = std::move(cells);
     layout.startMarks.assign(5, std::vector<int>(5, -1));
     layout.startMarks[0][0] = 1;
+    return layout;
+}
+
+TEST(Sheets, PrintBoldsTypedStartsOnly)
+{
+    const Layout layout = oneWordLayout("CAT", "TAC", {"TAC..", ".....", ".....", ".....", "....."});
     platform::Random rng(1);
     const auto sheet = printSheet(layout, "Cat", rng);
     // The last five lines are the solution grid; grid line c holds column c.
@@ -278,13 +286,7 @@ TEST(Sheets, PrintBoldsTypedStartsOnly)
 // neighbours touch, even where a bold W is wider than a column.
 TEST(Sheets, PlacedCellsFormASquareGridInAnyFont)
 {
-    Layout layout;
-    layout.rows = 5;
-    layout.words = {"WWW"};
-    layout.records = {{"WWW", 0, 0, 0, 1, true}};
-    layout.cells = {"WWW..", "WWW..", ".....", ".....", "....."};
-    layout.startMarks.assign(5, std::vector<int>(5, -1));
-    layout.startMarks[0][0] = 1;
+    const Layout layout = oneWordLayout("WWW", "WWW", {"WWW..", "WWW..", ".....", ".....", "....."});
     platform::Random rng(1);
     const Sheet sheet = printSheet(layout, "Wide", rng);
     std::size_t pieces = 0;
