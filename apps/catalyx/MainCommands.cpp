@@ -895,6 +895,7 @@ TypeSizes MainForm::fileTypeSizes(FileTable& source)
         refreshTable();
     }
     endTableProgress();
+    showMiddle({}); // the work's last step is done
     return r;
 }
 
@@ -914,6 +915,7 @@ DirectorySizes MainForm::directorySizes(FileTable& source)
         refreshTable();
     }
     endTableProgress();
+    showMiddle({}); // no "sorting sizes" left beside the chart
     return r;
 }
 

@@ -186,6 +186,7 @@ TEST(ToolsWindow, SizeByExtensionShowsTheWindowAndSavesItsCsv)
     ASSERT_TRUE(sizes->isVisible());
     EXPECT_EQ(sizes->windowTitle(), "File Type sizes (bytes)");
     EXPECT_EQ(sizes->sortTag(), "7");
+    EXPECT_EQ(s.window.panel(2)->text(), "") << "no \"getting sizes\" left in the status bar";
     ASSERT_EQ(sizes->grid().size(), 4u);  // headings, DOC, TXT, .all.
     EXPECT_EQ(sizes->tableWidget()->rowCount(), 3);
     EXPECT_EQ(sizes->grid()[3][1], ".all.");
@@ -297,6 +298,7 @@ TEST(ToolsWindow, DirectoriesChartNarrowsToAFolderAndWidensAgain)
     EXPECT_TRUE(available.contains(chart->frameGeometry()));
     EXPECT_EQ(chart->frameGeometry().bottom(), available.bottom()) << "moved up from below the edge";
     EXPECT_NEAR(chart->frameGeometry().center().x(), s.window.frameGeometry().center().x(), 1);
+    EXPECT_EQ(s.window.panel(2)->text(), "") << "no \"sorting sizes\" left in the status bar";
     EXPECT_EQ(chart->windowTitle(), "Directory Sizes (bytes)");
     const std::vector<std::string> expected = {DirSizeEntry(3000, s.data + "sub/"), DirSizeEntry(3700, s.data)};
     EXPECT_EQ(chart->fullList(), expected);
