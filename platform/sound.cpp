@@ -1,101 +1,99 @@
 #include "platform/sound.h"
 
-#include "platform/media.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
-#include <QPointer>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QtDebug>
+
+#include <dlfcn.h>
 
 namespace platform {
 
 namespace {
 
-// Plays through QSoundEffect on the preferred device. Effects are kept per
-// file, so a sound that the program repeats is read once; they live under the
-// device watch, an object owned by the application, so none outlives it. When
-// the devices change the effects go, and the next play makes them anew on the
-// device then in force.
-class AudioSoundPlayer final : public SoundPlayer {
+// The players that make sound live in the media library (libplatform_media,
+// built beside this one), which pulls Qt Multimedia and some twenty libraries
+// of the sound server and the codecs into the process: about a third of a
+// small program's start-up. So it is loaded on the first sound, never at
+// start, and a program that plays nothing never loads it.
+struct MediaLibrary {
+    SoundPlayer* sound = nullptr;
+    MediaSoundPlayer* media = nullptr;
+};
+
+const MediaLibrary& mediaLibrary()
+{
+    static const MediaLibrary loaded = [] {
+        MediaLibrary found;
+        Dl_info self{};
+        if (dladdr(reinterpret_cast<void*>(&soundPlayer), &self) == 0 || !self.dli_fname)
+            return found;
+        const QString folder = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath();
+        QLibrary library(folder + QStringLiteral("/libplatform_media.so"));
+        if (!library.load()) {
+            qWarning().noquote() << "No sound:" << library.errorString();
+            return found;
+        }
+        using SoundFactory = SoundPlayer* (*)();
+        using MediaFactory = MediaSoundPlayer* (*)();
+        if (auto make = reinterpret_cast<SoundFactory>(library.resolve("platform_media_sound_player")))
+            found.sound = make();
+        if (auto make = reinterpret_cast<MediaFactory>(library.resolve("platform_media_media_player")))
+            found.media = make();
+        return found;
+    }();
+    return loaded;
+}
+
+// Nothing to play (no application, no file) loads nothing.
+bool worthLoading(const QString& path)
+{
+    return QCoreApplication::instance() && !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+class LoadingSoundPlayer final : public SoundPlayer {
 public:
     void play(const QString& wavePath) override
     {
-        if (!QCoreApplication::instance() || wavePath.isEmpty())
+        if (!worthLoading(wavePath))
             return;
-        const QFileInfo file(wavePath);
-        if (!file.isFile() || !file.isReadable())
-            return;
-        if (!watch_) {
-            watch_ = new AudioOutputsWatch(QCoreApplication::instance());
-            effects_.clear();
-            QObject::connect(watch_, &AudioOutputsWatch::changed, watch_, [this] { forget(); });
-        }
-        const AudioOutputs& outputs = watch_->watch();
-        if (!outputs.available())
-            return;
-        const QString path = file.absoluteFilePath();
-        QSoundEffect* effect = effects_.value(path);
-        if (!effect) {
-            effect = new QSoundEffect(outputs.preferred(), watch_);
-            effect->setSource(QUrl::fromLocalFile(path));
-            effects_.insert(path, effect);
-        }
-        effect->play();
+        if (SoundPlayer* player = mediaLibrary().sound)
+            player->play(wavePath);
     }
-
-private:
-    void forget()
-    {
-        for (QSoundEffect* effect : std::as_const(effects_)) {
-            effect->stop();
-            effect->deleteLater();
-        }
-        effects_.clear();
-    }
-
-    QPointer<AudioOutputsWatch> watch_;
-    QHash<QString, QSoundEffect*> effects_;
 };
 
-AudioSoundPlayer& audioPlayer()
-{
-    static AudioSoundPlayer instance;
-    return instance;
-}
-
-SoundPlayer* installed = nullptr;
-
-// One playback for the whole program, made on the first sound.
-class AudioMediaSoundPlayer final : public MediaSoundPlayer {
+class LoadingMediaSoundPlayer final : public MediaSoundPlayer {
 public:
     void play(const QString& path) override
     {
-        if (!QCoreApplication::instance())
+        // A new sound stops the one before, even one that cannot play.
+        if (!worthLoading(path)) {
+            stop();
             return;
-        if (!playback_)
-            playback_ = new MediaPlayback(QCoreApplication::instance());
-        playback_->open(path);
-        playback_->play();
+        }
+        if (MediaSoundPlayer* player = mediaLibrary().media) {
+            used_ = true;
+            player->play(path);
+        }
     }
     void stop() override
     {
-        if (playback_)
-            playback_->open({});
+        if (used_) // nothing played yet: nothing to stop, nothing to load
+            mediaLibrary().media->stop();
     }
 
 private:
-    QPointer<MediaPlayback> playback_;
+    bool used_ = false;
 };
 
+SoundPlayer* installed = nullptr;
 MediaSoundPlayer* installedMedia = nullptr;
 
 } // namespace
 
 MediaSoundPlayer& mediaSoundPlayer()
 {
-    static AudioMediaSoundPlayer instance;
+    static LoadingMediaSoundPlayer instance;
     return installedMedia ? *installedMedia : instance;
 }
 
@@ -114,7 +112,8 @@ void PlaySoundFile(const QString& path, int mode)
 
 SoundPlayer& soundPlayer()
 {
-    return installed ? *installed : audioPlayer();
+    static LoadingSoundPlayer instance;
+    return installed ? *installed : instance;
 }
 
 void setSoundPlayer(SoundPlayer* replacement)
