@@ -45,6 +45,7 @@ void ImageCommands::Run(Op command, int index)
             Rotate(index == 1);
         break;
     case Op::Resize: ResizeWithWindow(); break;
+    case Op::Skew: SkewWithWindow(); break;
     case Op::ColourDepth: ColourDepth(index); break;
     default: break;
     }
@@ -87,6 +88,25 @@ void ImageCommands::ResizeWithWindow()
     std::string message;
     if (window->model().applySize(width, height, message))
         ResizeTo(width, height);
+}
+
+void ImageCommands::SkewWithWindow()
+{
+    SkewWindow* window = host_.Tools().skew;
+    picture::PictureBox& pic = host_.Pic1();
+    if (!window || pic.Image.isNull())
+        return;
+    window->SetPicture(pic.Image);
+    window->SetTag(std::string());
+    window->ShowModal();
+    if (window->Tag() == "X") {
+        if (host_.PreviewVisible())
+            host_.SetPreviewPicture(pic.Image);
+        return;
+    }
+    const QImage skewed = window->Picture();
+    if (!skewed.isNull())
+        takeNewPicture(host_, skewed);
 }
 
 void ImageCommands::ColourDepth(int index)

@@ -24,7 +24,8 @@ public:
     ImageCommands& operator=(const ImageCommands&) = delete;
 
     // An Image row's command: FlipX ... MirrorYRev (whole picture), Rotate
-    // (index 0 left, 1 right), Resize (the resize window), ColourDepth
+    // (index 0 left, 1 right), Resize (the resize window), Skew (the skew
+    // window), ColourDepth
     // (index 0..6). Other commands and out-of-range indexes do nothing.
     void Run(Op command, int index);
 
@@ -36,6 +37,10 @@ public:
     bool ResizeTo(int width, int height);
     // Opens the resize window; after Apply, ResizeTo the size it shows.
     void ResizeWithWindow();
+    // Hands Pic1's picture to the skew window; after Apply Pic1 takes the
+    // skewed picture, its new size and work region as after a rotation.
+    // Cancelled: the preview frame shows Pic1 again.
+    void SkewWithWindow();
     // Colour depth 0..6: 1 bit, 4 bit, 8 bit, 15 bit, 16 bit, 24 bit 32k
     // colours, 24 bit 64k colours; Pic1 is source and destination.
     void ColourDepth(int index);

@@ -62,7 +62,7 @@ enum class Op : std::uint8_t {
     // Tool windows
     BlackWhite, ColourEffects, Bevel, Echo, Ray, MixPicture, AddText, QuickFix,
     // Image commands
-    FlipX, FlipY, MirrorX, MirrorXRev, MirrorY, MirrorYRev, Rotate, Resize, ColourDepth,
+    FlipX, FlipY, MirrorX, MirrorXRev, MirrorY, MirrorYRev, Rotate, Resize, Skew, ColourDepth,
 };
 
 struct MenuRow {

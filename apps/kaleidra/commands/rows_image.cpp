@@ -1,7 +1,6 @@
 // The Image menu's rows: flips and mirrors, rotation, resize, text, the
 // colour depths and the quick fix. Undo, Redo, the full picture view, the
 // pattern maker and printing are the main window's own items, not rows.
-// Skew is not offered: its window is not part of this program.
 #include "apps/kaleidra/commands/menu_rows.h"
 
 namespace kaleidra {
@@ -18,6 +17,7 @@ constexpr MenuRow kImageRows[] = {
     {"Image", "Rotate", "Rotate Left", "mnuRotate", 0, "?", Kind::Image, Op::Rotate},
     {"Image", "Rotate", "Rotate Right", "mnuRotate", 1, "?", Kind::Image, Op::Rotate},
     {"Image", "", "Resize", "mnuresize", -1, "?", Kind::Image, Op::Resize},
+    {"Image", "", "Skew", "mnuskew", -1, "mnuskew", Kind::Image, Op::Skew},
     {"Image", "", "Add Text", "mnutxt", -1, "mnuTxt", Kind::Tool, Op::AddText},
     {"Image", "Convert Color Depth", "1 bit", "mnuColDepth", 0, "mnuColDepth", Kind::Image, Op::ColourDepth},
     {"Image", "Convert Color Depth", "4 bit", "mnuColDepth", 1, "mnuColDepth", Kind::Image, Op::ColourDepth},

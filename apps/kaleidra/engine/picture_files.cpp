@@ -213,9 +213,15 @@ QImage loadPictureFile(const std::string& path, std::string* error)
     const std::string ext = upperExtension(path);
     QImage image;
     if (ext == ".PCX") {
-        image = picture::decodePcx(*bytes).image;
+        picture::PcxDecode pcx = picture::decodePcx(*bytes);
+        image = pcx.image;
+        if (image.isNull())
+            setError(error, pcx.error);
     } else if (ext == ".TGA") {
-        image = picture::decodeTga(*bytes).image;
+        picture::TgaDecode tga = picture::decodeTga(*bytes);
+        image = tga.image;
+        if (image.isNull())
+            setError(error, tga.error);
     } else if (isIffName(path)) {
         const IlbmPicture p = ReadIlbmPicture(*bytes);
         if (p.status != IlbmPicture::Status::Ok) {

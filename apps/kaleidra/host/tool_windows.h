@@ -90,6 +90,16 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
+// The skew window of the Image menu: handed the picture (SetPicture) with an
+// empty Tag, then shown. Its Tag is "X" after Cancel or closing; after Apply
+// the skewed picture is its Picture().
+class SkewWindow : public ToolWindow {
+public:
+    virtual void SetPicture(const QImage& picture) = 0;
+    virtual void SetTag(const std::string& tag) = 0;
+    virtual QImage Picture() const = 0;
+};
+
 // The windows of the menu commands, opened through their openers in tools/.
 class OutsideEffectsWindow;
 class FPicture;
@@ -158,6 +168,7 @@ struct ToolWindows {
     ToolSlot<TextWindow> text {};
     ToolSlot<Resize> resize {};
     ToolSlot<QuickFixWindow> quickFix {};
+    ToolSlot<SkewWindow> skew {};
 };
 
 } // namespace kaleidra

@@ -242,6 +242,7 @@ bool FMain::offered(const MenuRow& row) const
     case Op::AddText: return tools_.text != nullptr;
     case Op::QuickFix: return tools_.quickFix != nullptr;
     case Op::Resize: return tools_.resize != nullptr;
+    case Op::Skew: return tools_.skew != nullptr;
     case Op::AnyColour:
     case Op::FindReplace: return tools_.colourPicker != nullptr;
     default: break;

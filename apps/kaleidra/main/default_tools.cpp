@@ -15,6 +15,7 @@
 #include "apps/kaleidra/tools/frmart.h"
 #include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/photo_fix.h"
+#include "apps/kaleidra/tools/skew_window.h"
 #include "apps/kaleidra/tools/text_window.h"
 
 #include <memory>
@@ -61,6 +62,7 @@ void DefaultTools::install(ToolWindows& tools)
     fill(tools.text, [this] { return once(text_, host_, parent_); });
     fill(tools.resize, [this] { return once(resize_, host_, parent_); });
     fill(tools.quickFix, [this] { return once(quickFix_, host_, parent_); });
+    fill(tools.skew, [this] { return once(skew_, host_, parent_); });
 }
 
 } // namespace kaleidra

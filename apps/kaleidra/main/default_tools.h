@@ -23,6 +23,7 @@ class OutsideLibrary;
 class frmBW;
 class frmart;
 class frmRay;
+class SkewDialog;
 
 class DefaultTools {
 public:
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<TextWindow> text_;
     std::unique_ptr<Resize> resize_;
     std::unique_ptr<QuickFixWindow> quickFix_;
+    std::unique_ptr<SkewDialog> skew_;
 };
 
 } // namespace kaleidra

@@ -32,9 +32,12 @@
 #include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/FColor.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
+#include "apps/kaleidra/tools/ToolScrollBar.h"
 #include "apps/kaleidra/tools/outside_table.h"
 #include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/photo_fix.h"
+#include "apps/kaleidra/tools/skew.h"
+#include "apps/kaleidra/tools/skew_window.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "tests/support/window_test_env.h"
 
@@ -203,14 +206,11 @@ TEST_F(MenuTest, EveryItemRecordsAndHandsOverItsValues)
         EXPECT_TRUE(seen.count(kaleidra::actionName(row))) << kaleidra::actionName(row) << " has no expectation";
 }
 
-TEST_F(MenuTest, EveryRowHasExactlyOneActionAndSkewIsNotOffered)
+TEST_F(MenuTest, EveryRowHasExactlyOneAction)
 {
     const auto all = allActions(*window);
     for (const MenuRow& row : kaleidra::menuRows())
         EXPECT_EQ(all.count(QString::fromStdString(kaleidra::actionName(row))), 1u) << kaleidra::actionName(row);
-    EXPECT_EQ(all.count("mnuskew"), 0u);
-    for (const auto& [name, entry] : all)
-        EXPECT_NE(entry.first->text(), "Skew") << name.toStdString();
 }
 
 TEST_F(MenuTest, ImageMenuKeepsItsOwnItemsAroundTheRows)
@@ -589,4 +589,34 @@ TEST_F(LiveMenuTest, ShowPreviewsTheEffectOnTheMainPicture)
         EXPECT_EQ(pic(), start);
         EXPECT_EQ(shownPicture(*window), start);
     }
+}
+
+// "Skew" through the Image menu and its window: Apply gives the main
+// picture the slanted one with its new size, the command is recorded for
+// Redo Last, Undo Last brings the picture back; Cancel changes nothing.
+TEST_F(LiveMenuTest, SkewAppliesThroughItsWindowAndUndoRestores)
+{
+    const QImage start = kaleidra::testing::patterned(40, 30);
+    load(start);
+    auto* skew = dynamic_cast<kaleidra::SkewDialog*>(window->Tools().skew.get());
+    ASSERT_NE(skew, nullptr);
+    ASSERT_TRUE(window->action("mnuskew")->isVisible());
+    kaleidra::testing::whenShownClosing<kaleidra::SkewDialog>([&] {
+        skew->horizontalBar()->bar()->setValue(45);
+        QTest::mouseClick(skew->applyButton(), Qt::LeftButton);
+    });
+    window->action("mnuskew")->trigger();
+    EXPECT_EQ(pic(), kaleidra::skewPicture(start, 45, 0, skew->fillColour()));
+    EXPECT_EQ(pic().size(), QSize(69, 30));
+    EXPECT_EQ(window->pic1View()->size(), QSize(69, 30));
+    EXPECT_EQ(window->LastAction(), "mnuskew,-999");
+    window->action("mnuUndo")->trigger();
+    EXPECT_EQ(pic(), start);
+
+    kaleidra::testing::whenShownClosing<kaleidra::SkewDialog>([&] {
+        skew->verticalBar()->bar()->setValue(30);
+        QTest::mouseClick(skew->cancelButton(), Qt::LeftButton);
+    });
+    window->action("mnuskew")->trigger();
+    EXPECT_EQ(pic(), start);
 }

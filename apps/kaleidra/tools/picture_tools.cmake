@@ -12,6 +12,7 @@ suite_library(kaleidra_tools_engine SOURCES
   ${KT}/stretch.cpp
   ${KT}/browser_rules.cpp
   ${KT}/resize_model.cpp
+  ${KT}/skew.cpp
   LIBS kaleidra_engine picture Qt6::Gui platform_paint platform_core)
 
 suite_library(kaleidra_tools QT SOURCES
@@ -31,6 +32,8 @@ suite_library(kaleidra_tools QT SOURCES
   ${KT}/Resize.h
   ${KT}/frmRay.cpp
   ${KT}/frmRay.h
+  ${KT}/skew_window.cpp
+  ${KT}/skew_window.h
   LIBS kaleidra_tools_engine kaleidra_host common platform Qt6::Widgets)
 
 suite_test(kaleidra_tools_engine_tests QT SOURCES
@@ -42,6 +45,7 @@ suite_test(kaleidra_tools_engine_tests QT SOURCES
   ${KT}/tests/browser_rules_test.cpp
   ${KT}/tests/resize_model_test.cpp
   ${KT}/tests/picker_rules_test.cpp
+  ${KT}/tests/skew_test.cpp
   LIBS kaleidra_tools_engine)
 
 suite_test(kaleidra_tools_window_tests QT SOURCES

@@ -20,6 +20,7 @@ inline constexpr MenuExpectation kExpectedRowsA[] = {
     {"mnuRotate0", nullptr, "Image Rotate 0"},
     {"mnuRotate1", nullptr, "Image Rotate 1"},
     {"mnuresize", nullptr, "Image Resize -1"},
+    {"mnuskew", "mnuskew,-999", "Image Skew -1"},
     {"mnutxt", nullptr, "Tool AddText -1"},
     {"mnuColDepth0", "mnuColDepth, 0", "Image ColourDepth 0"},
     {"mnuColDepth1", "mnuColDepth, 1", "Image ColourDepth 1"},

@@ -34,7 +34,7 @@ inline const char* opName(Op op)
         KALEIDRA_OP(BlackWhite) KALEIDRA_OP(ColourEffects) KALEIDRA_OP(Bevel) KALEIDRA_OP(Echo) KALEIDRA_OP(Ray)
         KALEIDRA_OP(MixPicture) KALEIDRA_OP(AddText) KALEIDRA_OP(QuickFix) KALEIDRA_OP(FlipX) KALEIDRA_OP(FlipY)
         KALEIDRA_OP(MirrorX) KALEIDRA_OP(MirrorXRev) KALEIDRA_OP(MirrorY) KALEIDRA_OP(MirrorYRev)
-        KALEIDRA_OP(Rotate) KALEIDRA_OP(Resize) KALEIDRA_OP(ColourDepth)
+        KALEIDRA_OP(Rotate) KALEIDRA_OP(Resize) KALEIDRA_OP(Skew) KALEIDRA_OP(ColourDepth)
 #undef KALEIDRA_OP
     }
     return "?";

@@ -46,17 +46,13 @@ TEST(ReplayKeys, AreDistinctAndCoverEveryRecordedName)
     }
 }
 
-TEST(ReplayKeys, EveryKeyButSkewHasARow)
+TEST(ReplayKeys, EveryKeyHasARow)
 {
     std::set<std::string_view> recorded;
     for (const MenuRow& row : menuRows())
         recorded.insert(row.recorded);
-    for (const std::string_view key : replayKeys()) {
-        if (key == "mnuskew")
-            EXPECT_FALSE(recorded.count(key)) << "Skew is not built";
-        else
-            EXPECT_TRUE(recorded.count(key)) << key;
-    }
+    for (const std::string_view key : replayKeys())
+        EXPECT_TRUE(recorded.count(key)) << key;
 }
 
 TEST_F(ReplayFixture, IndexedItemsReplayWithTheirIndex)
@@ -91,7 +87,7 @@ TEST_F(ReplayFixture, RecordsAreReadByNameThenNumber)
         {"mnuSoft,9", false, ""},                    // no such item
         {"mnuSoft", false, ""},                      // an array item needs its index
         {"mnuSoft,70000", false, ""},                // beyond an item index
-        {"mnuskew,-999", false, ""},                 // Skew is not built
+        {"mnuskew,-999", true, "Image Skew -1"},     // the skew window again
         {"?,-999", false, ""},
         {"mnuNothing,-999", false, ""},
     };

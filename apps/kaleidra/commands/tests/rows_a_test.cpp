@@ -128,15 +128,15 @@ MenuShape shapeOf(std::span<const MenuRow> rows, const char* menu)
 TEST(MenuRowsA, MenusShowTheirEntriesAndSubmenusInOrder)
 {
     const MenuShape image = shapeOf(imageRows(), "Image");
-    EXPECT_EQ(image.top, (std::vector<std::string>{"Flip >", "Mirror >", "Rotate >", "Resize", "Add Text",
+    EXPECT_EQ(image.top, (std::vector<std::string>{"Flip >", "Mirror >", "Rotate >", "Resize", "Skew", "Add Text",
                                                    "Convert Color Depth >", "Quick Fix and Save"}));
     EXPECT_EQ(image.submenus.at("Mirror"), (std::vector<std::string>{"Mirror X", "Mirror X Reversed", "Mirror Y",
                                                                      "Mirror Y Reversed"}));
     EXPECT_EQ(image.submenus.at("Convert Color Depth"),
               (std::vector<std::string>{"1 bit", "4 bit", "8 bit", "15 bit", "16 bit", "24 bit 32k colors",
                                         "24 bit 64k colors"}));
-    // The skew window is not part of this program.
-    EXPECT_EQ(findMenuRow("mnuskew"), nullptr);
+    ASSERT_NE(findMenuRow("mnuskew"), nullptr);
+    EXPECT_STREQ(findMenuRow("mnuskew")->recorded, "mnuskew");
 
     // 18 commands and seven submenus.
     const MenuShape colors = shapeOf(colorsRows(), "Colors");

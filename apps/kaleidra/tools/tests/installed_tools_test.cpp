@@ -99,8 +99,11 @@ TEST_F(InstalledTools, FailedLoadIsReportedNotPassedOffAsTheNewFile)
     window->LoadPictureFromPath(file("bad.pcx"));
     EXPECT_EQ(window->windowTitle().toStdString(), file("good.png"));
     EXPECT_EQ(window->Pic1().Image.pixel(0, 0), qRgb(200, 10, 10));
-    EXPECT_EQ(env.dialogs().messageTexts(),
-              QStringList({QString::fromStdString("Error loading file: " + file("bad.pcx"))}));
+    // The file's name, then the reader's reason on its own line.
+    ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+    const QString said = env.dialogs().messageTexts().front();
+    EXPECT_TRUE(said.startsWith(QString::fromStdString("Error loading file: " + file("bad.pcx") + "\n"))) << said.toStdString();
+    EXPECT_GT(said.section('\n', 1).size(), 5) << said.toStdString();
 }
 
 TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)

@@ -29,6 +29,8 @@
 #include "apps/kaleidra/tools/frmRay.h"
 #include "apps/kaleidra/tools/picker_rules.h"
 #include "apps/kaleidra/tools/rays.h"
+#include "apps/kaleidra/tools/skew.h"
+#include "apps/kaleidra/tools/skew_window.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
 #include "imaging/picture/jpeg_writer.h"
 #include "platform/colour.h"
@@ -713,6 +715,76 @@ TEST(BrowserWhileDrawing, LoadAndCancelRefusedWhileAPageDraws)
         release(browser.loadButton());    // after the page: taken
     });
     EXPECT_EQ(browser.Tag(), f + "/a.png");
+}
+
+} // namespace
+} // namespace kaleidra
+
+// --- Skew ---
+
+namespace kaleidra {
+namespace {
+
+class SkewWindowTest : public ToolWindowTest {
+protected:
+    void SetUp() override
+    {
+        ToolWindowTest::SetUp();
+        host.Tools().colourPicker = &picker;
+    }
+    testing::ScriptedPicker picker;
+    SkewDialog window{host};
+};
+
+// A 3 x 2 picture slanted by 45 degrees each way, with a red fill chosen
+// through the colour picker: the preview follows the bars, Apply hands the
+// whole-size result back.
+TEST_F(SkewWindowTest, BarsFillColourPreviewAndApply)
+{
+    const QImage start = testing::patterned(3, 2);
+    window.SetPicture(start);
+    window.SetTag("");
+    picker.answer = std::to_string(platform::rgb(255, 0, 0));
+    whileShown(window, [&] { window.ShowModal(); }, [&] {
+        EXPECT_EQ(window.horizontalBar()->Value(), 0);
+        EXPECT_EQ(window.preview()->image(), start);
+        QTest::mouseClick(window.fillButton(), Qt::LeftButton);
+        EXPECT_EQ(picker.shows, 1);
+        EXPECT_EQ(window.fillColour(), qRgb(255, 0, 0));
+        window.horizontalBar()->bar()->setValue(45);
+        EXPECT_EQ(window.horizontalValue()->text(), QString::fromUtf8("45\u00B0"));
+        EXPECT_EQ(window.preview()->image().size(), QSize(4, 2));
+        window.verticalBar()->bar()->setValue(-45);
+        EXPECT_EQ(window.verticalValue()->text(), QString::fromUtf8("-45\u00B0"));
+        QTest::mouseClick(window.applyButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(window.Tag(), "A");
+    const QImage out = window.Picture();
+    EXPECT_EQ(out, skewPicture(start, 45, -45, qRgb(255, 0, 0)));
+    // The bottom row one pixel right of the top one, then each column one
+    // pixel higher than the one left of it: the top left pixel ends at the
+    // bottom left, the top right one at the top right.
+    ASSERT_EQ(out.size(), QSize(4, 3));
+    EXPECT_EQ(out.pixel(0, 2), start.pixel(0, 0));
+    EXPECT_EQ(out.pixel(2, 0), start.pixel(2, 0));
+    EXPECT_EQ(out.pixel(0, 0), qRgb(255, 0, 0));
+}
+
+TEST_F(SkewWindowTest, CancelAndTheCloseBoxGiveNothingBackAndTheNextOpeningStartsLevel)
+{
+    window.SetPicture(testing::patterned(8, 6));
+    whileShown(window, [&] { window.ShowModal(); }, [&] {
+        window.horizontalBar()->bar()->setValue(20);
+        QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_TRUE(window.Picture().isNull());
+    whileShown(window, [&] { window.ShowModal(); }, [&] {
+        EXPECT_EQ(window.horizontalBar()->Value(), 0);
+        window.close();
+    });
+    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_TRUE(window.Picture().isNull());
 }
 
 } // namespace
