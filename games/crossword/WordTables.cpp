@@ -57,7 +57,10 @@ void WordTables::sortAndScore()
 {
     for (std::size_t len = 0; len < tables_.size(); ++len) {
         auto& words = tables_[len].words();
-        std::sort(words.begin(), words.end());
+        // The shipped lists come sorted: checking costs a pass, sorting again
+        // was most of the program's start-up.
+        if (!std::is_sorted(words.begin(), words.end()))
+            std::sort(words.begin(), words.end());
         auto& sc = scores_[len];
         sc.assign(words.size(), 0);
         for (std::size_t i = 0; i < words.size(); ++i)
