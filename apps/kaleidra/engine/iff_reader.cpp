@@ -178,6 +178,7 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
     const std::string_view formType = bytes.substr(8, 4);
 
     std::optional<Chunk> bmhd, cmap, body, camg;
+    bool cutShort = false; // a chunk before the body runs past the file's end
     for (std::size_t at = 12; at + 8 <= formEnd;) {
         const std::string_view id = bytes.substr(at, 4);
         const std::size_t size = be32(bytes, at + 4);
@@ -187,6 +188,8 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
             // below when it does not cover the picture); others are damage.
             if (id == "BODY" && !body)
                 body = Chunk{data, formEnd - data};
+            else
+                cutShort = !body;
             break;
         }
         if (id == "BMHD" && !bmhd)
@@ -200,6 +203,8 @@ IlbmPicture ReadIlbmPicture(std::string_view bytes)
         at = data + size + (size & 1);
     }
 
+    if (cutShort)
+        return refuse(p, "the file ends before the picture's data");
     if (!bmhd || bmhd->size < 11)
         return refuse(p, "the picture has no header (BMHD)");
     p.haveHeader = true;

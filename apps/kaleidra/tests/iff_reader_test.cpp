@@ -433,6 +433,13 @@ TEST(IffReader, PlanarBodiesCutShortAreRefused)
             EXPECT_TRUE(p.image.isNull()) << name << " cut at " << cut;
             EXPECT_EQ(p.reason, "the picture's data ends before its last row") << name << " cut at " << cut;
         }
+        // Cut before the body: refused too, inside a chunk with its own reason.
+        for (std::size_t cut = 12; cut < body + 8; ++cut) {
+            const IlbmPicture p = ReadIlbmPicture(bytes.substr(0, cut));
+            EXPECT_EQ(p.status, IlbmPicture::Status::CannotRead) << name << " cut at " << cut;
+            EXPECT_FALSE(p.reason.empty()) << name << " cut at " << cut;
+        }
+        EXPECT_EQ(ReadIlbmPicture(bytes.substr(0, body - 5)).reason, "the file ends before the picture's data") << name;
     }
 }
 
