@@ -7,32 +7,37 @@
 
 namespace platform {
 
-void showNodeTree(const NodeTree& tree, QTreeWidget* widget)
+void showNodeTree(const NodeTree& tree, QTreeWidget* widget,
+                  const std::function<void(QTreeWidgetItem& item, int node)>& decorate)
 {
     widget->clear();
     std::vector<QTreeWidgetItem*> items(static_cast<std::size_t>(tree.count()) + 1, nullptr);
     for (int i = 1; i <= tree.count(); ++i) {
         const auto& n = tree.node(i);
-        const int parent = tree.parentIndex(i);
-        auto* item = parent ? new QTreeWidgetItem(items[static_cast<std::size_t>(parent)])
-                            : new QTreeWidgetItem(widget);
+        auto* item = new QTreeWidgetItem;
         item->setText(0, QString::fromStdString(n.text));
         item->setData(0, Qt::UserRole, QString::fromStdString(n.key));
+        if (decorate)
+            decorate(*item, i);
         items[static_cast<std::size_t>(i)] = item;
     }
-    // Children in their shown (possibly sorted) order.
+    // Children in their shown (possibly sorted) order, while no widget
+    // holds the items yet.
+    QList<QTreeWidgetItem*> tops;
     for (int i = 1; i <= tree.count(); ++i) {
-        QTreeWidgetItem* item = items[static_cast<std::size_t>(i)];
+        if (!tree.parentIndex(i))
+            tops.append(items[static_cast<std::size_t>(i)]);
         const auto kids = tree.childIndexes(i);
-        if (kids.empty())
-            continue;
-        const auto taken = item->takeChildren();
-        (void)taken;
+        QList<QTreeWidgetItem*> children;
+        children.reserve(static_cast<qsizetype>(kids.size()));
         for (int k : kids)
-            item->addChild(items[static_cast<std::size_t>(k)]);
+            children.append(items[static_cast<std::size_t>(k)]);
+        items[static_cast<std::size_t>(i)]->addChildren(children);
     }
+    widget->addTopLevelItems(tops);
     for (int i = 1; i <= tree.count(); ++i)
-        items[static_cast<std::size_t>(i)]->setExpanded(tree.node(i).expanded);
+        if (tree.node(i).expanded)
+            items[static_cast<std::size_t>(i)]->setExpanded(true);
     if (tree.lastMadeVisible() > 0)
         widget->setCurrentItem(items[static_cast<std::size_t>(tree.lastMadeVisible())]);
 }

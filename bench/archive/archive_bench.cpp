@@ -1,6 +1,7 @@
 // Lists one generated ZIP of 100,000 empty stored entries with GetZip's
 // reader and with libarchive's seekable ZIP reader, one run each over the
 // same file, and prints entries per second for both and their ratio.
+#include "bench/support/stored_zip.h"
 #include "bench/support/timing_reporter.h"
 #include "files/archive/archive_entry.h"
 #include "files/archive/byte_source.h"
@@ -16,90 +17,22 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int kEntries = 100000;
 
-void put16(std::string& s, unsigned v)
-{
-    s += static_cast<char>(v & 0xFF);
-    s += static_cast<char>((v >> 8) & 0xFF);
-}
-void put32(std::string& s, unsigned v)
-{
-    put16(s, v & 0xFFFF);
-    put16(s, v >> 16);
-}
-
 // A ZIP64 archive (the entry count passes 65535) of empty stored files.
 std::string makeArchive()
 {
-    std::string data, dir;
+    std::vector<std::string> names;
     for (int i = 0; i < kEntries; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "folder%03d/file%06d.txt", i % 500, i);
-        const std::string n(name);
-        const unsigned offset = static_cast<unsigned>(data.size());
-        put32(data, 0x04034b50);
-        put16(data, 20);
-        put16(data, 0);
-        put16(data, 0);
-        put16(data, 0x6000);
-        put16(data, 0x5421);
-        put32(data, 0);
-        put32(data, 0);
-        put32(data, 0);
-        put16(data, static_cast<unsigned>(n.size()));
-        put16(data, 0);
-        data += n;
-        put32(dir, 0x02014b50);
-        put16(dir, 0x031E);
-        put16(dir, 20);
-        put16(dir, 0);
-        put16(dir, 0);
-        put16(dir, 0x6000);
-        put16(dir, 0x5421);
-        put32(dir, 0);
-        put32(dir, 0);
-        put32(dir, 0);
-        put16(dir, static_cast<unsigned>(n.size()));
-        put16(dir, 0);
-        put16(dir, 0);
-        put16(dir, 0);
-        put16(dir, 0);
-        put32(dir, 0100644u << 16);
-        put32(dir, offset);
-        dir += n;
+        names.emplace_back(name);
     }
-    const unsigned long long cdOffset = data.size(), cdSize = dir.size();
-    std::string out = data + dir;
-    const unsigned long long end64 = out.size();
-    put32(out, 0x06064b50);
-    put32(out, 44);
-    put32(out, 0);
-    put16(out, 45);
-    put16(out, 45);
-    put32(out, 0);
-    put32(out, 0);
-    for (unsigned long long v : {static_cast<unsigned long long>(kEntries), static_cast<unsigned long long>(kEntries), cdSize, cdOffset}) {
-        put32(out, static_cast<unsigned>(v & 0xFFFFFFFF));
-        put32(out, static_cast<unsigned>(v >> 32));
-    }
-    put32(out, 0x07064b50);
-    put32(out, 0);
-    put32(out, static_cast<unsigned>(end64));
-    put32(out, 0);
-    put32(out, 1);
-    put32(out, 0x06054b50);
-    put16(out, 0);
-    put16(out, 0);
-    put16(out, 0xFFFF);
-    put16(out, 0xFFFF);
-    put32(out, 0xFFFFFFFF);
-    put32(out, 0xFFFFFFFF);
-    put16(out, 0);
-    return out;
+    return benchsupport::storedZip(names);
 }
 
 const std::string& archivePath()

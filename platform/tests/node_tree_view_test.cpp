@@ -30,3 +30,27 @@ TEST(ModelViews, NodeTreeInATreeWidget)
     EXPECT_EQ(platform::nodeIndexOf(t, root->child(1)), 0) << "a key the tree no longer has";
     EXPECT_EQ(platform::nodeIndexOf(t, nullptr), 0);
 }
+
+TEST(ModelViews, NodeTreeItemsAreDecoratedBeforeTheWidgetHoldsThem)
+{
+    NodeTree t;
+    t.add({}, "R", "/data");
+    for (int i = 0; i < 50; ++i)
+        t.add("R", "k" + std::to_string(i), "file" + std::to_string(i));
+    t.node(1).expanded = true;
+    QTreeWidget w;
+    std::vector<int> seen;
+    platform::showNodeTree(t, &w, [&](QTreeWidgetItem& item, int node) {
+        EXPECT_EQ(item.treeWidget(), nullptr) << "decorated after the widget took it";
+        EXPECT_EQ(item.text(0).toStdString(), t.node(node).text);
+        item.setToolTip(0, QString::number(node));
+        seen.push_back(node);
+    });
+    EXPECT_EQ(seen.size(), 51u);
+    ASSERT_EQ(w.topLevelItemCount(), 1);
+    QTreeWidgetItem* root = w.topLevelItem(0);
+    EXPECT_TRUE(root->isExpanded());
+    ASSERT_EQ(root->childCount(), 50);
+    EXPECT_EQ(root->child(7)->toolTip(0).toInt(), t.find("k7"));
+    EXPECT_EQ(root->child(7)->treeWidget(), &w);
+}

@@ -61,6 +61,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <optional>
 #include <utility>
 #include <fstream>
 #include <sys/stat.h>
@@ -127,14 +129,21 @@ QIcon nodeIcon(const std::vector<art::Picture>& pictures, const std::string& ima
 
 void showTree(const platform::NodeTree& model, QTreeWidget* widget, const std::vector<art::Picture>& pictures)
 {
-    platform::showNodeTree(model, widget);
-    QTreeWidgetItemIterator it(widget);
-    while (*it) {
-        const int n = platform::nodeIndexOf(model, *it);
-        if (n)
-            (*it)->setIcon(0, nodeIcon(pictures, model.node(n).image));
-        ++it;
-    }
+    // The column fits its widest row, measured once when the tree is full:
+    // measured at every added item or icon, a redraw took time growing
+    // with the square of the rows.
+    QHeaderView* header = widget->header();
+    const auto mode = header->sectionResizeMode(0);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    std::map<std::string, QIcon> icons; // one icon per picture, shared by its rows
+    platform::showNodeTree(model, widget, [&](QTreeWidgetItem& item, int node) {
+        const std::string& key = model.node(node).image;
+        auto icon = icons.find(key);
+        if (icon == icons.end())
+            icon = icons.emplace(key, nodeIcon(pictures, key)).first;
+        item.setIcon(0, icon->second);
+    });
+    header->setSectionResizeMode(0, mode);
 }
 
 // An executable file, a script or a desktop launcher: files that run.
@@ -966,6 +975,8 @@ void MainWindow::SetFileStatus2(const std::string& text)
 
 void MainWindow::showFileTree()
 {
+    if (fileTreeHeld_)
+        return; // the walk that holds it draws once at its end
     showingTree_ = true;
     showTree(fileTree_, File1t, art::imgDirTree2());
     showingTree_ = false;
@@ -1553,6 +1564,15 @@ void MainWindow::showAllZipped()
 {
     v_->raise();
     files::StartLongWork();
+    // Each listed archive would draw the whole tree again, so the walk's
+    // cost would grow with the square of the entries: it builds the nodes
+    // and the tree is drawn once at the end.
+    struct Hold {
+        bool& held;
+        explicit Hold(bool& h) : held(h) { held = true; }
+        ~Hold() { held = false; }
+    };
+    std::optional<Hold> hold(std::in_place, fileTreeHeld_);
     int expanded = 0;
     bool cancelled = false;
     // An archive node is listed at most once per command, so an archive that
@@ -1582,6 +1602,7 @@ void MainWindow::showAllZipped()
         if (cancelled)
             break;
     }
+    hold.reset();
     showFileTree();
     files::ShowFileCount(*this, fileTree_.count() - 1);
     tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);

@@ -306,6 +306,7 @@ private:
     int freezeDepth_ = 0;
     QPoint pressAt_;
     bool fileDoubleClicked_ = false;   // until the release that ends a double-click
+    bool fileTreeHeld_ = false;        // showFileTree waits for the walk's end
     std::string clipboardMine_;
     int copiedInSet_ = 0;
     int examineZipped_ = 0;

@@ -464,6 +464,49 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     }
 }
 
+TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
+{
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(files::ZipSingleFile(data + "notes.txt", data + "pack" + std::to_string(i) + ".zip"));
+    start();
+    w->listFolder(data);
+    int drawn = 0;
+    QObject::connect(w->File1t->model(), &QAbstractItemModel::rowsInserted, w.get(),
+                     [&](const QModelIndex& parent, int, int) { drawn += !parent.isValid(); });
+    auto showAll = [&] {
+        w->tabHover(Qt::NoButton, 7);
+        menuChoices.push_back("ExpandAllZipx");
+        w->tabRelease(Qt::RightButton);
+    };
+    showAll();
+    EXPECT_EQ(drawn, 1) << "the tree is drawn once, not once per archive";
+    EXPECT_EQ(talk.asked.back().text, " 5 files expanded");
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(w->fileTree().childCount(fileNode("pack" + std::to_string(i) + ".zip")), 1);
+
+    // Escape pressed as the walk looks for it the second time, after the
+    // first archive: it asks at once, and Yes stops the walk there.
+    struct EscapeTalk : files::RecordingTalk {
+        int polls = 0;
+        void pumpEvents() override
+        {
+            files::RecordingTalk::pumpEvents();
+            if (++polls == 2)
+                files::noteEscapePress();
+        }
+    } escape;
+    escape.answers.push_back(files::Answer::Yes);
+    w->listFolder(data);
+    files::setTalk(&escape);
+    drawn = 0;
+    showAll();
+    files::setTalk(&talk);
+    ASSERT_GE(escape.asked.size(), 2u);
+    EXPECT_EQ(escape.asked[0].text, "cancel?");
+    EXPECT_EQ(escape.asked[1].text, " 1 files expanded");
+    EXPECT_EQ(drawn, 1);
+}
+
 TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
 {
     start();
