@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 
@@ -17,6 +18,29 @@ QRect fitInside(const QRect& outer, const QRect& available, const QSize& minimum
     const int x = std::max(available.left(), std::min(outer.left(), available.left() + available.width() - width));
     const int y = std::max(available.top(), std::min(outer.top(), available.top() + available.height() - height));
     return {x, y, width, height};
+}
+
+QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& available, int gap)
+{
+    const std::array<QPoint, 4> sides = {QPoint(anchor.right() + 1 + gap, anchor.top()),
+                                         QPoint(anchor.left() - gap - size.width(), anchor.top()),
+                                         QPoint(anchor.left(), anchor.bottom() + 1 + gap),
+                                         QPoint(anchor.left(), anchor.top() - gap - size.height())};
+    for (const QPoint& p : sides)
+        if (available.contains(QRect(p, size)))
+            return p;
+    QPoint best;
+    long long least = -1;
+    for (const QPoint& p : sides) {
+        const QRect inside = fitInside(QRect(p, size), available, size);
+        const QRect overlap = inside.intersected(anchor);
+        const long long covered = overlap.isEmpty() ? 0 : 1LL * overlap.width() * overlap.height();
+        if (least < 0 || covered < least) {
+            least = covered;
+            best = inside.topLeft();
+        }
+    }
+    return best;
 }
 
 namespace {

@@ -17,6 +17,12 @@ namespace platform {
 // top left corner.
 QRect fitInside(const QRect& outer, const QRect& available, const QSize& minimum = {});
 
+// Where a window of outer size `size` goes beside `anchor` (another window's
+// frame) within `available`: right of it, else left, else below, else
+// above, `gap` pixels away. When no side leaves both whole, the place inside
+// the area (fitInside) that covers the least of the anchor.
+QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& available, int gap = 8);
+
 // Places `window` (a top-level window, shown or about to be shown) on the
 // screen that holds its owner (the window of its parent; the primary screen
 // without one). On its first placement it is centred on the owner; later it

@@ -8,10 +8,10 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
-#include "platform/geometry.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
