@@ -40,6 +40,11 @@ public:
     }
     void middle(const std::string& text) override { w_.showMiddle(QString::fromStdString(text)); }
     void countLabel(long n) override { w_.progress_->label1 = QString::number(n); }
+    void end() override
+    {
+        w_.endTableProgress();
+        w_.showMiddle({});
+    }
     bool keepGoing() override
     {
         if (timer_.elapsed() >= w_.yieldMs_) {

@@ -18,6 +18,9 @@ public:
     virtual void middle(const std::string& /*text*/) {}
     virtual void countLabel(long /*n*/) {}
     virtual bool keepGoing() { return true; }
+    // The work is done: the status bar is at rest again before its result
+    // is told.
+    virtual void end() {}
 };
 
 // A Progress that does nothing.

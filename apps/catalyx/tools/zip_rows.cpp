@@ -117,6 +117,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
         progress.step(out.count);
     }
     if (out.sourceBytes == 0) {
+        progress.end();
         talk.notice("Nothing to zip");
         out.outcome = ZipOutcome::NothingToZip;
         return out;
@@ -144,6 +145,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
         }
     }
     out.archiveBytes = lengthOf(z);
+    progress.end();
     if (!written || out.archiveBytes == 0) {
         talk.notice(z + " was not created." + lb + lb + "There may be duplicate file names in the Table." + lb +
                     "Use 'Store paths' option.");
@@ -202,6 +204,7 @@ CopyResult CopyTable2Folder(const std::string& destination, const std::vector<Ro
         progress.step(batch.copied);
     }
     out.copied = batch.copied;
+    progress.end();
     if (out.copied > 0) {
         talk.notice(lbNum(out.copied) + " files copied to:" + lb + d);
         out.outcome = CopyOutcome::Copied;

@@ -200,6 +200,52 @@ TEST_F(ZipFixture, FolderNameAndStopEndQuietly)
     EXPECT_FALSE(fs::exists(tree.path("out/s.zip")));
 }
 
+// A progress that counts its ends, and a talk that notes how many ends
+// came before each message.
+struct EndingProgress : Progress {
+    int ends = 0;
+    void end() override { ++ends; }
+};
+struct EndSeeingTalk : ScriptTalk {
+    const EndingProgress* progress = nullptr;
+    std::vector<int> endsAtNotice;
+    void notice(const std::string& text) override
+    {
+        endsAtNotice.push_back(progress->ends);
+        ScriptTalk::notice(text);
+    }
+};
+
+TEST_F(ZipFixture, TheStatusBarRestsBeforeTheResultIsTold)
+{
+    EndingProgress ending;
+    EndSeeingTalk seeing;
+    seeing.progress = &ending;
+    tree.file("c/one.txt", std::string(100, 'c'));
+    tree.file("c/empty.txt", "");
+    const std::string out = tree.folder("out");
+    struct Case { std::vector<RowFile> files; ZipOutcome outcome; const char* what; };
+    const Case kCases[] = {
+        {{{tree.path("c/"), "one.txt"}}, ZipOutcome::Zipped, "zipped"},
+        {twoOfOneName(), ZipOutcome::NotCreated, "not created"},
+        {{{tree.path("c/"), "empty.txt"}}, ZipOutcome::NothingToZip, "nothing to zip"},
+    };
+    int n = 0;
+    for (const Case& c : kCases) {
+        ending.ends = 0;
+        seeing.endsAtNotice.clear();
+        const auto r = ZipTableRows(out + "run" + std::to_string(++n), c.files, false, 1, "/nowhere/", seeing, ending);
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        EXPECT_EQ(seeing.endsAtNotice, std::vector<int>{1}) << c.what;
+    }
+    ending.ends = 0;
+    seeing.endsAtNotice.clear();
+    const CopyResult r = CopyTable2Folder(tree.folder("copies"), {{tree.path("c/"), "one.txt"}}, "/nowhere/", 1, {},
+                                          seeing, ending);
+    EXPECT_EQ(r.outcome, CopyOutcome::Copied);
+    EXPECT_EQ(seeing.endsAtNotice, std::vector<int>{1}) << "copied";
+}
+
 struct CopyFixture : ::testing::Test {
     TempTree tree;
     ScriptTalk talk;
