@@ -100,11 +100,13 @@ void Form1jpg::Prepare(const JpegSaveSetup& setup)
 
 void Form1jpg::fitTitle()
 {
-    // The title bar's font is the window manager's; a bold face of the
-    // window's own, with room for the icon and the buttons, is near enough.
+    // The title bar's font is the window manager's, often larger than the
+    // window's own: a bold face of this one with four tenths more, and room
+    // for the icon and the buttons (as seen under a common window manager).
     QFont bold = font();
     bold.setBold(true);
-    int width = std::max(kWidth, QFontMetrics(bold).horizontalAdvance(windowTitle()) + kTitleBarRoom);
+    const int text = QFontMetrics(bold).horizontalAdvance(windowTitle());
+    int width = std::max(kWidth, text + text * 2 / 5 + kTitleBarRoom);
     if (const QScreen* s = screen())
         width = std::min(width, std::max(kWidth, s->availableGeometry().width()));
     setFixedSize(width, kHeight);
