@@ -28,6 +28,13 @@ void put16(std::string& s, int v)
     s.push_back(static_cast<char>((v >> 8) & 0xFF));
     s.push_back(static_cast<char>(v & 0xFF));
 }
+// The FORM's length made to match the bytes after an edit.
+void fitFormLength(std::string& bytes)
+{
+    std::string n;
+    put32(n, static_cast<std::uint32_t>(bytes.size() - 8));
+    bytes.replace(4, 4, n);
+}
 std::string chunk(const std::string& id, const std::string& data)
 {
     std::string s = id;
@@ -289,11 +296,7 @@ TEST(IffReader, ChunkLengthsAreWalkedNotSearched)
     std::string bytes = file(s);
     const std::string decoy = chunk("TEXT", std::string("BODY\0\0\0\x02\xFF\x09", 10));
     bytes.insert(12, decoy);
-    bytes.replace(4, 4, [&] {
-        std::string n;
-        put32(n, static_cast<std::uint32_t>(bytes.size() - 8));
-        return n;
-    }());
+    fitFormLength(bytes);
     const IlbmPicture p = ReadIlbmPicture(bytes);
     ASSERT_EQ(p.status, IlbmPicture::Status::Ok) << p.reason;
     EXPECT_EQ(p.image.pixel(0, 0) | 0xFF000000u, colourOf(2));
@@ -403,11 +406,7 @@ TEST(IffReader, MaskPlanesAreSkipped)
     }
     std::string masked = plain.substr(0, bodyAt) + chunk("BODY", body);
     masked[bmhdAt + 8 + 9] = 1;
-    masked.replace(4, 4, [&] {
-        std::string n;
-        put32(n, static_cast<std::uint32_t>(masked.size() - 8));
-        return n;
-    }());
+    fitFormLength(masked);
     const IlbmPicture p = ReadIlbmPicture(masked);
     ASSERT_EQ(p.status, IlbmPicture::Status::Ok) << p.reason;
     EXPECT_EQ(p.image.convertToFormat(QImage::Format_RGB32), source);

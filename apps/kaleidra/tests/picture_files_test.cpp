@@ -2,7 +2,6 @@
 // system has one.
 #include <gtest/gtest.h>
 
-#include <set>
 
 #include <unistd.h>
 
@@ -15,6 +14,7 @@
 
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
+#include "imaging/picture/tests/test_support.h"
 #include "platform/files.h"
 
 using kaleidra::SaveFormat;
@@ -78,15 +78,6 @@ namespace {
 
 QImage readBack(const QString& path) { return QImageReader(path).read().convertToFormat(QImage::Format_RGB32); }
 
-std::set<QRgb> coloursOf(const QImage& image)
-{
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
-}
-
 } // namespace
 
 // 256 colours spread over the whole cube (no fixed palette holds them) and
@@ -100,7 +91,7 @@ TEST(PictureFiles, GifOfAtMost256ColoursIsExact)
             const unsigned i = static_cast<unsigned>(x * 7 + y * 13) % 256;
             many.setPixel(x, y, qRgb(static_cast<int>(i * 37 % 256), static_cast<int>(i * 101 % 256), static_cast<int>(i)));
         }
-    ASSERT_EQ(coloursOf(many).size(), 256u);
+    ASSERT_EQ(picture::test::coloursOf(many).size(), 256u);
     QImage two(5, 3, QImage::Format_RGB32);
     two.fill(qRgb(1, 2, 3));
     two.setPixel(4, 2, qRgb(250, 251, 252));
@@ -121,12 +112,12 @@ TEST(PictureFiles, GifOfManyColoursGetsItsOwnPalette)
     for (int y = 0; y < 128; ++y)
         for (int x = 0; x < 128; ++x)
             gradient.setPixel(x, y, qRgb(60 + x / 2, 90 + y / 2, 120 + (x + y) / 8));
-    ASSERT_GT(coloursOf(gradient).size(), 256u);
+    ASSERT_GT(picture::test::coloursOf(gradient).size(), 256u);
     const QString path = dir.filePath("gradient.gif");
     ASSERT_TRUE(kaleidra::writePictureFile(gradient, path.toStdString(), SaveFormat::Gif));
     const QImage back = readBack(path);
     ASSERT_EQ(back.size(), gradient.size());
-    EXPECT_LE(coloursOf(back).size(), 256u);
+    EXPECT_LE(picture::test::coloursOf(back).size(), 256u);
     double total = 0;
     int worst = 0;
     for (int y = 0; y < 128; ++y)

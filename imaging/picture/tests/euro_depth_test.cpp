@@ -1,9 +1,9 @@
-#include <set>
 
 #include <gtest/gtest.h>
 
 #include "imaging/picture/euro_depth.h"
 #include "imaging/picture/picture_box.h"
+#include "imaging/picture/tests/test_support.h"
 
 namespace picture {
 namespace {
@@ -15,15 +15,6 @@ QImage photo()
         for (int x = 0; x < 24; ++x)
             image.setPixel(x, y, qRgb(x * 10 + 3, y * 15 + 7, (x * y) % 256));
     return image;
-}
-
-std::set<QRgb> coloursOf(const QImage& image)
-{
-    std::set<QRgb> colours;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            colours.insert(image.pixel(x, y));
-    return colours;
 }
 
 TEST(EuroDepth, EachDepthLimitsTheColours)
@@ -40,7 +31,7 @@ TEST(EuroDepth, EachDepthLimitsTheColours)
                                      &EuroDepth::SetDepth_15Bit, &EuroDepth::SetDepth_16Bit,
                                      &EuroDepth::SetDepth_24Bit_32K, &EuroDepth::SetDepth_24Bit_64k};
         (depth.*kItems[c.item])(box, nullptr);
-        const auto colours = coloursOf(box.Picture);
+        const auto colours = test::coloursOf(box.Picture);
         EXPECT_LE(colours.size(), c.most) << "item " << c.item;
         EXPECT_EQ(box.Picture == photo(), c.unchanged) << "item " << c.item;
     }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <set>
 #include <string>
 
 #include <QImage>
@@ -40,6 +41,15 @@ std::filesystem::path moduleFolder();
 std::string dataFile(const std::string& name);
 // The first differing pixel of two images as text, or "" when they are equal.
 std::string firstDifference(const QImage& actual, const QImage& expected);
+// The distinct colours of a picture.
+inline std::set<QRgb> coloursOf(const QImage& image)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours;
+}
 
 // A fixture with a fresh folder of its own for each test, removed afterwards.
 class TempFolder : public ::testing::Test {
