@@ -146,7 +146,14 @@ std::pair<std::string, std::string> FileStatusTexts(const platform::NodeTree& tr
             k.erase(p, 4);
         return {k + " (" + std::to_string(n.children.size()) + " files)", {}};
     }
-    const std::string path = tree.node(1).text == "FileBasket" ? n.text : n.key;
+    std::string path = tree.node(1).text == "FileBasket" ? n.text : n.key;
+    // A second entry of one name in an archive has a key made unique with a
+    // number; the path shown is the entry's own.
+    if (const int parent = tree.parentIndex(node); parent > 1) {
+        const std::string own = tree.node(parent).key + "/" + n.text;
+        if (path.size() > own.size() && path.compare(0, own.size() + 2, own + " (") == 0)
+            path = own;
+    }
     const long long len = size(path);
     return {path, files::FormatSize(static_cast<double>(std::max(0LL, len)))};
 }

@@ -92,6 +92,14 @@ TEST(StatusTexts, ByKindOfNodeUnderThePointer)
     EXPECT_EQ(FileStatusTexts(t, 3, true, "/d/", size), P(".TXT (1 files)", ""));
     EXPECT_EQ(FileStatusTexts(t, 5, false, "/d/", size), P("/e/f.txt", "")) << "an empty entry shows no size";
     EXPECT_EQ(FileStatusTexts(t, 6, false, "/d/", size), P("|z|q", ""));
+
+    // Two entries of one name in an archive show the same path.
+    t.add("R", "/d/z.zip", "z.zip", "3");
+    const std::vector<std::string> twins = {"same.txt", "same.txt"};
+    ASSERT_EQ(AddArchiveEntries(t, t.find("/d/z.zip"), twins), 2);
+    const auto kids = t.childIndexes(t.find("/d/z.zip"));
+    for (int k : kids)
+        EXPECT_EQ(FileStatusTexts(t, k, false, "/d/", size).first, "/d/z.zip/same.txt");
 }
 
 TEST(Marks, SingleAndMultiSelect)
