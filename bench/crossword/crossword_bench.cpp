@@ -1,6 +1,7 @@
 // Filling speed of the crossword builder's solver, as grids filled per
-// second, on three fixed layouts (layout9/13/15.gdp beside this file) with
-// the level-2 word list.
+// second, on fixed layouts beside this file with the level-2 word list:
+// layout9/13/15.gdp, and two standard symmetric ones with longer words,
+// standard13.gdp (39 black squares) and standard15.gdp (41).
 //
 // Engine/<n>: the engine's random-start solve of the layout. Plain/<n>: a
 // plain filler written here: the open slot with the fewest fitting words
@@ -9,11 +10,13 @@
 // backtracking. Both draw each word once per grid, as the engine does.
 //
 // Each iteration runs the same batch of fills, fill k seeded with
-// kSeedBase + k. Each fill has a try limit, so an unfillable attempt counts
-// as a failure and never hangs: the engine asks its try-limit question
-// every 4n dead ends, and the bench answers Retry kEngineRetries times, then
-// Abort; the plain filler gives up after kPlainDeadEnds dead ends. Only the
-// fill itself is timed; grids filled per second count completed fills only.
+// kSeedBase + k. Each fill has a limit, so an unfillable attempt counts as a
+// failure and never hangs: the engine asks its try-limit question every 4n
+// dead ends, and the bench answers Retry until the fill has run
+// kSecondsPerFill, then Abort; the plain filler gives up after
+// kPlainDeadEnds dead ends or kSecondsPerFill, whichever comes first. Only
+// the fill itself is timed; grids filled per second count completed fills
+// only.
 //
 // Every completed grid is checked: no open cell empty, black squares where
 // the layout has them, every run of two or more open cells a word of the
@@ -45,7 +48,7 @@ namespace {
 constexpr std::uint32_t kSeedBase = 0x5EED00;
 constexpr int kFillsPerIteration = 20;
 constexpr int kIterations = 3;
-constexpr int kEngineRetries = 4;      // the engine's limit: 5 × 4n dead ends
+constexpr double kSecondsPerFill = 60; // both fillers' time limit per fill
 constexpr long kPlainDeadEnds = 20000; // the plain filler's limit
 
 using Rows = std::vector<std::string>; // " " empty, "." black, else a letter
@@ -70,9 +73,21 @@ std::string readAll(const std::string& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-Layout loadLayout(int n)
+// The layouts by the names the benchmarks and the summary give them.
+struct LayoutName {
+    const char* name;
+    const char* file;
+    int n;
+};
+constexpr LayoutName kLayouts[] = {
+    {"9", "layout9.gdp", 9},       {"13", "layout13.gdp", 13},     {"15", "layout15.gdp", 15},
+    {"13std", "standard13.gdp", 13}, {"15std", "standard15.gdp", 15},
+};
+
+Layout loadLayout(const LayoutName& which)
 {
-    const std::string path = std::string(CROSSWORD_BENCH_DATA) + "/layout" + std::to_string(n) + ".gdp";
+    const int n = which.n;
+    const std::string path = std::string(CROSSWORD_BENCH_DATA) + "/" + which.file;
     const crossword::PuzzleRead read = crossword::parsePuzzle(readAll(path));
     if (!read.ok() || static_cast<int>(read.rows.size()) != n)
         fail(path + " is not a " + std::to_string(n) + "x" + std::to_string(n) + " puzzle file");
@@ -227,6 +242,7 @@ public:
         used_.clear();
         random_.setState(seed);
         deadEnds_ = 0;
+        start_ = std::chrono::steady_clock::now();
         for (const Slot& s : slots_)
             if (s.size() < 3 || s.size() > crossword::kLongestWordLength)
                 return false;
@@ -282,7 +298,8 @@ private:
             std::swap(options[i - 1], options[static_cast<std::size_t>(random_.below(static_cast<int>(i)))]);
 
         for (const std::string* w : options) {
-            if (deadEnds_ >= kPlainDeadEnds)
+            if (deadEnds_ >= kPlainDeadEnds ||
+                std::chrono::steady_clock::now() - start_ >= std::chrono::duration<double>(kSecondsPerFill))
                 return false;
             // Place the word, then take every crossing slot it completes.
             std::vector<std::pair<int, int>> written;
@@ -336,16 +353,20 @@ private:
     std::unordered_set<std::string> used_;
     platform::Random random_;
     long deadEnds_ = 0;
+    std::chrono::steady_clock::time_point start_;
 };
 
 // ---- the engine ----------------------------------------------------------------------------
 
-// Answers the try-limit question Retry a fixed number of times, then Abort.
+// Answers the try-limit question Retry until the fill has had its time,
+// then Abort.
 struct LimitView : crossword::View {
-    int questions = 0;
+    std::chrono::steady_clock::time_point start;
     TryAnswer askTryLimit(const std::string&) override
     {
-        return ++questions <= kEngineRetries ? TryAnswer::Retry : TryAnswer::Abort;
+        return std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kSecondsPerFill)
+                   ? TryAnswer::Retry
+                   : TryAnswer::Abort;
     }
 };
 
@@ -356,7 +377,7 @@ struct Tally {
     long filled = 0;
     double seconds = 0;
 };
-std::map<std::string, std::map<int, Tally>> g_tally; // "Engine"/"Plain" → layout size
+std::map<std::string, std::map<std::string, Tally>> g_tally; // "Engine"/"Plain" → layout name
 
 void report(benchmark::State& state, Tally& t, long attempts, long filled)
 {
@@ -371,15 +392,16 @@ double since(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_Engine(benchmark::State& state, int n)
+void BM_Engine(benchmark::State& state, const LayoutName& which)
 {
-    const Layout layout = loadLayout(n);
+    const Layout layout = loadLayout(which);
+    const int n = layout.n;
     crossword::Engine engine;
     LimitView view;
     engine.setView(&view);
     engine.clockSeeding = false;
     engine.words().setWords(listLines());
-    Tally& tally = g_tally["Engine"][n];
+    Tally& tally = g_tally["Engine"][which.name];
     tally = {};
     long attempts = 0, filled = 0;
     for (auto _ : state) {
@@ -389,7 +411,7 @@ void BM_Engine(benchmark::State& state, int n)
             const auto t0 = std::chrono::steady_clock::now();
             engine.setPuzzle("Bench", layout.rows);
             platform::rng().setState(seed);
-            view.questions = 0;
+            view.start = t0;
             const crossword::SolveEnd end = engine.solve(0);
             spent += since(t0);
             ++attempts;
@@ -406,12 +428,12 @@ void BM_Engine(benchmark::State& state, int n)
     report(state, tally, attempts, filled);
 }
 
-void BM_Plain(benchmark::State& state, int n)
+void BM_Plain(benchmark::State& state, const LayoutName& which)
 {
-    const Layout layout = loadLayout(n);
+    const Layout layout = loadLayout(which);
     wordList();
     PlainFiller filler(layout);
-    Tally& tally = g_tally["Plain"][n];
+    Tally& tally = g_tally["Plain"][which.name];
     tally = {};
     long attempts = 0, filled = 0;
     for (auto _ : state) {
@@ -434,12 +456,12 @@ void BM_Plain(benchmark::State& state, int n)
 }
 
 const bool registered = [] {
-    for (int n : {9, 13, 15}) {
-        benchmark::RegisterBenchmark(("Engine/" + std::to_string(n)).c_str(), BM_Engine, n)
+    for (const LayoutName& which : kLayouts) {
+        benchmark::RegisterBenchmark((std::string("Engine/") + which.name).c_str(), BM_Engine, which)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kIterations)
             ->UseManualTime();
-        benchmark::RegisterBenchmark(("Plain/" + std::to_string(n)).c_str(), BM_Plain, n)
+        benchmark::RegisterBenchmark((std::string("Plain/") + which.name).c_str(), BM_Plain, which)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(kIterations)
             ->UseManualTime();
@@ -451,14 +473,14 @@ void printSummary()
 {
     std::printf("\n%-7s %14s %11s %14s %11s %8s\n", "layout", "engine fill/s", "completion", "plain fill/s",
                 "completion", "ratio");
-    for (int n : {9, 13, 15}) {
-        const auto e = g_tally["Engine"].find(n), p = g_tally["Plain"].find(n);
+    for (const LayoutName& which : kLayouts) {
+        const auto e = g_tally["Engine"].find(which.name), p = g_tally["Plain"].find(which.name);
         if (e == g_tally["Engine"].end() || p == g_tally["Plain"].end() || e->second.attempts == 0 ||
             p->second.attempts == 0)
             continue;
         const auto rate = [](const Tally& t) { return t.seconds > 0 ? t.filled / t.seconds : 0.0; };
         const double er = rate(e->second), pr = rate(p->second);
-        std::printf("%2dx%-4d %14.2f %10.0f%% %14.2f %10.0f%% %8s\n", n, n, er,
+        std::printf("%-7s %14.2f %10.0f%% %14.2f %10.0f%% %8s\n", which.name, er,
                     100.0 * static_cast<double>(e->second.filled) / static_cast<double>(e->second.attempts), pr,
                     100.0 * static_cast<double>(p->second.filled) / static_cast<double>(p->second.attempts),
                     er > 0 ? (std::to_string(pr / er).substr(0, 6) + "x").c_str() : "-");

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <set>
+#include <unordered_set>
 
 namespace crossword {
 
@@ -779,14 +782,33 @@ void Engine::findCandidates(int length, const std::string& pattern)
         bool fits = true;
         for (int k = 0; k < length && fits; ++k)
             fits = pattern[static_cast<std::size_t>(k)] == '?' || pattern[static_cast<std::size_t>(k)] == w[static_cast<std::size_t>(k)];
-        if (!fits)
-            continue;
-        const auto found = latest_.find(w);
-        if (found != latest_.end() && !(found->second == 1 && !redo_))
+        // No word stands twice in a grid.
+        if (!fits || onGrid_.count(w))
             continue;
         candidates_.push_back({words_.score(length, i), w});
     }
     std::sort(candidates_.begin(), candidates_.end());
+}
+
+void Engine::collectWordsOnGrid()
+{
+    onGrid_.clear();
+    for (const SlotRef& s : slots_) {
+        const std::string w = slotWord(s.r, s.c, s.d);
+        if (!w.empty())
+            onGrid_.insert(w);
+    }
+}
+
+bool Engine::gridWordsDistinct() const
+{
+    std::unordered_set<std::string> seen;
+    for (const SlotRef& s : slots_) {
+        const std::string w = slotWord(s.r, s.c, s.d);
+        if (!w.empty() && !seen.insert(w).second)
+            return false;
+    }
+    return true;
 }
 
 void Engine::addToQueue(QueueEntry e)
@@ -820,6 +842,7 @@ int Engine::buildQueue()
             addToQueue({count, e});
         } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
             addToQueue({0, e});
+            failing = static_cast<int>(i);
         }
     }
     return failing;
@@ -837,16 +860,16 @@ void Engine::logStep(const std::string& text)
 void Engine::fillSlot(int r, int c, char dir)
 {
     const auto [pattern, length] = readSlotPattern(r, c, dir);
-    int best = -1;
-    long long bestCount = 0;
+    collectWordsOnGrid();
     findCandidates(length, pattern);
+    trials_.clear();
     if (candidates_.empty()) {
         deadEnd_ = true;
         return;
     }
-    trials_ = candidates_;
-    const int n = static_cast<int>(trials_.size());
-    const std::string caption = std::string(redo_ ? "Redo " : "Solve ") + clueNumber(r, c) + dir + ":" + str(n) +
+    const std::vector<Candidate> options = candidates_;
+    const int n = static_cast<int>(options.size());
+    const std::string caption = "Solve " + clueNumber(r, c) + dir + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
     view_->progress(0, 0, barMax, caption);
@@ -861,43 +884,51 @@ void Engine::fillSlot(int r, int c, char dir)
         view_->poll();
     }
 
+    // One step of look-ahead: each word is written in and the slots around
+    // it counted; a word that leaves one of them without a word is dropped,
+    // the rest are tried in the order of their scarcest neighbour, most
+    // words first.
+    struct Ranked {
+        double weight;
+        std::size_t at;
+    };
+    std::vector<Ranked> ranked;
+    auto& g = platform::rng();
     for (int i = 0; i < n; ++i) {
-        if (pollHalt())
+        if (pollHalt()) {
+            std::string restore = pattern;
+            std::replace(restore.begin(), restore.end(), '?', ' ');
+            writeSlotWord(r, c, restore, dir, length);
+            clearHighlights();
             return;
-        const std::string w = trials_[static_cast<std::size_t>(i)].word;
+        }
+        const std::string& w = options[static_cast<std::size_t>(i)].word;
         if (i % 16 == 0)
             view_->progress(0, n - i, barMax, caption);
-        if (redo_)
-            logStep("Solve" + str(r) + str(c) + ", try> " + w);
         writeSlotWord(r, c, w, dir, length);
+        onGrid_.insert(w);
         listCrossingSlots(r, c, dir);
         const int result = buildQueue();
-        if (result == -99) {
-            if (queue_.empty()) {
-                best = i;
-            } else if (queue_.front().count > bestCount) {
-                best = i;
-                bestCount = queue_.front().count;
-            }
+        onGrid_.erase(w);
+        // A count remembered as 0 fails as surely as a new one, and a word
+        // completed across the slot must not stand in the grid already.
+        if (result == -99 && (queue_.empty() || queue_.front().count > 0) && gridWordsDistinct()) {
+            const long long fewest = queue_.empty() ? std::numeric_limits<long long>::max() : queue_.front().count;
+            // Scaled by a draw between 0.75 and 1.25, so a restart takes
+            // another path while scarce neighbours still weigh most.
+            const double draw = g.next();
+            ranked.push_back({static_cast<double>(fewest) * (0.75 + 0.5 * draw), static_cast<std::size_t>(i)});
         } else {
             logStep("Tried:" + w + ", mask failed:" + str(result));
-            writeSlotWord(r, c, std::string(static_cast<std::size_t>(length), ' '), dir, length);
         }
     }
-    if (best != -1) {
-        const std::string w = trials_[static_cast<std::size_t>(best)].word;
-        writeSlotWord(r, c, w, dir, length);
-        deadEnd_ = false;
-        addHistory(w, 0);
-        if (!redo_)
-            steps_.push_front({w, pattern, r, c, dir});
-        listCrossingSlots(r, c, dir);
-        buildQueue();
-        clearHighlights();
-        logStep("found:" + str(r) + str(c) + " " + w);
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Ranked& x, const Ranked& y) { return x.weight > y.weight; });
+    for (const Ranked& x : ranked)
+        trials_.push_back({static_cast<long long>(std::min(x.weight, 1e15)), options[x.at].word});
+    if (!trials_.empty()) {
+        placeWord(r, c, dir, pattern, trials_.front().word);
         view_->progress(0, 0, barMax, "");
-        redo_ = false;
-        halt_ = false;
+        deadEnd_ = false;
     } else {
         std::string restore = pattern;
         std::replace(restore.begin(), restore.end(), '?', ' ');
@@ -905,55 +936,28 @@ void Engine::fillSlot(int r, int c, char dir)
         deadEnd_ = true;
         clearHighlights();
         view_->progress(0, 0, barMax, caption);
-        halt_ = false;
     }
     view_->poll();
 }
 
-Engine::BacktrackEnd Engine::backtrack(int r, int c, char dir)
+void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word)
 {
-    for (int pass = 1;; ++pass) {
-        if (pass > 100)
-            return BacktrackEnd::Exhausted;
-        logStep("no solution:" + str(r) + str(c) + " " + dir);
-        if (steps_.empty())
-            return BacktrackEnd::Exhausted;
-        const StepRecord rec = steps_.front();
-        logStep("last valid word: " + rec.text());
-        r = rec.row;
-        c = rec.col;
-        dir = rec.dir;
-        const int length = static_cast<int>(rec.word.size());
-        view_->poll();
-        std::string restore = rec.pattern;
-        std::replace(restore.begin(), restore.end(), '?', ' ');
-        writeSlotWord(r, c, restore, dir, length);
-        if (!history_.empty() && history_.front().word == rec.word) {
-            steps_.pop_front();
-            continue;
-        }
-        addHistory(rec.word, 1);
-        redo_ = true;
-        findCandidates(length, rec.pattern);
-        if (candidates_.empty()) {
-            logStep("no alternatives for mask, go back one step: " + rec.pattern);
-            steps_.pop_front();
-            continue;
-        }
-        logStep(str(static_cast<double>(candidates_.size())) + " options for retry:" + str(r) + str(c) + dir + " " +
-                rec.pattern);
-        fillSlot(r, c, dir);
-        logStep("tried:" + str(r) + str(c) + " with:" + (history_.empty() ? std::string() : history_.front().word));
-        view_->poll();
-        if (halt_) {
-            halt_ = false;
-            view_->progress(0, 0, 100, "");
-            return BacktrackEnd::Halted;
-        }
-        if (deadEnd_)
-            continue;
-        return BacktrackEnd::Refilled;
-    }
+    writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
+    addHistory(word, 0);
+    steps_.push_front({word, pattern, r, c, dir});
+    listCrossingSlots(r, c, dir);
+    clearHighlights();
+    logStep("found:" + str(r) + str(c) + " " + word);
+}
+
+void Engine::takeBack(const StepRecord& step)
+{
+    std::string restore = step.pattern;
+    std::replace(restore.begin(), restore.end(), '?', ' ');
+    writeSlotWord(step.row, step.col, restore, step.dir, static_cast<int>(step.word.size()));
+    addHistory(step.word, 1);
+    if (!steps_.empty())
+        steps_.pop_front();
 }
 
 bool Engine::anyOpenCellEmpty() const
@@ -1117,7 +1121,12 @@ SolveEnd Engine::solve(int item)
             addToQueue(startEntry(*chosen));
         }
     }
-    redo_ = false;
+    slots_.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!slotCells(r, c, d).empty())
+                    slots_.push_back({r, c, d});
     int tries = -1, limit = 4 * n_, ticks = 0;
     auto complete = [&] {
         view_->framesEnabled(true);
@@ -1131,12 +1140,114 @@ SolveEnd Engine::solve(int item)
         view_->framesEnabled(true);
         return SolveEnd::Halted;
     };
+    auto slotOf = [](const std::string& rest) {
+        const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[2])));
+        return SlotRef{val(rest.substr(4, 2)), val(rest.substr(7, 2)), dir == 'A' ? 1 : 0};
+    };
+    auto dirOf = [](const SlotRef& s) { return s.d == 1 ? 'A' : 'D'; };
+    // Whether the word of slot a shapes what fits slot b: it crosses b or
+    // one of the slots crossing b, which the look-ahead counts.
+    auto crosses = [this](const SlotRef& a, const SlotRef& b) {
+        const auto& near = crossCells(b.r, b.c, b.d);
+        for (const Cell& x : slotCells(a.r, a.c, a.d)) {
+            for (const Cell& y : slotCells(b.r, b.c, b.d))
+                if (x == y)
+                    return true;
+            if (std::find(near.begin(), near.end(), x) != near.end())
+                return true;
+        }
+        return false;
+    };
+    // The open slot with the fewest fitting words (counts remembered by
+    // pattern), the longer one between equals; none when every slot is full.
+    auto scarcestSlot = [&]() -> std::optional<SlotRef> {
+        std::optional<SlotRef> best;
+        long long bestCount = 0;
+        std::size_t bestLength = 0;
+        collectWordsOnGrid();
+        for (const SlotRef& sl : slots_) {
+            const auto [pattern, length] = readSlotPattern(sl.r, sl.c, dirOf(sl));
+            if (pattern.find('?') == std::string::npos)
+                continue;
+            long long count;
+            if (pattern == std::string(static_cast<std::size_t>(length), '?')) {
+                count = words_.count(length);
+            } else if (const auto seen = memoIndex_.find(pattern); seen != memoIndex_.end()) {
+                count = seen->second;
+            } else {
+                findCandidates(length, pattern);
+                count = static_cast<long long>(candidates_.size());
+                memo_.emplace_back(pattern, count);
+                memoIndex_.emplace(pattern, count);
+            }
+            const std::size_t len = static_cast<std::size_t>(length);
+            if (!best || count < bestCount || (count == bestCount && len > bestLength)) {
+                best = sl;
+                bestCount = count;
+                bestLength = len;
+            }
+        }
+        return best;
+    };
+
+    // Each placed word is a step with the words it was ranked against; a
+    // dead end goes back to the latest step whose word shapes the slot that
+    // failed and puts in that step's next word; a step that runs out of
+    // words passes the blame on to the steps that shaped it.
+    struct Step {
+        SlotRef slot;
+        std::string pattern;
+        std::vector<Candidate> options;
+        std::size_t next = 1;
+        std::set<std::size_t> blamed; // earlier steps to blame when every option fails
+    };
+    std::vector<Step> placed;
+    int sinceRestart = 0, restartAfter = n_;
+    // A new solve starts at the slot chosen above; a resumed one where the
+    // fewest words fit.
+    std::optional<SlotRef> first;
+    if (item <= 1 && !queue_.empty())
+        first = slotOf(queue_.front().rest);
+    queue_.clear();
     for (;;) {
-        ++tries;
-        ticks += 2;
-        if (ticks >= n_) {
+        ++ticks;
+        if (2 * ticks >= n_) {
             ticks = 0;
             showProgress();
+        }
+        std::optional<SlotRef> next = first ? first : scarcestSlot();
+        first.reset();
+        if (!next) {
+            if (!anyOpenCellEmpty())
+                return complete();
+            view_->framesEnabled(true);
+            view_->message("Some empty cells belong to no word and cannot be filled");
+            return SolveEnd::Aborted;
+        }
+        const SlotRef slot = *next;
+        selectedRow = slot.r;
+        selectedCol = slot.c;
+        const std::string pattern = readSlotPattern(slot.r, slot.c, dirOf(slot)).first;
+        fillSlot(slot.r, slot.c, dirOf(slot));
+        if (pollHalt())
+            return halted();
+        if (!deadEnd_) {
+            placed.push_back({slot, pattern, trials_, 1, {}});
+            continue;
+        }
+
+        // A dead end: count it as a try, then go back, or start afresh
+        // when this start has met too many.
+        ++tries;
+        if (++sinceRestart > restartAfter && !placed.empty()) {
+            while (!placed.empty()) {
+                takeBack(steps_.front());
+                placed.pop_back();
+            }
+            clearHighlights();
+            sinceRestart = 0;
+            restartAfter += restartAfter / 2;
+            logStep("start again");
         }
         if (limit > 0 && tries >= limit) {
             const auto answer = view_->askTryLimit("Tried" + str(tries) +
@@ -1150,52 +1261,59 @@ SolveEnd Engine::solve(int item)
                 limit = -1;
             tries = 0;
         }
-        QueueEntry tried;
-        do {
-            if (queue_.empty()) {
-                refreshOpenSlots();
-                buildQueue();
-                if (queue_.empty()) {
-                    // Only a grid without an empty open cell is solved; slots
-                    // no letter has reached yet are filled next.
-                    if (!anyOpenCellEmpty())
-                        return complete();
-                    if (list2_.empty()) {
-                        view_->framesEnabled(true);
-                        view_->message("Some empty cells belong to no word and cannot be filled");
-                        return SolveEnd::Aborted;
-                    }
-                    addToQueue({0, list2_.front()});
-                }
+        logStep("no solution:" + str(slot.r) + str(slot.c) + " " + dirOf(slot));
+        // The steps to blame: those whose words shape the slot that failed.
+        std::set<std::size_t> blamed;
+        for (std::size_t k = 0; k < placed.size(); ++k)
+            if (crosses(placed[k].slot, slot))
+                blamed.insert(k);
+        for (;;) {
+            if (placed.empty())
+                break; // nothing of ours to take back: the next pass meets the same slot
+            // Back to the latest step to blame (the latest step when none is).
+            const std::size_t back = blamed.empty() ? placed.size() - 1 : *blamed.rbegin();
+            blamed.erase(back);
+            while (placed.size() > back + 1) {
+                takeBack(steps_.front());
+                placed.pop_back();
             }
-            tried = queue_.front();
-            const int r = val(tried.rest.substr(4, 2)), c = val(tried.rest.substr(7, 2));
-            const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>(tried.rest[2])));
-            selectedRow = r;
-            selectedCol = c;
-            fillSlot(r, c, dir);
+            Step& step = placed.back();
+            // What failed below this step is its own failure too, should
+            // every other word of it fail.
+            step.blamed.insert(blamed.begin(), blamed.end());
+            logStep("last valid word: " + steps_.front().text());
+            takeBack(steps_.front());
+            view_->poll();
             if (pollHalt())
                 return halted();
-        } while (!deadEnd_);
-        const QueueEntry saved = queue_.empty() ? tried : queue_.front();
-        redo_ = true;
-        const int r = val(tried.rest.substr(4, 2)), c = val(tried.rest.substr(7, 2));
-        const BacktrackEnd end = backtrack(r, c, static_cast<char>(std::toupper(static_cast<unsigned char>(tried.rest[2]))));
-        if (end == BacktrackEnd::Halted)
-            return halted();
-        if (end == BacktrackEnd::Exhausted) {
-            clearSolution();
-            view_->framesEnabled(false);
-            addToQueue(saved);
-            continue;
+            bool refilled = false;
+            while (step.next < step.options.size() && !refilled) {
+                const std::string& w = step.options[step.next++].word;
+                const std::string caption = "Redo " + clueNumber(step.slot.r, step.slot.c) + dirOf(step.slot) + ":" +
+                                            str(static_cast<double>(step.options.size() - step.next + 1)) + " options";
+                view_->progress(0, static_cast<double>(step.options.size() - step.next + 1),
+                                static_cast<double>(step.options.size()), caption);
+                for (const Cell& x : slotCells(step.slot.r, step.slot.c, step.slot.d))
+                    paintCell(x.row, x.col, kMarkGreen);
+                placeWord(step.slot.r, step.slot.c, dirOf(step.slot), step.pattern, w);
+                // A word that completes a crossing word already standing
+                // elsewhere would put that word twice.
+                refilled = gridWordsDistinct();
+                if (!refilled)
+                    takeBack(steps_.front());
+            }
+            if (refilled) {
+                logStep("backtrack worked, continue with:" + steps_.front().text());
+                break;
+            }
+            // Every word of this step failed: blame what it was blamed for
+            // and the steps whose words shape it.
+            blamed = step.blamed;
+            for (std::size_t k = 0; k + 1 < placed.size(); ++k)
+                if (crosses(placed[k].slot, step.slot))
+                    blamed.insert(k);
+            placed.pop_back();
         }
-        if (queue_.empty()) {
-            refreshOpenSlots();
-            buildQueue();
-            if (queue_.empty() && !list2_.empty())
-                addToQueue({0, list2_.front()});
-        }
-        logStep("backtrack worked, continue with:" + (queue_.empty() ? std::string() : queue_.front().text()));
     }
 }
 

@@ -1,7 +1,9 @@
 // The crossword builder's engine, without widgets: the grid of an odd size
 // N (5..51) with a black margin three cells wide, the word slots and their
 // numbering, the symmetric black-square primitives and both layouts, the
-// grid check, and the filling search (one-step look-ahead, backtracking).
+// grid check, and the filling search (the slot with the fewest fitting words
+// next, its words ranked by one step of look-ahead, going back on a dead end
+// to the latest word that crosses the slot that failed).
 //
 // The working lists are containers kept in the orders and texts the window's
 // developer frames show. Long work calls View::poll() between steps; the
@@ -17,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace crossword {
@@ -186,9 +189,9 @@ public:
     void writeSlotWord(int r, int c, const std::string& text, char dir, int length);
     void findCandidates(int length, const std::string& pattern);
     int buildQueue();
+    // Ranks the words that fit the slot by one step of look-ahead (trials()
+    // in order) and writes the first, or sets deadEnd() when none is left.
     void fillSlot(int r, int c, char dir);
-    enum class BacktrackEnd { Refilled, Exhausted, Halted };
-    BacktrackEnd backtrack(int r, int c, char dir);
     // 0 random start, 1 typed start, 2 resume.
     SolveEnd solve(int item);
     void clearSolution();
@@ -235,6 +238,15 @@ private:
     void clearSolverLists();
     bool pollHalt();
     int parseCount(const std::string& entry) const;
+    void collectWordsOnGrid();
+    bool gridWordsDistinct() const;
+    void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
+    void takeBack(const StepRecord& step);
+
+    // A numbered slot: its first cell and direction (1 across, 0 down).
+    struct SlotRef {
+        int r = 0, c = 0, d = 0;
+    };
 
     View quiet_;
     View* view_ = &quiet_;
@@ -249,7 +261,6 @@ private:
     int blackCount_ = 0;
     int blackTarget_ = 0;
     bool halt_ = false;
-    bool redo_ = false;
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
 
@@ -261,6 +272,8 @@ private:
     std::deque<HistoryEntry> history_;
     std::unordered_map<std::string, int> latest_;
     std::deque<StepRecord> steps_;
+    std::vector<SlotRef> slots_;
+    std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
 };
 
 // Cell key "rr,cc".

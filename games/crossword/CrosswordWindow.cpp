@@ -212,8 +212,13 @@ void CrosswordWindow::buildControls()
 
     progBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
     progBar_->setGeometry(2, 6435 / kPx + 190, fw, 20);
-    for (ProgBar* bar : {progBar_, wordProg_})
+    for (ProgBar* bar : {progBar_, wordProg_}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
+        // The caption stays readable over the bar as it grows: it is drawn
+        // on top, on a clear background, instead of behind the bar.
+        bar->label1()->setAutoFillBackground(false);
+        bar->label1()->raise();
+    }
 
     picture2_ = new QWidget(central);
     picture2_->setGeometry(fw + 8, 2, 9225 / kPx, 9525 / kPx);
@@ -531,7 +536,10 @@ bool CrosswordWindow::askYesNo(const std::string& text)
 crossword::View::TryAnswer CrosswordWindow::askTryLimit(const std::string& text)
 {
     redrawNow();
-    switch (platform::msgBox(qs(text), platform::MsgButtons::AbortRetryIgnore, {}, platform::MsgIcon::None, 1, this)) {
+    // Enter goes on with the fill unless the user has asked it to stop.
+    const int defaultButton = engine_.haltRequested() || pacer_.stopped() ? 1 : 2;
+    switch (platform::msgBox(qs(text), platform::MsgButtons::AbortRetryIgnore, {}, platform::MsgIcon::None,
+                             defaultButton, this)) {
     case platform::MsgResult::Retry:
         return TryAnswer::Retry;
     case platform::MsgResult::Ignore:

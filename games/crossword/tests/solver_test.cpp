@@ -110,6 +110,47 @@ TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
     EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size());
 }
 
+TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
+{
+    // The shipped 13x13 sample's black squares (39, symmetric), emptied: a
+    // standard layout with words up to eleven letters. Every seed must fill
+    // it from the level-2 list, the try-limit question answered Retry.
+    std::ifstream in(std::filesystem::path(CROSSWORD_DATA) / "Sample13.gdp", std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const PuzzleRead read = parsePuzzle(bytes.str());
+    ASSERT_TRUE(read.ok());
+    std::vector<std::string> layout = read.rows;
+    for (std::string& row : layout)
+        for (char& ch : row)
+            if (ch != kBlackMark)
+                ch = kEmptyMark;
+    const std::vector<std::string> list = levelList("L2Ascii.txt");
+    for (std::uint32_t seed : {0x1u, 0x2Bu, 0x3C5u, 0x4D6Eu, 0x5EED00u}) {
+        platform::rng().setState(seed);
+        Engine e;
+        ScriptView v;
+        e.setView(&v);
+        e.clockSeeding = false;
+        e.words().setWords(list);
+        e.setPuzzle("Standard", layout);
+        v.tryAnswer = View::TryAnswer::Retry;
+        ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed << " after " << v.tryQuestions << " questions";
+        EXPECT_LE(v.tryQuestions, 40) << "seed " << seed;
+        EXPECT_TRUE(filledFromList(e)) << "seed " << seed;
+        std::multiset<std::string> placed;
+        for (int r = 1; r <= 13; ++r)
+            for (int c = 1; c <= 13; ++c)
+                for (int d = 0; d < 2; ++d)
+                    if (!e.slotCells(r, c, d).empty())
+                        placed.insert(e.slotWord(r, c, d));
+        EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size()) << "seed " << seed;
+        for (int r = 1; r <= 13; ++r)
+            for (int c = 1; c <= 13; ++c)
+                EXPECT_EQ(e.cell(r, c) == kBlackMark, layout[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == kBlackMark);
+    }
+}
+
 TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
 {
     platform::rng().setState(0x11);

@@ -2,6 +2,7 @@
 
 #include "controls/common/ProgBar.h"
 #include "games/crossword/PuzzleFile.h"
+#include "platform/colour.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/shell.h"
@@ -10,6 +11,7 @@
 #include "tests/support/window_test_env.h"
 
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -82,9 +84,10 @@ struct Fixture {
 
 const QByteArray kNine = "Nine\r\n#....####\r\n.....#...\r\n#....#...\r\n....#....\r\n.#.....#.\r\n"
                          "....#....\r\n...#....#\r\n...#.....\r\n####....#\r\n";
-// Long interlocking words: the solver needs a long time on it.
-const QByteArray kSlow = "Slow\r\n....#....\r\n....#....\r\n....#....\r\n###...###\r\n.........\r\n"
-                         "###...###\r\n....#....\r\n....#....\r\n....#....\r\n";
+// Nine-letter words crossing nine-letter words nearly everywhere: the
+// solver searches a long time without a fill.
+const QByteArray kSlow = "Slow\r\n.........\r\n.........\r\n.........\r\n.........\r\n....#....\r\n"
+                         ".........\r\n.........\r\n.........\r\n.........\r\n";
 
 int pdfPages(const QString& file)
 {
@@ -164,8 +167,16 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
     f.load("nine.gdp");
     EXPECT_EQ(f.messages().back(), f.path("nine.gdp") + " loaded");
     EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("nine.gdp"));
+    // The try-limit question may come on the way: Enter (its default) goes on.
+    for (int i = 0; i < 200; ++i)
+        f.dialogs().answerMessage(platform::MsgResult::Retry);
     f.w.solutionMenu()->actions().at(0)->trigger(); // Start Random Location
     EXPECT_EQ(f.messages().back(), QStringLiteral("Solution completed"));
+    for (const auto& asked : f.dialogs().asked())
+        if (asked.text.startsWith(QStringLiteral("Tried"))) {
+            EXPECT_EQ(asked.buttons, platform::MsgButtons::AbortRetryIgnore);
+            EXPECT_EQ(asked.defaultButton, 2) << "Retry is the default while the user has not asked to stop";
+        }
     const Engine& e = f.w.engine();
     EXPECT_FALSE(e.anyOpenCellEmpty());
     for (int r = 1; r <= 9; ++r)
@@ -176,6 +187,30 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
                     EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
                 }
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
+}
+
+TEST(CrosswordWindow, ProgressCaptionsStayReadableOverTheirBars)
+{
+    Fixture f;
+    for (ProgBar* bar : {f.w.slotBar(), f.w.solutionBar()}) {
+        bar->Setmax(10);
+        bar->SetValue(10); // the bar across the whole control
+        bar->SetCaption(QStringLiteral("Solve 16A: 3 options"));
+        QImage shot = bar->grab().toImage();
+        const QColor barColour = platform::toQColor(platform::rgb(120, 170, 230));
+        // Where the caption's letters stand, dark text pixels show on the bar.
+        const QRect text = bar->label1()->geometry() & bar->shape1()->geometry();
+        ASSERT_FALSE(text.isEmpty());
+        int dark = 0, barPixels = 0;
+        for (int y = text.top(); y <= text.bottom() && y < shot.height(); ++y)
+            for (int x = text.left(); x <= std::min(text.left() + 100, text.right()) && x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                dark += c.lightness() < 80 ? 1 : 0;
+                barPixels += c == barColour ? 1 : 0;
+            }
+        EXPECT_GT(dark, 20) << "the caption is drawn over the bar";
+        EXPECT_GT(barPixels, 100) << "the bar still shows behind it";
+    }
 }
 
 TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
