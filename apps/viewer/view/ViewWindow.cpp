@@ -76,6 +76,7 @@ namespace {
 
 constexpr int kTwips = 15;
 constexpr const char* kTitle = "Lookwise";
+constexpr const char* kTextStopped = "stopped: only part of the file is shown";
 
 int px(int twips)
 {
@@ -354,6 +355,10 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     Rtb->setReadOnly(true);
     Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
     textFill_ = new TextFill(Rtb);
+    connect(textFill_, &TextFill::finished, this, [this](bool, bool byEscape) {
+        if (byEscape)
+            files::SetViewStatus2(*this, kTextStopped);
+    });
     Wb1 = new QTextBrowser(this);
     Wb1->setObjectName("Wb1");
     Wb1->setOpenLinks(true);

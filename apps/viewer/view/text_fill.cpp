@@ -41,7 +41,7 @@ void TextFill::stop()
 void TextFill::step()
 {
     if (files::escapePresses() != escapes_) {
-        end(false);
+        end(false, true);
         return;
     }
     qsizetype n = std::min(kSlice, text_.size() - at_);
@@ -58,7 +58,7 @@ void TextFill::step()
     end(true);
 }
 
-void TextFill::end(bool whole)
+void TextFill::end(bool whole, bool byEscape)
 {
     timer_->stop();
     running_ = false;
@@ -67,7 +67,7 @@ void TextFill::end(bool whole)
     tail_.clear();
     box_->document()->setUndoRedoEnabled(true);
     box_->moveCursor(QTextCursor::Start);
-    emit finished(whole);
+    emit finished(whole, byEscape);
 }
 
 } // namespace viewer

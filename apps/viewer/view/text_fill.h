@@ -26,12 +26,13 @@ public:
     bool running() const { return running_; }
 
 signals:
-    // The fill ended: `whole` when every character went in.
-    void finished(bool whole);
+    // The fill ended: `whole` when every character went in; `byEscape` when
+    // Escape stopped it.
+    void finished(bool whole, bool byEscape);
 
 private:
     void step();
-    void end(bool whole);
+    void end(bool whole, bool byEscape = false);
 
     QTextEdit* box_;
     QTimer* timer_;

@@ -301,6 +301,7 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     const qsizetype shown = v->Rtb->toPlainText().size();
     EXPECT_GE(shown, viewer::TextFill::kSlice);
     EXPECT_LT(shown, qsizetype(text.size()) - viewer::TextFill::kSlice) << "the fill went on after Escape";
+    EXPECT_EQ(v->statusText(2), "stopped: only part of the file is shown");
     qApp->removeEventFilter(&watcher);
 
     // Another view while a fill runs ends it: nothing of the old text follows.
