@@ -22,6 +22,15 @@ void PictureBox::cls()
 {
     if (Image.isNull())
         return;
+    // A picture that covers the whole surface is the surface: shared, not
+    // painted over the background (the first drawing makes its own copy).
+    if (Picture.size() == Image.size() && Picture.format() == QImage::Format_RGB32) {
+        Image = Picture;
+        return;
+    }
+    // A surface that shares its pixels gets new ones, not a copy to paint over.
+    if (!Image.isDetached() && Image.format() == QImage::Format_RGB32)
+        Image = QImage(Image.size(), QImage::Format_RGB32);
     Image.fill(BackColor);
     if (!Picture.isNull()) {
         QPainter p(&Image);

@@ -1,6 +1,7 @@
 // A picture box as the workers see it: a persistent picture ("Picture") and a
 // drawing surface ("Image") of the box's size. Drawing lands on the surface;
-// commitImage() makes the drawn image the persistent picture. Sizes in pixels.
+// commitImage() makes the drawn image the persistent picture. The two share
+// their pixels until one is drawn on (Qt copies on the first write). Sizes in pixels.
 #pragma once
 
 #include <QColor>

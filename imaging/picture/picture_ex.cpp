@@ -33,12 +33,15 @@ void cPictureEx::setPicture(const QImage& picture)
 {
     buffer_ = {};
     header_ = {};
+    pending_ = QImage();
     if (!box_)
         return;
     box_->setPicture(picture);
     if (picture.isNull())
         return;
-    PictureToPixelArray(*box_, buffer_, header_);
+    // The buffer is made when an operation first reads it: a hand-off that
+    // no operation follows (every load, undo and turn) costs no conversion.
+    pending_ = box_->Picture;
     if (!NoUndo) {
         operationName_ = "Picture change";
         AddUndoStep();
@@ -117,8 +120,19 @@ void cPictureEx::SetSelectedArea(std::int32_t lft, std::int32_t tp, std::int32_t
     selBottom_ = tp + Hgt;
 }
 
+void cPictureEx::readPending() const
+{
+    if (pending_.isNull())
+        return;
+    PictureBox held;
+    held.Picture = pending_;
+    pending_ = QImage();
+    PictureToPixelArray(held, buffer_, header_);
+}
+
 void cPictureEx::drawBuffer()
 {
+    readPending();
     if (box_)
         PixelArrayToPicture(*box_, buffer_, header_);
 }
@@ -134,6 +148,7 @@ void cPictureEx::redraw()
 
 void cPictureEx::Balance(std::int32_t BalanceType, std::int32_t lAmount, std::int16_t clrIdx)
 {
+    readPending();
     if (!box_ || buffer_.empty())
         return;
     PixelBuffer copy = buffer_;
@@ -167,6 +182,7 @@ void cPictureEx::ApplyFilter(std::int32_t fltType, std::int32_t KernelSize, std:
     if (GaussSD != 0)
         Filter.setGaussian_SD(static_cast<float>(GaussSD));
     operationName_ = "Filtering";
+    readPending();
     std::vector<double> kernel;
     switch (fltType) {
     case 0: Filter.Convolve(buffer_, kBox, kernel); break;
@@ -213,6 +229,7 @@ void cPictureEx::ResizeImage(std::int32_t wdt, std::int32_t Hgt)
         return;
     box_->resize(wdt, Hgt);
     if (UseResampling_) {
+        readPending();
         ImgProcess.Resample(wdt, Hgt, buffer_);
         header_.biWidth = wdt;
         header_.biHeight = Hgt;
@@ -274,6 +291,7 @@ void cPictureEx::ProcessImage(std::int32_t ProcessType, std::int32_t& lAmount, s
 
     // A selected area is cut out unpadded, processed and put back; a quarter
     // turn changes the picture's shape, so it always turns the whole picture.
+    readPending();
     int left = std::min(selLeft_, selRight_), right = std::max(selLeft_, selRight_);
     int top = std::min(selTop_, selBottom_), bottom = std::max(selTop_, selBottom_);
     left = std::clamp(left, 0, buffer_.width);

@@ -66,8 +66,16 @@ public:
     // Brings back the last recorded picture; nothing when there is none.
     void Undo();
 
-    const PixelBuffer& buffer() const { return buffer_; }
-    const BitmapInfoHeader& header() const { return header_; }
+    const PixelBuffer& buffer() const
+    {
+        readPending();
+        return buffer_;
+    }
+    const BitmapInfoHeader& header() const
+    {
+        readPending();
+        return header_;
+    }
     const std::string& FileName() const { return fileName_; }
     std::int32_t FileType() const { return fileType_; }
     const std::string& OperationName() const { return operationName_; }
@@ -79,14 +87,18 @@ public:
 
 private:
     void AddUndoStep();
+    // Makes the buffer from the picture handed over last, if not done yet.
+    void readPending() const;
     void redraw();
     void drawBuffer();
     std::int32_t FileTypeOf(const std::string& path) const;
     void runOperation(std::int32_t type, std::int32_t& lAmount, std::int32_t flip, std::int32_t rotate, PixelBuffer& buffer);
 
     EffectHost* host_;
-    PixelBuffer buffer_;
-    BitmapInfoHeader header_;
+    // The box's picture as pixels; made from pending_ on first use.
+    mutable PixelBuffer buffer_;
+    mutable BitmapInfoHeader header_;
+    mutable QImage pending_;
     std::vector<QImage> UndoPictures;
     std::vector<std::string> operations_;
     std::string operationName_;

@@ -17,7 +17,9 @@ namespace {
 void takeNewPicture(MainHost& host, const QImage& image)
 {
     picture::PictureBox& pic = host.Pic1();
-    pic.resize(image.width(), image.height());
+    // No surface: the box takes the new picture's size and shares its
+    // pixels, with nothing of the old picture drawn first.
+    pic.Image = QImage();
     pic.setPicture(image);
     host.RefreshPic1();
     SyncPictureObject(host);

@@ -96,11 +96,14 @@ bool WorkFiles::save(std::string_view name, const QImage& image, std::string* er
             *error = "no work folder";
         return false;
     }
+    kept_.erase(path(name));
     return writePictureFile(image, path(name).string(), SaveFormat::Bmp, error);
 }
 
 QImage WorkFiles::load(std::string_view name) const
 {
+    if (const auto it = kept_.find(path(name)); it != kept_.end())
+        return it->second;
     // A work file cut short (a full disk, a killed run) is unreadable, never
     // a picture with rows of leftover memory.
     const auto bytes = platform::readBytes(path(name).string());
@@ -122,6 +125,24 @@ void WorkFiles::removeAll() const
         std::error_code ec;
         std::filesystem::remove(path(name), ec);
     }
+}
+
+void WorkFiles::keep(std::string_view name, const QImage& image)
+{
+    kept_[path(name)] = image.convertToFormat(QImage::Format_RGB32);
+}
+
+bool WorkFiles::writeKept(std::string_view name, std::string* error) const
+{
+    const auto it = kept_.find(path(name));
+    if (it == kept_.end())
+        return true;
+    const QImage image = it->second;
+    if (!save(name, image, error)) {
+        kept_[path(name)] = image;
+        return false;
+    }
+    return true;
 }
 
 } // namespace kaleidra

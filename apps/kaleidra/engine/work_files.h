@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,8 +55,21 @@ public:
     // Deletes the work files of the shutdown list, ignoring every failure.
     void removeAll() const;
 
+    // A picture kept in memory under a name (the undo and original
+    // pictures): keeping costs nothing, as the picture is shared until one
+    // side changes, and its file is written only when someone asks for it
+    // by path (writeKept). load() gives the kept picture; save() of the name
+    // forgets it.
+    void keep(std::string_view name, const QImage& image);
+    // Writes the kept picture (if any) to its file, from then on the file
+    // holds it. False with the reason when the write fails; the picture
+    // then stays kept.
+    bool writeKept(std::string_view name, std::string* error = nullptr) const;
+
 private:
     std::unique_ptr<QTemporaryDir> dir_;
+    // Kept pictures by their file's path; a file write moves one out.
+    mutable std::map<std::filesystem::path, QImage> kept_;
 };
 
 } // namespace kaleidra

@@ -1,9 +1,12 @@
 #include "apps/kaleidra/main/FMain.h"
 
+#include <atomic>
 #include <filesystem>
+#include <thread>
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -67,9 +70,19 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
     pane_ = new PicturePane(picX_);
     pane_->setImage(&pic1_.Image);
     pane_->hide();
-    pane_->pressed = [this](Qt::MouseButton b, QPointF at) { pressPicture(b, at); };
-    pane_->moved = [this](Qt::MouseButton, QPointF at) { movePicture(at); };
-    pane_->released = [this](Qt::MouseButton, QPointF at) { releasePicture(at); };
+    // The selection stays as it is while a command works on the picture.
+    pane_->pressed = [this](Qt::MouseButton b, QPointF at) {
+        if (!guard_.busy())
+            pressPicture(b, at);
+    };
+    pane_->moved = [this](Qt::MouseButton, QPointF at) {
+        if (!guard_.busy())
+            movePicture(at);
+    };
+    pane_->released = [this](Qt::MouseButton, QPointF at) {
+        if (!guard_.busy())
+            releasePicture(at);
+    };
 
     // Each bar runs from 0 at its start down to a negative maximum.
     hs1_ = new QScrollBar(Qt::Horizontal, client);
@@ -132,7 +145,7 @@ void FMain::buildMenus()
     auto item = [this](QMenu* m, const QString& name, const QString& text, auto slot) {
         QAction* a = m->addAction(text);
         a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
+        connect(a, &QAction::triggered, this, [this, slot] { runCommand(slot); });
         actions_[name] = a;
         return a;
     };
@@ -223,7 +236,8 @@ void FMain::addMenuRow(const MenuRow& row)
         a = into->addSeparator();
     } else {
         a = into->addAction(menuText(row.caption));
-        connect(a, &QAction::triggered, this, [this, r = &row] { RunMenuCommand(*this, *engines_, *r); });
+        connect(a, &QAction::triggered, this,
+                [this, r = &row] { runCommand([this, r] { RunMenuCommand(*this, *engines_, *r); }); });
         a->setVisible(offered(row));
     }
     a->setObjectName(name);
@@ -310,6 +324,15 @@ bool FMain::askSaveFirst()
 
 std::string FMain::ProgramFolder() const { return platform::programFolder().string(); }
 
+std::string FMain::WorkFile(std::string_view name) const
+{
+    // A tool that reads or rewrites the file by its path finds the kept
+    // picture there, and what it writes is what the next reload reads. A
+    // failed write leaves the picture kept; the tool reports its own read.
+    files_.writeKept(name);
+    return files_.path(name).string();
+}
+
 // --- Viewport ---
 
 void FMain::ResetViewport()
@@ -358,6 +381,22 @@ void FMain::ShowHideFullPicture()
 
 bool FMain::eventFilter(QObject* watched, QEvent* event)
 {
+    if (yielding_ && watched->isWidgetType() && qobject_cast<QDialog*>(static_cast<QWidget*>(watched)->window())) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Wheel:
+        case QEvent::Close:
+            event->ignore();
+            return true;
+        default:
+            break;
+        }
+    }
     if (watched == image2_) {
         if (event->type() == QEvent::MouseButtonPress) {
             const auto* e = static_cast<QMouseEvent*>(event);
@@ -399,7 +438,39 @@ void FMain::RefreshPreview()
         image2_->setPixmap(QPixmap::fromImage(pic1_.Image));
 }
 
-void FMain::SetProgressValue(double value) { pb1_->SetValue(value); }
+void FMain::SetProgressValue(double value)
+{
+    pb1_->SetValue(value);
+    letWindowPaint();
+}
+
+void FMain::runCommand(const std::function<void()>& command)
+{
+    if (guard_.busy())
+        return;
+    auto hold = guard_.hold();
+    lastPaint_ = platform::clock().nowMs();
+    command();
+}
+
+void FMain::letWindowPaint()
+{
+    if (!guard_.busy())
+        return;
+    const qint64 now = platform::clock().nowMs();
+    if (now - lastPaint_ < paintEveryMs_)
+        return;
+    // A short wait through the window's pacer runs what is waiting: the
+    // paints (the bar's new value among them) and the user's input, whose
+    // commands the guard refuses. A tool window whose effect this is gets
+    // no input meanwhile: its buttons act when the effect has ended.
+    yielding_ = true;
+    qApp->installEventFilter(this);
+    pacer_.wait(1);
+    qApp->removeEventFilter(this);
+    yielding_ = false;
+    lastPaint_ = platform::clock().nowMs();
+}
 void FMain::SetProgressMax(double max) { pb1_->Setmax(max); }
 void FMain::SetProgressCaption(std::string_view caption)
 {
@@ -452,11 +523,10 @@ void FMain::BeginAction(std::string_view name, int number)
         actions_["mnuRedo"]->setEnabled(!record_.LastAction().empty());
     }
     EndSelection();
-    if (!pic1_.Image.isNull()) {
-        std::string error;
-        if (!files_.save(kUndoPicture, pic1_.Image, &error))
-            message(QStringLiteral("The picture for Undo Last could not be saved: ") + fromStd(error));
-    }
+    // Kept in memory, sharing the picture until the command changes it; the
+    // file is written only when a tool asks for it (WorkFile).
+    if (!pic1_.Image.isNull())
+        files_.keep(kUndoPicture, pic1_.Image);
     changed_ = true;
 }
 
@@ -483,7 +553,6 @@ bool FMain::reloadPicture(std::string_view name)
         return false;
     }
     renewPicEx();
-    pic1_.clearPicture();
     pic1_.setPicture(picture);
     SyncPictureObject(*this);
     ResetPictureView();
@@ -521,14 +590,12 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     SetBusyPointer(true);
     BeginAction("?", -999);
     renewPicEx();
-    pic1_.clearPicture();
-    pic1_.setPicture(picture.convertToFormat(QImage::Format_RGB32));
+    pic1_.setPicture(picture);
     SyncPictureObject(*this);
     RefreshPic1();
     ResetPictureView();
-    std::string error;
-    if (!files_.save(kOriginalPicture, pic1_.Image, &error) || !files_.save(kUndoPicture, pic1_.Image, &error))
-        message(QStringLiteral("The picture for Undo could not be saved: ") + fromStd(error));
+    files_.keep(kOriginalPicture, pic1_.Image);
+    files_.keep(kUndoPicture, pic1_.Image);
     changed_ = false;
     enablePictureMenus(true);
     setWindowTitle(fromStd(path));
@@ -746,7 +813,7 @@ void FMain::savePicture(int index, const std::string& target)
     if (format == SaveFormat::Jpeg) {
         written = picture::SaveDIB(source, target, 90, &error);
     } else if (format != SaveFormat::Unknown) {
-        written = writePictureFile(source, target, format, &error);
+        written = writeWhilePainting(source, target, format, &error);
     } else {
         error = "the file name must end in .jpg, .gif, .png, .tif or .bmp";
     }
@@ -760,6 +827,29 @@ void FMain::savePicture(int index, const std::string& target)
     const auto length = std::filesystem::file_size(target, ec);
     message(QStringLiteral("Entire picture copied to:\r\n") + fromStd(target) + QStringLiteral("\r\n") +
             QString::number(ec ? 0 : length) + QStringLiteral(" bytes"));
+}
+
+bool FMain::writeWhilePainting(const QImage& image, const std::string& target, SaveFormat format, std::string* error)
+{
+    auto hold = guard_.hold(); // commands are refused while the window waits
+    std::atomic<bool> done{false};
+    bool written = false;
+    std::string why;
+    // The worker reads its own reference to the picture (shared, never
+    // copied); the window does not change the picture while it waits.
+    std::thread worker([&, image] {
+        written = writePictureFile(image, target, format, &why);
+        done = true;
+        QMetaObject::invokeMethod(this, [this] { pacer_.finish(); }, Qt::QueuedConnection);
+    });
+    do {
+        if (pacer_.wait(std::max(paintEveryMs_, 1)) == platform::WaitEnd::Stopped)
+            break;
+    } while (!done);
+    worker.join();
+    if (error)
+        *error = why;
+    return written;
 }
 
 // --- Printing ---
@@ -816,6 +906,11 @@ void FMain::Exit()
 
 void FMain::closeEvent(QCloseEvent* event)
 {
+    // The command that runs has the picture and the work files in hand.
+    if (guard_.busy()) {
+        event->ignore();
+        return;
+    }
     if (closingByCode_) {
         event->accept();
         return;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "apps/kaleidra/engine/viewport.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "apps/kaleidra/host/main_host.h"
+#include "platform/pace.h"
 
 class FNDialog;
 class ProgBar;
@@ -35,6 +37,7 @@ namespace kaleidra {
 
 class PicturePane;
 class DefaultTools;
+enum class SaveFormat;
 
 class FMain : public QMainWindow, public MainHost {
     Q_OBJECT
@@ -62,6 +65,13 @@ public:
     // replaced, e.g. by a recording double in tests).
     CommandEngines& engines() { return *engines_; }
     void setEngines(std::unique_ptr<CommandEngines> engines);
+
+    // True while a menu command runs. A command that works longer than a
+    // moment lets the window paint (and the progress bar move) about every
+    // paintInterval() milliseconds; every other command is refused then.
+    bool commandRunning() const { return guard_.busy(); }
+    int paintInterval() const { return paintEveryMs_; }
+    void setPaintInterval(int ms) { paintEveryMs_ = ms; } // tests: 0 paints at every progress step
 
     // --- State the tests and later parts read ---
     QMenu* menu(const QString& name) const;       // "File", "Image", "Colors", ...
@@ -121,7 +131,8 @@ public:
     bool PictureChanged() const override { return changed_; }
     void SetPictureChanged(bool changed) override { changed_ = changed; }
     HostFlags& Flags() override { return flags_; }
-    std::string WorkFile(std::string_view name) const override { return files_.path(name).string(); }
+    // A kept picture's file is written first, so the tool finds it there.
+    std::string WorkFile(std::string_view name) const override;
     std::string ProgramFolder() const override;
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
@@ -165,6 +176,13 @@ private:
     void blink();
     void showSelection();
     void savePicture(int index, const std::string& target);
+    // Runs a menu command under the one guard; refused while one runs.
+    void runCommand(const std::function<void()>& command);
+    // Inside a command: lets waiting window events (paints, the progress
+    // bar, clicks that are then refused) run when paintInterval() has passed.
+    void letWindowPaint();
+    // The picture file written on a worker thread while the window paints.
+    bool writeWhilePainting(const QImage& image, const std::string& target, SaveFormat format, std::string* error);
     void message(const QString& text);
 
     ToolWindows tools_;
@@ -184,6 +202,11 @@ private:
     std::array<std::string, 3> tags_{};
     bool changed_ = false;
     bool closingByCode_ = false;
+    platform::BusyGuard guard_;
+    platform::Pacer pacer_{this};
+    qint64 lastPaint_ = -1;
+    bool yielding_ = false; // inside letWindowPaint's wait
+    int paintEveryMs_ = 50;
     bool busy_ = false;
     int freezes_ = 0;
 

@@ -33,12 +33,15 @@ void PicturePane::setCrosshair(bool visible, double x, double y)
     update();
 }
 
-void PicturePane::paintEvent(QPaintEvent*)
+void PicturePane::paintEvent(QPaintEvent* event)
 {
+    // Only the part the viewport shows (or that changed) is drawn: the pane
+    // is as big as the picture, most of it out of sight.
+    const QRect area = event->rect();
     QPainter p(this);
-    p.fillRect(rect(), palette().window());
+    p.fillRect(area, palette().window());
     if (image_ && !image_->isNull())
-        p.drawImage(0, 0, *image_);
+        p.drawImage(area.topLeft(), *image_, area);
     if (selectionVisible_) {
         p.setPen(QPen(selectionWhite_ ? Qt::white : Qt::black, 1, Qt::DashLine));
         p.setBrush(Qt::NoBrush);

@@ -335,14 +335,40 @@ TEST_F(FMainTest, UnreadableUndoFileLeavesThePicture)
     EXPECT_EQ(asked().size(), 1);
 }
 
-TEST_F(FMainTest, FailedUndoWriteIsReported)
+TEST_F(FMainTest, UndoPictureIsKeptInMemoryAndWrittenWhenAToolAsksForIt)
 {
     loadNew(30, 20);
-    std::filesystem::remove_all(window->workFiles().folder());
+    const QImage loaded = window->Pic1().Image.copy();
     window->BeginAction("mnuKill", 2);
-    ASSERT_EQ(asked().size(), 1);
-    EXPECT_TRUE(asked().first().startsWith("The picture for Undo Last could not be saved"));
-    EXPECT_TRUE(window->PictureChanged());
+    window->Pic1().Image.fill(Qt::blue);
+    // Nothing written before the command: a lost work folder costs no undo.
+    EXPECT_FALSE(std::filesystem::exists(window->workFiles().path(kaleidra::kUndoPicture)));
+    std::filesystem::remove_all(window->workFiles().folder());
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, loaded);
+    EXPECT_TRUE(asked().isEmpty());
+}
+
+TEST_F(FMainTest, UndoReadsWhatAToolWroteToTheUndoFile)
+{
+    loadNew(30, 20);
+    const QImage loaded = window->Pic1().Image.copy();
+    window->BeginAction("mnuKill", 2);
+    window->Pic1().Image.fill(Qt::blue);
+    // A tool asking for the path finds the kept picture in the file...
+    const std::string undo = window->WorkFile(kaleidra::kUndoPicture);
+    EXPECT_EQ(kaleidra::loadPictureFile(undo), loaded);
+    // ...and what it writes there is what Undo Last brings back.
+    const QImage green = sample(12, 8, qRgb(0, 200, 0));
+    ASSERT_TRUE(kaleidra::writePictureFile(green, undo, kaleidra::SaveFormat::Bmp));
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, green);
+    // The next command keeps its own picture again, whatever the file holds.
+    window->BeginAction("mnuKill", 2);
+    window->Pic1().Image.fill(Qt::red);
+    window->UndoLast();
+    EXPECT_EQ(window->Pic1().Image, green);
+    EXPECT_TRUE(asked().isEmpty());
 }
 
 TEST_F(FMainTest, ScrollBarsRunFromZeroToANegativeMaximum)

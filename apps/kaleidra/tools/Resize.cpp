@@ -159,7 +159,6 @@ void Resize::ShowModal()
 void Resize::activate()
 {
     tag_ = "X";
-    preview_.clearPicture();
     preview_.setPicture(host_.Pic1().Image);
     model_.activate(host_.Pic1().width(), host_.Pic1().height());
     sync();

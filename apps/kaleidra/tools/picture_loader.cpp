@@ -69,8 +69,9 @@ LoadedPicture LoadAnyPicture(const std::string& path)
 
 bool LoadAnyPicture(const std::string& path, picture::PictureBox& picture4, LoadedPicture* details)
 {
-    picture4.clearPicture();
+    // No surface first: clearing would paint a whole picture's background.
     picture4.Image = QImage();
+    picture4.clearPicture();
     LoadedPicture loaded = LoadAnyPicture(path);
     const bool ok = loaded.ok();
     if (ok)
