@@ -79,6 +79,18 @@ std::vector<std::string> levelList(const char* name)
     return ::testing::AssertionSuccess();
 }
 
+// No word stands twice in the grid.
+::testing::AssertionResult noWordTwice(const Engine& e)
+{
+    std::set<std::string> seen;
+    for (int r = 1; r <= e.size(); ++r)
+        for (int c = 1; c <= e.size(); ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!e.slotCells(r, c, d).empty() && !seen.insert(e.slotWord(r, c, d)).second)
+                    return ::testing::AssertionFailure() << "'" << e.slotWord(r, c, d) << "' stands twice";
+    return ::testing::AssertionSuccess();
+}
+
 const std::vector<std::string> kNine = {
     "#....####", ".....#...", "#....#...", "....#....", ".#.....#.",
     "....#....", "...#....#", "...#.....", "####....#",
@@ -100,14 +112,7 @@ TEST(Solver, SeededSolveFillsEverySlotWithListedWords)
     EXPECT_EQ(e.solve(0), SolveEnd::Completed);
     EXPECT_EQ(v.messages.back(), "Solution completed");
     EXPECT_TRUE(filledFromList(e));
-    // No word stands twice in the grid.
-    std::multiset<std::string> placed;
-    for (int r = 1; r <= 9; ++r)
-        for (int c = 1; c <= 9; ++c)
-            for (int d = 0; d < 2; ++d)
-                if (!e.slotCells(r, c, d).empty())
-                    placed.insert(e.slotWord(r, c, d));
-    EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size());
+    EXPECT_TRUE(noWordTwice(e));
 }
 
 TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
@@ -138,13 +143,7 @@ TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
         ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed << " after " << v.tryQuestions << " questions";
         EXPECT_LE(v.tryQuestions, 40) << "seed " << seed;
         EXPECT_TRUE(filledFromList(e)) << "seed " << seed;
-        std::multiset<std::string> placed;
-        for (int r = 1; r <= 13; ++r)
-            for (int c = 1; c <= 13; ++c)
-                for (int d = 0; d < 2; ++d)
-                    if (!e.slotCells(r, c, d).empty())
-                        placed.insert(e.slotWord(r, c, d));
-        EXPECT_EQ(std::set<std::string>(placed.begin(), placed.end()).size(), placed.size()) << "seed " << seed;
+        EXPECT_TRUE(noWordTwice(e)) << "seed " << seed;
         for (int r = 1; r <= 13; ++r)
             for (int c = 1; c <= 13; ++c)
                 EXPECT_EQ(e.cell(r, c) == kBlackMark, layout[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == kBlackMark);
