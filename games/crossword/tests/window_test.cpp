@@ -189,6 +189,29 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
 }
 
+TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
+{
+    Fixture f;
+    f.writeFile("slow.gdp", kSlow);
+    f.load("slow.gdp");
+    f.dialogs().answerMessage(platform::MsgResult::Retry);
+    f.dialogs().answerMessage(platform::MsgResult::Abort);
+    f.w.solutionMenu()->actions().at(0)->trigger();
+    std::vector<platform::ScriptedDialogs::Asked> questions;
+    for (const auto& asked : f.dialogs().asked())
+        if (asked.text.startsWith(QStringLiteral("Tried")))
+            questions.push_back(asked);
+    ASSERT_EQ(questions.size(), 2u) << "Retry went on, Abort stopped";
+    for (const auto& q : questions) {
+        EXPECT_EQ(q.text, QStringLiteral("Tried 36 times\r\nAbort = stop solution\r\nRetry = continue\r\n"
+                                         "Ignore = continue with unlimited tries"));
+        EXPECT_EQ(q.buttons, platform::MsgButtons::AbortRetryIgnore);
+        EXPECT_EQ(q.defaultButton, 2) << "Enter goes on while the user has not asked to stop";
+    }
+    EXPECT_FALSE(f.w.busy());
+    EXPECT_FALSE(f.messages().contains(QStringLiteral("Solution completed")));
+}
+
 TEST(CrosswordWindow, ProgressCaptionsStayReadableOverTheirBars)
 {
     Fixture f;
