@@ -4,7 +4,6 @@
 #include "apps/viewer/view/art.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
-#include "apps/viewer/view/text_document.h"
 #include "apps/viewer/view/text_fill.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/combolist/ImageList.h"
@@ -1040,12 +1039,10 @@ void ViewWindow::showTextFile(const std::string& path)
     if (start->cut())
         textNote_ = cutNote(start->bytes.size(), start->size);
     if (files::looksLikeRtf(start->bytes) || files::GetExtension(path) == ".RTF") {
-        const auto rtf = files::readRtf(start->bytes);
+        auto rtf = files::readRtf(start->bytes);
         if (rtf.ok) {
-            fillRichText(*Rtb->document(), rtf.document, Rtb->font());
-            if (!textNote_.empty())
-                Rtb->append(QString::fromStdString("\n" + textNote_));
-            Rtb->moveCursor(QTextCursor::Start);
+            textFill_->start(std::make_shared<const files::RtfDocument>(std::move(rtf.document)),
+                             textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
             return;
         }
     }

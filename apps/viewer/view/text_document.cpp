@@ -5,6 +5,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <algorithm>
 
 namespace viewer {
 
@@ -42,20 +43,22 @@ void insertRuns(QTextCursor& c, const files::RtfParagraph& p, const QFont& base)
 
 } // namespace
 
-void fillRichText(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base)
+void appendRichBlocks(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base, std::size_t first,
+                      std::size_t last, bool& fresh)
 {
-    doc.clear();
     QTextCursor c(&doc);
-    bool first = true;
-    for (const auto& b : rtf.blocks) {
+    c.movePosition(QTextCursor::End);
+    last = std::min(last, rtf.blocks.size());
+    for (std::size_t k = first; k < last; ++k) {
+        const auto& b = rtf.blocks[k];
         if (!b.isRow) {
-            if (!first)
+            if (!fresh)
                 c.insertBlock();
             QTextBlockFormat bf;
             bf.setAlignment(alignOf(b.paragraph.align));
             c.setBlockFormat(bf);
             insertRuns(c, b.paragraph, base);
-            first = false;
+            fresh = false;
             continue;
         }
         if (b.cells.empty())
@@ -70,8 +73,15 @@ void fillRichText(QTextDocument& doc, const files::RtfDocument& rtf, const QFont
             insertRuns(cc, b.cells[i], base);
         }
         c.movePosition(QTextCursor::End);
-        first = true;
+        fresh = true;
     }
+}
+
+void fillRichText(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base)
+{
+    doc.clear();
+    bool fresh = true;
+    appendRichBlocks(doc, rtf, base, 0, rtf.blocks.size(), fresh);
 }
 
 } // namespace viewer

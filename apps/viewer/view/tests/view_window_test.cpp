@@ -8,6 +8,9 @@
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_fill.h"
+#include "apps/viewer/view/text_document.h"
+#include "files/rtf/rtf_reader.h"
+#include <QTextDocument>
 #include "files/qt/dialog_talk.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
@@ -311,6 +314,35 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_EQ(v->Rtb->toPlainText(), "short one");
+}
+
+TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
+{
+    // Paragraphs and table rows on both sides of the parts' borders.
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}";
+    for (int i = 0; i < 2600; ++i) {
+        if (i % 999 == 998 || i % 1000 == 0)
+            rtf += "\\trowd\\cellx1000\\cellx2000 a" + std::to_string(i) + "\\cell b\\cell\\row ";
+        else
+            rtf += (i % 2 ? "\\b bold " : "plain ") + std::to_string(i) + (i % 2 ? "\\b0" : "") + "\\par ";
+    }
+    rtf += "}";
+    const auto read = files::readRtf(rtf);
+    ASSERT_TRUE(read.ok);
+    ASSERT_GT(read.document.blocks.size(), 2 * viewer::TextFill::kBlocks);
+    QTextDocument whole;
+    viewer::fillRichText(whole, read.document, v->Rtb->font());
+
+    view(file("long.rtf", rtf), 0);
+    EXPECT_TRUE(v->textFill()->running());
+    for (int i = 0; i < 1000 && v->textFill()->running(); ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(v->textFill()->running());
+    EXPECT_EQ(v->Rtb->toPlainText(), whole.toPlainText());
+    EXPECT_EQ(v->Rtb->document()->blockCount(), whole.blockCount());
+    QTextCursor c(v->Rtb->document());
+    c.setPosition(v->Rtb->toPlainText().indexOf("bold 2599") + 2);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold);
 }
 
 TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
