@@ -1,9 +1,11 @@
 // Solving speed of the sudoku engine (rules, guessing, log off) against a
-// plain bitmask backtracking solver, over the shipped puzzles and 1,000
+// plain bitmask backtracking solver (the tests' solution counter, stopping
+// at the first solution), over the shipped puzzles and 1,000
 // puzzles made by the engine's generator from a fixed seed. Both report
 // puzzles per second; their ratio is the engine's cost of explaining itself.
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "games/sudoku/engine/tests/SolutionCounter.h"
 
 #include "platform/files.h"
 #include "platform/random.h"
@@ -18,70 +20,6 @@
 namespace {
 
 using namespace sudoku;
-
-// Depth-first search over row, column and box masks, branching on the open
-// cell with the fewest digits. Returns false when there is no solution.
-class BitmaskSolver {
-public:
-    bool solve(const std::string& cells, std::string& out)
-    {
-        rows_ = cols_ = boxes_ = {};
-        for (int i = 0; i < 81; ++i) {
-            const int d = cells[static_cast<std::size_t>(i)] - '0';
-            grid_[i] = 0;
-            if (d < 1 || d > 9) continue;
-            if (!(free(i) & (1u << d))) return false;
-            put(i, d);
-        }
-        if (!search()) return false;
-        out.resize(81);
-        for (int i = 0; i < 81; ++i) out[static_cast<std::size_t>(i)] = static_cast<char>('0' + grid_[i]);
-        return true;
-    }
-
-private:
-    static int box(int i) { return (i / 27) * 3 + (i % 9) / 3; }
-    unsigned free(int i) const { return ~(rows_[i / 9] | cols_[i % 9] | boxes_[box(i)]) & 0x3FEu; }
-    void put(int i, int d)
-    {
-        grid_[i] = d;
-        rows_[i / 9] |= 1u << d;
-        cols_[i % 9] |= 1u << d;
-        boxes_[box(i)] |= 1u << d;
-    }
-    void take(int i, int d)
-    {
-        grid_[i] = 0;
-        rows_[i / 9] &= ~(1u << d);
-        cols_[i % 9] &= ~(1u << d);
-        boxes_[box(i)] &= ~(1u << d);
-    }
-    bool search()
-    {
-        int best = -1, bestCount = 10;
-        for (int i = 0; i < 81; ++i) {
-            if (grid_[i]) continue;
-            const int n = __builtin_popcount(free(i));
-            if (n < bestCount) {
-                best = i;
-                bestCount = n;
-                if (n <= 1) break;
-            }
-        }
-        if (best < 0) return true;
-        const unsigned options = free(best);
-        for (int d = 1; d <= 9; ++d) {
-            if (!(options & (1u << d))) continue;
-            put(best, d);
-            if (search()) return true;
-            take(best, d);
-        }
-        return false;
-    }
-
-    std::array<int, 81> grid_{};
-    std::array<unsigned, 9> rows_{}, cols_{}, boxes_{};
-};
 
 // The shipped puzzles followed by 1,000 generated ones, as 81-character texts.
 const std::vector<std::string>& puzzles()
@@ -152,11 +90,10 @@ void BM_EngineSolve(benchmark::State& state)
 void BM_ReferenceSolve(benchmark::State& state)
 {
     const auto& all = puzzles();
-    BitmaskSolver solver;
-    std::string out;
     for (auto _ : state) {
         for (const std::string& p : all) {
-            benchmark::DoNotOptimize(solver.solve(p, out));
+            test::SolutionCounter solver(p);
+            benchmark::DoNotOptimize(solver.count(1));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(all.size()));
