@@ -170,6 +170,8 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     controls_.StartCommand = true;
     controls_.EditCommand = true;
     controls_.MesLab.clear();
+    // The note speaks of a made puzzle, not of one from a file.
+    controls_.CreateNote.clear();
     clearLogAndHints();
     if (!grid_.CheckGridValid())
         return fail("This Puzzle does not appear to be valid, please check fixed values for duplicates");

@@ -363,9 +363,16 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
     for (std::size_t r = 1; r <= 9; ++r) saved += lines[r];
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '.'), blanks);
 
-    // The next puzzle that reaches its count clears the note.
+    // The next puzzle that reaches its count clears the note, and so does
+    // loading a puzzle from a file.
     engine.controls().TotBlanks = "40";
     ASSERT_TRUE(engine.CreateClicked());
+    EXPECT_EQ(engine.controls().CreateNote, "");
+    engine.controls().TotBlanks = "72";
+    ASSERT_TRUE(engine.CreateClicked());
+    ASSERT_NE(engine.controls().CreateNote, "");
+    ASSERT_TRUE(engine.SavePuzzleToFile(dir.file("made.sud")));
+    ASSERT_TRUE(engine.LoadPuzzle(dir.file("made.sud"), 1));
     EXPECT_EQ(engine.controls().CreateNote, "");
 }
 
