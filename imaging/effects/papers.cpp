@@ -101,8 +101,8 @@ namespace {
 // its left column and the element above already new. The channel is worked
 // on as a column-major copy so the column order reads memory in order. A
 // pass that changes nothing ends the passes, as every later one would too.
-void blurChannel(std::vector<std::int32_t>& a, std::int64_t stride, std::int64_t rows, std::int64_t xa, std::int64_t xb,
-                 std::int64_t ya, std::int64_t yb, std::int64_t passes)
+void blurChannel(picture::EffectHost& host, std::vector<std::int32_t>& a, std::int64_t stride, std::int64_t rows,
+                 std::int64_t xa, std::int64_t xb, std::int64_t ya, std::int64_t yb, std::int64_t passes)
 {
     if (xa > xb || ya > yb || passes < 1)
         return;
@@ -125,6 +125,7 @@ void blurChannel(std::vector<std::int32_t>& a, std::int64_t stride, std::int64_t
                 changed = changed || v != mid[y];
                 mid[y] = v;
             }
+            host.KeepWindowDrawing();
         }
         if (!changed)
             break;
@@ -147,7 +148,7 @@ void BlurPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t pa
     const std::int64_t xa = std::max<std::int64_t>(x1 + 1LL, 1), xb = std::min<std::int64_t>(x2 - 1LL, f.stride() - 2);
     const std::int64_t ya = std::max<std::int64_t>(y1 + 1LL, 1), yb = std::min<std::int64_t>(y2 - 1LL, f.rows() - 2);
     for (auto* a : {&f.RedArray, &f.GreenArray, &f.BlueArray})
-        blurChannel(*a, f.stride(), f.rows(), xa, xb, ya, yb, passes);
+        blurChannel(f.host(), *a, f.stride(), f.rows(), xa, xb, ya, yb, passes);
     PixelPlane work(f.host().TempMem().Image);
     forColumns(f, x1 + 1LL, x2 - 1LL, y1 + 1LL, y2 - 1LL, [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;

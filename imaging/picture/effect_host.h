@@ -56,6 +56,10 @@ public:
     virtual bool CrosshairVisible() const { return false; }
     virtual void SetCrosshairVisible(bool /*visible*/) {}
     virtual void SetProgressMax(double /*max*/) {}
+    // Called by workers inside long stretches that move no progress bar, so
+    // a host that lets its window paint during long work gets its turn;
+    // cheap enough to call once per column or row.
+    virtual void KeepWindowDrawing() {}
 };
 
 // Keeps everything in memory and records the progress calls.

@@ -88,7 +88,14 @@ void ImageCommands::ResizeWithWindow()
         return;
     int width = 0, height = 0;
     std::string message;
-    if (window->model().applySize(width, height, message))
+    if (!window->model().applySize(width, height, message))
+        return;
+    // The preview already holds the picture stretched to this size, made as
+    // ResizeTo would make it: taken as it is, not stretched a second time.
+    const QImage& shown = window->previewPicture();
+    if (shown.size() == QSize(width, height) && shown.format() == QImage::Format_RGB32)
+        takeNewPicture(host_, shown);
+    else
         ResizeTo(width, height);
 }
 

@@ -455,7 +455,7 @@ void FMain::runCommand(const std::function<void()>& command)
 
 void FMain::letWindowPaint()
 {
-    if (!guard_.busy())
+    if (!guard_.busy() || yielding_)
         return;
     const qint64 now = platform::clock().nowMs();
     if (now - lastPaint_ < paintEveryMs_)

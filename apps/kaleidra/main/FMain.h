@@ -112,6 +112,7 @@ public:
     bool CrosshairVisible() const override { return crossVisible_; }
     void SetCrosshairVisible(bool visible) override;
     void SetProgressMax(double max) override;
+    void KeepWindowDrawing() override { letWindowPaint(); }
 
     // --- MainHost ---
     picture::PictureBox& Dummy() override { return dummy_; }

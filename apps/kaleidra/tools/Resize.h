@@ -34,6 +34,9 @@ public:
 
     // The size Apply hands back (the numbers at the start of the boxes).
     const ResizeModel& model() const { return model_; }
+    // The main picture smoothly stretched to the size the preview shows
+    // (null when it could not be made).
+    const QImage& previewPicture() const { return preview_.Image; }
 
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text2() const { return text2_; }

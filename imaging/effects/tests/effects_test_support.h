@@ -27,14 +27,17 @@ std::uint64_t checksum(const QImage& image);
 std::vector<std::string> changedWhere(const QImage& before, const QImage& after,
                                       bool (*allowed)(int x, int y, int w, int h));
 
-// The headless host, also keeping every progress value in order.
+// The headless host, also keeping every progress value in order and
+// counting the turns the workers give a window between progress steps.
 struct LoggingHost : picture::HeadlessHost {
     std::vector<double> values;
+    int drawingTurns = 0;
     void SetProgressValue(double v) override
     {
         values.push_back(v);
         HeadlessHost::SetProgressValue(v);
     }
+    void KeepWindowDrawing() override { ++drawingTurns; }
 };
 
 struct Rig {

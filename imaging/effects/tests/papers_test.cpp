@@ -92,6 +92,15 @@ TEST(BlurPicture, OneWhitePixelSpreadsLopsidedInPlace)
     EXPECT_EQ(r.host.runs().back().caption, "Blur Picture...");
 }
 
+TEST(BlurPicture, GivesTheWindowATurnForEveryColumnOfEveryPass)
+{
+    // The passes move no progress bar; a window that keeps drawing during
+    // long work gets its turn per column: 3 channels x 2 passes x columns 1..7.
+    Rig r(mixedPicture(9, 7, 12));
+    BlurPicture(r.frame, 0, 0, r.x2(), r.y2(), 2);
+    EXPECT_EQ(r.host.drawingTurns, 3 * 2 * 7);
+}
+
 TEST(BlurPicture, TheOuterBorderKeepsTheStartAndMorePassesSpreadFurther)
 {
     const QImage before = mixedPicture(9, 7, 12);

@@ -13,6 +13,7 @@
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/tools/ReleaseButton.h"
 #include "apps/kaleidra/tools/Resize.h"
+#include "apps/kaleidra/tools/stretch.h"
 #include "imaging/picture/euro_depth.h"
 
 using kaleidra::HeadlessMainHost;
@@ -164,6 +165,23 @@ TEST_F(ResizeWindowFixture, ApplyStretchesToTheTypedSize)
     commands.Run(Op::Resize, -1);
     EXPECT_EQ(pic1().size(), QSize(20, 12));
     EXPECT_EQ(pic1().pixel(10, 6), kBlue);
+    EXPECT_EQ(host.resizes, 1);
+}
+
+TEST_F(ResizeWindowFixture, HalfGivesTheSmoothStretchThePreviewShowed)
+{
+    const QImage source = patterned(40, 30);
+    host.loadPicture(source);
+    QImage shown;
+    kaleidra::testing::whenShownClosing<kaleidra::Resize>([this, &shown] {
+        kaleidra::testing::release(window.button("1/2"));
+        shown = window.previewPicture();
+        kaleidra::testing::release(window.button("Apply"));
+    });
+    commands.Run(Op::Resize, -1);
+    EXPECT_EQ(pic1().size(), QSize(20, 15));
+    EXPECT_EQ(pic1(), kaleidra::stretchPicture(source, 20, 15, true));
+    EXPECT_EQ(pic1(), shown);
     EXPECT_EQ(host.resizes, 1);
 }
 
