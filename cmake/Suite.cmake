@@ -193,6 +193,18 @@ check_cxx_source_compiles([[
 unset(CMAKE_REQUIRED_FLAGS)
 unset(CMAKE_REQUIRED_LINK_OPTIONS)
 
+# suite_fuzz_run(target corpus-folder...): a CTest test of the libFuzzer
+# target's own name that reads its corpus and then tries SUITE_FUZZ_RUNS
+# inputs of its own making; any report fails it. What it finds goes to a
+# folder of the build, never into the corpus in the tree.
+set(SUITE_FUZZ_RUNS 50000 CACHE STRING "Inputs each fuzz target's test tries after its corpus")
+function(suite_fuzz_run target)
+  set(found ${CMAKE_BINARY_DIR}/fuzz/${target}.found)
+  file(MAKE_DIRECTORY ${found})
+  add_test(NAME ${target} COMMAND ${target} -runs=${SUITE_FUZZ_RUNS} -seed=1 ${found} ${ARGN})
+  set_tests_properties(${target} PROPERTIES ENVIRONMENT "${SUITE_SANITIZE_ENV}" TIMEOUT 300 LABELS fuzz)
+endfunction()
+
 # suite_add_children([name ...]): the current folder's children named here
 # first, in that order (a shared library the programs beside it use), then
 # every other child folder that holds a CMakeLists.txt, in name order.
