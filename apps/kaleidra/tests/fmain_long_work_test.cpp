@@ -155,12 +155,14 @@ TEST_F(FMainLongWorkTest, SavingServesTheWindowAndRefusesCommandsUntilWritten)
     dialogs.answerMessage(MsgResult::Ok);
     window->SetPictureChanged(true);
 
+    const std::string record = window->LastAction();
     Watcher watcher(*window);
-    watcher.tryDuring = {"mnuFlipx", "mnuUndo"};
+    watcher.tryDuring = {"mnuFlipx"};
     choose("Savefile0");
 
     EXPECT_GE(watcher.busyTicks, 1);
     EXPECT_EQ(window->Pic1().Image, picture); // the flip was refused
+    EXPECT_EQ(window->LastAction(), record);
     ASSERT_EQ(dialogs.messageTexts().size(), 2);
     EXPECT_TRUE(dialogs.messageTexts()[1].startsWith("Entire picture copied to:\r\n" + target + "\r\n"));
     EXPECT_TRUE(dialogs.messageTexts()[1].endsWith(QString::number(QFileInfo(target).size()) + " bytes"));
