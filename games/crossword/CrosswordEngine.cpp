@@ -768,7 +768,22 @@ void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int 
 void Engine::addHistory(const std::string& word, int data)
 {
     history_.push_front({word, data});
+    // A long fill would otherwise grow it without end.
+    if (history_.size() > kHistoryKept)
+        history_.pop_back();
     latest_[word] = data;
+}
+
+void Engine::rememberCount(const std::string& pattern, long long count)
+{
+    // Counts are only a guide to the search: a full memory starts again
+    // rather than growing without end during a long fill.
+    if (memo_.size() >= kCountsKept) {
+        memo_.clear();
+        memoIndex_.clear();
+    }
+    memo_.emplace_back(pattern, count);
+    memoIndex_.emplace(pattern, count);
 }
 
 void Engine::findCandidates(int length, const std::string& pattern)
@@ -836,8 +851,7 @@ int Engine::buildQueue()
                 count = static_cast<long long>(candidates_.size());
                 if (count == 0)
                     failing = static_cast<int>(i);
-                memo_.emplace_back(pattern, count);
-                memoIndex_.emplace(pattern, count);
+                rememberCount(pattern, count);
             }
             addToQueue({count, e});
         } else if (words_.findWordIndex(static_cast<int>(pattern.size()), pattern) == -1) {
@@ -1177,8 +1191,7 @@ SolveEnd Engine::solve(int item)
             } else {
                 findCandidates(length, pattern);
                 count = static_cast<long long>(candidates_.size());
-                memo_.emplace_back(pattern, count);
-                memoIndex_.emplace(pattern, count);
+                rememberCount(pattern, count);
             }
             const std::size_t len = static_cast<std::size_t>(length);
             if (!best || count < bestCount || (count == bestCount && len > bestLength)) {

@@ -46,6 +46,9 @@ constexpr Colour kBadSlotBlue = colour(0, 0, 255);
 // A phase that places no new square in this many passes has reached what the
 // rules allow and ends.
 constexpr int kPassesWithoutProgress = 100;
+// The most pattern counts and word history entries a fill keeps.
+constexpr std::size_t kCountsKept = 200000;
+constexpr std::size_t kHistoryKept = 2000;
 
 struct Cell {
     int row = 0;
@@ -238,6 +241,7 @@ private:
     void clearSolverLists();
     bool pollHalt();
     int parseCount(const std::string& entry) const;
+    void rememberCount(const std::string& pattern, long long count);
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
