@@ -12,4 +12,7 @@ constexpr double twipsToPixels(double twips) { return twips / kTwipsPerPixel; }
 constexpr double pixelsToTwips(double pixels) { return pixels * kTwipsPerPixel; }
 inline int twipsToPixelsRounded(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
+// Layout positions given in twips, in whole pixels: nearest, halves away from zero.
+inline int px(double twips) { return twipsToPixelsRounded(twips); }
+
 } // namespace platform
