@@ -68,7 +68,8 @@ fs::path lookup(const fs::path& path)
     return findFile(path.parent_path(), path.filename().string());
 }
 
-fs::path folderOf(const fs::path& p)
+// The folder a file is made in: its parent, or the current folder for a bare name.
+fs::path parentOrCurrent(const fs::path& p)
 {
     fs::path parent = p.parent_path();
     return parent.empty() ? fs::path(".") : parent;
@@ -153,6 +154,18 @@ bool fileExists(const fs::path& path)
     return fs::is_regular_file(lookup(path), ec);
 }
 
+std::string folderOf(std::string_view path)
+{
+    const auto cut = path.find_last_of("/\\");
+    return std::string(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
+}
+
+std::string nameOf(std::string_view path)
+{
+    const auto cut = path.find_last_of("/\\");
+    return std::string(cut == std::string_view::npos ? path : path.substr(cut + 1));
+}
+
 // ---- Whole files --------------------------------------------------------------
 
 std::optional<std::string> readBytes(const fs::path& path)
@@ -207,7 +220,7 @@ bool writeAtomic(const fs::path& path, std::string_view bytes)
         return false;
 
     std::string stem = target.filename().string().substr(0, 200);
-    std::string tmp = (folderOf(target) / ("." + stem + ".XXXXXX")).string();
+    std::string tmp = (parentOrCurrent(target) / ("." + stem + ".XXXXXX")).string();
     int fd = ::mkstemp(tmp.data());
     if (fd < 0)
         return false;
@@ -246,7 +259,7 @@ bool writeAtomic(const fs::path& path, std::string_view bytes)
         return false;
     }
     // Make the rename itself durable; a failure here no longer loses data.
-    int dirFd = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = ::open(parentOrCurrent(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -264,7 +277,7 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
         return std::nullopt;
     const std::string base = source.filename().string() + ".damaged";
     for (int n = 1; n < 1000; ++n) {
-        fs::path kept = folderOf(source) / (n == 1 ? base : base + "." + std::to_string(n));
+        fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));
         // No-replace rename: an earlier kept copy is never overwritten, even
         // by another process naming its copy at the same moment.
         if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)

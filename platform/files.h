@@ -29,6 +29,14 @@ fs::path findFile(const fs::path& folder, std::string_view name);
 fs::path resolvePath(const fs::path& base, std::string_view relative);
 bool fileExists(const fs::path& path); // a regular file, after case-insensitive lookup
 
+// The two parts of a path held as text, split at its last separator ('/' or
+// '\\', both taken as separators, as the programs' stored paths use either):
+// folderOf keeps that separator ("a/b/c.txt" -> "a/b/", "/x" -> "/", "C:\\x" ->
+// "C:\\") and is empty when there is none; nameOf is the rest. For every path,
+// folderOf(p) + nameOf(p) == p. Texts only: nothing is looked up on disk.
+std::string folderOf(std::string_view path);
+std::string nameOf(std::string_view path);
+
 // Raw bytes; nullopt when the file cannot be read.
 std::optional<std::string> readBytes(const fs::path& path);
 // At most `maxBytes` from the start of a regular file, with the file's whole

@@ -182,6 +182,32 @@ TEST_F(FilesTest, WriteAtomicWritesThroughASymbolicLink)
     EXPECT_EQ(get(dir / "real.ini"), "new");
 }
 
+TEST(PathText, SplitsAtTheLastSeparatorOfEitherKind)
+{
+    struct Case {
+        const char* path;
+        const char* folder;
+        const char* name;
+    };
+    constexpr Case kCases[] = {
+        {"/home/ann/game.sav", "/home/ann/", "game.sav"},
+        {"C:\\Games\\board.txt", "C:\\Games\\", "board.txt"},
+        {"saves\\mixed/last.txt", "saves\\mixed/", "last.txt"}, // the later separator wins
+        {"saves/mixed\\last.txt", "saves/mixed\\", "last.txt"},
+        {"bare.txt", "", "bare.txt"},
+        {"/top", "/", "top"},
+        {"C:\\", "C:\\", ""},
+        {"folder/", "folder/", ""},
+        {"a//b", "a//", "b"},
+        {"", "", ""},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(folderOf(c.path), c.folder) << c.path;
+        EXPECT_EQ(nameOf(c.path), c.name) << c.path;
+        EXPECT_EQ(folderOf(c.path) + nameOf(c.path), c.path) << c.path;
+    }
+}
+
 TEST(SplitLines, AcceptsEveryLineEnd)
 {
     struct Case { std::string bytes; Names lines; };
