@@ -7,6 +7,8 @@
 // both at each size and their ratio: a cost per entry that stays flat as the
 // entries grow is work that grows with the entries, not with their square.
 #include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/archive_lister.h"
+#include "apps/viewer/main/folder_pane.h"
 #include "bench/support/stored_zip.h"
 #include "bench/support/timing_reporter.h"
 #include "files/ViewerState.h"
@@ -93,9 +95,9 @@ void BM_ShowAllZipped(benchmark::State& state)
     QApplication::processEvents();
     for (auto _ : state) {
         state.PauseTiming();
-        w.listFolder(folder);
+        w.folderPane().listFolder(folder);
         state.ResumeTiming();
-        w.showAllZipped();
+        w.archives().showAllZipped();
         QApplication::processEvents();
     }
     if (w.fileTree().count() != 1 + kArchives + total)

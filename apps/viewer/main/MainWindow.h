@@ -1,27 +1,26 @@
-// The viewer's main window `f`: the folder tree and its history, the file
-// tree of a folder or of the file basket, the filter tab strip, the copy,
-// zip and basket commands, drops onto both trees, marks, archive listings,
-// thumbnails and font tables, the layout and the profile. It owns the view
-// window and implements what that window needs of it (MainWindowServices)
-// and what the file services need (files::MainWindowPort).
+// The viewer's main window `f`. It owns its parts, each a class of its own
+// (the folder pane, the file pane, the archive lister, the filter strip,
+// the copy, drop and mark commands, the window arrangement), the menus and
+// the status bar, and wires them: a part reaches another only through this
+// window. It owns the view window and implements what that window needs of
+// it (MainWindowServices), what the file services need
+// (files::MainWindowPort) and what the options and contents-filter windows
+// need (OptionsHost, ContentsFilterHost).
 //
-// Popup menus work through PendingCommand: an item only stores a code and
-// the handler that opened the menu acts on it once the menu has closed.
+// Popup menus work through PendingCommand: an item only stores a command
+// and the handler that opened the menu acts on it once the menu has closed.
 // Menus and modal windows are opened through two hooks, so tests choose the
 // item or close the window without a nested loop.
 #pragma once
 
-#include "apps/viewer/main/layout.h"
 #include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/menu_command.h"
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"
-#include "apps/viewer/mainlib/engine/grouping.h"
 #include "apps/viewer/mainlib/engine/profile.h"
-#include "apps/viewer/mainlib/engine/sorting.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/sound_player.h"
-#include "files/archive/archive_entry.h"
 #include "files/qt/tree_colours.h"
 #include "files/tree/file_nodes.h"
 #include "files/tree/main_window_port.h"
@@ -31,30 +30,26 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QDialog;
-class QFrame;
 class QLabel;
 class QMenu;
 class QMenuBar;
 class QStatusBar;
-class QToolButton;
-class QTreeWidget;
-class QTreeWidgetItem;
-
-namespace controls {
-class ComboList;
-class ImageList;
-class QavTabs;
-}
 
 namespace viewer {
 
 class ViewWindow;
-class OtherFilterForm;
+class FolderPane;
+class FilePane;
+class ArchiveLister;
+class FilterStrip;
+class CopyCommands;
+class WindowArrangement;
 
 class MainWindow : public QWidget,
                    public MainWindowServices,
@@ -80,118 +75,43 @@ public:
     ViewWindow& view() { return *v_; }
     std::string profilePath() const { return programFolder_ + "Viewer.pro"; }
 
-    // Folder tree and history.
-    void folderExpand(int node);
-    void folderNodeClick(int node);
-    void folderPress(Qt::MouseButton button, int node);
-    void folderMove(Qt::MouseButtons buttons, int node);
-    void folderKeyReleased(int key);
-    void folderEnter();
-    void historyChosen(int index);
-    void OpenDriveInFolderTree(const std::string& drive);
+    // The parts.
+    FolderPane& folderPane() { return *folderPane_; }
+    FilePane& filePane() { return *filePane_; }
+    ArchiveLister& archives() { return *archives_; }
+    FilterStrip& filterStrip() { return *filterStrip_; }
+    CopyCommands& copies() { return *copies_; }
+    WindowArrangement& arrangement() { return *arrangement_; }
+
+    // The file's or folder's properties in the information window.
     void DisplayFileProperties(const std::string& path);
-    // Lists a folder as a click on its node would (also for tests).
-    void listFolder(const std::string& folder);
-
-    // File tree events.
-    void filePress(Qt::MouseButton button, int node);
-    void fileNodeClick(int node);
-    void fileMove(Qt::MouseButtons buttons, int node);
-    void fileRelease(Qt::MouseButton button);
-    void fileDoubleClick();
-    void fileKeyDown();
-    void fileEnter();
-    void RunFile(const std::string& display, const std::string& path, const std::string& extension);
-
-    // Filter tabs.
-    void tabHover(Qt::MouseButtons buttons, int index);
-    void tabRelease(Qt::MouseButton button);
-    void ShowAllBasketFiles();
-    void RefilterFileList(const std::string& pattern, const std::string& caption, int index);
-
-    // Archives.
-    void ListArchive(const std::string& path);
-    void expandAll();
-    void collapseAll();
-    void showAllZipped();
-
-    // Copy and basket commands.
-    void CopyListedFiles(const std::string& folder, const std::string& dest);
-    void CopyNode2Folder(int node, const std::string& dest);
-    void CopyBasketToFolder(const std::string& dest);
-    void CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName);
-    void addNodeToBasket();
-    void addFolderToBasket();
-    void removeBasketEntry();
-
-    // Drops (source: the dragged control's name), on the node under the drop.
-    void dropOnFolderTree(const std::string& source, int node);
-    void dropOnFileTree(const std::string& source, int node);
-
-    // Marks.
-    void AddSelectedToBasket();
-    void ShowSelectedOnly();
-
-    // Thumbnails and fonts.
-    void folderThumbnails();
-    void folderFonts();
-    void treeThumbnails();
-    void treeFonts();
-
-    // Rebuild, layout, window menu, start and end.
-    void RebuildFileTree();
-    void TriggerTreeFromBackup();
-    void LayoutMainWindow();
-    void tile(int index);
     void help();
     void exitCommand();
     void surfaceClicked();
 
-    // State the tests read.
-    std::string PendingCommand;
+    // State the parts share and the tests read.
+    MenuCommand PendingCommand;
     int ClickedFileNode = 0;       // file-tree node index, 0 none
-    int NodeUnderMouse = 0;
     std::string ClickedFolderKey;  // the folder-tree node pressed last ("" none)
-    int FolderUnderMouse = 0;
-    std::vector<HistoryEntry> folderHistory() const;
-    std::vector<std::string> ExpandedFolderKeys;
-    std::string CurrentPattern = "*.*";
-    int SelectedFilterTab = 8;
     std::string lblPath, lblpathx;
     std::string fileStatus(int panel) const;
     std::string fileTypeCaption() const;
-    std::string fileTypeTagText() const { return fileTypeTag_; }
-    std::string copyDefault() const { return ex2Def_; }
-    std::string zipDefault() const { return zip2Default_; }
-    platform::NodeTree& folderTree() { return folderTree_; }
     int LayoutReady = 0;
-    MarkState marks;
     std::vector<std::string> lastMessages;  // every message text, for the log
+    std::vector<std::string> List1;         // the files a command collected
 
-    // Widgets.
+    // Widgets and menus.
     QMenuBar* menuBar = nullptr;
-    controls::ComboList* FolderHistory = nullptr;
-    QTreeWidget* tvwDirTree = nullptr;
-    QTreeWidget* File1t = nullptr;
-    controls::QavTabs* FilterButton = nullptr;
-    QToolButton* SwapExtTree = nullptr;
-    QToolButton* SetFilter = nullptr;
-    QToolButton* SortList = nullptr;
-    QLabel* FileTypeText = nullptr;
-    QStatusBar* FileNow = nullptr;
-    QFrame* sizebar = nullptr;
-    QFrame* horzbar = nullptr;
-    QFrame* Line1 = nullptr;
-    QFrame* Line3 = nullptr;
-    // The arrangement in twips the controls are placed from.
-    const MainLayout& layout() const { return geo_; }
-    QMenu* File1viewx = nullptr;
-    QMenu* FileViewtypex = nullptr;
-    QMenu* tvwviewx = nullptr;
-    QMenu* Filterviewx = nullptr;
-    QMenu* Allviewx = nullptr;
-    QMenu* Filterxb = nullptr;
-    QMenu* Tilex = nullptr;
+    QStatusBar* statusBar = nullptr;  // FileNow: the path and the size of the file under the pointer
+    QMenu* nodeMenu = nullptr;        // File1viewx: a file node's commands
+    QMenu* fileTreeMenu = nullptr;    // FileViewtypex: the tree's commands
+    QMenu* folderMenu = nullptr;      // tvwviewx
+    QMenu* tabMenu = nullptr;         // Filterviewx: a filter tab's commands
+    QMenu* allTabMenu = nullptr;      // Allviewx: the All tab's commands
+    QMenu* filterMenu = nullptr;      // Filterxb
+    QMenu* windowMenu = nullptr;      // Tilex
+    QMenu* sortMenu = nullptr;        // Sortbyx
+    QMenu* treeTypeMenu = nullptr;    // the tree type button's menu
     QAction* action(const QString& name) const;
 
     // MainWindowServices.
@@ -207,8 +127,8 @@ public:
     void triggerFileSizes() override;
     void showOptions() override;
     // MainWindowPort.
-    platform::NodeTree& fileTree() override { return fileTree_; }
-    std::string fileTypeTag() const override { return fileTypeTag_; }
+    platform::NodeTree& fileTree() override;
+    std::string fileTypeTag() const override;
     void setFileTypeCaption(const std::string& text) override;
     void setPathLabels(const std::string& text) override;
     std::string currentFolder() const override;
@@ -227,14 +147,10 @@ public:
     void clearHistories() override;
     TempFolders& tempFolders() override { return temps_; }
     // ContentsFilterHost (port() is shared with MainWindowServices).
-    int fileTreeType() const override { return files::viewerState().FileTreeType; }
-    void treeFromBackup() override { TriggerTreeFromBackup(); }
+    int fileTreeType() const override;
+    void treeFromBackup() override;
     int& examineZippedFiles() override { return examineZipped_; }
     std::string tempFolder() const override { return temps_.path(); }
-
-    // The tree type command (0 name, 1 extension, 2 date, 3 size, 4 age).
-    void setTreeType(int type);
-    std::vector<std::string> List1;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -243,84 +159,53 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend class FolderPane;
+    friend class FilePane;
+    friend class ArchiveLister;
+    friend class FilterStrip;
+    friend class CopyCommands;
+    friend class WindowArrangement;
+
     void buildWidgets();
     void buildMenus();
     void startUp();
     void LoadSettingsAndLayout();
-    void AddDriveEntries();
     void closingSequence();
-    void showFileTree();
-    void showFolderTree();
     void runMenu(QMenu* menu);
     void runModal(QDialog* dialog);
     void tell(const std::string& text, const std::string& title = {});
     bool askYes(const std::string& text, const std::string& title);
     void SetFileStatus1(const std::string& text);
     void SetFileStatus2(const std::string& text);
-    void viewNode(int node, const std::string& folder, const std::string& name, bool icons);
-    void copyClickedFile(const std::string& code, const std::string& folder, const std::string& name);
-    void archiveProperties(const std::string& path);
-    void entryProperties(const std::string& folder, const std::string& name, const std::string& extra);
-    void expandArchiveNode(int node, const std::string& path);
-    void dropFileOnFolder(const std::string& dest);
-    void addPathToBasketFile(int target, const std::string& path);
-    void applyTab(int index);
-    void resetTabTypes(int index);
-    void ModifyFilterTab(int index);
-    void LayoutSideBySide();
-    void LayoutStacked();
-    LayoutFrame layoutFrame() const;
-    void applyLayout();
-    void changeTabOrientation();
-    void orientStrip(int vertical);
-    void splitterMouse(QObject* bar, QEvent* event);
-    void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
-    bool listClickedFolder(const std::string& pattern, const char* none);
-    void ShowFontTable();
-    std::string resolveEntry(const std::string& archive, const std::string& entry);
     ProfileData profileData() const;
-    bool isArchiveName(const std::string& name) const;
-    files::NodeLocation locate(int node) const;
-    void startDrag(QWidget* from, const char* name, const QImage& icon);
-    int nodeAt(QTreeWidget* tree, const platform::NodeTree& model, QPoint at) const;
-    void setFileTypeTag(const std::string& tag) { fileTypeTag_ = tag; }
+    files::ColourTargets colourTargets();
+    // The steps of eventFilter: each answers whether the event is taken,
+    // or nothing when the event is not its own.
+    std::optional<bool> treeMouse(QObject* watched, QEvent* event);
+    std::optional<bool> treeDrop(QObject* watched, QEvent* event);
+    std::optional<bool> treeKey(QObject* watched, QEvent* event);
+    void countLabelHover(QObject* watched, QEvent* event);
+    std::optional<bool> splitterMouse(QObject* watched, QEvent* event);
 
     std::string programFolder_;
     files::FolderTreeSources sources_;
     std::unique_ptr<ViewWindow> v_;
-    platform::NodeTree folderTree_;
-    platform::NodeTree fileTree_;
-    std::unique_ptr<controls::ImageList> folderImages_;
+    std::unique_ptr<FolderPane> folderPane_;
+    std::unique_ptr<FilePane> filePane_;
+    std::unique_ptr<ArchiveLister> archives_;
+    std::unique_ptr<FilterStrip> filterStrip_;
+    std::unique_ptr<CopyCommands> copies_;
+    std::unique_ptr<WindowArrangement> arrangement_;
     std::map<QString, QAction*> actions_;
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
-    QString panel1Tag_;   // the tab last under the pointer
-    std::string fileTypeTag_ = "ALL";
-    std::string ex2Def_, zip2Default_ = "Default";
     ProfileData profile_;
-    files::ViewerLayout savedLayout_;
-    MainLayout geo_;
-    int treeOffset_ = 0;
-    bool showingTree_ = false;
     bool closed_ = false;
-    int freezeDepth_ = 0;
-    QPoint pressAt_;
-    bool fileDoubleClicked_ = false;   // until the release that ends a double-click
-    bool fileTreeHeld_ = false;        // showFileTree waits for the walk's end
+    QPoint pressAt_;   // where the last press over a tree was
     std::string clipboardMine_;
-    int copiedInSet_ = 0;
     int examineZipped_ = 0;
-    QMenu* treeTypex_ = nullptr;
-    QMenu* Sortbyx_ = nullptr;
-    SortDirections sortDirs_;
-    void sortBy(SortKind kind);
-    OtherFilterForm* other_ = nullptr;
-    OtherFilterForm* otherForm();
     ContentsFilterForm* contents_ = nullptr;
     TempFolders temps_;
-    void putTree(const GroupedTree& t);
-    files::ColourTargets colourTargets();
-    std::map<std::string, std::string> extracted_;  // entry node key -> its extracted archive
     std::function<void()> openOverwrite_;
 };
 

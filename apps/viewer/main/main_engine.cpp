@@ -163,6 +163,13 @@ bool IsMarked(const platform::NodeTree& tree, int node)
     return node >= 1 && node <= tree.count() && tree.node(node).tag == "X";
 }
 
+bool ListsNoFiles(const platform::NodeTree& tree) { return tree.tag == "X"; }
+
+bool IsSpecialFolderNode(const platform::NodeTree& tree, int node)
+{
+    return node >= 1 && node <= tree.count() && tree.node(node).tag == "X";
+}
+
 void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool multiSelect, MarkState& s)
 {
     if (!leftButton || node < 1 || node > tree.count())

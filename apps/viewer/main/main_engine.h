@@ -57,6 +57,11 @@ struct MarkState {
 };
 void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool multiSelect, MarkState& s);
 bool IsMarked(const platform::NodeTree& tree, int node);
+// The file listing leaves a tree that only says "no files" (its tree tag
+// "X"); it holds no file to act on.
+bool ListsNoFiles(const platform::NodeTree& tree);
+// A node under the special folders (node tag "X"): no drop goes there.
+bool IsSpecialFolderNode(const platform::NodeTree& tree, int node);
 
 // Adds the archive's entry paths under `node` (keys: node key & "/" & entry;
 // a repeated path gets a unique key). Folder entries (ending in "/") are

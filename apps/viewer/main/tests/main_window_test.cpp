@@ -4,6 +4,13 @@
 // marks, the clipboard, the temporary folder and the profile at exit.
 #include "apps/viewer/main/MainWindow.h"
 
+#include "apps/viewer/main/archive_lister.h"
+#include "apps/viewer/main/copy_commands.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/filter_strip.h"
+#include "apps/viewer/main/folder_pane.h"
+#include "apps/viewer/main/window_arrangement.h"
+
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
@@ -82,6 +89,7 @@ protected:
     std::deque<std::string> menuChoices;   // object names; "" closes without a choice
     std::vector<std::string> menusShown, modalsShown;
     std::unique_ptr<MainWindow> w;
+    std::vector<std::string> specialFolders;  // what start() shows under SpecialFolders
 
     void SetUp() override
     {
@@ -129,6 +137,7 @@ protected:
         MainWindow::Setup s;
         s.programFolder = program;
         s.folders.volumes = {{root.path().toStdString(), "", 3}};
+        s.folders.specialFolders = specialFolders;
         s.sound = std::make_unique<SilentSound>();
         w = std::make_unique<MainWindow>(std::move(s));
         w->show();
@@ -155,7 +164,7 @@ protected:
     {
         w->PendingCommand.clear();
         menuChoices.push_back(item);
-        w->filePress(Qt::RightButton, node);
+        w->filePane().filePress(Qt::RightButton, node);
     }
 };
 
@@ -173,17 +182,17 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_EQ(v.x(), w->x() + w->width()) << "the view window stands at the main window's right edge";
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.height(), w->height());
-    EXPECT_EQ(w->FilterButton->SelectedTab(), 8);
-    EXPECT_EQ(w->FilterButton->Caption(8), "ALL");
+    EXPECT_EQ(w->filterStrip().tabs->SelectedTab(), 8);
+    EXPECT_EQ(w->filterStrip().tabs->Caption(8), "ALL");
     EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
     const std::string temp = files::viewerState().Options.TempFolder;
     ASSERT_FALSE(temp.empty());
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
     // A volume starts closed, so opening it reads its folders.
-    const int volume = w->folderTree().find(root.path().toStdString());
+    const int volume = w->folderPane().nodes.find(root.path().toStdString());
     ASSERT_GT(volume, 0);
-    EXPECT_FALSE(w->folderTree().node(volume).expanded);
+    EXPECT_FALSE(w->folderPane().nodes.node(volume).expanded);
 
     talk.answers.push_back(files::Answer::Yes);
     w->close();
@@ -237,36 +246,36 @@ TEST_F(Viewer, ExitWritesTheProfileWithoutAsking)
 TEST_F(Viewer, ListingHistoryAndViewing)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_EQ(w->fileStatus(1), data);
-    EXPECT_EQ(w->FolderHistory->List(0).toStdString(), data);
-    w->listFolder(dest);  // empty: "no files", history unchanged
-    EXPECT_EQ(w->fileTree().tag, "X");
-    EXPECT_EQ(w->FolderHistory->List(0).toStdString(), data);
-    w->listFolder(data);
+    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    w->folderPane().listFolder(dest);  // empty: "no files", history unchanged
+    EXPECT_TRUE(w->filePane().showsNoFiles());
+    EXPECT_EQ(w->folderPane().history->List(0).toStdString(), data);
+    w->folderPane().listFolder(data);
     int same = 0;
-    for (const auto& e : w->folderHistory())
+    for (const auto& e : w->folderPane().folderHistory())
         same += e.text == data && e.data == 0;
     EXPECT_EQ(same, 1);
 
     // Single-click view off: a click views nothing, a double click views.
     const int n = fileNode("notes.txt");
-    w->filePress(Qt::LeftButton, n);
-    w->fileNodeClick(n);
+    w->filePane().filePress(Qt::LeftButton, n);
+    w->filePane().fileNodeClick(n);
     EXPECT_EQ(w->view().request.name, "");
-    w->NodeUnderMouse = n;
-    w->fileDoubleClick();
+    w->filePane().NodeUnderMouse = n;
+    w->filePane().fileDoubleClick();
     EXPECT_EQ(w->view().request.folder, data);
     EXPECT_EQ(w->view().request.name, "notes.txt");
     EXPECT_EQ(w->view().request.extension, ".TXT");
     EXPECT_EQ(w->view().request.kind, " 0");
-    EXPECT_EQ(w->PendingCommand, "");
+    EXPECT_TRUE(w->PendingCommand.empty());
 
     // The status panels follow the pointer.
-    w->fileMove(Qt::NoButton, n);
+    w->filePane().fileMove(Qt::NoButton, n);
     EXPECT_EQ(w->fileStatus(1), data + "notes.txt");
     EXPECT_EQ(w->fileStatus(2), "5 bytes");
     // "View icons" sends the extension field "VI".
@@ -279,9 +288,9 @@ TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
     const std::string longName = std::string(80, 'n') + ".txt";
     fx::writeFile(data + longName, "x");
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     QCoreApplication::processEvents(); // the column follows its rows after a layout pass
-    QTreeWidget* tree = w->File1t;
+    QTreeWidget* tree = w->filePane().list;
     const QString name = QString::fromStdString(longName);
     const int needed = QFontMetrics(tree->font()).horizontalAdvance(name);
     ASSERT_LT(tree->viewport()->width(), needed);
@@ -300,7 +309,7 @@ TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
     for (const char* f : {"tmp/inner", "tmp/other", "tools/alpha", "tools/beta", "docs"})
         fs::create_directories(top + "/" + f);
     start();
-    QTreeWidget* tree = w->tvwDirTree;
+    QTreeWidget* tree = w->folderPane().tree;
     const auto keyOf = [](const QTreeWidgetItem* item) {
         return item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string("(none)");
     };
@@ -346,14 +355,14 @@ TEST_F(Viewer, TypingInTheFolderTreeAfterOpeningFoldersFromTheKeyboard)
 TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     QApplication::processEvents();
     // Real mouse events through the window: press, release, press with the
     // double-click, release, as the system delivers a double-click.
     auto doubleClick = [&](const char* name) {
-        const auto items = w->File1t->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        const auto items = w->filePane().list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_EQ(items.size(), 1);
-        const QPoint at = w->File1t->viewport()->mapTo(w.get(), w->File1t->visualItemRect(items.front()).center());
+        const QPoint at = w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
         QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
         QApplication::processEvents();
     };
@@ -375,41 +384,41 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
 TEST_F(Viewer, MenuClosedWithoutChoiceLeavesNothingPending)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     fileMenu(fileNode("notes.txt"), "");
-    EXPECT_EQ(w->PendingCommand, "");
+    EXPECT_TRUE(w->PendingCommand.empty());
     EXPECT_EQ(menusShown.back(), "File1view");
     // The next press is taken again.
-    w->filePress(Qt::LeftButton, fileNode("readme.txt"));
+    w->filePane().filePress(Qt::LeftButton, fileNode("readme.txt"));
     EXPECT_EQ(w->ClickedFileNode, fileNode("readme.txt"));
 }
 
 TEST_F(Viewer, FilterTabsNarrowTheListing)
 {
     start();
-    w->tabHover(Qt::NoButton, 0);
-    EXPECT_EQ(w->FilterButton->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
-    w->tabRelease(Qt::LeftButton);
+    w->filterStrip().tabHover(Qt::NoButton, 0);
+    EXPECT_EQ(w->filterStrip().tabs->toolTip().toStdString(), "Show Text files: [txt;rtf;prn;dat;bat;log;csv]");
+    w->filterStrip().tabRelease(Qt::LeftButton);
     EXPECT_EQ(w->fileTypeCaption(), " [Text] files") << "before any listing only the label changes";
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     EXPECT_EQ(w->fileTree().childCount(1), 3);
     EXPECT_EQ(w->fileTypeCaption(), " 3 [Text] files");
     // Picture narrows the saved Text set and finds nothing; chosen again, the
     // folder is read with its own pattern.
-    w->tabHover(Qt::NoButton, 1);
-    w->tabRelease(Qt::LeftButton);
-    EXPECT_EQ(w->fileTree().tag, "X");
+    w->filterStrip().tabHover(Qt::NoButton, 1);
+    w->filterStrip().tabRelease(Qt::LeftButton);
+    EXPECT_TRUE(w->filePane().showsNoFiles());
     EXPECT_EQ(w->fileTypeCaption(), "no [Picture] files");
-    w->tabRelease(Qt::LeftButton);
+    w->filterStrip().tabRelease(Qt::LeftButton);
     EXPECT_EQ(w->fileTree().childCount(1), 1);
-    w->tabHover(Qt::NoButton, 7);
-    w->tabRelease(Qt::LeftButton);
+    w->filterStrip().tabHover(Qt::NoButton, 7);
+    w->filterStrip().tabRelease(Qt::LeftButton);
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     // A right click never changes the tab in force.
-    w->tabHover(Qt::NoButton, 2);
+    w->filterStrip().tabHover(Qt::NoButton, 2);
     menuChoices.push_back("Filtercan");
-    w->tabRelease(Qt::RightButton);
-    EXPECT_EQ(w->SelectedFilterTab, 8);
+    w->filterStrip().tabRelease(Qt::RightButton);
+    EXPECT_EQ(w->filterStrip().SelectedFilterTab, 8);
     EXPECT_EQ(menusShown.back(), "Filterview");
 }
 
@@ -420,10 +429,10 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     ASSERT_TRUE(files::ZipSingleFile(data + "in/inner.zip", data + "outer.zip"));
     fx::writeFile(data + "empty.zip", "not really an archive");
     start();
-    w->listFolder(data);
-    w->tabHover(Qt::NoButton, 7);
+    w->folderPane().listFolder(data);
+    w->filterStrip().tabHover(Qt::NoButton, 7);
     menuChoices.push_back("ExpandAllZipx");
-    w->tabRelease(Qt::RightButton);
+    w->filterStrip().tabRelease(Qt::RightButton);
     EXPECT_EQ(talk.asked.back().text, " 3 files expanded")
         << "outer, its inner archive, and the archive that lists nothing once";
     const int inner = fileNode("inner.zip");
@@ -433,8 +442,8 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     EXPECT_EQ(w->fileTree().node(entry).text, "inner.txt");
 
     // Viewing the nested entry uses the path the extraction gave.
-    w->NodeUnderMouse = entry;
-    w->fileDoubleClick();
+    w->filePane().NodeUnderMouse = entry;
+    w->filePane().fileDoubleClick();
     const auto& r = w->view().request;
     EXPECT_EQ(r.name, "inner.txt");
     EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
@@ -447,9 +456,9 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
         GTEST_SKIP() << "python3 is needed to write the archive";
     ASSERT_TRUE(fx::makeZip("twins", data + "twins.zip"));
     start();
-    w->listFolder(data);
-    w->NodeUnderMouse = fileNode("twins.zip");
-    w->fileDoubleClick();
+    w->folderPane().listFolder(data);
+    w->filePane().NodeUnderMouse = fileNode("twins.zip");
+    w->filePane().fileDoubleClick();
     std::vector<int> twins;
     for (int n : w->fileTree().childIndexes(fileNode("twins.zip")))
         if (w->fileTree().node(n).text == "same.txt")
@@ -458,8 +467,8 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
     const char* expected[] = {"first of two", "second of two"};
     // The second first: each node finds its own entry whatever was shown before.
     for (int k : {1, 0, 1}) {
-        w->NodeUnderMouse = twins[static_cast<std::size_t>(k)];
-        w->fileDoubleClick();
+        w->filePane().NodeUnderMouse = twins[static_cast<std::size_t>(k)];
+        w->filePane().fileDoubleClick();
         EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
     }
 }
@@ -469,14 +478,14 @@ TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
     for (int i = 0; i < 5; ++i)
         ASSERT_TRUE(files::ZipSingleFile(data + "notes.txt", data + "pack" + std::to_string(i) + ".zip"));
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     int drawn = 0;
-    QObject::connect(w->File1t->model(), &QAbstractItemModel::rowsInserted, w.get(),
+    QObject::connect(w->filePane().list->model(), &QAbstractItemModel::rowsInserted, w.get(),
                      [&](const QModelIndex& parent, int, int) { drawn += !parent.isValid(); });
     auto showAll = [&] {
-        w->tabHover(Qt::NoButton, 7);
+        w->filterStrip().tabHover(Qt::NoButton, 7);
         menuChoices.push_back("ExpandAllZipx");
-        w->tabRelease(Qt::RightButton);
+        w->filterStrip().tabRelease(Qt::RightButton);
     };
     showAll();
     EXPECT_EQ(drawn, 1) << "the tree is drawn once, not once per archive";
@@ -496,7 +505,7 @@ TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
         }
     } escape;
     escape.answers.push_back(files::Answer::Yes);
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     files::setTalk(&escape);
     drawn = 0;
     showAll();
@@ -510,13 +519,13 @@ TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)
 TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     auto& o = files::viewerState().Options;
     o.NextVersionOnOverwrite = 0;
     talk.folders.push_back(dest);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
-    EXPECT_EQ(w->copyDefault(), dest) << "the next default copy goes to the same folder";
+    EXPECT_EQ(w->copies().oneCopyFolder, dest) << "the next default copy goes to the same folder";
 
     fx::writeFile(data + "notes.txt", "changed");
     talk.answers.push_back(files::Answer::No);
@@ -543,50 +552,50 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
 TEST_F(Viewer, DropsOntoTheFolderTree)
 {
     start();
-    const int destNode = w->folderTree().find(dest.substr(0, dest.size() - 1));
+    const int destNode = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
     // The generated folders are below the volume root; read them in.
-    w->folderExpand(w->folderTree().find(root.path().toStdString()));
-    const int d = w->folderTree().find(dest.substr(0, dest.size() - 1));
+    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    const int d = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
     ASSERT_GT(d, 0) << destNode;
-    const int src = w->folderTree().find(data.substr(0, data.size() - 1));
+    const int src = w->folderPane().nodes.find(data.substr(0, data.size() - 1));
     ASSERT_GT(src, 0);
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
 
     // One file onto a folder.
     w->ClickedFileNode = fileNode("readme.txt");
-    w->dropOnFolderTree("File1t", d);
+    w->copies().dropOnFolderTree("File1t", d);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
     EXPECT_EQ(talk.asked.back().title, "Copy");
 
     // Onto its own folder.
     w->ClickedFileNode = fileNode("readme.txt");
-    w->dropOnFolderTree("File1t", src);
+    w->copies().dropOnFolderTree("File1t", src);
     EXPECT_EQ(talk.asked.back().text, "cannot copy to itself");
 
     // The root onto its own folder, then onto another: the count is what was copied.
     w->ClickedFileNode = 1;
-    w->dropOnFolderTree("File1t", src);
+    w->copies().dropOnFolderTree("File1t", src);
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     fs::remove(dest + "readme.txt");
     fs::create_directories(dest + "plain.dat"); // a folder in the way: that copy fails
     talk.answers.push_back(files::Answer::Yes);
     w->ClickedFileNode = 1;
-    w->dropOnFolderTree("File1t", d);
+    w->copies().dropOnFolderTree("File1t", d);
     EXPECT_TRUE(said(" 3 files copied")) << "the failed copy is not counted";
     EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
 
     // Desktop and My Computer are no destinations.
     const auto asked = talk.asked.size();
     w->ClickedFileNode = fileNode("notes.txt");
-    w->dropOnFolderTree("File1t", w->folderTree().find("desk"));
-    w->dropOnFolderTree("File1t", w->folderTree().find("root"));
+    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("desk"));
+    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find("root"));
     EXPECT_EQ(talk.asked.size(), asked);
 }
 
 TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     // A grouped tree by hand: one group of the folder's text files.
     auto& t = w->fileTree();
     t.clear();
@@ -597,7 +606,7 @@ TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
     files::viewerState().FileTreeType = 1;
     files::viewerState().Options.NextVersionOnOverwrite = 0;
     talk.answers.push_back(files::Answer::Yes);
-    w->CopyNode2Folder(2, data);
+    w->copies().CopyNode2Folder(2, data);
     EXPECT_EQ(files::overwriteList().pairs(), 0) << "a file is never listed to overwrite itself";
     EXPECT_EQ(fx::readFile(data + "notes.txt"), "hello");
     EXPECT_EQ(fx::readFile(data + "readme.txt"), "read me");
@@ -607,10 +616,10 @@ TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
 TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     files::viewerState().Options.ExtensionNames = 0; // groups by extension, not type name
     menuChoices.push_back("TreeTypeExtx");
-    w->SwapExtTree->click();
+    w->filePane().treeTypeButton->click();
     auto& t = w->fileTree();
     std::vector<std::string> groups;
     for (int g : t.childIndexes(1))
@@ -623,25 +632,25 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
 
     // The size table of the grouped root goes to the view window's grid.
     menuChoices.push_back("Sizex");
-    w->filePress(Qt::RightButton, 1);
+    w->filePane().filePress(Qt::RightButton, 1);
     EXPECT_GT(files::tableGrid().rows(), 1);
 
     // The grouped root dropped on its own folder copies nothing.
-    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     w->ClickedFileNode = 1;
-    w->dropOnFolderTree("File1t", w->folderTree().find(data.substr(0, data.size() - 1)));
+    w->copies().dropOnFolderTree("File1t", w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
-    w->SwapExtTree->click();
+    w->filePane().treeTypeButton->click();
     EXPECT_EQ(files::viewerState().FileTreeType, 0);
 }
 
 TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     menuChoices.push_back("Sortsz");
-    w->SortList->click();
+    w->filePane().sortButton->click();
     auto order = [this] {
         std::vector<std::string> out;
         for (int c : w->fileTree().childIndexes(1))
@@ -649,13 +658,13 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
         return out;
     };
     EXPECT_EQ(order(), (std::vector<std::string>{"photo.bmp", "plain.dat", "notes.txt", "readme.txt"}));
-    EXPECT_EQ(w->SortList->toolTip(), "Sorted by Size - Ascending");
+    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Ascending");
     menuChoices.push_back("Sortsz");
-    w->SortList->click();
+    w->filePane().sortButton->click();
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
-    EXPECT_EQ(w->SortList->toolTip(), "Sorted by Size - Descending");
+    EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Descending");
     EXPECT_EQ(files::fileListing().File1Backup.size(), 5u) << "the sorted order is the file set";
-    EXPECT_EQ(w->PendingCommand, "");
+    EXPECT_TRUE(w->PendingCommand.empty());
 }
 
 TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
@@ -663,9 +672,9 @@ TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
     start();
     w->action("Colorsx")->trigger();
     EXPECT_EQ(modalsShown.back(), "OptionsForm");
-    w->tabHover(Qt::NoButton, 6);
+    w->filterStrip().tabHover(Qt::NoButton, 6);
     menuChoices.push_back("Modifyx");
-    w->tabRelease(Qt::RightButton);
+    w->filterStrip().tabRelease(Qt::RightButton);
     EXPECT_EQ(modalsShown.back(), "OtherFilterForm");
     // Opening Options marks the settings changed: closing asks, No writes nothing.
     talk.answers.push_back(files::Answer::No);
@@ -723,24 +732,24 @@ TEST_F(Viewer, DropsOntoTheFileTree)
     const std::string key(ScrambleKeys::kDefaultMarkerKey);
     fx::writeFile(data + "k.bsk", viewer::basketFileBytes({"/x/one.txt"}, key));
     start();
-    w->folderExpand(w->folderTree().find(root.path().toStdString()));
+    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
     // A folder dragged from the folder tree lists it.
-    w->folderPress(Qt::LeftButton, w->folderTree().find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     w->lblpathx = "x";
-    w->dropOnFileTree("tvwDirTree", 0);
+    w->copies().dropOnFileTree("tvwDirTree", 0);
     ASSERT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     // A file dropped on a basket file node joins that basket file.
     w->ClickedFileNode = fileNode("notes.txt");
-    w->dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
     auto lines = platform::splitRawLines(fx::readFile(data + "k.bsk"));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], data + "notes.txt");
     EXPECT_TRUE(w->fileTree().has("[k.bsk]" + data + "notes.txt"));
     // The same path again changes nothing; a plain file node takes nothing.
     w->ClickedFileNode = fileNode("notes.txt");
-    w->dropOnFileTree("File1t", fileNode("k.bsk"));
+    w->copies().dropOnFileTree("File1t", fileNode("k.bsk"));
     w->ClickedFileNode = fileNode("readme.txt");
-    w->dropOnFileTree("File1t", fileNode("plain.dat"));
+    w->copies().dropOnFileTree("File1t", fileNode("plain.dat"));
     EXPECT_EQ(platform::splitRawLines(fx::readFile(data + "k.bsk")).size(), 3u);
 
     // "Remove FileBasket entry" rewrites the basket file without it.
@@ -753,16 +762,16 @@ TEST_F(Viewer, DropsOntoTheFileTree)
 TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
 {
     start();
-    w->folderExpand(w->folderTree().find(root.path().toStdString()));
-    w->folderPress(Qt::LeftButton, w->folderTree().find(data.substr(0, data.size() - 1)));
+    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    w->folderPane().folderPress(Qt::LeftButton, w->folderPane().nodes.find(data.substr(0, data.size() - 1)));
     w->lblpathx = "x";
     QMimeData mime;
     mime.setData(viewer::kDragSourceFormat, "tvwDirTree");
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->File1t->viewport(), &enter);
+    QApplication::sendEvent(w->filePane().list->viewport(), &enter);
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w->File1t->viewport(), &drop);
+    QApplication::sendEvent(w->filePane().list->viewport(), &drop);
     EXPECT_EQ(w->fileTree().node(1).text, data.substr(0, data.size() - 1));
     EXPECT_EQ(w->fileTree().childCount(1), 4);
     // Something else dragged in is refused.
@@ -770,25 +779,25 @@ TEST_F(Viewer, RealDropEventOnTheFileTreeListsTheDraggedFolder)
     other.setText("plain");
     QDragEnterEvent refused(QPoint(5, 5), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
     refused.setAccepted(false);
-    QApplication::sendEvent(w->File1t->viewport(), &refused);
+    QApplication::sendEvent(w->filePane().list->viewport(), &refused);
     EXPECT_FALSE(refused.isAccepted());
 }
 
 TEST_F(Viewer, MarksAndTheSelectedFiles)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     files::viewerState().Options.MultiSelect = 1;
     for (const char* name : {"notes.txt", "readme.txt", "photo.bmp"}) {
-        w->filePress(Qt::LeftButton, fileNode(name));
-        w->fileRelease(Qt::LeftButton);
+        w->filePane().filePress(Qt::LeftButton, fileNode(name));
+        w->filePane().fileRelease(Qt::LeftButton);
     }
     menuChoices.push_back("AddSelected2basketx");
-    w->filePress(Qt::RightButton, 1);
+    w->filePane().filePress(Qt::RightButton, 1);
     EXPECT_EQ(talk.asked.back().text, " 3 files added");
     EXPECT_EQ(files::fileBasket().fileCount(), 3);
 
-    w->ShowSelectedOnly();
+    w->filterStrip().ShowSelectedOnly();
     EXPECT_EQ(w->fileTree().childCount(1), 3);
     EXPECT_EQ(w->fileTypeCaption(), " 3 [SELECTED] files");
     EXPECT_EQ(talk.asked.back().text, " 3 selected files found");
@@ -797,13 +806,13 @@ TEST_F(Viewer, MarksAndTheSelectedFiles)
 TEST_F(Viewer, ClickClearsOnlyWhatThisProgramPutOnTheClipboard)
 {
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     QClipboard* c = QGuiApplication::clipboard();
     c->setText("someone else's text");
     w->surfaceClicked();
     EXPECT_EQ(c->text(), "someone else's text");
     menuChoices.push_back("FileListCopyx");
-    w->filePress(Qt::RightButton, 1);
+    w->filePane().filePress(Qt::RightButton, 1);
     ASSERT_FALSE(c->text().isEmpty());
     w->surfaceClicked();
     EXPECT_TRUE(c->text().isEmpty());
@@ -818,7 +827,7 @@ TEST_F(Viewer, ExecuteAsksFirstAndStartsWithoutAShell)
     platform::ScopedShell scoped(shell);
     files::setDefaultApplicationQuery([](const std::string&) { return std::string(); });
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     talk.answers.push_back(files::Answer::No);
     fileMenu(fileNode("tool.sh"), "RunFile1x");
     EXPECT_EQ(talk.asked.back().text, "do you wish to run:\r\n" + data + "tool.sh");
@@ -841,12 +850,12 @@ TEST_F(Viewer, ArchivePropertiesCountTheEntries)
     fx::writeFile(data + "in/y.txt", "y");
     ASSERT_TRUE(files::ZipFileSet(data + "two.zip", {data + "in/x.txt", data + "in/y.txt"}, nullptr));
     start();
-    w->listFolder(data);
+    w->folderPane().listFolder(data);
     fileMenu(fileNode("two.zip"), "File1Propx");
     ASSERT_FALSE(modalsShown.empty());
     EXPECT_TRUE(w->view().infoForm()->Infolab[8]->text().endsWith(" ; 2 files"))
         << w->view().infoForm()->Infolab[8]->text().toStdString();
-    EXPECT_EQ(w->PendingCommand, "");
+    EXPECT_TRUE(w->PendingCommand.empty());
 }
 
 TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
@@ -869,33 +878,33 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
     start();
     auto& s = files::viewerState();
     s.Options.OptionsChanged = 0;
-    QFrame* bar = w->sizebar;
+    QFrame* bar = w->arrangement().sideBar;
     ASSERT_TRUE(bar->isVisible());
-    ASSERT_FALSE(w->horzbar->isVisible());
-    const int barX = bar->x(), dirW = w->tvwDirTree->width(), fileX = w->File1t->x(), fileW = w->File1t->width();
+    ASSERT_FALSE(w->arrangement().stackBar->isVisible());
+    const int barX = bar->x(), dirW = w->folderPane().tree->width(), fileX = w->filePane().list->x(), fileW = w->filePane().list->width();
     EXPECT_EQ(dirW, 2000 / 15);
 
     // Another button only hides the bar until its release.
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(2, 20));
     EXPECT_EQ(bar->frameStyle(), int(QFrame::NoFrame));
     QTest::mouseMove(bar, QPoint(40, 20));
-    EXPECT_EQ(w->tvwDirTree->width(), dirW);
+    EXPECT_EQ(w->folderPane().tree->width(), dirW);
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(40, 20));
-    EXPECT_EQ(w->tvwDirTree->width(), dirW);
+    EXPECT_EQ(w->folderPane().tree->width(), dirW);
     EXPECT_EQ(s.Options.OptionsChanged, 0);
 
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(2, 20));
-    EXPECT_EQ(w->layout().sizebarTag, " 30");
+    EXPECT_EQ(w->arrangement().layout().sizebarTag, " 30");
     QTest::mouseMove(bar, QPoint(12, 20));
-    EXPECT_EQ(w->tvwDirTree->width(), dirW + 10);
-    EXPECT_EQ(w->File1t->x(), fileX + 10);
-    EXPECT_EQ(w->File1t->width(), fileW - 10);
-    EXPECT_EQ(w->FolderHistory->width(), dirW + 10);
-    EXPECT_EQ(w->SwapExtTree->x(), fileX + 10);
+    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().list->x(), fileX + 10);
+    EXPECT_EQ(w->filePane().list->width(), fileW - 10);
+    EXPECT_EQ(w->folderPane().history->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().treeTypeButton->x(), fileX + 10);
     EXPECT_EQ(bar->x(), barX) << "the bar stays until the release";
     EXPECT_EQ(s.Options.OptionsChanged, 1);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(12, 20));
-    EXPECT_TRUE(w->layout().sizebarTag.empty());
+    EXPECT_TRUE(w->arrangement().layout().sizebarTag.empty());
     EXPECT_EQ(s.Layout.DirTreeWidth, 2000 + 150);
     EXPECT_EQ(bar->x(), barX + 10);
     EXPECT_TRUE(bar->isVisible());
@@ -903,8 +912,8 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
 
     // A resize lays out from the kept sizes.
     w->resize(w->width() + 60, w->height());
-    EXPECT_EQ(w->tvwDirTree->width(), dirW + 10);
-    EXPECT_EQ(w->File1t->width(), fileW - 10 + 60);
+    EXPECT_EQ(w->folderPane().tree->width(), dirW + 10);
+    EXPECT_EQ(w->filePane().list->width(), fileW - 10 + 60);
 }
 
 TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
@@ -917,20 +926,20 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     EXPECT_EQ(s.Options.HorizontalTiling, 1);
     EXPECT_EQ(s.Options.VerticalTabs, 0);
     EXPECT_EQ(item->text(), "Tile vertically");
-    EXPECT_TRUE(w->horzbar->isVisible());
-    EXPECT_FALSE(w->sizebar->isVisible());
-    EXPECT_LT(w->File1t->y(), w->tvwDirTree->y()) << "the file tree on top";
-    EXPECT_EQ(w->File1t->width(), w->tvwDirTree->width());
-    EXPECT_EQ(w->horzbar->y(), w->File1t->y() + w->File1t->height());
+    EXPECT_TRUE(w->arrangement().stackBar->isVisible());
+    EXPECT_FALSE(w->arrangement().sideBar->isVisible());
+    EXPECT_LT(w->filePane().list->y(), w->folderPane().tree->y()) << "the file tree on top";
+    EXPECT_EQ(w->filePane().list->width(), w->folderPane().tree->width());
+    EXPECT_EQ(w->arrangement().stackBar->y(), w->filePane().list->y() + w->filePane().list->height());
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
 
-    QFrame* bar = w->horzbar;
-    const int fileH = w->File1t->height(), historyY = w->FolderHistory->y(), barY = bar->y();
+    QFrame* bar = w->arrangement().stackBar;
+    const int fileH = w->filePane().list->height(), historyY = w->folderPane().history->y(), barY = bar->y();
     const float kept = s.Layout.FileTreeHeight;
     QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(30, 2));
     QTest::mouseMove(bar, QPoint(30, 6));
-    EXPECT_EQ(w->File1t->height(), fileH + 6) << "measured from the bar's top edge";
-    EXPECT_EQ(w->FolderHistory->y(), historyY + 6);
+    EXPECT_EQ(w->filePane().list->height(), fileH + 6) << "measured from the bar's top edge";
+    EXPECT_EQ(w->folderPane().history->y(), historyY + 6);
     EXPECT_EQ(bar->y(), barY);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(30, 6));
     EXPECT_FLOAT_EQ(s.Layout.FileTreeHeight, kept + 90);
@@ -940,9 +949,9 @@ TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
     item->trigger();
     EXPECT_EQ(s.Options.HorizontalTiling, 0);
     EXPECT_EQ(item->text(), "Tile horizontally");
-    EXPECT_TRUE(w->sizebar->isVisible());
-    EXPECT_FALSE(w->horzbar->isVisible());
-    EXPECT_EQ(w->File1t->y(), w->tvwDirTree->y());
+    EXPECT_TRUE(w->arrangement().sideBar->isVisible());
+    EXPECT_FALSE(w->arrangement().stackBar->isVisible());
+    EXPECT_EQ(w->filePane().list->y(), w->folderPane().tree->y());
     EXPECT_EQ(s.Layout.DirTreeWidth, platform::roundHalfEven(w->width() * 15 / 2.0 - 30));
 }
 
@@ -968,7 +977,7 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_EQ(v.pos(), QPoint(w->width(), 0));
     EXPECT_EQ(v.size(), w->size());
     EXPECT_EQ(files::viewerState().Layout.DirTreeWidth, std::lround(W / 4 - 120));
-    EXPECT_EQ(w->tvwDirTree->width(), px(W / 4 - 120));
+    EXPECT_EQ(w->folderPane().tree->width(), px(W / 4 - 120));
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
     w->action("cancelz")->trigger();
@@ -990,15 +999,15 @@ TEST_F(Viewer, TabOrientationAndColourCommands)
     EXPECT_EQ(s.Options.VerticalTabs, 1);
     EXPECT_EQ(s.Options.HorizontalTiling, 0) << "vertical tabs need the side-by-side arrangement";
     EXPECT_EQ(w->action("Tile1x1")->text(), "Tile horizontally");
-    EXPECT_EQ(w->FilterButton->x(), w->File1t->x() + w->File1t->width());
-    EXPECT_EQ(w->FilterButton->y(), w->File1t->y());
-    EXPECT_TRUE(w->FilterButton->verticalTabs()) << "captions turned to fit the narrow strip";
+    EXPECT_EQ(w->filterStrip().tabs->x(), w->filePane().list->x() + w->filePane().list->width());
+    EXPECT_EQ(w->filterStrip().tabs->y(), w->filePane().list->y());
+    EXPECT_TRUE(w->filterStrip().tabs->verticalTabs()) << "captions turned to fit the narrow strip";
 
     w->action("taborientx")->trigger();
     EXPECT_EQ(s.Options.VerticalTabs, 0);
-    EXPECT_FALSE(w->FilterButton->verticalTabs());
-    EXPECT_EQ(w->FilterButton->y(), w->menuBar->sizeHint().height() + 3);
-    EXPECT_GT(w->File1t->y(), w->FilterButton->y() + w->FilterButton->height());
+    EXPECT_FALSE(w->filterStrip().tabs->verticalTabs());
+    EXPECT_EQ(w->filterStrip().tabs->y(), w->menuBar->sizeHint().height() + 3);
+    EXPECT_GT(w->filePane().list->y(), w->filterStrip().tabs->y() + w->filterStrip().tabs->height());
 
     const int coloured = s.Options.ColouredTabs;
     w->action("tabcolx")->trigger();
@@ -1011,16 +1020,90 @@ TEST_F(Viewer, FolderThumbnailsAndFontsListTheFolderOrSayThereAreNone)
 {
     fx::writeFile(data + "alpha.jpg", "not a picture");
     start();
-    w->listFolder(data);
-    w->folderThumbnails();
+    w->folderPane().listFolder(data);
+    w->folderPane().folderThumbnails();
     EXPECT_EQ(w->List1, (std::vector<std::string>{data + "alpha.jpg", data + "photo.bmp"}));
 
-    w->folderFonts();
+    w->folderPane().folderFonts();
     EXPECT_TRUE(said("There are no TTF files"));
     EXPECT_EQ(w->List1.size(), 2u) << "the list stays as it was";
 
     w->ClickedFolderKey = dest.substr(0, dest.size() - 1);  // a folder without pictures
-    w->folderThumbnails();
+    w->folderPane().folderThumbnails();
     EXPECT_TRUE(said("There are no picture files"));
     EXPECT_EQ(w->List1.size(), 2u);
+}
+
+TEST_F(Viewer, KeysOnTheFileTreeEnterOpensTheNodeMenuOtherKeysOnlyMove)
+{
+    start();
+    w->folderPane().listFolder(data);
+    QApplication::processEvents();
+    QTreeWidget* tree = w->filePane().list;
+    auto item = [&](const char* name) { return tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive).value(0); };
+    ASSERT_NE(item("notes.txt"), nullptr);
+    tree->setCurrentItem(item("notes.txt"));
+
+    menuChoices.push_back("");
+    QTest::keyClick(tree, Qt::Key_Return);
+    EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
+    EXPECT_TRUE(w->PendingCommand.empty());
+
+    // A letter would jump to "readme.txt"; the tree takes only moving keys.
+    QTest::keyClick(tree, Qt::Key_R);
+    EXPECT_EQ(tree->currentItem(), item("notes.txt"));
+    QTreeWidgetItem* below = tree->itemBelow(item("notes.txt"));
+    ASSERT_NE(below, nullptr);
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(tree->currentItem(), below);
+    EXPECT_EQ(menusShown.size(), 1u);
+}
+
+TEST_F(Viewer, RightPressesOpenTheMenuOfTheTreeUnderThePointer)
+{
+    start();
+    w->folderPane().listFolder(data);
+    QApplication::processEvents();
+    QTreeWidget* files = w->filePane().list;
+    const auto notes = files->findItems("notes.txt", Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(notes.size(), 1);
+    menuChoices.push_back("");
+    QTest::mousePress(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
+    EXPECT_EQ(menusShown, std::vector<std::string>{"File1view"});
+    EXPECT_EQ(w->ClickedFileNode, fileNode("notes.txt"));
+    QTest::mouseRelease(files->viewport(), Qt::RightButton, {}, files->visualItemRect(notes.front()).center());
+
+    QTreeWidget* folders = w->folderPane().tree;
+    const int volumeNode = w->folderPane().nodes.find(root.path().toStdString());
+    ASSERT_GT(volumeNode, 0);
+    const QString volumeText = QString::fromStdString(w->folderPane().nodes.node(volumeNode).text);
+    const auto volume = folders->findItems(volumeText, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_EQ(volume.size(), 1);
+    folders->scrollToItem(volume.front());
+    menuChoices.push_back("");
+    QTest::mousePress(folders->viewport(), Qt::RightButton, {}, folders->visualItemRect(volume.front()).center());
+    EXPECT_EQ(menusShown.back(), "tvwview");
+    EXPECT_TRUE(w->PendingCommand.empty());
+}
+
+TEST_F(Viewer, ASpecialFolderTakesNoDrop)
+{
+    specialFolders = {dest.substr(0, dest.size() - 1)};
+    start();
+    w->folderPane().listFolder(data);
+    const int special = w->folderPane().nodes.find(dest);
+    ASSERT_GT(special, 0);
+    const auto asked = talk.asked.size();
+    w->ClickedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree("File1t", special);
+    EXPECT_FALSE(fs::exists(dest + "readme.txt"));
+    EXPECT_EQ(talk.asked.size(), asked);
+
+    // The same folder reached through its volume takes it.
+    w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
+    const int plain = w->folderPane().nodes.find(dest.substr(0, dest.size() - 1));
+    ASSERT_GT(plain, 0);
+    w->ClickedFileNode = fileNode("readme.txt");
+    w->copies().dropOnFolderTree("File1t", plain);
+    EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
 }

@@ -1,0 +1,195 @@
+#include "apps/viewer/main/archive_lister.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/main_engine.h"
+#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/view/InfoForm.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "files/ViewerState.h"
+#include "files/archive/cArchive.h"
+#include "files/archive/entry_helpers.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "files/tree/file_listing.h"
+#include "files/view_kinds.h"
+#include "platform/qt_text.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace viewer {
+
+using namespace parts;
+using platform::qs;
+
+bool ArchiveLister::isArchiveName(const std::string& name)
+{
+    return files::ViewTypeOfExtension(files::GetExtension(name)) == 3;
+}
+
+std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
+{
+    const auto it = extracted_.find(nodeKey);
+    if (it != extracted_.end())
+        return it->second;
+    if (std::filesystem::is_regular_file(nodeKey))
+        return nodeKey;  // the archive file itself, as listed
+    return {};
+}
+
+void ArchiveLister::ListArchive(const std::string& path)
+{
+    const auto dot = path.rfind('.');
+    std::string kind = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+    for (auto& c : kind)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (kind != "ace" && kind != "cab" && kind != "rar" && kind != "zip")
+        return;
+    files::cArchive a;
+    a.ArchiveName = path;
+    a.ArchiveExt = kind;
+    auto& s = files::viewerState();
+    a.FileFound = [this, &s](const files::ArchiveEntry& e) {
+        if (!s.ArchiveQuery.empty() && s.ArchiveQuery.front() == 'X') {
+            s.ArchiveQuery = "X...." + blankNumber(e.Total);
+            return;
+        }
+        if (e.FileName.empty())
+            return;
+        const std::string p = e.path + e.FileName;
+        if (s.ArchiveQuery.empty()) {
+            w_.List1.push_back(p);
+            return;
+        }
+        if (p != s.ArchiveQuery)
+            return;
+        auto* info = w_.v_->infoForm();
+        const double ratio = e.Size ? std::max(0.0, 1.0 - double(e.CompSize) / double(e.Size)) : 0.0;
+        std::string folderPart = e.path;
+        std::replace(folderPart.begin(), folderPart.end(), '/', '\\');
+        char ratioText[16];
+        std::snprintf(ratioText, sizeof ratioText, "%04.1f%%", ratio * 100.0);
+        const bool encrypted = e.ArchiveExt == "zip" ? (e.Flags & 1) != 0 : (e.Flags & 4) != 0;
+        const std::string method = e.ArchiveExt == "zip"   ? files::ZipMethodName(e.Method, int(e.Flags))
+                                   : e.ArchiveExt == "rar" ? files::RarMethodName(e.Method, int(e.Flags))
+                                   : e.ArchiveExt == "ace" ? files::AceMethodName(e.Method, int(e.Flags))
+                                                           : files::CabMethodName(e.Method);
+        const std::vector<std::string> values = {
+            blankNumber(e.Total), blankNumber(e.Index), folderPart, e.ArchiveExt,
+            files::FormatEntryDate(e.Modified), files::FormatSize(double(e.Size)),
+            files::FormatSize(double(e.CompSize)), ratioText, blankNumber(e.Method), method,
+            encrypted ? "True" : "False", e.Comments};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            info->Infolab[i + 2]->setText(qs(values[i]));
+    };
+    a.GetInfo();
+}
+
+void ArchiveLister::expandArchiveNode(int node, const std::string& path)
+{
+    auto& s = files::viewerState();
+    auto& tree = w_.filePane().nodes;
+    s.ArchiveQuery.clear();
+    w_.List1.clear();
+    ListArchive(path);
+    AddArchiveEntries(tree, node, w_.List1);
+    if (tree.childCount(node) > 0) {
+        tree.node(node).expanded = true;
+        tree.ensureVisible(tree.childIndexes(node).front());
+    }
+    w_.filePane().show();
+}
+
+void ArchiveLister::archiveProperties(const std::string& path)
+{
+    auto& s = files::viewerState();
+    s.ArchiveQuery = "X";
+    ListArchive(path);
+    auto* info = w_.v_->infoForm();
+    info->setWindowTitle(qs(path));
+    info->activate("F");
+    files::GetFileProperties(path, 0);
+    info->fillFromProperties();
+    // "X" then the lister's points (none for ZIP) and the count with its blank.
+    std::string rest = s.ArchiveQuery.size() > 1 ? s.ArchiveQuery.substr(1) : std::string();
+    const auto digits = rest.find_first_not_of(". ");
+    if (digits != std::string::npos)
+        rest = rest.substr(0, rest.find_first_not_of('.')) + " " + rest.substr(digits);
+    info->Infolab[8]->setText(info->Infolab[8]->text() + " ;" + qs(rest) + " files");
+    w_.runModal(info);
+}
+
+void ArchiveLister::entryProperties(const std::string& folder, const std::string& name, const std::string& extra)
+{
+    auto& s = files::viewerState();
+    auto* info = w_.v_->infoForm();
+    info->activate("Z");
+    s.ArchiveQuery = name;
+    ListArchive(folder);
+    info->setWindowTitle(qs(extra));
+    std::string source = extra;
+    for (auto p = source.find(name); !name.empty() && p != std::string::npos; p = source.find(name))
+        source.erase(p, name.size());
+    info->Infolab[0]->setText(qs(source));
+    info->Infolab[1]->setText(qs(name));
+    w_.runModal(info);
+}
+
+void ArchiveLister::showAllZipped()
+{
+    auto& pane = w_.filePane();
+    auto& tree = pane.nodes;
+    w_.v_->raise();
+    files::StartLongWork();
+    // Each listed archive would draw the whole tree again, so the walk's
+    // cost would grow with the square of the entries: it builds the nodes
+    // and the tree is drawn once at the end.
+    struct Hold {
+        FilePane& pane;
+        explicit Hold(FilePane& p) : pane(p) { pane.hold(true); }
+        ~Hold() { pane.hold(false); }
+    };
+    std::optional<Hold> hold(std::in_place, pane);
+    int expanded = 0;
+    bool cancelled = false;
+    // An archive node is listed at most once per command, so an archive that
+    // lists nothing (or contains itself) cannot keep the passes going.
+    std::vector<std::string> done;
+    for (;;) {
+        const auto todo = UnlistedArchiveNodes(tree, done, [](const std::string& t) { return isArchiveName(t); });
+        if (todo.empty())
+            break;
+        std::vector<std::string> keys;
+        for (int i : todo)
+            keys.push_back(tree.node(i).key);
+        for (const auto& key : keys) {
+            if (files::PollCancel()) {
+                cancelled = true;
+                break;
+            }
+            const int i = tree.find(key);
+            if (!i)
+                continue;
+            done.push_back(key);
+            w_.PendingCommand = Command::ExpandZipped;
+            pane.fileNodeClick(i);
+            w_.PendingCommand.clear();
+            ++expanded;
+        }
+        if (cancelled)
+            break;
+    }
+    hold.reset();
+    pane.show();
+    files::ShowFileCount(w_, tree.count() - 1);
+    w_.tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);
+}
+
+} // namespace viewer

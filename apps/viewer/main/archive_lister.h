@@ -1,0 +1,38 @@
+// The archive lister: lists a ZIP, CAB, RAR or ACE archive's entries under
+// its node in the file tree, fills the information window for an archive
+// or for one of its entries, and lists every archive in the tree (Show all
+// zipped files), each at most once per command. An archive inside another
+// is listed from the file it was extracted to, remembered by node key.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace viewer {
+
+class MainWindow;
+
+class ArchiveLister {
+public:
+    explicit ArchiveLister(MainWindow& window) : w_(window) {}
+
+    static bool isArchiveName(const std::string& name);
+    // Lists the archive by the viewer state's ArchiveQuery: "" every entry
+    // path into List1, "X" the count, an entry path that entry's facts.
+    void ListArchive(const std::string& path);
+    void expandArchiveNode(int node, const std::string& path);
+    void archiveProperties(const std::string& path);
+    void entryProperties(const std::string& folder, const std::string& name, const std::string& extra);
+    void showAllZipped();
+
+    // The file an archive node's entries come from: where it was
+    // extracted to, else the node's key when that is a file, else "".
+    std::string archiveFileOf(const std::string& nodeKey) const;
+    void rememberExtracted(const std::string& nodeKey, const std::string& file) { extracted_[nodeKey] = file; }
+
+private:
+    MainWindow& w_;
+    std::map<std::string, std::string> extracted_;  // entry node key -> its extracted archive
+};
+
+} // namespace viewer

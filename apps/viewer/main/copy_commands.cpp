@@ -1,0 +1,429 @@
+#include "apps/viewer/main/copy_commands.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/filter_strip.h"
+#include "apps/viewer/main/folder_pane.h"
+#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/engine/basket_file.h"
+#include "controls/common/ScrambleKeys.h"
+#include "files/ViewerState.h"
+#include "files/archive/cZip.h"
+#include "files/archive/unzip.h"
+#include "files/basket/basket.h"
+#include "files/basket/copy.h"
+#include "files/paths.h"
+#include "files/qt/copy_overwrite.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "files/tree/file_listing.h"
+#include "files/tree/file_nodes.h"
+#include "files/view_kinds.h"
+#include "platform/qt_text.h"
+
+#include <QAction>
+
+#include <algorithm>
+
+namespace viewer {
+
+using namespace parts;
+using platform::qs;
+
+namespace {
+const std::string kMarkerKey(ScrambleKeys::kDefaultMarkerKey);
+}
+
+void CopyCommands::copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name)
+{
+    const std::string dest = withSlash(destFolder);
+    const std::string destName = files::FileNameOf(name);
+    const auto& o = files::viewerState().Options;
+    const OneCopy r = CopyOneFile(folder + name, dest, destName, o.NextVersionOnOverwrite == 1,
+                                  [this](const std::string& d) {
+                                      return w_.askYes(d + "\r\nalready exists, do you wish to overwrite?", "Unzip");
+                                  });
+    switch (r.outcome) {
+    case OneCopy::Outcome::Itself:
+        w_.tell("cannot copy to itself", kTitle);
+        return;
+    case OneCopy::Outcome::Declined:
+        return;
+    case OneCopy::Outcome::Copied:
+        w_.tell(destName + "\r\ncopied to:\r\n" + r.dest, kTitle);
+        oneCopyFolder = dest;
+        w_.action("Ex2Defx")->setText(qs(dest));
+        w_.PendingCommand.clear();
+        return;
+    default:
+        w_.tell("error copying\r\n" + destName + "\r\nto:\r\n" + dest, kTitle);
+        w_.PendingCommand.clear();
+        return;
+    }
+}
+
+void CopyCommands::zipClickedFile(const std::string& folder, const std::string& name)
+{
+    files::talk().busyPointer(true);
+    const bool ok = files::ZipSingleFile(folder + name, oneZipFile);
+    files::talk().busyPointer(false);
+    w_.tell(ok ? name + "\r\nzipped to:\r\n" + oneZipFile : "error zipping\r\n" + name, kTitle);
+}
+
+void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName)
+{
+    std::string folder = withSlash(destFolder);
+    std::string name = destName;
+    const std::string dest = folder + name;
+    if (files::SameFile(source, dest))
+        return; // one file: never listed for overwriting, never copied onto itself
+    const auto length = files::SafeFileLen(dest);
+    if (length > 0) {
+        if (files::viewerState().Options.NextVersionOnOverwrite == 0) {
+            files::AddOverwritePair(dest, files::FormatSize(double(length)), files::FileTimeText(dest, 1), source,
+                                    files::FormatSize(double(files::SafeFileLen(source))), files::FileTimeText(source, 1));
+            return;
+        }
+        name = files::NextVersionName(folder, name);
+        if (name.empty())
+            return;
+    }
+    if (!files::CopyFileSafely(source, folder + name))
+        w_.tell("error copying:\r\n" + source + "\r\nTO\r\n" + name, kTitle);
+    else
+        ++copiedInSet_;
+}
+
+void CopyCommands::reportSet(bool countWhenNone)
+{
+    // Counted are the files actually copied, not the ones tried.
+    if (files::overwriteList().pairs() > 0)
+        w_.openOverwrite_();
+    else if (countWhenNone)
+        w_.tell(blankNumber(copiedInSet_) + " files copied", kTitle);
+}
+
+void CopyCommands::CopyListedFiles(const std::string& folder, const std::string& dest)
+{
+    const auto& tree = w_.filePane().nodes;
+    const int n = tree.count() - 1;
+    if (!w_.askYes("copy" + blankNumber(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
+        return;
+    files::StartLongWork();
+    files::ResetOverwriteList();
+    copiedInSet_ = 0;
+    const int last = tree.childCount(1) + 1;
+    for (int i = 2; i <= last && i <= tree.count(); ++i) {
+        if (files::PollCancel())
+            return;
+        const std::string name = tree.node(i).text;
+        CopyFileOfSet(folder + name, dest, name);
+    }
+    reportSet(true);
+}
+
+void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
+{
+    const auto& tree = w_.filePane().nodes;
+    if (node < 1 || node > tree.count())
+        return;
+    if (!w_.askYes("copy\r\n" + tree.node(node).text + " files to\r\n" + dest, "Copy"))
+        return;
+    files::ResetOverwriteList();
+    copiedInSet_ = 0;
+    if (files::viewerState().FileTreeType == 0)
+        return;
+    std::string prefix = withSlash(tree.node(1).text);
+    const bool basket = prefix == "FileBasket/";
+    if (basket)
+        prefix.clear();
+    auto destName = [&](const std::string& text) { return basket ? files::FileNameOf(text) : text; };
+    if (node == 1) {
+        for (int group : tree.childIndexes(1))
+            for (int file : tree.childIndexes(group)) {
+                const std::string& text = tree.node(file).text;
+                if (!text.empty() && text.front() != '.')
+                    CopyFileOfSet(prefix + text, dest, destName(text));
+            }
+        reportSet(false);
+        return;
+    }
+    if (!tree.node(node).tag.empty())
+        return;
+    for (int file : tree.childIndexes(node)) {
+        const std::string& text = tree.node(file).text;
+        CopyFileOfSet(prefix + text, dest, destName(text));
+    }
+    reportSet(true);
+}
+
+void CopyCommands::CopyBasketToFolder(const std::string& dest)
+{
+    const auto& grid = files::fileBasket().grid;
+    const int n = grid.rows() - 1;
+    if (n <= 0)
+        return;
+    const int hover = files::viewerState().BasketDragRow;
+    int first = 1, last = n;
+    std::string question;
+    if (hover <= 0) {
+        question = "copy" + blankNumber(n) + " files in FileBasket to: \r\n" + dest;
+    } else {
+        first = last = std::min(hover, n);
+        question = "copy\r\n" + grid.text(first, 2).toStdString() + "\r\nto\r\n" + dest;
+    }
+    if (!w_.askYes(question, "Copy FileBasket"))
+        return;
+    std::string folder = dest;
+    files::CopyFileSet(folder, first, last);
+    w_.v_->basket().defaultCopy = withSlash(dest);
+    w_.v_->basket().defaultStamp = withSlash(dest);
+}
+
+void CopyCommands::addNodeToBasket()
+{
+    const auto& tree = w_.filePane().nodes;
+    const int clicked = w_.ClickedFileNode;
+    files::viewerState().BasketDropRow = -1;
+    if (clicked == 1 || (files::viewerState().FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
+        files::AddNodeToBasket(*w_.v_, w_, clicked);
+        w_.v_->refreshBasket();
+    }
+}
+
+void CopyCommands::addFolderToBasket()
+{
+    if (w_.ClickedFolderKey.empty() || w_.lblpathx.empty())
+        return;
+    w_.setPathLabels(withSlash(w_.ClickedFolderKey));
+    files::viewerState().BasketDropRow = -1;
+    files::AddFolderToBasket(*w_.v_, w_, w_.currentFolder());
+    w_.v_->refreshBasket();
+}
+
+void CopyCommands::removeBasketEntry()
+{
+    auto& tree = w_.filePane().nodes;
+    const int node = w_.ClickedFileNode;
+    if (node < 2 || node > tree.count())
+        return;
+    const int parent = tree.parentIndex(node);
+    if (parent < 1)
+        return;
+    const std::string basket = tree.node(parent).key;
+    if (!RemoveBasketEntry(basket, tree.node(node).text, kMarkerKey)) {
+        w_.tell("cannot rewrite the basket file\r\n" + basket, kTitle);
+        return;
+    }
+    tree.remove(node);
+    w_.ClickedFileNode = 0;
+    w_.filePane().show();
+}
+
+// ---------------------------------------------------------------- drops
+
+void CopyCommands::dropOnFolderTree(const std::string& source, int node)
+{
+    const auto& folders = w_.folderPane().nodes;
+    const auto& tree = w_.filePane().nodes;
+    if (node < 1 || node > folders.count())
+        return;
+    const auto& target = folders.node(node);
+    if (IsSpecialFolderNode(folders, node))
+        return;
+    if (source == "FileBasketctrl" || source == "FileBasket") {
+        CopyBasketToFolder(target.key);
+        return;
+    }
+    const int dragged = w_.ClickedFileNode;
+    if (dragged && dragged <= tree.count() && tree.node(dragged).text == "FileBasket" && source == "File1t") {
+        w_.tell("In order to copy FileBasket, drag-drop FileBasket icon to Folder Tree", kTitle);
+        return;
+    }
+    if (!dragged || dragged > tree.count())
+        return;
+    if (target.key == "SpecialFolders" || target.key == "desk" || target.key == "root")
+        return;
+    const std::string dest = withSlash(target.key);
+    if (dragged != 1 && tree.parentIndex(dragged) == 1 && tree.childCount(dragged) > 0) {
+        CopyNode2Folder(dragged, dest);
+        return;
+    }
+    if (dragged == 1) {
+        const std::string current = w_.currentFolder();
+        if (files::SameFile(current, dest) || current == dest) {
+            w_.tell("source and destination directory are same", kTitle);
+            return;
+        }
+        if (files::viewerState().FileTreeType != 0)
+            CopyNode2Folder(1, dest);
+        else
+            CopyListedFiles(current, dest);
+        return;
+    }
+    dropFileOnFolder(dest);
+}
+
+void CopyCommands::dropFileOnFolder(const std::string& dest)
+{
+    const files::NodeLocation loc = w_.filePane().locate(w_.ClickedFileNode);
+    std::string sourceFolder, sourceName;
+    const bool entry = files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+                       loc.folder.back() != '/';
+    if (loc.kind == "BF") {
+        sourceFolder = loc.folder;
+        sourceName = loc.name;
+    } else if (entry) {
+        const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
+        w_.ClickedFileNode = 0;
+        if (got.empty()) {
+            w_.tell("error copying: " + loc.name + "\r\nto: " + dest, "Error");
+            return;
+        }
+        sourceFolder = got.substr(0, got.size() - files::FileNameOf(got).size());
+        sourceName = files::FileNameOf(got);
+    } else if (loc.kind == "BT") {
+        sourceFolder = loc.name.substr(0, loc.name.size() - files::FileNameOf(loc.name).size());
+        sourceName = files::FileNameOf(loc.name);
+    } else {
+        sourceFolder = w_.currentFolder();
+        sourceName = w_.filePane().nodes.node(w_.ClickedFileNode).text;
+    }
+    const std::string source = sourceFolder + sourceName;
+    if (!entry && files::SameFile(source, dest + files::FileNameOf(sourceName))) {
+        w_.tell("cannot copy to itself", kTitle);
+        return;
+    }
+    w_.ClickedFileNode = 0;
+    const std::string destName = files::FileNameOf(sourceName);
+    const OneCopy r = CopyOneFile(
+        source, dest, destName, files::viewerState().Options.NextVersionOnOverwrite == 1, [&](const std::string& target) {
+            const std::string q = "\r\nOverwrite ?\r\n" + target + "\r\n" +
+                                  files::FormatSize(double(files::SafeFileLen(target))) + ", Last Updated - " +
+                                  files::FileTimeText(target, 1) + "\r\n\r\nWith\r\n" + destName + "\r\n" +
+                                  files::FormatSize(double(files::SafeFileLen(source))) + ", Last Updated - " +
+                                  files::FileTimeText(source, 1);
+            return w_.askYes(q, "Copy");
+        });
+    switch (r.outcome) {
+    case OneCopy::Outcome::Copied:
+        w_.tell("copied: " + (entry ? loc.name : source) + "\r\nto: " + r.dest, "Copy");
+        break;
+    case OneCopy::Outcome::Itself:
+        w_.tell("cannot copy to itself", kTitle);
+        break;
+    case OneCopy::Outcome::Declined:
+        break;
+    default:
+        w_.tell("error copying: " + source + "\r\nto: " + dest + destName, "Error");
+        break;
+    }
+}
+
+void CopyCommands::dropOnFileTree(const std::string& source, int node)
+{
+    auto& pane = w_.filePane();
+    if (source == "FileBasketctrl") {
+        if (files::fileBasket().fileCount() > 0 && files::viewerState().BasketDragRow == 0)
+            w_.filterStrip().ShowAllBasketFiles();
+        return;
+    }
+    if (source == "FileBasket") {
+        pane.NodeUnderMouse = node;
+        if (!node)
+            return;
+        const int row = std::max(1, files::viewerState().BasketDragRow);
+        if (row >= files::fileBasket().grid.rows())
+            return;
+        addPathToBasketFile(node, files::fileBasket().grid.text(row, 2).toStdString());
+        return;
+    }
+    if (source != "File1t") {
+        if (w_.ClickedFolderKey.empty() || w_.lblpathx.empty())
+            return;
+        const std::string key = w_.ClickedFolderKey;
+        if (key.rfind("root", 0) == 0 || key.rfind("desk", 0) == 0 || key.rfind("SpecialFolders", 0) == 0)
+            return;
+        const std::string folder = withSlash(key);
+        w_.setPathLabels(folder);
+        if (files::ListFolderFiles(w_, folder, w_.filterStrip().CurrentPattern) > 0) {
+            pane.RebuildFileTree();
+            w_.SetFileStatus1(folder);
+        } else {
+            pane.show();
+        }
+        w_.ClickedFolderKey.clear();
+        return;
+    }
+    pane.NodeUnderMouse = node;
+    const int clicked = w_.ClickedFileNode;
+    if (!node || !clicked || clicked > pane.nodes.count())
+        return;
+    const auto& dragged = pane.nodes.node(clicked);
+    if (IsBasketFile(dragged.text, dragged.key, kMarkerKey))
+        return;
+    std::string path = dragged.key;
+    if (IsBasketEntryKey(path) == 1)
+        path = path.substr(path.rfind(']') + 1);
+    if (files::SafeFileLen(path) == 0)
+        return;
+    addPathToBasketFile(node, path);
+}
+
+void CopyCommands::addPathToBasketFile(int target, const std::string& path)
+{
+    auto& tree = w_.filePane().nodes;
+    int basketNode = target;
+    if (IsBasketEntryKey(tree.node(target).key) == 1) {
+        basketNode = tree.parentIndex(target);
+    } else if (!IsBasketFile(tree.node(target).text, tree.node(target).key, kMarkerKey)) {
+        return;
+    }
+    if (basketNode < 1)
+        return;
+    const auto& b = tree.node(basketNode);
+    const std::string key = "[" + b.text + "]" + path;
+    if (tree.has(key))
+        return;
+    if (!AppendBasketPath(b.key, path, kMarkerKey))
+        return;
+    tree.add(b.key, key, path, "k" + std::to_string(files::IconIndexOfExtension(files::GetExtension(path))));
+    w_.filePane().show();
+}
+
+// ---------------------------------------------------------------- marks
+
+void CopyCommands::toggleMark(Qt::MouseButton button)
+{
+    ToggleFileMark(w_.filePane().nodes, w_.ClickedFileNode, button == Qt::LeftButton,
+                   files::viewerState().Options.MultiSelect == 1, marks);
+}
+
+void CopyCommands::AddSelectedToBasket()
+{
+    const auto& tree = w_.filePane().nodes;
+    int count = 0;
+    const int total = tree.count();
+    auto& s = files::viewerState();
+    s.BasketDropRow = -1;
+    for (int i = 2; i <= total; ++i) {
+        if (!IsMarked(tree, i))
+            continue;
+        ++count;
+        files::NodeLocation loc = w_.filePane().locate(i);
+        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
+            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+            if (got.empty())
+                continue;
+            loc.folder = got.substr(0, got.size() - files::FileNameOf(got).size());
+            loc.name = files::FileNameOf(got);
+        }
+        files::AddFileToBasket(*w_.v_, w_, loc.folder, loc.name, loc.kind, loc.extra, "N");
+    }
+    w_.v_->refreshBasket();
+    w_.tell(count > 0 ? blankNumber(count) + " files added" : std::string("no selected files"), kTitle);
+}
+
+} // namespace viewer

@@ -1,0 +1,54 @@
+// Copies, drops and marks: copying one file, the listed files, a group
+// node or the basket to a folder (files that exist go to the overwrite
+// list, or get the next version name when the options say so), zipping
+// one file, adding files and folders to baskets, what a drop onto either
+// tree does, and the marks a click sets on file nodes.
+#pragma once
+
+#include <qnamespace.h>
+
+#include "apps/viewer/main/main_engine.h"
+
+#include <string>
+
+namespace viewer {
+
+class MainWindow;
+
+class CopyCommands {
+public:
+    explicit CopyCommands(MainWindow& window) : w_(window) {}
+
+    std::string oneCopyFolder;                // Ex2Def: where "Copy one file to: Default" goes
+    std::string oneZipFile = "Default";       // zip2Default: "Default" until first needed
+    MarkState marks;
+
+    void copyClickedFile(const std::string& destFolder, const std::string& folder, const std::string& name);
+    void zipClickedFile(const std::string& folder, const std::string& name);
+    void CopyListedFiles(const std::string& folder, const std::string& dest);
+    void CopyNode2Folder(int node, const std::string& dest);
+    void CopyBasketToFolder(const std::string& dest);
+    void CopyFileOfSet(const std::string& source, const std::string& destFolder, const std::string& destName);
+    void addNodeToBasket();
+    void addFolderToBasket();
+    void removeBasketEntry();
+    void AddSelectedToBasket();
+
+    // Drops (source: the dragged control's name), on the node under the drop.
+    void dropOnFolderTree(const std::string& source, int node);
+    void dropOnFileTree(const std::string& source, int node);
+
+    // The click's mark on the pressed file node (left button only).
+    void toggleMark(Qt::MouseButton button);
+
+private:
+    void dropFileOnFolder(const std::string& dest);
+    void addPathToBasketFile(int target, const std::string& path);
+    // The overwrite list when a copy left files in it, else the count.
+    void reportSet(bool countWhenNone);
+
+    MainWindow& w_;
+    int copiedInSet_ = 0;
+};
+
+} // namespace viewer

@@ -1,0 +1,607 @@
+#include "apps/viewer/main/file_pane.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/archive_lister.h"
+#include "apps/viewer/main/copy_commands.h"
+#include "apps/viewer/main/filter_strip.h"
+#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/mainlib/engine/size_table.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/art.h"
+#include "files/ViewerState.h"
+#include "files/archive/unzip.h"
+#include "files/basket/basket.h"
+#include "files/chart/grid_listing.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "files/tree/file_listing.h"
+#include "files/view_kinds.h"
+#include "files/view_window.h"
+#include "platform/grid.h"
+#include "platform/node_tree_view.h"
+#include "platform/qt_text.h"
+#include "platform/shell.h"
+#include "platform/units.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QDate>
+#include <QFontDatabase>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <fstream>
+#include <functional>
+#include <utility>
+#include <sys/stat.h>
+
+namespace viewer {
+
+using namespace parts;
+using platform::qs;
+
+namespace {
+
+// An executable file, a script or a desktop launcher: files that run.
+bool runsAsProgram(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 0111))
+        return true;
+    const std::string ext = files::GetExtension(files::FileNameOf(path));
+    if (ext == ".DESKTOP" || ext == ".SH" || ext == ".EXE" || ext == ".BAT")
+        return true;
+    std::ifstream in(path, std::ios::binary);
+    char head[2] = {};
+    in.read(head, 2);
+    return in.gcount() == 2 && head[0] == '#' && head[1] == '!';
+}
+
+QToolButton* makeButton(QWidget* parent, const char* name, const char* tip, const QImage& face)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setIcon(QIcon(QPixmap::fromImage(face)));
+    b->setFixedSize(platform::px(320), platform::px(290));
+    return b;
+}
+
+} // namespace
+
+FilePane::FilePane(MainWindow& window) : w_(window)
+{
+    list = makeTreeWidget(&w_, "File1t");
+    QObject::connect(list, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
+            nodes.node(n).expanded = true;
+    });
+    QObject::connect(list, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
+            nodes.node(n).expanded = false;
+    });
+
+    const auto pictures = art::imgDirTree2();
+    treeTypeButton = makeButton(&w_, "SwapExtTree", "Tree display by file name", pictures[2].image);
+    sortButton = makeButton(&w_, "SortList", "Not sorted", pictures[23].image);
+    QObject::connect(treeTypeButton, &QToolButton::clicked, &w_, [this] { w_.runMenu(w_.treeTypeMenu); });
+    QObject::connect(sortButton, &QToolButton::clicked, &w_, [this] {
+        sortButton->setDown(false);
+        if (showsNoFiles() || nodes.count() < 2)
+            return;
+        const bool grouped = files::viewerState().FileTreeType != 0;
+        for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
+            w_.action(name)->setVisible(!grouped);
+        w_.action("Sortextx")->setVisible(grouped);
+        if (grouped)
+            w_.action("Sortextx")->setText(qs(sortDirs_.flipGrouped()));
+        w_.runMenu(w_.sortMenu);
+    });
+}
+
+bool FilePane::showsNoFiles() const { return ListsNoFiles(nodes); }
+
+void FilePane::show()
+{
+    if (held_)
+        return; // the walk that holds it draws once at its end
+    showing_ = true;
+    showTree(nodes, list, art::imgDirTree2());
+    showing_ = false;
+}
+
+void FilePane::freeze(bool on)
+{
+    list->setUpdatesEnabled(!on);
+    if (!on)
+        show();
+}
+
+void FilePane::unmarkAll()
+{
+    for (int i = 2; i <= nodes.count(); ++i)
+        if (IsMarked(nodes, i))
+            files::SetFileNodeIcon(nodes, i);
+    show();
+}
+
+void FilePane::putTree(const GroupedTree& t)
+{
+    nodes.clear();
+    nodes.style = 7;
+    nodes.add({}, "R", t.rootText, std::to_string(t.rootImage));
+    for (const auto& f : t.files)
+        nodes.add("R", f.key, f.text, std::to_string(f.image));
+    for (const auto& g : t.groups) {
+        if (!nodes.add("R", g.key, g.text, std::to_string(g.image)))
+            continue;
+        for (const auto& f : g.files)
+            nodes.add(g.key, f.key, f.text, std::to_string(f.image));
+    }
+    nodes.node(1).expanded = true;
+    nodes.ensureVisible(1);
+    nodes.tag.clear();
+    sortButton->setToolTip(qs(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
+    show();
+}
+
+void FilePane::sortBy(SortKind kind)
+{
+    if (nodes.count() < 3)
+        return;
+    w_.PendingCommand = Command::Sorting;
+    const char direction = sortDirs_.next(kind);
+    const GroupedTree t = sortFileTree(nodes, kind, direction, w_.currentFolder(), diskFileFacts());
+    if (!t.rootText.empty()) {
+        putTree(t);
+        files::fileListing().File1Backup = collectBackup(nodes);
+    }
+    w_.PendingCommand.clear();
+    list->setFocus();
+}
+
+void FilePane::setTreeType(int type)
+{
+    auto& s = files::viewerState();
+    if (type < 0 || type > 4)
+        return;
+    s.FileTreeType = type;
+    w_.action("TreeTypeNamex")->setEnabled(type != 0);
+    w_.action("TreeTypeExtx")->setEnabled(type != 1);
+    treeTypeButton->setToolTip(type == 0 ? "Tree display by file name" : "Tree display by group");
+    if (nodes.count() == 0 || showsNoFiles())
+        return;
+    TriggerTreeFromBackup();
+}
+
+files::NodeLocation FilePane::locate(int node) const
+{
+    files::NodeLocation loc = files::NodeFilePath(nodes, node, w_.currentFolder());
+    // An entry of an archive that was itself extracted lives in that
+    // extraction's file, never in the temporary folder joined to its name.
+    const int parent = nodes.parentIndex(node);
+    if (parent > 1 && ArchiveLister::isArchiveName(nodes.node(parent).text) && IsBasketEntryKey(nodes.node(node).key) == 0) {
+        if (const std::string archive = w_.archives().archiveFileOf(nodes.node(parent).key); !archive.empty())
+            loc.folder = archive;
+    }
+    return loc;
+}
+
+// ---------------------------------------------------------------- events
+
+void FilePane::filePress(Qt::MouseButton button, int node)
+{
+    auto& pending = w_.PendingCommand;
+    if (pending == Command::NodeMenu || showsNoFiles())
+        return;
+    pending = Command::View;
+    w_.ClickedFileNode = node;
+    w_.ClickedFolderKey.clear();
+    if (button != Qt::RightButton) {
+        if (files::viewerState().Options.SingleClickView == 0)
+            pending = Command::SkipClick;
+        return;
+    }
+    if (nodes.count() == 0)
+        return;
+    if (!node) {
+        w_.action("AddNode2Basketx")->setText("Add to FileBasket");
+        w_.runMenu(w_.fileTreeMenu);
+        pending.clear();
+        return;
+    }
+    pending = Command::NodeMenu;
+    // The node's menus open from the press itself.
+    fileNodeClick(node);
+}
+
+void FilePane::fileNodeClick(int node)
+{
+    auto& pending = w_.PendingCommand;
+    if (showsNoFiles() || pending == Command::SkipClick)
+        return;
+    if (node < 1 || node > nodes.count())
+        return;
+    auto& s = files::viewerState();
+    const bool grouped = s.FileTreeType != 0;
+    if (node == 1 && pending == Command::NodeMenu) {
+        w_.action("AddNode2Basketx")->setText("Add Folder to FileBasket");
+        w_.action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
+        w_.action("FileListCopyx")->setEnabled(true);
+        w_.ClickedFolderKey.clear();
+        w_.runMenu(w_.fileTreeMenu);
+        pending.clear();
+        return;
+    }
+    if (grouped && nodes.parentIndex(node) == 1 && pending == Command::NodeMenu) {
+        w_.action("AddNode2Basketx")->setText("Add Node to FileBasket");
+        w_.action("FileListCopyx")->setEnabled(false);
+        w_.action("AddSelected2basketx")->setEnabled(false);
+        w_.ClickedFolderKey.clear();
+        w_.runMenu(w_.fileTreeMenu);
+        pending.clear();
+        return;
+    }
+    if (pending == Command::ExpandZipped) {
+        pending = Command::View;
+    } else {
+        if (node == 1)
+            return;
+        if (pending != Command::View) {
+            w_.action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
+            const MenuCommand before = pending;
+            w_.runMenu(w_.nodeMenu);
+            // A menu closed without a choice leaves nothing pending.
+            if (pending == before)
+                pending.clear();
+        }
+    }
+    if (pending.empty())
+        return;
+
+    files::NodeLocation loc = locate(node);
+    const std::string folderExt = files::GetExtension(loc.folder);
+    const std::string nameExt = files::GetExtension(loc.name);
+    const bool folderIsArchive = files::ViewTypeOfExtension(folderExt) == 3 && !loc.folder.empty() && loc.folder.back() != '/';
+    const bool nameIsArchive = files::ViewTypeOfExtension(nameExt) == 3;
+
+    if (pending == Command::Properties) {
+        if (nameIsArchive && !folderIsArchive) {
+            pending.clear();
+            w_.archives().archiveProperties(loc.folder + loc.name);
+        } else if (folderIsArchive) {
+            w_.archives().entryProperties(loc.folder, loc.name, loc.extra);
+        } else {
+            pending.clear();
+            w_.DisplayFileProperties(loc.folder + loc.name);
+        }
+        return;
+    }
+    std::string folder = loc.folder, name = loc.name;
+    if (folderExt == " " && loc.kind == "BT" && !loc.extra.empty() && loc.extra.front() != '.' &&
+        files::ViewTypeOfExtension(files::GetExtension(loc.extra)) == 3) {
+        const std::string got = files::UnzipFiles(loc.extra, s.Options.TempFolder, name);
+        folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
+        name = got.empty() ? name : files::FileNameOf(got);
+    }
+    if (folderIsArchive) {
+        // The entry is used where the extraction put it, never by joining its raw name.
+        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+        if (got.empty()) {
+            w_.tell("cannot extract " + loc.name, kTitle);
+            pending.clear();
+            return;
+        }
+        folder = got.substr(0, got.size() - files::FileNameOf(got).size());
+        name = files::FileNameOf(got);
+    }
+    if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
+        if (folderIsArchive)
+            w_.archives().rememberExtracted(nodes.node(node).key, folder + name);
+        w_.archives().expandArchiveNode(node, loc.kind == "BT" ? loc.name : folder + name);
+        pending.clear();
+        return;
+    }
+    const MenuCommand command = pending;
+    switch (command.kind) {
+    case Command::AddToBasket:
+        files::AddFileToBasket(*w_.v_, w_, folder, name, loc.kind, loc.extra, "Y");
+        w_.v_->refreshBasket();
+        break;
+    case Command::View:
+    case Command::ViewIcons:
+        viewNode(folder, name, command.kind == Command::ViewIcons);
+        pending.clear();
+        break;
+    case Command::CopyTo:
+        w_.copies().copyClickedFile(command.folder, folder, name);
+        break;
+    case Command::Zip:
+        w_.copies().zipClickedFile(folder, name);
+        break;
+    case Command::Run:
+        RunFile({}, folder + name, nameExt);
+        break;
+    default:
+        break;
+    }
+}
+
+void FilePane::viewNode(const std::string& folder, const std::string& name, bool icons)
+{
+    const std::string ext = files::GetExtension(name);
+    const int kind = files::ViewTypeOfExtension(ext);
+    w_.v_->request = {folder, name, icons ? std::string("VI") : ext, kind >= 0 ? " " + std::to_string(kind) : std::to_string(kind)};
+    w_.v_->triggerView();
+}
+
+void FilePane::RunFile(const std::string& display, const std::string& path, const std::string& extension)
+{
+    const std::string shown = display.empty() ? path : display;
+    std::string question;
+    const bool program = runsAsProgram(path);
+    if (program) {
+        question = "do you wish to run:\r\n" + shown;
+    } else {
+        files::talk().busyPointer(true);
+        const std::string prog = files::FindAssociatedProgram(path);
+        files::talk().busyPointer(false);
+        if (prog.empty()) {
+            w_.tell("there is no associated program to run for extension: " + extension, "Run");
+            return;
+        }
+        question = "file:\r\n" + shown + "\r\n\r\nhas following program associated with it\r\n" + prog +
+                   "\r\n\r\ndo you wish to run this prgram?";
+    }
+    if (!w_.askYes(question, "Run"))
+        return;
+    if (program)
+        platform::startProgram(qs(path), {});
+    else
+        platform::openWithDesktop(qs(path));
+}
+
+void FilePane::fileMove(Qt::MouseButtons buttons, int node)
+{
+    if (showsNoFiles())
+        return;
+    const int clicked = w_.ClickedFileNode;
+    if (clicked && (buttons & Qt::LeftButton) && clicked <= nodes.count()) {
+        const bool basket = nodes.node(clicked).text == "FileBasket";
+        startDrag(list, "File1t", basket ? art::dragWholeBasket() : art::dragOneRow());
+        return;
+    }
+    NodeUnderMouse = node;
+    const auto [p1, p2] = FileStatusTexts(nodes, node, files::viewerState().FileTreeType != 0, w_.currentFolder(),
+                                          [](const std::string& p) { return static_cast<long long>(files::SafeFileLen(p)); });
+    w_.SetFileStatus1(p1);
+    w_.SetFileStatus2(p2);
+}
+
+void FilePane::fileReleaseAt(Qt::MouseButton button, int node)
+{
+    const bool endsDoubleClick = std::exchange(doubleClicked_, false);
+    if (!endsDoubleClick && button == Qt::LeftButton && node && node == w_.ClickedFileNode)
+        fileNodeClick(node);
+    fileRelease(button);
+}
+
+void FilePane::fileRelease(Qt::MouseButton button)
+{
+    w_.copies().toggleMark(button);
+    show();
+}
+
+void FilePane::fileDoubleClickAt(int node)
+{
+    NodeUnderMouse = node;
+    doubleClicked_ = true;
+    fileDoubleClick();
+}
+
+void FilePane::fileDoubleClick()
+{
+    if (!NodeUnderMouse)
+        return;
+    w_.PendingCommand = Command::View;
+    fileNodeClick(NodeUnderMouse);
+}
+
+void FilePane::fileKeyDown() { w_.PendingCommand = Command::SkipClick; }
+
+void FilePane::fileEnter()
+{
+    const int n = platform::nodeIndexOf(nodes, list->currentItem());
+    w_.PendingCommand = Command::NodeMenu;
+    if (n)
+        fileNodeClick(n);
+    w_.PendingCommand.clear();
+}
+
+// ---------------------------------------------------------------- whole tree
+
+void FilePane::expandAll()
+{
+    const bool flat = files::viewerState().FileTreeType == 0;
+    const int count = nodes.count();
+    for (int i = 2; i <= count; ++i) {
+        auto& n = nodes.node(i);
+        if (n.expanded || n.children.empty())
+            continue;
+        if (flat && ArchiveLister::isArchiveName(n.text))
+            continue;
+        n.expanded = true;
+    }
+    nodes.ensureVisible(1);
+    show();
+}
+
+void FilePane::collapseAll()
+{
+    for (int i = 2; i <= nodes.count(); ++i)
+        nodes.node(i).expanded = false;
+    nodes.ensureVisible(1);
+    show();
+}
+
+void FilePane::RebuildFileTree()
+{
+    auto& l = files::fileListing();
+    auto& s = files::viewerState();
+    files::ClearFilters(w_);
+    const std::string folder = RootText(w_.currentFolder());
+    if (l.File1x.empty() && s.PlainListing != 1) {
+        l.File1Backup.clear();
+        files::ShowNoFilesTree(w_);
+        show();
+        return;
+    }
+    w_.filterStrip().countLabel->clear();
+    if (s.PlainListing != 1) {
+        l.File1Backup.assign(1, folder);
+        l.File1Backup.insert(l.File1Backup.end(), l.File1x.begin(), l.File1x.end());
+    }
+    TriggerTreeFromBackup();
+    files::BackupFileList();
+    nodes.ensureVisible(1);
+    w_.showNotSorted();
+    show();
+}
+
+void FilePane::TriggerTreeFromBackup()
+{
+    const auto& l = files::fileListing();
+    const auto& s = files::viewerState();
+    if (s.FileTreeType == 0 || l.File1Backup.empty()) {
+        BuildNameTree(nodes, l.File1Backup);
+        files::ShowFileCount(w_, nodes.count() - 1);
+        show();
+        return;
+    }
+    GroupingInput in;
+    in.backup = l.File1Backup;
+    in.currentFolder = w_.currentFolder();
+    in.type = static_cast<FileTreeType>(s.FileTreeType);
+    in.extensionNames = s.Options.ExtensionNames == 1;
+    in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
+    const QDate today = QDate::currentDate();
+    in.today = {today.year(), today.month(), today.day()};
+    const GroupedTree t = buildFileTree(in, diskFileFacts());
+    putTree(t);
+    files::ShowFileCount(w_, t.fileCount);
+}
+
+// ---------------------------------------------------------------- thumbnails and fonts
+
+void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::string>& out)
+{
+    out.clear();
+    const std::string wanted = ";" + upper(pattern) + ";";
+    const bool grouped = files::viewerState().FileTreeType != 0;
+    int start = platform::nodeIndexOf(nodes, list->currentItem());
+    std::vector<int> chosen;
+    if (start < 2) {
+        for (int i = 2; i <= nodes.count(); ++i)
+            if (!(grouped && nodes.parentIndex(i) == 1))
+                chosen.push_back(i);
+    } else {
+        // The chosen node and its later siblings, each with what is under it.
+        const int parent = nodes.parentIndex(start);
+        const auto siblings = parent ? nodes.childIndexes(parent) : std::vector<int>{};
+        bool on = false;
+        std::function<void(int)> walk = [&](int n) {
+            for (int c : nodes.childIndexes(n))
+                walk(c);
+            if (nodes.parentIndex(n) != 1)
+                chosen.push_back(n);
+        };
+        for (int sib : siblings) {
+            on = on || sib == start;
+            if (on)
+                walk(sib);
+        }
+    }
+    for (int i : chosen) {
+        const std::string& text = nodes.node(i).text;
+        const auto dot = text.rfind('.');
+        if (dot == std::string::npos || wanted.find(";*." + upper(text.substr(dot + 1)) + ";") == std::string::npos)
+            continue;
+        files::NodeLocation loc = locate(i);
+        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
+            const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
+            if (!got.empty())
+                out.push_back(got);
+            continue;
+        }
+        out.push_back(loc.folder + loc.name);
+    }
+}
+
+void FilePane::treeThumbnails()
+{
+    if (nodes.count() < 2)
+        return;
+    const auto& s = files::viewerState();
+    collectTreeFiles(files::ExtListToPattern(s.FilterTab[1].Extensions, 1), w_.List1);
+    if (w_.List1.empty()) {
+        w_.tell("There are no picture files", kTitle);
+        files::ClearViewWindow(*w_.v_);
+        return;
+    }
+    w_.v_->pages().showPictureThumbnails();
+}
+
+void FilePane::treeFonts()
+{
+    collectTreeFiles("*.TTF", w_.List1);
+    if (w_.List1.empty()) {
+        w_.tell("There are no TTF files", kTitle);
+        return;
+    }
+    ShowFontTable();
+}
+
+void FilePane::ShowFontTable()
+{
+    auto& fontFiles = w_.List1;
+    auto* g = w_.v_->vgrid;
+    g->hide();
+    auto& t = files::tableGrid();
+    t = platform::GridModel(1, 5, 1, 0);
+    t.formatString(">#|<File|<Font|<Sample|<Sample");
+    t.setColWidth(0, 400);
+    for (int c = 1; c < 5; ++c)
+        t.setColWidth(c, 1600);
+    const QStringList families = QFontDatabase::families();
+    const int n = static_cast<int>(fontFiles.size());
+    for (int i = 0; i < n; ++i) {
+        files::SetViewStatus1(*w_.v_, "font" + blankNumber(i + 1) + " of" + blankNumber(n));
+        const int id = QFontDatabase::addApplicationFont(qs(fontFiles[static_cast<std::size_t>(i)]));
+        QString face;
+        if (id >= 0) {
+            const QStringList f = QFontDatabase::applicationFontFamilies(id);
+            face = f.isEmpty() ? QString() : f.front();
+            QFontDatabase::removeApplicationFont(id);
+        }
+        bool installed = face.isEmpty();
+        for (const auto& fam : families)
+            installed = installed || fam.contains(face, Qt::CaseInsensitive) || face.contains(fam, Qt::CaseInsensitive);
+        const int row = t.rows();
+        t.setRows(row + 1);
+        t.setText(row, 0, QString::number(i + 1));
+        t.setText(row, 1, qs(fontFiles[static_cast<std::size_t>(i)]));
+        t.setText(row, 2, face);
+        t.setText(row, 3, installed ? "ABCDEFGHIJKLMNOPQRSTUVWXYZ" : " ***font not installed***");
+        t.setText(row, 4, installed ? "0123456789" : "");
+    }
+    files::SetViewStatus1(*w_.v_, "");
+    w_.v_->syncTable();
+    g->show();
+    g->raise();
+    files::viewerState().ViewMode = "TTF";
+}
+
+} // namespace viewer

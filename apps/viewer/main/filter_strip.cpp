@@ -1,0 +1,367 @@
+#include "apps/viewer/main/filter_strip.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/archive_lister.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/mainlib/OtherFilterForm.h"
+#include "apps/viewer/view/art.h"
+#include "controls/lists/QavTabs.h"
+#include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
+#include "files/tree/file_nodes.h"
+#include "files/tree/tab_colours.h"
+#include "files/view_kinds.h"
+#include "files/view_window.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "platform/units.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace viewer {
+
+using namespace parts;
+using platform::qs;
+
+FilterStrip::FilterStrip(MainWindow& window) : w_(window)
+{
+    tabs = new controls::QavTabs(&w_);
+    tabs->setObjectName("FilterButton");
+    tabs->setTabs(8);
+    tabs->setMouseTracking(true);
+    QObject::connect(tabs, &controls::QavTabs::MouseMove, &w_, [this](const controls::MouseEvent& e) {
+        const auto& s = files::viewerState();
+        const float at = s.Options.VerticalTabs == 1 ? e.y / std::max(1, tabs->TabsHeight())
+                                                    : e.x / std::max(1, tabs->TabsWidth());
+        tabHover(e.button == 1 ? Qt::LeftButton : e.button == 2 ? Qt::RightButton : Qt::NoButton,
+                 static_cast<int>(std::floor(at)));
+    });
+    QObject::connect(tabs, &controls::QavTabs::MouseUp, &w_, [this](const controls::MouseEvent& e) {
+        tabRelease(e.button == 2 ? Qt::RightButton : Qt::LeftButton);
+    });
+
+    filterButton = new QToolButton(&w_);
+    filterButton->setObjectName("SetFilter");
+    filterButton->setToolTip("No filters set");
+    filterButton->setIcon(QIcon(QPixmap::fromImage(art::imgDirTree2()[22].image)));
+    filterButton->setFixedSize(platform::px(320), platform::px(290));
+    QObject::connect(filterButton, &QToolButton::clicked, &w_, [this] {
+        const auto& tree = w_.filePane();
+        if (tree.showsNoFiles() || tree.nodes.count() <= 1)
+            return;
+        w_.action("ShowSelectedx")->setEnabled(files::viewerState().Options.MultiSelect == 1);
+        w_.runMenu(w_.filterMenu);
+    });
+
+    countLabel = new QLabel(" [ALL] files", &w_);
+    countLabel->setObjectName("FileTypeText");
+    countLabel->setFrameShape(QFrame::Box);
+    countLabel->setAutoFillBackground(true);
+    countLabel->setStyleSheet("QLabel { color: white; background: black; }");
+    countLabel->setMouseTracking(true);
+    countLabel->installEventFilter(&w_);
+}
+
+void FilterStrip::setCaption(const std::string& text) { countLabel->setText(qs(text)); }
+
+std::string FilterStrip::caption() const { return countLabel->text().toStdString(); }
+
+void FilterStrip::showFilterButton(const std::string& toolTip, bool anyFilter)
+{
+    filterButton->setToolTip(qs(toolTip));
+    filterButton->setDown(anyFilter);
+}
+
+void FilterStrip::orient(int vertical)
+{
+    files::SetFilterTabOrientation(*tabs, vertical);
+    tabs->setVerticalTabs(vertical == 1);
+}
+
+void FilterStrip::resetToAll()
+{
+    tabs->setSelectedTab(8);
+    setFileTypeTag("ALL");
+    countLabel->setText(" [ALL] files");
+}
+
+OtherFilterForm* FilterStrip::otherForm()
+{
+    if (!other_)
+        other_ = new OtherFilterForm(&w_);
+    return other_;
+}
+
+void FilterStrip::countCaption(const std::string& tab)
+{
+    const auto& tree = w_.filePane();
+    setCaption((tree.showsNoFiles() ? std::string(" no") : blankNumber(tree.nodes.count() - 1)) + " [" + tab + "] files");
+}
+
+void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
+{
+    const auto& s = files::viewerState();
+    if (index < 0 || index > s.LastFilterTab)
+        return;
+    const auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
+    const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + files::fileListing().Other.OtherFilterText
+                                       : "Show " + slot.Caption + " files: [" + slot.Extensions + "]";
+    tabs->setToolTip(qs(tip));
+    const QString tag = qs(blankNumber(index));
+    if (hoverTab_ == tag)
+        return;
+    hoverTab_ = tag;
+    if (s.Options.FilteredOnTabHover == 1) {
+        tabs->setSelectedTab(index + 1);
+        tabRelease(buttons & Qt::RightButton ? Qt::RightButton : Qt::LeftButton);
+    }
+}
+
+void FilterStrip::tabRelease(Qt::MouseButton button)
+{
+    const int index = hoverTab_.trimmed().toInt();
+    auto& s = files::viewerState();
+    auto& pending = w_.PendingCommand;
+    if (button != Qt::RightButton) {
+        applyTab(index);
+        return;
+    }
+    tabs->setSelectedTab(SelectedFilterTab);
+    if (index == s.LastFilterTab) {
+        if (w_.filePane().nodes.count() < 2)
+            return;
+        pending.clear();
+        w_.runMenu(w_.allTabMenu);
+        if (pending == Command::ExpandZipped)
+            w_.archives().showAllZipped();
+        else if (pending == Command::CollapseZipped)
+            w_.filePane().collapseAll();
+        pending.clear();
+        return;
+    }
+    pending.clear();
+    const std::string caption = tabs->Caption(index + 1).toStdString();
+    w_.action("Modifyx")->setText(qs("Modify [" + caption + "] types"));
+    w_.action("SetDefx")->setText(qs("Set default [" + caption + "] types"));
+    w_.runMenu(w_.tabMenu);
+    if (pending == Command::ModifyTab)
+        ModifyFilterTab(index);
+    else if (pending == Command::DefaultTab)
+        resetTabTypes(index);
+    pending.clear();
+}
+
+void FilterStrip::applyTab(int index)
+{
+    auto& s = files::viewerState();
+    auto& l = files::fileListing();
+    auto& pane = w_.filePane();
+    const auto& tree = pane.nodes;
+    if (index < 0 || index >= files::kFilterTabSlots)
+        return;
+    s.PlainListing = -1;
+    l.OtherFilterMode = -1;
+    SelectedFilterTab = index + 1;
+    CurrentPattern = index == 7 ? std::string("*.*")
+                                : files::ExtListToPattern(s.FilterTab[static_cast<std::size_t>(index)].Extensions, index);
+    setFileTypeTag(tabs->Caption(index + 1).toStdString());
+    if (tree.count() == 0) {
+        setCaption(" [" + fileTypeTag_ + "] files");
+        return;
+    }
+    // Lists the folder again by `pattern`, or shows what the tree holds.
+    auto relist = [&](const std::string& folder, const std::string& pattern) {
+        if (files::ListFolderFiles(w_, folder, pattern) > 0)
+            pane.RebuildFileTree();
+        else
+            pane.show();
+    };
+    if (tree.node(1).text != "FileBasket") {
+        if (w_.lblPath.empty()) {
+            setCaption(" [" + fileTypeTag_ + "] files");
+            return;
+        }
+        const std::string folder = w_.currentFolder();
+        files::ShowFilterState(w_);
+        if (index == 6) {
+            s.PlainListing = 1;
+            l.OtherFilterMode = 1;
+            relist(folder, "x");
+            return;
+        }
+        const bool noFilters = l.FilterStateText == "No filters set";
+        if (CurrentPattern != "*.*") {
+            if (pane.showsNoFiles() && noFilters)
+                relist(folder, CurrentPattern);
+            else
+                RefilterFileList(CurrentPattern, fileTypeTag_);
+            return;
+        }
+        if (!noFilters)
+            RefilterFileList("*", fileTypeTag_);
+        else
+            relist(folder, "*.*");
+        return;
+    }
+    if (index == 7) {
+        ShowAllBasketFiles();
+        return;
+    }
+    if (index == 6) {
+        s.PlainListing = 1;
+        l.OtherFilterMode = 1;
+    }
+    std::string types = "." + CurrentPattern;
+    std::replace(types.begin(), types.end(), ';', '.');
+    files::ShowBasketInFileTree(w_, upper(types));
+    pane.show();
+    countCaption(fileTypeTag_);
+}
+
+void FilterStrip::RefilterFileList(const std::string& pattern, const std::string& caption)
+{
+    auto& l = files::fileListing();
+    files::RestoreFileList();
+    if (!pattern.empty() && pattern != "*") {
+        const std::string wanted = ";" + upper(pattern) + ";";
+        std::vector<std::string> kept;
+        if (!l.File1Backup.empty())
+            kept.push_back(l.File1Backup.front());
+        for (std::size_t i = 1; i < l.File1Backup.size(); ++i) {
+            const std::string& item = l.File1Backup[i];
+            const auto dot = item.rfind('.');
+            if (dot == std::string::npos)
+                continue;
+            if (wanted.find(";*." + upper(item.substr(dot + 1)) + ";") != std::string::npos)
+                kept.push_back(item);
+        }
+        l.File1Backup = kept;
+        if (kept.size() <= 1) {
+            files::ShowNoFilesTree(w_);
+            w_.filePane().show();
+            setCaption("no [" + caption + "] files");
+            return;
+        }
+    }
+    w_.filePane().TriggerTreeFromBackup();
+    w_.filePane().nodes.tag.clear();
+}
+
+void FilterStrip::ShowAllBasketFiles()
+{
+    files::ShowBasketInFileTree(w_, "*");
+    tabs->setSelectedTab(8);
+    SelectedFilterTab = 8;
+    CurrentPattern = "*.*";
+    setFileTypeTag(tabs->Caption(8).toStdString());
+    w_.filePane().show();
+    countCaption("ALL");
+    files::ClearFilters(w_);
+}
+
+void FilterStrip::resetTabTypes(int index)
+{
+    auto& s = files::viewerState();
+    const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
+    if (!w_.askYes(w_.action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
+        return;
+    files::ViewerState defaults;
+    files::setDefaultFilterTabs(defaults);
+    if (index >= 0 && index <= 5)
+        s.FilterTab[static_cast<std::size_t>(index)].Extensions = defaults.FilterTab[static_cast<std::size_t>(index)].Extensions;
+    else if (index == 6) {
+        s.FilterTab[6].Extensions = "*";
+        otherForm()->resetAll();
+    }
+}
+
+void FilterStrip::ModifyFilterTab(int index)
+{
+    auto& s = files::viewerState();
+    if (index == 6) {
+        otherForm()->setObjectName("OtherFilterForm");
+        w_.runModal(otherForm());
+        return;
+    }
+    auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
+    const QString answer = platform::inputBox(
+        qs("Enter [" + slot.Caption + "] types separated by ;\r\nEnter file extensions like:\r\ntxt;mdb;html etc"),
+        qs(slot.Caption + "files"), qs(slot.Extensions));
+    const std::string trimmed = answer.trimmed().toStdString();
+    if (trimmed.empty())
+        return;
+    slot.Extensions = trimmed;
+    s.PlainListing = -1;
+}
+
+void FilterStrip::filterByContents()
+{
+    if (w_.filePane().nodes.count() < 2)
+        return;
+    if (!w_.contents_) {
+        w_.contents_ = new ContentsFilterForm(w_, &w_);
+        w_.contents_->setObjectName("FindForm");
+        QObject::connect(w_.contents_, &QObject::destroyed, &w_, [this] { w_.contents_ = nullptr; });
+    }
+    w_.contents_->openFromMenu();
+}
+
+void FilterStrip::removeFilters()
+{
+    const auto& l = files::fileListing();
+    if (l.FilterStateText == "No filters set" || l.FilterStateText.empty()) {
+        w_.tell("No filters set", kTitle);
+        return;
+    }
+    if (files::ListFolderFiles(w_, w_.currentFolder(), CurrentPattern) > 0)
+        w_.filePane().RebuildFileTree();
+    w_.filePane().list->setFocus();
+}
+
+void FilterStrip::ShowSelectedOnly()
+{
+    auto& l = files::fileListing();
+    auto& tree = w_.filePane().nodes;
+    files::BackupFileList();
+    files::StartLongWork();
+    const bool grouped = files::viewerState().FileTreeType != 0;
+    l.File1Backup.assign(1, tree.count() ? tree.node(1).text : std::string());
+    int count = 0;
+    for (int i = 2; i <= tree.count();) {
+        if (grouped && tree.parentIndex(i) == 1) {
+            ++i;
+            continue;
+        }
+        if (files::PollCancel())
+            break;
+        if (tree.childCount(i) == 0 && !IsMarked(tree, i)) {
+            tree.remove(i);
+            continue;
+        }
+        ++count;
+        l.File1Backup.push_back(tree.node(i).text);
+        ++i;
+    }
+    if (count == 0) {
+        files::RestoreFileList();
+        w_.filePane().TriggerTreeFromBackup();
+        w_.tell("no selected files", kTitle);
+        return;
+    }
+    if (grouped)
+        files::RemoveEmptyGroups(tree);
+    w_.filePane().show();
+    setCaption(blankNumber(count) + " [SELECTED] files");
+    w_.tell(blankNumber(count) + " selected files found", kTitle);
+    l.NameFilterText = "show selected files only";
+    files::ShowFilterState(w_);
+}
+
+} // namespace viewer

@@ -1,0 +1,68 @@
+// The filter strip: eight tabs that narrow the file tree to a set of file
+// types (the seventh, Other, to the other-filter criteria; the last, All,
+// to everything), the count label beside them and the filter button with
+// its menu (filter by contents, show selected files only, remove filters).
+// A tab chosen relists the folder or narrows the listing's backup; on the
+// basket it shows the basket's files of those types.
+#pragma once
+
+#include <qnamespace.h>
+
+#include <QString>
+#include <string>
+
+class QLabel;
+class QToolButton;
+
+namespace controls {
+class QavTabs;
+}
+
+namespace viewer {
+
+class MainWindow;
+class OtherFilterForm;
+
+class FilterStrip {
+public:
+    explicit FilterStrip(MainWindow& window);
+
+    controls::QavTabs* tabs = nullptr;     // FilterButton
+    QLabel* countLabel = nullptr;          // FileTypeText: " 4 [Text] files"
+    QToolButton* filterButton = nullptr;   // SetFilter
+    std::string CurrentPattern = "*.*";
+    int SelectedFilterTab = 8;             // 1-based, the All tab
+
+    void tabHover(Qt::MouseButtons buttons, int index);
+    void tabRelease(Qt::MouseButton button);
+    void ShowAllBasketFiles();
+    void RefilterFileList(const std::string& pattern, const std::string& caption);
+    void removeFilters();
+    void ShowSelectedOnly();
+    void filterByContents();
+
+    // The selected tab's caption, "ALL" after start.
+    const std::string& fileTypeTag() const { return fileTypeTag_; }
+    void setFileTypeTag(const std::string& tag) { fileTypeTag_ = tag; }
+    void setCaption(const std::string& text);
+    std::string caption() const;
+    void showFilterButton(const std::string& toolTip, bool anyFilter);
+    // The strip's size and style, its captions turned to read upwards when
+    // the tabs stand one above the other.
+    void orient(int vertical);
+    void resetToAll();   // the All tab, the pattern "*.*"
+
+private:
+    void applyTab(int index);
+    void resetTabTypes(int index);
+    void ModifyFilterTab(int index);
+    void countCaption(const std::string& tab);
+    OtherFilterForm* otherForm();
+
+    MainWindow& w_;
+    QString hoverTab_;   // the tab last under the pointer, as its number's text
+    std::string fileTypeTag_ = "ALL";
+    OtherFilterForm* other_ = nullptr;
+};
+
+} // namespace viewer

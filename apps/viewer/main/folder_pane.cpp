@@ -1,0 +1,322 @@
+#include "apps/viewer/main/folder_pane.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/filter_strip.h"
+#include "apps/viewer/main/window_helpers.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/art.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/combolist/ImageList.h"
+#include "files/ViewerState.h"
+#include "files/chart/grid_listing.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_listing.h"
+#include "files/tree/file_nodes.h"
+#include "files/view_kinds.h"
+#include "platform/node_tree_view.h"
+#include "platform/qt_text.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+namespace viewer {
+
+using namespace parts;
+using platform::qs;
+
+FolderPane::FolderPane(MainWindow& window) : w_(window)
+{
+    images_ = std::make_unique<controls::ImageList>();
+    for (const auto& p : art::imgDirTree())
+        images_->add(QPixmap::fromImage(p.image));
+
+    controls::ComboList::Behaviour behaviour;
+    behaviour.menu = controls::ComboList::Behaviour::Menu::Always;
+    behaviour.topIndex = controls::ComboList::Behaviour::TopIndex::Absent;
+    history = new controls::ComboList(&w_, behaviour);
+    history->setObjectName("FolderHistory");
+    try {
+        history->setMode(1);
+        history->setBorderStyle(0);
+        history->setPictureList(images_.get());
+        history->setDropDownHeight(2000);
+        history->setGridLines(true);
+        history->setDrawStyle(1);
+    } catch (const controls::ComboListError&) {
+    }
+    // The box drops its list over the folder tree below it.
+    QObject::connect(history, &controls::ComboList::MouseMove, &w_, [this] { history->raise(); });
+    QObject::connect(history, &controls::ComboList::MouseUp, &w_,
+                     [this] { historyChosen(history->ListIndex()); });
+
+    tree = makeTreeWidget(&w_, "tvwDirTree");
+    QObject::connect(tree, &QTreeWidget::itemExpanded, &w_, [this](QTreeWidgetItem* item) {
+        if (showing_)
+            return;
+        const int n = platform::nodeIndexOf(nodes, item);
+        if (!n)
+            return;
+        nodes.node(n).expanded = true;
+        // The tree opens a node in the middle of its own key or mouse
+        // handling, still holding indexes of its items; reading the folder
+        // in rebuilds every item, so it waits until that handling is over.
+        QMetaObject::invokeMethod(&w_, [this, key = nodes.node(n).key] {
+            const int current = platform::nodeIndexOf(nodes, tree->currentItem());
+            folderExpand(nodes.find(key));
+            // The cursor stays where the user left it, for typing and arrows.
+            for (QTreeWidgetItemIterator it(tree); current && *it; ++it)
+                if (platform::nodeIndexOf(nodes, *it) == current) {
+                    tree->setCurrentItem(*it);
+                    break;
+                }
+        }, Qt::QueuedConnection);
+    });
+    QObject::connect(tree, &QTreeWidget::itemCollapsed, &w_, [this](QTreeWidgetItem* item) {
+        if (const int n = showing_ ? 0 : platform::nodeIndexOf(nodes, item))
+            nodes.node(n).expanded = false;
+    });
+}
+
+FolderPane::~FolderPane() = default;
+
+void FolderPane::buildTree()
+{
+    ExpandedFolderKeys.assign(1, std::string());
+    files::BuildFolderTree(nodes, w_.sources_);
+    // Volumes and folders open only when the user opens them, so their
+    // subfolders are read then (a node shown open would hold just its
+    // placeholder).
+    for (int i = 1; i <= nodes.count(); ++i) {
+        auto& n = nodes.node(i);
+        n.expanded = n.key == "desk" || n.key == "root";
+    }
+    nodes.ensureVisible(std::max(1, nodes.find("root")));
+    show();
+}
+
+void FolderPane::AddDriveEntries()
+{
+    for (const auto& e : DriveEntries(w_.sources_.volumes)) {
+        try {
+            history->Additem(qs(e.text), 0, std::max(1, e.picture));
+            history->SetItemData(history->ListCount() - 1, e.data);
+        } catch (const controls::ComboListError&) {
+        }
+    }
+}
+
+std::vector<HistoryEntry> FolderPane::folderHistory() const
+{
+    std::vector<HistoryEntry> out;
+    for (int i = 0; i < history->ListCount(); ++i) {
+        const auto data = history->GetItemData(i);
+        out.push_back({history->List(i).toStdString(), data ? static_cast<int>(*data) : 0, 0});
+    }
+    return out;
+}
+
+void FolderPane::show()
+{
+    showing_ = true;
+    showTree(nodes, tree, art::imgDirTree());
+    showing_ = false;
+}
+
+void FolderPane::folderExpand(int node)
+{
+    if (node < 1 || node > nodes.count())
+        return;
+    const std::string key = nodes.node(node).key;
+    if (key == "root" || key == "desk")
+        return;
+    if (std::find(ExpandedFolderKeys.begin(), ExpandedFolderKeys.end(), key) != ExpandedFolderKeys.end())
+        return;
+    if (nodes.childCount(node) == 0)
+        return;
+    files::talk().busyPointer(true);
+    files::AddSubfolderNodes(nodes, key);
+    nodes.sortChildren(node);
+    ExpandedFolderKeys.push_back(key);
+    nodes.node(node).expanded = true;
+    files::talk().busyPointer(false);
+    show();
+}
+
+void FolderPane::folderNodeClick(int node)
+{
+    if (w_.PendingCommand == Command::SkipClick) {
+        w_.PendingCommand.clear();
+        return;
+    }
+    if (node < 1 || node > nodes.count())
+        return;
+    const auto& n = nodes.node(node);
+    if (n.key == "root" || n.key == "desk" || n.key == "SpecialFolders")
+        return;
+    const std::string folder = withSlash(n.key);
+    w_.setPathLabels(folder);
+    w_.ClickedFolderKey = n.key;
+    listFolder(folder);
+}
+
+void FolderPane::listFolder(const std::string& folder)
+{
+    w_.setPathLabels(folder);
+    if (w_.ClickedFolderKey.empty())
+        w_.ClickedFolderKey = RootText(folder);
+    const std::string pattern = files::viewerState().PlainListing == 1 ? "X" : w_.filterStrip().CurrentPattern;
+    const int count = files::ListFolderFiles(w_, folder, pattern);
+    if (count == 0) {
+        w_.filePane().show();
+        return;
+    }
+    // The history control keeps its items; the rules are the engine's.
+    std::vector<HistoryEntry> h = folderHistory();
+    RecordFolderInHistory(h, folder);
+    history->Additem(qs(folder), -1, 3);
+    for (int i = 1; i < history->ListCount(); ++i) {
+        const auto data = history->GetItemData(i);
+        if (data && *data != 0)
+            break;
+        if (history->List(i).toStdString() == folder) {
+            history->RemoveItem(i);
+            break;
+        }
+    }
+    w_.SetFileStatus1("Loading ...");
+    w_.filePane().RebuildFileTree();
+    w_.SetFileStatus1(withSlash(folder));
+    w_.ClickedFolderKey.clear();
+}
+
+void FolderPane::folderPress(Qt::MouseButton button, int node)
+{
+    w_.PendingCommand.clear();
+    w_.ClickedFolderKey = node ? nodes.node(node).key : std::string();
+    if (button == Qt::LeftButton) {
+        w_.ClickedFileNode = 0;
+        if (node && IsSpecialFolderNode(nodes, node))
+            nodes.node(node).selectedImage = "open";
+        return;
+    }
+    if (button != Qt::RightButton)
+        return;
+    const std::string key = w_.ClickedFolderKey;
+    if (key == "SpecialFolders" || key == "desk" || key.rfind("root", 0) == 0)
+        return;
+    w_.PendingCommand.clear();
+    w_.runMenu(w_.folderMenu);
+    if (w_.PendingCommand == Command::Properties)
+        w_.DisplayFileProperties(key);
+    else if (w_.PendingCommand == Command::FolderSize)
+        files::ListFolderInGrid(*w_.v_, withSlash(key), nodes.has(key) ? nodes.node(nodes.find(key)).tag : std::string());
+    w_.PendingCommand.clear();
+    w_.ClickedFolderKey.clear();
+}
+
+void FolderPane::folderMove(Qt::MouseButtons buttons, int node)
+{
+    w_.PendingCommand = Command::SkipClick;
+    FolderUnderMouse = node;
+    if (!node)
+        return;
+    if ((buttons & Qt::LeftButton) && w_.ClickedFileNode == 0 && !w_.ClickedFolderKey.empty())
+        startDrag(tree, "tvwDirTree", art::dragOneRow());
+}
+
+void FolderPane::folderKeyReleased(int key)
+{
+    w_.PendingCommand = Command::SkipClick;
+    if (key == Qt::Key_F1)
+        w_.DisplayFileProperties(w_.currentFolder());
+}
+
+void FolderPane::folderEnter()
+{
+    w_.PendingCommand = Command::SkipClick;
+    const int n = platform::nodeIndexOf(nodes, tree->currentItem());
+    if (!n)
+        return;
+    w_.PendingCommand.clear();
+    w_.ClickedFolderKey = nodes.node(n).key;
+    folderNodeClick(n);
+}
+
+void FolderPane::historyChosen(int index)
+{
+    if (index < 0 || index >= history->ListCount())
+        return;
+    const auto data = history->GetItemData(index);
+    std::string text = history->List(index).toStdString();
+    if (data && *data > 0) {
+        OpenDriveInFolderTree(RootText(text));
+        return;
+    }
+    text = withSlash(text);
+    if (files::ListByPattern(text, "*.*", true).empty())
+        return;
+    w_.setPathLabels(text);
+    auto& listed = w_.filePane().nodes;
+    listed.clear();
+    listed.add({}, "R", RootText(text), "2");
+    w_.ClickedFolderKey = RootText(text);
+    if (files::ListFolderFiles(w_, text, w_.filterStrip().CurrentPattern) > 0) {
+        w_.filePane().RebuildFileTree();
+        w_.SetFileStatus1(text);
+    } else {
+        w_.filePane().show();
+    }
+}
+
+void FolderPane::OpenDriveInFolderTree(const std::string& drive)
+{
+    files::talk().busyPointer(true);
+    ExpandedFolderKeys.assign(1, std::string());
+    for (int i = 2; i <= nodes.count(); ++i) {
+        if (nodes.node(i).key != drive)
+            continue;
+        files::AddSubfolderNodes(nodes, drive);
+        ExpandedFolderKeys.front() = drive;
+        w_.lblPath = "\r\n" + withSlash(drive);
+        nodes.node(i).expanded = true;
+        nodes.ensureVisible(i);
+        break;
+    }
+    show();
+    files::talk().busyPointer(false);
+}
+
+bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
+{
+    const std::string folder = w_.ClickedFolderKey.empty() ? w_.currentFolder() : withSlash(w_.ClickedFolderKey);
+    const auto names = files::ListByPattern(folder, pattern, files::viewerState().Options.ShowSystemHidden == 1);
+    if (names.empty()) {
+        w_.tell(none, kTitle);
+        return false;
+    }
+    w_.List1.clear();
+    for (const auto& n : names)
+        w_.List1.push_back(folder + n);
+    std::sort(w_.List1.begin(), w_.List1.end());
+    return true;
+}
+
+void FolderPane::folderThumbnails()
+{
+    if (listClickedFolder(files::ExtListToPattern(files::viewerState().FilterTab[1].Extensions, 1),
+                          "There are no picture files"))
+        w_.v_->pages().showPictureThumbnails();
+}
+
+void FolderPane::folderFonts()
+{
+    if (listClickedFolder("*.ttf", "There are no TTF files"))
+        w_.filePane().ShowFontTable();
+}
+
+} // namespace viewer

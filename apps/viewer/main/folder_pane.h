@@ -1,0 +1,67 @@
+// The folder pane: the history box above the folder tree, the folder tree
+// and the folders read into it. A click on a folder lists its files through
+// the window; a right press opens the folder menu. Folders are read only
+// when the user opens them, once each (ExpandedFolderKeys).
+#pragma once
+
+#include <qnamespace.h>
+
+#include "apps/viewer/main/main_engine.h"
+#include "platform/node_tree.h"
+
+#include <QPoint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTreeWidget;
+
+namespace controls {
+class ComboList;
+class ImageList;
+}
+
+namespace viewer {
+
+class MainWindow;
+
+class FolderPane {
+public:
+    explicit FolderPane(MainWindow& window);
+    ~FolderPane();
+
+    controls::ComboList* history = nullptr;  // FolderHistory
+    QTreeWidget* tree = nullptr;              // tvwDirTree
+    platform::NodeTree nodes;                 // what the tree shows
+    std::vector<std::string> ExpandedFolderKeys;
+    int FolderUnderMouse = 0;
+
+    void folderExpand(int node);
+    void folderNodeClick(int node);
+    void folderPress(Qt::MouseButton button, int node);
+    void folderMove(Qt::MouseButtons buttons, int node);
+    void folderKeyReleased(int key);
+    void folderEnter();
+    void historyChosen(int index);
+    void OpenDriveInFolderTree(const std::string& drive);
+    // Lists a folder as a click on its node would (also for tests).
+    void listFolder(const std::string& folder);
+    void folderThumbnails();
+    void folderFonts();
+
+    std::vector<HistoryEntry> folderHistory() const;
+    void buildTree();       // the volumes and places, the root shown
+    void AddDriveEntries();
+    void show();
+
+private:
+    // The clicked folder's files by `pattern` into List1, sorted; false (and
+    // `none` said) when there are none.
+    bool listClickedFolder(const std::string& pattern, const char* none);
+
+    MainWindow& w_;
+    std::unique_ptr<controls::ImageList> images_;
+    bool showing_ = false;   // items change while the tree is drawn
+};
+
+} // namespace viewer

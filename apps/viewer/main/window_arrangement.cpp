@@ -1,0 +1,222 @@
+#include "apps/viewer/main/window_arrangement.h"
+
+#include "apps/viewer/main/MainWindow.h"
+#include "apps/viewer/main/file_pane.h"
+#include "apps/viewer/main/filter_strip.h"
+#include "apps/viewer/main/folder_pane.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/lists/QavTabs.h"
+#include "files/view_window.h"
+#include "platform/units.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+namespace viewer {
+
+using platform::kTwipsPerPixel;
+using platform::px;
+
+namespace {
+
+// Top-level windows go by their frame's position, as the main window does.
+void placeWindow(QWidget* w, const TwipRect& r)
+{
+    w->resize(px(r.width), px(r.height));
+    w->move(px(r.left), px(r.top));
+}
+
+TwipRect twipsOf(const QWidget* w)
+{
+    return TwipRect{double(w->x() * kTwipsPerPixel), double(w->y() * kTwipsPerPixel),
+                    double(w->width() * kTwipsPerPixel), double(w->height() * kTwipsPerPixel)};
+}
+
+} // namespace
+
+WindowArrangement::WindowArrangement(MainWindow& window) : w_(window)
+{
+    auto makeBar = [this](const char* name, Qt::CursorShape cursor) {
+        auto* bar = new QFrame(&w_);
+        bar->setObjectName(name);
+        bar->setCursor(cursor);
+        bar->installEventFilter(&w_);
+        bar->setMouseTracking(true);
+        return bar;
+    };
+    sideBar = makeBar("sizebar", Qt::SplitHCursor);
+    stackBar = makeBar("horzbar", Qt::SplitVCursor);
+    stackBar->hide();
+    for (QFrame** line : {&line1, &line3}) {
+        *line = new QFrame(&w_);
+        (*line)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    }
+    line1->setObjectName("Line1");
+    line3->setObjectName("Line3");
+}
+
+void WindowArrangement::showBars(bool sideBySide)
+{
+    geo_.sizebarShown = sideBySide;
+    geo_.horzbarShown = !sideBySide;
+}
+
+void WindowArrangement::relayout()
+{
+    LayoutMainWindow(geo_, files::viewerState(), layoutFrame(), w_.LayoutReady != 0);
+    apply();
+}
+
+// The controls sit below the menu bar, which the window's inner height
+// leaves out.
+LayoutFrame WindowArrangement::layoutFrame() const
+{
+    LayoutFrame f;
+    const int menuH = w_.menuBar->sizeHint().height();
+    f.innerWidth = w_.width() * kTwipsPerPixel;
+    f.innerHeight = (w_.height() - menuH) * kTwipsPerPixel;
+    f.outerWidth = std::max(w_.width(), w_.frameGeometry().width()) * kTwipsPerPixel;
+    f.panel2Width = w_.panel2_->width() * kTwipsPerPixel;
+    f.twipsPerPixelX = f.twipsPerPixelY = kTwipsPerPixel;
+    return f;
+}
+
+void WindowArrangement::apply()
+{
+    if (!w_.LayoutReady)
+        return;
+    const int menuH = w_.menuBar->sizeHint().height();
+    w_.menuBar->setGeometry(0, 0, w_.width(), menuH);
+    auto place = [menuH](QWidget* w, const TwipRect& r) {
+        w->setGeometry(px(r.left), menuH + px(r.top), px(r.width), px(r.height));
+    };
+    auto& folders = w_.folderPane();
+    auto& pane = w_.filePane();
+    auto& strip = w_.filterStrip();
+    place(folders.tree, geo_.dirTree);
+    place(pane.list, geo_.fileTree);
+    place(folders.history, {geo_.history.left, geo_.history.top, geo_.history.width, geo_.fileTypeText.height});
+    place(pane.treeTypeButton, geo_.swapExtTree);
+    place(strip.filterButton, geo_.setFilter);
+    place(pane.sortButton, geo_.sortList);
+    place(strip.countLabel, geo_.fileTypeText);
+    const auto& o = files::viewerState().Options;
+    if (o.VerticalTabs == 1 && o.HorizontalTiling != 1) {
+        if (geo_.tabsHeight > 0)
+            strip.tabs->setTabsHeight(geo_.tabsHeight);
+    } else if (geo_.tabsWidth > 0) {
+        strip.tabs->setTabsWidth(geo_.tabsWidth);
+    }
+    place(strip.tabs, geo_.strip);
+    place(sideBar, geo_.sizebar);
+    place(stackBar, geo_.horzbar);
+    // A bar hidden by its own drag stays a (flat) widget, so the drag's
+    // pointer events still reach it; otherwise a hidden bar is hidden.
+    auto showBar = [](QFrame* bar, bool shown, const std::string& mark) {
+        bar->setFrameStyle(shown ? (QFrame::Panel | QFrame::Raised) : QFrame::NoFrame);
+        bar->setVisible(shown || !mark.empty());
+    };
+    showBar(sideBar, geo_.sizebarShown, geo_.sizebarTag);
+    showBar(stackBar, geo_.horzbarShown, geo_.horzbarTag);
+    const int statusHeight = px(300);
+    w_.statusBar->setGeometry(0, w_.height() - statusHeight, w_.width(), statusHeight);
+    line1->setGeometry(0, menuH, px(geo_.line1X2), 2);
+    line3->setGeometry(0, menuH + px(396), px(geo_.line3X2), 2);
+    line3->setVisible(geo_.line3X2 > 0);
+    folders.history->raise();
+    if (geo_.frontBar == 1)
+        sideBar->raise();
+    else if (geo_.frontBar == 2)
+        stackBar->raise();
+}
+
+void WindowArrangement::tile(int index)
+{
+    auto& s = files::viewerState();
+    ViewWindow& view = w_.view();
+    if (index == 2) {
+        w_.showMinimized();
+        return;
+    }
+    if (index < 0 || index > 3)
+        return;
+    const QScreen* screen = w_.screen() ? w_.screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1600, 1200);
+    const WindowPlaces now{twipsOf(&w_), twipsOf(&view)};
+    const WindowPlaces p = TileWindows(index, area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel, now,
+                                       geo_, s, layoutFrame());
+    if (p.viewNormal)
+        view.showNormal();
+    if (p.orientationChanged)
+        orientStrip(0);
+    if (index == 1) {
+        w_.action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
+        apply();
+    } else {
+        placeWindow(&w_, p.main);
+        placeWindow(&view, p.view);
+    }
+    relayout();
+    files::LayoutViewWindow(view);
+}
+
+void WindowArrangement::changeTabOrientation()
+{
+    auto& s = files::viewerState();
+    if (ToggleTabOrientation(s))
+        tile(1);
+    orientStrip(s.Options.VerticalTabs);
+    relayout();
+}
+
+// The strip's size and style, with its captions turned to read upwards
+// when the tabs stand one above the other (they would not fit across).
+void WindowArrangement::orientStrip(int vertical)
+{
+    w_.filterStrip().orient(vertical);
+    OrientStrip(geo_, vertical);
+}
+
+void WindowArrangement::splitterMouse(QObject* bar, QEvent* event)
+{
+    auto* e = static_cast<QMouseEvent*>(event);
+    auto& s = files::viewerState();
+    const double x = e->position().x() * kTwipsPerPixel, y = e->position().y() * kTwipsPerPixel;
+    const bool vertical = bar == sideBar;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (vertical)
+            PressVerticalSplitter(geo_, s.Layout, x);
+        else
+            PressHorizontalSplitter(geo_, s.Layout, y);
+        break;
+    case QEvent::MouseMove:
+        w_.SetFileStatus1(w_.currentFolder());
+        if (vertical)
+            MoveVerticalSplitter(geo_, s, x, e->buttons() == Qt::LeftButton);
+        else
+            MoveHorizontalSplitter(geo_, s.Layout, y, e->buttons() == Qt::LeftButton);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (vertical)
+            ReleaseVerticalSplitter(geo_, s.Layout);
+        else
+            ReleaseHorizontalSplitter(geo_, s.Layout);
+        break;
+    default:
+        return;
+    }
+    apply();
+}
+
+} // namespace viewer
