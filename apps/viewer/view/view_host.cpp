@@ -4,6 +4,9 @@
 // `viewer_view_host --thumbs <picture>...` shows thumbnail pages.
 #include "apps/viewer/view/ViewWindow.h"
 
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/page_views.h"
+
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
 #include "files/paths.h"
@@ -67,11 +70,11 @@ int main(int argc, char** argv)
                                        files::FileNameOf(p), "NN", "", "N");
             }
             v.refreshBasket();
-            v.basketAction("BasketViewHidex")->trigger();
+            v.basket().action("BasketViewHidex")->trigger();
         } else if (args.size() >= 2 && args[1] == "--thumbs") {
             for (int i = 2; i < args.size(); ++i)
                 services.pictures.push_back(args[i].toStdString());
-            v.triggerThumbnail("VIEW");
+            v.pages().showPictureThumbnails();
         } else if (args.size() >= 3) {
             const std::string p = args[1].toStdString();
             v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),

@@ -4,6 +4,10 @@
 #include "apps/viewer/view/ViewWindow.h"
 
 #include "apps/viewer/view/InfoForm.h"
+#include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/find_form.h"
+#include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/sheet_views.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
@@ -169,7 +173,7 @@ struct ViewWindowTest : ::testing::Test {
         const fs::path p(path);
         v->request = {p.parent_path().string() + "/", p.filename().string(),
                       ext.empty() ? files::GetExtension(path) : ext, std::to_string(kind)};
-        v->Command1->click();
+        v->triggerView();
     }
     std::vector<std::string> texts() const
     {
@@ -408,7 +412,7 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
     EXPECT_EQ(files::viewerState().ViewMode, "WEB");
     // "Find Text" on a page searches it with the find window.
     v->findText();
-    EXPECT_EQ(v->findForm()->target, "Wb1");
+    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Page);
     v->findForm()->Text1->setText("page");
     v->findForm()->Command1->click();
     EXPECT_EQ(v->Wb1->textCursor().selectedText(), "page");
@@ -508,7 +512,7 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
 TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
 {
     basketRows({});
-    v->basketButtonReleased(Qt::RightButton);
+    v->basket().buttonReleased(Qt::RightButton);
     EXPECT_EQ(texts(), (std::vector<std::string>{"FileBasket is empty"}));
     talk.asked.clear();
 
@@ -517,37 +521,38 @@ TEST_F(ViewWindowTest, BasketMenuForTheWholeBasketAndForOneRow)
         paths.push_back(file("f" + std::to_string(i) + ".txt", std::string(512, 'x')));
     basketRows(paths);
     services.main.folder = (dir / "src").string() + "/";
-    v->basketButtonReleased(Qt::RightButton);
-    EXPECT_EQ(v->basketAction("Defaultx")->text().toStdString(), services.main.folder);
-    EXPECT_EQ(v->basketAction("Defaultx_t")->text().toStdString(), services.main.folder);
-    EXPECT_EQ(v->basketAction("DefaultZx")->text().toStdString(), services.main.folder + "temp.zip");
-    EXPECT_EQ(v->basketAction("copybasketfilesx")->text(), "Copy FileBasket to:");
-    EXPECT_FALSE(v->basketAction("deletebasketrowx")->isVisible());
-    EXPECT_EQ(v->basketScope(), "ALL");
-    v->basketAction("bpropx")->trigger();
+    v->basket().buttonReleased(Qt::RightButton);
+    EXPECT_EQ(v->basket().action("Defaultx")->text().toStdString(), services.main.folder);
+    EXPECT_EQ(v->basket().action("Defaultx_t")->text().toStdString(), services.main.folder);
+    EXPECT_EQ(v->basket().action("DefaultZx")->text().toStdString(), services.main.folder + "temp.zip");
+    EXPECT_EQ(v->basket().action("copybasketfilesx")->text(), "Copy FileBasket to:");
+    EXPECT_FALSE(v->basket().action("deletebasketrowx")->isVisible());
+    EXPECT_TRUE(v->basket().scope().wholeBasket);
+    v->basket().action("bpropx")->trigger();
     EXPECT_EQ(texts().back(), " 5 files, 2.5 Kb");
     EXPECT_EQ(talk.asked.back().title, "FileBasket");
 
-    v->basketRowMenu(3);
-    EXPECT_EQ(v->basketScope(), " 3");
-    EXPECT_EQ(v->basketAction("copybasketfilesx")->text(), "Copy one file to:");
-    EXPECT_EQ(v->basketAction("zipbasketfilesx")->text(), "Zip one file to:");
-    EXPECT_FALSE(v->basketAction("BasketViewHidex")->isVisible());
-    EXPECT_FALSE(v->basketAction("BasketClearx")->isVisible());
-    EXPECT_FALSE(v->basketAction("BasketThumbNailsx")->isVisible());
-    EXPECT_TRUE(v->basketAction("deletebasketrowx")->isVisible());
+    v->basket().rowMenu(3);
+    EXPECT_FALSE(v->basket().scope().wholeBasket);
+    EXPECT_EQ(v->basket().scope().row, 3);
+    EXPECT_EQ(v->basket().action("copybasketfilesx")->text(), "Copy one file to:");
+    EXPECT_EQ(v->basket().action("zipbasketfilesx")->text(), "Zip one file to:");
+    EXPECT_FALSE(v->basket().action("BasketViewHidex")->isVisible());
+    EXPECT_FALSE(v->basket().action("BasketClearx")->isVisible());
+    EXPECT_FALSE(v->basket().action("BasketThumbNailsx")->isVisible());
+    EXPECT_TRUE(v->basket().action("deletebasketrowx")->isVisible());
 
     const auto out = (dir / "out").string() + "/";
     fs::create_directories(out);
-    v->defaultCopy = out;
+    v->basket().defaultCopy = out;
     talk.asked.clear();
     talk.answers = {files::Answer::No};
-    v->basketAction("Defaultx")->trigger();
+    v->basket().action("Defaultx")->trigger();
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_EQ(talk.asked[0].text, "copy 1 files in FileBasket to:\r\n" + out);
     EXPECT_FALSE(fs::exists(out + "f3.txt"));
     talk.answers = {files::Answer::Yes};
-    v->basketAction("Defaultx")->trigger();
+    v->basket().action("Defaultx")->trigger();
     EXPECT_TRUE(fs::exists(out + "f3.txt"));
     EXPECT_FALSE(fs::exists(out + "f2.txt"));
 }
@@ -558,22 +563,22 @@ TEST_F(ViewWindowTest, ClearAndDeleteRows)
     basketRows({a, b});
     v->FileBasket->show();
     talk.answers = {files::Answer::No};
-    v->basketAction("BasketClearx")->trigger();
+    v->basket().action("BasketClearx")->trigger();
     EXPECT_EQ(files::fileBasket().fileCount(), 2);
     EXPECT_EQ(talk.asked.back().text, "clear FileBasket?");
     EXPECT_EQ(talk.asked.back().title, "FileBasket");
     // Deleting the last remaining entry empties the grid but leaves it shown.
     v->FileBasket->model().setCurrent(1, 2);
-    v->basketAction("deletebasketrowx")->trigger();
+    v->basket().action("deletebasketrowx")->trigger();
     EXPECT_EQ(files::fileBasket().fileCount(), 1);
     EXPECT_EQ(v->statusText(2), "FileBasket: 1 files");
     v->FileBasket->model().setCurrent(1, 2);
-    v->basketAction("deletebasketrowx")->trigger();
+    v->basket().action("deletebasketrowx")->trigger();
     EXPECT_EQ(files::fileBasket().fileCount(), 0);
     EXPECT_TRUE(v->FileBasket->isVisible());
     basketRows({a});
     talk.answers = {files::Answer::Yes};
-    v->basketAction("BasketClearx")->trigger();
+    v->basket().action("BasketClearx")->trigger();
     EXPECT_EQ(files::fileBasket().fileCount(), 0);
     EXPECT_FALSE(v->FileBasket->isVisible());
 }
@@ -588,19 +593,19 @@ TEST_F(ViewWindowTest, DropsFromTheMainWindow)
     basketRows({});
     // The desktop and computer nodes are no folders.
     services.openingKey = "desk";
-    v->dropOnBasketButton("tvwDirTree");
-    v->dropOnBasket("tvwDirTree", 0);
+    v->basket().dropOnButton(viewer::DragSource::FolderTree);
+    v->basket().dropOnBasket(viewer::DragSource::FolderTree, 0);
     EXPECT_EQ(files::fileBasket().fileCount(), 0);
     // A file node is collected, with the "file added:" note while the grid is hidden.
     services.pressed = node;
-    v->dropOnBasket("File1t", 0);
+    v->basket().dropOnBasket(viewer::DragSource::FileList, 0);
     EXPECT_EQ(files::fileBasket().fileCount(), 1);
     EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);
     EXPECT_EQ(services.pressed, 0);
     // A basket file is not collected.
     const auto bsk = file("l.bsk", viewer::basketMarker(std::string(ScrambleKeys::kDefaultMarkerKey)) + "\r\n");
     services.pressed = tree.add("R", bsk, "l.bsk");
-    v->dropOnBasket("File1t", 0);
+    v->basket().dropOnBasket(viewer::DragSource::FileList, 0);
     EXPECT_EQ(files::fileBasket().fileCount(), 1);
 }
 
@@ -618,36 +623,36 @@ TEST_F(ViewWindowTest, RowsDraggedWithinTheGrid)
     };
     basketRows(paths);
     v->FileBasket->model().setCurrent(2, 2);
-    v->dropOnBasket("FileBasket", 5);
+    v->basket().dropOnBasket(viewer::DragSource::BasketRows, 5);
     EXPECT_EQ(order(), "134526");
     basketRows(paths);
     v->FileBasket->model().setCurrent(5, 2);
-    v->dropOnBasket("FileBasket", 0);
+    v->basket().dropOnBasket(viewer::DragSource::BasketRows, 0);
     EXPECT_EQ(order(), "512346");
 }
 
 TEST_F(ViewWindowTest, SavingTheBasketFromItsMenu)
 {
     basketRows({});
-    v->basketAction("SBFilex")->trigger();
+    v->basket().action("SBFilex")->trigger();
     EXPECT_EQ(texts(), (std::vector<std::string>{"nothing to save"}));
     const auto a = file("a.txt", "a");
     basketRows({a});
     services.main.folder = dir.string() + "/";
     dialogs.answerFile(QString::fromStdString((dir / "mine").string()));
-    v->basketAction("SBFilex")->trigger();
+    v->basket().action("SBFilex")->trigger();
     const auto saved = (dir / "mine.bsk").string();
     ASSERT_TRUE(fs::exists(saved));
     EXPECT_EQ(viewer::readBasketFile(saved, std::string(ScrambleKeys::kDefaultMarkerKey)).paths,
               (std::vector<std::string>{a}));
-    EXPECT_EQ(v->basketAction("SBDefaultx")->text().toStdString(), saved);
+    EXPECT_EQ(v->basket().action("SBDefaultx")->text().toStdString(), saved);
 }
 
 TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
 {
     const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
     view(exe, 0, "VI");
-    EXPECT_EQ(v->iconCount(), 2);
+    EXPECT_EQ(v->pages().iconCount(), 2);
     EXPECT_EQ(files::viewerState().ViewMode, "ICON");
     EXPECT_EQ(v->thumbPageTag(), "ICONS");
     EXPECT_EQ(v->statusText(2), " 2 icons");
@@ -655,7 +660,7 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     EXPECT_EQ(files::viewerState().IconSaveCount, -1);
     const auto target = (dir / "saved").string();
     dialogs.answerFile(QString::fromStdString(target));
-    v->iconRightClick(2);
+    v->pages().iconRightClick(2);
     const QImage back(QString::fromStdString(target + ".ico"));
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(16, 16));
@@ -673,8 +678,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
         img.save(QString::fromStdString(p));
         services.pictures.push_back(p);
     }
-    v->Command2->setProperty("Tag", "VIEW");
-    v->Command2->click();
+    v->pages().showPictureThumbnails();
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
     EXPECT_EQ(v->Scrollthumb->minimum(), 0);
     EXPECT_EQ(v->Scrollthumb->maximum(), 1);
@@ -683,12 +687,12 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     // Past the last picture of the last page: nothing under the pointer.
     v->Scrollthumb->setValue(1);
     QTest::mouseMove(v->ThumbPic, QPoint(v->ThumbPic->width() - 2, v->ThumbPic->height() - 2));
-    EXPECT_EQ(v->thumbImageTag(), "");
-    v->thumbRightClick();
+    EXPECT_EQ(v->pages().hoveredPicture(), "");
+    v->pages().thumbRightClick();
     EXPECT_EQ(talk.asked.size(), asked);
     // Over the first cell: its picture and number.
     QTest::mouseMove(v->ThumbPic, QPoint(10, 10));
-    EXPECT_EQ(v->thumbImageTag(), services.pictures[25]);
+    EXPECT_EQ(v->pages().hoveredPicture(), services.pictures[25]);
     EXPECT_EQ(v->statusText(2), "picture 26 of 30");
     v->copyView();
     EXPECT_EQ(texts().back(), "right-click on picture to copy");
@@ -705,17 +709,17 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
     ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
-    v->openTreeNode(2);   // "Wide$"
+    v->sheets().openTreeNode(2);   // "Wide$"
     EXPECT_TRUE(v->vgrid->isVisible());
     EXPECT_EQ(v->vgrid->model().text(0, 27), "AA");
     EXPECT_EQ(v->statusText(1), "sheets.xls[Wide$]");
     // Find in the grid: from the top, cell by cell.
     v->findText();
     ASSERT_TRUE(v->findForm()->isVisible());
-    EXPECT_EQ(v->findForm()->target, "vgrid");
+    EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Grid);
     v->findForm()->Text1->setText("r3c2");
     v->findForm()->Command1->click();
-    EXPECT_EQ(std::make_pair(v->gridFindRow, v->gridFindCol), std::make_pair(3, 2));
+    EXPECT_EQ(std::make_pair(v->findForm()->gridFindRow, v->findForm()->gridFindCol), std::make_pair(3, 2));
     EXPECT_THAT(testsupport::cutTexts(v->findForm()), ::testing::IsEmpty());
 }
 
@@ -820,9 +824,9 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
 
 TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 {
-    v->showSystemInformation();
+    v->sheets().showSystemInformation();
     files::viewerState().ViewMode = "INF";
-    auto& t = v->infoTree();
+    auto& t = v->sheets().infoTree();
     ASSERT_GT(t.count(), 20);
     EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
     EXPECT_EQ(t.node(t.find("R110")).text, "Keyboard Type        = ");
@@ -855,13 +859,13 @@ TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
             s += g.text(r, 3).toStdString() + ",";
         return s;
     };
-    v->basketHeaderClicked(3);
+    v->basket().headerClicked(3);
     EXPECT_EQ(sizes(), "30,1,7,");   // the first click leaves the order
-    v->basketHeaderClicked(3);
+    v->basket().headerClicked(3);
     EXPECT_EQ(sizes(), "1,7,30,");   // sizes sort as numbers
-    v->basketHeaderClicked(3);
+    v->basket().headerClicked(3);
     EXPECT_EQ(sizes(), "30,7,1,");
-    v->basketHeaderClicked(2);
+    v->basket().headerClicked(2);
     EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);   // paths as text
 }
 
@@ -870,14 +874,14 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
     v->setChartTag("BARB");
-    v->basketRowMenu(2);
-    v->basketAction("bpropx")->trigger();
+    v->basket().rowMenu(2);
+    v->basket().action("bpropx")->trigger();
     EXPECT_EQ(v->infoForm()->windowTitle().toStdString(), b);
     EXPECT_EQ(v->infoForm()->InfoLabx[8]->text(), "file length ");
     EXPECT_EQ(v->infoForm()->Infolab[8]->text(), "512");
     EXPECT_TRUE(talk.asked.empty());
-    v->basketButtonReleased(Qt::RightButton);
-    v->basketAction("bpropx")->trigger();
+    v->basket().buttonReleased(Qt::RightButton);
+    v->basket().action("bpropx")->trigger();
     EXPECT_EQ(texts().back(), " 2 files, 1 Kb");
 }
 
@@ -945,7 +949,7 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
 {
     auto db = std::make_unique<FakeDb>();
     FakeDb* fake = db.get();
-    v->setDatabaseSource(std::move(db));
+    v->sheets().setDatabaseSource(std::move(db));
     const auto path = file("shop.mdb", "any bytes");
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
     view(path, 5);
@@ -960,8 +964,8 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     ASSERT_EQ(root->child(0)->childCount(), 1);   // no "ID" field
     EXPECT_EQ(root->child(0)->child(0)->text(0).toStdString(),
               "Name" + std::string(22, ' ') + "Text" + std::string(5, ' ') + "50");
-    const int table = v->infoTree().find("TPeople");
-    v->openTreeNode(table);
+    const int table = v->sheets().infoTree().find("TPeople");
+    v->sheets().openTreeNode(table);
     EXPECT_TRUE(v->vgrid->isVisible());
     EXPECT_FALSE(v->dbs->isVisible());
     EXPECT_EQ(v->vgrid->model().text(2, 2), "Bo");
@@ -969,7 +973,7 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     EXPECT_EQ(v->statusText(1), path + "[People]");
     // A field node opens nothing.
     v->goBack();
-    v->openTreeNode(v->infoTree().childIndexes(table)[0]);
+    v->sheets().openTreeNode(v->sheets().infoTree().childIndexes(table)[0]);
     EXPECT_TRUE(v->dbs->isVisible());
 }
 

@@ -1,0 +1,595 @@
+#include "apps/viewer/view/basket_pane.h"
+
+#include "apps/viewer/view/InfoForm.h"
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/art.h"
+#include "apps/viewer/view/drag_source.h"
+#include "apps/viewer/view/engine/basket_file.h"
+#include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/view_common.h"
+#include "controls/combolist/ComboList.h"
+#include "controls/common/AskFileName.h"
+#include "files/ViewerState.h"
+#include "files/archive/cZip.h"
+#include "files/archive/unzip.h"
+#include "files/basket/basket.h"
+#include "files/basket/copy.h"
+#include "files/paths.h"
+#include "files/talk.h"
+#include "files/tree/file_info.h"
+#include "files/tree/file_nodes.h"
+#include "files/view_kinds.h"
+#include "files/view_window.h"
+#include "platform/grid.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <filesystem>
+
+namespace viewer {
+
+using platform::kTwipsPerPixel;
+
+namespace {
+
+// True when every cell of the column below the header is a whole number
+// standing alone (a column of sizes); an empty column counts as numbers.
+bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
+{
+    for (int r = 1; r < m.rows(); ++r)
+        if (!platform::wholeNumber(m.text(r, col).toStdString(), 18))
+            return false;
+    return true;
+}
+
+} // namespace
+
+BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main) : QObject(&window), w_(window), main_(main)
+{
+    menu_ = new QMenu("BasketMenu", &w_);
+    auto add = [this](QMenu* menu, const QString& name, const QString& text) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        actions_[name] = a;
+        return a;
+    };
+    connect(add(menu_, "BasketViewHidex", "Show/hide Filebasket"), &QAction::triggered, this, &BasketPane::showHide);
+    connect(add(menu_, "BasketClearx", "Clear FileBasket"), &QAction::triggered, this, &BasketPane::clear);
+    connect(add(menu_, "deletebasketrowx", "Delete filename from Basket"), &QAction::triggered, this, &BasketPane::deleteRow);
+    actions_["dash6"] = menu_->addSeparator();
+    QMenu* copy = menu_->addMenu("Copy FileBasket to:");
+    actions_["copybasketfilesx"] = copy->menuAction();
+    QMenu* zip = menu_->addMenu("Zip FileBasket to:");
+    actions_["zipbasketfilesx"] = zip->menuAction();
+    actions_["dash9"] = menu_->addSeparator();
+    QMenu* stamp = menu_->addMenu("Timestamp FileBasket to:");
+    actions_["copybasketfilesx_t"] = stamp->menuAction();
+    actions_["dash8"] = menu_->addSeparator();
+    QMenu* save = menu_->addMenu("Save FileBasket to");
+    actions_["SaveBasketx"] = save->menuAction();
+    connect(save, &QMenu::aboutToShow, this, &BasketPane::prepareSaveDefault);
+    actions_["dash7"] = menu_->addSeparator();
+    connect(add(menu_, "BasketThumbNailsx", "Picture thumbnails"), &QAction::triggered, this, [this] {
+        if (files::fileBasket().grid.rows() <= 1) {
+            tell("FileBasket is empty");
+            return;
+        }
+        w_.pages().collectBasketPictures();
+        if (main_.pictureList().empty()) {
+            tell("FileBasket has no picture files");
+            return;
+        }
+        w_.pages().showPictureThumbnails();
+    });
+    connect(add(menu_, "bpropx", "Properties"), &QAction::triggered, this, &BasketPane::properties);
+    actions_["dash1"] = menu_->addSeparator();
+    connect(add(menu_, "Cancelx", "Cancel"), &QAction::triggered, this, [this] {
+        if (w_.FileBasket->isVisible())
+            w_.FileBasket->setFocus();
+        else
+            w_.Filehistory->setFocus();
+    });
+    for (const char* name : {"Defaultx", "Newdirx"}) {
+        QAction* a = add(copy, name, name == std::string("Defaultx") ? "Default" : "Selected Directory");
+        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
+    }
+    for (const char* name : {"DefaultZx", "Selectzfilex"}) {
+        QAction* a = add(zip, name, name == std::string("DefaultZx") ? "Default" : "Selected File");
+        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
+    }
+    for (const char* name : {"Defaultx_t", "Newdirx_t"}) {
+        QAction* a = add(stamp, name, name == std::string("Defaultx_t") ? "Default" : "Selected Directory");
+        connect(a, &QAction::triggered, this, [this, name] { rangeCommand(name); });
+    }
+    connect(add(save, "SBDefaultx", "Default"), &QAction::triggered, this, &BasketPane::saveDefault);
+    connect(add(save, "SBFilex", "Selected File"), &QAction::triggered, this, &BasketPane::saveSelected);
+
+    connect(w_.FileBasket, &platform::Grid::mouseReleased, this,
+            [this](Qt::MouseButton b, int x, int y) { released(b, x, y); });
+    files::fileBasket().showFilledButton = [this] {
+        w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketFilledFace())));
+    };
+    w_.FileBasket->viewport()->installEventFilter(this);
+    w_.FileBasketctrl->installEventFilter(this);
+}
+
+BasketPane::~BasketPane()
+{
+    files::fileBasket().showFilledButton = nullptr;
+}
+
+bool BasketPane::popupsAllowed() const
+{
+    return !w_.property("noPopup").toBool();
+}
+
+bool BasketPane::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* const grid = w_.FileBasket->viewport();
+    QToolButton* const button = w_.FileBasketctrl;
+    if (watched != grid && watched != button)
+        return QObject::eventFilter(watched, event);
+    const DropStep drop = viewerDropStep(event);
+    if (drop.handled) {
+        if (watched == grid) {
+            const int row = w_.FileBasket->cellAt(drop.at).first;
+            if (drop.dropped)
+                dropOnBasket(*drop.dropped, row < 0 ? files::fileBasket().grid.rows() - 1 : row);
+            else if (event->type() == QEvent::Drop)
+                refresh();
+        } else if (drop.dropped) {
+            dropOnButton(*drop.dropped);
+        } else if (event->type() == QEvent::Drop) {
+            refresh();
+        }
+        return true;
+    }
+    const auto type = event->type();
+    if (watched == grid) {
+        if (type == QEvent::MouseButtonPress) {
+            pressAt_ = static_cast<QMouseEvent*>(event)->position().toPoint();
+            const auto [row, col] = w_.FileBasket->cellAt(pressAt_);
+            if (row >= 0)
+                w_.FileBasket->model().setCurrent(row, std::max(col, 0));
+        } else if (type == QEvent::MouseMove) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            if (m->buttons() == Qt::LeftButton && files::fileBasket().fileCount() > 0 &&
+                (m->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+                startDrag(w_.FileBasket, files::viewerState().BasketDragRow == 0);
+                return true;
+            }
+            mouseMoved(w_.FileBasket->cellAt(m->position().toPoint()).first);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+    if (type == QEvent::MouseMove) {
+        const bool left = static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton;
+        if (left && files::fileBasket().fileCount() > 0) {
+            button->setDown(false);
+            startDrag(button, true);
+            return true;
+        }
+        if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
+            const int files = files::fileBasket().fileCount();
+            const QString tip = files == 0 ? "FileBasket is empty"
+                                           : QString::fromStdString(numberWithBlank(files) + " files in FileBasket");
+            if (button->toolTip() != tip)
+                button->setToolTip(tip);
+        }
+    } else if (type == QEvent::MouseButtonRelease) {
+        buttonReleased(static_cast<QMouseEvent*>(event)->button());
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+std::pair<int, int> BasketPane::scopeRows() const
+{
+    const auto& g = files::fileBasket().grid;
+    if (scope_.wholeBasket)
+        return {1, g.rows() - 1};
+    return {scope_.row, scope_.row};
+}
+
+void BasketPane::buttonReleased(Qt::MouseButton button)
+{
+    w_.FileBasketctrl->setDown(false);
+    w_.Filehistory->setFocus();
+    const auto& g = files::fileBasket().grid;
+    if (g.rows() == 1) {
+        tell("FileBasket is empty");
+        return;
+    }
+    if (button == Qt::LeftButton) {
+        w_.FileBasket->setVisible(w_.FileBasket->isHidden());
+        return;
+    }
+    auto& st = files::viewerState();
+    std::string d = main_.port().currentFolder();
+    if (d.empty())
+        d = st.Options.TempFolder;
+    if (defaultCopy == "Default")
+        defaultCopy = d;
+    if (defaultStamp == "Default")
+        defaultStamp = d;
+    if (defaultZip == "Default")
+        defaultZip = d + "temp.zip";
+    actions_["copybasketfilesx"]->setText("Copy FileBasket to:");
+    actions_["zipbasketfilesx"]->setText("Zip FileBasket to:");
+    scope_ = {true, 0};
+    for (const char* name : {"copybasketfilesx", "zipbasketfilesx", "BasketThumbNailsx", "bpropx", "BasketViewHidex",
+                             "BasketClearx", "dash1"})
+        actions_[name]->setVisible(true);
+    actions_["deletebasketrowx"]->setVisible(false);
+    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
+    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    if (popupsAllowed())
+        menu_->popup(QCursor::pos());
+}
+
+void BasketPane::rowMenu(int row)
+{
+    const auto& g = files::fileBasket().grid;
+    if (g.rows() <= 1 || row <= 0 || row >= g.rows())
+        return;
+    w_.FileBasket->model().setCurrent(row, w_.FileBasket->model().col());
+    auto& st = files::viewerState();
+    std::string d = main_.port().currentFolder();
+    if (d.empty())
+        d = st.Options.TempFolder;
+    if (defaultCopy.empty() || defaultCopy == "Default")
+        defaultCopy = d;
+    if (defaultStamp.empty() || defaultStamp == "Default")
+        defaultStamp = d;
+    if (defaultZip == "Default")
+        defaultZip = d + "temp.zip";
+    actions_["copybasketfilesx"]->setText("Copy one file to:");
+    actions_["zipbasketfilesx"]->setText("Zip one file to:");
+    scope_ = {false, row};
+    for (const char* name : {"BasketViewHidex", "BasketClearx", "BasketThumbNailsx"})
+        actions_[name]->setVisible(false);
+    for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx", "dash1"})
+        actions_[name]->setVisible(true);
+    actions_["Defaultx"]->setText(QString::fromStdString(defaultCopy));
+    actions_["Defaultx_t"]->setText(QString::fromStdString(defaultStamp));
+    actions_["DefaultZx"]->setText(QString::fromStdString(defaultZip));
+    if (popupsAllowed())
+        menu_->popup(QCursor::pos());
+}
+
+void BasketPane::rangeCommand(const QString& name)
+{
+    auto& g = files::fileBasket().grid;
+    const bool zip = name == "DefaultZx" || name == "Selectzfilex";
+    if (g.rows() <= 1) {
+        tell(zip ? "nothing to zip" : "nothing to copy");
+        return;
+    }
+    const auto [first, last] = scopeRows();
+    const int n = last - first + 1;
+    auto paths = [&, first = first, last = last] {
+        std::vector<std::string> out;
+        for (int r = first; r <= last; ++r)
+            out.push_back(g.text(r, 0).toStdString());
+        return out;
+    };
+    files::StartLongWork();
+    if (name == "Defaultx" || name == "Defaultx_t") {
+        std::string text = "copy" + numberWithBlank(n) + " files in FileBasket to:\r\n" + defaultCopy;
+        if (name == "Defaultx_t")
+            text += "\r\n(destination filename will be the creation date-time of the source file)";
+        if (!yesNo(text, kViewTitle))
+            return;
+        std::string folder = name == "Defaultx" ? defaultCopy : defaultStamp;
+        if (name == "Defaultx")
+            files::CopyFileSet(folder, first, last);
+        else
+            files::TimestampCopyFileSet(folder, first, last);
+    } else if (name == "DefaultZx") {
+        files::ZipFileSet(defaultZip, paths(), &w_);
+    } else if (name == "Newdirx" || name == "Newdirx_t") {
+        files::SetBrowseDefaults();
+        files::BrowseForFolderPath("Select folder");
+        if (!files::FolderChosen)
+            files::BrowsedFolder.clear();
+        files::viewerState().ScratchText.clear();
+        if (files::BrowsedFolder.empty())
+            return;
+        std::string folder = files::BrowsedFolder;
+        files::viewerState().ScratchText = folder;
+        if (name == "Newdirx")
+            files::CopyFileSet(folder, first, last);
+        else
+            files::TimestampCopyFileSet(folder, first, last);
+        defaultCopy = defaultStamp = folder;
+    } else if (name == "Selectzfilex") {
+        QString folder = QString::fromStdString(main_.port().currentFolder());
+        const QString path = AskFileName(&w_, 1, "Select destination file ",
+                                         QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), "", folder);
+        if (path.isEmpty())
+            return;
+        defaultZip = path.toStdString();
+        files::ZipFileSet(defaultZip, paths(), &w_);
+    }
+    refresh();
+}
+
+void BasketPane::clear()
+{
+    if (files::fileBasket().grid.rows() < 2)
+        return;
+    if (!yesNo("clear FileBasket?", "FileBasket"))
+        return;
+    files::InitBasketGrid(w_);
+    w_.FileBasket->hide();
+    auto& tree = main_.port().fileTree();
+    if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
+        tree.clear();
+        main_.port().setFileTypeCaption(" no files");
+    }
+    w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketEmptyFace())));
+    files::fileBasket().filledButtonShown = false;
+    refresh();
+}
+
+void BasketPane::deleteRow()
+{
+    auto& g = files::fileBasket().grid;
+    const int row = w_.FileBasket->model().row();
+    if (g.rows() <= 1 || row <= 0)
+        return;
+    if (g.rows() == 2) {
+        files::InitBasketGrid(w_);
+        auto& tree = main_.port().fileTree();
+        if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
+            tree.clear();
+            main_.port().setFileTypeCaption(" no files");
+        }
+        const bool shown = !w_.FileBasket->isHidden();
+        refresh();
+        w_.FileBasket->setVisible(shown);
+        files::LayoutViewWindow(w_);
+        return;
+    }
+    g.removeRow(row);
+    refresh();
+    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+}
+
+void BasketPane::showHide()
+{
+    auto& g = files::fileBasket().grid;
+    if (g.rows() <= 1) {
+        tell("FileBasket is empty");
+        return;
+    }
+    if (!w_.FileBasket->isHidden()) {
+        w_.FileBasket->hide();
+        files::SetViewStatus2(w_, "");
+        files::SetViewStatus1(w_, "");
+        w_.Filehistory->setFocus();
+        w_.showsizebarx->setEnabled(false);
+        return;
+    }
+    files::viewerState().ViewMode.clear();
+    w_.pages().forgetPageKind();
+    w_.showsizebarx->setEnabled(true);
+    const double k = files::viewerState().ViewArea.Width * 0.975 / std::max(1, g.colWidth(2) + g.colWidth(3));
+    if (k > 0.01) {
+        g.setColWidth(2, static_cast<int>(platform::roundHalfEven(g.colWidth(2) * k)));
+        g.setColWidth(3, static_cast<int>(platform::roundHalfEven(g.colWidth(3) * k)));
+    }
+    refresh();
+    w_.FileBasket->show();
+    w_.FileBasket->raise();
+    files::SetViewStatus2(w_, "FileBasket:" + numberWithBlank(g.rows() - 1) + " files");
+    for (const char* name : {"deletebasketrowx", "copybasketfilesx", "zipbasketfilesx", "bpropx"})
+        actions_[name]->setVisible(false);
+    w_.FileBasket->setFocus();
+}
+
+void BasketPane::properties()
+{
+    const auto& g = files::fileBasket().grid;
+    // Over size bars as elsewhere the menu's scope says which rows: the whole
+    // basket or the one row, never a path taken from a Tag.
+    if (g.rows() < 2)
+        return;
+    if (scope_.wholeBasket || scope_.row == 0) {
+        double total = 0;
+        for (int r = 1; r < g.rows(); ++r)
+            total += std::max(0.0, platform::leadingNumber(g.text(r, 3).toStdString()));
+        files::Question q;
+        q.text = numberWithBlank(g.rows() - 1) + " files, " + files::FormatSize(total);
+        q.title = "FileBasket";
+        files::talk().ask(q);
+        return;
+    }
+    const int row = scopeRows().first;
+    const std::string path = g.text(row, 0).toStdString();
+    files::talk().busyPointer(true);
+    w_.infoForm()->activate("F");
+    w_.infoForm()->setWindowTitle(QString::fromStdString(path));
+    files::GetFileProperties(path, 0);
+    w_.infoForm()->fillFromProperties();
+    files::talk().busyPointer(false);
+    if (popupsAllowed())
+        w_.infoForm()->exec();
+}
+
+void BasketPane::prepareSaveDefault()
+{
+    defaultBasketSave = defaultBasketCaption(defaultBasketSave, main_.port().currentFolder(),
+                                             files::viewerState().Options.TempFolder);
+    actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+}
+
+void BasketPane::saveDefault()
+{
+    prepareSaveDefault();
+    if (SaveBasketFile(defaultBasketSave, w_.markerKey()))
+        actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
+}
+
+void BasketPane::saveSelected()
+{
+    if (files::fileBasket().fileCount() == 0) {
+        tell("nothing to save");
+        return;
+    }
+    QString folder = QString::fromStdString(main_.port().currentFolder());
+    const QString path = AskFileName(&w_, 1, "Select file to save FileBasket",
+                                     QString("Basket Files (*.bsk)") + QChar(0) + "*.bsk" + QChar(0), "", folder);
+    if (path.isEmpty())
+        return;
+    if (SaveBasketFile(path.toStdString(), w_.markerKey())) {
+        defaultBasketSave = path.toStdString();
+        actions_["SBDefaultx"]->setText(path);
+    }
+}
+
+void BasketPane::headerClicked(int col)
+{
+    auto& m = w_.FileBasket->model();
+    m.setCurrent(0, col);
+    // Generic order: numbers as numbers (a column of sizes), other text as text.
+    const bool numbers = columnHoldsWholeNumbers(m, col);
+    using Sort = platform::GridModel::Sort;
+    if (sortMemo_ == 1)
+        m.sort(col, numbers ? Sort::NumericAscending : Sort::TextAscending);
+    else if (sortMemo_ == 2)
+        m.sort(col, numbers ? Sort::NumericDescending : Sort::TextDescending);
+    sortMemo_ = sortMemo_ == 1 ? 2 : 1;
+    files::fileBasket().grid = m;
+    refresh();
+}
+
+void BasketPane::mouseMoved(int row)
+{
+    const auto& g = files::fileBasket().grid;
+    if (g.rows() < 2)
+        return;
+    files::SetViewStatus1(w_, row > 0 ? g.text(row, 2).toStdString() : std::string());
+    files::viewerState().BasketDragRow = std::max(0, row);
+}
+
+void BasketPane::released(Qt::MouseButton button, int xTwips, int yTwips)
+{
+    const auto [row, col] = w_.FileBasket->cellAt(QPoint(xTwips / kTwipsPerPixel, yTwips / kTwipsPerPixel));
+    if (button == Qt::LeftButton && row == 0 && col >= 0)
+        headerClicked(col);
+    else if (button == Qt::RightButton && row > 0)
+        rowMenu(row);
+}
+
+void BasketPane::dropOnBasket(DragSource source, int mouseRow)
+{
+    auto& st = files::viewerState();
+    st.BasketDropRow = mouseRow;
+    files::MainWindowPort& w = main_.port();
+    auto& tree = w.fileTree();
+    if (source == DragSource::FileList) {
+        const int node = main_.pressedFileNode();
+        if (node <= 0 || node > tree.count())
+            return;
+        const auto& n = tree.node(node);
+        if (IsBasketFile(n.text, n.key, w_.markerKey()) || n.text == "FileBasket")
+            return;
+        main_.endFileTreeDrag();
+        if (node == 1) {
+            files::AddNodeToBasket(w_, w, 1);
+        } else if (tree.parentIndex(node) == 1 && main_.fileTreeGrouping() != 0) {
+            files::AddNodeToBasket(w_, w, node);
+        } else if (tree.node(1).text != "FileBasket") {
+            auto loc = files::NodeFilePath(tree, node, w.currentFolder());
+            std::string folder = loc.folder;
+            if (files::ViewTypeOfExtension(files::GetExtension(folder)) == 3) {
+                std::string archive = folder;
+                if (!archive.empty() && archive.back() == '/')
+                    archive.pop_back();
+                files::UnzipFiles(archive, st.Options.TempFolder, loc.name, loc.occurrence);
+                folder = st.Options.TempFolder;
+            } else if (files::ViewTypeOfExtension(files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
+                std::error_code ec;
+                std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+            }
+            files::AddFileToBasket(w_, w, folder, loc.name, loc.kind, loc.extra, "Y");
+            main_.clearPressedFileNode();
+        }
+    } else if (source == DragSource::FolderTree) {
+        const std::string key = main_.openingFolderKey();
+        if (key.empty() || key.rfind("root", 0) == 0 || key.rfind("desk", 0) == 0 ||
+            key.rfind("SpecialFolders", 0) == 0 || main_.pathLabelx().empty())
+            return;
+        std::string folder = key;
+        if (folder.back() != '/')
+            folder += '/';
+        w.setPathLabels(key);
+        files::AddFolderToBasket(w_, w, folder);
+        main_.clearOpeningFolderNode();
+    } else if (source == DragSource::BasketRows) {
+        auto& g = files::fileBasket().grid;
+        const int row = w_.FileBasket->model().row();
+        if (row <= 0 || mouseRow == row || row >= g.rows())
+            return;
+        std::vector<QString> cells;
+        for (int c = 0; c < 4; ++c)
+            cells.push_back(g.text(row, c));
+        g.insertRow(mouseRow + 1);
+        for (int c = 0; c < 4; ++c)
+            g.setText(mouseRow + 1, c, cells[static_cast<std::size_t>(c)]);
+        g.removeRow(mouseRow > row ? row : row + 1);
+    }
+    refresh();
+}
+
+void BasketPane::dropOnButton(DragSource source)
+{
+    if (source == DragSource::FolderTree) {
+        const std::string key = main_.openingFolderKey();
+        if (key.rfind("root", 0) == 0 || key.rfind("desk", 0) == 0 || key.rfind("SpecialFolders", 0) == 0)
+            return;
+    }
+    if (source == DragSource::BasketButton) {
+        buttonReleased(Qt::NoButton);
+        return;
+    }
+    // A drop on the button adds where no row was dropped on: at the end.
+    dropOnBasket(source, -1);
+}
+
+void BasketPane::startDrag(QWidget* from, bool wholeBasket)
+{
+    auto* drag = new QDrag(from);
+    auto* mime = new QMimeData;
+    mime->setData(kDragSourceFormat, dragSourceName(from == w_.FileBasketctrl ? DragSource::BasketButton : DragSource::BasketRows));
+    drag->setMimeData(mime);
+    drag->setPixmap(QPixmap::fromImage(wholeBasket ? art::dragWholeBasket() : art::dragOneRow()));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void BasketPane::refresh()
+{
+    w_.FileBasket->model() = files::fileBasket().grid;
+    w_.FileBasket->sync();
+    for (int c : {0, 1})
+        w_.FileBasket->setColumnHidden(c, true);
+}
+
+QAction* BasketPane::action(const QString& name) const
+{
+    auto it = actions_.find(name);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+} // namespace viewer

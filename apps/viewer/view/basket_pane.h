@@ -1,0 +1,82 @@
+// The file basket of the view window: its grid (FileBasket) and button
+// (FileBasketctrl), the basket menu with its copy, zip, timestamp and save
+// commands, drops from the file tree, the folder tree and the basket itself,
+// and drags out of the basket. The rows live in files::fileBasket(); the
+// grid only shows them (refresh()). The menu's scope is the whole basket
+// (from the button) or one row (from a row), and every command acts on that
+// scope only. The window owns it and builds the widgets it drives.
+#pragma once
+
+#include "apps/viewer/view/drag_source.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <map>
+#include <string>
+#include <utility>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace viewer {
+
+class MainWindowServices;
+class ViewWindow;
+
+// Which rows the basket menu's commands act on.
+struct BasketScope {
+    bool wholeBasket = false;   // opened from the basket button
+    int row = 0;                // opened from this row; 0 before the menu was opened
+};
+
+class BasketPane : public QObject {
+    Q_OBJECT
+public:
+    BasketPane(ViewWindow& window, MainWindowServices& main);
+    ~BasketPane() override;
+
+    void refresh();                                   // shows files::fileBasket() in the grid
+    void buttonReleased(Qt::MouseButton button);      // FileBasketctrl MouseUp
+    void rowMenu(int row);                            // right MouseUp on a row
+    void headerClicked(int col);                      // left MouseUp on the header row
+    void dropOnBasket(DragSource source, int mouseRow);   // mouseRow -1: at the end
+    void dropOnButton(DragSource source);
+    QMenu* menu() const { return menu_; }
+    QAction* action(const QString& name) const;
+    BasketScope scope() const { return scope_; }
+
+    // The menu's "Default" targets; "Default" until first set.
+    std::string defaultCopy = "Default", defaultStamp = "Default", defaultZip = "Default";
+    std::string defaultBasketSave = "Default";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void mouseMoved(int row);
+    void released(Qt::MouseButton button, int xTwips, int yTwips);
+    void rangeCommand(const QString& name);
+    void clear();
+    void deleteRow();
+    void showHide();
+    void properties();
+    void saveDefault();
+    void saveSelected();
+    void prepareSaveDefault();
+    std::pair<int, int> scopeRows() const;
+    void startDrag(QWidget* from, bool wholeBasket);
+    bool popupsAllowed() const;
+
+    ViewWindow& w_;
+    MainWindowServices& main_;
+    QMenu* menu_ = nullptr;
+    std::map<QString, QAction*> actions_;
+    BasketScope scope_;
+    int sortMemo_ = 0;
+    QPoint pressAt_;
+};
+
+} // namespace viewer

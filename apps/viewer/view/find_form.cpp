@@ -1,0 +1,94 @@
+#include "apps/viewer/view/find_form.h"
+
+#include "apps/viewer/view/engine/text_views.h"
+#include "apps/viewer/view/view_common.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/qt_text.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+namespace viewer {
+
+FindForm::FindForm(QWidget* owner, QTextEdit* text, platform::Grid* grid, QTextBrowser* page)
+    : QDialog(owner), text_(text), grid_(grid), page_(page)
+{
+    setWindowTitle("Find");
+    setModal(false);
+    setFixedSize(352, 104);
+    auto* label = new QLabel("Find what:", this);
+    label->setGeometry(8, 12, 64, 20);
+    Text1 = new QLineEdit(this);
+    Text1->setGeometry(76, 10, 180, 22);
+    Command1 = new QPushButton("Find next", this);
+    Command1->setGeometry(266, 8, 78, 26);
+    Command2 = new QPushButton("Cancel", this);
+    Command2->setGeometry(266, 40, 78, 26);
+    Check1 = new QCheckBox("Match whole words only", this);
+    Check1->setGeometry(8, 44, 170, 20);
+    Check2 = new QCheckBox("Match case", this);
+    Check2->setGeometry(8, 70, 120, 20);
+    auto* frame = new QGroupBox("Direction", this);
+    frame->setGeometry(182, 40, 78, 58);
+    frame->setEnabled(false);
+    auto* up = new QRadioButton("Up", frame);
+    up->setGeometry(6, 16, 60, 18);
+    auto* down = new QRadioButton("Down", frame);
+    down->setGeometry(6, 34, 60, 18);
+    down->setChecked(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{label, Text1, Command1, Command2, Check1, Check2, frame, up, down})
+        w->setFont(platform::screenFont("MS Sans Serif", 8.25));
+    connect(Command1, &QPushButton::clicked, this, &FindForm::findNext);
+    connect(Command2, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void FindForm::findNext()
+{
+    if (target == Target::Grid) {
+        auto& g = grid_->model();
+        if (!findInGrid(g, platform::ss(Text1->text()), gridFindRow, gridFindCol)) {
+            tell("text not found");
+            return;
+        }
+        g.setCurrent(gridFindRow, gridFindCol);
+        grid_->sync();
+        grid_->setFocus();
+        grid_->scrollToItem(grid_->item(gridFindRow, gridFindCol), QAbstractItemView::PositionAtTop);
+        return;
+    }
+    if (target == Target::Page) {
+        QTextDocument::FindFlags flags;
+        if (Check1->isChecked())
+            flags |= QTextDocument::FindWholeWords;
+        if (Check2->isChecked())
+            flags |= QTextDocument::FindCaseSensitively;
+        if (!page_->find(Text1->text(), flags)) {
+            page_->moveCursor(QTextCursor::Start);
+            tell("text not found");
+        }
+        return;
+    }
+    const std::u16string text = text_->document()->toPlainText().toStdU16String();
+    const std::u16string needle = Text1->text().toStdU16String();
+    const long at = findInText(text, needle, RtbFindStart, {Check1->isChecked(), Check2->isChecked()});
+    if (at < 0) {
+        RtbFindStart = 0;
+        tell("text not found");
+        return;
+    }
+    QTextCursor c(text_->document());
+    c.setPosition(static_cast<int>(at));
+    c.setPosition(static_cast<int>(at + static_cast<long>(needle.size())), QTextCursor::KeepAnchor);
+    text_->setTextCursor(c);
+    RtbFindStart = at + static_cast<long>(needle.size());
+    text_->setFocus();
+}
+
+} // namespace viewer

@@ -1,0 +1,98 @@
+#include "apps/viewer/view/picture_view.h"
+
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/engine/page_geometry.h"
+#include "apps/viewer/view/page_box.h"
+#include "apps/viewer/view/view_common.h"
+#include "files/ViewerState.h"
+#include "files/view_window.h"
+#include "platform/units.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace viewer {
+
+using platform::px;
+
+PictureView::PictureView(ViewWindow& window) : QObject(&window), w_(window)
+{
+    connect(w_.FullPicture2, &PictureLabel::mousePressed, this, &PictureView::pressed);
+    connect(w_.FullPicture2, &PictureLabel::mouseMoved, this, &PictureView::moved);
+    connect(w_.FullPicture2, &PictureLabel::mouseReleased, this, [this](Qt::MouseButton) { released(); });
+}
+
+void PictureView::show(const std::string& path)
+{
+    files::ClearViewWindow(w_);
+    w_.Rtb->hide();
+    w_.Rtb->setReadOnly(false);
+    w_.Rtb->clear();
+    const auto& a = files::viewerState().ViewArea;
+    const int bar = 16;
+    w_.HscrollPic->setGeometry(px(a.Left), px(a.Top + a.Height) - bar, px(a.Width) - bar, bar);
+    w_.VScrollPic->setGeometry(px(a.Width) - bar, px(a.Top), bar, px(a.Height) - bar);
+    w_.HscrollPic->show();
+    w_.VScrollPic->show();
+    w_.FullPicture1->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
+    const QImage img = loadPicture(path);
+    w_.FullPicture2->setPicture(img);
+    w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());
+    w_.FullPicture2->show();
+    w_.FullPicture1->show();
+    w_.FullPicture1->raise();
+    auto setBar = [](QScrollBar* b, int excess) {
+        b->setMinimum(0);
+        b->setEnabled(excess >= 0);
+        if (excess >= 0) {
+            b->setMaximum(excess);
+            if (excess / 100 > 0)
+                b->setSingleStep(excess / 100);
+            if (excess / 10 > 0)
+                b->setPageStep(excess / 10);
+        }
+        b->setValue(0);
+        b->raise();
+    };
+    setBar(w_.VScrollPic, w_.FullPicture2->height() - w_.FullPicture1->height());
+    setBar(w_.HscrollPic, w_.FullPicture2->width() - w_.FullPicture1->width());
+    files::viewerState().ViewMode = "PIC";
+}
+
+void PictureView::pressed(Qt::MouseButton button, QPoint at)
+{
+    if (files::viewerState().ViewMode != "PIC")
+        return;
+    if (button == Qt::LeftButton) {
+        const double r = fitRatio(w_.FullPicture2->width(), w_.FullPicture2->height(), w_.FullPicture1->width(),
+                                  w_.FullPicture1->height());
+        w_.FullPicture2->resize(static_cast<int>(w_.FullPicture2->width() / r), static_cast<int>(w_.FullPicture2->height() / r));
+    } else if (button == Qt::RightButton) {
+        panStart_ = at;
+    }
+}
+
+void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
+{
+    if (buttons == Qt::RightButton)
+        w_.FullPicture2->move(w_.FullPicture2->pos() + at - panStart_);
+}
+
+void PictureView::released()
+{
+    const std::string& mode = files::viewerState().ViewMode;
+    if (mode == "PIC") {
+        const QImage& img = w_.FullPicture2->picture();
+        w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());
+        w_.HscrollPic->setValue(0);
+        w_.VScrollPic->setValue(0);
+    } else if (mode == "THUMB") {
+        w_.FullPicture1->hide();
+        w_.ThumbPic->show();
+        w_.ThumbPic->raise();
+        w_.Scrollthumb->show();
+        w_.Scrollthumb->raise();
+    }
+}
+
+} // namespace viewer

@@ -1,0 +1,33 @@
+// The picture view of the view window: one picture at its own size in a
+// viewport (FullPicture1 holding FullPicture2) with scroll bars for what
+// does not fit. The left button held shrinks it to fit the viewport and its
+// release restores it; the right button drags it. A picture that cannot be
+// read shows an empty viewport. The window owns it and routes the picture's
+// mouse to it.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <string>
+
+namespace viewer {
+
+class ViewWindow;
+
+class PictureView : public QObject {
+    Q_OBJECT
+public:
+    explicit PictureView(ViewWindow& window);
+    void show(const std::string& path);
+
+private:
+    void pressed(Qt::MouseButton button, QPoint at);
+    void moved(Qt::MouseButtons buttons, QPoint at);
+    void released();
+
+    ViewWindow& w_;
+    QPoint panStart_;
+};
+
+} // namespace viewer

@@ -1,0 +1,25 @@
+// Small pieces every part of the view window uses: the window's message
+// title, plain and yes/no messages through the file services' talk, number
+// text with its leading blank, and a picture read from a file (PCX by our own
+// reader, the rest by Qt's). A picture that cannot be read is a null image.
+#pragma once
+
+#include "files/talk.h"
+
+#include <QImage>
+
+#include <string>
+
+namespace viewer {
+
+inline constexpr const char* kViewTitle = "Lookwise";
+
+void tell(const std::string& text, const std::string& title = {});
+// True when the user answers Yes.
+bool yesNo(const std::string& text, const std::string& title, int defaultButton = 1,
+           files::Icon icon = files::Icon::None);
+// " 12" for 12: a number as the status texts and messages show it.
+std::string numberWithBlank(long long v);
+QImage loadPicture(const std::string& path);
+
+} // namespace viewer
