@@ -1,5 +1,7 @@
 #include "apps/catalyx/FileTableModel.h"
 
+#include "platform/qt_text.h"
+
 #include <QApplication>
 #include <QFont>
 
@@ -7,7 +9,7 @@ namespace catalyx {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 } // namespace
 
@@ -23,7 +25,7 @@ QVariant FileTableModel::data(const QModelIndex& index, int role) const
     const int r = index.row() + 1, c = index.column();
     switch (role) {
     case Qt::DisplayRole:
-        return q(table_.cell(r, c));
+        return qs(table_.cell(r, c));
     case Qt::BackgroundRole:
         return (c >= 1 && table_.isSelected(r)) ? QVariant(selBack) : QVariant();
     case Qt::ForegroundRole:
@@ -45,7 +47,7 @@ QVariant FileTableModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation != Qt::Horizontal)
         return {};
     if (role == Qt::DisplayRole)
-        return (section >= 1 && section <= table_.columnCount()) ? q(table_.header(section)) : QString();
+        return (section >= 1 && section <= table_.columnCount()) ? qs(table_.header(section)) : QString();
     if (role == Qt::FontRole) {
         QFont f = QApplication::font();
         f.setBold(true);

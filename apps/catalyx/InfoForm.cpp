@@ -24,6 +24,7 @@ constexpr const char* kBoxes[8] = {"Archive", "Compress", "Directory", "Hidden",
 
 InfoForm::InfoForm(QWidget* parent) : QDialog(parent)
 {
+    // The caption it has until its opener names the file.
     setWindowTitle(QStringLiteral("Form1"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* grid = new QGridLayout;

@@ -13,9 +13,11 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,10 +39,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kTwips = 15;
+using platform::kTwipsPerPixel;
 const QString kTitle = QStringLiteral("Catalyx");
 const std::string lb = kLineBreak;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 const QString kHtmlFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
 const QString kCsvFilter = QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
@@ -55,22 +57,20 @@ public:
     explicit WindowTalk(QWidget* owner) : owner_(owner) {}
     int ask(const std::string& text, bool withCancel, const std::string& title) override
     {
-        return static_cast<int>(platform::msgBox(q(text),
+        return static_cast<int>(platform::msgBox(qs(text),
                                                  withCancel ? platform::MsgButtons::YesNoCancel : platform::MsgButtons::YesNo,
-                                                 q(title), withCancel ? platform::MsgIcon::Question : platform::MsgIcon::Exclamation,
+                                                 qs(title), withCancel ? platform::MsgIcon::Question : platform::MsgIcon::Exclamation,
                                                  2, owner_));
     }
     void notice(const std::string& text) override
     {
-        platform::msgBox(q(text), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, owner_);
+        platform::msgBox(qs(text), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, owner_);
     }
     bool shiftHeld() override { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
 
 private:
     QWidget* owner_;
 };
-
-bool isFolderKey(const std::string& key) { return !key.empty() && key[0] == '/'; }
 
 ExportNode exportNode(const QTreeWidgetItem* item)
 {
@@ -132,7 +132,7 @@ void MainForm::refreshTable()
     model_->end();
     tableView_->setColumnHidden(0, true);
     for (int i = 1; i <= table_.columnCount(); ++i)
-        tableView_->setColumnWidth(i, table_.column(i).width / kTwips);
+        tableView_->setColumnWidth(i, table_.column(i).width / kTwipsPerPixel);
 }
 
 void MainForm::openCellEditor() { nameEdit_->start(); }
@@ -216,21 +216,21 @@ void MainForm::tableDoubleClicked(int row, int column)
 
 void MainForm::shellOpenFile(const std::string& path)
 {
-    const QFileInfo file(q(path));
+    const QFileInfo file(qs(path));
     if (file.isFile() && (file.isExecutable() || file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0)) {
-        if (ask(q(path + lb + "is a program. Do you want to run it?")))
-            platform::startProgram(q(path), {}, file.absolutePath());
+        if (ask(qs(path + lb + "is a program. Do you want to run it?")))
+            platform::startProgram(qs(path), {}, file.absolutePath());
         return;
     }
-    platform::openWithDesktop(q(path));
+    platform::openWithDesktop(qs(path));
 }
 
 // ---------------------------------------------------------------- row commands
 
 void MainForm::afterRowsRemoved()
 {
-    panels_[2]->clear();
-    panels_[3]->clear();
+    panel(2)->clear();
+    panel(3)->clear();
     if (table_.rowCount() > 0) {
         selectTableRow(1);
         showTableCounts();
@@ -254,13 +254,13 @@ void MainForm::clearTable()
     }
     closeCellEditor(false);
     for (int i = 1; i <= table_.columnCount(); ++i)
-        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwips);
+        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwipsPerPixel);
     model_->begin();
     table_.setColumns(table_.columns()); // every row goes and the sort marks with them
     model_->end();
     refreshTable();
-    panels_[0]->clear();
-    panels_[2]->clear();
+    panel(0)->clear();
+    panel(2)->clear();
     tableView_->setToolTip(QString::fromLatin1(kDragTip));
     endTableProgress();
 }
@@ -299,7 +299,7 @@ void MainForm::deleteSelectedFiles()
     std::string failed;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const std::string path = table_.pathOf(*it);
-        if (!ask(q("Delete file ?" + lb + lb + path)))
+        if (!ask(qs("Delete file ?" + lb + lb + path)))
             continue;
         if (RemoveFile(path, 1, toTrash))
             gone.push_back(*it);
@@ -313,7 +313,7 @@ void MainForm::deleteSelectedFiles()
     tableView_->setColumnHidden(0, true);
     endTableProgress();
     if (!failed.empty())
-        message(q("These files could not be deleted and stay in the table:" + failed));
+        message(qs("These files could not be deleted and stay in the table:" + failed));
     if (table_.rowCount() == 0)
         afterRowsRemoved();
 }
@@ -379,7 +379,7 @@ bool MainForm::viewZipContents(const std::string& path)
     archive_.reset(profile_.options.SizeUnit);
     ListArchive(path, archive_);
     if (archive_.rows.empty()) {
-        message(q("No compressed files in" + lb + path));
+        message(qs("No compressed files in" + lb + path));
         return false;
     }
     if (showArchiveListing)
@@ -398,8 +398,8 @@ void MainForm::openWithEditor()
     const int row = currentRow();
     if (row < 1)
         return;
-    if (!platform::startProgram(q(profile_.options.NotepadPath), {q(table_.pathOf(row))}))
-        message(q("Unable to start the text editor:" + lb + profile_.options.NotepadPath));
+    if (!platform::startProgram(qs(profile_.options.NotepadPath), {qs(table_.pathOf(row))}))
+        message(qs("Unable to start the text editor:" + lb + profile_.options.NotepadPath));
 }
 
 void MainForm::runFile()
@@ -425,7 +425,7 @@ void MainForm::showAttributes()
     if (path.empty())
         return;
     attr_->apply = [this, path](bool readOnly) {
-        message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
+        message(qs(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
     showModalOn(attr_, path);
 }
@@ -437,15 +437,15 @@ std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const 
     platform::FileRequest r;
     r.title = title;
     r.filter = filter;
-    r.initialFolder = q(profile_.options.DefaultPath);
+    r.initialFolder = qs(profile_.options.DefaultPath);
     const auto slash = lastFilePath_.rfind('/');
     if (!lastFilePath_.empty() && slash != std::string::npos) {
-        r.initialFolder = q(lastFilePath_.substr(0, slash + 1));
-        r.fileName = q(lastFilePath_.substr(slash + 1));
+        r.initialFolder = qs(lastFilePath_.substr(0, slash + 1));
+        r.fileName = qs(lastFilePath_.substr(slash + 1));
     }
     r.fileMustExist = !save;
     const platform::FileAnswer a = save ? platform::dialogs().saveFile(r, this) : platform::dialogs().openFile(r, this);
-    QDir::setCurrent(q(programFolder_));
+    QDir::setCurrent(qs(programFolder_));
     if (a.cancelled())
         return {};
     const std::string path = a.path.toStdString();
@@ -467,14 +467,14 @@ bool MainForm::writeFileLines(const std::string& path, const std::vector<std::st
 
 void MainForm::reportCreated(const std::string& kind, const std::string& path)
 {
-    message(q(FileCreatedText(kind, path, static_cast<double>(files::SafeFileLen(path)))));
+    message(qs(FileCreatedText(kind, path, static_cast<double>(files::SafeFileLen(path)))));
 }
 
 void MainForm::saveTable(int kind)
 {
     std::vector<int> widths;
     for (int i = 1; i <= table_.columnCount(); ++i)
-        widths.push_back(tableView_->isColumnHidden(i) ? 0 : tableView_->columnWidth(i) * kTwips);
+        widths.push_back(tableView_->isColumnHidden(i) ? 0 : tableView_->columnWidth(i) * kTwipsPerPixel);
     saveTableOf(table_, widths, kind);
 }
 
@@ -492,7 +492,7 @@ void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, i
             std::string text = "following columns will not be saved:";
             for (const int c : narrow)
                 text += lb + t.column(c).name;
-            message(q(text));
+            message(qs(text));
         }
     }
     static const QString kTitles[] = {QStringLiteral("Save table as HTML file"),
@@ -512,7 +512,7 @@ void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, i
     endTableProgress();
     showMiddle({});
     if (!ok) {
-        message(q(kind == 0   ? "Unable to create HTML file." + lb + "Filename: " + path
+        message(qs(kind == 0   ? "Unable to create HTML file." + lb + "Filename: " + path
                   : kind == 1 ? "Unable to create CSV file." + lb + "Filename: " + path
                               : "Error saving to " + path));
         return;
@@ -530,7 +530,7 @@ bool MainForm::saveExportLines(bool html, const std::vector<std::string>& lines)
     if (path.empty() || !confirmReplace(path))
         return false;
     if (!writeFileLines(path, lines)) {
-        message(q(std::string(html ? "Unable to create HTML file." : "Unable to create CSV file.") + lb + "Filename: " + path));
+        message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create CSV file.") + lb + "Filename: " + path));
         return false;
     }
     lastFilePath_ = path;
@@ -565,7 +565,7 @@ void MainForm::loadCsv()
     if (path.empty())
         return;
     const auto lines = platform::readTextLines(path);
-    const QString readError = q("Error reading file:" + lb + path);
+    const QString readError = qs("Error reading file:" + lb + path);
     if (!lines || lines->empty()) {
         message(readError);
         return;
@@ -608,7 +608,7 @@ void MainForm::loadCsv()
         const std::string& folder = (*fields)[static_cast<std::size_t>(dirCol - 1)];
         if (!NormalFileExists(folder + name)) {
             const auto answer = platform::msgBox(
-                q(folder + name + lb + "does not exist" + lb + lb + "click OK to ignore and continue, click Cancel to stop"),
+                qs(folder + name + lb + "does not exist" + lb + lb + "click OK to ignore and continue, click Cancel to stop"),
                 platform::MsgButtons::OkCancel, kTitle, platform::MsgIcon::None, 1, this);
             if (answer == platform::MsgResult::Cancel)
                 break;
@@ -633,12 +633,12 @@ void MainForm::loadCsv()
     selectTableRow(1);
     tableView_->setToolTip({});
     lastFilePath_ = path;
-    message(q(platform::numberText(table_.rowCount()) + " records loaded from:" + lb + path));
+    message(qs(platform::numberText(table_.rowCount()) + " records loaded from:" + lb + path));
 }
 
 void MainForm::saveTree(bool html)
 {
-    if (guard_.busy() || tree_->topLevelItemCount() == 0)
+    if (guard_.busy() || folderTree()->topLevelItemCount() == 0)
         return;
     std::string path = showOpenSaveDialog(true, html ? QStringLiteral("Save Tree as HTML file") : QStringLiteral("Save Tree to print file"),
                                           html ? kHtmlFilter : kPrnFilter);
@@ -647,7 +647,7 @@ void MainForm::saveTree(bool html)
     auto hold = guard_.hold();
     WindowProgress progress(*this);
     progress.begin(html ? "creating Tree HTML" : "creating Tree print file");
-    const ExportNode root = exportNode(tree_->topLevelItem(0));
+    const ExportNode root = exportNode(folderTree()->topLevelItem(0));
     const ExportStamp stamp = StampNow();
     bool ok = false;
     if (html) {
@@ -660,7 +660,7 @@ void MainForm::saveTree(bool html)
     endTableProgress();
     showMiddle({});
     if (!ok) {
-        message(q(std::string(html ? "Unable to create HTML file." : "Unable to create PRN file.") + lb + "Filename: " + path));
+        message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create PRN file.") + lb + "Filename: " + path));
         return;
     }
     lastFilePath_ = path;
@@ -677,14 +677,14 @@ void MainForm::openColumnWindow(int column)
     if (guard_.busy() || column < 1)
         return;
     clickedColumn_ = column;
-    colOpts_->openFor(column, column <= table_.columnCount() ? q(table_.column(column).name) : QString());
+    colOpts_->openFor(column, column <= table_.columnCount() ? qs(table_.column(column).name) : QString());
     showModal(colOpts_);
 }
 
 void MainForm::insertColumn(int position, int code)
 {
     for (int i = 1; i <= table_.columnCount(); ++i)
-        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwips);
+        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwipsPerPixel);
     std::string name = CodeName(code);
     const int width = static_cast<int>(name.size()) * 50 + 1000;
     if (code == SIZE)
@@ -715,10 +715,10 @@ void MainForm::deleteColumn(int column)
         message(QStringLiteral("Cannot remove NAME or DIRECTORY column"));
         return;
     }
-    if (!ask(q("Remove column: " + name + " ?")))
+    if (!ask(qs("Remove column: " + name + " ?")))
         return;
     for (int i = 1; i <= table_.columnCount(); ++i)
-        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwips);
+        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwipsPerPixel);
     model_->begin();
     table_.removeColumn(column);
     model_->end();
@@ -739,20 +739,20 @@ void MainForm::openOptions()
 void MainForm::applyLook()
 {
     const ListerOptions& o = profile_.options;
-    const QFont tableFont = platform::screenFont(q(o.FontName), o.TableFontSize);
+    const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
     tableView_->setFont(tableFont);
-    treeGridView_->setFont(tableFont);
+    treeGrid()->setFont(tableFont);
     editCell_->setFont(tableFont);
     tableView_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
-    tree_->setFont(platform::screenFont(q(o.FontName), o.TreeFontSize));
-    tree_->setIndentation(std::max(8, o.TreeIndentation / kTwips));
-    tree_->setIconSize(o.TreeNodeStyle == 6 ? QSize(0, 0) : QSize(16, 16));
+    folderTree()->setFont(platform::screenFont(qs(o.FontName), o.TreeFontSize));
+    folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));
+    folderTree()->setIconSize(o.TreeNodeStyle == 6 ? QSize(0, 0) : QSize(16, 16));
     const double factor = NodeHeightFactor(o.TreeNodeHeight);
-    const int base = QFontMetrics(tree_->font()).height() + 2;
-    tree_->setStyleSheet(factor > 0 ? QStringLiteral("QTreeView::item { height: %1px; }").arg(std::lround(base * factor))
+    const int base = QFontMetrics(folderTree()->font()).height() + 2;
+    folderTree()->setStyleSheet(factor > 0 ? QStringLiteral("QTreeView::item { height: %1px; }").arg(std::lround(base * factor))
                                     : QString());
     tableView_->setShowGrid(o.GridLines != 0);
-    treeGridView_->setShowGrid(o.GridLines != 0);
+    treeGrid()->setShowGrid(o.GridLines != 0);
     model_->repaint();
 }
 
@@ -762,13 +762,13 @@ void MainForm::openCalendar(int column)
         return;
     const std::string name = table_.column(column).name;
     const std::vector<int> rows = table_.selectedRows();
-    calen_->setWindowTitle(q(name));
-    calen_->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? q(table_.pathOf(rows[0])) : QString());
+    calen_->setWindowTitle(qs(name));
+    calen_->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(table_.pathOf(rows[0])) : QString());
     calen_->change = [this, column](const Day& day) {
         const std::string failed = ApplyDayToRows(table_, table_.selectedRows(), column, day);
         model_->repaint();
         if (!failed.empty())
-            message(q(failed));
+            message(qs(failed));
     };
     showModal(calen_);
 }
@@ -776,10 +776,10 @@ void MainForm::openCalendar(int column)
 void MainForm::profileShow()
 {
     std::string text;
-    for (const auto& line : ProfileShowLines(profile_.options, currentTreePath_, table_.rowCount(),
-                                             panels_[0]->toolTip().toStdString()))
+    for (const auto& line : ProfileShowLines(profile_.options, currentTreePath(), table_.rowCount(),
+                                             panel(0)->toolTip().toStdString()))
         text += line + "\r\n";
-    platform::msgBox(q(text), platform::MsgButtons::Ok, QStringLiteral("Catalyx Options Profile"),
+    platform::msgBox(qs(text), platform::MsgButtons::Ok, QStringLiteral("Catalyx Options Profile"),
                      platform::MsgIcon::None, 1, this);
 }
 
@@ -793,7 +793,7 @@ void MainForm::profileLoad()
     // Read whole before anything is applied: a damaged file changes nothing.
     const auto p = LoadProfile(path);
     if (!p) {
-        message(q("Error reading profile file:" + lb + path));
+        message(qs("Error reading profile file:" + lb + path));
         return;
     }
     closeCellEditor(false);
@@ -801,7 +801,7 @@ void MainForm::profileLoad()
     profilePath_ = path;
     WritePointerFile(programFolder_ + "Catalyx.cfg", profilePath_);
     lastFilePath_ = path;
-    message(q("Profile loaded from:" + lb + path));
+    message(qs("Profile loaded from:" + lb + path));
 }
 
 void MainForm::profileSaveAs()
@@ -811,18 +811,18 @@ void MainForm::profileSaveAs()
     const std::string path = showOpenSaveDialog(true, QStringLiteral("Save current Profile"), kProFilter);
     if (path.empty())
         return;
-    if (files::SafeFileLen(path) >= 1 && !ask(q(path + lb + " file already exists, overwrite?")))
+    if (files::SafeFileLen(path) >= 1 && !ask(qs(path + lb + " file already exists, overwrite?")))
         return;
     // The old file is replaced only by a whole new one.
     if (!WriteProfile(path, currentProfile())) {
-        message(q("Unable to write the profile file:" + lb + path));
+        message(qs("Unable to write the profile file:" + lb + path));
         return;
     }
     profilePath_ = path;
     lastFilePath_ = path;
     if (!WritePointerFile(programFolder_ + "Catalyx.cfg", profilePath_))
-        message(q("Unable to write the pointer file:" + lb + programFolder_ + "Catalyx.cfg"));
-    message(q("Profile saved as:" + lb + profilePath_));
+        message(qs("Unable to write the pointer file:" + lb + programFolder_ + "Catalyx.cfg"));
+    message(qs("Profile saved as:" + lb + profilePath_));
 }
 
 void MainForm::profileReset()
@@ -838,11 +838,11 @@ void MainForm::profileReset()
         clearQueryFilter();
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
     tableView_->setFont(arial);
-    treeGridView_->setFont(arial);
+    treeGrid()->setFont(arial);
     tableView_->setShowGrid(true);
-    treeGridView_->setShowGrid(true);
-    tree_->setIndentation(300 / kTwips);
-    tree_->setIconSize(QSize(16, 16));
+    treeGrid()->setShowGrid(true);
+    folderTree()->setIndentation(300 / kTwipsPerPixel);
+    folderTree()->setIconSize(QSize(16, 16));
     refreshTree();
     endTableProgress();
 }
@@ -854,13 +854,13 @@ void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
     if (profile_.options.ShowSizeOnHover != 1)
         return;
     const std::string key = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
-    if (!isFolderKey(key)) {
+    if (nodeKindOf(key) != NodeKind::Folder) {
         showMiddle({});
         showRight({});
         return;
     }
-    showMiddle(q(key));
-    const QStorageInfo volume(q(key));
+    showMiddle(qs(key));
+    const QStorageInfo volume(qs(key));
     std::string root = volume.rootPath().toStdString();
     std::string k = key;
     AddTrailingSlash(root);
@@ -868,11 +868,11 @@ void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
     if (volume.isValid() && root == k) {
         // A whole drive: its used space, never a walk of it.
         const std::int64_t used = volume.bytesTotal() - volume.bytesFree();
-        showRight(q(FormatSizeText(static_cast<double>(used))));
+        showRight(qs(FormatSizeText(static_cast<double>(used))));
         return;
     }
     const std::int64_t size = folderSizes_.size(key);
-    showRight(size >= 0 ? q(FormatSizeText(static_cast<double>(size))) : QString());
+    showRight(size >= 0 ? qs(FormatSizeText(static_cast<double>(size))) : QString());
 }
 
 TypeSizes MainForm::fileTypeSizes() { return fileTypeSizes(table_); }

@@ -7,6 +7,9 @@
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
+#include "apps/catalyx/FolderPane.h"
+#include "apps/catalyx/StatusPanels.h"
+#include "apps/catalyx/TreeGridPane.h"
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/add_files.h"
 #include "apps/catalyx/engine/archive_list.h"
@@ -14,7 +17,6 @@
 #include "apps/catalyx/engine/summaries.h"
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/tree_views.h"
-#include "platform/node_tree.h"
 #include "platform/pace.h"
 
 #include <QLabel>
@@ -23,6 +25,7 @@
 #include <QTableView>
 #include <QTreeWidget>
 
+#include <functional>
 #include <memory>
 
 class QSplitter;
@@ -60,53 +63,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-// A label that reports a mouse release (the status panels' stop click).
-class PanelLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void released();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
-// Status panel 1: the progress bar with the count and its caption.
-class ProgressPanel : public QWidget {
-    Q_OBJECT
-public:
-    explicit ProgressPanel(QWidget* parent = nullptr);
-    QSize sizeHint() const override;
-    QString label1, label2;
-    double fraction = 0;   // 0..1 of the bar drawn
-    QColor barColour = QColor(0, 0, 128);
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-};
-
-class FolderTreeWidget : public QTreeWidget {
-    Q_OBJECT
-public:
-    using QTreeWidget::QTreeWidget;
-    bool filterSet = false;
-signals:
-    void dragStarting(QTreeWidgetItem* item);
-    void folderDroppedOn(QTreeWidgetItem* target);
-    void rowsDroppedOn(QTreeWidgetItem* target, const QString& which);
-    void rightReleased(Qt::KeyboardModifiers mods);
-    void deletePressed(Qt::KeyboardModifiers mods);
-
-protected:
-    void startDrag(Qt::DropActions actions) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dragMoveEvent(QDragMoveEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-    void keyPressEvent(QKeyEvent* e) override;
-};
-
 // The Shift (1), Ctrl (2) and Alt (4) bits of a click or key, as the
 // tables' selection and sort take them.
 inline int shiftBits(Qt::KeyboardModifiers m)
@@ -118,8 +74,8 @@ class FileTableView : public QTableView {
     Q_OBJECT
 public:
     using QTableView::QTableView;
-    // What a right-button drag of rows carries ("MAINFORM", "FINDOUTFORM").
-    QString rowsSource = QStringLiteral("MAINFORM");
+    // Whose rows a right-button drag carries.
+    RowsSource rowsSource = RowsSource::MainTable;
 signals:
     void folderDropped(const QString& key);
     void rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
@@ -141,12 +97,6 @@ private:
     QPoint rightPress_;
     bool rightDown_ = false;
 };
-
-// The mime type of a folder dragged out of the folder tree (its node key).
-inline constexpr const char* kFolderMime = "application/x-catalyx-folder";
-// The mime type of table rows dragged onto the folder tree: "MAINFORM" for
-// the main table, "FINDOUTFORM" for the result window's (resultTable).
-inline constexpr const char* kRowsMime = "application/x-catalyx-rows";
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -176,20 +126,20 @@ public:
 
     FileTable& table() { return table_; }
     FileTableView* tableView() const { return tableView_; }
-    FolderTreeWidget* folderTree() const { return tree_; }
-    QTableWidget* treeGrid() const { return treeGridView_; }
-    const TreeGrid& treeGridModel() const { return treeGrid_; }
-    PanelLabel* panel(int i) const { return panels_[i]; }
-    ProgressPanel* progressPanel() const { return progress_; }
+    FolderTreeWidget* folderTree() const { return folders_->view(); }
+    QTableWidget* treeGrid() const { return treeViews_->view(); }
+    const TreeGrid& treeGridModel() const { return treeViews_->grid(); }
+    PanelLabel* panel(int i) const { return status_->panel(i); }
+    ProgressPanel* progressPanel() const { return status_->progress(); }
     QMenu* headerMenu() const { return headerMenu_; }
     QAction* action(const QString& name) const;
     QSplitter* rightSplitter() const { return rightSplitter_; }
     ListerOptions& options() { return profile_.options; }
     QueryFilter& filter() { return filter_; }
-    const std::string& currentTreePath() const { return currentTreePath_; }
+    const std::string& currentTreePath() const { return folders_->currentPath(); }
     const std::string& profilePath() const { return profilePath_; }
     platform::BusyGuard& guard() { return guard_; }
-    QTreeWidgetItem* itemOfKey(const std::string& key) const;
+    QTreeWidgetItem* itemOfKey(const std::string& key) const { return folders_->itemOfKey(key); }
     InfoForm* infoForm() const { return info_; }
 
     // --- row commands and file actions
@@ -333,23 +283,26 @@ private:
     class WindowProgress;
     friend class WindowProgress;
 
+    void buildTableView();
+    void buildFolderPane();
+    void buildSplitters();
+    void buildCellEditor();
+    void buildSmallForms();
     void buildMenus();
-    void buildPanels();
+    void buildProgramMenu();
+    void buildTreeMenu();
+    void buildTableMenu();
+    void buildHeaderMenu();
+    void buildRowMenus();
+    QAction* addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run);
     void applyProfile(const Profile& p);
     Profile currentProfile() const;
     void writeDefaultProfileAt(const std::string& path);
-    void fillItem(QTreeWidgetItem* item, int nodeIndex);
-    void nodeExpanded(QTreeWidgetItem* item);
-    void treeRightReleased(Qt::KeyboardModifiers mods);
-    void treeDeletePressed(Qt::KeyboardModifiers mods);
-    void treeItemRenamed(QTreeWidgetItem* item);
     void folderDroppedOnNode(QTreeWidgetItem* target);
-    void rowsDroppedOnNode(QTreeWidgetItem* target, const QString& which);
+    void rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from);
     void tableFolderDropped(const QString& key);
     void tableRowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
     void showHeaderMenu(int column, const QPoint& at);
-    void fillTreeGrid();
-    void treeGridClicked(int row);
     void showRowStatus(int row);
     // A click on a row: Shift extends from the anchor, else the row is set
     // (Ctrl toggles) and becomes the anchor.
@@ -362,10 +315,6 @@ private:
     Profile profile_;
     FileTable table_;
     QueryFilter filter_;
-    TreeGrid treeGrid_;
-    platform::NodeTree nodes_;
-    std::vector<std::string> openedKeys_;
-    std::string currentTreePath_;
     std::string programFolder_;
     std::string profilePath_;
     platform::BusyGuard guard_;
@@ -373,7 +322,6 @@ private:
     bool stopRequested_ = false;
     bool closing_ = false;
     int yieldMs_ = 40;
-    bool suspendRename_ = false;
     int anchorRow_ = 0;
     int headerDrag_ = -1;
     int clickedColumn_ = 0;
@@ -399,12 +347,11 @@ private:
 
     FileTableModel* model_ = nullptr;
     FileTableView* tableView_ = nullptr;
-    FolderTreeWidget* tree_ = nullptr;
-    QTableWidget* treeGridView_ = nullptr;
+    FolderPane* folders_ = nullptr;
+    TreeGridPane* treeViews_ = nullptr;
     QSplitter* mainSplitter_ = nullptr;
     QSplitter* rightSplitter_ = nullptr;
-    PanelLabel* panels_[4] = {};
-    ProgressPanel* progress_ = nullptr;
+    StatusPanels* status_ = nullptr;
     QMenu* headerMenu_ = nullptr;
     HelpForm* help_ = nullptr;
     InfoForm* info_ = nullptr;

@@ -4,6 +4,7 @@
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 
 #include <cstdio>
 
@@ -15,7 +16,7 @@ namespace {
 
 const QString kTitle = QStringLiteral("Catalyx");
 const std::string lb = kLineBreak;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // A rename that never replaces another file.
 bool renameNoReplace(const std::string& from, const std::string& to)
@@ -42,7 +43,7 @@ void NameCellEdit::start()
     s_.editor->setGeometry(s_.view->visualRect(at));
     before_ = s_.table->cell(row, col);
     row_ = row;
-    s_.editor->setText(q(before_));
+    s_.editor->setText(qs(before_));
     s_.editor->show();
     s_.editor->raise();
     s_.editor->setFocus();
@@ -72,10 +73,10 @@ void NameCellEdit::commit()
     const std::string name = t.cell(row, t.nameColumn());
     const std::string text = s_.editor->text().toStdString();
     auto message = [this](const std::string& m) {
-        platform::msgBox(q(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, s_.owner);
+        platform::msgBox(qs(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, s_.owner);
     };
     if (text.empty()) {
-        if (platform::msgBox(q("Delete file ?" + lb + lb + folder + before_), platform::MsgButtons::YesNo, kTitle,
+        if (platform::msgBox(qs("Delete file ?" + lb + lb + folder + before_), platform::MsgButtons::YesNo, kTitle,
                              platform::MsgIcon::Exclamation, 2, s_.owner) != platform::MsgResult::Yes)
             return;
         if (!RemoveFile(folder + before_, 1, s_.toTrash ? *s_.toTrash : std::function<bool(const std::string&)>{})) {

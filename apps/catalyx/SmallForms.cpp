@@ -5,6 +5,7 @@
 #include "files/paths.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QButtonGroup>
@@ -36,7 +37,7 @@ namespace catalyx {
 namespace {
 
 const QString kTitle = QStringLiteral("Catalyx");
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 void notice(QWidget* parent, const QString& text)
 {
@@ -50,6 +51,21 @@ QRadioButton* radioIn(QGroupBox* box, QButtonGroup* group, const QString& captio
     group->addButton(r, id);
     box->layout()->addWidget(r);
     return r;
+}
+
+QWidget* named(QWidget* w, const char* name)
+{
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const char* name, const QString& tip = {})
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    b->setToolTip(tip);
+    return b;
 }
 
 QGroupBox* group(const QString& title, QWidget* parent, bool vertical = true)
@@ -105,7 +121,7 @@ void ColOptsForm::openFor(int column, const QString& columnName)
     column_ = column;
     list_->clear();
     for (int code = ARCHIVE; code <= ICONINDEX; ++code)
-        list_->addItem(q(CodeName(code)));
+        list_->addItem(qs(CodeName(code)));
     list_->setCurrentRow(-1);
     list_->clearSelection();
     before_->setText(QStringLiteral("Before ") + columnName);
@@ -135,6 +151,7 @@ void ColOptsForm::keyPressEvent(QKeyEvent* e)
 
 AttrForm::AttrForm(QWidget* parent) : QDialog(parent)
 {
+    // The caption it has until its opener names the file.
     setWindowTitle(QStringLiteral("Form1"));
     setObjectName(QStringLiteral("AttrForm"));
     const QFont font = platform::screenFont(QStringLiteral("Arial"), 7.5);
@@ -280,7 +297,7 @@ CalenForm::CalenForm(QWidget* parent) : QDialog(parent)
         const Day d = chosen();
         if (change)
             change(d);
-        finish(q(CalendarTag(d)));
+        finish(qs(CalendarTag(d)));
     });
     now();
 }
@@ -295,7 +312,7 @@ void CalenForm::showMonth(int year, int month)
     tabs_->setCurrentIndex(month - 1);
     for (int r = 0; r < 6; ++r)
         for (int c = 0; c < 7; ++c) {
-            auto* item = new QTableWidgetItem(q(shown_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+            auto* item = new QTableWidgetItem(qs(shown_.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid_->setItem(r, c, item);
         }
@@ -339,7 +356,7 @@ void CalenForm::cellEntered(int row, int col)
     day_ = text.toInt();
     keptRow_ = row;
     keptCol_ = col;
-    frame_->setTitle(item->text() + q(CalendarTag({year_, month_, day_}).substr(std::to_string(day_).size())));
+    frame_->setTitle(item->text() + qs(CalendarTag({year_, month_, day_}).substr(std::to_string(day_).size())));
 }
 
 bool CalenForm::eventFilter(QObject* watched, QEvent* event)
@@ -391,21 +408,18 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
     v->setMenuBar(bar);
     pages_ = new QStackedWidget(this);
     v->addWidget(pages_);
-    auto named = [](QWidget* w, const char* name) {
-        w->setObjectName(QString::fromLatin1(name));
-        return w;
-    };
-    auto makeButton = [&](QWidget* parent, const QString& caption, const char* name, const QString& tip = {}) {
-        auto* b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        b->setToolTip(tip);
-        return b;
-    };
-    ListerOptions& o = main_.options();
-    (void)o;
+    pages_->addWidget(buildTreePage());
+    pages_->addWidget(buildTablePage());
+    pages_->addWidget(buildFilesPage());
+    pages_->addWidget(buildViewPage());
+    connectAtOnce();
+    connect(applyTable_, &QPushButton::released, this, &OptionsForm::applyTable);
+    connect(applyFiles_, &QPushButton::released, this, &OptionsForm::applyFiles);
+    connect(applyView_, &QPushButton::released, this, &OptionsForm::applyView);
+}
 
-    // Tree page
+QWidget* OptionsForm::buildTreePage()
+{
     auto* tree = new QWidget(pages_);
     auto* tg = new QGridLayout(tree);
     auto* nodes = group(QStringLiteral("Nodes"), tree);
@@ -420,10 +434,10 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
     radioIn(treeFont, treeFont_, QStringLiteral("Medium"), 10, "Option3_1");
     radioIn(treeFont, treeFont_, QStringLiteral("Large"), 12, "Option3_2");
     tg->addWidget(treeFont, 1, 0);
-    auto* hover = new QCheckBox(QStringLiteral("Show size when mouse over Node"), tree);
-    auto* dbl = new QCheckBox(QStringLiteral("Add Node to Table on double-click"), tree);
-    tg->addWidget(named(hover, "Check6"), 2, 0, 1, 2);
-    tg->addWidget(named(dbl, "Check4"), 3, 0, 1, 2);
+    hoverSize_ = new QCheckBox(QStringLiteral("Show size when mouse over Node"), tree);
+    addOnDoubleClick_ = new QCheckBox(QStringLiteral("Add Node to Table on double-click"), tree);
+    tg->addWidget(named(hoverSize_, "Check6"), 2, 0, 1, 2);
+    tg->addWidget(named(addOnDoubleClick_, "Check4"), 3, 0, 1, 2);
     auto* layoutBox = group(QStringLiteral("Layout"), tree, false);
     auto* lv = new QVBoxLayout;
     layout_ = new QButtonGroup(this);
@@ -441,10 +455,13 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
     slider_->setRange(0, 10);
     layoutBox->layout()->addWidget(slider_);
     tg->addWidget(layoutBox, 0, 1, 2, 1);
-    tg->addWidget(makeButton(tree, QStringLiteral("CLOSE"), "Command5", QStringLiteral("Exit")), 4, 1);
-    pages_->addWidget(tree);
+    closeButton_ = makeButton(tree, QStringLiteral("CLOSE"), "Command5", QStringLiteral("Exit"));
+    tg->addWidget(closeButton_, 4, 1);
+    return tree;
+}
 
-    // Table page
+QWidget* OptionsForm::buildTablePage()
+{
     auto* table = new QWidget(pages_);
     auto* bg = new QGridLayout(table);
     auto* lines = group(QStringLiteral("Lines"), table);
@@ -471,23 +488,26 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
     radioIn(tableFont, tableFont_, QStringLiteral("Medium"), 10, "Option3_4");
     radioIn(tableFont, tableFont_, QStringLiteral("Large"), 12, "Option3_5");
     bg->addWidget(tableFont, 0, 3);
-    auto* merged = new QCheckBox(QStringLiteral("Columns merged"), table);
-    auto* caseSort = new QCheckBox(QStringLiteral("Case-sensitive sort"), table);
-    auto* clearAdd = new QCheckBox(QStringLiteral("Clear Table at Folder add"), table);
-    bg->addWidget(named(merged, "Check1"), 1, 0, 1, 2);
-    bg->addWidget(named(caseSort, "Check2"), 2, 0, 1, 2);
-    bg->addWidget(named(clearAdd, "Check5"), 3, 0, 1, 2);
-    bg->addWidget(makeButton(table, QStringLiteral("APPLY"), "Command1", QStringLiteral("Apply settings")), 3, 3);
-    pages_->addWidget(table);
+    columnsMerged_ = new QCheckBox(QStringLiteral("Columns merged"), table);
+    caseSort_ = new QCheckBox(QStringLiteral("Case-sensitive sort"), table);
+    clearOnAdd_ = new QCheckBox(QStringLiteral("Clear Table at Folder add"), table);
+    bg->addWidget(named(columnsMerged_, "Check1"), 1, 0, 1, 2);
+    bg->addWidget(named(caseSort_, "Check2"), 2, 0, 1, 2);
+    bg->addWidget(named(clearOnAdd_, "Check5"), 3, 0, 1, 2);
+    applyTable_ = makeButton(table, QStringLiteral("APPLY"), "Command1", QStringLiteral("Apply settings"));
+    bg->addWidget(applyTable_, 3, 3);
+    return table;
+}
 
-    // Files page
+QWidget* OptionsForm::buildFilesPage()
+{
     auto* filesPage = new QWidget(pages_);
     auto* fv = new QVBoxLayout(filesPage);
     auto* over = group(QStringLiteral("Over writing existing files"), filesPage);
-    auto* nextVersion = new QRadioButton(QStringLiteral("Ask to use next version number of file (;version)"), over);
-    auto* overwrite = new QRadioButton(QStringLiteral("Ask to overwrite existing file"), over);
-    over->layout()->addWidget(named(nextVersion, "Option9"));
-    over->layout()->addWidget(named(overwrite, "Option10"));
+    askNextVersion_ = new QRadioButton(QStringLiteral("Ask to use next version number of file (;version)"), over);
+    askOverwrite_ = new QRadioButton(QStringLiteral("Ask to overwrite existing file"), over);
+    over->layout()->addWidget(named(askNextVersion_, "Option9"));
+    over->layout()->addWidget(named(askOverwrite_, "Option10"));
     fv->addWidget(over);
     auto pathRow = [&](const QString& title, const char* editName, const char* buttonName, const QString& pick) {
         auto* box = group(title, filesPage, false);
@@ -502,13 +522,17 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
                 e->setText(chosen);
         });
         fv->addWidget(box);
+        return e;
     };
-    pathRow(QStringLiteral("Default Path"), "DefaultPathName", "Command3", QStringLiteral("Select Default Pathname"));
-    pathRow(QStringLiteral("Notepad Path"), "SetNotepadpath", "Command4", QStringLiteral("Select Notepad Pathname"));
-    fv->addWidget(makeButton(filesPage, QStringLiteral("APPLY"), "Command2"), 0, Qt::AlignRight);
-    pages_->addWidget(filesPage);
+    defaultPath_ = pathRow(QStringLiteral("Default Path"), "DefaultPathName", "Command3", QStringLiteral("Select Default Pathname"));
+    editorPath_ = pathRow(QStringLiteral("Notepad Path"), "SetNotepadpath", "Command4", QStringLiteral("Select Notepad Pathname"));
+    applyFiles_ = makeButton(filesPage, QStringLiteral("APPLY"), "Command2");
+    fv->addWidget(applyFiles_, 0, Qt::AlignRight);
+    return filesPage;
+}
 
-    // View page
+QWidget* OptionsForm::buildViewPage()
+{
     auto* view = new QWidget(pages_);
     auto* vg = new QGridLayout(view);
     auto* typesBox = new QGroupBox(QStringLiteral("View File Types"), view);
@@ -531,31 +555,37 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
         c->setObjectName(QString::fromLatin1(name));
         attrs->layout()->addWidget(c);
     }
+    // Normal files always show: its box stays on.
     check(QStringLiteral("Check7"))->setChecked(true);
     check(QStringLiteral("Check7"))->setEnabled(false);
+    shownAttributes_ = {check(QStringLiteral("Check8")), check(QStringLiteral("Check9")), check(QStringLiteral("Check10"))};
     vg->addWidget(attrs, 0, 1);
-    vg->addWidget(makeButton(view, QStringLiteral("APPLY"), "Command6"), 1, 1);
-    pages_->addWidget(view);
+    applyView_ = makeButton(view, QStringLiteral("APPLY"), "Command6");
+    vg->addWidget(applyView_, 1, 1);
+    return view;
+}
 
-    // At once: the tree page and the look of the table page.
-    connect(button(QStringLiteral("Command5")), &QPushButton::released, this, &QDialog::hide);
-    connect(hover, &QCheckBox::toggled, this, [this](bool on) {
+// The tree page and the look of the table page take effect at once.
+void OptionsForm::connectAtOnce()
+{
+    connect(closeButton_, &QPushButton::released, this, &QDialog::hide);
+    connect(hoverSize_, &QCheckBox::toggled, this, [this](bool on) {
         if (!filling_)
             main_.options().ShowSizeOnHover = on ? 1 : 0;
     });
-    connect(dbl, &QCheckBox::toggled, this, [this](bool on) {
+    connect(addOnDoubleClick_, &QCheckBox::toggled, this, [this](bool on) {
         if (!filling_)
             main_.options().AddNodeOnDoubleClick = on ? 1 : 0;
     });
-    connect(caseSort, &QCheckBox::toggled, this, [this](bool on) {
+    connect(caseSort_, &QCheckBox::toggled, this, [this](bool on) {
         if (!filling_)
             main_.options().CaseSensitiveSort = on ? 1 : 0;
     });
-    connect(clearAdd, &QCheckBox::toggled, this, [this](bool on) {
+    connect(clearOnAdd_, &QCheckBox::toggled, this, [this](bool on) {
         if (!filling_)
             main_.options().ClearTableOnAdd = on ? 1 : 0;
     });
-    connect(merged, &QCheckBox::toggled, this, [this](bool on) {
+    connect(columnsMerged_, &QCheckBox::toggled, this, [this](bool on) {
         if (filling_)
             return;
         main_.options().ColumnsMerged = on ? 1 : 0;
@@ -592,9 +622,6 @@ OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
             main_.applyLook();
     });
     connect(slider_, &QSlider::valueChanged, this, &OptionsForm::sliderMoved);
-    connect(button(QStringLiteral("Command1")), &QPushButton::released, this, &OptionsForm::applyTable);
-    connect(button(QStringLiteral("Command2")), &QPushButton::released, this, &OptionsForm::applyFiles);
-    connect(button(QStringLiteral("Command6")), &QPushButton::released, this, &OptionsForm::applyView);
 }
 
 QPushButton* OptionsForm::button(const QString& name) const { return findChild<QPushButton*>(name); }
@@ -609,22 +636,21 @@ void OptionsForm::fill()
     filling_ = true;
     const ListerOptions& o = main_.options();
     showPage(0);
-    check(QStringLiteral("Check1"))->setChecked(o.ColumnsMerged == 1);
-    check(QStringLiteral("Check2"))->setChecked(o.CaseSensitiveSort == 1);
-    check(QStringLiteral("Check4"))->setChecked(o.AddNodeOnDoubleClick == 1);
-    check(QStringLiteral("Check5"))->setChecked(o.ClearTableOnAdd == 1);
-    check(QStringLiteral("Check6"))->setChecked(o.ShowSizeOnHover == 1);
-    radio(o.OverwriteMode == 1 ? QStringLiteral("Option9") : QStringLiteral("Option10"))->setChecked(true);
+    columnsMerged_->setChecked(o.ColumnsMerged == 1);
+    caseSort_->setChecked(o.CaseSensitiveSort == 1);
+    addOnDoubleClick_->setChecked(o.AddNodeOnDoubleClick == 1);
+    clearOnAdd_->setChecked(o.ClearTableOnAdd == 1);
+    hoverSize_->setChecked(o.ShowSizeOnHover == 1);
+    (o.OverwriteMode == 1 ? askNextVersion_ : askOverwrite_)->setChecked(true);
     // Text, Graphic, Zipped, Sound, Explorer from the lists kept as
     // Graphic, Sound, Zipped, Text, Explorer.
     constexpr int kListOf[] = {3, 0, 2, 1, 4};
     for (int i = 0; i < 5; ++i)
-        types_[static_cast<std::size_t>(i)]->setText(q(o.FileTypeLists[static_cast<std::size_t>(kListOf[i])]));
-    edit(QStringLiteral("DefaultPathName"))->setText(q(o.DefaultPath));
-    edit(QStringLiteral("SetNotepadpath"))->setText(q(o.NotepadPath));
-    check(QStringLiteral("Check8"))->setChecked(o.AttributeFilter[1] == 1);
-    check(QStringLiteral("Check9"))->setChecked(o.AttributeFilter[2] == 1);
-    check(QStringLiteral("Check10"))->setChecked(o.AttributeFilter[3] == 1);
+        types_[static_cast<std::size_t>(i)]->setText(qs(o.FileTypeLists[static_cast<std::size_t>(kListOf[i])]));
+    defaultPath_->setText(qs(o.DefaultPath));
+    editorPath_->setText(qs(o.NotepadPath));
+    for (std::size_t i = 0; i < shownAttributes_.size(); ++i)
+        shownAttributes_[i]->setChecked(o.AttributeFilter[i + 1] == 1);
     auto pick = [](QButtonGroup* g, int id) {
         if (QAbstractButton* b = g->button(id))
             b->setChecked(true);
@@ -669,13 +695,13 @@ void OptionsForm::applyFiles()
 {
     ListerOptions& o = main_.options();
     std::string warning;
-    QLineEdit* editor = edit(QStringLiteral("SetNotepadpath"));
+    QLineEdit* editor = editorPath_;
     const std::string checked = CheckEditorPath(editor->text().toStdString(), main_.defaultEditor(), warning);
     if (!warning.empty())
-        notice(this, q(warning));
-    editor->setText(q(checked));
+        notice(this, qs(warning));
+    editor->setText(qs(checked));
     o.NotepadPath = checked;
-    QLineEdit* def = edit(QStringLiteral("DefaultPathName"));
+    QLineEdit* def = defaultPath_;
     std::string folder = platform::trim(def->text().toStdString());
     if (folder.empty()) {
         folder = main_.programFolder_;
@@ -687,11 +713,11 @@ void OptionsForm::applyFiles()
             return;
         }
     }
-    def->setText(q(folder));
+    def->setText(qs(folder));
     o.DefaultPath = folder;
-    if (radio(QStringLiteral("Option9"))->isChecked())
+    if (askNextVersion_->isChecked())
         o.OverwriteMode = 1;
-    else if (radio(QStringLiteral("Option10"))->isChecked())
+    else if (askOverwrite_->isChecked())
         o.OverwriteMode = 0;
 }
 
@@ -702,9 +728,8 @@ void OptionsForm::applyView()
     for (int i = 0; i < 5; ++i)
         o.FileTypeLists[static_cast<std::size_t>(kListOf[i])] =
             platform::toUpper(types_[static_cast<std::size_t>(i)]->text().toStdString());
-    o.AttributeFilter = {1, check(QStringLiteral("Check8"))->isChecked() ? 1 : 0,
-                         check(QStringLiteral("Check9"))->isChecked() ? 1 : 0,
-                         check(QStringLiteral("Check10"))->isChecked() ? 1 : 0};
+    o.AttributeFilter = {1, shownAttributes_[0]->isChecked() ? 1 : 0, shownAttributes_[1]->isChecked() ? 1 : 0,
+                         shownAttributes_[2]->isChecked() ? 1 : 0};
     DeriveAttributeMasks(o);
 }
 

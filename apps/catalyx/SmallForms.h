@@ -146,6 +146,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QWidget* buildTreePage();
+    QWidget* buildTablePage();
+    QWidget* buildFilesPage();
+    QWidget* buildViewPage();
+    void connectAtOnce();
     void applyTable();
     void applyFiles();
     void applyView();
@@ -162,6 +167,21 @@ private:
     QButtonGroup* unit_ = nullptr;
     QButtonGroup* tableFont_ = nullptr;
     std::array<QLineEdit*, 5> types_{};
+    QCheckBox* hoverSize_ = nullptr;        // Check6
+    QCheckBox* addOnDoubleClick_ = nullptr; // Check4
+    QCheckBox* columnsMerged_ = nullptr;    // Check1
+    QCheckBox* caseSort_ = nullptr;         // Check2
+    QCheckBox* clearOnAdd_ = nullptr;       // Check5
+    // ReadOnly, Hidden, System: Check8 to Check10 (Normal, Check7, is always on).
+    std::array<QCheckBox*, 3> shownAttributes_{};
+    QRadioButton* askNextVersion_ = nullptr; // Option9
+    QRadioButton* askOverwrite_ = nullptr;   // Option10
+    QLineEdit* defaultPath_ = nullptr;       // DefaultPathName
+    QLineEdit* editorPath_ = nullptr;        // SetNotepadpath
+    QPushButton* closeButton_ = nullptr;     // Command5
+    QPushButton* applyTable_ = nullptr;      // Command1
+    QPushButton* applyFiles_ = nullptr;      // Command2
+    QPushButton* applyView_ = nullptr;       // Command6
 };
 
 } // namespace catalyx

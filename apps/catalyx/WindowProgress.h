@@ -20,17 +20,17 @@ public:
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         ++cursors_;
-        w_.progress_->label2.clear();
-        w_.progress_->fraction = 0;
-        w_.progress_->update();
+        w_.progressPanel()->label2.clear();
+        w_.progressPanel()->fraction = 0;
+        w_.progressPanel()->update();
         w_.showMiddle(" " + QString::fromStdString(text));
     }
     void status(long total, const std::string& caption) override
     {
         total_ = total;
-        w_.progress_->label2 = " " + QString::fromStdString(caption);
-        w_.progress_->fraction = 0;
-        w_.progress_->update();
+        w_.progressPanel()->label2 = " " + QString::fromStdString(caption);
+        w_.progressPanel()->fraction = 0;
+        w_.progressPanel()->update();
     }
     void step(long n) override
     {
@@ -39,7 +39,7 @@ public:
             fraction_ = static_cast<double>(n) / static_cast<double>(total_);
     }
     void middle(const std::string& text) override { w_.showMiddle(QString::fromStdString(text)); }
-    void countLabel(long n) override { w_.progress_->label1 = QString::number(n); }
+    void countLabel(long n) override { w_.progressPanel()->label1 = QString::number(n); }
     void end() override
     {
         w_.endTableProgress();
@@ -50,10 +50,10 @@ public:
         if (timer_.elapsed() >= w_.yieldMs_) {
             timer_.restart();
             if (total_ > 0) {
-                w_.progress_->label1 = " " + QString::number(n_);
-                w_.progress_->fraction = fraction_;
+                w_.progressPanel()->label1 = " " + QString::number(n_);
+                w_.progressPanel()->fraction = fraction_;
             }
-            w_.progress_->repaint();
+            w_.progressPanel()->repaint();
             w_.pacer_.wait(1);
         }
         return !w_.stopRequested_ && !w_.closing_;

@@ -1,6 +1,7 @@
 #include "apps/catalyx/engine/exports.h"
 
 #include "apps/catalyx/engine/table_texts.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -249,8 +250,7 @@ std::string ForcedExtension(const std::string& filter)
 
 std::string ForceExtension(const std::string& path, const std::string& ext)
 {
-    const auto slash = path.find_last_of("/\\");
-    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t nameStart = platform::folderOf(path).size();
     const auto dot = path.rfind('.');
     if (dot == std::string::npos || dot < nameStart)
         return path + ext;

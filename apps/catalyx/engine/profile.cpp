@@ -91,21 +91,22 @@ double NodeHeightFactor(const std::string& text)
     return v < 0.1 ? -1 : v;
 }
 
-std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::string* why)
-{
-    auto fail = [&](const std::string& reason) -> std::optional<Profile> {
-        if (why)
-            *why = reason;
-        return std::nullopt;
-    };
-    std::size_t at = 0;
-    auto line = [&](std::string& out) {
-        if (at >= lines.size())
+namespace {
+
+// A profile's lines in their order, as texts or as rows of numbers.
+class ProfileReader {
+public:
+    explicit ProfileReader(const std::vector<std::string>& lines) : lines_(lines) {}
+    bool line(std::string& out)
+    {
+        if (at_ >= lines_.size())
             return false;
-        out = lines[at++];
+        out = lines_[at_++];
         return true;
-    };
-    auto nums = [&](std::size_t need, std::vector<double>& out) {
+    }
+    // False when the line is missing or holds fewer than `need` numbers.
+    bool nums(std::size_t need, std::vector<double>& out)
+    {
         std::string l;
         if (!line(l))
             return false;
@@ -114,25 +115,34 @@ std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::s
             return false;
         out = *n;
         return true;
-    };
+    }
 
-    Profile p;
+private:
+    const std::vector<std::string>& lines_;
+    std::size_t at_ = 0;
+};
+
+// Each step reads its lines into `p` and returns "" or why it cannot.
+
+// Lines 1 to 16: the options, and the number of column lines that follow.
+std::string readOptionLines(ProfileReader& in, Profile& p, int& columnCount)
+{
     ListerOptions& o = p.options;
     std::vector<double> n;
     std::string text;
-    if (!nums(3, n))
-        return fail("line 1");
+    if (!in.nums(3, n))
+        return "line 1";
     o.LayoutMode = whole(n[0]) == 0 ? 1 : whole(n[0]);
     o.AddNodeOnDoubleClick = whole(n[1]);
     o.Reserved1 = whole(n[2]);
-    if (!line(text))
-        return fail("line 2");
+    if (!in.line(text))
+        return "line 2";
     o.DefaultPath = text;
     for (auto& list : o.FileTypeLists)
-        if (!line(list))
-            return fail("type lists");
-    if (!nums(9, n))
-        return fail("line 8");
+        if (!in.line(list))
+            return "type lists";
+    if (!in.nums(9, n))
+        return "line 8";
     o.GridLines = whole(n[0]);
     o.ColumnsMerged = whole(n[1]);
     o.ShowSizeOnHover = whole(n[2]);
@@ -142,69 +152,102 @@ std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::s
     p.treeWidthItem = n[6];
     o.ClearTableOnAdd = whole(n[7]);
     o.TreeNodeHeight = shortest(n[8]);
-    if (!line(o.FontName))
-        return fail("line 9");
-    if (!nums(1, n))
-        return fail("line 10");
+    if (!in.line(o.FontName))
+        return "line 9";
+    if (!in.nums(1, n))
+        return "line 10";
     p.treeFontSize = n[0];
-    if (!nums(1, n))
-        return fail("line 11");
+    if (!in.nums(1, n))
+        return "line 11";
     o.TreeNodeStyle = 7;
-    if (!line(text))
-        return fail("line 12");
-    if (!nums(1, n))
-        return fail("line 13");
+    if (!in.line(text))
+        return "line 12";
+    if (!in.nums(1, n))
+        return "line 13";
     o.TreeFontSize = std::max(8, whole(n[0]));
-    if (!nums(1, n))
-        return fail("line 14");
+    if (!in.nums(1, n))
+        return "line 14";
     o.TableFontSize = std::max(8, whole(n[0]));
-    if (!nums(4, n))
-        return fail("line 15");
+    if (!in.nums(4, n))
+        return "line 15";
     for (int i = 0; i < 4; ++i)
         o.AttributeFilter[static_cast<std::size_t>(i)] = whole(n[static_cast<std::size_t>(i)]);
     DeriveAttributeMasks(o);
-    if (!nums(3, n))
-        return fail("line 16");
-    const int count = whole(n[0]);
+    if (!in.nums(3, n))
+        return "line 16";
+    columnCount = whole(n[0]);
     o.SizeUnit = whole(n[1]);
     if (o.SizeUnit < 0 || o.SizeUnit > 3)
         o.SizeUnit = 0;
     o.OverwriteMode = whole(n[2]);
-    if (count < 1)
-        return fail("no columns");
-    if (count > kMaxColumns)
-        return fail("too many columns");
+    if (columnCount < 1)
+        return "no columns";
+    if (columnCount > kMaxColumns)
+        return "too many columns";
+    return {};
+}
+
+// One "name,code,position,width" line a column.
+std::string readColumnLines(ProfileReader& in, int count, Profile& p)
+{
+    auto number = [](const std::string& s) {
+        std::string t;
+        for (char ch : s)
+            if (ch != ' ')
+                t += ch;
+        return whole(platform::leadingNumber(t));
+    };
+    std::string text;
     for (int i = 0; i < count; ++i) {
-        if (!line(text))
-            return fail("column line");
+        if (!in.line(text))
+            return "column line";
         const auto parts = platform::split(text, ",");
         if (parts.size() < 4)
-            return fail("column line");
+            return "column line";
         TableColumn c;
         c.name = platform::toUpper(parts[0]);
         if (c.name.rfind("SIZE", 0) == 0)
-            c.name = "SIZE" + SizeUnitSuffix(o.SizeUnit);
-        auto number = [](const std::string& s) {
-            std::string t;
-            for (char ch : s)
-                if (ch != ' ')
-                    t += ch;
-            return whole(platform::leadingNumber(t));
-        };
+            c.name = "SIZE" + SizeUnitSuffix(p.options.SizeUnit);
         c.code = number(parts[1]);
         const int position = number(parts[2]);
         c.width = number(parts[3]);
         if (c.code < -3 || c.code > 22 || position < 0 || position > kMaxColumns)
-            return fail("column out of bounds");
+            return "column out of bounds";
         p.columns.push_back(c);
     }
+    return {};
+}
+
+// The window's, the tree's and the table's places.
+std::string readPlacementLines(ProfileReader& in, Profile& p)
+{
+    std::vector<double> n;
     Placement* places[3] = {&p.window, &p.tree, &p.table};
     for (Placement* pl : places) {
-        if (!nums(4, n))
-            return fail("geometry");
+        if (!in.nums(4, n))
+            return "geometry";
         *pl = {n[0], n[1], n[2], n[3]};
     }
-    return p;
+    return {};
+}
+
+} // namespace
+
+std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::string* why)
+{
+    ProfileReader in(lines);
+    Profile p;
+    int count = 0;
+    std::string failure = readOptionLines(in, p, count);
+    if (failure.empty())
+        failure = readColumnLines(in, count, p);
+    if (failure.empty())
+        failure = readPlacementLines(in, p);
+    if (failure.empty())
+        return p;
+    if (why)
+        *why = failure;
+    return std::nullopt;
 }
 
 std::optional<Profile> LoadProfile(const std::filesystem::path& path, std::string* why)

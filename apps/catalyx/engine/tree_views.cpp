@@ -45,10 +45,10 @@ void TreeGrid::toggle(int row)
     if (row < 1 || row >= static_cast<int>(rows.size()) + 1)
         return;
     TreeRow& g = rows[static_cast<std::size_t>(row - 1)];
-    if (g.mark != "    +" && g.mark != "    -")
+    if (g.mark != TreeRow::kClosedMark && g.mark != TreeRow::kOpenMark)
         return;
-    const bool open = g.mark == "    +";
-    g.mark = open ? "    -" : "    +";
+    const bool open = g.mark == TreeRow::kClosedMark;
+    g.mark = open ? TreeRow::kOpenMark : TreeRow::kClosedMark;
     g.picture = open ? TreeRow::Minus : TreeRow::Plus;
     for (std::size_t i = static_cast<std::size_t>(row); i < rows.size() && !rows[i].isGroup(); ++i) {
         rows[i].shown = open;
@@ -101,7 +101,7 @@ bool BuildTreeGrid(const fs::path& scratch, TreeGrid& grid, Progress& progress, 
             total += b;
             c = 0;
             b = 0;
-            grid.rows.push_back(TreeRow{"    +", text, "", true, TreeRow::Plus});
+            grid.rows.push_back(TreeRow{TreeRow::kClosedMark, text, "", true, TreeRow::Plus});
             groupRow = static_cast<int>(grid.rows.size()) - 1;
         } else {
             ++c;

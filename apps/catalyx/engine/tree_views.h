@@ -19,12 +19,16 @@ enum class TreeKind { Item, TimeByDate, TimeByAge, Size, Extension };
 
 struct TreeRow {
     enum Picture { None, Plus, Minus, Branch, MinusPart };
-    std::string mark;   // "    +", "    -" on group rows, "" on file rows
+    // A group row's mark column: closed or open; a file row's is "".
+    static constexpr const char* kClosedMark = "    +";
+    static constexpr const char* kOpenMark = "    -";
+    std::string mark;
     std::string text;
     std::string size;
     bool shown = false;
     Picture picture = None;
     bool isGroup() const { return !mark.empty(); }
+    bool isOpenGroup() const { return mark == kOpenMark; }
 };
 
 // The tree grid: its header cells and its rows (row 1 is the scratch

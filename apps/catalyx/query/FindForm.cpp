@@ -6,7 +6,9 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,9 +27,9 @@ namespace catalyx {
 
 namespace {
 
-constexpr int kTwips = 15;
+using platform::kTwipsPerPixel;
 const QString kTitle = QStringLiteral("Catalyx");
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 ClickLabel* blackLabel(QWidget* parent, int widthTwips)
 {
@@ -35,7 +37,7 @@ ClickLabel* blackLabel(QWidget* parent, int widthTwips)
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; }"));
-    l->setMinimumWidth(widthTwips / kTwips);
+    l->setMinimumWidth(widthTwips / kTwipsPerPixel);
     return l;
 }
 
@@ -58,6 +60,29 @@ FindForm::FindForm(MainForm& main, FindOutForm& result)
     auto* outer = new QVBoxLayout(this);
     menu_ = new QMenuBar(this);
     outer->setMenuBar(menu_);
+    buildQueryMenu();
+    auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
+    auto* critLayout = new QVBoxLayout(criteria);
+    critLayout->addLayout(buildCriterionGroups(criteria));
+    critLayout->addLayout(buildQueryButtons(criteria));
+    outer->addWidget(criteria);
+    outer->addLayout(buildFilterButtons());
+    syncToBoxes();
+}
+
+QPushButton* FindForm::addButton(QWidget* parent, const QString& text, const char* name, const QString& tip,
+                                 const std::function<void()>& run)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(tip);
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, run);
+    return b;
+}
+
+void FindForm::buildQueryMenu()
+{
     QMenu* query = menu_->addMenu(QStringLiteral("Query"));
     query->setObjectName(QStringLiteral("Queryq"));
     auto add = [this](QMenu* m, const QString& text, const char* name, auto fn) {
@@ -72,14 +97,16 @@ FindForm::FindForm(MainForm& main, FindOutForm& result)
     add(query, QStringLiteral("Delete"), "Deleteq", [this] { deleteQuery(); });
     query->addSeparator();
     add(query, QStringLiteral("Close"), "closeq", [this] { hide(); });
+}
 
-    auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
-    auto* critLayout = new QVBoxLayout(criteria);
+// The two frames of eight criterion lines: File Attributes (join, field and
+// box) and File Contents (join and box), each with its Clear settings.
+QHBoxLayout* FindForm::buildCriterionGroups(QGroupBox* criteria)
+{
     auto* groups = new QHBoxLayout;
-    critLayout->addLayout(groups);
 
     // The longest column name the labels show.
-    const int fieldWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("ORIGINALFILENAME")) * kTwips + 300;
+    const int fieldWidth = QFontMetrics(font()).horizontalAdvance(QStringLiteral("ORIGINALFILENAME")) * kTwipsPerPixel + 300;
     auto* attrs = new QGroupBox(QStringLiteral("File Attributes"), criteria);
     auto* attrGrid = new QGridLayout(attrs);
     auto* conts = new QGroupBox(QStringLiteral("File Contents"), criteria);
@@ -107,7 +134,7 @@ FindForm::FindForm(MainForm& main, FindOutForm& result)
         }
         auto* box = new QLineEdit(frame);
         box->setObjectName(QStringLiteral("Fcrit%1").arg(k));
-        box->setMinimumWidth(1800 / kTwips);
+        box->setMinimumWidth(1800 / kTwipsPerPixel);
         box->setToolTip(attribute ? (k == 0 ? QStringLiteral("Enter find criteria (see below for criteria codes)") : QString())
                                   : QStringLiteral("Enter text to search"));
         grid->addWidget(box, line, column);
@@ -127,7 +154,11 @@ FindForm::FindForm(MainForm& main, FindOutForm& result)
     connect(clearConts, &QPushButton::clicked, this, &FindForm::clearContentsSettings);
     groups->addWidget(attrs);
     groups->addWidget(conts);
+    return groups;
+}
 
+QHBoxLayout* FindForm::buildQueryButtons(QGroupBox* criteria)
+{
     auto* actions = new QHBoxLayout;
     archive_ = new QCheckBox(QStringLiteral("Search ZIP contents, uses only NAME criteria"), criteria);
     archive_->setObjectName(QStringLiteral("Check1"));
@@ -135,32 +166,25 @@ FindForm::FindForm(MainForm& main, FindOutForm& result)
     connect(archive_, &QCheckBox::clicked, this, &FindForm::archiveOptionClicked);
     actions->addWidget(archive_);
     actions->addStretch();
-    auto button = [this](QWidget* parent, const QString& text, const char* name, const QString& tip, auto fn) {
-        auto* b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tip);
-        b->setAutoDefault(false);
-        connect(b, &QPushButton::clicked, this, fn);
-        return b;
-    };
-    actions->addWidget(button(criteria, QStringLiteral("Apply Query"), "Command1",
+    actions->addWidget(addButton(criteria, QStringLiteral("Apply Query"), "Command1",
                               QStringLiteral("Find records matching the criteria above"), [this] { applyQuery(); }));
-    actions->addWidget(button(criteria, QStringLiteral("Find Duplicates"), "Command2",
+    actions->addWidget(addButton(criteria, QStringLiteral("Find Duplicates"), "Command2",
                               QStringLiteral("Mark a field X to find duplicates"), [this] { findDuplicates(); }));
-    critLayout->addLayout(actions);
-    outer->addWidget(criteria);
+    return actions;
+}
 
+QHBoxLayout* FindForm::buildFilterButtons()
+{
     auto* bottom = new QHBoxLayout;
-    bottom->addWidget(button(this, QStringLiteral("Set Filter"), "Command3",
+    bottom->addWidget(addButton(this, QStringLiteral("Set Filter"), "Command3",
                              QStringLiteral("Set above query as a filter for new files added to Table"),
                              [this] { setFilter(); }));
-    bottom->addWidget(button(this, QStringLiteral("Clear Filter"), "Command5",
+    bottom->addWidget(addButton(this, QStringLiteral("Clear Filter"), "Command5",
                              QStringLiteral("Clear currently set Filter"), [this] { clearFilter(); }));
     bottom->addStretch();
-    bottom->addWidget(button(this, QStringLiteral("Close"), "Command7",
+    bottom->addWidget(addButton(this, QStringLiteral("Close"), "Command7",
                              QStringLiteral("Find records matching the criteria above"), [this] { hide(); }));
-    outer->addLayout(bottom);
-    syncToBoxes();
+    return bottom;
 }
 
 QPushButton* FindForm::button(const QString& name) const { return findChild<QPushButton*>(name); }
@@ -191,11 +215,11 @@ void FindForm::syncToBoxes()
     for (int k = 0; k < 8; ++k) {
         const auto& a = rows_.attributes[static_cast<std::size_t>(k)];
         const auto& c = rows_.contents[static_cast<std::size_t>(k)];
-        join_[static_cast<std::size_t>(k)]->setText(q(a.join));
-        field_[static_cast<std::size_t>(k)]->setText(q(a.field));
-        crit_[static_cast<std::size_t>(k)]->setText(q(a.text));
-        join_[static_cast<std::size_t>(k + 8)]->setText(q(c.join));
-        crit_[static_cast<std::size_t>(k + 8)]->setText(q(c.text));
+        join_[static_cast<std::size_t>(k)]->setText(qs(a.join));
+        field_[static_cast<std::size_t>(k)]->setText(qs(a.field));
+        crit_[static_cast<std::size_t>(k)]->setText(qs(a.text));
+        join_[static_cast<std::size_t>(k + 8)]->setText(qs(c.join));
+        crit_[static_cast<std::size_t>(k + 8)]->setText(qs(c.text));
     }
 }
 
@@ -234,7 +258,7 @@ void FindForm::joinClicked(int row)
     syncFromBoxes();
     auto& r = row < 8 ? rows_.attributes[static_cast<std::size_t>(row)] : rows_.contents[static_cast<std::size_t>(row - 8)];
     r.join = NextJoin(r.join);
-    join_[static_cast<std::size_t>(row)]->setText(q(r.join));
+    join_[static_cast<std::size_t>(row)]->setText(qs(r.join));
 }
 
 void FindForm::fieldReleased(int row, Qt::MouseButton button)
@@ -248,7 +272,7 @@ void FindForm::fieldReleased(int row, Qt::MouseButton button)
     else
         r.column = r.column + 1 > t.columnCount() || r.column < 0 ? 1 : r.column + 1;
     r.field = r.column >= 1 && r.column <= t.columnCount() ? t.column(r.column).name : std::string();
-    field_[static_cast<std::size_t>(row)]->setText(q(r.field));
+    field_[static_cast<std::size_t>(row)]->setText(qs(r.field));
 }
 
 void FindForm::clearAttributeSettings()
@@ -354,7 +378,7 @@ void FindForm::archiveOptionClicked()
 void FindForm::showIndicator(bool on, const std::string& tip)
 {
     main_.panel(0)->setPixmap(iconImage(on ? 0 : 1));
-    main_.panel(0)->setToolTip(q(tip));
+    main_.panel(0)->setToolTip(qs(tip));
     main_.folderTree()->filterSet = main_.filter().any();
 }
 
@@ -369,8 +393,8 @@ void FindForm::prepareFilteredTable(const QueryCriteria& c)
     main_.tableModel()->end();
     main_.tableView()->setColumnHidden(0, true);
     for (int i = 1; i <= t.columnCount(); ++i)
-        main_.tableView()->setColumnWidth(i, t.column(i).width / kTwips);
-    main_.panel(0)->setToolTip(q(c.attributeDescription));
+        main_.tableView()->setColumnWidth(i, t.column(i).width / kTwipsPerPixel);
+    main_.panel(0)->setToolTip(qs(c.attributeDescription));
 }
 
 void FindForm::setFilter()
@@ -446,11 +470,11 @@ void FindForm::applyQuery()
     if (r.outcome != QueryOutcome::NothingToQuery && r.outcome != QueryOutcome::FieldNotInTable)
         main_.endLongWork();
     if (r.outcome == QueryOutcome::Found) {
-        result_.showResult(q(r.caption));
+        result_.showResult(qs(r.caption));
         return;
     }
     if (const std::string text = QueryMessage(r); !text.empty())
-        message(q(text));
+        message(qs(text));
 }
 
 void FindForm::findDuplicates()
@@ -472,11 +496,11 @@ void FindForm::findDuplicates()
     if (r.outcome != DuplicateOutcome::NothingToCheck && r.outcome != DuplicateOutcome::NoField)
         main_.endLongWork();
     if (r.outcome == DuplicateOutcome::Found) {
-        result_.showResult(q(r.caption));
+        result_.showResult(qs(r.caption));
         return;
     }
     if (const std::string text = DuplicateMessage(r); !text.empty())
-        message(q(text));
+        message(qs(text));
 }
 
 // ---------------------------------------------------------------- saved queries
@@ -485,13 +509,13 @@ void FindForm::loadSavedQuery(int number)
 {
     const auto saved = SavedQueriesFile(savedQueriesPath()).load(number);
     if (!saved) {
-        message(q("Saved query" + platform::numberText(number) + " not found in" + kLineBreak + savedQueriesPath()));
+        message(qs("Saved query" + platform::numberText(number) + " not found in" + kLineBreak + savedQueriesPath()));
         return;
     }
     rows_ = PackedRows(saved->rows);
     syncToBoxes();
     savedLayout_ = saved->layout;
-    setWindowTitle(q("Query" + platform::numberText(number) + " of" + platform::numberText(savedCount_)));
+    setWindowTitle(qs("Query" + platform::numberText(number) + " of" + platform::numberText(savedCount_)));
     action(QStringLiteral("readq"))->setEnabled(true);
     action(QStringLiteral("Deleteq"))->setEnabled(true);
 }
@@ -509,7 +533,7 @@ void FindForm::saveQuery()
     sq.rows = rows_;
     SavedQueriesFile file(savedQueriesPath());
     if (!file.append(sq)) {
-        message(q("Unable to write the saved queries file:" + std::string(kLineBreak) + file.path()));
+        message(qs("Unable to write the saved queries file:" + std::string(kLineBreak) + file.path()));
         return;
     }
     savedCount_ = file.count();
@@ -544,7 +568,7 @@ void FindForm::deleteQuery()
     }
     SavedQueriesFile file(savedQueriesPath());
     if (!file.remove(savedInUse_)) {
-        message(q("Unable to rewrite the saved queries file:" + std::string(kLineBreak) + file.path()));
+        message(qs("Unable to rewrite the saved queries file:" + std::string(kLineBreak) + file.path()));
         return;
     }
     savedCount_ = file.count();

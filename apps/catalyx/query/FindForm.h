@@ -13,11 +13,13 @@
 #include <QLabel>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QGroupBox;
+class QHBoxLayout;
 class QMenuBar;
 
 namespace catalyx {
@@ -89,6 +91,12 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void buildQueryMenu();
+    QHBoxLayout* buildCriterionGroups(QGroupBox* criteria);
+    QHBoxLayout* buildQueryButtons(QGroupBox* criteria);
+    QHBoxLayout* buildFilterButtons();
+    QPushButton* addButton(QWidget* parent, const QString& text, const char* name, const QString& tip,
+                           const std::function<void()>& run);
     void syncFromBoxes();
     void syncToBoxes();
     void message(const QString& text);

@@ -10,7 +10,9 @@
 #include "apps/catalyx/viewers/Viewers.h"
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
+#include "platform/units.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
@@ -27,9 +29,9 @@ namespace catalyx {
 
 namespace {
 
-constexpr int kTwips = 15;
+using platform::kTwipsPerPixel;
 const std::string lb = kLineBreak;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 } // namespace
 
@@ -37,11 +39,11 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
 {
     setObjectName(QStringLiteral("FindOutForm"));
     setWindowTitle(QStringLiteral("find"));
-    resize(9240 / kTwips, 5550 / kTwips);
+    resize(9240 / kTwipsPerPixel, 5550 / kTwipsPerPixel);
     model_ = new FileTableModel(table_, this);
     view_ = new FileTableView(this);
     view_->setObjectName(QStringLiteral("Table1"));
-    view_->rowsSource = QStringLiteral("FINDOUTFORM");
+    view_->rowsSource = RowsSource::ResultTable;
     view_->setModel(model_);
     view_->setSelectionMode(QAbstractItemView::NoSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -173,7 +175,7 @@ void FindOutForm::showResult(const QString& caption)
     setWindowTitle(caption);
     takeMainLook();
     for (int i = 1; i <= table_.columnCount(); ++i)
-        table_.setColumnWidth(i, main_.tableView()->isColumnHidden(i) ? 0 : main_.tableView()->columnWidth(i) * kTwips);
+        table_.setColumnWidth(i, main_.tableView()->isColumnHidden(i) ? 0 : main_.tableView()->columnWidth(i) * kTwipsPerPixel);
     if (!shownOnce_) {
         // The first showing is centred on the screen.
         shownOnce_ = true;
@@ -217,9 +219,9 @@ void FindOutForm::fitColumns()
     if (total < 10)
         return;
     FreezeWindow(this, 1);
-    const double ratio = 0.95 * view_->viewport()->width() * kTwips / static_cast<double>(total);
+    const double ratio = 0.95 * view_->viewport()->width() * kTwipsPerPixel / static_cast<double>(total);
     for (int i = 1; i <= table_.columnCount(); ++i)
-        view_->setColumnWidth(i, static_cast<int>(std::lround(table_.column(i).width * ratio / kTwips)));
+        view_->setColumnWidth(i, static_cast<int>(std::lround(table_.column(i).width * ratio / kTwipsPerPixel)));
     FreezeWindow(this, 0);
 }
 
@@ -253,8 +255,8 @@ void FindOutForm::showRowStatus(int row)
     const auto size = std::filesystem::file_size(path, ec);
     if (ec)
         return;
-    main_.showMiddle(q(path));
-    main_.showRight(q(FormatSizeText(static_cast<double>(size))));
+    main_.showMiddle(qs(path));
+    main_.showRight(qs(FormatSizeText(static_cast<double>(size))));
 }
 
 std::string FindOutForm::currentPath() const
@@ -272,8 +274,8 @@ void FindOutForm::mouseMovedTo(const QPoint& at)
         return;
     // A cell wider than its column shows whole in the tool tip.
     const int col = i.column();
-    if (view_->columnWidth(col) * kTwips > 10) {
-        const QString text = q(table_.cell(i.row() + 1, col));
+    if (view_->columnWidth(col) * kTwipsPerPixel > 10) {
+        const QString text = qs(table_.cell(i.row() + 1, col));
         const bool cut = view_->fontMetrics().horizontalAdvance(text) > view_->columnWidth(col);
         view_->setToolTip(cut ? text : QString());
     }
@@ -301,7 +303,7 @@ void FindOutForm::headerClicked(int column, Qt::KeyboardModifiers mods)
     closeCellEdit(false);
     setCurrentRow(1);
     if ((mods & Qt::ShiftModifier) && table_.column(column).name.starts_with("SIZE")) {
-        message(q(ColumnTotalMessage(table_.columnTotal(column), main_.options().SizeUnit)));
+        message(qs(ColumnTotalMessage(table_.columnTotal(column), main_.options().SizeUnit)));
         return;
     }
     model_->begin();
@@ -325,13 +327,13 @@ void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
             CalenForm* calen = main_.calenForm();
             const std::string name = table_.column(column).name;
             const std::vector<int> rows = table_.selectedRows();
-            calen->setWindowTitle(q(name));
-            calen->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? q(table_.pathOf(rows[0])) : QString());
+            calen->setWindowTitle(qs(name));
+            calen->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(table_.pathOf(rows[0])) : QString());
             calen->change = [this, column](const Day& day) {
                 const std::string failed = ApplyDayToRows(table_, table_.selectedRows(), column, day);
                 model_->repaint();
                 if (!failed.empty())
-                    message(q(failed));
+                    message(qs(failed));
             };
             showModal(calen);
             return;
@@ -474,7 +476,7 @@ void FindOutForm::saveAs(int kind)
     }
     std::vector<int> widths;
     for (int i = 1; i <= table_.columnCount(); ++i)
-        widths.push_back(view_->isColumnHidden(i) ? 0 : view_->columnWidth(i) * kTwips);
+        widths.push_back(view_->isColumnHidden(i) ? 0 : view_->columnWidth(i) * kTwipsPerPixel);
     main_.saveTableOf(table_, widths, kind);
 }
 
@@ -496,8 +498,8 @@ void FindOutForm::openWithEditor()
         return;
     // The path is one argument of the editor: no command text to parse.
     const std::string& editor = main_.options().NotepadPath;
-    if (!platform::startProgram(q(editor), {q(path)}))
-        message(q("Unable to start the text editor:" + lb + editor));
+    if (!platform::startProgram(qs(editor), {qs(path)}))
+        message(qs("Unable to start the text editor:" + lb + editor));
 }
 
 void FindOutForm::runFile()
@@ -515,7 +517,7 @@ void FindOutForm::showAttributes()
         return;
     AttrForm* attr = main_.attrForm();
     attr->apply = [this, path](bool readOnly) {
-        message(q(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
+        message(qs(ApplyReadOnly(table_, table_.selectedRows(), path, readOnly)));
     };
     showModalOn(attr, path);
     setCurrentRow(row);

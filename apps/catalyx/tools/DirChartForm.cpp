@@ -3,6 +3,8 @@
 #include "apps/catalyx/MainForm.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
+#include "platform/units.h"
 #include "platform/window_place.h"
 
 #include <QCloseEvent>
@@ -18,8 +20,9 @@ namespace catalyx {
 
 namespace {
 
-constexpr double kTwips = 15;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::pixelsToTwips;
+using platform::qs;
+using platform::twipsToPixels;
 
 } // namespace
 
@@ -33,7 +36,7 @@ DirChartForm::DirChartForm(MainForm& main) : QWidget(&main, Qt::Window), main_(m
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
     setFont(platform::screenFont(QStringLiteral("Courier New"), 9, false, false));
-    resize(static_cast<int>(9000 / kTwips), static_cast<int>((50 + 300 * kChartRows + 300) / kTwips));
+    resize(static_cast<int>(twipsToPixels(9000)), static_cast<int>(twipsToPixels(50 + 300 * kChartRows + 300)));
 }
 
 void DirChartForm::showEntries(std::vector<std::string> entries)
@@ -42,7 +45,7 @@ void DirChartForm::showEntries(std::vector<std::string> entries)
     full_ = std::move(entries);
     narrow_.clear();
     narrowed_ = false;
-    setWindowTitle(q(ChartCaption(main_.options().SizeUnit)));
+    setWindowTitle(qs(ChartCaption(main_.options().SizeUnit)));
     platform::placeOnOwnerScreen(*this);
     show();
     raise();
@@ -67,18 +70,18 @@ void DirChartForm::gatherFolder(const std::string& folder)
     narrow_.clear();
     narrowed_ = false;
     if (full_.empty()) {
-        platform::msgBox(q(f + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+        platform::msgBox(qs(f + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
                          platform::MsgIcon::None, 1, this);
         update();
         return;
     }
-    setWindowTitle(q(ChartCaption(main_.options().SizeUnit)));
+    setWindowTitle(qs(ChartCaption(main_.options().SizeUnit)));
     update();
 }
 
 std::vector<ChartRow> DirChartForm::rows() const
 {
-    return ChartRows(shownList(), main_.options().SizeUnit, width() * kTwips);
+    return ChartRows(shownList(), main_.options().SizeUnit, pixelsToTwips(width()));
 }
 
 void DirChartForm::paintEvent(QPaintEvent*)
@@ -86,22 +89,21 @@ void DirChartForm::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
     p.setFont(font());
-    const double lineTwips = p.fontMetrics().height() * kTwips;
+    const double lineTwips = pixelsToTwips(p.fontMetrics().height());
     const double ascent = p.fontMetrics().ascent();
-    auto px = [](double twips) { return twips / kTwips; };
-    const double w = width() * kTwips;
+    const double w = pixelsToTwips(width());
     for (const ChartRow& r : rows()) {
         p.setPen(QColor(1, 1, 1));
-        p.drawText(QPointF(px(20), px(r.top) + ascent), q(r.sizeText));
+        p.drawText(QPointF(twipsToPixels(20), twipsToPixels(r.top) + ascent), qs(r.sizeText));
         const double y = r.top + lineTwips;
         p.setPen(QColor(192, 192, 192));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(QPointF(0, px(y - 250)), QPointF(px(w) - 1, px(y + 50))));
+        p.drawRect(QRectF(QPointF(0, twipsToPixels(y - 250)), QPointF(twipsToPixels(w) - 1, twipsToPixels(y + 50))));
         if (r.barLength > 0)
-            p.fillRect(QRectF(QPointF(px(1800), px(y - 280)), QPointF(px(1800 + r.barLength), px(y - 40))),
+            p.fillRect(QRectF(QPointF(twipsToPixels(1800), twipsToPixels(y - 280)), QPointF(twipsToPixels(1800 + r.barLength), twipsToPixels(y - 40))),
                        QColor(200, 100, 100));
         p.setPen(QColor(1, 1, 1));
-        p.drawText(QPointF(px(1850), px(r.top) + ascent), q(r.folder));
+        p.drawText(QPointF(twipsToPixels(1850), twipsToPixels(r.top) + ascent), qs(r.folder));
     }
 }
 
@@ -113,7 +115,7 @@ void DirChartForm::mouseReleaseEvent(QMouseEvent* e)
         narrowed_ = false;
     } else {
         const std::vector<std::string>& shown = shownList();
-        const int pos = ChartEntryAt(static_cast<int>(shown.size()), e->position().y() * kTwips);
+        const int pos = ChartEntryAt(static_cast<int>(shown.size()), pixelsToTwips(e->position().y()));
         if (pos >= 0) {
             const std::string entry = shown[static_cast<std::size_t>(pos)];
             narrow_ = NarrowToFolder(full_, entry);

@@ -3,6 +3,7 @@
 #include "apps/catalyx/MainForm.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -20,7 +21,7 @@ namespace catalyx {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 const QString kPdfEntry = QStringLiteral("PDF file");
 
 } // namespace
@@ -105,7 +106,7 @@ void PrintTableForm::prepare(PrintGrid grid, PrintMode mode, const std::string* 
     grid_ = std::move(grid);
     mode_ = mode;
     if (title)
-        title_->setText(q(*title).left(100));
+        title_->setText(qs(*title).left(100));
     refreshPageCount();
 }
 
@@ -144,7 +145,7 @@ bool PrintTableForm::printNow()
         printer.setPdfOutput(pdf_);
     } else if (printers_->currentText() == kPdfEntry) {
         const std::optional<QString> target = platform::choosePrintTarget(
-            this, q(main_.defaultFolder()), QStringLiteral("Catalyx.pdf"), {});
+            this, qs(main_.defaultFolder()), QStringLiteral("Catalyx.pdf"), {});
         if (!target || target->isEmpty())
             return false;
         printer.setPdfOutput(*target);
@@ -185,7 +186,7 @@ bool PrintTableForm::printNow()
                 printer.setCurrentY(y);
                 for (const PrintSpan& span : line.spans) {
                     printer.setFontUnderline(span.underline);
-                    printer.printInline(q(span.text));
+                    printer.printInline(qs(span.text));
                 }
                 printer.setFontUnderline(false);
                 y += lineHeight;

@@ -5,7 +5,9 @@
 #include "apps/catalyx/tools/PrintTableForm.h"
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
+#include "platform/units.h"
 #include "platform/window_place.h"
 
 #include <QDateTime>
@@ -24,8 +26,8 @@ namespace catalyx {
 
 namespace {
 
-constexpr int kTwips = 15;
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::kTwipsPerPixel;
+using platform::qs;
 
 } // namespace
 
@@ -58,7 +60,7 @@ SizeSumForm::SizeSumForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAsHtml(); });
     add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAsCsv(); });
     add(menu, QStringLiteral("Close"), "Closex", [this] { hide(); });
-    resize(10000 / kTwips, 5000 / kTwips);
+    resize(10000 / kTwipsPerPixel, 5000 / kTwipsPerPixel);
 }
 
 void SizeSumForm::setGrid(SizeGrid grid, const std::vector<int>& widths)
@@ -78,7 +80,7 @@ void SizeSumForm::fillView()
     table_->setRowCount(grid_.empty() ? 0 : static_cast<int>(grid_.size()) - 1);
     QStringList headings;
     for (int c = 0; c < cols; ++c)
-        headings << q(grid_[0][static_cast<std::size_t>(c)]);
+        headings << qs(grid_[0][static_cast<std::size_t>(c)]);
     table_->setHorizontalHeaderLabels(headings);
     QFont bold = table_->horizontalHeader()->font();
     bold.setBold(true);
@@ -86,7 +88,7 @@ void SizeSumForm::fillView()
     for (std::size_t r = 1; r < grid_.size(); ++r) {
         for (int c = 0; c < cols; ++c) {
             const auto ci = static_cast<std::size_t>(c);
-            auto* item = new QTableWidgetItem(q(ci < grid_[r].size() ? grid_[r][ci] : std::string()));
+            auto* item = new QTableWidgetItem(qs(ci < grid_[r].size() ? grid_[r][ci] : std::string()));
             // Names and dates read from the left, numbers from the right.
             const bool left = c == 1 || (archive && c == 2);
             item->setTextAlignment((left ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
@@ -94,7 +96,7 @@ void SizeSumForm::fillView()
         }
     }
     for (int c = 0; c < cols && c < static_cast<int>(widths_.size()); ++c)
-        table_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)] / kTwips);
+        table_->setColumnWidth(c, widths_[static_cast<std::size_t>(c)] / kTwipsPerPixel);
     FreezeWindow(this, false);
     fitColumns();
 }
@@ -116,10 +118,10 @@ void SizeSumForm::fitColumns()
 {
     double sum = 0;
     for (int c = 0; c < table_->columnCount(); ++c)
-        sum += table_->columnWidth(c) * kTwips;
+        sum += table_->columnWidth(c) * kTwipsPerPixel;
     if (sum < 10)
         return;
-    const double factor = width() * kTwips * 0.95 / sum;
+    const double factor = width() * kTwipsPerPixel * 0.95 / sum;
     if (factor <= 0)
         return;
     // A column keeps at least the room its heading and cells need.
@@ -132,7 +134,7 @@ void SizeSumForm::showTypeSizes(const TypeSizes& sizes)
 {
     setGrid(TypeSizeGrid(sizes), std::vector<int>(std::begin(kTypeSizeWidths), std::end(kTypeSizeWidths)));
     tag_ = "7";
-    setWindowTitle(q(TypeSizesCaption(main_.options().SizeUnit)));
+    setWindowTitle(qs(TypeSizesCaption(main_.options().SizeUnit)));
     if (!isVisible())
         setWindowModality(Qt::NonModal);
     platform::placeOnOwnerScreen(*this);
@@ -144,7 +146,7 @@ void SizeSumForm::showTypeSizes(const TypeSizes& sizes)
 void SizeSumForm::showArchive(const std::string& path, const ArchiveListing& listing, bool modal)
 {
     setGrid(ArchiveListingGrid(listing), std::vector<int>(std::begin(kArchiveListingWidths), std::end(kArchiveListingWidths)));
-    setWindowTitle(q("COMPRESSED FILES IN: " + path));
+    setWindowTitle(qs("COMPRESSED FILES IN: " + path));
     hide();
     setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
     platform::placeOnOwnerScreen(*this);
@@ -169,7 +171,7 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
         unreadable = std::move(walk.unreadable);
         if (!walk.stopped) {
             const int unit = main_.options().SizeUnit;
-            setWindowTitle(q(FolderSizesCaption(p, unit)));
+            setWindowTitle(qs(FolderSizesCaption(p, unit)));
             if (walk.files.empty()) {
                 empty = true;
             } else {
@@ -184,10 +186,10 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
     }
     main_.endLongWork();
     for (const std::string& folder : unreadable)
-        platform::msgBox(q("Access denied.\n" + folder), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+        platform::msgBox(qs("Access denied.\n" + folder), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
                          platform::MsgIcon::Critical, 1, this);
     if (empty)
-        platform::msgBox(q(p + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
+        platform::msgBox(qs(p + " is empty"), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
                          platform::MsgIcon::None, 1, this);
 }
 
@@ -210,7 +212,7 @@ void SizeSumForm::printTable()
     PrintGrid g;
     g.headings = grid_[0];
     for (int c = 0; c < table_->columnCount(); ++c)
-        g.widths.push_back(table_->columnWidth(c) * kTwips);
+        g.widths.push_back(table_->columnWidth(c) * kTwipsPerPixel);
     g.rows.assign(grid_.begin() + 1, grid_.end());
     const std::string title = archive ? windowTitle().toStdString() : std::string("File Type Sizes");
     main_.printTableForm()->openModal(std::move(g), archive ? PrintMode::Zip : PrintMode::Size, &title);

@@ -79,28 +79,28 @@ void MainForm::copyCommand()
         say(this, "Nothing to copy");
         return;
     }
-    if (currentTreePath_.empty() || currentTreePath_[0] != '/') {
+    if (currentTreePath().empty() || currentTreePath()[0] != '/') {
         say(this, "Select a folder to copy to");
         return;
     }
-    openZipForm(table_, false, currentTreePath_);
+    openZipForm(table_, false, currentTreePath());
 }
 
-void MainForm::rowsDroppedOnNode(QTreeWidgetItem* target, const QString& which)
+void MainForm::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
 {
     if (guard_.busy() || !target)
         return;
-    FileTable* source = which == QLatin1String("FINDOUTFORM") ? resultTable : &table_;
+    FileTable* source = from == RowsSource::ResultTable ? resultTable : &table_;
     if (!source)
         return;
     activateNode(target);
     if (source->rowCount() == 0)
         return;
-    if (currentTreePath_.empty() || currentTreePath_[0] != '/') {
+    if (currentTreePath().empty() || currentTreePath()[0] != '/') {
         say(this, "Select a folder to copy to");
         return;
     }
-    openZipForm(*source, false, currentTreePath_);
+    openZipForm(*source, false, currentTreePath());
 }
 
 void MainForm::printFileTable(const FileTable& source, bool setTitle)

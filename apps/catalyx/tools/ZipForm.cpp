@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/MainForm.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
@@ -17,7 +18,7 @@ namespace catalyx {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 std::string lbNum(double n) { return platform::numberText(n); }
 
 } // namespace
@@ -84,7 +85,7 @@ void ZipForm::prepare(Mode mode, FileTable& source, const std::string& destinati
     setWindowTitle(zip ? QStringLiteral("Zip files") : QStringLiteral("Copy files"));
     frame_->setTitle(zip ? QStringLiteral("ZIP destination file name") : QStringLiteral("COPY destination folder name"));
     storePaths_->setVisible(zip);
-    dest_->setText(q(zip ? lastZipName_ : destination));
+    dest_->setText(qs(zip ? lastZipName_ : destination));
     const int rows = source.rowCount();
     if (rows < 1) {
         selected_->setEnabled(false);
@@ -93,15 +94,15 @@ void ZipForm::prepare(Mode mode, FileTable& source, const std::string& destinati
     }
     if (zip) {
         upper_->setText(QStringLiteral("default path ="));
-        lower_->setText(q(main_.defaultFolder()));
+        lower_->setText(qs(main_.defaultFolder()));
     }
     all_->setEnabled(true);
-    all_->setText(q(verb + " all" + lbNum(rows) + " files"));
+    all_->setText(qs(verb + " all" + lbNum(rows) + " files"));
     const int n = source.selectedCount();
     selected_->setEnabled(n > 0);
-    selected_->setText(q(n > 0 ? verb + lbNum(n) + " files" : verb + " selected files"));
+    selected_->setText(qs(n > 0 ? verb + lbNum(n) + " files" : verb + " selected files"));
     if (n == 1)
-        selected_->setToolTip(q(source.pathOf(source.selectedRows().front())));
+        selected_->setToolTip(qs(source.pathOf(source.selectedRows().front())));
 }
 
 void ZipForm::openModal(Mode mode, FileTable& source, const std::string& destination)
@@ -155,7 +156,7 @@ void ZipForm::run(bool all)
             lastZipName_ = dest_->text().toStdString();
         } else {
             const FreeBytesOf freeBytes = [](const std::string& folder) -> std::int64_t {
-                const QStorageInfo volume(q(folder));
+                const QStorageInfo volume(qs(folder));
                 return volume.isValid() ? static_cast<std::int64_t>(volume.bytesAvailable()) : -1;
             };
             CopyTable2Folder(destination, files, main_.defaultFolder(), mode, freeBytes, *talk, *progress);

@@ -13,7 +13,7 @@ namespace catalyx {
 
 namespace {
 
-int px(double twips) { return platform::twipsToPixelsRounded(twips); }
+using platform::px;
 
 } // namespace
 

@@ -21,7 +21,7 @@ namespace catalyx {
 
 namespace {
 
-int px(double twips) { return platform::twipsToPixelsRounded(twips); }
+using platform::px;
 
 // A user's text file: UTF-8 when it reads as such, else Windows-1252.
 QString decodeText(const std::string& bytes)
@@ -59,23 +59,23 @@ PicForm::PicForm(const ListerOptions& o, QWidget* parent)
 {
     setObjectName(QStringLiteral("PicForm"));
     setFixedSize(px(7050), px(7050));
-    rtb_ = new QTextEdit(this);
-    rtb_->setObjectName(QStringLiteral("Rtb"));
-    rtb_->setGeometry(0, 0, px(7000), px(7000));
-    rtb_->setReadOnly(true);
-    rtb_->viewport()->installEventFilter(this);
+    textView_ = new QTextEdit(this);
+    textView_->setObjectName(QStringLiteral("Rtb"));
+    textView_->setGeometry(0, 0, px(7000), px(7000));
+    textView_->setReadOnly(true);
+    textView_->viewport()->installEventFilter(this);
     browser_ = new PageBrowser(this);
     browser_->setObjectName(QStringLiteral("WebBrowser1"));
     browser_->setGeometry(0, 0, px(7000), px(7000));
     browser_->hide();
-    picture2_ = new QWidget(this);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    image1_ = new QLabel(picture2_);
-    image1_->setObjectName(QStringLiteral("Image1"));
-    image1_->setGeometry(0, 0, px(1250), px(1250));
-    image1_->setScaledContents(true); // stretches its picture to its own size
-    picture2_->resize(image1_->size());
-    picture2_->hide();
+    previewFrame_ = new QWidget(this);
+    previewFrame_->setObjectName(QStringLiteral("Picture2"));
+    previewImage_ = new QLabel(previewFrame_);
+    previewImage_->setObjectName(QStringLiteral("Image1"));
+    previewImage_->setGeometry(0, 0, px(1250), px(1250));
+    previewImage_->setScaledContents(true); // stretches its picture to its own size
+    previewFrame_->resize(previewImage_->size());
+    previewFrame_->hide();
     // The window sees Escape before its controls.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     escape->setContext(Qt::WindowShortcut);
@@ -95,7 +95,7 @@ bool PicForm::view(const QString& path)
 bool PicForm::fail()
 {
     QApplication::restoreOverrideCursor();
-    rtb_->clear();
+    textView_->clear();
     setWindowTitle(QString());
     hide();
     return false;
@@ -109,7 +109,7 @@ bool PicForm::showQuickView()
         return true; // keeps what it showed
     kind_ = q.kind;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    picture2_->hide();
+    previewFrame_->hide();
     bool ok = true;
     switch (q.kind) {
     case QuickKind::Text: ok = showText(path); break;
@@ -138,40 +138,40 @@ bool PicForm::showText(const QString& path)
     } else {
         text = decodeText(*bytes);
     }
-    rtb_->setLineWrapMode(QTextEdit::WidgetWidth); // right margin 0: wrap at the box
-    rtb_->setPlainText(text);
+    textView_->setLineWrapMode(QTextEdit::WidgetWidth); // right margin 0: wrap at the box
+    textView_->setPlainText(text);
     browser_->hide();
-    rtb_->show();
-    rtb_->raise();
+    textView_->show();
+    textView_->raise();
     return true;
 }
 
 bool PicForm::showPicture(const QString& path, const std::string& ext)
 {
-    rtb_->hide();
+    textView_->hide();
     QImageReader reader(path);
     const QImage picture = reader.read();
     if (picture.isNull())
         return false;
-    rtb_->clear();
+    textView_->clear();
     // The picture stands as the box's content, put there directly: the
     // clipboard the user may hold something on is left alone. An icon stays
     // out of the box, as before; only the preview shows it.
     if (ext != "ICO") {
-        rtb_->document()->addResource(QTextDocument::ImageResource, kPictureName, picture);
-        QTextCursor(rtb_->document()).insertImage(kPictureName.toString());
+        textView_->document()->addResource(QTextDocument::ImageResource, kPictureName, picture);
+        QTextCursor(textView_->document()).insertImage(kPictureName.toString());
     }
     // The right margin at the picture's width keeps it on one line.
-    rtb_->setLineWrapMode(QTextEdit::FixedPixelWidth);
-    rtb_->setLineWrapColumnOrWidth(picture.width());
+    textView_->setLineWrapMode(QTextEdit::FixedPixelWidth);
+    textView_->setLineWrapColumnOrWidth(picture.width());
     browser_->hide();
-    rtb_->raise();
-    rtb_->show();
-    picture2_->move(static_cast<int>(rtb_->x() * 1.01), static_cast<int>(rtb_->y() * 1.2));
-    picture2_->resize(image1_->size());
-    image1_->setPixmap(QPixmap::fromImage(picture));
-    picture2_->raise();
-    picture2_->show();
+    textView_->raise();
+    textView_->show();
+    previewFrame_->move(static_cast<int>(textView_->x() * 1.01), static_cast<int>(textView_->y() * 1.2));
+    previewFrame_->resize(previewImage_->size());
+    previewImage_->setPixmap(QPixmap::fromImage(picture));
+    previewFrame_->raise();
+    previewFrame_->show();
     return true;
 }
 
@@ -193,7 +193,7 @@ bool PicForm::showPage(const QString& path)
     } else {
         browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     }
-    rtb_->hide();
+    textView_->hide();
     browser_->show();
     browser_->raise();
     return true;
@@ -209,8 +209,8 @@ void PicForm::changeEvent(QEvent* e)
 
 bool PicForm::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == rtb_->viewport() && e->type() == QEvent::MouseButtonPress)
-        picture2_->hide();
+    if (watched == textView_->viewport() && e->type() == QEvent::MouseButtonPress)
+        previewFrame_->hide();
     return QDialog::eventFilter(watched, e);
 }
 

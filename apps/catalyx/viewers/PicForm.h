@@ -43,10 +43,10 @@ public:
     // Sets the tag, views the file and, when it showed, runs modally.
     bool view(const QString& path);
 
-    QTextEdit* rtb() const { return rtb_; }
+    QTextEdit* rtb() const { return textView_; }
     PageBrowser* browser() const { return browser_; }
-    QWidget* preview() const { return picture2_; }
-    QLabel* previewImage() const { return image1_; }
+    QWidget* preview() const { return previewFrame_; }
+    QLabel* previewImage() const { return previewImage_; }
     QuickKind::Kind kind() const { return kind_; }
 
 protected:
@@ -63,10 +63,10 @@ private:
     QString tag_;
     QuickKind::Kind kind_ = QuickKind::None;
     ComebackWatch comeback_;
-    QTextEdit* rtb_ = nullptr;
+    QTextEdit* textView_ = nullptr; // Rtb
     PageBrowser* browser_ = nullptr;
-    QWidget* picture2_ = nullptr;
-    QLabel* image1_ = nullptr;
+    QWidget* previewFrame_ = nullptr; // Picture2
+    QLabel* previewImage_ = nullptr;  // Image1
 };
 
 } // namespace catalyx

@@ -5,6 +5,7 @@
 #include "apps/catalyx/viewers/PicThumb.h"
 #include "apps/catalyx/viewers/engine/view_rules.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "platform/window_place.h"
@@ -15,7 +16,7 @@ namespace catalyx {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // The one thumbnails window; closing it ends it and its list.
 QPointer<PicThumb>& thumbWindow()
@@ -35,10 +36,10 @@ void viewRowFile(QWidget* owner, const std::string& path, const std::string& ext
             listArchive(path);
         return;
     case ViewKind::Help:
-        platform::openWithDesktop(q(path));
+        platform::openWithDesktop(qs(path));
         return;
     case ViewKind::Sound:
-        platform::PlaySoundFile(q(path), 0);
+        platform::PlaySoundFile(qs(path), 0);
         return;
     case ViewKind::Text:
     case ViewKind::Page:
@@ -77,13 +78,13 @@ void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerO
 bool showQuickView(QWidget* owner, const std::string& path, const ListerOptions& o)
 {
     PicForm form(o, owner);
-    return form.view(q(path));
+    return form.view(qs(path));
 }
 
 bool showFullPicture(QWidget* owner, const std::string& path)
 {
     FullPicForm form(owner);
-    return form.view(q(path));
+    return form.view(qs(path));
 }
 
 } // namespace catalyx

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest.h>

@@ -1,0 +1,141 @@
+// The folder pane without the main window: its host alone answers, is told
+// and says when it is busy.
+#include "apps/catalyx/FolderPane.h"
+#include "tests/support/window_test_env.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace catalyx;
+namespace fs = std::filesystem;
+
+TEST(CatalyxFolderPane, EveryNodeKeyHasItsKind)
+{
+    struct Case {
+        const char* key;
+        NodeKind kind;
+    };
+    constexpr Case kCases[] = {
+        {"/", NodeKind::Folder},
+        {"/home/me", NodeKind::Folder},
+        {"desk", NodeKind::Desktop},
+        {"root", NodeKind::Drives},
+        {"SpecialFolders", NodeKind::SpecialFolders},
+        {"NetworkFolder", NodeKind::NetworkShell},
+        {"MyComputer", NodeKind::ComputerShell},
+        {"RecycleBin", NodeKind::RecycleBinShell},
+        {"DeskTopFolders", NodeKind::Other},
+        {"", NodeKind::Other},
+        {"Desk", NodeKind::Other}, // keys are matched exactly
+        {"home/me", NodeKind::Other},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(nodeKindOf(c.key), c.kind) << c.key;
+}
+
+TEST(CatalyxFolderPane, DraggedRowsNameTheirTableInTheDragText)
+{
+    EXPECT_EQ(rowsSourceText(RowsSource::MainTable), "MAINFORM");
+    EXPECT_EQ(rowsSourceText(RowsSource::ResultTable), "FINDOUTFORM");
+    for (const RowsSource s : {RowsSource::MainTable, RowsSource::ResultTable})
+        EXPECT_EQ(rowsSourceOf(rowsSourceText(s)), s);
+    // Any other text is taken as the main table's rows.
+    for (const char* other : {"", "findoutform", "SOMETHING"})
+        EXPECT_EQ(rowsSourceOf(other), RowsSource::MainTable) << other;
+}
+
+struct PaneHost {
+    bool busy = false;
+    QStringList told;
+    std::vector<std::string> infoShown;
+    FolderPane::Host host()
+    {
+        return {.busy = [this] { return busy; },
+                .message = [this](const QString& text) { told << text; },
+                .ask = [](const QString&) { return true; },
+                .showFolderInfo = [this](const std::string& folder) { infoShown.push_back(folder); }};
+    }
+};
+
+struct PaneFixture {
+    testsupport::WindowTestEnv env;
+    PaneHost host;
+    QWidget parent;
+    FolderPane* pane = new FolderPane(&parent, host.host());
+    std::string base = env.path().toStdString() + "/work";
+
+    PaneFixture()
+    {
+        fs::create_directories(base + "/keep");
+        pane->load(base + "/");
+        pane->view()->setCurrentItem(pane->itemOfKey(base));
+    }
+};
+
+TEST(CatalyxFolderPane, NewFolderGoesUnderTheCurrentFolderOnlyWhenTheHostIsIdle)
+{
+    PaneFixture f;
+    ASSERT_TRUE(f.pane->itemOfKey(f.base));
+
+    f.host.busy = true;
+    f.pane->createNewFolder();
+    EXPECT_FALSE(fs::exists(f.base + "/New_Folder1"));
+    EXPECT_TRUE(f.host.told.isEmpty());
+
+    f.host.busy = false;
+    f.pane->createNewFolder();
+    EXPECT_TRUE(fs::is_directory(f.base + "/New_Folder1"));
+    EXPECT_EQ(f.host.told, QStringList{QString::fromStdString("Created:\n" + f.base + "/New_Folder1")});
+    EXPECT_TRUE(f.pane->itemOfKey(f.base + "/New_Folder1"));
+    EXPECT_EQ(f.pane->currentPath(), f.base + "/New_Folder1");
+}
+
+TEST(CatalyxFolderPane, DeleteKeyLeavesTheFolderWhileTheHostIsBusy)
+{
+    PaneFixture f;
+    f.pane->view()->setCurrentItem(f.pane->itemOfKey(f.base + "/keep"));
+    ASSERT_EQ(f.pane->currentPath(), f.base + "/keep");
+
+    f.host.busy = true;
+    QTest::keyClick(f.pane->view(), Qt::Key_Delete);
+    EXPECT_TRUE(fs::is_directory(f.base + "/keep"));
+    EXPECT_TRUE(f.host.told.isEmpty());
+
+    f.host.busy = false;
+    QTest::keyClick(f.pane->view(), Qt::Key_Delete);
+    EXPECT_FALSE(fs::exists(f.base + "/keep"));
+    EXPECT_EQ(f.host.told, QStringList{QString::fromStdString(f.base + "/keep\ndeleted")});
+    EXPECT_FALSE(f.pane->itemOfKey(f.base + "/keep"));
+    EXPECT_EQ(f.pane->currentPath(), f.base) << "the parent becomes current";
+}
+
+TEST(CatalyxFolderPane, ShiftRightClickOnAFolderAsksTheHostForItsInformation)
+{
+    PaneFixture f;
+    auto shiftRightClick = [&](QTreeWidgetItem* item) {
+        f.pane->view()->setCurrentItem(item);
+        QTest::mouseClick(f.pane->view()->viewport(), Qt::RightButton, Qt::ShiftModifier,
+                          f.pane->view()->visualItemRect(item).center());
+    };
+    QTreeWidgetItem* keep = f.pane->itemOfKey(f.base + "/keep");
+    ASSERT_TRUE(keep);
+    shiftRightClick(keep);
+    EXPECT_EQ(f.host.infoShown, std::vector<std::string>{f.base + "/keep"});
+
+    // The desktop node is no folder: nothing to show.
+    f.host.infoShown.clear();
+    QTreeWidgetItem* desk = f.pane->itemOfKey("desk");
+    ASSERT_TRUE(desk);
+    shiftRightClick(desk);
+    EXPECT_EQ(f.pane->currentPath(), "");
+    EXPECT_TRUE(f.host.infoShown.empty());
+}
+
+} // namespace
