@@ -15,4 +15,9 @@ inline int twipsToPixelsRounded(double twips) { return static_cast<int>(std::lro
 // Layout positions given in twips, in whole pixels: nearest, halves away from zero.
 inline int px(double twips) { return twipsToPixelsRounded(twips); }
 
+// Whole pixels cut toward zero, for the few layouts whose windows were laid out
+// with that rule (their twips are not all multiples of 15, so px() would move
+// some controls by a pixel). New code uses px().
+constexpr int pixelsTruncated(int twips) { return twips / kTwipsPerPixel; }
+
 } // namespace platform
