@@ -82,7 +82,7 @@ const controls::ComboItems& comboItems()
     static const controls::ComboItems c = [] {
         controls::ComboItems items;
         for (const std::string& w : words())
-            items.append(controls::ComboItems::makeRecord(w, 1, "Liberation Sans", 0, false));
+            items.append(controls::ComboItem::make(w, 1, "Liberation Sans", 0, false));
         return items;
     }();
     return c;

@@ -25,7 +25,7 @@ using platform::Colour;
 
 namespace {
 
-constexpr int kTwips = platform::kTwipsPerPixel;
+using platform::kTwipsPerPixel;
 
 // Design values of the control's parts.
 constexpr Colour kHighlight = platform::sys::ButtonHighlight;
@@ -179,7 +179,7 @@ Cellpane::Cellpane(QWidget* parent, const Behaviour& behaviour)
     quiet_ = true;
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    resize(kDesignWidth / kTwips, kDesignHeight / kTwips);
+    resize(kDesignWidth / kTwipsPerPixel, kDesignHeight / kTwipsPerPixel);
 
     label_ = new QLabel(this);
     label_->setObjectName("Label1");
@@ -478,16 +478,16 @@ void Cellpane::SetDrawFrame(short value)
 
 void Cellpane::DrawCellpane()
 {
-    const double sw = width() * double(kTwips);
-    const double sh = height() * double(kTwips);
+    const double sw = width() * double(kTwipsPerPixel);
+    const double sh = height() * double(kTwipsPerPixel);
 
     // Opaque, in the background colour, cleared of the last picture.
     surfaceBack_ = PicBack();
     paintedPicture_ = QImage();
 
     // Caption centred at its text-fitted size.
-    const double left = (sw - label_->width() * double(kTwips)) / 2;
-    const double top = (sh - label_->height() * double(kTwips)) / 2;
+    const double left = (sw - label_->width() * double(kTwipsPerPixel)) / 2;
+    const double top = (sh - label_->height() * double(kTwipsPerPixel)) / 2;
     label_->move(platform::twipsToPixelsRounded(left), platform::twipsToPixelsRounded(top));
     applyCaptionColours();
 
@@ -541,8 +541,8 @@ QRect Cellpane::linePixels(const Line& line)
     // floor(centre - (w - 1) / 2); along its length it covers every pixel from
     // the one holding its first end to the one holding its last.
     const int w = std::max(1, line.width);
-    auto band = [w](double centre) { return static_cast<int>(std::floor(centre / kTwips - (w - 1) / 2.0)); };
-    auto pixel = [](double twips) { return static_cast<int>(std::floor(twips / kTwips)); };
+    auto band = [w](double centre) { return static_cast<int>(std::floor(centre / kTwipsPerPixel - (w - 1) / 2.0)); };
+    auto pixel = [](double twips) { return static_cast<int>(std::floor(twips / kTwipsPerPixel)); };
     if (line.y1 == line.y2) {
         const int top = band(line.y1);
         return QRect(QPoint(pixel(std::min(line.x1, line.x2)), top),
@@ -742,8 +742,8 @@ void Cellpane::press(QMouseEvent* event, Target target, QPointF local)
 
 BoxMouseEvent Cellpane::mouseEvent(short button, Qt::KeyboardModifiers modifiers, QPointF local)
 {
-    return {button, platform::shiftMask(modifiers), static_cast<float>(local.x() * kTwips),
-            static_cast<float>(local.y() * kTwips)};
+    return {button, platform::shiftMask(modifiers), static_cast<float>(local.x() * kTwipsPerPixel),
+            static_cast<float>(local.y() * kTwipsPerPixel)};
 }
 
 // The second press of a double click raises DblClick in place of MouseDown

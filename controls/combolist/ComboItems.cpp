@@ -8,120 +8,108 @@ namespace controls {
 
 namespace {
 
-const std::string kEmpty;
-
-std::string_view fieldOf(std::string_view record, int index)
-{
-    std::size_t start = 0;
-    for (int i = 0; i < index; ++i) {
-        const auto tab = record.find('\t', start);
-        if (tab == std::string_view::npos)
-            return {};
-        start = tab + 1;
-    }
-    const auto end = record.find('\t', start);
-    return record.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-}
+const ComboItem kEmpty;
 
 } // namespace
 
-const std::string& ComboItems::record(int number) const
+std::string ComboItem::record() const
 {
-    return inRange(number) ? records_[static_cast<std::size_t>(number - 1)] : kEmpty;
-}
-
-void ComboItems::setRecord(int number, std::string record)
-{
-    if (inRange(number))
-        records_[static_cast<std::size_t>(number - 1)] = std::move(record);
-}
-
-std::vector<std::string> ComboItems::fields(std::string_view record)
-{
-    std::vector<std::string> out = platform::split(record, "\t");
-    if (out.size() < static_cast<std::size_t>(kItemFieldCount))
-        out.resize(kItemFieldCount);
-    return out;
-}
-
-std::string ComboItems::field(int number, ItemField f) const
-{
-    return std::string(fieldOf(record(number), f));
-}
-
-std::string ComboItems::join(const std::vector<std::string>& fields)
-{
-    std::string out;
-    for (int i = 0; i < kItemFieldCount; ++i) {
-        if (i > 0)
-            out += '\t';
-        if (static_cast<std::size_t>(i) < fields.size())
-            out += fields[static_cast<std::size_t>(i)];
+    std::string out = fields[0];
+    for (std::size_t i = 1; i < fields.size(); ++i) {
+        out += '\t';
+        out += fields[i];
     }
+    out += overflow;
     return out;
+}
+
+ComboItem ComboItem::fromRecord(std::string_view record)
+{
+    ComboItem item;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < item.fields.size(); ++i) {
+        const auto tab = record.find('\t', start);
+        item.fields[i] = std::string(record.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (tab == std::string_view::npos)
+            return item;
+        start = tab + 1;
+        if (i + 1 == item.fields.size())
+            item.overflow = std::string(record.substr(tab));
+    }
+    return item;
+}
+
+ComboItem ComboItem::make(std::string_view text, int picture, std::string_view font, std::int32_t colour, bool inserted)
+{
+    ComboItem item;
+    item.fields = {std::string(text), "0", platform::numberText(picture), std::string(font),
+                   platform::numberText(colour), inserted ? " " : ""};
+    if (text.find('\t') != std::string_view::npos || font.find('\t') != std::string_view::npos)
+        return fromRecord(item.record());
+    return item;
+}
+
+const ComboItem& ComboItems::item(int number) const
+{
+    return inRange(number) ? items_[static_cast<std::size_t>(number - 1)] : kEmpty;
 }
 
 void ComboItems::setField(int number, ItemField f, std::string_view text)
 {
     if (!inRange(number))
         return;
-    std::vector<std::string> parts = fields(record(number));
-    parts[static_cast<std::size_t>(f)] = std::string(text);
-    setRecord(number, join(parts));
+    ComboItem& item = items_[static_cast<std::size_t>(number - 1)];
+    item.fields[static_cast<std::size_t>(f)] = std::string(text);
+    item.overflow.clear();
+    if (text.find('\t') != std::string_view::npos)
+        item = ComboItem::fromRecord(item.record());
 }
 
-std::string ComboItems::makeRecord(std::string_view text, int picture, std::string_view font, std::int32_t colour,
-                                   bool inserted)
-{
-    std::string r(text);
-    r += "\t0\t";
-    r += platform::numberText(picture);
-    r += '\t';
-    r += font;
-    r += '\t';
-    r += platform::numberText(colour);
-    r += '\t';
-    if (inserted)
-        r += ' ';
-    return r;
-}
-
-void ComboItems::insert(int position, std::string record)
+void ComboItems::insert(int position, ComboItem item)
 {
     if (position < 1 || position > count())
         return;
-    records_.insert(records_.begin() + (position - 1), std::move(record));
+    items_.insert(items_.begin() + (position - 1), std::move(item));
 }
 
 void ComboItems::remove(int number)
 {
     if (inRange(number))
-        records_.erase(records_.begin() + (number - 1));
+        items_.erase(items_.begin() + (number - 1));
 }
 
 void ComboItems::swapTextAndData()
 {
-    for (std::string& r : records_) {
-        std::vector<std::string> parts = fields(r);
-        std::swap(parts[0], parts[1]);
-        r = join(parts);
+    for (ComboItem& item : items_) {
+        std::swap(item.fields[ItemText], item.fields[ItemData]);
+        item.overflow.clear();
     }
 }
 
-void ComboItems::sortAscending()
+// Whole records compare as text (a TAB sorts below most characters, so this
+// is not the same as comparing field by field); each record is made once.
+void ComboItems::sortByRecord(bool ascending)
 {
-    std::sort(records_.begin(), records_.end());
+    std::vector<std::pair<std::string, ComboItem>> keyed;
+    keyed.reserve(items_.size());
+    for (ComboItem& item : items_)
+        keyed.emplace_back(item.record(), std::move(item));
+    const auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+    if (ascending)
+        std::sort(keyed.begin(), keyed.end(), less);
+    else
+        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(b, a); });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        items_[i] = std::move(keyed[i].second);
 }
 
-void ComboItems::sortDescending()
-{
-    std::sort(records_.begin(), records_.end(), std::greater<>());
-}
+void ComboItems::sortAscending() { sortByRecord(true); }
+void ComboItems::sortDescending() { sortByRecord(false); }
 
-int ComboItems::numberOf(const std::string& record) const
+int ComboItems::numberOf(const ComboItem& item) const
 {
-    const auto it = std::find(records_.begin(), records_.end(), record);
-    return it == records_.end() ? 0 : static_cast<int>(it - records_.begin()) + 1;
+    const auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? 0 : static_cast<int>(it - items_.begin()) + 1;
 }
 
 template <class Match>
@@ -133,11 +121,11 @@ std::optional<int> ComboItems::scan(int sdir, int it, Match&& match) const
     const int start = static_cast<int>(s);
     if (sdir == 1) {
         for (int i = count(); i >= start; --i)
-            if (match(records_[static_cast<std::size_t>(i - 1)]))
+            if (match(items_[static_cast<std::size_t>(i - 1)]))
                 return i - 1;
     } else {
         for (int i = start; i <= count(); ++i)
-            if (match(records_[static_cast<std::size_t>(i - 1)]))
+            if (match(items_[static_cast<std::size_t>(i - 1)]))
                 return i - 1;
     }
     return -1;
@@ -146,17 +134,15 @@ std::optional<int> ComboItems::scan(int sdir, int it, Match&& match) const
 std::optional<int> ComboItems::findText(int sdir, int it, std::string_view pattern, bool caseSensitive) const
 {
     const std::string p = caseSensitive ? std::string(pattern) : platform::toUpper(pattern);
-    return scan(sdir, it, [&](const std::string& r) {
-        const std::string_view text = fieldOf(r, ItemText);
+    return scan(sdir, it, [&](const ComboItem& item) {
+        const std::string& text = item[ItemText];
         return caseSensitive ? platform::like(text, p) : platform::like(platform::toUpper(text), p);
     });
 }
 
 std::optional<int> ComboItems::findData(int sdir, int it, double value) const
 {
-    return scan(sdir, it, [&](const std::string& r) {
-        return platform::leadingNumber(fieldOf(r, ItemData)) == value;
-    });
+    return scan(sdir, it, [&](const ComboItem& item) { return platform::leadingNumber(item[ItemData]) == value; });
 }
 
 } // namespace controls

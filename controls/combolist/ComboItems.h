@@ -1,12 +1,15 @@
-// The picture list's item store: item records numbered from 1, each one text
-// of six TAB-separated fields (ItemRecord). Std-only, so the store, its sorts
-// and its searches are tested without windows.
+// The picture list's item store: items numbered from 1, each a ComboItem of
+// six text fields. The item's record text (its fields joined by TAB, what
+// ItemRecord shows and what sorting and matching compare) is made only when
+// asked for. Std-only, so the store, its sorts and its searches are tested
+// without windows.
 //
 // A TAB inside a field's text splits it, and every later field moves up by
-// one; rewriting a record joins its first six fields again (as the control
-// always has). Counts are plain ints: no limit of 32767 items.
+// one; rewriting a field joins the item's first six fields again (as the
+// control always has). Counts are plain ints: no limit of 32767 items.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,39 +21,51 @@ namespace controls {
 enum ItemField { ItemText = 0, ItemData = 1, ItemPicture = 2, ItemFont = 3, ItemColor = 4, ItemPaintedWidth = 5 };
 inline constexpr int kItemFieldCount = 6;
 
+// One item. No field holds a TAB; `overflow` is empty, or the fields past the
+// sixth with their leading TAB (what a TAB in an item's text pushed out), kept
+// so the item's record reads back whole until a field is rewritten.
+struct ComboItem {
+    std::array<std::string, kItemFieldCount> fields; // by ItemField
+    std::string overflow;
+
+    const std::string& operator[](ItemField f) const { return fields[static_cast<std::size_t>(f)]; }
+    // The fields joined by TAB, then the overflow.
+    std::string record() const;
+    // A record text split at TAB into an item.
+    static ComboItem fromRecord(std::string_view record);
+    // A new item: text, "0", picture, font, colour, and one blank (inserted)
+    // or nothing (appended) as the painted width.
+    static ComboItem make(std::string_view text, int picture, std::string_view font, std::int32_t colour,
+                          bool inserted);
+    bool operator==(const ComboItem&) const = default;
+};
+
 class ComboItems {
 public:
-    int count() const { return static_cast<int>(records_.size()); }
+    int count() const { return static_cast<int>(items_.size()); }
     bool inRange(int number) const { return number >= 1 && number <= count(); }
 
-    // Record `number` (1..count); slot 0 and numbers outside read as "".
-    const std::string& record(int number) const;
-    void setRecord(int number, std::string record);
-    // Fields of a record split at TAB (at least six, missing ones empty).
-    static std::vector<std::string> fields(std::string_view record);
-    std::string field(int number, ItemField f) const;
-    // Rewrites one field, joining the record's first six fields.
+    // Item `number` (1..count); numbers outside read as an empty item.
+    const ComboItem& item(int number) const;
+    // Its record text; "" outside.
+    std::string record(int number) const { return inRange(number) ? item(number).record() : std::string(); }
+    const std::string& field(int number, ItemField f) const { return item(number)[f]; }
+    // Rewrites one field; the item keeps its first six fields only.
     void setField(int number, ItemField f, std::string_view text);
-    static std::string join(const std::vector<std::string>& fields);
 
-    // A new record: text, "0", picture, font, colour, and one blank (inserted)
-    // or nothing (appended) as the painted width.
-    static std::string makeRecord(std::string_view text, int picture, std::string_view font, std::int32_t colour,
-                                  bool inserted);
-
-    void append(std::string record) { records_.push_back(std::move(record)); }
+    void append(ComboItem item) { items_.push_back(std::move(item)); }
     // Before item `position` (1..count).
-    void insert(int position, std::string record);
+    void insert(int position, ComboItem item);
     void remove(int number);
-    void clear() { records_.clear(); }
+    void clear() { items_.clear(); }
 
-    // Field 1, TAB, field 0, TAB, fields 2..5 for every item.
+    // Swaps every item's text and data fields (the overflow is dropped).
     void swapTextAndData();
     // Ordinal order of whole records.
     void sortAscending();
     void sortDescending();
-    // The first item number holding exactly this record, or 0.
-    int numberOf(const std::string& record) const;
+    // The first item number equal to this item, or 0.
+    int numberOf(const ComboItem& item) const;
 
     // Scan order: s = it + 1; nothing to search (nullopt) when the list is
     // empty or s is outside it. sdir 1 scans from the last item down to s;
@@ -61,8 +76,9 @@ public:
 private:
     template <class Match>
     std::optional<int> scan(int sdir, int it, Match&& match) const;
+    void sortByRecord(bool ascending);
 
-    std::vector<std::string> records_;
+    std::vector<ComboItem> items_;
 };
 
 } // namespace controls

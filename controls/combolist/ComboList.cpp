@@ -28,11 +28,11 @@ namespace controls {
 
 namespace {
 
-constexpr int kTpp = platform::kTwipsPerPixel;
+using platform::kTwipsPerPixel;
+using platform::px;
 constexpr int kLineBufferHeight = 315; // twips: one text line
 
 int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
-int px(double twips) { return whole(twips / kTpp); }
 
 QColor colourOf(platform::Colour c) { return platform::toQColor(c); }
 
@@ -57,7 +57,7 @@ double numberValue(const QVariant& v)
         return v.toDouble();
     case QMetaType::QString:
     case QMetaType::QByteArray:
-        if (const auto n = wholeNumber(v.toString().toStdString()))
+        if (const auto n = numberFromEntireText(v.toString().toStdString()))
             return *n;
         break;
     default:
@@ -165,12 +165,12 @@ protected:
         if (!typed.isEmpty() && typed.at(0).unicode() != 0) {
             const std::string code = platform::toCp1252(typed.left(1).toStdString());
             if (!code.empty())
-                emit owner_->KeyPress(static_cast<unsigned char>(code[0]));
+                emit owner_->KeyPress(KeyPressEvent{static_cast<unsigned char>(code[0])});
         }
     }
     void keyReleaseEvent(QKeyEvent* e) override
     {
-        emit owner_->KeyUp(platform::virtualKeyCode(e->key(), e->modifiers()), platform::shiftMask(e->modifiers()));
+        emit owner_->KeyUp(KeyEvent{platform::virtualKeyCode(e->key(), e->modifiers()), platform::shiftMask(e->modifiers())});
     }
     void focusOutEvent(QFocusEvent* e) override
     {
@@ -202,9 +202,9 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        emit owner_->MouseMove(platform::buttonMask(e->buttons()), platform::shiftMask(e->modifiers()),
-                               static_cast<float>(platform::pixelsToTwips(e->position().x())),
-                               static_cast<float>(platform::pixelsToTwips(e->position().y())));
+        emit owner_->MouseMove(MouseEvent{platform::buttonMask(e->buttons()), platform::shiftMask(e->modifiers()),
+                                          static_cast<float>(platform::pixelsToTwips(e->position().x())),
+                                          static_cast<float>(platform::pixelsToTwips(e->position().y()))});
     }
     void mouseReleaseEvent(QMouseEvent*) override { owner_->dropButtonReleased(); }
 
@@ -297,8 +297,8 @@ void ComboList::changed(const char* key)
 
 // ---------------------------------------------------------------- layout
 
-int ComboList::controlWidthTwips() const { return width() * kTpp; }
-int ComboList::controlHeightTwips() const { return height() * kTpp; }
+int ComboList::controlWidthTwips() const { return width() * kTwipsPerPixel; }
+int ComboList::controlHeightTwips() const { return height() * kTwipsPerPixel; }
 
 void ComboList::place()
 {
@@ -348,9 +348,9 @@ void ComboList::resizeLayout()
     // Each step that cannot be applied is skipped and the next one runs.
     controlWidth_ = controlWidthTwips();
     topItem_ = -1;
-    const int dropWidth = kTpp * 200 / 12;
+    const int dropWidth = kTwipsPerPixel * 200 / 12;
     dropPlace_.width = dropWidth;
-    int b = kTpp * 48 / 12;
+    int b = kTwipsPerPixel * 48 / 12;
     if (borderStyle_ == 0) {
         editBox_->setFrame(false);
         b = 0;
@@ -381,9 +381,9 @@ void ComboList::setMode(int m)
     activeMode_ = m;
     controlWidth_ = controlWidthTwips();
     topItem_ = -1;
-    dropPlace_.width = kTpp * 200 / 12;
+    dropPlace_.width = kTwipsPerPixel * 200 / 12;
     scrollPlace_.width = dropPlace_.width;
-    const int b = borderStyle_ == 0 ? 0 : kTpp * 48 / 12;
+    const int b = borderStyle_ == 0 ? 0 : kTwipsPerPixel * 48 / 12;
     if (m == 0) {
         dropButton_->hide();
         editBox_->hide();
@@ -498,9 +498,9 @@ void ComboList::setRowHeight(const QVariant& twips)
     if (rowPitch_ == 0)
         throw ComboListError(11, "Division by zero");
     const int rows = static_cast<int>(std::floor(static_cast<double>(dropHeight_) / rowPitch_));
-    int h = rows * rowPitch_ + kTpp * 24 / 12;
+    int h = rows * rowPitch_ + kTwipsPerPixel * 24 / 12;
     if (borderStyle_ == 0)
-        h -= kTpp * 48 / 12;
+        h -= kTwipsPerPixel * 48 / 12;
     visibleRows_ = rows;
     dropHeight_ = h;
     changed("RowHeight");
@@ -618,7 +618,7 @@ void ComboList::clearSelection()
 
 void ComboList::select(int number)
 {
-    recordFields_ = ComboItems::fields(items_.record(number));
+    recordFields_ = items_.item(number);
     editBox_->setText(QString::fromStdString(recordFields_[ItemText]));
     selectedIndex_ = number - 1;
 }
@@ -635,7 +635,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (itemColor == -1 && count == 0)
         itemColor = static_cast<qint32>(surfaceForeColour_);
     if (count > 0) {
-        const std::vector<std::string> last = ComboItems::fields(items_.record(count));
+        const ComboItem& last = items_.item(count);
         if (ipic < 1)
             ipic = whole(std::clamp(platform::leadingNumber(last[ItemPicture]), -32768.0, 32767.0));
         if (itemColor == -1)
@@ -652,7 +652,7 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
         p = 1;
     if (p == 1 && count == 0)
         p = 0;
-    std::string record = ComboItems::makeRecord(s.toStdString(), ipic, currentItemFont_, itemColor, p >= 1);
+    ComboItem record = ComboItem::make(s.toStdString(), ipic, currentItemFont_, itemColor, p >= 1);
 
     if (p >= 1) {
         if (p > count)
@@ -840,7 +840,7 @@ void ComboList::SwapItemTextandData()
 void ComboList::sort(bool ascending, int sortWhat)
 {
     const int selected = selectedNumber();
-    const std::string selectedRecord = selected ? items_.record(selected) : std::string();
+    const ComboItem selectedItem = selected ? items_.item(selected) : ComboItem();
     const bool byData = sortWhat != 0 && behaviour_.sortWhatSortsByData;
     if (byData)
         items_.swapTextAndData();
@@ -851,7 +851,7 @@ void ComboList::sort(bool ascending, int sortWhat)
     if (byData)
         items_.swapTextAndData();
     if (selected) // the selection follows its item
-        selectedIndex_ = items_.numberOf(selectedRecord) - 1;
+        selectedIndex_ = items_.numberOf(selectedItem) - 1;
     PaintRange(topItem_, lastPaintedItem_);
     highlightedRow_ = -1;
 }
@@ -907,7 +907,7 @@ std::array<Span, 3> spansOf(const ComboLook& look, int slot, const ComboRow& row
     if (std::min(px(look.listWidth), std::max(1, px(look.lineWidth))) > 0)
         s[0].lines = std::max(0, std::min(px(look.rowPitch), std::max(1, px(kLineBufferHeight))));
     if (look.drawStyle != 0 && row.hasPicture) {
-        double off = (look.rowPitch - row.picture.height() * kTpp) / 2.0;
+        double off = (look.rowPitch - row.picture.height() * kTwipsPerPixel) / 2.0;
         if (off < 0)
             off = 2;
         s[1].top = px(whole(y + off));
@@ -917,7 +917,7 @@ std::array<Span, 3> spansOf(const ComboLook& look, int slot, const ComboRow& row
             s[1].lines = h;
     }
     if (look.gridOn == 1) {
-        s[2].top = px((slot + 1) * look.rowPitch - kTpp * 24 / 12);
+        s[2].top = px((slot + 1) * look.rowPitch - kTwipsPerPixel * 24 / 12);
         s[2].lines = 1;
     }
     return s;
@@ -985,8 +985,8 @@ ComboLook ComboList::currentLook() const
     l.ground = listBackColour_;
     l.rowPitch = rowPitch_;
     l.lineBoxHeight = lineBoxHeight_;
-    l.ptx = pixelTwipsX_ > 0 ? pixelTwipsX_ : kTpp;
-    l.pty = pixelTwipsY_ > 0 ? pixelTwipsY_ : kTpp;
+    l.ptx = pixelTwipsX_ > 0 ? pixelTwipsX_ : kTwipsPerPixel;
+    l.pty = pixelTwipsY_ > 0 ? pixelTwipsY_ : kTwipsPerPixel;
     l.drawStyle = drawStyle_;
     l.gridOn = gridOn_;
     l.gridColour = gridColour_;
@@ -1012,21 +1012,21 @@ void ComboList::clearListArea()
 
 void ComboList::establishRowMetrics()
 {
-    const int mHeight = whole(QFontMetrics(listArea_->font()).height() * static_cast<double>(kTpp));
+    const int mHeight = whole(QFontMetrics(listArea_->font()).height() * static_cast<double>(kTwipsPerPixel));
     lineBoxHeight_ = whole(mHeight * 1.2);
     lineBufferBack_ = listBackColour_;
     lineBufferWidth_ = listPlace_.width;
     lineBufferFontSize_ = platform::fontPoints(listArea_->font());
-    pixelTwipsX_ = kTpp;
-    pixelTwipsY_ = kTpp;
+    pixelTwipsX_ = kTwipsPerPixel;
+    pixelTwipsY_ = kTwipsPerPixel;
     if (currentItemFont_.empty())
         currentItemFont_ = font().family().toStdString();
     if (rowPitch_ < 24) {
         rowPitch_ = lineBoxHeight_;
         const int rows = static_cast<int>(std::floor(static_cast<double>(dropHeight_) / rowPitch_));
-        int h = whole(rows * rowPitch_ + kTpp * 24 / 12.0);
+        int h = whole(rows * rowPitch_ + kTwipsPerPixel * 24 / 12.0);
         if (borderStyle_ == 0)
-            h -= kTpp * 48 / 12;
+            h -= kTwipsPerPixel * 48 / 12;
         dropHeight_ = h;
         visibleRows_ = rows;
         listPlace_.height = dropHeight_;
@@ -1050,13 +1050,11 @@ void ComboList::setPaintedWidth(int number, int width)
     if (!items_.inRange(number))
         return;
     const std::string text = platform::numberText(width);
-    const std::string& record = items_.record(number);
+    const ComboItem& item = items_.item(number);
     // Six fields already, the last one this width: rewriting changes nothing.
-    if (std::count(record.begin(), record.end(), '\t') == kItemFieldCount - 1 && record.ends_with('\t' + text))
+    if (item.overflow.empty() && item[ItemPaintedWidth] == text)
         return;
-    std::vector<std::string> parts = ComboItems::fields(record);
-    parts[ItemPaintedWidth] = text;
-    items_.setRecord(number, ComboItems::join(parts));
+    items_.setField(number, ItemPaintedWidth, text);
 }
 
 // Item `number`'s row as it is to be painted now, its picture fetched first
@@ -1064,7 +1062,7 @@ void ComboList::setPaintedWidth(int number, int width)
 // row takes whatever the holder has.
 ComboRow ComboList::rowOf(int number)
 {
-    recordFields_ = ComboItems::fields(items_.record(number));
+    recordFields_ = items_.item(number);
     if (drawStyle_ == 1)
         fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
     ComboRow row;
@@ -1109,7 +1107,7 @@ void ComboList::DrawRowText(ComboRow& row, const ComboLook& look) const
         p.setPen(colourOf(fore));
         p.drawText(QPointF(0, metrics.ascent()), shown);
     }
-    row.width = whole(metrics.horizontalAdvance(shown) * kTpp);
+    row.width = whole(metrics.horizontalAdvance(shown) * kTwipsPerPixel);
     if (look.drawStyle != 0)
         row.width = whole(row.width + look.rowPitch + 96.0);
     row.line = line;
@@ -1134,7 +1132,7 @@ void ComboList::PaintRow(int slot, const ComboRow& row, const ComboLook& look, c
     if (textOnly)
         return;
     if (look.drawStyle != 0) {
-        double off = (look.rowPitch - row.picture.height() * kTpp) / 2.0;
+        double off = (look.rowPitch - row.picture.height() * kTwipsPerPixel) / 2.0;
         if (off < 0)
             off = 2;
         // SRCAND: white leaves the row's ground, dark parts darken it.
@@ -1152,7 +1150,7 @@ void ComboList::PaintRow(int slot, const ComboRow& row, const ComboLook& look, c
         if (clip.isValid())
             p.setClipRect(clip);
         p.setCompositionMode(QPainter::RasterOp_SourceOrNotDestination); // merge-pen-not
-        const int gy = px((slot + 1) * look.rowPitch - kTpp * 24 / 12);
+        const int gy = px((slot + 1) * look.rowPitch - kTwipsPerPixel * 24 / 12);
         const int end = px(look.listWidth);
         // The line's own pixels, both ends included, as one rectangle: Qt
         // draws a raster-op line a pixel at a time, handing long ones to its
@@ -1488,7 +1486,7 @@ void ComboList::listAreaReleased(int button, int shift, double x, double y)
             CloseDropDown();
     } catch (const ComboListError&) {
     }
-    emit MouseUp(button, shift, static_cast<float>(x), static_cast<float>(y));
+    emit MouseUp(MouseEvent{button, shift, static_cast<float>(x), static_cast<float>(y)});
 }
 
 void ComboList::runRightClickMenu(const QPoint& at)
@@ -1532,7 +1530,7 @@ void ComboList::listAreaMoved(double y)
         listArea_->setToolTip(QString());
         return;
     }
-    recordFields_ = ComboItems::fields(items_.record(number));
+    recordFields_ = items_.item(number);
     const bool overflows = platform::leadingNumber(recordFields_[ItemPaintedWidth]) > listPlace_.width;
     listArea_->setToolTip(overflows ? QString::fromStdString(recordFields_[ItemText]) : QString());
 }
@@ -1549,7 +1547,7 @@ void ComboList::step(int s, int keyCode, int shift)
         return;
     InvertRowBand(0);
     highlightedRow_ = 0;
-    emit KeyDown(keyCode, shift);
+    emit KeyDown(KeyEvent{keyCode, shift});
 }
 
 void ComboList::listAreaKey(int code, int shift)
@@ -1563,7 +1561,7 @@ void ComboList::listAreaKey(int code, int shift)
             select(number);
             if (activeMode_ == 1)
                 CloseDropDown();
-            emit KeyDown(code, shift);
+            emit KeyDown(KeyEvent{code, shift});
             return;
         }
         case 27:
@@ -1605,16 +1603,16 @@ bool ComboList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == editBox_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        emit KeyDown(platform::virtualKeyCode(key->key(), key->modifiers()), platform::shiftMask(key->modifiers()));
+        emit KeyDown(KeyEvent{platform::virtualKeyCode(key->key(), key->modifiers()), platform::shiftMask(key->modifiers())});
     }
     return QWidget::eventFilter(watched, event);
 }
 
 void ComboList::mouseMoveEvent(QMouseEvent* event)
 {
-    emit MouseMove(platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
-                   static_cast<float>(platform::pixelsToTwips(event->position().x())),
-                   static_cast<float>(platform::pixelsToTwips(event->position().y())));
+    emit MouseMove(MouseEvent{platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
+                              static_cast<float>(platform::pixelsToTwips(event->position().x())),
+                              static_cast<float>(platform::pixelsToTwips(event->position().y()))});
 }
 
 void ComboList::paintEvent(QPaintEvent*)

@@ -22,6 +22,7 @@
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
+#include "controls/lists/ControlEvents.h"
 #include "platform/colour.h"
 
 #include <QImage>
@@ -210,13 +211,14 @@ public:
     void setReusesPaintedLines(bool on);
 
 signals:
-    void MouseMove(int Button, int Shift, float X, float Y);
-    void KeyDown(int KeyCode, int Shift);
-    void KeyPress(int KeyAscii);
-    void KeyUp(int KeyCode, int Shift);
+    // One value each; mouse positions in twips.
+    void MouseMove(const MouseEvent& event);
+    void KeyDown(const KeyEvent& event);
+    void KeyPress(const KeyPressEvent& event);
+    void KeyUp(const KeyEvent& event);
     void Click();
-    void MouseDown(int Button, int Shift, float X, float Y);
-    void MouseUp(int Button, int Shift, float X, float Y);
+    void MouseDown(const MouseEvent& event);
+    void MouseUp(const MouseEvent& event);
     void propertyChanged(const QString& key);
 
 protected:
@@ -320,7 +322,7 @@ private:
     int paintY_ = 0;
     int controlWidth_ = 0;
     std::string menuCommand_;
-    std::vector<std::string> recordFields_;
+    ComboItem recordFields_;
     std::string currentItemFont_;
     int lastAddedIndex_ = 0;
     static constexpr int kNoSelection = -2147483647 - 1; // empty tag: reads 0

@@ -14,12 +14,8 @@
 
 namespace {
 
+using platform::px;
 using platform::twipsRect;
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
 
 } // namespace
 

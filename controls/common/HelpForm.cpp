@@ -12,14 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 
-namespace {
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
-
-} // namespace
+using platform::px;
 
 HelpForm::HelpForm(const QString& caption, Variant variant, QWidget* parent)
     : QWidget(parent, Qt::Window), variant_(variant)

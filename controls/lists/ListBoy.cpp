@@ -144,7 +144,7 @@ void ListBoy::SetItemData(int itemNumber, double value)
 
 void ListBoy::SetItemData(int itemNumber, std::string_view value)
 {
-    if (const auto number = wholeNumber(value))
+    if (const auto number = numberFromEntireText(value))
         SetItemData(itemNumber, *number);
 }
 

@@ -35,7 +35,7 @@ std::optional<double> radixNumber(std::string_view digits, int radix)
 
 } // namespace
 
-std::optional<double> wholeNumber(std::string_view text)
+std::optional<double> numberFromEntireText(std::string_view text)
 {
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);

@@ -9,6 +9,6 @@
 
 namespace controls {
 
-std::optional<double> wholeNumber(std::string_view text);
+std::optional<double> numberFromEntireText(std::string_view text);
 
 } // namespace controls

@@ -164,7 +164,7 @@ void QavTabs::setTabs(int count)
     DrawTabs();
     if (selected_ != old) {
         changed(QStringLiteral("TABSELECTED"));
-        emit TabClick(old, selected_);
+        emit TabClick(TabClickEvent{old, selected_});
     }
 }
 
@@ -174,7 +174,7 @@ void QavTabs::setSelectedTab(int tab)
     selected_ = std::clamp(tab, 1, std::max(tabCount_, 1));
     changed(QStringLiteral("TABSELECTED"));
     DrawTabs();
-    emit TabClick(old, selected_);
+    emit TabClick(TabClickEvent{old, selected_});
 }
 
 void QavTabs::setUseFocusRect(bool on)
@@ -439,8 +439,8 @@ void QavTabs::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
     // Pixels, as the tab sizes: hosts find the tab under the pointer as X / TabsWidth.
-    emit MouseMove(platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
-                   static_cast<float>(at.x()), static_cast<float>(at.y()));
+    emit MouseMove(MouseEvent{platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
+                              static_cast<float>(at.x()), static_cast<float>(at.y())});
     const QPoint p = at.toPoint();
     const bool overTab =
         std::any_of(rects_.begin(), rects_.end(), [&](const TabRect& r) { return r.holds(p.x(), p.y()); });
@@ -453,8 +453,8 @@ void QavTabs::mouseMoveEvent(QMouseEvent* event)
 void QavTabs::mouseReleaseEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit MouseUp(platform::buttonCode(event->button()), platform::shiftMask(event->modifiers()),
-                 static_cast<float>(at.x()), static_cast<float>(at.y()));
+    emit MouseUp(MouseEvent{platform::buttonCode(event->button()), platform::shiftMask(event->modifiers()),
+                            static_cast<float>(at.x()), static_cast<float>(at.y())});
 }
 
 void QavTabs::focusInEvent(QFocusEvent*)

@@ -11,6 +11,8 @@
 // like the tab sizes.
 #pragma once
 
+#include "controls/lists/ControlEvents.h"
+
 #include "platform/colour.h"
 #include "platform/units.h"
 
@@ -98,9 +100,9 @@ public:
     void WriteProperties(platform::PropertyBag& bag) const;
 
 signals:
-    void TabClick(int OldTab, int NewTab);
-    void MouseUp(int Button, int Shift, float X, float Y);
-    void MouseMove(int Button, int Shift, float X, float Y);
+    void TabClick(const TabClickEvent& event);
+    void MouseUp(const MouseEvent& event);
+    void MouseMove(const MouseEvent& event);
     // A setting changed, under its bag key (for the host's designer).
     void propertyChanged(const QString& key);
 

@@ -20,12 +20,8 @@
 
 namespace {
 
+using platform::px;
 using platform::twipsRect;
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
 
 void fill(QWidget* w, platform::Colour colour)
 {

@@ -237,7 +237,7 @@ TEST(TabColours, StripCaptionsColoursAndOrientation)
     EXPECT_EQ(strip.TextColorActive(), platform::sys::Highlight);
 
     int clicks = 0;
-    QObject::connect(&strip, &QavTabs::TabClick, [&](int, int) { ++clicks; });
+    QObject::connect(&strip, &QavTabs::TabClick, [&](const controls::TabClickEvent&) { ++clicks; });
     strip.setSelectedTab(3);
     SetFilterTabOrientation(strip, 0);
     EXPECT_EQ(strip.SelectedTab(), 3) << "the selected tab stays selected";

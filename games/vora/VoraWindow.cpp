@@ -289,8 +289,8 @@ void VoraWindow::build()
     log_->setFontSize(8); // the log's sizes cycle 8, 11, 14, 17 from here
     log_->setEnabledFlag(true);
     log_->hide();
-    connect(log_, &controls::ComboList::MouseUp, this, [this](int button, int, float, float) {
-        if (button != 2)
+    connect(log_, &controls::ComboList::MouseUp, this, [this](const controls::MouseEvent& e) {
+        if (e.button != 2)
             return;
         double size = log_->FontSize() + 3;
         if (size > 18)

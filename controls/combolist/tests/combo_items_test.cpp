@@ -16,7 +16,7 @@ ComboItems itemsOf(std::initializer_list<const char*> texts)
 {
     ComboItems items;
     for (const char* t : texts)
-        items.append(ComboItems::makeRecord(t, 1, "Arial", 0, false));
+        items.append(ComboItem::make(t, 1, "Arial", 0, false));
     return items;
 }
 
@@ -34,15 +34,15 @@ using Texts = std::vector<std::string>;
 
 TEST(ComboItemRecord, HasSixTabSeparatedFields)
 {
-    EXPECT_EQ(ComboItems::makeRecord("move", 3, "Courier New", static_cast<std::int32_t>(0x80000008u), false),
+    EXPECT_EQ(ComboItem::make("move", 3, "Courier New", static_cast<std::int32_t>(0x80000008u), false).record(),
               "move\t0\t 3\tCourier New\t-2147483640\t");
-    EXPECT_EQ(ComboItems::makeRecord("x", 1, "", 255, true), "x\t0\t 1\t\t 255\t ");
+    EXPECT_EQ(ComboItem::make("x", 1, "", 255, true).record(), "x\t0\t 1\t\t 255\t ");
 }
 
 TEST(ComboItemRecord, TabInATextMovesTheLaterFieldsUp)
 {
     ComboItems items;
-    items.append(ComboItems::makeRecord("a\tb", 2, "F", 7, false));
+    items.append(ComboItem::make("a\tb", 2, "F", 7, false));
     EXPECT_EQ(items.field(1, ItemText), "a");
     EXPECT_EQ(items.field(1, ItemData), "b");
     EXPECT_EQ(items.field(1, ItemPicture), "0");
@@ -51,13 +51,31 @@ TEST(ComboItemRecord, TabInATextMovesTheLaterFieldsUp)
     EXPECT_EQ(items.record(1), "a\tb\t0\tG\tF\t 7");
 }
 
+TEST(ComboItemRecord, TextWithATabReadsBackWholeUntilAFieldIsRewritten)
+{
+    ComboItems items;
+    items.append(ComboItem::make("a\tb", 2, "F", 7, false));
+    EXPECT_EQ(items.record(1), "a\tb\t0\t 2\tF\t 7\t");
+    EXPECT_EQ(ComboItem::fromRecord(items.record(1)), items.item(1));
+    items.swapTextAndData();
+    EXPECT_EQ(items.record(1), "b\ta\t0\t 2\tF\t 7");
+}
+
+TEST(ComboItemSort, WholeRecordsCompareNotFieldByField)
+{
+    // A character below TAB sorts before the end of a shorter text.
+    ComboItems items = itemsOf({"a", "a\x01"});
+    items.sortAscending();
+    EXPECT_EQ(texts(items), (Texts{"a\x01", "a"}));
+}
+
 TEST(ComboItemRecord, OutOfRangeNumbersReadEmptyAndChangeNothing)
 {
     ComboItems items = itemsOf({"a"});
     EXPECT_EQ(items.record(0), "");
     EXPECT_EQ(items.record(2), "");
     items.setField(2, ItemText, "x");
-    items.insert(3, "zzz");
+    items.insert(3, ComboItem::fromRecord("zzz"));
     items.remove(0);
     EXPECT_EQ(texts(items), (Texts{"a"}));
 }
@@ -105,9 +123,9 @@ TEST(ComboItemSort, MatchesStdSortOnRandomRecords)
         std::string s;
         for (int k = len(gen); k > 0; --k)
             s += alphabet[ch(gen)];
-        std::string r = ComboItems::makeRecord(s, 1 + i % 3, "F", i % 5, i % 2 == 0);
-        items.append(r);
-        reference.push_back(r);
+        ComboItem item = ComboItem::make(s, 1 + i % 3, "F", i % 5, i % 2 == 0);
+        reference.push_back(item.record());
+        items.append(std::move(item));
     }
     items.sortAscending();
     std::sort(reference.begin(), reference.end());
@@ -173,7 +191,7 @@ TEST(ComboItemFind, HoldsAndSearchesPast32767Items)
 {
     ComboItems items;
     for (int i = 0; i < 40000; ++i)
-        items.append(ComboItems::makeRecord("item" + std::to_string(i), 1, "F", 0, false));
+        items.append(ComboItem::make("item" + std::to_string(i), 1, "F", 0, false));
     EXPECT_EQ(items.findText(0, 32767, "item3*", false), 32767);
     EXPECT_EQ(items.findText(1, 32767, "item3276#", false), 32769);
     EXPECT_EQ(items.findText(0, 39999, "item39999", false), 39999);

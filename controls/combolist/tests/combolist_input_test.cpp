@@ -11,6 +11,9 @@
 using namespace combotest;
 
 using ComboInput = ComboFixture;
+using controls::KeyEvent;
+using controls::KeyPressEvent;
+using controls::MouseEvent;
 
 namespace {
 
@@ -71,8 +74,8 @@ TEST_F(ComboInput, ClicksMoveTheBandInListMode)
     EXPECT_EQ(combo->ListIndex(), 5);
     EXPECT_EQ(combo->Text(), "f");
     ASSERT_EQ(up.count(), 3);
-    EXPECT_EQ(up.at(0).at(0).toInt(), 1);
-    EXPECT_FLOAT_EQ(up.at(0).at(3).toFloat(), (2 * kRowPixels + 10) * 15.0f);
+    EXPECT_EQ(up.at(0).at(0).value<MouseEvent>().button, 1);
+    EXPECT_FLOAT_EQ(up.at(0).at(0).value<MouseEvent>().y, (2 * kRowPixels + 10) * 15.0f);
 }
 
 TEST_F(ComboInput, ClicksBelowTheItemsDoNothing)
@@ -150,7 +153,7 @@ TEST_F(ComboInput, KeysStepUnderAFixedBand)
     EXPECT_EQ(combo->viewState().topItem, 2);
     EXPECT_TRUE(banded(0));
     ASSERT_EQ(keyDown.count(), 1);
-    EXPECT_EQ(keyDown.at(0).at(0).toInt(), 40);
+    EXPECT_EQ(keyDown.at(0).at(0).value<KeyEvent>().keyCode, 40);
     key(Qt::Key_Up);
     EXPECT_EQ(combo->scrollBar()->value(), 0);
     key(Qt::Key_Up); // at 0: nothing, no event
@@ -164,7 +167,7 @@ TEST_F(ComboInput, KeysStepUnderAFixedBand)
     EXPECT_EQ(combo->Text(), "line 20");
     EXPECT_EQ(combo->ListIndex(), 19);
     ASSERT_EQ(keyDown.count(), 3);
-    EXPECT_EQ(keyDown.at(2).at(0).toInt(), 13);
+    EXPECT_EQ(keyDown.at(2).at(0).value<KeyEvent>().keyCode, 13);
     key(Qt::Key_Escape); // removes the band
     EXPECT_FALSE(banded(0));
     EXPECT_EQ(combo->viewState().highlightedRow, -1);
@@ -204,15 +207,15 @@ TEST_F(ComboInput, OtherEventsReachTheHost)
     QTest::keyClicks(combo->editBox(), "ab");
     EXPECT_EQ(combo->Text(), "ab"); // typing changes only the edit box
     ASSERT_EQ(keyDown.count(), 2);
-    EXPECT_EQ(keyDown.at(0).at(0).toInt(), 65);
+    EXPECT_EQ(keyDown.at(0).at(0).value<KeyEvent>().keyCode, 65);
     QTest::mouseClick(combo->dropButton(), Qt::LeftButton);
     QTest::keyClick(combo->listArea(), Qt::Key_Q);
     ASSERT_EQ(keyPress.count(), 1);
-    EXPECT_EQ(keyPress.at(0).at(0).toInt(), 'q');
+    EXPECT_EQ(keyPress.at(0).at(0).value<KeyPressEvent>().keyAscii, 'q');
     EXPECT_EQ(keyUp.count(), 1);
     QTest::mouseMove(combo->dropButton(), QPoint(3, 4));
     ASSERT_GE(move.count(), 1);
-    EXPECT_FLOAT_EQ(move.last().at(2).toFloat(), 45.0f);
+    EXPECT_FLOAT_EQ(move.last().at(0).value<MouseEvent>().x, 45.0f);
 }
 
 TEST_F(ComboInput, TooltipShowsOnlyTextsWiderThanTheList)

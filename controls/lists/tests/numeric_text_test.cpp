@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using controls::wholeNumber;
+using controls::numberFromEntireText;
 
 TEST(NumericText, ReadsWholeNumbersOnly)
 {
@@ -15,5 +15,5 @@ TEST(NumericText, ReadsWholeNumbersOnly)
         {"&O9", std::nullopt}, {"--1", std::nullopt}, {"e5", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(wholeNumber(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(numberFromEntireText(c.text), c.value) << '"' << c.text << '"';
 }

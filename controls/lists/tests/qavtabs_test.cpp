@@ -9,6 +9,7 @@
 #include <cmath>
 #include <stdexcept>
 
+using controls::MouseEvent;
 using controls::QavTabs;
 
 namespace {
@@ -39,8 +40,10 @@ protected:
 std::vector<std::pair<int, int>> clicks(const QSignalSpy& spy)
 {
     std::vector<std::pair<int, int>> out;
-    for (const auto& args : spy)
-        out.emplace_back(args.at(0).toInt(), args.at(1).toInt());
+    for (const auto& args : spy) {
+        const auto e = args.at(0).value<controls::TabClickEvent>();
+        out.emplace_back(e.oldTab, e.newTab);
+    }
     return out;
 }
 
@@ -183,16 +186,17 @@ TEST_F(TabStrip, MouseEventsReachTheHostInPixels)
     QSignalSpy up(tabs, &QavTabs::MouseUp);
     QTest::mouseRelease(tabs, Qt::RightButton, Qt::ShiftModifier, QPoint(10, 4));
     ASSERT_EQ(up.count(), 1);
-    EXPECT_EQ(up.at(0).at(0).toInt(), 2);
-    EXPECT_EQ(up.at(0).at(1).toInt(), 1);
-    EXPECT_FLOAT_EQ(up.at(0).at(2).toFloat(), 10.0f);
-    EXPECT_FLOAT_EQ(up.at(0).at(3).toFloat(), 4.0f);
+    const auto released = up.at(0).at(0).value<MouseEvent>();
+    EXPECT_EQ(released.button, 2);
+    EXPECT_EQ(released.shift, 1);
+    EXPECT_FLOAT_EQ(released.x, 10.0f);
+    EXPECT_FLOAT_EQ(released.y, 4.0f);
 
     QSignalSpy move(tabs, &QavTabs::MouseMove);
     QTest::mouseMove(tabs, QPoint(100, 10));
     ASSERT_GE(move.count(), 1);
-    EXPECT_FLOAT_EQ(move.last().at(2).toFloat(), 100.0f);
-    EXPECT_FLOAT_EQ(move.last().at(3).toFloat(), 10.0f);
+    EXPECT_FLOAT_EQ(move.last().at(0).value<MouseEvent>().x, 100.0f);
+    EXPECT_FLOAT_EQ(move.last().at(0).value<MouseEvent>().y, 10.0f);
     EXPECT_EQ(tabs->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseMove(tabs, QPoint(250, 60));
     EXPECT_EQ(tabs->cursor().shape(), Qt::ArrowCursor);
@@ -393,8 +397,8 @@ TEST_F(TabStrip, HostFindsTheTabUnderThePointerFromTheEventPosition)
         tabs->setStyle(c.style);
         QTest::mouseMove(tabs, c.at);
         ASSERT_GE(move.count(), 1);
-        const double along = c.style == 0 ? move.last().at(2).toDouble() / tabs->TabsWidth()
-                                          : move.last().at(3).toDouble() / tabs->TabsHeight();
+        const auto moved = move.last().at(0).value<MouseEvent>();
+        const double along = c.style == 0 ? double(moved.x) / tabs->TabsWidth() : double(moved.y) / tabs->TabsHeight();
         EXPECT_EQ(static_cast<int>(std::floor(along)), c.tab) << c.style << " " << c.at.x() << "," << c.at.y();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, c.at); // and the strip selects that same tab
         EXPECT_EQ(tabs->SelectedTab(), c.tab + 1) << c.style;

@@ -51,7 +51,7 @@ protected:
     long logColour(int index) const
     {
         const auto record = window_->movesList()->record(index + 1).toStdString();
-        return std::stol(controls::ComboItems::fields(record)[controls::ItemColor]);
+        return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 
     // Every pot shows its count (empty pots show no text) and its tag agrees.

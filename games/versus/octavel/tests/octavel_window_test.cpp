@@ -66,7 +66,7 @@ protected:
     long logColour(int index) const
     {
         const auto record = window_->movesList()->record(index + 1).toStdString();
-        return std::stol(controls::ComboItems::fields(record)[controls::ItemColor]);
+        return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 
     void expectLooksMatchBoard()
@@ -313,7 +313,7 @@ TEST(OctavelWindowResult, DecidedGamesShowTheLastLineThenStartAfresh)
                 for (int i = 0; i < list->ListCount(); ++i) {
                     logDuringBox << list->List(i);
                     const auto record = list->record(i + 1).toStdString();
-                    coloursDuringBox.push_back(std::stol(controls::ComboItems::fields(record)[controls::ItemColor]));
+                    coloursDuringBox.push_back(std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]));
                 }
             };
             for (const auto& [from, to] : c.drops) {

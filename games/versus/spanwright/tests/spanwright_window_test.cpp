@@ -53,7 +53,7 @@ protected:
     long itemColour(int index) const
     {
         const auto record = window_->movesList()->record(index + 1).toStdString();
-        return std::stol(controls::ComboItems::fields(record)[controls::ItemColor]);
+        return std::stol(controls::ComboItem::fromRecord(record)[controls::ItemColor]);
     }
 
     std::optional<platform::Colour> back(Dot cell) const

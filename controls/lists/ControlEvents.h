@@ -1,0 +1,31 @@
+// The values the shared list controls' events carry, one value per event, so
+// a host connects a lambda that takes only what it reads. Mouse positions are
+// in the unit the raising control states (twips or pixels); button and shift
+// are the platform's masks (platform/keys.h).
+#pragma once
+
+namespace controls {
+
+struct MouseEvent {
+    int button = 0;
+    int shift = 0;
+    float x = 0;
+    float y = 0;
+};
+
+struct KeyEvent {
+    int keyCode = 0;
+    int shift = 0;
+};
+
+struct KeyPressEvent {
+    int keyAscii = 0;
+};
+
+// The strip's selection moved from oldTab to newTab (numbers from 1).
+struct TabClickEvent {
+    int oldTab = 0;
+    int newTab = 0;
+};
+
+} // namespace controls
