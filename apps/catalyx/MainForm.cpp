@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/InfoForm.h"
+#include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/NameCellEdit.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/WindowProgress.h"
@@ -139,7 +140,7 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     buildFolderPane();
     treeViews_ = new TreeGridPane(this, {.showMiddle = [this](const QString& t) { showMiddle(t); },
                                          .showRight = [this](const QString& t) { showRight(t); }});
-    buildSplitters();
+    layout_ = std::make_unique<MainLayout>(*this, folders_->view(), tableView_, treeViews_->view());
     status_ = new StatusPanels(statusBar(), this);
     connect(status_, &StatusPanels::stopClicked, this, [this] { stopRequested_ = true; });
     buildMenus();
@@ -203,22 +204,6 @@ void MainForm::buildFolderPane()
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
 }
 
-void MainForm::buildSplitters()
-{
-    rightSplitter_ = new QSplitter(Qt::Vertical, this);
-    rightSplitter_->addWidget(tableView_);
-    rightSplitter_->addWidget(treeViews_->view());
-    rightSplitter_->setCollapsible(0, false); // the table stays visible
-    rightSplitter_->setHandleWidth(40 / kTwipsPerPixel + 2);
-    mainSplitter_ = new QSplitter(Qt::Horizontal, this);
-    mainSplitter_->addWidget(folders_->view());
-    mainSplitter_->addWidget(rightSplitter_);
-    mainSplitter_->setCollapsible(0, false);
-    mainSplitter_->setCollapsible(1, false);
-    mainSplitter_->setStretchFactor(1, 1);
-    setCentralWidget(mainSplitter_);
-}
-
 void MainForm::buildCellEditor()
 {
     editCell_ = new CellEditor(tableView_->viewport());
@@ -272,6 +257,8 @@ MainForm::~MainForm()
 }
 
 QAction* MainForm::action(const QString& name) const { return findChild<QAction*>(name); }
+
+QSplitter* MainForm::rightSplitter() const { return layout_->rightSplitter(); }
 
 QAction* MainForm::addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run)
 {
@@ -563,23 +550,7 @@ void MainForm::applyProfile(const Profile& p)
     for (int i = 1; i <= table_.columnCount(); ++i)
         tableView_->setColumnWidth(i, table_.column(i).width / kTwipsPerPixel);
 
-    const Placement& w = p.window;
-    if (w.width > 0 && w.height > 0) {
-        QRect r(static_cast<int>(w.left / kTwipsPerPixel), static_cast<int>(w.top / kTwipsPerPixel),
-                static_cast<int>(w.width / kTwipsPerPixel), static_cast<int>(w.height / kTwipsPerPixel));
-        if (const QScreen* s = QGuiApplication::primaryScreen()) {
-            const QRect avail = s->availableGeometry();
-            r.setSize(r.size().boundedTo(avail.size()));
-            if (!avail.intersects(r))
-                r.moveTopLeft(avail.topLeft());
-        }
-        resize(r.size());
-        move(r.topLeft());
-    }
-    const int treeWidth = std::max(80, static_cast<int>(p.tree.width / kTwipsPerPixel));
-    mainSplitter_->setSizes({treeWidth, std::max(200, width() - treeWidth)});
-    const int tableHeight = std::max(60, static_cast<int>(p.table.height / kTwipsPerPixel));
-    rightSplitter_->setSizes({tableHeight, std::max(0, static_cast<int>(p.tree.height / kTwipsPerPixel) - tableHeight)});
+    layout_->apply(p);
     refreshTree();
     FreezeWindow(this, 0);
 }
@@ -590,13 +561,7 @@ Profile MainForm::currentProfile() const
     p.columns = table_.columns();
     for (int i = 1; i <= table_.columnCount(); ++i)
         p.columns[static_cast<std::size_t>(i - 1)].width = std::min(32767, tableView_->columnWidth(i) * kTwipsPerPixel);
-    const QRect g = geometry();
-    p.window = {static_cast<double>(g.x() * kTwipsPerPixel), static_cast<double>(g.y() * kTwipsPerPixel),
-                static_cast<double>(g.height() * kTwipsPerPixel), static_cast<double>(g.width() * kTwipsPerPixel)};
-    p.tree = {p.tree.left, p.tree.top, static_cast<double>(folderTree()->height() * kTwipsPerPixel),
-              static_cast<double>(folderTree()->width() * kTwipsPerPixel)};
-    p.table = {p.table.left, p.table.top, static_cast<double>(tableView_->height() * kTwipsPerPixel),
-               static_cast<double>(tableView_->width() * kTwipsPerPixel)};
+    layout_->measure(p);
     return p;
 }
 
@@ -930,11 +895,7 @@ void MainForm::makeTree(TreeKind kind, int column)
     treeViews_->fill();
     if (r.built) {
         treeGrid->show();
-        const QList<int> sizes = rightSplitter_->sizes();
-        if (sizes.size() == 2 && sizes[1] < 80) {
-            const int all = sizes[0] + sizes[1];
-            rightSplitter_->setSizes({all * 3 / 5, all - all * 3 / 5});
-        }
+        layout_->makeRoomForTreeGrid();
     }
 }
 

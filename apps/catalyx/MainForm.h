@@ -1,9 +1,10 @@
 // The file lister's main window: the folder tree at the left, the file table
 // over the tree grid at the right, four status panels along the bottom. It
-// mirrors the engines: FileTable for the table (through FileTableModel),
-// NodeTree for the folder tree, TreeGrid for the tree views. Long work runs
-// under the one BusyGuard; while it runs, commands that change the table
-// refuse, and a click on a status panel or Stop ends it.
+// owns its parts and wires them: FolderPane (the folder tree), TreeGridPane
+// (the tree views), StatusPanels and MainLayout; it keeps the file table
+// (FileTable through FileTableModel) and its commands. Long work runs under
+// the one BusyGuard; while it runs, commands that change the table refuse,
+// and a click on a status panel or Stop ends it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
@@ -46,6 +47,7 @@ class ColOptsForm;
 class AttrForm;
 class CalenForm;
 class NameCellEdit;
+class MainLayout;
 
 // The in-place editor of a NAME cell: it reports the keys that end or pass
 // on an edit and leaves the others to the text.
@@ -133,7 +135,7 @@ public:
     ProgressPanel* progressPanel() const { return status_->progress(); }
     QMenu* headerMenu() const { return headerMenu_; }
     QAction* action(const QString& name) const;
-    QSplitter* rightSplitter() const { return rightSplitter_; }
+    QSplitter* rightSplitter() const;
     ListerOptions& options() { return profile_.options; }
     QueryFilter& filter() { return filter_; }
     const std::string& currentTreePath() const { return folders_->currentPath(); }
@@ -285,7 +287,6 @@ private:
 
     void buildTableView();
     void buildFolderPane();
-    void buildSplitters();
     void buildCellEditor();
     void buildSmallForms();
     void buildMenus();
@@ -349,8 +350,7 @@ private:
     FileTableView* tableView_ = nullptr;
     FolderPane* folders_ = nullptr;
     TreeGridPane* treeViews_ = nullptr;
-    QSplitter* mainSplitter_ = nullptr;
-    QSplitter* rightSplitter_ = nullptr;
+    std::unique_ptr<MainLayout> layout_;
     StatusPanels* status_ = nullptr;
     QMenu* headerMenu_ = nullptr;
     HelpForm* help_ = nullptr;
