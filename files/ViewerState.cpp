@@ -1,5 +1,6 @@
 #include "files/ViewerState.h"
 
+#include "files/session.h"
 #include "files/view_kinds.h"
 
 namespace files {
@@ -24,20 +25,14 @@ constexpr DefaultTab kDefaultTabs[] = {
     {"ALL", "*"},
 };
 
-ViewerState makeDefault()
+} // namespace
+
+ViewerState defaultViewerState()
 {
     ViewerState s;
     setDefaultFilterTabs(s);
     return s;
 }
-
-ViewerState& instance()
-{
-    static ViewerState state = makeDefault();
-    return state;
-}
-
-} // namespace
 
 void setDefaultFilterTabs(ViewerState& state)
 {
@@ -59,8 +54,14 @@ std::string defaultTabExtensions(int slot)
     return list ? std::string(list) : PictureExtensions();
 }
 
-ViewerState& viewerState() { return instance(); }
+Session& defaultSession()
+{
+    static Session session;
+    return session;
+}
 
-void resetViewerState() { instance() = makeDefault(); }
+ViewerState& viewerState() { return defaultSession().state; }
+
+void resetViewerState() { defaultSession().state = defaultViewerState(); }
 
 } // namespace files

@@ -1,6 +1,5 @@
-// The viewer's program-wide values, shared by its two windows, the file
-// lister and the file and archive routines. One instance per process
-// (viewerState()); tests put it back to its defaults with resetViewerState().
+// The viewer's session-wide values, shared by its two windows and the file
+// and archive routines; each files::Session holds one (files/session.h).
 // Where two sets of notes name one value differently, the name here is the
 // one of the notes that specify that value.
 #pragma once
@@ -75,9 +74,6 @@ struct ViewerState {
     std::string ViewMode;
     std::string CurrentViewFile;
     ViewAreaRect ViewArea;
-    // Escape presses counted when the running long operation last looked
-    // (see PollCancel); compared with escapePresses().
-    long EscapeKeyState = 0;
     int IconSaveCount = 0;
     std::string ScratchText;
     int PageColumns = 0, PageRows = 0, PageCellWidth = 0, PageCellHeight = 0, PageItemCount = 0;
@@ -94,15 +90,21 @@ struct ViewerState {
     std::string CrLf = "\r\n";
 };
 
-ViewerState& viewerState();
-void resetViewerState();
-
 // The default filter tab table (eight tabs, Text ... ALL).
 void setDefaultFilterTabs(ViewerState& state);
+// A state with its defaults and the default filter tab table.
+ViewerState defaultViewerState();
 // The default extension list of tab slot 0 to 7 ("" past them). The Picture
 // tab's holds every kind of picture the viewer reads (PictureExtensions).
 std::string defaultTabExtensions(int slot);
 
 extern const std::array<const char*, 12> kMonthNames;
+
+// Temporary: one session for the windows' callers that do not pass theirs
+// yet, with its parts under their old names.
+struct Session;
+Session& defaultSession();
+ViewerState& viewerState();
+void resetViewerState();
 
 } // namespace files

@@ -27,9 +27,9 @@ std::string_view lastThree(std::string_view ext)
 }
 
 // The first tab of positions 0..lastPosition whose upper-cased list holds the tail.
-int firstTabHolding(std::string_view tail, int lastPosition)
+int firstTabHolding(const ViewerState& state, std::string_view tail, int lastPosition)
 {
-    const auto& tabs = viewerState().FilterTab;
+    const auto& tabs = state.FilterTab;
     for (int i = 0; i <= lastPosition; ++i)
         if (platform::toUpper(tabs[i].Extensions).find(tail) != std::string::npos)
             return i;
@@ -38,28 +38,28 @@ int firstTabHolding(std::string_view tail, int lastPosition)
 
 } // namespace
 
-int ViewTypeOfExtension(std::string_view extension)
+int ViewTypeOfExtension(const ViewerState& state, std::string_view extension)
 {
     for (const auto& f : kFixedKinds)
         if (extension == f.extension)
             return f.kind;
     if (kOleExtensions.find(extension) != std::string_view::npos)
         return kOleDocument;
-    const int tab = firstTabHolding(lastThree(extension), 5);
+    const int tab = firstTabHolding(state, lastThree(extension), 5);
     if (tab >= 0)
         return tab;
     if (ReadsAsPicture(extension))
         return 1;
-    return viewerState().Options.UnknownAsText == 1 ? 0 : kUnknownKind;
+    return state.Options.UnknownAsText == 1 ? 0 : kUnknownKind;
 }
 
-int IconIndexOfExtension(std::string_view extension)
+int IconIndexOfExtension(const ViewerState& state, std::string_view extension)
 {
-    if (viewerState().Options.ColouredTabs != 1)
+    if (state.Options.ColouredTabs != 1)
         return 3;
     if (extension == ".BSK")
         return 27;
-    const int tab = firstTabHolding(lastThree(extension), 6);
+    const int tab = firstTabHolding(state, lastThree(extension), 6);
     return tab >= 0 ? 14 + tab : 21;
 }
 

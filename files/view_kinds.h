@@ -1,7 +1,9 @@
 // Classification of files by extension: the view kind the view window
 // dispatches on, the icon of a file node, and a filter tab's file pattern.
-// All read the filter tab table and options of viewerState().
+// The first two read the filter tab table and options of a viewer state.
 #pragma once
+
+#include "files/ViewerState.h"
 
 #include <string>
 #include <string_view>
@@ -22,8 +24,8 @@ enum ViewKind : int {
 };
 
 // `extension` as GetExtension gives it: upper case with its dot, or " ".
-int ViewTypeOfExtension(std::string_view extension);
-int IconIndexOfExtension(std::string_view extension);
+int ViewTypeOfExtension(const ViewerState& state, std::string_view extension);
+int IconIndexOfExtension(const ViewerState& state, std::string_view extension);
 // The Picture tab's default list: the original kinds, then PNG, SVG and XPM,
 // then every other kind the picture reader (QImageReader) reads here, as
 // "bmp;dib;...;png;svg;xpm;...".
@@ -35,5 +37,9 @@ bool ReadsAsPicture(std::string_view extension);
 // "txt;rtf" gives "*.txt;*.rtf"; the Other tab's list is kept as it stands
 // ("*" or empty gives "*.*"); an empty list elsewhere gives "*.*".
 std::string ExtListToPattern(std::string_view extensionList, int tabPosition);
+
+// Temporary, for the windows that do not pass their session yet.
+inline int ViewTypeOfExtension(std::string_view extension) { return ViewTypeOfExtension(viewerState(), extension); }
+inline int IconIndexOfExtension(std::string_view extension) { return IconIndexOfExtension(viewerState(), extension); }
 
 } // namespace files

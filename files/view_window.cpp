@@ -14,11 +14,13 @@ constexpr int kMargin = 96;
 constexpr int kAreaGap = 64;
 constexpr double kColumnShare = 0.95;
 
+// The Escape watch is the application's (one key watcher for every window).
 long escapeCount = 0;
+long escapeCountSeen = 0; // escapeCount when the running long work last looked
 bool stopRequested = false;
 } // namespace
 
-void ClearViewWindow(ViewWindowPort& v)
+void ClearViewWindow(ViewerState& state, ViewWindowPort& v)
 {
     v.freeze(FrozenWindow::View, true);
     v.freeze(FrozenWindow::Main, true);
@@ -38,16 +40,15 @@ void ClearViewWindow(ViewWindowPort& v)
     v.setStatusTip({});
     v.clearThumbTags();
     v.setStretchPicture(true);
-    viewerState().ViewMode.clear();
+    state.ViewMode.clear();
     v.stopVideo();
     v.bringHistoryToFront();
     v.freeze(FrozenWindow::View, false);
     v.freeze(FrozenWindow::Main, false);
 }
 
-void LayoutViewWindow(ViewWindowPort& v)
+void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
 {
-    auto& st = viewerState();
     if (st.ViewMode == "FONT") {
         v.clearText();
         st.ViewMode.clear();
@@ -120,11 +121,11 @@ void LayoutViewWindow(ViewWindowPort& v)
     v.freeze(FrozenWindow::View, false);
 }
 
-void ApplyViewFont(ViewWindowPort& v)
+void ApplyViewFont(ViewerState& state, ViewWindowPort& v)
 {
-    const auto& o = viewerState().Options;
+    const auto& o = state.Options;
     v.setViewFont(o.ViewFontName, o.ViewFontSize);
-    LayoutViewWindow(v);
+    LayoutViewWindow(state, v);
 }
 
 void SetViewStatus1(ViewWindowPort& v, const std::string& text)
@@ -154,9 +155,9 @@ void PlayOrStopSound(ViewWindowPort& v, const std::string& path, int mode)
     }
 }
 
-void GoBackToInfoTree(ViewWindowPort& v)
+void GoBackToInfoTree(const ViewerState& state, ViewWindowPort& v)
 {
-    if (viewerState().ViewMode.empty() && v.fileTreeNodeCount() > 1) {
+    if (state.ViewMode.empty() && v.fileTreeNodeCount() > 1) {
         v.focusFileTree();
     } else if (v.isVisible(ViewPart::Vgrid)) {
         v.bringToFront(ViewPart::Dbs);
@@ -175,7 +176,7 @@ long escapePresses() { return escapeCount; }
 void StartLongWork()
 {
     stopRequested = false;
-    viewerState().EscapeKeyState = escapeCount;
+    escapeCountSeen = escapeCount;
 }
 
 void RequestStopLongWork() { stopRequested = true; }
@@ -186,12 +187,11 @@ bool PollCancel()
     t.pumpEvents();
     if (stopRequested)
         return true;
-    auto& st = viewerState();
-    if (escapeCount == st.EscapeKeyState)
+    if (escapeCount == escapeCountSeen)
         return false;
     t.busyPointer(false);
     const Answer a = t.ask({"cancel?", "Lookwise", Buttons::YesNo, Icon::None, 1});
-    st.EscapeKeyState = escapeCount;
+    escapeCountSeen = escapeCount;
     if (a == Answer::Yes)
         return true;
     t.busyPointer(true);

@@ -5,6 +5,8 @@
 // Sizes are twips.
 #pragma once
 
+#include "files/ViewerState.h"
+
 #include <string>
 #include <vector>
 
@@ -87,15 +89,15 @@ public:
 };
 
 // Hides every view, stops sound and video, clears status panels and ViewMode.
-void ClearViewWindow(ViewWindowPort& v);
+void ClearViewWindow(ViewerState& state, ViewWindowPort& v);
 // Places the tool row, display area (stored in ViewArea), grids and panels.
-void LayoutViewWindow(ViewWindowPort& v);
-void ApplyViewFont(ViewWindowPort& v);
+void LayoutViewWindow(ViewerState& state, ViewWindowPort& v);
+void ApplyViewFont(ViewerState& state, ViewWindowPort& v);
 void SetViewStatus1(ViewWindowPort& v, const std::string& text);
 void SetViewStatus2(ViewWindowPort& v, const std::string& text);
 // mode 0 plays `path`, 1 stops; other modes do nothing.
 void PlayOrStopSound(ViewWindowPort& v, const std::string& path, int mode);
-void GoBackToInfoTree(ViewWindowPort& v);
+void GoBackToInfoTree(const ViewerState& state, ViewWindowPort& v);
 
 // The cancel poll. Escape presses are counted application-wide
 // (noteEscapePress, called by files/qt's key watcher); a long operation calls
@@ -108,5 +110,11 @@ long escapePresses();
 void StartLongWork();
 void RequestStopLongWork();
 bool PollCancel();
+
+// Temporary, for the windows that do not pass their session yet.
+inline void ClearViewWindow(ViewWindowPort& v) { ClearViewWindow(viewerState(), v); }
+inline void LayoutViewWindow(ViewWindowPort& v) { LayoutViewWindow(viewerState(), v); }
+inline void ApplyViewFont(ViewWindowPort& v) { ApplyViewFont(viewerState(), v); }
+inline void GoBackToInfoTree(ViewWindowPort& v) { GoBackToInfoTree(viewerState(), v); }
 
 } // namespace files

@@ -65,9 +65,8 @@ void cArchive::GetZip()
     if (!listing.recognised)
         return;
     FileCount = static_cast<std::int64_t>(listing.entries.size());
-    auto& query = viewerState().ArchiveQuery;
-    if (!query.empty() && query[0] == 'X') {
-        query = "X" + std::to_string(FileCount);
+    if (Query && !Query->empty() && (*Query)[0] == 'X') {
+        *Query = "X" + std::to_string(FileCount);
         return;
     }
     raise(listing);

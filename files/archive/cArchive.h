@@ -3,11 +3,12 @@
 // and calls GetInfo; every FileFound arrives before GetInfo returns, in the
 // archive's own order. ZIP and CAB directories are read by our own readers,
 // RAR through libarchive; no library on this system reads ACE, so ACE
-// archives list nothing. viewerState().ArchiveQuery beginning with "X" makes
-// the ZIP lister only count ("X17"). A damaged archive lists its whole
-// entries and leaves a reason in Problem.
+// archives list nothing. A Query beginning with "X" makes the ZIP lister
+// only count ("X17"). A damaged archive lists its whole entries and leaves a
+// reason in Problem.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/archive/archive_entry.h"
 
 #include <functional>
@@ -41,6 +42,9 @@ public:
     std::function<void(const ArchiveEntry&)> FileFound;
     // Why the listing stopped early or found nothing usable; empty when whole.
     std::string Problem;
+    // The viewer's archive query (ViewerState::ArchiveQuery), or null to list.
+    // Temporary default: the default session's, until the windows pass theirs.
+    std::string* Query = &viewerState().ArchiveQuery;
 
     void GetInfo();
     // Always 0: ACE archives cannot be opened here.

@@ -93,9 +93,9 @@ int cZip::MessageLevel() const
     return 2;
 }
 
-void cZip::MessageLevel(int eLevel)
+void cZip::MessageLevel(int level)
 {
-    switch (eLevel) {
+    switch (level) {
     case 0: verbose_ = 1; quiet_ = 0; break;
     case 1: verbose_ = 0; quiet_ = 1; break;
     case 2: verbose_ = 0; quiet_ = 0; break;
@@ -103,11 +103,11 @@ void cZip::MessageLevel(int eLevel)
     }
 }
 
-const std::string& cZip::FileSpec(long nIndex) const
+const std::string& cZip::FileSpec(long index) const
 {
-    if (nIndex < 1 || nIndex > FileSpecCount())
+    if (index < 1 || index > FileSpecCount())
         throw std::out_of_range("FileSpec index");
-    return fileSpecs_[static_cast<std::size_t>(nIndex - 1)];
+    return fileSpecs_[static_cast<std::size_t>(index - 1)];
 }
 
 bool cZip::Zip() { return run(); }
@@ -120,314 +120,365 @@ bool cZip::Delete()
     return ok;
 }
 
-bool cZip::run()
+namespace {
+
+// One run of the writer, step by step: collect what the file specifications
+// name, read the entries already in the archive and choose what changes,
+// ask for the password, write the new archive in a temporary file beside the
+// old one and rename it into place. Each step returns why the run stops, or
+// "" to go on.
+class ZipRun {
+public:
+    explicit ZipRun(const cZip& z) : z_(z) {}
+
+    std::string locate();
+    std::string collect();
+    std::string readOldArchive();
+    std::string choose();
+    std::string askPassword();
+    std::string writeAndReplace();
+    std::size_t itemCount() const { return items_.size(); }
+    void progress(const std::string& msg) const
+    {
+        if (z_.MessageLevel() != 1 && z_.OnProgress)
+            z_.OnProgress(1, msg);
+    }
+
+private:
+    std::string entryNameOf(const fs::path& p) const;
+    void addFile(const fs::path& p) { items_.push_back({p, entryNameOf(p), false}); }
+    void addFolder(const fs::path& p)
+    {
+        if (z_.StoreDirectories())
+            items_.push_back({p, entryNameOf(p) + "/", true});
+    }
+    void addMatches(const fs::path& folder, const std::string& pattern);
+    std::string write(const std::string& tmp);
+    bool writeItem(struct archive* out, const Item& it, std::string& why);
+    bool copyOldEntries(struct archive* out, std::set<std::string>& written, std::string& why);
+
+    const cZip& z_;
+    fs::path archivePath_, basePath_;
+    std::vector<Item> items_;
+    std::vector<std::string> deleteSpecs_;
+    std::vector<OldEntry> old_;
+    bool exists_ = false;
+    std::set<std::string> drop_; // old entries not copied
+    std::string password_;
+    std::error_code ec_;
+};
+
+std::string ZipRun::locate()
 {
-    Result = 0;
-    ErrorText.clear();
-    auto fail = [&](const std::string& why) {
-        Result = 1;
-        ErrorText = why;
-        return false;
-    };
-    auto progress = [&](const std::string& msg) {
-        if (!quiet_ && OnProgress)
-            OnProgress(1, msg);
-    };
-    const Utf8Names utf8Names;
-    if (platform::trim(ZipFile).empty())
-        return fail("no archive name");
-    std::error_code ec;
-    const fs::path archivePath = fs::absolute(ZipFile, ec);
-    const std::string base = platform::trim(BasePath);
-    const fs::path basePath = base.empty() ? fs::current_path(ec) : fs::absolute(base, ec);
-    if (ec)
-        return fail("the folder cannot be found");
+    if (platform::trim(z_.ZipFile).empty())
+        return "no archive name";
+    archivePath_ = fs::absolute(z_.ZipFile, ec_);
+    const std::string base = platform::trim(z_.BasePath);
+    basePath_ = base.empty() ? fs::current_path(ec_) : fs::absolute(base, ec_);
+    return ec_ ? "the folder cannot be found" : "";
+}
 
-    auto entryNameOf = [&](const fs::path& p) {
-        if (!StoreFolderNames())
-            return p.filename().string();
-        const fs::path rel = p.lexically_relative(basePath);
-        if (!rel.empty() && *rel.begin() != "..")
-            return rel.generic_string();
-        return p.relative_path().generic_string();
-    };
+std::string ZipRun::entryNameOf(const fs::path& p) const
+{
+    if (!z_.StoreFolderNames())
+        return p.filename().string();
+    const fs::path rel = p.lexically_relative(basePath_);
+    if (!rel.empty() && *rel.begin() != "..")
+        return rel.generic_string();
+    return p.relative_path().generic_string();
+}
 
-    // What the specifications name.
-    std::vector<Item> items;
-    std::vector<std::string> deleteSpecs;
-    auto addFile = [&](const fs::path& p) { items.push_back({p, entryNameOf(p), false}); };
-    auto addFolder = [&](const fs::path& p) {
-        if (StoreDirectories())
-            items.push_back({p, entryNameOf(p) + "/", true});
-    };
-    std::function<void(const fs::path&, const std::string&)> addMatches = [&](const fs::path& folder,
-                                                                               const std::string& pattern) {
-        std::vector<fs::directory_entry> list;
-        for (const auto& d : fs::directory_iterator(folder, ec))
-            list.push_back(d);
-        std::sort(list.begin(), list.end());
-        for (const auto& d : list) {
-            if (!systemHidden_ && hidden(d.path()))
-                continue;
-            if (d.is_directory(ec) && !d.is_symlink(ec)) {
-                if (RecurseSubDirs()) {
-                    if (pattern == "*")
-                        addFolder(d.path());
-                    addMatches(d.path(), pattern);
-                }
-            } else if (d.is_regular_file(ec) && platform::like(d.path().filename().string(), pattern)) {
-                addFile(d.path());
+void ZipRun::addMatches(const fs::path& folder, const std::string& pattern)
+{
+    std::vector<fs::directory_entry> list;
+    for (const auto& d : fs::directory_iterator(folder, ec_))
+        list.push_back(d);
+    std::sort(list.begin(), list.end());
+    for (const auto& d : list) {
+        if (!z_.IncludeSystemAndHiddenFiles() && hidden(d.path()))
+            continue;
+        if (d.is_directory(ec_) && !d.is_symlink(ec_)) {
+            if (z_.RecurseSubDirs()) {
+                if (pattern == "*")
+                    addFolder(d.path());
+                addMatches(d.path(), pattern);
             }
+        } else if (d.is_regular_file(ec_) && platform::like(d.path().filename().string(), pattern)) {
+            addFile(d.path());
         }
-    };
-    for (const auto& fileSpec : fileSpecs_) {
-        if (delete_) {
-            deleteSpecs.push_back(fileSpec);
+    }
+}
+
+// What the specifications name: files and folders to write, or for Delete
+// the entry patterns.
+std::string ZipRun::collect()
+{
+    for (long i = 1; i <= z_.FileSpecCount(); ++i) {
+        const std::string& fileSpec = z_.FileSpec(i);
+        if (z_.deleteFlag()) {
+            deleteSpecs_.push_back(fileSpec);
             continue;
         }
-        const fs::path p = fs::path(fileSpec).is_absolute() ? fs::path(fileSpec) : basePath / fileSpec;
-        const std::size_t before = items.size();
+        const fs::path p = fs::path(fileSpec).is_absolute() ? fs::path(fileSpec) : basePath_ / fileSpec;
+        const std::size_t before = items_.size();
         if (hasWildcard(p.filename().string())) {
             addMatches(p.parent_path(), p.filename().string());
-        } else if (fs::is_regular_file(p, ec)) {
+        } else if (fs::is_regular_file(p, ec_)) {
             addFile(p);
-        } else if (fs::is_directory(p, ec)) {
+        } else if (fs::is_directory(p, ec_)) {
             addFolder(p);
-            if (RecurseSubDirs())
+            if (z_.RecurseSubDirs())
                 addMatches(p, "*");
         }
-        if (items.size() == before)
+        if (items_.size() == before)
             progress("zip warning: name not matched: " + fileSpec);
     }
     std::set<std::string> seen;
-    for (const auto& it : items)
+    for (const auto& it : items_)
         if (!seen.insert(it.name).second)
-            return fail("two files would be stored as " + it.name);
+            return "two files would be stored as " + it.name;
+    return {};
+}
 
-    // The entries already in the archive.
-    std::vector<OldEntry> old;
-    const bool exists = fs::is_regular_file(archivePath, ec);
-    if (exists) {
-        ReadPtr in(archive_read_new(), archive_read_free);
-        archive_read_support_format_zip_seekable(in.get());
-        if (archive_read_open_filename(in.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK)
-            return fail("the archive cannot be read: " + libError(in.get(), "unknown error"));
-        struct archive_entry* e = nullptr;
-        int r;
-        while ((r = archive_read_next_header(in.get(), &e)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
-            const char* n = archive_entry_pathname_utf8(e);
-            old.push_back({n ? n : "", archive_entry_mtime(e)});
-        }
-        if (r != ARCHIVE_EOF)
-            return fail("the archive is damaged: " + libError(in.get(), "unknown error"));
-    } else if (delete_) {
-        return fail("the archive does not exist");
+// The entries already in the archive (none when there is no archive yet).
+std::string ZipRun::readOldArchive()
+{
+    exists_ = fs::is_regular_file(archivePath_, ec_);
+    if (!exists_)
+        return z_.deleteFlag() ? "the archive does not exist" : "";
+    ReadPtr in(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_seekable(in.get());
+    if (archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK)
+        return "the archive cannot be read: " + libError(in.get(), "unknown error");
+    struct archive_entry* e = nullptr;
+    int r;
+    while ((r = archive_read_next_header(in.get(), &e)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
+        const char* n = archive_entry_pathname_utf8(e);
+        old_.push_back({n ? n : "", archive_entry_mtime(e)});
     }
+    if (r != ARCHIVE_EOF)
+        return "the archive is damaged: " + libError(in.get(), "unknown error");
+    return {};
+}
 
-    std::set<std::string> drop; // old entries not copied
-    if (delete_) {
-        for (const auto& o : old)
-            for (const auto& s : deleteSpecs)
+// Which old entries go and which collected items are written: Delete drops
+// the matching entries; Zip writes the items the update and freshen options
+// let through, each replacing an old entry of its name.
+std::string ZipRun::choose()
+{
+    if (z_.deleteFlag()) {
+        for (const auto& o : old_)
+            for (const auto& s : deleteSpecs_)
                 if (o.name == s || platform::like(o.name, s))
-                    drop.insert(o.name);
-        if (drop.empty())
-            return fail("no entry matched");
-    } else {
-        std::map<std::string, std::time_t> oldTimes;
-        for (const auto& o : old)
-            oldTimes[o.name] = o.mtime;
-        std::vector<Item> chosen;
-        for (auto& it : items) {
-            const auto found = oldTimes.find(it.name);
-            const bool newer = found == oldTimes.end() || mtimeOf(it.source) > found->second + 1;
-            if (freshen_ && (found == oldTimes.end() || !newer))
-                continue;
-            if (update_ && !newer)
-                continue;
-            if (found != oldTimes.end())
-                drop.insert(it.name);
-            chosen.push_back(std::move(it));
+                    drop_.insert(o.name);
+        return drop_.empty() ? "no entry matched" : "";
+    }
+    std::map<std::string, std::time_t> oldTimes;
+    for (const auto& o : old_)
+        oldTimes[o.name] = o.mtime;
+    std::vector<Item> chosen;
+    for (auto& it : items_) {
+        const auto found = oldTimes.find(it.name);
+        const bool newer = found == oldTimes.end() || mtimeOf(it.source) > found->second + 1;
+        if (z_.FreshenFiles() && (found == oldTimes.end() || !newer))
+            continue;
+        if (z_.UpdateOnlyIfNewer() && !newer)
+            continue;
+        if (found != oldTimes.end())
+            drop_.insert(it.name);
+        chosen.push_back(std::move(it));
+    }
+    items_ = std::move(chosen);
+    return items_.empty() ? "nothing to do" : "";
+}
+
+std::string ZipRun::askPassword()
+{
+    if (!z_.Encrypt())
+        return {};
+    bool cancel = false;
+    if (z_.OnPasswordRequest)
+        z_.OnPasswordRequest(password_, cancel);
+    password_ = platform::trim(password_);
+    return password_.empty() || cancel ? "no password given" : "";
+}
+
+// Writes one collected item; false with the reason when the run must stop.
+bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
+{
+    bool cancel = false;
+    if (z_.OnCancel)
+        z_.OnCancel(it.name, cancel);
+    if (cancel) {
+        why = "cancelled";
+        return false;
+    }
+    progress((drop_.count(it.name) ? "updating: " : "  adding: ") + it.name);
+    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(), archive_entry_free);
+    archive_entry_set_pathname_utf8(e.get(), it.name.c_str());
+    archive_entry_set_mtime(e.get(), mtimeOf(it.source), 0);
+    const auto writeFailed = [&] {
+        why = libError(out, "cannot write the archive");
+        return false;
+    };
+    if (it.folder) {
+        archive_entry_set_filetype(e.get(), AE_IFDIR);
+        archive_entry_set_perm(e.get(), 0755);
+        archive_entry_set_size(e.get(), 0);
+        return archive_write_header(out, e.get()) == ARCHIVE_OK || writeFailed();
+    }
+    archive_entry_set_filetype(e.get(), AE_IFREG);
+    archive_entry_set_perm(e.get(), 0644);
+    std::ifstream src(it.source, std::ios::binary);
+    if (!src) {
+        why = "cannot read " + it.source.string();
+        return false;
+    }
+    if (z_.ConvertCRLFToLF() || z_.ConvertLFToCRLF()) {
+        std::string data((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
+        data = convertLineEnds(std::move(data), z_.ConvertCRLFToLF(), z_.ConvertLFToCRLF());
+        archive_entry_set_size(e.get(), static_cast<la_int64_t>(data.size()));
+        if (archive_write_header(out, e.get()) != ARCHIVE_OK || archive_write_data(out, data.data(), data.size()) < 0)
+            return writeFailed();
+        return true;
+    }
+    archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(it.source, ec_)));
+    if (archive_write_header(out, e.get()) != ARCHIVE_OK)
+        return writeFailed();
+    std::vector<char> buf(1 << 16);
+    while (src) {
+        src.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        const auto got = src.gcount();
+        if (got > 0 && archive_write_data(out, buf.data(), static_cast<size_t>(got)) < 0)
+            return writeFailed();
+    }
+    if (!src.eof()) {
+        why = "cannot read " + it.source.string();
+        return false;
+    }
+    return true;
+}
+
+// The old entries in their order, except the deleted ones; a replaced entry
+// keeps its place with the new item written there (noted in `written`).
+bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written, std::string& why)
+{
+    ReadPtr in(archive_read_new(), archive_read_free);
+    archive_read_support_format_zip_seekable(in.get());
+    if (!password_.empty())
+        archive_read_add_passphrase(in.get(), password_.c_str());
+    if (archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        why = libError(in.get(), "the archive cannot be read");
+        return false;
+    }
+    auto copyData = [&] {
+        const void* buf = nullptr;
+        size_t size = 0;
+        la_int64_t offset = 0;
+        for (;;) {
+            const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+            if (d == ARCHIVE_EOF)
+                return true;
+            if (d != ARCHIVE_OK || archive_write_data(out, buf, size) < 0)
+                return false;
         }
-        items = std::move(chosen);
-        if (items.empty())
-            return fail("nothing to do");
+    };
+    struct archive_entry* e = nullptr;
+    for (;;) {
+        const int r = archive_read_next_header(in.get(), &e);
+        if (r == ARCHIVE_EOF)
+            return true;
+        if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
+            why = libError(in.get(), "the archive is damaged");
+            return false;
+        }
+        const char* n = archive_entry_pathname_utf8(e);
+        const std::string name = n ? n : "";
+        if (drop_.count(name)) {
+            if (z_.deleteFlag()) {
+                progress("deleting: " + name);
+            } else {
+                const auto at =
+                    std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.name == name; });
+                if (at != items_.end() && !writeItem(out, *at, why))
+                    return false;
+                written.insert(name);
+            }
+            continue;
+        }
+        if (archive_write_header(out, e) != ARCHIVE_OK || !copyData()) {
+            why = libError(in.get(), "an entry of the archive cannot be copied");
+            return false;
+        }
     }
+}
 
-    std::string password;
-    if (encrypt_) {
-        bool cancel = false;
-        if (OnPasswordRequest)
-            OnPasswordRequest(password, cancel);
-        password = platform::trim(password);
-        if (password.empty() || cancel)
-            return fail("no password given");
-    }
+// The new archive in `tmp`: the old entries, then the new items.
+std::string ZipRun::write(const std::string& tmp)
+{
+    WritePtr out(archive_write_new(), archive_write_free);
+    archive_write_set_format_zip(out.get());
+    archive_write_zip_set_compression_deflate(out.get());
+    if (z_.Encrypt() && (archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
+                         archive_write_set_passphrase(out.get(), password_.c_str()) != ARCHIVE_OK))
+        return "encryption is not available";
+    if (archive_write_open_filename(out.get(), tmp.c_str()) != ARCHIVE_OK)
+        return libError(out.get(), "cannot write the archive");
+    std::string why;
+    std::set<std::string> written;
+    if (exists_ && !copyOldEntries(out.get(), written, why))
+        return why;
+    for (const auto& it : items_)
+        if (!written.count(it.name) && !writeItem(out.get(), it, why))
+            return why;
+    if (archive_write_close(out.get()) != ARCHIVE_OK)
+        return libError(out.get(), "cannot write the archive");
+    return {};
+}
 
-    // Build the new archive beside the old one.
-    std::string tmp = archivePath.string() + ".XXXXXX";
+// Writes the new archive beside the old one and renames it into place; a
+// failure removes the temporary file and leaves the old archive whole.
+std::string ZipRun::writeAndReplace()
+{
+    std::string tmp = archivePath_.string() + ".XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0)
-        return fail("cannot write in " + archivePath.parent_path().string());
+        return "cannot write in " + archivePath_.parent_path().string();
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
     ::close(fd);
-    bool ok = true;
-    std::string why;
-    {
-        WritePtr out(archive_write_new(), archive_write_free);
-        archive_write_set_format_zip(out.get());
-        archive_write_zip_set_compression_deflate(out.get());
-        if (encrypt_ && (archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
-                         archive_write_set_passphrase(out.get(), password.c_str()) != ARCHIVE_OK)) {
-            ok = false;
-            why = "encryption is not available";
-        }
-        if (ok && archive_write_open_filename(out.get(), tmp.c_str()) != ARCHIVE_OK) {
-            ok = false;
-            why = libError(out.get(), "cannot write the archive");
-        }
-        auto copyData = [&](struct archive* in) {
-            const void* buf = nullptr;
-            size_t size = 0;
-            la_int64_t offset = 0;
-            for (;;) {
-                const int d = archive_read_data_block(in, &buf, &size, &offset);
-                if (d == ARCHIVE_EOF)
-                    return true;
-                if (d != ARCHIVE_OK || archive_write_data(out.get(), buf, size) < 0)
-                    return false;
-            }
-        };
-        std::set<std::string> written;
-        auto writeItem = [&](const Item& it) -> bool {
-            bool cancel = false;
-            if (OnCancel)
-                OnCancel(it.name, cancel);
-            if (cancel) {
-                ok = false;
-                why = "cancelled";
-                return false;
-            }
-            progress((drop.count(it.name) ? "updating: " : "  adding: ") + it.name);
-            std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(),
-                                                                                   archive_entry_free);
-            archive_entry_set_pathname_utf8(e.get(), it.name.c_str());
-            archive_entry_set_mtime(e.get(), mtimeOf(it.source), 0);
-            if (it.folder) {
-                archive_entry_set_filetype(e.get(), AE_IFDIR);
-                archive_entry_set_perm(e.get(), 0755);
-                archive_entry_set_size(e.get(), 0);
-                if (archive_write_header(out.get(), e.get()) != ARCHIVE_OK) {
-                    ok = false;
-                    why = libError(out.get(), "cannot write the archive");
-                }
-                return ok;
-            }
-            archive_entry_set_filetype(e.get(), AE_IFREG);
-            archive_entry_set_perm(e.get(), 0644);
-            std::ifstream src(it.source, std::ios::binary);
-            if (!src) {
-                ok = false;
-                why = "cannot read " + it.source.string();
-                return false;
-            }
-            if (crlfToLf_ || lfToCrlf_) {
-                std::string data((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
-                data = convertLineEnds(std::move(data), crlfToLf_ != 0, lfToCrlf_ != 0);
-                archive_entry_set_size(e.get(), static_cast<la_int64_t>(data.size()));
-                if (archive_write_header(out.get(), e.get()) != ARCHIVE_OK ||
-                    archive_write_data(out.get(), data.data(), data.size()) < 0) {
-                    ok = false;
-                    why = libError(out.get(), "cannot write the archive");
-                }
-            } else {
-                archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(it.source, ec)));
-                if (archive_write_header(out.get(), e.get()) != ARCHIVE_OK) {
-                    ok = false;
-                    why = libError(out.get(), "cannot write the archive");
-                    return false;
-                }
-                std::vector<char> buf(1 << 16);
-                while (ok && src) {
-                    src.read(buf.data(), static_cast<std::streamsize>(buf.size()));
-                    const auto got = src.gcount();
-                    if (got > 0 && archive_write_data(out.get(), buf.data(), static_cast<size_t>(got)) < 0) {
-                        ok = false;
-                        why = libError(out.get(), "cannot write the archive");
-                    }
-                }
-                if (ok && !src.eof()) {
-                    ok = false;
-                    why = "cannot read " + it.source.string();
-                }
-            }
-            return ok;
-        };
-        // Old entries first, in their order, except the replaced and deleted ones.
-        if (ok && exists) {
-            ReadPtr in(archive_read_new(), archive_read_free);
-            archive_read_support_format_zip_seekable(in.get());
-            if (!password.empty())
-                archive_read_add_passphrase(in.get(), password.c_str());
-            if (archive_read_open_filename(in.get(), archivePath.c_str(), 64 * 1024) != ARCHIVE_OK) {
-                ok = false;
-                why = libError(in.get(), "the archive cannot be read");
-            }
-            struct archive_entry* e = nullptr;
-            while (ok) {
-                const int r = archive_read_next_header(in.get(), &e);
-                if (r == ARCHIVE_EOF)
-                    break;
-                if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
-                    ok = false;
-                    why = libError(in.get(), "the archive is damaged");
-                    break;
-                }
-                const char* n = archive_entry_pathname_utf8(e);
-                const std::string name = n ? n : "";
-                if (drop.count(name)) {
-                    if (delete_) {
-                        progress("deleting: " + name);
-                    } else {
-                        // A replaced entry keeps its place.
-                        const auto at = std::find_if(items.begin(), items.end(), [&](const Item& i) { return i.name == name; });
-                        if (at != items.end() && !writeItem(*at))
-                            break;
-                        written.insert(name);
-                    }
-                    continue;
-                }
-                if (archive_write_header(out.get(), e) != ARCHIVE_OK || !copyData(in.get())) {
-                    ok = false;
-                    why = libError(in.get(), "an entry of the archive cannot be copied");
-                }
-            }
-        }
-        for (const auto& it : items) {
-            if (!ok)
-                break;
-            if (!written.count(it.name))
-                writeItem(it);
-        }
-        if (ok && archive_write_close(out.get()) != ARCHIVE_OK) {
-            ok = false;
-            why = libError(out.get(), "cannot write the archive");
-        }
+    std::string why = write(tmp);
+    if (why.empty()) {
+        fs::rename(tmp, archivePath_, ec_);
+        if (ec_)
+            why = "cannot replace " + archivePath_.string();
     }
-    if (ok) {
-        fs::rename(tmp, archivePath, ec);
-        if (ec) {
-            ok = false;
-            why = "cannot replace " + archivePath.string();
-        }
+    if (!why.empty())
+        fs::remove(tmp, ec_);
+    return why;
+}
+
+} // namespace
+
+bool cZip::run()
+{
+    Result = 0;
+    ErrorText.clear();
+    const Utf8Names utf8Names;
+    ZipRun job(*this);
+    std::string why = job.locate();
+    for (auto step : {&ZipRun::collect, &ZipRun::readOldArchive, &ZipRun::choose, &ZipRun::askPassword,
+                      &ZipRun::writeAndReplace})
+        if (why.empty())
+            why = (job.*step)();
+    if (!why.empty()) {
+        Result = 1;
+        ErrorText = why;
+        return false;
     }
-    if (!ok) {
-        fs::remove(tmp, ec);
-        return fail(why);
-    }
-    if (verbose_)
-        progress("total entries: " + std::to_string(items.size()));
+    if (MessageLevel() == 0)
+        job.progress("total entries: " + std::to_string(job.itemCount()));
     return true;
 }
 

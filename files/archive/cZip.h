@@ -21,8 +21,8 @@ public:
     std::string ZipFile;
     std::string BasePath;
 
-    bool Encrpyt() const { return encrypt_ != 0; }
-    void Encrypt(bool bState) { encrypt_ = bState ? 1 : 0; }
+    bool Encrypt() const { return encrypt_ != 0; } // Encrpyt
+    void Encrypt(bool on) { encrypt_ = on ? 1 : 0; }
     bool IncludeSystemAndHiddenFiles() const { return systemHidden_ != 0; }
     void IncludeSystemAndHiddenFiles(bool on) { systemHidden_ = on ? 1 : 0; }
     // No volume labels exist here; kept so callers may set it.
@@ -40,7 +40,7 @@ public:
     void FreshenFiles(bool on) { freshen_ = on ? 1 : 0; }
     // 0 verbose, 1 quiet, 2 normal; other values change nothing.
     int MessageLevel() const;
-    void MessageLevel(int eLevel);
+    void MessageLevel(int level);
     bool ConvertCRLFToLF() const { return crlfToLf_ != 0; }
     void ConvertCRLFToLF(bool on) { crlfToLf_ = on ? 1 : 0; }
     bool ConvertLFToCRLF() const { return lfToCrlf_ != 0; }
@@ -50,10 +50,10 @@ public:
     void AllowAppend(bool on) { grow_ = on ? 1 : 0; }
 
     void ClearFileSpecs() { fileSpecs_.clear(); }
-    void AddFileSpec(const std::string& sSpec) { fileSpecs_.push_back(sSpec); }
+    void AddFileSpec(const std::string& spec) { fileSpecs_.push_back(spec); }
     long FileSpecCount() const { return static_cast<long>(fileSpecs_.size()); }
     // 1-based; an index outside 1..FileSpecCount throws std::out_of_range.
-    const std::string& FileSpec(long nIndex) const;
+    const std::string& FileSpec(long index) const;
 
     bool Zip();
     // Removes the entries the file specifications name from ZipFile.
@@ -62,15 +62,15 @@ public:
 
     // Events. Cancel: set the flag to stop the run. PasswordRequest: give the
     // password or set the flag; an empty one stops the run.
-    std::function<void(const std::string& sMsg, bool& bCancel)> OnCancel;
-    std::function<void(std::string& sPassword, bool& bCancel)> OnPasswordRequest;
-    std::function<void(long lCount, const std::string& sMsg)> OnProgress;
+    std::function<void(const std::string& entryName, bool& cancel)> OnCancel;
+    std::function<void(std::string& password, bool& cancel)> OnPasswordRequest;
+    std::function<void(long count, const std::string& message)> OnProgress;
 
     int Result = 0;          // 0 written; otherwise the run failed and nothing changed
     std::string ErrorText;
 
 private:
-    bool run();
+    bool run(); // the steps are in cZip.cpp's ZipRun
     int encrypt_ = 0, systemHidden_ = 0, volumeLabel_ = 0, noFolderEntries_ = 0, verbose_ = 0, quiet_ = 0,
         crlfToLf_ = 0, lfToCrlf_ = 0, dropFolderNames_ = 0, grow_ = 0, delete_ = 0, update_ = 0, freshen_ = 0,
         recursion_ = 0;

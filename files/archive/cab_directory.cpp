@@ -11,7 +11,7 @@
 namespace files {
 
 namespace {
-constexpr std::size_t kHeaderSize = 36;
+constexpr std::size_t kCabHeaderSize = 36;
 constexpr std::size_t kFileFixed = 16;
 constexpr std::size_t kLongestName = 256; // name bytes including its NUL
 
@@ -34,8 +34,8 @@ bool readCString(ByteSource& src, std::uint64_t pos, std::size_t limit, std::str
 DirectoryListing readCabDirectory(ByteSource& src)
 {
     DirectoryListing out;
-    unsigned char h[kHeaderSize];
-    if (!src.read(0, h, kHeaderSize) || std::string_view(reinterpret_cast<char*>(h), 4) != "MSCF")
+    unsigned char h[kCabHeaderSize];
+    if (!src.read(0, h, kCabHeaderSize) || std::string_view(reinterpret_cast<char*>(h), 4) != "MSCF")
         return out;
     out.recognised = true;
     const std::uint32_t filesAt = le32(h + 16);
@@ -46,7 +46,7 @@ DirectoryListing readCabDirectory(ByteSource& src)
         return out;
 
     // Optional reserve sizes and neighbour cabinet names stand before the folder table.
-    std::uint64_t pos = kHeaderSize;
+    std::uint64_t pos = kCabHeaderSize;
     std::size_t folderReserve = 0;
     if (flags & 4) {
         unsigned char r[4];
@@ -78,7 +78,7 @@ DirectoryListing readCabDirectory(ByteSource& src)
     }
 
     pos = filesAt;
-    if (pos < kHeaderSize) {
+    if (pos < kCabHeaderSize) {
         out.problem = "the cabinet's file table lies inside its header";
         return out;
     }

@@ -42,7 +42,7 @@ const char* askPassword(struct archive*, void* data)
 }
 
 // A name that stays inside the folder it is extracted to.
-bool safeName(const std::string& name)
+bool staysInside(const std::string& name)
 {
     if (name.empty() || name.front() == '/' || name.back() == '/')
         return false;
@@ -178,7 +178,7 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
                        int occurrence)
 {
     // An empty destination only lists: nothing is extracted.
-    if (destFolder.empty() || !safeName(entryName))
+    if (destFolder.empty() || !staysInside(entryName))
         return {};
     std::error_code ec;
     if (!fs::is_regular_file(zipFile, ec))

@@ -19,7 +19,7 @@ constexpr std::uint32_t kEnd64Sig = 0x06064b50;
 constexpr std::uint32_t kLocator64Sig = 0x07064b50;
 constexpr std::uint32_t kHeaderSig = 0x02014b50;
 constexpr std::size_t kEndSize = 22;
-constexpr std::size_t kHeaderSize = 46;
+constexpr std::size_t kCentralHeaderSize = 46;
 constexpr std::size_t kLongestTail = kEndSize + 0xFFFF;
 
 bool validUtf8(std::string_view s)
@@ -196,14 +196,14 @@ DirectoryListing readZipDirectory(ByteSource& src)
         return out;
     }
     const auto* b = reinterpret_cast<const unsigned char*>(cd.data());
-    out.entries.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(end.entries, cd.size() / kHeaderSize)));
+    out.entries.reserve(static_cast<std::size_t>(std::min<std::uint64_t>(end.entries, cd.size() / kCentralHeaderSize)));
     std::size_t pos = 0;
     for (std::uint64_t n = 1; n <= end.entries; ++n) {
-        if (cd.size() - pos < kHeaderSize || le32(b + pos) != kHeaderSig)
+        if (cd.size() - pos < kCentralHeaderSize || le32(b + pos) != kHeaderSig)
             break;
         const unsigned char* h = b + pos;
         const std::size_t nameLen = le16(h + 28), extraLen = le16(h + 30), commentLen = le16(h + 32);
-        if (cd.size() - pos - kHeaderSize < nameLen + extraLen + commentLen)
+        if (cd.size() - pos - kCentralHeaderSize < nameLen + extraLen + commentLen)
             break;
         ArchiveEntry e;
         e.Index = static_cast<std::int64_t>(n);
@@ -214,9 +214,9 @@ DirectoryListing readZipDirectory(ByteSource& src)
         e.CompSize = le32(h + 20);
         e.Size = le32(h + 24);
         e.Attr = le32(h + 38);
-        const std::string raw(cd, pos + kHeaderSize, nameLen);
-        const std::string extra(cd, pos + kHeaderSize + nameLen, extraLen);
-        const std::string comment(cd, pos + kHeaderSize + nameLen + extraLen, commentLen);
+        const std::string raw(cd, pos + kCentralHeaderSize, nameLen);
+        const std::string extra(cd, pos + kCentralHeaderSize + nameLen, extraLen);
+        const std::string comment(cd, pos + kCentralHeaderSize + nameLen + extraLen, commentLen);
         const bool utf8 = (e.Flags & 0x800) != 0;
         applyZip64Extra(extra, e, le32(h + 24) == 0xFFFFFFFF, le32(h + 20) == 0xFFFFFFFF);
         std::string name;
@@ -225,7 +225,7 @@ DirectoryListing readZipDirectory(ByteSource& src)
         SplitPath(name, e.path, e.FileName);
         e.Comments = decodeName(comment, utf8);
         out.entries.push_back(std::move(e));
-        pos += kHeaderSize + nameLen + extraLen + commentLen;
+        pos += kCentralHeaderSize + nameLen + extraLen + commentLen;
     }
     if (out.entries.size() < end.entries)
         out.problem = "the archive's directory is damaged: " + std::to_string(out.entries.size()) + " of " +

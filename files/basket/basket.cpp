@@ -1,44 +1,38 @@
 #include "files/basket/basket.h"
 
-#include "files/ViewerState.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/talk.h"
-#include "files/tree/file_listing.h"
 #include "platform/text.h"
-
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
 
 namespace files {
 
 namespace {
 
-void showCount(ViewWindowPort& v)
+void showCount(const FileBasket& b, ViewWindowPort& v)
 {
-    SetViewStatus2(v, "FileBasket: " + std::to_string(fileBasket().fileCount()) + " files");
-}
-
-bool sameFile(const std::string& a, const std::string& b)
-{
-    if (a == b)
-        return true;
-    std::error_code ec;
-    return fs::exists(a, ec) && fs::exists(b, ec) && fs::equivalent(a, b, ec) && !ec;
+    SetViewStatus2(v, "FileBasket: " + std::to_string(b.fileCount()) + " files");
 }
 
 } // namespace
 
-FileBasket& fileBasket()
+FileBasket& fileBasket() { return defaultSession().basket; }
+void InitBasketGrid(ViewWindowPort& v) { InitBasketGrid(fileBasket(), v); }
+bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
+                     const std::string& kind, const std::string& locator, const std::string& confirm)
 {
-    static FileBasket basket;
-    return basket;
+    return AddFileToBasket(defaultSession(), v, w, folder, name, kind, locator, confirm);
 }
-
-void InitBasketGrid(ViewWindowPort& v)
+bool BasketHoldsPath(const std::string& path) { return BasketHoldsPath(fileBasket(), path); }
+void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder)
 {
-    platform::GridModel& g = fileBasket().grid;
+    AddFolderToBasket(defaultSession(), v, w, folder);
+}
+void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node) { AddNodeToBasket(defaultSession(), v, w, node); }
+
+void InitBasketGrid(FileBasket& b, ViewWindowPort& v)
+{
+    platform::GridModel& g = b.grid;
     g = platform::GridModel(2, 4, 1, 2);
     g.setRows(1);
     g.formatString("||File|>Size");
@@ -50,20 +44,22 @@ void InitBasketGrid(ViewWindowPort& v)
     SetViewStatus1(v, "");
 }
 
-bool BasketHoldsPath(const std::string& path)
+bool BasketHoldsPath(const FileBasket& b, const std::string& path)
 {
-    const platform::GridModel& g = fileBasket().grid;
+    const platform::GridModel& g = b.grid;
     for (int r = 1; r < g.rows(); ++r)
-        if (sameFile(g.text(r, 0).toStdString(), path))
+        if (SameFile(g.text(r, 0).toStdString(), path))
             return true;
     return false;
 }
 
-bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
-                     const std::string& kind, const std::string& locator, const std::string& confirm)
+bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder,
+                     const std::string& name, const std::string& kind, const std::string& locator,
+                     const std::string& confirm)
 {
-    FileBasket& b = fileBasket();
-    int pos = viewerState().BasketDropRow >= 1 ? viewerState().BasketDropRow : b.fileCount();
+    FileBasket& b = s.basket;
+    const int dropRow = s.state.BasketDropRow;
+    int pos = dropRow >= 1 ? dropRow : b.fileCount();
     if (pos == 1)
         pos = 0;
     const char last = kind.empty() ? '\0' : kind.back();
@@ -74,7 +70,7 @@ bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& fo
         row = path + "\t" + name + "\t" + shown + "\t" + std::to_string(SafeFileLen(path));
     }
     bool added = false;
-    if (!row.empty() && !BasketHoldsPath(path)) {
+    if (!row.empty() && !BasketHoldsPath(b, path)) {
         if (!b.grid.addItem(QString::fromStdString(row), pos + 1)) {
             // A stale drop row past the end: the grid keeps its rows.
             tell("error adding file to basket", "FileBasket");
@@ -84,7 +80,7 @@ bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& fo
     }
     if (confirm == "Y" && !v.isVisible(ViewPart::FileBasket) && added)
         tell("file added:\r\n" + shown + "\r\n" + std::to_string(b.fileCount()) + " files in the basket");
-    showCount(v);
+    showCount(b, v);
     if (!b.filledButtonShown && b.fileCount() > 0) {
         b.filledButtonShown = true;
         if (b.showFilledButton)
@@ -93,32 +89,32 @@ bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& fo
     return added;
 }
 
-void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder)
+void AddFolderToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder)
 {
     talk().busyPointer(true);
-    const int before = fileBasket().fileCount();
-    ListFolderFiles(w, folder, "*.*");
-    for (const std::string& name : fileListing().File1x)
-        AddFileToBasket(v, w, folder, name, "NN", "", "N");
+    const int before = s.basket.fileCount();
+    ListFolderFiles(s, w, folder, "*.*");
+    for (const std::string& name : s.listing.File1x)
+        AddFileToBasket(s, v, w, folder, name, "NN", "", "N");
     if (!v.isVisible(ViewPart::FileBasket))
         SetViewStatus2(v, "");
     talk().busyPointer(false);
-    const int added = fileBasket().fileCount() - before;
+    const int added = s.basket.fileCount() - before;
     if (added <= 0) {
         tell("no files added to FileBasket\r\nDirectory is empty, or files already exist in the FileBasket");
-        showCount(v);
+        showCount(s.basket, v);
     } else {
         tell(platform::numberText(added) + " files added to FileBasket", "FileBasket");
     }
 }
 
-void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node)
+void AddNodeToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, int node)
 {
     platform::NodeTree& t = w.fileTree();
     if (node < 1 || node > t.count())
         return;
-    const int before = fileBasket().fileCount();
-    const int grouping = viewerState().FileTreeType;
+    const int before = s.basket.fileCount();
+    const int grouping = s.state.FileTreeType;
     auto groupFolder = [&] {
         std::string f = t.node(1).text;
         if (f.empty() || f.back() != '/')
@@ -128,22 +124,22 @@ void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node)
     if (node == 1 && grouping == 0) {
         const std::string folder = w.currentFolder();
         for (int child : t.childIndexes(1))
-            AddFileToBasket(v, w, folder, t.node(child).text, "N", "", "N");
+            AddFileToBasket(s, v, w, folder, t.node(child).text, "N", "", "N");
     } else if (node == 1) {
         const std::string folder = groupFolder();
         for (int group : t.childIndexes(1))
             for (int child : t.childIndexes(group))
                 if (t.node(child).text.rfind('.', 0) != 0)
-                    AddFileToBasket(v, w, folder, t.node(child).text, "N", "", "N");
+                    AddFileToBasket(s, v, w, folder, t.node(child).text, "N", "", "N");
     } else if (grouping != 0 && t.parentIndex(node) == 1) {
         const std::string folder = groupFolder();
         if (t.node(node).tag.empty())
             for (int child : t.childIndexes(node))
-                AddFileToBasket(v, w, folder, t.node(child).text, "NN", "", "N");
+                AddFileToBasket(s, v, w, folder, t.node(child).text, "NN", "", "N");
     }
     if (!v.isVisible(ViewPart::FileBasket))
         SetViewStatus2(v, "");
-    const int added = fileBasket().fileCount() - before;
+    const int added = s.basket.fileCount() - before;
     if (added > 0)
         tell(platform::numberText(added) + " files added to FileBasket", "FileBasket");
 }

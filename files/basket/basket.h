@@ -24,19 +24,29 @@ struct FileBasket {
 
     int fileCount() const { return grid.rows() - 1; }
 };
-FileBasket& fileBasket();
 
 // Empties the basket and sets its layout; clears status panels 2 and 1.
+void InitBasketGrid(FileBasket& b, ViewWindowPort& v);
+// Adds to the session's basket, at its state's drop row. kind's last letter:
+// "N"/"F" a file on disk, "Z" an extracted archive entry (locator
+// "|archive|entry"). confirm "Y" tells the user when the grid is hidden.
+// False when no row was added.
+bool AddFileToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder,
+                     const std::string& name, const std::string& kind, const std::string& locator,
+                     const std::string& confirm);
+// True when a row holds this path, or a path naming the same existing file.
+bool BasketHoldsPath(const FileBasket& b, const std::string& path);
+void AddFolderToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const std::string& folder);
+// Adds the files under the file tree's root or a group node under it.
+void AddNodeToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, int node);
+
+// Temporary, for the windows that do not pass their session yet.
+FileBasket& fileBasket();
 void InitBasketGrid(ViewWindowPort& v);
-// kind's last letter: "N"/"F" a file on disk, "Z" an extracted archive entry
-// (locator "|archive|entry"). confirm "Y" tells the user when the grid is
-// hidden. False when no row was added.
 bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
                      const std::string& kind, const std::string& locator, const std::string& confirm);
-// True when a row holds this path, or a path naming the same existing file.
 bool BasketHoldsPath(const std::string& path);
 void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder);
-// Adds the files under the file tree's root or a group node under it.
 void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node);
 
 } // namespace files

@@ -2,9 +2,11 @@
 
 #include "files/basket/basket.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/talk.h"
 #include "files/tree/file_info.h"
 #include "files/view_window.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <cerrno>
@@ -19,12 +21,6 @@ namespace fs = std::filesystem;
 namespace files {
 
 namespace {
-
-std::function<void()>& opener()
-{
-    static std::function<void()> f;
-    return f;
-}
 
 bool writeAll(int fd, const char* p, std::size_t n)
 {
@@ -41,37 +37,32 @@ bool writeAll(int fd, const char* p, std::size_t n)
     return true;
 }
 
-std::string folderOf(const std::string& path)
-{
-    const auto p = path.rfind('/');
-    return p == std::string::npos ? std::string(".") : (p == 0 ? std::string("/") : path.substr(0, p));
-}
-
 void reportFailure(const std::string& from, const std::string& to)
 {
     tell("error copying:\r\n" + from + "\r\nTO\r\n" + to);
 }
 
 // A name taken from a list may only name a file in the target folder.
-bool safeName(const std::string& name)
+bool plainFileName(const std::string& name)
 {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
 enum class RowResult { Copied, Pair, Skipped, Cancelled };
 
-RowResult copyOneRow(const std::string& source, const std::string& destination, const std::string& name)
+RowResult copyOneRow(OverwriteList& list, const std::string& source, const std::string& destination,
+                     const std::string& name)
 {
     if (SameFile(source, destination)) {
         tell("source and destination files are same, copying ignored");
         return RowResult::Skipped;
     }
-    if (!safeName(name)) {
+    if (!plainFileName(name)) {
         reportFailure(source, destination);
         return RowResult::Skipped;
     }
     if (SafeFileLen(destination) > 0) {
-        AddOverwritePair(destination, FormatSize(static_cast<double>(SafeFileLen(destination))),
+        AddOverwritePair(list, destination, FormatSize(static_cast<double>(SafeFileLen(destination))),
                          FileTimeText(destination, 1), source,
                          FormatSize(static_cast<double>(SafeFileLen(source))), FileTimeText(source, 1));
         return RowResult::Pair;
@@ -85,14 +76,14 @@ RowResult copyOneRow(const std::string& source, const std::string& destination, 
 }
 
 template <typename DestinationOf>
-void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf destinationOf)
+void copyRows(Session& s, std::string& folder, int firstRow, int lastRow, DestinationOf destinationOf)
 {
     talk().busyPointer(true);
     if (folder.empty() || folder.back() != '/')
         folder += "/";
-    ResetOverwriteList();
+    ResetOverwriteList(s.overwrites);
     StartLongWork();
-    const platform::GridModel& basket = fileBasket().grid;
+    const platform::GridModel& basket = s.basket.grid;
     int copied = 0;
     int counter = 0;
     for (int r = firstRow; r <= lastRow; ++r) {
@@ -105,21 +96,20 @@ void copyRows(std::string& folder, int firstRow, int lastRow, DestinationOf dest
             continue;
         const std::string source = basket.text(r, 0).toStdString();
         const std::string name = destinationOf(r, counter, source);
-        if (copyOneRow(source, folder + name, name) == RowResult::Copied)
+        if (copyOneRow(s.overwrites, source, folder + name, name) == RowResult::Copied)
             ++copied;
     }
     talk().busyPointer(false);
-    if (overwriteList().grid.rows() > 1) {
-        if (opener())
-            opener()();
+    if (s.overwrites.grid.rows() > 1) {
+        if (s.overwrites.openWindow)
+            s.overwrites.openWindow();
     } else if (copied > 0) {
         tell(platform::numberText(copied) + " files copied to:\r\n" + folder);
     }
 }
 
-void setPairFlag(int row, const std::string& flag)
+void setPairFlag(platform::GridModel& g, int row, const std::string& flag)
 {
-    platform::GridModel& g = overwriteList().grid;
     const int partner = row % 2 == 0 ? row - 1 : row + 1;
     g.setText(row, 1, QString::fromStdString(flag));
     if (partner >= 1 && partner < g.rows())
@@ -128,28 +118,41 @@ void setPairFlag(int row, const std::string& flag)
 
 } // namespace
 
-OverwriteList& overwriteList()
+platform::GridModel emptyOverwriteGrid()
 {
-    static OverwriteList list = [] {
-        OverwriteList l;
-        l.grid = platform::GridModel(2, 5, 1, 0);
-        l.grid.formatString("<No   |OverWrite?|>Size              |>LastUpdated                  |"
-                            "Name (destination,source)           ");
-        l.grid.setRows(1);
-        return l;
-    }();
-    return list;
+    platform::GridModel g(2, 5, 1, 0);
+    g.formatString("<No   |OverWrite?|>Size              |>LastUpdated                  |"
+                   "Name (destination,source)           ");
+    g.setRows(1);
+    return g;
 }
 
-void ResetOverwriteList()
+OverwriteList& overwriteList() { return defaultSession().overwrites; }
+
+void CopyFileSet(std::string& folder, int firstRow, int lastRow)
 {
-    platform::GridModel& g = overwriteList().grid;
+    CopyFileSet(defaultSession(), folder, firstRow, lastRow);
+}
+
+void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
+{
+    TimestampCopyFileSet(defaultSession(), folder, firstRow, lastRow);
+}
+
+void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
+                      const std::string& destinationTime, const std::string& source,
+                      const std::string& sourceSize, const std::string& sourceTime)
+{
+    AddOverwritePair(overwriteList(), destination, destinationSize, destinationTime, source, sourceSize, sourceTime);
+}
+
+void ResetOverwriteList(OverwriteList& list)
+{
+    platform::GridModel& g = list.grid;
     g.setRows(1);
     for (int c = 0; c < 5; ++c)
         g.setMergeCol(c, true);
 }
-
-void setOverwriteWindowOpener(std::function<void()> open) { opener() = std::move(open); }
 
 bool SameFile(const std::string& a, const std::string& b)
 {
@@ -178,7 +181,7 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
         ::close(in);
         return fail("not a file");
     }
-    std::string tmp = folderOf(to) + "/." + FileNameOf(to) + ".XXXXXX";
+    std::string tmp = platform::folderOf(to) + "." + FileNameOf(to) + ".XXXXXX";
     const int out = ::mkstemp(tmp.data());
     if (out < 0) {
         const std::string reason = std::strerror(errno);
@@ -230,11 +233,11 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
     return true;
 }
 
-void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
+void AddOverwritePair(OverwriteList& list, const std::string& destination, const std::string& destinationSize,
                       const std::string& destinationTime, const std::string& source,
                       const std::string& sourceSize, const std::string& sourceTime)
 {
-    platform::GridModel& g = overwriteList().grid;
+    platform::GridModel& g = list.grid;
     const std::string number = platform::numberText(g.rows() / 2 + 1);
     g.addItem(QString::fromStdString(number + "\tNo\t" + destinationSize + "\t" + destinationTime + "\t" + destination));
     g.addItem(QString::fromStdString(number + "\tNo\t" + sourceSize + "\t" + sourceTime + "\t" + source));
@@ -275,10 +278,10 @@ std::string NextVersionName(const std::string& folder, const std::string& name)
     return {};
 }
 
-void CopyFileSet(std::string& folder, int firstRow, int lastRow)
+void CopyFileSet(Session& s, std::string& folder, int firstRow, int lastRow)
 {
-    const platform::GridModel& basket = fileBasket().grid;
-    copyRows(folder, firstRow, lastRow, [&](int row, int, const std::string&) {
+    const platform::GridModel& basket = s.basket.grid;
+    copyRows(s, folder, firstRow, lastRow, [&](int row, int, const std::string&) {
         std::string name = basket.text(row, 1).toStdString();
         const auto slash = name.rfind('/');
         if (slash != std::string::npos)
@@ -287,9 +290,9 @@ void CopyFileSet(std::string& folder, int firstRow, int lastRow)
     });
 }
 
-void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
+void TimestampCopyFileSet(Session& s, std::string& folder, int firstRow, int lastRow)
 {
-    copyRows(folder, firstRow, lastRow, [](int, int counter, const std::string& source) {
+    copyRows(s, folder, firstRow, lastRow, [](int, int counter, const std::string& source) {
         std::string ext = GetExtension(FileNameOf(source));
         if (ext == " ")
             ext.clear();
@@ -297,17 +300,17 @@ void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
     });
 }
 
-void ClickOverwriteCell(int row, int col)
+void ClickOverwriteCell(OverwriteList& list, int row, int col)
 {
-    platform::GridModel& g = overwriteList().grid;
+    platform::GridModel& g = list.grid;
     if (col != 1 || row < 1 || row >= g.rows())
         return;
-    setPairFlag(row, g.text(row, 1) == "No" ? "Yes" : "No");
+    setPairFlag(g, row, g.text(row, 1) == "No" ? "Yes" : "No");
 }
 
-void FlipAllOverwriteFlags()
+void FlipAllOverwriteFlags(OverwriteList& list)
 {
-    platform::GridModel& g = overwriteList().grid;
+    platform::GridModel& g = list.grid;
     if (g.rows() < 2)
         return;
     const QString flag = g.text(1, 1) == "No" ? QStringLiteral("Yes") : QStringLiteral("No");
@@ -315,9 +318,8 @@ void FlipAllOverwriteFlags()
         g.setText(r, 1, flag);
 }
 
-bool CopyMarkedPairs()
+bool CopyMarkedPairs(OverwriteList& list)
 {
-    OverwriteList& list = overwriteList();
     platform::GridModel& g = list.grid;
     talk().busyPointer(true);
     int marked = 0;

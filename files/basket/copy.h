@@ -8,6 +8,7 @@
 // other. Files whose names differ only in letter case are distinct.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "platform/grid_model.h"
 
 #include <functional>
@@ -15,19 +16,20 @@
 
 namespace files {
 
+// The empty list's grid: its header row only.
+platform::GridModel emptyOverwriteGrid();
+
 // The "OverWrite Existing Files" list: five columns No, OverWrite?, Size,
 // LastUpdated, Name; pair k in rows 2k-1 (destination) and 2k (source).
 struct OverwriteList {
-    platform::GridModel grid;
+    platform::GridModel grid = emptyOverwriteGrid();
     bool useNextVersion = false; // "Use next version of a file"
+    // Shows the overwrite window modally (the program's; tests record).
+    std::function<void()> openWindow;
     int pairs() const { return (grid.rows() - 1) / 2; }
 };
-OverwriteList& overwriteList();
 // Empties the list to its header row.
-void ResetOverwriteList();
-
-// Shows the overwrite window modally (the program's; tests record).
-void setOverwriteWindowOpener(std::function<void()> open);
+void ResetOverwriteList(OverwriteList& list);
 
 // Copies `from` onto `to` through a temporary file in `to`'s folder, keeping
 // the source's permissions and last-write time. False with a reason when it
@@ -36,9 +38,12 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
 // True when both paths exist and are one file, or are the same text.
 bool SameFile(const std::string& a, const std::string& b);
 
-void CopyFileSet(std::string& folder, int firstRow, int lastRow);
-void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow);
-void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
+// Copy the session's basket rows firstRow..lastRow into `folder` (given a
+// trailing "/"), by their names or by creation stamps; existing files go to
+// the session's overwrite list, whose window opens when it holds a pair.
+void CopyFileSet(Session& s, std::string& folder, int firstRow, int lastRow);
+void TimestampCopyFileSet(Session& s, std::string& folder, int firstRow, int lastRow);
+void AddOverwritePair(OverwriteList& list, const std::string& destination, const std::string& destinationSize,
                       const std::string& destinationTime, const std::string& source,
                       const std::string& sourceSize, const std::string& sourceTime);
 
@@ -49,10 +54,23 @@ std::string NextVersionName(const std::string& folder, const std::string& name);
 
 // The overwrite window's actions. A click in column 1 on a pair row flips
 // that pair; flipAll sets every row to the opposite of row 1's flag.
-void ClickOverwriteCell(int row, int col);
-void FlipAllOverwriteFlags();
+void ClickOverwriteCell(OverwriteList& list, int row, int col);
+void FlipAllOverwriteFlags(OverwriteList& list);
 // Carries out the marked pairs. True when the window should be hidden
 // (something was copied); false leaves it open.
-bool CopyMarkedPairs();
+bool CopyMarkedPairs(OverwriteList& list);
+
+// Temporary, for the windows that do not pass their session yet.
+OverwriteList& overwriteList();
+inline void ResetOverwriteList() { ResetOverwriteList(overwriteList()); }
+inline void setOverwriteWindowOpener(std::function<void()> open) { overwriteList().openWindow = std::move(open); }
+void CopyFileSet(std::string& folder, int firstRow, int lastRow);
+void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow);
+void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
+                      const std::string& destinationTime, const std::string& source,
+                      const std::string& sourceSize, const std::string& sourceTime);
+inline void ClickOverwriteCell(int row, int col) { ClickOverwriteCell(overwriteList(), row, col); }
+inline void FlipAllOverwriteFlags() { FlipAllOverwriteFlags(overwriteList()); }
+inline bool CopyMarkedPairs() { return CopyMarkedPairs(overwriteList()); }
 
 } // namespace files

@@ -1,6 +1,7 @@
 #include "files/chart/grid_listing.h"
 
 #include "files/ViewerState.h"
+#include "files/session.h"
 #include "files/talk.h"
 #include "platform/text.h"
 
@@ -11,17 +12,18 @@ namespace fs = std::filesystem;
 
 namespace files {
 
-platform::GridModel& tableGrid()
-{
-    static platform::GridModel grid;
-    return grid;
-}
+platform::GridModel& tableGrid() { return defaultSession().tableGrid; }
 
 void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag)
 {
+    ListFolderInGrid(defaultSession(), v, folder, openingFolderTag);
+}
+
+void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag)
+{
     talk().busyPointer(true);
     StartLongWork();
-    platform::GridModel& g = tableGrid();
+    platform::GridModel& g = s.tableGrid;
     v.setVisible(ViewPart::Vgrid, false);
     const QString keepTag = g.tag;
     g = platform::GridModel(2, 3, 1, 0);
@@ -57,14 +59,14 @@ void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::s
         tell("no files found");
         return;
     }
-    viewerState().ViewMode.clear();
+    s.state.ViewMode.clear();
     std::string shown = folder;
     if (shown.size() > 1 && shown.back() == '/' && openingFolderTag == "X")
         shown.pop_back();
     g.tag = QString::fromStdString(shown);
     v.setVisible(ViewPart::Vgrid, true);
     v.bringToFront(ViewPart::Vgrid);
-    LayoutViewWindow(v);
+    LayoutViewWindow(s.state, v);
     SetViewStatus1(v, shown);
     SetViewStatus2(v, "");
     talk().busyPointer(false);

@@ -12,11 +12,13 @@
 
 namespace files {
 
-// The view window's table grid.
-platform::GridModel& tableGrid();
+// Lists into the session's table grid. `openingFolderTag` is the tag of the
+// folder-tree node being opened ("X" for the special folders, whose keys
+// already end with "/").
+void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag);
 
-// `openingFolderTag` is the tag of the folder-tree node being opened ("X"
-// for the special folders, whose keys already end with "/").
+// Temporary, for the windows that do not pass their session yet.
+platform::GridModel& tableGrid();
 void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag);
 
 } // namespace files

@@ -3,6 +3,7 @@
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
 #include "files/chart/grid_listing.h"
+#include "files/session.h"
 #include "files/talk.h"
 #include "platform/text.h"
 
@@ -124,17 +125,22 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
 
 void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart)
 {
-    ViewerState& s = viewerState();
+    DrawSizeChart(defaultSession(), v, pages, barStart);
+}
+
+void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, float barStart)
+{
+    ViewerState& s = session.state;
     const std::string tag = v.thumbPageTag();
     const bool basketShown = v.isVisible(ViewPart::FileBasket);
-    const platform::GridModel& basket = fileBasket().grid;
+    const platform::GridModel& basket = session.basket.grid;
     if (!s.ViewMode.empty() || (tag.empty() && !basketShown && !v.isVisible(ViewPart::Vgrid)) ||
         (basketShown && basket.rows() < 2)) {
         tell("nothing to draw");
         return;
     }
     SizeChartInput in;
-    platform::GridModel& table = tableGrid();
+    platform::GridModel& table = session.tableGrid;
     in.kind = platform::trim(table.text(0, 0).toStdString()) == "#" ? 0 : s.FileTreeType;
     in.grid = &table;
     const bool fromBasket = basketShown || tag == "BARB";
@@ -146,7 +152,7 @@ void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart)
     }
     if (tag == "BARB")
         table.tag.clear();
-    ClearViewWindow(v);
+    ClearViewWindow(s, v);
     pages.setChartTag(fromBasket ? "BARB" : "BARV");
     in.extensionNames = s.Options.ExtensionNames == 1;
     in.barStart = barStart;

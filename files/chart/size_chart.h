@@ -58,7 +58,10 @@ public:
 // Chooses the source (the basket when it is shown or charted, else the
 // table grid) and draws; refuses with "nothing to draw" while another view
 // is shown, when no grid is shown and no chart is up, or when the shown
-// basket is empty.
+// basket is empty. The session gives the basket, the table grid and the
+// view area.
+void DrawSizeChart(Session& s, ViewWindowPort& v, ChartPagesPort& pages, float barStart);
+// Temporary, for the windows that do not pass their session yet.
 void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart);
 
 } // namespace files

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <memory>
 
 namespace files {
 
@@ -22,13 +23,19 @@ const char* copyCaption(bool nextVersion)
 } // namespace
 
 CopyOverwrite::CopyOverwrite(QWidget* parent, std::function<void()> showOptions)
+    : CopyOverwrite(overwriteList(), parent, std::move(showOptions))
+{
+}
+
+CopyOverwrite::CopyOverwrite(OverwriteList& list, QWidget* parent, std::function<void()> showOptions)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
+      list_(list),
       showOptions_(std::move(showOptions))
 {
     setWindowTitle("OverWrite Existing Files");
     setModal(true);
-    overwriteList().useNextVersion = false; // cleared whenever the window is loaded
+    list_.useNextVersion = false; // cleared whenever the window is loaded
 
     grid_ = new platform::Grid(this);
     frame_ = new QFrame(this);
@@ -56,11 +63,11 @@ CopyOverwrite::CopyOverwrite(QWidget* parent, std::function<void()> showOptions)
     connect(grid_, &platform::Grid::mouseReleased, this,
             [this](Qt::MouseButton b, int, int) { gridReleased(b); });
     connect(flip_, &QPushButton::clicked, this, [this] {
-        FlipAllOverwriteFlags();
+        FlipAllOverwriteFlags(list_);
         refresh();
     });
     connect(check_, &QCheckBox::toggled, this, [this](bool on) {
-        overwriteList().useNextVersion = on;
+        list_.useNextVersion = on;
         copy_->setText(copyCaption(on));
     });
     connect(copy_, &QPushButton::clicked, this, [this] { copyMarked(); });
@@ -74,9 +81,9 @@ CopyOverwrite::CopyOverwrite(QWidget* parent, std::function<void()> showOptions)
 
 void CopyOverwrite::refresh()
 {
-    grid_->model() = overwriteList().grid;
+    grid_->model() = list_.grid;
     grid_->sync();
-    check_->setChecked(overwriteList().useNextVersion);
+    check_->setChecked(list_.useNextVersion);
 }
 
 void CopyOverwrite::gridReleased(Qt::MouseButton button)
@@ -85,14 +92,14 @@ void CopyOverwrite::gridReleased(Qt::MouseButton button)
         return;
     const int row = grid_->model().row();
     const int col = grid_->model().col();
-    ClickOverwriteCell(row, col);
+    ClickOverwriteCell(list_, row, col);
     refresh();
     grid_->model().setCurrent(row, col);
 }
 
 void CopyOverwrite::copyMarked()
 {
-    if (CopyMarkedPairs())
+    if (CopyMarkedPairs(list_))
         accept(); // hidden, kept with its list
     else
         refresh();
@@ -100,14 +107,19 @@ void CopyOverwrite::copyMarked()
 
 void installOverwriteWindow(QWidget* parent, std::function<void()> showOptions)
 {
-    setOverwriteWindowOpener([parent = QPointer<QWidget>(parent), showOptions] {
-        static QPointer<CopyOverwrite> window;
-        if (!window)
-            window = new CopyOverwrite(parent, showOptions);
-        window->refresh();
-        if (window->exec() != QDialog::Accepted)
-            delete window; // Cancel and the close box unload it
-    });
+    installOverwriteWindow(overwriteList(), parent, std::move(showOptions));
+}
+
+void installOverwriteWindow(OverwriteList& list, QWidget* parent, std::function<void()> showOptions)
+{
+    auto window = std::make_shared<QPointer<CopyOverwrite>>();
+    list.openWindow = [&list, parent = QPointer<QWidget>(parent), showOptions, window] {
+        if (!*window)
+            *window = new CopyOverwrite(list, parent, showOptions);
+        (*window)->refresh();
+        if ((*window)->exec() != QDialog::Accepted)
+            delete window->data(); // Cancel and the close box unload it
+    };
 }
 
 } // namespace files

@@ -19,8 +19,12 @@ class Grid;
 
 namespace files {
 
+struct OverwriteList;
+
 class CopyOverwrite : public QDialog {
 public:
+    CopyOverwrite(OverwriteList& list, QWidget* parent, std::function<void()> showOptions = {});
+    // Temporary, for the windows that do not pass their session yet.
     explicit CopyOverwrite(QWidget* parent = nullptr, std::function<void()> showOptions = {});
 
     // Shows the list as the engine holds it.
@@ -37,6 +41,7 @@ private:
     void gridReleased(Qt::MouseButton button);
     void copyMarked();
 
+    OverwriteList& list_;
     platform::Grid* grid_;
     QFrame* frame_;
     QPushButton* flip_;
@@ -47,8 +52,10 @@ private:
     std::function<void()> showOptions_;
 };
 
-// Makes the copy routines show the window modally (one window, kept while
-// hidden) with `parent` as its owner.
+// Makes the copy routines show the window over `list` modally (one window,
+// kept while hidden) with `parent` as its owner.
+void installOverwriteWindow(OverwriteList& list, QWidget* parent, std::function<void()> showOptions = {});
+// Temporary, for the windows that do not pass their session yet.
 void installOverwriteWindow(QWidget* parent, std::function<void()> showOptions = {});
 
 } // namespace files

@@ -3,6 +3,7 @@
 #include "files/ViewerState.h"
 #include "files/view_window.h"
 #include "platform/dialogs.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +13,8 @@
 #include <QKeyEvent>
 #include <QTreeWidget>
 #include <QWidget>
+
+using platform::qs;
 
 namespace files {
 
@@ -39,20 +42,18 @@ platform::MsgIcon toIcon(Icon i)
     return platform::MsgIcon::None;
 }
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 } // namespace
 
 Answer DialogTalk::ask(const Question& question)
 {
-    const auto r = platform::msgBox(q(question.text), toButtons(question.buttons), q(question.title),
+    const auto r = platform::msgBox(qs(question.text), toButtons(question.buttons), qs(question.title),
                                     toIcon(question.icon), question.defaultButton);
     return static_cast<Answer>(static_cast<int>(r));
 }
 
 std::optional<std::string> DialogTalk::password(const std::string& prompt, const std::string& title)
 {
-    platform::InputRequest request{q(prompt), q(title), {}};
+    platform::InputRequest request{qs(prompt), qs(title), {}};
     request.masked = true;
     const auto r = platform::dialogs().input(request);
     if (!r)
@@ -62,7 +63,7 @@ std::optional<std::string> DialogTalk::password(const std::string& prompt, const
 
 std::string DialogTalk::chooseFolder(const std::string& title)
 {
-    QString chosen = platform::dialogs().folder(q(title), {});
+    QString chosen = platform::dialogs().folder(qs(title), {});
     if (chosen.isEmpty())
         return {};
     if (!chosen.endsWith('/'))
@@ -162,9 +163,9 @@ void AppendNodeTexts(const QTreeWidgetItem* node, std::string& out)
     }
 }
 
-void CopyTreeToClipboard(const QTreeWidget* tree)
+void CopyTreeToClipboard(ViewerState& state, const QTreeWidget* tree)
 {
-    auto& scratch = viewerState().ScratchText;
+    auto& scratch = state.ScratchText;
     scratch.clear();
     if (!tree)
         return;

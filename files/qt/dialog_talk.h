@@ -4,6 +4,7 @@
 // and the tree-to-text copy of the folder and file trees.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/talk.h"
 #include "platform/pace.h"
 
@@ -65,7 +66,9 @@ int NodeDepth(const QTreeWidgetItem* node);
 // line each (CR LF), indented 8 blanks per level below the second.
 void AppendNodeTexts(const QTreeWidgetItem* node, std::string& out);
 // The tree from its node keyed "R" (data role Qt::UserRole), else its first
-// top-level node, on the clipboard as text; also left in ScratchText.
-void CopyTreeToClipboard(const QTreeWidget* tree);
+// top-level node, on the clipboard as text; also left in state's ScratchText.
+void CopyTreeToClipboard(ViewerState& state, const QTreeWidget* tree);
+// Temporary, for the windows that do not pass their session yet.
+inline void CopyTreeToClipboard(const QTreeWidget* tree) { CopyTreeToClipboard(viewerState(), tree); }
 
 } // namespace files

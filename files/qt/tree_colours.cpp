@@ -41,9 +41,9 @@ void SetTreeTextColor(QTreeWidget* tree, platform::Colour c)
     setRole(tree, QPalette::WindowText, c);
 }
 
-void ApplyColors(ColourTargets& t, int mode)
+void ApplyColors(ViewerState& state, ColourTargets& t, int mode)
 {
-    ViewerOptions& o = viewerState().Options;
+    ViewerOptions& o = state.Options;
     const platform::Colour back = t.mainWindow ? roleColour(t.mainWindow, QPalette::Window) : o.ViewBackColor;
     if (mode == -1) {
         const platform::Colour fore = t.mainWindow ? roleColour(t.mainWindow, QPalette::WindowText) : 0;
@@ -51,7 +51,7 @@ void ApplyColors(ColourTargets& t, int mode)
         o.DirTreeForeColor = o.FileTreeForeColor = o.ViewForeColor = fore;
         o.ColouredTabs = 0;
         if (t.filterTabs)
-            RefreshFilterTabs(*t.filterTabs, t.fileTypeLabel, back);
+            RefreshFilterTabs(state, *t.filterTabs, t.fileTypeLabel, back);
     }
     SetTreeBackColor(t.folderTree, o.DirTreeBackColor);
     for (QWidget* w : t.folderTreeBack)
@@ -71,9 +71,8 @@ void ApplyColors(ColourTargets& t, int mode)
     SetTreeTextColor(t.viewTree, o.ViewForeColor);
 }
 
-void RefreshFilterTabs(QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack)
+void RefreshFilterTabs(ViewerState& s, QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack)
 {
-    ViewerState& s = viewerState();
     const int last = std::min<int>(s.LastFilterTab, static_cast<int>(s.FilterTab.size()) - 1);
     if (strip.Tabs() < last + 1)
         strip.setTabs(last + 1);

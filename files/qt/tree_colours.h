@@ -2,6 +2,7 @@
 // and the filter tab strip's captions, colours and orientation.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "platform/colour.h"
 
 #include <vector>
@@ -35,12 +36,20 @@ struct ColourTargets {
     QWidget* fileTypeLabel = nullptr;
 };
 
-// -1 first resets the six colours to the main window's own, switches
-// coloured tabs off and refreshes the tabs; then the colours are applied.
-void ApplyColors(ColourTargets& t, int mode);
-// Captions and colours of the strip's tabs from the filter tab table.
-void RefreshFilterTabs(QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack);
+// The six colours of state's options go to the targets. -1 first resets
+// them to the main window's own, switches coloured tabs off and refreshes
+// the tabs.
+void ApplyColors(ViewerState& state, ColourTargets& t, int mode);
+// Captions and colours of the strip's tabs from state's filter tab table.
+void RefreshFilterTabs(ViewerState& state, QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack);
 // 1 vertical, 0 horizontal; other values do nothing. Keeps the selected tab.
 void SetFilterTabOrientation(QavTabs& strip, int vertical);
+
+// Temporary, for the windows that do not pass their session yet.
+inline void ApplyColors(ColourTargets& t, int mode) { ApplyColors(viewerState(), t, mode); }
+inline void RefreshFilterTabs(QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack)
+{
+    RefreshFilterTabs(viewerState(), strip, fileTypeLabel, mainBack);
+}
 
 } // namespace files

@@ -1,7 +1,6 @@
 // The file basket: insertion order, duplicates, archive entries, folders and
 // tree nodes; the file tree's node locations and the basket listing.
-#include "files/ViewerState.h"
-#include "files/basket/basket.h"
+#include "files/session.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/fixtures.h"
@@ -27,31 +26,22 @@ protected:
     FakeView v;
     RecordingTalk rt;
     ScopedTalk scoped{rt};
+    Session s;
 
     void SetUp() override
     {
-        resetViewerState();
-        resetFileListing();
-        InitBasketGrid(v);
-        fileBasket().filledButtonShown = false;
-        viewerState().BasketDropRow = -1;
-        viewerState().Options.TempFolder = "/tmp/view/";
+        InitBasketGrid(s.basket, v);
+        s.state.Options.TempFolder = "/tmp/view/";
         w.folder = d.str();
-    }
-    void TearDown() override
-    {
-        InitBasketGrid(v);
-        resetViewerState();
-        resetFileListing();
     }
     void add(const std::string& name, const std::string& confirm = "N")
     {
-        AddFileToBasket(v, w, d.str(), name, "NN", "", confirm);
+        AddFileToBasket(s, v, w, d.str(), name, "NN", "", confirm);
     }
     Names names() const
     {
         Names out;
-        const platform::GridModel& g = fileBasket().grid;
+        const platform::GridModel& g = s.basket.grid;
         for (int r = 1; r < g.rows(); ++r)
             out.push_back(g.text(r, 1).toStdString());
         return out;
@@ -62,7 +52,7 @@ protected:
 
 TEST_F(Basket, LayoutAfterInit)
 {
-    const platform::GridModel& g = fileBasket().grid;
+    const platform::GridModel& g = s.basket.grid;
     EXPECT_EQ(g.rows(), 1);
     EXPECT_EQ(g.cols(), 4);
     EXPECT_EQ(g.fixedCols(), 2);
@@ -85,14 +75,14 @@ TEST_F(Basket, InsertionOrderWithAndWithoutDropRow)
     add("d");
     add("e");
     add("f");
-    viewerState().BasketDropRow = 5;
+    s.state.BasketDropRow = 5;
     add("x");
     add("y");
     EXPECT_EQ(names(), (Names{"b", "a", "c", "d", "e", "y", "x", "f"})) << "below the drop row, newest first";
-    viewerState().BasketDropRow = 0; // a drop on the header row appends
+    s.state.BasketDropRow = 0; // a drop on the header row appends
     add("z");
     EXPECT_EQ(names().back(), "z");
-    viewerState().BasketDropRow = 1;
+    s.state.BasketDropRow = 1;
     add("top");
     EXPECT_EQ(names().front(), "top") << "a drop on the first row puts the file above it";
     EXPECT_EQ(v.status[2], "FileBasket: 10 files");
@@ -102,10 +92,10 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
 {
     fx::writeFile(d.path / "a.txt", "12345");
     int shown = 0;
-    fileBasket().showFilledButton = [&] { ++shown; };
+    s.basket.showFilledButton = [&] { ++shown; };
     add("a.txt");
     add("a.txt");
-    const platform::GridModel& g = fileBasket().grid;
+    const platform::GridModel& g = s.basket.grid;
     ASSERT_EQ(g.rows(), 2);
     EXPECT_EQ(g.text(1, 0).toStdString(), d.str() + "a.txt");
     EXPECT_EQ(g.text(1, 2).toStdString(), d.str() + "a.txt");
@@ -122,11 +112,11 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
     add("missing.bin");
     EXPECT_EQ(g.text(g.rows() - 1, 3), "0");
 
-    AddFileToBasket(v, w, d.str(), "q", "NX", "", "N");
+    AddFileToBasket(s, v, w, d.str(), "q", "NX", "", "N");
     EXPECT_EQ(g.rows(), 4) << "an unknown kind builds no row";
 
-    fileBasket().showFilledButton = nullptr;
-    viewerState().BasketDropRow = 40;
+    s.basket.showFilledButton = nullptr;
+    s.state.BasketDropRow = 40;
     add("late");
     EXPECT_EQ(g.rows(), 4);
     EXPECT_EQ(rt.asked.back().text, "error adding file to basket");
@@ -136,8 +126,8 @@ TEST_F(Basket, RowTextsDuplicatesAndStaleDropRow)
 TEST_F(Basket, ArchiveEntryShowsItsLocatorAndConfirmOnlyWhenHidden)
 {
     w.folder = "/home/u/";
-    AddFileToBasket(v, w, "/tmp/view/zabc/", "docs/readme.txt", "NZ", "|arch.zip|docs/readme.txt", "Y");
-    const platform::GridModel& g = fileBasket().grid;
+    AddFileToBasket(s, v, w, "/tmp/view/zabc/", "docs/readme.txt", "NZ", "|arch.zip|docs/readme.txt", "Y");
+    const platform::GridModel& g = s.basket.grid;
     EXPECT_EQ(g.text(1, 0).toStdString(), "/tmp/view/zabc/docs/readme.txt");
     EXPECT_EQ(g.text(1, 1).toStdString(), "docs/readme.txt");
     EXPECT_EQ(g.text(1, 2).toStdString(), "/home/u/|arch.zip|docs/readme.txt");
@@ -154,17 +144,17 @@ TEST_F(Basket, FolderAddsEveryFileAndSaysWhenNothingWasAdded)
 {
     for (const char* n : {"b.txt", "a.txt", "c.txt"})
         fx::writeFile(d.path / n, n);
-    AddFolderToBasket(v, w, d.str());
+    AddFolderToBasket(s, v, w, d.str());
     EXPECT_EQ(names(), (Names{"b.txt", "a.txt", "c.txt"})) << "listed a, b, c; the one-file rule puts b first";
     EXPECT_EQ(rt.asked.back().text, " 3 files added to FileBasket");
     EXPECT_EQ(rt.asked.back().title, "FileBasket");
 
-    AddFolderToBasket(v, w, d.str());
+    AddFolderToBasket(s, v, w, d.str());
     EXPECT_EQ(rt.asked.back().text,
               "no files added to FileBasket\r\nDirectory is empty, or files already exist in the FileBasket");
     EXPECT_EQ(v.status[2], "FileBasket: 3 files");
 
-    AddFolderToBasket(v, w, (d.path / "gone").string() + "/");
+    AddFolderToBasket(s, v, w, (d.path / "gone").string() + "/");
     EXPECT_EQ(rt.asked.back().text.substr(0, 28), "no files added to FileBasket");
 }
 
@@ -174,12 +164,12 @@ TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
     t.add({}, "R", d.str());
     for (const char* n : {"one", "two"})
         t.add("R", d.str() + n, n);
-    AddNodeToBasket(v, w, 1);
+    AddNodeToBasket(s, v, w, 1);
     EXPECT_EQ(names(), (Names{"two", "one"}));
     EXPECT_EQ(rt.asked.back().text, " 2 files added to FileBasket");
 
-    InitBasketGrid(v);
-    viewerState().FileTreeType = 1;
+    InitBasketGrid(s.basket, v);
+    s.state.FileTreeType = 1;
     t.clear();
     t.add({}, "R", d.path.string());
     t.add("R", ".TXT", ".TXT");
@@ -187,25 +177,25 @@ TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
     t.add(".TXT", "k2", ".profile");
     t.add("R", ".C", ".C");
     t.add(".C", "k3", "m.c");
-    AddNodeToBasket(v, w, 1);
+    AddNodeToBasket(s, v, w, 1);
     EXPECT_EQ(names(), (Names{"m.c", "a.txt"}));
-    EXPECT_EQ(fileBasket().grid.text(1, 0).toStdString(), d.str() + "m.c") << "the root text gets its slash";
+    EXPECT_EQ(s.basket.grid.text(1, 0).toStdString(), d.str() + "m.c") << "the root text gets its slash";
 
-    InitBasketGrid(v);
-    AddNodeToBasket(v, w, t.find(".C"));
+    InitBasketGrid(s.basket, v);
+    AddNodeToBasket(s, v, w, t.find(".C"));
     EXPECT_EQ(names(), (Names{"m.c"}));
     t.node(t.find(".TXT")).tag = "X";
-    AddNodeToBasket(v, w, t.find(".TXT"));
+    AddNodeToBasket(s, v, w, t.find(".TXT"));
     EXPECT_EQ(names(), (Names{"m.c"})) << "a ticked group adds nothing";
     const auto asked = rt.asked.size();
-    AddNodeToBasket(v, w, t.find("k1"));
+    AddNodeToBasket(s, v, w, t.find("k1"));
     EXPECT_EQ(rt.asked.size(), asked) << "a file node adds nothing and says nothing";
 }
 
 TEST(NodeFilePath, EveryKindCode)
 {
-    resetViewerState();
-    viewerState().Options.TempFolder = "/tmp/view/";
+    Session s;
+    s.state.Options.TempFolder = "/tmp/view/";
     platform::NodeTree t;
     struct Case {
         int grouping;
@@ -235,49 +225,48 @@ TEST(NodeFilePath, EveryKindCode)
          {"/x/", "y.doc", "BF", ""}},
     };
     for (const auto& c : kCases) {
-        viewerState().FileTreeType = c.grouping;
+        s.state.FileTreeType = c.grouping;
         t.clear();
         t.add({}, "R", c.root);
         for (const auto& [parent, text] : c.nodes)
             t.add(parent, text, text);
-        const NodeLocation got = NodeFilePath(t, t.find(c.node), "/data/");
+        const NodeLocation got = NodeFilePath(s.state, t, t.find(c.node), "/data/");
         EXPECT_EQ(got.kind, c.want.kind) << c.node;
         EXPECT_EQ(got.folder, c.want.folder) << c.node;
         EXPECT_EQ(got.name, c.want.name) << c.node;
         EXPECT_EQ(got.extra, c.want.extra) << c.node;
     }
-    resetViewerState();
 }
 
 TEST_F(Basket, ListingInTheFileTree)
 {
     for (const char* n : {"notes.txt", "notes.text", "page.htm", "x.H"})
-        AddFileToBasket(v, w, "/x/", n, "N", "", "N");
-    ShowBasketInFileTree(w, "*");
+        AddFileToBasket(s, v, w, "/x/", n, "N", "", "N");
+    ShowBasketInFileTree(s, w, "*");
     EXPECT_EQ(w.tree.node(1).text, "FileBasket");
     EXPECT_EQ(w.tree.node(1).image, "27");
     EXPECT_EQ(w.tree.count(), 5);
-    EXPECT_EQ(fileListing().File1Backup.size(), 5u);
+    EXPECT_EQ(s.listing.File1Backup.size(), 5u);
     EXPECT_TRUE(w.notSorted);
     EXPECT_EQ(w.freezes, 1);
     EXPECT_EQ(w.thaws, 1);
 
-    ShowBasketInFileTree(w, ".*.TXT");
+    ShowBasketInFileTree(s, w, ".*.TXT");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/notes.txt"}));
-    EXPECT_EQ(fileListing().SavedFileList, (Names{"FileBasket", "/x/notes.txt"}));
-    ShowBasketInFileTree(w, ".*.HTM");
+    EXPECT_EQ(s.listing.SavedFileList, (Names{"FileBasket", "/x/notes.txt"}));
+    ShowBasketInFileTree(s, w, ".*.HTM");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/page.htm", "/x/x.H"})) << "the substring test lets .H pass";
 
     w.tab = "Text";
-    ShowBasketInFileTree(w, ".*.DOC");
+    ShowBasketInFileTree(s, w, ".*.DOC");
     EXPECT_EQ(w.tree.node(1).image, "2");
     EXPECT_EQ(w.childTexts(1), (Names{"no [Text] files"}));
     EXPECT_EQ(w.tree.tag, "X");
     EXPECT_EQ(w.caption, " no [Text] files");
 
-    fileListing().OtherFilterMode = 1;
-    SetOtherFilter(fileListing().Other, "notes.*", Compare::Equal, "", Compare::Equal, "", {});
-    ShowBasketInFileTree(w, "*.x");
+    s.listing.OtherFilterMode = 1;
+    SetOtherFilter(s.listing.Other, s.state, "notes.*", Compare::Equal, "", Compare::Equal, "", {});
+    ShowBasketInFileTree(s, w, "*.x");
     EXPECT_EQ(w.childTexts(1), (Names{"/x/notes.text", "/x/notes.txt"}));
 }
 
@@ -287,7 +276,7 @@ TEST(FileNodeIcon, ImageFromTheExtensionAndTagCleared)
     t.add({}, "R", "/d");
     t.add("R", "k", "a.txt");
     t.node(2).tag = "X";
-    SetFileNodeIcon(t, 2);
+    SetFileNodeIcon(defaultViewerState(), t, 2);
     EXPECT_EQ(t.node(2).image.substr(0, 1), "k");
     EXPECT_GT(std::stoi(t.node(2).image.substr(1)), 0);
     EXPECT_EQ(t.node(2).tag, "");

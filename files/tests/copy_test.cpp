@@ -1,9 +1,7 @@
 // Copying basket rows with overwrite questions, versioned names and
 // timestamp names; copies never lose the old file.
-#include "files/ViewerState.h"
-#include "files/basket/basket.h"
-#include "files/basket/copy.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/fixtures.h"
@@ -31,41 +29,33 @@ protected:
     RecordingTalk rt;
     ScopedTalk scoped{rt};
     int windowOpened = 0;
+    Session s;
 
     void SetUp() override
     {
-        resetViewerState();
-        InitBasketGrid(v);
-        ResetOverwriteList();
-        overwriteList().useNextVersion = false;
-        setOverwriteWindowOpener([this] { ++windowOpened; });
-    }
-    void TearDown() override
-    {
-        setOverwriteWindowOpener(nullptr);
-        InitBasketGrid(v);
-        resetViewerState();
+        InitBasketGrid(s.basket, v);
+        s.overwrites.openWindow = [this] { ++windowOpened; };
     }
     // Appends a basket row for a file of the source folder.
     void basket(const std::string& name, const std::string& bytes)
     {
         fx::writeFile(src.path / name, bytes);
-        viewerState().BasketDropRow = -1;
-        const int rows = fileBasket().grid.rows();
-        fileBasket().grid.addItem(QString::fromStdString(src.str() + name + "\t" + name + "\t" + src.str() + name +
+        s.state.BasketDropRow = -1;
+        const int rows = s.basket.grid.rows();
+        s.basket.grid.addItem(QString::fromStdString(src.str() + name + "\t" + name + "\t" + src.str() + name +
                                                          "\t" + std::to_string(bytes.size())));
-        ASSERT_EQ(fileBasket().grid.rows(), rows + 1);
+        ASSERT_EQ(s.basket.grid.rows(), rows + 1);
     }
     std::string copyAll()
     {
         std::string folder = dst.path.string();
-        CopyFileSet(folder, 1, fileBasket().grid.rows() - 1);
+        CopyFileSet(s, folder, 1, s.basket.grid.rows() - 1);
         return folder;
     }
     Names flags() const
     {
         Names out;
-        const platform::GridModel& g = overwriteList().grid;
+        const platform::GridModel& g = s.overwrites.grid;
         for (int r = 1; r < g.rows(); ++r)
             out.push_back(g.text(r, 1).toStdString());
         return out;
@@ -92,8 +82,8 @@ TEST_F(Copying, NewFilesAreCopiedAndExistingOnesBecomePairs)
     EXPECT_EQ(windowOpened, 1);
     EXPECT_TRUE(rt.asked.empty()) << "the window is shown instead of the count";
 
-    const platform::GridModel& g = overwriteList().grid;
-    ASSERT_EQ(overwriteList().pairs(), 2);
+    const platform::GridModel& g = s.overwrites.grid;
+    ASSERT_EQ(s.overwrites.pairs(), 2);
     EXPECT_EQ(g.text(0, 1).toStdString(), "OverWrite?");
     EXPECT_EQ(g.text(0, 4).toStdString(), "Name (destination,source)");
     EXPECT_EQ(g.text(1, 0).toStdString(), " 1");
@@ -118,7 +108,7 @@ TEST_F(Copying, CountMessageWhenNothingNeedsAQuestion)
     EXPECT_EQ(windowOpened, 0);
     rt.asked.clear();
     std::string none = dst.path.string();
-    CopyFileSet(none, 3, 2);
+    CopyFileSet(s, none, 3, 2);
     EXPECT_TRUE(rt.asked.empty()) << "nothing copied, nothing listed: nothing said";
 }
 
@@ -129,17 +119,17 @@ TEST_F(Copying, ClicksAndFlipAll)
     fx::writeFile(dst.path / "a.txt", "old a");
     fx::writeFile(dst.path / "b.txt", "old b");
     copyAll();
-    ClickOverwriteCell(4, 1);
+    ClickOverwriteCell(s.overwrites, 4, 1);
     EXPECT_EQ(flags(), (Names{"No", "No", "Yes", "Yes"})) << "a click on row 4 marks rows 3 and 4";
-    ClickOverwriteCell(1, 2);
-    ClickOverwriteCell(0, 1);
+    ClickOverwriteCell(s.overwrites, 1, 2);
+    ClickOverwriteCell(s.overwrites, 0, 1);
     EXPECT_EQ(flags(), (Names{"No", "No", "Yes", "Yes"})) << "other columns and the header do nothing";
-    FlipAllOverwriteFlags();
+    FlipAllOverwriteFlags(s.overwrites);
     EXPECT_EQ(flags(), (Names{"Yes", "Yes", "Yes", "Yes"}));
-    FlipAllOverwriteFlags();
+    FlipAllOverwriteFlags(s.overwrites);
     EXPECT_EQ(flags(), (Names{"No", "No", "No", "No"}));
-    ClickOverwriteCell(3, 1);
-    ClickOverwriteCell(3, 1);
+    ClickOverwriteCell(s.overwrites, 3, 1);
+    ClickOverwriteCell(s.overwrites, 3, 1);
     EXPECT_EQ(flags(), (Names{"No", "No", "No", "No"}));
 }
 
@@ -151,23 +141,23 @@ TEST_F(Copying, MarkedPairsOverwriteOrGetTheNextVersion)
     fx::writeFile(dst.path / "x;99.txt", "old x");
     copyAll();
 
-    EXPECT_FALSE(CopyMarkedPairs());
+    EXPECT_FALSE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(rt.texts().back(), "nothing marked Yes to copy");
-    EXPECT_EQ(overwriteList().pairs(), 2) << "the window keeps its pairs";
+    EXPECT_EQ(s.overwrites.pairs(), 2) << "the window keeps its pairs";
 
-    FlipAllOverwriteFlags();
-    overwriteList().useNextVersion = true;
-    EXPECT_TRUE(CopyMarkedPairs());
+    FlipAllOverwriteFlags(s.overwrites);
+    s.overwrites.useNextVersion = true;
+    EXPECT_TRUE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(rt.texts().back(), " 2 files copied");
     EXPECT_EQ(fx::readFile(dst.path / "report;01.txt"), "new report");
     EXPECT_EQ(fx::readFile(dst.path / "report.txt"), "old report") << "the old file stays";
     EXPECT_EQ(fx::readFile(dst.path / "x;01.txt"), "new x");
 
-    EXPECT_TRUE(CopyMarkedPairs());
+    EXPECT_TRUE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(fx::readFile(dst.path / "report;02.txt"), "new report");
 
-    overwriteList().useNextVersion = false;
-    EXPECT_TRUE(CopyMarkedPairs());
+    s.overwrites.useNextVersion = false;
+    EXPECT_TRUE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(fx::readFile(dst.path / "report.txt"), "new report");
     EXPECT_EQ(fx::readFile(dst.path / "x;99.txt"), "new x");
 }
@@ -177,9 +167,9 @@ TEST_F(Copying, AFailingOverwriteKeepsTheOldFile)
     basket("a.txt", "new a");
     fx::writeFile(dst.path / "a.txt", "precious");
     copyAll();
-    ClickOverwriteCell(1, 1);
+    ClickOverwriteCell(s.overwrites, 1, 1);
     fs::remove(src.path / "a.txt"); // the source went away meanwhile
-    EXPECT_FALSE(CopyMarkedPairs());
+    EXPECT_FALSE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(rt.texts().back(), "no files copied");
     EXPECT_EQ(fx::readFile(dst.path / "a.txt"), "precious");
     EXPECT_EQ(fx::treeOf(dst.path), (Names{"a.txt"})) << "no temporary file left behind";
@@ -209,7 +199,7 @@ TEST_F(Copying, OneFileUnderTwoNamesIsNeverCopiedOntoItself)
     // Into its own folder: the same text.
     rt.asked.clear();
     std::string own = src.path.string();
-    CopyFileSet(own, 1, 1);
+    CopyFileSet(s, own, 1, 1);
     EXPECT_EQ(rt.texts(), (Names{"source and destination files are same, copying ignored"}));
 
     // A pair whose destination became the source (a link) is skipped too.
@@ -230,8 +220,8 @@ TEST_F(Copying, NamesDifferingInCaseAreDistinctFiles)
 TEST_F(Copying, NamesFromTheListStayInTheTargetFolder)
 {
     fx::writeFile(src.path / "e.txt", "entry");
-    fileBasket().grid.addItem(QString::fromStdString(src.str() + "e.txt\tsub/dir/e.txt\tx|a.zip|sub/dir/e.txt\t5"));
-    fileBasket().grid.addItem(QString::fromStdString(src.str() + "e.txt\t..\tx\t5"));
+    s.basket.grid.addItem(QString::fromStdString(src.str() + "e.txt\tsub/dir/e.txt\tx|a.zip|sub/dir/e.txt\t5"));
+    s.basket.grid.addItem(QString::fromStdString(src.str() + "e.txt\t..\tx\t5"));
     const std::string folder = copyAll();
     EXPECT_EQ(fx::readFile(dst.path / "e.txt"), "entry") << "an entry's folders are dropped";
     EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "e.txt\r\nTO\r\n" + folder + "..");
@@ -307,9 +297,9 @@ TEST_F(Copying, ExhaustedVersionsLeaveThePairUncopied)
         fx::writeFile(dst.path / n, "v");
     }
     copyAll();
-    ClickOverwriteCell(1, 1);
-    overwriteList().useNextVersion = true;
-    EXPECT_FALSE(CopyMarkedPairs());
+    ClickOverwriteCell(s.overwrites, 1, 1);
+    s.overwrites.useNextVersion = true;
+    EXPECT_FALSE(CopyMarkedPairs(s.overwrites));
     EXPECT_EQ(rt.texts().back(), "no files copied");
     EXPECT_EQ(fx::readFile(dst.path / "full.txt"), "old");
 }
@@ -320,34 +310,34 @@ TEST_F(Copying, TimestampNamesCountersAndTheSecondRun)
     basket("a.txt", "1");
     basket("noext", "3");
     std::string folder = dst.path.string();
-    TimestampCopyFileSet(folder, 1, 3);
-    const platform::GridModel& g = fileBasket().grid;
+    TimestampCopyFileSet(s, folder, 1, 3);
+    const platform::GridModel& g = s.basket.grid;
     const Names want = {CreationStamp(g.text(1, 0).toStdString()) + "-001.JPG", CreationStamp(g.text(2, 0).toStdString()) + "-002.TXT",
                         CreationStamp(g.text(3, 0).toStdString()) + "-003"};
     for (const auto& n : want)
         EXPECT_TRUE(fs::exists(dst.path / n)) << n;
     EXPECT_EQ(rt.texts().back(), " 3 files copied to:\r\n" + folder);
 
-    TimestampCopyFileSet(folder, 1, 3);
-    EXPECT_EQ(overwriteList().pairs(), 3) << "the second run meets its own copies";
+    TimestampCopyFileSet(s, folder, 1, 3);
+    EXPECT_EQ(s.overwrites.pairs(), 3) << "the second run meets its own copies";
     EXPECT_EQ(windowOpened, 1);
-    EXPECT_EQ(overwriteList().grid.text(1, 4).toStdString(), folder + want[0]);
+    EXPECT_EQ(s.overwrites.grid.text(1, 4).toStdString(), folder + want[0]);
 
     // A row whose file is gone: the zero time names it and the copy is reported as failed.
     fs::remove(src.path / "noext");
     rt.asked.clear();
-    ResetOverwriteList();
+    ResetOverwriteList(s.overwrites);
     std::string three = (dst.path / "three").string();
     fs::create_directory(three);
-    TimestampCopyFileSet(three, 3, 3);
+    TimestampCopyFileSet(s, three, 3, 3);
     ASSERT_EQ(rt.texts().size(), 1u);
     EXPECT_EQ(rt.texts()[0], "error copying:\r\n" + src.str() + "noext\r\nTO\r\n" + three +
                                  "01Jan1601^00_00_00-001");
 
-    ResetOverwriteList();
+    ResetOverwriteList(s.overwrites);
     std::string one = (dst.path / "one").string();
     fs::create_directory(one);
-    TimestampCopyFileSet(one, 2, 2);
+    TimestampCopyFileSet(s, one, 2, 2);
     EXPECT_TRUE(fs::exists(fs::path(one) / (CreationStamp(g.text(2, 0).toStdString()) + "-001.TXT")))
         << "a range of one row counts from 001";
 }

@@ -1,8 +1,8 @@
 // Listing a folder by pattern and through the Other filter, the "no files"
 // tree, the count and filter-state texts, and removing empty groups.
-#include "files/ViewerState.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/fixtures.h"
+#include "files/session.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
 
@@ -21,11 +21,10 @@ protected:
     FakeMain w;
     RecordingTalk rt;
     ScopedTalk scoped{rt};
+    Session session;
 
     void SetUp() override
     {
-        resetViewerState();
-        resetFileListing();
         fx::writeFile(d.path / "shell.dll", "12345");
         fx::writeFile(d.path / "AB.cpp", "1234567890");
         fx::writeFile(d.path / "b.c", "");
@@ -34,17 +33,11 @@ protected:
         fs::create_directory(d.path / "sub.txt"); // a folder: never listed
         w.folder = d.str();
     }
-    void TearDown() override
-    {
-        resetViewerState();
-        resetFileListing();
-    }
-
     std::vector<std::string> passing()
     {
         std::vector<std::string> out;
         for (const char* n : {"shell.dll", "AB.cpp", "b.c", "notes.TXT", ".hidden"})
-            if (PassesOtherFilter(d.str() + n))
+            if (PassesOtherFilter(session.listing.Other, d.str() + n))
                 out.push_back(n);
         return out;
     }
@@ -81,7 +74,8 @@ TEST_F(Listing, OtherFilterTable)
         {"*.TXT;*.CPP", Compare::Less, "10", Compare::Equal, "", {}, {"AB.cpp", "notes.TXT"}},
     };
     for (const auto& c : kCases) {
-        ASSERT_TRUE(SetOtherFilter(fileListing().Other, c.names, c.nameCmp, c.length, c.sizeCmp, c.size, c.boxes));
+        ASSERT_TRUE(SetOtherFilter(session.listing.Other, session.state, c.names, c.nameCmp, c.length, c.sizeCmp,
+                                   c.size, c.boxes));
         EXPECT_EQ(passing(), c.pass) << c.names << " len " << c.length << " size " << c.size;
     }
 }
@@ -89,22 +83,23 @@ TEST_F(Listing, OtherFilterTable)
 TEST_F(Listing, NameLengthCountsCharacters)
 {
     fx::writeFile(d.path / "\xc3\xa9t\xc3\xa9.txt", "x"); // 7 characters, 9 bytes
-    SetOtherFilter(fileListing().Other, "*", Compare::Equal, "7", Compare::Equal, "", {});
-    EXPECT_EQ(PassesOtherFilter(d.str() + "\xc3\xa9t\xc3\xa9.txt"), 1);
+    SetOtherFilter(session.listing.Other, session.state, "*", Compare::Equal, "7", Compare::Equal, "", {});
+    EXPECT_EQ(PassesOtherFilter(session.listing.Other, d.str() + "\xc3\xa9t\xc3\xa9.txt"), 1);
 }
 
 TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
 {
-    auto& o = fileListing().Other;
-    SetOtherFilter(o, "   ", Compare::Equal, "", Compare::Equal, "", {});
+    auto& o = session.listing.Other;
+    SetOtherFilter(o, session.state, "   ", Compare::Equal, "", Compare::Equal, "", {});
     EXPECT_EQ(o.OtherFilterText, "[*]");
     EXPECT_EQ(o.OtherPatternLast, -1);
     // Entries are not trimmed: " * " is a pattern of its own.
-    SetOtherFilter(o, " * ", Compare::Equal, "", Compare::Equal, "", {});
+    SetOtherFilter(o, session.state, " * ", Compare::Equal, "", Compare::Equal, "", {});
     EXPECT_EQ(o.OtherNamePatterns, (Names{" * "}));
     EXPECT_EQ(o.OtherPatternLast, 0);
 
-    SetOtherFilter(o, "s*.dll;;?b.c*", Compare::Less, "5", Compare::Greater, "100", {true, false, true, false});
+    SetOtherFilter(o, session.state, "s*.dll;;?b.c*", Compare::Less, "5", Compare::Greater, "100",
+                   {true, false, true, false});
     EXPECT_EQ(o.OtherNamePatterns, (Names{"S*.DLL", "?B.C*"}));
     EXPECT_EQ(o.OtherPatternLast, 1);
     EXPECT_EQ(o.OtherFilterText, "Name[s*.dll;;?b.c*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]")
@@ -113,44 +108,44 @@ TEST_F(Listing, OtherFilterTextsAndTheSeventeenthPattern)
     std::string many;
     for (int i = 0; i < 17; ++i)
         many += "p" + std::to_string(i) + ";";
-    EXPECT_FALSE(SetOtherFilter(o, many, Compare::Equal, "", Compare::Equal, "", {}));
+    EXPECT_FALSE(SetOtherFilter(o, session.state, many, Compare::Equal, "", Compare::Equal, "", {}));
     EXPECT_EQ(rt.texts().back(), "too many search criteria\r\n" + many);
     EXPECT_EQ(o.OtherPatternLast, 1) << "criteria unchanged";
     EXPECT_EQ(o.OtherNamePatterns, (Names{"S*.DLL", "?B.C*"}));
     EXPECT_EQ(o.OtherFilterText, "Name[s*.dll;;?b.c*],NameLength[<=5],FileLength[>=100],Attr[Hidden][ReadOnly]")
         << "the description is kept";
     EXPECT_EQ(o.OtherNameLength, 5);
-    SetOtherFilter(o, "x", Compare::Equal, "-3", Compare::Equal, "", {});
+    SetOtherFilter(o, session.state, "x", Compare::Equal, "-3", Compare::Equal, "", {});
     EXPECT_EQ(o.OtherNameLength, 0) << "a negative length reads as 0";
 }
 
 TEST_F(Listing, PatternListingHonoursHiddenOptionAndSortsNames)
 {
-    viewerState().Options.ShowSystemHidden = 0;
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 4);
-    EXPECT_EQ(fileListing().File1x, (Names{"AB.cpp", "b.c", "notes.TXT", "shell.dll"}));
-    viewerState().Options.ShowSystemHidden = 1;
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.txt;*.DLL"), 2);
-    EXPECT_EQ(fileListing().File1x, (Names{"notes.TXT", "shell.dll"}));
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 5);
+    session.state.Options.ShowSystemHidden = 0;
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*.*"), 4);
+    EXPECT_EQ(session.listing.File1x, (Names{"AB.cpp", "b.c", "notes.TXT", "shell.dll"}));
+    session.state.Options.ShowSystemHidden = 1;
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*.txt;*.DLL"), 2);
+    EXPECT_EQ(session.listing.File1x, (Names{"notes.TXT", "shell.dll"}));
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*.*"), 5);
 }
 
 TEST_F(Listing, OtherModeListsThroughTheFilterUnlessThePatternIsStarDotStar)
 {
-    auto& s = fileListing();
+    auto& s = session.listing;
     s.OtherFilterMode = 1;
-    SetOtherFilter(s.Other, "*.dll", Compare::Equal, "", Compare::Equal, "", {});
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*"), 1);
+    SetOtherFilter(s.Other, session.state, "*.dll", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*"), 1);
     EXPECT_EQ(s.File1Backup, (Names{d.str(), "shell.dll"}));
     EXPECT_EQ(w.tree.node(1).key, "R");
     EXPECT_EQ(w.tree.node(1).text, d.str());
     EXPECT_EQ(w.freezes, 1);
     EXPECT_EQ(w.thaws, 1);
 
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*.*"), 5) << "*.* lists by pattern";
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*.*"), 5) << "*.* lists by pattern";
 
-    SetOtherFilter(s.Other, "*.zip", Compare::Equal, "", Compare::Equal, "", {});
-    EXPECT_EQ(ListFolderFiles(w, d.str(), "*"), 0);
+    SetOtherFilter(s.Other, session.state, "*.zip", Compare::Equal, "", Compare::Equal, "", {});
+    EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*"), 0);
     EXPECT_TRUE(s.File1Backup.empty());
     EXPECT_EQ(w.tree.tag, "X");
     EXPECT_EQ(w.caption, " no files");
@@ -160,27 +155,27 @@ TEST_F(Listing, UnreadableFolderListsNoFiles)
 {
     w.tab = "Text";
     w.folder = (d.path / "gone").string() + "/";
-    EXPECT_EQ(ListFolderFiles(w, w.folder, "*.txt"), 0);
+    EXPECT_EQ(ListFolderFiles(session, w, w.folder, "*.txt"), 0);
     EXPECT_EQ(w.tree.count(), 2);
     EXPECT_EQ(w.tree.node(2).text, "no [Text] files");
     EXPECT_EQ(w.tree.node(2).image, "28");
     EXPECT_EQ(w.caption, " no [Text] files");
-    fileListing().OtherFilterMode = 1;
-    EXPECT_EQ(ListFolderFiles(w, w.folder, "*"), 0);
+    session.listing.OtherFilterMode = 1;
+    EXPECT_EQ(ListFolderFiles(session, w, w.folder, "*"), 0);
     EXPECT_EQ(w.tree.tag, "X");
 }
 
 TEST_F(Listing, NoFilesTreeAndCountTexts)
 {
     w.folder = "/";
-    ShowNoFilesTree(w);
+    ShowNoFilesTree(session.listing, w);
     EXPECT_EQ(w.tree.node(1).text, "/") << "the root folder keeps its slash";
     EXPECT_EQ(w.tree.node(1).image, "2");
     EXPECT_EQ(w.tree.node(2).key, "no files");
     EXPECT_EQ(w.tree.lastMadeVisible(), 2);
     w.folder = "/data/pics/";
     w.tab = "ALL";
-    ShowNoFilesTree(w);
+    ShowNoFilesTree(session.listing, w);
     EXPECT_EQ(w.tree.node(1).text, "/data/pics");
     EXPECT_EQ(w.pathLabels, "/data/pics/");
     EXPECT_EQ(w.tree.node(2).text, "no files");
@@ -195,29 +190,29 @@ TEST_F(Listing, NoFilesTreeAndCountTexts)
                                {"Zip", -1, " no [Zip] files"}, {"", 40000, " 40000 files"}};
     for (const auto& c : kCases) {
         w.tab = c.tab;
-        ShowFileCount(w, c.count);
+        ShowFileCount(session.listing, w, c.count);
         EXPECT_EQ(w.caption, c.text);
     }
 }
 
 TEST_F(Listing, FilterStateTexts)
 {
-    auto& s = fileListing();
-    ShowFilterState(w);
+    auto& s = session.listing;
+    ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "No filters set");
     EXPECT_FALSE(w.filterPicture);
     s.NameFilterText = "*";
     s.ContentFilterText = "hello";
-    ShowFilterState(w);
+    ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[none]");
     EXPECT_EQ(w.toolTip, s.FilterStateText);
     EXPECT_TRUE(w.filterPicture);
     s.AttributeFilterText = "[Hidden]";
     s.List1Tag = "t";
-    ShowFilterState(w);
+    ShowFilterState(session.listing, w);
     EXPECT_EQ(s.FilterStateText, "Name[none], Content[hello], Property[none], Attribute[Hidden]");
 
-    ClearFilters(w);
+    ClearFilters(session.listing, w);
     EXPECT_FALSE(w.filterPicture);
     EXPECT_TRUE(s.ContentFilterText.empty() && s.AttributeFilterText.empty() && s.List1Tag.empty() &&
                 s.FilterStateText.empty());
@@ -226,15 +221,15 @@ TEST_F(Listing, FilterStateTexts)
 
 TEST_F(Listing, BackupKeepsTheLastRealListing)
 {
-    auto& s = fileListing();
+    auto& s = session.listing;
     s.File1Backup = {"FileBasket"};
-    RestoreFileList();
+    RestoreFileList(session.listing);
     EXPECT_EQ(s.File1Backup, (Names{"FileBasket"})) << "nothing saved yet: left alone";
     s.File1Backup = {"/a/", "x", "y"};
-    BackupFileList();
+    BackupFileList(session.listing);
     s.File1Backup = {"/b/"};
-    BackupFileList(); // only the folder line: the earlier copy stays
-    RestoreFileList();
+    BackupFileList(session.listing); // only the folder line: the earlier copy stays
+    RestoreFileList(session.listing);
     EXPECT_EQ(s.File1Backup, (Names{"/a/", "x", "y"}));
 }
 

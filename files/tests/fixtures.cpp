@@ -190,12 +190,13 @@ std::string makeCab(const std::vector<std::uint16_t>& folderTypes, const std::ve
     return h + reserve + folders + entries;
 }
 
-Listing listArchive(const std::string& path, const std::string& ext)
+Listing listArchive(const std::string& path, const std::string& ext, std::string* query)
 {
     Listing l;
     files::cArchive a;
     a.ArchiveName = path;
     a.ArchiveExt = ext;
+    a.Query = query;
     a.FileFound = [&](const files::ArchiveEntry& e) { l.entries.push_back(e); };
     a.GetInfo();
     l.count = a.FileCount;

@@ -65,6 +65,7 @@ struct Listing {
     std::int64_t count = 0;
     std::string problem;
 };
-Listing listArchive(const std::string& path, const std::string& ext);
+// `query`: the viewer's archive query (cArchive::Query), none when null.
+Listing listArchive(const std::string& path, const std::string& ext, std::string* query = nullptr);
 
 } // namespace fx

@@ -1,6 +1,6 @@
 // A folder's files in the table grid.
-#include "files/ViewerState.h"
 #include "files/chart/grid_listing.h"
+#include "files/session.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/fixtures.h"
 #include "files/tests/recording_talk.h"
@@ -20,8 +20,7 @@ protected:
     FakeView v;
     RecordingTalk rt;
     ScopedTalk scoped{rt};
-    void SetUp() override { resetViewerState(); }
-    void TearDown() override { resetViewerState(); }
+    Session s;
 };
 
 } // namespace
@@ -30,9 +29,9 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
 {
     fx::writeFile(d.path / "zero.bin", "");
     fs::create_directory(d.path / "sub");
-    viewerState().ViewMode = "PIC";
-    ListFolderInGrid(v, d.str(), "");
-    const platform::GridModel& g = tableGrid();
+    s.state.ViewMode = "PIC";
+    ListFolderInGrid(s, v, d.str(), "");
+    const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 2);
     EXPECT_EQ(g.text(0, 0).toStdString(), "#");
     EXPECT_EQ(g.text(0, 1).toStdString(), "Name");
@@ -45,7 +44,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     EXPECT_EQ(g.colWidth(1), 1600);
     EXPECT_EQ(g.tag.toStdString(), d.str());
     EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
-    EXPECT_EQ(viewerState().ViewMode, "");
+    EXPECT_EQ(s.state.ViewMode, "");
     EXPECT_EQ(v.status[1], d.str());
     EXPECT_TRUE(rt.asked.empty());
 }
@@ -54,8 +53,8 @@ TEST_F(GridListing, ManyFilesAreNumberedInOrder)
 {
     for (int i = 0; i < 40; ++i)
         fx::writeFile(d.path / ("f" + std::to_string(i)), std::string(static_cast<std::size_t>(i), 'x'));
-    ListFolderInGrid(v, d.str(), "");
-    const platform::GridModel& g = tableGrid();
+    ListFolderInGrid(s, v, d.str(), "");
+    const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 41);
     for (int r = 1; r < g.rows(); ++r) {
         EXPECT_EQ(g.text(r, 0).toStdString(), std::to_string(r));
@@ -67,8 +66,8 @@ TEST_F(GridListing, ManyFilesAreNumberedInOrder)
 TEST_F(GridListing, SpecialFolderKeysLoseTheDoubledSlash)
 {
     fx::writeFile(d.path / "a", "a");
-    ListFolderInGrid(v, d.str() + "/", "X");
-    EXPECT_EQ(tableGrid().tag.toStdString(), d.str());
+    ListFolderInGrid(s, v, d.str() + "/", "X");
+    EXPECT_EQ(s.tableGrid.tag.toStdString(), d.str());
 }
 
 TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
@@ -76,12 +75,12 @@ TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
     fs::create_directory(d.path / "only-folders");
     fs::create_directory(d.path / "only-folders/inner");
     for (const std::string& f : {d.str() + "only-folders/", d.str() + "gone/"}) {
-        viewerState().ViewMode = "TXT";
+        s.state.ViewMode = "TXT";
         rt.asked.clear();
-        ListFolderInGrid(v, f, "");
+        ListFolderInGrid(s, v, f, "");
         EXPECT_EQ(rt.texts(), (std::vector<std::string>{"no files found"})) << f;
         EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
-        EXPECT_EQ(viewerState().ViewMode, "TXT");
+        EXPECT_EQ(s.state.ViewMode, "TXT");
     }
 }
 
@@ -99,9 +98,9 @@ TEST_F(GridListing, CancelLeavesTheRowsSoFarInTheHiddenGrid)
     } t;
     t.answers = {Answer::Yes};
     setTalk(&t);
-    ListFolderInGrid(v, d.str(), "");
+    ListFolderInGrid(s, v, d.str(), "");
     setTalk(&rt);
-    EXPECT_EQ(tableGrid().rows(), 3) << "two rows were added before the cancel";
+    EXPECT_EQ(s.tableGrid.rows(), 3) << "two rows were added before the cancel";
     EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
     EXPECT_EQ(t.texts(), (std::vector<std::string>{"cancel?"}));
 }

@@ -1,14 +1,11 @@
 // Size chart pages, tab colours and orientation, tree colours, and the
 // overwrite window driven offscreen.
 #include "controls/lists/QavTabs.h"
-#include "files/ViewerState.h"
-#include "files/basket/basket.h"
-#include "files/basket/copy.h"
-#include "files/chart/grid_listing.h"
 #include "files/chart/size_chart.h"
 #include "files/qt/copy_overwrite.h"
 #include "files/qt/dialog_talk.h"
 #include "files/qt/tree_colours.h"
+#include "files/session.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/fixtures.h"
 #include "files/tree/tab_colours.h"
@@ -151,19 +148,14 @@ class ChartRequests : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetViewerState();
         installDialogTalk();
-        viewerState().ViewArea = {0, 0, 6000, 3000};
-        InitBasketGrid(v);
+        s.state.ViewArea = {0, 0, 6000, 3000};
+        InitBasketGrid(s.basket, v);
     }
-    void TearDown() override
-    {
-        setTalk(nullptr);
-        InitBasketGrid(v);
-        resetViewerState();
-    }
+    void TearDown() override { setTalk(nullptr); }
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs scope{dialogs};
+    Session s;
     FakeView v;
     FakePages pages;
 };
@@ -172,31 +164,31 @@ protected:
 
 TEST_F(ChartRequests, RefusalsAndTheChosenSource)
 {
-    viewerState().ViewMode = "PIC";
-    DrawSizeChart(v, pages, -1);
-    viewerState().ViewMode.clear();
-    DrawSizeChart(v, pages, -1); // nothing shown
+    s.state.ViewMode = "PIC";
+    DrawSizeChart(s, v, pages, -1);
+    s.state.ViewMode.clear();
+    DrawSizeChart(s, v, pages, -1); // nothing shown
     v.visible[ViewPart::FileBasket] = true;
-    DrawSizeChart(v, pages, -1); // an empty basket
+    DrawSizeChart(s, v, pages, -1); // an empty basket
     EXPECT_EQ(dialogs.messageTexts(), (QStringList{"nothing to draw", "nothing to draw", "nothing to draw"}));
     EXPECT_EQ(pages.shown, 0);
 
-    fileBasket().grid.addItem("/a/x\tx\t/a/x\t100");
-    tableGrid() = sizeTable({"5", "6"});
-    tableGrid().tag = "[/a/]";
-    DrawSizeChart(v, pages, -1);
+    s.basket.grid.addItem("/a/x\tx\t/a/x\t100");
+    s.tableGrid = sizeTable({"5", "6"});
+    s.tableGrid.tag = "[/a/]";
+    DrawSizeChart(s, v, pages, -1);
     EXPECT_EQ(pages.tag, "BARB") << "the shown basket wins";
     EXPECT_EQ(pages.shown, 1);
 
     v.visible[ViewPart::FileBasket] = false;
     v.pageTag = "BARB";
-    DrawSizeChart(v, pages, -1);
+    DrawSizeChart(s, v, pages, -1);
     EXPECT_EQ(pages.tag, "BARB");
-    EXPECT_EQ(tableGrid().tag, "") << "redrawing a basket chart empties the table grid's tag";
+    EXPECT_EQ(s.tableGrid.tag, "") << "redrawing a basket chart empties the table grid's tag";
 
     v.pageTag.clear();
     v.visible[ViewPart::Vgrid] = true;
-    DrawSizeChart(v, pages, 0);
+    DrawSizeChart(s, v, pages, 0);
     EXPECT_EQ(pages.tag, "BARV");
     EXPECT_EQ(pages.last.header, " NAME");
 }
@@ -213,12 +205,11 @@ TEST(TabColours, SixAndEightTabs)
 
 TEST(TabColours, StripCaptionsColoursAndOrientation)
 {
-    resetViewerState();
     QavTabs strip;
     QLabel label("files");
-    ViewerState& s = viewerState();
+    ViewerState s = defaultViewerState();
     s.Options.ColouredTabs = 1;
-    RefreshFilterTabs(strip, &label, platform::rgb(212, 208, 200));
+    RefreshFilterTabs(s, strip, &label, platform::rgb(212, 208, 200));
     EXPECT_EQ(strip.Tabs(), 8);
     EXPECT_EQ(strip.Caption(1), "Text");
     EXPECT_EQ(strip.Caption(8), "ALL");
@@ -231,7 +222,7 @@ TEST(TabColours, StripCaptionsColoursAndOrientation)
     EXPECT_EQ(strip.TextColor(), PaletteColour(7));
 
     s.Options.ColouredTabs = 0;
-    RefreshFilterTabs(strip, &label, platform::rgb(212, 208, 200));
+    RefreshFilterTabs(s, strip, &label, platform::rgb(212, 208, 200));
     EXPECT_EQ(strip.tabBackColour(1), platform::rgb(212, 208, 200));
     EXPECT_EQ(strip.TextColor(), platform::sys::MenuText);
     EXPECT_EQ(strip.TextColorActive(), platform::sys::Highlight);
@@ -255,12 +246,10 @@ TEST(TabColours, StripCaptionsColoursAndOrientation)
     SetFilterTabOrientation(strip, 7);
     EXPECT_EQ(strip.Style(), before) << "other values do nothing";
     EXPECT_GE(clicks, 3);
-    resetViewerState();
 }
 
 TEST(TreeColours, PlainAndSystemColoursAndTheReset)
 {
-    resetViewerState();
     QWidget main;
     QPalette p = main.palette();
     p.setColor(QPalette::Window, QColor(10, 20, 30));
@@ -268,6 +257,7 @@ TEST(TreeColours, PlainAndSystemColoursAndTheReset)
     main.setPalette(p);
     QTreeWidget folders, fileTree;
     QWidget viewBox;
+    ViewerState state = defaultViewerState();
     ColourTargets t;
     t.mainWindow = &main;
     t.folderTree = &folders;
@@ -275,26 +265,24 @@ TEST(TreeColours, PlainAndSystemColoursAndTheReset)
     t.viewBack = {&viewBox};
 
     EXPECT_EQ(TranslateOleColor(platform::rgb(1, 2, 3)), platform::rgb(1, 2, 3));
-    viewerState().Options.DirTreeBackColor = platform::rgb(0, 128, 0);
-    viewerState().Options.FileTreeForeColor = platform::sys::WindowText;
-    ApplyColors(t, 0);
+    state.Options.DirTreeBackColor = platform::rgb(0, 128, 0);
+    state.Options.FileTreeForeColor = platform::sys::WindowText;
+    ApplyColors(state, t, 0);
     EXPECT_EQ(folders.palette().color(QPalette::Base), QColor(0, 128, 0));
     EXPECT_EQ(platform::fromQColor(fileTree.palette().color(QPalette::Text)),
               platform::resolveColour(platform::sys::WindowText));
 
-    viewerState().Options.ColouredTabs = 1;
-    ApplyColors(t, -1);
+    state.Options.ColouredTabs = 1;
+    ApplyColors(state, t, -1);
     EXPECT_EQ(folders.palette().color(QPalette::Base), QColor(10, 20, 30));
     EXPECT_EQ(fileTree.palette().color(QPalette::Text), QColor(200, 210, 220)) << "not black";
     EXPECT_EQ(viewBox.palette().color(QPalette::Window), QColor(10, 20, 30));
-    EXPECT_EQ(viewerState().Options.ColouredTabs, 0);
-    resetViewerState();
+    EXPECT_EQ(state.Options.ColouredTabs, 0);
 }
 
 TEST(LayoutChanged, OneTwipIsAChange)
 {
-    resetViewerState();
-    ViewerState& s = viewerState();
+    ViewerState s = defaultViewerState();
     s.Layout.ViewLeft = 600;
     s.Options.OptionsChanged = 0;
     ViewerLayout now = s.Layout;
@@ -303,7 +291,6 @@ TEST(LayoutChanged, OneTwipIsAChange)
     now.ViewLeft = 601;
     CheckLayoutChanged(s, now);
     EXPECT_EQ(s.Options.OptionsChanged, 1);
-    resetViewerState();
 }
 
 namespace {
@@ -314,29 +301,23 @@ protected:
     FakeView v;
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs scope{dialogs};
+    Session s;
 
     void SetUp() override
     {
-        resetViewerState();
         installDialogTalk();
-        InitBasketGrid(v);
+        InitBasketGrid(s.basket, v);
         for (const char* n : {"a.txt", "b.txt"}) {
             fx::writeFile(src.path / n, std::string("new ") + n);
             fx::writeFile(dst.path / n, std::string("old ") + n);
-            fileBasket().grid.addItem(QString::fromStdString(src.str() + n + "\t" + n + "\t" + src.str() + n + "\t5"));
+            s.basket.grid.addItem(QString::fromStdString(src.str() + n + "\t" + n + "\t" + src.str() + n + "\t5"));
         }
-        setOverwriteWindowOpener([] {});
+        s.overwrites.openWindow = [] {};
         std::string folder = dst.path.string();
-        CopyFileSet(folder, 1, 2);
-        ASSERT_EQ(overwriteList().pairs(), 2);
+        CopyFileSet(s, folder, 1, 2);
+        ASSERT_EQ(s.overwrites.pairs(), 2);
     }
-    void TearDown() override
-    {
-        setOverwriteWindowOpener(nullptr);
-        setTalk(nullptr);
-        InitBasketGrid(v);
-        resetViewerState();
-    }
+    void TearDown() override { setTalk(nullptr); }
     // Clicks the middle of a grid cell as a user would.
     static void clickCell(platform::Grid* g, int row, int col)
     {
@@ -350,7 +331,7 @@ protected:
 TEST_F(OverwriteWindow, DrivenByAUser)
 {
     int options = 0;
-    CopyOverwrite w(nullptr, [&] { ++options; });
+    CopyOverwrite w(s.overwrites, nullptr, [&] { ++options; });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_EQ(w.windowTitle(), "OverWrite Existing Files");
@@ -388,7 +369,7 @@ TEST_F(OverwriteWindow, DrivenByAUser)
 
 TEST_F(OverwriteWindow, OverwritingReplacesTheMarkedPairOnly)
 {
-    CopyOverwrite w;
+    CopyOverwrite w(s.overwrites, nullptr);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_FALSE(w.nextVersionBox()->isChecked()) << "a loaded window starts cleared";
@@ -401,7 +382,7 @@ TEST_F(OverwriteWindow, OverwritingReplacesTheMarkedPairOnly)
 
 TEST_F(OverwriteWindow, CancelCopiesNothing)
 {
-    CopyOverwrite w;
+    CopyOverwrite w(s.overwrites, nullptr);
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.flipButton(), Qt::LeftButton);
@@ -436,7 +417,7 @@ void whenShown(std::function<void(CopyOverwrite*)> act)
 
 TEST_F(OverwriteWindow, TheCopyRunOpensOneWindowModallyAndCancelUnloadsIt)
 {
-    installOverwriteWindow(nullptr);
+    installOverwriteWindow(s.overwrites, nullptr);
     std::vector<CopyOverwrite*> seen;
     bool wasChecked = true;
     // First run: tick the box, flip all and copy; the window hides, kept.
@@ -449,7 +430,7 @@ TEST_F(OverwriteWindow, TheCopyRunOpensOneWindowModallyAndCancelUnloadsIt)
         QTest::mouseClick(w->copyButton(), Qt::LeftButton);
     });
     std::string folder = dst.path.string();
-    CopyFileSet(folder, 1, 2);
+    CopyFileSet(s, folder, 1, 2);
     EXPECT_FALSE(wasChecked) << "a newly loaded window starts with the box cleared";
     EXPECT_EQ(fx::readFile(dst.path / "b;01.txt"), "new b.txt");
 
@@ -461,7 +442,7 @@ TEST_F(OverwriteWindow, TheCopyRunOpensOneWindowModallyAndCancelUnloadsIt)
         wasChecked = w->nextVersionBox()->isChecked();
         QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
     });
-    CopyFileSet(folder, 1, 2);
+    CopyFileSet(s, folder, 1, 2);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
     EXPECT_TRUE(wasChecked);

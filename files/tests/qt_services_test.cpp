@@ -23,17 +23,12 @@ class QtServices : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetViewerState();
         installDialogTalk();
         window.resize(200, 100);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
-    void TearDown() override
-    {
-        setTalk(nullptr);
-        resetViewerState();
-    }
+    void TearDown() override { setTalk(nullptr); }
     void pressEscape() { QTest::keyClick(window.windowHandle(), Qt::Key_Escape); }
 
     platform::ScriptedDialogs dialogs;
@@ -109,6 +104,7 @@ TEST_F(QtServices, PasswordAndFolderThroughTheDialogs)
 
 TEST_F(QtServices, TreeCopiedAsIndentedText)
 {
+    ViewerState state = defaultViewerState();
     QTreeWidget tree;
     auto* other = new QTreeWidgetItem(&tree, {QStringLiteral("first top")});
     (void)other;
@@ -122,9 +118,9 @@ TEST_F(QtServices, TreeCopiedAsIndentedText)
     new QTreeWidgetItem(deep, {QStringLiteral("entry.txt")});
     EXPECT_EQ(NodeDepth(deep), 2);
     EXPECT_EQ(NodeDepth(nullptr), 0);
-    CopyTreeToClipboard(&tree);
+    CopyTreeToClipboard(state, &tree);
     const std::string expected = "/home/u\r\n.TXT\r\n        a.txt\r\n        b.txt\r\n.ZIP\r\n        c.zip\r\n"
                                  "                entry.txt\r\n";
-    EXPECT_EQ(viewerState().ScratchText, expected);
+    EXPECT_EQ(state.ScratchText, expected);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), expected);
 }

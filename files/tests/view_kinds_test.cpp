@@ -9,8 +9,7 @@ using namespace files;
 
 class ViewKinds : public ::testing::Test {
 protected:
-    void SetUp() override { resetViewerState(); }
-    void TearDown() override { resetViewerState(); }
+    ViewerState state = defaultViewerState();
 };
 
 TEST_F(ViewKinds, TableOfExtensions)
@@ -31,20 +30,20 @@ TEST_F(ViewKinds, TableOfExtensions)
         {".doc", 0},
     };
     for (const auto& c : kCases)
-        EXPECT_EQ(ViewTypeOfExtension(c.ext), c.kind) << c.ext;
+        EXPECT_EQ(ViewTypeOfExtension(state, c.ext), c.kind) << c.ext;
 
-    viewerState().Options.UnknownAsText = 0;
-    EXPECT_EQ(ViewTypeOfExtension(".XYZ"), -9);
-    EXPECT_EQ(ViewTypeOfExtension(" "), -9);
-    EXPECT_EQ(ViewTypeOfExtension(".C"), -9);
-    EXPECT_EQ(ViewTypeOfExtension(".TXT"), 0);
+    state.Options.UnknownAsText = 0;
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(state, " "), -9);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".C"), -9);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), 0);
 }
 
 TEST_F(ViewKinds, PicturesTheReaderReadsAreShownAsPictures)
 {
     // The default Picture tab: the original kinds first, then PNG, SVG, XPM
     // and every other kind the picture reader has here.
-    const std::string list = viewerState().FilterTab[1].Extensions;
+    const std::string list = state.FilterTab[1].Extensions;
     EXPECT_EQ(list, PictureExtensions());
     EXPECT_EQ(list.rfind("bmp;dib;gif;jpg;emf;ico;cur;wmf;png;svg;xpm", 0), 0u) << list;
     for (const QByteArray& kind : QImageReader::supportedImageFormats())
@@ -53,40 +52,40 @@ TEST_F(ViewKinds, PicturesTheReaderReadsAreShownAsPictures)
 
     // A profile that kept the old list still shows what the reader reads as
     // a picture, and a kind the user gave another tab stays there.
-    viewerState().FilterTab[1].Extensions = "bmp;dib;gif;jpg;emf;ico;cur;wmf";
-    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 1);
-    EXPECT_EQ(ViewTypeOfExtension(".XPM"), 1);
+    state.FilterTab[1].Extensions = "bmp;dib;gif;jpg;emf;ico;cur;wmf";
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 1);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XPM"), 1);
     EXPECT_TRUE(ReadsAsPicture(".PNG"));
     EXPECT_TRUE(ReadsAsPicture(".png"));
     EXPECT_FALSE(ReadsAsPicture(".TXT"));
     EXPECT_FALSE(ReadsAsPicture(" "));
-    viewerState().FilterTab[0].Extensions = "txt;png";
-    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 0);
+    state.FilterTab[0].Extensions = "txt;png";
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 0);
 }
 
 TEST_F(ViewKinds, FirstTabInPositionOrderWins)
 {
-    viewerState().FilterTab[1].Extensions = "txt;png";
-    EXPECT_EQ(ViewTypeOfExtension(".TXT"), 0);
-    EXPECT_EQ(ViewTypeOfExtension(".PNG"), 1);
+    state.FilterTab[1].Extensions = "txt;png";
+    EXPECT_EQ(ViewTypeOfExtension(state, ".TXT"), 0);
+    EXPECT_EQ(ViewTypeOfExtension(state, ".PNG"), 1);
     // The Other and ALL lists are never searched for view kinds.
-    viewerState().FilterTab[6].Extensions = "xyz";
-    viewerState().Options.UnknownAsText = 0;
-    EXPECT_EQ(ViewTypeOfExtension(".XYZ"), -9);
+    state.FilterTab[6].Extensions = "xyz";
+    state.Options.UnknownAsText = 0;
+    EXPECT_EQ(ViewTypeOfExtension(state, ".XYZ"), -9);
 }
 
 TEST_F(ViewKinds, IconIndexes)
 {
-    EXPECT_EQ(IconIndexOfExtension(".BSK"), 3); // coloured tabs off: plain picture for all
-    EXPECT_EQ(IconIndexOfExtension(".TXT"), 3);
-    viewerState().Options.ColouredTabs = 1;
-    EXPECT_EQ(IconIndexOfExtension(".BSK"), 27);
-    EXPECT_EQ(IconIndexOfExtension(".TXT"), 14);
-    EXPECT_EQ(IconIndexOfExtension(".GIF"), 15);
-    EXPECT_EQ(IconIndexOfExtension(".MDB"), 19);
-    EXPECT_EQ(IconIndexOfExtension(".QQQ"), 21);
-    viewerState().FilterTab[6].Extensions = "qqq";
-    EXPECT_EQ(IconIndexOfExtension(".QQQ"), 20); // Other counts for icons
+    EXPECT_EQ(IconIndexOfExtension(state, ".BSK"), 3); // coloured tabs off: plain picture for all
+    EXPECT_EQ(IconIndexOfExtension(state, ".TXT"), 3);
+    state.Options.ColouredTabs = 1;
+    EXPECT_EQ(IconIndexOfExtension(state, ".BSK"), 27);
+    EXPECT_EQ(IconIndexOfExtension(state, ".TXT"), 14);
+    EXPECT_EQ(IconIndexOfExtension(state, ".GIF"), 15);
+    EXPECT_EQ(IconIndexOfExtension(state, ".MDB"), 19);
+    EXPECT_EQ(IconIndexOfExtension(state, ".QQQ"), 21);
+    state.FilterTab[6].Extensions = "qqq";
+    EXPECT_EQ(IconIndexOfExtension(state, ".QQQ"), 20); // Other counts for icons
 }
 
 TEST_F(ViewKinds, TabPatterns)

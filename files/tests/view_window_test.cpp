@@ -16,8 +16,7 @@ namespace {
 
 class ViewWindow : public ::testing::Test {
 protected:
-    void SetUp() override { resetViewerState(); }
-    void TearDown() override { resetViewerState(); }
+    ViewerState state = defaultViewerState();
     FakeView v;
 };
 
@@ -25,9 +24,9 @@ protected:
 
 TEST_F(ViewWindow, ClearHidesEverythingInsideOneFreeze)
 {
-    viewerState().ViewMode = "PIC";
+    state.ViewMode = "PIC";
     v.status[1] = "x";
-    ClearViewWindow(v);
+    ClearViewWindow(state, v);
     const std::vector<std::string> expected = {
         "freeze view", "freeze main", "stop sound", "sound file []", "hide pages", "size bar command off",
         "timer 0", "hide ppt", "hide vgrid", "hide FileBasket", "hide dbs", "dbs to back", "hide Wb1",
@@ -35,7 +34,7 @@ TEST_F(ViewWindow, ClearHidesEverythingInsideOneFreeze)
         "hide Sizebartab", "hide FullPicture2", "status1 []", "status2 []", "status tip []", "clear page tags",
         "stretch on", "stop video", "history to front", "thaw view", "thaw main"};
     EXPECT_EQ(v.log, expected);
-    EXPECT_EQ(viewerState().ViewMode, "");
+    EXPECT_EQ(state.ViewMode, "");
     // The text box is left to the views.
     for (const auto& line : v.log)
         EXPECT_NE(line, "hide Rtb");
@@ -47,8 +46,8 @@ TEST_F(ViewWindow, LayoutFillsTheAreaAndScalesColumns)
     v.columns[ViewPart::FileBasket] = {500, 500, 3000, 1000};
     v.visible[ViewPart::Vgrid] = true;
     v.columns[ViewPart::Vgrid] = {600, 2000, 1000};
-    LayoutViewWindow(v);
-    const auto& area = viewerState().ViewArea;
+    LayoutViewWindow(state, v);
+    const auto& area = state.ViewArea;
     EXPECT_EQ(area.Left, 0);
     EXPECT_EQ(area.Top, 464);
     EXPECT_EQ(area.Width, 9000);
@@ -76,42 +75,42 @@ TEST_F(ViewWindow, LayoutKeepsColumnsWhenTheyHardlyScale)
 {
     v.visible[ViewPart::Vgrid] = true;
     v.columns[ViewPart::Vgrid] = {1000000, 1000000};
-    LayoutViewWindow(v);
+    LayoutViewWindow(state, v);
     EXPECT_EQ(v.columns[ViewPart::Vgrid], (std::vector<int>{1000000, 1000000}));
     v.columns[ViewPart::Vgrid] = {0, 0};
-    LayoutViewWindow(v); // nothing to scale, no division by zero
+    LayoutViewWindow(state, v); // nothing to scale, no division by zero
     EXPECT_EQ(v.columns[ViewPart::Vgrid], (std::vector<int>{0, 0}));
 }
 
 TEST_F(ViewWindow, LayoutByViewMode)
 {
-    viewerState().ViewMode = "FONT";
-    LayoutViewWindow(v);
+    state.ViewMode = "FONT";
+    LayoutViewWindow(state, v);
     EXPECT_EQ(v.log.front(), "clear text");
-    EXPECT_EQ(viewerState().ViewMode, ""); // the font sample does not survive
+    EXPECT_EQ(state.ViewMode, ""); // the font sample does not survive
 
     v.log.clear();
-    viewerState().ViewMode = "ICON";
-    LayoutViewWindow(v);
+    state.ViewMode = "ICON";
+    LayoutViewWindow(state, v);
     const auto at = std::find(v.log.begin(), v.log.end(), "thumb -1,-1");
     ASSERT_NE(at, v.log.end());
     EXPECT_EQ(*(at + 1), "page " + std::to_string(9000 - 255) + "x5236");
     EXPECT_EQ(*(at + 2), "thumb 0,0");
 
     v.log.clear();
-    viewerState().ViewMode = "THUMB";
+    state.ViewMode = "THUMB";
     v.pageTag = "BARV";
-    viewerState().ChartBarStart = 1500;
-    LayoutViewWindow(v);
+    state.ChartBarStart = 1500;
+    LayoutViewWindow(state, v);
     EXPECT_NE(std::find(v.log.begin(), v.log.end(), "chart 1500"), v.log.end());
     EXPECT_NE(std::find(v.log.begin(), v.log.end(), "trigger SIZING"), v.log.end());
 }
 
 TEST_F(ViewWindow, FontStatusSoundAndGoBack)
 {
-    viewerState().Options.ViewFontName = "Courier New";
-    viewerState().Options.ViewFontSize = 10;
-    ApplyViewFont(v);
+    state.Options.ViewFontName = "Courier New";
+    state.Options.ViewFontSize = 10;
+    ApplyViewFont(state, v);
     EXPECT_EQ(v.log.front(), "font Courier New 10.000000");
     EXPECT_EQ(v.log[1], "status bar off"); // then the layout
 
@@ -130,19 +129,19 @@ TEST_F(ViewWindow, FontStatusSoundAndGoBack)
 
     // A table grid returns to its tree even with many file nodes.
     v.log.clear();
-    viewerState().ViewMode = "XLS/x.xls";
+    state.ViewMode = "XLS/x.xls";
     v.fileNodes = 20;
     v.visible[ViewPart::Vgrid] = true;
-    GoBackToInfoTree(v);
+    GoBackToInfoTree(state, v);
     EXPECT_EQ(v.log, (std::vector<std::string>{"front dbs", "show dbs", "focus dbs", "hide vgrid", "hide FileBasket"}));
     v.log.clear();
-    viewerState().ViewMode = "";
-    GoBackToInfoTree(v);
+    state.ViewMode = "";
+    GoBackToInfoTree(state, v);
     EXPECT_EQ(v.log, (std::vector<std::string>{"focus file tree"}));
     v.log.clear();
     v.fileNodes = 1;
     v.visible[ViewPart::Vgrid] = false;
-    GoBackToInfoTree(v);
+    GoBackToInfoTree(state, v);
     EXPECT_EQ(v.log, (std::vector<std::string>{"focus file tree"}));
 }
 

@@ -1,6 +1,5 @@
 // The ZIP directory reader against Python's zipfile and the system's zip, and
 // on damaged copies.
-#include "files/ViewerState.h"
 #include "files/archive/byte_source.h"
 #include "files/archive/cArchive.h"
 #include "files/archive/entry_helpers.h"
@@ -51,12 +50,11 @@ class ZipReader : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        resetViewerState();
         if (!havePython())
             GTEST_SKIP() << "python3 is needed to write the fixtures";
     }
-    void TearDown() override { resetViewerState(); }
     fx::TempDir dir;
+    std::string query; // the viewer's archive query
     std::string at(const char* name) { return (dir.path / name).string(); }
 };
 
@@ -106,27 +104,27 @@ TEST_F(ZipReader, Zip64Directory)
     EXPECT_EQ(l.entries.front().FileName, "forced.txt");
     EXPECT_EQ(l.entries.front().Size, 10);
     EXPECT_EQ(l.entries.back().FileName, "e69999");
-    viewerState().ArchiveQuery = "X";
-    EXPECT_TRUE(fx::listArchive(zip, "zip").entries.empty());
-    EXPECT_EQ(viewerState().ArchiveQuery, "X70001");
+    query = "X";
+    EXPECT_TRUE(fx::listArchive(zip, "zip", &query).entries.empty());
+    EXPECT_EQ(query, "X70001");
 }
 
 TEST_F(ZipReader, CountOnlyQueries)
 {
     const auto seventeen = at("17.zip");
     ASSERT_TRUE(fx::makeZip("seventeen", seventeen));
-    viewerState().ArchiveQuery = "X....";
-    const auto l = fx::listArchive(seventeen, "zip");
+    query = "X....";
+    const auto l = fx::listArchive(seventeen, "zip", &query);
     EXPECT_TRUE(l.entries.empty());
-    EXPECT_EQ(viewerState().ArchiveQuery, "X17");
+    EXPECT_EQ(query, "X17");
 
     const auto empty = at("empty.zip");
     ASSERT_TRUE(fx::makeZip("empty", empty));
-    viewerState().ArchiveQuery = "X";
-    EXPECT_TRUE(fx::listArchive(empty, "zip").entries.empty());
-    EXPECT_EQ(viewerState().ArchiveQuery, "X0");
-    viewerState().ArchiveQuery.clear();
-    const auto e = fx::listArchive(empty, "zip");
+    query = "X";
+    EXPECT_TRUE(fx::listArchive(empty, "zip", &query).entries.empty());
+    EXPECT_EQ(query, "X0");
+    query.clear();
+    const auto e = fx::listArchive(empty, "zip", &query);
     EXPECT_EQ(e.count, 0);
     EXPECT_TRUE(e.entries.empty());
 }
@@ -143,9 +141,9 @@ TEST_F(ZipReader, NothingForOtherKindsEmptyOrForeignFiles)
     fx::writeFile(dir.path / "text.zip", std::string(10000, 't'));
     EXPECT_TRUE(fx::listArchive(at("text.zip"), "zip").entries.empty());
     EXPECT_TRUE(fx::listArchive(at("missing.zip"), "zip").entries.empty());
-    viewerState().ArchiveQuery = "X";
-    fx::listArchive(at("text.zip"), "zip");
-    EXPECT_EQ(viewerState().ArchiveQuery, "X"); // not a ZIP: the query stays
+    query = "X";
+    fx::listArchive(at("text.zip"), "zip", &query);
+    EXPECT_EQ(query, "X"); // not a ZIP: the query stays
 }
 
 TEST_F(ZipReader, SystemZipArchives)

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 using namespace files;
@@ -21,7 +22,7 @@ TEST(cZipOptions, NewObjectAndSetters)
     EXPECT_FALSE(z.StoreDirectories());
     EXPECT_FALSE(z.StoreFolderNames());
     EXPECT_FALSE(z.RecurseSubDirs());
-    EXPECT_FALSE(z.Encrpyt());
+    EXPECT_FALSE(z.Encrypt());
     EXPECT_EQ(z.MessageLevel(), 2);
     EXPECT_FALSE(z.AllowAppend());
     EXPECT_FALSE(z.UpdateOnlyIfNewer());
@@ -34,7 +35,7 @@ TEST(cZipOptions, NewObjectAndSetters)
     EXPECT_TRUE(z.FreshenFiles());
     EXPECT_FALSE(z.UpdateOnlyIfNewer()); // freshen is not update
     z.Encrypt(true);
-    EXPECT_TRUE(z.Encrpyt());
+    EXPECT_TRUE(z.Encrypt());
     for (int level : {0, 1, 2}) {
         z.MessageLevel(level);
         EXPECT_EQ(z.MessageLevel(), level);
@@ -211,6 +212,56 @@ TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
     // No temporary files are left beside it.
     for (const auto& e : fs::directory_iterator(d.path))
         EXPECT_EQ(e.path().string().find("out.zip."), std::string::npos) << e.path();
+}
+
+// Every step that stops a run says why, and the archive there stays as it was.
+TEST_F(ZipWriter, EachStepThatStopsSaysWhyAndKeepsTheArchive)
+{
+    {
+        cZip z;
+        z.ZipFile = zip;
+        z.AddFileSpec((src / "one.txt").string());
+        ASSERT_TRUE(z.Zip());
+    }
+    const std::string before = fx::readFile(zip);
+    const std::string missing = (d.path / "missing.zip").string();
+    struct Case {
+        const char* what;
+        std::function<void(cZip&)> setUp;
+        bool deleting;
+        std::string why;
+    };
+    const Case kCases[] = {
+        {"no archive name", [](cZip& z) { z.ZipFile = "  "; }, false, "no archive name"},
+        {"deleting from no archive", [&](cZip& z) { z.ZipFile = missing; z.AddFileSpec("one.txt"); }, true,
+         "the archive does not exist"},
+        {"deleting what is not there", [](cZip& z) { z.AddFileSpec("nothing*.txt"); }, true, "no entry matched"},
+        {"freshening with nothing newer",
+         [&](cZip& z) {
+             z.FreshenFiles(true);
+             z.AddFileSpec((src / "one.txt").string());
+         },
+         false, "nothing to do"},
+        {"a declined password",
+         [&](cZip& z) {
+             z.Encrypt(true);
+             z.AddFileSpec((src / "two.txt").string());
+             z.OnPasswordRequest = [](std::string& pw, bool&) { pw = "   "; };
+         },
+         false, "no password given"},
+    };
+    for (const auto& c : kCases) {
+        cZip z;
+        z.ZipFile = zip;
+        c.setUp(z);
+        EXPECT_FALSE(c.deleting ? z.Delete() : z.Zip()) << c.what;
+        EXPECT_EQ(z.Result, 1) << c.what;
+        EXPECT_EQ(z.ErrorText, c.why) << c.what;
+        EXPECT_EQ(fx::readFile(zip), before) << c.what;
+    }
+    EXPECT_FALSE(fs::exists(missing));
+    for (const auto& e : fs::directory_iterator(d.path))
+        EXPECT_EQ(e.path().filename().string().find("out.zip."), std::string::npos) << e.path();
 }
 
 TEST_F(ZipWriter, EncryptionAndLineEnds)

@@ -1,6 +1,7 @@
 #include "files/tree/file_listing.h"
 
 #include "files/ViewerState.h"
+#include "files/session.h"
 #include "files/paths.h"
 #include "files/talk.h"
 #include "files/tree/file_info.h"
@@ -15,12 +16,6 @@ namespace fs = std::filesystem;
 namespace files {
 
 namespace {
-
-FileListing& state()
-{
-    static FileListing s;
-    return s;
-}
 
 bool compares(Compare how, std::int64_t value, std::int64_t against)
 {
@@ -78,8 +73,8 @@ std::string shown(const std::string& t, const char* none)
 
 } // namespace
 
-FileListing& fileListing() { return state(); }
-void resetFileListing() { state() = FileListing{}; }
+FileListing& fileListing() { return defaultSession().listing; }
+void resetFileListing() { defaultSession().listing = FileListing{}; }
 
 OtherSetResult SetOtherFilter(OtherFilterCriteria& criteria, ViewerState& state, const OtherFilterBoxes& boxes)
 {
@@ -155,15 +150,22 @@ void ResetOtherFilter(OtherFilterCriteria& c)
 }
 
 
-bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
+bool SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const std::string& nameBox, Compare nameCompare,
                     const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
                     const std::array<bool, 4>& boxes)
 {
     const OtherSetResult r =
-        SetOtherFilter(c, viewerState(), OtherFilterBoxes{nameBox, lengthBox, sizeBox, nameCompare, sizeCompare, boxes});
+        SetOtherFilter(c, state, OtherFilterBoxes{nameBox, lengthBox, sizeBox, nameCompare, sizeCompare, boxes});
     if (!r.ok)
         tell(r.message);
     return r.ok;
+}
+
+bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
+                    const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
+                    const std::array<bool, 4>& boxes)
+{
+    return SetOtherFilter(c, viewerState(), nameBox, nameCompare, lengthBox, sizeCompare, sizeBox, boxes);
 }
 
 std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden)
@@ -190,9 +192,10 @@ std::vector<std::string> ListByPattern(const std::string& folder, const std::str
     return out;
 }
 
-int PassesOtherFilter(const std::string& path)
+int PassesOtherFilter(const std::string& path) { return PassesOtherFilter(fileListing().Other, path); }
+
+int PassesOtherFilter(const OtherFilterCriteria& c, const std::string& path)
 {
-    const OtherFilterCriteria& c = state().Other;
     if (c.OtherFilterText == "[*]")
         return 1;
     std::string name = FileNameOf(path);
@@ -224,9 +227,8 @@ int PassesOtherFilter(const std::string& path)
     return 1;
 }
 
-int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
+int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string& folder)
 {
-    FileListing& s = state();
     std::error_code ec;
     const bool readable = fs::is_directory(folder, ec);
     w.freezeFileTree(true);
@@ -240,7 +242,7 @@ int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
     if (readable) {
         const std::string base = (!folder.empty() && folder.back() == '/') ? folder : folder + "/";
         for (const std::string& name : filesOf(folder)) {
-            if (PassesOtherFilter(base + name)) {
+            if (PassesOtherFilter(s.Other, base + name)) {
                 s.File1Backup.push_back(name);
                 ++count;
             }
@@ -248,7 +250,7 @@ int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
     }
     if (count == 0) {
         s.File1Backup.clear();
-        ShowNoFilesTree(w);
+        ShowNoFilesTree(s, w);
     }
     w.freezeFileTree(false);
     talk().busyPointer(false);
@@ -257,28 +259,33 @@ int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder)
 
 int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern)
 {
-    FileListing& s = state();
+    return ListFolderFiles(defaultSession(), w, folder, pattern);
+}
+
+int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& folder, const std::string& pattern)
+{
+    FileListing& s = session.listing;
     talk().busyPointer(true);
     if (pattern != "*.*" && s.OtherFilterMode == 1) {
-        const int n = ListOtherFilteredFiles(w, folder);
+        const int n = ListOtherFilteredFiles(s, w, folder);
         if (n > 0)
             return n;
         s.File1Backup.clear();
-        ShowNoFilesTree(w);
+        ShowNoFilesTree(s, w);
         talk().busyPointer(false);
         return 0;
     }
-    s.File1x = ListByPattern(folder, pattern, viewerState().Options.ShowSystemHidden == 1);
+    s.File1x = ListByPattern(folder, pattern, session.state.Options.ShowSystemHidden == 1);
     const int count = static_cast<int>(s.File1x.size());
     if (count == 0) {
         s.File1Backup.clear();
-        ShowNoFilesTree(w);
+        ShowNoFilesTree(s, w);
     }
     talk().busyPointer(false);
     return count;
 }
 
-void ShowNoFilesTree(MainWindowPort& w)
+void ShowNoFilesTree(FileListing& s, MainWindowPort& w)
 {
     std::string folder = w.currentFolder();
     w.setPathLabels(folder);
@@ -292,12 +299,12 @@ void ShowNoFilesTree(MainWindowPort& w)
     const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
     tree.ensureVisible(tree.add("R", "no files", text, "28"));
     tree.tag = "X";
-    ShowFileCount(w, 0);
+    ShowFileCount(s, w, 0);
 }
 
-void ShowFileCount(MainWindowPort& w, int count)
+void ShowFileCount(FileListing& s, MainWindowPort& w, int count)
 {
-    ShowFilterState(w);
+    ShowFilterState(s, w);
     const std::string tab = w.fileTypeTag();
     const std::string middle = tab.empty() ? std::string(" ") : " [" + tab + "] ";
     if (count <= 0)
@@ -306,26 +313,23 @@ void ShowFileCount(MainWindowPort& w, int count)
         w.setFileTypeCaption(platform::numberText(count) + middle + "files");
 }
 
-void BackupFileList()
+void BackupFileList(FileListing& s)
 {
-    FileListing& s = state();
     if (s.File1Backup.size() <= 1)
         return;
     s.SavedFileList = s.File1Backup;
 }
 
-void RestoreFileList()
+void RestoreFileList(FileListing& s)
 {
-    FileListing& s = state();
     // Before any copy there is nothing to restore: the list stays as it is.
     if (s.SavedFileList.empty())
         return;
     s.File1Backup = s.SavedFileList;
 }
 
-void ShowFilterState(MainWindowPort& w)
+void ShowFilterState(FileListing& s, MainWindowPort& w)
 {
-    FileListing& s = state();
     const std::string name = shown(s.NameFilterText, "none");
     const std::string content = shown(s.ContentFilterText, "none");
     const std::string property = shown(s.PropertyFilterText, "none");
@@ -337,9 +341,8 @@ void ShowFilterState(MainWindowPort& w)
     w.showFilterButton(s.FilterStateText, !none);
 }
 
-void ClearFilters(MainWindowPort& w)
+void ClearFilters(FileListing& s, MainWindowPort& w)
 {
-    FileListing& s = state();
     w.showFilterButton(s.FilterStateText, false);
     talk().pumpEvents();
     s.NameFilterText.clear();

@@ -42,8 +42,6 @@ struct FileListing {
     std::string FilterStateText;
     std::string List1Tag;
 };
-FileListing& fileListing();
-void resetFileListing();
 
 // The Other Filter window's entries as "Set" reads them.
 struct OtherFilterBoxes {
@@ -69,9 +67,9 @@ struct OtherSetResult {
 // keep what they held, so the description always matches the filter.
 OtherSetResult SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const OtherFilterBoxes& boxes);
 
-// The same for callers without the window (the boxes as arguments, slot 6
-// of viewerState()); a refusal's message goes through tell().
-bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
+// The same for callers without the window (the boxes as arguments); a
+// refusal's message goes through tell().
+bool SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const std::string& nameBox, Compare nameCompare,
                     const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
                     const std::array<bool, 4>& boxes);
 
@@ -79,22 +77,38 @@ bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare 
 void ResetOtherFilter(OtherFilterCriteria& c);
 
 // Lists `folder` (with its trailing "/") by `pattern` (";" separates
-// patterns), or through the Other filter; returns the count.
-int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern);
-int ListOtherFilteredFiles(MainWindowPort& w, const std::string& folder);
-// 1 when the file passes the Other filter, 0 otherwise.
-int PassesOtherFilter(const std::string& path);
-void ShowNoFilesTree(MainWindowPort& w);
-void ShowFileCount(MainWindowPort& w, int count);
-void BackupFileList();
-void RestoreFileList();
-void ShowFilterState(MainWindowPort& w);
-void ClearFilters(MainWindowPort& w);
+// patterns), or through the Other filter, into the session's listing;
+// returns the count.
+int ListFolderFiles(Session& s, MainWindowPort& w, const std::string& folder, const std::string& pattern);
+int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string& folder);
+// 1 when the file passes the Other filter `c`, 0 otherwise.
+int PassesOtherFilter(const OtherFilterCriteria& c, const std::string& path);
+void ShowNoFilesTree(FileListing& s, MainWindowPort& w);
+void ShowFileCount(FileListing& s, MainWindowPort& w, int count);
+void BackupFileList(FileListing& s);
+void RestoreFileList(FileListing& s);
+void ShowFilterState(FileListing& s, MainWindowPort& w);
+void ClearFilters(FileListing& s, MainWindowPort& w);
 void RemoveEmptyGroups(platform::NodeTree& tree);
 
 // The file names of a folder matching any of the ";"-separated patterns
 // (letter case ignored; "*.*" and "*" take every file), in name order.
 // Hidden files only when `hidden`. Unreadable folders give nothing.
 std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden);
+
+// Temporary, for the windows that do not pass their session yet.
+FileListing& fileListing();
+void resetFileListing();
+bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
+                    const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
+                    const std::array<bool, 4>& boxes);
+int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern);
+int PassesOtherFilter(const std::string& path);
+inline void ShowNoFilesTree(MainWindowPort& w) { ShowNoFilesTree(fileListing(), w); }
+inline void ShowFileCount(MainWindowPort& w, int count) { ShowFileCount(fileListing(), w, count); }
+inline void BackupFileList() { BackupFileList(fileListing()); }
+inline void RestoreFileList() { RestoreFileList(fileListing()); }
+inline void ShowFilterState(MainWindowPort& w) { ShowFilterState(fileListing(), w); }
+inline void ClearFilters(MainWindowPort& w) { ClearFilters(fileListing(), w); }
 
 } // namespace files

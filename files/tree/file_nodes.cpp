@@ -1,6 +1,7 @@
 #include "files/tree/file_nodes.h"
 
 #include "files/ViewerState.h"
+#include "files/session.h"
 #include "files/basket/basket.h"
 #include "files/paths.h"
 #include "files/tree/file_listing.h"
@@ -26,35 +27,35 @@ void splitPath(const std::string& text, NodeLocation& out)
     out.name = slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
-std::string temp() { return viewerState().Options.TempFolder; }
-
 } // namespace
 
-int BasketParentIndex(const platform::NodeTree& tree, int node)
+int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, int node)
 {
     const int parent = tree.parentIndex(node);
     if (parent <= 1)
         return -1;
-    return ViewTypeOfExtension(GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
+    return ViewTypeOfExtension(state, GetExtension(tree.node(parent).text)) == -6 ? parent : -1;
 }
 
-NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder)
+NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tree, int node,
+                          const std::string& currentFolder)
 {
+    const std::string& temp = state.Options.TempFolder;
     NodeLocation out;
     const std::string& text = tree.node(node).text;
     const int parent = tree.parentIndex(node);
-    const bool flat = viewerState().FileTreeType == 0;
+    const bool flat = state.FileTreeType == 0;
     const bool basket = tree.node(1).text == "FileBasket";
     const bool hasBar = text.find('|') != std::string::npos;
     std::string archive, entry;
 
-    if (BasketParentIndex(tree, node) != -1) {
+    if (BasketParentIndex(state, tree, node) != -1) {
         splitPath(text, out);
         out.kind = "BF";
     } else if (basket && flat) {
         if (hasBar) {
             splitLocator(text, archive, entry);
-            out = {temp() + archive, entry, "BZ", "|" + archive + "|" + entry};
+            out = {temp + archive, entry, "BZ", "|" + archive + "|" + entry};
         } else if (parent == 1) {
             splitPath(text, out);
             out.kind = "BF";
@@ -66,14 +67,14 @@ NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::s
             out = {{}, text, "BT", parent ? tree.node(parent).text : std::string()};
         } else {
             splitLocator(text, archive, entry);
-            out = {temp() + archive, entry, "BZ", {}};
+            out = {temp + archive, entry, "BZ", {}};
         }
     } else if (flat) {
         if (parent == 1) {
             out = {currentFolder, text, "NN", {}};
         } else {
             const std::string& arch = tree.node(parent).text;
-            out = {arch.find('/') != std::string::npos ? arch : temp() + arch, text, "NZ", "|" + arch + "|" + text};
+            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, "NZ", "|" + arch + "|" + text};
         }
     } else {
         const int grand = parent ? tree.parentIndex(parent) : 0;
@@ -81,10 +82,10 @@ NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::s
             out = {currentFolder, text, "NN", {}};
         } else if (grand == 1) {
             splitLocator(text, archive, entry);
-            out = {temp() + archive, entry, "NZ", "|" + archive + "|" + entry};
+            out = {temp + archive, entry, "NZ", "|" + archive + "|" + entry};
         } else {
             const std::string& arch = tree.node(parent).text;
-            out = {arch.find('/') != std::string::npos ? arch : temp() + arch, text, "NZ", "|" + arch + "|" + text};
+            out = {arch.find('/') != std::string::npos ? arch : temp + arch, text, "NZ", "|" + arch + "|" + text};
         }
     }
     // Entries of one name keep the archive's order in their nodes' indexes.
@@ -96,18 +97,18 @@ NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::s
     return out;
 }
 
-void SetFileNodeIcon(platform::NodeTree& tree, int node)
+void SetFileNodeIcon(const ViewerState& state, platform::NodeTree& tree, int node)
 {
     if (node < 1 || node > tree.count())
         return;
     auto& n = tree.node(node);
-    n.image = "k" + std::to_string(IconIndexOfExtension(GetExtension(FileNameOf(n.text))));
+    n.image = "k" + std::to_string(IconIndexOfExtension(state, GetExtension(FileNameOf(n.text))));
     n.tag.clear();
 }
 
-void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
+void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string& filter)
 {
-    FileListing& s = fileListing();
+    FileListing& s = session.listing;
     s.File1Backup.clear();
     s.File1Backup.push_back("FileBasket");
     w.freezeFileTree(true);
@@ -115,7 +116,7 @@ void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
     tree.clear();
     tree.style = 7;
     tree.add({}, "R", "FileBasket", "27");
-    const platform::GridModel& g = fileBasket().grid;
+    const platform::GridModel& g = session.basket.grid;
     int last = 0;
     for (int r = 1; r < g.rows(); ++r) {
         const std::string path = g.text(r, 2).toStdString();
@@ -124,10 +125,10 @@ void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
         if (!passes && s.OtherFilterMode != 1)
             passes = filter.find(ext) != std::string::npos;
         else if (!passes)
-            passes = PassesOtherFilter(path) == 1;
+            passes = PassesOtherFilter(s.Other, path) == 1;
         if (!passes)
             continue;
-        const int n = tree.add("R", path, path, std::to_string(IconIndexOfExtension(ext)));
+        const int n = tree.add("R", path, path, std::to_string(IconIndexOfExtension(session.state, ext)));
         if (n) {
             last = n;
             s.File1Backup.push_back(path);
@@ -145,10 +146,10 @@ void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
         const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
         tree.ensureVisible(tree.add("R", "no files", text, "28"));
         tree.tag = "X";
-        ShowFileCount(w, 0);
+        ShowFileCount(s, w, 0);
     }
     w.showNotSorted();
-    BackupFileList();
+    BackupFileList(s);
     w.freezeFileTree(false);
 }
 

@@ -6,6 +6,7 @@
 // in the file tree. Folders end with "/".
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 
 #include <string>
@@ -20,12 +21,30 @@ struct NodeLocation {
 };
 
 // For file and entry nodes; the root and group nodes have no location.
-NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder);
+// Archive entries of the flat tree lie in state's temporary folder.
+NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tree, int node,
+                          const std::string& currentFolder);
 // The parent's index when the parent is a basket file node other than the root; -1 otherwise.
-int BasketParentIndex(const platform::NodeTree& tree, int node);
-void SetFileNodeIcon(platform::NodeTree& tree, int node);
-// Lists the basket rows passing `filter` ("*" all; else an extension list
-// such as ".*.HTM.*.HTML", or the Other filter while its mode is on).
-void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter);
+int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, int node);
+void SetFileNodeIcon(const ViewerState& state, platform::NodeTree& tree, int node);
+// Lists the session's basket rows passing `filter` ("*" all; else an
+// extension list such as ".*.HTM.*.HTML", or the Other filter while its mode
+// is on).
+void ShowBasketInFileTree(Session& s, MainWindowPort& w, const std::string& filter);
+
+// Temporary, for the windows that do not pass their session yet.
+inline NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder)
+{
+    return NodeFilePath(viewerState(), tree, node, currentFolder);
+}
+inline int BasketParentIndex(const platform::NodeTree& tree, int node)
+{
+    return BasketParentIndex(viewerState(), tree, node);
+}
+inline void SetFileNodeIcon(platform::NodeTree& tree, int node) { SetFileNodeIcon(viewerState(), tree, node); }
+inline void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
+{
+    ShowBasketInFileTree(defaultSession(), w, filter);
+}
 
 } // namespace files

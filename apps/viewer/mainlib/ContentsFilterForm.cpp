@@ -1,9 +1,8 @@
 #include "apps/viewer/mainlib/ContentsFilterForm.h"
 
 #include "apps/viewer/mainlib/engine/contents_filter.h"
-#include "files/ViewerState.h"
 #include "files/qt/dialog_talk.h"
-#include "files/tree/file_listing.h"
+#include "files/session.h"
 #include "files/view_window.h"
 #include "platform/dialogs.h"
 #include "platform/node_tree.h"
@@ -34,7 +33,13 @@ struct BusyPointer {
 } // namespace
 
 ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent)
+    : ContentsFilterForm(files::defaultSession(), host, parent)
+{
+}
+
+ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session),
       host_(host)
 {
     setWindowTitle("Filter by File Contents");
@@ -153,7 +158,7 @@ void ContentsFilterForm::apply()
     platform::BusyGuard& guard = host_.busyGuard() ? *host_.busyGuard() : ownGuard_;
     if (guard.busy())
         return;
-    files::FileListing& listing = files::fileListing();
+    files::FileListing& listing = session_.listing;
     const std::string savedName = listing.NameFilterText, savedContent = listing.ContentFilterText;
 
     std::array<std::string, kCriteriaRows> rows, ops;
@@ -185,7 +190,7 @@ void ContentsFilterForm::apply()
         host_.examineZippedFiles() = Check1->isChecked() ? 1 : 0;
         ProgressBar1->setMaximum(tree.count() + 2);
         ProgressBar1->setValue(0);
-        files::BackupFileList();
+        files::BackupFileList(listing);
         raise();
         files::StartLongWork();
         listing.File1Backup = {tree.node(1).text};
@@ -200,7 +205,7 @@ void ContentsFilterForm::apply()
             if (bar)
                 bar->setValue(std::min(v, bar->maximum()));
         };
-        result = scanFileTree(tree, scan);
+        result = scanFileTree(session_.state, tree, scan);
         if (bar)
             bar->setValue(0);
         port.freezeFileTree(false);
@@ -209,7 +214,7 @@ void ContentsFilterForm::apply()
     if (result.matches == 0) {
         listing.NameFilterText = savedName;
         listing.ContentFilterText = savedContent;
-        files::RestoreFileList();
+        files::RestoreFileList(listing);
         host_.treeFromBackup();
         platform::msgBox("no match found", platform::MsgButtons::Ok, "Lookwise", platform::MsgIcon::None, 1, this);
         return;
@@ -217,10 +222,10 @@ void ContentsFilterForm::apply()
     if (host_.fileTreeType() != 0)
         files::RemoveEmptyGroups(tree);
     listing.File1Backup = result.kept;
-    files::BackupFileList();
+    files::BackupFileList(listing);
     const std::string count = platform::numberText(result.matches);
     port.setFileTypeCaption(count + " files");
-    files::ShowFilterState(port);
+    files::ShowFilterState(listing, port);
     platform::msgBox(QString::fromStdString(count + " matching files found"), platform::MsgButtons::Ok, "Lookwise",
                      platform::MsgIcon::None, 1, this);
 }

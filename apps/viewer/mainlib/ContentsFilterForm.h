@@ -6,6 +6,7 @@
 // file tree through the host and tells the result in a message.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/tree/main_window_port.h"
 #include "platform/pace.h"
 
@@ -38,6 +39,9 @@ public:
 class ContentsFilterForm : public QDialog {
     Q_OBJECT
 public:
+    // Apply narrows the listing of `session` and reads its state.
+    ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent = nullptr);
+    // Temporary, for the windows that do not pass their session yet.
     explicit ContentsFilterForm(ContentsFilterHost& host, QWidget* parent = nullptr);
 
     // The Filter menu's "Filter by contents": Frame1 enabled, Tag emptied,
@@ -66,6 +70,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    files::Session& session_;
     ContentsFilterHost& host_;
     platform::BusyGuard ownGuard_;
     bool placed_ = false;

@@ -90,9 +90,8 @@ private:
     int picture_;
 };
 
-std::uint32_t& colourOfTarget(int i)
+std::uint32_t& colourOfTarget(files::ViewerOptions& o, int i)
 {
-    files::ViewerOptions& o = files::viewerState().Options;
     switch (i) {
     case 0: return o.DirTreeBackColor;
     case 1: return o.DirTreeForeColor;
@@ -106,7 +105,13 @@ std::uint32_t& colourOfTarget(int i)
 } // namespace
 
 OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
+    : OptionsForm(files::viewerState().Options, host, parent)
+{
+}
+
+OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      options_(options),
       host_(host)
 {
     setWindowTitle("Options");
@@ -219,7 +224,7 @@ OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
     Fonts->setToolTip("Apply the selected font");
     connect(Fonts, &QPushButton::clicked, this, &OptionsForm::applyFont);
     connect(ResetFonts, &QPushButton::clicked, this, [this] {
-        files::ViewerOptions& o = files::viewerState().Options;
+        files::ViewerOptions& o = options_;
         o.ViewFontName = "MS Sans Serif";
         o.ViewFontSize = 8.25f;
         Combo1->setCurrentText("MS Sans Serif");
@@ -266,7 +271,7 @@ OptionsForm::~OptionsForm()
 
 void OptionsForm::activate()
 {
-    files::viewerState().Options.OptionsChanged = 1;
+    options_.OptionsChanged = 1;
     Combo1->clear();
     QStringList families = QFontDatabase::families();
     families.sort();
@@ -308,7 +313,7 @@ void OptionsForm::showFonts()
 void OptionsForm::showOther()
 {
     OthFrame->raise();
-    const files::ViewerOptions& o = files::viewerState().Options;
+    const files::ViewerOptions& o = options_;
     Check1->setChecked(o.UnknownAsText == 1);
     ViewOpts[2]->setChecked(true);
     if (o.SingleClickView == 1)
@@ -329,7 +334,7 @@ void OptionsForm::showOther()
 void OptionsForm::selectTarget(int i)
 {
     Option1[static_cast<std::size_t>(i)]->setChecked(true);
-    preview_ = colourOfTarget(i);
+    preview_ = colourOfTarget(options_, i);
     const std::uint32_t c = platform::resolveColour(preview_, palette());
     const Rgb rgb = splitColour(c);
     hsrRed->setValue(rgb.red);
@@ -374,7 +379,7 @@ void OptionsForm::applyColourTarget()
 {
     if (target_ < 0 || target_ > 5)
         return;
-    colourOfTarget(target_) = applicableColour(preview_);
+    colourOfTarget(options_, target_) = applicableColour(preview_);
     host_.applyColour(target_);
 }
 
@@ -387,7 +392,7 @@ void OptionsForm::selectFontTarget(int which)
     else if (which == 1)
         f = host_.fileTreeFont();
     else
-        f = {files::viewerState().Options.ViewFontName, files::viewerState().Options.ViewFontSize};
+        f = {options_.ViewFontName, options_.ViewFontSize};
     sampleSize_ = f.Size;
     if (which == 0)
         Fsize->setText(QString::fromStdString(sizeCaption(f.Size, 1)));
@@ -413,15 +418,15 @@ void OptionsForm::applyFont()
     else if (Option3->isChecked())
         host_.setFileTreeFont(f);
     else if (Option4->isChecked()) {
-        files::viewerState().Options.ViewFontName = f.Name;
-        files::viewerState().Options.ViewFontSize = f.Size;
+        options_.ViewFontName = f.Name;
+        options_.ViewFontSize = f.Size;
         host_.applyViewFont();
     }
 }
 
 void OptionsForm::applyOther()
 {
-    files::ViewerOptions& o = files::viewerState().Options;
+    files::ViewerOptions& o = options_;
     o.UnknownAsText = Check1->isChecked() ? 1 : 0;
     if (o.MultiSelect == 1 && !ViewOpts[1]->isChecked())
         host_.unmarkFileNodes();

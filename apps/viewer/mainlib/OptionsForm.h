@@ -48,6 +48,9 @@ public:
 class OptionsForm : public QDialog {
     Q_OBJECT
 public:
+    // The window shows and changes `options` (the session's).
+    OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidget* parent = nullptr);
+    // Temporary, for the windows that do not pass their session yet.
     explicit OptionsForm(OptionsHost& host, QWidget* parent = nullptr);
     ~OptionsForm() override;
 
@@ -117,6 +120,7 @@ private:
     void applyFont();
     void applyOther();
 
+    files::ViewerOptions& options_;
     OptionsHost& host_;
     std::uint32_t preview_ = 0;
     int target_ = -1;

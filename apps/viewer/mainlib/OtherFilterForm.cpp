@@ -1,8 +1,7 @@
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 
 #include "apps/viewer/mainlib/form_places.h"
-#include "files/ViewerState.h"
-#include "files/tree/file_listing.h"
+#include "files/session.h"
 #include "platform/dialogs.h"
 
 #include <QCheckBox>
@@ -15,8 +14,11 @@
 
 namespace viewer {
 
-OtherFilterForm::OtherFilterForm(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+OtherFilterForm::OtherFilterForm(QWidget* parent) : OtherFilterForm(files::defaultSession(), parent) {}
+
+OtherFilterForm::OtherFilterForm(files::Session& session, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      session_(session)
 {
     setWindowTitle("Other Filter");
     setFixedSize(3585 / 15, 5040 / 15);
@@ -73,7 +75,7 @@ int OtherFilterForm::showModal()
 
 void OtherFilterForm::writeChoices()
 {
-    files::OtherFilterCriteria& c = files::fileListing().Other;
+    files::OtherFilterCriteria& c = session_.listing.Other;
     c.NameCompare = Option1->isChecked() ? files::Compare::Less
                     : Option3->isChecked() ? files::Compare::Greater
                                            : files::Compare::Equal;
@@ -91,11 +93,11 @@ void OtherFilterForm::set()
     boxes.length = Text2->text().toStdString();
     boxes.size = Text3->text().toStdString();
     writeChoices();
-    const files::OtherFilterCriteria& now = files::fileListing().Other;
+    const files::OtherFilterCriteria& now = session_.listing.Other;
     boxes.nameCompare = now.NameCompare;
     boxes.sizeCompare = now.SizeCompare;
     boxes.attributes = now.AttributeBoxes;
-    const files::OtherSetResult r = files::SetOtherFilter(files::fileListing().Other, files::viewerState(), boxes);
+    const files::OtherSetResult r = files::SetOtherFilter(session_.listing.Other, session_.state, boxes);
     if (!r.ok)
         platform::msgBox(QString::fromStdString(r.message), platform::MsgButtons::Ok, "Lookwise",
                          platform::MsgIcon::None, 1, this);
@@ -110,14 +112,14 @@ void OtherFilterForm::clear()
         c->setChecked(false);
     Option2->setChecked(true);
     Option5->setChecked(true);
-    files::viewerState().FilterTab[6].Extensions.assign(1, '*'); // assign: GCC 12 warns wrongly on = "*" here
+    session_.state.FilterTab[6].Extensions.assign(1, '*'); // assign: GCC 12 warns wrongly on = "*" here
     writeChoices();
 }
 
 void OtherFilterForm::resetAll()
 {
     clear();
-    files::ResetOtherFilter(files::fileListing().Other);
+    files::ResetOtherFilter(session_.listing.Other);
     writeChoices();
 }
 

@@ -1,6 +1,6 @@
 // "Other Filter": name patterns, name length, size and attributes for the
 // Other tab. Shown modally by the strip's Modify on the Other tab. "Set"
-// stores the criteria in files::fileListing().Other and slot 6's list;
+// stores the criteria in the session's listing (Other) and slot 6's list;
 // "Clear" resets the boxes only; "Exit" hides. The comparison choices and
 // ticked boxes are read by PassesOtherFilter at every test, so the window
 // writes them into the criteria as they change.
@@ -8,6 +8,10 @@
 
 #include <QDialog>
 #include <array>
+
+namespace files {
+struct Session;
+}
 
 class QCheckBox;
 class QGroupBox;
@@ -21,6 +25,8 @@ namespace viewer {
 class OtherFilterForm : public QDialog {
     Q_OBJECT
 public:
+    explicit OtherFilterForm(files::Session& session, QWidget* parent = nullptr);
+    // Temporary, for the windows that do not pass their session yet.
     explicit OtherFilterForm(QWidget* parent = nullptr);
 
     // Shows the window modally (centred); returns when it is hidden.
@@ -53,6 +59,8 @@ public:
 
 private:
     void writeChoices();
+
+    files::Session& session_;
 };
 
 } // namespace viewer

@@ -140,7 +140,7 @@ bool FilePassesCriteria(const std::string& path, const std::vector<ContentCriter
     return value > 0;
 }
 
-ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan)
+ContentScanResult scanFileTree(const files::ViewerState& state, platform::NodeTree& tree, const ContentScan& scan)
 {
     ContentScanResult out;
     if (tree.count() == 0)
@@ -155,14 +155,14 @@ ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan
             ++pos;
             continue;
         }
-        const files::NodeLocation loc = files::NodeFilePath(tree, pos, scan.currentFolder);
+        const files::NodeLocation loc = files::NodeFilePath(state, tree, pos, scan.currentFolder);
         if (scan.cancelled && scan.cancelled()) {
             out.cancelled = true;
             break;
         }
         std::string path = loc.folder + loc.name;
         std::string extracted;
-        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3) {
+        if (files::ViewTypeOfExtension(state, files::GetExtension(loc.folder)) == 3) {
             // An archive entry has no file of its own: only its extracted copy
             // (at the path the extractor gives) can be read.
             path.clear();

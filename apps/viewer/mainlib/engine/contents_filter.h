@@ -5,6 +5,8 @@
 // tree keeps the passing nodes, removes the others and reports the kept set.
 #pragma once
 
+#include "files/ViewerState.h"
+
 #include <array>
 #include <functional>
 #include <string>
@@ -63,6 +65,8 @@ struct ContentScanResult {
 // Visits the nodes of `tree` from position 2, removing those that fail (a
 // node with children stays, unjudged, its children judged alone). Archive
 // entries are tested on the copy UnzipFiles gives, which is deleted after.
-ContentScanResult scanFileTree(platform::NodeTree& tree, const ContentScan& scan);
+// Node paths and archive kinds follow `state` (its tree type, temporary
+// folder and filter tabs).
+ContentScanResult scanFileTree(const files::ViewerState& state, platform::NodeTree& tree, const ContentScan& scan);
 
 } // namespace viewer

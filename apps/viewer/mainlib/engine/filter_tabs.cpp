@@ -117,16 +117,17 @@ std::vector<std::string> refilterFileList(const std::vector<std::string>& backup
     return out;
 }
 
-bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption)
+bool RefilterFileList(files::FileListing& listing, files::MainWindowPort& w, const std::string& pattern,
+                      const std::string& caption)
 {
-    files::RestoreFileList();
-    std::vector<std::string>& backup = files::fileListing().File1Backup;
+    files::RestoreFileList(listing);
+    std::vector<std::string>& backup = listing.File1Backup;
     if (pattern.empty() || pattern == "*")
         return true;
     backup = refilterFileList(backup, pattern);
     if (backup.size() > 1)
         return true;
-    files::ShowNoFilesTree(w);
+    files::ShowNoFilesTree(listing, w);
     w.freezeFileTree(false);
     w.setFileTypeCaption("no [" + caption + "] files");
     return false;

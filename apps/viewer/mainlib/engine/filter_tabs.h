@@ -6,6 +6,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "files/tree/file_listing.h"
 #include "files/tree/main_window_port.h"
 
 #include <array>
@@ -63,7 +64,13 @@ std::vector<std::string> refilterFileList(const std::vector<std::string>& backup
 // stays. False when nothing is left: the no-files tree is shown, the tree
 // unfrozen and the count label reads "no [caption] files". True: the caller
 // builds the tree from File1Backup in its grouping, then unfreezes it.
-bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption);
+bool RefilterFileList(files::FileListing& listing, files::MainWindowPort& w, const std::string& pattern,
+                      const std::string& caption);
+// Temporary, for the windows that do not pass their session yet.
+inline bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption)
+{
+    return RefilterFileList(files::fileListing(), w, pattern, caption);
+}
 
 // The count label: " 3 [Text] files", " no [Text] files"; refilter's own
 // empty text "no [Text] files".

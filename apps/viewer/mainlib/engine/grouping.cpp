@@ -25,8 +25,6 @@ std::string digits(long long value, int width)
     return buf;
 }
 
-int iconOf(const std::string& text) { return files::IconIndexOfExtension(files::GetExtension(text)); }
-
 long long daysFromCivil(int y, int m, int d)
 {
     y -= m <= 2;
@@ -140,8 +138,11 @@ std::string rootTextOf(const std::string& backupItem0, const std::string& curren
     return root;
 }
 
-GroupedTree buildFileTree(const GroupingInput& in, const FileFacts& facts)
+GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& in, const FileFacts& facts)
 {
+    const auto iconOf = [&state](const std::string& text) {
+        return files::IconIndexOfExtension(state, files::GetExtension(text));
+    };
     GroupedTree out;
     if (in.backup.empty())
         return out;

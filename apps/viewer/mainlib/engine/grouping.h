@@ -5,6 +5,7 @@
 // FileFacts source so tests can give sizes, dates and type names.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/tree/file_info.h"
 
 #include <cstdint>
@@ -65,7 +66,13 @@ struct GroupingInput {
     CalendarDate today;               // for the age tree
 };
 
-GroupedTree buildFileTree(const GroupingInput& in, const FileFacts& facts);
+// Node pictures follow state's filter tabs and coloured-tabs option.
+GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& in, const FileFacts& facts);
+// Temporary, for the windows that do not pass their session yet.
+inline GroupedTree buildFileTree(const GroupingInput& in, const FileFacts& facts)
+{
+    return buildFileTree(files::viewerState(), in, facts);
+}
 
 // ".Kb 0001 and below", ".Kb 0001 to 0100", ".Mb 0010 to 0020", ".Gb 0001.500".
 std::string SizeClassText(std::int64_t size);

@@ -61,8 +61,8 @@ std::vector<std::string> collectBackup(const platform::NodeTree& tree)
     return out;
 }
 
-GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
-                         const std::string& currentFolder, const FileFacts& facts)
+GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
+                         char direction, const std::string& currentFolder, const FileFacts& facts)
 {
     GroupedTree out;
     if (tree.count() < 3)
@@ -89,7 +89,7 @@ GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char dir
         std::string key = basket ? text : currentFolder + text;
         for (int n = 2; !used.insert(key).second; ++n)
             key = (basket ? text : currentFolder + text) + " (" + std::to_string(n) + ")";
-        out.files.push_back({key, text, files::IconIndexOfExtension(files::GetExtension(item))});
+        out.files.push_back({key, text, files::IconIndexOfExtension(state, files::GetExtension(item))});
     }
     out.fileCount = static_cast<int>(out.files.size());
     out.ascendingFace = direction != 'D';

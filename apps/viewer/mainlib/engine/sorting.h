@@ -40,8 +40,15 @@ std::string sortKey(SortKind kind, const std::string& text, std::int64_t size);
 // (rootText empty: leave the tree as it is) when the tree has fewer than 3
 // nodes or fewer than two of them are the root's children (archive entries
 // shown below one file). The tooltip is "Sorted by Name - Ascending" etc.
-GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
-                         const std::string& currentFolder, const FileFacts& facts);
+// Node pictures follow state's filter tabs and coloured-tabs option.
+GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
+                         char direction, const std::string& currentFolder, const FileFacts& facts);
+// Temporary, for the windows that do not pass their session yet.
+inline GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
+                                const std::string& currentFolder, const FileFacts& facts)
+{
+    return sortFileTree(files::viewerState(), tree, kind, direction, currentFolder, facts);
+}
 
 // File1Backup as the sort leaves it: the root text, then the children's texts.
 std::vector<std::string> collectBackup(const platform::NodeTree& tree);

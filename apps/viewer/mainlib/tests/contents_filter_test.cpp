@@ -123,10 +123,10 @@ TEST_F(ContentsFiles, OrAndGroupsAndNegation)
 }
 
 struct ScanTest : ContentsFiles {
+    files::ViewerState state = files::defaultViewerState();
     platform::NodeTree tree;
     void SetUp() override
     {
-        files::resetViewerState();
         tree.add({}, "R", dir.path.string());
     }
     void file(const std::string& name, const std::string& bytes)
@@ -151,7 +151,7 @@ TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
     viewer::ContentScan scan;
     scan.nameFilter = viewer::NamePattern("abc");
     scan.currentFolder = dir.str();
-    auto r = viewer::scanFileTree(tree, scan);
+    auto r = viewer::scanFileTree(state, tree, scan);
     EXPECT_EQ(r.matches, 2);
     EXPECT_EQ(left(), (std::vector<std::string>{"XABCY.TXT", "abc.doc"}));
     EXPECT_EQ(r.kept, (std::vector<std::string>{dir.path.string(), "XABCY.TXT", "abc.doc"}));
@@ -160,14 +160,14 @@ TEST_F(ScanTest, NameAndContentsTestsRemoveFailingNodes)
     scan.criteria = criteria({{"", "red"}});
     int progress = 0;
     scan.progress = [&](int v) { progress = v; };
-    r = viewer::scanFileTree(tree, scan);
+    r = viewer::scanFileTree(state, tree, scan);
     EXPECT_EQ(left(), (std::vector<std::string>{"abc.doc"}));
     EXPECT_EQ(progress, 2);
 }
 
 TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
 {
-    files::viewerState().FileTreeType = 1;
+    state.FileTreeType = 1;
     tree.add("R", "g", ".TXT");
     put("a.txt", "red");
     put("b.txt", "blue");
@@ -180,7 +180,7 @@ TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
     scan.criteria = criteria({{"", "red"}});
     int polls = 0;
     scan.cancelled = [&] { return ++polls == 3; }; // the third file is not judged
-    const auto r = viewer::scanFileTree(tree, scan);
+    const auto r = viewer::scanFileTree(state, tree, scan);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(r.matches, 1);
     EXPECT_EQ(left(), (std::vector<std::string>{".TXT", "a.txt", "c.txt"}));
@@ -190,7 +190,7 @@ TEST_F(ScanTest, GroupNodesAreNeverTestedAndCancelKeepsTheRest)
 TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
 {
     fx::TempDir temp;
-    files::viewerState().Options.TempFolder = temp.str();
+    state.Options.TempFolder = temp.str();
     put("inner.txt", "a secret word");
     ASSERT_TRUE(files::ZipSingleFile(dir.str() + "inner.txt", dir.str() + "pack.zip"));
     std::filesystem::remove(dir.path / "inner.txt");
@@ -207,7 +207,7 @@ TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
     scan.examineZipped = true;
     platform::NodeTree examined;
     listing(examined);
-    auto r = viewer::scanFileTree(examined, scan);
+    auto r = viewer::scanFileTree(state, examined, scan);
     EXPECT_EQ(examined.count(), 3);
     EXPECT_EQ(r.kept.back(), "inner.txt");
     for (const auto& f : fx::treeOf(temp.path))
@@ -216,7 +216,7 @@ TEST_F(ScanTest, ArchiveEntriesAreTestedOnTheirExtractedCopyWhichIsThenDeleted)
     scan.examineZipped = false; // no readable file: it fails the contents test
     platform::NodeTree unexamined;
     listing(unexamined);
-    r = viewer::scanFileTree(unexamined, scan);
+    r = viewer::scanFileTree(state, unexamined, scan);
     EXPECT_EQ(unexamined.count(), 2);
     EXPECT_EQ(unexamined.node(2).text, "pack.zip"); // a node with children stays
 }

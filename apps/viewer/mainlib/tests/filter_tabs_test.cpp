@@ -122,22 +122,20 @@ struct Window : files::MainWindowPort {
 
 TEST(FilterTabs, RefilterNarrowsTheSavedSetEachTimeAfresh)
 {
-    files::resetViewerState();
-    files::resetFileListing();
-    auto& listing = files::fileListing();
+    files::FileListing listing;
     listing.File1Backup = {"/data/", "a.txt", "b.jpg", "c.gif"};
-    files::BackupFileList();
+    files::BackupFileList(listing);
     Window w;
-    ASSERT_TRUE(viewer::RefilterFileList(w, "*.jpg;*.gif", "Picture"));
+    ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*.jpg;*.gif", "Picture"));
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "b.jpg", "c.gif"}));
-    ASSERT_TRUE(viewer::RefilterFileList(w, "*.txt", "Text")); // from the saved set, not the narrowed one
+    ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*.txt", "Text")); // from the saved set, not the narrowed one
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{"/data/", "a.txt"}));
 
-    EXPECT_FALSE(viewer::RefilterFileList(w, "*.mp3", "Sound"));
+    EXPECT_FALSE(viewer::RefilterFileList(listing, w, "*.mp3", "Sound"));
     EXPECT_EQ(w.caption, "no [Sound] files");
     EXPECT_FALSE(w.frozen);
     EXPECT_EQ(listing.SavedFileList.size(), 4u);
-    ASSERT_TRUE(viewer::RefilterFileList(w, "*", "ALL"));
+    ASSERT_TRUE(viewer::RefilterFileList(listing, w, "*", "ALL"));
     EXPECT_EQ(listing.File1Backup.size(), 4u);
 }
 

@@ -10,6 +10,13 @@
 
 namespace {
 
+// With the viewer's defaults: coloured tabs off, so every file node shows picture 3.
+viewer::GroupedTree built(const viewer::GroupingInput& in, const viewer::FileFacts& facts)
+{
+    static const files::ViewerState defaults = files::defaultViewerState();
+    return viewer::buildFileTree(defaults, in, facts);
+}
+
 using viewer::FileTreeType;
 
 constexpr std::int64_t MiB = 1048576;
@@ -101,7 +108,7 @@ viewer::GroupingInput input(FileTreeType type, std::vector<std::string> names, c
 TEST(Grouping, ExtensionTreeGroupsCaseBlindlyAndPutsNamesWithoutExtensionFirst)
 {
     FakeDisk disk;
-    auto t = viewer::buildFileTree(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}), disk.facts());
+    auto t = built(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".   ", "  notes", ".DOC", "  z.doc", ".TXT", "  a.txt", "  b.TXT"}));
     EXPECT_EQ(t.rootText, "/data");
     EXPECT_EQ(t.groups[2].key, "/data/.TXT");
@@ -109,7 +116,7 @@ TEST(Grouping, ExtensionTreeGroupsCaseBlindlyAndPutsNamesWithoutExtensionFirst)
     EXPECT_EQ(t.fileCount, 4);
     EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Ascending");
 
-    t = viewer::buildFileTree(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}, 'D'), disk.facts());
+    t = built(input(FileTreeType::Extension, {"b.TXT", "notes", "a.txt", "z.doc"}, 'D'), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".TXT", "  b.TXT", "  a.txt", ".DOC", "  z.doc", ".   ", "  notes"}));
     EXPECT_EQ(t.sortToolTip, "Sorted by Extensions - Descending");
 }
@@ -121,7 +128,7 @@ TEST(Grouping, TypeNamesJoinExtensionsOfOneType)
                   {"/data/d.txt", "plain text"}};
     auto in = input(FileTreeType::Extension, {"c.html", "d.txt", "b.html", "a.htm"});
     in.extensionNames = true;
-    const auto t = viewer::buildFileTree(in, disk.facts());
+    const auto t = built(in, disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".plain text", "  d.txt", ".web page", "  a.htm", "  b.html", "  c.html"}));
 }
 
@@ -129,12 +136,12 @@ TEST(Grouping, SizeTreeOrdersBySizeAndDescendingReversesGroupsAndFiles)
 {
     FakeDisk disk;
     disk.sizes = {{"/data/big", 9 * MiB}, {"/data/small", 10}, {"/data/mid", 150000}, {"/data/mid2", 150000}};
-    auto t = viewer::buildFileTree(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}), disk.facts());
+    auto t = built(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".Kb 0001 and below", "  small", ".Kb 0100 to 0200", "  mid",
                                                   "  mid2", ".Mb 0010 to 0020", "  big"}));
     EXPECT_EQ(t.workList[2], "000000000150000..Kb 0100 to 0200\tmid");
     EXPECT_EQ(t.groups[0].image, 24);
-    t = viewer::buildFileTree(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}, 'D'), disk.facts());
+    t = built(input(FileTreeType::Size, {"big", "small", "mid2", "mid"}, 'D'), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".Mb 0010 to 0020", "  big", ".Kb 0100 to 0200", "  mid2", "  mid",
                                                   ".Kb 0001 and below", "  small"}));
 }
@@ -144,14 +151,14 @@ TEST(Grouping, DateAndAgeTrees)
     FakeDisk disk;
     disk.times = {{"/data/old", {2021, 6, 1}}, {"/data/new", {2024, 5, 20}}, {"/data/new2", {2024, 5, 20}},
                   {"/data/mid", {2024, 4, 3}}};
-    auto t = viewer::buildFileTree(input(FileTreeType::Date, {"new2", "old", "new", "mid"}), disk.facts());
+    auto t = built(input(FileTreeType::Date, {"new2", "old", "new", "mid"}), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".01 Jun 2021", "  old", ".03 Apr 2024", "  mid", ".20 May 2024",
                                                   "  new", "  new2"}));
     EXPECT_EQ(t.groups[0].image, 22);
     EXPECT_EQ(t.sortToolTip, "Sorted by Date - Ascending");
 
     // Ascending lists the youngest first.
-    t = viewer::buildFileTree(input(FileTreeType::Age, {"new2", "old", "new", "mid"}), disk.facts());
+    t = built(input(FileTreeType::Age, {"new2", "old", "new", "mid"}), disk.facts());
     EXPECT_EQ(texts(t), (std::vector<std::string>{".. today", "  new2", "  new", "..01 month old", "  mid",
                                                   "..03 years old", "  old"}));
 }
@@ -162,7 +169,7 @@ TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
     viewer::GroupingInput in;
     in.backup = {"FileBasket", "/a/one.txt", "/b/two.txt"};
     in.type = FileTreeType::Extension;
-    const auto t = viewer::buildFileTree(in, disk.facts());
+    const auto t = built(in, disk.facts());
     EXPECT_EQ(t.rootText, "FileBasket");
     EXPECT_EQ(t.rootImage, 27);
     ASSERT_EQ(t.groups.size(), 1u);
@@ -173,7 +180,7 @@ TEST(Grouping, BasketKeysAreGroupTextsAndFullPaths)
 TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
 {
     FakeDisk disk;
-    const auto t = viewer::buildFileTree(input(FileTreeType::Extension, {".TXT", "a.txt"}), disk.facts());
+    const auto t = built(input(FileTreeType::Extension, {".TXT", "a.txt"}), disk.facts());
     ASSERT_EQ(t.groups.size(), 1u);
     ASSERT_EQ(t.groups[0].files.size(), 2u);
     EXPECT_NE(t.groups[0].key, t.groups[0].files[0].key);
@@ -188,13 +195,13 @@ TEST(Grouping, AFileNamedLikeItsGroupKeepsItsNodeUnderAUniqueKey)
 TEST(Grouping, NameTreeKeepsListOrderAndRootTexts)
 {
     FakeDisk disk;
-    auto t = viewer::buildFileTree(input(FileTreeType::Name, {"b", "a"}), disk.facts());
+    auto t = built(input(FileTreeType::Name, {"b", "a"}), disk.facts());
     ASSERT_EQ(t.files.size(), 2u);
     EXPECT_EQ(t.files[0].text, "b");
     EXPECT_EQ(t.files[0].key, "/data/b");
     EXPECT_EQ(t.sortToolTip, "Not sorted");
     EXPECT_EQ(viewer::rootTextOf("/", "/"), "/");
-    EXPECT_TRUE(viewer::buildFileTree({}, disk.facts()).rootText.empty());
+    EXPECT_TRUE(built({}, disk.facts()).rootText.empty());
 }
 
 } // namespace

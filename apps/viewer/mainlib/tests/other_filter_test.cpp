@@ -13,11 +13,7 @@ using files::Compare;
 struct OtherFilter : ::testing::Test {
     files::ViewerState state;
     files::OtherFilterCriteria c;
-    void SetUp() override
-    {
-        files::setDefaultFilterTabs(state);
-        files::resetFileListing();
-    }
+    void SetUp() override { files::setDefaultFilterTabs(state); }
 };
 
 TEST_F(OtherFilter, InitialEntriesSetNoCriterion)
@@ -100,24 +96,24 @@ TEST_F(OtherFilter, SizeZeroEqualPassesOnlyEmptyFiles)
     fx::writeFile(dir.path / "full.txt", "x");
     files::OtherFilterBoxes b;
     b.size = "0";
-    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 1);
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 0);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "empty.txt"), 1);
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "full.txt"), 0);
 
     b = {};
     b.names = "f*";
     b.length = "8";
     b.nameCompare = Compare::Less; // strict: "full.txt" has 8 characters
-    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 0);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "full.txt"), 0);
     b.length = "9";
-    ASSERT_TRUE(files::SetOtherFilter(files::fileListing().Other, state, b).ok);
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "full.txt"), 1);
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 0);
+    ASSERT_TRUE(files::SetOtherFilter(c, state, b).ok);
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "full.txt"), 1);
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "empty.txt"), 0);
 
-    files::ResetOtherFilter(files::fileListing().Other);
-    EXPECT_EQ(files::fileListing().Other.OtherFilterText, "[*]");
-    EXPECT_EQ(files::PassesOtherFilter(dir.str() + "empty.txt"), 1);
+    files::ResetOtherFilter(c);
+    EXPECT_EQ(c.OtherFilterText, "[*]");
+    EXPECT_EQ(files::PassesOtherFilter(c, dir.str() + "empty.txt"), 1);
 }
 
 } // namespace

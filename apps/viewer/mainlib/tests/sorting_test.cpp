@@ -9,6 +9,14 @@
 
 namespace {
 
+// With the viewer's defaults: coloured tabs off, so every file node shows picture 3.
+viewer::GroupedTree sorted(const platform::NodeTree& tree, viewer::SortKind kind, char direction,
+                           const std::string& folder, const viewer::FileFacts& facts)
+{
+    static const files::ViewerState defaults = files::defaultViewerState();
+    return viewer::sortFileTree(defaults, tree, kind, direction, folder, facts);
+}
+
 using viewer::SortKind;
 
 platform::NodeTree nameTree(const std::string& root, const std::vector<std::string>& names)
@@ -37,17 +45,17 @@ viewer::FileFacts sizes(std::map<std::string, std::int64_t> table)
 
 TEST(Sorting, NamesOrdinallyWithUpperCaseFirst)
 {
-    const auto t = viewer::sortFileTree(nameTree("/d", {"beta", "Zed", "alpha", "Apple"}), SortKind::Name, 'A', "/d/", {});
+    const auto t = sorted(nameTree("/d", {"beta", "Zed", "alpha", "Apple"}), SortKind::Name, 'A', "/d/", {});
     EXPECT_EQ(order(t), (std::vector<std::string>{"Apple", "Zed", "alpha", "beta"}));
     EXPECT_EQ(t.sortToolTip, "Sorted by Name - Ascending");
-    const auto d = viewer::sortFileTree(nameTree("/d", {"beta", "Zed", "alpha"}), SortKind::Name, 'D', "/d/", {});
+    const auto d = sorted(nameTree("/d", {"beta", "Zed", "alpha"}), SortKind::Name, 'D', "/d/", {});
     EXPECT_EQ(order(d), (std::vector<std::string>{"beta", "alpha", "Zed"}));
     EXPECT_EQ(d.sortToolTip, "Sorted by Name - Descending");
 }
 
 TEST(Sorting, ExtensionsPutNoExtensionFirstAndALongerExtensionBeforeItsBeginning)
 {
-    const auto t = viewer::sortFileTree(nameTree("/d", {"b.txt", "a.t", "readme", "a.txt", "c.doc"}),
+    const auto t = sorted(nameTree("/d", {"b.txt", "a.t", "readme", "a.txt", "c.doc"}),
                                         SortKind::Extension, 'A', "/d/", {});
     EXPECT_EQ(order(t), (std::vector<std::string>{"readme", "c.doc", "a.txt", "b.txt", "a.t"}));
     EXPECT_EQ(viewer::sortKey(SortKind::Extension, "readme", 0), ". \treadme");
@@ -56,7 +64,7 @@ TEST(Sorting, ExtensionsPutNoExtensionFirstAndALongerExtensionBeforeItsBeginning
 
 TEST(Sorting, SizesThenNamesAndUnreadableFilesAsZero)
 {
-    const auto t = viewer::sortFileTree(nameTree("/d", {"big", "b", "a", "gone"}), SortKind::Size, 'A', "/d/",
+    const auto t = sorted(nameTree("/d", {"big", "b", "a", "gone"}), SortKind::Size, 'A', "/d/",
                                         sizes({{"/d/big", 5000}, {"/d/a", 10}, {"/d/b", 10}}));
     EXPECT_EQ(order(t), (std::vector<std::string>{"gone", "a", "b", "big"}));
     EXPECT_EQ(t.files[3].key, "/d/big");
@@ -77,7 +85,7 @@ TEST(Sorting, EachItemKeepsItsOwnDirection)
 
 TEST(Sorting, RootsAndBasketKeys)
 {
-    auto t = viewer::sortFileTree(nameTree("/", {"b", "a"}), SortKind::Name, 'A', "/", {});
+    auto t = sorted(nameTree("/", {"b", "a"}), SortKind::Name, 'A', "/", {});
     EXPECT_EQ(t.rootText, "/");
     EXPECT_EQ(t.files[0].key, "/a");
 
@@ -85,7 +93,7 @@ TEST(Sorting, RootsAndBasketKeys)
     basket.add({}, "R", "FileBasket");
     basket.add("R", "/x/b.txt", "/x/b.txt");
     basket.add("R", "/y/a.txt", "/y/a.txt");
-    t = viewer::sortFileTree(basket, SortKind::Name, 'A', "", {});
+    t = sorted(basket, SortKind::Name, 'A', "", {});
     EXPECT_EQ(t.rootText, "FileBasket");
     EXPECT_EQ(t.rootImage, 27);
     EXPECT_EQ(t.files[0].key, "/x/b.txt");
@@ -94,11 +102,11 @@ TEST(Sorting, RootsAndBasketKeys)
 
 TEST(Sorting, TooFewNodesLeaveTheTreeAlone)
 {
-    EXPECT_TRUE(viewer::sortFileTree(nameTree("/d", {"a"}), SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    EXPECT_TRUE(sorted(nameTree("/d", {"a"}), SortKind::Name, 'A', "/d/", {}).rootText.empty());
     // Three nodes, but one is an entry below a file: fewer than two keys.
     platform::NodeTree t = nameTree("/d", {"a.zip"});
     t.add("/d/a.zip", "entry", "inner.txt");
-    EXPECT_TRUE(viewer::sortFileTree(t, SortKind::Name, 'A', "/d/", {}).rootText.empty());
+    EXPECT_TRUE(sorted(t, SortKind::Name, 'A', "/d/", {}).rootText.empty());
     EXPECT_EQ(viewer::collectBackup(t), (std::vector<std::string>{"/d", "a.zip"}));
 }
 

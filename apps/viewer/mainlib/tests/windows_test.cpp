@@ -6,10 +6,9 @@
 #include "apps/viewer/mainlib/engine/options_values.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 
-#include "files/ViewerState.h"
 #include "files/qt/dialog_talk.h"
+#include "files/session.h"
 #include "files/view_window.h"
-#include "files/tree/file_listing.h"
 #include "platform/node_tree.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -37,6 +36,7 @@ using ::testing::IsEmpty;
 
 // The main window as the contents filter sees it: a flat listing of a folder.
 struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
+    files::Session session;
     platform::NodeTree tree;
     std::string folder, caption;
     int examine = 0, rebuilds = 0, grouping = 0;
@@ -55,7 +55,7 @@ struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
     {
         ++rebuilds;
         tree.clear();
-        const auto& b = files::fileListing().File1Backup;
+        const auto& b = session.listing.File1Backup;
         tree.add({}, "R", b.at(0));
         for (std::size_t i = 1; i < b.size(); ++i)
             tree.add("R", folder + b[i], b[i]);
@@ -67,14 +67,14 @@ struct FakeMain : files::MainWindowPort, viewer::ContentsFilterHost {
     {
         tree.clear();
         tree.add({}, "R", folder);
-        auto& backup = files::fileListing().File1Backup;
+        auto& backup = session.listing.File1Backup;
         backup = {folder};
         for (const auto& [name, text] : files) {
             std::ofstream(folder + name, std::ios::binary) << text;
             tree.add("R", folder + name, name);
             backup.push_back(name);
         }
-        files::BackupFileList();
+        files::BackupFileList(session.listing);
     }
     std::vector<std::string> shown() const
     {
@@ -91,11 +91,9 @@ struct ContentsWindow : ::testing::Test {
     QPointer<viewer::ContentsFilterForm> form;
     void SetUp() override
     {
-        files::resetViewerState();
-        files::resetFileListing();
         main.folder = env.path().toStdString() + "/";
         main.temp = main.folder;
-        form = new viewer::ContentsFilterForm(main);
+        form = new viewer::ContentsFilterForm(main.session, main);
     }
     void TearDown() override { delete form; }
 };
@@ -125,7 +123,7 @@ TEST_F(ContentsWindow, ApplyKeepsMatchingFilesAndRecordsTheFilter)
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt"}));
     EXPECT_EQ(env.dialogs().messageTexts().back(), " 1 matching files found");
     EXPECT_EQ(main.caption, " 1 files");
-    const auto& listing = files::fileListing();
+    const auto& listing = main.session.listing;
     EXPECT_EQ(listing.ContentFilterText, " =*RED* AND =*BLUE*");
     EXPECT_EQ(listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
     EXPECT_EQ(form->ProgressBar1->value(), 0);
@@ -136,7 +134,7 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
 {
     main.list({{"a.txt", "red"}, {"b.txt", "blue"}, {"c.log", "blue"}});
     main.grouping = 1;
-    files::viewerState().FileTreeType = 1;
+    main.session.state.FileTreeType = 1;
     main.tree.clear();
     main.tree.add({}, "R", main.folder);
     main.tree.add("R", main.folder + ".LOG", ".LOG");
@@ -149,7 +147,7 @@ TEST_F(ContentsWindow, GroupsLeftEmptyDisappearAndGroupNodesAreNotTested)
     env.dialogs().answerMessage(platform::MsgResult::Ok);
     click(form->Command2);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{".TXT", "a.txt"}));
-    EXPECT_EQ(files::fileListing().File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
 
 TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
@@ -170,13 +168,13 @@ TEST_F(ContentsWindow, EscapeDuringAScanAsksAndYesKeepsTheMatchesSoFar)
     files::setTalk(nullptr);
     EXPECT_EQ(env.dialogs().messageTexts(), (QStringList{"cancel?", " 1 matching files found"}));
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"})); // unvisited nodes stay
-    EXPECT_EQ(files::fileListing().File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
+    EXPECT_EQ(main.session.listing.File1Backup, (std::vector<std::string>{main.folder, "a.txt"}));
 }
 
 TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
 {
     main.list({{"a.txt", "red"}, {"b.txt", "blue"}});
-    files::fileListing().ContentFilterText = "before";
+    main.session.listing.ContentFilterText = "before";
     form->openFromMenu();
     QTest::keyClicks(form->Fcrit[0], "<>red");
     QTest::keyClicks(form->Fcrit[1], "green");
@@ -186,7 +184,7 @@ TEST_F(ContentsWindow, NoMatchRestoresTheFileSetAndTheFilterTexts)
     EXPECT_EQ(env.dialogs().messageTexts().back(), "no match found");
     EXPECT_EQ(main.rebuilds, 1);
     EXPECT_EQ(main.shown(), (std::vector<std::string>{"a.txt", "b.txt"}));
-    EXPECT_EQ(files::fileListing().ContentFilterText, "before");
+    EXPECT_EQ(main.session.listing.ContentFilterText, "before");
 }
 
 TEST_F(ContentsWindow, NothingToDoIsSaidAndChangesNothing)
@@ -223,13 +221,9 @@ TEST_F(ContentsWindow, ExitHidesWithEntriesAndCloseForgetsThem)
 
 struct OtherWindow : ::testing::Test {
     testsupport::WindowTestEnv env;
-    viewer::OtherFilterForm form;
-    void SetUp() override
-    {
-        files::resetViewerState();
-        files::resetFileListing();
-        form.show();
-    }
+    files::Session session;
+    viewer::OtherFilterForm form{session};
+    void SetUp() override { form.show(); }
 };
 
 TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
@@ -242,11 +236,11 @@ TEST_F(OtherWindow, SetStoresCriteriaAndTheirDescription)
     click(form.Option1);
     click(form.status[0]);
     click(form.SetOtherFilter);
-    const auto& c = files::fileListing().Other;
+    const auto& c = session.listing.Other;
     EXPECT_EQ(c.OtherFilterText, "Name[*.txt;a?.c*],NameLength[<=6],FileLength[*],Attr[Hidden]");
     EXPECT_EQ(c.OtherNamePatterns, (std::vector<std::string>{"*.TXT", "A?.C*"}));
     EXPECT_EQ(c.NameCompare, files::Compare::Less);
-    EXPECT_EQ(files::viewerState().FilterTab[6].Extensions, "*.txt;a?.c*");
+    EXPECT_EQ(session.state.FilterTab[6].Extensions, "*.txt;a?.c*");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 
     // The comparisons are the window's: changing one counts at once.
@@ -264,7 +258,7 @@ TEST_F(OtherWindow, TheSeventeenthPatternIsRefused)
     click(form.SetOtherFilter);
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_EQ(env.dialogs().asked()[0].text.toStdString(), "too many search criteria\r\n" + many);
-    EXPECT_EQ(files::fileListing().Other.OtherPatternLast, -1);
+    EXPECT_EQ(session.listing.Other.OtherPatternLast, -1);
 }
 
 TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
@@ -273,16 +267,16 @@ TEST_F(OtherWindow, ClearResetsTheBoxesButNotTheStoredCriteria)
     form.Text3->setText("100");
     click(form.Option6);
     click(form.SetOtherFilter);
-    const std::string stored = files::fileListing().Other.OtherFilterText;
+    const std::string stored = session.listing.Other.OtherFilterText;
     click(form.Command2);
     EXPECT_EQ(form.Text1->text(), "*");
     EXPECT_TRUE(form.Text3->text().isEmpty());
     EXPECT_TRUE(form.Option5->isChecked());
-    EXPECT_EQ(files::viewerState().FilterTab[6].Extensions, "*");
-    EXPECT_EQ(files::fileListing().Other.OtherFilterText, stored);
-    EXPECT_EQ(files::fileListing().Other.SizeCompare, files::Compare::Equal);
+    EXPECT_EQ(session.state.FilterTab[6].Extensions, "*");
+    EXPECT_EQ(session.listing.Other.OtherFilterText, stored);
+    EXPECT_EQ(session.listing.Other.SizeCompare, files::Compare::Equal);
     form.resetAll();
-    EXPECT_EQ(files::fileListing().Other.OtherFilterText, "[*]");
+    EXPECT_EQ(session.listing.Other.OtherFilterText, "[*]");
 }
 
 TEST_F(OtherWindow, ShownModallyUntilExit)
@@ -313,10 +307,10 @@ struct FakeOptionsHost : viewer::OptionsHost {
 struct OptionsWindow : ::testing::Test {
     testsupport::WindowTestEnv env;
     FakeOptionsHost host;
-    viewer::OptionsForm form{host};
+    files::ViewerState state = files::defaultViewerState();
+    viewer::OptionsForm form{state.Options, host};
     void SetUp() override
     {
-        files::resetViewerState();
         QTimer::singleShot(0, &form, [this] { form.hide(); });
         form.showModal(); // activation, then shown without blocking for the test
         form.show();
@@ -325,7 +319,7 @@ struct OptionsWindow : ::testing::Test {
 
 TEST_F(OptionsWindow, OpeningMarksTheOptionsChanged)
 {
-    EXPECT_EQ(files::viewerState().Options.OptionsChanged, 1);
+    EXPECT_EQ(state.Options.OptionsChanged, 1);
     EXPECT_EQ(form.target(), 0);
     EXPECT_EQ(form.Combo1->currentText(), "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
@@ -339,7 +333,7 @@ TEST_F(OptionsWindow, PureBlackAppliesAsAlmostBlack)
     form.hsrBlue->setValue(0);
     EXPECT_EQ(form.lblRedDegree->text(), "0");
     click(form.applycolor);
-    EXPECT_EQ(files::viewerState().Options.FileTreeBackColor, 0x010101u);
+    EXPECT_EQ(state.Options.FileTreeBackColor, 0x010101u);
     EXPECT_EQ(host.painted, (std::vector<int>{2}));
 }
 
@@ -356,7 +350,7 @@ TEST_F(OptionsWindow, ColourBoxesNameAndGiveTheirColour)
     click(form.Option1[5]);
     QTest::mouseClick(vb, Qt::LeftButton, {}, box9);
     click(form.applycolor);
-    EXPECT_EQ(files::viewerState().Options.ViewForeColor, 0xFF0000u);
+    EXPECT_EQ(state.Options.ViewForeColor, 0xFF0000u);
 }
 
 TEST_F(OptionsWindow, SetDefaultColoursAsksFirst)
@@ -385,13 +379,13 @@ TEST_F(OptionsWindow, FontSizeStepsStayInRangeAndApplyGoesToTheTarget)
     EXPECT_FLOAT_EQ(host.file.Size, 47.25f);
     EXPECT_EQ(host.file.Name, "Arial");
     click(form.ResetFonts);
-    EXPECT_EQ(files::viewerState().Options.ViewFontName, "MS Sans Serif");
+    EXPECT_EQ(state.Options.ViewFontName, "MS Sans Serif");
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
 }
 
 TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
 {
-    files::viewerState().Options.MultiSelect = 1;
+    state.Options.MultiSelect = 1;
     form.showOther();
     EXPECT_TRUE(form.ViewOpts[1]->isChecked());
     EXPECT_THAT(testsupport::cutTexts(&form), IsEmpty());
@@ -400,7 +394,7 @@ TEST_F(OptionsWindow, OtherPageStoresFlagsAndAPrivateTemporaryFolder)
     const std::string chosen = env.path().toStdString() + "/scratch";
     form.Text1->setText(QString::fromStdString(chosen));
     click(form.Command2);
-    const auto& o = files::viewerState().Options;
+    const auto& o = state.Options;
     EXPECT_EQ(host.unmarks, 1);
     EXPECT_EQ(o.SingleClickView, 1);
     EXPECT_EQ(o.MultiSelect, 0);
@@ -453,9 +447,9 @@ struct LeaveAsTheFormCloses : QObject {
 TEST(OptionsWindowTeardown, AColourBoxLeftAsTheFormClosesReachesNothingOfIt)
 {
     testsupport::WindowTestEnv env;
-    files::resetViewerState();
     FakeOptionsHost host;
-    auto* form = new viewer::OptionsForm(host);
+    files::ViewerOptions options;
+    auto* form = new viewer::OptionsForm(options, host);
     form->showColours();
     form->show();
     QWidget* box = form->Picture1[0];
