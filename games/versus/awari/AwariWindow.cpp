@@ -8,6 +8,7 @@
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
+#include "platform/qt_text.h"
 #include "platform/units.h"
 
 #include <QCloseEvent>
@@ -23,11 +24,7 @@ using namespace awari;
 namespace {
 
 using platform::twipsRect;
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
+using platform::px;
 
 constexpr int kBottomLefts[6] = {1530, 2385, 3255, 4110, 4980, 5835};
 constexpr int kTopLefts[6] = {5835, 4965, 4110, 3240, 2370, 1515}; // pots 7..12
@@ -37,10 +34,7 @@ constexpr const char* kYourMove = "YOUR MOVE NOW";
 constexpr const char* kUndoLine = "UNDO LAST HUMAN/COMPUTER MOVE";
 constexpr qint32 kNoColour = -1;
 
-QString toQ(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using platform::qs;
 
 void setLabelColour(QLabel* label, const QColor& colour)
 {
@@ -535,7 +529,7 @@ void AwariWindow::LogMove(int kind, const std::string& line)
         platform::WaitEnd end = platform::WaitEnd::Finished;
         if (pauseMoves_ && !pacer_.stopped()) {
             versus::setCaption(mess_,
-                               QStringLiteral("Computer move> ") + toQ(line) + QStringLiteral("; click to continue"));
+                               QStringLiteral("Computer move> ") + qs(line) + QStringLiteral("; click to continue"));
             continueWait_ = 1;
             mess_->setEnabled(true);
             commandFrame_->setEnabled(false);
@@ -549,7 +543,7 @@ void AwariWindow::LogMove(int kind, const std::string& line)
         if (end == platform::WaitEnd::Stopped)
             return;
     }
-    addTopLine(toQ(entry->text), static_cast<qint32>(entry->colour));
+    addTopLine(qs(entry->text), static_cast<qint32>(entry->colour));
 }
 
 void AwariWindow::addTopLine(const QString& text, qint32 colour)

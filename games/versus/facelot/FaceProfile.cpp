@@ -77,12 +77,6 @@ std::string QzpBytes(const std::vector<std::string>& records)
     return out;
 }
 
-std::string BaseName(std::string_view name)
-{
-    const auto cut = name.find_last_of("\\/");
-    return std::string(cut == std::string_view::npos ? name : name.substr(cut + 1));
-}
-
 Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
 {
     using P = Profile;
@@ -145,7 +139,7 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     const Fields r6 = fieldsOf(records[5]);
     if (r6.size() < static_cast<std::size_t>(*n) + 3)
         return fail<P>("record 6 is short");
-    p.picture = BaseName(platform::trim(r6[1]));
+    p.picture = platform::nameOf(platform::trim(r6[1]));
     p.kind = r6[2];
     for (int a = 0; a < *n; ++a)
         p.attributes.push_back(r6[3 + a]);
@@ -177,7 +171,7 @@ ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const
         if (!lines->empty())
             name.kind = static_cast<int>(platform::roundHalfEven(platform::leadingNumber((*lines)[0])));
         if (lines->size() > 1)
-            name.base = BaseName(platform::trim((*lines)[1]));
+            name.base = platform::nameOf(platform::trim((*lines)[1]));
     }
     if (name.kind != 1)
         name.kind = 0;

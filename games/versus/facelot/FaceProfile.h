@@ -71,9 +71,6 @@ std::string QzpBytes(const std::vector<std::string>& records);
 // The profile that the records hold, checked.
 Parsed<Profile> ParseProfile(const std::vector<std::string>& records);
 
-// A name as read from a file, cut to the text after its last "\" or "/".
-std::string BaseName(std::string_view name);
-
 // Which profile to load: the pointer file's kind flag and base name.
 struct ProfileName {
     int kind = 0;     // 1: record profile

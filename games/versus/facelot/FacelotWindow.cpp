@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -30,11 +31,10 @@ namespace facelot {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
 
 QRectF pixels(int left, int top, int width, int height)
 {
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+    return {platform::twipsToPixels(left), platform::twipsToPixels(top), platform::twipsToPixels(width), platform::twipsToPixels(height)};
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void FaceBoard::paintEvent(QPaintEvent*)
 void FaceBoard::mouseMoveEvent(QMouseEvent* event)
 {
     const QPointF at = event->position();
-    emit hovered(static_cast<int>(at.x() * kTwipsPerPixel), static_cast<int>(at.y() * kTwipsPerPixel));
+    emit hovered(static_cast<int>(platform::pixelsToTwips(at.x())), static_cast<int>(platform::pixelsToTwips(at.y())));
 }
 
 } // namespace facelot
@@ -95,15 +95,8 @@ using namespace facelot;
 
 namespace {
 
-QString q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
+using platform::qs;
+using platform::ss;
 
 void whiteOnBlack(QLabel* label)
 {
@@ -298,7 +291,7 @@ void FacelotWindow::message(const QString& text)
 
 QString FacelotWindow::profileError(const ProfileName& name, const QString& why)
 {
-    return QStringLiteral("error in reading profile file: ") + q(name.base) + QStringLiteral("\r\n") + why;
+    return QStringLiteral("error in reading profile file: ") + qs(name.base) + QStringLiteral("\r\n") + why;
 }
 
 // Reads the profile `name`; a damaged one is refused with its reason in
@@ -307,7 +300,7 @@ bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
 {
     const auto parsed = LoadProfileFile(name.path(), name.kind);
     if (!parsed.value) {
-        why = q(parsed.why);
+        why = qs(parsed.why);
         return false;
     }
     QImage picture;
@@ -316,7 +309,7 @@ bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
     if (picture.isNull()) {
         why = parsed.value->picture.empty()
                   ? QStringLiteral("it names no board picture")
-                  : QStringLiteral("its board picture \"") + q(parsed.value->picture) +
+                  : QStringLiteral("its board picture \"") + qs(parsed.value->picture) +
                         QStringLiteral("\" cannot be read from the program folder");
         return false;
     }
@@ -325,9 +318,9 @@ bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
     board_->setPicture(picture);
     hideHover(); // it would describe a face of the profile before
     syncQuestionList();
-    setWindowTitle(QStringLiteral("Guess a ") + q(game_.kind()) + QStringLiteral(" - ") + q(name_.base));
+    setWindowTitle(QStringLiteral("Guess a ") + qs(game_.kind()) + QStringLiteral(" - ") + qs(name_.base));
     // The caption breaks before the kind word so that it shows whole.
-    removeObjects_->setText(QStringLiteral("Remove all non\nmatching ") + q(game_.kind()) + QStringLiteral("s"));
+    removeObjects_->setText(QStringLiteral("Remove all non\nmatching ") + qs(game_.kind()) + QStringLiteral("s"));
     return true;
 }
 
@@ -351,7 +344,7 @@ void FacelotWindow::startWithProfile(const ProfileName& chosen)
     for (const QString& f : files) {
         const QFileInfo info(f);
         others.push_back({info.suffix().compare(QStringLiteral("qzp"), Qt::CaseInsensitive) == 0 ? 1 : 0,
-                          (folder / s(info.completeBaseName())).string()});
+                          (folder / ss(info.completeBaseName())).string()});
     }
     for (const ProfileName& other : others) {
         const auto file = [](const ProfileName& n) {
@@ -379,7 +372,7 @@ void FacelotWindow::syncQuestionList()
     auto& m = qtree_->model();
     m.setRows(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
-        m.setText(r, 0, q(rows[r].text));
+        m.setText(r, 0, qs(rows[r].text));
     qtree_->sync();
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         qtree_->setRowHidden(r, rows[r].folded);
@@ -388,7 +381,7 @@ void FacelotWindow::syncQuestionList()
 void FacelotWindow::newProfile()
 {
     QString folder = QString::fromStdString(platform::programFolder().string());
-    const QString ext = q(name_.extension());
+    const QString ext = qs(name_.extension());
     const QString path = AskFileName(this, 0, QStringLiteral("Open a new Profile File"),
                                      QStringLiteral("*") + ext + QStringLiteral("|*") + ext, QStringLiteral("*") + ext,
                                      folder);
@@ -399,7 +392,7 @@ void FacelotWindow::newProfile()
     // The open dialog leaves the current folder at the chosen file's folder.
     QDir::setCurrent(chosen.absolutePath());
     ProfileName picked = name_;
-    picked.base = s(chosen.completeBaseName());
+    picked.base = ss(chosen.completeBaseName());
     QString why;
     const bool loaded = loadFaceProfile(picked, why);
     QApplication::restoreOverrideCursor();
@@ -413,7 +406,7 @@ void FacelotWindow::startGame()
 {
     if (!game_.loaded())
         return;
-    const QString kind = q(game_.kind());
+    const QString kind = qs(game_.kind());
     if (options_[0]->isChecked()) {
         state_ = 2;
         message(QStringLiteral("computer has chosen a ") + kind + QStringLiteral(" for you to guess\r\n") +
@@ -444,7 +437,7 @@ void FacelotWindow::resetCommand()
     if (!game_.loaded())
         return;
     if (state_ != 1)
-        message(q(game_.kind()) + QStringLiteral(" to guess was: ") + q(game_.computerFaceName()));
+        message(qs(game_.kind()) + QStringLiteral(" to guess was: ") + qs(game_.computerFaceName()));
     QImage picture;
     picture.load(QString::fromStdString(platform::findFile(platform::programFolder(), game_.profile().picture).string()));
     if (!picture.isNull())
@@ -501,7 +494,7 @@ void FacelotWindow::pickComputerQuestion()
 {
     const auto asked = game_.PickComputerQuestion();
     if (asked) {
-        question_->setText(q(game_.questionText(*asked)));
+        question_->setText(qs(game_.questionText(*asked)));
         return;
     }
     // Nothing is left to ask: the computer names a face that still fits, or
@@ -509,10 +502,10 @@ void FacelotWindow::pickComputerQuestion()
     if (!game_.candidates().empty()) {
         showResult(1, game_.faceName(game_.candidates().front()));
     } else {
-        QString text = QStringLiteral("Your answers fit no ") + q(game_.kind()) + QStringLiteral(".");
+        QString text = QStringLiteral("Your answers fit no ") + qs(game_.kind()) + QStringLiteral(".");
         if (state_ != 1)
-            text += QStringLiteral("\r\n\r\n") + q(game_.kind()) + QStringLiteral(" for you to guess was: ") +
-                    q(game_.computerFaceName());
+            text += QStringLiteral("\r\n\r\n") + qs(game_.kind()) + QStringLiteral(" for you to guess was: ") +
+                    qs(game_.computerFaceName());
         message(text);
     }
     resetFaceGame();
@@ -536,14 +529,14 @@ void FacelotWindow::answer(bool yes)
 
 void FacelotWindow::showResult(int who, const std::string& name)
 {
-    const QString kind = q(game_.kind());
+    const QString kind = qs(game_.kind());
     if (who == 0) {
-        message(QStringLiteral("You guessed it - ") + kind + QStringLiteral(" was: ") + q(game_.computerFaceName()));
+        message(QStringLiteral("You guessed it - ") + kind + QStringLiteral(" was: ") + qs(game_.computerFaceName()));
         return;
     }
-    QString text = QStringLiteral("Computer guess is: ") + q(name) + QStringLiteral("\r\n");
+    QString text = QStringLiteral("Computer guess is: ") + qs(name) + QStringLiteral("\r\n");
     if (state_ != 1)
-        text += QStringLiteral("\r\n") + kind + QStringLiteral(" for you to guess was: ") + q(game_.computerFaceName());
+        text += QStringLiteral("\r\n") + kind + QStringLiteral(" for you to guess was: ") + qs(game_.computerFaceName());
     message(text);
 }
 
@@ -571,21 +564,21 @@ void FacelotWindow::questionEntered()
         showReplyPanel();
         return;
     }
-    const int r = game_.FindQuestion(s(text));
+    const int r = game_.FindQuestion(ss(text));
     if (r <= -1 && r >= -98) {
-        userQuestionText_->setText(q(game_.questionText(-r)));
+        userQuestionText_->setText(qs(game_.questionText(-r)));
         userQuestionText_->selectAll();
         return;
     }
     if (r == -99) {
-        const auto guess = game_.CheckNameGuess(s(text));
+        const auto guess = game_.CheckNameGuess(ss(text));
         if (guess.result == 1) {
             showResult(0, guess.understood);
             userQuestionText_->clear();
             questionFrame_->setEnabled(false);
             resetFaceGame();
         } else if (guess.result == -1) {
-            message(q(guess.understood) + QStringLiteral("\r\nis not correct"));
+            message(qs(guess.understood) + QStringLiteral("\r\nis not correct"));
             if (state_ == 3) {
                 showPlayerTurn();
             } else {
@@ -603,13 +596,13 @@ void FacelotWindow::questionEntered()
         }
         return;
     }
-    game_.AnswerPlayerQuestion(s(text));
+    game_.AnswerPlayerQuestion(ss(text));
     showReplyPanel();
 }
 
 void FacelotWindow::showReplyPanel()
 {
-    replyText_->setText(q(game_.reply()));
+    replyText_->setText(qs(game_.reply()));
     removeObjects_->show();
     replyText_->show();
     listFrame_->setEnabled(false);
@@ -620,7 +613,7 @@ void FacelotWindow::listClicked(int row)
 {
     if (row <= 0 || row >= static_cast<int>(game_.questionRows().size()))
         return;
-    QString text = q(game_.questionRows()[row].text).trimmed();
+    QString text = qs(game_.questionRows()[row].text).trimmed();
     if (text.startsWith(QStringLiteral("..")) || text.startsWith(QStringLiteral("+"))) {
         game_.ToggleQuestionGroup(row);
         syncQuestionList();
@@ -633,28 +626,28 @@ void FacelotWindow::listClicked(int row)
     const bool attributeRow = text.startsWith(QStringLiteral("|"));
     if (attributeRow)
         text = text.mid(2);
-    const QString kind = q(game_.kind());
+    const QString kind = qs(game_.kind());
     QString question;
     if (!attributeRow)
         question = (kind + QStringLiteral(" ") + text).toLower();
     else if (!text.startsWith(QStringLiteral("IS"), Qt::CaseInsensitive))
-        question = kind + q(game_.verb()) + QStringLiteral(" ") + text;
+        question = kind + qs(game_.verb()) + QStringLiteral(" ") + text;
     else
         question = kind + QStringLiteral(" ") + text;
     userQuestionText_->setText(question);
-    const int r = game_.FindQuestion(s(question));
+    const int r = game_.FindQuestion(ss(question));
     if (r == -99) {
         userQuestionText_->clear();
         return;
     }
     if (r < 0) {
         // A keyword match only: the box shows the full question to confirm.
-        userQuestionText_->setText(q(game_.questionText(-r)));
+        userQuestionText_->setText(qs(game_.questionText(-r)));
         userQuestionText_->selectAll();
         userQuestionText_->setFocus();
         return;
     }
-    game_.AnswerPlayerQuestion(s(question));
+    game_.AnswerPlayerQuestion(ss(question));
     showReplyPanel();
 }
 
@@ -692,15 +685,15 @@ void FacelotWindow::hover(int x, int y)
     hoverFrame_->show();
     QString title, text;
     if (computerQuestion_->isHidden()) {
-        title = q(game_.faceName(i) + game_.verb());
-        text = q(game_.description(i));
+        title = qs(game_.faceName(i) + game_.verb());
+        text = qs(game_.description(i));
     } else {
         const int a = game_.askedAttribute();
         if (a < 1 || a > game_.attributeCount()) {
             hideHover();
             return;
         }
-        title = q(game_.faceName(i) + game_.verb() + " " + p.attributes[a - 1]);
+        title = qs(game_.faceName(i) + game_.verb() + " " + p.attributes[a - 1]);
         text = platform::trim(game_.value(i, a)) == "1" ? QStringLiteral("YES") : QStringLiteral("NO");
     }
     if (hoverFrame_->title() != title)
@@ -747,7 +740,7 @@ bool FacelotWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == help_ && event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (me->button() == Qt::RightButton && me->modifiers() == Qt::AltModifier && game_.loaded())
-            message(QStringLiteral("Computer selected: ") + q(game_.computerFaceName()));
+            message(QStringLiteral("Computer selected: ") + qs(game_.computerFaceName()));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -759,7 +752,7 @@ void FacelotWindow::closeEvent(QCloseEvent* event)
     if (!exited_) {
         exited_ = true;
         if (state_ != 1 && game_.questionCounter() != 1 && game_.loaded())
-            message(q(game_.kind()) + QStringLiteral(" to guess was: ") + q(game_.computerFaceName()));
+            message(qs(game_.kind()) + QStringLiteral(" to guess was: ") + qs(game_.computerFaceName()));
         WriteProfilePointer(platform::programFolder(), name_);
         versus::closeOtherWindows(this);
     }

@@ -6,6 +6,8 @@
 // choice; the window only draws it and forwards clicks. No widgets here.
 #pragma once
 
+#include "platform/units.h"
+
 #include <array>
 #include <optional>
 #include <string>
@@ -45,7 +47,7 @@ struct CellPos {
 inline constexpr int kHexCorners[6][2] = {{0, 0}, {14, -7}, {27, 0}, {27, 14}, {14, 21}, {0, 14}};
 inline constexpr double kHalfWidth = 13.5;
 inline constexpr double kUnit = 14;
-inline constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 // The group tables a try can save and restore.
 struct GroupTables {

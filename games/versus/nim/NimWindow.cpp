@@ -32,10 +32,7 @@ constexpr int kDiskStep = 120;
 constexpr int kPileStep = 600;
 constexpr int kDiskSize = 480;
 
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
+using platform::px;
 
 int twipsOf(int pixels)
 {

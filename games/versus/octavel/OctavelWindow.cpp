@@ -23,11 +23,7 @@
 namespace {
 
 using platform::twipsRect;
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
+using platform::px;
 
 // The 16-colour palette entries the window uses, as 0x00BBGGRR values.
 constexpr platform::Colour kPaletteBlack = 0x000000;

@@ -22,10 +22,7 @@ constexpr platform::Colour kPlayerColour = 0x008000;   // palette 2, dark green
 constexpr platform::Colour kComputerColour = 0x000080; // palette 4, dark red
 constexpr int kCellWidth = 320, kCellHeight = 300;
 
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
+using platform::px;
 
 QImage boardIcon()
 {

@@ -19,11 +19,7 @@
 namespace {
 
 using platform::twipsRect;
-
-int px(double twips)
-{
-    return platform::twipsToPixelsRounded(twips);
-}
+using platform::px;
 
 constexpr platform::Colour kEmptyColour = platform::sys::ButtonFace;
 constexpr platform::Colour kGreen = 0x0000FF00;
