@@ -1,6 +1,7 @@
 #include "apps/catalyx/MainForm.h"
 
 #include "apps/catalyx/CatalyxPictures.h"
+#include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/NameCellEdit.h"
@@ -174,10 +175,14 @@ void MainForm::buildTableView()
     tableView_->verticalHeader()->setDefaultSectionSize(18);
     tableView_->setWordWrap(false);
     tableView_->setMouseTracking(true);
-    tableView_->horizontalHeader()->viewport()->installEventFilter(this);
     tableView_->horizontalHeader()->setSectionsClickable(false);
     tableView_->horizontalHeader()->setHighlightSections(false);
     tableView_->setMinimumHeight(60);
+    auto* header = new HeaderGestures(tableView_->horizontalHeader());
+    header->canSort = [this] { return table_.rowCount() > 0; };
+    connect(header, &HeaderGestures::sortClicked, this, &MainForm::sortByHeader);
+    connect(header, &HeaderGestures::swapDragged, this, &MainForm::swapColumns);
+    connect(header, &HeaderGestures::menuClicked, this, &MainForm::showHeaderMenu);
     connect(tableView_, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
     connect(tableView_, &FileTableView::rowReleased, this, &MainForm::tableRowReleased);
 }
@@ -773,36 +778,6 @@ void MainForm::tableRowReleased(int row, int column, Qt::MouseButton button, Qt:
     showRowStatus(row);
     if (again && column == table_.nameColumn())
         openCellEditor();
-}
-
-int MainForm::clickedColumnAt(int x) const { return tableView_->horizontalHeader()->logicalIndexAt(x); }
-
-bool MainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != tableView_->horizontalHeader()->viewport())
-        return QMainWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress) {
-        auto* m = static_cast<QMouseEvent*>(event);
-        if (m->button() == Qt::RightButton)
-            headerDrag_ = clickedColumnAt(m->position().toPoint().x());
-        return false;
-    }
-    if (event->type() != QEvent::MouseButtonRelease)
-        return false;
-    auto* m = static_cast<QMouseEvent*>(event);
-    const int col = clickedColumnAt(m->position().toPoint().x());
-    if (headerDrag_ >= 0) {
-        const int source = headerDrag_;
-        headerDrag_ = -1;
-        if (col >= 1 && col != source && source >= 1)
-            swapColumns(col, source);
-        else if (col >= 1 && col == source)
-            showHeaderMenu(col, m->globalPosition().toPoint());
-        return true;
-    }
-    if (m->button() == Qt::LeftButton && col >= 1 && table_.rowCount() > 0)
-        sortByHeader(col, m->modifiers());
-    return true;
 }
 
 void MainForm::sortByHeader(int column, Qt::KeyboardModifiers mods)

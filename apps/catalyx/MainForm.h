@@ -279,7 +279,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     class WindowProgress;
@@ -311,7 +310,6 @@ private:
     void showTableCounts();
     void message(const QString& text);
     bool ask(const QString& text);
-    int clickedColumnAt(int x) const;
 
     Profile profile_;
     FileTable table_;
@@ -324,7 +322,6 @@ private:
     bool closing_ = false;
     int yieldMs_ = 40;
     int anchorRow_ = 0;
-    int headerDrag_ = -1;
     int clickedColumn_ = 0;
     std::string renameOldText_;
     std::string lastFilePath_;

@@ -1,0 +1,38 @@
+// The main table's header as the user works it: a left click sorts by the
+// column, a right drag from one column onto another swaps them, and a right
+// click (press and release on one column) opens the column menu. Column 0,
+// the hidden row keys, takes none of these. Every release on the header is
+// taken here, so the header itself never sorts or moves a section.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include <functional>
+
+class QHeaderView;
+
+namespace catalyx {
+
+class HeaderGestures : public QObject {
+    Q_OBJECT
+public:
+    // Watches `header`'s viewport from now on.
+    explicit HeaderGestures(QHeaderView* header);
+    // A left click sorts only while this says yes (the table has rows).
+    std::function<bool()> canSort;
+
+signals:
+    void sortClicked(int column, Qt::KeyboardModifiers mods);
+    void swapDragged(int target, int source);
+    void menuClicked(int column, const QPoint& globalAt);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHeaderView* header_;
+    int dragFrom_ = -1; // the column a right press started on
+};
+
+} // namespace catalyx
