@@ -87,20 +87,23 @@ void ComboItems::swapTextAndData()
 }
 
 // Whole records compare as text (a TAB sorts below most characters, so this
-// is not the same as comparing field by field); each record is made once.
+// is not the same as comparing field by field); each record is made once and
+// the items move once, after their order is known.
 void ComboItems::sortByRecord(bool ascending)
 {
-    std::vector<std::pair<std::string, ComboItem>> keyed;
+    std::vector<std::pair<std::string, std::size_t>> keyed;
     keyed.reserve(items_.size());
-    for (ComboItem& item : items_)
-        keyed.emplace_back(item.record(), std::move(item));
-    const auto less = [](const auto& a, const auto& b) { return a.first < b.first; };
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        keyed.emplace_back(items_[i].record(), i);
     if (ascending)
-        std::sort(keyed.begin(), keyed.end(), less);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     else
-        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) { return less(b, a); });
-    for (std::size_t i = 0; i < keyed.size(); ++i)
-        items_[i] = std::move(keyed[i].second);
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    std::vector<ComboItem> sorted;
+    sorted.reserve(items_.size());
+    for (const auto& k : keyed)
+        sorted.push_back(std::move(items_[k.second]));
+    items_ = std::move(sorted);
 }
 
 void ComboItems::sortAscending() { sortByRecord(true); }

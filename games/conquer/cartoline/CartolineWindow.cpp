@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -38,20 +39,13 @@ using conquer::Tone;
 using platform::Colour;
 using platform::twipsRect;
 
+using platform::qs;
+using platform::ss;
+
 namespace {
 
 constexpr Colour kFormBack = platform::rgb(192, 192, 192);
 constexpr const char* kCreditLine = "CARTOLINE 1 - map layouts for the conquest game, by the suite's developers";
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
-std::string ss(const QString& text)
-{
-    return text.toStdString();
-}
 
 QColor qc(Colour c)
 {
@@ -202,6 +196,41 @@ MouseUpButton* CartolineWindow::makeButton(const char* name, const QString& capt
 
 void CartolineWindow::buildLayout()
 {
+    buildEditLines();
+    buildCommands();
+    buildSizeFrame();
+    buildColourFrames();
+
+    outline_ = new QWidget(this);
+    outline_->setObjectName(QStringLiteral("DragOutline"));
+    outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    outline_->setStyleSheet(QStringLiteral("#DragOutline { border: 2px dotted black; background: transparent; }"));
+    outline_->setAttribute(Qt::WA_StyledBackground);
+    outline_->hide();
+
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) { editor_.setTitle(ss(t)); });
+    connect(editText_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        editor_.nameChanged(ss(t));
+        mirror();
+    });
+    connect(symb_, &QLineEdit::textChanged, this, [this](const QString& t) {
+        editor_.letterChanged(ss(t));
+        mirror();
+    });
+    connect(armypc_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        editor_.armiesTyped(ss(t));
+        mirror();
+    });
+
+    const int w = platform::twipsToPixelsRounded(9435 + 60);
+    const int h = platform::twipsToPixelsRounded(6690 + 60);
+    setMinimumSize(w, h);
+    resize(w, h);
+}
+
+// The title, name, card and armies boxes, the help and message lines and the map.
+void CartolineWindow::buildEditLines()
+{
     const QFont boxFont = platform::screenFont(QStringLiteral("Arial"), 8.25, true);
     auto makeBox = [&](const char* name, double left, double top, double width, int maxLength) {
         auto* box = new QLineEdit(this);
@@ -245,7 +274,11 @@ void CartolineWindow::buildLayout()
     picture1_->setFillColour(platform::rgb(255, 0, 0));
     picture1_->setMouseTracking(true);
     message_->raise();
+}
 
+// The load buttons with their captions and the command buttons.
+void CartolineWindow::buildCommands()
+{
     auto caption = [&](int index, const QString& text, double left, double top) {
         auto* l = new QLabel(text, this);
         l->setObjectName(QStringLiteral("Label1_%1").arg(index));
@@ -308,7 +341,11 @@ void CartolineWindow::buildLayout()
     connect(quit, &QPushButton::clicked, this, &CartolineWindow::quit);
     auto* help = makeButton("CLHelp", QStringLiteral("Help"), 8220, 375, 1215, 255);
     help->onMouseUp = [this](Qt::MouseButton, int, QPointF) { showHelpTopic(2); };
+}
 
+// The counts of areas and regions.
+void CartolineWindow::buildSizeFrame()
+{
     sizeFrame_ = new QGroupBox(QStringLiteral("Size"), this);
     sizeFrame_->setObjectName(QStringLiteral("SizeFrame"));
     sizeFrame_->setGeometry(twipsRect(8220, 660, 1215, 1335));
@@ -329,7 +366,11 @@ void CartolineWindow::buildLayout()
         paint(count, platform::rgb(128, 128, 128), platform::rgb(255, 255, 255));
         countx_[static_cast<std::size_t>(k)] = count;
     }
+}
 
+// The colour buttons and the red, green and blue bars.
+void CartolineWindow::buildColourFrames()
+{
     frame3D1_ = new QGroupBox(QStringLiteral("Colours"), this);
     frame3D1_->setObjectName(QStringLiteral("Frame3D1"));
     frame3D1_->setGeometry(twipsRect(8220, 2070, 1215, 1605));
@@ -365,33 +406,8 @@ void CartolineWindow::buildLayout()
         });
         colBar_[static_cast<std::size_t>(i)] = bar;
     }
-
-    outline_ = new QWidget(this);
-    outline_->setObjectName(QStringLiteral("DragOutline"));
-    outline_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    outline_->setStyleSheet(QStringLiteral("#DragOutline { border: 2px dotted black; background: transparent; }"));
-    outline_->setAttribute(Qt::WA_StyledBackground);
-    outline_->hide();
-
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) { editor_.setTitle(ss(t)); });
-    connect(editText_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        editor_.nameChanged(ss(t));
-        mirror();
-    });
-    connect(symb_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        editor_.letterChanged(ss(t));
-        mirror();
-    });
-    connect(armypc_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        editor_.armiesTyped(ss(t));
-        mirror();
-    });
-
-    const int w = platform::twipsToPixelsRounded(9435 + 60);
-    const int h = platform::twipsToPixelsRounded(6690 + 60);
-    setMinimumSize(w, h);
-    resize(w, h);
 }
+
 
 QPushButton* CartolineWindow::button(const QString& objectName) const
 {

@@ -83,6 +83,10 @@ private:
     friend class MarkerLabel;
 
     void buildLayout();
+    void buildEditLines();
+    void buildCommands();
+    void buildSizeFrame();
+    void buildColourFrames();
     MouseUpButton* makeButton(const char* name, const QString& caption, double left, double top, double width,
                               double height, QWidget* parent = nullptr);
     void mirror();

@@ -17,22 +17,6 @@ namespace {
 
 std::string num(int n) { return platform::numberText(n); }
 
-// "NN,aa,bb,..." (a BLITZ chain or BREAKS pairs): the numbers after the count.
-std::vector<int> commaEntries(const std::string& text)
-{
-    std::vector<int> out;
-    if (text.empty() || text[0] == ' ')
-        return out;
-    const auto parts = platform::split(text, ",");
-    if (parts.empty())
-        return out;
-    const int count = static_cast<int>(platform::leadingNumber(parts[0]));
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        out.push_back(static_cast<int>(platform::leadingNumber(parts[i])));
-    (void)count;
-    return out;
-}
-
 } // namespace
 
 void Game::recountRegions()
@@ -90,16 +74,16 @@ void Game::mapUnplayable()
 void Game::computerPlaceArmies(int player)
 {
     const int n = s_.areaCount;
-    const auto pi = static_cast<std::size_t>(player);
     recountRegions();
-    std::vector<int> score(static_cast<std::size_t>(n) + 1, -1);
+    // Candidates: own areas with enemy neighbours, by how many (-1: none).
+    std::vector<int> frontier(static_cast<std::size_t>(n) + 1, -1);
     bool any = false;
     for (int a = 1; a <= n; ++a) {
         if (s_.areaOwner[static_cast<std::size_t>(a)] != player)
             continue;
         const int foreign = static_cast<int>(foreignNeighbours(a, player).size());
         if (foreign > 0) {
-            score[static_cast<std::size_t>(a)] = foreign;
+            frontier[static_cast<std::size_t>(a)] = foreign;
             any = true;
         }
     }
@@ -107,6 +91,13 @@ void Game::computerPlaceArmies(int player)
         mapUnplayable();
         return;
     }
+    placeArmiesByScore(player, placementScores(player, frontier));
+}
+
+std::vector<int> Game::placementScores(int player, const std::vector<int>& score)
+{
+    const int n = s_.areaCount;
+    const auto pi = static_cast<std::size_t>(player);
     auto candidate = [&](int a) { return score[static_cast<std::size_t>(a)] != -1; };
     auto armies = [&](int a) { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     std::vector<std::vector<int>> tokens(static_cast<std::size_t>(n) + 1);
@@ -147,11 +138,11 @@ void Game::computerPlaceArmies(int player)
     }
     // 5: bridged areas.
     for (int a = 1; a <= n; ++a) {
-        if (!candidate(a) || entryCount(s_.areaBridges[static_cast<std::size_t>(a)]) <= 0)
+        if (!candidate(a) || s_.areaBridges[static_cast<std::size_t>(a)].empty())
             continue;
         if (armies(a) < 2)
             add(a, 2);
-        for (int b : entries(s_.areaBridges[static_cast<std::size_t>(a)])) {
+        for (int b : s_.areaBridges[static_cast<std::size_t>(a)]) {
             if (b < 1 || b > n || s_.areaOwner[static_cast<std::size_t>(b)] == player)
                 continue;
             add(a, 1);
@@ -181,11 +172,20 @@ void Game::computerPlaceArmies(int player)
         if (candidate(a) && tokens[static_cast<std::size_t>(a)].empty())
             add(a, 1);
 
-    int sum = 0, best = 0, bestScore = -1;
     std::vector<int> scores(static_cast<std::size_t>(n) + 1, 0);
     for (int a = 1; a <= n; ++a) {
         const auto& t = tokens[static_cast<std::size_t>(a)];
         scores[static_cast<std::size_t>(a)] = candidate(a) ? std::accumulate(t.begin(), t.end(), 0) : 0;
+    }
+    return scores;
+}
+
+void Game::placeArmiesByScore(int player, const std::vector<int>& scores)
+{
+    const int n = s_.areaCount;
+    const auto pi = static_cast<std::size_t>(player);
+    int sum = 0, best = 0, bestScore = -1;
+    for (int a = 1; a <= n; ++a) {
         sum += scores[static_cast<std::size_t>(a)];
         if (scores[static_cast<std::size_t>(a)] > bestScore) {
             bestScore = scores[static_cast<std::size_t>(a)];
@@ -257,7 +257,7 @@ Game::AttackChoice Game::chooseAttack(int player)
                 score += 99;
             if (lack == 2)
                 score += 25;
-            for (int e : entries(s_.areaBridges[static_cast<std::size_t>(t)]))
+            for (int e : s_.areaBridges[static_cast<std::size_t>(t)])
                 score += e == f ? 20 : 10;
             if (armies(t) == 1 && armies(f) > 2)
                 score += 25;
@@ -288,9 +288,7 @@ void Game::breakStep(int player)
     for (int r = 1; r <= s_.regionCount; ++r) {
         if (regionPlayerAreas_[pi][static_cast<std::size_t>(r)] > 0)
             continue;
-        const auto pairs = commaEntries(s_.regionBreaks[static_cast<std::size_t>(r)]);
-        for (std::size_t k = 0; k + 1 < pairs.size(); k += 2) {
-            const int outside = pairs[k], inside = pairs[k + 1];
+        for (const auto [outside, inside] : s_.regionBreaks[static_cast<std::size_t>(r)]) {
             if (outside < 1 || outside > s_.areaCount || inside < 1 || inside > s_.areaCount)
                 continue;
             if (s_.areaOwner[static_cast<std::size_t>(outside)] != player)
@@ -350,8 +348,8 @@ void Game::blitzStep(int player)
                 i = a;
         if (i == -1)
             continue;
-        const std::string& chainText = s_.areaBlitz[static_cast<std::size_t>(i)];
-        if (chainText.empty() || chainText[0] == ' ')
+        const std::optional<std::vector<int>>& chain = s_.areaBlitz[static_cast<std::size_t>(i)];
+        if (!chain)
             continue;
         const int k = s_.armiesToAdd[pi];
         s_.areaArmies[static_cast<std::size_t>(i)] += k;
@@ -367,7 +365,7 @@ void Game::blitzStep(int player)
         logEvent(player, "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(r)]);
         refresh();
         int m = i;
-        for (int o : commaEntries(chainText)) {
+        for (int o : *chain) {
             if (o < 1 || o > s_.areaCount || !adjacent(m, o))
                 return;
             const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
@@ -618,7 +616,7 @@ void Game::chooseClaim(int player)
             score[ai] += 19;
             coded[ai] = true;
         }
-        if (entryCount(s_.areaBridges[ai]) > 0) {
+        if (!s_.areaBridges[ai].empty()) {
             score[ai] += 40;
             coded[ai] = true;
         }

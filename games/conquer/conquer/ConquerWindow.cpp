@@ -16,6 +16,7 @@
 #include "platform/fonts.h"
 #include "platform/sound.h"
 #include "platform/surface.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
@@ -39,11 +40,11 @@
 
 namespace conquer {
 
+using platform::qs;
+
 namespace {
 
 QColor qcolour(platform::Colour c) { return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)); }
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 int shiftOf(Qt::KeyboardModifiers m)
 {
@@ -110,7 +111,7 @@ QRect BoardView::regionRect(int region) const
     const double sx = picture_.isNull() ? 1 : r.width() / picture_.width();
     const double sy = picture_.isNull() ? 1 : r.height() / picture_.height();
     const auto i = static_cast<std::size_t>(region);
-    const int w = QFontMetrics(font()).horizontalAdvance(q(state_.regionNames[i])) + 6;
+    const int w = QFontMetrics(font()).horizontalAdvance(qs(state_.regionNames[i])) + 6;
     return QRect(static_cast<int>(r.left() + state_.regionLeft[i] * sx),
                  static_cast<int>(r.top() + state_.regionTop[i] * sy), w, kMarkerHeight);
 }
@@ -142,7 +143,7 @@ void BoardView::paintEvent(QPaintEvent*)
         const QRect box = regionRect(r);
         p.fillRect(box, Qt::black);
         p.setPen(qcolour(state_.regionColour[static_cast<std::size_t>(r)]));
-        p.drawText(box, Qt::AlignCenter, q(state_.regionNames[static_cast<std::size_t>(r)]));
+        p.drawText(box, Qt::AlignCenter, qs(state_.regionNames[static_cast<std::size_t>(r)]));
     }
     for (int a = 1; a <= state_.areaCount; ++a) {
         const auto i = static_cast<std::size_t>(a);
@@ -159,12 +160,12 @@ void BoardView::paintEvent(QPaintEvent*)
         p.setPen(Qt::gray);
         p.drawRect(box.adjusted(0, 0, -1, -1));
         p.setPen(fore);
-        const QString text = state_.areaOwner[i] == -1 ? QString() : q(platform::numberText(state_.areaArmies[i]));
+        const QString text = state_.areaOwner[i] == -1 ? QString() : qs(platform::numberText(state_.areaArmies[i]));
         p.drawText(box, Qt::AlignCenter, text);
     }
     if (hover_ > 0 && hover_ <= state_.areaCount) {
         const QRect box = areaRect(hover_);
-        const QString name = q(state_.areaNames[static_cast<std::size_t>(hover_)]);
+        const QString name = qs(state_.areaNames[static_cast<std::size_t>(hover_)]);
         const int w = QFontMetrics(font()).horizontalAdvance(name) + 8;
         QRect tag(box.left(), box.top() - box.height(), w, box.height());
         if (tag.top() < 1)
@@ -212,15 +213,9 @@ Cellpane* ConquerWindow::button(const QString& name) const { return findChild<Ce
 QWidget* ConquerWindow::countsFrame() const { return panels_->widget(1); }
 QWidget* ConquerWindow::typesFrame() const { return panels_->widget(0); }
 
-void ConquerWindow::buildControls()
+// Card frames, with the event log over them when it is shown.
+QWidget* ConquerWindow::buildCardArea()
 {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(4, 4, 4, 4);
-    outer->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    outer->addLayout(top);
-
-    // Card frames, with the event log over them when it is shown.
     auto* cardArea = new QWidget(this);
     auto* cardStack = new QGridLayout(cardArea);
     cardStack->setContentsMargins(0, 0, 0, 0);
@@ -251,9 +246,12 @@ void ConquerWindow::buildControls()
     eventLog_->hide();
     connect(eventLog_, &QListWidget::itemClicked, this, [this] { answerPrompt(); });
     cardStack->addWidget(eventLog_, 0, 0);
-    top->addWidget(cardArea, 3);
+    return cardArea;
+}
 
-    // Play and command buttons.
+// Play and command buttons.
+QLayout* ConquerWindow::buildButtons()
+{
     auto* buttons = new QVBoxLayout;
     auto* play = new QGroupBox(QStringLiteral("Play"), this);
     auto* playLay = new QGridLayout(play);
@@ -276,9 +274,12 @@ void ConquerWindow::buildControls()
     }
     buttons->addWidget(play);
     buttons->addWidget(commands);
-    top->addLayout(buttons, 2);
+    return buttons;
+}
 
-    // Player types and pauses, or the counts, in one place; the speed bar.
+// Player types and pauses, or the counts, in one place; the speed bar.
+QLayout* ConquerWindow::buildSidePanel()
+{
     auto* right = new QVBoxLayout;
     panels_ = new QStackedWidget(this);
     auto* types = new QGroupBox(QStringLiteral("Player Types and Pause"), panels_);
@@ -337,9 +338,12 @@ void ConquerWindow::buildControls()
     speed_->setValue(500);
     connect(speed_, &QScrollBar::valueChanged, this, [this](int v) { game_->state().pauseLimit = 10L * v; });
     right->addWidget(speed_);
-    top->addLayout(right, 2);
+    return right;
+}
 
-    // Turn, help and message lines.
+// Turn, help and message lines.
+void ConquerWindow::buildMessageLines(QVBoxLayout* outer)
+{
     auto* turnRow = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         auto* label = new QLabel(this);
@@ -361,6 +365,19 @@ void ConquerWindow::buildControls()
     message->onRelease = [this](int, int) { answerPrompt(); };
     message_ = message;
     outer->addWidget(message_);
+}
+
+void ConquerWindow::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(2);
+    auto* top = new QHBoxLayout;
+    outer->addLayout(top);
+    top->addWidget(buildCardArea(), 3);
+    top->addLayout(buildButtons(), 2);
+    top->addLayout(buildSidePanel(), 2);
+    buildMessageLines(outer);
 
     board_ = new BoardView(game_->state(), painted_, this);
     board_->setObjectName(QStringLiteral("Picture1"));
@@ -408,7 +425,7 @@ bool ConquerWindow::loadFiles()
         // there (a folder, a file that cannot be read) is reported below.
         std::error_code missing;
         if (names.profile.empty() || !fs::exists(platform::findFile(cur, names.profile), missing)) {
-            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(q(names.profile)));
+            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(qs(names.profile)));
             const fs::path source = platform::findFile(cur, "default.cpr");
             if (!names.profile.empty() && platform::fileExists(source)) {
                 if (const auto bytes = platform::readBytes(source))
@@ -434,11 +451,11 @@ bool ConquerWindow::loadFiles()
         }
         else
             platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
-                                 .arg(q(profileName), q(read.error)));
+                                 .arg(qs(profileName), qs(read.error)));
     } else {
         std::error_code notFolder;
         platform::msgBox(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
-                             .arg(q(profileName), fs::is_directory(profilePath, notFolder)
+                             .arg(qs(profileName), fs::is_directory(profilePath, notFolder)
                                                       ? QStringLiteral("it is a folder")
                                                       : QStringLiteral("the file cannot be read")));
     }
@@ -539,7 +556,7 @@ bool ConquerWindow::loadSavedGameFile(const std::string& path)
     if (!status) {
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        platform::msgBox(q(" Error reading Game File " + path + "\n(" +
+        platform::msgBox(qs(" Error reading Game File " + path + "\n(" +
                            (lines ? status.error : std::string("the file cannot be read")) + ")"));
         return false;
     }
@@ -567,13 +584,13 @@ void ConquerWindow::saveGame()
     if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        platform::msgBox(q("The game could not be saved to " + path + "; the game goes on"));
+        platform::msgBox(qs("The game could not be saved to " + path + "; the game goes on"));
     }
 }
 
 // ---- the view ---------------------------------------------------------------------
 
-void ConquerWindow::logLine(const std::string& line) { eventLog_->addItem(q(line)); eventLog_->scrollToBottom(); }
+void ConquerWindow::logLine(const std::string& line) { eventLog_->addItem(qs(line)); eventLog_->scrollToBottom(); }
 
 void ConquerWindow::clearLog()
 {
@@ -583,7 +600,7 @@ void ConquerWindow::clearLog()
 
 void ConquerWindow::playSound(const std::string& file)
 {
-    platform::Sound::play(q(platform::findFile(platform::currentFolder(), file).string()));
+    platform::Sound::play(qs(platform::findFile(platform::currentFolder(), file).string()));
 }
 
 void ConquerWindow::paintArea(platform::Colour colour, int area)
@@ -605,11 +622,11 @@ void ConquerWindow::showState()
 {
     const GameState& s = game_->state();
     const QColor turn = qcolour(s.turnColour);
-    turnName_[0]->setText(q(s.turnName[0]));
+    turnName_[0]->setText(qs(s.turnName[0]));
     setBack(turnName_[0], turn);
-    turnName_[1]->setText(q(s.turnName[1]));
-    helpBar_->setText(q(s.helpBar));
-    message_->setText(q(s.message));
+    turnName_[1]->setText(qs(s.turnName[1]));
+    helpBar_->setText(qs(s.helpBar));
+    message_->setText(qs(s.message));
     setBack(message_, s.turnName[0].empty() ? QColor(192, 192, 192) : turn);
     button(QStringLiteral("Trade"))->setEnabled(s.tradeEnabled);
     button(QStringLiteral("Attack"))->setEnabled(s.attackEnabled);
@@ -618,10 +635,9 @@ void ConquerWindow::showState()
     for (int p = 0; p < 3; ++p) {
         const auto i = static_cast<std::size_t>(p);
         QGroupBox* frame = cardFrames_[i];
-        const QString caption = q(s.panelCaption[i]);
-        frame->setTitle(QStringLiteral("%1: %2").arg(q(s.playerNames[i]).isEmpty() ? QStringLiteral("Player#%1").arg(p + 1)
-                                                                                     : q(s.playerNames[i]),
-                                                      caption));
+        const QString caption = qs(s.panelCaption[i]);
+        const QString name = qs(s.playerNames[i]);
+        frame->setTitle(QStringLiteral("%1: %2").arg(name.isEmpty() ? QStringLiteral("Player#%1").arg(p + 1) : name, caption));
         frame->setEnabled(s.panelEnabled[i]);
         frame->setStyleSheet(QStringLiteral("QGroupBox { color: %1; font-weight: bold; }")
                                  .arg(qcolour(s.playerPanelColour[i]).darker(130).name()));
@@ -629,13 +645,13 @@ void ConquerWindow::showState()
             shownHands_[i] = s.playerCards[i];
             cards_[i]->Clear();
             for (int c : s.playerCards[i]) {
-                const std::string& text = s.cardText[static_cast<std::size_t>(c)];
-                const int kind = game_->cardKind(c);
-                cards_[i]->AddItem(q(text.size() > 1 ? text.substr(1) : text), kind == 9 ? 3 : kind - 1);
+                const CardKind kind = game_->cardKind(c);
+                cards_[i]->AddItem(qs(s.cardName[static_cast<std::size_t>(c)]),
+                                   kind == CardKind::Wild ? 3 : static_cast<int>(kind) - 1);
             }
         }
         QLabel* type = types_[i];
-        type->setText(q(s.typeCaption[i]));
+        type->setText(qs(s.typeCaption[i]));
         type->setEnabled(s.typeEnabled[i]);
         QFont f = type->font();
         f.setItalic(s.typeItalic[i]);
@@ -643,7 +659,7 @@ void ConquerWindow::showState()
         setBack(type, qcolour(s.playerPanelColour[i]));
     }
     for (int k = 1; k <= 15; ++k) {
-        counts_[static_cast<std::size_t>(k)]->setText(q(s.countText[static_cast<std::size_t>(k)]));
+        counts_[static_cast<std::size_t>(k)]->setText(qs(s.countText[static_cast<std::size_t>(k)]));
         setBack(counts_[static_cast<std::size_t>(k)], qcolour(s.playerPanelColour[static_cast<std::size_t>((k - 1) % 3)]));
         counts_[static_cast<std::size_t>(k)]->setVisible((k - 1) % 3 != 2 || s.playerCount == 3);
     }
@@ -673,7 +689,7 @@ WaitResult ConquerWindow::wait(long passes)
     }
 }
 
-void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(q(text)); }
+void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(qs(text)); }
 
 // ---- input --------------------------------------------------------------------------
 
@@ -752,12 +768,13 @@ void ConquerWindow::showHelp(int topic)
     }();
     const auto page = platform::findFile(platform::programFolder(), (stem.empty() ? "CONQUER" : stem) + ".htm");
     if (!platform::fileExists(page)) {
-        platform::msgBox(QStringLiteral("The help page %1 is not in the program folder").arg(q(page.filename().string())));
+        platform::msgBox(
+            QStringLiteral("The help page %1 is not in the program folder").arg(qs(page.filename().string())));
         return;
     }
     if (!help_)
         help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"));
-    help_->SetTag(q(page.string()));
+    help_->SetTag(qs(page.string()));
     help_->show();
     help_->raise();
     help_->browser()->scrollToAnchor(QStringLiteral("topic%1").arg(topic));

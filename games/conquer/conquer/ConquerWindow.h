@@ -22,9 +22,11 @@ class HelpForm;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QListWidget;
 class QScrollBar;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace conquer {
 
@@ -105,6 +107,10 @@ private:
     void messageBox(const std::string& text) override;
 
     void buildControls();
+    QWidget* buildCardArea();
+    QLayout* buildButtons();
+    QLayout* buildSidePanel();
+    void buildMessageLines(QVBoxLayout* outer);
     // The start file and the profile it names; the map loads when a game begins.
     bool loadFiles();
     bool loadMap(const std::string& mapName);

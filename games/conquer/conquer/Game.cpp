@@ -20,7 +20,51 @@ namespace {
 std::string str(int n) { return numberText(n); }
 std::string plain(int n) { return plainNumberText(n); }
 
+// A neighbour list's areas that lie on the map (1..areaCount), in list order.
+std::vector<int> areasOnMap(std::string_view list, int areaCount)
+{
+    std::vector<int> out;
+    for (int n : entries(list))
+        if (n >= 1 && n <= areaCount)
+            out.push_back(n);
+    return out;
+}
+
+// "NN,aa,bb,..." (a BLITZ chain or BREAKS pairs): the numbers after the count;
+// none for a blank text.
+std::optional<std::vector<int>> commaEntries(const std::string& text)
+{
+    if (text.empty() || text[0] == ' ')
+        return std::nullopt;
+    std::vector<int> out;
+    const auto parts = platform::split(text, ",");
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        out.push_back(static_cast<int>(platform::leadingNumber(parts[i])));
+    return out;
+}
+
+// BREAKS pairs: an area outside the region, then the area inside; an odd
+// number at the end has no partner and is left out.
+std::vector<BreakIn> breakIns(const std::string& text)
+{
+    std::vector<BreakIn> out;
+    const std::vector<int> numbers = commaEntries(text).value_or(std::vector<int>{});
+    for (std::size_t k = 0; k + 1 < numbers.size(); k += 2)
+        out.push_back({numbers[k], numbers[k + 1]});
+    return out;
+}
+
 } // namespace
+
+std::string cardText(const GameState& s, int card)
+{
+    if (card < 1 || card >= kTable)
+        return {};
+    const auto i = static_cast<std::size_t>(card);
+    if (s.cardKind[i] == CardKind::None)
+        return s.cardName[i];
+    return cardCodeOf(s.cardKind[i]) + s.cardName[i];
+}
 
 // Runs the End Turns that a command handed on once the outermost command
 // returns, so game after game never nests deeper.
@@ -81,54 +125,55 @@ void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
         s_.regionColour[i] = colourOf(map.regions[i].colour);
         s_.regionLeft[i] = map.regions[i].left * factorX;
         s_.regionTop[i] = map.regions[i].top * factorY;
-        s_.regionBreaks[i] = file.breaks[i];
+        s_.regionBreaks[i] = breakIns(file.breaks[i]);
     }
     for (int a = 0; a < kTable; ++a) {
         const auto i = static_cast<std::size_t>(a);
         const Area& area = map.areas[i];
         s_.areaNames[i] = area.name;
         s_.areaRegion[i] = area.region;
-        s_.areaNeighbours[i] = area.neighbours;
+        s_.areaNeighbours[i] = areasOnMap(area.neighbours, s_.areaCount);
         s_.areaFillCorner[i] = area.fillCorner;
         s_.areaLeft[i] = area.left * factorX;
         s_.areaTop[i] = area.top * factorY;
-        s_.areaBridges[i] = file.bridges[i].empty() ? std::string("00") : file.bridges[i];
-        s_.areaBlitz[i] = file.blitz[i];
-        s_.cardText[i] = (area.card.empty() ? std::string("1") : area.card.substr(0, 1)) + area.name;
+        s_.areaBridges[i] = entries(file.bridges[i]);
+        s_.areaBlitz[i] = commaEntries(file.blitz[i]);
+        // A map made before cards were given reads every card as a gun.
+        s_.cardKind[i] = area.card == CardKind::None ? CardKind::Gun : area.card;
+        s_.cardName[i] = area.name;
     }
     const auto n = static_cast<std::size_t>(s_.areaCount);
     s_.cardTotal = s_.areaCount + 2;
     s_.areaNames[n + 1] = "WILD CARD 1";
     s_.areaNames[n + 2] = "WILD CARD 2";
-    s_.cardText[n + 1] = "9WILD CARD1";
-    s_.cardText[n + 2] = "9WILD CARD2";
+    for (std::size_t w : {n + 1, n + 2}) {
+        s_.cardKind[w] = CardKind::Wild;
+        s_.cardName[w] = w == n + 1 ? "WILD CARD1" : "WILD CARD2";
+    }
     s_.cardHolder[n + 1] = -1;
     s_.cardHolder[n + 2] = -1;
 }
 
-std::vector<int> Game::neighbours(int area) const
+const std::vector<int>& Game::neighbours(int area) const
 {
-    std::vector<int> out;
+    static const std::vector<int> none;
     if (area < 1 || area > s_.areaCount)
-        return out;
-    for (int n : entries(s_.areaNeighbours[static_cast<std::size_t>(area)]))
-        if (n >= 1 && n <= s_.areaCount)
-            out.push_back(n);
-    return out;
+        return none;
+    return s_.areaNeighbours[static_cast<std::size_t>(area)];
 }
 
-int Game::cardKind(int card) const
+CardKind Game::cardKind(int card) const
 {
-    if (card < 1 || card >= kTable || s_.cardText[static_cast<std::size_t>(card)].empty())
-        return 0;
-    return s_.cardText[static_cast<std::size_t>(card)][0] - '0';
+    if (card < 1 || card >= kTable)
+        return CardKind::None;
+    return s_.cardKind[static_cast<std::size_t>(card)];
 }
 
-bool Game::isSet(int k1, int k2, int k3)
+bool Game::isSet(CardKind k1, CardKind k2, CardKind k3)
 {
     if (k1 == k2 && k2 == k3)
         return true;
-    if (k1 == 9 || k2 == 9 || k3 == 9)
+    if (k1 == CardKind::Wild || k2 == CardKind::Wild || k3 == CardKind::Wild)
         return true;
     return k1 != k2 && k2 != k3 && k1 != k3;
 }
@@ -363,19 +408,22 @@ void Game::addCardToHand(int card, int player)
     s_.cardCount[p] = static_cast<int>(s_.playerCards[p].size());
 }
 
-void Game::addTradeArmies(int player, int k1, int k2, int k3)
+void Game::addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3)
 {
-    const int wild = (k1 == 9) + (k2 == 9) + (k3 == 9);
-    auto kindValue = [&](int k) { return k >= 1 && k <= 3 ? s_.cardArmies[static_cast<std::size_t>(k)] : 0; };
+    const int wild = (k1 == CardKind::Wild) + (k2 == CardKind::Wild) + (k3 == CardKind::Wild);
+    auto kindValue = [&](CardKind k) {
+        const int i = static_cast<int>(k);
+        return i >= 1 && i <= 3 ? s_.cardArmies[static_cast<std::size_t>(i)] : 0;
+    };
     int v = s_.cardArmies[4];
     if (wild == 0) {
         if (k1 == k2)
             v = kindValue(k1);
     } else if (wild == 1) {
-        int a = 0, b = 0;
-        for (int k : {k1, k2, k3})
-            if (k != 9)
-                (a == 0 ? a : b) = k;
+        CardKind a = CardKind::None, b = CardKind::None;
+        for (CardKind k : {k1, k2, k3})
+            if (k != CardKind::Wild)
+                (a == CardKind::None ? a : b) = k;
         if (a == b)
             v = kindValue(a);
     }
@@ -474,114 +522,15 @@ void Game::tradePress(const std::vector<int>& marked)
 void Game::computerTrade(int player)
 {
     const auto pi = static_cast<std::size_t>(player);
-    const int n = s_.cardCount[pi];
-    if (n < 3)
+    const auto picks = computerSetChoice(player);
+    if (!picks)
         return;
-    std::vector<int> card(static_cast<std::size_t>(n) + 1), kind(static_cast<std::size_t>(n) + 1);
-    for (int i = 1; i <= n; ++i) {
-        card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
-        kind[static_cast<std::size_t>(i)] = cardKind(card[static_cast<std::size_t>(i)]);
-    }
-    auto ownArea = [&](int pos) {
-        const int c = card[static_cast<std::size_t>(pos)];
-        return c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player;
-    };
-    // Three different hand positions that make a set, else nothing.
-    auto usable = [&](const std::array<int, 3>& t) {
-        if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
-            return false;
-        return isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
-                     kind[static_cast<std::size_t>(t[2])]);
-    };
-    std::array<int, 3> picks{-1, -1, -1};
-    if (n == 3) {
-        if (!isSet(kind[1], kind[2], kind[3]))
-            return;
-        picks = {1, 2, 3};
-    } else {
-        std::array<std::vector<int>, 4> groups;
-        for (int i = 1; i <= n; ++i)
-            if (kind[static_cast<std::size_t>(i)] >= 1 && kind[static_cast<std::size_t>(i)] <= 3)
-                groups[static_cast<std::size_t>(kind[static_cast<std::size_t>(i)])].push_back(i);
-        for (int i = 1; i <= n; ++i)
-            if (kind[static_cast<std::size_t>(i)] == 9)
-                for (int k = 1; k <= 3; ++k)
-                    groups[static_cast<std::size_t>(k)].push_back(i);
-        bool found = false;
-        // 1: a group of three or more led by a card of an own area.
-        for (int k = 1; k <= 3 && !found; ++k) {
-            const auto& g = groups[static_cast<std::size_t>(k)];
-            if (g.size() < 3)
-                continue;
-            for (int first : g) {
-                if (!ownArea(first))
-                    continue;
-                int third = -1, second = -1;
-                for (auto it = g.rbegin(); it != g.rend(); ++it)
-                    if (*it != first) {
-                        third = *it;
-                        break;
-                    }
-                for (auto it = g.rbegin(); it != g.rend(); ++it)
-                    if (*it != first && *it != third) {
-                        second = *it;
-                        break;
-                    }
-                if (usable({first, second, third})) {
-                    picks = {first, second, third};
-                    found = true;
-                }
-                break;
-            }
-        }
-        // 2: the first group of three or more.
-        for (int k = 1; k <= 3 && !found; ++k) {
-            const auto& g = groups[static_cast<std::size_t>(k)];
-            if (g.size() >= 3 && usable({g[0], g[1], g[2]})) {
-                picks = {g[0], g[1], g[2]};
-                found = true;
-            }
-        }
-        // 3: one of each kind, led by a card of an own area.
-        for (int l = 1; l <= 3 && !found; ++l) {
-            for (int first : groups[static_cast<std::size_t>(l)]) {
-                if (!ownArea(first))
-                    continue;
-                std::array<int, 3> t{first, -1, -1};
-                int slot = 1;
-                for (int k = 1; k <= 3; ++k)
-                    if (k != l)
-                        t[static_cast<std::size_t>(slot++)] =
-                            groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
-                if (usable(t)) {
-                    picks = t;
-                    found = true;
-                }
-                break;
-            }
-            if (found)
-                break;
-        }
-        // 4: the first of each kind.
-        if (!found) {
-            std::array<int, 3> t{};
-            for (int k = 1; k <= 3; ++k)
-                t[static_cast<std::size_t>(k - 1)] =
-                    groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
-            if (usable(t)) {
-                picks = t;
-                found = true;
-            }
-        }
-        if (!found)
-            return;
-    }
     ++s_.setsTraded;
-    tradeText_ = "Set# =" + str(s_.setsTraded) + " : cards traded = " + str(picks[0]) + "," + str(picks[1]) + "," +
-                 str(picks[2]);
+    tradeText_ = "Set# =" + str(s_.setsTraded) + " : cards traded = " + str((*picks)[0]) + "," + str((*picks)[1]) +
+                 "," + str((*picks)[2]);
     std::vector<int> cards;
-    for (int pick : picks)
-        cards.push_back(card[static_cast<std::size_t>(pick)]);
+    for (int pick : *picks)
+        cards.push_back(s_.playerCards[pi][static_cast<std::size_t>(pick - 1)]);
     addTradeArmies(player, cardKind(cards[0]), cardKind(cards[1]), cardKind(cards[2]));
     logEvent(player, tradeText_);
     promptAndWait(player, s_.pauseTrade, tradeText_);
@@ -589,6 +538,142 @@ void Game::computerTrade(int player)
     updateCounts();
     returnTradedCards(player, cards);
     logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
+}
+
+namespace {
+
+// Hand positions (from 1) of three cards to trade.
+using HandPicks = std::array<int, 3>;
+// Hand positions by kind: [1] guns, [2] horses, [3] soldiers; a wild card
+// stands in each.
+using KindGroups = std::array<std::vector<int>, 4>;
+
+KindGroups kindGroups(const std::vector<CardKind>& kind)
+{
+    KindGroups groups;
+    const int n = static_cast<int>(kind.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        const int k = static_cast<int>(kind[static_cast<std::size_t>(i)]);
+        if (k >= 1 && k <= 3)
+            groups[static_cast<std::size_t>(k)].push_back(i);
+    }
+    for (int i = 1; i <= n; ++i)
+        if (kind[static_cast<std::size_t>(i)] == CardKind::Wild)
+            for (int k = 1; k <= 3; ++k)
+                groups[static_cast<std::size_t>(k)].push_back(i);
+    return groups;
+}
+
+// The first of each kind.
+HandPicks firstOfEachKind(const KindGroups& groups)
+{
+    HandPicks t{};
+    for (int k = 1; k <= 3; ++k)
+        t[static_cast<std::size_t>(k - 1)] =
+            groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
+    return t;
+}
+
+// A group of three or more led by its first card of an own area, with the
+// group's last two other cards.
+std::optional<HandPicks> ownLedGroupOfThree(const KindGroups& groups, const auto& ownArea, const auto& usable)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const auto& g = groups[static_cast<std::size_t>(k)];
+        if (g.size() < 3)
+            continue;
+        const auto first = std::find_if(g.begin(), g.end(), ownArea);
+        if (first == g.end())
+            continue;
+        int third = -1, second = -1;
+        for (auto it = g.rbegin(); it != g.rend(); ++it)
+            if (*it != *first) {
+                third = *it;
+                break;
+            }
+        for (auto it = g.rbegin(); it != g.rend(); ++it)
+            if (*it != *first && *it != third) {
+                second = *it;
+                break;
+            }
+        if (usable(HandPicks{*first, second, third}))
+            return HandPicks{*first, second, third};
+    }
+    return std::nullopt;
+}
+
+// The first group of three or more.
+std::optional<HandPicks> firstGroupOfThree(const KindGroups& groups, const auto& usable)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const auto& g = groups[static_cast<std::size_t>(k)];
+        if (g.size() >= 3 && usable(HandPicks{g[0], g[1], g[2]}))
+            return HandPicks{g[0], g[1], g[2]};
+    }
+    return std::nullopt;
+}
+
+// One of each kind, led by the first card of an own area in a kind's group.
+std::optional<HandPicks> ownLedOneOfEach(const KindGroups& groups, const auto& ownArea, const auto& usable)
+{
+    for (int l = 1; l <= 3; ++l) {
+        const auto& g = groups[static_cast<std::size_t>(l)];
+        const auto first = std::find_if(g.begin(), g.end(), ownArea);
+        if (first == g.end())
+            continue;
+        HandPicks t = firstOfEachKind(groups);
+        // The leader takes its own kind's place at the front.
+        HandPicks led{*first, -1, -1};
+        int slot = 1;
+        for (int k = 1; k <= 3; ++k)
+            if (k != l)
+                led[static_cast<std::size_t>(slot++)] = t[static_cast<std::size_t>(k - 1)];
+        if (usable(led))
+            return led;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> Game::computerSetChoice(int player) const
+{
+    const auto pi = static_cast<std::size_t>(player);
+    const int n = s_.cardCount[pi];
+    if (n < 3)
+        return std::nullopt;
+    std::vector<int> card(static_cast<std::size_t>(n) + 1);
+    std::vector<CardKind> kind(static_cast<std::size_t>(n) + 1, CardKind::None);
+    for (int i = 1; i <= n; ++i) {
+        card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
+        kind[static_cast<std::size_t>(i)] = cardKind(card[static_cast<std::size_t>(i)]);
+    }
+    if (n == 3) {
+        if (!isSet(kind[1], kind[2], kind[3]))
+            return std::nullopt;
+        return HandPicks{1, 2, 3};
+    }
+    const auto ownArea = [&](int pos) {
+        const int c = card[static_cast<std::size_t>(pos)];
+        return c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player;
+    };
+    // Three different hand positions that make a set.
+    const auto usable = [&](const HandPicks& t) {
+        if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+            return false;
+        return isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
+                     kind[static_cast<std::size_t>(t[2])]);
+    };
+    const KindGroups groups = kindGroups(kind);
+    if (auto picks = ownLedGroupOfThree(groups, ownArea, usable))
+        return picks;
+    if (auto picks = firstGroupOfThree(groups, usable))
+        return picks;
+    if (auto picks = ownLedOneOfEach(groups, ownArea, usable))
+        return picks;
+    if (const HandPicks t = firstOfEachKind(groups); usable(t))
+        return t;
+    return std::nullopt;
 }
 
 // ---- counts and end of game -------------------------------------------------
@@ -1212,7 +1297,7 @@ void Game::endTurn()
             const int c = drawCard();
             if (c > 0) {
                 addCardToHand(c, p);
-                logEvent(p, " Area Card given : " + s_.cardText[static_cast<std::size_t>(c)]);
+                logEvent(p, " Area Card given : " + cardText(s_, c));
             } else {
                 // The pack is empty: no card this time, and play goes on.
                 view_.messageBox("NO AREA CARDS LEFT - end of game");
@@ -1711,41 +1796,49 @@ void Game::regionSummary(int region)
 
 // ---- battles ----------------------------------------------------------------
 
-void Game::resolveBattle(int from, int to)
+Game::BattleLosses Game::rollBattle(int from, int to)
 {
-    const int p = s_.playerOnMove;
-    const auto pi = static_cast<std::size_t>(p);
+    const auto pi = static_cast<std::size_t>(s_.playerOnMove);
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
     if (s_.playerTypes[pi] == "C") {
         s_.attackDice = std::min(3, s_.areaArmies[f] - 1);
         if (s_.playerLevel[pi] == 0)
             s_.attackDice = 1;
     }
-    const int attackDice = std::clamp(s_.attackDice, 1, 3);
-    const int defendDice = s_.areaArmies[t] >= 2 ? 2 : 1;
+    BattleLosses out;
+    out.attackDice = std::clamp(s_.attackDice, 1, 3);
+    out.defendDice = s_.areaArmies[t] >= 2 ? 2 : 1;
     std::array<int, 4> att{}, def{};
-    rollDice(attackDice);
-    for (int i = 1; i <= attackDice; ++i)
+    rollDice(out.attackDice);
+    for (int i = 1; i <= out.attackDice; ++i)
         att[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
-    rollDice(defendDice);
-    for (int i = 1; i <= defendDice; ++i)
+    rollDice(out.defendDice);
+    for (int i = 1; i <= out.defendDice; ++i)
         def[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
-    int attackerLost = 0, defenderLost = 0;
-    for (int i = 1; i <= std::min(attackDice, defendDice); ++i)
-        (att[static_cast<std::size_t>(i)] > def[static_cast<std::size_t>(i)] ? defenderLost : attackerLost) += 1;
-    const int attacker = std::max(0, s_.areaArmies[f] - attackerLost);
-    const int defender = std::max(0, s_.areaArmies[t] - defenderLost);
+    for (int i = 1; i <= std::min(out.attackDice, out.defendDice); ++i)
+        (att[static_cast<std::size_t>(i)] > def[static_cast<std::size_t>(i)] ? out.defender : out.attacker) += 1;
+    return out;
+}
+
+void Game::resolveBattle(int from, int to)
+{
+    const int p = s_.playerOnMove;
+    const auto pi = static_cast<std::size_t>(p);
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    const BattleLosses lost = rollBattle(from, to);
+    const int attacker = std::max(0, s_.areaArmies[f] - lost.attacker);
+    const int defender = std::max(0, s_.areaArmies[t] - lost.defender);
     ++s_.attackCount[pi];
-    if (attackerLost > 0)
+    if (lost.attacker > 0)
         ++s_.attacksLost[pi];
     workText_ = s_.areaNames[f] + " attacked " + s_.areaNames[t];
-    if (attackerLost == defenderLost) {
-        workText_ += ": both lost" + str(attackerLost) + " armies each";
+    if (lost.attacker == lost.defender) {
+        workText_ += ": both lost" + str(lost.attacker) + " armies each";
     } else {
-        if (attackerLost > 0)
-            workText_ += ": attacker lost" + str(attackerLost) + " armies";
-        if (defenderLost > 0)
-            workText_ += ": defender lost" + str(defenderLost) + " armies";
+        if (lost.attacker > 0)
+            workText_ += ": attacker lost" + str(lost.attacker) + " armies";
+        if (lost.defender > 0)
+            workText_ += ": defender lost" + str(lost.defender) + " armies";
     }
     s_.areaArmies[f] = attacker;
     s_.areaArmies[t] = defender;
@@ -1754,66 +1847,86 @@ void Game::resolveBattle(int from, int to)
         s_.attackSource = -1;
     }
     int moved = 0;
-    if (attacker == 0) {
-        sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
-        int owner = s_.areaOwner[t];
-        if (owner >= 0 && s_.playerTypes[static_cast<std::size_t>(owner)] == "N")
-            owner = 2;
-        paint(owner, from);
-        s_.areaOwner[f] = owner;
-        const int before = s_.areaArmies[t];
-        int into = defendDice;
-        if (before - into < 1)
-            into = before - 1;
-        s_.areaArmies[f] = into;
-        s_.areaArmies[t] = before - into;
-        if (owner >= 0)
-            ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
-        workText_ += ", " + s_.areaNames[f] + " lost";
-    } else if (defender == 0) {
-        sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
-        s_.lastConqueredArea = to;
-        const int owner = s_.areaOwner[f];
-        paint(owner, to);
-        s_.areaOwner[t] = owner;
-        const int before = s_.areaArmies[f];
-        int into = attackDice;
-        if (before - into < 1)
-            into = before - 1;
-        s_.areaArmies[t] = into;
-        s_.areaArmies[f] = before - into;
-        ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
-        workText_ += ", " + s_.areaNames[t] + " occupied";
-        const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
-        if (type == "H" && s_.areaArmies[f] > 1) {
-            resetSelection();
-            s_.occupyingPlayer = owner;
-            s_.occupyFrom = from;
-            s_.occupyTo = to;
-            s_.turnName[1] = "OCCUPY " + s_.areaNames[t];
-            showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
-        } else if (type == "C") {
-            const bool fForeign = hasForeignNeighbour(from, owner);
-            const bool tForeign = hasForeignNeighbour(to, owner);
-            const int tOld = s_.areaArmies[t];
-            if (!fForeign && tForeign) {
-                moved = s_.areaArmies[f] - 1;
-                s_.areaArmies[t] += moved;
-                s_.areaArmies[f] = 1;
-            } else if (fForeign && tForeign) {
-                const int sum = s_.areaArmies[f] + s_.areaArmies[t];
-                s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
-                s_.areaArmies[t] = sum - s_.areaArmies[f];
-                moved = s_.areaArmies[t] - tOld;
-            }
-        }
-    }
+    if (attacker == 0)
+        attackerOverrun(from, to, lost.defendDice);
+    else if (defender == 0)
+        moved = occupyConquered(from, to, lost.attackDice);
     logEvent(p, workText_);
     promptAndWait(p, s_.pauseAttack, " " + workText_, from, to);
     if (moved > 0)
         logEvent(p, "moved" + str(moved) + " armies from " + s_.areaNames[f] + " to " + s_.areaNames[t] +
                         " : total=" + str(s_.areaArmies[t]));
     updateCounts();
+}
+
+void Game::attackerOverrun(int from, int to, int defendDice)
+{
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+    int owner = s_.areaOwner[t];
+    if (owner >= 0 && s_.playerTypes[static_cast<std::size_t>(owner)] == "N")
+        owner = 2;
+    paint(owner, from);
+    s_.areaOwner[f] = owner;
+    const int before = s_.areaArmies[t];
+    int into = defendDice;
+    if (before - into < 1)
+        into = before - 1;
+    s_.areaArmies[f] = into;
+    s_.areaArmies[t] = before - into;
+    if (owner >= 0)
+        ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
+    workText_ += ", " + s_.areaNames[f] + " lost";
+}
+
+int Game::occupyConquered(int from, int to, int attackDice)
+{
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
+    s_.lastConqueredArea = to;
+    const int owner = s_.areaOwner[f];
+    paint(owner, to);
+    s_.areaOwner[t] = owner;
+    const int before = s_.areaArmies[f];
+    int into = attackDice;
+    if (before - into < 1)
+        into = before - 1;
+    s_.areaArmies[t] = into;
+    s_.areaArmies[f] = before - into;
+    ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
+    workText_ += ", " + s_.areaNames[t] + " occupied";
+    const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
+    if (type == "H" && s_.areaArmies[f] > 1) {
+        resetSelection();
+        s_.occupyingPlayer = owner;
+        s_.occupyFrom = from;
+        s_.occupyTo = to;
+        s_.turnName[1] = "OCCUPY " + s_.areaNames[t];
+        showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
+        return 0;
+    }
+    return type == "C" ? computerFollowsUp(from, to, owner) : 0;
+}
+
+int Game::computerFollowsUp(int from, int to, int owner)
+{
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    const bool fForeign = hasForeignNeighbour(from, owner);
+    const bool tForeign = hasForeignNeighbour(to, owner);
+    const int tOld = s_.areaArmies[t];
+    if (!fForeign && tForeign) {
+        const int moved = s_.areaArmies[f] - 1;
+        s_.areaArmies[t] += moved;
+        s_.areaArmies[f] = 1;
+        return moved;
+    }
+    if (fForeign && tForeign) {
+        const int sum = s_.areaArmies[f] + s_.areaArmies[t];
+        s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
+        s_.areaArmies[t] = sum - s_.areaArmies[f];
+        return s_.areaArmies[t] - tOld;
+    }
+    return 0;
 }
 
 } // namespace conquer

@@ -14,7 +14,9 @@
 
 #include "platform/random.h"
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,9 +109,21 @@ public:
     void setRandomSource(std::function<int(int)> source) { randomSource_ = std::move(source); }
     int drawCard();                    // a card from the pack, 0 when none is left
     void addCardToHand(int card, int player);
-    void addTradeArmies(int player, int k1, int k2, int k3);
+    void addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3);
     void addTurnArmies(int player);
     void resolveBattle(int from, int to);
+    // One battle's dice and the armies each side loses.
+    struct BattleLosses {
+        int attackDice = 1, defendDice = 1;
+        int attacker = 0, defender = 0;
+    };
+    BattleLosses rollBattle(int from, int to);
+    // The attacking area fell: the defender takes it with its dice's armies.
+    void attackerOverrun(int from, int to, int defendDice);
+    // The attacked area fell: the attacker moves in; the armies a computer
+    // moves on top of those, or 0.
+    int occupyConquered(int from, int to, int attackDice);
+    int computerFollowsUp(int from, int to, int owner);
     void dealAreasEqually(int armies);
     void resetGameState();
     void showPlayerPanels();
@@ -117,7 +131,15 @@ public:
     void showTurnName(int player);
     void manualSetUpClick(int button, int shift, int area);
     void computerTrade(int player);
+    // The hand positions (from 1) of the set the computer trades, if any.
+    std::optional<std::array<int, 3>> computerSetChoice(int player) const;
     void computerPlaceArmies(int player);
+    // Each area's share of the armies to place, from the placement rules'
+    // priority codes; `frontier` counts own areas' enemy neighbours (-1: not
+    // a candidate).
+    std::vector<int> placementScores(int player, const std::vector<int>& frontier);
+    // Places the armies to add in proportion to the scores, the rest on the best.
+    void placeArmiesByScore(int player, const std::vector<int>& scores);
 
     // The computer player.
     struct AttackChoice {
@@ -135,12 +157,14 @@ public:
     int attackLimit(int player) const;
     std::vector<int> connectedAreas(int player, int area) const;
     bool hasForeignNeighbour(int area, int player) const;
-    std::vector<int> neighbours(int area) const;
+    // Area's neighbours on the map; none for a number outside 1..areaCount.
+    const std::vector<int>& neighbours(int area) const;
     bool adjacent(int x, int y) const;
 
     // Whether three card kinds form a set.
-    static bool isSet(int k1, int k2, int k3);
-    int cardKind(int card) const;
+    static bool isSet(CardKind k1, CardKind k2, CardKind k3);
+    // None outside 1..99.
+    CardKind cardKind(int card) const;
 
 private:
     void refresh() { view_.showState(); }

@@ -9,9 +9,12 @@
 // 0..2, shown as Player#1..Player#3. A flag is 1 or 0.
 #pragma once
 
+#include "games/conquer/map/MapModel.h"
+
 #include "platform/colour.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,13 @@ using Table = std::array<T, kTable>;
 template <typename T>
 using PerPlayer = std::array<T, kPlayers>;
 
+// A way into a region: an area outside it and the area inside it that it borders.
+struct BreakIn {
+    int outside = 0;
+    int inside = 0;
+    bool operator==(const BreakIn&) const = default;
+};
+
 // How an area's label looks.
 enum class Mark { None, White, Grey };
 
@@ -36,10 +46,11 @@ struct GameState {
     int regionCount = 0;
     Table<std::string> areaNames;      // N+1, N+2: "WILD CARD 1", "WILD CARD 2"
     Table<int> areaRegion{};
-    Table<std::string> areaNeighbours; // "NN" count, then two digits per neighbour
-    Table<std::string> areaBridges;    // same form; "00" when none
-    Table<std::string> areaBlitz;      // BLITZ text: " " or "NN,aa,bb,..."
-    Table<std::string> regionBreaks;   // BREAKS text: "NN,nn,aa,..." or empty
+    // Read once from the map's texts as it loads.
+    Table<std::vector<int>> areaNeighbours; // areas 1..areaCount, in the map's order
+    Table<std::vector<int>> areaBridges;    // neighbours in other regions, as the map lists them
+    Table<std::optional<std::vector<int>>> areaBlitz; // the chain of areas to take; none when blank
+    Table<std::vector<BreakIn>> regionBreaks;
     Table<int> areaFillCorner{};
     Table<double> areaLeft{}, areaTop{};     // label positions, map-picture pixels
     Table<std::string> regionNames;
@@ -50,7 +61,8 @@ struct GameState {
     std::string mapPicturePath;        // as the layout file names it
 
     // Cards.
-    Table<std::string> cardText;       // kind digit ("1" gun, "2" horse, "3" soldier, "9" wild) + name
+    Table<CardKind> cardKind{};        // None before a map is loaded
+    Table<std::string> cardName;       // the area's name; "WILD CARD1", "WILD CARD2"
     Table<int> cardHolder{};           // -1 in the pack
     int cardTotal = 0;                 // N + 2
     PerPlayer<int> cardCount{};        // cards held
@@ -138,5 +150,8 @@ struct GameState {
 
 // Empties the board, cards and player counters as a new game begins.
 void clearBoard(GameState& s);
+
+// A card as saved games and the log show it: its kind's code digit, then its name.
+std::string cardText(const GameState& s, int card);
 
 } // namespace conquer

@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/qt_text.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
@@ -37,13 +38,13 @@
 
 namespace conquer {
 
+using platform::qs;
+using platform::ss;
+
 namespace {
 
-QString toQ(const std::string& s) { return QString::fromStdString(s); }
-std::string toStd(const QString& s) { return s.toStdString(); }
-
 // The value of a box: the number at the start of its text.
-double boxValue(const QLineEdit* box) { return platform::leadingNumber(toStd(box->text())); }
+double boxValue(const QLineEdit* box) { return platform::leadingNumber(ss(box->text())); }
 int boxWhole(const QLineEdit* box) { return static_cast<int>(platform::roundHalfEven(boxValue(box))); }
 
 // Without leading zeros; 0 shows as an empty box unless `zero` says otherwise.
@@ -69,7 +70,7 @@ QImage readMapPicture(const std::filesystem::path& folder, const std::string& pi
         path = platform::findFile(platform::programFolder(), base);
     if (!platform::fileExists(path))
         return {};
-    QImageReader reader(toQ(path.string()));
+    QImageReader reader(qs(path.string()));
     QImage image = reader.read();
     if (image.isNull())
         why = reader.errorString();
@@ -78,8 +79,8 @@ QImage readMapPicture(const std::filesystem::path& folder, const std::string& pi
 
 QString mapPictureMessage(const std::string& picture, const QString& where, const QString& why)
 {
-    return why.isEmpty() ? QStringLiteral("Map Layout %1 in %2 does not exist").arg(toQ(picture), where)
-                         : QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(toQ(picture), where, why);
+    return why.isEmpty() ? QStringLiteral("Map Layout %1 in %2 does not exist").arg(qs(picture), where)
+                         : QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(qs(picture), where, why);
 }
 
 MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
@@ -89,43 +90,43 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
     auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
     if (!read) {
         m.problem = QStringLiteral("Map layout file %1 cannot be read%2")
-                        .arg(toQ(name), bytes ? QStringLiteral(": ") + toQ(read.error) : QString());
+                        .arg(qs(name), bytes ? QStringLiteral(": ") + qs(read.error) : QString());
         return m;
     }
     m.layout = std::move(read.value);
     m.lines = platform::splitLines(*bytes);
     if (m.layout->map.areaCount < 6) {
-        m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(toQ(name));
+        m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(qs(name));
         return m;
     }
     QString why;
     m.picture = readMapPicture(path.parent_path(), m.layout->head.picture, why);
     if (m.picture.isNull())
-        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + toQ(name), why);
+        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + qs(name), why);
     return m;
 }
 
 std::string chooseFile(const std::string& pattern, const std::string& mode, QWidget* parent)
 {
     platform::FileRequest request;
-    request.filter = toQ(pattern) + QStringLiteral("|") + toQ(pattern);
-    request.initialFolder = toQ(platform::currentFolder().string());
+    request.filter = qs(pattern) + QStringLiteral("|") + qs(pattern);
+    request.initialFolder = qs(platform::currentFolder().string());
     const bool save = platform::toUpper(mode) == "SAVE";
     request.overwritePrompt = save;
     request.fileMustExist = !save;
     const platform::FileAnswer answer =
         save ? platform::dialogs().saveFile(request, parent) : platform::dialogs().openFile(request, parent);
-    if (answer.cancelled() || toStd(answer.path) == pattern)
+    if (answer.cancelled() || ss(answer.path) == pattern)
         return {};
     if (!save)
-        return toStd(answer.path);
+        return ss(answer.path);
     // A saved file takes the ending its open dialog lists, or it would not be
     // found there; the dialog asked about the name as typed, so a file that
     // the ending now names is asked about here.
     const QString path = WithFilterExtension(answer.path, request.filter);
     if (path != answer.path && !OverwriteQuestion(path, parent))
         return {};
-    return toStd(path);
+    return ss(path);
 }
 
 OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
@@ -141,7 +142,7 @@ OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
     loadHelpTexts();
     check7_->setChecked(true);
     pages_->setCurrentIndex(0);
-    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(s_.profileFile)));
+    profileFrame_->setTitle(qs("Profile: " + fileNamePart(s_.profileFile)));
     const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), s_.profileFile));
     const auto shipped = lines ? lines : platform::readLines(platform::findFile(platform::programFolder(), s_.profileFile));
     const ProfileRead read = shipped ? readProfile(*shipped) : ProfileRead{};
@@ -188,72 +189,41 @@ void OptionsWindow::build()
 
     pages_ = new QStackedWidget(this);
     outer->addWidget(pages_);
-    auto edit = [this](int index, QWidget* parent, int width = 40) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(QStringLiteral("Text1_%1").arg(index));
-        e->setMinimumWidth(width);
-        e->installEventFilter(this);
-        connect(e, &QLineEdit::textChanged, this, [this, index] { boxChanged(index); });
-        text_[static_cast<std::size_t>(index)] = e;
-        return e;
-    };
+    buildPlayersPage();
+    buildArmiesPage();
+    buildMapPage();
+    built_ = true;
+}
 
-    // Players page.
+// A numbered box of the profile, its changes checked as they are typed.
+QLineEdit* OptionsWindow::numberBox(int index, QWidget* parent, int width)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("Text1_%1").arg(index));
+    e->setMinimumWidth(width);
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textChanged, this, [this, index] { boxChanged(index); });
+    text_[static_cast<std::size_t>(index)] = e;
+    return e;
+}
+
+// Players page.
+void OptionsWindow::buildPlayersPage()
+{
     auto* players = new QWidget(pages_);
     auto* pl = new QGridLayout(players);
     profileFrame_ = new QGroupBox(players);
     profileFrame_->setObjectName(QStringLiteral("ProfileFileName"));
     auto* pf = new QGridLayout(profileFrame_);
-    QLineEdit* header = edit(18, profileFrame_, 380);
+    QLineEdit* header = numberBox(18, profileFrame_, 380);
     header->setMaxLength(80);
     pf->addWidget(header, 0, 0, 1, 3);
-    const char* titles[] = {"Player#1", "Player#2", "Player#3"};
-    const int nameBox[] = {0, 1, 24};
-    for (int p = 0; p < 3; ++p) {
-        auto* frame = new QGroupBox(QString::fromLatin1(titles[p]), profileFrame_);
-        auto* fl = new QGridLayout(frame);
-        auto* take = new QCheckBox(frame);
-        take->setObjectName(QStringLiteral("Check5_%1").arg(p));
-        take->setChecked(p < 2);
-        check5_[static_cast<std::size_t>(p)] = take;
-        fl->addWidget(take, 0, 0);
-        QLineEdit* name = edit(nameBox[p], frame, 130);
-        name->setMaxLength(16);
-        fl->addWidget(name, 0, 1);
-        const char* choices[] = {"human", "computer", "neutral"};
-        for (int c = 0; c < (p == 2 ? 3 : 2); ++c) {
-            auto* r = new QRadioButton(QString::fromLatin1(choices[c]), frame);
-            r->setObjectName(QStringLiteral("type%1_%2").arg(p).arg(c));
-            types_[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)] = r;
-            fl->addWidget(r, 1 + c, 1);
-            connect(r, &QRadioButton::toggled, this, [this, p, c](bool on) {
-                if (on)
-                    typeChosen(p, c);
-            });
-        }
-        pf->addWidget(frame, 1, p);
-    }
+    for (int p = 0; p < 3; ++p)
+        pf->addWidget(buildPlayerFrame(p), 1, p);
     types_[0][1]->setChecked(true);
     types_[1][1]->setChecked(true);
     connect(check5_[2], &QCheckBox::toggled, this, [this](bool on) { player3Toggled(on); });
-    auto* levels = new QGroupBox(QStringLiteral("Computer play level"), profileFrame_);
-    auto* ll = new QGridLayout(levels);
-    ll->addWidget(new QLabel(QStringLiteral(" DIFFICULT"), levels), 1, 0);
-    ll->addWidget(new QLabel(QStringLiteral("EASY"), levels), 2, 0);
-    for (int p = 0; p < 3; ++p) {
-        ll->addWidget(new QLabel(QStringLiteral("#%1").arg(p + 1), levels), 0, 1 + p);
-        for (int k = 0; k < 2; ++k) {
-            auto* b = new QCheckBox(levels);
-            b->setObjectName(QStringLiteral("YesNo3_%1").arg(2 * p + k));
-            level_[static_cast<std::size_t>(2 * p + k)] = b;
-            ll->addWidget(b, 1 + k, 1 + p);
-            connect(b, &QCheckBox::clicked, this, [this, p, k] {
-                QCheckBox* partner = level_[static_cast<std::size_t>(2 * p + 1 - k)];
-                partner->setChecked(!level_[static_cast<std::size_t>(2 * p + k)]->isChecked());
-            });
-        }
-    }
-    levels->setEnabled(false);
+    QGroupBox* levels = buildLevelBox();
     pf->addWidget(levels, 2, 0);
     auto* pauses = new QGroupBox(QStringLiteral("Computer pauses at:"), profileFrame_);
     auto* pal = new QVBoxLayout(pauses);
@@ -296,28 +266,87 @@ void OptionsWindow::build()
     picture3_->setScaledContents(true);
     mf->addWidget(picture3_);
     pl->addWidget(mapFrame_, 0, 1);
-    auto helpFrame = [this](int index, const QString& title, QWidget* parent) {
-        auto* frame = new QGroupBox(title, parent);
-        auto* l = new QVBoxLayout(frame);
-        auto* t = new QTextEdit(frame);
-        t->setObjectName(QStringLiteral("HelpTextBox%1").arg(index));
-        t->setReadOnly(true);
-        t->setMinimumSize(240, 120);
-        helpText_[static_cast<std::size_t>(index)] = t;
-        l->addWidget(t);
-        return frame;
-    };
     pl->addWidget(helpFrame(0, QStringLiteral("Help"), players), 1, 1);
     pages_->addWidget(players);
+}
 
-    // Armies page.
+// Player p's frame: taking part, name and type.
+QGroupBox* OptionsWindow::buildPlayerFrame(int p)
+{
+    const char* titles[] = {"Player#1", "Player#2", "Player#3"};
+    const int nameBox[] = {0, 1, 24};
+    auto* frame = new QGroupBox(QString::fromLatin1(titles[p]), profileFrame_);
+    auto* fl = new QGridLayout(frame);
+    auto* take = new QCheckBox(frame);
+    take->setObjectName(QStringLiteral("Check5_%1").arg(p));
+    take->setChecked(p < 2);
+    check5_[static_cast<std::size_t>(p)] = take;
+    fl->addWidget(take, 0, 0);
+    QLineEdit* name = numberBox(nameBox[p], frame, 130);
+    name->setMaxLength(16);
+    fl->addWidget(name, 0, 1);
+    const char* choices[] = {"human", "computer", "neutral"};
+    for (int c = 0; c < (p == 2 ? 3 : 2); ++c) {
+        auto* r = new QRadioButton(QString::fromLatin1(choices[c]), frame);
+        r->setObjectName(QStringLiteral("type%1_%2").arg(p).arg(c));
+        types_[static_cast<std::size_t>(p)][static_cast<std::size_t>(c)] = r;
+        fl->addWidget(r, 1 + c, 1);
+        connect(r, &QRadioButton::toggled, this, [this, p, c](bool on) {
+            if (on)
+                typeChosen(p, c);
+        });
+    }
+    return frame;
+}
+
+// The computers' play levels: a DIFFICULT and an EASY box a player, one of them set.
+QGroupBox* OptionsWindow::buildLevelBox()
+{
+    auto* levels = new QGroupBox(QStringLiteral("Computer play level"), profileFrame_);
+    auto* ll = new QGridLayout(levels);
+    ll->addWidget(new QLabel(QStringLiteral(" DIFFICULT"), levels), 1, 0);
+    ll->addWidget(new QLabel(QStringLiteral("EASY"), levels), 2, 0);
+    for (int p = 0; p < 3; ++p) {
+        ll->addWidget(new QLabel(QStringLiteral("#%1").arg(p + 1), levels), 0, 1 + p);
+        for (int k = 0; k < 2; ++k) {
+            auto* b = new QCheckBox(levels);
+            b->setObjectName(QStringLiteral("YesNo3_%1").arg(2 * p + k));
+            level_[static_cast<std::size_t>(2 * p + k)] = b;
+            ll->addWidget(b, 1 + k, 1 + p);
+            connect(b, &QCheckBox::clicked, this, [this, p, k] {
+                QCheckBox* partner = level_[static_cast<std::size_t>(2 * p + 1 - k)];
+                partner->setChecked(!level_[static_cast<std::size_t>(2 * p + k)]->isChecked());
+            });
+        }
+    }
+    levels->setEnabled(false);
+    return levels;
+}
+
+// A titled box of help text, numbered as the help texts are.
+QGroupBox* OptionsWindow::helpFrame(int index, const QString& title, QWidget* parent)
+{
+    auto* frame = new QGroupBox(title, parent);
+    auto* l = new QVBoxLayout(frame);
+    auto* t = new QTextEdit(frame);
+    t->setObjectName(QStringLiteral("HelpTextBox%1").arg(index));
+    t->setReadOnly(true);
+    t->setMinimumSize(240, 120);
+    helpText_[static_cast<std::size_t>(index)] = t;
+    l->addWidget(t);
+    return frame;
+}
+
+// Armies page.
+void OptionsWindow::buildArmiesPage()
+{
     auto* armies = new QWidget(pages_);
     auto* al = new QGridLayout(armies);
     auto* counts = new QGroupBox(armies);
     auto* cl = new QGridLayout(counts);
     for (int i = 0; i < 3; ++i) {
         cl->addWidget(new QLabel(QString::fromLatin1(kArmyLabels[i]), counts), i, 0);
-        cl->addWidget(edit(2 + i, counts), i, 1);
+        cl->addWidget(numberBox(2 + i, counts), i, 1);
     }
     check3_ = new QCheckBox(QStringLiteral("DEAL INITIAL ARMY RANDOMLY"), counts);
     check3_->setObjectName(QStringLiteral("Check3"));
@@ -335,20 +364,23 @@ void OptionsWindow::build()
     auto* cal = new QGridLayout(cardFrame);
     for (int i = 0; i < 4; ++i) {
         cal->addWidget(new QLabel(QString::fromLatin1(kCardLabels[i]), cardFrame), i, 0);
-        cal->addWidget(edit(5 + i, cardFrame), i, 1);
+        cal->addWidget(numberBox(5 + i, cardFrame), i, 1);
     }
     al->addWidget(cardFrame, 1, 0);
     auto* setFrame = new QGroupBox(QStringLiteral("Area card values"), armies);
     auto* sl = new QGridLayout(setFrame);
     for (int i = 0; i < 9; ++i) {
         sl->addWidget(new QLabel(QString::fromLatin1(kSetLabels[i]), setFrame), i, 0);
-        sl->addWidget(edit(9 + i, setFrame), i, 1);
+        sl->addWidget(numberBox(9 + i, setFrame), i, 1);
     }
     al->addWidget(setFrame, 0, 1, 2, 1);
     al->addWidget(helpFrame(1, QStringLiteral("Help"), armies), 0, 2, 2, 1);
     pages_->addWidget(armies);
+}
 
-    // Map page.
+// Map page.
+void OptionsWindow::buildMapPage()
+{
     auto* mapPage = new QWidget(pages_);
     auto* ml = new QGridLayout(mapPage);
     picture2_ = new QLabel(mapPage);
@@ -379,7 +411,6 @@ void OptionsWindow::build()
     side->addWidget(helpFrame(3, QStringLiteral("Help"), mapPage));
     ml->addLayout(side, 0, 2, 5, 1);
     pages_->addWidget(mapPage);
-    built_ = true;
 }
 
 QAction* OptionsWindow::action(const QString& text) const
@@ -421,7 +452,7 @@ void OptionsWindow::loadHelpTexts()
             const std::string& line = (*lines)[at++];
             if (line.rfind("00", 0) == 0)
                 break;
-            text += toQ(line) + QStringLiteral("\n");
+            text += qs(line) + QStringLiteral("\n");
         }
         t->setPlainText(text);
     }
@@ -469,7 +500,7 @@ void OptionsWindow::boxChanged(int index)
             if (a % 2 == 1)
                 ++a;
             a = std::min(a, 98);
-            set(box(3), toQ(platform::numberText(a)));
+            set(box(3), qs(platform::numberText(a)));
         }
     }
 }
@@ -564,7 +595,7 @@ void OptionsWindow::typeChosen(int player, int choice)
         if (a % 2 == 1)
             ++a;
         a = std::min(a, 98);
-        box(3)->setText(toQ(platform::numberText(a)));
+        box(3)->setText(qs(platform::numberText(a)));
     }
     updatePlayerControls();
 }
@@ -575,7 +606,7 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     profileLines_.assign(lines.begin(), lines.begin() + static_cast<long>(std::min<std::size_t>(lines.size(), kProfileLines)));
     s_.profileLines = profileLines_;
     std::vector<QWidget*> tabs;
-    box(18)->setText(toQ(p.title()).left(79));
+    box(18)->setText(qs(p.title()).left(79));
     tabs.push_back(box(18));
     s_.helpFile = p.helpFile();
     check5_[0]->setEnabled(false);
@@ -585,7 +616,7 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     s_.playerCount = p.playerCount;
     const int nameBox[] = {0, 1, 24};
     for (int i = 0; i < 3; ++i) {
-        box(nameBox[i])->setText(toQ(p.names[static_cast<std::size_t>(i)]).left(16));
+        box(nameBox[i])->setText(qs(p.names[static_cast<std::size_t>(i)]).left(16));
         tabs.push_back(box(nameBox[i]));
     }
     s_.playerNames = p.names;
@@ -660,7 +691,7 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     else if (boxValue(box(4)) == 0)
         box(4)->setText(QStringLiteral("1"));
     if (neutral() && a > 0)
-        box(3)->setText(toQ(platform::numberText(std::min(a % 2 ? a + 1 : a, 98))));
+        box(3)->setText(qs(platform::numberText(std::min(a % 2 ? a + 1 : a, 98))));
     for (std::size_t k = 1; k < tabs.size(); ++k)
         QWidget::setTabOrder(tabs[k - 1], tabs[k]);
     reading_ = false;
@@ -670,7 +701,7 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
 void OptionsWindow::applyOptions()
 {
     s_.playerCount = check5_[2]->isChecked() ? 3 : 2;
-    s_.playerNames = {toStd(box(0)->text()), toStd(box(1)->text()), toStd(box(24)->text())};
+    s_.playerNames = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
     s_.initialArmies = boxWhole(box(2));
     s_.extraArmies = boxWhole(box(3));
     s_.extraTurns = boxWhole(box(4));
@@ -699,8 +730,8 @@ void OptionsWindow::applyOptions()
 void OptionsWindow::showMapSummary()
 {
     const std::string name = fileNamePart(s_.mapFile);
-    mapFrame_->setTitle(toQ("Map: " + name));
-    mapFileName_->setText(toQ("Map: " + name));
+    mapFrame_->setTitle(qs("Map: " + name));
+    mapFileName_->setText(qs("Map: " + name));
     namespace fs = std::filesystem;
     fs::path path = platform::findFile(platform::currentFolder(), s_.mapFile);
     if (!platform::fileExists(path))
@@ -717,11 +748,11 @@ void OptionsWindow::showMapSummary()
         return;
     }
     const LayoutHead& head = read.layout->head;
-    labels_[8]->setText(toQ(head.title));
-    labels_[9]->setText(toQ("Modified: " + head.dateLine));
-    labels_[10]->setText(toQ("Number of Areas: " + platform::numberText(head.areaCount)));
-    labels_[11]->setText(toQ("Number of Regions: " + platform::numberText(head.regionCount)));
-    labels_[12]->setText(toQ("Layout File: " + head.picture));
+    labels_[8]->setText(qs(head.title));
+    labels_[9]->setText(qs("Modified: " + head.dateLine));
+    labels_[10]->setText(qs("Number of Areas: " + platform::numberText(head.areaCount)));
+    labels_[11]->setText(qs("Number of Regions: " + platform::numberText(head.regionCount)));
+    labels_[12]->setText(qs("Layout File: " + head.picture));
     const QPixmap pixmap = QPixmap::fromImage(read.picture);
     picture2_->setPixmap(pixmap);
     picture3_->setPixmap(pixmap);
@@ -761,17 +792,17 @@ void OptionsWindow::loadSavedGame()
     } else {
         auto read = readSavedGameHead(*lines);
         if (!read) {
-            why = toQ(read.error);
+            why = qs(read.error);
         } else {
             const auto status = readGameStatus(*lines, read.value->map.map.areaCount, read.value->playerCount);
             if (!status)
-                why = toQ(status.error);
+                why = qs(status.error);
             else
                 head = std::move(read.value);
         }
     }
     if (!head) {
-        errorMessage(toQ(" Error reading Game File " + path) + QStringLiteral("\n(") + why + QStringLiteral(")"));
+        errorMessage(qs(" Error reading Game File " + path) + QStringLiteral("\n(") + why + QStringLiteral(")"));
         return;
     }
     if (!host_.loadSavedHead(*head))
@@ -798,12 +829,12 @@ void OptionsWindow::loadNewProfile()
     const auto lines = platform::readLines(platform::resolvePath(platform::currentFolder(), path));
     const ProfileRead read = lines ? readProfile(*lines) : ProfileRead{{}, "the file cannot be read"};
     if (!read.profile) {
-        errorMessage(toQ("Profile file " + path + " cannot be used (" + read.error + ")"));
+        errorMessage(qs("Profile file " + path + " cannot be used (" + read.error + ")"));
         return;
     }
     s_.profileFile = path;
     showProfile(*read.profile, *lines);
-    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(path)));
+    profileFrame_->setTitle(qs("Profile: " + fileNamePart(path)));
     writeStartFile();
 }
 
@@ -811,9 +842,9 @@ std::vector<std::string> OptionsWindow::profileLinesFromBoxes() const
 {
     const ProfileRead read = readProfile(profileLines_);
     Profile p = read.profile ? *read.profile : defaultProfile();
-    p.lines[1] = toStd(box(18)->text());
+    p.lines[1] = ss(box(18)->text());
     p.playerCount = check5_[2]->isChecked() ? 3 : 2;
-    p.names = {toStd(box(0)->text()), toStd(box(1)->text()), toStd(box(24)->text())};
+    p.names = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
     p.initialArmies = std::clamp(boxWhole(box(2)), 1, 99);
     p.extraArmies = std::clamp(boxWhole(box(3)), 0, 99);
     p.extraTurns = std::clamp(boxWhole(box(4)), 0, 99);
@@ -844,13 +875,13 @@ void OptionsWindow::updateProfile()
         return;
     const auto lines = profileLinesFromBoxes();
     if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), lines)) {
-        errorMessage(toQ("The profile could not be written to " + path));
+        errorMessage(qs("The profile could not be written to " + path));
         return;
     }
     s_.profileFile = path;
     profileLines_ = lines;
     s_.profileLines = lines;
-    profileFrame_->setTitle(toQ("Profile: " + fileNamePart(path)));
+    profileFrame_->setTitle(qs("Profile: " + fileNamePart(path)));
     writeStartFile();
 }
 

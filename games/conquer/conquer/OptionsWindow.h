@@ -85,6 +85,13 @@ protected:
 
 private:
     void build();
+    void buildPlayersPage();
+    void buildArmiesPage();
+    void buildMapPage();
+    QLineEdit* numberBox(int index, QWidget* parent, int width = 40);
+    QGroupBox* buildPlayerFrame(int p);
+    QGroupBox* buildLevelBox();
+    QGroupBox* helpFrame(int index, const QString& title, QWidget* parent);
     void boxChanged(int index);
     void player3Toggled(bool on);
     void typeChosen(int player, int choice);

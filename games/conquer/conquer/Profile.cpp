@@ -33,13 +33,6 @@ constexpr Range kRanges[kProfileLines + 1] = {
 
 bool isPlain(int line) { return line <= 4 || line == kProfileLines; }
 
-// A whole number with nothing after it but blanks.
-std::optional<int> wholeNumber(const std::string& text)
-{
-    const auto n = platform::wholeNumber(text, 6);
-    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
-}
-
 constexpr const char* kLabels[kProfileLines + 1] = {
     "",
     "Default conquest profile",
@@ -109,14 +102,14 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
             continue;
         }
         const auto items = platform::readItems(line);
-        const auto n = wholeNumber(items.empty() ? std::string() : items[0]);
+        const auto n = platform::wholeNumber(items.empty() ? std::string() : items[0], 6);
         if (!n)
             return fail(k, "a whole number is expected, not \"" + line + "\"");
         const Range r = kRanges[k];
         if (*n < r.lo || *n > r.hi)
             return fail(k, "the number " + std::to_string(*n) + " lies outside " + std::to_string(r.lo) + " to " +
                                std::to_string(r.hi));
-        value[static_cast<std::size_t>(k)] = *n;
+        value[static_cast<std::size_t>(k)] = static_cast<int>(*n);
         p.lines[static_cast<std::size_t>(k)] = items.size() > 1 ? items[1] : std::string();
     }
     p.lines[kProfileLines] = lines.size() > first + kProfileLines - 1 ? lines[first + kProfileLines - 1]

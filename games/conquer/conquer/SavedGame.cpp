@@ -157,7 +157,7 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
         out.push_back("CARDS FOR PLAYER" + std::string(12, ' ') + platform::numberText(p) + " ");
         out.push_back(platform::writeItems({Item::number(static_cast<double>(s.playerCards[i].size()))}));
         for (int c : s.playerCards[i])
-            out.push_back(platform::writeItems({Item::number(c), Item::string(s.cardText[static_cast<std::size_t>(c)])}));
+            out.push_back(platform::writeItems({Item::number(c), Item::string(cardText(s, c))}));
     }
     out.push_back("END OF GAME DATA");
     return out;

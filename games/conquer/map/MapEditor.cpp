@@ -125,8 +125,8 @@ void MapEditor::selectArea(int a, int toggle)
     setLook(am(a), Look::Selected);
     ++markCount_;
     selectedArea_ = a;
-    const std::string letter = cardLetterOfCode(area(a).card);
-    const std::string word = cardWordOfCode(area(a).card);
+    const std::string letter = cardLetterOf(area(a).card);
+    const std::string word = cardWordOf(area(a).card);
     boxes_.nameText = rm(0).resting;
     setNameBox(area(a).name);
     setLetterBox(letter);
@@ -187,7 +187,7 @@ void MapEditor::nameChanged(const std::string& text)
     } else if (selectedArea_ != 0) {
         const int a = selectedArea_;
         area(a).name = s;
-        showMessage(nt(a) + ": " + s + " (" + cardLetterOfCode(area(a).card) + ") in Region " + map_.regionNameOf(a),
+        showMessage(nt(a) + ": " + s + " (" + cardLetterOf(area(a).card) + ") in Region " + map_.regionNameOf(a),
                     Tone::Ok);
     }
 }
@@ -198,14 +198,10 @@ void MapEditor::letterChanged(const std::string& text)
     const std::string up = platform::toUpper(text);
     if (up.empty() || selectedArea_ == 0)
         return;
-    const std::string code = cardCodeOfLetter(up);
-    if (code.empty())
+    const CardKind kind = cardKindOfLetter(up);
+    if (kind == CardKind::None)
         return;
-    std::string& card = area(selectedArea_).card;
-    if (card.empty())
-        card = code;
-    else
-        card[0] = code[0];
+    area(selectedArea_).card = kind;
     showMessage("Area Card Symbol for Area " + area(selectedArea_).name + " set to " + up, Tone::Ok);
 }
 
@@ -308,7 +304,7 @@ void MapEditor::addArea(bool ctrl, double x, double y)
     ar.fillCorner = 2;
     m.caption = areaCaption(a, 2);
     ar.name = "Area" + nt(a);
-    ar.card = std::to_string(drawCardCode(random_ ? *random_ : platform::rng()));
+    ar.card = static_cast<CardKind>(drawCardCode(random_ ? *random_ : platform::rng())); // 1..3
     ar.region = 0;
     if (ctrl) {
         ar.left = x;

@@ -47,19 +47,19 @@ Item realItem(double v)
     return {realText(v), false};
 }
 
-std::string cardLetterForFile(const std::string& card, const std::function<int()>& draw)
+std::string cardLetterForFile(CardKind card, const std::function<int()>& draw)
 {
-    if (card.empty()) {
+    if (card == CardKind::None) {
         switch (draw()) {
         case 2: return "H";
         case 3: return "S";
         default: return "G";
         }
     }
-    switch (card.front()) {
-    case '2': return "H";
-    case '3': return "S";
-    case '9': return "X";
+    switch (card) {
+    case CardKind::Horse: return "H";
+    case CardKind::Soldier: return "S";
+    case CardKind::Wild: return "X";
     default: return "G";
     }
 }
@@ -278,11 +278,11 @@ ReadResult<LayoutFile> readMapLayout(std::string_view bytes)
             for (int k = 0; k < members; ++k) {
                 const auto ar = in.record("area record", 5);
                 const int a = integer(ar[0], 1, n, "area number");
-                const std::string code = cardCodeOfLetter(ar[1]);
-                if (code.empty() || ar[1].size() != 1 || ar[1] != platform::toUpper(ar[1]))
+                const CardKind kind = cardKindOfLetter(ar[1]);
+                if (kind == CardKind::None || ar[1].size() != 1 || ar[1] != platform::toUpper(ar[1]))
                     throw Fault{"card letter \"" + ar[1] + "\" is not G, H, S or X"};
                 Area& area = map.areas[static_cast<std::size_t>(a)];
-                area.card = code;
+                area.card = kind;
                 area.name = ar[2];
                 area.neighbours = ar[3];
                 area.fillCorner = integer(ar[4], 0, 3, "fill corner");

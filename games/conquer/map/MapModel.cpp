@@ -19,7 +19,7 @@ void MapModel::clear()
         a.name = kUnknownName;
         a.region = 0;
         a.neighbours = " ";
-        a.card.clear();
+        a.card = CardKind::None;
         Region& r = regions[static_cast<std::size_t>(i)];
         r.name = kUnknownName;
         r.armies = 5;
@@ -126,38 +126,49 @@ std::string areaCaption(int area, int fillCorner)
     }
 }
 
-std::string cardLetterOfCode(std::string_view card)
+CardKind cardKindOfCode(std::string_view card)
 {
     if (card.empty())
-        return {};
+        return CardKind::None;
     switch (card.front()) {
-    case '1': return "G";
-    case '2': return "H";
-    case '3': return "S";
+    case '1': return CardKind::Gun;
+    case '2': return CardKind::Horse;
+    case '3': return CardKind::Soldier;
+    case '9': return CardKind::Wild;
+    default: return CardKind::None;
+    }
+}
+
+char cardCodeOf(CardKind kind) { return static_cast<char>('0' + static_cast<int>(kind)); }
+
+std::string cardLetterOf(CardKind kind)
+{
+    switch (kind) {
+    case CardKind::Gun: return "G";
+    case CardKind::Horse: return "H";
+    case CardKind::Soldier: return "S";
     default: return {};
     }
 }
 
-std::string cardWordOfCode(std::string_view card)
+std::string cardWordOf(CardKind kind)
 {
-    if (card.empty())
-        return {};
-    switch (card.front()) {
-    case '1': return "GUN";
-    case '2': return "HORSE";
-    case '3': return "SOLDIER";
+    switch (kind) {
+    case CardKind::Gun: return "GUN";
+    case CardKind::Horse: return "HORSE";
+    case CardKind::Soldier: return "SOLDIER";
     default: return {};
     }
 }
 
-std::string cardCodeOfLetter(std::string_view letter)
+CardKind cardKindOfLetter(std::string_view letter)
 {
     const std::string up = platform::toUpper(letter);
-    if (up == "G") return "1";
-    if (up == "H") return "2";
-    if (up == "S") return "3";
-    if (up == "X") return "9";
-    return {};
+    if (up == "G") return CardKind::Gun;
+    if (up == "H") return CardKind::Horse;
+    if (up == "S") return CardKind::Soldier;
+    if (up == "X") return CardKind::Wild;
+    return CardKind::None;
 }
 
 Colour colourOf(const Rgb& c)

@@ -29,11 +29,15 @@ inline constexpr int kMarkerHeight = 16;  // area and region markers
 
 using Rgb = std::array<int, 3>; // red, green, blue, each 0..256
 
+// A card's kind. The values are the kinds' codes, which saved games write and
+// the profile's armies per kind (1..3) are indexed by.
+enum class CardKind { None = 0, Gun = 1, Horse = 2, Soldier = 3, Wild = 9 };
+
 struct Area {
     std::string name;
     int region = 0;          // 0: no region
     std::string neighbours;  // two-digit count, then two digits per neighbour
-    std::string card;        // first character: "1" gun, "2" horse, "3" soldier, "9" wild
+    CardKind card = CardKind::None; // None: none given yet (a saved file draws one)
     int fillCorner = 0;      // 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right
     double left = 0;
     double top = 0;
@@ -100,11 +104,15 @@ bool isNeighbour(const MapModel& map, int x, int y);
 // after them for a right one; a corner outside 0..3 gives the plain number text.
 std::string areaCaption(int area, int fillCorner);
 
-// Card codes, letters and words: "1" G GUN, "2" H HORSE, "3" S SOLDIER; the
-// letter X is the wild card, code "9".
-std::string cardLetterOfCode(std::string_view card);  // from the first character; "" for others
-std::string cardWordOfCode(std::string_view card);
-std::string cardCodeOfLetter(std::string_view letter); // upper or lower case; "" for others
+// Card kinds, their codes, letters and words: 1 G GUN, 2 H HORSE, 3 S
+// SOLDIER; the letter X is the wild card, code 9.
+std::string cardLetterOf(CardKind kind);            // "" for the wild card and None
+std::string cardWordOf(CardKind kind);              // "" for the wild card and None
+CardKind cardKindOfLetter(std::string_view letter); // upper or lower case; None for others
+// The kind of a card code, from its first character; None for any other.
+CardKind cardKindOfCode(std::string_view card);
+// The code digit of a kind ('1', '2', '3', '9'); '0' for None.
+char cardCodeOf(CardKind kind);
 
 // The colour value of components 0..256 (a component above 255 counts as 255,
 // below 0 as 0).

@@ -326,8 +326,8 @@ DrawnMap drawDefaultMap()
             area.name = realms[r].areas[k];
             area.region = static_cast<int>(r) + 1;
             area.neighbours = listText(links[static_cast<std::size_t>(a)]);
-            static constexpr const char* kCards[] = {"1", "2", "3"};
-            area.card = a == 20 ? "9" : kCards[(a - 1) % 3];
+            static constexpr CardKind kCards[] = {CardKind::Gun, CardKind::Horse, CardKind::Soldier};
+            area.card = a == 20 ? CardKind::Wild : kCards[(a - 1) % 3];
             area.fillCorner = (a - 1) % 4;
         }
     }
@@ -425,13 +425,14 @@ QStringList checkDefaultMap(const DrawnMap& drawn)
     if (static_cast<int>(sizes.size()) != map.regionCount || static_cast<int>(bonuses.size()) != map.regionCount)
         fail(QStringLiteral("region sizes or bonuses repeat"));
 
-    std::map<char, int> cards;
+    std::map<CardKind, int> cards;
     std::set<int> corners;
     for (int a = 1; a <= map.areaCount; ++a) {
-        ++cards[map.areas[static_cast<std::size_t>(a)].card.front()];
+        ++cards[map.areas[static_cast<std::size_t>(a)].card];
         corners.insert(map.areas[static_cast<std::size_t>(a)].fillCorner);
     }
-    if (cards['1'] == 0 || cards['2'] == 0 || cards['3'] == 0 || cards['9'] != 1)
+    if (cards[CardKind::Gun] == 0 || cards[CardKind::Horse] == 0 || cards[CardKind::Soldier] == 0 ||
+        cards[CardKind::Wild] != 1)
         fail(QStringLiteral("cards are not G, H, S and one X"));
     if (corners.size() != 4)
         fail(QStringLiteral("not all four fill corners"));

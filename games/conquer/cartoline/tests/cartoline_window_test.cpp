@@ -239,7 +239,7 @@ TEST_F(CartolineWindowTest, SetRegionAndSetNeighboursReportWhatTheyDid)
     // Selecting area 1 marks its two neighbours.
     QTest::mouseClick(window.areaMarker(1), Qt::LeftButton, {}, QPoint(4, 4));
     EXPECT_EQ(message(), "Area Area 1, Region = Region 1, neighbours = 2, card symbol = "
-                             + QString::fromStdString(conquer::cardWordOfCode(window.editor().map().areas[1].card)));
+                             + QString::fromStdString(conquer::cardWordOf(window.editor().map().areas[1].card)));
     EXPECT_EQ(backOf(window.areaMarker(3)), QColor(128, 128, 128));
     EXPECT_THAT(testsupport::cutTexts(&window), ::testing::IsEmpty());
 }
@@ -489,7 +489,7 @@ TEST_F(CartolineWindowTest, NameLetterAndArmiesBoxes)
     QTest::mouseClick(window.areaMarker(4), Qt::LeftButton, {}, QPoint(4, 4));
     window.letterBox()->clear();
     QTest::keyClicks(window.letterBox(), "x");
-    EXPECT_EQ(window.editor().map().areas[4].card, "9");
+    EXPECT_EQ(window.editor().map().areas[4].card, conquer::CardKind::Wild);
     EXPECT_EQ(message(), "Area Card Symbol for Area Ashford set to X");
     window.nameBox()->selectAll();
     QTest::keyClicks(window.nameBox(), "Ash \"Ford\"");

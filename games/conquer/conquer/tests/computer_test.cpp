@@ -206,5 +206,41 @@ TEST(ComputerTrade, PicksASetByItsRules)
     }
 }
 
+TEST(ComputerTrade, ChoosesHandPositionsRuleByRule)
+{
+    using Picks = std::optional<std::array<int, 3>>;
+    struct Case {
+        const char* rule;
+        std::vector<int> hand; // card numbers in hand order
+        int ownArea;           // Player#1 holds this area and area 9
+        Picks picks;           // hand positions from 1
+    };
+    // Cards 1..4 guns, 5 and 6 horses, 7..9 soldiers, 10 and 11 wild.
+    const std::vector<Case> cases = {
+        {"an own card leads its group of three, then the group's last two", {1, 2, 3, 4}, 2, Picks{{2, 3, 4}}},
+        {"the first group of three, a wild card in it", {1, 2, 10, 5}, 7, Picks{{1, 2, 3}}},
+        {"one of each led by the own horse", {7, 1, 5, 6}, 6, Picks{{4, 2, 1}}},
+        {"the first of each kind", {1, 5, 7, 8}, 3, Picks{{1, 2, 3}}},
+        {"no set among four", {1, 2, 5, 6}, 1, std::nullopt},
+        {"exactly three making a set", {1, 5, 7}, 1, Picks{{1, 2, 3}}},
+        {"exactly three without a set", {1, 2, 5}, 1, std::nullopt},
+        {"fewer than three", {10, 11}, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.load(makeMap({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
+                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
+                       {"1", "1", "1", "1", "2", "2", "3", "3", "3"}),
+               testProfile({"C", "H"}));
+        std::vector<int> owners(9, 1), armies(9, 1);
+        owners[static_cast<std::size_t>(c.ownArea - 1)] = 0;
+        owners[8] = 0;
+        f.board(owners, armies);
+        for (int card : c.hand)
+            f.game.addCardToHand(card, 0);
+        EXPECT_EQ(f.game.computerSetChoice(0), c.picks) << c.rule;
+    }
+}
+
 } // namespace
 } // namespace conquer::test

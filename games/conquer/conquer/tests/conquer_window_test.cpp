@@ -359,7 +359,7 @@ TEST_F(ConquerWindowTest, CardsMarkedInTheListAreTraded)
     CustomListBox* list = window_->cards(0);
     ASSERT_EQ(list->LCount(), 4);
     const int h = list->rowHeight();
-    std::vector<int> kinds;
+    std::vector<CardKind> kinds;
     for (int c : s().playerCards[0])
         kinds.push_back(game.cardKind(c));
     // Mark the wild card and two others, unmark a mistaken one.

@@ -104,7 +104,9 @@ inline LayoutFile makeMap(const std::vector<std::vector<int>>& regions, const st
         for (int b : adj[static_cast<std::size_t>(a)])
             list += twoDigitText(b);
         area.neighbours = list;
-        area.card = cards.empty() ? std::to_string(1 + (a - 1) % 3) : cards[static_cast<std::size_t>(a - 1)];
+        const std::string code =
+            cards.empty() ? std::to_string(1 + (a - 1) % 3) : cards[static_cast<std::size_t>(a - 1)];
+        area.card = cardKindOfCode(code);
         area.left = 10.0 * a;
         area.top = 5.0 * a;
     }

@@ -11,6 +11,9 @@
 namespace conquer::test {
 namespace {
 
+// A card kind by its code in map files.
+CardKind kindOfCode(int code) { return cardKindOfCode(std::to_string(code)); }
+
 TEST(TurnArmies, AThirdOfTheAreasAtLeastThreePlusTheLastWholeRegionsBonus)
 {
     // 36 areas in six regions of six, each region r worth r armies.
@@ -62,8 +65,49 @@ TEST(SetArmies, KindValuePlusTheValueOfTheSetNumber)
     for (const Case& c : kCases) {
         f.s().armiesToAdd[0] = 0;
         f.s().setsTraded = c.setNumber;
-        f.game.addTradeArmies(0, c.k1, c.k2, c.k3);
+        f.game.addTradeArmies(0, kindOfCode(c.k1), kindOfCode(c.k2), kindOfCode(c.k3));
         EXPECT_EQ(f.s().armiesToAdd[0], c.expected) << c.k1 << c.k2 << c.k3 << " set " << c.setNumber;
+    }
+}
+
+TEST(MapLoad, ReadsTheMapsListsOnceAsItLoads)
+{
+    LayoutFile file = smallMap();
+    file.map.areas[2].neighbours = "0401030799"; // areas 7 and 99 are not on the map
+    file.map.areas[5].neighbours = "0304";       // a count above its entries reads the rest as 0
+    file.bridges[4] = "0103";
+    file.blitz[1] = " ";
+    file.blitz[2] = "02,03,04";
+    file.blitz[5] = "00";
+    file.breaks[1] = "03,04,03,05";
+    file.breaks[2] = " ";
+    file.map.areas[6].card = CardKind::None;
+    Fixture f;
+    f.load(file, testProfile({"C", "C"}));
+
+    EXPECT_EQ(f.game.neighbours(2), (std::vector<int>{1, 3}));
+    EXPECT_EQ(f.game.neighbours(5), (std::vector<int>{4}));
+    EXPECT_EQ(f.game.neighbours(4), (std::vector<int>{3, 5, 6}));
+    for (int outside : {0, 7, 99, -1})
+        EXPECT_TRUE(f.game.neighbours(outside).empty()) << outside;
+    EXPECT_EQ(f.s().areaBridges[4], (std::vector<int>{3}));
+    EXPECT_TRUE(f.s().areaBridges[1].empty());
+    EXPECT_EQ(f.s().areaBlitz[1], std::nullopt);
+    EXPECT_EQ(f.s().areaBlitz[2], (std::vector<int>{3, 4}));
+    EXPECT_EQ(f.s().areaBlitz[5], std::vector<int>{}); // a chain, though an empty one
+    EXPECT_EQ(f.s().regionBreaks[1], (std::vector<BreakIn>{{4, 3}}));
+    EXPECT_TRUE(f.s().regionBreaks[2].empty());
+
+    struct CardCase { int card; CardKind kind; const char* text; };
+    const CardCase cards[] = {
+        {1, CardKind::Gun, "1Area1"},     {2, CardKind::Horse, "2Area2"}, {3, CardKind::Soldier, "3Area3"},
+        {6, CardKind::Gun, "1Area6"},     // a card never given reads as a gun
+        {7, CardKind::Wild, "9WILD CARD1"}, {8, CardKind::Wild, "9WILD CARD2"},
+        {0, CardKind::None, ""},          {100, CardKind::None, ""},
+    };
+    for (const CardCase& c : cards) {
+        EXPECT_EQ(f.game.cardKind(c.card), c.kind) << c.card;
+        EXPECT_EQ(cardText(f.s(), c.card), c.text) << c.card;
     }
 }
 
@@ -77,7 +121,7 @@ TEST(SetRule, ThreeAlikeOneOfEachOrAnyWithAWildCard)
                                {9, 9, 2, true},  {9, 9, 9, true},  {1, 1, 2, false}, {3, 2, 3, false},
                                {2, 3, 3, false}};
     for (const Case& c : kCases)
-        EXPECT_EQ(Game::isSet(c.k1, c.k2, c.k3), c.set) << c.k1 << c.k2 << c.k3;
+        EXPECT_EQ(Game::isSet(kindOfCode(c.k1), kindOfCode(c.k2), kindOfCode(c.k3)), c.set) << c.k1 << c.k2 << c.k3;
 }
 
 // The losses of one battle as the rules say: sorted dice compared pairwise,

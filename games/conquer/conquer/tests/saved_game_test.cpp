@@ -110,10 +110,10 @@ TEST(SavedGame, TheFileIsWrittenLineForLine)
     const std::vector<std::string> end = {
         "NUMBER OF ARMIES TO ADD", "3", "0", "0", "SETS TRADED", "2",
         "CARDS FOR PLAYER             0 ", "3",
-        "1,\"" + f.s().cardText[1] + "\"",
-        "7,\"" + f.s().cardText[7] + "\"",
+        "1,\"" + cardText(f.s(), 1) + "\"",
+        "7,\"" + cardText(f.s(), 7) + "\"",
         std::to_string(n + 2) + ",\"9WILD CARD2\"",
-        "CARDS FOR PLAYER             1 ", "1", "4,\"" + f.s().cardText[4] + "\"",
+        "CARDS FOR PLAYER             1 ", "1", "4,\"" + cardText(f.s(), 4) + "\"",
         "CARDS FOR PLAYER             2 ", "0",
         "END OF GAME DATA"};
     EXPECT_EQ(tail(lines, "NUMBER OF ARMIES TO ADD"), end);

@@ -35,8 +35,8 @@ TEST_F(MapEditorTest, NewAreasSitOnThePreviousMarkerWithBottomLeftCorner)
     EXPECT_EQ(editor.areaMarker(10).caption, "+10");
     EXPECT_EQ(editor.map().areas[10].name, "Area 10");
     EXPECT_EQ(editor.map().areas[10].region, 0);
-    const std::string card = editor.map().areas[10].card;
-    EXPECT_TRUE(card == "1" || card == "2" || card == "3") << card;
+    const CardKind card = editor.map().areas[10].card;
+    EXPECT_TRUE(card == CardKind::Gun || card == CardKind::Horse || card == CardKind::Soldier) << cardCodeOf(card);
     EXPECT_EQ(editor.selectedArea(), 0);
     EXPECT_EQ(editor.markCount(), 0);
 
@@ -174,18 +174,18 @@ TEST_F(MapEditorTest, CardLetterBox)
     load(testmaps::sixAreas());
     editor.selectArea(5, 0);
     editor.letterChanged("x");
-    EXPECT_EQ(editor.map().areas[5].card, "9");
+    EXPECT_EQ(editor.map().areas[5].card, CardKind::Wild);
     EXPECT_EQ(editor.message().text, "Area Card Symbol for Area A5 set to X");
     editor.letterChanged("g");
-    EXPECT_EQ(editor.map().areas[5].card, "1");
+    EXPECT_EQ(editor.map().areas[5].card, CardKind::Gun);
     EXPECT_EQ(editor.message().text, "Area Card Symbol for Area A5 set to G");
     editor.showMessage("kept", Tone::Ok);
     editor.letterChanged("a");
-    EXPECT_EQ(editor.map().areas[5].card, "1");
+    EXPECT_EQ(editor.map().areas[5].card, CardKind::Gun);
     EXPECT_EQ(editor.message().text, "kept");
     editor.clearSelection();
     editor.letterChanged("h");
-    EXPECT_EQ(editor.map().areas[5].card, "1");
+    EXPECT_EQ(editor.map().areas[5].card, CardKind::Gun);
 }
 
 TEST_F(MapEditorTest, SetNeighboursLinksTheMarkedAreas)
@@ -300,7 +300,7 @@ TEST_F(MapEditorTest, SwapExchangesTerritoriesAndCaptionsFollowTheCorners)
     map.areas[3].left = 30;
     map.areas[7].left = 70;
     map.areas[3].name = "Three";
-    map.areas[3].card = "2";
+    map.areas[3].card = CardKind::Horse;
     load(map);
     editor.swapTerritories();
     EXPECT_EQ(editor.message().text, "mark two Areas");
@@ -318,7 +318,7 @@ TEST_F(MapEditorTest, SwapExchangesTerritoriesAndCaptionsFollowTheCorners)
     EXPECT_EQ(editor.areaMarker(3).caption, " 3+");
     EXPECT_EQ(editor.areaMarker(7).caption, "^7");
     EXPECT_EQ(editor.map().areas[3].name, "Three");
-    EXPECT_EQ(editor.map().areas[3].card, "2");
+    EXPECT_EQ(editor.map().areas[3].card, CardKind::Horse);
     EXPECT_EQ(editor.areaMarker(3).text, platform::rgb(0, 0, 255));
     EXPECT_EQ(editor.areaMarker(7).resting, platform::rgb(255, 0, 0));
     EXPECT_EQ(editor.areaMarker(3).look, Look::Unmarked);

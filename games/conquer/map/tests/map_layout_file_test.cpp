@@ -80,7 +80,7 @@ TEST(MapLayoutFile, ReadGivesBackEverythingTheFileHolds)
     EXPECT_EQ(f.head.regionCount, 2);
     EXPECT_EQ(f.head.areaCount, 6);
     EXPECT_TRUE(sameContent(f.map, testmaps::sixAreas()));
-    EXPECT_EQ(f.map.areas[4].card, "9");
+    EXPECT_EQ(f.map.areas[4].card, CardKind::Wild);
     EXPECT_EQ(f.regionSizes[1], 3);
     EXPECT_EQ(f.bridges[3], "0104");
     EXPECT_EQ(f.bridges[1], "");
@@ -96,21 +96,21 @@ TEST(MapLayoutFile, WriteReadWriteGivesTheSameBytes)
     map.areas[2].name = "Quote \"here\", comma";
     map.regions[1].name = "\"";
     map.picture = "C:\\maps\\six, second.png";
-    map.areas[5].card = "";
+    map.areas[5].card = CardKind::None;
     const std::string first = write(map);
     const auto read = readMapLayout(first);
     ASSERT_TRUE(read) << read.error;
     EXPECT_EQ(read.value->map.areas[2].name, "Quote \"here\", comma");
     EXPECT_EQ(read.value->map.regions[1].name, "\"");
     EXPECT_EQ(read.value->map.picture, "C:\\maps\\six, second.png"); // line 4 whole, comma and all
-    EXPECT_EQ(read.value->map.areas[5].card, "2"); // the letter drawn for the file
+    EXPECT_EQ(read.value->map.areas[5].card, CardKind::Horse); // the letter drawn for the file
     EXPECT_EQ(write(read.value->map), first);
 }
 
 TEST(MapLayoutFile, EmptyCardDrawsALetterForTheFileAlone)
 {
     MapModel map = testmaps::sixAreas();
-    map.areas[1].card = "";
+    map.areas[1].card = CardKind::None;
     for (int code : {1, 2, 3}) {
         WriteOptions o = fixedOptions();
         o.drawCard = [code] { return code; };
@@ -119,7 +119,7 @@ TEST(MapLayoutFile, EmptyCardDrawsALetterForTheFileAlone)
         const char* letters[] = {"G", "H", "S"};
         EXPECT_EQ(t.lines[6], std::string("1,\"") + letters[code - 1] + "\",\"A1\",\"020203\",0");
     }
-    EXPECT_EQ(map.areas[1].card, "");
+    EXPECT_EQ(map.areas[1].card, CardKind::None);
 }
 
 TEST(MapLayoutFile, CardDrawGivesGunsHorsesAndSoldiers)
@@ -238,7 +238,7 @@ TEST(MapLayoutFile, AtMost97AreasFitTheGamesWildCards)
     for (int a = 1; a <= 97; ++a) {
         map.areas[static_cast<std::size_t>(a)].region = a == 97 ? 2 : 1;
         map.areas[static_cast<std::size_t>(a)].neighbours = a == 1 ? "0197" : "0101";
-        map.areas[static_cast<std::size_t>(a)].card = "3";
+        map.areas[static_cast<std::size_t>(a)].card = CardKind::Soldier;
     }
     const std::string bytes = write(map);
     const auto read = readMapLayout(bytes);

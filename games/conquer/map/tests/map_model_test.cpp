@@ -51,14 +51,14 @@ TEST(AreaCaption, SignShowsTheFillCorner)
 
 TEST(CardCodes, LettersWordsAndCodesMatch)
 {
-    EXPECT_EQ(cardLetterOfCode("1"), "G");
-    EXPECT_EQ(cardWordOfCode("2"), "HORSE");
-    EXPECT_EQ(cardLetterOfCode("3xyz"), "S");
-    EXPECT_EQ(cardLetterOfCode("9"), "");
-    EXPECT_EQ(cardLetterOfCode(""), "");
-    EXPECT_EQ(cardCodeOfLetter("x"), "9");
-    EXPECT_EQ(cardCodeOfLetter("g"), "1");
-    EXPECT_EQ(cardCodeOfLetter("a"), "");
+    EXPECT_EQ(cardLetterOf(cardKindOfCode("1")), "G");
+    EXPECT_EQ(cardWordOf(cardKindOfCode("2")), "HORSE");
+    EXPECT_EQ(cardLetterOf(cardKindOfCode("3xyz")), "S");
+    EXPECT_EQ(cardLetterOf(cardKindOfCode("9")), "");
+    EXPECT_EQ(cardLetterOf(cardKindOfCode("")), "");
+    EXPECT_EQ(cardCodeOf(cardKindOfLetter("x")), '9');
+    EXPECT_EQ(cardCodeOf(cardKindOfLetter("g")), '1');
+    EXPECT_EQ(cardKindOfLetter("a"), CardKind::None);
 }
 
 TEST(MapModel, ColourComponentOf256ActsAs255)

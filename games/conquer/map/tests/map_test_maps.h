@@ -29,7 +29,7 @@ inline MapModel makeMap(const std::vector<AreaLine>& areas, const std::vector<st
         a.region = areas[k].region;
         a.neighbours = areas[k].neighbours;
         a.name = areas[k].name.empty() ? "A" + std::to_string(k + 1) : areas[k].name;
-        a.card = "1";
+        a.card = CardKind::Gun;
     }
     for (std::size_t k = 0; k < regions.size(); ++k)
         map.regions[k + 1].name = regions[k];
@@ -49,7 +49,7 @@ inline MapModel sixAreas()
     const double tops[] = {20, 20, 60, 10, 40, 70.5};
     for (int a = 1; a <= 6; ++a) {
         Area& ar = map.areas[static_cast<std::size_t>(a)];
-        ar.card = cards[a - 1];
+        ar.card = cardKindOfCode(cards[a - 1]);
         ar.fillCorner = corners[a - 1];
         ar.left = lefts[a - 1];
         ar.top = tops[a - 1];
