@@ -15,7 +15,7 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include "apps/kaleidra/tools/bw_engine.h"
+#include "apps/kaleidra/tools/engines/bw/bw_engine.h"
 #include "bench/support/bench_picture.h"
 #include "bench/support/per_megapixel.h"
 

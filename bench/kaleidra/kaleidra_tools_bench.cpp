@@ -15,8 +15,8 @@
 #include <QImage>
 #include <benchmark/benchmark.h>
 
-#include "apps/kaleidra/tools/rays.h"
-#include "apps/kaleidra/tools/stretch.h"
+#include "apps/kaleidra/tools/engines/picture/rays.h"
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
 #include "bench/support/bench_picture.h"
 #include "bench/support/per_megapixel.h"
 #include "imaging/picture/numeric.h"

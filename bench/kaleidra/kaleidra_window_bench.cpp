@@ -26,9 +26,9 @@
 #include <benchmark/benchmark.h>
 
 #include "apps/kaleidra/main/FMain.h"
-#include "apps/kaleidra/tools/FColor.h"
-#include "apps/kaleidra/tools/ReleaseButton.h"
-#include "apps/kaleidra/tools/stretch.h"
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/action/action_options_window.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "bench/support/bench_picture.h"
 #include "imaging/effects/effect_frame.h"
 #include "imaging/effects/effect_procedures.h"

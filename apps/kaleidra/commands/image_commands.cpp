@@ -1,9 +1,9 @@
 #include "apps/kaleidra/commands/image_commands.h"
 
 #include "apps/kaleidra/host/main_host.h"
-#include "apps/kaleidra/tools/Resize.h"
-#include "apps/kaleidra/tools/resize_model.h"
-#include "apps/kaleidra/tools/stretch.h"
+#include "apps/kaleidra/tools/engines/picture/resize_model.h"
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/picture/resize_window.h"
 #include "imaging/effects/effects.h"
 #include "imaging/effects/rotation.h"
 #include "imaging/picture/euro_depth.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "apps/kaleidra/tools/action_frames.h"
-#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/engines/action/action_frames.h"
+#include "apps/kaleidra/tools/engines/effect/outside_table.h"
 
 namespace kaleidra {
 

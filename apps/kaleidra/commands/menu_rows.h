@@ -20,6 +20,7 @@
 namespace kaleidra {
 
 class MainHost;
+struct RedoRecord;
 struct ActionEffect;
 struct OutsideEffect;
 
@@ -145,9 +146,11 @@ void RunMenuCommand(MainHost& host, CommandEngines& engines, const MenuRow& row)
 
 // Redo Last: the row whose recorded name is the record's name (letter case
 // counts), run again with the recorded number as its index where the row
-// has one. False when the record is empty or names no row.
-bool ReplayAction(MainHost& host, CommandEngines& engines, const std::string& record);
-// The names Redo Last knows (175), each once.
+// has one. False when the record names no row or its number is beyond an
+// item index (16 bits).
+bool ReplayAction(MainHost& host, CommandEngines& engines, const RedoRecord& record);
+// The names Redo Last knows: every name a row records, each once, in menu
+// bar order.
 std::span<const std::string_view> replayKeys();
 
 } // namespace kaleidra

@@ -10,8 +10,8 @@
 
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/host/main_host.h"
-#include "apps/kaleidra/tools/photo_fix.h"
-#include "apps/kaleidra/tools/stretch.h"
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/effect/photo_fix.h"
 #include "imaging/picture/jpeg_writer.h"
 #include "platform/dialogs.h"
 

@@ -8,8 +8,8 @@
 
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/host/main_host.h"
-#include "apps/kaleidra/tools/action_frames.h"
-#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/engines/action/action_frames.h"
+#include "apps/kaleidra/tools/engines/effect/outside_table.h"
 #include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"

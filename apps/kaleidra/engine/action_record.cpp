@@ -2,6 +2,8 @@
 
 namespace kaleidra {
 
+std::string RedoRecord::text() const { return name + "," + ActionRecord::numberText(number); }
+
 std::string ActionRecord::numberText(int number)
 {
     const std::string digits = std::to_string(number);
@@ -12,7 +14,7 @@ bool ActionRecord::record(std::string_view name, int number)
 {
     if (name == "?")
         return false;
-    lastAction_ = std::string(name) + "," + numberText(number);
+    last_ = RedoRecord{std::string(name), number};
     // The three-letter prefix (mnu, dnu) is not shown.
     caption_ = "Redo - " + std::string(name.size() > 3 ? name.substr(3) : std::string_view{});
     return true;

@@ -56,7 +56,7 @@ public:
     }
     void FreezeWindow(bool freeze) override { frozen = freeze; }
     void BeginAction(std::string_view name, int number) override;
-    std::string LastAction() const override { return record_.LastAction(); }
+    std::optional<RedoRecord> LastRecord() const override { return record_.last(); }
     void RestoreUndoPicture() override;
     void UndoAll() override;
     void OpenPictureByPath(const std::string& path) override { openedPaths.push_back(path); }

@@ -12,11 +12,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include <QImage>
 
+#include "apps/kaleidra/engine/action_record.h"
 #include "apps/kaleidra/host/tool_windows.h"
 #include "imaging/effects/effect_frame.h"
 #include "imaging/effects/named_filters.h"
@@ -55,12 +57,19 @@ public:
     // Stops (true) or resumes the main window's drawing.
     virtual void FreezeWindow(bool freeze) = 0;
 
-    // The action frame: unless the name is "?", records "name,number" for
-    // Redo Last and sets the Redo caption; ends the selection; saves Pic1's
-    // image as the undo picture; sets PictureChanged. A failed undo write is
-    // reported to the user.
+    // The action frame: unless the name is "?", records the name and number
+    // for Redo Last and sets the Redo caption; ends the selection; saves
+    // Pic1's image as the undo picture; sets PictureChanged. A failed undo
+    // write is reported to the user.
     virtual void BeginAction(std::string_view name, int number) = 0;
-    virtual std::string LastAction() const = 0;
+    // The Redo Last record; none before the first recording command.
+    virtual std::optional<RedoRecord> LastRecord() const = 0;
+    // The record as text ("mnuKill, 2"), "" for none.
+    std::string LastAction() const
+    {
+        const std::optional<RedoRecord> last = LastRecord();
+        return last ? last->text() : std::string();
+    }
     virtual void RestoreUndoPicture() = 0; // Undo Last
     virtual void UndoAll() = 0;
     // Loads a picture file as the recent-file items do.

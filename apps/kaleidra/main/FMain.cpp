@@ -20,7 +20,7 @@
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/PicturePane.h"
 #include "apps/kaleidra/main/default_tools.h"
-#include "apps/kaleidra/tools/frmPat.h"
+#include "apps/kaleidra/tools/windows/pattern/pattern_window.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/FNDialog.h"
 #include "controls/common/FreezeWindow.h"
@@ -32,9 +32,13 @@
 #include "platform/files.h"
 #include "platform/fixed_window.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 namespace kaleidra {
+
+using platform::qs;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Kaleidra");
@@ -44,8 +48,6 @@ const QString kSaveFirst = QStringLiteral("Do you wish to save image changes fir
 constexpr const char* kPictureMenus[] = {"Image",   "Colors", "Filters",     "SpecialFilters", "Effects",
                                          "Intensity", "Blending", "Deformation", "Edges"};
 constexpr const char* kPictureItems[] = {"mnuLoadCropped", "Savefile0", "Savefile1"};
-
-QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
 } // namespace
 
@@ -124,7 +126,7 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
     // A damaged list is kept aside without a word (the list reports no
     // errors), and its good paths are written in its place.
     if (const std::string problem = recent_.load(); !problem.empty()) {
-        if (!platform::setDamagedFileAside(recent_.file(), fromStd(problem), kTitle, this, false))
+        if (!platform::setDamagedFileAside(recent_.file(), qs(problem), kTitle, this, false))
             recent_.leaveFileAlone();
         else if (!recent_.entries().empty())
             recent_.save();
@@ -173,7 +175,7 @@ void FMain::buildMenus()
     QMenu* image = menus_["Image"];
     item(image, "mnuUndo", QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
     item(image, "restorex", QStringLiteral("Undo All"), [this] { UndoAll(); });
-    item(image, "mnuRedo", fromStd(record_.RedoCaption()), [this] { RedoLast(); })->setEnabled(false);
+    item(image, "mnuRedo", qs(record_.RedoCaption()), [this] { RedoLast(); })->setEnabled(false);
     image->addSeparator();
     // The rows of every picture menu, the Image menu's between its own items.
     for (const MenuRow& row : menuRows())
@@ -276,9 +278,8 @@ void FMain::setEngines(std::unique_ptr<CommandEngines> engines)
 
 void FMain::RedoLast()
 {
-    const std::string record = LastAction();
-    if (!record.empty())
-        ReplayAction(*this, *engines_, record);
+    if (const std::optional<RedoRecord> record = LastRecord())
+        ReplayAction(*this, *engines_, *record);
 }
 
 void FMain::PressTrigger(Trigger trigger)
@@ -519,8 +520,8 @@ void FMain::FreezeWindow(bool freeze)
 void FMain::BeginAction(std::string_view name, int number)
 {
     if (record_.record(name, number)) {
-        actions_["mnuRedo"]->setText(fromStd(record_.RedoCaption()));
-        actions_["mnuRedo"]->setEnabled(!record_.LastAction().empty());
+        actions_["mnuRedo"]->setText(qs(record_.RedoCaption()));
+        actions_["mnuRedo"]->setEnabled(record_.last().has_value());
     }
     EndSelection();
     // Kept in memory, sharing the picture until the command changes it; the
@@ -583,8 +584,8 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
 {
     if (picture.isNull()) {
         const std::string why = tools_.browser ? tools_.browser->LoadFailure() : std::string();
-        message(QStringLiteral("Error loading file: ") + fromStd(path) +
-                (why.empty() ? QString() : QStringLiteral("\n") + fromStd(why)));
+        message(QStringLiteral("Error loading file: ") + qs(path) +
+                (why.empty() ? QString() : QStringLiteral("\n") + qs(why)));
         return false;
     }
     SetBusyPointer(true);
@@ -598,7 +599,7 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     files_.keep(kUndoPicture, pic1_.Image);
     changed_ = false;
     enablePictureMenus(true);
-    setWindowTitle(fromStd(path));
+    setWindowTitle(qs(path));
     recent_.add(path);
     showRecent();
     frame1_->hide();
@@ -625,7 +626,7 @@ void FMain::LoadPictureFromPath(const std::string& path)
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size == 0) {
-        message(QStringLiteral("No such file:") + fromStd(path));
+        message(QStringLiteral("No such file:") + qs(path));
         return;
     }
     if (changed_ && askSaveFirst())
@@ -640,7 +641,7 @@ void FMain::showRecent()
     const auto& entries = recent_.entries();
     for (std::size_t i = 0; i < files_items_.size(); ++i) {
         if (i < entries.size()) {
-            files_items_[i]->setText(fromStd(entries[i]));
+            files_items_[i]->setText(qs(entries[i]));
             files_items_[i]->setVisible(true);
         }
     }
@@ -756,7 +757,7 @@ void FMain::PictureResized()
 
 bool FMain::ConfirmOverwrite(const std::string& path)
 {
-    return OverwriteQuestion(fromStd(path), this);
+    return OverwriteQuestion(qs(path), this);
 }
 
 void FMain::Savefile(int index)
@@ -773,7 +774,7 @@ void FMain::Savefile(int index)
         gf1_->SetTitle(QStringLiteral("Save Image"));
         gf1_->SetFileTypes(QStringLiteral("JPEG File (*.jpg)|*.jpg|GIF File (*.gif)|*.gif|PNG File (*.png)|*.png|"
                                           "TIFF File (*.tif)|*.tif|BMP File (*.bmp)|*.bmp|"));
-        gf1_->SetDefaultDir(fromStd(ProgramFolder()));
+        gf1_->SetDefaultDir(qs(ProgramFolder()));
         target = gf1_->GetFileName(QStringLiteral("SAVE")).toStdString();
         if (target.empty())
             return;
@@ -790,7 +791,7 @@ void FMain::savePicture(int index, const std::string& target)
     std::string error;
     if (format == SaveFormat::Jpeg) {
         if (!files_.save(kTemporaryPicture, source, &error)) {
-            message(QStringLiteral("Failed to Convert\r\n") + fromStd(error));
+            message(QStringLiteral("Failed to Convert\r\n") + qs(error));
             return;
         }
         std::error_code ec;
@@ -819,13 +820,13 @@ void FMain::savePicture(int index, const std::string& target)
     }
     SetBusyPointer(false);
     if (!written) {
-        message(QStringLiteral("Failed to Convert\r\n") + fromStd(error));
+        message(QStringLiteral("Failed to Convert\r\n") + qs(error));
         return;
     }
     changed_ = false;
     std::error_code ec;
     const auto length = std::filesystem::file_size(target, ec);
-    message(QStringLiteral("Entire picture copied to:\r\n") + fromStd(target) + QStringLiteral("\r\n") +
+    message(QStringLiteral("Entire picture copied to:\r\n") + qs(target) + QStringLiteral("\r\n") +
             QString::number(ec ? 0 : length) + QStringLiteral(" bytes"));
 }
 
@@ -863,7 +864,7 @@ void FMain::Print()
         return;
     const bool hadPrinter = !platform::PrinterObject::defaultPrinterName().isEmpty();
     const std::optional<QString> target =
-        platform::choosePrintTarget(this, fromStd(ProgramFolder()), QStringLiteral("Kaleidra.pdf"));
+        platform::choosePrintTarget(this, qs(ProgramFolder()), QStringLiteral("Kaleidra.pdf"));
     if (!target) {
         if (!hadPrinter)
             message(QStringLiteral("No printer is available: nothing was printed."));

@@ -59,7 +59,7 @@ public:
     void Help();
     void Exit();
     void UndoLast() { RestoreUndoPicture(); }
-    void RedoLast(); // replays LastAction; nothing when there is no record
+    void RedoLast(); // replays LastRecord; nothing when there is no record
 
     // The engines the menu commands hand over to (the program's own unless
     // replaced, e.g. by a recording double in tests).
@@ -123,7 +123,7 @@ public:
     void SetCross(double x, double y) override;
     void FreezeWindow(bool freeze) override;
     void BeginAction(std::string_view name, int number) override;
-    std::string LastAction() const override { return record_.LastAction(); }
+    std::optional<RedoRecord> LastRecord() const override { return record_.last(); }
     void RestoreUndoPicture() override;
     void UndoAll() override;
     void OpenPictureByPath(const std::string& path) override { LoadPictureFromPath(path); }

@@ -2,6 +2,7 @@
 // and scatter effects.
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "apps/kaleidra/outside/pixels.h"
 
@@ -10,7 +11,8 @@ namespace kaleidra::outside {
 using namespace detail;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+
+using std::numbers::pi;
 
 int channelGap(QRgb a, QRgb b)
 {
@@ -187,7 +189,7 @@ void GPX_MotionBlur(QImage& dest, const QImage& src, double angle, std::int32_t 
             return true;
         }
         // Screen angle: 0 along the rows, 90 straight up.
-        const double rad = std::fmod(angle, 360.0) * kPi / 180.0;
+        const double rad = std::fmod(angle, 360.0) * pi / 180.0;
         const double dx = std::cos(rad), dy = -std::sin(rad), half = (len - 1) / 2.0;
         const Rows rows(out);
         forRows(s.height(), static_cast<long>(s.width()) * len, [&](int y) {
@@ -210,7 +212,7 @@ void GPX_RadialBlur(QImage& dest, const QImage& src, std::int32_t degrees, Statu
             copySource(s, out);
             return true;
         }
-        const double cx = (s.width() - 1) / 2.0, cy = (s.height() - 1) / 2.0, arc = a * kPi / 180.0;
+        const double cx = (s.width() - 1) / 2.0, cy = (s.height() - 1) / 2.0, arc = a * pi / 180.0;
         const double c0 = std::cos(-arc / 2), s0 = std::sin(-arc / 2);
         const Rows rows(out);
         forRows(s.height(), 64L * s.width(), [&](int y) {

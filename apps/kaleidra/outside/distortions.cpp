@@ -1,6 +1,7 @@
 // Effects that move pixels: each result pixel reads the source at a place
 // computed from its own position (bilinear between pixels, edges repeated).
 #include <cmath>
+#include <numbers>
 
 #include "apps/kaleidra/outside/pixels.h"
 
@@ -9,7 +10,8 @@ namespace kaleidra::outside {
 using namespace detail;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+
+using std::numbers::pi;
 
 // out(x, y) = source at where(x, y).
 template <class Where>
@@ -135,13 +137,13 @@ void GPX_PolarCoordinates(QImage& dest, const QImage& src, std::int32_t mode, St
                 const double dx = x - c.x, dy = y - c.y;
                 double a = std::atan2(dx, -dy); // 0 straight up, clockwise
                 if (a < 0)
-                    a += 2 * kPi;
+                    a += 2 * pi;
                 const double r = std::hypot(dx, dy);
-                return std::pair{a / (2 * kPi) * (w - 1), rmax > 0 ? r / rmax * (h - 1) : 0.0};
+                return std::pair{a / (2 * pi) * (w - 1), rmax > 0 ? r / rmax * (h - 1) : 0.0};
             });
         else // rings and rays back to rows and columns
             remap(s, out, [&](int x, int y) {
-                const double a = w > 1 ? x / (w - 1) * 2 * kPi : 0, r = h > 1 ? y / (h - 1) * rmax : 0;
+                const double a = w > 1 ? x / (w - 1) * 2 * pi : 0, r = h > 1 ? y / (h - 1) * rmax : 0;
                 return std::pair{c.x + r * std::sin(a), c.y - r * std::cos(a)};
             });
         return true;
@@ -183,7 +185,7 @@ void GPX_RainDrops(QImage& dest, const QImage& src, std::int32_t drops, std::int
 
 void GPX_Twirl(QImage& dest, const QImage& src, std::int32_t amount, Status& status)
 {
-    const double turn = clampInt(amount, -100, 100) / 100.0 * kPi; // +-100: half a turn at the centre
+    const double turn = clampInt(amount, -100, 100) / 100.0 * pi; // +-100: half a turn at the centre
     run(dest, src, status, [&](const Source& s, QImage& out) {
         const double R = std::max(1.0, std::min(s.width(), s.height()) / 2.0);
         turnAbout(s, out, [&](double r) { return r < R ? turn * (1 - r / R) * (1 - r / R) : 0.0; });
@@ -193,7 +195,7 @@ void GPX_Twirl(QImage& dest, const QImage& src, std::int32_t amount, Status& sta
 
 void GPX_Swirl(QImage& dest, const QImage& src, std::int32_t degrees, Status& status)
 {
-    const double turn = clampInt(degrees, -720, 720) * kPi / 180.0;
+    const double turn = clampInt(degrees, -720, 720) * pi / 180.0;
     run(dest, src, status, [&](const Source& s, QImage& out) {
         const double spread = std::max(1.0, std::hypot(s.width(), s.height()) / 4.0);
         turnAbout(s, out, [&](double r) { return turn * std::exp(-(r * r) / (spread * spread)); });
@@ -205,14 +207,14 @@ void GPX_Waves(QImage& dest, const QImage& src, std::int32_t amplitude, std::int
                std::int32_t direction, Status& status)
 {
     const double a = clampInt(amplitude, -200, 200), len = clampInt(wavelength, 1, 10000);
-    const double ph = phase / 256.0 * 2 * kPi;
+    const double ph = phase / 256.0 * 2 * pi;
     run(dest, src, status, [&](const Source& s, QImage& out) {
         if (direction < -1 || direction > 1)
             return false;
         const bool across = direction != 1, down = direction != 0;
         remap(s, out, [&](int x, int y) {
-            return std::pair{x + (across ? a * std::sin(2 * kPi * y / len + ph) : 0.0),
-                             y + (down ? a * std::sin(2 * kPi * x / len + ph) : 0.0)};
+            return std::pair{x + (across ? a * std::sin(2 * pi * y / len + ph) : 0.0),
+                             y + (down ? a * std::sin(2 * pi * x / len + ph) : 0.0)};
         });
         return true;
     });
@@ -223,7 +225,7 @@ void GPX_CircularWaves(QImage& dest, const QImage& src, std::int16_t amplitude, 
 {
     const double a = clampInt(amplitude, -200, 200), len = clampInt(wavelength, 1, 10000);
     run(dest, src, status, [&](const Source& s, QImage& out) {
-        alongRays(s, out, [&](double r) { return r + a * std::sin(2 * kPi * r / len); });
+        alongRays(s, out, [&](double r) { return r + a * std::sin(2 * pi * r / len); });
         return true;
     });
 }
@@ -235,7 +237,7 @@ void GPX_CircularWavesEx(QImage& dest, const QImage& src, std::int16_t wavelengt
     run(dest, src, status, [&](const Source& s, QImage& out) {
         // Ripples that die away toward the corners.
         const double rmax = std::max(1.0, std::hypot(s.width(), s.height()) / 2.0);
-        alongRays(s, out, [&](double r) { return r + a * std::max(0.0, 1 - r / rmax) * std::sin(2 * kPi * r / len); });
+        alongRays(s, out, [&](double r) { return r + a * std::max(0.0, 1 - r / rmax) * std::sin(2 * pi * r / len); });
         return true;
     });
 }
@@ -267,7 +269,7 @@ void GPX_Cilindrical(QImage& dest, const QImage& src, double strength, Status& s
         // bulges the middle toward the viewer, k < 0 hollows it).
         remap(s, out, [&](int x, int y) {
             const double u = (x - half) / half;
-            const double bent = k > 0 ? 2 / kPi * std::asin(std::clamp(u, -1.0, 1.0)) : std::sin(kPi / 2 * u);
+            const double bent = k > 0 ? 2 / pi * std::asin(std::clamp(u, -1.0, 1.0)) : std::sin(pi / 2 * u);
             const double f = (1 - std::abs(k)) * u + std::abs(k) * bent;
             return std::pair{half + f * half, double(y)};
         });
@@ -290,8 +292,8 @@ void GPX_BlockWaves(QImage& dest, const QImage& src, std::int16_t amplitude, std
             const double by = (y / kBlock * kBlock + kBlock / 2.0) / s.height();
             for (int x = 0; x < s.width(); ++x) {
                 const double bx = (x / kBlock * kBlock + kBlock / 2.0) / s.width();
-                const int oy = (direction & 1) ? picture::roundEven(a * std::sin(2 * kPi * n * bx)) : 0;
-                const int ox = (direction & 2) ? picture::roundEven(a * std::sin(2 * kPi * n * by)) : 0;
+                const int oy = (direction & 1) ? picture::roundEven(a * std::sin(2 * pi * n * bx)) : 0;
+                const int ox = (direction & 2) ? picture::roundEven(a * std::sin(2 * pi * n * by)) : 0;
                 o[x] = s.clamped(x + ox, y + oy);
             }
         }

@@ -3,6 +3,7 @@
 #include "apps/kaleidra/engine/action_record.h"
 
 using kaleidra::ActionRecord;
+using kaleidra::RedoRecord;
 
 TEST(ActionRecord, RecordsAndCaptionsAsTheTableShows)
 {
@@ -21,6 +22,7 @@ TEST(ActionRecord, RecordsAndCaptionsAsTheTableShows)
     for (const auto& c : cases) {
         ActionRecord r;
         EXPECT_TRUE(r.record(c.name, c.number));
+        EXPECT_EQ(r.last(), (RedoRecord{c.name, c.number}));
         EXPECT_EQ(r.LastAction(), c.last);
         EXPECT_EQ(r.RedoCaption(), c.caption);
     }
@@ -30,10 +32,12 @@ TEST(ActionRecord, QuestionMarkRecordsNothing)
 {
     ActionRecord r;
     EXPECT_FALSE(r.record("?", -999));
+    EXPECT_FALSE(r.last().has_value());
     EXPECT_EQ(r.LastAction(), "");
     EXPECT_EQ(r.RedoCaption(), "Redo Last");
     r.record("mnuKill", 1);
     EXPECT_FALSE(r.record("?", -999));
+    EXPECT_EQ(r.last(), (RedoRecord{"mnuKill", 1}));
     EXPECT_EQ(r.LastAction(), "mnuKill, 1");
     EXPECT_EQ(r.RedoCaption(), "Redo - Kill");
     // The comparison is exact: "??" is a name like any other.

@@ -9,11 +9,11 @@
 
 #include "apps/kaleidra/commands/image_commands.h"
 #include "apps/kaleidra/commands/menu_rows.h"
-#include "apps/kaleidra/commands/tests/recording_engines.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
-#include "apps/kaleidra/tools/ReleaseButton.h"
-#include "apps/kaleidra/tools/Resize.h"
-#include "apps/kaleidra/tools/stretch.h"
+#include "apps/kaleidra/commands/tests/recording_engines.h"
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/resize_window.h"
 #include "imaging/picture/euro_depth.h"
 
 using kaleidra::HeadlessMainHost;

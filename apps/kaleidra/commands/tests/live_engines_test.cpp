@@ -14,11 +14,11 @@
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/engine/colour_filters.h"
-#include "apps/kaleidra/tools/FColor.h"
-#include "apps/kaleidra/tools/ReleaseButton.h"
-#include "apps/kaleidra/tools/ToolScrollBar.h"
-#include "apps/kaleidra/tools/outside_window.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
+#include "apps/kaleidra/tools/windows/action/action_options_window.h"
+#include "apps/kaleidra/tools/windows/effect/outside_window.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 
 namespace kaleidra {
 namespace {

@@ -124,7 +124,7 @@ struct MenuBench : HostBench {
         host.Dummy().setPicture(QImage());
         host.SetTriggerCaption(Trigger::Picx, "TriggerPicx");
         host.Flags() = HostFlags{};
-        ASSERT_TRUE(ReplayAction(host, engines, host.LastAction()));
+        ASSERT_TRUE(ReplayAction(host, engines, host.LastRecord().value()));
         EXPECT_EQ(engines.joined(), e.handOff);
         EXPECT_EQ(host.LastAction(), e.record);
     }

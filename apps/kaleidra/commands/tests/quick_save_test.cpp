@@ -17,9 +17,9 @@
 #include "apps/kaleidra/commands/tests/recording_engines.h"
 #include "apps/kaleidra/host/headless_main_host.h"
 #include "apps/kaleidra/tests/test_pictures.h"
-#include "apps/kaleidra/tools/ReleaseButton.h"
-#include "apps/kaleidra/tools/photo_fix.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "apps/kaleidra/tools/windows/effect/photo_fix.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "tests/support/window_test_env.h"
 
 using kaleidra::HeadlessMainHost;

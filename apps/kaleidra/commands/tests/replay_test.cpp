@@ -26,7 +26,7 @@ struct ReplayFixture : ::testing::Test, testing::MenuBench {
         EXPECT_EQ(host.LastAction(), record);
         EXPECT_EQ(engines.last(), handOff);
         engines.calls.clear();
-        EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
+        EXPECT_TRUE(ReplayAction(host, engines, host.LastRecord().value()));
         EXPECT_EQ(engines.last(), handOff);
         EXPECT_EQ(host.LastAction(), record);
     }
@@ -67,32 +67,33 @@ TEST_F(ReplayFixture, IndexedItemsReplayWithTheirIndex)
 TEST_F(ReplayFixture, RecordsAreReadByNameThenNumber)
 {
     struct Case {
-        const char* record;
+        RedoRecord record;
         bool runs;
         const char* handOff; // the last hand-off when it runs
     };
     const Case cases[] = {
-        {"mnuSoft, 2", true, "Procedure ColorEffect 0 0 39 29 10"},   // blanks before the number
-        {"mnuSoft,4", true, "Procedure ColorEffect 0 0 39 29 2"},
-        {"mnulighten,-999", true, "Options \"Darken/Lighten\" 75 200 -200"},
-        {"mnuStretch,-999", true, "FilterAction 5"},
-        {"mnuStretch", true, "FilterAction 5"},      // a single item needs no number
-        {"mnuMix,9", true, "Tool MixPicture 9"},   // the opener records for itself
-        {"mnuBlackWhite,-999", true, "Tool BlackWhite -1"},
-        {"", false, ""},
-        {",2", false, ""},
-        {"mnuLighten,-999", false, ""},              // the control's spelling is not the key
-        {"MNUSOFT,2", false, ""},
-        {"mnusoft,2", false, ""},
-        {"mnuSoft,9", false, ""},                    // no such item
-        {"mnuSoft", false, ""},                      // an array item needs its index
-        {"mnuSoft,70000", false, ""},                // beyond an item index
-        {"mnuskew,-999", true, "Image Skew -1"},     // the skew window again
-        {"?,-999", false, ""},
-        {"mnuNothing,-999", false, ""},
+        {{"mnuSoft", 2}, true, "Procedure ColorEffect 0 0 39 29 10"},
+        {{"mnuSoft", 4}, true, "Procedure ColorEffect 0 0 39 29 2"},
+        {{"mnulighten", -999}, true, "Options \"Darken/Lighten\" 75 200 -200"},
+        {{"mnuStretch", -999}, true, "FilterAction 5"},
+        {{"mnuStretch", 3}, true, "FilterAction 5"},     // a single item whatever the number
+        {{"mnuMix", 9}, true, "Tool MixPicture 9"},      // the opener records for itself
+        {{"mnuBlackWhite", -999}, true, "Tool BlackWhite -1"},
+        {{"", -999}, false, ""},
+        {{"", 2}, false, ""},
+        {{"mnuLighten", -999}, false, ""},               // the control's spelling is not the key
+        {{"MNUSOFT", 2}, false, ""},
+        {{"mnusoft", 2}, false, ""},
+        {{"mnuSoft", 9}, false, ""},                     // no such item
+        {{"mnuSoft", -999}, false, ""},                  // an array item needs its index
+        {{"mnuSoft", 70000}, false, ""},                 // beyond an item index
+        {{"mnuStretch", 70000}, false, ""},              // even for a single item
+        {{"mnuskew", -999}, true, "Image Skew -1"},      // the skew window again
+        {{"?", -999}, false, ""},
+        {{"mnuNothing", -999}, false, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
+        SCOPED_TRACE(c.record.text());
         host.BeginAction("before", 3);
         engines.calls.clear();
         EXPECT_EQ(ReplayAction(host, engines, c.record), c.runs);
@@ -115,7 +116,7 @@ TEST_F(ReplayFixture, RedoAfterAKeepRecordCommandRepeatsTheCommandBefore)
     RunMenuCommand(host, engines, rotate);
     EXPECT_EQ(host.LastAction(), "mnuSoft, 2");
     engines.calls.clear();
-    EXPECT_TRUE(ReplayAction(host, engines, host.LastAction()));
+    EXPECT_TRUE(ReplayAction(host, engines, host.LastRecord().value()));
     EXPECT_THAT(engines.calls, ::testing::ElementsAre("Procedure ColorEffect 0 0 39 29 10"));
 }
 

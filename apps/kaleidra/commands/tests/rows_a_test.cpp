@@ -14,8 +14,8 @@
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/expected_rows_a.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
-#include "apps/kaleidra/tools/action_frames.h"
-#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/engines/action/action_frames.h"
+#include "apps/kaleidra/tools/engines/effect/outside_table.h"
 #include "imaging/picture/filter.h"
 #include "platform/dialogs.h"
 
@@ -250,7 +250,7 @@ TEST(MenuRowsA, RotationsAndResizeKeepWhatRedoRepeats)
         EXPECT_EQ(f.host.LastAction(), "mnuSoft, 2") << control << index;
     }
     f.engines.calls.clear();
-    ASSERT_TRUE(ReplayAction(f.host, f.engines, f.host.LastAction()));
+    ASSERT_TRUE(ReplayAction(f.host, f.engines, f.host.LastRecord().value()));
     EXPECT_EQ(f.engines.joined(), "Procedure ColorEffect 0 0 39 29 10");
 }
 

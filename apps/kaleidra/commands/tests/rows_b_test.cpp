@@ -18,10 +18,10 @@
 #include "apps/kaleidra/commands/menu_rows.h"
 #include "apps/kaleidra/commands/tests/expected_rows_b.h"
 #include "apps/kaleidra/commands/tests/menu_bench.h"
-#include "apps/kaleidra/tools/ToolScrollBar.h"
-#include "apps/kaleidra/tools/action_frames.h"
-#include "apps/kaleidra/tools/echo_window.h"
-#include "apps/kaleidra/tools/outside_table.h"
+#include "apps/kaleidra/tools/engines/action/action_frames.h"
+#include "apps/kaleidra/tools/engines/effect/outside_table.h"
+#include "apps/kaleidra/tools/windows/effect/echo_window.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "imaging/picture/filter.h"
 
 namespace kaleidra {
@@ -63,17 +63,17 @@ TEST(MenuRowsB, EveryItemRecordsAndHandsOverAsWrittenOut)
 TEST(MenuRowsB, RedoLastReopensTheToolWindows)
 {
     struct Case {
-        const char* record;
+        RedoRecord record;
         const char* handOff;
     };
     const Case cases[] = {
-        {"mnuBevel,-999", "Tool Bevel -1"},
-        {"mnuray,-999", "Tool Ray -1"},
-        {"mnuMix, 8", "Tool MixPicture 8"},
-        {"mnuMix, 9", "Tool MixPicture 9"},
+        {{"mnuBevel", -999}, "Tool Bevel -1"},
+        {{"mnuray", -999}, "Tool Ray -1"},
+        {{"mnuMix", 8}, "Tool MixPicture 8"},
+        {{"mnuMix", 9}, "Tool MixPicture 9"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.record);
+        SCOPED_TRACE(c.record.text());
         MenuBench bench;
         ASSERT_TRUE(ReplayAction(bench.host, bench.engines, c.record));
         EXPECT_EQ(bench.engines.joined(), c.handOff);
@@ -171,8 +171,7 @@ TEST(MenuRowsB, PartlyIncreaseEdgeSeparatorsRunNothing)
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->kind, Kind::Separator);
         MenuBench bench;
-        const std::string record = "mnuPEdge, " + std::to_string(index);
-        EXPECT_FALSE(ReplayAction(bench.host, bench.engines, record));
+        EXPECT_FALSE(ReplayAction(bench.host, bench.engines, RedoRecord{"mnuPEdge", index}));
         EXPECT_TRUE(bench.engines.calls.empty());
         EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
     }

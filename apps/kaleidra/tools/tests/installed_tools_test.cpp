@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "apps/kaleidra/main/FMain.h"
-#include "apps/kaleidra/tools/Form1jpg.h"
-#include "apps/kaleidra/tools/ReleaseButton.h"
-#include "apps/kaleidra/tools/frmColor.h"
-#include "apps/kaleidra/tools/frmFolder.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
+#include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
+#include "apps/kaleidra/tools/windows/picture/jpeg_save_window.h"
+#include "apps/kaleidra/tools/windows/picture/picture_browser_window.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "tests/support/window_test_env.h"
 
 namespace kaleidra {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "apps/kaleidra/tools/action_rows.h"
+#include "apps/kaleidra/tools/engines/action/action_rows.h"
 
 namespace kaleidra::testing {
 

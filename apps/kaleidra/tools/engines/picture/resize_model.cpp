@@ -1,0 +1,233 @@
+#include "apps/kaleidra/tools/engines/picture/resize_model.h"
+
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace kaleidra {
+
+namespace {
+
+std::string plain(long long v) { return std::to_string(v); }
+
+// Rounded half to even; false when it does not fit a bar at all.
+bool barValue(double v, int& out)
+{
+    if (!(v >= -32768.5 && v <= 32767.5))
+        return false;
+    out = static_cast<int>(platform::roundHalfEven(v));
+    return true;
+}
+
+void setBar(ScrollRange& bar, double v)
+{
+    int value = 0;
+    if (barValue(v, value))
+        bar.setValue(value);
+}
+
+} // namespace
+
+ResizeModel::ResizeModel()
+{
+    // Loading runs the field update once on the empty preview.
+    updateSizeFields();
+}
+
+void ResizeModel::place(int width, int height)
+{
+    w_ = width;
+    h_ = height;
+    left_ = top_ = 0;
+    origW_ = width;
+    origH_ = height;
+    label6_ = platform::numberText(width) + " x" + platform::numberText(height);
+}
+
+void ResizeModel::activate(int width, int height)
+{
+    place(width, height);
+    text3_ = "100";
+    widthPercent_ = heightPercent_ = 100;
+    updateSizeFields();
+}
+
+void ResizeModel::reset(int width, int height)
+{
+    place(width, height);
+    text1_ = plain(origW_);
+    text2_ = plain(origH_);
+    text3_ = "100";
+    setBar(hbar_, platform::leadingNumber(text1_));
+    setBar(vbar_, platform::leadingNumber(text2_));
+    label3_[0] = label3_[1] = "100%";
+    widthPercent_ = heightPercent_ = 100;
+}
+
+// A size the preview box cannot take leaves that direction as it was.
+void ResizeModel::setPreviewSize(double width, double height)
+{
+    int v = 0;
+    if (barValue(width, v) && v >= 0 && v <= kLargestSize)
+        w_ = v;
+    if (barValue(height, v) && v >= 0 && v <= kLargestSize)
+        h_ = v;
+}
+
+void ResizeModel::updateSizeFields()
+{
+    text1_ = plain(w_);
+    text2_ = plain(h_);
+    if (origW_ != 0)
+        widthPercent_ = static_cast<int>(std::trunc(platform::leadingNumber(text1_) * 100 / origW_));
+    if (origH_ != 0)
+        heightPercent_ = static_cast<int>(std::trunc(platform::leadingNumber(text2_) * 100 / origH_));
+    label3_[0] = plain(widthPercent_) + "%";
+    label3_[1] = plain(heightPercent_) + "%";
+    setBar(hbar_, platform::leadingNumber(text1_));
+    setBar(vbar_, platform::leadingNumber(text2_));
+}
+
+void ResizeModel::widthBarChanged()
+{
+    left_ = top_ = 0;
+    const int kept = w_;
+    setPreviewSize(hbar_.Value(), h_);
+    if (aspect_ && kept != 0) {
+        const double ratio = static_cast<double>(w_ - kept) / kept;
+        setPreviewSize(w_, h_ * ratio + h_);
+        setBar(vbar_, h_);
+    }
+    text3_.clear();
+    updateSizeFields();
+}
+
+void ResizeModel::heightBarChanged()
+{
+    left_ = top_ = 0;
+    const int kept = h_;
+    setPreviewSize(w_, vbar_.Value());
+    if (aspect_ && kept != 0) {
+        const double ratio = static_cast<double>(h_ - kept) / kept;
+        setPreviewSize(w_ * ratio + w_, h_);
+        setBar(hbar_, w_);
+    }
+    text3_.clear();
+    updateSizeFields();
+}
+
+void ResizeModel::userWidthBar(int value)
+{
+    if (hbar_.setValue(value) == ScrollRange::Result::Changed)
+        widthBarChanged();
+}
+
+void ResizeModel::userHeightBar(int value)
+{
+    if (vbar_.setValue(value) == ScrollRange::Result::Changed)
+        heightBarChanged();
+}
+
+void ResizeModel::typeWidth(const std::string& text)
+{
+    aspect_ = false;
+    int v = 0;
+    if (barValue(platform::leadingNumber(text), v))
+        userWidthBar(v);
+    text1_ = text;
+}
+
+void ResizeModel::typeHeight(const std::string& text)
+{
+    aspect_ = false;
+    int v = 0;
+    if (barValue(platform::leadingNumber(text), v))
+        userHeightBar(v);
+    text2_ = text;
+}
+
+void ResizeModel::typePercent(const std::string& text)
+{
+    aspect_ = false;
+    const double p = platform::leadingNumber(text);
+    int v = 0;
+    if (barValue(p * origW_ / 100, v))
+        userWidthBar(v);
+    if (barValue(p * origH_ / 100, v))
+        userHeightBar(v);
+    text3_ = text;
+}
+
+void ResizeModel::half()
+{
+    setPreviewSize(w_ / 2.0, h_);
+    setPreviewSize(w_, h_ / 2.0);
+    left_ = top_ = 0;
+    text3_ = "50";
+    updateSizeFields();
+}
+
+void ResizeModel::twice()
+{
+    setPreviewSize(w_ * 2.0, h_);
+    setPreviewSize(w_, h_ * 2.0);
+    left_ = top_ = 0;
+    text3_ = "100";
+    updateSizeFields();
+}
+
+void ResizeModel::fixedSize(int width, int height)
+{
+    left_ = top_ = 0;
+    setPreviewSize(width, height);
+    text3_.clear();
+    updateSizeFields();
+}
+
+void ResizeModel::mouseDown(int x, int y)
+{
+    dragging_ = true;
+    dragX_ = x;
+    dragY_ = y;
+}
+
+void ResizeModel::mouseMove(int x, int y, bool leftButtonAlone)
+{
+    if (!dragging_)
+        return;
+    const int mx = x - dragX_, my = y - dragY_;
+    if (leftButtonAlone) {
+        left_ += mx;
+        top_ += my;
+        return;
+    }
+    if (x < w_ / 2.0 && y < h_ / 2.0) {
+        left_ += mx;
+        top_ += my;
+        setPreviewSize(w_ - mx, h_ - my);
+    }
+    if (x > w_ / 2.0 && y > h_ / 2.0) {
+        setPreviewSize(w_ + mx, h_ + my);
+        dragX_ = x;
+        dragY_ = y;
+    }
+    updateSizeFields();
+}
+
+bool ResizeModel::applySize(int& width, int& height, std::string& message) const
+{
+    const double w = platform::leadingNumber(text1_), h = platform::leadingNumber(text2_);
+    if (!(w >= 1 && w <= kLargestSize && h >= 1 && h <= kLargestSize)) {
+        message = "The width and the height must each be from 1 to 32767 pixels";
+        return false;
+    }
+    width = static_cast<int>(platform::roundHalfEven(w));
+    height = static_cast<int>(platform::roundHalfEven(h));
+    if (width < 1 || height < 1) {
+        message = "The width and the height must each be from 1 to 32767 pixels";
+        return false;
+    }
+    return true;
+}
+
+} // namespace kaleidra

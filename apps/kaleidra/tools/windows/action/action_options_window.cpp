@@ -1,0 +1,719 @@
+#include "apps/kaleidra/tools/windows/action/action_options_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <stdexcept>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
+#include "apps/kaleidra/tools/windows/picture/image_canvas.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace kaleidra {
+
+namespace {
+
+constexpr int kSliderMin = -32768;
+constexpr int kSliderMax = 32767;
+constexpr int kStripWidth = 120, kStripHeight = 14;
+constexpr int kCrossPadSize = 109; // 1635 twips
+constexpr int kSwatchSize = 20;
+
+QColor qColour(std::int32_t c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+void paintSwatch(QLabel* box, std::int32_t colour)
+{
+    box->setProperty("colour", colour);
+    box->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid black;").arg(qColour(colour).name()));
+}
+
+std::size_t at(int i) { return static_cast<std::size_t>(i); }
+
+int checkSlot(ActionControl kind, int index)
+{
+    switch (kind) {
+    case ActionControl::Check1: return index == 0 ? 0 : -1;
+    case ActionControl::Check2: return index == 0 ? 1 : -1;
+    case ActionControl::Check3: return index == 0 || index == 1 ? 2 + index : -1;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures> procedures)
+    : QDialog(parent), host_(host), procs_(procedures ? std::move(procedures) : makeLibraryProcedures(host))
+{
+    setWindowTitle(QStringLiteral("Action Options"));
+    setModal(true);
+
+    command1_ = new QPushButton(QStringLiteral("Show"), this);
+    command1_->setToolTip(QStringLiteral("Show the result of action selected"));
+    command2_ = new QPushButton(QStringLiteral("Apply"), this);
+    command2_->setToolTip(QStringLiteral("Apply action"));
+    command3_ = new QPushButton(QStringLiteral("Cancel"), this);
+    command3_->setToolTip(QStringLiteral("Exit without any action"));
+    command2_->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(command1_);
+    buttons->addWidget(command2_);
+    buttons->addWidget(command3_);
+
+    for (int b = 0; b < kBarArrays; ++b)
+        sliders_[at(b)].resize(at(kBarSizes[at(b)]));
+
+    stack_ = new QStackedWidget(this);
+    for (int f = 0; f < kFrameCount; ++f)
+        buildFrame(f);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(stack_);
+
+    connect(command1_, &QPushButton::clicked, this, [this] { preview(); });
+    connect(command2_, &QPushButton::clicked, this, [this] { apply(); });
+    connect(command3_, &QPushButton::clicked, this, [this] { cancel(); });
+    guard_.onChange = [this](bool busy) { stack_->setEnabled(!busy); };
+
+    // Every value label shows its slider from the start.
+    for (int b = 0; b < kBarArrays; ++b)
+        for (int i = 0; i < kBarSizes[at(b)]; ++i)
+            if (sliders_[at(b)][at(i)].bar)
+                sliderChanged(static_cast<Bar>(static_cast<int>(Bar::HScroll1) + b), i);
+    for (int i = 0; i < kGradients; ++i)
+        DrawGradientStrip(i);
+}
+
+FColor::~FColor() = default;
+
+void FColor::buildFrame(int f)
+{
+    auto* box = new QGroupBox(QString::fromLatin1(kFrameCaptions[f]), stack_);
+    frames_[at(f)] = box;
+    auto* grid = new QGridLayout(box);
+    int row = 0;
+    for (const SliderSpec& s : frameSliders(f)) {
+        SliderCell cell;
+        cell.caption = new QLabel(QString::fromLatin1(s.caption), box);
+        cell.bar = new ToolScrollBar(Qt::Horizontal, box);
+        cell.bar->setRange(s.min, s.max);
+        cell.bar->setSmallChange(s.small);
+        cell.bar->setLargeChange(s.large);
+        cell.bar->setValue(s.opening);
+        cell.bar->setMinimumWidth(120);
+        cell.bar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        cell.value = new QLabel(box);
+        cell.value->setMinimumWidth(cell.value->fontMetrics().horizontalAdvance(QStringLiteral("-0000%")));
+        if (f == 0) {
+            static const char* const kChannel[] = {"red", "green", "blue"};
+            const QString style = QStringLiteral("color: %1;").arg(QLatin1String(kChannel[s.index]));
+            cell.caption->setStyleSheet(style);
+            cell.value->setStyleSheet(style);
+        }
+        grid->addWidget(cell.caption, row, 0);
+        grid->addWidget(cell.bar, row, 1);
+        grid->addWidget(cell.value, row, 2);
+        ++row;
+        const Bar bar = s.bar;
+        const int index = s.index;
+        connect(cell.bar, &ToolScrollBar::Change, this, [this, bar, index] { sliderChanged(bar, index); });
+        connect(cell.bar, &ToolScrollBar::Scroll, this, [this, bar, index] { sliderChanged(bar, index); });
+        sliders_[at(barNumber(bar))][at(index)] = cell;
+    }
+    for (const SwatchSpec& s : kSwatches)
+        if (s.frame == f)
+            addSwatchRow(box, grid, row, s);
+    for (std::size_t c = 0; c < kChecks.size(); ++c) {
+        if (kChecks[c].frame != f)
+            continue;
+        checks_[c] = new QCheckBox(QString::fromLatin1(kChecks[c].caption), box);
+        grid->addWidget(checks_[c], row++, 0, 1, 3);
+    }
+    if (f == 48) {
+        labelCross_ = new ImageCanvas(box);
+        labelCross_->setFixedSize(kCrossPadSize, kCrossPadSize);
+        QImage pad(kCrossPadSize, kCrossPadSize, QImage::Format_RGB32);
+        pad.fill(Qt::lightGray);
+        {
+            QPainter p(&pad);
+            p.setPen(Qt::black);
+            p.drawRect(0, 0, kCrossPadSize - 1, kCrossPadSize - 1);
+            p.drawLine(kCrossPadSize / 2, 4, kCrossPadSize / 2, kCrossPadSize - 5);
+            p.drawLine(4, kCrossPadSize / 2, kCrossPadSize - 5, kCrossPadSize / 2);
+        }
+        labelCross_->setImage(pad);
+        labelCross_->setToolTip(QStringLiteral("Drag to move the centre"));
+        grid->addWidget(labelCross_, 0, 3, row > 0 ? row : 1, 1);
+        connect(labelCross_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint p) { crossPressed(p); });
+        connect(labelCross_, &ImageCanvas::moved, this, [this](Qt::MouseButtons b, QPoint p) { crossMoved(b, p); });
+    }
+    grid->setRowStretch(row, 1);
+    stack_->addWidget(box);
+}
+
+void FColor::addSwatchRow(QGroupBox* box, QGridLayout* grid, int& row, const SwatchSpec& s)
+{
+    auto makeSwatch = [&](std::int32_t colour) {
+        auto* l = new QLabel(box);
+        l->setFixedSize(kSwatchSize * 2, kSwatchSize);
+        paintSwatch(l, colour);
+        l->installEventFilter(this);
+        return l;
+    };
+    auto makeCaption = [&](const char* text) {
+        auto* l = new QLabel(QString::fromLatin1(text), box);
+        l->installEventFilter(this);
+        return l;
+    };
+    switch (s.kind) {
+    case SwatchKind::Label9: {
+        label8_[at(s.index)] = makeCaption(s.caption);
+        label9_[at(s.index)] = makeSwatch(kLabel9Colour);
+        grid->addWidget(label8_[at(s.index)], row, 0);
+        grid->addWidget(label9_[at(s.index)], row, 1, Qt::AlignLeft);
+        clickable_.push_back({ActionControl::Label9, s.index, label9_[at(s.index)]});
+        clickable_.push_back({ActionControl::Label9, s.index, label8_[at(s.index)]});
+        ++row;
+        break;
+    }
+    case SwatchKind::Gradient: {
+        const int i = s.index;
+        colLabel1_[at(i)] = makeCaption("First Color");
+        ficolor_[at(i)] = makeSwatch(kFirstColour);
+        colLabel2_[at(i)] = makeCaption("Second Color");
+        scolor_[at(i)] = makeSwatch(kSecondColour);
+        grid->addWidget(colLabel1_[at(i)], row, 0);
+        grid->addWidget(ficolor_[at(i)], row, 1, Qt::AlignLeft);
+        ++row;
+        grid->addWidget(colLabel2_[at(i)], row, 0);
+        grid->addWidget(scolor_[at(i)], row, 1, Qt::AlignLeft);
+        ++row;
+        grid->addWidget(new QLabel(QStringLiteral("Gradient"), box), row, 0);
+        grad1_[at(i)] = new ImageCanvas(box);
+        grad1_[at(i)]->setFixedSize(kStripWidth, kStripHeight);
+        grid->addWidget(grad1_[at(i)], row, 1, Qt::AlignLeft);
+        command4_[at(i)] = new QPushButton(QStringLiteral("Swap colors"), box);
+        grid->addWidget(command4_[at(i)], row, 2);
+        ++row;
+        clickable_.push_back({ActionControl::Ficolor, i, ficolor_[at(i)]});
+        clickable_.push_back({ActionControl::Ficolor, i, colLabel1_[at(i)]});
+        clickable_.push_back({ActionControl::SColor, i, scolor_[at(i)]});
+        clickable_.push_back({ActionControl::SColor, i, colLabel2_[at(i)]});
+        connect(command4_[at(i)], &QPushButton::clicked, this, [this, i] { swap(i); });
+        break;
+    }
+    case SwatchKind::Lab3: {
+        grid->addWidget(new QLabel(QString::fromLatin1(s.caption), box), row, 0);
+        lab3_ = makeSwatch(kFadeColour);
+        grid->addWidget(lab3_, row, 1, Qt::AlignLeft);
+        clickable_.push_back({ActionControl::Lab, 3, lab3_});
+        ++row;
+        break;
+    }
+    }
+}
+
+// --- Controls ---
+
+ToolScrollBar* FColor::slider(Bar bar, int index) const
+{
+    const int b = barNumber(bar);
+    if (b < 0 || b >= kBarArrays || index < 0 || index >= kBarSizes[at(b)])
+        return nullptr;
+    return sliders_[at(b)][at(index)].bar;
+}
+
+QLabel* FColor::valueLabel(Bar bar, int index) const
+{
+    return slider(bar, index) ? sliders_[at(barNumber(bar))][at(index)].value : nullptr;
+}
+
+QLabel* FColor::sliderCaption(Bar bar, int index) const
+{
+    return slider(bar, index) ? sliders_[at(barNumber(bar))][at(index)].caption : nullptr;
+}
+
+QLabel* FColor::swatch(ActionControl kind, int index) const
+{
+    switch (kind) {
+    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? ficolor_[at(index)] : nullptr;
+    case ActionControl::SColor: return index >= 0 && index < kGradients ? scolor_[at(index)] : nullptr;
+    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? label9_[at(index)] : nullptr;
+    case ActionControl::Lab: return index == 3 ? lab3_ : nullptr;
+    default: return nullptr;
+    }
+}
+
+QLabel* FColor::swatchCaption(ActionControl kind, int index) const
+{
+    switch (kind) {
+    case ActionControl::Ficolor: return index >= 0 && index < kGradients ? colLabel1_[at(index)] : nullptr;
+    case ActionControl::SColor: return index >= 0 && index < kGradients ? colLabel2_[at(index)] : nullptr;
+    case ActionControl::Label9: return index >= 0 && index < kLabel9Count ? label8_[at(index)] : nullptr;
+    case ActionControl::Lab: return index == 3 ? lab3_ : nullptr;
+    default: return nullptr;
+    }
+}
+
+QCheckBox* FColor::check(ActionControl kind, int index) const
+{
+    const int slot = checkSlot(kind, index);
+    return slot < 0 ? nullptr : checks_[at(slot)];
+}
+
+int FColor::frontFrame() const
+{
+    return stack_->currentIndex();
+}
+
+int FColor::SliderValue(ActionControl array, int index) const
+{
+    const ToolScrollBar* bar = slider(array, index);
+    return bar ? bar->Value() : 0;
+}
+
+int FColor::CheckValue(ActionControl array, int index) const
+{
+    const QCheckBox* box = check(array, index);
+    return box && box->isChecked() ? 1 : 0;
+}
+
+std::int32_t FColor::SwatchColour(ActionControl array, int index) const
+{
+    const QLabel* box = swatch(array, index);
+    return box ? box->property("colour").toInt() : 0;
+}
+
+int FColor::StrengthValue() const
+{
+    return SliderValue(Bar::HScroll8, 10);
+}
+
+void FColor::sliderChanged(Bar bar, int index)
+{
+    const SliderCell& cell = sliders_[at(barNumber(bar))][at(index)];
+    cell.value->setText(QString::fromStdString(valueLabelText(bar, cell.bar->Value())));
+    const effects::EffectFrame& f = host_.Frame();
+    if (bar == Bar::HScroll2)
+        sizeChanged(Bar::HScroll2, f.PictureWidth, Bar::HScroll3, f.PictureHeight);
+    else if (bar == Bar::HScroll3)
+        sizeChanged(Bar::HScroll3, f.PictureHeight, Bar::HScroll2, f.PictureWidth);
+    else if (bar == Bar::HScroll13)
+        syncFadeSettings();
+}
+
+// The size pair keeps the picture's aspect: each sets the other, which sets
+// it back only when the rounding moves it (a few rounds at most). `side` and
+// `otherSide` are the picture's extents along the moved bar and the other.
+void FColor::sizeChanged(Bar moved, int side, Bar other, int otherSide)
+{
+    if (side == 0 || sizeDepth_ > 4)
+        return;
+    ++sizeDepth_;
+    sizeRatio_ = static_cast<float>(SliderValue(moved, 0)) / static_cast<float>(side);
+    const double matched = otherSide * static_cast<double>(sizeRatio_);
+    slider(other, 0)->setValue(static_cast<int>(platform::roundHalfEven(matched)));
+    --sizeDepth_;
+}
+
+void FColor::syncFadeSettings()
+{
+    effects::NamedFilterSettings& s = host_.NamedFilters().settings;
+    if (const ToolScrollBar* scope = slider(Bar::HScroll13, 0)) {
+        s.scopeValue = scope->Value();
+        s.scopeMax = scope->Max();
+    }
+    if (const ToolScrollBar* intensity = slider(Bar::HScroll13, 1))
+        s.intensity = intensity->Value();
+    if (lab3_)
+        s.fadeColour = SwatchColour(ActionControl::Lab, 3);
+}
+
+// --- Opening ---
+
+void FColor::Prepare(const ActionOptionsSetup& setup)
+{
+    if (remake_)
+        remakeControls();
+    tag_ = setup.tag;
+    if (setup.frame >= 0 && setup.frame < kFrameCount)
+        frames_[at(setup.frame)]->setTitle(QString::fromStdString(setup.frameCaption));
+    // Maximum first, then minimum, then the value, as the opener sets them.
+    auto set = [](ToolScrollBar* bar, const SliderSetting& s) {
+        bar->setMax(s.max);
+        bar->setMin(s.min);
+        bar->setValue(s.value);
+    };
+    if (setup.strength)
+        set(slider(Bar::HScroll8, 10), *setup.strength);
+    if (setup.scope)
+        set(slider(Bar::HScroll13, 0), *setup.scope);
+    if (setup.intensity)
+        slider(Bar::HScroll13, 1)->setValue(*setup.intensity);
+    syncFadeSettings();
+}
+
+void FColor::ShowModal()
+{
+    Activate();
+    exec();
+}
+
+void FColor::Activate()
+{
+    // 1. The number, from the tag; one that does not fit keeps the last.
+    const double v = platform::leadingNumber(tag_);
+    if (std::isfinite(v) && v >= kSliderMin - 0.5 && v <= kSliderMax + 0.5) {
+        const std::int64_t n = platform::roundHalfEven(v);
+        if (n >= kSliderMin && n <= kSliderMax)
+            effectNumber_ = static_cast<int>(n);
+    }
+    // 2. The frame.
+    const int front = frameForNumber(effectNumber_);
+    if (front >= 0)
+        stack_->setCurrentIndex(front);
+    // 3. The picture as it stands now is what every Show starts from.
+    const int w = host_.Pic1().width(), h = host_.Pic1().height();
+    saved_ = host_.Pic1().Image;
+    command2_->setEnabled(false);
+    closePending_ = false;
+    // 4. The background colour row of the shared slider frame.
+    ToolScrollBar* strength = slider(Bar::HScroll8, 10);
+    const bool background = backgroundRowShown(effectNumber_);
+    label8_[19]->setVisible(background);
+    label9_[19]->setVisible(background);
+    label8_[19]->setEnabled(true);
+    label9_[19]->setEnabled(true);
+    strength->setEnabled(!strengthLocked(effectNumber_));
+    if (effectNumber_ == 91) {
+        strength->setValue(kSketchStrength);
+        setSwatch(ActionControl::Label9, 19, kSketchBackground);
+    }
+    // 5. The crosshair shows for the spotlights only.
+    host_.SetCrosshairVisible(false);
+    if (effectNumber_ == 48 && crosshairCaption(frames_[48]->title().toStdString()))
+        host_.SetCrosshairVisible(true);
+    // 6. Opening values; the size pair from the picture, within the bar's range.
+    for (const SliderSpec& s : kSliders)
+        if (s.reset == Reset::Opening)
+            slider(s.bar, s.index)->setValue(s.opening);
+    ToolScrollBar* width = slider(Bar::HScroll2, 0);
+    ToolScrollBar* height = slider(Bar::HScroll3, 0);
+    width->setMin(0);
+    height->setMin(0);
+    width->setValue(0);
+    height->setValue(0);
+    width->setMax(std::min(3 * w, kSliderMax));
+    height->setMax(std::min(3 * h, kSliderMax));
+    width->setValue(std::min(w, kSliderMax));
+    height->setValue(std::min(h, kSliderMax));
+    for (QCheckBox* c : checks_)
+        c->setChecked(false);
+    // 7. The strips.
+    for (int i = 0; i < kGradients; ++i)
+        DrawGradientStrip(i);
+    syncFadeSettings();
+}
+
+// --- Colours ---
+
+void FColor::setSwatch(ActionControl kind, int index, std::int32_t colour)
+{
+    if (QLabel* box = swatch(kind, index))
+        paintSwatch(box, colour);
+    if (kind == ActionControl::Lab)
+        syncFadeSettings();
+}
+
+void FColor::pickFor(ActionControl kind, int index)
+{
+    if (guard_.busy())
+        return;
+    const auto chosen = PickColour(host_.Tools(), static_cast<std::uint32_t>(SwatchColour(kind, index)), "Color");
+    if (chosen)
+        setSwatch(kind, index, static_cast<std::int32_t>(*chosen));
+    // The strip follows its pair, also after a cancelled pick.
+    if (kind == ActionControl::Ficolor || kind == ActionControl::SColor)
+        DrawGradientStrip(index);
+}
+
+void FColor::swap(int i)
+{
+    if (guard_.busy())
+        return;
+    const std::int32_t first = SwatchColour(ActionControl::Ficolor, i);
+    setSwatch(ActionControl::Ficolor, i, SwatchColour(ActionControl::SColor, i));
+    setSwatch(ActionControl::SColor, i, first);
+    DrawGradientStrip(i);
+}
+
+void FColor::DrawGradientStrip(int i)
+{
+    ImageCanvas* canvas = strip(i);
+    if (!canvas)
+        return;
+    const int n = canvas->width();
+    const int h = canvas->height();
+    if (n <= 0 || h <= 0)
+        return;
+    std::int32_t r1, g1, b1, r2, g2, b2;
+    effects::SplitColor(SwatchColour(ActionControl::Ficolor, i), r1, g1, b1);
+    effects::SplitColor(SwatchColour(ActionControl::SColor, i), r2, g2, b2);
+    const double dr = (r2 - r1) / static_cast<double>(n);
+    const double dg = (g2 - g1) / static_cast<double>(n);
+    const double db = (b2 - b1) / static_cast<double>(n);
+    float r = static_cast<float>(r1), g = static_cast<float>(g1), b = static_cast<float>(b1);
+    QImage image(n, h, QImage::Format_RGB32);
+    for (int x = 0; x < n; ++x) {
+        auto channel = [](float v) {
+            return static_cast<int>(std::clamp<std::int64_t>(platform::roundHalfEven(v), 0, 255));
+        };
+        const QRgb c = qRgb(channel(r), channel(g), channel(b));
+        for (int y = 0; y < h; ++y)
+            image.setPixel(x, y, c);
+        r = static_cast<float>(r + dr);
+        g = static_cast<float>(g + dg);
+        b = static_cast<float>(b + db);
+    }
+    canvas->setImage(image);
+}
+
+bool FColor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        auto* widget = static_cast<QWidget*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        for (const SwatchCell& cell : clickable_) {
+            if (cell.box != watched)
+                continue;
+            // Lab(3) acts on the release of any button over it; the others on a click.
+            const bool over = widget->rect().contains(mouse->position().toPoint());
+            const bool anyButton = cell.kind == ActionControl::Lab;
+            if (over && (anyButton || mouse->button() == Qt::LeftButton))
+                pickFor(cell.kind, cell.index);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- The crosshair pad ---
+
+void FColor::crossPressed(QPoint at)
+{
+    if (guard_.busy())
+        return;
+    dragStartX_ = at.x();
+    dragStartY_ = at.y();
+    dragCrossX_ = static_cast<int>(platform::roundHalfEven(host_.CrossX()));
+    dragCrossY_ = static_cast<int>(platform::roundHalfEven(host_.CrossY()));
+}
+
+void FColor::crossMoved(Qt::MouseButtons buttons, QPoint at)
+{
+    if (buttons == Qt::NoButton || guard_.busy())
+        return;
+    const double dx = at.x() - dragStartX_;
+    const double dy = at.y() - dragStartY_;
+    host_.SetCross(static_cast<float>(dx + dragCrossX_), static_cast<float>(dy + dragCrossY_));
+}
+
+// --- Show, Apply, Cancel, close ---
+
+void FColor::TriggerPictureOperation()
+{
+    host_.SetTriggerTag(Trigger::Picx, platform::numberText(StrengthValue()));
+    command2_->setEnabled(true);
+    host_.SetBusyPointer(false);
+    host_.PressTrigger(Trigger::Picx);
+    host_.RefreshPic1();
+}
+
+void FColor::preview()
+{
+    if (guard_.busy())
+        return;
+    {
+        auto hold = guard_.hold();
+        runShow();
+    }
+    finishPendingClose();
+}
+
+void FColor::runShow()
+{
+    const int number = effectNumber_;
+    try {
+        host_.SetBusyPointer(true);
+        host_.Pic1().setPicture(saved_);
+        host_.TempMem().setPicture(host_.Tempmem2().Image);
+        if (startsFromDummy(number))
+            host_.Pic1().setPicture(host_.Dummy().Image);
+        switch (number) {
+        case 48: {
+            syncFadeSettings();
+            const int operation = fadeOperationForCaption(frames_[48]->title().toStdString());
+            if (operation != 0) {
+                host_.SetTriggerCaption(Trigger::AG, platform::numberText(operation));
+                host_.PressTrigger(Trigger::AG);
+                host_.RefreshPic1();
+            }
+            command2_->setEnabled(true);
+            host_.SetBusyPointer(false);
+            return;
+        }
+        case 72:
+        case 88:
+            TriggerPictureOperation();
+            command2_->setEnabled(true);
+            return;
+        case 92:
+            host_.SetTriggerCaption(Trigger::AG, std::to_string(kEdgeEnhanceOperation));
+            host_.PressTrigger(Trigger::AG);
+            host_.RefreshPic1();
+            command2_->setEnabled(true);
+            return;
+        default:
+            break;
+        }
+
+        // The colour arrays again from the picture this preview starts from,
+        // so the blending rows never mix over an earlier preview. The trigger
+        // rows above work on Pic1 alone and need none of this.
+        host_.Frame().BeginEffect();
+        const PreviewRowResult result = RunPreviewRow(host_, number, *this, *procs_);
+        if (!result.ok)
+            throw std::runtime_error("the effect reported a failure");
+        if (result.copyBack)
+            host_.Pic1().setPicture(host_.TempMem().Image);
+        host_.RefreshPic1();
+        host_.EndProgress();
+        host_.SetBusyPointer(false);
+        command2_->setEnabled(true);
+    } catch (const std::exception& e) {
+        host_.Pic1().setPicture(saved_);
+        host_.RefreshPic1();
+        host_.EndProgress();
+        host_.SetBusyPointer(false);
+        command2_->setEnabled(false);
+        platform::msgBox(QStringLiteral("The effect could not be shown: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void FColor::apply()
+{
+    if (guard_.busy())
+        return;
+    // The preview becomes the picture itself.
+    host_.SetClipboardPicture(host_.Pic1().Image);
+    host_.Pic1().setPicture(host_.ClipboardPicture());
+    host_.SetTriggerTag(Trigger::Picx, std::string());
+    tag_ = "A";
+    host_.SetCrosshairVisible(false);
+    hide();
+}
+
+void FColor::cancel()
+{
+    if (guard_.busy())
+        return;
+    host_.SetCrosshairVisible(false);
+    restoreAndHide();
+}
+
+void FColor::restoreAndHide()
+{
+    host_.Pic1().setPicture(host_.Tempmem2().Image);
+    host_.RefreshPic1();
+    host_.SetTriggerTag(Trigger::Picx, std::string());
+    tag_ = "X";
+    hide();
+}
+
+void FColor::closeEvent(QCloseEvent* event)
+{
+    // A close while the effect runs happens when it has ended.
+    if (guard_.busy()) {
+        closePending_ = true;
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void FColor::reject()
+{
+    if (guard_.busy()) {
+        closePending_ = true;
+        return;
+    }
+    // The close box or Escape: as Cancel, but a shown crosshair stays; the
+    // next opening finds the window as it was made.
+    host_.Pic1().setPicture(host_.Tempmem2().Image);
+    host_.RefreshPic1();
+    host_.SetTriggerTag(Trigger::Picx, std::string());
+    tag_ = "X";
+    remake_ = true;
+    QDialog::reject();
+}
+
+void FColor::finishPendingClose()
+{
+    if (!closePending_)
+        return;
+    closePending_ = false;
+    if (isVisible())
+        reject();
+}
+
+void FColor::remakeControls()
+{
+    for (int f = 0; f < kFrameCount; ++f)
+        frames_[at(f)]->setTitle(QString::fromLatin1(kFrameCaptions[f]));
+    for (const SliderSpec& s : kSliders) {
+        ToolScrollBar* bar = slider(s.bar, s.index);
+        if (s.reset == Reset::PictureSize)
+            continue;
+        bar->setMax(s.max);
+        bar->setMin(s.min);
+        bar->setValue(s.opening);
+    }
+    for (int i = 0; i < kGradients; ++i) {
+        setSwatch(ActionControl::Ficolor, i, kFirstColour);
+        setSwatch(ActionControl::SColor, i, kSecondColour);
+    }
+    for (int i = 0; i < kLabel9Count; ++i)
+        setSwatch(ActionControl::Label9, i, kLabel9Colour);
+    setSwatch(ActionControl::Lab, 3, kFadeColour);
+    remake_ = false;
+}
+
+void RunActionCommand(MainHost& host, const ActionEffect& effect)
+{
+    host.BeginAction(effect.menu, effect.menuIndex >= 0 ? effect.menuIndex : -999);
+    if (effect.copiesToDummy)
+        host.Dummy().setPicture(host.Pic1().Image);
+    if (effect.picxCaption[0] != '\0')
+        host.SetTriggerCaption(Trigger::Picx, effect.picxCaption);
+    ShowActionOptions(host, effect.title, effect.number, effect.maximum, effect.minimum);
+}
+
+} // namespace kaleidra

@@ -1,0 +1,279 @@
+#include "apps/kaleidra/tools/windows/effect/bevel_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "apps/kaleidra/engine/picture_files.h"
+#include "apps/kaleidra/engine/work_files.h"
+#include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/tools/windows/effect/effect_widgets.h"
+#include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/dialogs.h"
+#include "platform/random.h"
+#include "platform/text.h"
+
+namespace kaleidra {
+
+namespace {
+
+QPushButton* button(const QString& text, const QString& tip, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setToolTip(tip);
+    return b;
+}
+
+// The ring of light directions, clockwise from the top left, as grid cells
+// around the value label in the middle.
+constexpr int kRing[8][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}, {2, 1}, {2, 0}, {1, 0}};
+
+} // namespace
+
+BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+{
+    setWindowTitle(QStringLiteral("Bevel Effects"));
+    setModal(true);
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Bevel Configuration"), this);
+    auto* f1 = new QGridLayout(frame1);
+    static const char* kDesign[4] = {" 1 Wide", " 1 High", " 64 Transparency", " 3 Bevel Width"};
+    for (int i = 0; i < 4; ++i) {
+        hscSettings_[i] = new ToolScrollBar(Qt::Horizontal, frame1);
+        hscSettings_[i]->setRange(kBevelBars[i].min, kBevelBars[i].max);
+        hscSettings_[i]->setValue(kBevelBars[i].def);
+        hscSettings_[i]->setMinimumWidth(160);
+        lblSettings_[i] = new QLabel(QString::fromLatin1(kDesign[i]), frame1);
+        lblSettings_[i]->setMinimumWidth(120);
+        f1->addWidget(hscSettings_[i], i, 0);
+        f1->addWidget(lblSettings_[i], i, 1);
+        connect(hscSettings_[i], &ToolScrollBar::Change, this, [this, i] { readSetting(i); });
+    }
+    chkSquares_ = new QCheckBox(QStringLiteral("Squares "), frame1);
+    chkSquares_->setToolTip(QStringLiteral("Ignores High value. Bottom row may be incomplete"));
+    chkSoftEdges_ = new QCheckBox(QStringLiteral("Hard Edges "), frame1);
+    chkSoftEdges_->setToolTip(QStringLiteral("Use  high Bevel Levels with Soft && Low with Hard Edges"));
+    f1->addWidget(chkSquares_, 4, 0);
+    f1->addWidget(chkSoftEdges_, 4, 1);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Light Configuration"), this);
+    hsclblInterpolation_ = new ToolScrollBar(Qt::Horizontal, frame3);
+    hsclblInterpolation_->setRange(0, 100);
+    hsclblInterpolation_->setMinimumWidth(160);
+    lblInterpolation_ = new QLabel(QStringLiteral("Intensity"), frame3);
+    lblInterpolation_->setToolTip(QStringLiteral("Values below .5 generally look better"));
+    lblInterpolation_->setMinimumWidth(110);
+    picAmbiantColour_ = new Swatch(frame3);
+    picAmbiantColour_->setFixedSize(28, 22);
+    picAmbiantColour_->setColour(0xFFFFFF);
+    lblSettings_[4] = new QLabel(QStringLiteral(" Ambiant Light"), frame3);
+    auto* ring = new QGridLayout;
+    lblLightValue_ = new QLabel(QStringLiteral("0"), frame3);
+    lblLightValue_->setAlignment(Qt::AlignCenter);
+    for (int i = 0; i < 8; ++i) {
+        chkLightAngle_[i] = new QCheckBox(i == 7 ? QStringLiteral("Light Angle >") : QString(), frame3);
+        // The left box's caption stands left of it, pointing into the ring.
+        if (i == 7)
+            chkLightAngle_[i]->setLayoutDirection(Qt::RightToLeft);
+        const Qt::Alignment align[3] = {Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft};
+        ring->addWidget(chkLightAngle_[i], kRing[i][0], kRing[i][1], align[kRing[i][1]] | Qt::AlignVCenter);
+        connect(chkLightAngle_[i], &QCheckBox::clicked, this, [this, i] { lightClicked(i); });
+    }
+    ring->addWidget(lblLightValue_, 1, 1);
+    auto* f3 = new QGridLayout(frame3);
+    f3->addWidget(hsclblInterpolation_, 0, 0, 1, 2);
+    f3->addWidget(lblInterpolation_, 0, 2);
+    f3->addWidget(picAmbiantColour_, 1, 0, Qt::AlignLeft);
+    f3->addWidget(lblSettings_[4], 1, 1, 1, 2);
+    f3->addLayout(ring, 2, 0, 1, 3, Qt::AlignLeft);
+
+    auto* frame4 = new QGroupBox(QStringLiteral("Do Tiles"), this);
+    cmdBevel_[0] = button(QStringLiteral("Cumulative"), QStringLiteral("Apply settings again"), frame4);
+    cmdBevel_[1] = button(QStringLiteral("With Refresh"), QStringLiteral("Apply bevel effect to the original image"), frame4);
+    cmdRandom_ = button(QStringLiteral("Randomly"), QStringLiteral("Create bevel with a random selection of options"), frame4);
+    auto* f4 = new QHBoxLayout(frame4);
+    f4->addWidget(cmdBevel_[0]);
+    f4->addWidget(cmdBevel_[1]);
+    f4->addWidget(cmdRandom_);
+
+    auto* frame5 = new QGroupBox(QStringLiteral("Transparent Frame"), this);
+    text1_ = new QLineEdit(QStringLiteral("Frame Title"), frame5);
+    cmdFrame_ = button(QStringLiteral("Show"), QStringLiteral("Show the bevel effect"), frame5);
+    auto* f5 = new QHBoxLayout(frame5);
+    f5->addWidget(text1_, 1);
+    f5->addWidget(cmdFrame_);
+
+    command2_ = button(QStringLiteral("Apply"), QStringLiteral("Apply bevel effects"), this);
+    command1_ = button(QStringLiteral("Cancel"), QStringLiteral("Exit witout applying effects"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(command2_);
+    buttons->addWidget(command1_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(frame3);
+    layout->addWidget(frame4);
+    layout->addWidget(frame5);
+    layout->addLayout(buttons);
+
+    connect(chkSquares_, &QCheckBox::toggled, this, [this](bool on) { settings_.squares = on; });
+    connect(chkSoftEdges_, &QCheckBox::toggled, this, [this](bool on) { settings_.hardEdges = on; });
+    connect(hsclblInterpolation_, &ToolScrollBar::Change, this, [this](int v) {
+        settings_.intensityBar = v;
+        lblInterpolation_->setText(QString::fromStdString(intensityLabel(v)));
+    });
+    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) { settings_.frameTitle = t.toStdString(); });
+    connect(picAmbiantColour_, &Swatch::released, this, [this] { chooseAmbient(); });
+    connect(cmdBevel_[0], &QPushButton::clicked, this, [this] { run(1); });
+    connect(cmdBevel_[1], &QPushButton::clicked, this, [this] { run(2); });
+    connect(cmdRandom_, &QPushButton::clicked, this, [this] { randomly(); });
+    connect(cmdFrame_, &QPushButton::clicked, this, [this] { frame(); });
+    connect(command2_, &QPushButton::clicked, this, [this] {
+        if (guard_.busy())
+            return;
+        tag_ = "A";
+        host_.RefreshPreview();
+        hide();
+    });
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        if (guard_.busy())
+            return;
+        tag_ = "X";
+        hide();
+    });
+
+    // Loading.
+    platform::rng().seedFromClock();
+    settings_.lightAngle = 1;
+    for (int i = 0; i < 4; ++i)
+        readSetting(i);
+    hsclblInterpolation_->setValue(10);
+}
+
+void BevelWindow::readSetting(int index)
+{
+    settings_.bars[index] = hscSettings_[index]->Value();
+    lblSettings_[index]->setText(QString::fromStdString(bevelBarLabel(index, settings_.bars[index])));
+}
+
+void BevelWindow::lightClicked(int index)
+{
+    if (!chkLightAngle_[index]->isChecked())
+        return;   // the ticked box clicked again: unticked, the angle stays
+    if (settings_.lightAngle != index && settings_.lightAngle >= 0 && settings_.lightAngle < 8)
+        chkLightAngle_[settings_.lightAngle]->setChecked(false);
+    settings_.lightAngle = index;
+    lblLightValue_->setText(QString::number(index));
+}
+
+void BevelWindow::ShowModal()
+{
+    exec();
+}
+
+void BevelWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    display_.setPicture(default_);
+}
+
+void BevelWindow::showResult()
+{
+    host_.Pic1().setPicture(display_.Image);
+    host_.RefreshPic1();
+    host_.RefreshPreview();
+}
+
+void BevelWindow::run(int mode)
+{
+    if (guard_.busy())
+        return;
+    auto hold = guard_.hold();
+    RunBevel(host_, display_, default_, settings_, mode);
+    showResult();
+}
+
+void BevelWindow::randomly()
+{
+    if (guard_.busy())
+        return;
+    const BevelSettings drawn = randomBevel(settings_, platform::rng());
+    // Through the controls, so every label follows.
+    for (int i = 0; i < 4; ++i)
+        hscSettings_[i]->setValue(drawn.bars[i]);
+    chkSquares_->setChecked(drawn.squares);
+    chkSoftEdges_->setChecked(drawn.hardEdges);
+    settings_.ambient = drawn.ambient;
+    picAmbiantColour_->setColour(drawn.ambient);
+    hsclblInterpolation_->setValue(drawn.intensityBar);
+    chkLightAngle_[drawn.lightAngle]->setChecked(true);
+    lightClicked(drawn.lightAngle);
+    run(2);
+}
+
+void BevelWindow::frame()
+{
+    if (guard_.busy())
+        return;
+    auto hold = guard_.hold();
+    RunBevelFrame(display_, default_, settings_);
+    showResult();
+}
+
+void BevelWindow::chooseAmbient()
+{
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), picAmbiantColour_->colour(), "Bevel");
+    if (!colour)
+        return;
+    settings_.ambient = *colour;
+    picAmbiantColour_->setColour(*colour);
+}
+
+void BevelWindow::closeEvent(QCloseEvent* event)
+{
+    if (guard_.busy()) {
+        event->ignore();
+        return;
+    }
+    tag_ = "X";
+    QDialog::closeEvent(event);
+}
+
+void RunBevelCommand(MainHost& host, BevelWindow& window)
+{
+    host.BeginAction("mnuBevel", -999);
+    const QImage start = host.Pic1().Image;
+    window.SetDefaultPicture(start);
+    std::string error;
+    if (!writePictureFile(start, host.WorkFile(kTempPicture), SaveFormat::Bmp, &error)) {
+        platform::MessageRequest request;
+        request.text = QStringLiteral("The picture could not be kept for Cancel: %1").arg(QString::fromStdString(error));
+        platform::dialogs().message(request);
+        return;
+    }
+    window.SetTag("X");
+    window.ShowModal();
+    if (window.Tag() != "X") {
+        host.RefreshPic1();
+        SyncPictureObject(host);
+        return;
+    }
+    QImage kept = loadPictureFile(host.WorkFile(kTempPicture));
+    if (kept.isNull())
+        kept = start;
+    host.Pic1().setPicture(kept);
+    SyncPictureObject(host);
+    host.RefreshPic1();
+    if (host.PreviewVisible())
+        host.SetPreviewPicture(host.Pic1().Image);
+}
+
+} // namespace kaleidra

@@ -1,0 +1,77 @@
+// FEcho, "Echo Options": the four echo values on bars whose top end is the
+// largest, a preview of the echo from the picture as it was when the window
+// opened, Apply (records the undo picture, then keeps the last preview) and
+// Cancel (the picture as it was). Show, Apply and Cancel are refused while
+// the echo runs. RunEchoCommand is the main window's opener.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+#include <QImage>
+
+#include "apps/kaleidra/host/tool_windows.h"
+#include "apps/kaleidra/tools/engines/effect/echo_settings.h"
+#include "platform/pace.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+namespace kaleidra {
+
+class MainHost;
+class ReleaseButton;
+class ToolScrollBar;
+
+class EchoWindow : public QDialog, public ToolWindow {
+    Q_OBJECT
+public:
+    explicit EchoWindow(MainHost& host, QWidget* parent = nullptr);
+
+    void ShowModal() override;
+    std::string Tag() const override { return tag_; }
+
+    EchoSettings settings() const;
+    bool busy() const { return guard_.busy(); }
+
+    // The controls, for tests.
+    ToolScrollBar* bar(int index) const { return bars_[index]; }
+    QLabel* valueLabel(int index) const { return values_[index]; }
+    QCheckBox* phasing() const { return check1_; }
+    QPushButton* showButton() const { return command1_; }
+    QPushButton* applyButton() const { return command2_; }
+    QPushButton* cancelButton() const { return command3_; }
+    ReleaseButton* defaultButton() const { return command5_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void preview();
+    void apply();
+    void cancel();
+    void setDefaults();
+    void showValue(int index);
+
+    MainHost& host_;
+    platform::BusyGuard guard_;
+    std::string tag_;
+    QImage saved_;      // the picture when the window opened
+    QImage previewed_;  // after the last Show
+
+    ToolScrollBar* bars_[4];
+    QLabel* values_[4];
+    QCheckBox* check1_;
+    QPushButton* command1_;
+    QPushButton* command2_;
+    QPushButton* command3_;
+    ReleaseButton* command5_;
+};
+
+// "Echo Picture": shows the window; after a cancel, the preview (when it
+// shows) takes the main picture again.
+void RunEchoCommand(MainHost& host, EchoWindow& window);
+
+} // namespace kaleidra

@@ -1,0 +1,285 @@
+#include "apps/kaleidra/tools/windows/effect/outside_window.h"
+
+#include <cmath>
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/tools/engines/picture/picture_loader.h"
+#include "apps/kaleidra/tools/windows/effect/effect_widgets.h"
+#include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace kaleidra {
+
+OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& library, QWidget* parent)
+    : QDialog(parent), host_(host), library_(library), pacer_(this)
+{
+    setWindowTitle(QStringLiteral("Action Options"));
+    setModal(true);
+
+    frame1_ = new QGroupBox(this);
+    hScroll1_ = new ToolScrollBar(Qt::Horizontal, frame1_);
+    hScroll1_->setLargeChange(10);
+    hScroll1_->setSmallChange(1);
+    hScroll1_->setMinimumWidth(260);
+    label16_ = new QLabel(frame1_);
+    label16_->setMinimumWidth(48);
+    label8_ = new QLabel(QStringLiteral("Apply Color"), frame1_);
+    label9_ = new Swatch(frame1_);
+    label9_->setFixedSize(32, 22);
+    label9_->setToolTip(QStringLiteral("Clickk to select a color"));
+
+    frame2_ = new QGroupBox(QStringLiteral("Blending Option"), frame1_);
+    option1_[0] = new QRadioButton(QStringLiteral("Mix fit to screen"), frame2_);
+    option1_[1] = new QRadioButton(QStringLiteral("Mix \"as is\""), frame2_);
+    option1_[0]->setChecked(true);
+    getFile_ = new ReleaseButton(QStringLiteral("..."), frame2_);
+    getFile_->setToolTip(QStringLiteral("Click to select a file"));
+    getFile_->setFixedWidth(32);
+    text1_ = new QLineEdit(frame2_);
+    text1_->setReadOnly(true);
+    text1_->setMinimumWidth(220);
+
+    auto* blend = new QGridLayout(frame2_);
+    blend->addWidget(option1_[0], 0, 0);
+    blend->addWidget(option1_[1], 0, 1);
+    blend->addWidget(getFile_, 1, 0, Qt::AlignLeft);
+    blend->addWidget(text1_, 1, 0, 1, 2, Qt::AlignRight);
+    blend->setColumnStretch(1, 1);
+
+    auto* inner = new QGridLayout(frame1_);
+    inner->addWidget(hScroll1_, 0, 0, 1, 2);
+    inner->addWidget(label16_, 0, 2);
+    inner->addWidget(label8_, 1, 0);
+    inner->addWidget(label9_, 1, 1, Qt::AlignLeft);
+    inner->addWidget(frame2_, 2, 0, 1, 3);
+
+    command2_ = new QPushButton(QStringLiteral("Show"), this);
+    command2_->setToolTip(QStringLiteral("Show the result of action selected"));
+    command1_ = new ReleaseButton(QStringLiteral("Apply"), this);
+    command1_->setToolTip(QStringLiteral("Apply action"));
+    command3_ = new ReleaseButton(QStringLiteral("Cancel"), this);
+    command3_->setToolTip(QStringLiteral("Exit without any action"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(command2_);
+    buttons->addWidget(command1_);
+    buttons->addWidget(command3_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1_);
+    layout->addLayout(buttons);
+
+    connect(hScroll1_, &ToolScrollBar::Change, this,
+            [this](int v) { label16_->setText(QString::fromStdString(platform::numberText(v))); });
+    connect(hScroll1_, &ToolScrollBar::Scroll, this,
+            [this](int v) { label16_->setText(QString::fromStdString(platform::numberText(v))); });
+    connect(command2_, &QPushButton::clicked, this, [this] { show_(); });
+    connect(command1_, &ReleaseButton::released, this, [this] { finish("A"); });
+    connect(command3_, &ReleaseButton::released, this, [this] { finish("X"); });
+    connect(getFile_, &ReleaseButton::released, this, [this] { chooseBlendFile(); });
+    connect(label9_, &Swatch::released, this, [this] { chooseColour(); });
+    connect(option1_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
+    label16_->setText(QString::fromStdString(platform::numberText(hScroll1_->Value())));
+}
+
+OutsideEffectsWindow::~OutsideEffectsWindow() = default;
+
+void OutsideEffectsWindow::SetCaption(const QString& caption) { frame1_->setTitle(caption); }
+void OutsideEffectsWindow::SetBlendEnabled(bool enabled) { frame2_->setEnabled(enabled); }
+void OutsideEffectsWindow::SetColourEnabled(bool enabled) { label9_->setEnabled(enabled); }
+
+void OutsideEffectsWindow::ShowModal()
+{
+    exec();
+}
+
+void OutsideEffectsWindow::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    activate();
+}
+
+void OutsideEffectsWindow::activate()
+{
+    label9_->setColour(0xFFFFFF);
+    effectNumber_ = static_cast<int>(platform::roundHalfEven(platform::leadingNumber(tag_)));
+}
+
+void OutsideEffectsWindow::closeEvent(QCloseEvent* event)
+{
+    if (guard_.busy()) {
+        event->ignore();
+        return;
+    }
+    tag_ = "X";
+    QDialog::closeEvent(event);
+}
+
+void OutsideEffectsWindow::finish(const char* tag)
+{
+    if (guard_.busy())
+        return;
+    tag_ = tag;
+    hide();
+}
+
+void OutsideEffectsWindow::RunAtOnce()
+{
+    activate();
+    show_();
+}
+
+void OutsideEffectsWindow::show_()
+{
+    if (guard_.busy())
+        return;
+    auto hold = guard_.hold();
+    host_.SetBusyPointer(true);
+    const int v = hScroll1_->isEnabled() ? hScroll1_->Value() : 0;
+    const bool done = surfaces_.run(library_, effectNumber_, v, label9_->colour());
+    if (done) {
+        copyResultToMain();
+    } else {
+        const OutsideEffect* effect = findOutsideEffect(effectNumber_);
+        const QString name = effect ? QString::fromUtf8(effect->caption.data(), static_cast<qsizetype>(effect->caption.size()))
+                                    : QString::number(effectNumber_);
+        host_.SetBusyPointer(false);
+        platform::MessageRequest request;
+        request.text = QStringLiteral("The effect \"%1\" could not be run; the picture is unchanged.").arg(name);
+        request.icon = platform::MsgIcon::Exclamation;
+        platform::dialogs().message(request, isVisible() ? this : nullptr);
+    }
+    host_.SetBusyPointer(false);
+}
+
+void OutsideEffectsWindow::copyResultToMain()
+{
+    host_.SetProgressCaption(frame1_->title().toStdString());
+    host_.SetProgressMax(100);
+    int shown = 0;
+    pacer_.animate(copyMs_, [this, &shown](double t) {
+        const int step = std::clamp(static_cast<int>(std::ceil(t * 100)), 1, 100);
+        if (step != shown) {
+            shown = step;
+            host_.SetProgressValue(step);
+        }
+    });
+    const QImage& result = surfaces_.result();
+    host_.Dummy().setPicture(result);
+    picture::PictureBox& pic1 = host_.Pic1();
+    const HostFlags& flags = host_.Flags();
+    if (!pic1.Image.isNull()) {
+        QPainter p(&pic1.Image);
+        const QRect area(0, 0, flags.OutsideWidth, flags.OutsideHeight);
+        p.drawImage(area, result, area);
+    }
+    host_.RefreshPic1();
+    host_.EndProgress();
+}
+
+void OutsideEffectsWindow::chooseColour()
+{
+    const std::optional<std::uint32_t> colour = PickColour(host_.Tools(), label9_->colour(), "Color");
+    // The window becomes active again first, which whitens the swatch.
+    activate();
+    if (colour)
+        label9_->setColour(*colour);
+}
+
+void OutsideEffectsWindow::chooseBlendFile()
+{
+    if (guard_.busy())
+        return;
+    surfaces_.setBlendPicture(QImage());
+    PictureBrowser* browser = host_.Tools().browser;
+    if (!browser)
+        return;
+    browser->ShowModal();
+    std::string path = browser->Tag();
+    // The window decodes the file it names once and keeps that picture,
+    // whatever later loads, saves or hand-offs do.
+    QImage picture;
+    if (!path.empty()) {
+        const LoadedPicture loaded = LoadAnyPicture(path);
+        picture = loaded.picture;
+        if (!loaded.ok()) {
+            platform::MessageRequest request;
+            request.text = QStringLiteral("Cannot read: %1").arg(QString::fromStdString(path));
+            if (!loaded.reason.empty())
+                request.text += QStringLiteral("\n") + QString::fromStdString(loaded.reason);
+            platform::dialogs().message(request, this);
+            path.clear();
+        }
+    }
+    surfaces_.setBlendPicture(picture);
+    text1_->setText(QString::fromStdString(path));
+    text1_->setToolTip(QString::fromStdString(path));
+    activate();
+}
+
+void RunOutsideEffect(MainHost& host, OutsideEffectsWindow& window, const std::string& caption, int number,
+                      int minimum, int maximum, int def)
+{
+    HostFlags& flags = host.Flags();
+    host.SetBusyPointer(true);
+    picture::PictureBox& pic1 = host.Pic1();
+    host.Tempmem2().setPicture(pic1.Image);
+    flags.OutsideWidth = pic1.width();
+    flags.OutsideHeight = pic1.height();
+    // The effect works on the whole picture at its own size, with or without
+    // the picture-size option: a fixed surface would crop larger pictures.
+    window.SetSource(pic1.Image);
+    window.SetTag(platform::numberText(number));
+    window.SetBlendEnabled(number == 68 || number == 70);
+    window.SetCaption(QString::fromStdString(caption));
+    ToolScrollBar& bar = window.bar();
+
+    if (minimum == -1 && !flags.ColourOption) {
+        bar.setEnabled(false);
+        window.RunAtOnce();
+        flags.ColourOption = false;
+        flags.PictureSizeOption = false;
+        host.SetBusyPointer(false);
+        return;
+    }
+    bar.setEnabled(minimum != -1);
+    window.SetColourEnabled(flags.ColourOption);
+    bar.setRange(minimum, maximum);
+    bar.setValue(def);
+    bar.setValue(outsideStartValue(minimum, maximum, def));
+    host.SetBusyPointer(false);
+    window.ShowModal();
+    if (window.Tag() != "A") {
+        pic1.setPicture(host.Tempmem2().Picture);
+        host.RefreshPic1();
+        if (host.PreviewVisible())
+            host.SetPreviewPicture(pic1.Image);
+    }
+    flags.ColourOption = false;
+    flags.PictureSizeOption = false;
+    host.SetBusyPointer(false);
+}
+
+void RunOutsideEffect(MainHost& host, OutsideEffectsWindow& window, const OutsideEffect& effect)
+{
+    HostFlags& flags = host.Flags();
+    flags.ColourOption = flags.ColourOption || effect.colour;
+    flags.PictureSizeOption = flags.PictureSizeOption || effect.pictureSize;
+    RunOutsideEffect(host, window, std::string(effect.caption), effect.number, effect.min, effect.max, effect.def);
+}
+
+} // namespace kaleidra

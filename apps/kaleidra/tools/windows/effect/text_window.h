@@ -1,0 +1,95 @@
+// Form1txt, "Add Text": one line of text drawn on the main picture at the
+// crosshair, redrawn as a preview on every change of its settings; the pad
+// moves the crosshair. Apply makes the text part of the picture, Cancel or
+// closing takes the preview away. RunAddTextCommand is the main window's
+// opener.
+#pragma once
+
+#include <string>
+
+#include <QDialog>
+#include <QImage>
+#include <QPointF>
+
+#include "apps/kaleidra/host/tool_windows.h"
+#include "apps/kaleidra/tools/engines/effect/text_drawing.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+namespace kaleidra {
+
+class ImageCanvas;
+class MainHost;
+class ReleaseButton;
+class Swatch;
+class ToolScrollBar;
+
+class TextWindow : public QDialog, public ToolWindow {
+    Q_OBJECT
+public:
+    explicit TextWindow(MainHost& host, QWidget* parent = nullptr);
+
+    void ShowModal() override;
+    std::string Tag() const override { return tag_; }
+
+    TextSettings settings() const;
+    // DrawTextPreview: the picture as the window found it with the text on it.
+    void redraw();
+    int redraws() const { return redraws_; }
+
+    // The controls, for tests.
+    QLineEdit* textBox() const { return text4_; }
+    Swatch* colourBox() const { return label1_; }
+    QComboBox* faceBox() const { return combo1_; }
+    QComboBox* sizeBox() const { return combo2_; }
+    QCheckBox* style(int index) const { return check1_[index]; }
+    QCheckBox* widthCheck() const { return check2_; }
+    QLineEdit* widthBox() const { return text1_; }
+    QCheckBox* smoothCheck() const { return check3_; }
+    ImageCanvas* pad() const { return label3_; }
+    QLineEdit* angleBox() const { return txtAngle_; }
+    ToolScrollBar* angleBar() const { return hScroll1_; }
+    ReleaseButton* applyButton() const { return command1_; }
+    QPushButton* cancelButton() const { return command2_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void angleTyped();
+    void chooseColour();
+    void apply();
+    void cancel();
+
+    MainHost& host_;
+    std::string tag_;
+    QImage base_;        // Pic1 as it was when the window showed
+    bool loading_ = true;
+    int redraws_ = 0;
+    QPointF downTwips_, crossAtDown_;
+
+    QLineEdit* text4_;
+    Swatch* label1_;
+    QComboBox* combo1_;
+    QComboBox* combo2_;
+    QCheckBox* check1_[4];
+    QCheckBox* check2_;
+    QLineEdit* text1_;
+    QCheckBox* check3_;
+    ImageCanvas* label3_;
+    QLineEdit* txtAngle_;
+    ToolScrollBar* hScroll1_;
+    ReleaseButton* command1_;
+    QPushButton* command2_;
+};
+
+// "Add Text": records the action, shows the crosshair and the window; after
+// a cancel the preview (when it shows) takes the picture again; the
+// crosshair hides in every case.
+void RunAddTextCommand(MainHost& host, TextWindow& window);
+
+} // namespace kaleidra

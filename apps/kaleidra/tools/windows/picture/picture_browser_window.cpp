@@ -1,0 +1,415 @@
+#include "apps/kaleidra/tools/windows/picture/picture_browser_window.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+
+#include "apps/kaleidra/tools/engines/picture/browser_rules.h"
+#include "apps/kaleidra/tools/engines/picture/picture_loader.h"
+#include "apps/kaleidra/tools/windows/picture/image_canvas.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "platform/text.h"
+
+namespace kaleidra {
+
+using platform::qs;
+
+namespace {
+
+template <class B>
+B* button(QWidget* parent, const char* text, QRect at, const char* tip)
+{
+    auto* b = new B(QString::fromUtf8(text), parent);
+    b->setGeometry(at);
+    b->setToolTip(QString::fromUtf8(tip));
+    return b;
+}
+
+void tell(const QString& text, QWidget* parent)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, parent);
+}
+
+} // namespace
+
+frmFolder::frmFolder(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+{
+    setWindowTitle(QStringLiteral("Select a File"));
+    setFixedSize(450, 438);
+
+    txtstart_ = new QLineEdit(this);
+    txtstart_->setGeometry(4, 6, 249, 19);
+    txtstart_->installEventFilter(this);
+    browse_ = button<QPushButton>(this, "...", {257, 6, 30, 21}, "Select a new directory");
+    parent_ = button<ReleaseButton>(this, "", {287, 6, 30, 21}, "Move up to parent directory");
+    parent_->setIcon(buttonIcon(ButtonPicture::ParentFolder));
+    root_ = button<ReleaseButton>(this, "", {317, 6, 30, 21}, "Move to parent drive");
+    root_->setIcon(buttonIcon(ButtonPicture::Root));
+    cancel_ = button<ReleaseButton>(this, "Cancel", {352, 6, 93, 21}, "Exit without selecting a file");
+
+    frame1_ = new QGroupBox(QStringLiteral("ALL Picture Files"), this);
+    frame1_->setGeometry(2, 31, 345, 165);
+    file1_ = new QListWidget(frame1_);
+    file1_->setGeometry(10, 16, 326, 142);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Types"), this);
+    frame2->setGeometry(352, 31, 93, 69);
+    constexpr const char* kTips[] = {"Show .bmp files only", "Show .jpg files only", "Show .gif files only",
+                                     "Show all picture files"};
+    constexpr QPoint kAt[] = {{6, 16}, {46, 16}, {6, 40}, {46, 40}};
+    for (int i = 0; i < 4; ++i) {
+        types_[i] = button<ReleaseButton>(frame2, kTypeFilters[i].button, QRect(kAt[i], QSize(40, 23)), kTips[i]);
+        connect(types_[i], &ReleaseButton::released, this, [this, i] { setType(i); });
+    }
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Picture"), this);
+    frame3->setGeometry(352, 110, 93, 85);
+    show_ = button<QPushButton>(frame3, "Show", {8, 16, 77, 21}, "View currently clicked file");
+    viewAll_ = button<ReleaseButton>(frame3, "View All", {8, 37, 77, 21}, "View all files in the directory");
+    load_ = button<ReleaseButton>(frame3, "Load", {8, 58, 77, 21}, "Select clicked file and exit");
+
+    picX_ = new QWidget(this);
+    picX_->setGeometry(2, 198, 430, 220);
+    pic1_ = new ImageCanvas(picX_);
+    pic1_->hide();
+    vs1_ = new ToolScrollBar(Qt::Vertical, this);
+    vs1_->setGeometry(431, 200, 16, 220);
+    vs1_->setLargeChange(10);
+    hs1_ = new ToolScrollBar(Qt::Horizontal, this);
+    hs1_->setGeometry(2, 418, 445, 16);
+    hs1_->setLargeChange(10);
+
+    connect(browse_, &QPushButton::clicked, this, &frmFolder::pickFolder);
+    connect(parent_, &ReleaseButton::released, this, [this] {
+        const std::string f = parentFolderOf(txtstart_->text().toStdString());
+        if (!f.empty())
+            goTo(f);
+    });
+    connect(root_, &ReleaseButton::released, this, [this] {
+        const std::string f = driveRootOf(txtstart_->text().toStdString());
+        if (!f.empty())
+            goTo(f);
+    });
+    connect(show_, &QPushButton::clicked, this, &frmFolder::singleView);
+    connect(viewAll_, &ReleaseButton::released, this, &frmFolder::viewAll);
+    connect(load_, &ReleaseButton::released, this, &frmFolder::loadSelected);
+    connect(cancel_, &ReleaseButton::released, this, &frmFolder::cancel);
+    connect(vs1_, &ToolScrollBar::Change, this, &frmFolder::vs1Changed);
+    connect(hs1_, &ToolScrollBar::Change, this, &frmFolder::hs1Changed);
+    connect(pic1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons, QPoint at) { canvasMoved(at); });
+    connect(pic1_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint at) { canvasReleased(at); });
+}
+
+void frmFolder::ShowModal()
+{
+    activate();
+    exec();
+}
+
+void frmFolder::activate()
+{
+    pattern_ = kAllPattern;
+    frame1_->setTitle(QStringLiteral("ALL Picture Files"));
+    vs1Busy_ = false;
+    pic1_->setToolTip(QString());
+    viewMode_ = 0;
+    pic1_->hide();
+    // Nothing of the last showing's page or picture stays behind the bars.
+    pic1_->setImage(QImage());
+    currentPage_ = 0;
+    vs1_->setRange(0, 0);
+    hs1_->setRange(0, 0);
+    vs1_->setEnabled(false);
+    hs1_->setEnabled(false);
+    std::string start = withSlash(folder());
+    if (start.empty())
+        start = withSlash(host_.ProgramFolder());
+    goTo(start);
+}
+
+bool frmFolder::goTo(const std::string& f)
+{
+    std::vector<std::string> names;
+    const bool listed = listPictureFiles(f, pattern_, names);
+    if (!listed) {
+        tell(QStringLiteral("No such directory"), this);
+        // Back to the last folder that could be listed (the program folder
+        // before any), whatever the shared folder says now.
+        std::string fallback = lastGood_.empty() ? withSlash(host_.ProgramFolder()) : lastGood_;
+        if (!listPictureFiles(fallback, pattern_, names)) {
+            fallback.clear();
+            names.clear();
+        }
+        if (!fallback.empty() || !lastGood_.empty())
+            setFolder(fallback);
+    }
+    if (listed)
+        setFolder(withSlash(f));
+    lastGood_ = folder();
+    txtstart_->setText(qs(folder()));
+    txtstart_->setCursorPosition(static_cast<int>(txtstart_->text().size()));
+    entries_ = std::move(names);
+    file1_->clear();
+    for (const auto& n : entries_)
+        file1_->addItem(qs(n));
+    pic1_->hide();
+    return listed;
+}
+
+void frmFolder::relist()
+{
+    std::vector<std::string> names;
+    if (listPictureFiles(folder(), pattern_, names)) {
+        entries_ = std::move(names);
+        file1_->clear();
+        for (const auto& n : entries_)
+            file1_->addItem(qs(n));
+    }
+}
+
+void frmFolder::setType(int index)
+{
+    pattern_ = kTypeFilters[index].pattern;
+    frame1_->setTitle(QString::fromUtf8(kTypeFilters[index].caption));
+    relist();
+}
+
+bool frmFolder::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtstart_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            typedFolder();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmFolder::typedFolder()
+{
+    goTo(txtstart_->text().toStdString());
+}
+
+void frmFolder::pickFolder()
+{
+    std::string start = txtstart_->text().toStdString();
+    if (!start.empty() && start.back() == '/')
+        start.pop_back();
+    const QString chosen = platform::dialogs().folder(QStringLiteral("Select a folder"), qs(start), this);
+    if (!chosen.isEmpty())
+        goTo(chosen.toStdString());
+}
+
+std::string frmFolder::selectedEntry() const
+{
+    const int row = file1_->currentRow();
+    if (row < 0 || row >= static_cast<int>(entries_.size()) || !file1_->currentItem()->isSelected())
+        return {};
+    return entries_[static_cast<std::size_t>(row)];
+}
+
+void frmFolder::singleView()
+{
+    if (busy_.busy())
+        return;
+    vs1Busy_ = false;
+    pic1_->setToolTip(QString());
+    viewMode_ = 0;
+    pic1_->hide();
+    setFolder(withSlash(txtstart_->text().toStdString()));
+    const std::string entry = selectedEntry();
+    if (entry.empty())
+        return;
+    const std::string path = folder() + entry;
+    LoadedPicture details;
+    if (!LoadAnyPicture(path, picture4_, &details)) {
+        tell(details.readerMessage.empty() ? QStringLiteral("Error loading file: ") + qs(path) : qs(details.readerMessage),
+             this);
+        return;
+    }
+    if (!details.infoLine.empty())
+        setWindowTitle(qs(details.infoLine));
+    pic1_->setImage(picture4_.Image);
+    pic1_->resize(picture4_.Image.size());
+    fitSingleView();
+}
+
+void frmFolder::fitSingleView()
+{
+    pic1_->move(0, 0);
+    vs1_->setRange(0, 0);
+    hs1_->setRange(0, 0);
+    vs1_->setEnabled(false);
+    hs1_->setEnabled(false);
+    const int w = pic1_->width(), h = pic1_->height();
+    // Bars run from 0 down to the (negative) room the picture needs.
+    if (w >= picX_->width()) {
+        hs1_->setEnabled(true);
+        hs1_->setRange(0, std::max(-32768, picX_->width() - w));
+        hs1_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(w / 10.0)), 1, 32767));
+    }
+    if (h >= picX_->height()) {
+        vs1_->setEnabled(true);
+        vs1_->setRange(0, std::max(-32768, picX_->height() - h));
+        vs1_->setLargeChange(std::clamp(static_cast<int>(platform::roundHalfEven(h / 10.0)), 1, 32767));
+    }
+    pic1_->show();
+}
+
+void frmFolder::viewAll()
+{
+    if (busy_.busy())
+        return;
+    fileCount_ = static_cast<int>(entries_.size());
+    pic1_->move(0, 0);
+    if (fileCount_ == 0) {
+        tell(QStringLiteral("No picture files in: ") + qs(folder()), this);
+        return;
+    }
+    pic1_->resize(425, 218);
+    picX_->resize(430, 218);
+    viewMode_ = 1;
+    pageCount_ = pageCountFor(fileCount_);
+    vs1Busy_ = true;
+    vs1_->setRange(1, std::min(pageCount_, 32767));
+    vs1_->setSmallChange(1);
+    vs1_->setValue(1);
+    vs1_->setEnabled(true);
+    vs1Busy_ = false;
+    vs1_->setLargeChange(1);
+    currentPage_ = 1;
+    drawThumbnailPage(1);
+    pic1_->show();
+}
+
+void frmFolder::drawThumbnailPage(int page)
+{
+    auto hold = busy_.hold();
+    QImage canvas(425, 218, QImage::Format_RGB32);
+    canvas.fill(palette().color(QPalette::Window));
+    const int first = (page - 1) * kPerPage;
+    const int onPage = std::clamp(fileCount_ - first, 0, kPerPage);
+    host_.SetBusyPointer(true);
+    host_.StartProgress(onPage, "Loading");
+    {
+        QPainter painter(&canvas);
+        painter.setPen(palette().color(QPalette::WindowText));
+        picture::PictureBox cell;
+        for (int i = 0; i < onPage; ++i) {
+            const int x = (i % kCellColumns) * kCellSize, y = (i / kCellColumns) * kCellSize;
+            const std::size_t entry = static_cast<std::size_t>(first + i);
+            if (entry < entries_.size() && LoadAnyPicture(folder() + entries_[entry], cell))
+                painter.drawImage(QRect(x, y, kCellSize, kCellSize), cell.Image);
+            painter.drawRect(x, y, kCellSize, kCellSize);
+            if (i % kCellColumns == kCellColumns - 1 || i == onPage - 1)
+                host_.SetProgressValue(i);
+        }
+    }
+    pic1_->setImage(canvas);
+    hs1_->setEnabled(false);
+    host_.EndProgress();
+    host_.SetBusyPointer(false);
+}
+
+void frmFolder::vs1Changed(int value)
+{
+    if (viewMode_ == 1) {
+        if (vs1Busy_ || busy_.busy())
+            return;
+        currentPage_ = value;
+        drawThumbnailPage(value);
+        pic1_->setFocus();
+        return;
+    }
+    pic1_->move(pic1_->x(), value);
+    pic1_->setFocus();
+}
+
+void frmFolder::hs1Changed(int value)
+{
+    pic1_->move(value, pic1_->y());
+    pic1_->setFocus();
+}
+
+void frmFolder::canvasMoved(QPoint at)
+{
+    if (viewMode_ != 1)
+        return;
+    const int index = thumbnailIndexAt(currentPage_, at.x(), at.y(), static_cast<int>(entries_.size()));
+    pic1_->setToolTip(index < 0 ? QString()
+                                : qs(thumbnailTip(index, fileCount_, folder(), entries_[static_cast<std::size_t>(index)])));
+}
+
+void frmFolder::canvasReleased(QPoint at)
+{
+    if (viewMode_ != 1 || busy_.busy())
+        return;
+    const int index = thumbnailIndexAt(currentPage_, at.x(), at.y(), static_cast<int>(entries_.size()));
+    if (index >= 0)
+        choose(folder() + entries_[static_cast<std::size_t>(index)]);
+}
+
+void frmFolder::loadSelected()
+{
+    if (busy_.busy())
+        return;
+    if (selectedEntry().empty()) {
+        tell(QStringLiteral("Select a file to load"), this);
+        return;
+    }
+    viewMode_ = 0;
+    setFolder(withSlash(txtstart_->text().toStdString()));
+    choose(folder() + selectedEntry());
+}
+
+void frmFolder::choose(const std::string& path)
+{
+    LoadChosenPicture(path);
+    hide();
+    done(QDialog::Accepted);
+}
+
+void frmFolder::LoadChosenPicture(const std::string& path)
+{
+    LoadedPicture details;
+    const bool ok = LoadAnyPicture(path, picture4_, &details);
+    if (!details.infoLine.empty())
+        setWindowTitle(qs(details.infoLine));
+    // A failed file hands over no picture, so the caller reports it.
+    host_.SetClipboardPicture(ok ? picture4_.Image : QImage());
+    failure_ = ok ? std::string() : details.reason;
+    tag_ = path;
+}
+
+void frmFolder::cancel()
+{
+    reject();
+}
+
+void frmFolder::reject()
+{
+    if (busy_.busy())
+        return;
+    tag_.clear();
+    failure_.clear();
+    QDialog::reject();
+}
+
+void frmFolder::closeEvent(QCloseEvent* event)
+{
+    if (busy_.busy()) {
+        event->ignore();
+        return;
+    }
+    tag_.clear();
+    QDialog::closeEvent(event);
+}
+
+} // namespace kaleidra

@@ -1,0 +1,221 @@
+#include "apps/kaleidra/tools/windows/picture/resize_window.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/picture/image_canvas.h"
+#include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+
+namespace kaleidra {
+
+using platform::qs;
+
+namespace {
+
+void setText(QLineEdit* box, const std::string& text)
+{
+    if (box->text() != qs(text))
+        box->setText(qs(text));
+}
+
+} // namespace
+
+Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
+{
+    setWindowTitle(QStringLiteral("Size Graphics"));
+    setFixedSize(600, 430);
+
+    auto* viewport = new QFrame(this);           // 5625 x 5625 twips
+    viewport->setFrameShape(QFrame::Box);
+    viewport->setGeometry(8, 8, 375, 375);
+    picture1_ = new QWidget(viewport);
+    picture1_->setGeometry(1, 1, 6000, 6000);
+    image1_ = new ImageCanvas(picture1_);
+    auto* hint = new QLabel(QStringLiteral("left-button-drag to move picture,  right-button drag on top-left and "
+                                           "bottom-right of picture to resize"),
+                            this);
+    hint->setWordWrap(true);
+    hint->setGeometry(8, 388, 375, 34);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Size"), this);
+    frame2->setGeometry(392, 4, 200, 330);
+    auto add = [&](QWidget* parent, const char* caption, QRect at, const char* tip) {
+        auto* b = new ReleaseButton(QString::fromUtf8(caption), parent);
+        b->setGeometry(at);
+        b->setToolTip(QString::fromUtf8(tip));
+        buttons_.push_back(b);
+        return b;
+    };
+    auto* reset = add(frame2, "Reset", {10, 20, 86, 24}, "Reset the size to the original image");
+    auto* s600 = add(frame2, "600x480", {104, 20, 86, 24}, "Set to 600x480 pixel size");
+    auto* s800 = add(frame2, "800x600", {10, 48, 86, 24}, "Set to 800x600 pixel size");
+    auto* s1024 = add(frame2, "1024x768", {104, 48, 86, 24}, "Set to 1024x768 pixel size");
+    auto* twice = add(frame2, "x 2", {10, 76, 86, 24}, "Double the size");
+    auto* half = add(frame2, "1/2", {104, 76, 86, 24}, "Reduce the size by half");
+    auto* frame4 = new QGroupBox(QStringLiteral("Original Size"), frame2);
+    frame4->setGeometry(10, 106, 100, 44);
+    label6_ = new QLabel(QStringLiteral("Label6"), frame4);
+    label6_->setAlignment(Qt::AlignCenter);
+    label6_->setGeometry(4, 18, 92, 18);
+    auto* frame3 = new QGroupBox(QStringLiteral("% Size"), frame2);
+    frame3->setGeometry(118, 106, 72, 44);
+    text3_ = new QLineEdit(QStringLiteral("100"), frame3);
+    text3_->setAlignment(Qt::AlignCenter);
+    text3_->setGeometry(8, 17, 56, 20);
+    text1_ = new QLineEdit(frame2);
+    text1_->setAlignment(Qt::AlignCenter);
+    text1_->setGeometry(10, 160, 70, 20);
+    text2_ = new QLineEdit(frame2);
+    text2_->setAlignment(Qt::AlignCenter);
+    text2_->setGeometry(120, 160, 70, 20);
+    hbar_ = new ToolScrollBar(Qt::Horizontal, frame2);
+    hbar_->setGeometry(10, 188, 140, 17);
+    hbar_->setRange(0, 1280);
+    hbar_->setLargeChange(10);
+    vbar_ = new ToolScrollBar(Qt::Vertical, frame2);
+    vbar_->setGeometry(166, 188, 17, 110);
+    vbar_->setRange(1024, 0);
+    vbar_->setLargeChange(10);
+    label3_[0] = new QLabel(QStringLiteral("x%"), frame2);
+    label3_[1] = new QLabel(QStringLiteral("y%"), frame2);
+    for (int i = 0; i < 2; ++i) {
+        label3_[i]->setFrameShape(QFrame::Box);
+        label3_[i]->setAlignment(Qt::AlignCenter);
+    }
+    label3_[0]->setGeometry(10, 212, 60, 20);
+    label3_[1]->setGeometry(80, 212, 60, 20);
+    check1_ = new QCheckBox(QStringLiteral("Maintain Aspect"), frame2);
+    check1_->setGeometry(10, 240, 150, 20);
+    auto* applyButton = add(this, "Apply", {392, 350, 96, 26}, "Apply the new size");
+    auto* cancelButton = add(this, "Cancel", {496, 350, 96, 26}, "Exit without any resizing");
+
+    auto act = [this](auto&& f) {
+        return [this, f] {
+            f();
+            sync();
+        };
+    };
+    connect(reset, &ReleaseButton::released, this, act([this] {
+                tag_ = "X";
+                model_.reset(host_.Pic1().width(), host_.Pic1().height());
+            }));
+    connect(s600, &ReleaseButton::released, this, act([this] { model_.fixedSize(600, 480); }));
+    connect(s800, &ReleaseButton::released, this, act([this] { model_.fixedSize(800, 600); }));
+    connect(s1024, &ReleaseButton::released, this, act([this] { model_.fixedSize(1024, 768); }));
+    connect(twice, &ReleaseButton::released, this, act([this] { model_.twice(); }));
+    connect(half, &ReleaseButton::released, this, act([this] { model_.half(); }));
+    connect(applyButton, &ReleaseButton::released, this, &Resize::apply);
+    connect(cancelButton, &ReleaseButton::released, this, &Resize::reject);
+    connect(hbar_, &ToolScrollBar::Change, this, [this](int v) {
+        if (syncing_)
+            return;
+        model_.userWidthBar(v);
+        sync();
+    });
+    connect(vbar_, &ToolScrollBar::Change, this, [this](int v) {
+        if (syncing_)
+            return;
+        model_.userHeightBar(v);
+        sync();
+    });
+    connect(check1_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!syncing_)
+            model_.setAspect(on);
+    });
+    connect(text1_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        model_.typeWidth(t.toStdString());
+        sync();
+    });
+    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        model_.typeHeight(t.toStdString());
+        sync();
+    });
+    connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
+        model_.typePercent(t.toStdString());
+        sync();
+    });
+    connect(image1_, &ImageCanvas::pressed, this, [this](Qt::MouseButton, QPoint at) { model_.mouseDown(at.x(), at.y()); });
+    connect(image1_, &ImageCanvas::released, this, [this](Qt::MouseButton, QPoint) { model_.mouseUp(); });
+    connect(image1_, &ImageCanvas::moved, this, [this](Qt::MouseButtons buttons, QPoint at) {
+        if (buttons == Qt::NoButton)
+            return;
+        model_.mouseMove(at.x(), at.y(), buttons == Qt::LeftButton);
+        sync();
+    });
+    sync();
+}
+
+void Resize::ShowModal()
+{
+    activate();
+    exec();
+}
+
+void Resize::activate()
+{
+    tag_ = "X";
+    preview_.setPicture(host_.Pic1().Image);
+    model_.activate(host_.Pic1().width(), host_.Pic1().height());
+    sync();
+}
+
+// The widgets follow the model; the preview is stretched again whenever its
+// size changed.
+void Resize::sync()
+{
+    syncing_ = true;
+    setText(text1_, model_.widthText());
+    setText(text2_, model_.heightText());
+    setText(text3_, model_.percentText());
+    hbar_->setValue(model_.widthBar().Value());
+    vbar_->setValue(model_.heightBar().Value());
+    check1_->setChecked(model_.aspect());
+    label3_[0]->setText(qs(model_.widthPercentLabel()));
+    label3_[1]->setText(qs(model_.heightPercentLabel()));
+    label6_->setText(qs(model_.originalSizeLabel()));
+    const QSize size(model_.previewWidth(), model_.previewHeight());
+    if (preview_.Image.size() != size && !preview_.Picture.isNull()) {
+        preview_.Image = QImage(size, QImage::Format_RGB32);
+        if (!SizePictureBox(preview_, true))
+            preview_.Image = QImage();
+        image1_->setImage(preview_.Image);
+    } else if (image1_->image().cacheKey() != preview_.Image.cacheKey()) {
+        image1_->setImage(preview_.Image);
+    }
+    image1_->setGeometry(model_.previewLeft(), model_.previewTop(), size.width(), size.height());
+    syncing_ = false;
+}
+
+void Resize::apply()
+{
+    int w = 0, h = 0;
+    std::string message;
+    if (!model_.applySize(w, h, message)) {
+        platform::msgBox(qs(message), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
+        return;
+    }
+    tag_ = "A";
+    accept();
+}
+
+void Resize::reject()
+{
+    tag_ = "X";
+    QDialog::reject();
+}
+
+ReleaseButton* Resize::button(const char* caption) const
+{
+    for (auto* b : buttons_)
+        if (b->text() == QString::fromUtf8(caption))
+            return b;
+    return nullptr;
+}
+
+} // namespace kaleidra
