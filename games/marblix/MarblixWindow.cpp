@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -39,9 +40,9 @@ constexpr int kCellPx = 32;   // cell and marble pictures: 480 twips
 constexpr int kWindowW = 507; // 7608 twips
 constexpr int kWindowH = 440;
 
-int px(double twips) { return platform::twipsToPixelsRounded(twips); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
+using platform::px;
+using platform::qs;
+using platform::ss;
 const QString kTitle = QStringLiteral("Marblix");
 const QString kFilter = QStringLiteral("Marblix game Files (*.mrq)") + QChar(0) + "*.mrq" + QChar(0);
 
@@ -243,7 +244,7 @@ void BoardView::paintEvent(QPaintEvent*)
     p.setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
     p.translate(px(100), px(3100));
     p.rotate(-90);
-    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), q(g.layoutTitleText));
+    p.drawText(QPoint(0, QFontMetrics(p.font()).ascent()), qs(g.layoutTitleText));
     p.restore();
 }
 
@@ -318,7 +319,7 @@ OptionsForm::OptionsForm(MarblixWindow* window) : QDialog(window), window_(windo
     connect(pauseText, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!activating_)
             window_->setPause(static_cast<int>(std::clamp<std::int64_t>(
-                platform::roundHalfEven(platform::leadingNumber(s(t))), 0, 32767)));
+                platform::roundHalfEven(platform::leadingNumber(ss(t))), 0, 32767)));
     });
     connect(okButton, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { hide(); });
     connect(deleteTraces, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { window_->deleteTraceFiles(); });
@@ -586,7 +587,7 @@ void MarblixWindow::buildDebugPanel()
              debugLists_[2]->clear();
              const Analysis a = analyse(game_.board);
              for (int p = 1; p <= kPieces; ++p)
-                 debugLists_[2]->addItem(q(twoDigits(p) + ">" + a.lists[static_cast<std::size_t>(p)].moves.text()));
+                 debugLists_[2]->addItem(qs(twoDigits(p) + ">" + a.lists[static_cast<std::size_t>(p)].moves.text()));
          }},
         {"SameColRows", [] {}},
         {"Load g3.mrq", [this] { loadGame(QStringLiteral("g3.mrq")); }},
@@ -642,7 +643,7 @@ void MarblixWindow::buildForms()
     for (int c = 0; c < 14; ++c)
         ranks_->setColumnWidth(c, px(450));
     for (int r = 1; r <= 15; ++r)
-        ranks_->setItem(r - 1, 0, new QTableWidgetItem(q(platform::numberText(r))));
+        ranks_->setItem(r - 1, 0, new QTableWidgetItem(qs(platform::numberText(r))));
     ranks_->setRowCount(15);
     rankValue_ = new QLineEdit(form4_);
     rankValue_->setGeometry(px(7008) + 8, 0, px(1065), px(315));
@@ -661,12 +662,12 @@ void MarblixWindow::buildForms()
         moves_->setColumnWidth(c, px(600));
     connect(ranks_, &QTableWidget::currentCellChanged, this, [this](int r, int c) {
         if (auto* item = ranks_->item(r, c))
-            rankValue_->setText(q(platform::plainNumberText(platform::leadingNumber(s(item->text())))));
+            rankValue_->setText(qs(platform::plainNumberText(platform::leadingNumber(ss(item->text())))));
     });
     connect(rankValue_, &QLineEdit::returnPressed, this, [this] {
         const int r = ranks_->currentRow(), c = ranks_->currentColumn();
         if (r >= 0 && c >= 0)
-            ranks_->setItem(r, c, new QTableWidgetItem(q(platform::plainNumberText(platform::leadingNumber(s(rankValue_->text()))))));
+            ranks_->setItem(r, c, new QTableWidgetItem(qs(platform::plainNumberText(platform::leadingNumber(ss(rankValue_->text()))))));
     });
 }
 
@@ -692,7 +693,7 @@ void MarblixWindow::startUp()
     game_.greenFirst = settings_.greenFirst == 1;
     showPieceNums_->setChecked(settings_.numbers == 1);
 
-    traceAccessCode_ = q(marblix::traceAccessCode());
+    traceAccessCode_ = qs(marblix::traceAccessCode());
 
     game_.beginGame();
     newGameRemembered();
@@ -726,7 +727,7 @@ void MarblixWindow::newGameRemembered()
 
 void MarblixWindow::refresh()
 {
-    messLabel_->setText(q(game_.status));
+    messLabel_->setText(qs(game_.status));
     const bool green = game_.sideToMove == kGreen;
     moveMarker_[0]->setVisible(green);
     moveMarker_[1]->setVisible(!green);
@@ -746,7 +747,7 @@ void MarblixWindow::refreshDebug()
     auto fill = [](QListWidget* l, const std::vector<std::string>& items) {
         l->clear();
         for (const auto& i : items)
-            l->addItem(q(i));
+            l->addItem(qs(i));
     };
     const Analysis a = analyse(game_.board);
     fill(debugLists_[0], game_.movesList);
@@ -780,7 +781,7 @@ void MarblixWindow::showWeights()
     moves_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < static_cast<int>(rows.size()); ++r)
         for (int c = 0; c < 17; ++c)
-            moves_->setItem(r, c, new QTableWidgetItem(q(rows[static_cast<std::size_t>(r)].cell(c))));
+            moves_->setItem(r, c, new QTableWidgetItem(qs(rows[static_cast<std::size_t>(r)].cell(c))));
 }
 
 void MarblixWindow::paintEvent(QPaintEvent*)
@@ -790,7 +791,7 @@ void MarblixWindow::paintEvent(QPaintEvent*)
 
 void MarblixWindow::addLog(const LogLine& line)
 {
-    movesLog_->Additem(q(line.text), -1, -1, q(line.font), rgbValue(line.colour));
+    movesLog_->Additem(qs(line.text), -1, -1, qs(line.font), rgbValue(line.colour));
 }
 
 void MarblixWindow::playSound(const std::string& name)
@@ -839,7 +840,7 @@ void MarblixWindow::breath()
 void MarblixWindow::showChecks(const std::vector<std::string>& messages)
 {
     for (const auto& m : messages)
-        platform::msgBox(q(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+        platform::msgBox(qs(m), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
 }
 
 void MarblixWindow::refreshStatus()
@@ -900,7 +901,7 @@ void MarblixWindow::hover(int cell)
     const int piece = game_.board.at(cell);
     if (settings_.trace == 1 && piece && game_.board.cellOf(piece) != cell)
         platform::msgBox(QStringLiteral("Whoat and Whereis do not match"), platform::MsgButtons::Ok, kTitle);
-    hoverLabel_->setText(q(game_.hoverText(cell)));
+    hoverLabel_->setText(qs(game_.hoverText(cell)));
 }
 
 // --- moves ---------------------------------------------------------------------------------------
@@ -1027,7 +1028,7 @@ bool MarblixWindow::checkGameEnd()
     showChecks(game_.checkBoard());
     // One trace file a game: a game played on after Cancel rewrites its own.
     if (traceName_.isEmpty())
-        traceName_ = q(nextFreeTraceName(platform::programFolder()));
+        traceName_ = qs(nextFreeTraceName(platform::programFolder()));
     const QString name = traceName_;
     saveGame(appFolder_ + name);
     refresh();
@@ -1103,7 +1104,7 @@ void MarblixWindow::giveHint()
     for (int i = 0; i < plan->move.n; ++i)
         hintPieces_.push_back(plan->move.pieces[static_cast<std::size_t>(i)]);
     refresh();
-    const auto answer = platform::msgBox(QStringLiteral("Move ") + q(plan->logText) +
+    const auto answer = platform::msgBox(QStringLiteral("Move ") + qs(plan->logText) +
                                              "\r\n\r\nDo you wish to action this move?",
                                          platform::MsgButtons::YesNo, QStringLiteral("Hint"), platform::MsgIcon::None, 1, this);
     hintPieces_.clear();
@@ -1129,17 +1130,17 @@ void MarblixWindow::saveGame(const QString& name)
     if (path.isEmpty())
         return;
     const std::filesystem::path target = QFileInfo(path).isAbsolute()
-                                             ? std::filesystem::path(s(path))
-                                             : platform::currentFolder() / s(path);
+                                             ? std::filesystem::path(ss(path))
+                                             : platform::currentFolder() / ss(path);
     const auto real = platform::findFile(target.parent_path(), target.filename().string());
     if (!platform::writeLines(real, gameLines(game_.toSaved()))) {
         platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\nthe file could not be written"),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
-    if (isSilentSaveName(s(path)))
+    if (isSilentSaveName(ss(path)))
         return;
-    game_.log("Saved>" + s(path), kBlack, "Courier new");
+    game_.log("Saved>" + ss(path), kBlack, "Courier new");
     platform::msgBox(QStringLiteral("Game saved to:\r\n") + path, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
 }
 
@@ -1151,14 +1152,14 @@ void MarblixWindow::loadGame(const QString& name)
     if (path.isEmpty())
         return;
     const std::filesystem::path target = QFileInfo(path).isAbsolute()
-                                             ? std::filesystem::path(s(path))
-                                             : platform::currentFolder() / s(path);
+                                             ? std::filesystem::path(ss(path))
+                                             : platform::currentFolder() / ss(path);
     const auto lines = platform::readLines(platform::findFile(target.parent_path(), target.filename().string()));
     std::string why = "the file cannot be read";
     const auto saved = lines ? parseGame(*lines, &why) : std::nullopt;
     if (!saved) {
         // Checked whole before anything changes: the game in play stays.
-        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\n") + q(why),
+        platform::msgBox(QStringLiteral("Error reading: ") + path + QStringLiteral("\r\n") + qs(why),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
         return;
     }
@@ -1172,7 +1173,7 @@ void MarblixWindow::loadGame(const QString& name)
         pacer_.finish();
     hintPieces_.clear();
     FreezeWindow(this, 1);
-    game_.loadSaved(*saved, s(path));
+    game_.loadSaved(*saved, ss(path));
     FreezeWindow(this, 0);
     traceName_.clear();
     settings_.greenFirst = game_.greenFirst ? 1 : 0;

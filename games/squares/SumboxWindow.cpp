@@ -46,7 +46,7 @@ constexpr int kCell = 400;              // twips per row and column
 constexpr int kGridLeft = 90, kGridTop = 240;
 const QString kTitle = QStringLiteral("Sumbox");
 
-int px(double twips) { return static_cast<int>(platform::twipsToPixels(twips) + 0.5); }
+using platform::px;
 
 double number(const QString& text) { return platform::leadingNumber(text.toStdString()); }
 QString plain(double v) { return QString::fromStdString(platform::plainNumberText(v)); }

@@ -11,7 +11,7 @@ namespace maze {
 
 namespace {
 
-std::optional<int> wholeNumber(std::string_view text)
+std::optional<int> wholeNumberUpTo8Digits(std::string_view text)
 {
     const auto n = platform::wholeNumber(text, 8);
     return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
@@ -46,7 +46,7 @@ Settings parseSettings(const std::vector<std::string>& lines, std::string* probl
     std::string why;
     auto line = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
     auto number = [&](std::size_t k) {
-        const auto v = wholeNumber(line(k));
+        const auto v = wholeNumberUpTo8Digits(line(k));
         if (!v && why.empty())
             why = "line " + std::to_string(k + 1) + " is not a number";
         return v;
@@ -54,8 +54,8 @@ Settings parseSettings(const std::vector<std::string>& lines, std::string* probl
     if (lines.size() < 8)
         why = "it ends after line " + std::to_string(lines.size()) + " of 8";
     const auto size = fields(line(0));
-    const auto c = size.size() == 2 ? wholeNumber(size[0]) : std::nullopt;
-    const auto r = size.size() == 2 ? wholeNumber(size[1]) : std::nullopt;
+    const auto c = size.size() == 2 ? wholeNumberUpTo8Digits(size[0]) : std::nullopt;
+    const auto r = size.size() == 2 ? wholeNumberUpTo8Digits(size[1]) : std::nullopt;
     if (c && r) {
         s.cols = std::clamp(*c, 5, 32);
         s.rows = std::clamp(*r, 5, 24);

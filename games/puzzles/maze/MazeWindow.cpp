@@ -8,9 +8,11 @@
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,9 +28,8 @@
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
-double pxf(int twips) { return twips / kTwipsPerPixel; }
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+double pxf(int twips) { return platform::twipsToPixels(twips); }
+using platform::qs;
 
 // An arrow for the size cross: 0 up, 1 right, 2 down, 3 left.
 QImage arrowPicture(int direction)
@@ -780,8 +781,8 @@ void MazeWindow::viewDoubleClicked()
     commands_->setEnabled(false);
     playsound(QStringLiteral("cnqmenu.wav"));
     const QSize outer = view_->size();
-    cellW_ = std::max(60, static_cast<int>(platform::roundHalfEven((outer.width() * kTwipsPerPixel - 3 * kMargin) / model_.cols())));
-    cellH_ = std::max(60, static_cast<int>(platform::roundHalfEven((outer.height() * kTwipsPerPixel - 3 * kMargin) / model_.rows())));
+    cellW_ = std::max(60, static_cast<int>(platform::roundHalfEven((platform::pixelsToTwips(outer.width()) - 3 * kMargin) / model_.cols())));
+    cellH_ = std::max(60, static_cast<int>(platform::roundHalfEven((platform::pixelsToTwips(outer.height()) - 3 * kMargin) / model_.rows())));
     inset_ = static_cast<int>(platform::roundHalfEven(cellW_ / 5.0));
     lockPanels(true);
     redrawMaze(false);
@@ -802,7 +803,7 @@ void MazeWindow::printMaze()
     if (!pdf->isEmpty())
         printer.setPdfOutput(*pdf);
     const QImage& pic = view_->picture();
-    printer.paintPicture(pic, 0, 0, pic.width() * kTwipsPerPixel, pic.height() * kTwipsPerPixel);
+    printer.paintPicture(pic, 0, 0, platform::pixelsToTwips(pic.width()), platform::pixelsToTwips(pic.height()));
     if (!printer.endDoc())
         platform::msgBox(QStringLiteral("The maze could not be printed: ") + printer.errorText(),
                          platform::MsgButtons::Ok, QStringLiteral("maze"), platform::MsgIcon::None, 1, this);

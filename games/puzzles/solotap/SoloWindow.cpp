@@ -7,7 +7,9 @@
 #include "platform/files.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -22,10 +24,14 @@
 
 namespace {
 
-constexpr int px(int twips) { return twips / 15; }
-QRect twipsRect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
+// Laid out with whole pixels cut toward zero: px() would move several controls by a pixel.
+using platform::pixelsTruncated;
+using platform::qs;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QRect twipsRect(int x, int y, int w, int h)
+{
+    return QRect(pixelsTruncated(x), pixelsTruncated(y), pixelsTruncated(w), pixelsTruncated(h));
+}
 
 // A peg seen from above: a shaded ball, wooden brown, or amber when selected.
 QImage pegPicture(bool selected, int size)
@@ -102,7 +108,7 @@ RecordForm::RecordForm(const QString& removedText, QWidget* parent) : QDialog(pa
     setWindowTitle(QStringLiteral("Solotap RECORD"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    setFixedSize(px(3300), px(1860)); // room for the OK button below the name
+    setFixedSize(pixelsTruncated(3300), pixelsTruncated(1860)); // room for the OK button below the name
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -114,7 +120,7 @@ RecordForm::RecordForm(const QString& removedText, QWidget* parent) : QDialog(pa
     label2->setAlignment(Qt::AlignCenter);
     label2->setStyleSheet(QStringLiteral("color: black; background: red;"));
     label2->adjustSize();
-    label2->setGeometry(px(480), px(48), label2->width() + 8, label2->height() + 2);
+    label2->setGeometry(pixelsTruncated(480), pixelsTruncated(48), label2->width() + 8, label2->height() + 2);
 
     label1_ = new QLabel(QStringLiteral("THIS IS A NEW RECORD OF REMOVING") + removedText
                              + QStringLiteral(" PIECES, ENTER YOUR NAME BELOW AND CLICK OK"),
@@ -163,11 +169,11 @@ HighScoresForm::HighScoresForm(const solotap::RecordTable::Entries& entries, QWi
     setObjectName(QString::fromLatin1(kObjectName));
     setWindowTitle(QStringLiteral(" HIGH SCORES"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(px(2610), px(2985));
+    setFixedSize(pixelsTruncated(2610), pixelsTruncated(2985));
     sheet_ = new QPlainTextEdit(this);
     sheet_->setObjectName(QStringLiteral("Scoresheet"));
     sheet_->setFont(platform::screenFont(QStringLiteral("Courier New"), 12, true));
-    sheet_->setGeometry(px(60), px(30), px(2505), height() - px(60));
+    sheet_->setGeometry(pixelsTruncated(60), pixelsTruncated(30), pixelsTruncated(2505), height() - pixelsTruncated(60));
     sheet_->setLineWrapMode(QPlainTextEdit::NoWrap);
     sheet_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sheet_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -222,11 +228,11 @@ void SoloWindow::buildWindow()
     setCentralWidget(central);
     // The board from 30, 390 twips, eight cells of 510 each way, with the
     // same margin on the right and below.
-    central->setFixedSize(px(30 + 8 * 510 + 30), px(390 + 8 * 510 + 60));
+    central->setFixedSize(pixelsTruncated(30 + 8 * 510 + 30), pixelsTruncated(390 + 8 * 510 + 60));
 
     for (int k = 0; k < 2; ++k) {
         auto* line = new QFrame(central);
-        line->setGeometry(px(30), px(30) + k, px(4140 - 30), 1);
+        line->setGeometry(pixelsTruncated(30), pixelsTruncated(30) + k, pixelsTruncated(4140 - 30), 1);
         line->setStyleSheet(k == 0 ? QStringLiteral("background: rgb(128,128,128);")
                                    : QStringLiteral("background: white;"));
     }
@@ -235,10 +241,11 @@ void SoloWindow::buildWindow()
     totRemoved_->setAlignment(Qt::AlignCenter);
     totRemoved_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5, true));
     totRemoved_->setStyleSheet(QStringLiteral("color: white; background: black;"));
-    totRemoved_->setGeometry(px(40), px(90), central->width() - 2 * px(40), px(240));
+    totRemoved_->setGeometry(pixelsTruncated(40), pixelsTruncated(90), central->width() - 2 * pixelsTruncated(40),
+                             pixelsTruncated(240));
 
     view_ = new PegView(board_, central);
-    view_->move(px(30), px(390));
+    view_->move(pixelsTruncated(30), pixelsTruncated(390));
     view_->released = [this](int i) { cellReleased(i); };
 }
 

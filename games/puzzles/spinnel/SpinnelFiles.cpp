@@ -97,13 +97,7 @@ void applySettingsLines(const std::vector<std::string>& lines, Settings& setting
 
 std::vector<std::string> settingsLines(int pause, const std::string& listPath)
 {
-    return {platform::numberText(pause), bareName(listPath)};
-}
-
-std::string bareName(const std::string& path)
-{
-    const auto cut = path.find_last_of("\\/");
-    return cut == std::string::npos ? path : path.substr(cut + 1);
+    return {platform::numberText(pause), platform::nameOf(listPath)};
 }
 
 bool matchesPicturePattern(const std::string& name)

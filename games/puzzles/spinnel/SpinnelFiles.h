@@ -59,8 +59,6 @@ struct Settings {
 // leaves its value as it was.
 void applySettingsLines(const std::vector<std::string>& lines, Settings& settings);
 std::vector<std::string> settingsLines(int pause, const std::string& listPath);
-// The part of a path after its last "\" or "/".
-std::string bareName(const std::string& path);
 
 // Every picture file (matching kPicturePattern, without hidden files) of
 // `folder` and its subfolders: a folder's own files in name order first,

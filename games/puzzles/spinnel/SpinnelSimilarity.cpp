@@ -1,11 +1,12 @@
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
 
 #include "platform/text.h"
+#include "platform/units.h"
 
 namespace spinnel {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 }
 
 SimilarityCount compareTiles(const TileImage& a, const TileImage& b, int tileSize)

@@ -11,8 +11,10 @@
 #include "platform/files.h"
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,19 +41,18 @@ constexpr int kCell = 48;                 // 720 twips
 constexpr int kBoardLeft = 3, kBoardTop = 3;
 constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
 constexpr int kHeight = 300;              // 4500 twips
-constexpr int kTwips = 15;
 const QColor kBlank(192, 192, 192);
 // The replay's pause grows as the cube of the bar's value; each unit of
 // that cube is 4 microseconds, about one idle pass of the event loop, so the
 // default 50 waits half a second a move and the top of the bar 32 s.
 constexpr double kPauseUnitMs = 0.004;
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
+using platform::qs;
+using platform::ss;
 
 void message(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
 {
-    platform::msgBox(q(text), platform::MsgButtons::Ok, {}, icon);
+    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon);
 }
 
 // A picture file as the list names it: "\" read as a folder separator, a
@@ -73,7 +74,7 @@ QImage loadPicture(const std::string& listed)
     const std::string lower = platform::toLower(listed);
     if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
         return {};
-    QImageReader reader(q(picturePath(listed).string()));
+    QImageReader reader(qs(picturePath(listed).string()));
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
@@ -89,7 +90,7 @@ void showPath(QLabel* label, const QString& path)
 
 QString pictureCaption(int n, int count)
 {
-    return q("picture" + platform::numberText(n) + " of" + platform::numberText(count));
+    return qs("picture" + platform::numberText(n) + " of" + platform::numberText(count));
 }
 
 void drawBevel(QPainter& p, int x, int y)
@@ -107,7 +108,7 @@ void drawBevel(QPainter& p, int x, int y)
 // The 25 cells, painted from the board and the board picture.
 class BoardView : public QWidget {
 public:
-    explicit BoardView(Form1* form) : QWidget(form), form_(form)
+    explicit BoardView(SpinnelWindow* form) : QWidget(form), form_(form)
     {
         setMouseTracking(true);
         setGeometry(kBoardLeft, kBoardTop, 5 * kCell, 5 * kCell);
@@ -144,13 +145,13 @@ protected:
     }
 
 private:
-    Form1* form_;
+    SpinnelWindow* form_;
 };
 
 // The target picture on the right; also the thumbnail page.
 class TargetView : public QWidget {
 public:
-    explicit TargetView(Form1* form) : QWidget(form), form_(form)
+    explicit TargetView(SpinnelWindow* form) : QWidget(form), form_(form)
     {
         setMouseTracking(true);
         setGeometry(360, 2, 240, 192);
@@ -177,10 +178,10 @@ protected:
     }
 
 private:
-    Form1* form_;
+    SpinnelWindow* form_;
 };
 
-Form1::Form1(QWidget* parent) : QWidget(parent), pacer_(this)
+SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
@@ -194,13 +195,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent), pacer_(this)
     startUp();
 }
 
-Form1::~Form1()
+SpinnelWindow::~SpinnelWindow()
 {
     pacer_.stop();
     delete helpForm_;
 }
 
-void Form1::buildControls()
+void SpinnelWindow::buildControls()
 {
     boardView_ = new BoardView(this);
     picture2_ = new TargetView(this);
@@ -296,7 +297,7 @@ void Form1::buildControls()
     connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (!helpForm_)
             helpForm_ = new HelpForm(QStringLiteral("Spinnel"));
-        helpForm_->SetTag(q((platform::programFolder() / "spinnel.htm").string()));
+        helpForm_->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
         helpForm_->show();
         helpForm_->raise();
     });
@@ -389,7 +390,7 @@ void Form1::buildControls()
     maskTileRight_->raise();
 }
 
-Cellpane* Form1::button(const QString& caption) const
+Cellpane* SpinnelWindow::button(const QString& caption) const
 {
     for (Cellpane* b : buttons_)
         if (b->Caption() == caption)
@@ -397,22 +398,22 @@ Cellpane* Form1::button(const QString& caption) const
     return nullptr;
 }
 
-Cellpane* Form1::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
-QAction* Form1::thumbAction(int index) const { return thumbActions_.at(static_cast<size_t>(index)); }
-QWidget* Form1::cellArea() const { return boardView_; }
-QWidget* Form1::targetArea() const { return picture2_; }
-QImage Form1::targetImage() const { return targetImage_; }
+Cellpane* SpinnelWindow::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
+QAction* SpinnelWindow::thumbAction(int index) const { return thumbActions_.at(static_cast<size_t>(index)); }
+QWidget* SpinnelWindow::cellArea() const { return boardView_; }
+QWidget* SpinnelWindow::targetArea() const { return picture2_; }
+QImage SpinnelWindow::targetImage() const { return targetImage_; }
 
-QPoint Form1::cellCentre(int cell) const
+QPoint SpinnelWindow::cellCentre(int cell) const
 {
     return {(cell % 5) * kCell + kCell / 2, (cell / 5) * kCell + kCell / 2};
 }
 
 // ---- start-up and files ----
 
-fs::path Form1::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
+fs::path SpinnelWindow::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
 
-fs::path Form1::resolvedList() const
+fs::path SpinnelWindow::resolvedList() const
 {
     // A bare name, as the settings file keeps it, lives in the program folder.
     std::string name = configFileName_;
@@ -425,7 +426,7 @@ fs::path Form1::resolvedList() const
     return platform::findFile(p.parent_path(), p.filename().string());
 }
 
-void Form1::startUp()
+void SpinnelWindow::startUp()
 {
     const std::string defaultList = (platform::programFolder() / kListFileName).string();
     configFileName_ = defaultList;
@@ -454,7 +455,7 @@ void Form1::startUp()
     LoadPuzzlePicture(n);
 }
 
-void Form1::readSettings()
+void SpinnelWindow::readSettings()
 {
     const fs::path path = settingsPath();
     if (fileSizeOrZero(path) == 0) {
@@ -467,12 +468,12 @@ void Form1::readSettings()
     configFileName_ = st.listName;
 }
 
-void Form1::writeSettings()
+void SpinnelWindow::writeSettings()
 {
     platform::writeLines(settingsPath(), settingsLines(pauseFactor_->value(), configFileName_));
 }
 
-void Form1::readPictureList()
+void SpinnelWindow::readPictureList()
 {
     const ListRead read = spinnel::readPictureList(listFileLines(resolvedList()), [](const std::string& path) {
         return fileSizeOrZero(picturePath(path)) >= 1;
@@ -480,11 +481,11 @@ void Form1::readPictureList()
     entries_ = read.entries;
     if (read.full)
         return;
-    setWindowTitle(q("Spinnel - " + configFileName_));
+    setWindowTitle(qs("Spinnel - " + configFileName_));
     writeSettings();
 }
 
-bool Form1::writeList()
+bool SpinnelWindow::writeList()
 {
     const fs::path path = resolvedList();
     if (path.empty() || !writePictureList(path, entries_)) {
@@ -496,14 +497,14 @@ bool Form1::writeList()
     return true;
 }
 
-void Form1::removePictureFromList(int n)
+void SpinnelWindow::removePictureFromList(int n)
 {
     listChanged_ = true;
     if (n >= 1 && n <= static_cast<int>(entries_.size()))
         entries_.erase(entries_.begin() + (n - 1));
 }
 
-bool Form1::exitQuestion()
+bool SpinnelWindow::exitQuestion()
 {
     writeSettings();
     if (listChanged_) {
@@ -516,7 +517,7 @@ bool Form1::exitQuestion()
     return true;
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void SpinnelWindow::closeEvent(QCloseEvent* event)
 {
     // The close box asks what Exit asks.
     if (!exitQuestion()) {
@@ -531,7 +532,7 @@ void Form1::closeEvent(QCloseEvent* event)
 
 // ---- drawing ----
 
-QImage Form1::cellImage(int cell) const
+QImage SpinnelWindow::cellImage(int cell) const
 {
     QImage img(kCell, kCell, QImage::Format_RGB32);
     const int p = board_.at(cell).piece;
@@ -549,19 +550,19 @@ QImage Form1::cellImage(int cell) const
     return img;
 }
 
-void Form1::redrawBoard()
+void SpinnelWindow::redrawBoard()
 {
     boardView_->update();
 }
 
-void Form1::paintEvent(QPaintEvent*)
+void SpinnelWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setPen(Qt::black);
     p.drawRect(kBoardLeft - 1, kBoardTop - 1, 5 * kCell + 1, 5 * kCell + 1);
 }
 
-void Form1::LoadPuzzlePicture(int n)
+void SpinnelWindow::LoadPuzzlePicture(int n)
 {
     const int count = static_cast<int>(entries_.size());
     QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -574,14 +575,14 @@ void Form1::LoadPuzzlePicture(int n)
         shownPicturePath_ = e.path;
         frame3_[2]->setTitle(pictureCaption(n, count));
         picture1_ = loadPicture(e.path);
-        showPath(label3_, q(e.path));
+        showPath(label3_, qs(e.path));
         readable = !picture1_.isNull();
         if (readable) {
             QPainter p(&boardPicture_);
             if (e.scaled())
                 p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), picture1_);
             else
-                p.drawImage(QPoint(0, 0), picture1_, QRect(e.x / kTwips, e.y / kTwips, 5 * kCell, 5 * kCell));
+                p.drawImage(QPoint(0, 0), picture1_, QRect(e.x / platform::kTwipsPerPixel, e.y / platform::kTwipsPerPixel, 5 * kCell, 5 * kCell));
         }
     } else {
         // No picture to show: a blank board, never a read of entry 0.
@@ -605,26 +606,26 @@ void Form1::LoadPuzzlePicture(int n)
 
 // ---- board state ----
 
-void Form1::countMisplaced()
+void SpinnelWindow::countMisplaced()
 {
     if (turnsTaken_ == -1)
         return;
     misplaced_ = board_.misplaced();
 }
 
-void Form1::showCorrectPlaces() { label2_->setText(q(correctPlacesCaption(misplaced_))); }
+void SpinnelWindow::showCorrectPlaces() { label2_->setText(qs(correctPlacesCaption(misplaced_))); }
 
-void Form1::countTurn(bool reset)
+void SpinnelWindow::countTurn(bool reset)
 {
     if (reset) {
         label1_->setText(QString());
         return;
     }
     ++turnsTaken_;
-    label1_->setText(q(platform::numberText(turnsTaken_)));
+    label1_->setText(qs(platform::numberText(turnsTaken_)));
 }
 
-void Form1::resetBoardState()
+void SpinnelWindow::resetBoardState()
 {
     solvingMode_ = false;
     solutionSteps_ = -1;
@@ -638,14 +639,14 @@ void Form1::resetBoardState()
     turnsTaken_ = -1;
 }
 
-bool Form1::busyForBoard() const
+bool SpinnelWindow::busyForBoard() const
 {
     return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_;
 }
 
 // ---- manual play ----
 
-void Form1::cellPressed(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
+void SpinnelWindow::cellPressed(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
 {
     pressedCell_ = k;
     hoverCell_ = k;
@@ -671,18 +672,18 @@ void Form1::cellPressed(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods
     }
 }
 
-void Form1::cellMoved(int k)
+void SpinnelWindow::cellMoved(int k)
 {
     unsetCursor();
     hoverCell_ = k;
     if (!solvingMode_) {
         const Tile& t = board_.at(k);
         const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
-        label2_->setText(q((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+        label2_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
     }
 }
 
-void Form1::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
+void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mods)
 {
     unsetCursor();
     if (pressedCell_ == -99 || k < 0 || k != pressedCell_) {
@@ -741,7 +742,7 @@ void Form1::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModifiers mod
     }
 }
 
-void Form1::undo()
+void SpinnelWindow::undo()
 {
     if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || fullPictureFrame_->isVisible() ||
         thumbnailMode_)
@@ -762,7 +763,7 @@ void Form1::undo()
     redrawBoard();
 }
 
-void Form1::shuffle()
+void SpinnelWindow::shuffle()
 {
     if (busyForBoard())
         return;
@@ -781,7 +782,7 @@ void Form1::shuffle()
     redrawBoard();
 }
 
-void Form1::resetBoard()
+void SpinnelWindow::resetBoard()
 {
     if (busyForBoard() || !savedBoard_)
         return;
@@ -795,16 +796,16 @@ void Form1::resetBoard()
     redrawBoard();
 }
 
-void Form1::manualPreset()
+void SpinnelWindow::manualPreset()
 {
     if (busyForBoard())
         return;
-    QString text = q(lastPreset_.empty() ? "TSRQ1PON2MLK3JIH4GFE5DCBA" : lastPreset_);
+    QString text = qs(lastPreset_.empty() ? "TSRQ1PON2MLK3JIH4GFE5DCBA" : lastPreset_);
     for (;;) {
         const QString answer = platform::inputBox(
             QStringLiteral("Enter a string of 20 characters, A to T\r\nalso add 5 blank boxes: numbers 1 to 5"),
             QStringLiteral("Spinnelet"), text, this);
-        const PresetCheck check = checkPreset(s(answer));
+        const PresetCheck check = checkPreset(ss(answer));
         if (check == PresetCheck::Empty)
             return;
         if (check == PresetCheck::WrongLength) {
@@ -817,7 +818,7 @@ void Form1::manualPreset()
             text = answer;
             continue;
         }
-        const std::string upper = platform::toUpper(s(answer));
+        const std::string upper = platform::toUpper(ss(answer));
         lastPreset_ = upper;
         solvingMode_ = false;
         countTurn(true);
@@ -838,7 +839,7 @@ void Form1::manualPreset()
 
 // ---- the solver and its display ----
 
-void Form1::autoSolve()
+void SpinnelWindow::autoSolve()
 {
     if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_ || solvingMode_ || replay_.busy())
         return;
@@ -862,7 +863,7 @@ void Form1::autoSolve()
         return;
     }
     turnsTaken_ = -1;
-    const auto answer = platform::msgBox(q("Solved in" + platform::numberText(best) + " turns\r\nShow solution step-wise?"),
+    const auto answer = platform::msgBox(qs("Solved in" + platform::numberText(best) + " turns\r\nShow solution step-wise?"),
                                          platform::MsgButtons::YesNoCancel);
     if (answer == platform::MsgResult::Yes) {
         solutionSteps_ = best;
@@ -878,26 +879,26 @@ void Form1::autoSolve()
     }
 }
 
-void Form1::placeArrow(int k, int direction, bool replay)
+void SpinnelWindow::placeArrow(int k, int direction, bool replay)
 {
     const int row = k / 5, col = k - 5 * row;
     const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
     if (direction == 1) {
         maskTileRight_->hide();
-        label2_->setText(q("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
         maskTileDown_->move(replay ? x + 2 : x + 1, y + kCell - maskTileDown_->height() - (replay ? 2 : 1));
         maskTileDown_->raise();
         maskTileDown_->show();
     } else {
         maskTileDown_->hide();
-        label2_->setText(q("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
         maskTileRight_->move(x + kCell - maskTileRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
         maskTileRight_->raise();
         maskTileRight_->show();
     }
 }
 
-void Form1::showSolutionStep()
+void SpinnelWindow::showSolutionStep()
 {
     if (solutionSteps_ <= 0)
         return;
@@ -909,10 +910,10 @@ void Form1::showSolutionStep()
     placeArrow(m.cell, stepDirection_, false);
     stepCell_ = m.cell;
     countMisplaced();
-    label1_->setText(q(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+    label1_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
 }
 
-void Form1::performStep(bool byMouse)
+void SpinnelWindow::performStep(bool byMouse)
 {
     int k = stepCell_;
     if (stepDirection_ == 1) {
@@ -931,7 +932,7 @@ void Form1::performStep(bool byMouse)
         showCorrectPlaces();
     showSolutionStep();
     if (solutionStep_ >= solutionSteps_) {
-        label1_->setText(q(platform::numberText(solutionSteps_)));
+        label1_->setText(qs(platform::numberText(solutionSteps_)));
         solutionSteps_ = -1;
         solvingMode_ = false;
         countMisplaced();
@@ -944,7 +945,7 @@ void Form1::performStep(bool byMouse)
     }
 }
 
-bool Form1::solvePause()
+bool SpinnelWindow::solvePause()
 {
     const qint64 start = platform::clock().nowMs();
     for (;;) {
@@ -962,7 +963,7 @@ bool Form1::solvePause()
     }
 }
 
-void Form1::playSolution()
+void SpinnelWindow::playSolution()
 {
     auto hold = replay_.hold();
     solutionSteps_ = static_cast<int>(solution_.size());
@@ -1002,7 +1003,7 @@ void Form1::playSolution()
         turnsTaken_ = 0;
     } else {
         label2_->setText(QStringLiteral("SOLVED"));
-        label1_->setText(q(platform::numberText(solutionSteps_)));
+        label1_->setText(qs(platform::numberText(solutionSteps_)));
     }
     frame3_[0]->hide();
     frame3_[3]->show();
@@ -1013,7 +1014,7 @@ void Form1::playSolution()
     button("Auto solve")->setEnabled(true);
 }
 
-void Form1::escapeDisplay()
+void SpinnelWindow::escapeDisplay()
 {
     if (!solvingMode_)
         return;
@@ -1028,12 +1029,12 @@ void Form1::escapeDisplay()
         pacer_.finish(); // the pause ends now; its move is made, then the replay stops
 }
 
-void Form1::swapEntry(bool fromButton)
+void SpinnelWindow::swapEntry(bool fromButton)
 {
     // Not while the board is on display for a solution or being checked.
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
-    const std::string text = platform::toUpper(s(text1_->text()));
+    const std::string text = platform::toUpper(ss(text1_->text()));
     std::string a, b;
     if (fromButton) {
         const auto cut = text.find('>');
@@ -1053,7 +1054,7 @@ void Form1::swapEntry(bool fromButton)
     redrawBoard();
 }
 
-void Form1::keyReleaseEvent(QKeyEvent* event)
+void SpinnelWindow::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && solvingMode_) {
         escapeDisplay();
@@ -1068,7 +1069,7 @@ void Form1::keyReleaseEvent(QKeyEvent* event)
     QWidget::keyReleaseEvent(event);
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // Key preview: the window sees Escape and Space before its controls.
     if (event->type() == QEvent::KeyRelease) {
@@ -1085,7 +1086,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::MouseMove) {
         if (watched == label2_)
-            label2_->setToolTip(q(correctPlacesHover(misplaced_)));
+            label2_->setToolTip(qs(correctPlacesHover(misplaced_)));
     }
     if (event->type() == QEvent::MouseButtonRelease && watched == picInner_ && fullPictureFrame_->isVisible()) {
         closeFullView();
@@ -1094,7 +1095,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::mouseMoveEvent(QMouseEvent* event)
+void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 {
     label2_->setText(QString());
     QWidget::mouseMoveEvent(event);
@@ -1102,7 +1103,7 @@ void Form1::mouseMoveEvent(QMouseEvent* event)
 
 // ---- similarity ----
 
-SimilarityResult Form1::checkTileSimilarity()
+SimilarityResult SpinnelWindow::checkTileSimilarity()
 {
     auto hold = checking_.hold();
     maskTileRight_->show();
@@ -1121,7 +1122,7 @@ SimilarityResult Form1::checkTileSimilarity()
     }
     const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
         maskTileRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
-        label2_->setText(q("checking tile" + platform::numberText(i + 1)));
+        label2_->setText(qs("checking tile" + platform::numberText(i + 1)));
         return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
     });
     maskTileRight_->hide();
@@ -1129,7 +1130,7 @@ SimilarityResult Form1::checkTileSimilarity()
     return result;
 }
 
-void Form1::checkTiles()
+void SpinnelWindow::checkTiles()
 {
     if (checking_.busy() || thumbnailMode_ || replay_.busy())
         return;
@@ -1142,7 +1143,7 @@ void Form1::checkTiles()
     message(similarityReport(result));
 }
 
-void Form1::offerSimilarityCheck()
+void SpinnelWindow::offerSimilarityCheck()
 {
     if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo) !=
         platform::MsgResult::Yes)
@@ -1153,11 +1154,11 @@ void Form1::offerSimilarityCheck()
 // ---- picture list commands ----
 
 namespace {
-QString pictureFilter() { return q(std::string("Picture files (") + kPicturePattern + ")|" + kPicturePattern + "|"); }
+QString pictureFilter() { return qs(std::string("Picture files (") + kPicturePattern + ")|" + kPicturePattern + "|"); }
 QString listFilter() { return QStringLiteral("Picture files (*.rot)|*.rot|"); }
 } // namespace
 
-void Form1::addPictureEntry(const PictureEntry& entry)
+void SpinnelWindow::addPictureEntry(const PictureEntry& entry)
 {
     if (static_cast<int>(entries_.size()) < kMaxPictures)
         entries_.push_back(entry);
@@ -1166,12 +1167,12 @@ void Form1::addPictureEntry(const PictureEntry& entry)
     listChanged_ = true;
 }
 
-void Form1::listCommand(int index)
+void SpinnelWindow::listCommand(int index)
 {
     if (replay_.busy() || checking_.busy() || solvingMode_)
         return;
     const int count = static_cast<int>(entries_.size());
-    QString folder = q(platform::programFolder().string());
+    QString folder = qs(platform::programFolder().string());
     if (count == 0 && index != 6 && index != 9)
         return; // nothing to walk through, remove or save
     switch (index) {
@@ -1194,7 +1195,7 @@ void Form1::listCommand(int index)
         break;
     }
     case 5:
-        if (platform::msgBox(q("remove picture#" + platform::numberText(currentPicture_) + " ?"),
+        if (platform::msgBox(qs("remove picture#" + platform::numberText(currentPicture_) + " ?"),
                              platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
             return;
         removePictureFromList(currentPicture_);
@@ -1206,7 +1207,7 @@ void Form1::listCommand(int index)
         const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), pictureFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        addPictureEntry({s(path), 0, 0});
+        addPictureEntry({ss(path), 0, 0});
         LoadPuzzlePicture(static_cast<int>(entries_.size()));
         offerSimilarityCheck();
         break;
@@ -1216,7 +1217,7 @@ void Form1::listCommand(int index)
             AskFileName(this, 1, QStringLiteral("Select configuration file to save to"), listFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        configFileName_ = s(path);
+        configFileName_ = ss(path);
         if (writeList())
             listChanged_ = false;
         break;
@@ -1226,10 +1227,10 @@ void Form1::listCommand(int index)
         if (path.isEmpty())
             return;
         const std::string old = configFileName_;
-        configFileName_ = s(path);
+        configFileName_ = ss(path);
         readPictureList();
         if (entries_.empty()) {
-            message("no valid pictures found in:\r\n" + s(path));
+            message("no valid pictures found in:\r\n" + ss(path));
             configFileName_ = old;
             readPictureList();
         }
@@ -1243,7 +1244,7 @@ void Form1::listCommand(int index)
     }
 }
 
-void Form1::addFiles()
+void SpinnelWindow::addFiles()
 {
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
@@ -1271,7 +1272,7 @@ void Form1::addFiles()
         if (platform::trim(path).empty())
             continue;
         addPictureEntry({path, 0, 0});
-        label2_->setText(q("picture" + platform::numberText(i) + " added"));
+        label2_->setText(qs("picture" + platform::numberText(i) + " added"));
     }
     if (fullPictureFrame_->isVisible())
         closeFullView();
@@ -1281,9 +1282,9 @@ void Form1::addFiles()
 
 // ---- thumbnails and the full view ----
 
-void Form1::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); }
+void SpinnelWindow::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); }
 
-void Form1::openThumbnails()
+void SpinnelWindow::openThumbnails()
 {
     const int count = static_cast<int>(entries_.size());
     if (count == 0 || replay_.busy() || checking_.busy())
@@ -1322,7 +1323,7 @@ void Form1::openThumbnails()
     setWide(true);
 }
 
-void Form1::drawThumbnailPage()
+void SpinnelWindow::drawThumbnailPage()
 {
     if (!thumbnailMode_)
         return;
@@ -1354,7 +1355,7 @@ void Form1::drawThumbnailPage()
     QApplication::restoreOverrideCursor();
 }
 
-void Form1::thumbnailHover(QPoint at)
+void SpinnelWindow::thumbnailHover(QPoint at)
 {
     const int n = 5 * (at.y() / kCell) + at.x() / kCell + 20 * vScrollx2_->value() + 1;
     const int count = static_cast<int>(entries_.size());
@@ -1365,17 +1366,17 @@ void Form1::thumbnailHover(QPoint at)
         return;
     }
     frame3_[2]->setTitle(pictureCaption(n, count));
-    showPath(label3_, q(entries_[static_cast<size_t>(n - 1)].path));
+    showPath(label3_, qs(entries_[static_cast<size_t>(n - 1)].path));
     thumbPointed_ = n;
 }
 
-void Form1::thumbnailRelease(QPoint at)
+void SpinnelWindow::thumbnailRelease(QPoint at)
 {
     thumbnailHover(at);
     thumbMenu_->popup(picture2_->mapToGlobal(at));
 }
 
-void Form1::selectThumbnail()
+void SpinnelWindow::selectThumbnail()
 {
     const int n = thumbPointed_;
     if (n == 0 || n > static_cast<int>(entries_.size()))
@@ -1389,7 +1390,7 @@ void Form1::selectThumbnail()
     cancelTnail_->hide();
 }
 
-void Form1::deleteThumbnail()
+void SpinnelWindow::deleteThumbnail()
 {
     const int n = thumbPointed_;
     if (n == 0 || n > static_cast<int>(entries_.size()))
@@ -1407,7 +1408,7 @@ void Form1::deleteThumbnail()
     openThumbnails();
 }
 
-void Form1::endThumbnails()
+void SpinnelWindow::endThumbnails()
 {
     thumbnailMode_ = false;
     frame3_[1]->show();
@@ -1417,7 +1418,7 @@ void Form1::endThumbnails()
     cancelTnail_->hide();
 }
 
-void Form1::openFullView()
+void SpinnelWindow::openFullView()
 {
     if (picture1_.isNull())
         return; // nothing to look at
@@ -1433,12 +1434,12 @@ void Form1::openFullView()
     picInner_->move(-hScroll1x_->value(), -vScroll1x_->value());
     frame3_[1]->hide();
     frame3_[2]->hide();
-    fullPictureFrame_->setTitle(q("full picture view of picture#" + platform::numberText(currentPicture_)));
+    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(currentPicture_)));
     fullPictureFrame_->show();
     cancelTnail_->hide();
 }
 
-void Form1::closeFullView()
+void SpinnelWindow::closeFullView()
 {
     setWide(false);
     picture4_->hide();
@@ -1449,14 +1450,14 @@ void Form1::closeFullView()
     fullPictureFrame_->hide();
 }
 
-void Form1::addShownPart()
+void SpinnelWindow::addShownPart()
 {
     setWide(false);
     picture4_->hide();
     picture2_->show();
     const int v = vScroll1x_->value(), h = hScroll1x_->value();
     const auto offset = [](int pixels) {
-        return static_cast<std::int16_t>(std::clamp(pixels * kTwips + 1, -32768, 32767));
+        return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
     addPictureEntry({shownPicturePath_, offset(h), offset(v)});
     currentPicture_ = static_cast<int>(entries_.size());

@@ -1,6 +1,6 @@
-// Form1: Spinnel's only working window. It mirrors the engine's board in 25
-// cells painted from one board picture, runs the play, the shuffle and the
-// solver's display, and keeps the picture list with its file.
+// SpinnelWindow: Spinnel's only working window. It mirrors the engine's board
+// in 25 cells painted from one board picture, runs the play, the shuffle and
+// the solver's display, and keeps the picture list with its file.
 //
 // Busy states: a solution shown or replayed (solvingMode), a similarity
 // check running (checking guard), the thumbnail page and the full picture
@@ -36,12 +36,12 @@ namespace spinnel {
 class BoardView;
 class TargetView;
 
-class Form1 : public QWidget {
+class SpinnelWindow : public QWidget { // Form1
     Q_OBJECT
 
 public:
-    explicit Form1(QWidget* parent = nullptr);
-    ~Form1() override;
+    explicit SpinnelWindow(QWidget* parent = nullptr);
+    ~SpinnelWindow() override;
 
     // Engine state, for the tests and the status texts.
     const Board& board() const { return board_; }

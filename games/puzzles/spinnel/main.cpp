@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Spinnel"));
     files::installDialogTalk();
-    spinnel::Form1 window;
+    spinnel::SpinnelWindow window;
     window.show();
     return QApplication::exec();
 }

@@ -7,8 +7,10 @@
 #include "platform/colour.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -25,7 +27,7 @@ constexpr platform::Colour kGreen = rgb(0, 128, 0);
 constexpr platform::Colour kGrey = rgb(128, 128, 128);
 constexpr platform::Colour kWindow = platform::sys::ButtonFace;
 
-constexpr int px(int twips) { return twips / 15; }
+using platform::px;
 QRect twipsRect(int x, int y, int w, int h) { return QRect(px(x), px(y), px(w), px(h)); }
 
 constexpr std::array<int, 5> kRowTop = {1170, 1650, 2145, 2625, 3120};
@@ -72,7 +74,7 @@ QImage handPicture()
     return img;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& at, const QFont& font,
               const char* colour)

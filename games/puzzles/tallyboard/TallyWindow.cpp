@@ -8,8 +8,10 @@
 #include "platform/fixed_window.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -28,7 +30,7 @@ constexpr platform::Colour kGreen = rgb(0, 128, 0);
 constexpr platform::Colour kRed = rgb(128, 0, 0);
 constexpr platform::Colour kWhite = rgb(255, 255, 255);
 
-constexpr int px(int twips) { return twips / 15; }
+using platform::px;
 
 constexpr std::array<int, 7> kColumnLeft = {630, 1080, 1530, 1980, 2400, 2850, 3300};
 constexpr std::array<int, 7> kRowTop = {780, 1230, 1650, 2100, 2550, 3000, 3420};
@@ -72,7 +74,7 @@ QImage iconPicture()
     return img;
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 } // namespace
 

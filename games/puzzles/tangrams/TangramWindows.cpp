@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/text.h"
@@ -42,15 +43,8 @@ constexpr Colour kMenuBack = 0xC0C0C0;
 constexpr int kPreviewW = 233;           // 3500 x 3600 twips
 constexpr int kPreviewH = 240;
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-std::string ss(const QString& s)
-{
-    return s.toStdString();
-}
+using platform::qs;
+using platform::ss;
 
 QString withSlash(QString folder)
 {

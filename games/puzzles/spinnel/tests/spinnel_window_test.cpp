@@ -23,7 +23,7 @@
 
 using platform::MsgResult;
 using spinnel::Board;
-using spinnel::Form1;
+using spinnel::SpinnelWindow;
 using testsupport::click;
 
 namespace {
@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 struct Fixture {
     testsupport::WatchingDialogs dialogs;
     testsupport::WindowTestEnv env{dialogs};
-    std::unique_ptr<Form1> w;
+    std::unique_ptr<SpinnelWindow> w;
 
     Fixture() { files::installDialogTalk(); }
     fs::path dir() const { return fs::path(env.path().toStdString()); }
@@ -61,7 +61,7 @@ struct Fixture {
     }
     void open()
     {
-        w = std::make_unique<Form1>();
+        w = std::make_unique<SpinnelWindow>();
         w->show();
     }
     Cellpane* b(const char* caption) { return w->button(QString::fromLatin1(caption)); }
