@@ -47,6 +47,19 @@ using platform::qs;
 const QString kHtmlFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
 const QString kCsvFilter = QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
 const QString kTxtFilter = QStringLiteral("TXT Files (*.txt)|*.txt|All Files (*.*)|*.*");
+
+// The save dialog's title, the progress caption and the created file's kind,
+// by TableFileKind.
+struct TableFileTexts {
+    const char* title;
+    const char* progress;
+    const char* created;
+};
+constexpr TableFileTexts kTableFiles[] = {
+    {"Save table as HTML file", "creating HTML", "HTML"},
+    {"Save table to a CommaSeparatedValues (CSV) file", "creating CSV file", "CSV"},
+    {"Save table as a text (TXT) file", "creating TXT file", "TEXT"},
+};
 const QString kPrnFilter = QStringLiteral("PRN Files (*.prn)|*.prn|All Files (*.*)|*.*");
 const QString kProFilter = QStringLiteral("PRO Files (*.pro)|*.pro|All Files (*.*)|*.*");
 const char* kDragTip = "drag a folder from directory tree to this area";
@@ -470,7 +483,7 @@ void MainForm::reportCreated(const std::string& kind, const std::string& path)
     message(qs(FileCreatedText(kind, path, static_cast<double>(files::SafeFileLen(path)))));
 }
 
-void MainForm::saveTable(int kind)
+void MainForm::saveTable(TableFileKind kind)
 {
     std::vector<int> widths;
     for (int i = 1; i <= table_.columnCount(); ++i)
@@ -478,7 +491,7 @@ void MainForm::saveTable(int kind)
     saveTableOf(table_, widths, kind);
 }
 
-void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, int kind)
+void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, TableFileKind kind)
 {
     if (guard_.busy())
         return;
@@ -486,7 +499,7 @@ void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, i
         message(QStringLiteral("Nothing to save"));
         return;
     }
-    if (kind == 2) {
+    if (kind == TableFileKind::Text) {
         const auto narrow = NarrowColumns(widths);
         if (!narrow.empty()) {
             std::string text = "following columns will not be saved:";
@@ -495,30 +508,28 @@ void MainForm::saveTableOf(const FileTable& t, const std::vector<int>& widths, i
             message(qs(text));
         }
     }
-    static const QString kTitles[] = {QStringLiteral("Save table as HTML file"),
-                                      QStringLiteral("Save table to a CommaSeparatedValues (CSV) file"),
-                                      QStringLiteral("Save table as a text (TXT) file")};
+    const TableFileTexts& texts = kTableFiles[static_cast<std::size_t>(kind)];
     const QString filters[] = {kHtmlFilter, kCsvFilter, kTxtFilter};
-    std::string path = showOpenSaveDialog(true, kTitles[kind], filters[kind]);
+    std::string path = showOpenSaveDialog(true, QString::fromLatin1(texts.title), filters[static_cast<std::size_t>(kind)]);
     if (path.empty() || !confirmReplace(path))
         return;
     auto hold = guard_.hold();
     WindowProgress progress(*this);
-    progress.begin(kind == 0 ? "creating HTML" : kind == 1 ? "creating CSV file" : "creating TXT file");
-    std::vector<std::string> lines = kind == 0   ? HtmlTableLines(t, StampNow())
-                                     : kind == 1 ? CsvTableLines(t)
-                                                 : TextTableLines(t, widths);
+    progress.begin(texts.progress);
+    std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
+                                     : kind == TableFileKind::Csv ? CsvTableLines(t)
+                                                                  : TextTableLines(t, widths);
     const bool ok = writeFileLines(path, lines);
     endTableProgress();
     showMiddle({});
     if (!ok) {
-        message(qs(kind == 0   ? "Unable to create HTML file." + lb + "Filename: " + path
-                  : kind == 1 ? "Unable to create CSV file." + lb + "Filename: " + path
-                              : "Error saving to " + path));
+        message(qs(kind == TableFileKind::Text ? "Error saving to " + path
+                                               : "Unable to create " + std::string(texts.created) + " file." + lb +
+                                                     "Filename: " + path));
         return;
     }
     lastFilePath_ = path;
-    reportCreated(kind == 0 ? "HTML" : kind == 1 ? "CSV" : "TEXT", path);
+    reportCreated(texts.created, path);
 }
 
 bool MainForm::saveExportLines(bool html, const std::vector<std::string>& lines)
@@ -553,9 +564,9 @@ std::string MainForm::defaultFolder() const
     return f;
 }
 
-void MainForm::saveTableAsHtml() { saveTable(0); }
-void MainForm::saveTableAsCsv() { saveTable(1); }
-void MainForm::saveTableAsText() { saveTable(2); }
+void MainForm::saveTableAsHtml() { saveTable(TableFileKind::Html); }
+void MainForm::saveTableAsCsv() { saveTable(TableFileKind::Csv); }
+void MainForm::saveTableAsText() { saveTable(TableFileKind::Text); }
 
 void MainForm::loadCsv()
 {

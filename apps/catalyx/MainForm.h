@@ -100,6 +100,9 @@ private:
     bool rightDown_ = false;
 };
 
+// The files a table saves as.
+enum class TableFileKind { Html, Csv, Text };
+
 class MainForm : public QMainWindow {
     Q_OBJECT
 public:
@@ -189,9 +192,9 @@ public:
     std::function<void()> clearQueryFilter;
 
     // --- files
-    // Saves `t` as HTML (0), CSV (1) or text (2); `widthsTwips` are its
+    // Saves `t` as an HTML, CSV or text file; `widthsTwips` are its
     // view's column widths 1..n (the text file leaves narrow ones out).
-    void saveTableOf(const FileTable& t, const std::vector<int>& widthsTwips, int kind);
+    void saveTableOf(const FileTable& t, const std::vector<int>& widthsTwips, TableFileKind kind);
     void saveTableAsHtml();
     void saveTableAsCsv();
     void saveTableAsText();
@@ -338,7 +341,7 @@ private:
     bool confirmReplace(std::string& path);
     bool writeFileLines(const std::string& path, const std::vector<std::string>& lines);
     void reportCreated(const std::string& kind, const std::string& path);
-    void saveTable(int kind);
+    void saveTable(TableFileKind kind);
     void saveTree(bool html);
     void fillColumn(int col);
     void applyLoadedProfile(const Profile& p);

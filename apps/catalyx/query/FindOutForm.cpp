@@ -130,9 +130,9 @@ void FindOutForm::buildMenus()
     add(table, QStringLiteral("Zip"), "Zipx", [this] { zip(); });
     add(table, QStringLiteral("Picture Thumbnails"), "picthumbx", [this] { pictureThumbnails(); });
     QMenu* save = table->addMenu(QStringLiteral("Save as"));
-    add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAs(0); });
-    add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAs(1); });
-    add(save, QStringLiteral("Text"), "SaveAsTextx", [this] { saveAs(2); });
+    add(save, QStringLiteral("HTML file"), "htmlx", [this] { saveAs(TableFileKind::Html); });
+    add(save, QStringLiteral("CSV file"), "csvx", [this] { saveAs(TableFileKind::Csv); });
+    add(save, QStringLiteral("Text"), "SaveAsTextx", [this] { saveAs(TableFileKind::Text); });
     add(table, QStringLiteral("Print"), "Printx", [this] { print(); });
     table->addSeparator();
     add(table, QStringLiteral("Close"), "Closex", [this] { hide(); })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -468,7 +468,7 @@ void FindOutForm::openZipForm(bool zip, const std::string& destination)
 
 void FindOutForm::pictureThumbnails() { showPictureThumbnails(this, table_, main_.options()); }
 
-void FindOutForm::saveAs(int kind)
+void FindOutForm::saveAs(TableFileKind kind)
 {
     if (table_.rowCount() == 0) {
         message(QStringLiteral("Nothing to save"));

@@ -18,6 +18,7 @@ class QMenu;
 namespace catalyx {
 
 class MainForm;
+enum class TableFileKind;
 class FileTableView;
 class CellEditor;
 class NameCellEdit;
@@ -61,7 +62,7 @@ public:
     void sizeByDirectory();
     void zip();
     void pictureThumbnails();
-    void saveAs(int kind); // 0 HTML, 1 CSV, 2 text
+    void saveAs(TableFileKind kind);
     void print();
     void viewFile();
     void openWithEditor();

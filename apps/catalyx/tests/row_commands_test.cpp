@@ -198,6 +198,40 @@ TEST(CatalyxRows, RemoveFromTableAndRemoveAllRows)
     EXPECT_EQ(s.said(), (QStringList{"Nothing to clear", "Nothing to clear"}));
 }
 
+TEST(CatalyxFiles, EachSaveAsCommandNamesItsFileInTheDialogAndTheReport)
+{
+    struct Case {
+        const char* action;
+        const char* title;
+        const char* created;     // the report's start after a write
+        const char* failedStart; // the message's start when the write fails
+    };
+    constexpr Case kCases[] = {
+        {"TableHtml", "Save table as HTML file", "HTML file created.", "Unable to create HTML file.\nFilename: "},
+        {"TableCsv", "Save table to a CommaSeparatedValues (CSV) file", "CSV file created.",
+         "Unable to create CSV file.\nFilename: "},
+        {"TableText", "Save table as a text (TXT) file", "TEXT file created.", "Error saving to "},
+    };
+    Listed s({"a.txt", "b.txt"});
+    for (const Case& c : kCases) {
+        s.dialogs.clear();
+        s.dialogs.answerFile(QString::fromStdString(s.root() + "saved_" + c.action));
+        s.window.action(c.action)->trigger();
+        ASSERT_FALSE(s.dialogs.asked().empty()) << c.action;
+        EXPECT_EQ(s.dialogs.asked()[0].file.title, c.title) << c.action;
+        EXPECT_TRUE(s.said().value(s.said().size() - 1).startsWith(c.created)) << c.action;
+
+        s.dialogs.clear();
+        s.dialogs.answerFile(QString::fromStdString(s.root() + "failed_" + c.action));
+        platform::failAtomicWritesAfter(0);
+        s.window.action(c.action)->trigger();
+        platform::failAtomicWritesAfter(std::nullopt);
+        const QString last = s.said().value(s.said().size() - 1);
+        EXPECT_TRUE(last.startsWith(c.failedStart)) << c.action << ": " << last.toStdString();
+        EXPECT_TRUE(last.contains(QString::fromStdString(s.root() + "failed_" + c.action))) << c.action;
+    }
+}
+
 TEST(CatalyxFiles, CsvSaveAndLoadRoundTripWithQuotesAndCommas)
 {
     Listed s({"plain.txt", "say \"hi\", twice.txt"});
