@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
+#include "platform/units.h"
 #include "platform/text.h"
 
 #include <QButtonGroup>
@@ -112,7 +113,7 @@ ColOptsForm::ColOptsForm(QWidget* parent) : QDialog(parent)
     insert_->setAutoDefault(false);
     h->addWidget(insert_);
     v->addLayout(h);
-    resize(4095 / 15, 2595 / 15);
+    resize(4095 / platform::kTwipsPerPixel, 2595 / platform::kTwipsPerPixel);
     connect(insert_, &QPushButton::released, this, &ColOptsForm::insertReleased);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/qt_text.h"
+#include "platform/units.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -35,7 +36,7 @@ PrintTableForm::PrintTableForm(MainForm& main) : QDialog(&main), main_(main)
     auto* printerRow = new QHBoxLayout;
     printerRow->addWidget(new QLabel(QStringLiteral("Printer: "), this));
     printers_ = new QComboBox(this);
-    printers_->setMinimumWidth(3000 / 15);
+    printers_->setMinimumWidth(3000 / platform::kTwipsPerPixel);
     printerRow->addWidget(printers_, 1);
     auto* properties = new QPushButton(QStringLiteral("Properties"), this);
     printerRow->addWidget(properties);

@@ -3,6 +3,7 @@
 #include "apps/catalyx/MainForm.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
+#include "platform/units.h"
 #include "platform/text.h"
 
 #include <QCheckBox>
@@ -38,9 +39,9 @@ ZipForm::ZipForm(MainForm& main) : QDialog(&main), main_(main)
     auto* destRow = new QHBoxLayout;
     dest_ = new QLineEdit(frame_);
     dest_->setObjectName(QStringLiteral("ZipOutName"));
-    dest_->setMinimumWidth(5200 / 15);
+    dest_->setMinimumWidth(5200 / platform::kTwipsPerPixel);
     browse_ = new QPushButton(QStringLiteral("..."), frame_);
-    browse_->setFixedWidth(360 / 15);
+    browse_->setFixedWidth(360 / platform::kTwipsPerPixel);
     destRow->addWidget(dest_, 1);
     destRow->addWidget(browse_);
     inFrame->addLayout(destRow);
