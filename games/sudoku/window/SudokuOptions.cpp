@@ -68,7 +68,7 @@ void SudokuWindow::SaveSettings()
     s.RetryLimit = engine_.RetryLimit;
     s.RuleOrder = engine_.RuleOrder;
     s.SchemeFileName = schemeFileName_;
-    s.PuzzleFileName = sudoku::baseName(engine_.controls().FileNow);
+    s.PuzzleFileName = platform::nameOf(engine_.controls().FileNow);
     // A read-only program folder leaves the program running on its settings.
     platform::writeLines(platform::findFile(appFolder_, "Quadrix.cfg"), sudoku::settingsLines(s));
 }

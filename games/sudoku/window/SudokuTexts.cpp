@@ -44,12 +44,6 @@ std::vector<std::string> settingsLines(const SudokuSettings& s)
     return {num(s.RetryLimit) + " ", s.RuleOrder, s.SchemeFileName, s.PuzzleFileName};
 }
 
-std::string baseName(std::string_view path)
-{
-    const auto at = path.find_last_of("\\/");
-    return std::string(at == std::string_view::npos ? path : path.substr(at + 1));
-}
-
 bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table)
 {
     const std::vector<std::string> lines = platform::splitLines(bytes);

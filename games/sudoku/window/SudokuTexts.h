@@ -26,8 +26,6 @@ struct SudokuSettings {
 // not a number. Values read before the failure stay in `s`.
 bool readSettings(std::string_view bytes, SudokuSettings& s);
 std::vector<std::string> settingsLines(const SudokuSettings& s);
-// The part of a path after its last "\" or "/".
-std::string baseName(std::string_view path);
 
 // A colour scheme file: 13 lines of red;green;blue. Fills table entries 0 to
 // 12 in order; false (entries read so far kept) when a line is missing, has

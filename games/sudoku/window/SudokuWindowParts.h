@@ -3,7 +3,9 @@
 #pragma once
 
 #include "platform/geometry.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QGroupBox>
 #include <QMouseEvent>
@@ -14,13 +16,13 @@
 
 namespace sudokuwin {
 
-inline int px(double twips) { return platform::twipsToPixelsRounded(twips); }
+using platform::px;
 inline QRect twips(int left, int top, int width, int height) { return platform::twipsRect(left, top, width, height); }
 
 // A number as the captions and messages write it: a blank in the sign place.
 inline std::string num(double n) { return platform::numberText(n); }
 
-inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // Offset of grid column or row n (1 to 9): the 3 by 3 blocks are 45 twips apart.
 inline int gap(int n) { return n <= 3 ? 0 : (n <= 6 ? 45 : 90); }

@@ -53,9 +53,9 @@ TEST(Settings, DamagedFilesFailButKeepWhatWasReadBefore)
         EXPECT_EQ(s.RetryLimit, c.retry) << c.bytes;
         EXPECT_EQ(s.RuleOrder, c.order) << c.bytes;
     }
-    EXPECT_EQ(baseName("C:\\games\\Other.sud"), "Other.sud");
-    EXPECT_EQ(baseName("/home/u/Other.sud"), "Other.sud");
-    EXPECT_EQ(baseName("Plain.sud"), "Plain.sud");
+    EXPECT_EQ(platform::nameOf("C:\\games\\Other.sud"), "Other.sud");
+    EXPECT_EQ(platform::nameOf("/home/u/Other.sud"), "Other.sud");
+    EXPECT_EQ(platform::nameOf("Plain.sud"), "Plain.sud");
 }
 
 TEST(Scheme, ComponentsAreClampedRoundedAndExtraFieldsIgnored)
