@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace files {
 
@@ -63,15 +64,43 @@ struct ViewAreaRect {
 
 constexpr int kFilterTabSlots = 11;
 
+// What the view window shows; each mode's short code is in its comment.
+enum class ViewMode {
+    None,         // ""
+    Text,         // "TXT"
+    Document,     // "DOC"
+    Web,          // "WEB"
+    Ole,          // "OLE"
+    Font,         // "FONT": a font file's sample
+    Picture,      // "PIC"
+    Thumbnails,   // "THUMB"
+    Icons,        // "ICON"
+    Sheets,       // "XLS" and the workbook's path
+    Database,     // "MDB" and the working copy's path
+    SystemInfo,   // "INF"
+    FontList,     // "TTF": the installed fonts in the table grid
+};
+
+// The view window's view and, for a workbook's sheets or a database's
+// tables, the file they are read from (the workbook; the database's working
+// copy in the temporary folder).
+struct ShownView {
+    ViewMode mode = ViewMode::None;
+    std::string source;
+    ShownView(ViewMode m = ViewMode::None, std::string from = {}) : mode(m), source(std::move(from)) {}
+    bool empty() const { return mode == ViewMode::None; }
+    void clear() { *this = ShownView(); }
+    bool operator==(ViewMode m) const { return mode == m; }
+    bool operator==(const ShownView&) const = default;
+};
+
 struct ViewerState {
     ViewerOptions Options;
     ViewerLayout Layout;
     std::array<FilterTabSlot, kFilterTabSlots> FilterTab{};
     int LastFilterTab = 7;
 
-    // What the view window shows: "TXT", "DOC", "WEB", "OLE", "FONT",
-    // "XLS<path>", "MDB<path>", "PIC", "ICON", "THUMB", "INF", "TTF" or empty.
-    std::string ViewMode;
+    ShownView ViewMode;   // what the view window shows
     std::string CurrentViewFile;
     ViewAreaRect ViewArea;
     int IconSaveCount = 0;

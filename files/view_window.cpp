@@ -49,7 +49,7 @@ void ClearViewWindow(ViewerState& state, ViewWindowPort& v)
 
 void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
 {
-    if (st.ViewMode == "FONT") {
+    if (st.ViewMode == files::ViewMode::Font) {
         v.clearText();
         st.ViewMode.clear();
     }
@@ -110,12 +110,12 @@ void LayoutViewWindow(ViewerState& st, ViewWindowPort& v)
 
     if (v.thumbPageTag().rfind("BAR", 0) == 0)
         v.drawSizeChart(st.ChartBarStart);
-    if (st.ViewMode == "ICON") {
+    if (st.ViewMode == files::ViewMode::Icons) {
         v.setScrollThumb(-1, -1);
         v.setFirstPageSize(area.Width - v.scrollBarWidth(), area.Height);
         v.setScrollThumb(0, 0);
     }
-    if (st.ViewMode == "THUMB")
+    if (st.ViewMode == files::ViewMode::Thumbnails)
         v.pressThumbnailTrigger("SIZING");
     v.setStatusBarVisible(true);
     v.freeze(FrozenWindow::View, false);

@@ -29,7 +29,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
 {
     fx::writeFile(d.path / "zero.bin", "");
     fs::create_directory(d.path / "sub");
-    s.state.ViewMode = "PIC";
+    s.state.ViewMode = files::ViewMode::Picture;
     ListFolderInGrid(s, v, d.str(), "");
     const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 2);
@@ -44,7 +44,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     EXPECT_EQ(g.colWidth(1), 1600);
     EXPECT_EQ(g.tag.toStdString(), d.str());
     EXPECT_TRUE(v.isVisible(ViewPart::Vgrid));
-    EXPECT_EQ(s.state.ViewMode, "");
+    EXPECT_EQ(s.state.ViewMode.mode, files::ViewMode::None);
     EXPECT_EQ(v.status[1], d.str());
     EXPECT_TRUE(rt.asked.empty());
 }
@@ -75,12 +75,12 @@ TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
     fs::create_directory(d.path / "only-folders");
     fs::create_directory(d.path / "only-folders/inner");
     for (const std::string& f : {d.str() + "only-folders/", d.str() + "gone/"}) {
-        s.state.ViewMode = "TXT";
+        s.state.ViewMode = files::ViewMode::Text;
         rt.asked.clear();
         ListFolderInGrid(s, v, f, "");
         EXPECT_EQ(rt.texts(), (std::vector<std::string>{"no files found"})) << f;
         EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
-        EXPECT_EQ(s.state.ViewMode, "TXT");
+        EXPECT_EQ(s.state.ViewMode.mode, files::ViewMode::Text);
     }
 }
 

@@ -509,7 +509,7 @@ void MainWindow::help()
         tell("help file not found", kTitle);
         return;
     }
-    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", " 2"};
+    v_->request = {programFolder_, "Viewerhelp.htm", ".HTM", 2};
     v_->triggerView();
     files::SetViewStatus1(*v_, "Lookwise Help");
 }

@@ -334,7 +334,7 @@ void FilePane::viewNode(const std::string& folder, const std::string& name, bool
 {
     const std::string ext = files::GetExtension(name);
     const int kind = files::ViewTypeOfExtension(ext);
-    w_.v_->request = {folder, name, icons ? std::string("VI") : ext, kind >= 0 ? " " + std::to_string(kind) : std::to_string(kind)};
+    w_.v_->request = {folder, name, ext, kind, icons};
     w_.v_->triggerView();
 }
 
@@ -601,7 +601,7 @@ void FilePane::ShowFontTable()
     w_.v_->syncTable();
     g->show();
     g->raise();
-    files::viewerState().ViewMode = "TTF";
+    files::viewerState().ViewMode = files::ViewMode::FontList;
 }
 
 } // namespace viewer

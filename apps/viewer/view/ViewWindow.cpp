@@ -9,7 +9,7 @@
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/picture_view.h"
 #include "apps/viewer/view/sheet_views.h"
-#include "apps/viewer/view/text_fill.h"
+#include "apps/viewer/view/text_pane.h"
 #include "apps/viewer/view/view_common.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/FreezeWindow.h"
@@ -25,20 +25,16 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
-#include "platform/media.h"
 #include "platform/node_tree_view.h"
-#include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QRawFont>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTextBrowser>
@@ -47,21 +43,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QUrl>
-#include <QVideoWidget>
 
-#include <filesystem>
 
 namespace viewer {
 
 using platform::kTwipsPerPixel;
 using platform::px;
-
-namespace {
-
-constexpr const char* kTextStopped = "stopped: only part of the file is shown";
-
-} // namespace
 
 ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> sound, QWidget* parent)
     : QWidget(parent), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
@@ -81,6 +68,7 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     findForm_ = new FindForm(this, Rtb, vgrid, Wb1);
     findForm_->setWindowFlag(Qt::Window);
     // The parts come last: they wire themselves to the widgets above.
+    text_ = new TextPane(*this);
     sheets_ = new SheetViews(*this);
     picture_ = new PictureView(*this);
     pages_ = new PageViews(*this, main_);
@@ -94,16 +82,14 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
     files::InitBasketGrid(*this);
     refreshBasket();
     files::LayoutViewWindow(*this);
-    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), ppt, pptPicture, vgrid->viewport(),
-                                                       ViewName, panel1, panel2})
+    for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, panel1,
+                                                       panel2})
         o->installEventFilter(this);
 }
 
 ViewWindow::~ViewWindow()
 {
     files::fileBasket().showFilledButton = nullptr;
-    if (video_)
-        video_->deleteLater();
 }
 
 void ViewWindow::buildMenus()
@@ -114,7 +100,7 @@ void ViewWindow::buildMenus()
     view->addAction("Rotate right")->setEnabled(false);
     connect(view->addAction("System Information"), &QAction::triggered, this, [this] {
         sheets_->showSystemInformation();
-        files::viewerState().ViewMode = "INF";
+        files::viewerState().ViewMode = files::ViewMode::SystemInfo;
         files::SetViewStatus2(*this, "");
         setStatusTip("");
     });
@@ -187,11 +173,6 @@ void ViewWindow::buildViews()
     Rtb->setObjectName("Rtb");
     Rtb->setReadOnly(true);
     Rtb->setLineWrapMode(QTextEdit::WidgetWidth);
-    textFill_ = new TextFill(Rtb);
-    connect(textFill_, &TextFill::finished, this, [this](bool, bool byEscape) {
-        if (byEscape)
-            files::SetViewStatus2(*this, kTextStopped);
-    });
     Wb1 = new QTextBrowser(this);
     Wb1->setObjectName("Wb1");
     Wb1->setOpenLinks(true);
@@ -422,18 +403,12 @@ void ViewWindow::setStretchPicture(bool) {}
 
 void ViewWindow::stopVideo()
 {
-    if (!video_)
-        return;
-    if (auto* playback = video_->findChild<platform::MediaPlayback*>())
-        playback->stop();
-    video_->hide();
+    text_->stopVideo();
 }
 
 void ViewWindow::clearText()
 {
-    textFill_->stop();
-    textNote_.clear();
-    Rtb->clear();
+    text_->clearText();
 }
 
 int ViewWindow::innerWidth() const
@@ -586,7 +561,7 @@ void ViewWindow::triggerView()
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     const std::string path = folder + request.name;
-    if (request.extension == "VI") {
+    if (request.iconPages) {
         st.CurrentViewFile = path;
         pages_->showIcons();
         pages_->setKind(PageKind::Icons);
@@ -594,8 +569,7 @@ void ViewWindow::triggerView()
         st.IconSaveCount = -1;
         return;
     }
-    const int kind = static_cast<int>(platform::leadingNumber(request.kind));
-    dispatch(viewForKind(kind, false), folder, request.name, request.extension, false);
+    dispatch(viewForKind(request.kind, false), folder, request.name, request.extension, false);
     const ShownFile shown = shownFile(folder, request.name, st.Options.TempFolder);
     if (shown.toHistory) {
         history_.record(path);
@@ -608,7 +582,7 @@ void ViewWindow::triggerView()
         bringHistoryToFront();
     }
     st.CurrentViewFile = path;
-    files::SetViewStatus2(*this, textNote_);
+    files::SetViewStatus2(*this, text_->textNote());
     files::SetViewStatus1(*this, shown.status1);
 }
 
@@ -624,21 +598,21 @@ void ViewWindow::dispatch(View view, const std::string& folder, const std::strin
             node = tree.find(path);
         }
         if (ShowBasketFile(*this, fromHistory ? nullptr : &main_.port(), path, node, markerKey_) == BasketShown::AsText)
-            showTextFile(path);
+            text_->showTextFile(path);
         refreshBasket();
         break;
     }
-    case View::Ole: showOleDocument(extension, path); break;
-    case View::Video: showVideo(path); break;
+    case View::Ole: text_->showOleDocument(extension, path); break;
+    case View::Video: text_->showVideo(path); break;
     case View::Sheets:
         sheets_->listWorkbookSheets(folder, name);
-        files::viewerState().ViewMode = "XLS" + path;
+        files::viewerState().ViewMode = {files::ViewMode::Sheets, path};
         break;
-    case View::Font: showFontSample(path); break;
-    case View::Document: showDocumentText(path); break;
-    case View::Text: showTextFile(path); break;
+    case View::Font: text_->showFontSample(path); break;
+    case View::Document: text_->showDocumentText(path); break;
+    case View::Text: text_->showTextFile(path); break;
     case View::Picture: picture_->show(path); break;
-    case View::Web: showWebPage(path); break;
+    case View::Web: text_->showWebPage(path); break;
     case View::Sound: files::PlayOrStopSound(*this, path, 0); break;
     case View::Database: sheets_->showDatabaseTree(folder, name); break;
     case View::None: break;
@@ -670,7 +644,7 @@ void ViewWindow::reshowHistoryEntry()
             // An empty folder and the whole path as the name.
             if (view == View::Sheets) {
                 sheets_->listWorkbookSheets("", path);
-                st.ViewMode = "XLS" + path;
+                st.ViewMode = {files::ViewMode::Sheets, path};
             } else {
                 sheets_->showDatabaseTree("", path);
             }
@@ -683,7 +657,7 @@ void ViewWindow::reshowHistoryEntry()
         tell("error in displaying file:\r\n" + path, kViewTitle);
         return;
     }
-    files::SetViewStatus2(*this, textNote_);
+    files::SetViewStatus2(*this, text_->textNote());
     files::SetViewStatus1(*this, path);
     files::talk().busyPointer(false);
 }
@@ -700,151 +674,17 @@ void ViewWindow::goBack()
     files::GoBackToInfoTree(*this);
 }
 
-void ViewWindow::showTextFile(const std::string& path)
-{
-    files::viewerState().ViewMode = "TXT";
-    const auto& o = files::viewerState().Options;
-    Rtb->setReadOnly(true);
-    Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
-    clearText();
-    Rtb->raise();
-    Rtb->show();
-    // Only the file's start is read, whatever its size; the box takes it a
-    // slice at a time (textFill_), so the window keeps drawing.
-    const auto start = platform::readStart(path, kTextViewBytes);
-    if (!start)
-        return;
-    if (start->cut())
-        textNote_ = cutNote(start->bytes.size(), start->size);
-    if (files::looksLikeRtf(start->bytes) || files::GetExtension(path) == ".RTF") {
-        auto rtf = files::readRtf(start->bytes);
-        if (rtf.ok) {
-            textFill_->start(std::make_shared<const files::RtfDocument>(std::move(rtf.document)),
-                             textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
-            return;
-        }
-    }
-    const std::string text = platform::decodeUserText(start->bytes, start->cut());
-    textFill_->start(QString::fromStdString(text),
-                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
-}
-
-void ViewWindow::showDocumentText(const std::string& path)
-{
-    files::viewerState().ViewMode = "DOC";
-    clearText();
-    const auto start = platform::readStart(path, kTextViewBytes);
-    if (!start)
-        throw std::runtime_error("cannot read");
-    if (start->cut())
-        textNote_ = cutNote(start->bytes.size(), start->size);
-    textFill_->start(QString::fromStdString(documentText(start->bytes)),
-                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
-    Rtb->raise();
-    Rtb->show();
-}
-
-void ViewWindow::showWebPage(const std::string& path)
-{
-    files::ClearViewWindow(*this);
-    Rtb->hide();
-    dbs->hide();
-    dbs->lower();
-    // Local files only: the browser follows no address off this machine and
-    // runs no scripts.
-    Wb1->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
-    Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    Wb1->raise();
-    Wb1->show();
-    files::viewerState().ViewMode = "WEB";
-}
-
-void ViewWindow::showOleDocument(const std::string& extension, const std::string& path)
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{vgrid, FileBasket, dbs, Rtb, Wb1})
-        w->hide();
-    oleExtension_ = extension;
-    olePath_ = path;
-    pptPicture->clear();
-    if (extension == ".PCX") {
-        const QImage img = loadPicture(path);
-        if (img.isNull()) {
-            files::ClearViewWindow(*this);
-            return;
-        }
-        pptPicture->setPixmap(QPixmap::fromImage(
-            img.size().boundedTo(pptPicture->size()) == img.size() ? img
-                                                                    : img.scaled(pptPicture->size(), Qt::KeepAspectRatio)));
-    } else {
-        pptPicture->setText(QString::fromStdString(files::FileNameOf(path)));
-    }
-    ppt->show();
-    ppt->raise();
-    files::viewerState().ViewMode = "OLE";
-}
-
-void ViewWindow::showVideo(const std::string& path)
-{
-    stopVideo();
-    if (!video_) {
-        video_ = new QWidget(nullptr, Qt::Window);
-        video_->setWindowTitle("video");
-        video_->resize(480, 360);
-        // The playback first: it picks the media back end the screen uses.
-        // Heard only where there is an audio device; shown either way.
-        auto* playback = new platform::MediaPlayback(video_);
-        auto* screen = new QVideoWidget(video_);
-        screen->setGeometry(0, 0, 480, 360);
-        playback->setVideoOutput(screen);
-    }
-    auto* playback = video_->findChild<platform::MediaPlayback*>();
-    playback->open(QString::fromStdString(path));
-    video_->show();
-    playback->play();
-}
-
-void ViewWindow::showFontSample(const std::string& path)
-{
-    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
-    QRawFont raw(QString::fromStdString(path), 16);
-    const QString face = raw.isValid() ? raw.familyName() : QString();
-    files::ClearViewWindow(*this);
-    Rtb->clear();
-    QTextCursor c(Rtb->document());
-    QTextCharFormat head;
-    head.setFont(platform::screenFont("Arial", 10));
-    QString name = face;
-    if (name.size() < 36)
-        name += QString(36 - name.size(), ' ');
-    c.insertText(name + "\n", head);
-    QTextCharFormat sample;
-    QFont f = (id >= 0 && !face.isEmpty()) ? QFont(face) : platform::screenFont("Arial", 16);
-    f.setPointSizeF(16);
-    sample.setFont(f);
-    c.insertText("ABCSDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n!@#$%^&*()_+{}:?><~/.,-=][';\n1234567890",
-                 sample);
-    Rtb->moveCursor(QTextCursor::Start);
-    Rtb->show();
-    Rtb->raise();
-    // The glyphs stay in the shown text; the face leaves the font table.
-    Rtb->document()->adjustSize();
-    Rtb->viewport()->repaint();
-    if (id >= 0)
-        QFontDatabase::removeApplicationFont(id);
-    files::viewerState().ViewMode = "FONT";
-}
-
 
 void ViewWindow::findText()
 {
     findForm_->gridFindRow = 1;
     findForm_->gridFindCol = 0;
     findForm_->target = FindForm::Target::Text;
-    const std::string& mode = files::viewerState().ViewMode;
-    if (!Wb1->isHidden() && mode == "WEB") {
+    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    if (!Wb1->isHidden() && mode == files::ViewMode::Web) {
         // The page is searched with the same find window.
         findForm_->target = FindForm::Target::Page;
-    } else if (mode.empty() || mode == "PIC") {
+    } else if (mode == files::ViewMode::None || mode == files::ViewMode::Picture) {
         return;
     } else if (!Rtb->isHidden()) {
         // A new text is searched from its start.
@@ -861,8 +701,8 @@ void ViewWindow::findText()
 void ViewWindow::copyView()
 {
     CopyState s;
-    s.viewMode = files::viewerState().ViewMode;
-    s.thumbTag = pageKindName(pages_->kind());
+    s.viewMode = files::viewerState().ViewMode.mode;
+    s.pictureThumbnails = pages_->kind() == PageKind::Pictures;
     s.gridVisible = !vgrid->isHidden();
     s.basketVisible = !FileBasket->isHidden();
     s.textVisible = !Rtb->isHidden();
@@ -985,11 +825,6 @@ bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
         (void)col;
         const auto& m = vgrid->model();
         files::SetViewStatus1(*this, row > 0 ? (m.tag + m.text(row, 1)).toStdString() : std::string());
-    }
-    if ((watched == ppt || watched == pptPicture) && type == QEvent::MouseButtonDblClick) {
-        if (oleExtension_ == ".PPT" || oleExtension_ == ".VSD" || oleExtension_ == ".MPP")
-            platform::openWithDesktop(QString::fromStdString(olePath_));
-        return true;
     }
     if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);

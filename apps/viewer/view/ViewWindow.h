@@ -1,10 +1,11 @@
 // The viewer's view window `v`: shows the file the main window asks for
-// (triggerView) by its view kind, and keeps the file history, the text views,
-// find, copy and sound. It builds and lays out every widget of the window
-// and hands the other jobs to the parts it owns and wires: the file basket
-// (BasketPane), the page views of thumbnails, icons and size bars
-// (PageViews), the picture view (PictureView) and the sheet, table and
-// system information trees (SheetViews). It implements the file services'
+// (triggerView) by its view kind, and keeps the file history, find, copy and
+// sound. It builds and lays out every widget of the window and hands the
+// views to the parts it owns and wires: the text, web, document, video and
+// font views (TextPane), the file basket (BasketPane), the page views of
+// thumbnails, icons and size bars (PageViews), the picture view
+// (PictureView) and the sheet, table and system information trees
+// (SheetViews). It implements the file services'
 // ViewWindowPort; what it needs of the main window comes through
 // MainWindowServices. Sizes on screen are pixels; the routines of files/
 // speak twips (15 per pixel).
@@ -50,13 +51,15 @@ class InfoForm;
 class PageViews;
 class PictureView;
 class SheetViews;
-class TextFill;
+class TextPane;
 
+// A file the main window asks the view window to show.
 struct ViewRequest {
     std::string folder;      // with its trailing "/"
     std::string name;
-    std::string extension;   // "VI" asks for the icon pages
-    std::string kind;        // the view kind as text
+    std::string extension;   // as files::GetExtension gives it (".TXT")
+    int kind = 0;            // the view kind (files/view_kinds.h)
+    bool iconPages = false;  // show the icons inside the file instead
 };
 
 class ViewWindow : public QWidget, public files::ViewWindowPort, public files::ChartPagesPort {
@@ -79,14 +82,7 @@ public:
     PageViews& pages() { return *pages_; }
     PictureView& pictureView() { return *picture_; }
     SheetViews& sheets() { return *sheets_; }
-
-    // Text views (public for the main window and tests).
-    void showTextFile(const std::string& path);
-    void showDocumentText(const std::string& path);
-    void showWebPage(const std::string& path);
-    void showOleDocument(const std::string& extension, const std::string& path);
-    void showVideo(const std::string& path);
-    void showFontSample(const std::string& path);
+    TextPane& textPane() { return *text_; }
 
     // Commands of the View menu.
     void copyView();
@@ -95,36 +91,34 @@ public:
     void soundTick();
 
     // Widgets the parts and the tests drive.
-    QTextEdit* Rtb = nullptr;
-    QTextBrowser* Wb1 = nullptr;
-    platform::Grid* vgrid = nullptr;
-    platform::Grid* FileBasket = nullptr;
-    QTreeWidget* dbs = nullptr;
-    controls::ComboList* Filehistory = nullptr;
+    QTextEdit* Rtb = nullptr;                 // the text box
+    QTextBrowser* Wb1 = nullptr;              // the web page
+    platform::Grid* vgrid = nullptr;          // the table grid
+    platform::Grid* FileBasket = nullptr;     // the basket grid
+    QTreeWidget* dbs = nullptr;               // sheets, tables or system information
+    controls::ComboList* Filehistory = nullptr;   // the file history
     QToolButton* Goback = nullptr;
-    QToolButton* FileBasketctrl = nullptr;
-    QToolButton* BarChartctrl = nullptr;
-    QFrame* ppt = nullptr;
+    QToolButton* FileBasketctrl = nullptr;    // the basket button
+    QToolButton* BarChartctrl = nullptr;      // the size bar button
+    QFrame* ppt = nullptr;                    // the document frame
     QLabel* pptPicture = nullptr;
-    PageBox* ThumbPic = nullptr;
-    QScrollBar* Scrollthumb = nullptr;
-    QWidget* FullPicture1 = nullptr;
-    PictureLabel* FullPicture2 = nullptr;
+    PageBox* ThumbPic = nullptr;              // the page box of the page views
+    QScrollBar* Scrollthumb = nullptr;        // its page scroll bar
+    QWidget* FullPicture1 = nullptr;          // the picture view's viewport
+    PictureLabel* FullPicture2 = nullptr;     // the picture in it
     QScrollBar* HscrollPic = nullptr;
     QScrollBar* VScrollPic = nullptr;
-    QLabel* Sizebartab = nullptr;
-    QStatusBar* ViewName = nullptr;
+    QLabel* Sizebartab = nullptr;             // the "SIZE" tab over size bars
+    QStatusBar* ViewName = nullptr;           // the status bar
     QLabel* panel1 = nullptr;
     QLabel* panel2 = nullptr;
     QMenuBar* menuBar = nullptr;
-    QAction* showsizebarx = nullptr;
-    QTimer* Timer1 = nullptr;
+    QAction* showsizebarx = nullptr;          // "Show size bar"
+    QTimer* Timer1 = nullptr;                 // the sound's remaining time
     FindForm* findForm() const { return findForm_; }
     InfoForm* infoForm() const { return infoForm_; }
-    TextFill* textFill() const { return textFill_; }
     Mp3Class& soundPlayer() { return *sound_; }
     const FileHistory& history() const { return history_; }
-    QWidget* videoWindow() const { return video_; }
     void refreshBasket();   // shows files::fileBasket() in the grid
     void syncTable();       // shows files::tableGrid() in vgrid
 
@@ -202,15 +196,12 @@ private:
     PageViews* pages_ = nullptr;
     PictureView* picture_ = nullptr;
     SheetViews* sheets_ = nullptr;
+    TextPane* text_ = nullptr;
     FindForm* findForm_ = nullptr;
     InfoForm* infoForm_ = nullptr;
     QMenu* soundMenu_ = nullptr;
-    QWidget* video_ = nullptr;
     QWidget* line_ = nullptr;
-    std::string oleExtension_, olePath_;
     int freezes_ = 0;
-    TextFill* textFill_ = nullptr;
-    std::string textNote_;   // what a cut text view says of the rest
 };
 
 } // namespace viewer

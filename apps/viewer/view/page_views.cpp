@@ -140,7 +140,7 @@ void PageViews::showPictureThumbnails()
     }
     st.PageItemCount = n;
     const int last = (n - 1) / kThumbsPerPage;
-    st.ViewMode = "THUMB";
+    st.ViewMode = files::ViewMode::Thumbnails;
     kind_ = PageKind::Pictures;
     pages_.clear();
     scrollByCode_ = true;
@@ -203,7 +203,7 @@ void PageViews::buildThumbnailPage(int page)
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
     kind_ = PageKind::Pictures;
-    st.ViewMode = "THUMB";
+    st.ViewMode = files::ViewMode::Thumbnails;
     w_.Rtb->hide();
     files::talk().busyPointer(false);
 }
@@ -232,10 +232,10 @@ void PageViews::scrollthumbChanged(int value)
 {
     if (value == -1 || scrollByCode_)
         return;
-    const std::string& mode = files::viewerState().ViewMode;
-    if (mode == "THUMB") {
+    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    if (mode == files::ViewMode::Thumbnails) {
         buildThumbnailPage(value);
-    } else if (mode == "ICON") {
+    } else if (mode == files::ViewMode::Icons) {
         drawIconPage(value);
     } else if (isBars(kind_)) {
         auto it = pages_.find(value);
@@ -281,7 +281,7 @@ void PageViews::showIcons()
     drawIconPage(0);
     const int pages = iconPageCount(iconCount_, iconGeometry_);
     tell(numberWithBlank(iconCount_) + " icons\r\n" + numberWithBlank(pages) + " pages");
-    st.ViewMode = "ICON";
+    st.ViewMode = files::ViewMode::Icons;
     kind_ = PageKind::Icons;
 }
 
@@ -324,7 +324,7 @@ void PageViews::drawIconPage(int page)
     w_.Scrollthumb->setEnabled(pages > 1);
     w_.Scrollthumb->show();
     w_.Scrollthumb->raise();
-    st.ViewMode = "ICON";
+    st.ViewMode = files::ViewMode::Icons;
     kind_ = PageKind::Icons;
     w_.Rtb->hide();
 }
@@ -535,7 +535,7 @@ void PageViews::setScrollThumb(int minimum, int value)
     }
     w_.Scrollthumb->setMinimum(minimum);
     w_.Scrollthumb->setValue(value);
-    if (files::viewerState().ViewMode == "ICON")
+    if (files::viewerState().ViewMode == files::ViewMode::Icons)
         drawIconPage(value);
 }
 

@@ -56,12 +56,12 @@ void PictureView::show(const std::string& path)
     };
     setBar(w_.VScrollPic, w_.FullPicture2->height() - w_.FullPicture1->height());
     setBar(w_.HscrollPic, w_.FullPicture2->width() - w_.FullPicture1->width());
-    files::viewerState().ViewMode = "PIC";
+    files::viewerState().ViewMode = files::ViewMode::Picture;
 }
 
 void PictureView::pressed(Qt::MouseButton button, QPoint at)
 {
-    if (files::viewerState().ViewMode != "PIC")
+    if (!(files::viewerState().ViewMode == files::ViewMode::Picture))
         return;
     if (button == Qt::LeftButton) {
         const double r = fitRatio(w_.FullPicture2->width(), w_.FullPicture2->height(), w_.FullPicture1->width(),
@@ -80,13 +80,13 @@ void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
 
 void PictureView::released()
 {
-    const std::string& mode = files::viewerState().ViewMode;
-    if (mode == "PIC") {
+    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    if (mode == files::ViewMode::Picture) {
         const QImage& img = w_.FullPicture2->picture();
         w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());
         w_.HscrollPic->setValue(0);
         w_.VScrollPic->setValue(0);
-    } else if (mode == "THUMB") {
+    } else if (mode == files::ViewMode::Thumbnails) {
         w_.FullPicture1->hide();
         w_.ThumbPic->show();
         w_.ThumbPic->raise();

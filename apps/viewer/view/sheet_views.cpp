@@ -72,7 +72,7 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
     w_.FileBasket->hide();
     files::talk().busyPointer(true);
     const std::string copy = st.Options.TempFolder + "TempMdbs.mdb";
-    st.ViewMode = "MDB" + copy;
+    st.ViewMode = {files::ViewMode::Database, copy};
     files::ForceDeleteFile(copy);
     files::tableGrid() = platform::GridModel();
     w_.syncTable();
@@ -102,13 +102,13 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
 void SheetViews::openTreeNode(int node)
 {
     auto& st = files::viewerState();
-    if (st.ViewMode == "INF" || node <= 1 || node > infoTree_.count())
+    if (st.ViewMode == files::ViewMode::SystemInfo || node <= 1 || node > infoTree_.count())
         return;
-    if (st.ViewMode.rfind("XLS", 0) == 0) {
+    if (st.ViewMode == files::ViewMode::Sheets) {
         const std::string sheet = infoTree_.node(node).text;
         TableData data;
         const bool ok = sheets_->open(st.CurrentViewFile) && sheets_->readSheet(sheet, data);
-        st.ViewMode = "XLS" + st.CurrentViewFile;
+        st.ViewMode = {files::ViewMode::Sheets, st.CurrentViewFile};
         if (!ok) {
             tell("unable to open:\r\n" + st.CurrentViewFile + "[" + sheet + "]", kViewTitle);
             files::tableGrid().tag.clear();
@@ -132,7 +132,7 @@ void SheetViews::openTreeNode(int node)
     const std::string table = infoTree_.node(node).text;
     TableData data;
     std::string error;
-    if (database_->open(st.ViewMode.substr(3), error) && database_->readTable(table, data)) {
+    if (database_->open(st.ViewMode.source, error) && database_->readTable(table, data)) {
         fillTableGrid(files::tableGrid(), data);
         files::tableGrid().tag = "MDB";
     }

@@ -1,5 +1,6 @@
 // A small host for looking at the view window before the viewer program
-// exists: `viewer_view_host <file> <view kind> [extension]` shows one file;
+// exists: `viewer_view_host <file> <view kind> [extension]` shows one file
+// (the extension "VI" shows the icons inside it);
 // `viewer_view_host --basket <file>...` fills the basket and shows its grid;
 // `viewer_view_host --thumbs <picture>...` shows thumbnail pages.
 #include "apps/viewer/view/ViewWindow.h"
@@ -13,6 +14,7 @@
 #include "files/qt/dialog_talk.h"
 #include "files/view_kinds.h"
 #include "platform/fonts.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -77,8 +79,11 @@ int main(int argc, char** argv)
             v.pages().showPictureThumbnails();
         } else if (args.size() >= 3) {
             const std::string p = args[1].toStdString();
+            const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);
+            const bool icons = extension == "VI";
             v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),
-                         args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p), args[2].toStdString()};
+                         icons ? files::GetExtension(p) : extension,
+                         static_cast<int>(platform::leadingNumber(args[2].toStdString())), icons};
             v.triggerView();
         }
     });

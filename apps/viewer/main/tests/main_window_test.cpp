@@ -271,16 +271,16 @@ TEST_F(Viewer, ListingHistoryAndViewing)
     EXPECT_EQ(w->view().request.folder, data);
     EXPECT_EQ(w->view().request.name, "notes.txt");
     EXPECT_EQ(w->view().request.extension, ".TXT");
-    EXPECT_EQ(w->view().request.kind, " 0");
+    EXPECT_EQ(w->view().request.kind, 0);
     EXPECT_TRUE(w->PendingCommand.empty());
 
     // The status panels follow the pointer.
     w->filePane().fileMove(Qt::NoButton, n);
     EXPECT_EQ(w->fileStatus(1), data + "notes.txt");
     EXPECT_EQ(w->fileStatus(2), "5 bytes");
-    // "View icons" sends the extension field "VI".
+    // "View icons" asks for the icon pages.
     fileMenu(n, "viconsx");
-    EXPECT_EQ(w->view().request.extension, "VI");
+    EXPECT_TRUE(w->view().request.iconPages);
 }
 
 TEST_F(Viewer, ANarrowTreeScrollsSidewaysInsteadOfClippingNames)
@@ -866,7 +866,7 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
     fx::writeFile(program + "Viewerhelp.htm", "<html><body><h1>Help</h1></body></html>");
     w->help();
     EXPECT_EQ(w->view().request.name, "Viewerhelp.htm");
-    EXPECT_EQ(w->view().request.kind, " 2");
+    EXPECT_EQ(w->view().request.kind, 2);
 }
 
 } // namespace

@@ -25,17 +25,18 @@ View viewForKind(int kind, bool fromHistory)
     }
 }
 
-std::string viewModeOf(View view, const std::string& path, const std::string& workingCopy)
+files::ShownView viewModeOf(View view, const std::string& path, const std::string& workingCopy)
 {
+    using files::ViewMode;
     switch (view) {
-    case View::Text: return "TXT";
-    case View::Document: return "DOC";
-    case View::Web: return "WEB";
-    case View::Ole: return "OLE";
-    case View::Font: return "FONT";
-    case View::Picture: return "PIC";
-    case View::Sheets: return "XLS" + path;
-    case View::Database: return "MDB" + workingCopy;
+    case View::Text: return ViewMode::Text;
+    case View::Document: return ViewMode::Document;
+    case View::Web: return ViewMode::Web;
+    case View::Ole: return ViewMode::Ole;
+    case View::Font: return ViewMode::Font;
+    case View::Picture: return ViewMode::Picture;
+    case View::Sheets: return {ViewMode::Sheets, path};
+    case View::Database: return {ViewMode::Database, workingCopy};
     default: return {};
     }
 }

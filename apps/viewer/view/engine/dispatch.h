@@ -1,7 +1,9 @@
 // The view window's dispatch: which view shows a file of a given view kind,
-// what ViewMode a view leaves, and the file history (newest first, one entry
+// what view mode a view leaves, and the file history (newest first, one entry
 // per path, files under the temporary folder kept out). No widgets.
 #pragma once
+
+#include "files/ViewerState.h"
 
 #include <string>
 #include <vector>
@@ -27,9 +29,9 @@ enum class View {
 // history re-show, whose table has no video entry.
 View viewForKind(int kind, bool fromHistory);
 
-// The ViewMode a view sets itself, "" for those that leave it alone. Sheets
-// and databases carry their paths ("XLS<path>", "MDB<working copy>").
-std::string viewModeOf(View view, const std::string& path, const std::string& workingCopy = {});
+// The view mode a view sets itself, None for those that leave it alone.
+// Sheets and databases carry their source (the path, the working copy).
+files::ShownView viewModeOf(View view, const std::string& path, const std::string& workingCopy = {});
 
 // What the status bar and the history get after a view request.
 struct ShownFile {

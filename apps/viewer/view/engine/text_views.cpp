@@ -103,13 +103,13 @@ std::string wholeGridText(const platform::GridModel& grid)
 
 CopyRule copyRuleFor(const CopyState& s)
 {
-    if (s.viewMode == "THUMB")
+    if (s.viewMode == files::ViewMode::Thumbnails)
         return CopyRule::ThumbHint;
-    if (s.thumbTag == "PICTURES")
+    if (s.pictureThumbnails)
         return CopyRule::ThumbPicture;
-    if (s.viewMode == "PIC")
+    if (s.viewMode == files::ViewMode::Picture)
         return CopyRule::Picture;
-    if (s.viewMode == "INF")
+    if (s.viewMode == files::ViewMode::SystemInfo)
         return CopyRule::InfoTree;
     if (s.gridVisible)
         return CopyRule::Grid;

@@ -4,6 +4,7 @@
 // the system information lines.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "platform/grid_model.h"
 
 #include <cstdint>
@@ -44,8 +45,8 @@ std::string wholeGridText(const platform::GridModel& grid);
 // What "Copy" of the View menu copies, the first rule that applies.
 enum class CopyRule { ThumbHint, ThumbPicture, Picture, InfoTree, Grid, Basket, Text, Nothing };
 struct CopyState {
-    std::string viewMode;
-    std::string thumbTag;
+    files::ViewMode viewMode = files::ViewMode::None;
+    bool pictureThumbnails = false;   // the page box shows picture thumbnails
     bool gridVisible = false, basketVisible = false, textVisible = false;
 };
 CopyRule copyRuleFor(const CopyState& s);

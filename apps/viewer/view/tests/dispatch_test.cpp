@@ -33,16 +33,24 @@ TEST(ViewDispatch, KindsGoToTheirViews)
 
 TEST(ViewDispatch, ViewModesNameTheView)
 {
-    EXPECT_EQ(viewer::viewModeOf(View::Text, "/a/b.txt"), "TXT");
-    EXPECT_EQ(viewer::viewModeOf(View::Document, "/a/b.doc"), "DOC");
-    EXPECT_EQ(viewer::viewModeOf(View::Web, "/a/b.htm"), "WEB");
-    EXPECT_EQ(viewer::viewModeOf(View::Ole, "/a/b.pcx"), "OLE");
-    EXPECT_EQ(viewer::viewModeOf(View::Font, "/a/b.ttf"), "FONT");
-    EXPECT_EQ(viewer::viewModeOf(View::Picture, "/a/b.bmp"), "PIC");
-    EXPECT_EQ(viewer::viewModeOf(View::Sheets, "/a/b.xls"), "XLS/a/b.xls");
-    EXPECT_EQ(viewer::viewModeOf(View::Database, "/a/b.mdb", "/t/TempMdbs.mdb"), "MDB/t/TempMdbs.mdb");
-    EXPECT_EQ(viewer::viewModeOf(View::Sound, "/a/b.wav"), "");
-    EXPECT_EQ(viewer::viewModeOf(View::Video, "/a/b.avi"), "");
+    using files::ViewMode;
+    struct Case {
+        View view;
+        ViewMode mode;
+        std::string source;
+    };
+    const Case cases[] = {
+        {View::Text, ViewMode::Text, ""},          {View::Document, ViewMode::Document, ""},
+        {View::Web, ViewMode::Web, ""},            {View::Ole, ViewMode::Ole, ""},
+        {View::Font, ViewMode::Font, ""},          {View::Picture, ViewMode::Picture, ""},
+        {View::Sheets, ViewMode::Sheets, "/a/b.xls"}, {View::Database, ViewMode::Database, "/t/TempMdbs.mdb"},
+        {View::Sound, ViewMode::None, ""},         {View::Video, ViewMode::None, ""},
+    };
+    for (const auto& c : cases) {
+        const files::ShownView shown = viewer::viewModeOf(c.view, "/a/b.xls", "/t/TempMdbs.mdb");
+        EXPECT_EQ(shown.mode, c.mode) << static_cast<int>(c.view);
+        EXPECT_EQ(shown.source, c.source) << static_cast<int>(c.view);
+    }
 }
 
 TEST(ViewDispatch, TemporaryFilesStayOutOfTheHistory)

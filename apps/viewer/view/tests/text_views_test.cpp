@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using namespace viewer;
+using files::ViewMode;
 
 TEST(DocumentText, KeepsPrintablesAndTurnsCarriageReturnsIntoLineFeeds)
 {
@@ -86,17 +87,17 @@ TEST(CopyTexts, FirstRuleThatAppliesWins)
         CopyRule rule;
     };
     const Case cases[] = {
-        {{"THUMB", "PICTURES", true, true, true}, CopyRule::ThumbHint},
-        {{"", "PICTURES", true, false, false}, CopyRule::ThumbPicture},
-        {{"PIC", "", true, true, true}, CopyRule::Picture},
-        {{"INF", "", true, false, true}, CopyRule::InfoTree},
-        {{"XLS/a.xls", "", true, true, true}, CopyRule::Grid},
-        {{"", "", false, true, true}, CopyRule::Basket},
-        {{"TXT", "", false, false, true}, CopyRule::Text},
-        {{"XLS/a.xls", "", false, false, false}, CopyRule::Nothing},
+        {{ViewMode::Thumbnails, true, true, true, true}, CopyRule::ThumbHint},
+        {{ViewMode::None, true, true, false, false}, CopyRule::ThumbPicture},
+        {{ViewMode::Picture, false, true, true, true}, CopyRule::Picture},
+        {{ViewMode::SystemInfo, false, true, false, true}, CopyRule::InfoTree},
+        {{ViewMode::Sheets, false, true, true, true}, CopyRule::Grid},
+        {{ViewMode::None, false, false, true, true}, CopyRule::Basket},
+        {{ViewMode::Text, false, false, false, true}, CopyRule::Text},
+        {{ViewMode::Sheets, false, false, false, false}, CopyRule::Nothing},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(copyRuleFor(c.state), c.rule) << c.state.viewMode;
+        EXPECT_EQ(copyRuleFor(c.state), c.rule) << static_cast<int>(c.state.viewMode);
 }
 
 TEST(SoundTexts, TimesAsThePlayerShowsThem)

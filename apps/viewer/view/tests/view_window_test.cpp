@@ -8,6 +8,7 @@
 #include "apps/viewer/view/find_form.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/sheet_views.h"
+#include "apps/viewer/view/text_pane.h"
 
 #include "apps/viewer/view/engine/basket_file.h"
 #include "apps/viewer/view/engine/text_views.h"
@@ -35,6 +36,7 @@
 
 #include <QAction>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QDropEvent>
 #include <QLabel>
 #include <QApplication>
@@ -171,8 +173,9 @@ struct ViewWindowTest : ::testing::Test {
     void view(const std::string& path, int kind, const std::string& ext = {})
     {
         const fs::path p(path);
+        const bool icons = ext == "VI";
         v->request = {p.parent_path().string() + "/", p.filename().string(),
-                      ext.empty() ? files::GetExtension(path) : ext, std::to_string(kind)};
+                      ext.empty() || icons ? files::GetExtension(path) : ext, kind, icons};
         v->triggerView();
     }
     std::vector<std::string> texts() const
@@ -207,7 +210,7 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
     view(a, 0);
     EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
     EXPECT_TRUE(v->Rtb->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode, "TXT");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Text);
     EXPECT_EQ(v->statusText(1), a);
     view(b, 0);
     view(a, 0);
@@ -270,10 +273,10 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     };
     const long before = rssKb();
     view(path, files::ViewTypeOfExtension(".LOG"));
-    EXPECT_TRUE(v->textFill()->running()) << "four megabytes go in a slice at a time";
-    for (int i = 0; i < 100000 && v->textFill()->running(); ++i)
+    EXPECT_TRUE(v->textPane().textFill()->running()) << "four megabytes go in a slice at a time";
+    for (int i = 0; i < 100000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
-    ASSERT_FALSE(v->textFill()->running());
+    ASSERT_FALSE(v->textPane().textFill()->running());
     const QString shown = v->Rtb->toPlainText();
     const std::string note = viewer::cutNote(viewer::kTextViewBytes, std::uint64_t(1) << 30);
     EXPECT_TRUE(shown.startsWith("line 0000000\nline 0000001\n"));
@@ -298,13 +301,13 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     while (text.size() < std::size_t(viewer::TextFill::kSlice) * 6)
         text += "a line of text to fill the box\n";
     view(file("long.txt", text), 0);
-    ASSERT_TRUE(v->textFill()->running());
+    ASSERT_TRUE(v->textPane().textFill()->running());
     // Through the window, as the system delivers a key.
     v->Rtb->setFocus();
     QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
-    for (int i = 0; i < 1000 && v->textFill()->running(); ++i)
+    for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
-    EXPECT_FALSE(v->textFill()->running());
+    EXPECT_FALSE(v->textPane().textFill()->running());
     const qsizetype shown = v->Rtb->toPlainText().size();
     EXPECT_GE(shown, viewer::TextFill::kSlice);
     EXPECT_LT(shown, qsizetype(text.size()) - viewer::TextFill::kSlice) << "the fill went on after Escape";
@@ -313,7 +316,7 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
 
     // Another view while a fill runs ends it: nothing of the old text follows.
     view(file("long2.txt", text), 0);
-    ASSERT_TRUE(v->textFill()->running());
+    ASSERT_TRUE(v->textPane().textFill()->running());
     view(file("short.txt", "short one"), 0);
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
@@ -338,10 +341,10 @@ TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
     viewer::fillRichText(whole, read.document, v->Rtb->font());
 
     view(file("long.rtf", rtf), 0);
-    EXPECT_TRUE(v->textFill()->running());
-    for (int i = 0; i < 1000 && v->textFill()->running(); ++i)
+    EXPECT_TRUE(v->textPane().textFill()->running());
+    for (int i = 0; i < 1000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
-    ASSERT_FALSE(v->textFill()->running());
+    ASSERT_FALSE(v->textPane().textFill()->running());
     EXPECT_EQ(v->Rtb->toPlainText(), whole.toPlainText());
     EXPECT_EQ(v->Rtb->document()->blockCount(), whole.blockCount());
     QTextCursor c(v->Rtb->document());
@@ -362,7 +365,7 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
         const int kind = files::ViewTypeOfExtension(files::GetExtension(path));
         EXPECT_EQ(kind, 1) << path;
         view(path, kind);
-        EXPECT_EQ(files::viewerState().ViewMode, "PIC") << path;
+        EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Picture) << path;
         const QImage& shown = v->FullPicture2->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
@@ -380,7 +383,7 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
     const auto z = file("a.zip", "PK");
     v->Rtb->setPlainText("old");
     view(z, 3);
-    EXPECT_EQ(files::viewerState().ViewMode, "");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::None);
     EXPECT_FALSE(v->Wb1->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
@@ -404,12 +407,12 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
 {
     view(file("d.doc", "A\r\nB\x01\xE9"), -1);
     EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
-    EXPECT_EQ(files::viewerState().ViewMode, "DOC");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Document);
     view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
     EXPECT_TRUE(v->Wb1->isVisible());
     EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
     EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
-    EXPECT_EQ(files::viewerState().ViewMode, "WEB");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Web);
     // "Find Text" on a page searches it with the find window.
     v->findText();
     EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Page);
@@ -441,7 +444,7 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
     const auto p = file("deck.ppt", "slides");
     view(p, -8, ".PPT");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode, "OLE");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Ole);
     QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -469,7 +472,7 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
     view(path, 1);   // no file yet: the view still comes up empty
-    EXPECT_EQ(files::viewerState().ViewMode, "PIC");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Picture);
     img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
@@ -501,7 +504,7 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
     pcx += palette;
     view(file("p.pcx", pcx), -8, ".PCX");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode, "OLE");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Ole);
     ASSERT_FALSE(v->pptPicture->pixmap().isNull());
     EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
     view(file("bad.pcx", "not a picture"), -8, ".PCX");
@@ -653,7 +656,7 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
     view(exe, 0, "VI");
     EXPECT_EQ(v->pages().iconCount(), 2);
-    EXPECT_EQ(files::viewerState().ViewMode, "ICON");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Icons);
     EXPECT_EQ(v->thumbPageTag(), "ICONS");
     EXPECT_EQ(v->statusText(2), " 2 icons");
     EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
@@ -682,7 +685,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
     EXPECT_EQ(v->Scrollthumb->minimum(), 0);
     EXPECT_EQ(v->Scrollthumb->maximum(), 1);
-    EXPECT_EQ(files::viewerState().ViewMode, "THUMB");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Thumbnails);
     const std::size_t asked = talk.asked.size();
     // Past the last picture of the last page: nothing under the pointer.
     v->Scrollthumb->setValue(1);
@@ -705,7 +708,8 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     const auto copy = (dir / "tmp" / "sheets.xls").string();
     fs::copy_file(book, copy);
     view(copy, -3);
-    EXPECT_EQ(files::viewerState().ViewMode, "XLS" + copy);
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Sheets);
+    EXPECT_EQ(files::viewerState().ViewMode.source, copy);
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
     ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
@@ -790,9 +794,9 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     const auto clip = (dir / "clip.avi").string();
     fs::copy_file(wave, clip);
     view(clip, files::kVideo);
-    ASSERT_NE(v->videoWindow(), nullptr);
-    EXPECT_TRUE(v->videoWindow()->isVisible());
-    auto* playback = v->videoWindow()->findChild<platform::MediaPlayback*>();
+    ASSERT_NE(v->textPane().videoWindow(), nullptr);
+    EXPECT_TRUE(v->textPane().videoWindow()->isVisible());
+    auto* playback = v->textPane().videoWindow()->findChild<platform::MediaPlayback*>();
     ASSERT_NE(playback, nullptr);
     ASSERT_NE(playback->player(), nullptr);
     EXPECT_EQ(playback->audioOutput(), nullptr);
@@ -800,7 +804,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
     EXPECT_TRUE(QTest::qWaitFor([playback] { return playback->durationMs() > 0; }, 5000));
 
     view(file("after.txt", "text"), 0); // a new view stops the video
-    EXPECT_FALSE(v->videoWindow()->isVisible());
+    EXPECT_FALSE(v->textPane().videoWindow()->isVisible());
     EXPECT_EQ(playback->player()->playbackState(), QMediaPlayer::StoppedState);
     v.reset(); // before the device list goes
 }
@@ -825,7 +829,7 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
 TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 {
     v->sheets().showSystemInformation();
-    files::viewerState().ViewMode = "INF";
+    files::viewerState().ViewMode = files::ViewMode::SystemInfo;
     auto& t = v->sheets().infoTree();
     ASSERT_GT(t.count(), 20);
     EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
@@ -912,6 +916,35 @@ TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
     EXPECT_THAT(testsupport::cutTexts(f), ::testing::IsEmpty());
 }
 
+TEST_F(ViewWindowTest, BasketSizeBarsComeAndGoWithTheChartButton)
+{
+    basketRows({file("a.txt", std::string(3000, 'a')), file("b.txt", std::string(1000, 'b'))});
+    services.pressed = services.main.tree.add("", "FB", "FileBasket");
+    v->pages().dropOnChartButton(viewer::DragSource::FileList);
+    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    EXPECT_FALSE(v->ThumbPic->isHidden());
+    ASSERT_FALSE(v->Sizebartab->isHidden());
+    // The SIZE tab follows a drag with the left button and stays where it is let go.
+    const int before = v->Sizebartab->x();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, QPointF(20, 2), v->Sizebartab->mapToGlobal(QPointF(20, 2)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(v->Sizebartab, &e);
+    };
+    send(QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(v->Sizebartab->x(), before + 20);
+    send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    EXPECT_GT(v->Sizebartab->x(), before);
+    EXPECT_EQ(v->thumbPageTag(), "BARB");
+    // The chart button takes the bars away and gives the basket back.
+    v->BarChartctrl->click();
+    EXPECT_EQ(v->thumbPageTag(), "");
+    EXPECT_TRUE(v->ThumbPic->isHidden());
+    EXPECT_TRUE(v->Sizebartab->isHidden());
+    EXPECT_FALSE(v->FileBasket->isHidden());
+    EXPECT_TRUE(v->showsizebarx->isEnabled());
+}
+
 TEST_F(ViewWindowTest, ChartButtonWithNothingToChart)
 {
     view(file("a.txt", "text"), 0);
@@ -954,7 +987,8 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
     view(path, 5);
     const std::string copy = temp + "TempMdbs.mdb";
-    EXPECT_EQ(files::viewerState().ViewMode, "MDB" + copy);
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Database);
+    EXPECT_EQ(files::viewerState().ViewMode.source, copy);
     EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     auto* root = v->dbs->topLevelItem(0);
@@ -977,13 +1011,29 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     EXPECT_TRUE(v->dbs->isVisible());
 }
 
+TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
+{
+    // The basket's show/hide clears the view mode while the tree stays
+    // behind it; a click on a table then has no working copy to open.
+    auto db = std::make_unique<FakeDb>();
+    FakeDb* fake = db.get();
+    v->sheets().setDatabaseSource(std::move(db));
+    view(file("shop.mdb", "any bytes"), 5);
+    const int table = v->sheets().infoTree().find("TPeople");
+    files::viewerState().ViewMode.clear();
+    fake->opened = "none";
+    v->sheets().openTreeNode(table);
+    EXPECT_EQ(fake->opened, "");
+    EXPECT_TRUE(v->vgrid->isVisible());
+}
+
 TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
 {
     view(file("junk.mdb", std::string(4096, 'j')), 5);
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
     EXPECT_EQ(talk.asked.back().title, "Lookwise");
-    EXPECT_EQ(files::viewerState().ViewMode, "");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::None);
     EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
 }
 
@@ -992,7 +1042,7 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
     const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
     ASSERT_TRUE(fs::exists(font));
     view(font, -2);
-    EXPECT_EQ(files::viewerState().ViewMode, "FONT");
+    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Font);
     const QStringList lines = v->Rtb->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));

@@ -1,0 +1,216 @@
+#include "apps/viewer/view/text_pane.h"
+
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/engine/text_views.h"
+#include "apps/viewer/view/text_fill.h"
+#include "apps/viewer/view/view_common.h"
+#include "files/ViewerState.h"
+#include "files/paths.h"
+#include "files/rtf/rtf_reader.h"
+#include "files/view_window.h"
+#include "platform/files.h"
+#include "platform/fonts.h"
+#include "platform/grid.h"
+#include "platform/media.h"
+#include "platform/shell.h"
+#include "platform/text.h"
+
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QRawFont>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVideoWidget>
+
+#include <filesystem>
+
+namespace viewer {
+
+namespace {
+
+constexpr const char* kTextStopped = "stopped: only part of the file is shown";
+
+} // namespace
+
+TextPane::TextPane(ViewWindow& window) : QObject(&window), w_(window)
+{
+    textFill_ = new TextFill(w_.Rtb);
+    connect(textFill_, &TextFill::finished, this, [this](bool, bool byEscape) {
+        if (byEscape)
+            files::SetViewStatus2(w_, kTextStopped);
+    });
+    w_.ppt->installEventFilter(this);
+    w_.pptPicture->installEventFilter(this);
+}
+
+TextPane::~TextPane()
+{
+    if (video_)
+        video_->deleteLater();
+}
+
+bool TextPane::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == w_.ppt || watched == w_.pptPicture) && event->type() == QEvent::MouseButtonDblClick) {
+        if (oleExtension_ == ".PPT" || oleExtension_ == ".VSD" || oleExtension_ == ".MPP")
+            platform::openWithDesktop(QString::fromStdString(olePath_));
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TextPane::showTextFile(const std::string& path)
+{
+    files::viewerState().ViewMode = files::ViewMode::Text;
+    const auto& o = files::viewerState().Options;
+    w_.Rtb->setReadOnly(true);
+    w_.Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
+    clearText();
+    w_.Rtb->raise();
+    w_.Rtb->show();
+    // Only the file's start is read, whatever its size; the box takes it a
+    // slice at a time (textFill_), so the window keeps drawing.
+    const auto start = platform::readStart(path, kTextViewBytes);
+    if (!start)
+        return;
+    if (start->cut())
+        textNote_ = cutNote(start->bytes.size(), start->size);
+    if (files::looksLikeRtf(start->bytes) || files::GetExtension(path) == ".RTF") {
+        auto rtf = files::readRtf(start->bytes);
+        if (rtf.ok) {
+            textFill_->start(std::make_shared<const files::RtfDocument>(std::move(rtf.document)),
+                             textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+            return;
+        }
+    }
+    const std::string text = platform::decodeUserText(start->bytes, start->cut());
+    textFill_->start(QString::fromStdString(text),
+                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+}
+
+void TextPane::showDocumentText(const std::string& path)
+{
+    files::viewerState().ViewMode = files::ViewMode::Document;
+    clearText();
+    const auto start = platform::readStart(path, kTextViewBytes);
+    if (!start)
+        throw std::runtime_error("cannot read");
+    if (start->cut())
+        textNote_ = cutNote(start->bytes.size(), start->size);
+    textFill_->start(QString::fromStdString(documentText(start->bytes)),
+                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+    w_.Rtb->raise();
+    w_.Rtb->show();
+}
+
+void TextPane::showWebPage(const std::string& path)
+{
+    files::ClearViewWindow(w_);
+    w_.Rtb->hide();
+    w_.dbs->hide();
+    w_.dbs->lower();
+    // Local files only: the browser follows no address off this machine and
+    // runs no scripts.
+    w_.Wb1->setSearchPaths({QString::fromStdString(std::filesystem::path(path).parent_path().string())});
+    w_.Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    w_.Wb1->raise();
+    w_.Wb1->show();
+    files::viewerState().ViewMode = files::ViewMode::Web;
+}
+
+void TextPane::showOleDocument(const std::string& extension, const std::string& path)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{w_.vgrid, w_.FileBasket, w_.dbs, w_.Rtb, w_.Wb1})
+        w->hide();
+    oleExtension_ = extension;
+    olePath_ = path;
+    w_.pptPicture->clear();
+    if (extension == ".PCX") {
+        const QImage img = loadPicture(path);
+        if (img.isNull()) {
+            files::ClearViewWindow(w_);
+            return;
+        }
+        w_.pptPicture->setPixmap(QPixmap::fromImage(
+            img.size().boundedTo(w_.pptPicture->size()) == img.size() ? img
+                                                                    : img.scaled(w_.pptPicture->size(), Qt::KeepAspectRatio)));
+    } else {
+        w_.pptPicture->setText(QString::fromStdString(files::FileNameOf(path)));
+    }
+    w_.ppt->show();
+    w_.ppt->raise();
+    files::viewerState().ViewMode = files::ViewMode::Ole;
+}
+
+void TextPane::showVideo(const std::string& path)
+{
+    stopVideo();
+    if (!video_) {
+        video_ = new QWidget(nullptr, Qt::Window);
+        video_->setWindowTitle("video");
+        video_->resize(480, 360);
+        // The playback first: it picks the media back end the screen uses.
+        // Heard only where there is an audio device; shown either way.
+        auto* playback = new platform::MediaPlayback(video_);
+        auto* screen = new QVideoWidget(video_);
+        screen->setGeometry(0, 0, 480, 360);
+        playback->setVideoOutput(screen);
+    }
+    auto* playback = video_->findChild<platform::MediaPlayback*>();
+    playback->open(QString::fromStdString(path));
+    video_->show();
+    playback->play();
+}
+
+void TextPane::showFontSample(const std::string& path)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
+    QRawFont raw(QString::fromStdString(path), 16);
+    const QString face = raw.isValid() ? raw.familyName() : QString();
+    files::ClearViewWindow(w_);
+    w_.Rtb->clear();
+    QTextCursor c(w_.Rtb->document());
+    QTextCharFormat head;
+    head.setFont(platform::screenFont("Arial", 10));
+    QString name = face;
+    if (name.size() < 36)
+        name += QString(36 - name.size(), ' ');
+    c.insertText(name + "\n", head);
+    QTextCharFormat sample;
+    QFont f = (id >= 0 && !face.isEmpty()) ? QFont(face) : platform::screenFont("Arial", 16);
+    f.setPointSizeF(16);
+    sample.setFont(f);
+    c.insertText("ABCSDEFGHIJKLMNOPQRSTUVWXYZ\nabcdefghijklmnopqrstuvwxyz\n!@#$%^&*()_+{}:?><~/.,-=][';\n1234567890",
+                 sample);
+    w_.Rtb->moveCursor(QTextCursor::Start);
+    w_.Rtb->show();
+    w_.Rtb->raise();
+    // The glyphs stay in the shown text; the face leaves the font table.
+    w_.Rtb->document()->adjustSize();
+    w_.Rtb->viewport()->repaint();
+    if (id >= 0)
+        QFontDatabase::removeApplicationFont(id);
+    files::viewerState().ViewMode = files::ViewMode::Font;
+}
+
+void TextPane::stopVideo()
+{
+    if (!video_)
+        return;
+    if (auto* playback = video_->findChild<platform::MediaPlayback*>())
+        playback->stop();
+    video_->hide();
+}
+
+void TextPane::clearText()
+{
+    textFill_->stop();
+    textNote_.clear();
+    w_.Rtb->clear();
+}
+
+} // namespace viewer

@@ -1,0 +1,51 @@
+// The text views of the view window: a text or rich text file in the text
+// box (only the file's start is read, filled a slice at a time so the window
+// keeps drawing; a cut view says so after the text and in the status bar),
+// a document's plain text, a local web page (no address off this machine,
+// no scripts), a document shown by its name or first picture (opened with
+// the desktop on a double-click), a video in a window of its own, and a font
+// file's sample. A file that cannot be read shows nothing. The window owns
+// it and lends it the text box, the browser and the document frame.
+#pragma once
+
+#include <QObject>
+
+#include <string>
+
+namespace viewer {
+
+class TextFill;
+class ViewWindow;
+
+class TextPane : public QObject {
+    Q_OBJECT
+public:
+    explicit TextPane(ViewWindow& window);
+    ~TextPane() override;
+
+    void showTextFile(const std::string& path);
+    void showDocumentText(const std::string& path);   // throws when the file cannot be read
+    void showWebPage(const std::string& path);
+    void showOleDocument(const std::string& extension, const std::string& path);
+    void showVideo(const std::string& path);
+    void showFontSample(const std::string& path);
+
+    void clearText();    // stops a fill and empties the box
+    void stopVideo();
+    // What a cut text view says of the rest, "" for a whole file.
+    const std::string& textNote() const { return textNote_; }
+    TextFill* textFill() const { return textFill_; }
+    QWidget* videoWindow() const { return video_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    ViewWindow& w_;
+    TextFill* textFill_ = nullptr;
+    std::string textNote_;
+    std::string oleExtension_, olePath_;
+    QWidget* video_ = nullptr;
+};
+
+} // namespace viewer
