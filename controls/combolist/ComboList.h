@@ -22,7 +22,7 @@
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
-#include "controls/lists/ControlEvents.h"
+#include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
 #include <QImage>

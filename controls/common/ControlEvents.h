@@ -1,7 +1,9 @@
-// The values the shared list controls' events carry, one value per event, so
-// a host connects a lambda that takes only what it reads. Mouse positions are
-// in the unit the raising control states (twips or pixels); button and shift
-// are the platform's masks (platform/keys.h).
+// The values the shared list, tab, button and bar controls' events carry, one
+// value per event, so a host connects a lambda that takes only what it reads.
+// Button and shift are the platform's masks (platform/keys.h): left 1, right
+// 2, middle 4; shift 1, ctrl 2, alt 4. Mouse positions are in the unit the
+// raising control states (twips or pixels). The box control (Cellpane) keeps
+// records of its own, whose key values a host may change.
 #pragma once
 
 namespace controls {

@@ -241,38 +241,33 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
-        int code = platform::virtualKeyCode(e->key(), e->modifiers());
-        int shift = platform::shiftMask(e->modifiers());
-        emit KeyDown(code, shift);
-        if (!e->text().isEmpty() && e->text().at(0).unicode() < 256) {
-            int ascii = e->text().at(0).unicode();
-            emit KeyPress(ascii);
-        }
+        emit KeyDown(controls::KeyEvent{platform::virtualKeyCode(e->key(), e->modifiers()),
+                                        platform::shiftMask(e->modifiers())});
+        if (!e->text().isEmpty() && e->text().at(0).unicode() < 256)
+            emit KeyPress(controls::KeyPressEvent{e->text().at(0).unicode()});
         break;
     }
     case QEvent::KeyRelease: {
         auto* e = static_cast<QKeyEvent*>(event);
-        int code = platform::virtualKeyCode(e->key(), e->modifiers());
-        int shift = platform::shiftMask(e->modifiers());
-        emit KeyUp(code, shift);
+        emit KeyUp(controls::KeyEvent{platform::virtualKeyCode(e->key(), e->modifiers()),
+                                      platform::shiftMask(e->modifiers())});
         break;
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        int shift = platform::shiftMask(e->modifiers());
-        float x = static_cast<float>(e->position().x() * 15);
-        float y = static_cast<float>(e->position().y() * 15);
+        controls::MouseEvent m{0, platform::shiftMask(e->modifiers()), static_cast<float>(e->position().x() * 15),
+                               static_cast<float>(e->position().y() * 15)};
         if (event->type() == QEvent::MouseMove) {
-            int buttons = platform::buttonMask(e->buttons());
-            emit MouseMove(buttons, shift, x, y);
+            m.button = platform::buttonMask(e->buttons());
+            emit MouseMove(m);
         } else {
-            int button = platform::buttonCode(e->button());
+            m.button = platform::buttonCode(e->button());
             if (event->type() == QEvent::MouseButtonPress)
-                emit MouseDown(button, shift, x, y);
+                emit MouseDown(m);
             else
-                emit MouseUp(button, shift, x, y);
+                emit MouseUp(m);
         }
         break;
     }

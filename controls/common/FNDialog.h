@@ -20,6 +20,7 @@
 // positions in the events are in twips; key codes are virtual key codes.
 #pragma once
 
+#include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
 #include <QFont>
@@ -82,12 +83,13 @@ public:
 signals:
     void Click();
     void DblClick(); // declared for hosts; a button has no double click
-    void KeyDown(int& keyCode, int& shift);
-    void KeyPress(int& keyAscii);
-    void KeyUp(int& keyCode, int& shift);
-    void MouseDown(int& button, int& shift, float& x, float& y);
-    void MouseMove(int& button, int& shift, float& x, float& y);
-    void MouseUp(int& button, int& shift, float& x, float& y);
+    // One value each; mouse positions in twips.
+    void KeyDown(const controls::KeyEvent& event);
+    void KeyPress(const controls::KeyPressEvent& event);
+    void KeyUp(const controls::KeyEvent& event);
+    void MouseDown(const controls::MouseEvent& event);
+    void MouseMove(const controls::MouseEvent& event);
+    void MouseUp(const controls::MouseEvent& event);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -171,11 +171,9 @@ void ProgBar::resizeEvent(QResizeEvent* event)
 
 void ProgBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    int button = platform::buttonCode(event->button());
-    int shift = platform::shiftMask(event->modifiers());
-    float x = static_cast<float>(platform::pixelsToTwips(event->position().x()));
-    float y = static_cast<float>(platform::pixelsToTwips(event->position().y()));
-    emit MouseUp(button, shift, x, y);
+    emit MouseUp(controls::MouseEvent{platform::buttonCode(event->button()), platform::shiftMask(event->modifiers()),
+                                      static_cast<float>(platform::pixelsToTwips(event->position().x())),
+                                      static_cast<float>(platform::pixelsToTwips(event->position().y()))});
 }
 
 void ProgBar::SetBackColor(platform::Colour colour)

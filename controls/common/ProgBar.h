@@ -15,6 +15,7 @@
 // Widths are twips (15 per pixel).
 #pragma once
 
+#include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
 #include <QFont>
@@ -72,7 +73,7 @@ public:
     double barWidthTwips() const { return barTwips_; }
 
 signals:
-    void MouseUp(int& button, int& shift, float& x, float& y);
+    void MouseUp(const controls::MouseEvent& event); // position in twips
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

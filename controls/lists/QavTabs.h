@@ -11,7 +11,7 @@
 // like the tab sizes.
 #pragma once
 
-#include "controls/lists/ControlEvents.h"
+#include "controls/common/ControlEvents.h"
 
 #include "platform/colour.h"
 #include "platform/units.h"

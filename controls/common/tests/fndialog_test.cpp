@@ -167,10 +167,10 @@ TEST_F(FNDialogTest, ButtonFillsTheControlAndRaisesItsEvents)
     QSignalSpy clicks(&picker, &FNDialog::Click);
     int downButton = 0;
     float downX = 0, downY = 0;
-    QObject::connect(&picker, &FNDialog::MouseDown, &picker, [&](int& b, int&, float& x, float& y) {
-        downButton = b;
-        downX = x;
-        downY = y;
+    QObject::connect(&picker, &FNDialog::MouseDown, &picker, [&](const controls::MouseEvent& e) {
+        downButton = e.button;
+        downX = e.x;
+        downY = e.y;
     });
     QTest::mouseClick(picker.button(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 4));
     EXPECT_EQ(clicks.count(), 1);
@@ -179,7 +179,7 @@ TEST_F(FNDialogTest, ButtonFillsTheControlAndRaisesItsEvents)
     EXPECT_FLOAT_EQ(downY, 60);
 
     int key = 0;
-    QObject::connect(&picker, &FNDialog::KeyDown, &picker, [&](int& k, int&) { key = k; });
+    QObject::connect(&picker, &FNDialog::KeyDown, &picker, [&](const controls::KeyEvent& e) { key = e.keyCode; });
     QTest::keyClick(picker.button(), Qt::Key_A);
     EXPECT_EQ(key, 65);
 

@@ -172,10 +172,10 @@ TEST(ProgBar, MouseUpReportsTwips)
     bar.show();
     int button = 0;
     float x = 0, y = 0;
-    QObject::connect(&bar, &ProgBar::MouseUp, &bar, [&](int& b, int&, float& px, float& py) {
-        button = b;
-        x = px;
-        y = py;
+    QObject::connect(&bar, &ProgBar::MouseUp, &bar, [&](const controls::MouseEvent& e) {
+        button = e.button;
+        x = e.x;
+        y = e.y;
     });
     QTest::mouseClick(&bar, Qt::RightButton, Qt::NoModifier, QPoint(20, 5));
     EXPECT_EQ(button, 2);

@@ -291,7 +291,7 @@ void SudokuWindow::buildLayout()
     gf1_ = new FNDialog(inFileFrame_, FNDialog::Build::SingleFilter);
     gf1_->setGeometry(twips(2640, 230, 330, 330));
     gf1_->SetCaption(QStringLiteral("..."));
-    connect(gf1_, &FNDialog::MouseUp, this, [this](int&, int&, float&, float&) { pickFile(); });
+    connect(gf1_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { pickFile(); });
 
     pb1_ = new Vprogbar(tabs_);
     pb1_->setGeometry(twips(3195, 4410, 345, 3300));

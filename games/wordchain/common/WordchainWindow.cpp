@@ -173,7 +173,7 @@ void WordchainWindow::buildControls()
     print_->installEventFilter(this);
     save_->installEventFilter(this);
     meaning_->installEventFilter(this);
-    connect(gf2_, &FNDialog::MouseUp, this, [this](int&, int&, float&, float&) { loadCommand(); });
+    connect(gf2_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { loadCommand(); });
     connect(clear_, &QPushButton::clicked, this, &WordchainWindow::clearCommand);
     connect(display_, &QPushButton::clicked, this, &WordchainWindow::displayCommand);
     connect(text3_, &QLineEdit::textChanged, this, [this] { drawPuzzleHeader(); });
