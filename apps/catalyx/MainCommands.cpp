@@ -95,43 +95,7 @@ ExportNode exportNode(const QTreeWidgetItem* item)
 
 } // namespace
 
-// ---------------------------------------------------------------- editor and keys
-
-void CellEditor::keyPressEvent(QKeyEvent* e)
-{
-    switch (e->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        emit navigate(e->key());
-        return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        emit enterPressed();
-        return;
-    case Qt::Key_Escape:
-        emit escapePressed();
-        return;
-    default:
-        QLineEdit::keyPressEvent(e);
-    }
-}
-
-void FileTableView::keyPressEvent(QKeyEvent* e)
-{
-    bool handled = false;
-    emit keyPressed(e, handled);
-    if (!handled)
-        QTableView::keyPressEvent(e);
-}
-
-void FileTableView::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    const QModelIndex at = indexAt(e->position().toPoint());
-    if (at.isValid() && e->button() == Qt::LeftButton)
-        emit cellDoubleClicked(at.row() + 1, at.column());
-}
+// ---------------------------------------------------------------- table rows
 
 int MainForm::currentRow() const
 {

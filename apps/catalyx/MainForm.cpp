@@ -64,66 +64,6 @@ using platform::qs;
 
 } // namespace
 
-void FileTableView::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (e->mimeData()->hasFormat(kFolderMime))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void FileTableView::dragMoveEvent(QDragMoveEvent* e)
-{
-    if (e->mimeData()->hasFormat(kFolderMime))
-        e->acceptProposedAction();
-    else
-        e->ignore();
-}
-
-void FileTableView::dropEvent(QDropEvent* e)
-{
-    if (!e->mimeData()->hasFormat(kFolderMime))
-        return;
-    e->acceptProposedAction();
-    emit folderDropped(QString::fromUtf8(e->mimeData()->data(kFolderMime)));
-}
-
-void FileTableView::mousePressEvent(QMouseEvent* e)
-{
-    const QModelIndex at = indexAt(e->position().toPoint());
-    rightDown_ = at.isValid() && e->button() == Qt::RightButton;
-    rightPress_ = e->position().toPoint();
-    if (at.isValid() && e->button() == Qt::LeftButton && !(e->modifiers() & Qt::ShiftModifier))
-        setCurrentIndex(at);
-    else if (at.isValid() && e->button() == Qt::LeftButton)
-        selectionModel()->setCurrentIndex(at, QItemSelectionModel::NoUpdate);
-}
-
-void FileTableView::mouseMoveEvent(QMouseEvent* e)
-{
-    // Rows dragged with the right button go to a folder of the tree.
-    if (rightDown_ && (e->buttons() & Qt::RightButton) &&
-        (e->position().toPoint() - rightPress_).manhattanLength() >= QApplication::startDragDistance()) {
-        rightDown_ = false;
-        auto* mime = new QMimeData;
-        mime->setData(kRowsMime, rowsSourceText(rowsSource));
-        auto* drag = new QDrag(this);
-        drag->setMimeData(mime);
-        drag->setPixmap(iconImage(3));
-        drag->exec(Qt::CopyAction);
-        return;
-    }
-    QTableView::mouseMoveEvent(e);
-}
-
-void FileTableView::mouseReleaseEvent(QMouseEvent* e)
-{
-    rightDown_ = false;
-    const QModelIndex at = indexAt(e->position().toPoint());
-    if (at.isValid())
-        emit rowReleased(at.row() + 1, at.column(), e->button(), e->modifiers());
-}
-
 // ---------------------------------------------------------------- progress
 
 // ---------------------------------------------------------------- window
