@@ -11,10 +11,8 @@
 namespace effects {
 namespace {
 
-std::int64_t roundHalf(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
-
 // A single-precision value rounded half to even (t steps in halves).
-std::int64_t roundF(double v) { return roundHalf(v); }
+std::int64_t roundF(double v) { return picture::roundEven64(v); }
 
 } // namespace
 
@@ -49,8 +47,8 @@ std::int64_t BevelLight(int angle, int side, std::int64_t n)
 {
     if (side < 1 || side > 4)
         return 0;
-    const std::int64_t half = roundHalf(-static_cast<double>(n) / 2);
-    const std::int64_t third = roundHalf(-static_cast<double>(n) / 3);
+    const std::int64_t half = picture::roundEven64(-static_cast<double>(n) / 2);
+    const std::int64_t third = picture::roundEven64(-static_cast<double>(n) / 3);
     // Top, right, bottom, left for each light angle.
     const std::int64_t table[8][4] = {
         {n, -n, -n, n},          // upper left
@@ -135,8 +133,8 @@ void BevelTiles(picture::EffectHost& host, picture::PictureBox& box, std::int32_
     const double wd = width, hd = height;
     for (std::int64_t i = 0; i < columns; ++i) {
         for (std::int64_t j = 0; j < rows; ++j) {
-            const std::int64_t x0 = roundHalf(wd * static_cast<double>(i));
-            const std::int64_t y0 = roundHalf(hd * static_cast<double>(j));
+            const std::int64_t x0 = picture::roundEven64(wd * static_cast<double>(i));
+            const std::int64_t y0 = picture::roundEven64(hd * static_cast<double>(j));
             for (float t = 0; t <= static_cast<double>(bevelWidth) - 1; t += 0.5f) {
                 const double td = t;
                 const std::int64_t x1 = roundF(x0 + td), y1 = roundF(y0 + td);
@@ -144,7 +142,7 @@ void BevelTiles(picture::EffectHost& host, picture::PictureBox& box, std::int32_
                 // From here on every ring is empty both ways.
                 if (x1 > x2 && y1 > y2)
                     break;
-                const std::int64_t n = hardEdge ? transparency : roundHalf(transparency / (td + 1));
+                const std::int64_t n = hardEdge ? transparency : picture::roundEven64(transparency / (td + 1));
                 ShadeRing(box, x1, y1, x2, y2, n, lightAngle, ambient, intensity);
             }
         }

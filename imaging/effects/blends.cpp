@@ -17,10 +17,10 @@ std::uint32_t visible(std::uint32_t c) { return c == 0 ? 65793u : c; }
 
 // The running colour of a gradient: singles stepped by double increments. A
 // component below 0 (two-sided members past the second colour) is not drawn.
-struct Gradient {
+struct MixGradient {
     float r, g, b;
     double dr = 0, dg = 0, db = 0;
-    Gradient(std::uint32_t first, std::uint32_t second, double steps, double factor)
+    MixGradient(std::uint32_t first, std::uint32_t second, double steps, double factor)
     {
         const Components a = splitColour(static_cast<std::int32_t>(first));
         const Components z = splitColour(static_cast<std::int32_t>(second));
@@ -100,7 +100,7 @@ void MixGradient1(EffectFrame& f, double strength, std::uint32_t first, std::uin
     second = visible(second);
     const picture::PictureBox& pic = f.host().Pic1();
     const std::int64_t n = last(direction == 0 ? pic.height() : pic.width());
-    Gradient g(first, second, static_cast<double>(n), 1);
+    MixGradient g(first, second, static_cast<double>(n), 1);
     overlayMix(f, strength, first, [&](QImage& mask) {
         StartProgress(f, static_cast<double>(n) - 1, "MixGradient1");
         for (std::int64_t i = 0; i <= n - 1; ++i) {
@@ -118,7 +118,7 @@ void MixGradient2(EffectFrame& f, double strength, std::uint32_t first, std::uin
     second = visible(second);
     const picture::PictureBox& pic = f.host().Pic1();
     const std::int64_t n = last(direction == 0 ? pic.height() : pic.width());
-    Gradient g(first, second, static_cast<double>(n), 2);
+    MixGradient g(first, second, static_cast<double>(n), 2);
     overlayMix(f, strength, first, [&](QImage& mask) {
         StartProgress(f, n / 2.0, "MixGradient2");
         const std::int64_t end = n > 0 ? last(n / 2.0) : -1;
@@ -147,7 +147,7 @@ void MixBoxGradient1(EffectFrame& f, double strength, std::uint32_t first, std::
     first = visible(first);
     second = visible(second);
     const std::int64_t n = boxSteps(f.host().Pic1());
-    Gradient g(first, second, static_cast<double>(n), 1);
+    MixGradient g(first, second, static_cast<double>(n), 1);
     overlayMix(f, strength, first, [&](QImage& mask) {
         const double W = mask.width(), H = mask.height();
         StartProgress(f, static_cast<double>(n), "MixBoxGradient1");
@@ -166,7 +166,7 @@ void MixBoxGradient2(EffectFrame& f, double strength, std::uint32_t first, std::
     first = visible(first);
     second = visible(second);
     const std::int64_t n = boxSteps(f.host().Pic1());
-    Gradient g(first, second, static_cast<double>(n), 2);
+    MixGradient g(first, second, static_cast<double>(n), 2);
     overlayMix(f, strength, first, [&](QImage& mask) {
         const double W = mask.width(), H = mask.height(), N = static_cast<double>(n);
         StartProgress(f, N / 2, "MixBoxGradient2");
@@ -198,7 +198,7 @@ void GCircle1(EffectFrame& f, double strength, std::uint32_t first, std::uint32_
     first = visible(first);
     second = visible(second);
     const std::int64_t R = halfDiagonal(f.host().Pic1());
-    Gradient g(first, second, static_cast<double>(R), 1);
+    MixGradient g(first, second, static_cast<double>(R), 1);
     overlayMix(f, strength, first, [&](QImage& mask) {
         StartProgress(f, static_cast<double>(R) - 1, "GCircle1");
         platform::ImageCanvas canvas(mask);
@@ -218,7 +218,7 @@ void GCircle2(EffectFrame& f, double strength, std::uint32_t first, std::uint32_
     first = visible(first);
     second = visible(second);
     const std::int64_t R = halfDiagonal(f.host().Pic1());
-    Gradient g(first, second, static_cast<double>(R), 2);
+    MixGradient g(first, second, static_cast<double>(R), 2);
     overlayMix(f, strength, first, [&](QImage& mask) {
         StartProgress(f, R / 2.0, "GCircle2");
         platform::ImageCanvas canvas(mask);

@@ -27,9 +27,9 @@ struct Border {
 
 // The running colour of the gradient rings, single precision as the rings
 // have always stepped.
-struct Gradient {
+struct RingGradient {
     float r, g, b, dr = 0, dg = 0, db = 0;
-    Gradient(std::uint32_t first, std::uint32_t second, int distance, float scale)
+    RingGradient(std::uint32_t first, std::uint32_t second, int distance, float scale)
         : r(static_cast<float>(redOf(first))), g(static_cast<float>(greenOf(first))), b(static_cast<float>(blueOf(first)))
     {
         if (distance != 0) {
@@ -94,7 +94,7 @@ void run(EffectFrame& f, const Border& kind, int distance, double opacity, std::
         }
         break;
     case Rings::OneWay: {
-        Gradient g(first, second, distance, 1.0f);
+        RingGradient g(first, second, distance, 1.0f);
         for (int k = 0; k <= distance - 1; ++k) {
             if (auto c = g.colour())
                 ring(k, *c);
@@ -104,7 +104,7 @@ void run(EffectFrame& f, const Border& kind, int distance, double opacity, std::
         break;
     }
     case Rings::Symmetric: {
-        Gradient g(first, second, distance, 2.0f);
+        RingGradient g(first, second, distance, 2.0f);
         std::int32_t last = 0;
         picture::round32(distance / 2.0, last);
         for (int k = 0; k <= last; ++k) {

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "imaging/picture/numeric.h"
+
 namespace effects {
 namespace {
-
-std::int64_t roundHalf(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
 
 int toInt(std::int64_t v)
 {
@@ -41,7 +41,7 @@ void quarterTurn(QImage& dest, const QImage& src, Map map)
 
 std::array<QPoint, 3> RotationCorners(int xc, int yc, int angle, int w, int h)
 {
-    const std::int64_t p0x = roundHalf(-w * 0.5), p0y = roundHalf(-h * 0.5);
+    const std::int64_t p0x = picture::roundEven64(-w * 0.5), p0y = picture::roundEven64(-h * 0.5);
     const std::int64_t px[3] = {p0x, p0x + w, p0x};
     const std::int64_t py[3] = {p0y, p0y, p0y + h};
     const double theta = angle * kDegreesToRadians;
@@ -50,8 +50,8 @@ std::array<QPoint, 3> RotationCorners(int xc, int yc, int angle, int w, int h)
     std::array<QPoint, 3> d;
     for (int k = 0; k < 3; ++k)
         d[static_cast<std::size_t>(k)] =
-            QPoint(toInt(roundHalf(static_cast<double>(px[k]) * c - static_cast<double>(py[k]) * s + xc)),
-                   toInt(roundHalf(static_cast<double>(py[k]) * c + static_cast<double>(px[k]) * s + yc)));
+            QPoint(toInt(picture::roundEven64(static_cast<double>(px[k]) * c - static_cast<double>(py[k]) * s + xc)),
+                   toInt(picture::roundEven64(static_cast<double>(py[k]) * c + static_cast<double>(px[k]) * s + yc)));
     return d;
 }
 
@@ -115,7 +115,7 @@ void RotatePicture(picture::PictureBox& dest, const picture::PictureBox& src, in
         });
         return;
     }
-    RotateByPlgBlt(dest.Image, toInt(roundHalf(h / 2.0)), toInt(roundHalf(w / 2.0)), angle, from, 0, 0, w, h);
+    RotateByPlgBlt(dest.Image, toInt(picture::roundEven64(h / 2.0)), toInt(picture::roundEven64(w / 2.0)), angle, from, 0, 0, w, h);
 }
 
 } // namespace effects

@@ -4,6 +4,7 @@
 
 #include "imaging/picture/picture_box.h"
 #include "platform/files.h"
+#include "platform/units.h"
 
 namespace picture {
 
@@ -15,8 +16,7 @@ QImage& CurrentBitmap()
 
 std::pair<std::int32_t, std::int32_t> TwipsSize(std::int32_t width, std::int32_t height)
 {
-    constexpr std::int32_t kTwips = 15;
-    return {width * kTwips, height * kTwips};
+    return {width * platform::kTwipsPerPixel, height * platform::kTwipsPerPixel};
 }
 
 void PaintBitmap(std::int32_t width, std::int32_t height, PictureBox& box, std::int16_t autoscale)

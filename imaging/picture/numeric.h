@@ -21,6 +21,9 @@ inline std::int32_t roundEven(double v)
     return static_cast<std::int32_t>(std::nearbyint(v)); // default mode: ties to even
 }
 
+// The same rule into 64 bits, for coordinates that may lie far outside a picture.
+inline std::int64_t roundEven64(double v) { return static_cast<std::int64_t>(std::nearbyint(v)); }
+
 // Checked roundings: a real rounded half to even into a 16-bit or 32-bit
 // integer; false (and `out` untouched) when it is not a number or lies
 // outside that range, so a caller can skip the store that would not fit.
