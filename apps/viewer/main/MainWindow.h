@@ -93,7 +93,7 @@ public:
     MenuCommand PendingCommand;
     int ClickedFileNode = 0;       // file-tree node index, 0 none
     std::string ClickedFolderKey;  // the folder-tree node pressed last ("" none)
-    std::string lblPath, lblpathx;
+    std::string lblPath, lblpathx;   // the listed folder, as the two hidden path labels held it
     std::string fileStatus(int panel) const;
     std::string fileTypeCaption() const;
     int LayoutReady = 0;

@@ -225,43 +225,66 @@ void FilePane::fileNodeClick(int node)
         return;
     if (node < 1 || node > nodes.count())
         return;
-    auto& s = files::viewerState();
-    const bool grouped = s.FileTreeType != 0;
-    if (node == 1 && pending == Command::NodeMenu) {
+    if (openTreeMenu(node) || !chooseCommand(node))
+        return;
+    actOnNode(node);
+}
+
+// The root, or a group of a grouped tree, pressed for its menu: the tree's
+// menu with that node's captions. True when it was such a press.
+bool FilePane::openTreeMenu(int node)
+{
+    auto& pending = w_.PendingCommand;
+    if (pending != Command::NodeMenu)
+        return false;
+    const auto& s = files::viewerState();
+    if (node == 1) {
         w_.action("AddNode2Basketx")->setText("Add Folder to FileBasket");
         w_.action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
         w_.action("FileListCopyx")->setEnabled(true);
-        w_.ClickedFolderKey.clear();
-        w_.runMenu(w_.fileTreeMenu);
-        pending.clear();
-        return;
-    }
-    if (grouped && nodes.parentIndex(node) == 1 && pending == Command::NodeMenu) {
+    } else if (s.FileTreeType != 0 && nodes.parentIndex(node) == 1) {
         w_.action("AddNode2Basketx")->setText("Add Node to FileBasket");
         w_.action("FileListCopyx")->setEnabled(false);
         w_.action("AddSelected2basketx")->setEnabled(false);
-        w_.ClickedFolderKey.clear();
-        w_.runMenu(w_.fileTreeMenu);
-        pending.clear();
-        return;
+    } else {
+        return false;
     }
+    w_.ClickedFolderKey.clear();
+    w_.runMenu(w_.fileTreeMenu);
+    pending.clear();
+    return true;
+}
+
+// What a click on a file node does: Show all zipped files lists it, a view
+// views it, anything else asks the node's menu. False when nothing is left
+// to do.
+bool FilePane::chooseCommand(int node)
+{
+    auto& pending = w_.PendingCommand;
     if (pending == Command::ExpandZipped) {
         pending = Command::View;
-    } else {
-        if (node == 1)
-            return;
-        if (pending != Command::View) {
-            w_.action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
-            const MenuCommand before = pending;
-            w_.runMenu(w_.nodeMenu);
-            // A menu closed without a choice leaves nothing pending.
-            if (pending == before)
-                pending.clear();
-        }
+        return true;
     }
-    if (pending.empty())
-        return;
+    if (node == 1)
+        return false;
+    if (pending != Command::View) {
+        w_.action("RemBasketFilex")->setEnabled(IsBasketEntryKey(nodes.node(node).key) == 1);
+        const MenuCommand before = pending;
+        w_.runMenu(w_.nodeMenu);
+        // A menu closed without a choice leaves nothing pending.
+        if (pending == before)
+            pending.clear();
+    }
+    return !pending.empty();
+}
 
+// Carries out the pending command on the node's file: an archive entry is
+// used where its extraction put it, an unlisted archive is listed under its
+// node, the properties go to the information window.
+void FilePane::actOnNode(int node)
+{
+    auto& pending = w_.PendingCommand;
+    const auto& s = files::viewerState();
     files::NodeLocation loc = locate(node);
     const std::string folderExt = files::GetExtension(loc.folder);
     const std::string nameExt = files::GetExtension(loc.name);

@@ -68,6 +68,10 @@ public:
     void hold(bool on) { held_ = on; }
 
 private:
+    // The steps of a click on a node.
+    bool openTreeMenu(int node);
+    bool chooseCommand(int node);
+    void actOnNode(int node);
     void viewNode(const std::string& folder, const std::string& name, bool icons);
     void putTree(const GroupedTree& t);
     void collectTreeFiles(const std::string& pattern, std::vector<std::string>& out);
