@@ -3,6 +3,7 @@
 #include "platform/keys.h"
 #include "platform/dialogs.h"
 #include "platform/property_bag.h"
+#include "platform/units.h"
 
 #include <QDir>
 #include <QKeyEvent>
@@ -257,8 +258,9 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease:
     case QEvent::MouseMove: {
         auto* e = static_cast<QMouseEvent*>(event);
-        controls::MouseEvent m{0, platform::shiftMask(e->modifiers()), static_cast<float>(e->position().x() * 15),
-                               static_cast<float>(e->position().y() * 15)};
+        controls::MouseEvent m{0, platform::shiftMask(e->modifiers()),
+                               static_cast<float>(platform::pixelsToTwips(e->position().x())),
+                               static_cast<float>(platform::pixelsToTwips(e->position().y()))};
         if (event->type() == QEvent::MouseMove) {
             m.button = platform::buttonMask(e->buttons());
             emit MouseMove(m);

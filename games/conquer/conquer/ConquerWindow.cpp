@@ -18,6 +18,7 @@
 #include "platform/surface.h"
 #include "platform/qt_text.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -482,7 +483,8 @@ bool ConquerWindow::loadMap(const std::string& mapName)
     }
     picture_ = read.picture.convertToFormat(QImage::Format_RGB32);
     painted_ = picture_;
-    game_->loadMapLayout(*read.layout, read.layout->twipsX / 15.0, read.layout->twipsY / 15.0);
+    game_->loadMapLayout(*read.layout, platform::twipsToPixels(read.layout->twipsX),
+                         platform::twipsToPixels(read.layout->twipsY));
     game_->state().mapLines = read.lines;
     return true;
 }
@@ -515,7 +517,8 @@ void ConquerWindow::runOptions()
         }
         picture_ = picture.convertToFormat(QImage::Format_RGB32);
         painted_ = picture_;
-        applySavedGameHead(*game_, head, head.map.twipsX / 15.0, head.map.twipsY / 15.0);
+        applySavedGameHead(*game_, head, platform::twipsToPixels(head.map.twipsX),
+                           platform::twipsToPixels(head.map.twipsY));
         return true;
     };
     host.help = [this](int context) { showHelp(context); };

@@ -1868,12 +1868,7 @@ void Game::attackerOverrun(int from, int to, int defendDice)
         owner = 2;
     paint(owner, from);
     s_.areaOwner[f] = owner;
-    const int before = s_.areaArmies[t];
-    int into = defendDice;
-    if (before - into < 1)
-        into = before - 1;
-    s_.areaArmies[f] = into;
-    s_.areaArmies[t] = before - into;
+    moveInto(to, from, defendDice);
     if (owner >= 0)
         ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
     workText_ += ", " + s_.areaNames[f] + " lost";
@@ -1887,12 +1882,7 @@ int Game::occupyConquered(int from, int to, int attackDice)
     const int owner = s_.areaOwner[f];
     paint(owner, to);
     s_.areaOwner[t] = owner;
-    const int before = s_.areaArmies[f];
-    int into = attackDice;
-    if (before - into < 1)
-        into = before - 1;
-    s_.areaArmies[t] = into;
-    s_.areaArmies[f] = before - into;
+    moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
     workText_ += ", " + s_.areaNames[t] + " occupied";
     const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
@@ -1906,6 +1896,17 @@ int Game::occupyConquered(int from, int to, int attackDice)
         return 0;
     }
     return type == "C" ? computerFollowsUp(from, to, owner) : 0;
+}
+
+void Game::moveInto(int source, int taken, int dice)
+{
+    const auto s = static_cast<std::size_t>(source), t = static_cast<std::size_t>(taken);
+    const int before = s_.areaArmies[s];
+    int into = dice;
+    if (before - into < 1)
+        into = before - 1;
+    s_.areaArmies[t] = into;
+    s_.areaArmies[s] = before - into;
 }
 
 int Game::computerFollowsUp(int from, int to, int owner)

@@ -124,6 +124,8 @@ public:
     // moves on top of those, or 0.
     int occupyConquered(int from, int to, int attackDice);
     int computerFollowsUp(int from, int to, int owner);
+    // A taken area gets one army a die the winner threw, leaving at least one behind.
+    void moveInto(int source, int taken, int dice);
     void dealAreasEqually(int armies);
     void resetGameState();
     void showPlayerPanels();

@@ -160,102 +160,262 @@ QPoint fillSeed(const MapModel& map, int a, double sx, double sy)
     return {static_cast<int>(platform::roundHalfEven(x)), static_cast<int>(platform::roundHalfEven(y))};
 }
 
-DrawnMap drawDefaultMap()
-{
-    DrawnMap out;
-    const auto& realms = plans();
-    const std::size_t size = static_cast<std::size_t>(kWidth) * kHeight;
+namespace {
+
+// The steps of drawing the default map, in order, over the state they share.
+class MapDrawing {
+public:
+    explicit MapDrawing(DrawnMap& out) : out(out), map(out.map) {}
 
     // Which realm holds each pixel: the one whose shape reaches it deepest.
-    std::vector<int> realmOf(size, -1);
-    std::vector<std::vector<Seed>> realmPixels(realms.size());
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            int best = -1;
-            double bestReach = 1.0;
-            for (std::size_t r = 0; r < realms.size(); ++r)
-                for (const Shape& e : realms[r].shape)
-                    if (e.reach(x, y) < bestReach) {
-                        bestReach = e.reach(x, y);
-                        best = static_cast<int>(r);
-                    }
-            // The west land holds two realms, parted by a wavy line.
-            if (kWest.reach(x, y) < bestReach)
-                best = y < 150 + 12 * std::sin(x / 23.0) ? 0 : 1;
-            realmOf[static_cast<std::size_t>(y * kWidth + x)] = best;
-            if (best >= 0)
-                realmPixels[static_cast<std::size_t>(best)].push_back({x, y});
+    void findRealms()
+    {
+        realmOf.assign(size, -1);
+        realmPixels.assign(realms.size(), {});
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                int best = -1;
+                double bestReach = 1.0;
+                for (std::size_t r = 0; r < realms.size(); ++r)
+                    for (const Shape& e : realms[r].shape)
+                        if (e.reach(x, y) < bestReach) {
+                            bestReach = e.reach(x, y);
+                            best = static_cast<int>(r);
+                        }
+                // The west land holds two realms, parted by a wavy line.
+                if (kWest.reach(x, y) < bestReach)
+                    best = y < 150 + 12 * std::sin(x / 23.0) ? 0 : 1;
+                realmOf[static_cast<std::size_t>(y * kWidth + x)] = best;
+                if (best >= 0)
+                    realmPixels[static_cast<std::size_t>(best)].push_back({x, y});
+            }
         }
     }
 
     // Territories: the nearest seed of the pixel's realm; areas numbered realm by realm.
-    MapModel& map = out.map;
-    map.clear();
-    map.title = "DEFAULT MAP";
-    map.picture = "DEFAULT.png";
-    map.regionCount = static_cast<int>(realms.size());
-    std::vector<std::vector<Seed>> seeds(realms.size());
-    std::vector<int> firstArea(realms.size(), 0);
-    int next = 1;
-    for (std::size_t r = 0; r < realms.size(); ++r) {
-        seeds[r] = placeSeeds(realmPixels[r], static_cast<int>(realms[r].areas.size()));
-        firstArea[r] = next;
-        next += static_cast<int>(realms[r].areas.size());
-    }
-    map.areaCount = next - 1;
-    out.territory.assign(size, -1);
-    for (std::size_t r = 0; r < realms.size(); ++r) {
-        for (const Seed& p : realmPixels[r]) {
-            std::size_t best = 0;
-            for (std::size_t s = 1; s < seeds[r].size(); ++s)
-                if (squared(p.x - seeds[r][s].x, p.y - seeds[r][s].y)
-                    < squared(p.x - seeds[r][best].x, p.y - seeds[r][best].y))
-                    best = s;
-            out.territory[static_cast<std::size_t>(p.y * kWidth + p.x)] = firstArea[r] + static_cast<int>(best);
+    void placeTerritories()
+    {
+        map.clear();
+        map.title = "DEFAULT MAP";
+        map.picture = "DEFAULT.png";
+        map.regionCount = static_cast<int>(realms.size());
+        std::vector<std::vector<Seed>> seeds(realms.size());
+        firstArea.assign(realms.size(), 0);
+        int next = 1;
+        for (std::size_t r = 0; r < realms.size(); ++r) {
+            seeds[r] = placeSeeds(realmPixels[r], static_cast<int>(realms[r].areas.size()));
+            firstArea[r] = next;
+            next += static_cast<int>(realms[r].areas.size());
+        }
+        map.areaCount = next - 1;
+        out.territory.assign(size, -1);
+        for (std::size_t r = 0; r < realms.size(); ++r) {
+            for (const Seed& p : realmPixels[r]) {
+                std::size_t best = 0;
+                for (std::size_t s = 1; s < seeds[r].size(); ++s)
+                    if (squared(p.x - seeds[r][s].x, p.y - seeds[r][s].y)
+                        < squared(p.x - seeds[r][best].x, p.y - seeds[r][best].y))
+                        best = s;
+                out.territory[static_cast<std::size_t>(p.y * kWidth + p.x)] = firstArea[r] + static_cast<int>(best);
+            }
         }
     }
-    auto at = [&](int x, int y) { return out.territory[static_cast<std::size_t>(y * kWidth + x)]; };
 
     // Land neighbours: territories that touch along a real stretch of border.
-    std::map<std::pair<int, int>, int> touching;
-    for (int y = 0; y + 1 < kHeight; ++y)
-        for (int x = 0; x + 1 < kWidth; ++x)
-            for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
-                const int a = at(x, y), b = at(nx, ny);
-                if (a > 0 && b > 0 && a != b)
-                    ++touching[{std::min(a, b), std::max(a, b)}];
+    void findLandLinks()
+    {
+        std::map<std::pair<int, int>, int> touching;
+        for (int y = 0; y + 1 < kHeight; ++y)
+            for (int x = 0; x + 1 < kWidth; ++x)
+                for (const auto& [nx, ny] : {std::pair{x + 1, y}, std::pair{x, y + 1}}) {
+                    const int a = at(x, y), b = at(nx, ny);
+                    if (a > 0 && b > 0 && a != b)
+                        ++touching[{std::min(a, b), std::max(a, b)}];
+                }
+        links.assign(static_cast<std::size_t>(map.areaCount + 1), {});
+        for (const auto& [pair, length] : touching)
+            if (length >= 8) {
+                links[static_cast<std::size_t>(pair.first)].insert(pair.second);
+                links[static_cast<std::size_t>(pair.second)].insert(pair.first);
             }
-    std::vector<std::set<int>> links(static_cast<std::size_t>(map.areaCount + 1));
-    for (const auto& [pair, length] : touching)
-        if (length >= 8) {
-            links[static_cast<std::size_t>(pair.first)].insert(pair.second);
-            links[static_cast<std::size_t>(pair.second)].insert(pair.first);
-        }
+    }
 
     // Middles of the territories, for the sea lanes and the markers.
-    std::vector<Centre> centre(static_cast<std::size_t>(map.areaCount + 1));
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (const int a = at(x, y); a > 0) {
-                Centre& c = centre[static_cast<std::size_t>(a)];
-                c.x += x;
-                c.y += y;
-                ++c.n;
+    void findMiddles()
+    {
+        centre.assign(static_cast<std::size_t>(map.areaCount + 1), {});
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (const int a = at(x, y); a > 0) {
+                    Centre& c = centre[static_cast<std::size_t>(a)];
+                    c.x += x;
+                    c.y += y;
+                    ++c.n;
+                }
+        for (Centre& c : centre)
+            if (c.n > 0) {
+                c.x /= static_cast<double>(c.n);
+                c.y /= static_cast<double>(c.n);
             }
-    for (Centre& c : centre)
-        if (c.n > 0) {
-            c.x /= static_cast<double>(c.n);
-            c.y /= static_cast<double>(c.n);
+    }
+
+    // The sea lanes between the realms.
+    void joinBySea()
+    {
+        const int loneIsle = firstArea[5] + 2;
+        lane(realmAreas(0), realmAreas(2));                                    // Northmarch - Greywold
+        lane(realmAreas(1), realmAreas(3));                                    // Sunfields - Ironcoast
+        lane(realmAreas(2), realmAreas(3));                                    // Greywold - Ironcoast
+        lane(realmAreas(3), {firstArea[5], firstArea[5] + 1});                 // Ironcoast - the main isle
+        lane(realmAreas(3), {loneIsle});                                       // Ironcoast - the lone isle
+        lane(realmAreas(4), {loneIsle});                                       // Mistvale, only by the lone isle
+    }
+
+    // The picture: land tints, sea, lanes over the sea, black borders.
+    void paintPicture()
+    {
+        QImage& picture = out.picture;
+        picture = QImage(kWidth, kHeight, QImage::Format_RGB32);
+        picture.fill(kSea);
+        {
+            QPainter p(&picture);
+            QPen pen(QColor(kLane), 2, Qt::DashLine);
+            p.setPen(pen);
+            for (const auto& [a, b] : lanes) {
+                const Centre& ca = centre[static_cast<std::size_t>(a)];
+                const Centre& cb = centre[static_cast<std::size_t>(b)];
+                p.drawLine(QPointF(ca.x, ca.y), QPointF(cb.x, cb.y));
+            }
         }
-    auto realmAreas = [&](std::size_t r) {
+        out.border.assign(size, 0);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const int a = at(x, y);
+                if (a > 0)
+                    picture.setPixel(
+                        x, y, realms[static_cast<std::size_t>(realmOf[static_cast<std::size_t>(y * kWidth + x)])].land);
+                bool edge = false;
+                for (int dy = -1; dy <= 1 && !edge; ++dy)
+                    for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                        const int nx = x + dx, ny = y + dy;
+                        if (nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight && at(nx, ny) != a)
+                            edge = true;
+                    }
+                if (edge) {
+                    out.border[static_cast<std::size_t>(y * kWidth + x)] = 1;
+                    picture.setPixel(x, y, qRgb(0, 0, 0));
+                }
+            }
+        }
+    }
+
+    // Areas of the map.
+    void fillAreas()
+    {
+        for (std::size_t r = 0; r < realms.size(); ++r) {
+            Region& region = map.regions[r + 1];
+            region.name = realms[r].name;
+            region.armies = realms[r].armies;
+            region.colour = realms[r].colour;
+            for (std::size_t k = 0; k < realms[r].areas.size(); ++k) {
+                const int a = firstArea[r] + static_cast<int>(k);
+                Area& area = map.areas[static_cast<std::size_t>(a)];
+                area.name = realms[r].areas[k];
+                area.region = static_cast<int>(r) + 1;
+                area.neighbours = listText(links[static_cast<std::size_t>(a)]);
+                static constexpr CardKind kCards[] = {CardKind::Gun, CardKind::Horse, CardKind::Soldier};
+                area.card = a == 20 ? CardKind::Wild : kCards[(a - 1) % 3];
+                area.fillCorner = (a - 1) % 4;
+            }
+        }
+    }
+
+    // Markers: each area's marker with a free margin inside its territory,
+    // as near its middle as there is room.
+    void placeAreaMarkers()
+    {
+        for (int a = 1; a <= map.areaCount; ++a) {
+            // Summed-area table of the pixels that are inside a and not border.
+            std::vector<int> sum(static_cast<std::size_t>((kWidth + 1) * (kHeight + 1)), 0);
+            auto s = [&](int x, int y) -> int& { return sum[static_cast<std::size_t>(y * (kWidth + 1) + x)]; };
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x) {
+                    const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
+                    const int inside = out.territory[i] == a && !out.border[i] ? 1 : 0;
+                    s(x + 1, y + 1) = s(x, y + 1) + s(x + 1, y) - s(x, y) + inside;
+                }
+            const int w = kMarkerWidth + 2 * kMargin, h = kMarkerHeight + 2 * kMargin;
+            const Centre& c = centre[static_cast<std::size_t>(a)];
+            QPoint best(-1, -1);
+            double bestDistance = 1e18;
+            for (int y = 0; y + h <= kHeight; ++y)
+                for (int x = 0; x + w <= kWidth; ++x) {
+                    if (s(x + w, y + h) - s(x, y + h) - s(x + w, y) + s(x, y) != w * h)
+                        continue;
+                    const double dx = x + w / 2.0 - c.x, dy = y + h / 2.0 - c.y;
+                    if (dx * dx + dy * dy < bestDistance) {
+                        bestDistance = dx * dx + dy * dy;
+                        best = {x + kMargin, y + kMargin};
+                    }
+                }
+            Area& area = map.areas[static_cast<std::size_t>(a)];
+            area.left = best.x();
+            area.top = best.y();
+            taken.push_back(QRect(best.x(), best.y(), kMarkerWidth, kMarkerHeight));
+        }
+        map.areas[0].left = 4;
+        map.areas[0].top = 4;
+    }
+
+    // Region markers on open sea near their realm, clear of every marker.
+    void placeRegionMarkers()
+    {
+        const QImage& picture = out.picture;
+        for (std::size_t r = 0; r < realms.size(); ++r) {
+            const int w = 7 * static_cast<int>(std::string(realms[r].name).size()) + 12;
+            double cx = 0, cy = 0;
+            for (int a : realmAreas(r)) {
+                cx += centre[static_cast<std::size_t>(a)].x / static_cast<double>(realms[r].areas.size());
+                cy += centre[static_cast<std::size_t>(a)].y / static_cast<double>(realms[r].areas.size());
+            }
+            QRect best;
+            double bestDistance = 1e18;
+            for (int y = 1; y + kMarkerHeight < kHeight; y += 2)
+                for (int x = 1; x + w < kWidth; x += 2) {
+                    const QRect rect(x, y, w, kMarkerHeight);
+                    const QRect room = rect.adjusted(-2, -2, 2, 2);
+                    if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(room); }))
+                        continue;
+                    bool open = true;
+                    for (int py = y; py < y + kMarkerHeight && open; ++py)
+                        for (int px = x; px < x + w && open; px += 3)
+                            open = at(px, py) < 0 && picture.pixel(px, py) == kSea;
+                    if (!open)
+                        continue;
+                    const double dx = x + w / 2.0 - cx, dy = y + kMarkerHeight / 2.0 - cy;
+                    if (dx * dx + dy * dy < bestDistance) {
+                        bestDistance = dx * dx + dy * dy;
+                        best = rect;
+                    }
+                }
+            map.regions[r + 1].left = best.x();
+            map.regions[r + 1].top = best.y();
+            taken.push_back(best);
+        }
+    }
+
+private:
+    int at(int x, int y) const { return out.territory[static_cast<std::size_t>(y * kWidth + x)]; }
+    std::vector<int> realmAreas(std::size_t r) const
+    {
         std::vector<int> v;
         for (int k = 0; k < static_cast<int>(realms[r].areas.size()); ++k)
             v.push_back(firstArea[r] + k);
         return v;
-    };
+    }
     // A sea lane joins the two closest territories of two realms (or one given territory).
-    std::vector<std::pair<int, int>> lanes;
-    auto lane = [&](const std::vector<int>& from, const std::vector<int>& to) {
+    void lane(const std::vector<int>& from, const std::vector<int>& to)
+    {
         std::pair<int, int> best{0, 0};
         double bestDistance = 1e18;
         for (int a : from)
@@ -271,133 +431,36 @@ DrawnMap drawDefaultMap()
         lanes.push_back(best);
         links[static_cast<std::size_t>(best.first)].insert(best.second);
         links[static_cast<std::size_t>(best.second)].insert(best.first);
-    };
-    const int loneIsle = firstArea[5] + 2;
-    lane(realmAreas(0), realmAreas(2));                                    // Northmarch - Greywold
-    lane(realmAreas(1), realmAreas(3));                                    // Sunfields - Ironcoast
-    lane(realmAreas(2), realmAreas(3));                                    // Greywold - Ironcoast
-    lane(realmAreas(3), {firstArea[5], firstArea[5] + 1});                 // Ironcoast - the main isle
-    lane(realmAreas(3), {loneIsle});                                       // Ironcoast - the lone isle
-    lane(realmAreas(4), {loneIsle});                                       // Mistvale, only by the lone isle
-
-    // The picture: land tints, sea, lanes over the sea, black borders.
-    QImage& picture = out.picture;
-    picture = QImage(kWidth, kHeight, QImage::Format_RGB32);
-    picture.fill(kSea);
-    {
-        QPainter p(&picture);
-        QPen pen(QColor(kLane), 2, Qt::DashLine);
-        p.setPen(pen);
-        for (const auto& [a, b] : lanes) {
-            const Centre& ca = centre[static_cast<std::size_t>(a)];
-            const Centre& cb = centre[static_cast<std::size_t>(b)];
-            p.drawLine(QPointF(ca.x, ca.y), QPointF(cb.x, cb.y));
-        }
-    }
-    out.border.assign(size, 0);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const int a = at(x, y);
-            if (a > 0)
-                picture.setPixel(x, y, realms[static_cast<std::size_t>(realmOf[static_cast<std::size_t>(y * kWidth + x)])].land);
-            bool edge = false;
-            for (int dy = -1; dy <= 1 && !edge; ++dy)
-                for (int dx = -1; dx <= 1 && !edge; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < kWidth && ny < kHeight && at(nx, ny) != a)
-                        edge = true;
-                }
-            if (edge) {
-                out.border[static_cast<std::size_t>(y * kWidth + x)] = 1;
-                picture.setPixel(x, y, qRgb(0, 0, 0));
-            }
-        }
     }
 
-    // Areas of the map.
-    for (std::size_t r = 0; r < realms.size(); ++r) {
-        Region& region = map.regions[r + 1];
-        region.name = realms[r].name;
-        region.armies = realms[r].armies;
-        region.colour = realms[r].colour;
-        for (std::size_t k = 0; k < realms[r].areas.size(); ++k) {
-            const int a = firstArea[r] + static_cast<int>(k);
-            Area& area = map.areas[static_cast<std::size_t>(a)];
-            area.name = realms[r].areas[k];
-            area.region = static_cast<int>(r) + 1;
-            area.neighbours = listText(links[static_cast<std::size_t>(a)]);
-            static constexpr CardKind kCards[] = {CardKind::Gun, CardKind::Horse, CardKind::Soldier};
-            area.card = a == 20 ? CardKind::Wild : kCards[(a - 1) % 3];
-            area.fillCorner = (a - 1) % 4;
-        }
-    }
+    DrawnMap& out;
+    MapModel& map;
+    const std::vector<RealmPlan>& realms = plans();
+    const std::size_t size = static_cast<std::size_t>(kWidth) * kHeight;
+    std::vector<int> realmOf;                   // by pixel
+    std::vector<std::vector<Seed>> realmPixels; // by realm
+    std::vector<int> firstArea;                 // by realm
+    std::vector<std::set<int>> links;           // by area
+    std::vector<Centre> centre;                 // by area
+    std::vector<std::pair<int, int>> lanes;
+    std::vector<QRect> taken;                   // marker rectangles so far
+};
 
-    // Markers: each area's marker with a free margin inside its territory,
-    // as near its middle as there is room.
-    std::vector<QRect> taken;
-    for (int a = 1; a <= map.areaCount; ++a) {
-        // Summed-area table of the pixels that are inside a and not border.
-        std::vector<int> sum(static_cast<std::size_t>((kWidth + 1) * (kHeight + 1)), 0);
-        auto s = [&](int x, int y) -> int& { return sum[static_cast<std::size_t>(y * (kWidth + 1) + x)]; };
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * kWidth + x);
-                s(x + 1, y + 1) = s(x, y + 1) + s(x + 1, y) - s(x, y) + (out.territory[i] == a && !out.border[i] ? 1 : 0);
-            }
-        const int w = kMarkerWidth + 2 * kMargin, h = kMarkerHeight + 2 * kMargin;
-        const Centre& c = centre[static_cast<std::size_t>(a)];
-        QPoint best(-1, -1);
-        double bestDistance = 1e18;
-        for (int y = 0; y + h <= kHeight; ++y)
-            for (int x = 0; x + w <= kWidth; ++x) {
-                if (s(x + w, y + h) - s(x, y + h) - s(x + w, y) + s(x, y) != w * h)
-                    continue;
-                const double dx = x + w / 2.0 - c.x, dy = y + h / 2.0 - c.y;
-                if (dx * dx + dy * dy < bestDistance) {
-                    bestDistance = dx * dx + dy * dy;
-                    best = {x + kMargin, y + kMargin};
-                }
-            }
-        Area& area = map.areas[static_cast<std::size_t>(a)];
-        area.left = best.x();
-        area.top = best.y();
-        taken.push_back(QRect(best.x(), best.y(), kMarkerWidth, kMarkerHeight));
-    }
-    map.areas[0].left = 4;
-    map.areas[0].top = 4;
+} // namespace
 
-    // Region markers on open sea near their realm, clear of every marker.
-    for (std::size_t r = 0; r < realms.size(); ++r) {
-        const int w = 7 * static_cast<int>(std::string(realms[r].name).size()) + 12;
-        double cx = 0, cy = 0;
-        for (int a : realmAreas(r)) {
-            cx += centre[static_cast<std::size_t>(a)].x / static_cast<double>(realms[r].areas.size());
-            cy += centre[static_cast<std::size_t>(a)].y / static_cast<double>(realms[r].areas.size());
-        }
-        QRect best;
-        double bestDistance = 1e18;
-        for (int y = 1; y + kMarkerHeight < kHeight; y += 2)
-            for (int x = 1; x + w < kWidth; x += 2) {
-                const QRect rect(x, y, w, kMarkerHeight);
-                const QRect room = rect.adjusted(-2, -2, 2, 2);
-                if (std::any_of(taken.begin(), taken.end(), [&](const QRect& t) { return t.intersects(room); }))
-                    continue;
-                bool open = true;
-                for (int py = y; py < y + kMarkerHeight && open; ++py)
-                    for (int px = x; px < x + w && open; px += 3)
-                        open = at(px, py) < 0 && picture.pixel(px, py) == kSea;
-                if (!open)
-                    continue;
-                const double dx = x + w / 2.0 - cx, dy = y + kMarkerHeight / 2.0 - cy;
-                if (dx * dx + dy * dy < bestDistance) {
-                    bestDistance = dx * dx + dy * dy;
-                    best = rect;
-                }
-            }
-        map.regions[r + 1].left = best.x();
-        map.regions[r + 1].top = best.y();
-        taken.push_back(best);
-    }
+DrawnMap drawDefaultMap()
+{
+    DrawnMap out;
+    MapDrawing d(out);
+    d.findRealms();
+    d.placeTerritories();
+    d.findLandLinks();
+    d.findMiddles();
+    d.joinBySea();
+    d.paintPicture();
+    d.fillAreas();
+    d.placeAreaMarkers();
+    d.placeRegionMarkers();
     return out;
 }
 

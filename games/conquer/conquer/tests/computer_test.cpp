@@ -165,6 +165,19 @@ TEST(ComputerPlacement, PlacesExactlyTheArmiesItHas)
     }
 }
 
+// Cards 1..4 guns, 5 and 6 horses, 7..9 soldiers, 10 and 11 wild, on a chain
+// of nine areas; Player#1 holds `ownArea` and area 9, Player#2 the rest.
+void loadTradeBoard(Fixture& f, int ownArea)
+{
+    f.load(makeMap({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
+                   {"1", "1", "1", "1", "2", "2", "3", "3", "3"}),
+           testProfile({"C", "H"}));
+    std::vector<int> owners(9, 1), armies(9, 1);
+    owners[static_cast<std::size_t>(ownArea - 1)] = 0;
+    owners[8] = 0;
+    f.board(owners, armies);
+}
+
 TEST(ComputerTrade, PicksASetByItsRules)
 {
     struct Case {
@@ -183,14 +196,7 @@ TEST(ComputerTrade, PicksASetByItsRules)
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.load(makeMap({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
-                       {"1", "1", "1", "1", "2", "2", "3", "3", "3"}),
-               testProfile({"C", "H"}));
-        std::vector<int> owners(9, 1), armies(9, 1);
-        owners[static_cast<std::size_t>(c.ownArea - 1)] = 0;
-        owners[8] = 0;
-        f.board(owners, armies);
+        loadTradeBoard(f, c.ownArea);
         f.s().playerOnMove = 0;
         f.s().cardArmies = {0, 4, 6, 8, 10};
         f.s().setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
@@ -228,14 +234,7 @@ TEST(ComputerTrade, ChoosesHandPositionsRuleByRule)
     };
     for (const Case& c : cases) {
         Fixture f;
-        f.load(makeMap({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}},
-                       {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}},
-                       {"1", "1", "1", "1", "2", "2", "3", "3", "3"}),
-               testProfile({"C", "H"}));
-        std::vector<int> owners(9, 1), armies(9, 1);
-        owners[static_cast<std::size_t>(c.ownArea - 1)] = 0;
-        owners[8] = 0;
-        f.board(owners, armies);
+        loadTradeBoard(f, c.ownArea);
         for (int card : c.hand)
             f.game.addCardToHand(card, 0);
         EXPECT_EQ(f.game.computerSetChoice(0), c.picks) << c.rule;
