@@ -16,10 +16,14 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "controls/common/FNDialog.h"
+#include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
 namespace kaleidra {
+
+// The windows' colours are plain 0x00BBGGRR values.
+using platform::toQColor;
 
 namespace {
 
@@ -45,12 +49,6 @@ constexpr std::array<MethodButton, 13> kMethodButtons{{
 }};
 
 constexpr int kBarStart = 128;
-
-QColor toQColor(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
 
 void say(const std::string& text, const char* title)
 {

@@ -12,16 +12,14 @@
 #include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/colour.h"
 
 namespace kaleidra {
 
-namespace {
+// The windows' colours are plain 0x00BBGGRR values.
+using platform::toQColor;
 
-QColor toQColor(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
+namespace {
 
 void fillBox(QWidget* box, const QColor& colour)
 {

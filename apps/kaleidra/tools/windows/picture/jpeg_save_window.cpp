@@ -8,6 +8,7 @@
 
 #include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_message.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "imaging/picture/jpeg_writer.h"
 #include "platform/dialogs.h"
@@ -18,15 +19,6 @@
 namespace kaleidra {
 
 using platform::qs;
-
-namespace {
-
-void tell(const QString& text, QWidget* parent)
-{
-    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, parent);
-}
-
-} // namespace
 
 std::string Form1jpg::percentText(long long percent)
 {

@@ -11,6 +11,7 @@
 #include "apps/kaleidra/tools/engines/picture/picture_loader.h"
 #include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "apps/kaleidra/tools/windows/picture/tool_message.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -29,11 +30,6 @@ B* button(QWidget* parent, const char* text, QRect at, const char* tip)
     b->setGeometry(at);
     b->setToolTip(QString::fromUtf8(tip));
     return b;
-}
-
-void tell(const QString& text, QWidget* parent)
-{
-    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, parent);
 }
 
 } // namespace
