@@ -1,8 +1,9 @@
 // One viewer session: the values and lists that the viewer's windows and the
 // routines of files/ share (options and filter tabs, the main window's
 // listing and filters, the basket, the view window's table grid, the
-// overwrite list). The main window makes it and hands it to its parts; tests
-// make their own. Nothing in it is process-wide.
+// overwrite list). The routines of files/ and the viewer's small windows are
+// handed one; tests make their own. The main and view windows still reach
+// the one defaultSession() gives (ViewerState.h) until they own theirs.
 #pragma once
 
 #include "files/ViewerState.h"

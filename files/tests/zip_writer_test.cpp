@@ -82,6 +82,15 @@ protected:
             n.push_back(e.name);
         return n;
     }
+    // An archive holding one.txt; its bytes.
+    std::string zipOneFile()
+    {
+        cZip z;
+        z.ZipFile = zip;
+        z.AddFileSpec((src / "one.txt").string());
+        EXPECT_TRUE(z.Zip()) << z.ErrorText;
+        return fx::readFile(zip);
+    }
     std::string content(const std::string& entry, const std::string& pw = {})
     {
         std::string out;
@@ -173,13 +182,7 @@ TEST_F(ZipWriter, UpdateKeepsOtherEntriesAndReplacesSameNamed)
 
 TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
 {
-    {
-        cZip z;
-        z.ZipFile = zip;
-        z.AddFileSpec((src / "one.txt").string());
-        ASSERT_TRUE(z.Zip());
-    }
-    const std::string before = fx::readFile(zip);
+    const std::string before = zipOneFile();
     cZip c;
     c.ZipFile = zip;
     c.AddFileSpec((src / "two.txt").string());
@@ -217,13 +220,7 @@ TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
 // Every step that stops a run says why, and the archive there stays as it was.
 TEST_F(ZipWriter, EachStepThatStopsSaysWhyAndKeepsTheArchive)
 {
-    {
-        cZip z;
-        z.ZipFile = zip;
-        z.AddFileSpec((src / "one.txt").string());
-        ASSERT_TRUE(z.Zip());
-    }
-    const std::string before = fx::readFile(zip);
+    const std::string before = zipOneFile();
     const std::string missing = (d.path / "missing.zip").string();
     struct Case {
         const char* what;
