@@ -15,8 +15,10 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/program_ini.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -41,15 +43,15 @@ using namespace crossword;
 namespace {
 
 constexpr const char* kProgram = "Gridler1";
-constexpr int kPx = 15; // twips per pixel
-constexpr int kNormalWidth = 11350 / kPx;
-constexpr int kDeveloperWidth = 15075 / kPx;
-constexpr int kHeight = 10500 / kPx;
+using platform::kTwipsPerPixel;
+constexpr int kNormalWidth = 11350 / kTwipsPerPixel;
+constexpr int kDeveloperWidth = 15075 / kTwipsPerPixel;
+constexpr int kHeight = 10500 / kTwipsPerPixel;
 // How long the work may run before the window gets its events again.
 constexpr qint64 kYieldEveryMs = 30;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
+using platform::qs;
+using platform::ss;
 
 constexpr const char* kLevelLists[] = {"L1Ascii.txt", "L2Ascii.txt", "L3Ascii.txt"};
 
@@ -149,7 +151,7 @@ void CrosswordWindow::buildControls()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    const int fw = 2000 / kPx;
+    const int fw = 2000 / kTwipsPerPixel;
 
     gridFrame_ = new QGroupBox(QStringLiteral("GRID"), central);
     gridFrame_->setGeometry(2, 2, fw, 112);
@@ -190,7 +192,7 @@ void CrosswordWindow::buildControls()
     command4_->setToolTip(QStringLiteral("Find meaning of a word from ") + siteName_);
 
     solutionFrame_ = new QGroupBox(QStringLiteral("SOLUTION"), central);
-    solutionFrame_->setGeometry(2, 6435 / kPx, fw, 186);
+    solutionFrame_->setGeometry(2, 6435 / kTwipsPerPixel, fw, 186);
     command20_ = button(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
     command18_ = button(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
     command8_ = button(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
@@ -200,7 +202,7 @@ void CrosswordWindow::buildControls()
     label1_->setGeometry(8, 104, 116, 18);
     shape1_ = new QFrame(solutionFrame_);
     static_cast<QFrame*>(shape1_)->setFrameShape(QFrame::Box);
-    shape1_->setGeometry(8, 130, 1485 / kPx, 14);
+    shape1_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
     shape2_ = new QWidget(shape1_);
     shape2_->setAutoFillBackground(true);
     QPalette red = shape2_->palette();
@@ -211,7 +213,7 @@ void CrosswordWindow::buildControls()
     label6->setGeometry(8, 148, 116, 18);
 
     progBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
-    progBar_->setGeometry(2, 6435 / kPx + 190, fw, 20);
+    progBar_->setGeometry(2, 6435 / kTwipsPerPixel + 190, fw, 20);
     for (ProgBar* bar : {progBar_, wordProg_}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
@@ -221,25 +223,25 @@ void CrosswordWindow::buildControls()
     }
 
     picture2_ = new QWidget(central);
-    picture2_->setGeometry(fw + 8, 2, 9225 / kPx, 9525 / kPx);
+    picture2_->setGeometry(fw + 8, 2, 9225 / kTwipsPerPixel, 9525 / kTwipsPerPixel);
     text5_ = new QLineEdit(picture2_);
-    text5_->setGeometry(2, 0, 9225 / kPx - 22, 20);
+    text5_->setGeometry(2, 0, 9225 / kTwipsPerPixel - 22, 20);
     connect(text5_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
     picture1_ = new platform::Surface(picture2_);
     picture1_->setBackColour(kPlainColour);
-    picture1_->move(30 / kPx, 330 / kPx);
+    picture1_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
     picture1_->installEventFilter(this);
     picture1_->setFocusPolicy(Qt::ClickFocus);
     vScroll_ = new QScrollBar(Qt::Vertical, picture2_);
-    vScroll_->setGeometry(9225 / kPx - 18, 22, 18, 9525 / kPx - 40);
+    vScroll_->setGeometry(9225 / kTwipsPerPixel - 18, 22, 18, 9525 / kTwipsPerPixel - 40);
     hScroll_ = new QScrollBar(Qt::Horizontal, picture2_);
-    hScroll_->setGeometry(0, 9525 / kPx - 18, 9225 / kPx - 18, 18);
+    hScroll_->setGeometry(0, 9525 / kTwipsPerPixel - 18, 9225 / kTwipsPerPixel - 18, 18);
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        picture1_->move(picture1_->x(), 330 / kPx - v);
+        picture1_->move(picture1_->x(), 330 / kTwipsPerPixel - v);
         picture1_->setFocus();
     });
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        picture1_->move(30 / kPx - v, picture1_->y());
+        picture1_->move(30 / kTwipsPerPixel - v, picture1_->y());
         picture1_->setFocus();
     });
     picture1_->lower();
@@ -282,10 +284,10 @@ void CrosswordWindow::buildControls()
 
     form2_ = new QWidget(nullptr, Qt::Window);
     form2_->setWindowTitle(QStringLiteral("Puzzle Overview"));
-    form2_->resize(3015 / kPx + 8, 3015 / kPx + 8);
+    form2_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
     picture3_ = new platform::Surface(form2_);
     picture3_->setBackColour(kPlainColour);
-    picture3_->setGeometry(4, 4, 3015 / kPx, 3015 / kPx);
+    picture3_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
 
     // F1 works wherever the focus is in this window: the window sees the key first.
     qApp->installEventFilter(this);
@@ -410,24 +412,24 @@ void CrosswordWindow::buildDeveloperFrames()
 void CrosswordWindow::layoutGrid()
 {
     const int n = engine_.size();
-    const int side = (n * kCellPitch + 100) / kPx;
+    const int side = (n * kCellPitch + 100) / kTwipsPerPixel;
     picture1_->setPixelSize(side, side);
     const bool scroll = n >= 23;
-    const int max = scroll ? (n - 21) * kCellPitch / kPx : 0;
+    const int max = scroll ? (n - 21) * kCellPitch / kTwipsPerPixel : 0;
     for (QScrollBar* bar : {vScroll_, hScroll_}) {
         bar->setValue(0);
         bar->setRange(0, max);
-        bar->setSingleStep(kCellPitch / kPx);
-        bar->setPageStep(5 * kCellPitch / kPx);
+        bar->setSingleStep(kCellPitch / kTwipsPerPixel);
+        bar->setPageStep(5 * kCellPitch / kTwipsPerPixel);
         bar->setEnabled(scroll);
     }
-    picture1_->move(30 / kPx, 330 / kPx);
+    picture1_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
 }
 
 void CrosswordWindow::redrawNow()
 {
     redrawPending_ = false;
-    const int side = (engine_.size() * kCellPitch + 100) / kPx;
+    const int side = (engine_.size() * kCellPitch + 100) / kTwipsPerPixel;
     if (picture1_->width() != side)
         layoutGrid();
     picture1_->cls();
@@ -485,7 +487,7 @@ void CrosswordWindow::countsChanged()
 void CrosswordWindow::showDifficulty()
 {
     const int level = engine_.difficultyLevel();
-    shape2_->setGeometry(1, 1, 30 * level / kPx, shape1_->height() - 2);
+    shape2_->setGeometry(1, 1, 30 * level / kTwipsPerPixel, shape1_->height() - 2);
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)
@@ -862,8 +864,8 @@ void CrosswordWindow::developerKey()
 std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
 {
     // Twips inside the drawn grid, whose boxes start 32 twips in.
-    const int x = pixel.x() * kPx - kGridMargin;
-    const int y = pixel.y() * kPx - kGridMargin;
+    const int x = pixel.x() * kTwipsPerPixel - kGridMargin;
+    const int y = pixel.y() * kTwipsPerPixel - kGridMargin;
     if (x < 0 || y < 0)
         return {0, 0};
     const int col = x / kCellPitch + 1, row = y / kCellPitch + 1;
@@ -874,8 +876,8 @@ std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
 
 QPoint CrosswordWindow::cellCentre(int row, int col) const
 {
-    return {((col - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kPx,
-            ((row - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kPx};
+    return {((col - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel,
+            ((row - 1) * kCellPitch + kGridMargin + kCellPitch / 2) / kTwipsPerPixel};
 }
 
 bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)

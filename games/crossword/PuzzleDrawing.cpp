@@ -2,6 +2,7 @@
 
 #include "games/crossword/CrosswordEngine.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 
 #include <QString>
 
@@ -12,7 +13,7 @@ namespace {
 constexpr double kPrintLeft = 750;
 constexpr double kPrintTop = 500;
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 void textAt(platform::Canvas& c, double x, double y, const QString& text)
 {

@@ -12,7 +12,7 @@ namespace {
 
 const char* const kPlaceText[] = {"", "1st", "2nd", "3rd", "LAST"};
 
-bool wholeNumber(const std::string& text, int lo, int hi, int& out)
+bool wholeNumberInRange(const std::string& text, int lo, int hi, int& out)
 {
     const auto n = platform::wholeNumber(text, 6);
     if (!n || *n < lo || *n > hi)
@@ -44,7 +44,7 @@ bool fourFlags(const std::string& line, std::array<int, kSeats>& out)
     if (items.size() < 5)
         return false;
     for (int s = 0; s < kSeats; ++s)
-        if (!wholeNumber(items[s + 1], 0, 1, out[s]))
+        if (!wholeNumberInRange(items[s + 1], 0, 1, out[s]))
             return false;
     return true;
 }
@@ -78,9 +78,9 @@ SettingsRead readSettings(std::string_view bytes)
     };
     const auto l1 = platform::readItems(lines[0]);
     int speed = 0;
-    if (l1.size() < 3 || !wholeNumber(l1[2], 0, 1, s.sound))
+    if (l1.size() < 3 || !wholeNumberInRange(l1[2], 0, 1, s.sound))
         return fail(1, "speed and sound expected");
-    if (!wholeNumber(l1[1], -99999, 999999, speed))
+    if (!wholeNumberInRange(l1[1], -99999, 999999, speed))
         return fail(1, "the speed is not a number");
     s.speed = (speed < 1 || speed > 30) ? 30 : speed;
     if (!fourTypes(lines[1], s.type, 1))
@@ -108,7 +108,7 @@ SettingsRead readSettings(std::string_view bytes)
                 cell = line.substr(2 * c, 2);
             const std::string t = platform::trim(cell);
             int sq = 0;
-            if (!t.empty() && !wholeNumber(t, 0, kSquares - 1, sq))
+            if (!t.empty() && !wholeNumberInRange(t, 0, kSquares - 1, sq))
                 return fail(7 + r, "column " + std::to_string(c) + " holds no square 0 to 91");
             if (sq == 0)
                 continue;
@@ -599,10 +599,10 @@ std::string Game::loadSavedGame(std::string_view bytes)
         return "the file is too short";
     int cp = 0, sp = 0, so = 0;
     auto l1 = platform::readItems(lines[0]);
-    if (l1.empty() || !wholeNumber(l1[0], 0, 3, cp))
+    if (l1.empty() || !wholeNumberInRange(l1[0], 0, 3, cp))
         return "line 1 holds no player 0 to 3";
     auto l2 = platform::readItems(lines[1]);
-    if (l2.size() < 2 || !wholeNumber(l2[0], 1, 30, sp) || !wholeNumber(l2[1], 0, 1, so))
+    if (l2.size() < 2 || !wholeNumberInRange(l2[0], 1, 30, sp) || !wholeNumberInRange(l2[1], 0, 1, so))
         return "line 2 holds no speed and sound";
     std::array<char, kSeats> ty{};
     std::array<int, kSeats> en{}, pa{};
@@ -626,7 +626,7 @@ std::string Game::loadSavedGame(std::string_view bytes)
             return "line " + std::to_string(6 + s) + " holds no four positions";
         for (int k = 0; k < kPieces; ++k) {
             int v = 0;
-            if ((k < 3 && t[3 * k + 2] != ',') || !wholeNumber(t.substr(3 * k, 2), 1, kSquares - 1, v) ||
+            if ((k < 3 && t[3 * k + 2] != ',') || !wholeNumberInRange(t.substr(3 * k, 2), 1, kSquares - 1, v) ||
                 (v > kHome && v != yardSquare(s, k)))
                 return "line " + std::to_string(6 + s) + " holds a position off the track";
             pos[s][k] = v;
@@ -649,8 +649,8 @@ std::string Game::loadSavedGame(std::string_view bytes)
             return "the square lines end early";
         const auto items = platform::readItems(lines[next]);
         int sq = 0, ow = 0, ct = 0;
-        if (items.size() < 4 || !wholeNumber(items[0], 0, kSquares - 1, sq) || !wholeNumber(items[1], 0, 3, ow) ||
-            !wholeNumber(items[2], 1, 4, ct))
+        if (items.size() < 4 || !wholeNumberInRange(items[0], 0, kSquares - 1, sq) || !wholeNumberInRange(items[1], 0, 3, ow) ||
+            !wholeNumberInRange(items[2], 1, 4, ct))
             return "line " + std::to_string(next + 1) + " is not a square line";
         if (sq != q || ow != b.owner(q) || ct != b.count(q))
             return "line " + std::to_string(next + 1) + " does not match the pieces' positions";

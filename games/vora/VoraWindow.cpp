@@ -8,6 +8,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
 
@@ -37,7 +38,7 @@ constexpr platform::Colour kLogColour[kSeats] = {platform::rgb(0, 0, 128), platf
 constexpr platform::Colour kButtonFace = platform::rgb(212, 208, 200);
 
 QColor qc(platform::Colour c) { return QColor(platform::redOf(c), platform::greenOf(c), platform::blueOf(c)); }
-QString q(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 QImage canvas()
 {
@@ -151,7 +152,7 @@ VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
         read = readSettings(*bytes);
     if (!read.settings) {
         platform::msgBox(QStringLiteral("The settings file %1 cannot be used: %2. Vora cannot start.")
-                             .arg(QString::fromStdString(path.string()), q(read.error)),
+                             .arg(QString::fromStdString(path.string()), qs(read.error)),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Critical, 1, this);
         return;
     }
@@ -382,7 +383,7 @@ void VoraWindow::refresh()
         const bool isHome = i == 57 || i == 63 || i == 69 || i == 75;
         const QImage pic = o >= 0 ? piece[o] : (isHome ? home : QImage());
         // A new caption is centred by the box's next redraw.
-        const QString cap = q(b.caption(i));
+        const QString cap = qs(b.caption(i));
         const bool newCaption = sq->Caption() != cap;
         if (newCaption)
             sq->SetCaption(cap);
@@ -395,14 +396,14 @@ void VoraWindow::refresh()
             sq->setVisible(game_.enabled[squareSeat(i)] != 0);
     }
     for (int s = 0; s < kSeats; ++s) {
-        info_[s]->setTitle(q(game_.frameCaption[s]));
+        info_[s]->setTitle(qs(game_.frameCaption[s]));
         info_[s]->setVisible(game_.enabled[s] != 0);
         typePic_[s]->setVisible(game_.enabled[s] != 0);
         const bool isHuman = game_.type[s] == 'H';
         typePic_[s]->SetPicture(isHuman ? human : computer);
         typePic_[s]->SetToolTipText(isHuman ? QStringLiteral("Human to play for this Player")
                                             : QStringLiteral("Computer to play for this Player"));
-        diceHead_[s]->setText(q(game_.diceHead[s]));
+        diceHead_[s]->setText(qs(game_.diceHead[s]));
         diceHead_[s]->setVisible(game_.diceHeadVisible[s]);
         for (int j = 0; j < 3; ++j) {
             dieImage_[3 * s + j]->setPixmap(dieImage(game_.shown[s][j]));
@@ -410,7 +411,7 @@ void VoraWindow::refresh()
         }
     }
     for (int r = 0; r < 7; ++r)
-        counts_[r]->setText(q(game_.countRow(r)));
+        counts_[r]->setText(qs(game_.countRow(r)));
     update();
 }
 
@@ -458,8 +459,8 @@ void VoraWindow::moveLine(int seat, const std::string& text)
 {
     refresh();
     const platform::Colour c = seat < 0 ? platform::rgb(0, 0, 0) : kLogColour[seat];
-    logLines_.emplace_back(q(text), static_cast<qint32>(c));
-    log_->Additem(q(text), 0, -1, QString(), static_cast<qint32>(c));
+    logLines_.emplace_back(qs(text), static_cast<qint32>(c));
+    log_->Additem(qs(text), 0, -1, QString(), static_cast<qint32>(c));
     log_->setTopIndex(-1);
 }
 
@@ -524,7 +525,7 @@ bool VoraWindow::loadFromDialog()
     const auto bytes = platform::readBytes(path.toStdString());
     const std::string error = bytes ? game_.loadSavedGame(*bytes) : std::string("it cannot be read");
     if (!error.empty()) {
-        platform::msgBox(QStringLiteral("The saved game %1 cannot be loaded: %2").arg(path, q(error)),
+        platform::msgBox(QStringLiteral("The saved game %1 cannot be loaded: %2").arg(path, qs(error)),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
         return false;
     }
@@ -597,7 +598,7 @@ void VoraWindow::showOption(int sq, const PieceOption& option)
 {
     targetMarker_->hide();
     stepMarker_->setGeometry(squares_[sq]->geometry());
-    stepMarker_->SetCaption(QStringLiteral("+") + q(twoDigits(option.steps)));
+    stepMarker_->SetCaption(QStringLiteral("+") + qs(twoDigits(option.steps)));
     stepMarker_->DrawCellpane();
     stepMarker_->show();
     stepMarker_->raise();

@@ -10,8 +10,10 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,12 +33,8 @@ namespace wordchain {
 
 namespace {
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using platform::qs;
 
-constexpr int kTwips = 15;
 // How long each placed word stays in view before the search goes on, so the
 // user can watch the layout fill; trials in between are not paced.
 constexpr int kPlacementMs = 30;
@@ -60,7 +58,7 @@ WordchainWindow::~WordchainWindow()
 
 void WordchainWindow::place(QWidget* w, int x, int y, int width, int height)
 {
-    w->setGeometry(x / kTwips, y / kTwips, width / kTwips, height / kTwips);
+    w->setGeometry(x / platform::kTwipsPerPixel, y / platform::kTwipsPerPixel, width / platform::kTwipsPerPixel, height / platform::kTwipsPerPixel);
 }
 
 void WordchainWindow::buildControls()
@@ -74,7 +72,7 @@ void WordchainWindow::buildControls()
     top->addSeparator();
     top->addAction(QStringLiteral("Exit"), this, &WordchainWindow::exitCommand);
     const int barHeight = menuBar_->sizeHint().height();
-    menuBar_->setGeometry(0, 0, values_.clientWidth / kTwips, barHeight);
+    menuBar_->setGeometry(0, 0, values_.clientWidth / platform::kTwipsPerPixel, barHeight);
 
     popup_ = new QMenu(this);
     const QStringList items = six ? QStringList{"Random Start", "Given Start", "-", "Cancel"}
@@ -85,8 +83,8 @@ void WordchainWindow::buildControls()
     }
 
     QWidget* body = new QWidget(this);
-    body->setGeometry(0, barHeight, values_.clientWidth / kTwips, values_.clientHeight / kTwips);
-    setFixedSize(values_.clientWidth / kTwips, values_.clientHeight / kTwips + barHeight);
+    body->setGeometry(0, barHeight, values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel);
+    setFixedSize(values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel + barHeight);
 
     picture2_ = new platform::Surface(body);
     picture2_->setFont(platform::screenFont(QStringLiteral("Courier New"), 16.5, true));
@@ -420,7 +418,7 @@ void WordchainWindow::printCommand()
 void WordchainWindow::paintPicture(platform::PrinterObject& printer, double x, double y, double scale)
 {
     const QImage image = picture2_->image();
-    printer.paintPicture(image, x, y, image.width() * kTwips * scale, image.height() * kTwips * scale);
+    printer.paintPicture(image, x, y, image.width() * platform::kTwipsPerPixel * scale, image.height() * platform::kTwipsPerPixel * scale);
 }
 
 void WordchainWindow::loadCommand()

@@ -4,6 +4,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/surface.h"
+#include "platform/units.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -23,7 +24,6 @@ constexpr platform::Colour kInk = platform::rgb(10, 10, 10);
 constexpr platform::Colour kPaper = platform::rgb(250, 250, 250);
 constexpr platform::Colour kGrey = platform::rgb(120, 120, 120);
 constexpr int kPanelLeft = 5500;
-constexpr int kTwips = 15;
 
 wordchain::MakerValues makerValues()
 {
@@ -40,7 +40,7 @@ wordchain::MakerValues makerValues()
 
 } // namespace
 
-SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), parent), geometry_(sixlock::geometry(kTwips, kTwips))
+SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), parent), geometry_(sixlock::geometry(platform::kTwipsPerPixel, platform::kTwipsPerPixel))
 {
     for (int i = 0; i < kHexagons; ++i) {
         auto* tag = new QLabel(QString::number(i + 1), picture2_);
@@ -54,8 +54,8 @@ SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), p
         paper.setColor(QPalette::Window, platform::toQColor(kPaper));
         tag->setPalette(paper);
         const QFontMetrics metrics(tag->font());
-        const QRect cell(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / kTwips,
-                         geometry_.labelTop[static_cast<std::size_t>(i + 1)] / kTwips, 228 / kTwips + 2, 228 / kTwips);
+        const QRect cell(geometry_.labelLeft[static_cast<std::size_t>(i + 1)] / platform::kTwipsPerPixel,
+                         geometry_.labelTop[static_cast<std::size_t>(i + 1)] / platform::kTwipsPerPixel, 228 / platform::kTwipsPerPixel + 2, 228 / platform::kTwipsPerPixel);
         QRect box(QPoint(0, 0), QSize(metrics.horizontalAdvance(tag->text()) + 4, metrics.height()));
         box.moveCenter(cell.center());
         tag->setGeometry(box);
@@ -107,7 +107,7 @@ void SixlockWindow::outline(int h, platform::Colour diagonals)
     const auto corners = geometry_.corners(h);
     std::vector<QPointF> points;
     for (const auto& c : corners)
-        points.emplace_back(c[0] * kTwips, c[1] * kTwips);
+        points.emplace_back(c[0] * platform::kTwipsPerPixel, c[1] * platform::kTwipsPerPixel);
     p.setFillStyle(platform::FillStyle::Solid);
     p.setFillColour(kPaper);
     p.setDrawWidth(3);

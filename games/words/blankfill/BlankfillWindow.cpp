@@ -10,6 +10,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/keys.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ std::filesystem::path listPath()
     return platform::findFile(platform::currentFolder(), kListName);
 }
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 } // namespace
 

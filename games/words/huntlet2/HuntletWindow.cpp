@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -33,10 +34,7 @@ constexpr gridx::Colour kCellColour = 0x0000C8; // RGB(200, 0, 0)
 constexpr gridx::Colour kLetterColour = 0xFFFFFF;
 constexpr gridx::Colour kSelectedColour = 0x008000;
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using platform::qs;
 
 // The command icons, drawn here: a simple symbol per command.
 QImage commandIcon(int member)

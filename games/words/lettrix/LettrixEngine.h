@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/random.h"
+#include "platform/units.h"
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ constexpr std::array<LinkRow, kHexagons + 1> kLinkTable{{
 // The board's geometry in whole screen pixels at 15 twips per pixel: S is half
 // a cell's width, H half its height.
 struct HexGeometry {
-    static constexpr int kTwipsPerPixel = 15;
+    static constexpr int kTwipsPerPixel = platform::kTwipsPerPixel;
     static constexpr double S = 20;
     static constexpr double H = 17;
     // Reference point (the numbered cell's left corner) of positions 1..15.

@@ -12,6 +12,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
 
@@ -32,7 +33,7 @@ using platform::twipsRect;
 namespace {
 
 constexpr int kYieldEveryMs = 30;
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 QString programFolderText()
 {

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -29,10 +30,7 @@ constexpr int kTilePixels = 38; // 575 twips
 constexpr platform::Colour kCentreFace = 0x050505;
 constexpr platform::Colour kCentreLetter = 0xF0F0F0;
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using platform::qs;
 
 // Acts on a release of any mouse button, as the box buttons do.
 template <typename F>

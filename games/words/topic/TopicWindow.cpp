@@ -9,6 +9,7 @@
 #include "platform/geometry.h"
 #include "platform/pace.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/text.h"
 
 #include <QAction>
@@ -28,7 +29,7 @@ using platform::twipsRect;
 namespace {
 
 const QString kTitle = QStringLiteral("Jestpick");
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+using platform::qs;
 
 // Limb lines in twips inside the figure frame, pose 0, 1, 2.
 struct Segment {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
@@ -36,10 +37,7 @@ const QString kTitle = QStringLiteral("Versewright");
 // Room for a window manager's title bar, which a window's size leaves out.
 constexpr int kTitleBarRoom = 30;
 
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+using platform::qs;
 
 QIcon triangleIcon(bool up)
 {

@@ -17,7 +17,7 @@ constexpr int kMin16 = -32768;
 
 // A whole number line as the runtime converts one: blanks around a number;
 // nullopt when it is no number or too large for 16 bits.
-std::optional<int> wholeNumber(const std::string& line)
+std::optional<int> roundedInt16(const std::string& line)
 {
     const std::string t = platform::trim(line);
     if (t.empty())
@@ -50,7 +50,7 @@ std::optional<bool> yesNo(const std::string& line)
         return true;
     if (platform::equalsNoCase(t, "False"))
         return false;
-    if (const auto n = wholeNumber(t))
+    if (const auto n = roundedInt16(t))
         return *n != 0;
     return std::nullopt;
 }
@@ -107,7 +107,7 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
     if (lexitrail) {
         if (!(line = next()))
             return false;
-        const auto width = wholeNumber(*line);
+        const auto width = roundedInt16(*line);
         if (!width)
             return fail("is not a whole number");
         s.digitWidth = *width;

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 QColor toColour(gridx::Colour c)
 {
