@@ -3,6 +3,8 @@
 // table backgrounds and the glide time from the speed bar. Std-only.
 #pragma once
 
+#include "platform/units.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -36,7 +38,7 @@ inline constexpr int kStripTwipsWide = 13836;
 inline constexpr int kStripTwipsHigh = 1464;
 inline constexpr double kMinCardFactor = 0.4;
 inline constexpr double kMaxCardFactor = 2.0;
-inline constexpr int kTwipsPerPixel = 15;
+using platform::kTwipsPerPixel;
 
 struct CardSize {
     double factor = 0.72;

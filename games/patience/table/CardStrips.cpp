@@ -3,6 +3,7 @@
 #include "games/patience/table/CardArt.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QImageReader>
 
@@ -17,7 +18,7 @@ namespace {
 
 int pixels(int twips)
 {
-    return static_cast<int>(std::lround(twips / static_cast<double>(kTwipsPerPixel)));
+    return platform::px(twips);
 }
 
 // Strip s from `folder` (any case of its name); null when it is missing or

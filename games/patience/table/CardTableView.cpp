@@ -3,6 +3,7 @@
 #include "games/patience/table/CardArt.h"
 #include "games/patience/table/CardGeometry.h"
 #include "platform/files.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +18,7 @@ namespace patience {
 
 int toPixels(double twips)
 {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+    return platform::px(twips);
 }
 
 int toTwips(int pixels)

@@ -33,7 +33,7 @@ std::string padLeft(std::string_view text, std::size_t width)
 }
 
 // A whole number written as a line holds it (blanks around allowed); else nullopt.
-std::optional<int> wholeNumber(std::string_view text)
+std::optional<int> wholeNumberUpTo6Digits(std::string_view text)
 {
     const auto n = platform::wholeNumber(text, 6);
     return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
@@ -143,7 +143,7 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
         if (std::optional<double> f = realNumber(lines[10]); f && *f >= kMinCardFactor && *f <= kMaxCardFactor)
             s.cardSizeFactor = *f;
     if (lines.size() > 11)
-        if (std::optional<int> p = wholeNumber(lines[11]); p && *p >= kSpeedFast && *p <= kSpeedSlow)
+        if (std::optional<int> p = wholeNumberUpTo6Digits(lines[11]); p && *p >= kSpeedFast && *p <= kSpeedSlow)
             s.speed = *p;
     if (lines.size() > 12) {
         const std::vector<std::string> parts = platform::split(platform::trim(lines[12]), " ");
@@ -152,7 +152,7 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
         for (const std::string& part : parts) {
             if (part.empty())
                 continue;
-            std::optional<int> n = wholeNumber(part);
+            std::optional<int> n = wholeNumberUpTo6Digits(part);
             if (!n)
                 ok = false;
             else
