@@ -7,11 +7,15 @@
 # GoogleTest headers. Measured on clean builds of the whole suite side by side,
 # optimised without debug information as scripts/configure builds: the shared
 # headers cut the compile steps by about a fifth. (With -g each header was some
-# 200 MB and made the build slower, not faster.) -DSUITE_UNITY=ON compiles
-# libraries as unity builds; it is off. Opting out, after the suite_*() call in
-# the module's CMakeLists.txt:
-# - a library whose files clash in one unity batch (helpers of the same name
-#   in anonymous namespaces):
+# 200 MB and made the build slower, not faster.)
+# Still, every compile pays a fixed price for its shared header, one to four
+# processor seconds even for an empty file: loading it (half of that is the
+# system's time, mapping and copying its pages) and instantiating anew the
+# templates its inline code uses. So SUITE_UNITY (on by default) compiles the
+# files of each library and test in batches that pay it once. Opting out,
+# after the suite_*() call in the module's CMakeLists.txt:
+# - a library or test whose files clash in one unity batch (helpers of the
+#   same name in anonymous namespaces):
 #     set_target_properties(<target> PROPERTIES UNITY_BUILD OFF)
 # - a file that must compile on its own, without the shared header:
 #     suite_skip_pch(<file> ...)
@@ -28,7 +32,7 @@ set(SUITE_ROOT ${CMAKE_SOURCE_DIR})
 set(SUITE_BIN ${CMAKE_BINARY_DIR}/bin)
 
 option(SUITE_PCH "Share one precompiled header per kind of target" ON)
-option(SUITE_UNITY "Compile each target's sources in unity batches" OFF)
+option(SUITE_UNITY "Compile each target's sources in unity batches" ON)
 
 # SUITE_SANITIZE_ALL (off by default; scripts/sanitize turns it on) builds
 # every target, precompiled headers included, with AddressSanitizer and UBSan,
@@ -70,9 +74,21 @@ set(SUITE_PCH_widgets ${SUITE_PCH_gui}
   <QtWidgets/QPushButton> <QtWidgets/QRadioButton> <QtWidgets/QScrollBar>
   <QtWidgets/QWidget>)
 set(SUITE_PCH_test ${SUITE_PCH_std} <gtest/gtest.h>)
-# Qt's test headers stay out: they read QT_TESTCASE_SOURCEDIR, which differs
-# by folder, so no shared header could hold them.
-set(SUITE_PCH_qttest ${SUITE_PCH_widgets} <QtCore/QTemporaryDir> <gtest/gtest.h>)
+# Window tests share Qt's test header too: it is a large part of every window
+# test's own parse. Qt's test library defines the test's source and build
+# folders (QT_TESTCASE_*) for QFINDTESTDATA, which no test here uses (they read
+# SUITE_TEST_DATA); as those differ by folder, no shared header could hold
+# QTest with them, so they are dropped. The header holds the parts of QTest
+# but not <QTest> itself, which a test still includes (a small rest): that one
+# reads QT_NETWORK_LIB, which some window tests define and others do not.
+set(SUITE_PCH_qttest ${SUITE_PCH_widgets} <QtCore/QTemporaryDir> <gtest/gtest.h>
+  <QtTest/qtestcase.h> <QtTest/qtestevent.h> <QtTest/qtesttouch.h> <QtTest/qtestdata.h>
+  <QtTest/qbenchmark.h>)
+if(TARGET Qt6::Test)
+  get_target_property(defs Qt6::Test INTERFACE_COMPILE_DEFINITIONS)
+  list(FILTER defs EXCLUDE REGEX "^QT_TESTCASE_")
+  set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${defs}")
+endif()
 
 # What a carrier links. GCC refuses a precompiled header when a macro defined
 # for it (Qt's QT_*_LIB and the like) is missing or different in the compile
@@ -82,7 +98,7 @@ set(SUITE_PCH_LIBS_std "")
 set(SUITE_PCH_LIBS_gui Qt6::Gui)
 set(SUITE_PCH_LIBS_widgets Qt6::Widgets)
 set(SUITE_PCH_LIBS_test GTest::gtest)
-set(SUITE_PCH_LIBS_qttest Qt6::Widgets GTest::gtest)
+set(SUITE_PCH_LIBS_qttest Qt6::Widgets Qt6::Test GTest::gtest)
 
 # Test sources compile at -O1 in optimised builds: they are mostly expanded
 # GoogleTest macros, which took half again as long at -O2, while the code they
@@ -109,20 +125,34 @@ endif()
 
 # suite_speed(target library|program|test): the shared precompiled header that
 # fits what the target links, chosen once every target exists (_suite_finish),
-# and for a library a unity build. Tests stay out of unity builds: GCC reports
-# a fixture in an anonymous namespace (-Wsubobject-linkage) in any file
-# compiled inside a unity batch. suite_library(), suite_program() and
-# suite_test() call this; a target made with plain add_library() may too.
+# and for a library or a test a unity build. In a batch each test file is an
+# included file, for which GCC reports a fixture in an anonymous namespace
+# (-Wsubobject-linkage, a check meant for headers), so that warning is off in
+# batched tests. suite_library(), suite_program() and suite_test() call this;
+# a target made with plain add_library() may too.
 function(suite_speed target role)
-  if(SUITE_UNITY AND role STREQUAL "library")
+  if(SUITE_UNITY AND role MATCHES "^(library|test)$")
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
   endif()
   if(role STREQUAL "test")
-    target_compile_options(${target} PRIVATE ${SUITE_TEST_OPTIMISE})
+    target_compile_options(${target} PRIVATE
+      $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>
+      ${SUITE_TEST_OPTIMISE})
   endif()
   set_property(TARGET ${target} PROPERTY SUITE_SPEED_ROLE ${role})
   set_property(GLOBAL APPEND PROPERTY SUITE_SPEED_TARGETS ${target})
 endfunction()
+
+# Targets whose files still share helper names (in anonymous namespaces), so
+# they compile file by file; a module may also say so itself, after its
+# suite_*() call: set_target_properties(<target> PROPERTIES UNITY_BUILD OFF).
+# Take a name out once its files' helpers have names of their own.
+set(SUITE_UNITY_OFF
+  catalyx_engine catalyx_engine_tests catalyx_window catalyx_tools
+  combolist_tests crossword_window effects_tests hex_engine_tests
+  kaleidra_bw_tools kaleidra_commands kaleidra_tools patience_core_tests
+  sudoku_engine_tests sudoku_window_tests tangrams_engine
+  viewer_mainlib_engine_tests)
 
 # suite_skip_pch(files...): these files of the current folder compile on their
 # own, without the shared precompiled header.
@@ -147,6 +177,15 @@ endfunction()
 # Sanitized builds (readers' corpus replays, the effects' sweeps): AddressSanitizer
 # and UBSan, stopping at the first report. They compile at -O1, the sanitizers'
 # usual level, which takes a third off their compiles (among the slowest here).
+# They are second copies of code the normal build compiles already, so
+# SUITE_SANITIZED_TESTS=OFF leaves them out: scripts/test does, and CI builds
+# and runs them in its clang step instead (scripts/check-clang --fuzz), beside
+# the fuzz targets of the same readers. Their CTest tests carry the label
+# `sanitized`; the target `sanitized_tests` builds them all.
+option(SUITE_SANITIZED_TESTS "Build the sanitized copies, corpus replays and sweeps" ON)
+if(SUITE_SANITIZED_TESTS)
+  add_custom_target(sanitized_tests)
+endif()
 set(SUITE_SANITIZE -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 set(SUITE_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
@@ -154,6 +193,9 @@ set(SUITE_SANITIZE_ENV "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1;UBSAN_OPTIO
 # sources as a static library built with the sanitizers (and any further
 # -fsanitize CHECKS); what links it is built and linked with them too.
 function(suite_sanitized_library name)
+  if(NOT SUITE_SANITIZED_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;CHECKS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})
   target_include_directories(${name} PUBLIC ${SUITE_ROOT})
@@ -167,6 +209,9 @@ endfunction()
 # [ENVIRONMENT ...]): a program in tests/ linking a sanitized library, run by
 # CTest (under TEST, else its own name) with the sanitizers' options.
 function(suite_sanitized_test name)
+  if(NOT SUITE_SANITIZED_TESTS)
+    return()
+  endif()
   cmake_parse_arguments(A "" "TEST" "SOURCES;LIBS;ARGS;ENVIRONMENT" ${ARGN})
   if(NOT A_TEST)
     set(A_TEST ${name})
@@ -177,7 +222,8 @@ function(suite_sanitized_test name)
   suite_warnings(${name})
   add_test(NAME ${A_TEST} COMMAND ${name} ${A_ARGS})
   set(env ${A_ENVIRONMENT} ${SUITE_SANITIZE_ENV})
-  set_tests_properties(${A_TEST} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  set_tests_properties(${A_TEST} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300 LABELS sanitized)
+  add_dependencies(sanitized_tests ${name})
 endfunction()
 
 # Whether the compiler builds libFuzzer targets (clang with its runtime); the
@@ -421,12 +467,18 @@ function(_suite_link_closure target out)
 endfunction()
 
 # Once every target exists:
+# - the targets of SUITE_UNITY_OFF compile file by file;
 # - engines (suite_library without QT) must not reach Qt's widgets: the window
 #   and engine stay apart, and an engine compiles without the widget headers;
 # - each target reuses the precompiled header that fits what it links: widget
 #   code or window tests when Qt6::Widgets is among its links, picture engines
 #   when Qt6::Gui is, else the std-only or GoogleTest one.
 function(_suite_finish)
+  foreach(target IN LISTS SUITE_UNITY_OFF)
+    if(TARGET ${target})
+      set_target_properties(${target} PROPERTIES UNITY_BUILD OFF)
+    endif()
+  endforeach()
   get_property(engines GLOBAL PROPERTY SUITE_ENGINES)
   get_property(targets GLOBAL PROPERTY SUITE_SPEED_TARGETS)
   foreach(target IN LISTS targets)
