@@ -1,6 +1,5 @@
 #include "files/ViewerState.h"
 
-#include "files/session.h"
 #include "files/view_kinds.h"
 
 namespace files {
@@ -53,15 +52,5 @@ std::string defaultTabExtensions(int slot)
     const char* list = kDefaultTabs[slot].extensions;
     return list ? std::string(list) : PictureExtensions();
 }
-
-Session& defaultSession()
-{
-    static Session session;
-    return session;
-}
-
-ViewerState& viewerState() { return defaultSession().state; }
-
-void resetViewerState() { defaultSession().state = defaultViewerState(); }
 
 } // namespace files
