@@ -61,6 +61,28 @@ QColor visibleOn(const QColor& colour, const QColor& back)
     return distance < 96 ? QColor(Qt::black) : colour;
 }
 
+// A frame of the window's left column: a group box listing its controls
+// from the top.
+QGroupBox* columnFrame(QWidget* central, QVBoxLayout* column, const QString& caption, const QString& tip)
+{
+    auto* g = new QGroupBox(caption, central);
+    g->setToolTip(tip);
+    g->setFixedWidth(px(1095) + 14);
+    auto* l = new QVBoxLayout(g);
+    l->setContentsMargins(4, 2, 4, 4);
+    l->setSpacing(2);
+    column->addWidget(g);
+    return g;
+}
+
+QPushButton* frameButton(QGroupBox* g, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, g);
+    b->setToolTip(tip);
+    g->layout()->addWidget(b);
+    return b;
+}
+
 QElapsedTimer& since()
 {
     static QElapsedTimer t;
@@ -210,24 +232,21 @@ void SumboxWindow::buildWindow()
     left->setSpacing(2);
     row->addLayout(left);
 
-    auto frame = [&](const QString& caption, const QString& tip) {
-        auto* g = new QGroupBox(caption, central);
-        g->setToolTip(tip);
-        g->setFixedWidth(px(1095) + 14);
-        auto* l = new QVBoxLayout(g);
-        l->setContentsMargins(4, 2, 4, 4);
-        l->setSpacing(2);
-        left->addWidget(g);
-        return g;
-    };
-    auto button = [](QGroupBox* g, const QString& caption, const QString& tip) {
-        auto* b = new QPushButton(caption, g);
-        b->setToolTip(tip);
-        g->layout()->addWidget(b);
-        return b;
-    };
+    buildSolveFrame(central, left);
+    buildSquareFrame(central, left);
+    buildLimitFrame(central, left);
+    buildCornerFrame(central, left);
+    buildDrawFrame(central, left);
+    buildColourFrame(central, left);
+    left->addStretch(1);
+    buildSolutionPane(central, row);
+    setCentralWidget(central);
+    connectCommands();
+}
 
-    QGroupBox* solve = frame(QStringLiteral("Solve"), {});
+void SumboxWindow::buildSolveFrame(QWidget* central, QVBoxLayout* column)
+{
+    QGroupBox* solve = columnFrame(central, column, QStringLiteral("Solve"), {});
     normal_ = new QRadioButton(QStringLiteral("Normal"), solve);
     normal_->setToolTip(QStringLiteral("Generate Sumbox using sequential number 1 to n*n where n=Grid Size"));
     variable_ = new QRadioButton(QStringLiteral("Variable"), solve);
@@ -235,38 +254,60 @@ void SumboxWindow::buildWindow()
     normal_->setChecked(true);
     solve->layout()->addWidget(normal_);
     solve->layout()->addWidget(variable_);
-    auto_ = button(solve, QStringLiteral("Auto"), QStringLiteral("Computer will generate Sumbox"));
-    manual_ = button(solve, QStringLiteral("Manual"), QStringLiteral("Show grid, user will create Sumbox"));
+    auto_ = frameButton(solve, QStringLiteral("Auto"), QStringLiteral("Computer will generate Sumbox"));
+    manual_ = frameButton(solve, QStringLiteral("Manual"), QStringLiteral("Show grid, user will create Sumbox"));
     iterations_ = new QLabel(solve);
     solve->layout()->addWidget(iterations_);
-    solveAgain_ = button(solve, QStringLiteral("Solve Again"), {});
+    solveAgain_ = frameButton(solve, QStringLiteral("Solve Again"), {});
     solveAgain_->setObjectName(QStringLiteral("SolveAgain"));
+}
 
-    QGroupBox* square = frame(QStringLiteral("Square"), QStringLiteral("Set the size of the grid"));
-    set4x4_ = button(square, QStringLiteral("4x4Set"), QStringLiteral("Generate 4x4 square with user specified top row values"));
-    random_ = button(square, QStringLiteral("Random"), QStringLiteral("Generate random size and sum values"));
+void SumboxWindow::buildSquareFrame(QWidget* central, QVBoxLayout* column)
+{
+    QGroupBox* square =
+        columnFrame(central, column, QStringLiteral("Square"), QStringLiteral("Set the size of the grid"));
+    set4x4_ = frameButton(square, QStringLiteral("4x4Set"),
+                          QStringLiteral("Generate 4x4 square with user specified top row values"));
+    random_ = frameButton(square, QStringLiteral("Random"), QStringLiteral("Generate random size and sum values"));
     square->layout()->addWidget(new QLabel(QStringLiteral("size"), square));
     sizeBox_ = new QLineEdit(QStringLiteral("3"), square);
     square->layout()->addWidget(sizeBox_);
     square->layout()->addWidget(new QLabel(QStringLiteral("sum"), square));
     sumBox_ = new QLineEdit(QStringLiteral("15"), square);
     square->layout()->addWidget(sumBox_);
+}
 
-    limitFrame_ = frame(QStringLiteral("Limit to 9"), QStringLiteral("Limit the value in each cell of the grid to maximum 9"));
+void SumboxWindow::buildLimitFrame(QWidget* central, QVBoxLayout* column)
+{
+    limitFrame_ = columnFrame(central, column, QStringLiteral("Limit to 9"),
+                              QStringLiteral("Limit the value in each cell of the grid to maximum 9"));
     limit_ = new QCheckBox(QStringLiteral("Yes"), limitFrame_);
     limitFrame_->layout()->addWidget(limit_);
+}
 
-    cornerFrame_ = frame(QStringLiteral("Corners"), QStringLiteral("Preset corner values for a solution"));
+void SumboxWindow::buildCornerFrame(QWidget* central, QVBoxLayout* column)
+{
+    cornerFrame_ = columnFrame(central, column, QStringLiteral("Corners"),
+                               QStringLiteral("Preset corner values for a solution"));
     corners_ = new QComboBox(cornerFrame_);
     corners_->addItem(QStringLiteral("any"));
     cornerFrame_->layout()->addWidget(corners_);
+}
 
-    QGroupBox* draw = frame(QStringLiteral("Draw"), {});
-    clear_ = button(draw, QStringLiteral("Clear"), QStringLiteral("Clear Vectors or Circles"));
-    circles_ = button(draw, QStringLiteral("Cricles"), QStringLiteral("Draw circles in proportion to values"));
-    vectors_ = button(draw, QStringLiteral("Vectors"), QStringLiteral("Connect values by lines in acsending order"));
+void SumboxWindow::buildDrawFrame(QWidget* central, QVBoxLayout* column)
+{
+    QGroupBox* draw = columnFrame(central, column, QStringLiteral("Draw"), {});
+    clear_ = frameButton(draw, QStringLiteral("Clear"), QStringLiteral("Clear Vectors or Circles"));
+    circles_ = frameButton(draw, QStringLiteral("Cricles"), QStringLiteral("Draw circles in proportion to values"));
+    vectors_ =
+        frameButton(draw, QStringLiteral("Vectors"), QStringLiteral("Connect values by lines in acsending order"));
+}
 
-    QGroupBox* colours = frame(QStringLiteral("Colors"), {});
+// A column per primary (its name, slider, value and swatch) over the mixed
+// colour and Show.
+void SumboxWindow::buildColourFrame(QWidget* central, QVBoxLayout* column)
+{
+    QGroupBox* colours = columnFrame(central, column, QStringLiteral("Colors"), {});
     auto* sliders = new QGridLayout;
     static const char* const kNames[3] = {"R", "G", "B"};
     for (int k = 0; k < 3; ++k) {
@@ -290,9 +331,13 @@ void SumboxWindow::buildWindow()
     mixed_->setFixedHeight(14);
     mixed_->setAutoFillBackground(true);
     colours->layout()->addWidget(mixed_);
-    show_ = button(colours, QStringLiteral("Show"), QStringLiteral("Fill grid with colors in proportion to values"));
-    left->addStretch(1);
+    show_ =
+        frameButton(colours, QStringLiteral("Show"), QStringLiteral("Fill grid with colors in proportion to values"));
+}
 
+// The grid and the drawing surface laid over it, in the Solution frame.
+void SumboxWindow::buildSolutionPane(QWidget* central, QHBoxLayout* row)
+{
     solution_ = new QGroupBox(QStringLiteral("Solution"), central);
     row->addWidget(solution_, 1);
     grid_ = new platform::Grid(solution_);
@@ -305,8 +350,10 @@ void SumboxWindow::buildWindow()
     solution_->installEventFilter(this);
     picture_ = new DrawingView(this, solution_);
     picture_->hide();
-    setCentralWidget(central);
+}
 
+void SumboxWindow::connectCommands()
+{
     connect(normal_, &QRadioButton::clicked, this, [this] { if (normal_->isChecked()) setSquareMode(1); });
     connect(variable_, &QRadioButton::clicked, this, [this] { if (variable_->isChecked()) setSquareMode(0); });
     connect(auto_, &QPushButton::clicked, this, &SumboxWindow::autoSolve);

@@ -17,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -24,6 +25,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QVBoxLayout;
 
 class SumboxWindow;
 
@@ -130,6 +132,14 @@ protected:
 
 private:
     void buildWindow();
+    void buildSolveFrame(QWidget* central, QVBoxLayout* column);
+    void buildSquareFrame(QWidget* central, QVBoxLayout* column);
+    void buildLimitFrame(QWidget* central, QVBoxLayout* column);
+    void buildCornerFrame(QWidget* central, QVBoxLayout* column);
+    void buildDrawFrame(QWidget* central, QVBoxLayout* column);
+    void buildColourFrame(QWidget* central, QVBoxLayout* column);
+    void buildSolutionPane(QWidget* central, QHBoxLayout* row);
+    void connectCommands();
     void buildMenus();
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, int number);
     void prepareGrid();

@@ -156,6 +156,23 @@ MazeWindow::~MazeWindow()
 
 void MazeWindow::buildControls()
 {
+    buildMenus();
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    central->setFixedSize(200, 6400 / 15 - menuBar()->sizeHint().height());
+    buildSpeedBar(central);
+    buildSizeButtons(central);
+    buildCommandButtons(central);
+    buildPlayOptions(central);
+    buildColourButtons(central);
+
+    status_ = new QLabel(central);
+    status_->setObjectName(QStringLiteral("Label2"));
+    status_->setGeometry(4, 402, 192, 16);
+}
+
+void MazeWindow::buildMenus()
+{
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Maze"));
     helpx_ = menu->addAction(QStringLiteral("Help"), this, [this] {
         if (!help_)
@@ -178,11 +195,10 @@ void MazeWindow::buildControls()
         about.exec();
     });
     exitx_ = menu->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+}
 
-    auto* central = new QWidget(this);
-    setCentralWidget(central);
-    central->setFixedSize(200, 6400 / 15 - menuBar()->sizeHint().height());
-
+void MazeWindow::buildSpeedBar(QWidget* central)
+{
     speedFrame_ = new QGroupBox(QStringLiteral("Speed"), central);
     speedFrame_->setObjectName(QStringLiteral("SpeedFrame"));
     speedFrame_->setGeometry(4, 4, 52, 176);
@@ -197,7 +213,10 @@ void MazeWindow::buildControls()
     auto* f = new QLabel(QStringLiteral("F"), speedFrame_);
     f->setGeometry(20, 156, 12, 14);
     connect(speed_, &QScrollBar::valueChanged, this, [this] { stepDelay_ = speed_->maximum() - speed_->value(); });
+}
 
+void MazeWindow::buildSizeButtons(QWidget* central)
+{
     sizeFrame_ = new QGroupBox(QStringLiteral("Maze Size"), central);
     sizeFrame_->setObjectName(QStringLiteral("PuSizeFrame"));
     sizeFrame_->setGeometry(62, 4, 134, 92);
@@ -213,7 +232,10 @@ void MazeWindow::buildControls()
         connect(b, &Cellpane::Click, this, [this, i] { sizeClicked(i); });
         sizeButtons_[static_cast<std::size_t>(i)] = b;
     }
+}
 
+void MazeWindow::buildCommandButtons(QWidget* central)
+{
     commands_ = new QGroupBox(QStringLiteral("Options"), central);
     commands_->setObjectName(QStringLiteral("Comands"));
     commands_->setGeometry(62, 98, 134, 94);
@@ -231,19 +253,30 @@ void MazeWindow::buildControls()
     connect(clear_, &Cellpane::Click, this, [this] { restartMaze(); });
     connect(showSol_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent& e) { showSolution(e.button == 2 ? 2 : 1); });
     connect(print_, &Cellpane::Click, this, [this] { printMaze(); });
+}
 
+void MazeWindow::buildPlayOptions(QWidget* central)
+{
     options_ = new QGroupBox(QStringLiteral("Play"), central);
     options_->setObjectName(QStringLiteral("Options"));
     options_->setGeometry(4, 194, 192, 74);
-    soundBox_ = new QCheckBox(QStringLiteral("Sound"), options_);
-    soundBox_->setToolTip(QStringLiteral("Set sound on/off"));
-    soundBox_->setGeometry(8, 16, 170, 18);
-    gridBox_ = new QCheckBox(QStringLiteral("Show Grid"), options_);
-    gridBox_->setToolTip(QStringLiteral("Show full maze"));
-    gridBox_->setGeometry(8, 34, 170, 18);
-    traceBox_ = new QCheckBox(QStringLiteral("Trace moves"), options_);
-    traceBox_->setToolTip(QStringLiteral("Leave trace behind user moves"));
-    traceBox_->setGeometry(8, 52, 170, 18);
+    struct Option {
+        QCheckBox* MazeWindow::*box;
+        const char* caption;
+        const char* tip;
+        int top;
+    };
+    static constexpr Option kOptions[] = {
+        {&MazeWindow::soundBox_, "Sound", "Set sound on/off", 16},
+        {&MazeWindow::gridBox_, "Show Grid", "Show full maze", 34},
+        {&MazeWindow::traceBox_, "Trace moves", "Leave trace behind user moves", 52},
+    };
+    for (const Option& o : kOptions) {
+        auto* box = new QCheckBox(QString::fromLatin1(o.caption), options_);
+        box->setToolTip(QString::fromLatin1(o.tip));
+        box->setGeometry(8, o.top, 170, 18);
+        this->*o.box = box;
+    }
     connect(soundBox_, &QCheckBox::clicked, this, [this] {
         soundOn_ = !soundOn_;
         if (soundOn_)
@@ -265,7 +298,11 @@ void MazeWindow::buildControls()
         speed_->setFocus();
     });
     connect(traceBox_, &QCheckBox::clicked, this, [this] { speed_->setFocus(); });
+}
 
+// A button per colour that can be set, each with its sample beside it.
+void MazeWindow::buildColourButtons(QWidget* central)
+{
     colourFrame_ = new QGroupBox(QStringLiteral("Colors"), central);
     colourFrame_->setObjectName(QStringLiteral("Frame1"));
     colourFrame_->setGeometry(4, 270, 192, 130);
@@ -285,10 +322,6 @@ void MazeWindow::buildControls()
         sample->setAutoFillBackground(true);
         samples_[static_cast<std::size_t>(i)] = sample;
     }
-
-    status_ = new QLabel(central);
-    status_->setObjectName(QStringLiteral("Label2"));
-    status_->setGeometry(4, 402, 192, 16);
 }
 
 void MazeWindow::playsound(const QString& name)

@@ -110,6 +110,12 @@ protected:
 
 private:
     void buildControls();
+    void buildMenus();
+    void buildSpeedBar(QWidget* central);
+    void buildSizeButtons(QWidget* central);
+    void buildCommandButtons(QWidget* central);
+    void buildPlayOptions(QWidget* central);
+    void buildColourButtons(QWidget* central);
     void playsound(const QString& name);
     void lockPanels(bool locked);
     void sizeCaption();

@@ -76,6 +76,9 @@ QImage handPicture()
 
 using platform::qs;
 
+// The font of the OK boxes and the command buttons.
+QFont commandFont() { return platform::screenFont(QStringLiteral("Arial"), 8.25); }
+
 QLabel* label(QWidget* parent, const char* name, const QString& text, const QRect& at, const QFont& font,
               const char* colour)
 {
@@ -125,10 +128,21 @@ void SumWindow::closeEvent(QCloseEvent* event)
 void SumWindow::buildControls()
 {
     setFixedSize(px(5190), px(4305));
-    const QFont numberFont = platform::screenFont(QStringLiteral("Arial"), 12, true);
-    const QFont signFont = platform::screenFont(QStringLiteral("Arial"), 15, true);
-    const QFont commandFont = platform::screenFont(QStringLiteral("Arial"), 8.25);
+    buildTargetFrame();
+    buildNumberBoxes();
+    buildRowSigns();
+    buildCommandButtons();
+    buildOperatorButtons();
+    buildResultLines();
 
+    // The panel last, so that it stands in front of the boxes once shown.
+    score1_ = new Score(this);
+    score1_->setGeometry(twipsRect(840, 1080, 3525, 1845));
+    score1_->hide();
+}
+
+void SumWindow::buildTargetFrame()
+{
     topFrame_ = new QFrame(this);
     topFrame_->setObjectName(QStringLiteral("TopFrame"));
     topFrame_->setFrameShape(QFrame::Box);
@@ -148,7 +162,13 @@ void SumWindow::buildControls()
     hand->SetPicBack(kWindow);
     hand->SetPicture(handPicture());
     hand->DrawCellpane();
+}
 
+// Box 0 is the target and 1..6 the dealt numbers, in the top frame; 7..11
+// are the rows' results and 12..21 their operands, two a row.
+void SumWindow::buildNumberBoxes()
+{
+    const QFont numberFont = platform::screenFont(QStringLiteral("Arial"), 12, true);
     for (int i = 0; i < 22; ++i) {
         QWidget* parent = i <= 6 ? static_cast<QWidget*>(topFrame_) : this;
         auto* c = new Cellpane(parent);
@@ -170,9 +190,13 @@ void SumWindow::buildControls()
         });
         numbers_[static_cast<std::size_t>(i)] = c;
     }
+}
 
-    // The operator, equals sign and OK of each row stand at the top of the
-    // row's first operand box.
+// The operator, equals sign and OK of each row stand at the top of the
+// row's first operand box.
+void SumWindow::buildRowSigns()
+{
+    const QFont signFont = platform::screenFont(QStringLiteral("Arial"), 15, true);
     for (int r = 1; r <= 5; ++r) {
         const int top = numbers_[static_cast<std::size_t>(2 * r + 10)]->y();
         opers_[static_cast<std::size_t>(r)] =
@@ -183,18 +207,21 @@ void SumWindow::buildControls()
         opers_[static_cast<std::size_t>(r + 5)]->setObjectName(QStringLiteral("Oper%1").arg(r + 5));
         auto* ok = new Cellpane(this);
         ok->setObjectName(QStringLiteral("Equals%1").arg(r));
-        ok->setFont(commandFont);
+        ok->setFont(commandFont());
         ok->SetCaption(QStringLiteral("OK"));
         ok->setGeometry(QRect(px(3540), top, px(420), px(345)));
         ok->DrawCellpane();
         connect(ok, &Cellpane::Click, this, [this, r] { okClicked(r); });
         equals_[static_cast<std::size_t>(r)] = ok;
     }
+}
 
-    auto command = [&](const char* name, const QString& caption, int y) {
+void SumWindow::buildCommandButtons()
+{
+    auto command = [this](const char* name, const QString& caption, int y) {
         auto* b = new Cellpane(this);
         b->setObjectName(QString::fromLatin1(name));
-        b->setFont(commandFont);
+        b->setFont(commandFont());
         b->SetCaption(caption);
         b->setGeometry(twipsRect(4050, y, 1050, 345));
         b->DrawCellpane();
@@ -221,7 +248,10 @@ void SumWindow::buildControls()
     connect(helpx_, &Cellpane::Click, this, [this] { showHelp(); });
     connect(aboutx_, &Cellpane::Click, this, [this] { showAbout(); });
     connect(exitx_, &Cellpane::Click, this, [this] { close(); });
+}
 
+void SumWindow::buildOperatorButtons()
+{
     auto* opFrame = new QFrame(this);
     opFrame->setObjectName(QStringLiteral("OperatorFrame"));
     opFrame->setFrameShape(QFrame::Box);
@@ -239,7 +269,11 @@ void SumWindow::buildControls()
         connect(b, &Cellpane::Click, this, [this, i] { chooseOperator(i); });
         clickOps_[static_cast<std::size_t>(i)] = b;
     }
+}
 
+// The sunken rule across the window and the result and error lines below it.
+void SumWindow::buildResultLines()
+{
     for (int k = 0; k < 2; ++k) {
         auto* line = new QFrame(this);
         line->setGeometry(px(120), px(3600 + 15 * k), px(5130 - 120), 1);
@@ -253,11 +287,6 @@ void SumWindow::buildControls()
                       twipsRect(120, 3720, 4980, 255), resultFont, "color: rgb(0,192,0);");
     errorText_ = label(this, "ErrorText", QString(), twipsRect(120, 3960, 4980, 285),
                        platform::screenFont(QStringLiteral("Arial"), 12, true), "color: rgb(255,0,0);");
-
-    // The panel last, so that it stands in front of the boxes once shown.
-    score1_ = new Score(this);
-    score1_->setGeometry(twipsRect(840, 1080, 3525, 1845));
-    score1_->hide();
 }
 
 void SumWindow::paintNumber(int box, int value, unsigned caption, unsigned back)

@@ -59,6 +59,12 @@ protected:
 
 private:
     void buildControls();
+    void buildTargetFrame();
+    void buildNumberBoxes();
+    void buildRowSigns();
+    void buildCommandButtons();
+    void buildOperatorButtons();
+    void buildResultLines();
     void paintNumber(int box, int value, unsigned caption, unsigned back);
     void paintStart();
     void clearRowsOnWindow();

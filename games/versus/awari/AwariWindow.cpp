@@ -108,6 +108,19 @@ AwariWindow::~AwariWindow() = default;
 
 void AwariWindow::buildBoard()
 {
+    buildPots();
+    buildBoardLabels();
+    buildArrowsAndFrame();
+    buildHand();
+    buildStatusLine();
+    buildStartBeadsBar();
+    buildMoveLog();
+}
+
+// Pots 0..5 the human's row, left to right, 6 the human's bank; 7..12 the
+// computer's row, right to left, 13 the computer's bank.
+void AwariWindow::buildPots()
+{
     for (int i = 0; i < 14; ++i) {
         auto* p = new Cellpane(this);
         p->setObjectName(QStringLiteral("Pots%1").arg(i));
@@ -144,7 +157,11 @@ void AwariWindow::buildBoard()
     // Bank counts stand on the pale empty-pot picture.
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
+}
 
+// The letters over the human's pots, the bank totals and the players' names.
+void AwariWindow::buildBoardLabels()
+{
     QFont letterFont = platform::defaultFont();
     letterFont.setBold(true);
     for (int c = 0; c < 6; ++c) {
@@ -155,31 +172,41 @@ void AwariWindow::buildBoard()
         potNames_[static_cast<std::size_t>(c)] = l;
     }
 
-    totalComputer_ = new QLabel(QStringLiteral("TOTAL"), this);
-    totalComputer_->setGeometry(twipsRect(60, 1110, 720, 255));
-    totalComputer_->setFont(letterFont);
-    totalComputer_->setAlignment(Qt::AlignCenter);
-    setLabelColour(totalComputer_, QColor(255, 0, 0));
-    totalComputer_->setToolTip(QStringLiteral("Total Beads accumulated by the Computer"));
-    totalHuman_ = new QLabel(QStringLiteral("TOTAL"), this);
-    totalHuman_->setGeometry(twipsRect(7170, 1110, 690, 255));
-    totalHuman_->setFont(letterFont);
-    totalHuman_->setAlignment(Qt::AlignCenter);
-    setLabelColour(totalHuman_, QColor(0, 160, 0));
-    totalHuman_->setToolTip(QStringLiteral("Total Beads accumulated by the Human player"));
+    struct SideLabel {
+        QLabel* AwariWindow::*kept; // null for a name the window never changes
+        const char* text;
+        int left, top, width;
+        Qt::Alignment alignment;
+        QRgb colour;
+        const char* tip;
+    };
+    static constexpr SideLabel kSideLabels[] = {
+        {&AwariWindow::totalComputer_, "TOTAL", 60, 1110, 720, Qt::AlignCenter, qRgb(255, 0, 0),
+         "Total Beads accumulated by the Computer"},
+        {&AwariWindow::totalHuman_, "TOTAL", 7170, 1110, 690, Qt::AlignCenter, qRgb(0, 160, 0),
+         "Total Beads accumulated by the Human player"},
+        // The alignment a label has by default.
+        {nullptr, "COMPUTER", 60, 60, 1300, Qt::AlignLeft | Qt::AlignVCenter, qRgb(128, 0, 0),
+         "Computer moves beades from RED pots, right to left"},
+        {nullptr, "HUMAN", 6480, 2400, 1300, Qt::AlignRight | Qt::AlignVCenter, qRgb(0, 160, 0),
+         "Human moves beades from GREEN pots, left to right"},
+    };
+    for (const SideLabel& s : kSideLabels) {
+        auto* l = new QLabel(QString::fromLatin1(s.text), this);
+        l->setGeometry(twipsRect(s.left, s.top, s.width, 255));
+        l->setFont(letterFont);
+        l->setAlignment(s.alignment);
+        setLabelColour(l, QColor(s.colour));
+        l->setToolTip(QString::fromLatin1(s.tip));
+        if (s.kept)
+            this->*s.kept = l;
+    }
+}
 
-    auto* label3 = new QLabel(QStringLiteral("COMPUTER"), this);
-    label3->setFont(letterFont);
-    label3->setGeometry(twipsRect(60, 60, 1300, 255));
-    setLabelColour(label3, QColor(128, 0, 0));
-    label3->setToolTip(QStringLiteral("Computer moves beades from RED pots, right to left"));
-    auto* label1 = new QLabel(QStringLiteral("HUMAN"), this);
-    label1->setFont(letterFont);
-    label1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label1->setGeometry(twipsRect(6480, 2400, 1300, 255));
-    setLabelColour(label1, QColor(0, 160, 0));
-    label1->setToolTip(QStringLiteral("Human moves beades from GREEN pots, left to right"));
-
+// Decoration: the arrows of the sowing direction, the board's frame and the
+// line between the rows.
+void AwariWindow::buildArrowsAndFrame()
+{
     auto* image1 = new QLabel(this);
     image1->setPixmap(QPixmap::fromImage(arrowPicture(false)));
     image1->setGeometry(twipsRect(900, 420, 480, 480));
@@ -187,19 +214,24 @@ void AwariWindow::buildBoard()
     image2->setPixmap(QPixmap::fromImage(arrowPicture(true)));
     image2->setGeometry(twipsRect(6480, 1680, 480, 480));
 
-    // Decoration: the board's frame and the line between the rows.
     auto* shape1 = new QFrame(this);
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape1->setGeometry(twipsRect(780, 225, 6360, 2175));
     shape1->lower();
+}
 
+void AwariWindow::buildHand()
+{
     hand_ = new Cellpane(this);
     hand_->setGeometry(twipsRect(0, 0, 375, 555));
     hand_->SetCaption(QString());
     hand_->SetPicture(handPicture());
     hand_->setFocusPolicy(Qt::NoFocus);
     hand_->hide();
+}
 
+void AwariWindow::buildStatusLine()
+{
     mess_ = new Cellpane(this);
     mess_->setGeometry(twipsRect(2160, 2760, 5670, 375));
     mess_->setFocusPolicy(Qt::NoFocus);
@@ -208,7 +240,10 @@ void AwariWindow::buildBoard()
     // from edge to edge over the button's bevel.
     mess_->setEnabled(false);
     connect(mess_, &Cellpane::Click, this, &AwariWindow::messClicked);
+}
 
+void AwariWindow::buildStartBeadsBar()
+{
     label2_ = new QLabel(this);
     label2_->setGeometry(twipsRect(90, 2760, 1950, 255));
     startBeads_ = new QScrollBar(Qt::Horizontal, this);
@@ -218,8 +253,11 @@ void AwariWindow::buildBoard()
     startBeads_->setFocusPolicy(Qt::NoFocus);
     startBeads_->setValue(3);
     connect(startBeads_, &QScrollBar::valueChanged, this, &AwariWindow::startBeadsChanged);
+}
 
-    // A plain move log: every button selects, no TopIndex, lines without pictures.
+// A plain move log: every button selects, no TopIndex, lines without pictures.
+void AwariWindow::buildMoveLog()
+{
     using LogBehaviour = controls::ComboList::Behaviour;
     movesList_ = new controls::ComboList(this, LogBehaviour{.menu = LogBehaviour::Menu::Never,
                                                             .topIndex = LogBehaviour::TopIndex::Absent,

@@ -81,6 +81,13 @@ protected:
 
 private:
     void buildBoard();
+    void buildPots();
+    void buildBoardLabels();
+    void buildArrowsAndFrame();
+    void buildHand();
+    void buildStatusLine();
+    void buildStartBeadsBar();
+    void buildMoveLog();
     void buildCommands();
 
     // Board display.

@@ -122,13 +122,32 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
     setFont(sansSerif(true));
     helpPage_ = std::make_unique<versus::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"));
 
+    buildMenus();
+    buildBoard();
+    buildSettingButtons();
+    buildCaptions();
+    buildCountColumns();
+    buildPalette();
+    buildAnswerHoles();
+    buildCommandButtons();
+    buildDragPicture();
+    platform::makeWindowFixed(*this);
+    refresh();
+}
+
+void CodepegWindow::buildMenus()
+{
     auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
     giveUp_ = gamex->addAction(QStringLiteral("Giveup"), this, &CodepegWindow::giveUp);
     about_ = gamex->addAction(QStringLiteral("About"), this, &CodepegWindow::showAbout);
     help_ = gamex->addAction(QStringLiteral("Help"), this, &CodepegWindow::showHelp);
     gamex->addSeparator();
     exit_ = gamex->addAction(QStringLiteral("Exit"), this, &CodepegWindow::exitCommand);
+}
 
+// The board and its four frames: palette, guess rows, answer, counts.
+void CodepegWindow::buildBoard()
+{
     central_ = new QWidget(this);
     central_->setFixedSize(platform::twipsToPixelsRounded(7875), platform::twipsToPixelsRounded(6630));
     setCentralWidget(central_);
@@ -141,7 +160,11 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
         f->setGeometry(twipsRect(kFrames[i][0], kFrames[i][1], kFrames[i][2], kFrames[i][3]));
         frames_[static_cast<size_t>(i)] = f;
     }
+}
 
+// The buttons that set the number of colours and of positions, with their labels.
+void CodepegWindow::buildSettingButtons()
+{
     maxColors_ = new codepeg::ReleaseButton(central_);
     maxColors_->setObjectName(QStringLiteral("MaxColors"));
     maxColors_->setGeometry(twipsRect(90, 240, 400, 320));
@@ -158,13 +181,26 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
         if (game_.positionButton(b))
             refresh();
     });
+}
 
-    makeLabel(QStringLiteral("PICK COLORS FROM HERE"), twipsRect(1890, 240, 2925, 255), central_);
-    makeLabel(QStringLiteral("PLACE YOUR GUESS HERE"), twipsRect(1890, 1380, 2925, 255), central_);
-    makeLabel(QStringLiteral("CORRECT"), twipsRect(270, 1170, 1155, 225), central_);
-    makeLabel(QStringLiteral("colors  positions"), twipsRect(120, 1440, 1395, 225), central_);
-    makeLabel(QStringLiteral("ANSWER"), twipsRect(3000, 5790, 1005, 255), central_);
+void CodepegWindow::buildCaptions()
+{
+    struct Caption {
+        const char* text;
+        int left, top, width, height;
+    };
+    static constexpr Caption kCaptions[] = {
+        {"PICK COLORS FROM HERE", 1890, 240, 2925, 255}, {"PLACE YOUR GUESS HERE", 1890, 1380, 2925, 255},
+        {"CORRECT", 270, 1170, 1155, 225},               {"colors  positions", 120, 1440, 1395, 225},
+        {"ANSWER", 3000, 5790, 1005, 255},
+    };
+    for (const Caption& c : kCaptions)
+        makeLabel(QString::fromLatin1(c.text), twipsRect(c.left, c.top, c.width, c.height), central_);
+}
 
+// Each guess row's two counts, white on black, and the rules between the rows.
+void CodepegWindow::buildCountColumns()
+{
     const QFont countFont = platform::screenFont(QStringLiteral("Arial"), 9.75, true);
     for (int r = 0; r < 10; ++r) {
         for (int column = 0; column < 2; ++column) {
@@ -190,7 +226,10 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
         pal.setColor(QPalette::Window, platform::toQColor(platform::sys::ButtonShadow, pal));
         line->setPalette(pal);
     }
+}
 
+void CodepegWindow::buildPalette()
+{
     for (int c = 0; c < codepeg::kColours; ++c) {
         auto* peg = new QLabel(central_);
         peg->setObjectName(QStringLiteral("Picture1_%1").arg(c));
@@ -200,7 +239,10 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
         peg->hide();
         palette_[static_cast<size_t>(c)] = peg;
     }
+}
 
+void CodepegWindow::buildAnswerHoles()
+{
     for (int k = 0; k < codepeg::kAnswerHoles; ++k) {
         auto* a = new QLabel(central_);
         a->setObjectName(QStringLiteral("answer%1").arg(k));
@@ -209,7 +251,11 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
         answer_[static_cast<size_t>(k)] = a;
     }
     answerShows_.fill(kEmpty);
+}
 
+// OK under the current row, and the end buttons that start the next game.
+void CodepegWindow::buildCommandButtons()
+{
     guessComplete_ = new QPushButton(QStringLiteral("OK"), central_);
     guessComplete_->setObjectName(QStringLiteral("GuessComplete"));
     guessComplete_->setFont(sansSerif(false));
@@ -223,15 +269,16 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
                               QColor(255, 64, 64), central_);
     connect(congText_, &QPushButton::clicked, this, &CodepegWindow::newGame);
     connect(failText_, &QPushButton::clicked, this, &CodepegWindow::newGame);
+}
 
+// The floating copy of a dragged peg; the pointer's events pass through it.
+void CodepegWindow::buildDragPicture()
+{
     dragColor_ = new QLabel(central_);
     dragColor_->setObjectName(QStringLiteral("DragColor"));
     dragColor_->resize(kPegPixels, kPegPixels);
     dragColor_->setAttribute(Qt::WA_TransparentForMouseEvents);
     dragColor_->hide();
-
-    platform::makeWindowFixed(*this);
-    refresh();
 }
 
 CodepegWindow::~CodepegWindow() = default;

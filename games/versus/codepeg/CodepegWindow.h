@@ -88,6 +88,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+    void buildBoard();
+    void buildSettingButtons();
+    void buildCaptions();
+    void buildCountColumns();
+    void buildPalette();
+    void buildAnswerHoles();
+    void buildCommandButtons();
+    void buildDragPicture();
     void newGame();
     void refresh();
     void setHoleLook(int h, int colour);

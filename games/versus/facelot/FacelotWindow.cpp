@@ -109,6 +109,9 @@ void whiteOnBlack(QLabel* label)
     label->setWordWrap(true);
 }
 
+// The font of the window's buttons, options and small labels.
+QFont controlFont() { return platform::screenFont(QStringLiteral("Arial"), 8.25); }
+
 QImage faceIcon()
 {
     QImage image(32, 32, QImage::Format_ARGB32);
@@ -134,20 +137,34 @@ FacelotWindow::FacelotWindow(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Facelot"));
     setFixedSize(platform::twipsToPixelsRounded(9855), platform::twipsToPixelsRounded(7665));
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
     setMouseTracking(true);
     installEventFilter(this);
 
+    buildBoard();
+    buildPlayerChoice();
+    buildCommandButtons();
+    buildQuestionFrame();
+    buildHoverFrame();
+    trackMouseOverFrames();
+    showFirstState();
+}
+
+void FacelotWindow::buildBoard()
+{
     board_ = new FaceBoard(game_, this);
     board_->setGeometry(twipsRect(0, 0, 10800, 8100));
     connect(board_, &FaceBoard::hovered, this, &FacelotWindow::hover);
+}
 
+void FacelotWindow::buildPlayerChoice()
+{
     playerNums_ = new QGroupBox(QStringLiteral("Players"), this);
     playerNums_->setGeometry(twipsRect(6852, 12, 2964, 840));
     const char* optionTexts[3] = {"Computer and You", "Computer only", "You only"};
     const char* optionTips[3] = {"Play against the computer", "Let computer guess your choice", "Only you play"};
     const QRect optionPlaces[3] = {twipsRect(90, 240, 1740, 270), twipsRect(90, 520, 1740, 270),
                                    twipsRect(1860, 240, 1050, 270)};
+    const QFont arial = controlFont();
     for (int i = 0; i < 3; ++i) {
         options_[i] = new QRadioButton(QString::fromLatin1(optionTexts[i]), playerNums_);
         options_[i]->setObjectName(QStringLiteral("Option%1").arg(i + 1));
@@ -156,9 +173,13 @@ FacelotWindow::FacelotWindow(QWidget* parent)
         options_[i]->setGeometry(optionPlaces[i]);
     }
     options_[0]->setChecked(true);
+}
 
+void FacelotWindow::buildCommandButtons()
+{
     commandFrame_ = new QGroupBox(this);
     commandFrame_->setGeometry(twipsRect(6852, 852, 2964, 1035));
+    const QFont arial = controlFont();
     auto button = [&](const char* text, const char* tip, int left, int top, const char* name) {
         auto* b = new QPushButton(QString::fromLatin1(text), commandFrame_);
         b->setObjectName(QString::fromLatin1(name));
@@ -185,10 +206,21 @@ FacelotWindow::FacelotWindow(QWidget* parent)
     });
     connect(command2_, &QPushButton::clicked, this, &QWidget::close);
     help_->installEventFilter(this);
+}
 
+// The question frame holds the player's panel and the computer's in one
+// place (one shows at a time) over the list of questions.
+void FacelotWindow::buildQuestionFrame()
+{
     questionFrame_ = new QGroupBox(QStringLiteral("Your Question"), this);
     questionFrame_->setGeometry(twipsRect(6852, 1884, 2964, 5760));
+    buildPlayerPanel();
+    buildComputerPanel();
+    buildQuestionList();
+}
 
+void FacelotWindow::buildPlayerPanel()
+{
     userQu_ = new QFrame(questionFrame_);
     userQu_->setObjectName(QStringLiteral("UserQu"));
     userQu_->setGeometry(twipsRect(96, 240, 2772, 1260));
@@ -204,11 +236,15 @@ FacelotWindow::FacelotWindow(QWidget* parent)
     replyText_->setGeometry(twipsRect(0, 540, 1000, 570));
     removeObjects_ = new QPushButton(userQu_);
     removeObjects_->setObjectName(QStringLiteral("Removeobjects"));
-    removeObjects_->setFont(arial);
+    removeObjects_->setFont(controlFont());
     removeObjects_->setGeometry(twipsRect(1092, 540, 1680, 570));
     removeObjects_->installEventFilter(this);
     connect(removeObjects_, &QPushButton::clicked, this, &FacelotWindow::removeNonMatching);
+}
 
+void FacelotWindow::buildComputerPanel()
+{
+    const QFont arial = controlFont();
     computerQuestion_ = new QFrame(questionFrame_);
     computerQuestion_->setObjectName(QStringLiteral("ComputerQuestion"));
     computerQuestion_->setGeometry(twipsRect(96, 240, 2772, 1260));
@@ -230,7 +266,10 @@ FacelotWindow::FacelotWindow(QWidget* parent)
     clickLabel_->setGeometry(twipsRect(1200, 840, 1500, 255));
     connect(answerY_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(answerN_, &QPushButton::clicked, this, [this] { answer(false); });
+}
 
+void FacelotWindow::buildQuestionList()
+{
     listFrame_ = new QGroupBox(QStringLiteral("List of questions"), questionFrame_);
     listFrame_->setGeometry(twipsRect(120, 1560, 2775, 2910));
     qtree_ = new platform::Grid(listFrame_);
@@ -247,25 +286,33 @@ FacelotWindow::FacelotWindow(QWidget* parent)
         if (row >= 0 && col >= 0)
             listClicked(row);
     });
+}
 
-    // The hover frame sits in the question frame's place but is the window's
-    // own child, so it reads clearly while the question frame is disabled.
+// The hover frame sits in the question frame's place but is the window's
+// own child, so it reads clearly while the question frame is disabled.
+void FacelotWindow::buildHoverFrame()
+{
     hoverFrame_ = new QGroupBox(this);
     hoverFrame_->setObjectName(QStringLiteral("HoverFrame"));
     hoverFrame_->setGeometry(twipsRect(6852 + 120, 1884 + 4530, 2760, 1140));
     hoverLabel_ = new QLabel(hoverFrame_);
     hoverLabel_->setAlignment(Qt::AlignCenter);
     hoverLabel_->setWordWrap(true);
-    hoverLabel_->setFont(arial);
+    hoverLabel_->setFont(controlFont());
     hoverLabel_->setGeometry(twipsRect(60, 240, 2640, 840));
     hoverFrame_->hide();
+}
 
+void FacelotWindow::trackMouseOverFrames()
+{
     for (QWidget* w : std::initializer_list<QWidget*>{commandFrame_, playerNums_, questionFrame_}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
+}
 
-    // Start-up.
+void FacelotWindow::showFirstState()
+{
     computerQuestion_->hide();
     state_ = 1;
     userQuestionText_->clear();

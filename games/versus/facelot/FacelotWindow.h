@@ -93,6 +93,16 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildBoard();
+    void buildPlayerChoice();
+    void buildCommandButtons();
+    void buildQuestionFrame();
+    void buildPlayerPanel();
+    void buildComputerPanel();
+    void buildQuestionList();
+    void buildHoverFrame();
+    void trackMouseOverFrames();
+    void showFirstState();
     bool loadFaceProfile(const facelot::ProfileName& name, QString& why);
     void startWithProfile(const facelot::ProfileName& chosen);
     static QString profileError(const facelot::ProfileName& name, const QString& why);

@@ -74,6 +74,30 @@ NimWindow::NimWindow(QWidget* parent)
     diskUp_ = QPixmap::fromImage(diskPicture(true));
     diskDown_ = QPixmap::fromImage(diskPicture(false));
 
+    buildMenus();
+    buildBoard();
+    buildNewGameButton();
+    buildScorePanel();
+
+    // Sounds come from the folder the program was started in.
+    soundFolder_ = QDir::currentPath();
+    if (!soundFolder_.endsWith(QLatin1Char('/')))
+        soundFolder_ += QLatin1Char('/');
+    pos_.lastCount = -1;
+    pos_.pileCount = 3;
+    selectedPile_ = -1;
+
+    buildTemplateAndHand();
+    buildPileSlots();
+
+    // Centre the row of piles and draw their sizes.
+    centrePiles();
+    drawNewSizes();
+    layoutPiles();
+}
+
+void NimWindow::buildMenus()
+{
     auto* game = menuBar()->addMenu(QStringLiteral("Game"));
     sizex_ = game->addAction(QStringLiteral("Size"), this, &NimWindow::sizeCommand);
     hintx_ = game->addAction(QStringLiteral("Hint"), this, &NimWindow::hintCommand);
@@ -85,7 +109,11 @@ NimWindow::NimWindow(QWidget* parent)
     aboutx_ = game->addAction(QStringLiteral("About"), this, &NimWindow::aboutCommand);
     game->addSeparator();
     exitx_ = game->addAction(QStringLiteral("Exit"), this, &NimWindow::exitCommand);
+}
 
+// The board fills the window under the menu bar; the piles stand in its frame.
+void NimWindow::buildBoard()
+{
     board_ = new QWidget(this);
     board_->setMouseTracking(true);
     board_->installEventFilter(this);
@@ -101,32 +129,33 @@ NimWindow::NimWindow(QWidget* parent)
     QPalette rectPal = rect_->palette();
     rectPal.setColor(QPalette::Window, platform::toQColor(platform::sys::ButtonFace));
     rect_->setPalette(rectPal);
+}
 
+void NimWindow::buildNewGameButton()
+{
     newgame_ = new Cellpane(board_);
     newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
     newgame_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
     versus::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
+}
 
-    // 1. The score panel's record for this game; this run's counters zeroed.
-    // The panel stands as low as the window lets it show whole: its place
-    // 3060 twips down would run it past the bottom edge.
+// The score panel's record for this game; this run's counters zeroed.
+// The panel stands as low as the window lets it show whole: its place
+// 3060 twips down would run it past the bottom edge.
+void NimWindow::buildScorePanel()
+{
     constexpr int kPanelHeight = 1875;
     const int panelTop = std::min(3060, twipsOf(board_->height()) - kPanelHeight);
     panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
                                                      QStringLiteral("nim"), QStringLiteral("Nim Help"),
                                                      QStringLiteral("nim.htm"));
+}
 
-    // 2. Sounds come from the folder the program was started in.
-    soundFolder_ = QDir::currentPath();
-    if (!soundFolder_.endsWith(QLatin1Char('/')))
-        soundFolder_ += QLatin1Char('/');
-    pos_.lastCount = -1;
-    pos_.pileCount = 3;
-    selectedPile_ = -1;
-
-    // 3. The hidden template disk, the hand and its label.
+// The hidden template disk, the hand and its label.
+void NimWindow::buildTemplateAndHand()
+{
     Disk tmpl;
     tmpl.image = new QLabel(board_);
     tmpl.image->setGeometry(twipsRect(930, 2445, kDiskSize, kDiskSize));
@@ -147,8 +176,11 @@ NimWindow::NimWindow(QWidget* parent)
     label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
     label1_->hide();
     rect_->lower();
+}
 
-    // 6. The nine label and bar slots.
+// The nine label and bar slots.
+void NimWindow::buildPileSlots()
+{
     const QFont picked = platform::screenFont(QStringLiteral("Arial"), 9.75, true, true);
     for (int slot = 0; slot < kMaxPiles; ++slot) {
         auto* bar = new SizeBar(board_);
@@ -169,11 +201,6 @@ NimWindow::NimWindow(QWidget* parent)
         count->hide();
         disksPicked_[static_cast<std::size_t>(slot)] = count;
     }
-
-    // 4. and 5.: centre the row of piles and draw their sizes.
-    centrePiles();
-    drawNewSizes();
-    layoutPiles();
 }
 
 NimWindow::~NimWindow() = default;

@@ -70,6 +70,12 @@ private:
         bool raised = false;
     };
 
+    void buildMenus();
+    void buildBoard();
+    void buildNewGameButton();
+    void buildScorePanel();
+    void buildTemplateAndHand();
+    void buildPileSlots();
     void playsound(const QString& name);
     void centrePiles();
     void layoutPiles();

@@ -86,8 +86,21 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     folder_ = platform::programFolder();
     auto* central = new QWidget(this);
     setCentralWidget(central);
+    QHBoxLayout* bar = buildCommandBar(central);
+    buildGrid(central);
+    buildWordBoxes(central);
+    buildTitleBox(central);
+    buildGridSizeBoxes(central);
+    buildFontBoxes(central);
+    layOut(central, bar);
+    showFirstPuzzle();
+    resize(760, 560);
+}
 
-    // The command bar, in the order of the bar from the left.
+// The command bar, in the order of the bar from the left; Set Grid size
+// stands in the row of size boxes instead.
+QHBoxLayout* HuntletWindow::buildCommandBar(QWidget* central)
+{
     auto* bar = new QHBoxLayout;
     bar->setSpacing(0);
     for (int member : {0, 12, 13, 1, 2, 3, 4, 5, 6, 11, 8, 9, 10}) {
@@ -108,14 +121,22 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     comBut_[7] = setSize;
     for (auto* b : comBut_)
         connect(b, &Cellpane::MouseUp, this, [this, b](const BoxMouseEvent&) { runCommand(b->toolTip()); });
+    return bar;
+}
 
+void HuntletWindow::buildGrid(QWidget* central)
+{
     grid1_ = new Gridx(central);
     grid1_->SetRowsHeight(300);
     grid1_->SetColsWidth(300);
     grid1_->SetGridInset(true);
     grid1_->SetGridColor2(0xFFFFFF);
     grid1_->SetFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+}
 
+// Two columns of fifteen word boxes; a space typed into a word is undone.
+void HuntletWindow::buildWordBoxes(QWidget* central)
+{
     puzConfig_ = new QGroupBox(QStringLiteral("Puzzle #"), central);
     auto* boxes = new QGridLayout(puzConfig_);
     boxes->setVerticalSpacing(1);
@@ -132,7 +153,10 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
         words_[static_cast<std::size_t>(k)] = e;
         boxes->addWidget(e, k % 15, k / 15);
     }
+}
 
+void HuntletWindow::buildTitleBox(QWidget* central)
+{
     topicList_ = new QComboBox(central);
     topicList_->setEditable(true);
     topicList_->setMinimumWidth(220);
@@ -144,7 +168,10 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
         ShowSelected(1);
         words_[0]->setFocus();
     });
+}
 
+void HuntletWindow::buildGridSizeBoxes(QWidget* central)
+{
     grdSize_ = new QLabel(central);
     grdSize_->setStyleSheet(QStringLiteral("QLabel { color: white; background: black; }"));
     grdSize_->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
@@ -153,7 +180,10 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     gridSizeNew_ = new QLineEdit(central);
     gridSizeNew_->setFixedWidth(40);
     gridSizeNew_->installEventFilter(this);
+}
 
+void HuntletWindow::buildFontBoxes(QWidget* central)
+{
     fonts_ = new QComboBox(central);
     QStringList families = QFontDatabase::families();
     families.sort(Qt::CaseInsensitive);
@@ -175,10 +205,15 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
         grid1_->SetFontSize(fsize_->currentText().trimmed().toDouble());
         SetGridHeightWidth();
     });
+}
 
+// The command bar over the title and word boxes on the left and, on the
+// right, the size and font boxes over the grid.
+void HuntletWindow::layOut(QWidget* central, QHBoxLayout* bar)
+{
     auto* sizeRow = new QHBoxLayout;
     sizeRow->addWidget(grdSize_);
-    sizeRow->addWidget(setSize);
+    sizeRow->addWidget(comBut_[7]);
     sizeRow->addWidget(gridSizeNew_);
     sizeRow->addWidget(fonts_);
     sizeRow->addWidget(fsize_);
@@ -197,7 +232,10 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     auto* all = new QVBoxLayout(central);
     all->addLayout(bar);
     all->addLayout(body, 1);
+}
 
+void HuntletWindow::showFirstPuzzle()
+{
     grid1_->SetBackColor(kCellColour);
     grid1_->SetForeColor(kLetterColour);
     LoadTitles();
@@ -207,7 +245,6 @@ HuntletWindow::HuntletWindow(QWidget* parent) : QMainWindow(parent)
     } else {
         ChangeGridSize(gridSize_);
     }
-    resize(760, 560);
 }
 
 HuntletWindow::~HuntletWindow()

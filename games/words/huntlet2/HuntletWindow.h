@@ -17,6 +17,7 @@ class Gridx;
 class HelpForm;
 class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 
@@ -55,6 +56,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QHBoxLayout* buildCommandBar(QWidget* central);
+    void buildGrid(QWidget* central);
+    void buildWordBoxes(QWidget* central);
+    void buildTitleBox(QWidget* central);
+    void buildGridSizeBoxes(QWidget* central);
+    void buildFontBoxes(QWidget* central);
+    void layOut(QWidget* central, QHBoxLayout* bar);
+    void showFirstPuzzle();
     void LoadTitles();
     void GetPuzzle(int n, const QString& title);
     void MakeGrid();

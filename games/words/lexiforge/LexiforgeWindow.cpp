@@ -39,6 +39,16 @@ void onRelease(Cellpane* box, QObject* context, F f)
     QObject::connect(box, &Cellpane::MouseUp, context, [f](const BoxMouseEvent&) { f(); });
 }
 
+// A command box of the window's one size and font.
+Cellpane* commandBox(const QString& caption, QWidget* parent)
+{
+    auto* b = new Cellpane(parent);
+    b->SetCaption(caption);
+    b->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
+    b->setFixedSize(96, 26);
+    return b;
+}
+
 } // namespace
 
 LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
@@ -46,15 +56,26 @@ LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
     folder_ = platform::programFolder();
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
-    auto box = [&](const QString& caption, QWidget* p) {
-        auto* b = new Cellpane(p);
-        b->SetCaption(caption);
-        b->setFont(arial);
-        b->setFixedSize(96, 26);
-        return b;
-    };
+    QFrame* tiles = buildTiles(central);
+    QGroupBox* preset = buildPresetFrame(central);
+    hintx_ = commandBox(QStringLiteral("Make Words"), central);
+    randomx_ = commandBox(QStringLiteral("Randomize"), central);
+    exity_ = commandBox(QStringLiteral("Exit"), central);
+    QGroupBox* dictionary = buildDictionaryFrame(central);
+    QGroupBox* minimum = buildMinimumFrame(central);
+    buildWordsFrame(central);
+    layOutColumns(central, tiles, preset, dictionary, minimum);
+    resize(420, 520);
 
+    buildMenus();
+    connectCommands();
+    setWindowTitle(QStringLiteral("Lexiforge - Dictionary Level %1").arg(dictLevel_));
+    randomLetters();
+}
+
+// Nine tiles in a 3 x 3 square; tile 0 stays hidden off the left edge.
+QFrame* LexiforgeWindow::buildTiles(QWidget* central)
+{
     auto* picture1 = new QFrame(central);
     picture1->setFixedSize(2 + 3 * kTilePixels + 4 * 2, 4 + 3 * kTilePixels);
     const QFont tileFont = platform::screenFont(QStringLiteral("Courier New"), 20.25, true);
@@ -73,20 +94,24 @@ LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
     tiles_[0]->hide();
     tiles_[5]->SetPicBack(kCentreFace);
     tiles_[5]->SetForeColor(kCentreLetter);
+    return picture1;
+}
 
+QGroupBox* LexiforgeWindow::buildPresetFrame(QWidget* central)
+{
     auto* presetFrame = new QGroupBox(QStringLiteral("Preset Letters"), central);
     text1_ = new QLineEdit(presetFrame);
     text1_->setMaxLength(20);
-    presetBoard_ = box(QStringLiteral("OK"), presetFrame);
+    presetBoard_ = commandBox(QStringLiteral("OK"), presetFrame);
     presetBoard_->setFixedWidth(40);
     auto* pl = new QHBoxLayout(presetFrame);
     pl->addWidget(text1_);
     pl->addWidget(presetBoard_);
+    return presetFrame;
+}
 
-    hintx_ = box(QStringLiteral("Make Words"), central);
-    randomx_ = box(QStringLiteral("Randomize"), central);
-    exity_ = box(QStringLiteral("Exit"), central);
-
+QGroupBox* LexiforgeWindow::buildDictionaryFrame(QWidget* central)
+{
     auto* dictFrame = new QGroupBox(QStringLiteral("Dictionary"), central);
     auto* dl = new QGridLayout(dictFrame);
     for (int i = 0; i < 3; ++i) {
@@ -100,59 +125,61 @@ LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
     label1_->setMinimumWidth(120);
     dl->addWidget(gf1_, 3, 0, Qt::AlignLeft);
     dl->addWidget(label1_, 4, 0);
+    return dictFrame;
+}
 
+QGroupBox* LexiforgeWindow::buildMinimumFrame(QWidget* central)
+{
     auto* minFrame = new QGroupBox(QStringLiteral("Minimum Word length"), central);
     text2_ = new QLineEdit(QStringLiteral("4"), minFrame);
     text2_->setMaximumWidth(50);
     auto* ml = new QHBoxLayout(minFrame);
     ml->addWidget(text2_);
     ml->addStretch();
+    return minFrame;
+}
 
+void LexiforgeWindow::buildWordsFrame(QWidget* central)
+{
     frame1_ = new QGroupBox(QStringLiteral("Words"), central);
     list1_ = new QListWidget(frame1_);
     list1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
     list1_->setMinimumWidth(180);
-    meaning_ = box(QStringLiteral("Meaning"), frame1_);
-    printx_ = box(QStringLiteral("Print"), frame1_);
+    meaning_ = commandBox(QStringLiteral("Meaning"), frame1_);
+    printx_ = commandBox(QStringLiteral("Print"), frame1_);
     auto* fl = new QVBoxLayout(frame1_);
     fl->addWidget(list1_, 1);
     auto* fb = new QHBoxLayout;
     fb->addWidget(meaning_);
     fb->addWidget(printx_);
     fl->addLayout(fb);
+}
 
+// The tiles and settings in a column on the left, the words filling the rest.
+void LexiforgeWindow::layOutColumns(QWidget* central, QFrame* tiles, QGroupBox* preset, QGroupBox* dictionary,
+                                    QGroupBox* minimum)
+{
     auto* left = new QVBoxLayout;
-    left->addWidget(picture1, 0, Qt::AlignHCenter);
-    left->addWidget(presetFrame);
+    left->addWidget(tiles, 0, Qt::AlignHCenter);
+    left->addWidget(preset);
     left->addWidget(hintx_, 0, Qt::AlignHCenter);
     left->addWidget(randomx_, 0, Qt::AlignHCenter);
     left->addWidget(exity_, 0, Qt::AlignHCenter);
-    left->addWidget(dictFrame);
-    left->addWidget(minFrame);
+    left->addWidget(dictionary);
+    left->addWidget(minimum);
     left->addStretch();
     auto* all = new QHBoxLayout(central);
     all->addLayout(left);
     all->addWidget(frame1_, 1);
-    resize(420, 520);
+}
 
+void LexiforgeWindow::buildMenus()
+{
     auto* game = menuBar()->addMenu(QStringLiteral("Game"));
     helpx_ = game->addAction(QStringLiteral("Help"));
     QAction* aboutx = game->addAction(QStringLiteral("About"));
     game->addSeparator();
     QAction* exitx = game->addAction(QStringLiteral("Exit"));
-
-    onRelease(presetBoard_, this, [this] { presetLetters(); });
-    onRelease(randomx_, this, [this] { randomLetters(); });
-    onRelease(hintx_, this, [this] { makeWords(); });
-    onRelease(meaning_, this, [this] { showMeaning(); });
-    onRelease(printx_, this, [this] { printWords(); });
-    onRelease(exity_, this, [this] { close(); });
-    for (int i = 0; i < 3; ++i)
-        connect(options_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on)
-                chooseLevel(i + 1);
-        });
-    connect(gf1_, &FNDialog::Click, this, &LexiforgeWindow::chooseCustomList);
     connect(helpx_, &QAction::triggered, this, [this] {
         message(QStringLiteral("Lexiforge Program makes words from a 9-letter grid.\r\n"
                                "Letter in the centre of the grid must be used in every word\r\n"
@@ -166,9 +193,23 @@ LexiforgeWindow::LexiforgeWindow(QWidget* parent) : QMainWindow(parent)
         form.exec();
     });
     connect(exitx, &QAction::triggered, this, &QWidget::close);
+}
 
-    setWindowTitle(QStringLiteral("Lexiforge - Dictionary Level %1").arg(dictLevel_));
-    randomLetters();
+// Made after the level option is checked, so that building the window chooses no list.
+void LexiforgeWindow::connectCommands()
+{
+    onRelease(presetBoard_, this, [this] { presetLetters(); });
+    onRelease(randomx_, this, [this] { randomLetters(); });
+    onRelease(hintx_, this, [this] { makeWords(); });
+    onRelease(meaning_, this, [this] { showMeaning(); });
+    onRelease(printx_, this, [this] { printWords(); });
+    onRelease(exity_, this, [this] { close(); });
+    for (int i = 0; i < 3; ++i)
+        connect(options_[static_cast<std::size_t>(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                chooseLevel(i + 1);
+        });
+    connect(gf1_, &FNDialog::Click, this, &LexiforgeWindow::chooseCustomList);
 }
 
 void LexiforgeWindow::showEvent(QShowEvent* event)

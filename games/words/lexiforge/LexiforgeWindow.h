@@ -11,6 +11,7 @@
 
 class Cellpane;
 class FNDialog;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    QFrame* buildTiles(QWidget* central);
+    QGroupBox* buildPresetFrame(QWidget* central);
+    QGroupBox* buildDictionaryFrame(QWidget* central);
+    QGroupBox* buildMinimumFrame(QWidget* central);
+    void buildWordsFrame(QWidget* central);
+    void layOutColumns(QWidget* central, QFrame* tiles, QGroupBox* preset, QGroupBox* dictionary, QGroupBox* minimum);
+    void buildMenus();
+    void connectCommands();
     bool readWordList();
     void message(const QString& text);
 

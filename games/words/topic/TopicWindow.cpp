@@ -114,33 +114,62 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setFixedSize(platform::twipsToPixelsRounded(9090), platform::twipsToPixelsRounded(7800));
     runMenu = [](QMenu& menu, const QPoint& at) { return menu.exec(at); };
 
+    buildFileBox();
+    buildCommandFrame();
+    buildItemColumns();
+    buildTopicList();
+    buildItemEditor();
+    buildItemMenu();
+    timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
+    timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
+    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"));
+    connectCommands();
+    showFirstTopic();
+}
+
+void TopicWindow::buildFileBox()
+{
     auto* frame2 = new QGroupBox(QStringLiteral("FILES"), this);
     frame2->setGeometry(twipsRect(120, 60, 2835, 675));
     combo2_ = new QComboBox(frame2);
     combo2_->setEditable(true);
     combo2_->setGeometry(twipsRect(120, 270, 2595, 315));
     connect(combo2_, &QComboBox::activated, this, [this](int index) { pickFile(combo2_->itemText(index)); });
+}
 
+// The stick figure and the command buttons, in their order of creation.
+void TopicWindow::buildCommandFrame()
+{
     auto* frame1 = new QGroupBox(QStringLiteral("COMMANDS"), this);
     frame1->setGeometry(twipsRect(120, 780, 2835, 2805));
     figure_ = new FigureFrame(frame1);
     figure_->setGeometry(twipsRect(120, 240, 780, 1185));
-    auto button = [frame1](const char* caption, double x, double y, double w, double h) {
-        auto* b = new Cellpane(frame1);
-        b->setGeometry(twipsRect(x, y, w, h));
-        b->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-        versus::setCaption(b, QString::fromLatin1(caption));
-        return b;
+    struct Command {
+        Cellpane* TopicWindow::*button;
+        const char* caption;
+        int left, top, width;
     };
-    command1_ = button("Save all Items", 1020, 240, 1695, 330);
-    command6_ = button("Print all Topics", 1020, 600, 1695, 330);
-    cellpane2_ = button("Clear", 1020, 960, 1695, 330);
-    command7_ = button("About", 1020, 1320, 1695, 330);
-    cellpane1_ = button("Help", 1020, 1680, 1695, 330);
-    command5_ = button("Exit", 120, 1560, 780, 330);
-    command3_ = button("Show a Topic", 120, 2040, 2595, 330);
-    command4_ = button("Show Topics continuously", 120, 2400, 2595, 330);
+    static constexpr Command kCommands[] = {
+        {&TopicWindow::command1_, "Save all Items", 1020, 240, 1695},
+        {&TopicWindow::command6_, "Print all Topics", 1020, 600, 1695},
+        {&TopicWindow::cellpane2_, "Clear", 1020, 960, 1695},
+        {&TopicWindow::command7_, "About", 1020, 1320, 1695},
+        {&TopicWindow::cellpane1_, "Help", 1020, 1680, 1695},
+        {&TopicWindow::command5_, "Exit", 120, 1560, 780},
+        {&TopicWindow::command3_, "Show a Topic", 120, 2040, 2595},
+        {&TopicWindow::command4_, "Show Topics continuously", 120, 2400, 2595},
+    };
+    for (const Command& c : kCommands) {
+        auto* b = new Cellpane(frame1);
+        b->setGeometry(twipsRect(c.left, c.top, c.width, 330));
+        b->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        versus::setCaption(b, QString::fromLatin1(c.caption));
+        this->*c.button = b;
+    }
+}
 
+void TopicWindow::buildItemColumns()
+{
     const QColor backs[5] = {QColor(192, 192, 255), QColor(192, 192, 192), QColor(128, 255, 128),
                              QColor(255, 192, 255), QColor(255, 192, 128)};
     const QRect places[5] = {twipsRect(3060, 60, 2835, 3525), twipsRect(6000, 60, 2835, 3525),
@@ -162,34 +191,41 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         frames_[static_cast<std::size_t>(i)] = f;
         lists_[static_cast<std::size_t>(i)] = l;
     }
+}
 
+void TopicWindow::buildTopicList()
+{
     combo1_ = new QComboBox(this);
     combo1_->setEditable(true);
     combo1_->setGeometry(twipsRect(120, 7260, 8620, 315));
-    {
-        QPalette pal = combo1_->palette();
-        pal.setColor(QPalette::Base, Qt::black);
-        pal.setColor(QPalette::Text, Qt::white);
-        combo1_->setPalette(pal);
-    }
+    QPalette pal = combo1_->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, Qt::white);
+    combo1_->setPalette(pal);
+}
 
+// The line edit laid over an item while it is edited; hidden until then.
+void TopicWindow::buildItemEditor()
+{
     txtEdit_ = new QLineEdit(lists_[0]->viewport());
     txtEdit_->setFrame(false);
     txtEdit_->setTextMargins(1, 0, 0, 0);
     txtEdit_->hide();
     txtEdit_->installEventFilter(this);
     connect(txtEdit_, &QLineEdit::textChanged, this, &TopicWindow::editorChanged);
+}
 
+void TopicWindow::buildItemMenu()
+{
     popup_ = new QMenu(this);
     editx_ = popup_->addAction(QStringLiteral("Edit"));
     addx_ = popup_->addAction(QStringLiteral("Add item"));
     delx_ = popup_->addAction(QStringLiteral("Delete item:"));
     cancelx_ = popup_->addAction(QStringLiteral("Cancel"));
+}
 
-    timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
-    timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
-    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"));
-
+void TopicWindow::connectCommands()
+{
     connect(command1_, &Cellpane::Click, this, [this] {
         StopContinuousShow();
         SaveItemFile();
@@ -215,8 +251,10 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
         else
             timer2_->start();
     });
+}
 
-    // Start-up.
+void TopicWindow::showFirstTopic()
+{
     figure_->HideFigure();
     fillFileList();
     if (!LoadItemFile(currentItemFile_))

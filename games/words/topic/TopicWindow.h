@@ -108,6 +108,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildFileBox();
+    void buildCommandFrame();
+    void buildItemColumns();
+    void buildTopicList();
+    void buildItemEditor();
+    void buildItemMenu();
+    void connectCommands();
+    void showFirstTopic();
     void fillFileList();
     bool LoadItemFile(const std::string& name);
     bool SaveItemFile();

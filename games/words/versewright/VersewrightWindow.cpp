@@ -39,6 +39,9 @@ constexpr int kTitleBarRoom = 30;
 
 using platform::qs;
 
+// The font of the frames and their buttons.
+QFont frameFont() { return platform::screenFont(QStringLiteral("Arial"), 8.25); }
+
 QIcon triangleIcon(bool up)
 {
     QPixmap pm(16, 12);
@@ -86,16 +89,37 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     folder_ = platform::programFolder();
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
-    auto makeButton = [&](const QString& caption, QWidget* parentWidget) {
-        auto* b = new QPushButton(caption, parentWidget);
-        b->setFont(arial);
-        buttons_.push_back(b);
-        return b;
-    };
+    QGroupBox* fileFrame = buildFileFrame(central);
+    QGroupBox* numFrame = buildNumberFrame(central);
+    QGroupBox* poemsFrame = buildPoemsFrame(central);
+    auto* grid = new QGridLayout(central);
+    grid->addWidget(fileFrame, 0, 0);
+    grid->addWidget(numFrame, 0, 1);
+    grid->addWidget(poemsFrame, 1, 0, 1, 2);
+    grid->setRowStretch(1, 1);
+    resize(660, 490);
 
+    buildMenus();
+    buildProfileWindow();
+    readProfilesFile(qs((folder_ / "words.txt").string()), true);
+    placeWindows();
+    form2_->show();
+}
+
+QPushButton* VersewrightWindow::addButton(const QString& caption, QWidget* parentWidget,
+                                          void (VersewrightWindow::*command)())
+{
+    auto* b = new QPushButton(caption, parentWidget);
+    b->setFont(frameFont());
+    buttons_.push_back(b);
+    connect(b, &QPushButton::clicked, this, command);
+    return b;
+}
+
+QGroupBox* VersewrightWindow::buildFileFrame(QWidget* central)
+{
     auto* fileFrame = new QGroupBox(QStringLiteral("Profile File"), central);
-    fileFrame->setFont(arial);
+    fileFrame->setFont(frameFont());
     label1_ = new QLabel(QStringLiteral("(no file)"), fileFrame);
     label1_->setFrameShape(QFrame::Box);
     label1_->setMinimumWidth(330);
@@ -107,16 +131,20 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     auto* fileGrid = new QGridLayout(fileFrame);
     fileGrid->addWidget(label1_, 0, 0, 1, 3);
     fileGrid->addWidget(profilesFrame, 0, 3, 2, 1);
-    auto* loadNew = makeButton(QStringLiteral("Load New"), fileFrame);
-    auto* update = makeButton(QStringLiteral("Update"), fileFrame);
-    auto* saveAs = makeButton(QStringLiteral("Save as"), fileFrame);
+    auto* loadNew = addButton(QStringLiteral("Load New"), fileFrame, &VersewrightWindow::loadNew);
+    auto* update = addButton(QStringLiteral("Update"), fileFrame, &VersewrightWindow::update);
+    auto* saveAs = addButton(QStringLiteral("Save as"), fileFrame, &VersewrightWindow::saveAs);
     fileGrid->addWidget(loadNew, 1, 0);
     fileGrid->addWidget(update, 1, 1);
     fileGrid->addWidget(saveAs, 1, 2);
+    return fileFrame;
+}
 
+QGroupBox* VersewrightWindow::buildNumberFrame(QWidget* central)
+{
     auto* numFrame = new QGroupBox(QStringLiteral("Profile Number"), central);
-    numFrame->setFont(arial);
-    auto* find = makeButton(QStringLiteral("Find"), numFrame);
+    numFrame->setFont(frameFont());
+    auto* find = addButton(QStringLiteral("Find"), numFrame, &VersewrightWindow::findProfile);
     profNum_ = new QLineEdit(QStringLiteral("1"), numFrame);
     profNum_->setMaximumWidth(60);
     next_ = new QPushButton(numFrame);
@@ -125,8 +153,8 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     previous_ = new QPushButton(numFrame);
     previous_->setIcon(triangleIcon(false));
     previous_->setToolTip(QStringLiteral("Previous profile"));
-    auto* add = makeButton(QStringLiteral("Add"), numFrame);
-    auto* remove = makeButton(QStringLiteral("Remove"), numFrame);
+    auto* add = addButton(QStringLiteral("Add"), numFrame, &VersewrightWindow::addProfile);
+    auto* remove = addButton(QStringLiteral("Remove"), numFrame, &VersewrightWindow::removeProfile);
     auto* numGrid = new QGridLayout(numFrame);
     numGrid->addWidget(find, 0, 0);
     numGrid->addWidget(profNum_, 1, 0);
@@ -134,15 +162,21 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     numGrid->addWidget(previous_, 1, 1);
     numGrid->addWidget(add, 0, 2);
     numGrid->addWidget(remove, 1, 2);
+    connect(next_, &QPushButton::clicked, this, [this] { profiles_.next(); showCurrent(); });
+    connect(previous_, &QPushButton::clicked, this, [this] { profiles_.previous(); showCurrent(); });
+    return numFrame;
+}
 
+QGroupBox* VersewrightWindow::buildPoemsFrame(QWidget* central)
+{
     auto* poemsFrame = new QGroupBox(QStringLiteral("Poems"), central);
-    poemsFrame->setFont(arial);
-    auto* thesaurus = makeButton(QStringLiteral("Thesaurus"), poemsFrame);
+    poemsFrame->setFont(frameFont());
+    auto* thesaurus = addButton(QStringLiteral("Thesaurus"), poemsFrame, &VersewrightWindow::thesaurus);
     text1_ = new QLineEdit(poemsFrame);
     text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
-    auto* compile = makeButton(QStringLiteral("Compile"), poemsFrame);
-    auto* save = makeButton(QStringLiteral("Save"), poemsFrame);
-    auto* print = makeButton(QStringLiteral("Print"), poemsFrame);
+    auto* compile = addButton(QStringLiteral("Compile"), poemsFrame, &VersewrightWindow::compile);
+    auto* save = addButton(QStringLiteral("Save"), poemsFrame, &VersewrightWindow::savePoems);
+    auto* print = addButton(QStringLiteral("Print"), poemsFrame, &VersewrightWindow::printPoems);
     poems_ = new QPlainTextEdit(poemsFrame);
     poems_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
     poems_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -157,32 +191,16 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     auto* poemsLayout = new QVBoxLayout(poemsFrame);
     poemsLayout->addLayout(top);
     poemsLayout->addWidget(poems_, 1);
+    return poemsFrame;
+}
 
-    auto* grid = new QGridLayout(central);
-    grid->addWidget(fileFrame, 0, 0);
-    grid->addWidget(numFrame, 0, 1);
-    grid->addWidget(poemsFrame, 1, 0, 1, 2);
-    grid->setRowStretch(1, 1);
-    resize(660, 490);
-
+void VersewrightWindow::buildMenus()
+{
     auto* menu = menuBar()->addMenu(QStringLiteral("Versewright"));
     helpx_ = menu->addAction(QStringLiteral("Help"));
     QAction* about = menu->addAction(QStringLiteral("About"));
     menu->addSeparator();
     exitx_ = menu->addAction(QStringLiteral("Exit"));
-
-    connect(loadNew, &QPushButton::clicked, this, &VersewrightWindow::loadNew);
-    connect(update, &QPushButton::clicked, this, &VersewrightWindow::update);
-    connect(saveAs, &QPushButton::clicked, this, &VersewrightWindow::saveAs);
-    connect(add, &QPushButton::clicked, this, &VersewrightWindow::addProfile);
-    connect(remove, &QPushButton::clicked, this, &VersewrightWindow::removeProfile);
-    connect(find, &QPushButton::clicked, this, &VersewrightWindow::findProfile);
-    connect(next_, &QPushButton::clicked, this, [this] { profiles_.next(); showCurrent(); });
-    connect(previous_, &QPushButton::clicked, this, [this] { profiles_.previous(); showCurrent(); });
-    connect(compile, &QPushButton::clicked, this, &VersewrightWindow::compile);
-    connect(save, &QPushButton::clicked, this, &VersewrightWindow::savePoems);
-    connect(print, &QPushButton::clicked, this, &VersewrightWindow::printPoems);
-    connect(thesaurus, &QPushButton::clicked, this, &VersewrightWindow::thesaurus);
     connect(helpx_, &QAction::triggered, this, [this] {
         if (!help_)
             help_ = new HelpForm(QStringLiteral("Versewright Help"));
@@ -198,7 +216,10 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
         form.exec();
     });
     connect(exitx_, &QAction::triggered, this, &VersewrightWindow::exitProgram);
+}
 
+void VersewrightWindow::buildProfileWindow()
+{
     form2_ = new ProfileWindow(this);
     connect(form2_, &ProfileWindow::edited, this, [this](const QString& text) {
         QString t = text;
@@ -206,12 +227,14 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
         profiles_.setText(profiles_.current(), t.toStdString());
         changed_ = true;
     });
+}
 
-    readProfilesFile(qs((folder_ / "words.txt").string()), true);
-    // Both windows whole on the screen from the start: the main window near
-    // the top left of the available area, the profile window beside it. Left
-    // to the window manager, the main window went below the profile window
-    // and past the screen's bottom edge.
+// Both windows whole on the screen from the start: the main window near the
+// top left of the available area, the profile window beside it. Left to the
+// window manager, the main window went below the profile window and past the
+// screen's bottom edge.
+void VersewrightWindow::placeWindows()
+{
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect avail = screen->availableGeometry();
         move(avail.topLeft() + QPoint(20, 20));
@@ -219,7 +242,6 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
         const QRect mainFrame(pos(), size() + QSize(0, kTitleBarRoom));
         form2_->move(platform::placeBeside(mainFrame, form2_->size() + QSize(0, kTitleBarRoom), avail, 20));
     }
-    form2_->show();
 }
 
 VersewrightWindow::~VersewrightWindow()

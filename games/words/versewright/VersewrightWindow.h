@@ -14,6 +14,7 @@
 
 class AboutForm;
 class HelpForm;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -80,6 +81,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A frame's command button, run by its click.
+    QPushButton* addButton(const QString& caption, QWidget* parentWidget, void (VersewrightWindow::*command)());
+    QGroupBox* buildFileFrame(QWidget* central);
+    QGroupBox* buildNumberFrame(QWidget* central);
+    QGroupBox* buildPoemsFrame(QWidget* central);
+    void buildMenus();
+    void buildProfileWindow();
+    void placeWindows();
     void showCurrent();
     bool refuseSemicolon();
     bool writeProfiles(const QString& path, bool spaced);
