@@ -41,7 +41,7 @@ const Program kPrograms[] = {
     {"Spanwright", make<SpanwrightWindow>},
     {"Kaleidra", make<kaleidra::FMain>},
     {"Octavel", make<OctavelWindow>},
-    {"Spinnel", make<spinnel::Form1>},
+    {"Spinnel", make<spinnel::SpinnelWindow>},
     {"Lexitrail",
      [] { return std::unique_ptr<QWidget>(std::make_unique<wordtiles::TileGameWindow>(wordtiles::Rules::Lexitrail())); }},
 };
