@@ -350,7 +350,14 @@ std::uint64_t runCase(const WorkerCase& c, std::vector<std::string>* progress)
 
 class WorkerChecksums : public ::testing::Test {
 protected:
-    void TearDown() override { setWorkerThreads(0); }
+    // The palette cases leave entries past the colour cube set: later tests
+    // must meet the palette the program starts with, whatever order they run in.
+    void TearDown() override
+    {
+        setWorkerThreads(0);
+        ReducedPalette = {};
+        PaletteReady = false;
+    }
 };
 
 TEST_F(WorkerChecksums, OneThreadAndManyGiveTheRecordedBytes)
