@@ -24,18 +24,18 @@ DesktopShell& desktopShell()
     return instance;
 }
 
-Shell* installed = nullptr;
+Shell* installedShell = nullptr;
 
 } // namespace
 
 Shell& shell()
 {
-    return installed ? *installed : desktopShell();
+    return installedShell ? *installedShell : desktopShell();
 }
 
 void setShell(Shell* replacement)
 {
-    installed = replacement;
+    installedShell = replacement;
 }
 
 QUrl desktopUrl(const QString& pathOrUrl)

@@ -86,7 +86,7 @@ private:
     bool used_ = false;
 };
 
-SoundPlayer* installed = nullptr;
+SoundPlayer* installedSoundPlayer = nullptr;
 MediaSoundPlayer* installedMedia = nullptr;
 
 } // namespace
@@ -113,12 +113,12 @@ void PlaySoundFile(const QString& path, int mode)
 SoundPlayer& soundPlayer()
 {
     static LoadingSoundPlayer instance;
-    return installed ? *installed : instance;
+    return installedSoundPlayer ? *installedSoundPlayer : instance;
 }
 
 void setSoundPlayer(SoundPlayer* replacement)
 {
-    installed = replacement;
+    installedSoundPlayer = replacement;
 }
 
 } // namespace platform

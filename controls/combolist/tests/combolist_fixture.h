@@ -39,6 +39,15 @@ inline const Behaviour kEnabledGatedLog{.menu = Menu::Never,
                                         .sortWhatSortsByData = false,
                                         .enabledGatesList = true};
 
+// The list's texts, first to last.
+inline QStringList textsOf(const ComboList& c)
+{
+    QStringList out;
+    for (int i = 0; i < c.ListCount(); ++i)
+        out << c.List(i);
+    return out;
+}
+
 class ComboFixture : public ::testing::Test {
 protected:
     void SetUp() override

@@ -17,14 +17,6 @@ using controls::MouseEvent;
 
 namespace {
 
-QStringList textsOf(const ComboList& c)
-{
-    QStringList out;
-    for (int i = 0; i < c.ListCount(); ++i)
-        out << c.List(i);
-    return out;
-}
-
 // Acts on the right-click menu once it is up, as a user would.
 void whenMenuOpens(std::function<void(QMenu*)> act)
 {

@@ -7,14 +7,6 @@ using controls::ComboListError;
 
 namespace {
 
-QStringList textsOf(const ComboList& c)
-{
-    QStringList out;
-    for (int i = 0; i < c.ListCount(); ++i)
-        out << c.List(i);
-    return out;
-}
-
 int errorOf(const std::function<void()>& f)
 {
     try {

@@ -12,7 +12,7 @@ namespace tangram {
 namespace {
 
 constexpr int kWork = 900; // working grid, pixels
-constexpr int kStart = 400;
+constexpr int kFirstPieceAt = 400; // where the first piece goes on the working grid
 
 struct Mask {
     std::vector<Pt> inside; // pixels strictly inside, relative to the origin
@@ -91,7 +91,7 @@ std::optional<Tangram1> makeShape(const Geometry& g, unsigned seed)
         std::swap(order[i], order[pick(i + 1)]);
     const bool compact = rnd.next() < 0.6;
 
-    put(order[0], kStart, kStart, pick(orientCount(order[0])));
+    put(order[0], kFirstPieceAt, kFirstPieceAt, pick(orientCount(order[0])));
     for (int i = 1; i < kPieces; ++i) {
         const int p = order[i];
         struct Cand {

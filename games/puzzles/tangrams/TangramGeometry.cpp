@@ -210,7 +210,7 @@ std::string shiftText(int pixels)
 }
 
 // Start places in plain units from the start origin.
-constexpr std::array<std::array<int, 2>, kPieces> kStart = {{
+constexpr std::array<std::array<int, 2>, kPieces> kStartPlaces = {{
     {-3, -3}, {1, -3}, {-3, 1}, {0, 1}, {2, 1}, {5, -3}, {4, 2},
 }};
 
@@ -219,7 +219,7 @@ constexpr std::array<std::array<int, 2>, kPieces> kStart = {{
 std::vector<std::string> makeHeader()
 {
     std::vector<std::string> lines;
-    for (const auto& s : kStart)
+    for (const auto& s : kStartPlaces)
         lines.push_back(std::to_string(s[0]) + "," + std::to_string(s[1]));
     for (int p = 0; p < kPieces; ++p) {
         const int n = orientCount(p);

@@ -11,20 +11,10 @@
 namespace effects::test {
 namespace {
 
-// Each pixel tells where it came from: red the column, green the row.
-QImage numbered(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            setPixel(image, x, y, rgb(x % 256, y % 256, 9));
-    return image;
-}
-
 TEST(EchoPicture, OneCopyAtHalfSizeSitsWhereHalvesRoundToEven)
 {
     // 201 x 101, shrink 50: a 100 x 50 copy at (round(50.5), round(25.5)) = (50, 26).
-    const QImage before = numbered(201, 101);
+    const QImage before = numberedPicture(201, 101, 9);
     Rig r(before);
     EchoPicture(r.frame, 1, 50, 0, 0, false);
     // The copy's first pixel: the picture's top left (nearest sampling of a
@@ -44,7 +34,7 @@ TEST(EchoPicture, OneCopyAtHalfSizeSitsWhereHalvesRoundToEven)
 
 TEST(EchoPicture, PhasingOffWalksTheCopiesOutFromTheCentre)
 {
-    const QImage before = numbered(101, 101);
+    const QImage before = numberedPicture(101, 101, 9);
     Rig still(before), walking(before);
     EchoPicture(still.frame, 2, 50, 10, 0, false);
     EchoPicture(walking.frame, 2, 50, 10, 0, true);
@@ -60,7 +50,7 @@ TEST(MozaicPicture, EdgeTilesSampleTheNearestPixelInside)
 {
     // Size 2 on 5 x 5: the tiles at column 4 and row 4 sample (5, ...) and
     // (..., 5), which lie outside; they take column 4 and row 4 instead.
-    const QImage before = numbered(5, 5);
+    const QImage before = numberedPicture(5, 5, 9);
     Rig r(before);
     MozaicPicture(r.frame, 0, 0, r.x2(), r.y2(), 2);
     for (int y = 0; y < 5; ++y)
@@ -130,7 +120,7 @@ TEST(Mosaics, ASizeBelowOneChangesNothing)
 
 TEST(EffectX, RowsZeroNineAndEighteenAtTenDegreesARow)
 {
-    const QImage before = numbered(40, 20);
+    const QImage before = numberedPicture(40, 20, 9);
     Rig r(before);
     EffectX(r.frame, 10, 100, 0);
     for (int x = 0; x < 40; ++x) {
@@ -151,7 +141,7 @@ TEST(EffectX, RowsZeroNineAndEighteenAtTenDegreesARow)
 
 TEST(EffectY, AbsoluteWavesNeverMoveAColumnUp)
 {
-    const QImage before = numbered(30, 25);
+    const QImage before = numberedPicture(30, 25, 9);
     Rig r(before);
     EffectY(r.frame, 6, 77, 1);
     bool someMoved = false;
@@ -180,7 +170,7 @@ TEST(WaveEffects, OtherModesKeepTheLastShiftWhichStartsAtZero)
 
 TEST(TilePicture, OneByOneRepaintsThePictureAndThreeByThreeLeavesTheStrip)
 {
-    const QImage before = numbered(100, 100);
+    const QImage before = numberedPicture(100, 100, 9);
     Rig one(before);
     TilePicture(one.frame, 1, 1);
     EXPECT_EQ(one.pic(), before);

@@ -36,6 +36,15 @@ QImage mixedPicture(int w, int h, std::uint32_t seed)
     return image;
 }
 
+QImage numberedPicture(int w, int h, int blue)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            setPixel(image, x, y, rgb(x % 256, y % 256, blue));
+    return image;
+}
+
 std::uint64_t checksum(const QImage& image)
 {
     std::uint64_t h = 0xcbf29ce484222325ull;

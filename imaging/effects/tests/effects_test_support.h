@@ -21,6 +21,9 @@ void setPixel(QImage& image, int x, int y, std::uint32_t colour);
 // A picture of one colour, and one of mixed colours drawn from `seed`.
 QImage plainPicture(int w, int h, std::uint32_t colour);
 QImage mixedPicture(int w, int h, std::uint32_t seed);
+// Each pixel tells where it came from: red the column, green the row (both
+// modulo 256), blue the value given.
+QImage numberedPicture(int w, int h, int blue);
 // 64-bit FNV-1a over the size and every pixel's colour.
 std::uint64_t checksum(const QImage& image);
 // Whether two images differ only at points where keep(x, y) is false.

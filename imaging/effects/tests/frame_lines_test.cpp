@@ -35,18 +35,9 @@ TEST(FrameSplits, NoColourSplitsIntoMinusOneMinusOneAndBlue255)
     }
 }
 
-QImage numbered(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            setPixel(image, x, y, rgb(x, y, 7));
-    return image;
-}
-
 TEST(FrameLines, RowAndColumnReadersFillTheBufferFromElementZero)
 {
-    Rig r(numbered(5, 3));
+    Rig r(numberedPicture(5, 3, 7));
     r.frame.LineBuffer.assign(6, 99);
     ReadPictureRow(r.frame, 2);
     for (int x = 0; x < 5; ++x)
@@ -62,7 +53,7 @@ TEST(FrameLines, RowAndColumnReadersFillTheBufferFromElementZero)
 
 TEST(FrameLines, ReadersOffThePictureGiveNoColourAndStopAtTheBufferEnd)
 {
-    Rig r(numbered(5, 3));
+    Rig r(numberedPicture(5, 3, 7));
     r.frame.LineBuffer.assign(2, 99);
     ReadPictureRow(r.frame, 1);
     EXPECT_EQ(r.frame.LineBuffer[1], static_cast<std::int32_t>(rgb(1, 1, 7)));

@@ -22,8 +22,8 @@
 namespace effects::test {
 namespace {
 
-constexpr std::int32_t kStrengths[] = {0, -1, 1, 2, 15, 100, -8, -10, 255, INT_MIN, INT_MAX, 40000};
-constexpr std::pair<int, int> kSizes[] = {{1, 1}, {2, 2}, {3, 3}, {1, 6}, {6, 1}, {5, 4}, {7, 6}};
+constexpr std::int32_t kFilterStrengths[] = {0, -1, 1, 2, 15, 100, -8, -10, 255, INT_MIN, INT_MAX, 40000};
+constexpr std::pair<int, int> kFilterSizes[] = {{1, 1}, {2, 2}, {3, 3}, {1, 6}, {6, 1}, {5, 4}, {7, 6}};
 
 // Fourth bytes set to a pattern, so a filter that touches them shows it.
 QImage marked(int w, int h, std::uint32_t seed)
@@ -65,12 +65,12 @@ TEST(NamedSweep, EveryFilterEverySizeAndStrength)
     LoggingHost host;
     NamedFilterEngine engine(host);
     platform::rng().setState(77);
-    for (auto [w, h] : kSizes) {
+    for (auto [w, h] : kFilterSizes) {
         const QImage picture = marked(w, h, static_cast<std::uint32_t>(w * 7 + h));
         for (const Wild& s : kWild) {
             engine.settings = {s.colour, s.value, s.max, s.intensity, s.crossX, s.crossY, s.threshold};
             for (int number = 0; number <= kNamedFilterCount + 1; ++number)
-                for (std::int32_t strength : kStrengths) {
+                for (std::int32_t strength : kFilterStrengths) {
                     QImage image = picture.copy();
                     engine.RunNamedFilter(number, image, strength);
                     ASSERT_EQ(image.size(), picture.size()) << number;
@@ -95,7 +95,7 @@ TEST(NamedSweep, EmptyPicture)
 
 TEST(NamedSweep, EveryKernelCode)
 {
-    for (auto [w, h] : kSizes)
+    for (auto [w, h] : kFilterSizes)
         for (int code : {INT_MIN, -1, 0, 1, 5, 12, 13, 16, 19, 20, 21, INT_MAX}) {
             LoggingHost host;
             const QImage picture = marked(w, h, 3);
@@ -117,7 +117,7 @@ TEST(NamedSweep, BevelsAndFramesWithWildSettings)
 {
     LoggingHost host;
     const float ks[] = {0, 1, 0.5f, -7, 1e30f, std::numeric_limits<float>::quiet_NaN()};
-    for (auto [w, h] : kSizes) {
+    for (auto [w, h] : kFilterSizes) {
         picture::PictureBox box;
         box.setPicture(marked(w, h, 5));
         for (std::int32_t tiles : {INT_MIN, -1, 0, 1, 3, 10, 5000, INT_MAX})
@@ -136,7 +136,7 @@ TEST(NamedSweep, BevelsAndFramesWithWildSettings)
 
 TEST(NamedSweep, RotationsOfOddAndEmptyBoxes)
 {
-    for (auto [w, h] : kSizes)
+    for (auto [w, h] : kFilterSizes)
         for (int angle : {INT_MIN, -270, -90, 0, 1, 45, 90, 180, 270, 359, 360, 450, INT_MAX}) {
             picture::PictureBox src;
             src.setPicture(mixedPicture(w, h, 2));

@@ -17,112 +17,92 @@
 
 #include "imaging/effects/effect_procedures.h"
 #include "imaging/effects/tests/effects_test_support.h"
+#include "imaging/effects/tests/sweep_table.h"
 #include "platform/random.h"
 
 namespace effects::test {
 namespace {
 
-enum class Target { Pic1, TempMem };
-// Which pixels an effect may change, by position on a w x h picture.
-using Reach = bool (*)(int x, int y, int w, int h);
-bool whole(int, int, int, int) { return true; }
-bool inner(int x, int y, int w, int h) { return x < w - 1 && y < h - 1; }
-bool innerFrom1(int x, int y, int w, int h) { return x >= 1 && y >= 1 && inner(x, y, w, h); }
-bool innerFrom2(int x, int y, int w, int h) { return x >= 2 && y >= 2 && inner(x, y, w, h); }
-bool aboveLastRow(int, int y, int, int h) { return y < h - 1; }
-
-struct Entry {
-    const char* name;
-    Target target;
-    Reach reach;
-    std::function<void(Rig&, int)> run; // variant 0 ordinary, 1.. wild
-};
-
-constexpr int kVariants = 6;
 const std::int32_t kLevels[kVariants] = {40, 0, -1, INT_MIN, INT_MAX, 40000};
 const double kStrengths[kVariants] = {5, 10, -100, 1e300, std::numeric_limits<double>::quiet_NaN(), 0};
-const std::uint32_t kColours[kVariants] = {rgb(0, 0, 192), 0, 0xFFFFFFFF, rgb(255, 255, 255), rgb(1, 2, 3), 0x80000005};
 const int kSizes16[kVariants] = {3, 0, -1, INT_MIN, INT_MAX, 1};
 
 QImage patternFor(int v) { return v == 2 ? QImage() : mixedPicture(v + 1, 2 * v + 1, 4); }
 
-#define REGION r.frame, 0, 0, r.x2(), r.y2()
-#define WHOLE r.frame, 0, 0, r.w(), r.h()
-
-const std::vector<Entry>& entries()
+const std::vector<SweepEntry>& procedureEntries()
 {
-    static const std::vector<Entry> list = {
-        {"BlendSolidColor", Target::Pic1, whole, [](Rig& r, int v) { BlendSolidColor(r.frame, kStrengths[v], kColours[v]); }},
-        {"MixGradient1", Target::Pic1, whole,
+    static const std::vector<SweepEntry> list = {
+        {"BlendSolidColor", Target::Pic1, reach::whole, [](Rig& r, int v) { BlendSolidColor(r.frame, kStrengths[v], kColours[v]); }},
+        {"MixGradient1", Target::Pic1, reach::whole,
          [](Rig& r, int v) { MixGradient1(r.frame, kStrengths[v], kColours[v], rgb(250, 0, 9), v % 2); }},
-        {"MixGradient2", Target::Pic1, whole,
+        {"MixGradient2", Target::Pic1, reach::whole,
          [](Rig& r, int v) { MixGradient2(r.frame, kStrengths[v], kColours[v], rgb(250, 0, 9), v % 3); }},
-        {"MixBoxGradient1", Target::Pic1, whole,
+        {"MixBoxGradient1", Target::Pic1, reach::whole,
          [](Rig& r, int v) { MixBoxGradient1(r.frame, kStrengths[v], rgb(9, 250, 0), kColours[v]); }},
-        {"MixBoxGradient2", Target::Pic1, whole,
+        {"MixBoxGradient2", Target::Pic1, reach::whole,
          [](Rig& r, int v) { MixBoxGradient2(r.frame, kStrengths[v], rgb(9, 250, 0), kColours[v]); }},
-        {"GCircle1", Target::Pic1, whole, [](Rig& r, int v) { GCircle1(r.frame, kStrengths[v], kColours[v], rgb(0, 90, 250)); }},
-        {"GCircle2", Target::Pic1, whole, [](Rig& r, int v) { GCircle2(r.frame, kStrengths[v], kColours[v], rgb(0, 90, 250)); }},
-        {"BlendWithPicture", Target::Pic1, whole,
+        {"GCircle1", Target::Pic1, reach::whole, [](Rig& r, int v) { GCircle1(r.frame, kStrengths[v], kColours[v], rgb(0, 90, 250)); }},
+        {"GCircle2", Target::Pic1, reach::whole, [](Rig& r, int v) { GCircle2(r.frame, kStrengths[v], kColours[v], rgb(0, 90, 250)); }},
+        {"BlendWithPicture", Target::Pic1, reach::whole,
          [](Rig& r, int v) { BlendWithPicture(r.frame, kStrengths[v], patternFor(v), v % 2 == 0); }},
-        {"BlendWithPattern", Target::Pic1, whole, [](Rig& r, int v) { BlendWithPattern(r.frame, kStrengths[v], patternFor(v)); }},
-        {"EchoPicture", Target::Pic1, whole,
+        {"BlendWithPattern", Target::Pic1, reach::whole, [](Rig& r, int v) { BlendWithPattern(r.frame, kStrengths[v], patternFor(v)); }},
+        {"EchoPicture", Target::Pic1, reach::whole,
          [](Rig& r, int v) { EchoPicture(r.frame, v == 0 ? 5 : kLevels[v], v == 0 ? 20 : kLevels[v], kSizes16[v] % 200, kSizes16[v] == INT_MIN ? INT_MAX : -kSizes16[v], v % 2 == 1); }},
-        {"MozaicPicture", Target::TempMem, whole, [](Rig& r, int v) { MozaicPicture(REGION, v == 0 ? 2 : kSizes16[v]); }},
-        {"Mozaic2", Target::Pic1, whole, [](Rig& r, int v) { Mozaic2(REGION, v == 0 ? 2 : kSizes16[v]); }},
-        {"EffectX", Target::Pic1, whole,
+        {"MozaicPicture", Target::TempMem, reach::whole, [](Rig& r, int v) { MozaicPicture(REGION, v == 0 ? 2 : kSizes16[v]); }},
+        {"Mozaic2", Target::Pic1, reach::whole, [](Rig& r, int v) { Mozaic2(REGION, v == 0 ? 2 : kSizes16[v]); }},
+        {"EffectX", Target::Pic1, reach::whole,
          [](Rig& r, int v) { EffectX(r.frame, kLevels[v], static_cast<float>(kStrengths[v] * 7), v % 3); }},
-        {"EffectY", Target::Pic1, whole,
+        {"EffectY", Target::Pic1, reach::whole,
          [](Rig& r, int v) { EffectY(r.frame, kLevels[v], static_cast<float>(kStrengths[v] * 7), v % 3); }},
-        {"KillColXGrad1", Target::Pic1, whole, [](Rig& r, int) { KillColXGrad1(WHOLE); }},
-        {"KillColXGrad3", Target::Pic1, whole, [](Rig& r, int) { KillColXGrad3(WHOLE); }},
-        {"KillColXGradRev1", Target::Pic1, whole, [](Rig& r, int) { KillColXGradRev1(WHOLE); }},
-        {"KillColXGradRev2", Target::Pic1, whole, [](Rig& r, int) { KillColXGradRev2(WHOLE); }},
-        {"KillColYGrad2", Target::Pic1, whole, [](Rig& r, int) { KillColYGrad2(WHOLE); }},
-        {"KillColYGradRev1", Target::Pic1, whole, [](Rig& r, int) { KillColYGradRev1(WHOLE); }},
-        {"KillColYGradRev3", Target::Pic1, whole,
+        {"KillColXGrad1", Target::Pic1, reach::whole, [](Rig& r, int) { KillColXGrad1(WHOLE); }},
+        {"KillColXGrad3", Target::Pic1, reach::whole, [](Rig& r, int) { KillColXGrad3(WHOLE); }},
+        {"KillColXGradRev1", Target::Pic1, reach::whole, [](Rig& r, int) { KillColXGradRev1(WHOLE); }},
+        {"KillColXGradRev2", Target::Pic1, reach::whole, [](Rig& r, int) { KillColXGradRev2(WHOLE); }},
+        {"KillColYGrad2", Target::Pic1, reach::whole, [](Rig& r, int) { KillColYGrad2(WHOLE); }},
+        {"KillColYGradRev1", Target::Pic1, reach::whole, [](Rig& r, int) { KillColYGradRev1(WHOLE); }},
+        {"KillColYGradRev3", Target::Pic1, reach::whole,
          [](Rig& r, int v) { KillColYGradRev3(r.frame, kSizes16[v], kSizes16[v], r.w(), r.h()); }},
-        {"TilePicture", Target::Pic1, whole,
+        {"TilePicture", Target::Pic1, reach::whole,
          [](Rig& r, int v) { TilePicture(r.frame, v == 0 ? 2 : kSizes16[v], v == 0 ? 3 : kLevels[v]); }},
-        {"Image3DFade", Target::TempMem, whole,
+        {"Image3DFade", Target::TempMem, reach::whole,
          [](Rig& r, int v) { Image3DFade(r.frame, r.host.TempMem(), kLevels[v], kColours[v], 0); }},
-        {"GammaCorrect", Target::TempMem, inner, [](Rig& r, int v) { GammaCorrect(REGION, kLevels[v] * (v == 0 ? 3 : 1)); }},
-        {"GrayScalePicture", Target::TempMem, whole, [](Rig& r, int v) { GrayScalePicture(REGION, kLevels[v]); }},
-        {"PhotoNegative", Target::TempMem, whole, [](Rig& r, int v) { PhotoNegative(REGION, kLevels[v]); }},
-        {"BurnPicture", Target::TempMem, whole, [](Rig& r, int v) { BurnPicture(REGION, kLevels[v] + (v == 0 ? 30 : 0)); }},
-        {"EngravePicture", Target::TempMem, inner, [](Rig& r, int v) { EngravePicture(REGION, kLevels[v]); }},
-        {"SolarizePicture", Target::TempMem, inner, [](Rig& r, int v) { SolarizePicture(REGION, kLevels[v] * (v == 0 ? 6 : 1)); }},
-        {"AquarelPicture", Target::TempMem, inner, [](Rig& r, int v) { AquarelPicture(REGION, kLevels[v]); }},
-        {"WetPaper", Target::TempMem, inner, [](Rig& r, int v) { WetPaper(REGION, kLevels[v]); }},
-        {"ContrastTone", Target::TempMem, whole, [](Rig& r, int v) { ContrastTone(REGION, kLevels[v]); }},
-        {"SaturatePicture", Target::TempMem, whole, [](Rig& r, int v) { SaturatePicture(REGION, kLevels[v]); }},
-        {"CircularEdge", Target::TempMem, whole, [](Rig& r, int v) { CircularEdge(REGION, kSizes16[v]); }},
-        {"RectangularEdge", Target::TempMem, whole, [](Rig& r, int v) { RectangularEdge(REGION, kSizes16[v]); }},
-        {"ContourPicture", Target::TempMem, innerFrom2,
+        {"GammaCorrect", Target::TempMem, reach::inner, [](Rig& r, int v) { GammaCorrect(REGION, kLevels[v] * (v == 0 ? 3 : 1)); }},
+        {"GrayScalePicture", Target::TempMem, reach::whole, [](Rig& r, int v) { GrayScalePicture(REGION, kLevels[v]); }},
+        {"PhotoNegative", Target::TempMem, reach::whole, [](Rig& r, int v) { PhotoNegative(REGION, kLevels[v]); }},
+        {"BurnPicture", Target::TempMem, reach::whole, [](Rig& r, int v) { BurnPicture(REGION, kLevels[v] + (v == 0 ? 30 : 0)); }},
+        {"EngravePicture", Target::TempMem, reach::inner, [](Rig& r, int v) { EngravePicture(REGION, kLevels[v]); }},
+        {"SolarizePicture", Target::TempMem, reach::inner, [](Rig& r, int v) { SolarizePicture(REGION, kLevels[v] * (v == 0 ? 6 : 1)); }},
+        {"AquarelPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { AquarelPicture(REGION, kLevels[v]); }},
+        {"WetPaper", Target::TempMem, reach::inner, [](Rig& r, int v) { WetPaper(REGION, kLevels[v]); }},
+        {"ContrastTone", Target::TempMem, reach::whole, [](Rig& r, int v) { ContrastTone(REGION, kLevels[v]); }},
+        {"SaturatePicture", Target::TempMem, reach::whole, [](Rig& r, int v) { SaturatePicture(REGION, kLevels[v]); }},
+        {"CircularEdge", Target::TempMem, reach::whole, [](Rig& r, int v) { CircularEdge(REGION, kSizes16[v]); }},
+        {"RectangularEdge", Target::TempMem, reach::whole, [](Rig& r, int v) { RectangularEdge(REGION, kSizes16[v]); }},
+        {"ContourPicture", Target::TempMem, reach::innerFrom2,
          [](Rig& r, int v) { ContourPicture(REGION, v == 0 ? 84 : kLevels[v], kColours[v]); }},
-        {"EmbossEdge", Target::TempMem, innerFrom1, [](Rig& r, int v) { EmbossEdge(REGION, kColours[v]); }},
-        {"EmbossEdgeMore", Target::TempMem, innerFrom1, [](Rig& r, int v) { EmbossEdgeMore(REGION, kColours[v]); }},
-        {"EngraveEdge", Target::TempMem, innerFrom1, [](Rig& r, int v) { EngraveEdge(REGION, kColours[v]); }},
-        {"EngraveEdgeMore", Target::TempMem, innerFrom2, [](Rig& r, int v) { EngraveEdgeMore(REGION, kColours[v]); }},
-        {"FlashPicture", Target::TempMem, inner, [](Rig& r, int v) { FlashPicture(REGION, kLevels[v]); }},
-        {"FlagPicture", Target::TempMem, aboveLastRow, [](Rig& r, int v) { FlagPicture(REGION, kLevels[v]); }},
-        {"HorzSlice", Target::TempMem, aboveLastRow, [](Rig& r, int v) { HorzSlice(REGION, kLevels[v]); }},
-        {"VertSlice", Target::TempMem, aboveLastRow, [](Rig& r, int v) { VertSlice(REGION, kLevels[v]); }},
-        {"RetroPaper", Target::TempMem, inner, [](Rig& r, int v) { RetroPaper(REGION, kLevels[v]); }},
-        {"SketchPaper", Target::TempMem, whole,
+        {"EmbossEdge", Target::TempMem, reach::innerFrom1, [](Rig& r, int v) { EmbossEdge(REGION, kColours[v]); }},
+        {"EmbossEdgeMore", Target::TempMem, reach::innerFrom1, [](Rig& r, int v) { EmbossEdgeMore(REGION, kColours[v]); }},
+        {"EngraveEdge", Target::TempMem, reach::innerFrom1, [](Rig& r, int v) { EngraveEdge(REGION, kColours[v]); }},
+        {"EngraveEdgeMore", Target::TempMem, reach::innerFrom2, [](Rig& r, int v) { EngraveEdgeMore(REGION, kColours[v]); }},
+        {"FlashPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { FlashPicture(REGION, kLevels[v]); }},
+        {"FlagPicture", Target::TempMem, reach::aboveLastRow, [](Rig& r, int v) { FlagPicture(REGION, kLevels[v]); }},
+        {"HorzSlice", Target::TempMem, reach::aboveLastRow, [](Rig& r, int v) { HorzSlice(REGION, kLevels[v]); }},
+        {"VertSlice", Target::TempMem, reach::aboveLastRow, [](Rig& r, int v) { VertSlice(REGION, kLevels[v]); }},
+        {"RetroPaper", Target::TempMem, reach::inner, [](Rig& r, int v) { RetroPaper(REGION, kLevels[v]); }},
+        {"SketchPaper", Target::TempMem, reach::whole,
          [](Rig& r, int v) { SketchPaper(REGION, v == 0 ? 20 : kLevels[v], kColours[v]); }},
-        {"BlurPicture", Target::TempMem, innerFrom1, [](Rig& r, int v) { BlurPicture(REGION, v == 0 ? 3 : kLevels[v]); }},
-        {"EmbossPicture", Target::TempMem, inner, [](Rig& r, int v) { EmbossPicture(REGION, kLevels[v]); }},
+        {"BlurPicture", Target::TempMem, reach::innerFrom1, [](Rig& r, int v) { BlurPicture(REGION, v == 0 ? 3 : kLevels[v]); }},
+        {"EmbossPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { EmbossPicture(REGION, kLevels[v]); }},
     };
     return list;
 }
 
-const QSize kSizes[] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {7, 5}, {6, 9}};
+const QSize kProcedureSizes[] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {7, 5}, {6, 9}};
 
 TEST(ProcedureSweep, NothingOutsideTheLoopsChangesAndProgressEndsClean)
 {
-    for (const Entry& e : entries())
-        for (QSize size : kSizes) {
+    for (const SweepEntry& e : procedureEntries())
+        for (QSize size : kProcedureSizes) {
             const QImage before = mixedPicture(size.width(), size.height(), 21);
             Rig r(before);
             r.host.values.clear();
@@ -146,7 +126,7 @@ TEST(ProcedureSweep, NothingOutsideTheLoopsChangesAndProgressEndsClean)
 
 TEST(ProcedureSweep, TwoRunsFromTheSameStartGiveTheSamePicture)
 {
-    for (const Entry& e : entries()) {
+    for (const SweepEntry& e : procedureEntries()) {
         QImage out[2][2];
         for (int run = 0; run < 2; ++run) {
             Rig r(mixedPicture(13, 11, 99));
@@ -162,7 +142,7 @@ TEST(ProcedureSweep, TwoRunsFromTheSameStartGiveTheSamePicture)
 
 TEST(ProcedureSweep, AnEmptyPictureChangesNothing)
 {
-    for (const Entry& e : entries())
+    for (const SweepEntry& e : procedureEntries())
         for (int v = 0; v < kVariants; ++v) {
             Rig r{QImage()};
             e.run(r, v);
@@ -174,8 +154,8 @@ TEST(ProcedureSweep, AnEmptyPictureChangesNothing)
 
 TEST(ProcedureSweep, WildSettingsNeitherCrashNorChangeTheSize)
 {
-    for (const Entry& e : entries())
-        for (QSize size : kSizes)
+    for (const SweepEntry& e : procedureEntries())
+        for (QSize size : kProcedureSizes)
             for (int v = 1; v < kVariants; ++v) {
                 const QImage before = mixedPicture(size.width(), size.height(), 5);
                 Rig r(before);
@@ -226,7 +206,7 @@ TEST(ProcedureSweep, SavesResultsToLookAtWhenAsked)
         GTEST_SKIP() << "SUITE_EFFECT_PNGS not set";
     QDir().mkpath(folder);
     ASSERT_TRUE(photo().save(QString("%1/00-start.png").arg(folder)));
-    for (const Entry& e : entries()) {
+    for (const SweepEntry& e : procedureEntries()) {
         Rig r(photo());
         platform::rng().setState(0x777);
         e.run(r, 0);

@@ -15,29 +15,15 @@
 
 #include "imaging/effects/effects.h"
 #include "imaging/effects/tests/effects_test_support.h"
+#include "imaging/effects/tests/sweep_table.h"
 #include "platform/random.h"
 
 namespace effects::test {
 namespace {
 
-// Which pixels an effect may change: all, all but the last column and row,
-// or those and the first column and row too.
-enum class Reach { Whole, Inner, InnerNoEdge };
-enum class Target { Pic1, TempMem };
-
-struct Entry {
-    const char* name;
-    Target target;
-    Reach reach;
-    // variant 0: ordinary settings; 1 and up: wild ones (see kVariants).
-    std::function<void(Rig&, int)> run;
-};
-
-constexpr int kVariants = 6;
 const std::int32_t kAmounts[kVariants] = {3, 0, -1, INT_MIN, INT_MAX, 40000};
 const int kDistances[kVariants] = {2, 0, -1, INT_MIN, INT_MAX, 1};
 const double kOpacities[kVariants] = {4, 10, -100, 1e300, std::numeric_limits<double>::quiet_NaN(), 0};
-const std::uint32_t kColours[kVariants] = {rgb(0, 0, 192), 0, 0xFFFFFFFF, rgb(255, 255, 255), rgb(1, 2, 3), 0x80000005};
 const int kModes[kVariants] = {1, -1, 7, 12, INT_MAX, INT_MIN};
 
 // Wild settings scaled without overflowing in the test itself.
@@ -50,106 +36,93 @@ int dist(int v, std::int64_t add)
     return static_cast<int>(std::clamp<std::int64_t>(kDistances[v] + add, INT_MIN, INT_MAX));
 }
 
-#define REGION r.frame, 0, 0, r.x2(), r.y2()
-#define WHOLE r.frame, 0, 0, r.w(), r.h()
-
-const std::vector<Entry>& entries()
+const std::vector<SweepEntry>& effectEntries()
 {
-    static const std::vector<Entry> list = {
-        {"KillComponent", Target::Pic1, Reach::Whole, [](Rig& r, int v) { KillComponent(REGION, kModes[v] % 3); }},
-        {"SwapComponent", Target::Pic1, Reach::Whole, [](Rig& r, int v) { SwapComponent(REGION, kModes[v]); }},
-        {"PhotoNegativeComp", Target::Pic1, Reach::Whole, [](Rig& r, int v) { PhotoNegativeComp(REGION, kModes[v]); }},
-        {"AdjustColor", Target::TempMem, Reach::Whole,
+    static const std::vector<SweepEntry> list = {
+        {"KillComponent", Target::Pic1, reach::whole, [](Rig& r, int v) { KillComponent(REGION, kModes[v] % 3); }},
+        {"SwapComponent", Target::Pic1, reach::whole, [](Rig& r, int v) { SwapComponent(REGION, kModes[v]); }},
+        {"PhotoNegativeComp", Target::Pic1, reach::whole, [](Rig& r, int v) { PhotoNegativeComp(REGION, kModes[v]); }},
+        {"AdjustColor", Target::TempMem, reach::whole,
          [](Rig& r, int v) { AdjustColor(REGION, static_cast<float>(kOpacities[v]), 20, -50); }},
-        {"ContrastPicture", Target::TempMem, Reach::Whole,
+        {"ContrastPicture", Target::TempMem, reach::whole,
          [](Rig& r, int v) { ContrastPicture(REGION, static_cast<float>(kOpacities[v])); }},
-        {"FlipX", Target::Pic1, Reach::Whole, [](Rig& r, int) { FlipX(r.frame); }},
-        {"FlipY", Target::Pic1, Reach::Whole, [](Rig& r, int) { FlipY(r.frame); }},
-        {"MirrorX", Target::Pic1, Reach::Whole, [](Rig& r, int) { MirrorX(r.frame); }},
-        {"MirrorXRev", Target::Pic1, Reach::Whole, [](Rig& r, int) { MirrorXRev(r.frame); }},
-        {"MirrorY", Target::Pic1, Reach::Whole, [](Rig& r, int) { MirrorY(r.frame); }},
-        {"MirrorYRev", Target::Pic1, Reach::Whole, [](Rig& r, int) { MirrorYRev(r.frame); }},
-        {"HoldRed", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldRed(REGION); }},
-        {"HoldGreen", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldGreen(REGION); }},
-        {"HoldBlue", Target::Pic1, Reach::Inner, [](Rig& r, int) { HoldBlue(REGION); }},
-        {"NeonPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { NeonPicture(REGION, amt(v, 10)); }},
-        {"DiffusePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { DiffusePicture(REGION, kAmounts[v]); }},
-        {"ErodePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { ErodePicture(REGION, kAmounts[v]); }},
-        {"BlowPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { BlowPicture(REGION, kAmounts[v]); }},
-        {"AddNoisePicture", Target::TempMem, Reach::InnerNoEdge,
+        {"FlipX", Target::Pic1, reach::whole, [](Rig& r, int) { FlipX(r.frame); }},
+        {"FlipY", Target::Pic1, reach::whole, [](Rig& r, int) { FlipY(r.frame); }},
+        {"MirrorX", Target::Pic1, reach::whole, [](Rig& r, int) { MirrorX(r.frame); }},
+        {"MirrorXRev", Target::Pic1, reach::whole, [](Rig& r, int) { MirrorXRev(r.frame); }},
+        {"MirrorY", Target::Pic1, reach::whole, [](Rig& r, int) { MirrorY(r.frame); }},
+        {"MirrorYRev", Target::Pic1, reach::whole, [](Rig& r, int) { MirrorYRev(r.frame); }},
+        {"HoldRed", Target::Pic1, reach::inner, [](Rig& r, int) { HoldRed(REGION); }},
+        {"HoldGreen", Target::Pic1, reach::inner, [](Rig& r, int) { HoldGreen(REGION); }},
+        {"HoldBlue", Target::Pic1, reach::inner, [](Rig& r, int) { HoldBlue(REGION); }},
+        {"NeonPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { NeonPicture(REGION, amt(v, 10)); }},
+        {"DiffusePicture", Target::TempMem, reach::inner, [](Rig& r, int v) { DiffusePicture(REGION, kAmounts[v]); }},
+        {"ErodePicture", Target::TempMem, reach::inner, [](Rig& r, int v) { ErodePicture(REGION, kAmounts[v]); }},
+        {"BlowPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { BlowPicture(REGION, kAmounts[v]); }},
+        {"AddNoisePicture", Target::TempMem, reach::innerFrom1,
          [](Rig& r, int v) { AddNoisePicture(REGION, amt(v, 10)); }},
-        {"FogPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FogPicture(REGION, amt(v, 5)); }},
-        {"FreezePicture", Target::TempMem, Reach::InnerNoEdge,
+        {"FogPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { FogPicture(REGION, amt(v, 5)); }},
+        {"FreezePicture", Target::TempMem, reach::innerFrom1,
          [](Rig& r, int v) { FreezePicture(REGION, amt(v, 20)); }},
-        {"ColorEffect0", Target::Pic1, Reach::Inner, [](Rig& r, int v) { ColorEffect(REGION, v == 0 ? 0 : kModes[v]); }},
-        {"ColorEffect4", Target::Pic1, Reach::Inner, [](Rig& r, int) { ColorEffect(REGION, 4); }},
-        {"ColorEffect5", Target::Pic1, Reach::Inner, [](Rig& r, int) { ColorEffect(REGION, 5); }},
-        {"ColorEffect6", Target::Pic1, Reach::Inner, [](Rig& r, int) { ColorEffect(REGION, 6); }},
-        {"CharcoalPicture", Target::Pic1, Reach::Inner, [](Rig& r, int) { CharcoalPicture(REGION); }},
-        {"TotalEclipse", Target::Pic1, Reach::Inner, [](Rig& r, int) { TotalEclipse(REGION); }},
-        {"PurpleRain", Target::Pic1, Reach::Inner, [](Rig& r, int) { PurpleRain(REGION); }},
-        {"SpookyPicture", Target::Pic1, Reach::Inner, [](Rig& r, int) { SpookyPicture(REGION); }},
-        {"UnrealPicture", Target::Pic1, Reach::Inner, [](Rig& r, int) { UnrealPicture(REGION); }},
-        {"BrownPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { BrownPicture(REGION, amt(v, 40)); }},
-        {"LiquidPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { LiquidPicture(REGION, amt(v, 40)); }},
-        {"YellowPicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { YellowPicture(REGION, amt(v, 30)); }},
-        {"DarkMoon", Target::TempMem, Reach::Inner, [](Rig& r, int v) { DarkMoon(REGION, amt(v, 20)); }},
-        {"FlamePicture", Target::TempMem, Reach::Inner, [](Rig& r, int v) { FlamePicture(REGION, amt(v, 10)); }},
-        {"Blinds1", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds1(REGION, dist(v, 1), v % 2); }},
-        {"Blinds2", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds2(REGION, dist(v, 1), v % 2 == 0); }},
-        {"Blinds3", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds3(REGION, dist(v, 1)); }},
-        {"Blinds4", Target::TempMem, Reach::Inner, [](Rig& r, int v) { Blinds4(REGION, dist(v, 2)); }},
-        {"HorzLines", Target::TempMem, Reach::Inner,
+        {"ColorEffect0", Target::Pic1, reach::inner, [](Rig& r, int v) { ColorEffect(REGION, v == 0 ? 0 : kModes[v]); }},
+        {"ColorEffect4", Target::Pic1, reach::inner, [](Rig& r, int) { ColorEffect(REGION, 4); }},
+        {"ColorEffect5", Target::Pic1, reach::inner, [](Rig& r, int) { ColorEffect(REGION, 5); }},
+        {"ColorEffect6", Target::Pic1, reach::inner, [](Rig& r, int) { ColorEffect(REGION, 6); }},
+        {"CharcoalPicture", Target::Pic1, reach::inner, [](Rig& r, int) { CharcoalPicture(REGION); }},
+        {"TotalEclipse", Target::Pic1, reach::inner, [](Rig& r, int) { TotalEclipse(REGION); }},
+        {"PurpleRain", Target::Pic1, reach::inner, [](Rig& r, int) { PurpleRain(REGION); }},
+        {"SpookyPicture", Target::Pic1, reach::inner, [](Rig& r, int) { SpookyPicture(REGION); }},
+        {"UnrealPicture", Target::Pic1, reach::inner, [](Rig& r, int) { UnrealPicture(REGION); }},
+        {"BrownPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { BrownPicture(REGION, amt(v, 40)); }},
+        {"LiquidPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { LiquidPicture(REGION, amt(v, 40)); }},
+        {"YellowPicture", Target::TempMem, reach::inner, [](Rig& r, int v) { YellowPicture(REGION, amt(v, 30)); }},
+        {"DarkMoon", Target::TempMem, reach::inner, [](Rig& r, int v) { DarkMoon(REGION, amt(v, 20)); }},
+        {"FlamePicture", Target::TempMem, reach::inner, [](Rig& r, int v) { FlamePicture(REGION, amt(v, 10)); }},
+        {"Blinds1", Target::TempMem, reach::inner, [](Rig& r, int v) { Blinds1(REGION, dist(v, 1), v % 2); }},
+        {"Blinds2", Target::TempMem, reach::inner, [](Rig& r, int v) { Blinds2(REGION, dist(v, 1), v % 2 == 0); }},
+        {"Blinds3", Target::TempMem, reach::inner, [](Rig& r, int v) { Blinds3(REGION, dist(v, 1)); }},
+        {"Blinds4", Target::TempMem, reach::inner, [](Rig& r, int v) { Blinds4(REGION, dist(v, 2)); }},
+        {"HorzLines", Target::TempMem, reach::inner,
          [](Rig& r, int v) { HorzLines(REGION, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"VertLines", Target::TempMem, Reach::Inner,
+        {"VertLines", Target::TempMem, reach::inner,
          [](Rig& r, int v) { VertLines(REGION, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddSquares", Target::Pic1, Reach::Inner,
+        {"AddSquares", Target::Pic1, reach::inner,
          [](Rig& r, int v) { AddSquares(REGION, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddBoxes", Target::Pic1, Reach::Whole,
+        {"AddBoxes", Target::Pic1, reach::whole,
          [](Rig& r, int v) { AddBoxes(WHOLE, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddCircles", Target::Pic1, Reach::Whole,
+        {"AddCircles", Target::Pic1, reach::whole,
          [](Rig& r, int v) { AddCircles(WHOLE, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddDiaRLines", Target::Pic1, Reach::Whole,
+        {"AddDiaRLines", Target::Pic1, reach::whole,
          [](Rig& r, int v) { AddDiaRLines(WHOLE, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddDiaLLines", Target::Pic1, Reach::Whole,
+        {"AddDiaLLines", Target::Pic1, reach::whole,
          [](Rig& r, int v) { AddDiaLLines(WHOLE, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"AddCrossLines", Target::Pic1, Reach::Whole,
+        {"AddCrossLines", Target::Pic1, reach::whole,
          [](Rig& r, int v) { AddCrossLines(WHOLE, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"SinusLinX", Target::Pic1, Reach::Whole,
+        {"SinusLinX", Target::Pic1, reach::whole,
          [](Rig& r, int v) { SinusLinX(WHOLE, kOpacities[v], kModes[v], kAmounts[v], kColours[v], kDistances[v], v % 3); }},
-        {"SinusLinY", Target::Pic1, Reach::Whole,
+        {"SinusLinY", Target::Pic1, reach::whole,
          [](Rig& r, int v) { SinusLinY(WHOLE, kOpacities[v], kModes[v], kAmounts[v], kColours[v], kDistances[v], v % 3); }},
-        {"SBorder", Target::Pic1, Reach::Whole,
+        {"SBorder", Target::Pic1, reach::whole,
          [](Rig& r, int v) { SBorder(r.frame, kDistances[v], kOpacities[v], kColours[v], v % 2 == 0); }},
-        {"GBorder1", Target::Pic1, Reach::Whole,
+        {"GBorder1", Target::Pic1, reach::whole,
          [](Rig& r, int v) { GBorder1(r.frame, kDistances[v], kOpacities[v], kColours[v], rgb(255, 255, 0), v % 2 == 1); }},
-        {"GBorder2", Target::Pic1, Reach::Whole,
+        {"GBorder2", Target::Pic1, reach::whole,
          [](Rig& r, int v) { GBorder2(r.frame, kDistances[v], kOpacities[v], kColours[v], rgb(255, 255, 0), v % 2 == 0); }},
-        {"CBorder", Target::Pic1, Reach::Whole, [](Rig& r, int v) { CBorder(r.frame, kDistances[v], kOpacities[v], kColours[v]); }},
-        {"GCBorder1", Target::Pic1, Reach::Whole,
+        {"CBorder", Target::Pic1, reach::whole, [](Rig& r, int v) { CBorder(r.frame, kDistances[v], kOpacities[v], kColours[v]); }},
+        {"GCBorder1", Target::Pic1, reach::whole,
          [](Rig& r, int v) { GCBorder1(r.frame, kDistances[v], kOpacities[v], kColours[v], rgb(0, 128, 0)); }},
-        {"GCBorder2", Target::Pic1, Reach::Whole,
+        {"GCBorder2", Target::Pic1, reach::whole,
          [](Rig& r, int v) { GCBorder2(r.frame, kDistances[v], kOpacities[v], kColours[v], rgb(0, 128, 0)); }},
     };
     return list;
 }
 
-bool inReach(Reach reach, int x, int y, int w, int h)
-{
-    switch (reach) {
-    case Reach::Whole: return true;
-    case Reach::Inner: return x < w - 1 && y < h - 1;
-    case Reach::InnerNoEdge: return x >= 1 && y >= 1 && x < w - 1 && y < h - 1;
-    }
-    return true;
-}
-
-const QSize kSizes[] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {7, 5}};
+const QSize kEffectSizes[] = {{1, 1}, {1, 5}, {5, 1}, {2, 2}, {7, 5}};
 
 TEST(EffectSweep, NothingOutsideTheLoopsChangesAndProgressRunsInOrder)
 {
-    for (const Entry& e : entries())
-        for (QSize size : kSizes) {
+    for (const SweepEntry& e : effectEntries())
+        for (QSize size : kEffectSizes) {
             const QImage before = mixedPicture(size.width(), size.height(), 21);
             Rig r(before);
             r.host.values.clear();
@@ -162,7 +135,7 @@ TEST(EffectSweep, NothingOutsideTheLoopsChangesAndProgressRunsInOrder)
             ASSERT_EQ(after.size(), before.size()) << where;
             for (int y = 0; y < before.height(); ++y)
                 for (int x = 0; x < before.width(); ++x)
-                    if (!inReach(e.reach, x, y, before.width(), before.height())) {
+                    if (!e.reach(x, y, before.width(), before.height())) {
                         EXPECT_EQ(pixel(after, x, y), pixel(before, x, y)) << where << " at " << x << "," << y;
                     }
             if (e.target == Target::TempMem) {
@@ -181,8 +154,8 @@ TEST(EffectSweep, NothingOutsideTheLoopsChangesAndProgressRunsInOrder)
 
 TEST(EffectSweep, WildSettingsNeitherCrashNorChangeTheSize)
 {
-    for (const Entry& e : entries())
-        for (QSize size : kSizes)
+    for (const SweepEntry& e : effectEntries())
+        for (QSize size : kEffectSizes)
             for (int v = 1; v < kVariants; ++v) {
                 const QImage before = mixedPicture(size.width(), size.height(), 5);
                 Rig r(before);
@@ -220,7 +193,7 @@ TEST(EffectSweep, OutputsKeepTheirReviewedChecksums)
     const bool print = std::getenv("SUITE_PRINT_CHECKSUMS") != nullptr;
     const QSize sizes[2] = {{7, 5}, {5, 4}};
     std::map<std::string, std::array<std::uint64_t, 2>> got;
-    for (const Entry& e : entries())
+    for (const SweepEntry& e : effectEntries())
         for (int s = 0; s < 2; ++s) {
             Rig r(mixedPicture(sizes[s].width(), sizes[s].height(), 77));
             platform::rng().setState(0x13579);
@@ -228,12 +201,12 @@ TEST(EffectSweep, OutputsKeepTheirReviewedChecksums)
             got[e.name][static_cast<std::size_t>(s)] = checksum(r.pic()) * 31 + checksum(r.work());
         }
     if (print) {
-        for (const Entry& e : entries())
+        for (const SweepEntry& e : effectEntries())
             std::cout << "    {\"" << e.name << "\", {0x" << std::hex << got[e.name][0] << "ull, 0x" << got[e.name][1]
                       << "ull}}," << std::dec << "\n";
         GTEST_SKIP() << "printed";
     }
-    ASSERT_EQ(std::size(kPinned), entries().size());
+    ASSERT_EQ(std::size(kPinned), effectEntries().size());
     for (const Pinned& p : kPinned)
         for (int s = 0; s < 2; ++s)
             EXPECT_EQ(got[p.name][static_cast<std::size_t>(s)], p.sums[s]) << p.name << " size " << s;

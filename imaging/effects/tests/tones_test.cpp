@@ -173,20 +173,10 @@ TEST(FlashPicture, LevelThirtyAveragesAndLevelOneWhitens)
     EXPECT_EQ(pixel(r.work(), 0, 0), rgb(255, 255, 255));
 }
 
-// Red is the column, green the row.
-QImage numbered(int w, int h)
-{
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            setPixel(image, x, y, rgb(x % 256, y % 256, 5));
-    return image;
-}
-
 TEST(Slices, HorzSliceShiftsRowsByTheirPlaceInEachThirty)
 {
     // y2 = 315 gives the period 100: rows 0..28 shift 1..29, row 29 none.
-    const QImage before = numbered(40, 316);
+    const QImage before = numberedPicture(40, 316, 5);
     Rig r(before);
     HorzSlice(r.frame, 0, 0, r.x2(), r.y2(), 100);
     EXPECT_EQ(pixel(r.work(), 0, 0), pixel(before, 1, 0));
@@ -198,7 +188,7 @@ TEST(Slices, HorzSliceShiftsRowsByTheirPlaceInEachThirty)
 
 TEST(Slices, FlagGrowsDownTheHeightAndVertSliceDropsWhatLandsLeftOfTheEdge)
 {
-    const QImage before = numbered(120, 316);
+    const QImage before = numberedPicture(120, 316, 5);
     Rig flag(before);
     FlagPicture(flag.frame, 0, 0, flag.x2(), flag.y2(), 100);
     EXPECT_EQ(pixel(flag.work(), 0, 0), pixel(before, 1, 0));
@@ -217,7 +207,7 @@ TEST(Slices, FlagGrowsDownTheHeightAndVertSliceDropsWhatLandsLeftOfTheEdge)
 TEST(Slices, AZeroPeriodKeepsTheShiftAtZero)
 {
     for (int h : {1, 2, 3, 4}) {
-        const QImage before = numbered(6, h);
+        const QImage before = numberedPicture(6, h, 5);
         Rig r(before);
         r.work().fill(Qt::black);
         FlagPicture(r.frame, 0, 0, r.x2(), r.y2(), 100);

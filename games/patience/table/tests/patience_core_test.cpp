@@ -16,7 +16,7 @@ using namespace patience;
 namespace {
 
 // Three piles: 0 holds 5, 9, 12 (12 on top), 1 holds 40, 2 is empty.
-Piles smallTable()
+Piles threePiles()
 {
     Piles t(3);
     t.set(0, {5, 9, 12});
@@ -28,7 +28,7 @@ Piles smallTable()
 
 TEST(Piles, TopPileOfAndPlacement)
 {
-    Piles t = smallTable();
+    Piles t = threePiles();
     EXPECT_EQ(t.count(), 3);
     EXPECT_EQ(t.top(0), 12);
     EXPECT_EQ(t.top(2), 0) << "an empty pile has no top card";
@@ -53,7 +53,7 @@ TEST(Piles, TopPileOfAndPlacement)
 
 TEST(Piles, PileNumbersOutsideTheTableThrowAndChangeNothing)
 {
-    Piles t = smallTable();
+    Piles t = threePiles();
     const Piles before = t;
     EXPECT_THROW(t.place(3, 1), std::out_of_range);
     EXPECT_THROW(t.take(-1), std::out_of_range);
@@ -64,7 +64,7 @@ TEST(Piles, PileNumbersOutsideTheTableThrowAndChangeNothing)
 
 TEST(MoveJournal, UndoTakesMovesBackNewestFirst)
 {
-    Piles t = smallTable();
+    Piles t = threePiles();
     const Piles start = t;
     MoveJournal journal;
     for (const Move m : {Move{12, 0, 2}, Move{40, 1, 2}, Move{9, 0, 1}}) {
@@ -85,7 +85,7 @@ TEST(MoveJournal, UndoTakesMovesBackNewestFirst)
 
 TEST(MoveJournal, RecordWhoseCardNoLongerLiesOnTopGoesWithoutAMove)
 {
-    Piles t = smallTable();
+    Piles t = threePiles();
     MoveJournal journal;
     t.moveTop(0, 2);
     journal.record({12, 0, 2});

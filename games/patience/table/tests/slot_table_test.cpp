@@ -9,7 +9,7 @@ using namespace patience;
 namespace {
 
 // Six piles: 1 holds 10, 9, 8 (8 on top), 2 holds 20, the rest are empty.
-SlotTable smallTable()
+SlotTable sixSlotTable()
 {
     SlotTable t(6);
     Piles p(7);
@@ -37,7 +37,7 @@ TEST(SlotTable, EntriesAndThePictureQueries)
 
 TEST(SlotTable, EmptyPilesShowTheirSlot)
 {
-    const SlotTable t = smallTable();
+    const SlotTable t = sixSlotTable();
     EXPECT_EQ(t.pileCount(), 6);
     EXPECT_EQ(t.topCardOf(1), 8);
     EXPECT_EQ(t.topCardOf(3), slotOf(3));
@@ -49,7 +49,7 @@ TEST(SlotTable, EmptyPilesShowTheirSlot)
 
 TEST(SlotTable, GroupMovesAreRecordedAndUndoneNewestFirst)
 {
-    SlotTable t = smallTable();
+    SlotTable t = sixSlotTable();
     const Piles start = t.piles();
     t.moveCards({9, 8}, 3);
     t.moveCards({20}, 4);
@@ -71,7 +71,7 @@ TEST(SlotTable, GroupMovesAreRecordedAndUndoneNewestFirst)
 
 TEST(SlotTable, SpreadGroupIsUndoneByEmptyingItsPiles)
 {
-    SlotTable t = smallTable();
+    SlotTable t = sixSlotTable();
     const Piles start = t.piles();
     t.spreadCards({10, 9, 8}, {4, 3, 6});
     EXPECT_TRUE(t.pile(1).empty());
@@ -87,7 +87,7 @@ TEST(SlotTable, SpreadGroupIsUndoneByEmptyingItsPiles)
 
 TEST(SlotTable, BadMovesThrowAndChangeNothing)
 {
-    SlotTable t = smallTable();
+    SlotTable t = sixSlotTable();
     const Piles before = t.piles();
     EXPECT_THROW(t.moveCards({9}, 3), std::logic_error) << "9 is not the top of its pile";
     EXPECT_THROW(t.moveCards({8}, 9), std::out_of_range);
@@ -100,7 +100,7 @@ TEST(SlotTable, BadMovesThrowAndChangeNothing)
 
 TEST(SlotTable, RestoreStartEmptiesTheHistory)
 {
-    SlotTable t = smallTable();
+    SlotTable t = sixSlotTable();
     t.moveCards({8}, 5);
     t.restoreStart();
     EXPECT_EQ(t.piles(), t.startPiles());

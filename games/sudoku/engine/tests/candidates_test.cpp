@@ -9,11 +9,6 @@
 using namespace sudoku;
 using namespace sudoku::test;
 
-namespace {
-constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-}
-
 TEST(ComputeCandidates, ModeOneOnAnEmptyGridOffersEveryDigitAndTouchesNothingElse)
 {
     TestView view;

@@ -1,5 +1,6 @@
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "games/sudoku/engine/tests/Puzzles.h"
 #include "games/sudoku/engine/tests/SolutionCounter.h"
 #include "games/sudoku/engine/tests/TempDir.h"
 #include "games/sudoku/engine/tests/TestView.h"
@@ -18,9 +19,6 @@ using namespace sudoku;
 using namespace sudoku::test;
 
 namespace {
-
-constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 struct BlankFixture : ::testing::Test {
     TestView view;

@@ -1,4 +1,5 @@
 #include "games/sudoku/engine/SudokuGrid.h"
+#include "games/sudoku/engine/tests/Puzzles.h"
 #include "games/sudoku/engine/tests/SolutionCounter.h"
 
 #include "platform/random.h"
@@ -8,11 +9,9 @@
 #include <set>
 
 using namespace sudoku;
+using sudoku::test::kSolution;
 
 namespace {
-// A correct solution, row by row.
-constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
 
 void fill(SudokuGrid& grid, std::string_view cells)
 {

@@ -3,6 +3,7 @@
 #include "games/sudoku/window/cTxtBox.h"
 #include "games/sudoku/window/ctlTabs.h"
 #include "platform/property_bag.h"
+#include "tests/support/qt_print.h"
 
 #include <QLabel>
 #include <QTest>
@@ -11,8 +12,6 @@
 
 #include <utility>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

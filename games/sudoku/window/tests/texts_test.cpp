@@ -1,5 +1,6 @@
 #include "games/sudoku/window/SudokuTexts.h"
 
+#include "games/sudoku/engine/tests/Puzzles.h"
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,9 @@
 namespace {
 
 using namespace sudoku;
+using sudoku::test::kSolution;
 
-// A solved grid and its puzzle: the givens are the cells marked in `givens`.
-constexpr std::string_view kSolution =
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
+// The givens of a puzzle of kSolution: the cells not marked '.'.
 constexpr std::string_view kGivens =
     "53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79";
 

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 
@@ -46,10 +47,6 @@
 #include <functional>
 #include <vector>
 #include <memory>
-
-// Readable failure messages for Qt texts.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join("|").toStdString() << '}'; }
 
 namespace {
 

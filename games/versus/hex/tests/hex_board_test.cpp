@@ -1,4 +1,5 @@
 #include "games/versus/hex/HexGame.h"
+#include "games/versus/hex/tests/hex_boards.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +7,9 @@
 #include <cmath>
 
 using namespace hex;
+using hex_test::board;
 
 namespace {
-
-HexGame board(int n, bool square)
-{
-    HexGame g;
-    g.setSquare(square);
-    g.BuildBoard(n);
-    return g;
-}
 
 int cellOf(const HexGame& g, int row, int col) // row from 0, col from 1
 {

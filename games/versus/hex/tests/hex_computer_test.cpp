@@ -1,4 +1,5 @@
 #include "games/versus/hex/HexGame.h"
+#include "games/versus/hex/tests/hex_boards.h"
 
 #include "platform/random.h"
 
@@ -8,18 +9,7 @@
 #include <set>
 
 using namespace hex;
-
-namespace {
-
-HexGame board(int n, bool square)
-{
-    HexGame g;
-    g.setSquare(square);
-    g.BuildBoard(n);
-    return g;
-}
-
-} // namespace
+using hex_test::board;
 
 TEST(HexInfluence, SpreadDecaysByLevelMarkers)
 {

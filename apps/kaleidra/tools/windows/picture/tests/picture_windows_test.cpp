@@ -36,11 +36,9 @@
 #include "platform/colour.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
-
-// Texts in failure messages as text.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace kaleidra {
 namespace {
