@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,7 +377,7 @@ bool FormMain::load()
     model_ = std::make_unique<Tangram1>(*geo.geometry);
     model_->setBackColour(kBoardBack);
     model_->originX = model_->originY = 10;
-    form1_ = std::make_unique<Form1>(this);
+    menuWindow_ = std::make_unique<TangramMenuWindow>(this);
     readShapesFile(shapesPath_);
     model_->currentTangram = randomTangram(model_->tangramCount());
     drawTarget();
@@ -385,19 +386,19 @@ bool FormMain::load()
     drawAllPieces();
 
     if (settings.places[0] != -1) {
-        form1_->move(QPoint(static_cast<int>(settings.places[0] / 15), static_cast<int>(settings.places[1] / 15)));
+        menuWindow_->move(QPoint(static_cast<int>(settings.places[0] / 15), static_cast<int>(settings.places[1] / 15)));
         move(QPoint(static_cast<int>(settings.places[2] / 15), static_cast<int>(settings.places[3] / 15)));
         // Places written on another screen layout: back onto a screen.
-        for (QWidget* w : {static_cast<QWidget*>(form1_.get()), static_cast<QWidget*>(this)}) {
+        for (QWidget* w : {static_cast<QWidget*>(menuWindow_.get()), static_cast<QWidget*>(this)}) {
             if (!QGuiApplication::screenAt(w->pos() + QPoint(20, 20)) && QGuiApplication::primaryScreen())
                 w->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(20, 20));
         }
     } else if (QGuiApplication::primaryScreen()) {
         const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
         move(avail.topLeft() + QPoint(40, 40));
-        form1_->move(avail.topLeft() + QPoint(40 + width() + 24, 40));
+        menuWindow_->move(avail.topLeft() + QPoint(40 + width() + 24, 40));
     }
-    form1_->show();
+    menuWindow_->show();
     return true;
 }
 
@@ -468,8 +469,9 @@ void FormMain::drawTarget()
         QPainter painter(&preview);
         painter.drawImage(QPoint(offX, offY), toQImage(img));
     }
-    form1_->showTarget(preview, QStringLiteral("Tangram (") + QString::number(m.currentTangram) + QStringLiteral(" of ")
-                                    + QString::number(m.tangramCount()) + QStringLiteral(")"));
+    menuWindow_->showTarget(preview, QStringLiteral("Tangram (") + QString::number(m.currentTangram)
+                                         + QStringLiteral(" of ") + QString::number(m.tangramCount())
+                                         + QStringLiteral(")"));
     setWindowTitle(QStringLiteral("File: ") + shapesPath_);
     if (m.difficulty == Difficulty::Easy)
         m.checkAllOrientations();
@@ -759,7 +761,8 @@ bool FormMain::writeSettings()
 {
     Settings s;
     s.shapesName = ss(QFileInfo(shapesPath_).fileName());
-    s.places = {form1_->x() * 15.0, form1_->y() * 15.0, x() * 15.0, y() * 15.0};
+    s.places = {platform::pixelsToTwips(menuWindow_->x()), platform::pixelsToTwips(menuWindow_->y()),
+                platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
     return platform::writeLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"), settingsLines(s));
 }
 
@@ -768,15 +771,15 @@ void FormMain::closeEvent(QCloseEvent* e)
     if (!closing_) {
         closing_ = true;
         playsound(QStringLiteral("thank"));
-        if (form1_)
-            form1_->close();
+        if (menuWindow_)
+            menuWindow_->close();
     }
     e->accept();
 }
 
-// ---- Form1 -----------------------------------------------------------------
+// ---- TangramMenuWindow -----------------------------------------------------
 
-Form1::Form1(FormMain* board) : QWidget(nullptr), board_(board)
+TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(nullptr), board_(board)
 {
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
@@ -860,9 +863,9 @@ Form1::Form1(FormMain* board) : QWidget(nullptr), board_(board)
     setFixedSize(sizeHint());
 }
 
-Form1::~Form1() = default;
+TangramMenuWindow::~TangramMenuWindow() = default;
 
-Cellpane* Form1::buttonByTag(const QString& tag) const
+Cellpane* TangramMenuWindow::buttonByTag(const QString& tag) const
 {
     for (Cellpane* c : buttons_)
         if (c && c->property("Tag").toString() == tag)
@@ -870,7 +873,7 @@ Cellpane* Form1::buttonByTag(const QString& tag) const
     return nullptr;
 }
 
-QAction* Form1::action(const QString& text) const
+QAction* TangramMenuWindow::action(const QString& text) const
 {
     for (QAction* menu : menuBar_->actions())
         for (QAction* a : menu->menu()->actions())
@@ -879,20 +882,20 @@ QAction* Form1::action(const QString& text) const
     return nullptr;
 }
 
-void Form1::showTarget(const QImage& image, const QString& caption)
+void TangramMenuWindow::showTarget(const QImage& image, const QString& caption)
 {
     targetTan_->setPixmap(QPixmap::fromImage(image));
     tarTan_->setTitle(caption);
 }
 
-void Form1::newTangram()
+void TangramMenuWindow::newTangram()
 {
     board_->drawTarget();
     board_->model().solutionShown = false;
     board_->resetPieces();
 }
 
-void Form1::runCommand(const QString& tag)
+void TangramMenuWindow::runCommand(const QString& tag)
 {
     Tangram1& m = board_->model();
     const int count = m.tangramCount();
@@ -949,7 +952,7 @@ void Form1::runCommand(const QString& tag)
     }
 }
 
-void Form1::normalPlay()
+void TangramMenuWindow::normalPlay()
 {
     Tangram1& m = board_->model();
     if (m.difficulty == Difficulty::Normal)
@@ -964,7 +967,7 @@ void Form1::normalPlay()
     board_->board()->setEnabled(true);
 }
 
-void Form1::easyPlay()
+void TangramMenuWindow::easyPlay()
 {
     Tangram1& m = board_->model();
     if (m.difficulty == Difficulty::Easy)
@@ -981,7 +984,7 @@ void Form1::easyPlay()
     board_->board()->setEnabled(true);
 }
 
-void Form1::veryEasyPlay()
+void TangramMenuWindow::veryEasyPlay()
 {
     Tangram1& m = board_->model();
     if (m.difficulty == Difficulty::VeryEasy)
@@ -994,7 +997,7 @@ void Form1::veryEasyPlay()
     board_->board()->setEnabled(true);
 }
 
-PrintShapes* Form1::preparePrint()
+PrintShapes* TangramMenuWindow::preparePrint()
 {
     if (!printShapes_)
         printShapes_ = std::make_unique<PrintShapes>(board_);
@@ -1002,12 +1005,12 @@ PrintShapes* Form1::preparePrint()
     return printShapes_.get();
 }
 
-void Form1::printCommand()
+void TangramMenuWindow::printCommand()
 {
     preparePrint()->exec();
 }
 
-AllShapes* Form1::prepareAllShapes(bool fromStart)
+AllShapes* TangramMenuWindow::prepareAllShapes(bool fromStart)
 {
     if (!allShapes_)
         allShapes_ = std::make_unique<AllShapes>(board_);
@@ -1015,7 +1018,7 @@ AllShapes* Form1::prepareAllShapes(bool fromStart)
     return allShapes_.get();
 }
 
-void Form1::exitProgram()
+void TangramMenuWindow::exitProgram()
 {
     if (!board_->writeSettings())
         platform::msgBox(QStringLiteral("The settings could not be saved in Tangrams.cfg."), platform::MsgButtons::Ok,
@@ -1023,7 +1026,7 @@ void Form1::exitProgram()
     board_->close();
 }
 
-void Form1::closeEvent(QCloseEvent* e)
+void TangramMenuWindow::closeEvent(QCloseEvent* e)
 {
     if (allShapes_)
         allShapes_->close();
@@ -1036,7 +1039,7 @@ void Form1::closeEvent(QCloseEvent* e)
         board_->close();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event)
+bool TangramMenuWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A right-button release on the target opens the page last shown, modally.
     if (watched == targetTan_ && event->type() == QEvent::MouseButtonRelease

@@ -1,5 +1,5 @@
 // The four windows of the tangram game: the board (FormMain), the menu of
-// commands with the target preview (Form1), the page of all shapes
+// commands with the target preview (TangramMenuWindow), the page of all shapes
 // (AllShapes) and the print page (PrintShapes). They turn mouse, keys and
 // commands into calls on the board model (Tangram1) and show its pictures.
 #pragma once
@@ -21,7 +21,7 @@ class QLabel;
 class QMenuBar;
 class QScrollBar;
 class QAction;
-class Form1;
+class TangramMenuWindow;
 class AllShapes;
 class PrintShapes;
 
@@ -67,7 +67,7 @@ public:
     tangram::Tangram1& model() { return *model_; }
     BoardView* board() const { return board_; }
     QLabel* status() const { return pStandard_; }
-    Form1* menu() const { return form1_.get(); }
+    TangramMenuWindow* menu() const { return menuWindow_.get(); }
     const QString& shapesPath() const { return shapesPath_; }
     const QString& appFolder() const { return appFolder_; }
     int selectedPiece() const { return selected_; }
@@ -107,7 +107,7 @@ private:
     std::unique_ptr<tangram::Tangram1> model_;
     BoardView* board_ = nullptr;
     QLabel* pStandard_ = nullptr;
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<TangramMenuWindow> menuWindow_;
     QString appFolder_;
     QString shapesPath_;
     bool soundOn_ = false;
@@ -121,11 +121,11 @@ private:
     bool closing_ = false;
 };
 
-class Form1 : public QWidget {
+class TangramMenuWindow : public QWidget { // Form1
     Q_OBJECT
 public:
-    explicit Form1(FormMain* board);
-    ~Form1() override;
+    explicit TangramMenuWindow(FormMain* board);
+    ~TangramMenuWindow() override;
 
     Cellpane* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
     Cellpane* buttonByTag(const QString& tag) const;
