@@ -1,6 +1,7 @@
 #include "games/crossword/CrosswordWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -12,7 +13,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Gridler1"));
     CrosswordWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        window.move(screen->availableGeometry().topLeft() + QPoint(1000 / 15, 700 / 15));
+        window.move(screen->availableGeometry().topLeft() + QPoint(platform::pixelsTruncated(1000), platform::pixelsTruncated(700)));
     window.show();
     return QApplication::exec();
 }

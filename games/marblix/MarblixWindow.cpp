@@ -1212,10 +1212,10 @@ void MarblixWindow::deleteTraceFiles()
 
 void MarblixWindow::saveSettings()
 {
-    settings_.boardLeft = x() * 15;
-    settings_.boardTop = y() * 15;
-    settings_.logLeft = form3_->x() * 15;
-    settings_.logTop = form3_->y() * 15;
+    settings_.boardLeft = static_cast<int>(platform::pixelsToTwips(x()));
+    settings_.boardTop = static_cast<int>(platform::pixelsToTwips(y()));
+    settings_.logLeft = static_cast<int>(platform::pixelsToTwips(form3_->x()));
+    settings_.logTop = static_cast<int>(platform::pixelsToTwips(form3_->y()));
     settings_.log = form3_->isVisible() ? 1 : 0;
     settings_.greenFirst = game_.greenFirst ? 1 : 0;
     const auto path = platform::findFile(platform::currentFolder(), "marblix.cfg");

@@ -159,7 +159,7 @@ void MazeWindow::buildControls()
     buildMenus();
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    central->setFixedSize(200, 6400 / 15 - menuBar()->sizeHint().height());
+    central->setFixedSize(200, platform::pixelsTruncated(6400) - menuBar()->sizeHint().height());
     buildSpeedBar(central);
     buildSizeButtons(central);
     buildCommandButtons(central);

@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include "platform/units.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <map>
@@ -146,7 +148,7 @@ QImage DrawFaceBoard(const Profile& profile, QString* why)
     image.fill(QColor(214, 228, 240));
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    const double toPx = 1.0 / 15.0;
+    const double toPx = platform::twipsToPixels(1.0);
     for (int i = 0; i < profile.faceCount(); ++i) {
         Look look;
         if (!lookOf(profile, profile.faces[i], look, why))

@@ -1,5 +1,7 @@
 #include "games/wordtiles/lexitrail/Dc.h"
 
+#include "platform/units.h"
+
 #include <QPainter>
 #include <QTimer>
 
@@ -23,7 +25,7 @@ constexpr int kHeightTwips = 600;
 Dc::Dc(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus); // a focus never ends a countdown
-    setFixedSize(kWidthTwips / 15, kHeightTwips / 15);
+    setFixedSize(platform::pixelsTruncated(kWidthTwips), platform::pixelsTruncated(kHeightTwips));
     palette_ = {QColor(0, 100, 0), QColor(0, 244, 0)};
     clock_.increment = 0;
     clock_.showTimeOnly = false;
