@@ -129,11 +129,7 @@ std::string defaultTabExtensions(int slot);
 
 extern const std::array<const char*, 12> kMonthNames;
 
-// Temporary: one session for the windows' callers that do not pass theirs
-// yet, with its parts under their old names.
+// The state with the lists it is shared with (files/session.h).
 struct Session;
-Session& defaultSession();
-ViewerState& viewerState();
-void resetViewerState();
 
 } // namespace files

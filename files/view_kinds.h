@@ -38,8 +38,4 @@ bool ReadsAsPicture(std::string_view extension);
 // ("*" or empty gives "*.*"); an empty list elsewhere gives "*.*".
 std::string ExtListToPattern(std::string_view extensionList, int tabPosition);
 
-// Temporary, for the windows that do not pass their session yet.
-inline int ViewTypeOfExtension(std::string_view extension) { return ViewTypeOfExtension(viewerState(), extension); }
-inline int IconIndexOfExtension(std::string_view extension) { return IconIndexOfExtension(viewerState(), extension); }
-
 } // namespace files

@@ -111,10 +111,4 @@ void StartLongWork();
 void RequestStopLongWork();
 bool PollCancel();
 
-// Temporary, for the windows that do not pass their session yet.
-inline void ClearViewWindow(ViewWindowPort& v) { ClearViewWindow(viewerState(), v); }
-inline void LayoutViewWindow(ViewWindowPort& v) { LayoutViewWindow(viewerState(), v); }
-inline void ApplyViewFont(ViewWindowPort& v) { ApplyViewFont(viewerState(), v); }
-inline void GoBackToInfoTree(ViewWindowPort& v) { GoBackToInfoTree(viewerState(), v); }
-
 } // namespace files

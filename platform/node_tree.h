@@ -2,9 +2,10 @@
 // without a window. Every node has a unique key (adding a second node with a
 // key already in the tree fails and changes nothing, which the placeholder
 // scheme of the folder tree relies on), a text, an image key or number, a
-// selected image, a tag and an expanded flag. Nodes are numbered from 1 in
-// the order they were added (Index); removing a node removes its subtree and
-// renumbers the nodes after it. Keys compare exactly (letter case counts).
+// selected image, a tag, a marked flag and an expanded flag. Nodes are
+// numbered from 1 in the order they were added (Index); removing a node
+// removes its subtree and renumbers the nodes after it. Keys compare exactly
+// (letter case counts).
 // platform/node_tree_view.h shows a tree in a QTreeWidget.
 #pragma once
 
@@ -23,6 +24,7 @@ public:
         std::string image;          // an image key, or an image number as text
         std::string selectedImage;
         std::string tag;
+        bool marked = false;        // the program's mark; the view draws none (the image shows it)
         bool expanded = false;
         int index = 0;              // 1-based, in order of addition
         Node* parent = nullptr;

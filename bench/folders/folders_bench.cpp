@@ -9,6 +9,7 @@
 // both and their ratio (walk time over engine time).
 #include "files/ViewerState.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/tree/file_listing.h"
 #include "files/tree/folder_tree.h"
 #include "platform/node_tree.h"
@@ -72,7 +73,8 @@ struct BenchWindow : files::MainWindowPort {
 files::OtherFilterCriteria otherCriteria()
 {
     files::OtherFilterCriteria c;
-    if (!files::SetOtherFilter(c, "*.dat;*.cpp", files::Compare::Equal, "", files::Compare::Greater, "0",
+    files::ViewerState state = files::defaultViewerState();
+    if (!files::SetOtherFilter(c, state, "*.dat;*.cpp", files::Compare::Equal, "", files::Compare::Greater, "0",
                                {false, false, false, false})) {
         std::fprintf(stderr, "folders_bench: the Other filter was refused\n");
         std::exit(2);
@@ -89,7 +91,8 @@ Found engineRun(const std::string& root, const files::OtherFilterCriteria& other
     platform::NodeTree t;
     t.add({}, root, "Root", "closed", "open");
     BenchWindow w;
-    files::FileListing& listing = files::fileListing();
+    files::Session session;
+    files::FileListing& listing = session.listing;
     std::vector<int> queue{t.find(root)};
     folders = 0;
     for (std::size_t q = 0; q < queue.size(); ++q) {
@@ -102,12 +105,12 @@ Found engineRun(const std::string& root, const files::OtherFilterCriteria& other
         ++folders;
         w.folder = key + "/";
         listing.OtherFilterMode = -1;
-        if (files::ListFolderFiles(w, w.folder, "*.txt;*.log") > 0)
+        if (files::ListFolderFiles(session, w, w.folder, "*.txt;*.log") > 0)
             for (const std::string& name : listing.File1x)
                 found.emplace_back(w.folder + name, files::SafeFileLen(w.folder + name));
         listing.OtherFilterMode = 1;
         listing.Other = other;
-        if (files::ListFolderFiles(w, w.folder, "*.dat") > 0)
+        if (files::ListFolderFiles(session, w, w.folder, "*.dat") > 0)
             for (std::size_t i = 1; i < listing.File1Backup.size(); ++i)
                 found.emplace_back(w.folder + listing.File1Backup[i],
                                    files::SafeFileLen(w.folder + listing.File1Backup[i]));

@@ -14,6 +14,7 @@
 #include "files/ViewerState.h"
 #include "files/archive/cArchive.h"
 #include "files/qt/dialog_talk.h"
+#include "files/session.h"
 #include "platform/dialogs.h"
 #include "platform/node_tree.h"
 
@@ -85,12 +86,12 @@ void BM_ShowAllZipped(benchmark::State& state)
     QTemporaryDir program;
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs scoped(dialogs);
-    files::resetViewerState();
+    files::Session session;
     viewer::MainWindow::Setup setup;
     setup.programFolder = program.path().toStdString() + "/";
     setup.folders.volumes = {{folder, "", 3}};
     setup.sound = std::make_unique<SilentSound>();
-    viewer::MainWindow w(std::move(setup));
+    viewer::MainWindow w(session, std::move(setup));
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {

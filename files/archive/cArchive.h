@@ -8,7 +8,6 @@
 // reason in Problem.
 #pragma once
 
-#include "files/ViewerState.h"
 #include "files/archive/archive_entry.h"
 
 #include <functional>
@@ -43,8 +42,7 @@ public:
     // Why the listing stopped early or found nothing usable; empty when whole.
     std::string Problem;
     // The viewer's archive query (ViewerState::ArchiveQuery), or null to list.
-    // Temporary default: the default session's, until the windows pass theirs.
-    std::string* Query = &viewerState().ArchiveQuery;
+    std::string* Query = nullptr;
 
     void GetInfo();
     // Always 0: ACE archives cannot be opened here.

@@ -16,20 +16,6 @@ void showCount(const FileBasket& b, ViewWindowPort& v)
 
 } // namespace
 
-FileBasket& fileBasket() { return defaultSession().basket; }
-void InitBasketGrid(ViewWindowPort& v) { InitBasketGrid(fileBasket(), v); }
-bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
-                     const std::string& kind, const std::string& locator, const std::string& confirm)
-{
-    return AddFileToBasket(defaultSession(), v, w, folder, name, kind, locator, confirm);
-}
-bool BasketHoldsPath(const std::string& path) { return BasketHoldsPath(fileBasket(), path); }
-void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder)
-{
-    AddFolderToBasket(defaultSession(), v, w, folder);
-}
-void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node) { AddNodeToBasket(defaultSession(), v, w, node); }
-
 void InitBasketGrid(FileBasket& b, ViewWindowPort& v)
 {
     platform::GridModel& g = b.grid;
@@ -133,7 +119,7 @@ void AddNodeToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, int node)
                     AddFileToBasket(s, v, w, folder, t.node(child).text, "N", "", "N");
     } else if (grouping != 0 && t.parentIndex(node) == 1) {
         const std::string folder = groupFolder();
-        if (t.node(node).tag.empty())
+        if (!t.node(node).marked)
             for (int child : t.childIndexes(node))
                 AddFileToBasket(s, v, w, folder, t.node(child).text, "NN", "", "N");
     }

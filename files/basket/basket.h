@@ -40,13 +40,4 @@ void AddFolderToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, const s
 // Adds the files under the file tree's root or a group node under it.
 void AddNodeToBasket(Session& s, ViewWindowPort& v, MainWindowPort& w, int node);
 
-// Temporary, for the windows that do not pass their session yet.
-FileBasket& fileBasket();
-void InitBasketGrid(ViewWindowPort& v);
-bool AddFileToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder, const std::string& name,
-                     const std::string& kind, const std::string& locator, const std::string& confirm);
-bool BasketHoldsPath(const std::string& path);
-void AddFolderToBasket(ViewWindowPort& v, MainWindowPort& w, const std::string& folder);
-void AddNodeToBasket(ViewWindowPort& v, MainWindowPort& w, int node);
-
 } // namespace files

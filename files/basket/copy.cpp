@@ -127,25 +127,6 @@ platform::GridModel emptyOverwriteGrid()
     return g;
 }
 
-OverwriteList& overwriteList() { return defaultSession().overwrites; }
-
-void CopyFileSet(std::string& folder, int firstRow, int lastRow)
-{
-    CopyFileSet(defaultSession(), folder, firstRow, lastRow);
-}
-
-void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow)
-{
-    TimestampCopyFileSet(defaultSession(), folder, firstRow, lastRow);
-}
-
-void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
-                      const std::string& destinationTime, const std::string& source,
-                      const std::string& sourceSize, const std::string& sourceTime)
-{
-    AddOverwritePair(overwriteList(), destination, destinationSize, destinationTime, source, sourceSize, sourceTime);
-}
-
 void ResetOverwriteList(OverwriteList& list)
 {
     platform::GridModel& g = list.grid;

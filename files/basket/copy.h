@@ -60,17 +60,4 @@ void FlipAllOverwriteFlags(OverwriteList& list);
 // (something was copied); false leaves it open.
 bool CopyMarkedPairs(OverwriteList& list);
 
-// Temporary, for the windows that do not pass their session yet.
-OverwriteList& overwriteList();
-inline void ResetOverwriteList() { ResetOverwriteList(overwriteList()); }
-inline void setOverwriteWindowOpener(std::function<void()> open) { overwriteList().openWindow = std::move(open); }
-void CopyFileSet(std::string& folder, int firstRow, int lastRow);
-void TimestampCopyFileSet(std::string& folder, int firstRow, int lastRow);
-void AddOverwritePair(const std::string& destination, const std::string& destinationSize,
-                      const std::string& destinationTime, const std::string& source,
-                      const std::string& sourceSize, const std::string& sourceTime);
-inline void ClickOverwriteCell(int row, int col) { ClickOverwriteCell(overwriteList(), row, col); }
-inline void FlipAllOverwriteFlags() { FlipAllOverwriteFlags(overwriteList()); }
-inline bool CopyMarkedPairs() { return CopyMarkedPairs(overwriteList()); }
-
 } // namespace files

@@ -12,14 +12,7 @@ namespace fs = std::filesystem;
 
 namespace files {
 
-platform::GridModel& tableGrid() { return defaultSession().tableGrid; }
-
-void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag)
-{
-    ListFolderInGrid(defaultSession(), v, folder, openingFolderTag);
-}
-
-void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag)
+void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, FolderNodeKind opening)
 {
     talk().busyPointer(true);
     StartLongWork();
@@ -61,9 +54,10 @@ void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, 
     }
     s.state.ViewMode.clear();
     std::string shown = folder;
-    if (shown.size() > 1 && shown.back() == '/' && openingFolderTag == "X")
+    if (shown.size() > 1 && shown.back() == '/' && opening == FolderNodeKind::SpecialFolder)
         shown.pop_back();
     g.tag = QString::fromStdString(shown);
+    s.tableGridContent = TableGridContent::Other;
     v.setVisible(ViewPart::Vgrid, true);
     v.bringToFront(ViewPart::Vgrid);
     LayoutViewWindow(s.state, v);

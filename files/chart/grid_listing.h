@@ -12,13 +12,13 @@
 
 namespace files {
 
-// Lists into the session's table grid. `openingFolderTag` is the tag of the
-// folder-tree node being opened ("X" for the special folders, whose keys
-// already end with "/").
-void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag);
+// The folder-tree node of the folder being listed: one of the special-folder
+// branch (whose keys already end with "/", so the folder is shown without
+// it), or any other.
+enum class FolderNodeKind { Plain, SpecialFolder };
 
-// Temporary, for the windows that do not pass their session yet.
-platform::GridModel& tableGrid();
-void ListFolderInGrid(ViewWindowPort& v, const std::string& folder, const std::string& openingFolderTag);
+// Lists into the session's table grid; when it lists files, the grid's tag
+// (the text before a row's name in the status panel) is the folder shown.
+void ListFolderInGrid(Session& s, ViewWindowPort& v, const std::string& folder, FolderNodeKind opening);
 
 } // namespace files

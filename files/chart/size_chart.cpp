@@ -22,7 +22,7 @@ struct KindLook {
     float barStart;
 };
 
-KindLook lookOf(int kind, bool names)
+KindLook chartLookOf(int kind, bool names)
 {
     switch (kind) {
     case 1: return names ? KindLook{"COUNT  EXTNAME", 1900} : KindLook{"COUNT   EXT", 1200};
@@ -35,8 +35,8 @@ KindLook lookOf(int kind, bool names)
 
 } // namespace
 
-std::string SizeChartHeader(int kind, bool extensionNames) { return lookOf(kind, extensionNames).header; }
-float DefaultBarStart(int kind, bool extensionNames) { return lookOf(kind, extensionNames).barStart; }
+std::string SizeChartHeader(int kind, bool extensionNames) { return chartLookOf(kind, extensionNames).header; }
+float DefaultBarStart(int kind, bool extensionNames) { return chartLookOf(kind, extensionNames).barStart; }
 
 SizeChart DrawSizeChartPages(const SizeChartInput& in)
 {
@@ -123,11 +123,6 @@ SizeChart DrawSizeChartPages(const SizeChartInput& in)
     return out;
 }
 
-void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart)
-{
-    DrawSizeChart(defaultSession(), v, pages, barStart);
-}
-
 void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, float barStart)
 {
     ViewerState& s = session.state;
@@ -150,8 +145,10 @@ void DrawSizeChart(Session& session, ViewWindowPort& v, ChartPagesPort& pages, f
         in.valueCol = 3;
         in.countCol = 1;
     }
-    if (tag == "BARB")
+    if (tag == "BARB") {
         table.tag.clear();
+        session.tableGridContent = TableGridContent::Other;
+    }
     ClearViewWindow(s, v);
     pages.setChartTag(fromBasket ? "BARB" : "BARV");
     in.extensionNames = s.Options.ExtensionNames == 1;

@@ -61,7 +61,5 @@ public:
 // basket is empty. The session gives the basket, the table grid and the
 // view area.
 void DrawSizeChart(Session& s, ViewWindowPort& v, ChartPagesPort& pages, float barStart);
-// Temporary, for the windows that do not pass their session yet.
-void DrawSizeChart(ViewWindowPort& v, ChartPagesPort& pages, float barStart);
 
 } // namespace files

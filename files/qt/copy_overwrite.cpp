@@ -22,11 +22,6 @@ const char* copyCaption(bool nextVersion)
 
 } // namespace
 
-CopyOverwrite::CopyOverwrite(QWidget* parent, std::function<void()> showOptions)
-    : CopyOverwrite(overwriteList(), parent, std::move(showOptions))
-{
-}
-
 CopyOverwrite::CopyOverwrite(OverwriteList& list, QWidget* parent, std::function<void()> showOptions)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -103,11 +98,6 @@ void CopyOverwrite::copyMarked()
         accept(); // hidden, kept with its list
     else
         refresh();
-}
-
-void installOverwriteWindow(QWidget* parent, std::function<void()> showOptions)
-{
-    installOverwriteWindow(overwriteList(), parent, std::move(showOptions));
 }
 
 void installOverwriteWindow(OverwriteList& list, QWidget* parent, std::function<void()> showOptions)

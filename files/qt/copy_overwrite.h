@@ -24,8 +24,6 @@ struct OverwriteList;
 class CopyOverwrite : public QDialog {
 public:
     CopyOverwrite(OverwriteList& list, QWidget* parent, std::function<void()> showOptions = {});
-    // Temporary, for the windows that do not pass their session yet.
-    explicit CopyOverwrite(QWidget* parent = nullptr, std::function<void()> showOptions = {});
 
     // Shows the list as the engine holds it.
     void refresh();
@@ -55,7 +53,5 @@ private:
 // Makes the copy routines show the window over `list` modally (one window,
 // kept while hidden) with `parent` as its owner.
 void installOverwriteWindow(OverwriteList& list, QWidget* parent, std::function<void()> showOptions = {});
-// Temporary, for the windows that do not pass their session yet.
-void installOverwriteWindow(QWidget* parent, std::function<void()> showOptions = {});
 
 } // namespace files

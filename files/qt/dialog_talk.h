@@ -68,7 +68,4 @@ void AppendNodeTexts(const QTreeWidgetItem* node, std::string& out);
 // The tree from its node keyed "R" (data role Qt::UserRole), else its first
 // top-level node, on the clipboard as text; also left in state's ScratchText.
 void CopyTreeToClipboard(ViewerState& state, const QTreeWidget* tree);
-// Temporary, for the windows that do not pass their session yet.
-inline void CopyTreeToClipboard(const QTreeWidget* tree) { CopyTreeToClipboard(viewerState(), tree); }
-
 } // namespace files

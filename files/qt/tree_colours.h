@@ -45,11 +45,4 @@ void RefreshFilterTabs(ViewerState& state, QavTabs& strip, QWidget* fileTypeLabe
 // 1 vertical, 0 horizontal; other values do nothing. Keeps the selected tab.
 void SetFilterTabOrientation(QavTabs& strip, int vertical);
 
-// Temporary, for the windows that do not pass their session yet.
-inline void ApplyColors(ColourTargets& t, int mode) { ApplyColors(viewerState(), t, mode); }
-inline void RefreshFilterTabs(QavTabs& strip, QWidget* fileTypeLabel, platform::Colour mainBack)
-{
-    RefreshFilterTabs(viewerState(), strip, fileTypeLabel, mainBack);
-}
-
 } // namespace files

@@ -184,7 +184,7 @@ TEST_F(Basket, NodeOfAFlatAndAGroupedTree)
     InitBasketGrid(s.basket, v);
     AddNodeToBasket(s, v, w, t.find(".C"));
     EXPECT_EQ(names(), (Names{"m.c"}));
-    t.node(t.find(".TXT")).tag = "X";
+    t.node(t.find(".TXT")).marked = true;
     AddNodeToBasket(s, v, w, t.find(".TXT"));
     EXPECT_EQ(names(), (Names{"m.c"})) << "a ticked group adds nothing";
     const auto asked = rt.asked.size();
@@ -261,7 +261,7 @@ TEST_F(Basket, ListingInTheFileTree)
     ShowBasketInFileTree(s, w, ".*.DOC");
     EXPECT_EQ(w.tree.node(1).image, "2");
     EXPECT_EQ(w.childTexts(1), (Names{"no [Text] files"}));
-    EXPECT_EQ(w.tree.tag, "X");
+    EXPECT_TRUE(s.listing.ShowsNoFiles);
     EXPECT_EQ(w.caption, " no [Text] files");
 
     s.listing.OtherFilterMode = 1;
@@ -270,14 +270,14 @@ TEST_F(Basket, ListingInTheFileTree)
     EXPECT_EQ(w.childTexts(1), (Names{"/x/notes.text", "/x/notes.txt"}));
 }
 
-TEST(FileNodeIcon, ImageFromTheExtensionAndTagCleared)
+TEST(FileNodeIcon, ImageFromTheExtensionAndMarkCleared)
 {
     platform::NodeTree t;
     t.add({}, "R", "/d");
     t.add("R", "k", "a.txt");
-    t.node(2).tag = "X";
+    t.node(2).marked = true;
     SetFileNodeIcon(defaultViewerState(), t, 2);
     EXPECT_EQ(t.node(2).image.substr(0, 1), "k");
     EXPECT_GT(std::stoi(t.node(2).image.substr(1)), 0);
-    EXPECT_EQ(t.node(2).tag, "");
+    EXPECT_FALSE(t.node(2).marked);
 }

@@ -52,7 +52,7 @@ TEST(FileInfo, LastWriteShownInLocalTime)
     setLocalWriteTime(f, 2004, 3, 5, 9, 7, 3);
     EXPECT_EQ(FileTimeText(f.string(), 1), "5 Mar 2004 - 9:7:3");
     EXPECT_EQ(FileTimeText(f.string(), 2), "") << "only selectors 0 and 1";
-    GetFileProperties(f.string(), 0);
+    GetFileProperties(defaultViewerState(), f.string(), 0);
     EXPECT_EQ(FilePropertyTexts[6], "5/3/2004 9:7:3");
     EXPECT_EQ(FilePropertyTexts[5], "5/3/2004");
     // The creation time is the birth time where kept (now), else the last write.
@@ -67,17 +67,17 @@ TEST(FileInfo, PropertyTableAndFlags)
     fx::writeFile(d.path / "empty.txt", "");
     fx::writeFile(d.path / ".hidden", "h");
     FilePropertyTexts[0] = "left from before";
-    GetFileProperties((d.path / "big.txt").string(), 0);
+    GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 0);
     EXPECT_EQ(FilePropertyTexts[8], "1,234,567");
     EXPECT_EQ(FilePropertyTexts[0], "") << "no version texts here";
     EXPECT_EQ(FilePropertyTexts[12], "plain text document");
     EXPECT_EQ(FilePropertyTexts[16], "");
     for (int i : {14, 15, 17, 18, 19, 20, 21})
         EXPECT_EQ(FilePropertyTexts[static_cast<std::size_t>(i)], "False") << i;
-    GetFileProperties((d.path / "big.txt").string(), 1);
+    GetFileProperties(defaultViewerState(), (d.path / "big.txt").string(), 1);
     EXPECT_EQ(FilePropertyTexts[8], " 1234567");
 
-    GetFileProperties((d.path / "empty.txt").string(), 0);
+    GetFileProperties(defaultViewerState(), (d.path / "empty.txt").string(), 0);
     EXPECT_EQ(FilePropertyTexts[8], "") << "0 bytes show an empty length";
 
     ReadAttributeFlags((d.path / ".hidden").string());
@@ -86,7 +86,7 @@ TEST(FileInfo, PropertyTableAndFlags)
     ReadAttributeFlags((d.path / ".hidden").string());
     EXPECT_EQ(FilePropertyTexts[19], "True") << "no write permission reads as read-only";
 
-    GetFileProperties((d.path / "none").string(), 0);
+    GetFileProperties(defaultViewerState(), (d.path / "none").string(), 0);
     EXPECT_EQ(FilePropertyTexts[1], "1/1/1601 0:0:0");
     EXPECT_EQ(FilePropertyTexts[8], "");
     EXPECT_FALSE(GetFindData((d.path / "none").string()).found);

@@ -147,7 +147,7 @@ TEST_F(Listing, OtherModeListsThroughTheFilterUnlessThePatternIsStarDotStar)
     SetOtherFilter(s.Other, session.state, "*.zip", Compare::Equal, "", Compare::Equal, "", {});
     EXPECT_EQ(ListFolderFiles(session, w, d.str(), "*"), 0);
     EXPECT_TRUE(s.File1Backup.empty());
-    EXPECT_EQ(w.tree.tag, "X");
+    EXPECT_TRUE(s.ShowsNoFiles);
     EXPECT_EQ(w.caption, " no files");
 }
 
@@ -162,7 +162,7 @@ TEST_F(Listing, UnreadableFolderListsNoFiles)
     EXPECT_EQ(w.caption, " no [Text] files");
     session.listing.OtherFilterMode = 1;
     EXPECT_EQ(ListFolderFiles(session, w, w.folder, "*"), 0);
-    EXPECT_EQ(w.tree.tag, "X");
+    EXPECT_TRUE(session.listing.ShowsNoFiles);
 }
 
 TEST_F(Listing, NoFilesTreeAndCountTexts)

@@ -53,7 +53,8 @@ protected:
 TEST_F(FolderTree, BuildsDesktopComputerVolumesAndSpecialFolders)
 {
     platform::NodeTree t;
-    EXPECT_EQ(BuildFolderTree(t, sources()), "System Disk (" + disk + ")");
+    std::set<std::string> specials;
+    EXPECT_EQ(BuildFolderTree(t, sources(), &specials), "System Disk (" + disk + ")");
 
     EXPECT_EQ(t.node(1).key, "desk");
     EXPECT_EQ(t.node(2).key, "root");
@@ -89,11 +90,11 @@ TEST_F(FolderTree, BuildsDesktopComputerVolumesAndSpecialFolders)
     const int sp = t.find(special + "/");
     ASSERT_NE(sp, 0);
     EXPECT_EQ(t.node(sp).text, "special");
-    EXPECT_EQ(t.node(sp).tag, "X");
+    EXPECT_TRUE(specials.count(t.node(sp).key));
     EXPECT_FALSE(t.node(sp).expanded);
     const int sub = t.find(special + "/sub/");
     ASSERT_NE(sub, 0);
-    EXPECT_EQ(t.node(sub).tag, "X");
+    EXPECT_TRUE(specials.count(t.node(sub).key));
     EXPECT_NE(t.find(special + "/sub/deeper"), 0) << "two levels read at start";
     EXPECT_EQ(t.find(special + "/sub/deeper/deepest"), 0) << "and no deeper";
 }

@@ -30,7 +30,7 @@ TEST_F(GridListing, OneFileGivesHeaderAndRowOne)
     fx::writeFile(d.path / "zero.bin", "");
     fs::create_directory(d.path / "sub");
     s.state.ViewMode = files::ViewMode::Picture;
-    ListFolderInGrid(s, v, d.str(), "");
+    ListFolderInGrid(s, v, d.str(), FolderNodeKind::Plain);
     const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 2);
     EXPECT_EQ(g.text(0, 0).toStdString(), "#");
@@ -53,7 +53,7 @@ TEST_F(GridListing, ManyFilesAreNumberedInOrder)
 {
     for (int i = 0; i < 40; ++i)
         fx::writeFile(d.path / ("f" + std::to_string(i)), std::string(static_cast<std::size_t>(i), 'x'));
-    ListFolderInGrid(s, v, d.str(), "");
+    ListFolderInGrid(s, v, d.str(), FolderNodeKind::Plain);
     const platform::GridModel& g = s.tableGrid;
     ASSERT_EQ(g.rows(), 41);
     for (int r = 1; r < g.rows(); ++r) {
@@ -66,7 +66,7 @@ TEST_F(GridListing, ManyFilesAreNumberedInOrder)
 TEST_F(GridListing, SpecialFolderKeysLoseTheDoubledSlash)
 {
     fx::writeFile(d.path / "a", "a");
-    ListFolderInGrid(s, v, d.str() + "/", "X");
+    ListFolderInGrid(s, v, d.str() + "/", FolderNodeKind::SpecialFolder);
     EXPECT_EQ(s.tableGrid.tag.toStdString(), d.str());
 }
 
@@ -77,7 +77,7 @@ TEST_F(GridListing, EmptyOrUnreadableFoldersSayNoFilesFound)
     for (const std::string& f : {d.str() + "only-folders/", d.str() + "gone/"}) {
         s.state.ViewMode = files::ViewMode::Text;
         rt.asked.clear();
-        ListFolderInGrid(s, v, f, "");
+        ListFolderInGrid(s, v, f, FolderNodeKind::Plain);
         EXPECT_EQ(rt.texts(), (std::vector<std::string>{"no files found"})) << f;
         EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));
         EXPECT_EQ(s.state.ViewMode.mode, files::ViewMode::Text);
@@ -98,7 +98,7 @@ TEST_F(GridListing, CancelLeavesTheRowsSoFarInTheHiddenGrid)
     } t;
     t.answers = {Answer::Yes};
     setTalk(&t);
-    ListFolderInGrid(s, v, d.str(), "");
+    ListFolderInGrid(s, v, d.str(), FolderNodeKind::Plain);
     setTalk(&rt);
     EXPECT_EQ(s.tableGrid.rows(), 3) << "two rows were added before the cancel";
     EXPECT_FALSE(v.isVisible(ViewPart::Vgrid));

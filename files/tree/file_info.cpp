@@ -94,7 +94,7 @@ std::string StampText(const CalendarTime& t)
     return buf;
 }
 
-void GetFileProperties(const std::string& path, int mode)
+void GetFileProperties(const ViewerState& state, const std::string& path, int mode)
 {
     const FindData d = GetFindData(path);
     const double len = static_cast<double>(SafeFileLen(path));
@@ -111,7 +111,7 @@ void GetFileProperties(const std::string& path, int mode)
     FilePropertyTexts[20] = flag(false); // system
     FilePropertyTexts[21] = flag(false); // temporary
     FilePropertyTexts[12] = d.found ? FileTypeName(path) : std::string();
-    FilePropertyTexts[13] = std::to_string(IconIndexOfExtension(GetExtension(FileNameOf(path))));
+    FilePropertyTexts[13] = std::to_string(IconIndexOfExtension(state, GetExtension(FileNameOf(path))));
     for (int i : {0, 2, 3, 4, 7, 9, 10, 11})
         FilePropertyTexts[static_cast<std::size_t>(i)].clear();
 }

@@ -7,6 +7,8 @@
 // time where the file system keeps one, else the last write.
 #pragma once
 
+#include "files/ViewerState.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -42,9 +44,10 @@ extern std::array<std::string, 23> FilePropertyTexts;
 
 // Fills FilePropertyTexts: 1 creation, 5 last access date, 6 last write,
 // 8 length (mode 0 grouped in thousands, "" for 0 bytes; else with its
-// leading blank), 12 type name, 13 the extension's image number, 14 to 21
-// attribute flags ("True"/"False", 16 empty), version texts 0, 2-4, 7, 9-11 empty.
-void GetFileProperties(const std::string& path, int mode);
+// leading blank), 12 type name, 13 the extension's image number (by state's
+// tabs and options), 14 to 21 attribute flags ("True"/"False", 16 empty),
+// version texts 0, 2-4, 7, 9-11 empty.
+void GetFileProperties(const ViewerState& state, const std::string& path, int mode);
 // selector 0 creation, 1 last write; other selectors give "".
 std::string FileTimeText(const std::string& path, int selector);
 std::string FileTypeName(const std::string& path);

@@ -73,9 +73,6 @@ std::string shown(const std::string& t, const char* none)
 
 } // namespace
 
-FileListing& fileListing() { return defaultSession().listing; }
-void resetFileListing() { defaultSession().listing = FileListing{}; }
-
 OtherSetResult SetOtherFilter(OtherFilterCriteria& criteria, ViewerState& state, const OtherFilterBoxes& boxes)
 {
     // Built on a copy: a refused Set leaves the filter in force whole, so its
@@ -161,13 +158,6 @@ bool SetOtherFilter(OtherFilterCriteria& c, ViewerState& state, const std::strin
     return r.ok;
 }
 
-bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
-                    const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
-                    const std::array<bool, 4>& boxes)
-{
-    return SetOtherFilter(c, viewerState(), nameBox, nameCompare, lengthBox, sizeCompare, sizeBox, boxes);
-}
-
 std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden)
 {
     std::vector<std::string> pats;
@@ -191,8 +181,6 @@ std::vector<std::string> ListByPattern(const std::string& folder, const std::str
               [](const std::string& a, const std::string& b) { return platform::compareNoCase(a, b) < 0; });
     return out;
 }
-
-int PassesOtherFilter(const std::string& path) { return PassesOtherFilter(fileListing().Other, path); }
 
 int PassesOtherFilter(const OtherFilterCriteria& c, const std::string& path)
 {
@@ -236,7 +224,7 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
     s.File1Backup.push_back(folder);
     platform::NodeTree& tree = w.fileTree();
     tree.clear();
-    tree.tag.clear();
+    s.ShowsNoFiles = false;
     tree.add({}, "R", folder, "1");
     int count = 0;
     if (readable) {
@@ -255,11 +243,6 @@ int ListOtherFilteredFiles(FileListing& s, MainWindowPort& w, const std::string&
     w.freezeFileTree(false);
     talk().busyPointer(false);
     return count;
-}
-
-int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern)
-{
-    return ListFolderFiles(defaultSession(), w, folder, pattern);
 }
 
 int ListFolderFiles(Session& session, MainWindowPort& w, const std::string& folder, const std::string& pattern)
@@ -298,7 +281,7 @@ void ShowNoFilesTree(FileListing& s, MainWindowPort& w)
     const std::string tab = w.fileTypeTag();
     const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
     tree.ensureVisible(tree.add("R", "no files", text, "28"));
-    tree.tag = "X";
+    s.ShowsNoFiles = true;
     ShowFileCount(s, w, 0);
 }
 

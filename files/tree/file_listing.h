@@ -41,6 +41,9 @@ struct FileListing {
     std::string NameFilterText, ContentFilterText, PropertyFilterText, AttributeFilterText;
     std::string FilterStateText;
     std::string List1Tag;
+    // The file tree holds only its "no files" node (ShowNoFilesTree): no
+    // file to act on. Set by the routines that fill the tree.
+    bool ShowsNoFiles = false;
 };
 
 // The Other Filter window's entries as "Set" reads them.
@@ -95,20 +98,5 @@ void RemoveEmptyGroups(platform::NodeTree& tree);
 // (letter case ignored; "*.*" and "*" take every file), in name order.
 // Hidden files only when `hidden`. Unreadable folders give nothing.
 std::vector<std::string> ListByPattern(const std::string& folder, const std::string& pattern, bool hidden);
-
-// Temporary, for the windows that do not pass their session yet.
-FileListing& fileListing();
-void resetFileListing();
-bool SetOtherFilter(OtherFilterCriteria& c, const std::string& nameBox, Compare nameCompare,
-                    const std::string& lengthBox, Compare sizeCompare, const std::string& sizeBox,
-                    const std::array<bool, 4>& boxes);
-int ListFolderFiles(MainWindowPort& w, const std::string& folder, const std::string& pattern);
-int PassesOtherFilter(const std::string& path);
-inline void ShowNoFilesTree(MainWindowPort& w) { ShowNoFilesTree(fileListing(), w); }
-inline void ShowFileCount(MainWindowPort& w, int count) { ShowFileCount(fileListing(), w, count); }
-inline void BackupFileList() { BackupFileList(fileListing()); }
-inline void RestoreFileList() { RestoreFileList(fileListing()); }
-inline void ShowFilterState(MainWindowPort& w) { ShowFilterState(fileListing(), w); }
-inline void ClearFilters(MainWindowPort& w) { ClearFilters(fileListing(), w); }
 
 } // namespace files

@@ -103,7 +103,7 @@ void SetFileNodeIcon(const ViewerState& state, platform::NodeTree& tree, int nod
         return;
     auto& n = tree.node(node);
     n.image = "k" + std::to_string(IconIndexOfExtension(state, GetExtension(FileNameOf(n.text))));
-    n.tag.clear();
+    n.marked = false;
 }
 
 void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string& filter)
@@ -137,7 +137,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
     if (last)
         tree.ensureVisible(last);
     tree.ensureVisible(1);
-    tree.tag.clear();
+    s.ShowsNoFiles = false;
     if (s.File1Backup.size() == 1) {
         tree.clear();
         tree.style = 7;
@@ -145,7 +145,7 @@ void ShowBasketInFileTree(Session& session, MainWindowPort& w, const std::string
         const std::string tab = w.fileTypeTag();
         const std::string text = (tab.empty() || tab == "ALL") ? std::string("no files") : "no [" + tab + "] files";
         tree.ensureVisible(tree.add("R", "no files", text, "28"));
-        tree.tag = "X";
+        s.ShowsNoFiles = true;
         ShowFileCount(s, w, 0);
     }
     w.showNotSorted();

@@ -26,25 +26,11 @@ NodeLocation NodeFilePath(const ViewerState& state, const platform::NodeTree& tr
                           const std::string& currentFolder);
 // The parent's index when the parent is a basket file node other than the root; -1 otherwise.
 int BasketParentIndex(const ViewerState& state, const platform::NodeTree& tree, int node);
+// The node's picture of its extension; the node is no longer marked.
 void SetFileNodeIcon(const ViewerState& state, platform::NodeTree& tree, int node);
 // Lists the session's basket rows passing `filter` ("*" all; else an
 // extension list such as ".*.HTM.*.HTML", or the Other filter while its mode
 // is on).
 void ShowBasketInFileTree(Session& s, MainWindowPort& w, const std::string& filter);
-
-// Temporary, for the windows that do not pass their session yet.
-inline NodeLocation NodeFilePath(const platform::NodeTree& tree, int node, const std::string& currentFolder)
-{
-    return NodeFilePath(viewerState(), tree, node, currentFolder);
-}
-inline int BasketParentIndex(const platform::NodeTree& tree, int node)
-{
-    return BasketParentIndex(viewerState(), tree, node);
-}
-inline void SetFileNodeIcon(platform::NodeTree& tree, int node) { SetFileNodeIcon(viewerState(), tree, node); }
-inline void ShowBasketInFileTree(MainWindowPort& w, const std::string& filter)
-{
-    ShowBasketInFileTree(defaultSession(), w, filter);
-}
 
 } // namespace files

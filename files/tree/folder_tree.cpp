@@ -59,7 +59,7 @@ struct DriveLook {
     bool readFirst;
 };
 
-DriveLook lookOf(int kind)
+DriveLook driveLookOf(int kind)
 {
     switch (kind) {
     case 2: return {"floppy", false};
@@ -181,8 +181,13 @@ FolderTreeSources systemFolderTreeSources()
     return src;
 }
 
-std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources)
+std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources,
+                            std::set<std::string>* specialFolders)
 {
+    auto noteSpecial = [&](int node) {
+        if (node && specialFolders)
+            specialFolders->insert(tree.node(node).key);
+    };
     talk().busyPointer(true);
     const std::string computerImage = DrawExplorerIcon() ? "desktop" : "open";
     tree.add({}, "desk", "Desktop", "desk");
@@ -193,7 +198,7 @@ std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& s
     for (const Volume& v : sources.volumes) {
         if (v.root.empty())
             continue;
-        const DriveLook look = lookOf(v.kind);
+        const DriveLook look = driveLookOf(v.kind);
         if (*look.image)
             image = look.image;
         std::string text;
@@ -230,17 +235,15 @@ std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& s
         const int n = tree.add("SpecialFolders", key, FileNameOf(path), "2");
         if (!n)
             continue;
-        tree.node(n).tag = "X";
+        noteSpecial(n);
         tree.node(n).expanded = false;
         forEachSubfolder(path, [&](const std::string& name) {
             const std::string sub = joinKey(path, name);
             const int m = tree.add(key, sub + "/", name, "closed");
             if (m) {
-                tree.node(m).tag = "X";
+                noteSpecial(m);
                 forEachSubfolder(sub, [&](const std::string& name2) {
-                    const int k = tree.add(sub + "/", joinKey(sub, name2), name2, "closed");
-                    if (k)
-                        tree.node(k).tag = "X";
+                    noteSpecial(tree.add(sub + "/", joinKey(sub, name2), name2, "closed"));
                     return true;
                 });
             }

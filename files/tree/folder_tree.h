@@ -12,6 +12,7 @@
 
 #include "platform/node_tree.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,11 @@ FolderTreeSources systemFolderTreeSources();
 std::string FindSystemFolder(int csidl);
 
 // Fills the tree; returns the text of the first fixed volume's node, or "".
-std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources);
+// The keys of the special-folder branch's nodes it adds (each special folder
+// and two levels of its subfolders; the keys of the first two levels end
+// with "/") go into `specialFolders` when given.
+std::string BuildFolderTree(platform::NodeTree& tree, const FolderTreeSources& sources,
+                            std::set<std::string>* specialFolders = nullptr);
 // Adds the subfolders of `path` under the node keyed by it (no trailing "/").
 void AddSubfolderNodes(platform::NodeTree& tree, const std::string& path);
 // The name of the folder's first subfolder as the file system has it (the

@@ -25,6 +25,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The viewer's default options and filter tabs, which the icon number of
+// files/ reads; Catalyx keeps no viewer options of its own.
+const files::ViewerState& viewerDefaults()
+{
+    static const files::ViewerState state = files::defaultViewerState();
+    return state;
+}
+
 // Lists one folder through its descriptor: each entry's type comes from the
 // listing where the file system gives it, and each file costs one stat by
 // name relative to the folder, not a lookup of its whole path.
@@ -316,7 +324,9 @@ void fillTexts(const FileTable& table, const std::string& folder, const std::str
         case LASTWRITETIME: t = date(info ? &info->st_mtim : nullptr); break;
         case SIZE: t = FormatSizeInUnit(std::to_string(size), sizeUnit); break;
         case TYPE: t = files::FileTypeName(folder + name); break;
-        case ICONINDEX: t = std::to_string(files::IconIndexOfExtension(files::GetExtension(name))); break;
+        case ICONINDEX:
+            t = std::to_string(files::IconIndexOfExtension(viewerDefaults(), files::GetExtension(name)));
+            break;
         default: t = " "; break; // version strings: no source here
         }
     }
@@ -424,7 +434,7 @@ namespace catalyx {
 
 std::array<std::string, 23> GetFileProperties(const std::string& path)
 {
-    files::GetFileProperties(path, 1);
+    files::GetFileProperties(viewerDefaults(), path, 1);
     std::array<std::string, 23> out = files::FilePropertyTexts;
     const auto d = files::GetFindData(path);
     out[8] = d.size == 0 ? std::string() : platform::formatNumber(static_cast<double>(d.size), "###,###,###");

@@ -71,7 +71,8 @@ std::vector<std::string> referenceTexts(const FileTable& t, const std::string& p
         case SIZE: s = FormatSizeInUnit(std::to_string(files::SafeFileLen(path)), sizeUnit); break;
         case TYPE: s = files::FileTypeName(path); break;
         case ICONINDEX:
-            s = std::to_string(files::IconIndexOfExtension(files::GetExtension(files::FileNameOf(path))));
+            s = std::to_string(files::IconIndexOfExtension(files::defaultViewerState(),
+                                                           files::GetExtension(files::FileNameOf(path))));
             break;
         default: s = " "; break;
         }
@@ -111,10 +112,10 @@ private:
 };
 
 // A fixture folder with the files whose texts are compared.
-struct Fixture {
+struct ColumnTextsFixture {
     TempTree tmp;
     std::vector<std::string> files;
-    Fixture()
+    ColumnTextsFixture()
     {
         constexpr std::time_t kNoonUtc = 1614600000;    // 1 Mar 2021 12:00 UTC: 2 Mar in New Zealand
         constexpr std::time_t k1950 = -631152000;       // 1 Jan 1950 UTC: 1 Jan 1950 13:00 there
@@ -141,7 +142,7 @@ struct Fixture {
 TEST(ColumnTexts, OneStatGivesTheReadersTextsForEveryColumn)
 {
     ZoneAhead zone;
-    Fixture fx;
+    ColumnTextsFixture fx;
     ASSERT_EQ(referenceTexts(tableOf({LASTWRITETIME}), fx.files[0], 0)[1], "2 Mar 2021")
         << "the reference reads local days in the zone set here";
     for (const auto& codes : codeGroups()) {
@@ -185,7 +186,7 @@ TEST(ColumnTexts, OneStatGivesTheReadersTextsForEveryColumn)
 TEST(ColumnTexts, TheFixtureShowsWhatItMeansTo)
 {
     ZoneAhead zone;
-    Fixture fx;
+    ColumnTextsFixture fx;
     const FileTable t = tableOf({HIDDEN, READONLY, LASTACCESSTIME, LASTWRITETIME, SIZE});
     struct Case {
         std::size_t file;

@@ -73,7 +73,7 @@ std::function<void(QDialog*)>& modalRunner()
 }
 
 // Top-level windows go by their frame's position, as the main window does.
-void placeWindow(QWidget* w, int x, int y, int width, int height)
+void placeWindowPixels(QWidget* w, int x, int y, int width, int height)
 {
     w->resize(width, height);
     w->move(x, y);
@@ -81,9 +81,9 @@ void placeWindow(QWidget* w, int x, int y, int width, int height)
 
 // The state as the profile keeps it: the folder the user chose, never the
 // private folder made inside it.
-files::ViewerState profileState(const TempFolders& temps)
+files::ViewerState profileState(const files::ViewerState& state, const TempFolders& temps)
 {
-    files::ViewerState s = files::viewerState();
+    files::ViewerState s = state;
     s.Options.TempFolder = temps.chosen();
     return s;
 }
@@ -100,23 +100,23 @@ void MainWindow::setModalRunner(std::function<void(QDialog*)> run)
     modalRunner() = run ? std::move(run) : [](QDialog* d) { d->exec(); };
 }
 
-MainWindow::MainWindow(Setup setup)
-    : programFolder_(withSlash(setup.programFolder)), sources_(std::move(setup.folders))
+MainWindow::MainWindow(files::Session& session, Setup setup)
+    : session_(session), programFolder_(withSlash(setup.programFolder)), sources_(std::move(setup.folders))
 {
     setObjectName("f");
     setWindowTitle("Viewer");
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    v_ = std::make_unique<ViewWindow>(*this, std::move(setup.sound));
+    v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound));
     v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
     buildWidgets();
     buildMenus();
-    auto* overwrite = new files::CopyOverwrite(this, [this] { showOptions(); });
+    auto* overwrite = new files::CopyOverwrite(session_.overwrites, this, [this] { showOptions(); });
     overwrite->setObjectName("CopyOverwrite");
     openOverwrite_ = [this, overwrite] {
         overwrite->refresh();
         runModal(overwrite);
     };
-    files::setOverwriteWindowOpener(openOverwrite_);
+    session_.overwrites.openWindow = openOverwrite_;
     startUp();
 }
 
@@ -159,46 +159,73 @@ void MainWindow::buildWidgets()
         w->raise();
 }
 
+QAction* MainWindow::addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> act)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    actions_[name] = a;
+    connect(a, &QAction::triggered, this, std::move(act));
+    return a;
+}
+
+std::function<void()> MainWindow::storeCommand(Command kind)
+{
+    return [this, kind] { PendingCommand = kind; };
+}
+
 void MainWindow::buildMenus()
 {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, std::function<void()> act) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        actions_[name] = a;
-        connect(a, &QAction::triggered, this, std::move(act));
-        return a;
-    };
-    auto store = [this](Command kind) { return [this, kind] { PendingCommand = kind; }; };
+    buildFileMenu();
+    buildWindowMenu();
+    buildNodeMenu();
+    buildFileTreeMenu();
+    buildFolderMenu();
+    buildTabMenus();
+    buildSortMenus();
+    buildFilterMenu();
+}
 
+// The menu bar's File menu: options, help, about and exit.
+void MainWindow::buildFileMenu()
+{
     QMenu* filex = menuBar->addMenu("File");
-    add(filex, "Colorsx", "Options", [this] { showOptions(); });
+    addCommand(filex, "Colorsx", "Options", [this] { showOptions(); });
     filex->addSeparator();
-    add(filex, "Helpx", "Help", [this] { help(); })->setShortcut(QKeySequence("Ctrl+H"));
-    add(filex, "Aboutx", "About", [this] {
+    addCommand(filex, "Helpx", "Help", [this] { help(); })->setShortcut(QKeySequence("Ctrl+H"));
+    addCommand(filex, "Aboutx", "About", [this] {
         AboutForm about("Viewer", "A file viewer: folders, files, archives and a file basket.",
                         art::imgDirTree2()[0].image, AboutForm::Closing::Standard, this);
         runModal(&about);
     });
     filex->addSeparator();
-    add(filex, "Exitx", "Exit", [this] { exitCommand(); })->setShortcut(QKeySequence("Ctrl+X"));
+    addCommand(filex, "Exitx", "Exit", [this] { exitCommand(); })->setShortcut(QKeySequence("Ctrl+X"));
+}
 
+// The menu bar's Window menu: the tilings.
+void MainWindow::buildWindowMenu()
+{
     auto& arrange = *arrangement_;
     windowMenu = menuBar->addMenu("Window");
-    add(windowMenu, "Tile1x0", "Default", [&arrange] { arrange.tile(0); });
-    add(windowMenu, "Tile1x1", "Tile horizontally", [&arrange] { arrange.tile(1); });
-    add(windowMenu, "Tile1x2", "Minimise", [&arrange] { arrange.tile(2); });
-    add(windowMenu, "Tile1x3", "Maximise", [&arrange] { arrange.tile(3); });
+    addCommand(windowMenu, "Tile1x0", "Default", [&arrange] { arrange.tile(0); });
+    addCommand(windowMenu, "Tile1x1", "Tile horizontally", [&arrange] { arrange.tile(1); });
+    addCommand(windowMenu, "Tile1x2", "Minimise", [&arrange] { arrange.tile(2); });
+    addCommand(windowMenu, "Tile1x3", "Maximise", [&arrange] { arrange.tile(3); });
     windowMenu->addSeparator();
-    add(windowMenu, "cancelz", "Cancel", [] {});
+    addCommand(windowMenu, "cancelz", "Cancel", [] {});
+}
 
+// A file node's menu (File1view): view, run, copy or zip the one file, properties, the basket.
+void MainWindow::buildNodeMenu()
+{
     auto& copies = *copies_;
     nodeMenu = new QMenu("File1view", this);
-    add(nodeMenu, "Fileviewx", "View file", store(Command::View));
-    add(nodeMenu, "viconsx", "View icons", store(Command::ViewIcons));
-    add(nodeMenu, "RunFile1x", "Execute", store(Command::Run));
+    addCommand(nodeMenu, "Fileviewx", "View file", storeCommand(Command::View));
+    addCommand(nodeMenu, "viconsx", "View icons", storeCommand(Command::ViewIcons));
+    addCommand(nodeMenu, "RunFile1x", "Execute", storeCommand(Command::Run));
     QMenu* extract = nodeMenu->addMenu("Copy one file to:");
-    add(extract, "Ex2Defx", "Default", [this, &copies] { PendingCommand = {Command::CopyTo, copies.oneCopyFolder}; });
-    add(extract, "Ex2Newx", "Selected Directory", [this] {
+    addCommand(extract, "Ex2Defx", "Default",
+               [this, &copies] { PendingCommand = {Command::CopyTo, copies.oneCopyFolder}; });
+    addCommand(extract, "Ex2Newx", "Selected Directory", [this] {
         files::SetBrowseDefaults();
         const std::string chosen = files::talk().chooseFolder("Select folder");
         PendingCommand = chosen.empty() ? MenuCommand{} : MenuCommand{Command::CopyTo, chosen};
@@ -209,8 +236,8 @@ void MainWindow::buildMenus()
             copies.oneZipFile = currentFolder() + "temp.zip";
         action("zip2defaultx")->setText(qs(copies.oneZipFile));
     });
-    add(zip, "zip2defaultx", "Default", store(Command::Zip));
-    add(zip, "zip2dirx", "Selected File", [this, &copies] {
+    addCommand(zip, "zip2defaultx", "Default", storeCommand(Command::Zip));
+    addCommand(zip, "zip2dirx", "Selected File", [this, &copies] {
         QString start = qs(currentFolder());
         const QString path = AskFileName(v_.get(), 1, "Select destination file ",
                                          QString("Zip Files (*.zip)") + QChar(0) + "*.zip" + QChar(0), {}, start);
@@ -219,83 +246,110 @@ void MainWindow::buildMenus()
             PendingCommand = Command::Zip;
         }
     });
-    add(nodeMenu, "File1Propx", "Properties", store(Command::Properties));
-    add(nodeMenu, "RemBasketFilex", "Remove FileBasket entry", [&copies] { copies.removeBasketEntry(); });
-    add(nodeMenu, "add2zipx", "Add to FileBasket", [this] {
+    addCommand(nodeMenu, "File1Propx", "Properties", storeCommand(Command::Properties));
+    addCommand(nodeMenu, "RemBasketFilex", "Remove FileBasket entry", [&copies] { copies.removeBasketEntry(); });
+    addCommand(nodeMenu, "add2zipx", "Add to FileBasket", [this] {
         PendingCommand = Command::AddToBasket;
-        files::viewerState().BasketDropRow = -1;
+        session_.state.BasketDropRow = -1;
     });
-    add(nodeMenu, "File1canx", "Cancel", store(Command::None));
+    addCommand(nodeMenu, "File1canx", "Cancel", storeCommand(Command::None));
+}
 
+// The file tree's menu (Files): the size table, the list, the basket, thumbnails and fonts.
+void MainWindow::buildFileTreeMenu()
+{
+    auto& copies = *copies_;
     auto& pane = *filePane_;
     fileTreeMenu = new QMenu("Files", this);
-    add(fileTreeMenu, "Sizex", "Show Size Table", [this] { triggerFileSizes(); });
-    add(fileTreeMenu, "FileListCopyx", "Copy List", [this, &pane] {
-        files::CopyTreeToClipboard(pane.list);
-        clipboardMine_ = files::viewerState().ScratchText;
+    addCommand(fileTreeMenu, "Sizex", "Show Size Table", [this] { triggerFileSizes(); });
+    addCommand(fileTreeMenu, "FileListCopyx", "Copy List", [this, &pane] {
+        files::CopyTreeToClipboard(session_.state, pane.list);
+        clipboardMine_ = session_.state.ScratchText;
     });
-    add(fileTreeMenu, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); });
-    add(fileTreeMenu, "AddSelected2basketx", "Add Selected Files to FileBasket", [&copies] { copies.AddSelectedToBasket(); })
+    addCommand(fileTreeMenu, "AddNode2Basketx", "Add to FileBasket", [&copies] { copies.addNodeToBasket(); });
+    addCommand(fileTreeMenu, "AddSelected2basketx", "Add Selected Files to FileBasket",
+               [&copies] { copies.AddSelectedToBasket(); })
         ->setEnabled(false);
-    add(fileTreeMenu, "PicNailsTreex", "Picture Thumbnails", [&pane] { pane.treeThumbnails(); });
-    add(fileTreeMenu, "viewttfTreex", "View TTFonts", [&pane] { pane.treeFonts(); });
-    add(fileTreeMenu, "Cancelx", "Cancel", [] {});
+    addCommand(fileTreeMenu, "PicNailsTreex", "Picture Thumbnails", [&pane] { pane.treeThumbnails(); });
+    addCommand(fileTreeMenu, "viewttfTreex", "View TTFonts", [&pane] { pane.treeFonts(); });
+    addCommand(fileTreeMenu, "Cancelx", "Cancel", [] {});
+}
 
+// A folder node's menu (tvwview).
+void MainWindow::buildFolderMenu()
+{
+    auto& copies = *copies_;
     auto& folders = *folderPane_;
     folderMenu = new QMenu("tvwview", this);
-    add(folderMenu, "tvwsizex", "Size", store(Command::FolderSize));
-    add(folderMenu, "tvwpropx", "Properties", store(Command::Properties));
-    add(folderMenu, "PicNailsDirx", "Picture thumbnails", [&folders] { folders.folderThumbnails(); });
-    add(folderMenu, "viewttfDirx", "View TTFonts", [&folders] { folders.folderFonts(); });
+    addCommand(folderMenu, "tvwsizex", "Size", storeCommand(Command::FolderSize));
+    addCommand(folderMenu, "tvwpropx", "Properties", storeCommand(Command::Properties));
+    addCommand(folderMenu, "PicNailsDirx", "Picture thumbnails", [&folders] { folders.folderThumbnails(); });
+    addCommand(folderMenu, "viewttfDirx", "View TTFonts", [&folders] { folders.folderFonts(); });
     folderMenu->addSeparator();
-    add(folderMenu, "adddir2basketx", "Add to FileBasket", [&copies] { copies.addFolderToBasket(); });
+    addCommand(folderMenu, "adddir2basketx", "Add to FileBasket", [&copies] { copies.addFolderToBasket(); });
     folderMenu->addSeparator();
-    add(folderMenu, "tvwviewcanx", "Cancel", store(Command::None));
+    addCommand(folderMenu, "tvwviewcanx", "Cancel", storeCommand(Command::None));
+}
 
+// A filter tab's menu (Filterview) and the All tab's (Allview).
+void MainWindow::buildTabMenus()
+{
+    auto& pane = *filePane_;
+    auto& arrange = *arrangement_;
     auto& strip = *filterStrip_;
     tabMenu = new QMenu("Filterview", this);
-    add(tabMenu, "Modifyx", "Modify", store(Command::ModifyTab));
-    add(tabMenu, "SetDefx", "Set default types", store(Command::DefaultTab));
+    addCommand(tabMenu, "Modifyx", "Modify", storeCommand(Command::ModifyTab));
+    addCommand(tabMenu, "SetDefx", "Set default types", storeCommand(Command::DefaultTab));
     tabMenu->addSeparator();
-    add(tabMenu, "tabcolx", "Swap Tab color", [&strip, &pane] {
-        auto& o = files::viewerState().Options;
+    addCommand(tabMenu, "tabcolx", "Swap Tab color", [this, &strip, &pane] {
+        auto& o = session_.state.Options;
         o.ColouredTabs = o.ColouredTabs == 1 ? 0 : 1;
-        files::RefreshFilterTabs(*strip.tabs, strip.countLabel, platform::sys::ButtonFace);
+        files::RefreshFilterTabs(session_.state, *strip.tabs, strip.countLabel, platform::sys::ButtonFace);
         pane.show();
     });
-    add(tabMenu, "taborientx", "Change Tab orientation", [&arrange] { arrange.changeTabOrientation(); });
+    addCommand(tabMenu, "taborientx", "Change Tab orientation", [&arrange] { arrange.changeTabOrientation(); });
     tabMenu->addSeparator();
-    add(tabMenu, "Filtercan", "Cancel", store(Command::None));
+    addCommand(tabMenu, "Filtercan", "Cancel", storeCommand(Command::None));
 
     allTabMenu = new QMenu("Allview", this);
-    add(allTabMenu, "Expandallx", "Expand all", [&pane] { pane.expandAll(); });
-    add(allTabMenu, "Collapaseallx", "Collapse all", [&pane] { pane.collapseAll(); });
-    add(allTabMenu, "ExpandAllZipx", "Show all zipped files", store(Command::ExpandZipped));
-    add(allTabMenu, "CollapseAllZipx", "Collapse all zipped files", store(Command::CollapseZipped));
-    add(allTabMenu, "CancelAll", "Cancel", [] {});
+    addCommand(allTabMenu, "Expandallx", "Expand all", [&pane] { pane.expandAll(); });
+    addCommand(allTabMenu, "Collapaseallx", "Collapse all", [&pane] { pane.collapseAll(); });
+    addCommand(allTabMenu, "ExpandAllZipx", "Show all zipped files", storeCommand(Command::ExpandZipped));
+    addCommand(allTabMenu, "CollapseAllZipx", "Collapse all zipped files", storeCommand(Command::CollapseZipped));
+    addCommand(allTabMenu, "CancelAll", "Cancel", [] {});
+}
 
+// The sort button's menu and the tree type button's.
+void MainWindow::buildSortMenus()
+{
+    auto& pane = *filePane_;
     sortMenu = new QMenu("Sort", this);
-    add(sortMenu, "Sortnm", "Sort by name", [&pane] { pane.sortBy(SortKind::Name); });
-    add(sortMenu, "Sortex", "Sort by extension", [&pane] { pane.sortBy(SortKind::Extension); });
-    add(sortMenu, "Sortsz", "Sort by size", [&pane] { pane.sortBy(SortKind::Size); });
-    add(sortMenu, "Sortextx", "Sort Descending", [&pane] { pane.TriggerTreeFromBackup(); });
+    addCommand(sortMenu, "Sortnm", "Sort by name", [&pane] { pane.sortBy(SortKind::Name); });
+    addCommand(sortMenu, "Sortex", "Sort by extension", [&pane] { pane.sortBy(SortKind::Extension); });
+    addCommand(sortMenu, "Sortsz", "Sort by size", [&pane] { pane.sortBy(SortKind::Size); });
+    addCommand(sortMenu, "Sortextx", "Sort Descending", [&pane] { pane.TriggerTreeFromBackup(); });
     sortMenu->addSeparator();
-    add(sortMenu, "Sortcanx", "Cancel", [] {});
+    addCommand(sortMenu, "Sortcanx", "Cancel", [] {});
 
     treeTypeMenu = new QMenu("Tree type", this);
-    add(treeTypeMenu, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); })->setEnabled(false);
-    add(treeTypeMenu, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); });
-    add(treeTypeMenu, "TreeTypeDatex", "Date tree", [&pane] { pane.setTreeType(2); });
-    add(treeTypeMenu, "TreeTypeSizex", "Size tree", [&pane] { pane.setTreeType(3); });
-    add(treeTypeMenu, "TreeTypeAgex", "Age tree", [&pane] { pane.setTreeType(4); });
+    addCommand(treeTypeMenu, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); })->setEnabled(false);
+    addCommand(treeTypeMenu, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); });
+    addCommand(treeTypeMenu, "TreeTypeDatex", "Date tree", [&pane] { pane.setTreeType(2); });
+    addCommand(treeTypeMenu, "TreeTypeSizex", "Size tree", [&pane] { pane.setTreeType(3); });
+    addCommand(treeTypeMenu, "TreeTypeAgex", "Age tree", [&pane] { pane.setTreeType(4); });
+}
 
+// The filter button's menu (Filter).
+void MainWindow::buildFilterMenu()
+{
+    auto& strip = *filterStrip_;
     filterMenu = new QMenu("Filter", this);
-    add(filterMenu, "filterbycontentsxb", "Filter by contents", [&strip] { strip.filterByContents(); });
-    add(filterMenu, "filterbypropxb", "Filter by properties (disabled)", [] {})->setEnabled(false);
-    add(filterMenu, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); });
-    add(filterMenu, "RemoveFiltersxb", "Remove content filters", [&strip] { strip.removeFilters(); });
+    addCommand(filterMenu, "filterbycontentsxb", "Filter by contents", [&strip] { strip.filterByContents(); });
+    addCommand(filterMenu, "filterbypropxb", "Filter by properties (disabled)", [] {})->setEnabled(false);
+    addCommand(filterMenu, "ShowSelectedx", "Show selected files only", [&strip] { strip.ShowSelectedOnly(); });
+    addCommand(filterMenu, "RemoveFiltersxb", "Remove content filters", [&strip] { strip.removeFilters(); });
     filterMenu->addSeparator();
-    add(filterMenu, "Calcel4", "Cancel", [] {});
+    addCommand(filterMenu, "Calcel4", "Cancel", [] {});
 }
 
 void MainWindow::runMenu(QMenu* menu) { menuRunner()(menu); }
@@ -318,11 +372,11 @@ bool MainWindow::askYes(const std::string& text, const std::string& title)
 
 void MainWindow::startUp()
 {
-    auto& s = files::viewerState();
+    auto& s = session_.state;
     s.Options.ExtensionNames = 1;
     s.Options.ShowSystemHidden = 1;
     s.PlainListing = -1;
-    files::fileListing().OtherFilterMode = -1;
+    session_.listing.OtherFilterMode = -1;
     s.ChartBarStart = -1;
     s.ScreenTwipsX = s.ScreenTwipsY = kTwipsPerPixel;
     s.Options.ColouredTabs = 0;
@@ -334,7 +388,7 @@ void MainWindow::startUp()
     arrangement_->orientStrip(s.Options.VerticalTabs);
     arrangement_->showBars(s.Options.HorizontalTiling != 1);
     LayoutReady = 1;
-    files::ClearViewWindow(*v_);
+    files::ClearViewWindow(s, *v_);
     files::StartLongWork();
     folderPane_->AddDriveEntries();
     arrangement_->relayout();
@@ -342,7 +396,7 @@ void MainWindow::startUp()
 
 void MainWindow::LoadSettingsAndLayout()
 {
-    auto& s = files::viewerState();
+    auto& s = session_.state;
     auto& saved = arrangement_->savedLayout;
     const ProfileLoad load = LoadProfile(profilePath(), s, profile_);
     if (load.failed == -1)
@@ -368,7 +422,7 @@ void MainWindow::LoadSettingsAndLayout()
         files::setDefaultFilterTabs(s);
         resize(px(s.Layout.MainWidth), px(s.Layout.MainHeight));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
-        placeWindow(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), px(s.Layout.ViewWidth),
+        placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), px(s.Layout.ViewWidth),
                     px(s.Layout.ViewHeight));
         // The stored rectangles stay 0, so closing asks whether to save.
         saved = files::ViewerLayout{};
@@ -380,7 +434,7 @@ void MainWindow::LoadSettingsAndLayout()
         saved = s.Layout;
         resize(std::max(200, px(s.Layout.MainWidth)), std::max(200, px(s.Layout.MainHeight)));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
-        placeWindow(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), std::max(200, px(s.Layout.ViewWidth)),
+        placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), std::max(200, px(s.Layout.ViewWidth)),
                     std::max(200, px(s.Layout.ViewHeight)));
     }
     for (const auto& e : profile_.FolderHistory)
@@ -391,22 +445,22 @@ void MainWindow::LoadSettingsAndLayout()
     action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
     filterStrip_->resetToAll();
     auto colours = colourTargets();
-    files::ApplyColors(colours, 0);
-    files::LayoutViewWindow(*v_);
+    files::ApplyColors(s, colours, 0);
+    files::LayoutViewWindow(s, *v_);
     v_->show();
     v_->raise();
-    files::RefreshFilterTabs(*filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
+    files::RefreshFilterTabs(s, *filterStrip_->tabs, filterStrip_->countLabel, platform::sys::ButtonFace);
     filterStrip_->CurrentPattern = "*.*";
     filterStrip_->SelectedFilterTab = 8;
     s.FilterTab[6].Extensions = "*";
-    files::fileListing().Other = files::OtherFilterCriteria{};
+    session_.listing.Other = files::OtherFilterCriteria{};
     // The profile's folder is only a wish: the program works in a private
     // folder it made (inside it, when it already exists) and deletes only that.
     if (!temps_.choose(s.Options.TempFolder))
         temps_.choose({});
     s.Options.TempFolder = temps_.path();
-    files::ApplyViewFont(*v_);
-    files::InitBasketGrid(*v_);
+    files::ApplyViewFont(s, *v_);
+    files::InitBasketGrid(session_.basket, *v_);
     v_->refreshBasket();
     copies_->oneCopyFolder = programFolder_;
     copies_->oneZipFile = "Default";
@@ -432,8 +486,8 @@ ProfileData MainWindow::profileData() const
 
 void MainWindow::exitCommand()
 {
-    auto& s = files::viewerState();
-    SaveProfile(profilePath(), profileState(temps_), profileData());
+    auto& s = session_.state;
+    SaveProfile(profilePath(), profileState(s, temps_), profileData());
     s.Options.OptionsChanged = -1;
     // Every other window goes; then this one, whatever they do.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -456,7 +510,7 @@ void MainWindow::closingSequence()
     if (closed_)
         return;
     closed_ = true;
-    auto& s = files::viewerState();
+    auto& s = session_.state;
     if (s.Options.OptionsChanged != -1) {
         files::ViewerLayout now = arrangement_->savedLayout;
         now.MainWidth = width() * kTwipsPerPixel;
@@ -469,7 +523,7 @@ void MainWindow::closingSequence()
         now.ViewTop = v_->y() * kTwipsPerPixel;
         files::CheckLayoutChanged(s, now);
         if (s.Options.OptionsChanged == 1 && askYes("save options ?", kTitle))
-            SaveProfile(profilePath(), profileState(temps_), profileData());
+            SaveProfile(profilePath(), profileState(s, temps_), profileData());
         s.Options.OptionsChanged = 0;
     }
     files::RequestStopLongWork();
@@ -497,7 +551,7 @@ void MainWindow::surfaceClicked()
         return;
     const std::string text = c->text().toStdString();
     if ((!clipboardMine_.empty() && text == clipboardMine_) ||
-        (!files::viewerState().ScratchText.empty() && text == files::viewerState().ScratchText)) {
+        (!session_.state.ScratchText.empty() && text == session_.state.ScratchText)) {
         c->clear();
         clipboardMine_.clear();
     }
@@ -516,8 +570,8 @@ void MainWindow::help()
 
 void MainWindow::showOptions()
 {
-    files::viewerState().Options.OptionsChanged = 1;
-    OptionsForm form(*this, this);
+    session_.state.Options.OptionsChanged = 1;
+    OptionsForm form(session_.state.Options, *this, this);
     form.setObjectName("OptionsForm");
     form.activate();
     runModal(&form);
@@ -530,18 +584,18 @@ void MainWindow::DisplayFileProperties(const std::string& path)
         return;
     info->setWindowTitle(qs(path));
     info->activate("F");
-    files::GetFileProperties(path, 0);
+    files::GetFileProperties(session_.state, path, 0);
     info->fillFromProperties();
     runModal(info);
 }
 
 void MainWindow::triggerFileSizes()
 {
-    const SizeTable table = showSizeTable(filePane_->nodes, ClickedFileNode, files::viewerState().FileTreeType,
+    const SizeTable table = showSizeTable(filePane_->nodes, ClickedFileNode, session_.state.FileTreeType,
                                           currentFolder(), diskFileFacts());
     if (!table.shown)
         return;
-    auto& g = files::tableGrid();
+    auto& g = session_.tableGrid;
     const int cols = static_cast<int>(table.columns.size());
     g = platform::GridModel(1, std::max(1, cols), 1, 0);
     for (int c = 0; c < cols; ++c) {
@@ -559,6 +613,7 @@ void MainWindow::triggerFileSizes()
             g.setText(r, c, qs(row[static_cast<std::size_t>(c)]));
     }
     g.tag = qs(table.gridTag);
+    session_.tableGridContent = files::TableGridContent::Other;
     v_->FileBasket->hide();
     v_->syncTable();
     v_->vgrid->show();
@@ -591,16 +646,16 @@ void MainWindow::setFileTreeFont(const TreeFont& f)
 void MainWindow::applyColour(int)
 {
     auto t = colourTargets();
-    files::ApplyColors(t, 0);
+    files::ApplyColors(session_.state, t, 0);
 }
 
 void MainWindow::applyDefaultColours()
 {
     auto t = colourTargets();
-    files::ApplyColors(t, -1);
+    files::ApplyColors(session_.state, t, -1);
 }
 
-void MainWindow::applyViewFont() { files::ApplyViewFont(*v_); }
+void MainWindow::applyViewFont() { files::ApplyViewFont(session_.state, *v_); }
 
 void MainWindow::unmarkFileNodes() { filePane_->unmarkAll(); }
 
@@ -610,13 +665,13 @@ void MainWindow::clearHistories()
     v_->Filehistory->Clear();
 }
 
-int MainWindow::fileTreeType() const { return files::viewerState().FileTreeType; }
+int MainWindow::fileTreeType() const { return session_.state.FileTreeType; }
 
 void MainWindow::treeFromBackup() { filePane_->TriggerTreeFromBackup(); }
 
 // ---------------------------------------------------------------- ports
 
-int MainWindow::fileTreeGrouping() const { return files::viewerState().FileTreeType; }
+int MainWindow::fileTreeGrouping() const { return session_.state.FileTreeType; }
 
 platform::NodeTree& MainWindow::fileTree() { return filePane_->nodes; }
 

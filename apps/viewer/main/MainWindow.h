@@ -5,7 +5,10 @@
 // window. It owns the view window and implements what that window needs of
 // it (MainWindowServices), what the file services need
 // (files::MainWindowPort) and what the options and contents-filter windows
-// need (OptionsHost, ContentsFilterHost).
+// need (OptionsHost, ContentsFilterHost). The viewer's session (its state,
+// the listing, the basket, the table grid and the overwrite list) is the one
+// the program hands it, which outlives the window: the window passes it to
+// the view window, its parts and the routines of files/.
 //
 // Popup menus work through PendingCommand: an item only stores a command
 // and the handler that opened the menu acts on it once the menu has closed.
@@ -22,6 +25,7 @@
 #include "apps/viewer/view/main_services.h"
 #include "apps/viewer/view/sound_player.h"
 #include "files/qt/tree_colours.h"
+#include "files/session.h"
 #include "files/tree/file_nodes.h"
 #include "files/tree/main_window_port.h"
 #include "platform/node_tree.h"
@@ -63,8 +67,11 @@ public:
         files::FolderTreeSources folders;          // what the folder tree shows
         std::unique_ptr<SoundDevice> sound;        // the view window's player
     };
-    explicit MainWindow(Setup setup);
+    MainWindow(files::Session& session, Setup setup);
     ~MainWindow() override;
+
+    files::Session& session() { return session_; }
+    const files::Session& session() const { return session_; }
 
     // Test hooks. A menu runner shows the menu and returns once it closed
     // (default: QMenu::exec at the pointer); a modal runner shows the
@@ -167,7 +174,19 @@ private:
     friend class WindowArrangement;
 
     void buildWidgets();
+    // The menus, one step each. addCommand's item has the object name that
+    // action() finds it by; storeCommand's action only stores PendingCommand.
     void buildMenus();
+    void buildFileMenu();
+    void buildWindowMenu();
+    void buildNodeMenu();
+    void buildFileTreeMenu();
+    void buildFolderMenu();
+    void buildTabMenus();
+    void buildSortMenus();
+    void buildFilterMenu();
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> act);
+    std::function<void()> storeCommand(Command kind);
     void startUp();
     void LoadSettingsAndLayout();
     void closingSequence();
@@ -187,6 +206,7 @@ private:
     void countLabelHover(QObject* watched, QEvent* event);
     std::optional<bool> splitterMouse(QObject* watched, QEvent* event);
 
+    files::Session& session_;
     std::string programFolder_;
     files::FolderTreeSources sources_;
     std::unique_ptr<ViewWindow> v_;

@@ -29,9 +29,9 @@ namespace viewer {
 using namespace parts;
 using platform::qs;
 
-bool ArchiveLister::isArchiveName(const std::string& name)
+bool ArchiveLister::isArchiveName(const std::string& name) const
 {
-    return files::ViewTypeOfExtension(files::GetExtension(name)) == 3;
+    return files::ViewTypeOfExtension(w_.session().state, files::GetExtension(name)) == 3;
 }
 
 std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
@@ -55,7 +55,8 @@ void ArchiveLister::ListArchive(const std::string& path)
     files::cArchive a;
     a.ArchiveName = path;
     a.ArchiveExt = kind;
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
+    a.Query = &s.ArchiveQuery;
     a.FileFound = [this, &s](const files::ArchiveEntry& e) {
         if (!s.ArchiveQuery.empty() && s.ArchiveQuery.front() == 'X') {
             s.ArchiveQuery = "X...." + blankNumber(e.Total);
@@ -94,12 +95,12 @@ void ArchiveLister::ListArchive(const std::string& path)
 
 void ArchiveLister::expandArchiveNode(int node, const std::string& path)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     auto& tree = w_.filePane().nodes;
     s.ArchiveQuery.clear();
     w_.List1.clear();
     ListArchive(path);
-    AddArchiveEntries(tree, node, w_.List1);
+    AddArchiveEntries(s, tree, node, w_.List1);
     if (tree.childCount(node) > 0) {
         tree.node(node).expanded = true;
         tree.ensureVisible(tree.childIndexes(node).front());
@@ -109,13 +110,13 @@ void ArchiveLister::expandArchiveNode(int node, const std::string& path)
 
 void ArchiveLister::archiveProperties(const std::string& path)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     s.ArchiveQuery = "X";
     ListArchive(path);
     auto* info = w_.v_->infoForm();
     info->setWindowTitle(qs(path));
     info->activate("F");
-    files::GetFileProperties(path, 0);
+    files::GetFileProperties(s, path, 0);
     info->fillFromProperties();
     // "X" then the lister's points (none for ZIP) and the count with its blank.
     std::string rest = s.ArchiveQuery.size() > 1 ? s.ArchiveQuery.substr(1) : std::string();
@@ -128,7 +129,7 @@ void ArchiveLister::archiveProperties(const std::string& path)
 
 void ArchiveLister::entryProperties(const std::string& folder, const std::string& name, const std::string& extra)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     auto* info = w_.v_->infoForm();
     info->activate("Z");
     s.ArchiveQuery = name;
@@ -163,7 +164,7 @@ void ArchiveLister::showAllZipped()
     // lists nothing (or contains itself) cannot keep the passes going.
     std::vector<std::string> done;
     for (;;) {
-        const auto todo = UnlistedArchiveNodes(tree, done, [](const std::string& t) { return isArchiveName(t); });
+        const auto todo = UnlistedArchiveNodes(tree, done, [this](const std::string& t) { return isArchiveName(t); });
         if (todo.empty())
             break;
         std::vector<std::string> keys;
@@ -188,7 +189,7 @@ void ArchiveLister::showAllZipped()
     }
     hold.reset();
     pane.show();
-    files::ShowFileCount(w_, tree.count() - 1);
+    files::ShowFileCount(w_.session().listing, w_, tree.count() - 1);
     w_.tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);
 }
 

@@ -16,7 +16,8 @@ class ArchiveLister {
 public:
     explicit ArchiveLister(MainWindow& window) : w_(window) {}
 
-    static bool isArchiveName(const std::string& name);
+    // A name the session's filter tabs give the archive view kind.
+    bool isArchiveName(const std::string& name) const;
     // Lists the archive by the viewer state's ArchiveQuery: "" every entry
     // path into List1, "X" the count, an entry path that entry's facts.
     void ListArchive(const std::string& path);

@@ -40,7 +40,7 @@ void CopyCommands::copyClickedFile(const std::string& destFolder, const std::str
 {
     const std::string dest = withSlash(destFolder);
     const std::string destName = files::FileNameOf(name);
-    const auto& o = files::viewerState().Options;
+    const auto& o = w_.session().state.Options;
     const OneCopy r = CopyOneFile(folder + name, dest, destName, o.NextVersionOnOverwrite == 1,
                                   [this](const std::string& d) {
                                       return w_.askYes(d + "\r\nalready exists, do you wish to overwrite?", "Unzip");
@@ -81,8 +81,9 @@ void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& d
         return; // one file: never listed for overwriting, never copied onto itself
     const auto length = files::SafeFileLen(dest);
     if (length > 0) {
-        if (files::viewerState().Options.NextVersionOnOverwrite == 0) {
-            files::AddOverwritePair(dest, files::FormatSize(double(length)), files::FileTimeText(dest, 1), source,
+        if (w_.session().state.Options.NextVersionOnOverwrite == 0) {
+            files::AddOverwritePair(w_.session().overwrites, dest, files::FormatSize(double(length)),
+                                    files::FileTimeText(dest, 1), source,
                                     files::FormatSize(double(files::SafeFileLen(source))), files::FileTimeText(source, 1));
             return;
         }
@@ -99,7 +100,7 @@ void CopyCommands::CopyFileOfSet(const std::string& source, const std::string& d
 void CopyCommands::reportSet(bool countWhenNone)
 {
     // Counted are the files actually copied, not the ones tried.
-    if (files::overwriteList().pairs() > 0)
+    if (w_.session().overwrites.pairs() > 0)
         w_.openOverwrite_();
     else if (countWhenNone)
         w_.tell(blankNumber(copiedInSet_) + " files copied", kTitle);
@@ -112,7 +113,7 @@ void CopyCommands::CopyListedFiles(const std::string& folder, const std::string&
     if (!w_.askYes("copy" + blankNumber(n) + " files shown in folder:\r\n" + folder + "\r\nto\r\n" + dest, "Copy"))
         return;
     files::StartLongWork();
-    files::ResetOverwriteList();
+    files::ResetOverwriteList(w_.session().overwrites);
     copiedInSet_ = 0;
     const int last = tree.childCount(1) + 1;
     for (int i = 2; i <= last && i <= tree.count(); ++i) {
@@ -131,9 +132,9 @@ void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
         return;
     if (!w_.askYes("copy\r\n" + tree.node(node).text + " files to\r\n" + dest, "Copy"))
         return;
-    files::ResetOverwriteList();
+    files::ResetOverwriteList(w_.session().overwrites);
     copiedInSet_ = 0;
-    if (files::viewerState().FileTreeType == 0)
+    if (w_.session().state.FileTreeType == 0)
         return;
     std::string prefix = withSlash(tree.node(1).text);
     const bool basket = prefix == "FileBasket/";
@@ -150,7 +151,7 @@ void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
         reportSet(false);
         return;
     }
-    if (!tree.node(node).tag.empty())
+    if (tree.node(node).marked)
         return;
     for (int file : tree.childIndexes(node)) {
         const std::string& text = tree.node(file).text;
@@ -161,11 +162,11 @@ void CopyCommands::CopyNode2Folder(int node, const std::string& dest)
 
 void CopyCommands::CopyBasketToFolder(const std::string& dest)
 {
-    const auto& grid = files::fileBasket().grid;
+    const auto& grid = w_.session().basket.grid;
     const int n = grid.rows() - 1;
     if (n <= 0)
         return;
-    const int hover = files::viewerState().BasketDragRow;
+    const int hover = w_.session().state.BasketDragRow;
     int first = 1, last = n;
     std::string question;
     if (hover <= 0) {
@@ -177,7 +178,7 @@ void CopyCommands::CopyBasketToFolder(const std::string& dest)
     if (!w_.askYes(question, "Copy FileBasket"))
         return;
     std::string folder = dest;
-    files::CopyFileSet(folder, first, last);
+    files::CopyFileSet(w_.session(), folder, first, last);
     w_.v_->basket().defaultCopy = withSlash(dest);
     w_.v_->basket().defaultStamp = withSlash(dest);
 }
@@ -186,9 +187,9 @@ void CopyCommands::addNodeToBasket()
 {
     const auto& tree = w_.filePane().nodes;
     const int clicked = w_.ClickedFileNode;
-    files::viewerState().BasketDropRow = -1;
-    if (clicked == 1 || (files::viewerState().FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
-        files::AddNodeToBasket(*w_.v_, w_, clicked);
+    w_.session().state.BasketDropRow = -1;
+    if (clicked == 1 || (w_.session().state.FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
+        files::AddNodeToBasket(w_.session(), *w_.v_, w_, clicked);
         w_.v_->refreshBasket();
     }
 }
@@ -198,8 +199,8 @@ void CopyCommands::addFolderToBasket()
     if (w_.ClickedFolderKey.empty() || w_.lblpathx.empty())
         return;
     w_.setPathLabels(withSlash(w_.ClickedFolderKey));
-    files::viewerState().BasketDropRow = -1;
-    files::AddFolderToBasket(*w_.v_, w_, w_.currentFolder());
+    w_.session().state.BasketDropRow = -1;
+    files::AddFolderToBasket(w_.session(), *w_.v_, w_, w_.currentFolder());
     w_.v_->refreshBasket();
 }
 
@@ -231,7 +232,7 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
     if (node < 1 || node > folders.count())
         return;
     const auto& target = folders.node(node);
-    if (IsSpecialFolderNode(folders, node))
+    if (w_.folderPane().isSpecialFolder(node))
         return;
     if (source == "FileBasketctrl" || source == "FileBasket") {
         CopyBasketToFolder(target.key);
@@ -257,7 +258,7 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
             w_.tell("source and destination directory are same", kTitle);
             return;
         }
-        if (files::viewerState().FileTreeType != 0)
+        if (w_.session().state.FileTreeType != 0)
             CopyNode2Folder(1, dest);
         else
             CopyListedFiles(current, dest);
@@ -268,15 +269,16 @@ void CopyCommands::dropOnFolderTree(const std::string& source, int node)
 
 void CopyCommands::dropFileOnFolder(const std::string& dest)
 {
+    const files::ViewerState& s = w_.session().state;
     const files::NodeLocation loc = w_.filePane().locate(w_.ClickedFileNode);
     std::string sourceFolder, sourceName;
-    const bool entry = files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+    const bool entry = files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
                        loc.folder.back() != '/';
     if (loc.kind == "BF") {
         sourceFolder = loc.folder;
         sourceName = loc.name;
     } else if (entry) {
-        const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
+        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
         w_.ClickedFileNode = 0;
         if (got.empty()) {
             w_.tell("error copying: " + loc.name + "\r\nto: " + dest, "Error");
@@ -299,7 +301,7 @@ void CopyCommands::dropFileOnFolder(const std::string& dest)
     w_.ClickedFileNode = 0;
     const std::string destName = files::FileNameOf(sourceName);
     const OneCopy r = CopyOneFile(
-        source, dest, destName, files::viewerState().Options.NextVersionOnOverwrite == 1, [&](const std::string& target) {
+        source, dest, destName, s.Options.NextVersionOnOverwrite == 1, [&](const std::string& target) {
             const std::string q = "\r\nOverwrite ?\r\n" + target + "\r\n" +
                                   files::FormatSize(double(files::SafeFileLen(target))) + ", Last Updated - " +
                                   files::FileTimeText(target, 1) + "\r\n\r\nWith\r\n" + destName + "\r\n" +
@@ -326,7 +328,7 @@ void CopyCommands::dropOnFileTree(const std::string& source, int node)
 {
     auto& pane = w_.filePane();
     if (source == "FileBasketctrl") {
-        if (files::fileBasket().fileCount() > 0 && files::viewerState().BasketDragRow == 0)
+        if (w_.session().basket.fileCount() > 0 && w_.session().state.BasketDragRow == 0)
             w_.filterStrip().ShowAllBasketFiles();
         return;
     }
@@ -334,10 +336,10 @@ void CopyCommands::dropOnFileTree(const std::string& source, int node)
         pane.NodeUnderMouse = node;
         if (!node)
             return;
-        const int row = std::max(1, files::viewerState().BasketDragRow);
-        if (row >= files::fileBasket().grid.rows())
+        const int row = std::max(1, w_.session().state.BasketDragRow);
+        if (row >= w_.session().basket.grid.rows())
             return;
-        addPathToBasketFile(node, files::fileBasket().grid.text(row, 2).toStdString());
+        addPathToBasketFile(node, w_.session().basket.grid.text(row, 2).toStdString());
         return;
     }
     if (source != "File1t") {
@@ -348,7 +350,7 @@ void CopyCommands::dropOnFileTree(const std::string& source, int node)
             return;
         const std::string folder = withSlash(key);
         w_.setPathLabels(folder);
-        if (files::ListFolderFiles(w_, folder, w_.filterStrip().CurrentPattern) > 0) {
+        if (files::ListFolderFiles(w_.session(), w_, folder, w_.filterStrip().CurrentPattern) > 0) {
             pane.RebuildFileTree();
             w_.SetFileStatus1(folder);
         } else {
@@ -389,7 +391,8 @@ void CopyCommands::addPathToBasketFile(int target, const std::string& path)
         return;
     if (!AppendBasketPath(b.key, path, kMarkerKey))
         return;
-    tree.add(b.key, key, path, "k" + std::to_string(files::IconIndexOfExtension(files::GetExtension(path))));
+    const int icon = files::IconIndexOfExtension(w_.session().state, files::GetExtension(path));
+    tree.add(b.key, key, path, "k" + std::to_string(icon));
     w_.filePane().show();
 }
 
@@ -397,8 +400,9 @@ void CopyCommands::addPathToBasketFile(int target, const std::string& path)
 
 void CopyCommands::toggleMark(Qt::MouseButton button)
 {
-    ToggleFileMark(w_.filePane().nodes, w_.ClickedFileNode, button == Qt::LeftButton,
-                   files::viewerState().Options.MultiSelect == 1, marks);
+    const auto& s = w_.session().state;
+    ToggleFileMark(s, w_.filePane().nodes, w_.ClickedFileNode, button == Qt::LeftButton, s.Options.MultiSelect == 1,
+                   marks);
 }
 
 void CopyCommands::AddSelectedToBasket()
@@ -406,21 +410,22 @@ void CopyCommands::AddSelectedToBasket()
     const auto& tree = w_.filePane().nodes;
     int count = 0;
     const int total = tree.count();
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     s.BasketDropRow = -1;
     for (int i = 2; i <= total; ++i) {
         if (!IsMarked(tree, i))
             continue;
         ++count;
         files::NodeLocation loc = w_.filePane().locate(i);
-        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+            loc.folder.back() != '/') {
             const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (got.empty())
                 continue;
             loc.folder = got.substr(0, got.size() - files::FileNameOf(got).size());
             loc.name = files::FileNameOf(got);
         }
-        files::AddFileToBasket(*w_.v_, w_, loc.folder, loc.name, loc.kind, loc.extra, "N");
+        files::AddFileToBasket(w_.session(), *w_.v_, w_, loc.folder, loc.name, loc.kind, loc.extra, "N");
     }
     w_.v_->refreshBasket();
     w_.tell(count > 0 ? blankNumber(count) + " files added" : std::string("no selected files"), kTitle);

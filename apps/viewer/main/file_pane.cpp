@@ -92,7 +92,7 @@ FilePane::FilePane(MainWindow& window) : w_(window)
         sortButton->setDown(false);
         if (showsNoFiles() || nodes.count() < 2)
             return;
-        const bool grouped = files::viewerState().FileTreeType != 0;
+        const bool grouped = w_.session().state.FileTreeType != 0;
         for (const char* name : {"Sortnm", "Sortex", "Sortsz"})
             w_.action(name)->setVisible(!grouped);
         w_.action("Sortextx")->setVisible(grouped);
@@ -102,7 +102,7 @@ FilePane::FilePane(MainWindow& window) : w_(window)
     });
 }
 
-bool FilePane::showsNoFiles() const { return ListsNoFiles(nodes); }
+bool FilePane::showsNoFiles() const { return w_.session().listing.ShowsNoFiles; }
 
 void FilePane::show()
 {
@@ -124,7 +124,7 @@ void FilePane::unmarkAll()
 {
     for (int i = 2; i <= nodes.count(); ++i)
         if (IsMarked(nodes, i))
-            files::SetFileNodeIcon(nodes, i);
+            files::SetFileNodeIcon(w_.session().state, nodes, i);
     show();
 }
 
@@ -143,7 +143,7 @@ void FilePane::putTree(const GroupedTree& t)
     }
     nodes.node(1).expanded = true;
     nodes.ensureVisible(1);
-    nodes.tag.clear();
+    w_.session().listing.ShowsNoFiles = false;
     sortButton->setToolTip(qs(t.sortToolTip.empty() ? std::string("Not sorted") : t.sortToolTip));
     show();
 }
@@ -154,10 +154,10 @@ void FilePane::sortBy(SortKind kind)
         return;
     w_.PendingCommand = Command::Sorting;
     const char direction = sortDirs_.next(kind);
-    const GroupedTree t = sortFileTree(nodes, kind, direction, w_.currentFolder(), diskFileFacts());
+    const GroupedTree t = sortFileTree(w_.session().state, nodes, kind, direction, w_.currentFolder(), diskFileFacts());
     if (!t.rootText.empty()) {
         putTree(t);
-        files::fileListing().File1Backup = collectBackup(nodes);
+        w_.session().listing.File1Backup = collectBackup(nodes);
     }
     w_.PendingCommand.clear();
     list->setFocus();
@@ -165,7 +165,7 @@ void FilePane::sortBy(SortKind kind)
 
 void FilePane::setTreeType(int type)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     if (type < 0 || type > 4)
         return;
     s.FileTreeType = type;
@@ -179,11 +179,12 @@ void FilePane::setTreeType(int type)
 
 files::NodeLocation FilePane::locate(int node) const
 {
-    files::NodeLocation loc = files::NodeFilePath(nodes, node, w_.currentFolder());
+    files::NodeLocation loc = files::NodeFilePath(w_.session().state, nodes, node, w_.currentFolder());
     // An entry of an archive that was itself extracted lives in that
     // extraction's file, never in the temporary folder joined to its name.
     const int parent = nodes.parentIndex(node);
-    if (parent > 1 && ArchiveLister::isArchiveName(nodes.node(parent).text) && IsBasketEntryKey(nodes.node(node).key) == 0) {
+    if (parent > 1 && w_.archives().isArchiveName(nodes.node(parent).text) &&
+        IsBasketEntryKey(nodes.node(node).key) == 0) {
         if (const std::string archive = w_.archives().archiveFileOf(nodes.node(parent).key); !archive.empty())
             loc.folder = archive;
     }
@@ -201,7 +202,7 @@ void FilePane::filePress(Qt::MouseButton button, int node)
     w_.ClickedFileNode = node;
     w_.ClickedFolderKey.clear();
     if (button != Qt::RightButton) {
-        if (files::viewerState().Options.SingleClickView == 0)
+        if (w_.session().state.Options.SingleClickView == 0)
             pending = Command::SkipClick;
         return;
     }
@@ -237,7 +238,7 @@ bool FilePane::openTreeMenu(int node)
     auto& pending = w_.PendingCommand;
     if (pending != Command::NodeMenu)
         return false;
-    const auto& s = files::viewerState();
+    const auto& s = w_.session().state;
     if (node == 1) {
         w_.action("AddNode2Basketx")->setText("Add Folder to FileBasket");
         w_.action("AddSelected2basketx")->setEnabled(s.Options.MultiSelect == 1);
@@ -284,12 +285,13 @@ bool FilePane::chooseCommand(int node)
 void FilePane::actOnNode(int node)
 {
     auto& pending = w_.PendingCommand;
-    const auto& s = files::viewerState();
+    const auto& s = w_.session().state;
     files::NodeLocation loc = locate(node);
     const std::string folderExt = files::GetExtension(loc.folder);
     const std::string nameExt = files::GetExtension(loc.name);
-    const bool folderIsArchive = files::ViewTypeOfExtension(folderExt) == 3 && !loc.folder.empty() && loc.folder.back() != '/';
-    const bool nameIsArchive = files::ViewTypeOfExtension(nameExt) == 3;
+    const bool folderIsArchive =
+        files::ViewTypeOfExtension(s, folderExt) == 3 && !loc.folder.empty() && loc.folder.back() != '/';
+    const bool nameIsArchive = files::ViewTypeOfExtension(s, nameExt) == 3;
 
     if (pending == Command::Properties) {
         if (nameIsArchive && !folderIsArchive) {
@@ -305,7 +307,7 @@ void FilePane::actOnNode(int node)
     }
     std::string folder = loc.folder, name = loc.name;
     if (folderExt == " " && loc.kind == "BT" && !loc.extra.empty() && loc.extra.front() != '.' &&
-        files::ViewTypeOfExtension(files::GetExtension(loc.extra)) == 3) {
+        files::ViewTypeOfExtension(s, files::GetExtension(loc.extra)) == 3) {
         const std::string got = files::UnzipFiles(loc.extra, s.Options.TempFolder, name);
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
@@ -331,7 +333,7 @@ void FilePane::actOnNode(int node)
     const MenuCommand command = pending;
     switch (command.kind) {
     case Command::AddToBasket:
-        files::AddFileToBasket(*w_.v_, w_, folder, name, loc.kind, loc.extra, "Y");
+        files::AddFileToBasket(w_.session(), *w_.v_, w_, folder, name, loc.kind, loc.extra, "Y");
         w_.v_->refreshBasket();
         break;
     case Command::View:
@@ -356,7 +358,7 @@ void FilePane::actOnNode(int node)
 void FilePane::viewNode(const std::string& folder, const std::string& name, bool icons)
 {
     const std::string ext = files::GetExtension(name);
-    const int kind = files::ViewTypeOfExtension(ext);
+    const int kind = files::ViewTypeOfExtension(w_.session().state, ext);
     w_.v_->request = {folder, name, ext, kind, icons};
     w_.v_->triggerView();
 }
@@ -398,7 +400,7 @@ void FilePane::fileMove(Qt::MouseButtons buttons, int node)
         return;
     }
     NodeUnderMouse = node;
-    const auto [p1, p2] = FileStatusTexts(nodes, node, files::viewerState().FileTreeType != 0, w_.currentFolder(),
+    const auto [p1, p2] = FileStatusTexts(nodes, node, w_.session().state.FileTreeType != 0, w_.currentFolder(),
                                           [](const std::string& p) { return static_cast<long long>(files::SafeFileLen(p)); });
     w_.SetFileStatus1(p1);
     w_.SetFileStatus2(p2);
@@ -448,13 +450,13 @@ void FilePane::fileEnter()
 
 void FilePane::expandAll()
 {
-    const bool flat = files::viewerState().FileTreeType == 0;
+    const bool flat = w_.session().state.FileTreeType == 0;
     const int count = nodes.count();
     for (int i = 2; i <= count; ++i) {
         auto& n = nodes.node(i);
         if (n.expanded || n.children.empty())
             continue;
-        if (flat && ArchiveLister::isArchiveName(n.text))
+        if (flat && w_.archives().isArchiveName(n.text))
             continue;
         n.expanded = true;
     }
@@ -472,13 +474,13 @@ void FilePane::collapseAll()
 
 void FilePane::RebuildFileTree()
 {
-    auto& l = files::fileListing();
-    auto& s = files::viewerState();
-    files::ClearFilters(w_);
+    auto& l = w_.session().listing;
+    auto& s = w_.session().state;
+    files::ClearFilters(l, w_);
     const std::string folder = RootText(w_.currentFolder());
     if (l.File1x.empty() && s.PlainListing != 1) {
         l.File1Backup.clear();
-        files::ShowNoFilesTree(w_);
+        files::ShowNoFilesTree(l, w_);
         show();
         return;
     }
@@ -488,7 +490,7 @@ void FilePane::RebuildFileTree()
         l.File1Backup.insert(l.File1Backup.end(), l.File1x.begin(), l.File1x.end());
     }
     TriggerTreeFromBackup();
-    files::BackupFileList();
+    files::BackupFileList(l);
     nodes.ensureVisible(1);
     w_.showNotSorted();
     show();
@@ -496,11 +498,13 @@ void FilePane::RebuildFileTree()
 
 void FilePane::TriggerTreeFromBackup()
 {
-    const auto& l = files::fileListing();
-    const auto& s = files::viewerState();
+    auto& l = w_.session().listing;
+    const auto& s = w_.session().state;
     if (s.FileTreeType == 0 || l.File1Backup.empty()) {
-        BuildNameTree(nodes, l.File1Backup);
-        files::ShowFileCount(w_, nodes.count() - 1);
+        BuildNameTree(s, nodes, l.File1Backup);
+        if (!l.File1Backup.empty())
+            l.ShowsNoFiles = false;
+        files::ShowFileCount(l, w_, nodes.count() - 1);
         show();
         return;
     }
@@ -512,9 +516,9 @@ void FilePane::TriggerTreeFromBackup()
     in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
     const QDate today = QDate::currentDate();
     in.today = {today.year(), today.month(), today.day()};
-    const GroupedTree t = buildFileTree(in, diskFileFacts());
+    const GroupedTree t = buildFileTree(w_.session().state, in, diskFileFacts());
     putTree(t);
-    files::ShowFileCount(w_, t.fileCount);
+    files::ShowFileCount(l, w_, t.fileCount);
 }
 
 // ---------------------------------------------------------------- thumbnails and fonts
@@ -523,7 +527,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
 {
     out.clear();
     const std::string wanted = ";" + upper(pattern) + ";";
-    const bool grouped = files::viewerState().FileTreeType != 0;
+    const bool grouped = w_.session().state.FileTreeType != 0;
     int start = platform::nodeIndexOf(nodes, list->currentItem());
     std::vector<int> chosen;
     if (start < 2) {
@@ -553,8 +557,10 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
         if (dot == std::string::npos || wanted.find(";*." + upper(text.substr(dot + 1)) + ";") == std::string::npos)
             continue;
         files::NodeLocation loc = locate(i);
-        if (files::ViewTypeOfExtension(files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() && loc.folder.back() != '/') {
-            const std::string got = files::UnzipFiles(loc.folder, files::viewerState().Options.TempFolder, loc.name, loc.occurrence);
+        const files::ViewerState& s = w_.session().state;
+        if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
+            loc.folder.back() != '/') {
+            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
             if (!got.empty())
                 out.push_back(got);
             continue;
@@ -567,11 +573,11 @@ void FilePane::treeThumbnails()
 {
     if (nodes.count() < 2)
         return;
-    const auto& s = files::viewerState();
+    const auto& s = w_.session().state;
     collectTreeFiles(files::ExtListToPattern(s.FilterTab[1].Extensions, 1), w_.List1);
     if (w_.List1.empty()) {
         w_.tell("There are no picture files", kTitle);
-        files::ClearViewWindow(*w_.v_);
+        files::ClearViewWindow(w_.session().state, *w_.v_);
         return;
     }
     w_.v_->pages().showPictureThumbnails();
@@ -592,7 +598,7 @@ void FilePane::ShowFontTable()
     auto& fontFiles = w_.List1;
     auto* g = w_.v_->vgrid;
     g->hide();
-    auto& t = files::tableGrid();
+    auto& t = w_.session().tableGrid;
     t = platform::GridModel(1, 5, 1, 0);
     t.formatString(">#|<File|<Font|<Sample|<Sample");
     t.setColWidth(0, 400);
@@ -624,7 +630,7 @@ void FilePane::ShowFontTable()
     w_.v_->syncTable();
     g->show();
     g->raise();
-    files::viewerState().ViewMode = files::ViewMode::FontList;
+    w_.session().state.ViewMode = files::ViewMode::FontList;
 }
 
 } // namespace viewer

@@ -37,7 +37,7 @@ FilterStrip::FilterStrip(MainWindow& window) : w_(window)
     tabs->setTabs(8);
     tabs->setMouseTracking(true);
     QObject::connect(tabs, &controls::QavTabs::MouseMove, &w_, [this](const controls::MouseEvent& e) {
-        const auto& s = files::viewerState();
+        const auto& s = w_.session().state;
         const float at = s.Options.VerticalTabs == 1 ? e.y / std::max(1, tabs->TabsHeight())
                                                     : e.x / std::max(1, tabs->TabsWidth());
         tabHover(e.button == 1 ? Qt::LeftButton : e.button == 2 ? Qt::RightButton : Qt::NoButton,
@@ -56,7 +56,7 @@ FilterStrip::FilterStrip(MainWindow& window) : w_(window)
         const auto& tree = w_.filePane();
         if (tree.showsNoFiles() || tree.nodes.count() <= 1)
             return;
-        w_.action("ShowSelectedx")->setEnabled(files::viewerState().Options.MultiSelect == 1);
+        w_.action("ShowSelectedx")->setEnabled(w_.session().state.Options.MultiSelect == 1);
         w_.runMenu(w_.filterMenu);
     });
 
@@ -95,7 +95,7 @@ void FilterStrip::resetToAll()
 OtherFilterForm* FilterStrip::otherForm()
 {
     if (!other_)
-        other_ = new OtherFilterForm(&w_);
+        other_ = new OtherFilterForm(w_.session(), &w_);
     return other_;
 }
 
@@ -107,11 +107,11 @@ void FilterStrip::countCaption(const std::string& tab)
 
 void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
 {
-    const auto& s = files::viewerState();
+    const auto& s = w_.session().state;
     if (index < 0 || index > s.LastFilterTab)
         return;
     const auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
-    const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + files::fileListing().Other.OtherFilterText
+    const std::string tip = index == 6 ? "Show " + slot.Caption + " files:" + w_.session().listing.Other.OtherFilterText
                                        : "Show " + slot.Caption + " files: [" + slot.Extensions + "]";
     tabs->setToolTip(qs(tip));
     const QString tag = qs(blankNumber(index));
@@ -127,7 +127,7 @@ void FilterStrip::tabHover(Qt::MouseButtons buttons, int index)
 void FilterStrip::tabRelease(Qt::MouseButton button)
 {
     const int index = hoverTab_.trimmed().toInt();
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     auto& pending = w_.PendingCommand;
     if (button != Qt::RightButton) {
         applyTab(index);
@@ -160,8 +160,8 @@ void FilterStrip::tabRelease(Qt::MouseButton button)
 
 void FilterStrip::applyTab(int index)
 {
-    auto& s = files::viewerState();
-    auto& l = files::fileListing();
+    auto& s = w_.session().state;
+    auto& l = w_.session().listing;
     auto& pane = w_.filePane();
     const auto& tree = pane.nodes;
     if (index < 0 || index >= files::kFilterTabSlots)
@@ -178,7 +178,7 @@ void FilterStrip::applyTab(int index)
     }
     // Lists the folder again by `pattern`, or shows what the tree holds.
     auto relist = [&](const std::string& folder, const std::string& pattern) {
-        if (files::ListFolderFiles(w_, folder, pattern) > 0)
+        if (files::ListFolderFiles(w_.session(), w_, folder, pattern) > 0)
             pane.RebuildFileTree();
         else
             pane.show();
@@ -189,7 +189,7 @@ void FilterStrip::applyTab(int index)
             return;
         }
         const std::string folder = w_.currentFolder();
-        files::ShowFilterState(w_);
+        files::ShowFilterState(w_.session().listing, w_);
         if (index == 6) {
             s.PlainListing = 1;
             l.OtherFilterMode = 1;
@@ -220,15 +220,15 @@ void FilterStrip::applyTab(int index)
     }
     std::string types = "." + CurrentPattern;
     std::replace(types.begin(), types.end(), ';', '.');
-    files::ShowBasketInFileTree(w_, upper(types));
+    files::ShowBasketInFileTree(w_.session(), w_, upper(types));
     pane.show();
     countCaption(fileTypeTag_);
 }
 
 void FilterStrip::RefilterFileList(const std::string& pattern, const std::string& caption)
 {
-    auto& l = files::fileListing();
-    files::RestoreFileList();
+    auto& l = w_.session().listing;
+    files::RestoreFileList(l);
     if (!pattern.empty() && pattern != "*") {
         const std::string wanted = ";" + upper(pattern) + ";";
         std::vector<std::string> kept;
@@ -244,31 +244,31 @@ void FilterStrip::RefilterFileList(const std::string& pattern, const std::string
         }
         l.File1Backup = kept;
         if (kept.size() <= 1) {
-            files::ShowNoFilesTree(w_);
+            files::ShowNoFilesTree(l, w_);
             w_.filePane().show();
             setCaption("no [" + caption + "] files");
             return;
         }
     }
     w_.filePane().TriggerTreeFromBackup();
-    w_.filePane().nodes.tag.clear();
+    l.ShowsNoFiles = false;
 }
 
 void FilterStrip::ShowAllBasketFiles()
 {
-    files::ShowBasketInFileTree(w_, "*");
+    files::ShowBasketInFileTree(w_.session(), w_, "*");
     tabs->setSelectedTab(8);
     SelectedFilterTab = 8;
     CurrentPattern = "*.*";
     setFileTypeTag(tabs->Caption(8).toStdString());
     w_.filePane().show();
     countCaption("ALL");
-    files::ClearFilters(w_);
+    files::ClearFilters(w_.session().listing, w_);
 }
 
 void FilterStrip::resetTabTypes(int index)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     const std::string list = index == 6 ? std::string("*") : s.FilterTab[static_cast<std::size_t>(index)].Extensions;
     if (!w_.askYes(w_.action("SetDefx")->text().toStdString() + " to:\r\n" + list, "Filetypes"))
         return;
@@ -284,7 +284,7 @@ void FilterStrip::resetTabTypes(int index)
 
 void FilterStrip::ModifyFilterTab(int index)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     if (index == 6) {
         otherForm()->setObjectName("OtherFilterForm");
         w_.runModal(otherForm());
@@ -306,7 +306,7 @@ void FilterStrip::filterByContents()
     if (w_.filePane().nodes.count() < 2)
         return;
     if (!w_.contents_) {
-        w_.contents_ = new ContentsFilterForm(w_, &w_);
+        w_.contents_ = new ContentsFilterForm(w_.session(), w_, &w_);
         w_.contents_->setObjectName("FindForm");
         QObject::connect(w_.contents_, &QObject::destroyed, &w_, [this] { w_.contents_ = nullptr; });
     }
@@ -315,23 +315,23 @@ void FilterStrip::filterByContents()
 
 void FilterStrip::removeFilters()
 {
-    const auto& l = files::fileListing();
+    const auto& l = w_.session().listing;
     if (l.FilterStateText == "No filters set" || l.FilterStateText.empty()) {
         w_.tell("No filters set", kTitle);
         return;
     }
-    if (files::ListFolderFiles(w_, w_.currentFolder(), CurrentPattern) > 0)
+    if (files::ListFolderFiles(w_.session(), w_, w_.currentFolder(), CurrentPattern) > 0)
         w_.filePane().RebuildFileTree();
     w_.filePane().list->setFocus();
 }
 
 void FilterStrip::ShowSelectedOnly()
 {
-    auto& l = files::fileListing();
+    auto& l = w_.session().listing;
     auto& tree = w_.filePane().nodes;
-    files::BackupFileList();
+    files::BackupFileList(l);
     files::StartLongWork();
-    const bool grouped = files::viewerState().FileTreeType != 0;
+    const bool grouped = w_.session().state.FileTreeType != 0;
     l.File1Backup.assign(1, tree.count() ? tree.node(1).text : std::string());
     int count = 0;
     for (int i = 2; i <= tree.count();) {
@@ -350,7 +350,7 @@ void FilterStrip::ShowSelectedOnly()
         ++i;
     }
     if (count == 0) {
-        files::RestoreFileList();
+        files::RestoreFileList(l);
         w_.filePane().TriggerTreeFromBackup();
         w_.tell("no selected files", kTitle);
         return;
@@ -361,7 +361,7 @@ void FilterStrip::ShowSelectedOnly()
     setCaption(blankNumber(count) + " [SELECTED] files");
     w_.tell(blankNumber(count) + " selected files found", kTitle);
     l.NameFilterText = "show selected files only";
-    files::ShowFilterState(w_);
+    files::ShowFilterState(l, w_);
 }
 
 } // namespace viewer

@@ -87,7 +87,8 @@ FolderPane::~FolderPane() = default;
 void FolderPane::buildTree()
 {
     ExpandedFolderKeys.assign(1, std::string());
-    files::BuildFolderTree(nodes, w_.sources_);
+    specialFolders_.clear();
+    files::BuildFolderTree(nodes, w_.sources_, &specialFolders_);
     // Volumes and folders open only when the user opens them, so their
     // subfolders are read then (a node shown open would hold just its
     // placeholder).
@@ -97,6 +98,11 @@ void FolderPane::buildTree()
     }
     nodes.ensureVisible(std::max(1, nodes.find("root")));
     show();
+}
+
+bool FolderPane::isSpecialFolder(int node) const
+{
+    return node >= 1 && node <= nodes.count() && specialFolders_.count(nodes.node(node).key) > 0;
 }
 
 void FolderPane::AddDriveEntries()
@@ -169,8 +175,8 @@ void FolderPane::listFolder(const std::string& folder)
     w_.setPathLabels(folder);
     if (w_.ClickedFolderKey.empty())
         w_.ClickedFolderKey = RootText(folder);
-    const std::string pattern = files::viewerState().PlainListing == 1 ? "X" : w_.filterStrip().CurrentPattern;
-    const int count = files::ListFolderFiles(w_, folder, pattern);
+    const std::string pattern = w_.session().state.PlainListing == 1 ? "X" : w_.filterStrip().CurrentPattern;
+    const int count = files::ListFolderFiles(w_.session(), w_, folder, pattern);
     if (count == 0) {
         w_.filePane().show();
         return;
@@ -200,7 +206,7 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
     w_.ClickedFolderKey = node ? nodes.node(node).key : std::string();
     if (button == Qt::LeftButton) {
         w_.ClickedFileNode = 0;
-        if (node && IsSpecialFolderNode(nodes, node))
+        if (isSpecialFolder(node))
             nodes.node(node).selectedImage = "open";
         return;
     }
@@ -214,7 +220,9 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
     if (w_.PendingCommand == Command::Properties)
         w_.DisplayFileProperties(key);
     else if (w_.PendingCommand == Command::FolderSize)
-        files::ListFolderInGrid(*w_.v_, withSlash(key), nodes.has(key) ? nodes.node(nodes.find(key)).tag : std::string());
+        files::ListFolderInGrid(w_.session(), *w_.v_, withSlash(key),
+                                specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
+                                                           : files::FolderNodeKind::Plain);
     w_.PendingCommand.clear();
     w_.ClickedFolderKey.clear();
 }
@@ -265,7 +273,7 @@ void FolderPane::historyChosen(int index)
     listed.clear();
     listed.add({}, "R", RootText(text), "2");
     w_.ClickedFolderKey = RootText(text);
-    if (files::ListFolderFiles(w_, text, w_.filterStrip().CurrentPattern) > 0) {
+    if (files::ListFolderFiles(w_.session(), w_, text, w_.filterStrip().CurrentPattern) > 0) {
         w_.filePane().RebuildFileTree();
         w_.SetFileStatus1(text);
     } else {
@@ -294,7 +302,7 @@ void FolderPane::OpenDriveInFolderTree(const std::string& drive)
 bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
 {
     const std::string folder = w_.ClickedFolderKey.empty() ? w_.currentFolder() : withSlash(w_.ClickedFolderKey);
-    const auto names = files::ListByPattern(folder, pattern, files::viewerState().Options.ShowSystemHidden == 1);
+    const auto names = files::ListByPattern(folder, pattern, w_.session().state.Options.ShowSystemHidden == 1);
     if (names.empty()) {
         w_.tell(none, kTitle);
         return false;
@@ -308,7 +316,7 @@ bool FolderPane::listClickedFolder(const std::string& pattern, const char* none)
 
 void FolderPane::folderThumbnails()
 {
-    if (listClickedFolder(files::ExtListToPattern(files::viewerState().FilterTab[1].Extensions, 1),
+    if (listClickedFolder(files::ExtListToPattern(w_.session().state.FilterTab[1].Extensions, 1),
                           "There are no picture files"))
         w_.v_->pages().showPictureThumbnails();
 }

@@ -11,6 +11,7 @@
 
 #include <QPoint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
 
     std::vector<HistoryEntry> folderHistory() const;
     void buildTree();       // the volumes and places, the root shown
+    // A node of the special-folder branch as the tree was built (the special
+    // folders and two levels of their subfolders): no drop goes there.
+    bool isSpecialFolder(int node) const;
     void AddDriveEntries();
     void show();
 
@@ -61,6 +65,7 @@ private:
 
     MainWindow& w_;
     std::unique_ptr<controls::ImageList> images_;
+    std::set<std::string> specialFolders_;   // their node keys
     bool showing_ = false;   // items change while the tree is drawn
 };
 

@@ -1,8 +1,10 @@
-// The viewer: its main window, which brings up the view window.
+// The viewer: its session and its main window, which brings up the view
+// window. The session outlives both windows.
 #include "apps/viewer/main/MainWindow.h"
 
 #include "files/paths.h"
 #include "files/qt/dialog_talk.h"
+#include "files/session.h"
 #include "files/tree/folder_tree.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -19,7 +21,8 @@ int main(int argc, char** argv)
     setup.programFolder = platform::programFolder().string() + "/";
     setup.folders = files::systemFolderTreeSources();
     setup.sound = viewer::makeMediaSoundDevice();
-    viewer::MainWindow window(std::move(setup));
+    files::Session session;
+    viewer::MainWindow window(session, std::move(setup));
     window.show();
     return QApplication::exec();
 }

@@ -25,9 +25,9 @@ std::string uniqueKey(const platform::NodeTree& tree, const std::string& key)
     }
 }
 
-std::string fileImage(const std::string& name)
+std::string fileImage(const files::ViewerState& state, const std::string& name)
 {
-    return std::to_string(files::IconIndexOfExtension(files::GetExtension(name)));
+    return std::to_string(files::IconIndexOfExtension(state, files::GetExtension(name)));
 }
 
 // One basket line as the basket file stores it, CR LF included.
@@ -102,7 +102,7 @@ std::string FileNodeKey(const std::string& rootText, const std::string& name)
     return rootText.empty() || rootText.back() == '/' ? rootText + name : rootText + "/" + name;
 }
 
-int BuildNameTree(platform::NodeTree& tree, const std::vector<std::string>& backup)
+int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const std::vector<std::string>& backup)
 {
     tree.clear();
     tree.style = 7;
@@ -113,12 +113,11 @@ int BuildNameTree(platform::NodeTree& tree, const std::vector<std::string>& back
     int added = 0;
     for (std::size_t i = 1; i < backup.size(); ++i) {
         const std::string& name = backup[i];
-        if (tree.add("R", uniqueKey(tree, FileNodeKey(root, name)), name, fileImage(name)))
+        if (tree.add("R", uniqueKey(tree, FileNodeKey(root, name)), name, fileImage(state, name)))
             ++added;
     }
     tree.node(1).expanded = true; // the files show at once
     tree.ensureVisible(1);
-    tree.tag.clear();
     return added;
 }
 
@@ -160,17 +159,11 @@ std::pair<std::string, std::string> FileStatusTexts(const platform::NodeTree& tr
 
 bool IsMarked(const platform::NodeTree& tree, int node)
 {
-    return node >= 1 && node <= tree.count() && tree.node(node).tag == "X";
+    return node >= 1 && node <= tree.count() && tree.node(node).marked;
 }
 
-bool ListsNoFiles(const platform::NodeTree& tree) { return tree.tag == "X"; }
-
-bool IsSpecialFolderNode(const platform::NodeTree& tree, int node)
-{
-    return node >= 1 && node <= tree.count() && tree.node(node).tag == "X";
-}
-
-void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool multiSelect, MarkState& s)
+void ToggleFileMark(const files::ViewerState& state, platform::NodeTree& tree, int node, bool leftButton,
+                    bool multiSelect, MarkState& s)
 {
     if (!leftButton || node < 1 || node > tree.count())
         return;
@@ -179,10 +172,10 @@ void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool mu
     auto toggle = [&](int i) {
         auto& n = tree.node(i);
         if (n.image == "Ticked") {
-            files::SetFileNodeIcon(tree, i);
+            files::SetFileNodeIcon(state, tree, i);
         } else {
             n.image = "Ticked";
-            n.tag = "X";
+            n.marked = true;
         }
     };
     const int last = s.lastKey.empty() ? 0 : tree.find(s.lastKey);
@@ -191,19 +184,20 @@ void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool mu
         return;
     }
     if (last && !multiSelect)
-        files::SetFileNodeIcon(tree, last);
+        files::SetFileNodeIcon(state, tree, last);
     s.lastKey = tree.node(node).key;
     toggle(node);
 }
 
-int AddArchiveEntries(platform::NodeTree& tree, int node, const std::vector<std::string>& entries)
+int AddArchiveEntries(const files::ViewerState& state, platform::NodeTree& tree, int node,
+                      const std::vector<std::string>& entries)
 {
     const std::string parentKey = tree.node(node).key;
     int added = 0;
     for (const auto& e : entries) {
         if (e.empty() || e.back() == '/')
             continue;
-        if (tree.add(parentKey, uniqueKey(tree, parentKey + "/" + e), e, fileImage(e)))
+        if (tree.add(parentKey, uniqueKey(tree, parentKey + "/" + e), e, fileImage(state, e)))
             ++added;
     }
     return added;

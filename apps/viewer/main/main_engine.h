@@ -2,9 +2,11 @@
 // the name tree, the status texts of the file tree, file marks, archive
 // entry nodes, the one-file copy and the basket-file edits. Paths use "/";
 // folders end with "/". Tree nodes are platform::NodeTree nodes as the file
-// tree holds them (node 1 the root "R").
+// tree holds them (node 1 the root "R"); file node pictures follow the
+// state's filter tabs and coloured-tabs option.
 #pragma once
 
+#include "files/ViewerState.h"
 #include "files/tree/folder_tree.h"
 #include "platform/node_tree.h"
 
@@ -39,8 +41,9 @@ std::vector<HistoryEntry> DriveEntries(const std::vector<files::Volume>& volumes
 std::string RootText(const std::string& folder);
 // The name tree: root "R" (text backup[0], picture 1, or 27 for the basket)
 // and one node per further item, keyed by its path. A name met twice gets a
-// unique key so no listing is lost. Returns the number of file nodes.
-int BuildNameTree(platform::NodeTree& tree, const std::vector<std::string>& backup);
+// unique key so no listing is lost. Returns the number of file nodes. An
+// empty backup leaves the tree empty.
+int BuildNameTree(const files::ViewerState& state, platform::NodeTree& tree, const std::vector<std::string>& backup);
 // The key of a file of the listed folder (or the basket's full path).
 std::string FileNodeKey(const std::string& rootText, const std::string& name);
 
@@ -50,23 +53,21 @@ std::pair<std::string, std::string> FileStatusTexts(const platform::NodeTree& tr
                                                     const std::string& currentFolder,
                                                     const std::function<long long(const std::string&)>& size);
 
-// Marks. The last marked node is remembered by key: when it is gone (the
-// tree was rebuilt) it counts as none.
+// Marks (the node's marked flag, shown by the picture "Ticked"). The last
+// marked node is remembered by key: when it is gone (the tree was rebuilt)
+// it counts as none.
 struct MarkState {
     std::string lastKey;
 };
-void ToggleFileMark(platform::NodeTree& tree, int node, bool leftButton, bool multiSelect, MarkState& s);
+void ToggleFileMark(const files::ViewerState& state, platform::NodeTree& tree, int node, bool leftButton,
+                    bool multiSelect, MarkState& s);
 bool IsMarked(const platform::NodeTree& tree, int node);
-// The file listing leaves a tree that only says "no files" (its tree tag
-// "X"); it holds no file to act on.
-bool ListsNoFiles(const platform::NodeTree& tree);
-// A node under the special folders (node tag "X"): no drop goes there.
-bool IsSpecialFolderNode(const platform::NodeTree& tree, int node);
 
 // Adds the archive's entry paths under `node` (keys: node key & "/" & entry;
 // a repeated path gets a unique key). Folder entries (ending in "/") are
 // skipped. Returns the number of nodes added.
-int AddArchiveEntries(platform::NodeTree& tree, int node, const std::vector<std::string>& entries);
+int AddArchiveEntries(const files::ViewerState& state, platform::NodeTree& tree, int node,
+                      const std::vector<std::string>& entries);
 
 // Copying one file into a folder. An existing non-empty destination is
 // either replaced after `confirmOverwrite(dest)` says yes (atomically: the

@@ -73,7 +73,7 @@ void WindowArrangement::showBars(bool sideBySide)
 
 void WindowArrangement::relayout()
 {
-    LayoutMainWindow(geo_, files::viewerState(), layoutFrame(), w_.LayoutReady != 0);
+    LayoutMainWindow(geo_, w_.session().state, layoutFrame(), w_.LayoutReady != 0);
     apply();
 }
 
@@ -110,7 +110,7 @@ void WindowArrangement::apply()
     place(strip.filterButton, geo_.setFilter);
     place(pane.sortButton, geo_.sortList);
     place(strip.countLabel, geo_.fileTypeText);
-    const auto& o = files::viewerState().Options;
+    const auto& o = w_.session().state.Options;
     if (o.VerticalTabs == 1 && o.HorizontalTiling != 1) {
         if (geo_.tabsHeight > 0)
             strip.tabs->setTabsHeight(geo_.tabsHeight);
@@ -142,7 +142,7 @@ void WindowArrangement::apply()
 
 void WindowArrangement::tile(int index)
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     ViewWindow& view = w_.view();
     if (index == 2) {
         w_.showMinimized();
@@ -167,12 +167,12 @@ void WindowArrangement::tile(int index)
         placeWindow(&view, p.view);
     }
     relayout();
-    files::LayoutViewWindow(view);
+    files::LayoutViewWindow(s, view);
 }
 
 void WindowArrangement::changeTabOrientation()
 {
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     if (ToggleTabOrientation(s))
         tile(1);
     orientStrip(s.Options.VerticalTabs);
@@ -190,7 +190,7 @@ void WindowArrangement::orientStrip(int vertical)
 void WindowArrangement::splitterMouse(QObject* bar, QEvent* event)
 {
     auto* e = static_cast<QMouseEvent*>(event);
-    auto& s = files::viewerState();
+    auto& s = w_.session().state;
     const double x = e->position().x() * kTwipsPerPixel, y = e->position().y() * kTwipsPerPixel;
     const bool vertical = bar == sideBar;
     switch (event->type()) {

@@ -32,11 +32,6 @@ struct BusyPointer {
 };
 } // namespace
 
-ContentsFilterForm::ContentsFilterForm(ContentsFilterHost& host, QWidget* parent)
-    : ContentsFilterForm(files::defaultSession(), host, parent)
-{
-}
-
 ContentsFilterForm::ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session),

@@ -41,8 +41,6 @@ class ContentsFilterForm : public QDialog {
 public:
     // Apply narrows the listing of `session` and reads its state.
     ContentsFilterForm(files::Session& session, ContentsFilterHost& host, QWidget* parent = nullptr);
-    // Temporary, for the windows that do not pass their session yet.
-    explicit ContentsFilterForm(ContentsFilterHost& host, QWidget* parent = nullptr);
 
     // The Filter menu's "Filter by contents": Frame1 enabled, Tag emptied,
     // shown modeless (centred at its first showing).

@@ -104,11 +104,6 @@ std::uint32_t& colourOfTarget(files::ViewerOptions& o, int i)
 
 } // namespace
 
-OptionsForm::OptionsForm(OptionsHost& host, QWidget* parent)
-    : OptionsForm(files::viewerState().Options, host, parent)
-{
-}
-
 OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       options_(options),
@@ -141,7 +136,18 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
     FonFrame = page("FonFrame");
     OthFrame = page("OthFrame");
 
-    // Colors page
+    buildColoursPage();
+    buildFontsPage();
+    buildOtherPage();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Command1, applycolor, Fsize, ResetFonts, Fonts, Command3, Command2})
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            p->setAutoDefault(false);
+}
+
+// The Colors page: the six targets, the colour boxes, the RGB bars and the
+// default and apply buttons.
+void OptionsForm::buildColoursPage()
+{
     const char* const targets[6] = {"Directory Tree BG", "Directory Tree FG", "Files List BG",
                                     "Files List FG",     "View Window BG",    "View Window FG"};
     const int tops[6] = {405, 816, 1227, 1638, 2049, 2460};
@@ -198,8 +204,12 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
         host_.applyDefaultColours();
         hide();
     });
+}
 
-    // Fonts page
+// The Fonts page: the size button, the font box and its sample, the three
+// targets and the default and apply buttons.
+void OptionsForm::buildFontsPage()
+{
     Fsize = place(new QPushButton("FSize", FonFrame), tw(210, 300, 1095, 300));
     Fsize->setToolTip("Left/Right-click to change size");
     Fsize->installEventFilter(this);
@@ -233,8 +243,12 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
         Label2->setFont(platform::screenFont("MS Sans Serif", 8.25));
         Label2->setText(sampleText());
     });
+}
 
-    // Other page
+// The Other page: the flags, the view choices, the temporary folder and the
+// history and apply buttons.
+void OptionsForm::buildOtherPage()
+{
     Check2 = place(new QCheckBox("Use names for file extensions", OthFrame), tw(210, 300, 3500, 300));
     Check1 = place(new QCheckBox("Treat unknown file type as a text file", OthFrame), tw(210, 780, 3500, 300));
     Check4 = place(new QCheckBox("Use next file version number\nwhen over writing files", OthFrame), tw(210, 1140, 3500, 450));
@@ -258,9 +272,6 @@ OptionsForm::OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidg
                              platform::MsgIcon::None, 2, this) == platform::MsgResult::Yes)
             host_.clearHistories();
     });
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Command1, applycolor, Fsize, ResetFonts, Fonts, Command3, Command2})
-        if (auto* p = qobject_cast<QPushButton*>(b))
-            p->setAutoDefault(false);
 }
 
 OptionsForm::~OptionsForm()

@@ -50,8 +50,6 @@ class OptionsForm : public QDialog {
 public:
     // The window shows and changes `options` (the session's).
     OptionsForm(files::ViewerOptions& options, OptionsHost& host, QWidget* parent = nullptr);
-    // Temporary, for the windows that do not pass their session yet.
-    explicit OptionsForm(OptionsHost& host, QWidget* parent = nullptr);
     ~OptionsForm() override;
 
     // Activation: OptionsChanged := 1, every page filled from the options
@@ -113,6 +111,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The constructor's steps: each page's widgets and their wiring.
+    void buildColoursPage();
+    void buildFontsPage();
+    void buildOtherPage();
     void selectTarget(int i);
     void barsChanged(int which);
     void applyColourTarget();

@@ -14,8 +14,6 @@
 
 namespace viewer {
 
-OtherFilterForm::OtherFilterForm(QWidget* parent) : OtherFilterForm(files::defaultSession(), parent) {}
-
 OtherFilterForm::OtherFilterForm(files::Session& session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       session_(session)

@@ -26,8 +26,6 @@ class OtherFilterForm : public QDialog {
     Q_OBJECT
 public:
     explicit OtherFilterForm(files::Session& session, QWidget* parent = nullptr);
-    // Temporary, for the windows that do not pass their session yet.
-    explicit OtherFilterForm(QWidget* parent = nullptr);
 
     // Shows the window modally (centred); returns when it is hidden.
     int showModal();

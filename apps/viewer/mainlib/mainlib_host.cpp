@@ -4,7 +4,7 @@
 #include "apps/viewer/mainlib/OptionsForm.h"
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
-#include "files/ViewerState.h"
+#include "files/session.h"
 #include "platform/fonts.h"
 #include "platform/node_tree.h"
 
@@ -49,16 +49,16 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     platform::installFonts();
-    files::resetViewerState();
+    files::Session session;
     Host host;
     const QString which = argc > 1 ? argv[1] : "contents";
     const QString page = argc > 2 ? argv[2] : "colors";
     if (which == "other") {
-        viewer::OtherFilterForm form;
+        viewer::OtherFilterForm form(session);
         return form.showModal();
     }
     if (which == "options") {
-        viewer::OptionsForm form(host);
+        viewer::OptionsForm form(session.state.Options, host);
         QTimer::singleShot(0, &form, [&] {
             if (page == "fonts")
                 form.showFonts();
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
         });
         return form.showModal();
     }
-    auto* form = new viewer::ContentsFilterForm(host);
+    auto* form = new viewer::ContentsFilterForm(session, host);
     form->openFromMenu();
     QObject::connect(form, &QObject::destroyed, &app, &QApplication::quit);
     return app.exec();

@@ -50,8 +50,9 @@ namespace viewer {
 using platform::kTwipsPerPixel;
 using platform::px;
 
-ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> sound, QWidget* parent)
-    : QWidget(parent), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
+ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
+                       QWidget* parent)
+    : QWidget(parent), session_(session), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
       markerKey_(ScrambleKeys::kDefaultMarkerKey)
 {
     setObjectName("v");
@@ -79,9 +80,9 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
                               files::ViewPart::VScrollPic, files::ViewPart::Scrollthumb, files::ViewPart::FullPicture1,
                               files::ViewPart::Sizebartab, files::ViewPart::Rtb})
         setVisible(p, false);
-    files::InitBasketGrid(*this);
+    files::InitBasketGrid(session_.basket, *this);
     refreshBasket();
-    files::LayoutViewWindow(*this);
+    files::LayoutViewWindow(session_.state, *this);
     for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, panel1,
                                                        panel2})
         o->installEventFilter(this);
@@ -89,7 +90,7 @@ ViewWindow::ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> so
 
 ViewWindow::~ViewWindow()
 {
-    files::fileBasket().showFilledButton = nullptr;
+    session_.basket.showFilledButton = nullptr;
 }
 
 void ViewWindow::buildMenus()
@@ -100,7 +101,7 @@ void ViewWindow::buildMenus()
     view->addAction("Rotate right")->setEnabled(false);
     connect(view->addAction("System Information"), &QAction::triggered, this, [this] {
         sheets_->showSystemInformation();
-        files::viewerState().ViewMode = files::ViewMode::SystemInfo;
+        session_.state.ViewMode = files::ViewMode::SystemInfo;
         files::SetViewStatus2(*this, "");
         setStatusTip("");
     });
@@ -118,7 +119,7 @@ void ViewWindow::buildMenus()
     connect(window->addAction("Normal"), &QAction::triggered, this, [this] { showNormal(); });
     connect(window->addAction("Maximise"), &QAction::triggered, this, [this] {
         showMaximized();
-        files::LayoutViewWindow(*this);
+        files::LayoutViewWindow(session_.state, *this);
         while (freezes_ > 0)
             freeze(files::FrozenWindow::View, false);
     });
@@ -198,12 +199,10 @@ void ViewWindow::buildViews()
         sheets_->openTreeNode(platform::nodeIndexOf(sheets_->infoTree(), item));
     });
     connect(dbs, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item, int) {
+        // A node's tag is the text the status panel shows for it.
         const platform::NodeTree& tree = sheets_->infoTree();
         const int node = platform::nodeIndexOf(tree, item);
-        std::string text = node ? tree.node(node).tag : std::string();
-        if (!text.empty() && node == 1)
-            text = tree.node(1).text;
-        files::SetViewStatus1(*this, text);
+        files::SetViewStatus1(*this, node ? tree.node(node).tag : std::string());
     });
     FileBasket = new platform::Grid(this);
     FileBasket->setObjectName("FileBasket");
@@ -255,7 +254,8 @@ void ViewWindow::refreshBasket()
 
 void ViewWindow::syncTable()
 {
-    vgrid->model() = files::tableGrid();
+    vgrid->model() = session_.tableGrid;
+    vgridContent_ = session_.tableGridContent;
     vgrid->sync();
 }
 
@@ -481,7 +481,7 @@ void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& w
         g->model().setColWidth(static_cast<int>(c), widths[c]);
     if (grid == files::ViewPart::FileBasket)
         for (std::size_t c = 0; c < widths.size(); ++c)
-            files::fileBasket().grid.setColWidth(static_cast<int>(c), widths[c]);
+            session_.basket.grid.setColWidth(static_cast<int>(c), widths[c]);
     g->sync();
     if (grid == files::ViewPart::FileBasket)
         for (int c : {0, 1})
@@ -498,7 +498,7 @@ void ViewWindow::setViewFont(const std::string& name, float size)
 
 void ViewWindow::drawSizeChart(float barStart)
 {
-    files::DrawSizeChart(*this, *this, barStart);
+    files::DrawSizeChart(session_, *this, *this, barStart);
 }
 
 void ViewWindow::setScrollThumb(int minimum, int value)
@@ -549,14 +549,14 @@ QFont ViewWindow::pageFont() const
 
 void ViewWindow::resizeEvent(QResizeEvent*)
 {
-    files::LayoutViewWindow(*this);
+    files::LayoutViewWindow(session_.state, *this);
 }
 
 void ViewWindow::triggerView()
 {
-    auto& st = files::viewerState();
+    auto& st = session_.state;
     files::talk().busyPointer(true);
-    files::ClearViewWindow(*this);
+    files::ClearViewWindow(session_.state, *this);
     std::string folder = request.folder;
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
@@ -597,7 +597,8 @@ void ViewWindow::dispatch(View view, const std::string& folder, const std::strin
             auto& tree = main_.port().fileTree();
             node = tree.find(path);
         }
-        if (ShowBasketFile(*this, fromHistory ? nullptr : &main_.port(), path, node, markerKey_) == BasketShown::AsText)
+        files::MainWindowPort* port = fromHistory ? nullptr : &main_.port();
+        if (ShowBasketFile(session_, *this, port, path, node, markerKey_) == BasketShown::AsText)
             text_->showTextFile(path);
         refreshBasket();
         break;
@@ -606,7 +607,7 @@ void ViewWindow::dispatch(View view, const std::string& folder, const std::strin
     case View::Video: text_->showVideo(path); break;
     case View::Sheets:
         sheets_->listWorkbookSheets(folder, name);
-        files::viewerState().ViewMode = {files::ViewMode::Sheets, path};
+        session_.state.ViewMode = {files::ViewMode::Sheets, path};
         break;
     case View::Font: text_->showFontSample(path); break;
     case View::Document: text_->showDocumentText(path); break;
@@ -629,12 +630,12 @@ void ViewWindow::reshowHistoryEntry()
         tell(problem, kViewTitle);
         return;
     }
-    auto& st = files::viewerState();
+    auto& st = session_.state;
     st.CurrentViewFile = path;
     const std::string ext = files::GetExtension(path);
-    const int kind = files::ViewTypeOfExtension(ext);
+    const int kind = files::ViewTypeOfExtension(session_.state, ext);
     if (kind == files::kUnknownKind) {
-        files::ClearViewWindow(*this);
+        files::ClearViewWindow(session_.state, *this);
         return;
     }
     files::talk().busyPointer(true);
@@ -671,7 +672,7 @@ void ViewWindow::goBack()
     Goback->setChecked(false);
     if (Wb1->isVisible())
         Wb1->backward();
-    files::GoBackToInfoTree(*this);
+    files::GoBackToInfoTree(session_.state, *this);
 }
 
 
@@ -680,7 +681,7 @@ void ViewWindow::findText()
     findForm_->gridFindRow = 1;
     findForm_->gridFindCol = 0;
     findForm_->target = FindForm::Target::Text;
-    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    const files::ViewMode mode = session_.state.ViewMode.mode;
     if (!Wb1->isHidden() && mode == files::ViewMode::Web) {
         // The page is searched with the same find window.
         findForm_->target = FindForm::Target::Page;
@@ -701,7 +702,7 @@ void ViewWindow::findText()
 void ViewWindow::copyView()
 {
     CopyState s;
-    s.viewMode = files::viewerState().ViewMode.mode;
+    s.viewMode = session_.state.ViewMode.mode;
     s.pictureThumbnails = pages_->kind() == PageKind::Pictures;
     s.gridVisible = !vgrid->isHidden();
     s.basketVisible = !FileBasket->isHidden();
@@ -720,9 +721,9 @@ void ViewWindow::copyView()
     switch (copyRuleFor(s)) {
     case CopyRule::ThumbHint: tell("right-click on picture to copy"); break;
     case CopyRule::ThumbPicture: copyPicture(pages_->hoveredPicture()); break;
-    case CopyRule::Picture: copyPicture(files::viewerState().CurrentViewFile); break;
+    case CopyRule::Picture: copyPicture(session_.state.CurrentViewFile); break;
     case CopyRule::InfoTree:
-        files::CopyTreeToClipboard(dbs);
+        files::CopyTreeToClipboard(session_.state, dbs);
         tell("information tree copied to clipboard, use CTRL-V to paste");
         break;
     case CopyRule::Grid: {
@@ -743,7 +744,7 @@ void ViewWindow::copyView()
     }
     case CopyRule::Basket:
         cb->clear();
-        cb->setText(QString::fromStdString(wholeGridText(files::fileBasket().grid)));
+        cb->setText(QString::fromStdString(wholeGridText(session_.basket.grid)));
         tell("grid copied to clipboard");
         tell("grid copied to clipboard, use CTRL-V to paste");
         break;
@@ -820,11 +821,14 @@ void ViewWindow::statusMouseMoved(int x)
 bool ViewWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched == vgrid->viewport() && type == QEvent::MouseMove && files::viewerState().ViewMode.empty()) {
+    if (watched == vgrid->viewport() && type == QEvent::MouseMove && session_.state.ViewMode.empty()) {
         const auto [row, col] = vgrid->cellAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         (void)col;
+        // The grid's tag is the listed folder before a row's name; a database
+        // table's rows go after the text "MDB".
         const auto& m = vgrid->model();
-        files::SetViewStatus1(*this, row > 0 ? (m.tag + m.text(row, 1)).toStdString() : std::string());
+        const QString before = vgridContent_ == files::TableGridContent::DatabaseTable ? QStringLiteral("MDB") : m.tag;
+        files::SetViewStatus1(*this, row > 0 ? (before + m.text(row, 1)).toStdString() : std::string());
     }
     if ((watched == ViewName || watched == panel1 || watched == panel2) && type == QEvent::MouseMove) {
         auto* w = static_cast<QWidget*>(watched);

@@ -7,7 +7,9 @@
 // (PictureView) and the sheet, table and system information trees
 // (SheetViews). It implements the file services'
 // ViewWindowPort; what it needs of the main window comes through
-// MainWindowServices. Sizes on screen are pixels; the routines of files/
+// MainWindowServices. The viewer's session (its state, the basket and the
+// table grid) is the one the window is handed, which outlives it; the parts
+// reach it through session(). Sizes on screen are pixels; the routines of files/
 // speak twips (15 per pixel).
 #pragma once
 
@@ -17,6 +19,7 @@
 #include "apps/viewer/view/page_box.h"
 #include "apps/viewer/view/sound_player.h"
 #include "files/chart/size_chart.h"
+#include "files/session.h"
 #include "files/view_window.h"
 
 #include <QWidget>
@@ -65,8 +68,11 @@ struct ViewRequest {
 class ViewWindow : public QWidget, public files::ViewWindowPort, public files::ChartPagesPort {
     Q_OBJECT
 public:
-    ViewWindow(MainWindowServices& main, std::unique_ptr<SoundDevice> sound, QWidget* parent = nullptr);
+    ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
+               QWidget* parent = nullptr);
     ~ViewWindow() override;
+
+    files::Session& session() { return session_; }
 
     // The scramble key of basket files (the marker key setting).
     void setMarkerKey(const std::string& key) { markerKey_ = key; }
@@ -119,8 +125,8 @@ public:
     InfoForm* infoForm() const { return infoForm_; }
     Mp3Class& soundPlayer() { return *sound_; }
     const FileHistory& history() const { return history_; }
-    void refreshBasket();   // shows files::fileBasket() in the grid
-    void syncTable();       // shows files::tableGrid() in vgrid
+    void refreshBasket();   // shows the session's basket in the grid
+    void syncTable();       // shows the session's table grid in vgrid
 
     // ViewWindowPort. (QWidget's own members of these names stay reachable.)
     using QWidget::isVisible;
@@ -188,7 +194,10 @@ private:
                   bool fromHistory);
     void statusMouseMoved(int x);
 
+    files::Session& session_;
     MainWindowServices& main_;
+    // What the table grid held when vgrid was last given it (syncTable).
+    files::TableGridContent vgridContent_ = files::TableGridContent::Other;
     std::unique_ptr<Mp3Class> sound_;
     std::string markerKey_;
     FileHistory history_;

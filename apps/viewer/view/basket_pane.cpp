@@ -78,7 +78,7 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main) : QObject(&
     connect(save, &QMenu::aboutToShow, this, &BasketPane::prepareSaveDefault);
     actions_["dash7"] = menu_->addSeparator();
     connect(add(menu_, "BasketThumbNailsx", "Picture thumbnails"), &QAction::triggered, this, [this] {
-        if (files::fileBasket().grid.rows() <= 1) {
+        if (w_.session().basket.grid.rows() <= 1) {
             tell("FileBasket is empty");
             return;
         }
@@ -114,7 +114,7 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main) : QObject(&
 
     connect(w_.FileBasket, &platform::Grid::mouseReleased, this,
             [this](Qt::MouseButton b, int x, int y) { released(b, x, y); });
-    files::fileBasket().showFilledButton = [this] {
+    w_.session().basket.showFilledButton = [this] {
         w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketFilledFace())));
     };
     w_.FileBasket->viewport()->installEventFilter(this);
@@ -123,7 +123,7 @@ BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main) : QObject(&
 
 BasketPane::~BasketPane()
 {
-    files::fileBasket().showFilledButton = nullptr;
+    w_.session().basket.showFilledButton = nullptr;
 }
 
 bool BasketPane::popupsAllowed() const
@@ -142,7 +142,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
         if (watched == grid) {
             const int row = w_.FileBasket->cellAt(drop.at).first;
             if (drop.dropped)
-                dropOnBasket(*drop.dropped, row < 0 ? files::fileBasket().grid.rows() - 1 : row);
+                dropOnBasket(*drop.dropped, row < 0 ? w_.session().basket.grid.rows() - 1 : row);
             else if (event->type() == QEvent::Drop)
                 refresh();
         } else if (drop.dropped) {
@@ -161,9 +161,9 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
                 w_.FileBasket->model().setCurrent(row, std::max(col, 0));
         } else if (type == QEvent::MouseMove) {
             auto* m = static_cast<QMouseEvent*>(event);
-            if (m->buttons() == Qt::LeftButton && files::fileBasket().fileCount() > 0 &&
+            if (m->buttons() == Qt::LeftButton && w_.session().basket.fileCount() > 0 &&
                 (m->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-                startDrag(w_.FileBasket, files::viewerState().BasketDragRow == 0);
+                startDrag(w_.FileBasket, w_.session().state.BasketDragRow == 0);
                 return true;
             }
             mouseMoved(w_.FileBasket->cellAt(m->position().toPoint()).first);
@@ -172,13 +172,13 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::MouseMove) {
         const bool left = static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton;
-        if (left && files::fileBasket().fileCount() > 0) {
+        if (left && w_.session().basket.fileCount() > 0) {
             button->setDown(false);
             startDrag(button, true);
             return true;
         }
         if (!(static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton)) {
-            const int files = files::fileBasket().fileCount();
+            const int files = w_.session().basket.fileCount();
             const QString tip = files == 0 ? "FileBasket is empty"
                                            : QString::fromStdString(numberWithBlank(files) + " files in FileBasket");
             if (button->toolTip() != tip)
@@ -193,7 +193,7 @@ bool BasketPane::eventFilter(QObject* watched, QEvent* event)
 
 std::pair<int, int> BasketPane::scopeRows() const
 {
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     if (scope_.wholeBasket)
         return {1, g.rows() - 1};
     return {scope_.row, scope_.row};
@@ -203,7 +203,7 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
 {
     w_.FileBasketctrl->setDown(false);
     w_.Filehistory->setFocus();
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     if (g.rows() == 1) {
         tell("FileBasket is empty");
         return;
@@ -212,7 +212,7 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
         w_.FileBasket->setVisible(w_.FileBasket->isHidden());
         return;
     }
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
@@ -238,11 +238,11 @@ void BasketPane::buttonReleased(Qt::MouseButton button)
 
 void BasketPane::rowMenu(int row)
 {
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     if (g.rows() <= 1 || row <= 0 || row >= g.rows())
         return;
     w_.FileBasket->model().setCurrent(row, w_.FileBasket->model().col());
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     std::string d = main_.port().currentFolder();
     if (d.empty())
         d = st.Options.TempFolder;
@@ -268,7 +268,7 @@ void BasketPane::rowMenu(int row)
 
 void BasketPane::rangeCommand(const QString& name)
 {
-    auto& g = files::fileBasket().grid;
+    auto& g = w_.session().basket.grid;
     const bool zip = name == "DefaultZx" || name == "Selectzfilex";
     if (g.rows() <= 1) {
         tell(zip ? "nothing to zip" : "nothing to copy");
@@ -291,9 +291,9 @@ void BasketPane::rangeCommand(const QString& name)
             return;
         std::string folder = name == "Defaultx" ? defaultCopy : defaultStamp;
         if (name == "Defaultx")
-            files::CopyFileSet(folder, first, last);
+            files::CopyFileSet(w_.session(), folder, first, last);
         else
-            files::TimestampCopyFileSet(folder, first, last);
+            files::TimestampCopyFileSet(w_.session(), folder, first, last);
     } else if (name == "DefaultZx") {
         files::ZipFileSet(defaultZip, paths(), &w_);
     } else if (name == "Newdirx" || name == "Newdirx_t") {
@@ -301,15 +301,15 @@ void BasketPane::rangeCommand(const QString& name)
         files::BrowseForFolderPath("Select folder");
         if (!files::FolderChosen)
             files::BrowsedFolder.clear();
-        files::viewerState().ScratchText.clear();
+        w_.session().state.ScratchText.clear();
         if (files::BrowsedFolder.empty())
             return;
         std::string folder = files::BrowsedFolder;
-        files::viewerState().ScratchText = folder;
+        w_.session().state.ScratchText = folder;
         if (name == "Newdirx")
-            files::CopyFileSet(folder, first, last);
+            files::CopyFileSet(w_.session(), folder, first, last);
         else
-            files::TimestampCopyFileSet(folder, first, last);
+            files::TimestampCopyFileSet(w_.session(), folder, first, last);
         defaultCopy = defaultStamp = folder;
     } else if (name == "Selectzfilex") {
         QString folder = QString::fromStdString(main_.port().currentFolder());
@@ -325,11 +325,11 @@ void BasketPane::rangeCommand(const QString& name)
 
 void BasketPane::clear()
 {
-    if (files::fileBasket().grid.rows() < 2)
+    if (w_.session().basket.grid.rows() < 2)
         return;
     if (!yesNo("clear FileBasket?", "FileBasket"))
         return;
-    files::InitBasketGrid(w_);
+    files::InitBasketGrid(w_.session().basket, w_);
     w_.FileBasket->hide();
     auto& tree = main_.port().fileTree();
     if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
@@ -337,18 +337,18 @@ void BasketPane::clear()
         main_.port().setFileTypeCaption(" no files");
     }
     w_.FileBasketctrl->setIcon(QIcon(QPixmap::fromImage(art::basketEmptyFace())));
-    files::fileBasket().filledButtonShown = false;
+    w_.session().basket.filledButtonShown = false;
     refresh();
 }
 
 void BasketPane::deleteRow()
 {
-    auto& g = files::fileBasket().grid;
+    auto& g = w_.session().basket.grid;
     const int row = w_.FileBasket->model().row();
     if (g.rows() <= 1 || row <= 0)
         return;
     if (g.rows() == 2) {
-        files::InitBasketGrid(w_);
+        files::InitBasketGrid(w_.session().basket, w_);
         auto& tree = main_.port().fileTree();
         if (tree.count() > 0 && tree.node(1).text == "FileBasket") {
             tree.clear();
@@ -357,7 +357,7 @@ void BasketPane::deleteRow()
         const bool shown = !w_.FileBasket->isHidden();
         refresh();
         w_.FileBasket->setVisible(shown);
-        files::LayoutViewWindow(w_);
+        files::LayoutViewWindow(w_.session().state, w_);
         return;
     }
     g.removeRow(row);
@@ -367,7 +367,7 @@ void BasketPane::deleteRow()
 
 void BasketPane::showHide()
 {
-    auto& g = files::fileBasket().grid;
+    auto& g = w_.session().basket.grid;
     if (g.rows() <= 1) {
         tell("FileBasket is empty");
         return;
@@ -380,10 +380,10 @@ void BasketPane::showHide()
         w_.showsizebarx->setEnabled(false);
         return;
     }
-    files::viewerState().ViewMode.clear();
+    w_.session().state.ViewMode.clear();
     w_.pages().forgetPageKind();
     w_.showsizebarx->setEnabled(true);
-    const double k = files::viewerState().ViewArea.Width * 0.975 / std::max(1, g.colWidth(2) + g.colWidth(3));
+    const double k = w_.session().state.ViewArea.Width * 0.975 / std::max(1, g.colWidth(2) + g.colWidth(3));
     if (k > 0.01) {
         g.setColWidth(2, static_cast<int>(platform::roundHalfEven(g.colWidth(2) * k)));
         g.setColWidth(3, static_cast<int>(platform::roundHalfEven(g.colWidth(3) * k)));
@@ -399,7 +399,7 @@ void BasketPane::showHide()
 
 void BasketPane::properties()
 {
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     // Over size bars as elsewhere the menu's scope says which rows: the whole
     // basket or the one row, never a path taken from a Tag.
     if (g.rows() < 2)
@@ -419,7 +419,7 @@ void BasketPane::properties()
     files::talk().busyPointer(true);
     w_.infoForm()->activate("F");
     w_.infoForm()->setWindowTitle(QString::fromStdString(path));
-    files::GetFileProperties(path, 0);
+    files::GetFileProperties(w_.session().state, path, 0);
     w_.infoForm()->fillFromProperties();
     files::talk().busyPointer(false);
     if (popupsAllowed())
@@ -429,20 +429,20 @@ void BasketPane::properties()
 void BasketPane::prepareSaveDefault()
 {
     defaultBasketSave = defaultBasketCaption(defaultBasketSave, main_.port().currentFolder(),
-                                             files::viewerState().Options.TempFolder);
+                                             w_.session().state.Options.TempFolder);
     actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
 }
 
 void BasketPane::saveDefault()
 {
     prepareSaveDefault();
-    if (SaveBasketFile(defaultBasketSave, w_.markerKey()))
+    if (SaveBasketFile(w_.session().basket, defaultBasketSave, w_.markerKey()))
         actions_["SBDefaultx"]->setText(QString::fromStdString(defaultBasketSave));
 }
 
 void BasketPane::saveSelected()
 {
-    if (files::fileBasket().fileCount() == 0) {
+    if (w_.session().basket.fileCount() == 0) {
         tell("nothing to save");
         return;
     }
@@ -451,7 +451,7 @@ void BasketPane::saveSelected()
                                      QString("Basket Files (*.bsk)") + QChar(0) + "*.bsk" + QChar(0), "", folder);
     if (path.isEmpty())
         return;
-    if (SaveBasketFile(path.toStdString(), w_.markerKey())) {
+    if (SaveBasketFile(w_.session().basket, path.toStdString(), w_.markerKey())) {
         defaultBasketSave = path.toStdString();
         actions_["SBDefaultx"]->setText(path);
     }
@@ -469,17 +469,17 @@ void BasketPane::headerClicked(int col)
     else if (sortMemo_ == 2)
         m.sort(col, numbers ? Sort::NumericDescending : Sort::TextDescending);
     sortMemo_ = sortMemo_ == 1 ? 2 : 1;
-    files::fileBasket().grid = m;
+    w_.session().basket.grid = m;
     refresh();
 }
 
 void BasketPane::mouseMoved(int row)
 {
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     if (g.rows() < 2)
         return;
     files::SetViewStatus1(w_, row > 0 ? g.text(row, 2).toStdString() : std::string());
-    files::viewerState().BasketDragRow = std::max(0, row);
+    w_.session().state.BasketDragRow = std::max(0, row);
 }
 
 void BasketPane::released(Qt::MouseButton button, int xTwips, int yTwips)
@@ -493,7 +493,7 @@ void BasketPane::released(Qt::MouseButton button, int xTwips, int yTwips)
 
 void BasketPane::dropOnBasket(DragSource source, int mouseRow)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     st.BasketDropRow = mouseRow;
     files::MainWindowPort& w = main_.port();
     auto& tree = w.fileTree();
@@ -506,24 +506,24 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
             return;
         main_.endFileTreeDrag();
         if (node == 1) {
-            files::AddNodeToBasket(w_, w, 1);
+            files::AddNodeToBasket(w_.session(), w_, w, 1);
         } else if (tree.parentIndex(node) == 1 && main_.fileTreeGrouping() != 0) {
-            files::AddNodeToBasket(w_, w, node);
+            files::AddNodeToBasket(w_.session(), w_, w, node);
         } else if (tree.node(1).text != "FileBasket") {
-            auto loc = files::NodeFilePath(tree, node, w.currentFolder());
+            auto loc = files::NodeFilePath(st, tree, node, w.currentFolder());
             std::string folder = loc.folder;
-            if (files::ViewTypeOfExtension(files::GetExtension(folder)) == 3) {
+            if (files::ViewTypeOfExtension(st, files::GetExtension(folder)) == 3) {
                 std::string archive = folder;
                 if (!archive.empty() && archive.back() == '/')
                     archive.pop_back();
                 files::UnzipFiles(archive, st.Options.TempFolder, loc.name, loc.occurrence);
                 folder = st.Options.TempFolder;
-            } else if (files::ViewTypeOfExtension(files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
+            } else if (files::ViewTypeOfExtension(st, files::GetExtension(loc.name)) == 3 && tree.childCount(node) == 0) {
                 std::error_code ec;
                 std::filesystem::copy_file(folder + loc.name, st.Options.TempFolder + loc.name,
                                            std::filesystem::copy_options::overwrite_existing, ec);
             }
-            files::AddFileToBasket(w_, w, folder, loc.name, loc.kind, loc.extra, "Y");
+            files::AddFileToBasket(w_.session(), w_, w, folder, loc.name, loc.kind, loc.extra, "Y");
             main_.clearPressedFileNode();
         }
     } else if (source == DragSource::FolderTree) {
@@ -535,10 +535,10 @@ void BasketPane::dropOnBasket(DragSource source, int mouseRow)
         if (folder.back() != '/')
             folder += '/';
         w.setPathLabels(key);
-        files::AddFolderToBasket(w_, w, folder);
+        files::AddFolderToBasket(w_.session(), w_, w, folder);
         main_.clearOpeningFolderNode();
     } else if (source == DragSource::BasketRows) {
-        auto& g = files::fileBasket().grid;
+        auto& g = w_.session().basket.grid;
         const int row = w_.FileBasket->model().row();
         if (row <= 0 || mouseRow == row || row >= g.rows())
             return;
@@ -580,7 +580,7 @@ void BasketPane::startDrag(QWidget* from, bool wholeBasket)
 
 void BasketPane::refresh()
 {
-    w_.FileBasket->model() = files::fileBasket().grid;
+    w_.FileBasket->model() = w_.session().basket.grid;
     w_.FileBasket->sync();
     for (int c : {0, 1})
         w_.FileBasket->setColumnHidden(c, true);

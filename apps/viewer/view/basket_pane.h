@@ -1,7 +1,7 @@
 // The file basket of the view window: its grid (FileBasket) and button
 // (FileBasketctrl), the basket menu with its copy, zip, timestamp and save
 // commands, drops from the file tree, the folder tree and the basket itself,
-// and drags out of the basket. The rows live in files::fileBasket(); the
+// and drags out of the basket. The rows live in the session's basket; the
 // grid only shows them (refresh()). The menu's scope is the whole basket
 // (from the button) or one row (from a row), and every command acts on that
 // scope only. The window owns it and builds the widgets it drives.
@@ -38,7 +38,7 @@ public:
     BasketPane(ViewWindow& window, MainWindowServices& main);
     ~BasketPane() override;
 
-    void refresh();                                   // shows files::fileBasket() in the grid
+    void refresh();                                   // shows the session's basket in the grid
     void buttonReleased(Qt::MouseButton button);      // FileBasketctrl MouseUp
     void rowMenu(int row);                            // right MouseUp on a row
     void headerClicked(int col);                      // left MouseUp on the header row

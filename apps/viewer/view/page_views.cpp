@@ -132,7 +132,7 @@ void PageViews::sizeTabEvent(QEvent* event)
 
 void PageViews::showPictureThumbnails()
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     const int n = static_cast<int>(main_.pictureList().size());
     if (n == 0) {
         tell("no pictures found");
@@ -162,14 +162,14 @@ void PageViews::redrawThumbnailPage()
 
 void PageViews::buildThumbnailPage(int page)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     const auto& list = main_.pictureList();
     int last = kThumbsPerPage * page + kThumbsPerPage - 1;
     const int first = last - (kThumbsPerPage - 1);
     last = std::min(last, static_cast<int>(list.size()) - 1);
     files::talk().busyPointer(true);
     const int keep = w_.Scrollthumb->value();
-    files::ClearViewWindow(w_);
+    files::ClearViewWindow(st, w_);
     const auto& a = st.ViewArea;
     const int w = a.Width - w_.scrollBarWidth(), h = a.Height;
     w_.ThumbPic->setGeometry(px(a.Left), px(a.Top), px(w), px(h));
@@ -211,10 +211,10 @@ void PageViews::buildThumbnailPage(int page)
 void PageViews::collectBasketPictures()
 {
     const std::string pattern = platform::toUpper(
-        files::ExtListToPattern(files::viewerState().FilterTab[1].Extensions, 1));
+        files::ExtListToPattern(w_.session().state.FilterTab[1].Extensions, 1));
     auto& list = main_.pictureList();
     list.clear();
-    const auto& g = files::fileBasket().grid;
+    const auto& g = w_.session().basket.grid;
     for (int r = 1; r < g.rows(); ++r) {
         const std::string t = g.text(r, 2).toStdString();
         const auto dot = t.rfind('.');
@@ -232,7 +232,7 @@ void PageViews::scrollthumbChanged(int value)
 {
     if (value == -1 || scrollByCode_)
         return;
-    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    const files::ViewMode mode = w_.session().state.ViewMode.mode;
     if (mode == files::ViewMode::Thumbnails) {
         buildThumbnailPage(value);
     } else if (mode == files::ViewMode::Icons) {
@@ -263,14 +263,14 @@ QImage PageViews::iconPicture(int index) const
 
 void PageViews::showIcons()
 {
-    auto& st = files::viewerState();
-    files::ClearViewWindow(w_);
+    auto& st = w_.session().state;
+    files::ClearViewWindow(st, w_);
     pages_.clear();
     w_.ThumbPic->setToolTip({});
     const auto load = icons_.load(st.CurrentViewFile);
     iconCount_ = load == IconFile::Load::Ok ? static_cast<int>(icons_.images().size()) : 0;
     if (iconCount_ < 1) {
-        files::ClearViewWindow(w_);
+        files::ClearViewWindow(st, w_);
         tell("no icons in this files");
         return;
     }
@@ -287,7 +287,7 @@ void PageViews::showIcons()
 
 void PageViews::drawIconPage(int page)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     const auto& a = st.ViewArea;
     const double w = a.Width - w_.scrollBarWidth();
     iconGeometry_ = iconGeometry(w, a.Height, kTwipsPerPixel, kTwipsPerPixel);
@@ -331,7 +331,7 @@ void PageViews::drawIconPage(int page)
 
 void PageViews::pageMouseMoved(int x, int y)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     if (kind_ == PageKind::Icons) {
         const int icon = iconAt(iconGeometry_, x, y, w_.Scrollthumb->value(), kTwipsPerPixel, kTwipsPerPixel);
         if (icon <= st.PageItemCount - 1 && x < iconGeometry_.columns * (kTwipsPerPixel * iconGeometry_.cell + 10)) {
@@ -397,7 +397,7 @@ void PageViews::pageMouseReleased(Qt::MouseButton button)
 
 void PageViews::iconRightClick(int n)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     if (st.IconSaveCount == -1) {
         // The pages were drawn from this scan; read again in case the file changed.
         const auto load = icons_.load(st.CurrentViewFile);
@@ -439,7 +439,7 @@ void PageViews::showChartPages(const files::SizeChart& chart)
     pages_.clear();
     for (std::size_t i = 0; i < chart.pages.size(); ++i)
         pages_[static_cast<int>(i)] = chart.pages[i];
-    const auto& area = files::viewerState().ViewArea;
+    const auto& area = w_.session().state.ViewArea;
     w_.ThumbPic->setGeometry(px(area.Left), px(area.Top), px(area.Width - w_.scrollBarWidth()), px(area.Height));
     w_.ThumbPic->setPage(pages_.empty() ? QImage() : pages_[0]);
     w_.ThumbPic->show();
@@ -459,7 +459,7 @@ void PageViews::showChartPages(const files::SizeChart& chart)
 void PageViews::chartButtonReleased()
 {
     w_.BarChartctrl->setChecked(false);
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     if (!isBars(kind_)) {
         st.ChartBarStart = static_cast<float>(w_.Sizebartab->x() * kTwipsPerPixel);
         w_.drawSizeChart(st.ChartBarStart);
@@ -471,7 +471,7 @@ void PageViews::chartButtonReleased()
         w_.vgrid->raise();
         w_.vgrid->setFocus();
     } else if (kind_ == PageKind::BasketBars) {
-        if (files::fileBasket().grid.rows() > 1) {
+        if (w_.session().basket.grid.rows() > 1) {
             w_.FileBasket->show();
             w_.FileBasket->raise();
             w_.FileBasket->setFocus();
@@ -495,7 +495,8 @@ void PageViews::dropOnChartButton(DragSource source)
         if (tree.node(node).text == "FileBasket") {
             kind_ = PageKind::BasketBars;
             w_.drawSizeChart(-1);
-            files::tableGrid().tag.clear();
+            w_.session().tableGrid.tag.clear();
+            w_.session().tableGridContent = files::TableGridContent::Other;
             w_.syncTable();
             return;
         }
@@ -514,7 +515,7 @@ void PageViews::dropOnChartButton(DragSource source)
         std::string folder = key;
         if (folder.back() != '/')
             folder += '/';
-        files::ListFolderInGrid(w_, folder, "");
+        files::ListFolderInGrid(w_.session(), w_, folder, files::FolderNodeKind::Plain);
         w_.syncTable();
         if (w_.vgrid->model().rows() > 1) {
             kind_ = PageKind::GridBars;
@@ -535,7 +536,7 @@ void PageViews::setScrollThumb(int minimum, int value)
     }
     w_.Scrollthumb->setMinimum(minimum);
     w_.Scrollthumb->setValue(value);
-    if (files::viewerState().ViewMode == files::ViewMode::Icons)
+    if (w_.session().state.ViewMode == files::ViewMode::Icons)
         drawIconPage(value);
 }
 

@@ -56,7 +56,7 @@ public:
     // without regard to case, become the main window's picture list.
     void collectBasketPictures();
 
-    void showIcons();   // of files::viewerState().CurrentViewFile
+    void showIcons();   // of the state's CurrentViewFile
     void drawIconPage(int page);
     void iconRightClick(int iconNumber);   // asks where to save icon n (from 1)
     void thumbRightClick();                // copies the picture under the pointer

@@ -24,11 +24,11 @@ PictureView::PictureView(ViewWindow& window) : QObject(&window), w_(window)
 
 void PictureView::show(const std::string& path)
 {
-    files::ClearViewWindow(w_);
+    files::ClearViewWindow(w_.session().state, w_);
     w_.Rtb->hide();
     w_.Rtb->setReadOnly(false);
     w_.Rtb->clear();
-    const auto& a = files::viewerState().ViewArea;
+    const auto& a = w_.session().state.ViewArea;
     const int bar = 16;
     w_.HscrollPic->setGeometry(px(a.Left), px(a.Top + a.Height) - bar, px(a.Width) - bar, bar);
     w_.VScrollPic->setGeometry(px(a.Width) - bar, px(a.Top), bar, px(a.Height) - bar);
@@ -56,12 +56,12 @@ void PictureView::show(const std::string& path)
     };
     setBar(w_.VScrollPic, w_.FullPicture2->height() - w_.FullPicture1->height());
     setBar(w_.HscrollPic, w_.FullPicture2->width() - w_.FullPicture1->width());
-    files::viewerState().ViewMode = files::ViewMode::Picture;
+    w_.session().state.ViewMode = files::ViewMode::Picture;
 }
 
 void PictureView::pressed(Qt::MouseButton button, QPoint at)
 {
-    if (!(files::viewerState().ViewMode == files::ViewMode::Picture))
+    if (!(w_.session().state.ViewMode == files::ViewMode::Picture))
         return;
     if (button == Qt::LeftButton) {
         const double r = fitRatio(w_.FullPicture2->width(), w_.FullPicture2->height(), w_.FullPicture1->width(),
@@ -80,7 +80,7 @@ void PictureView::moved(Qt::MouseButtons buttons, QPoint at)
 
 void PictureView::released()
 {
-    const files::ViewMode mode = files::viewerState().ViewMode.mode;
+    const files::ViewMode mode = w_.session().state.ViewMode.mode;
     if (mode == files::ViewMode::Picture) {
         const QImage& img = w_.FullPicture2->picture();
         w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());

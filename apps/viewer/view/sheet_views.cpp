@@ -7,6 +7,7 @@
 #include "files/ViewerState.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/talk.h"
 #include "platform/files.h"
 #include "platform/grid.h"
@@ -54,7 +55,7 @@ void SheetViews::showTreeNodes()
 void SheetViews::listWorkbookSheets(const std::string& folder, const std::string& name)
 {
     const std::string path = folder + name;
-    const auto& temp = files::viewerState().Options.TempFolder;
+    const auto& temp = w_.session().state.Options.TempFolder;
     std::vector<std::string> sheets;
     if (sheets_->open(path))
         sheets = sheets_->sheetNames();
@@ -67,14 +68,15 @@ void SheetViews::listWorkbookSheets(const std::string& folder, const std::string
 void SheetViews::showDatabaseTree(const std::string& folder, const std::string& name)
 {
     const std::string path = folder + name;
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     w_.vgrid->hide();
     w_.FileBasket->hide();
     files::talk().busyPointer(true);
     const std::string copy = st.Options.TempFolder + "TempMdbs.mdb";
     st.ViewMode = {files::ViewMode::Database, copy};
     files::ForceDeleteFile(copy);
-    files::tableGrid() = platform::GridModel();
+    w_.session().tableGrid = platform::GridModel();
+    w_.session().tableGridContent = files::TableGridContent::Other;
     w_.syncTable();
     std::string error;
     std::error_code ec;
@@ -101,7 +103,7 @@ void SheetViews::showDatabaseTree(const std::string& folder, const std::string& 
 
 void SheetViews::openTreeNode(int node)
 {
-    auto& st = files::viewerState();
+    auto& st = w_.session().state;
     if (st.ViewMode == files::ViewMode::SystemInfo || node <= 1 || node > infoTree_.count())
         return;
     if (st.ViewMode == files::ViewMode::Sheets) {
@@ -111,14 +113,16 @@ void SheetViews::openTreeNode(int node)
         st.ViewMode = {files::ViewMode::Sheets, st.CurrentViewFile};
         if (!ok) {
             tell("unable to open:\r\n" + st.CurrentViewFile + "[" + sheet + "]", kViewTitle);
-            files::tableGrid().tag.clear();
+            w_.session().tableGrid.tag.clear();
+            w_.session().tableGridContent = files::TableGridContent::Other;
             w_.syncTable();
             w_.dbs->show();
             w_.dbs->raise();
             files::SetViewStatus1(w_, "");
             return;
         }
-        fillSheetGrid(files::tableGrid(), data);
+        fillSheetGrid(w_.session().tableGrid, data);
+        w_.session().tableGridContent = files::TableGridContent::Other;
         w_.syncTable();
         w_.vgrid->raise();
         w_.vgrid->show();
@@ -133,8 +137,8 @@ void SheetViews::openTreeNode(int node)
     TableData data;
     std::string error;
     if (database_->open(st.ViewMode.source, error) && database_->readTable(table, data)) {
-        fillTableGrid(files::tableGrid(), data);
-        files::tableGrid().tag = "MDB";
+        fillTableGrid(w_.session().tableGrid, data);
+        w_.session().tableGridContent = files::TableGridContent::DatabaseTable;
     }
     w_.syncTable();
     w_.vgrid->raise();
@@ -241,7 +245,7 @@ void SheetViews::gridReleased(Qt::MouseButton button)
                                            : platform::GridModel::Sort::NumericDescending;
     if (col == 1)
         how = v == 3 ? platform::GridModel::Sort::TextAscending : platform::GridModel::Sort::TextDescending;
-    files::tableGrid().sort(col, how);
+    w_.session().tableGrid.sort(col, how);
     w_.syncTable();
 }
 

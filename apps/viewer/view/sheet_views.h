@@ -2,7 +2,7 @@
 // workbook's sheets, a database's tables (read from a working copy in the
 // temporary folder, never from the user's file) and the system information
 // tree, all in the tree `dbs`; a sheet or table clicked there fills the
-// table grid (files::tableGrid(), shown in vgrid). A file that cannot be
+// table grid (the session's, shown in vgrid). A file that cannot be
 // read leaves an empty tree or grid and one message, never a half-filled one.
 // The window owns it and routes the tree's and the grid's mouse to it.
 #pragma once

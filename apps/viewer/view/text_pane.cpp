@@ -65,8 +65,8 @@ bool TextPane::eventFilter(QObject* watched, QEvent* event)
 
 void TextPane::showTextFile(const std::string& path)
 {
-    files::viewerState().ViewMode = files::ViewMode::Text;
-    const auto& o = files::viewerState().Options;
+    w_.session().state.ViewMode = files::ViewMode::Text;
+    const auto& o = w_.session().state.Options;
     w_.Rtb->setReadOnly(true);
     w_.Rtb->setFont(platform::screenFont(QString::fromStdString(o.ViewFontName), o.ViewFontSize));
     clearText();
@@ -94,7 +94,7 @@ void TextPane::showTextFile(const std::string& path)
 
 void TextPane::showDocumentText(const std::string& path)
 {
-    files::viewerState().ViewMode = files::ViewMode::Document;
+    w_.session().state.ViewMode = files::ViewMode::Document;
     clearText();
     const auto start = platform::readStart(path, kTextViewBytes);
     if (!start)
@@ -109,7 +109,7 @@ void TextPane::showDocumentText(const std::string& path)
 
 void TextPane::showWebPage(const std::string& path)
 {
-    files::ClearViewWindow(w_);
+    files::ClearViewWindow(w_.session().state, w_);
     w_.Rtb->hide();
     w_.dbs->hide();
     w_.dbs->lower();
@@ -119,7 +119,7 @@ void TextPane::showWebPage(const std::string& path)
     w_.Wb1->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
     w_.Wb1->raise();
     w_.Wb1->show();
-    files::viewerState().ViewMode = files::ViewMode::Web;
+    w_.session().state.ViewMode = files::ViewMode::Web;
 }
 
 void TextPane::showOleDocument(const std::string& extension, const std::string& path)
@@ -132,7 +132,7 @@ void TextPane::showOleDocument(const std::string& extension, const std::string& 
     if (extension == ".PCX") {
         const QImage img = loadPicture(path);
         if (img.isNull()) {
-            files::ClearViewWindow(w_);
+            files::ClearViewWindow(w_.session().state, w_);
             return;
         }
         w_.pptPicture->setPixmap(QPixmap::fromImage(
@@ -143,7 +143,7 @@ void TextPane::showOleDocument(const std::string& extension, const std::string& 
     }
     w_.ppt->show();
     w_.ppt->raise();
-    files::viewerState().ViewMode = files::ViewMode::Ole;
+    w_.session().state.ViewMode = files::ViewMode::Ole;
 }
 
 void TextPane::showVideo(const std::string& path)
@@ -171,7 +171,7 @@ void TextPane::showFontSample(const std::string& path)
     const int id = QFontDatabase::addApplicationFont(QString::fromStdString(path));
     QRawFont raw(QString::fromStdString(path), 16);
     const QString face = raw.isValid() ? raw.familyName() : QString();
-    files::ClearViewWindow(w_);
+    files::ClearViewWindow(w_.session().state, w_);
     w_.Rtb->clear();
     QTextCursor c(w_.Rtb->document());
     QTextCharFormat head;
@@ -194,7 +194,7 @@ void TextPane::showFontSample(const std::string& path)
     w_.Rtb->viewport()->repaint();
     if (id >= 0)
         QFontDatabase::removeApplicationFont(id);
-    files::viewerState().ViewMode = files::ViewMode::Font;
+    w_.session().state.ViewMode = files::ViewMode::Font;
 }
 
 void TextPane::stopVideo()

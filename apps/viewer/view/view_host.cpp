@@ -14,6 +14,7 @@
 #include "files/basket/basket.h"
 #include "files/paths.h"
 #include "files/qt/dialog_talk.h"
+#include "files/session.h"
 #include "files/view_kinds.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
@@ -58,11 +59,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::installFonts();
     files::installDialogTalk();
-    files::resetViewerState();
-    files::setDefaultFilterTabs(files::viewerState());
-    files::viewerState().Options.TempFolder = files::CreateTempFolder("");
+    files::Session session;
+    files::setDefaultFilterTabs(session.state);
+    session.state.Options.TempFolder = files::CreateTempFolder("");
     HostServices services;
-    viewer::ViewWindow v(services, viewer::makeMediaSoundDevice());
+    viewer::ViewWindow v(session, services, viewer::makeMediaSoundDevice());
     v.resize(900, 640);
     v.show();
     const QStringList args = app.arguments();
@@ -70,7 +71,7 @@ int main(int argc, char** argv)
         if (args.size() >= 2 && args[1] == "--basket") {
             for (int i = 2; i < args.size(); ++i) {
                 const std::string p = args[i].toStdString();
-                files::AddFileToBasket(v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
+                files::AddFileToBasket(session, v, services, p.substr(0, p.size() - files::FileNameOf(p).size()),
                                        files::FileNameOf(p), "NN", "", "N");
             }
             v.refreshBasket();
@@ -80,13 +81,13 @@ int main(int argc, char** argv)
                 services.pictures.push_back(args[i].toStdString());
             v.pages().showPictureThumbnails();
         } else if (args.size() >= 4 && args[1] == "--zip") {
-            const std::string p = files::UnzipFiles(args[2].toStdString(), files::viewerState().Options.TempFolder,
+            const std::string p = files::UnzipFiles(args[2].toStdString(), session.state.Options.TempFolder,
                                                     args[3].toStdString());
             if (p.empty())
                 return;
             const std::string ext = files::GetExtension(p);
             v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p), ext,
-                         files::ViewTypeOfExtension(ext), false};
+                         files::ViewTypeOfExtension(session.state, ext), false};
             v.triggerView();
         } else if (args.size() >= 3) {
             const std::string p = args[1].toStdString();
@@ -99,6 +100,6 @@ int main(int argc, char** argv)
         }
     });
     const int rc = app.exec();
-    files::DeleteFolderTree(files::viewerState().Options.TempFolder);
+    files::DeleteFolderTree(session.state.Options.TempFolder);
     return rc;
 }

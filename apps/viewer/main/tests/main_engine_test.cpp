@@ -6,6 +6,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "files/tests/fixtures.h"
 #include "files/ViewerState.h"
+#include "files/session.h"
 #include "files/paths.h"
 #include "platform/files.h"
 
@@ -52,10 +53,10 @@ TEST(FolderHistory, DrivesNumberedWithPicturesByKind)
 
 TEST(NameTree, RootTextsKeysAndDuplicates)
 {
-    files::resetViewerState();
-    files::setDefaultFilterTabs(files::viewerState());
+    files::Session session;
     platform::NodeTree t;
-    EXPECT_EQ(BuildNameTree(t, {"/data/docs", "a.txt", "b.zip", "a.txt"}), 3) << "a repeated name is still listed";
+    EXPECT_EQ(BuildNameTree(session.state, t, {"/data/docs", "a.txt", "b.zip", "a.txt"}), 3)
+        << "a repeated name is still listed";
     EXPECT_EQ(t.node(1).key, "R");
     EXPECT_EQ(t.node(1).image, "1");
     EXPECT_TRUE(t.node(1).expanded) << "the files show at once";
@@ -65,7 +66,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
     EXPECT_EQ(t.node(4).text, "a.txt");
     EXPECT_EQ(t.node(2).image, "3") << "tabs not coloured: every file shows picture 3";
 
-    BuildNameTree(t, {"FileBasket", "/x/one.txt"});
+    BuildNameTree(session.state, t, {"FileBasket", "/x/one.txt"});
     EXPECT_EQ(t.node(1).image, "27");
     EXPECT_EQ(t.node(2).key, "/x/one.txt");
     EXPECT_EQ(RootText("/"), "/");
@@ -77,6 +78,7 @@ TEST(NameTree, RootTextsKeysAndDuplicates)
 
 TEST(StatusTexts, ByKindOfNodeUnderThePointer)
 {
+    files::Session session;
     platform::NodeTree t;
     t.add({}, "R", "/d", "1");
     t.add("R", "/d/a.txt", "a.txt", "3");
@@ -96,7 +98,7 @@ TEST(StatusTexts, ByKindOfNodeUnderThePointer)
     // Two entries of one name in an archive show the same path.
     t.add("R", "/d/z.zip", "z.zip", "3");
     const std::vector<std::string> twins = {"same.txt", "same.txt"};
-    ASSERT_EQ(AddArchiveEntries(t, t.find("/d/z.zip"), twins), 2);
+    ASSERT_EQ(AddArchiveEntries(session.state, t, t.find("/d/z.zip"), twins), 2);
     const auto kids = t.childIndexes(t.find("/d/z.zip"));
     for (int k : kids)
         EXPECT_EQ(FileStatusTexts(t, k, false, "/d/", size).first, "/d/z.zip/same.txt");
@@ -104,26 +106,26 @@ TEST(StatusTexts, ByKindOfNodeUnderThePointer)
 
 TEST(Marks, SingleAndMultiSelect)
 {
-    files::resetViewerState();
+    files::Session session;
     platform::NodeTree t;
-    BuildNameTree(t, {"/d", "a.txt", "b.txt", "c.txt"});
+    BuildNameTree(session.state, t, {"/d", "a.txt", "b.txt", "c.txt"});
     MarkState m;
-    ToggleFileMark(t, 2, true, false, m);
-    ToggleFileMark(t, 3, true, false, m);
+    ToggleFileMark(session.state, t, 2, true, false, m);
+    ToggleFileMark(session.state, t, 3, true, false, m);
     EXPECT_FALSE(IsMarked(t, 2)) << "single select: the earlier mark goes";
     EXPECT_TRUE(IsMarked(t, 3));
     EXPECT_EQ(t.node(3).image, "Ticked");
-    ToggleFileMark(t, 3, true, false, m);
+    ToggleFileMark(session.state, t, 3, true, false, m);
     EXPECT_FALSE(IsMarked(t, 3));
-    ToggleFileMark(t, 2, false, false, m);
+    ToggleFileMark(session.state, t, 2, false, false, m);
     EXPECT_FALSE(IsMarked(t, 2)) << "the right button never marks";
-    ToggleFileMark(t, 1, true, false, m);
+    ToggleFileMark(session.state, t, 1, true, false, m);
     EXPECT_FALSE(IsMarked(t, 1)) << "a node with children is never marked";
 
     MarkState multi;
     for (int n : {2, 3, 4})
-        ToggleFileMark(t, n, true, true, multi);
-    ToggleFileMark(t, 3, true, true, multi);
+        ToggleFileMark(session.state, t, n, true, true, multi);
+    ToggleFileMark(session.state, t, 3, true, true, multi);
     EXPECT_TRUE(IsMarked(t, 2));
     EXPECT_FALSE(IsMarked(t, 3));
     EXPECT_TRUE(IsMarked(t, 4));
@@ -131,24 +133,24 @@ TEST(Marks, SingleAndMultiSelect)
 
 TEST(Marks, VanishedLastMarkedNodeCountsAsNone)
 {
-    files::resetViewerState();
+    files::Session session;
     platform::NodeTree t;
-    BuildNameTree(t, {"/d", "a.txt", "b.txt"});
+    BuildNameTree(session.state, t, {"/d", "a.txt", "b.txt"});
     MarkState m;
-    ToggleFileMark(t, 2, true, false, m);
-    BuildNameTree(t, {"/e", "a.txt", "b.txt"}); // a rebuild: the marked node is gone
-    ToggleFileMark(t, 2, true, false, m);
-    ToggleFileMark(t, 3, true, false, m);
+    ToggleFileMark(session.state, t, 2, true, false, m);
+    BuildNameTree(session.state, t, {"/e", "a.txt", "b.txt"}); // a rebuild: the marked node is gone
+    ToggleFileMark(session.state, t, 2, true, false, m);
+    ToggleFileMark(session.state, t, 3, true, false, m);
     EXPECT_FALSE(IsMarked(t, 2)) << "single select keeps clearing earlier marks after a rebuild";
     EXPECT_TRUE(IsMarked(t, 3));
 }
 
 TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
 {
-    files::resetViewerState();
+    files::Session session;
     platform::NodeTree t;
-    BuildNameTree(t, {"/d", "a.zip"});
-    EXPECT_EQ(AddArchiveEntries(t, 2, {"a.txt", "docs/", "docs/b.txt", "a.txt"}), 3);
+    BuildNameTree(session.state, t, {"/d", "a.zip"});
+    EXPECT_EQ(AddArchiveEntries(session.state, t, 2, {"a.txt", "docs/", "docs/b.txt", "a.txt"}), 3);
     const auto kids = t.childIndexes(2);
     ASSERT_EQ(kids.size(), 3u);
     EXPECT_EQ(t.node(kids[0]).key, "/d/a.zip/a.txt");
@@ -158,7 +160,7 @@ TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
 
     const auto todo = UnlistedArchiveNodes(t, {}, [](const std::string& s) { return s.ends_with(".zip"); });
     EXPECT_TRUE(todo.empty()) << "a listed archive is not listed again";
-    BuildNameTree(t, {"/d", "x.zip", "y.zip"});
+    BuildNameTree(session.state, t, {"/d", "x.zip", "y.zip"});
     EXPECT_EQ(UnlistedArchiveNodes(t, {"/d/x.zip"}, [](const std::string& s) { return s.ends_with(".zip"); }),
               std::vector<int>{3})
         << "an archive already tried in this command is skipped even when it listed nothing";

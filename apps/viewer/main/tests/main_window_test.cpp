@@ -24,6 +24,7 @@
 #include "files/basket/copy.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
@@ -88,13 +89,12 @@ protected:
     platform::ScriptedDialogs dialogs;
     std::deque<std::string> menuChoices;   // object names; "" closes without a choice
     std::vector<std::string> menusShown, modalsShown;
+    files::Session session;   // the program's: it outlives the window
     std::unique_ptr<MainWindow> w;
     std::vector<std::string> specialFolders;  // what start() shows under SpecialFolders
 
     void SetUp() override
     {
-        files::resetViewerState();
-        files::resetFileListing();
         files::setTalk(&talk);
         platform::setDialogs(&dialogs);
         program = root.path().toStdString() + "/program/";
@@ -139,7 +139,7 @@ protected:
         s.folders.volumes = {{root.path().toStdString(), "", 3}};
         s.folders.specialFolders = specialFolders;
         s.sound = std::make_unique<SilentSound>();
-        w = std::make_unique<MainWindow>(std::move(s));
+        w = std::make_unique<MainWindow>(session, std::move(s));
         w->show();
     }
 
@@ -185,7 +185,7 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_EQ(w->filterStrip().tabs->SelectedTab(), 8);
     EXPECT_EQ(w->filterStrip().tabs->Caption(8), "ALL");
     EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
-    const std::string temp = files::viewerState().Options.TempFolder;
+    const std::string temp = session.state.Options.TempFolder;
     ASSERT_FALSE(temp.empty());
     EXPECT_TRUE(fs::is_directory(temp));
     EXPECT_TRUE(testsupport::cutTexts(w.get()).isEmpty());
@@ -226,7 +226,7 @@ TEST_F(Viewer, TemporaryFolderNamedByTheProfileIsNeverDeletedWhole)
     talk.asked.clear();
     start();
     EXPECT_FALSE(said("error reading profile, defaults will be used"));
-    const std::string temp = files::viewerState().Options.TempFolder;
+    const std::string temp = session.state.Options.TempFolder;
     EXPECT_NE(temp, own) << "the program works in a private folder inside it";
     EXPECT_EQ(temp.rfind(own, 0), 0u);
     w->close();
@@ -371,7 +371,7 @@ TEST_F(Viewer, ADoubleClickViewsTheFileAndOpensNoMenu)
     EXPECT_TRUE(menusShown.empty()) << "the release after the double-click opened " << menusShown.front();
 
     // With single-click view on, the double-click still does only that.
-    files::viewerState().Options.SingleClickView = 1;
+    session.state.Options.SingleClickView = 1;
     doubleClick("readme.txt");
     EXPECT_EQ(w->view().request.name, "readme.txt");
     EXPECT_TRUE(menusShown.empty());
@@ -447,7 +447,7 @@ TEST_F(Viewer, NestedArchivesAreExpandedOnceEach)
     const auto& r = w->view().request;
     EXPECT_EQ(r.name, "inner.txt");
     EXPECT_EQ(fx::readFile(r.folder + r.name), "deep");
-    EXPECT_EQ(r.folder.rfind(files::viewerState().Options.TempFolder, 0), 0u);
+    EXPECT_EQ(r.folder.rfind(session.state.Options.TempFolder, 0), 0u);
 }
 
 TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
@@ -520,7 +520,7 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
 {
     start();
     w->folderPane().listFolder(data);
-    auto& o = files::viewerState().Options;
+    auto& o = session.state.Options;
     o.NextVersionOnOverwrite = 0;
     talk.folders.push_back(dest);
     fileMenu(fileNode("notes.txt"), "Ex2Newx");
@@ -603,21 +603,21 @@ TEST_F(Viewer, GroupDroppedOnItsOwnFolderLosesNothing)
     t.add("R", ".TXT.ZZZ", ".TXT", "22");
     t.add(".TXT.ZZZ", data + "notes.txt", "notes.txt", "3");
     t.add(".TXT.ZZZ", data + "readme.txt", "readme.txt", "3");
-    files::viewerState().FileTreeType = 1;
-    files::viewerState().Options.NextVersionOnOverwrite = 0;
+    session.state.FileTreeType = 1;
+    session.state.Options.NextVersionOnOverwrite = 0;
     talk.answers.push_back(files::Answer::Yes);
     w->copies().CopyNode2Folder(2, data);
-    EXPECT_EQ(files::overwriteList().pairs(), 0) << "a file is never listed to overwrite itself";
+    EXPECT_EQ(session.overwrites.pairs(), 0) << "a file is never listed to overwrite itself";
     EXPECT_EQ(fx::readFile(data + "notes.txt"), "hello");
     EXPECT_EQ(fx::readFile(data + "readme.txt"), "read me");
-    files::viewerState().FileTreeType = 0;
+    session.state.FileTreeType = 0;
 }
 
 TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
 {
     start();
     w->folderPane().listFolder(data);
-    files::viewerState().Options.ExtensionNames = 0; // groups by extension, not type name
+    session.state.Options.ExtensionNames = 0; // groups by extension, not type name
     menuChoices.push_back("TreeTypeExtx");
     w->filePane().treeTypeButton->click();
     auto& t = w->fileTree();
@@ -633,7 +633,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     // The size table of the grouped root goes to the view window's grid.
     menuChoices.push_back("Sizex");
     w->filePane().filePress(Qt::RightButton, 1);
-    EXPECT_GT(files::tableGrid().rows(), 1);
+    EXPECT_GT(session.tableGrid.rows(), 1);
 
     // The grouped root dropped on its own folder copies nothing.
     w->folderPane().folderExpand(w->folderPane().nodes.find(root.path().toStdString()));
@@ -642,7 +642,7 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     EXPECT_EQ(talk.asked.back().text, "source and destination directory are same");
     menuChoices.push_back("TreeTypeNamex");
     w->filePane().treeTypeButton->click();
-    EXPECT_EQ(files::viewerState().FileTreeType, 0);
+    EXPECT_EQ(session.state.FileTreeType, 0);
 }
 
 TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
@@ -663,7 +663,7 @@ TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
     w->filePane().sortButton->click();
     EXPECT_EQ(order(), (std::vector<std::string>{"readme.txt", "notes.txt", "plain.dat", "photo.bmp"}));
     EXPECT_EQ(w->filePane().sortButton->toolTip(), "Sorted by Size - Descending");
-    EXPECT_EQ(files::fileListing().File1Backup.size(), 5u) << "the sorted order is the file set";
+    EXPECT_EQ(session.listing.File1Backup.size(), 5u) << "the sorted order is the file set";
     EXPECT_TRUE(w->PendingCommand.empty());
 }
 
@@ -686,7 +686,7 @@ TEST_F(Viewer, OptionsAndOtherFilterWindowsOpenModally)
 TEST_F(Viewer, OptionsOpenOnTheColorsPageWithEveryPageFilled)
 {
     start();
-    auto& o = files::viewerState().Options;
+    auto& o = session.state.Options;
     o.UnknownAsText = 1;
     o.ExtensionNames = 0;
     o.ShowSystemHidden = 1;
@@ -787,7 +787,7 @@ TEST_F(Viewer, MarksAndTheSelectedFiles)
 {
     start();
     w->folderPane().listFolder(data);
-    files::viewerState().Options.MultiSelect = 1;
+    session.state.Options.MultiSelect = 1;
     for (const char* name : {"notes.txt", "readme.txt", "photo.bmp"}) {
         w->filePane().filePress(Qt::LeftButton, fileNode(name));
         w->filePane().fileRelease(Qt::LeftButton);
@@ -795,7 +795,7 @@ TEST_F(Viewer, MarksAndTheSelectedFiles)
     menuChoices.push_back("AddSelected2basketx");
     w->filePane().filePress(Qt::RightButton, 1);
     EXPECT_EQ(talk.asked.back().text, " 3 files added");
-    EXPECT_EQ(files::fileBasket().fileCount(), 3);
+    EXPECT_EQ(session.basket.fileCount(), 3);
 
     w->filterStrip().ShowSelectedOnly();
     EXPECT_EQ(w->fileTree().childCount(1), 3);
@@ -876,7 +876,7 @@ TEST_F(Viewer, HelpShowsThePageOrSaysItIsMissing)
 TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
 {
     start();
-    auto& s = files::viewerState();
+    auto& s = session.state;
     s.Options.OptionsChanged = 0;
     QFrame* bar = w->arrangement().sideBar;
     ASSERT_TRUE(bar->isVisible());
@@ -919,7 +919,7 @@ TEST_F(Viewer, VerticalSplitterFollowsTheMouseAndKeepsTheSizesOnRelease)
 TEST_F(Viewer, WindowMenuTilesBothWaysAndTheHorizontalSplitterDrags)
 {
     start();
-    auto& s = files::viewerState();
+    auto& s = session.state;
     QAction* item = w->action("Tile1x1");
     EXPECT_EQ(item->text(), "Tile horizontally");
     item->trigger();
@@ -969,14 +969,14 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
     EXPECT_EQ(v.x(), w->x() + w->width());
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.size(), w->size());
-    EXPECT_EQ(files::viewerState().Layout.DirTreeWidth, std::lround(px(3 * W / 8) * 15 / 2.0));
+    EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(px(3 * W / 8) * 15 / 2.0));
 
     w->action("Tile1x3")->trigger();
     EXPECT_EQ(w->pos(), QPoint(0, 0));
     EXPECT_EQ(w->size(), QSize(px(W / 2), px(H)));
     EXPECT_EQ(v.pos(), QPoint(w->width(), 0));
     EXPECT_EQ(v.size(), w->size());
-    EXPECT_EQ(files::viewerState().Layout.DirTreeWidth, std::lround(W / 4 - 120));
+    EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(W / 4 - 120));
     EXPECT_EQ(w->folderPane().tree->width(), px(W / 4 - 120));
 
     const QRect viewBefore = v.frameGeometry(), mainBefore = w->frameGeometry();
@@ -990,7 +990,7 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
 TEST_F(Viewer, TabOrientationAndColourCommands)
 {
     start();
-    auto& s = files::viewerState();
+    auto& s = session.state;
     s.Options.VerticalTabs = 0;
     w->action("Tile1x1")->trigger();  // stacked, tabs along the top
     ASSERT_EQ(s.Options.HorizontalTiling, 1);

@@ -66,11 +66,6 @@ std::vector<std::string> refilterFileList(const std::vector<std::string>& backup
 // builds the tree from File1Backup in its grouping, then unfreezes it.
 bool RefilterFileList(files::FileListing& listing, files::MainWindowPort& w, const std::string& pattern,
                       const std::string& caption);
-// Temporary, for the windows that do not pass their session yet.
-inline bool RefilterFileList(files::MainWindowPort& w, const std::string& pattern, const std::string& caption)
-{
-    return RefilterFileList(files::fileListing(), w, pattern, caption);
-}
 
 // The count label: " 3 [Text] files", " no [Text] files"; refilter's own
 // empty text "no [Text] files".

@@ -138,6 +138,104 @@ std::string rootTextOf(const std::string& backupItem0, const std::string& curren
     return root;
 }
 
+namespace {
+
+// The extension tree's lines "group<TAB>item": the group is the extension,
+// or with type names the type name of the first file of each extension.
+std::vector<std::string> extensionLines(const GroupingInput& in, const FileFacts& facts)
+{
+    std::vector<std::string> lines;
+    if (in.extensionNames) {
+        std::vector<std::string> byExtension;
+        for (std::size_t i = 1; i < in.backup.size(); ++i)
+            byExtension.push_back(files::GetExtension(in.backup[i]) + "\t" + in.backup[i]);
+        std::sort(byExtension.begin(), byExtension.end());
+        std::string lastExt, group;
+        bool first = true;
+        for (const std::string& e : byExtension) {
+            const auto tab = e.find('\t');
+            const std::string ext = e.substr(0, tab), item = e.substr(tab + 1);
+            if (leftOutArchiveEntry(ext, item))
+                continue;
+            if (first || ext != lastExt) {
+                group = "." + (facts.typeName ? facts.typeName(in.currentFolder + item) : std::string());
+                lastExt = ext;
+                first = false;
+            }
+            lines.push_back(group + "\t" + barredIfBackslashed(item));
+        }
+        return lines;
+    }
+    for (std::size_t i = 1; i < in.backup.size(); ++i) {
+        const std::string& item = in.backup[i];
+        std::string ext = files::GetExtension(item);
+        if (leftOutArchiveEntry(ext, item))
+            continue;
+        if (platform::trim(ext).empty())
+            ext = ".   ";
+        lines.push_back(ext + "\t" + barredIfBackslashed(item));
+    }
+    return lines;
+}
+
+// The size tree's lines: the size in 15 digits, its class, then the item.
+std::vector<std::string> sizeLines(const GroupingInput& in, const FileFacts& facts)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < in.backup.size(); ++i) {
+        const std::string& item = in.backup[i];
+        const std::int64_t size = facts.size ? std::max<std::int64_t>(0, facts.size(in.currentFolder + item)) : 0;
+        lines.push_back(digits(size, 15) + "." + SizeClassText(size) + "\t" + barredIfBackslashed(item));
+    }
+    return lines;
+}
+
+// The date and age trees' lines: the date key, the day (for the age tree
+// its age, "@" and the day), then the item.
+std::vector<std::string> dateLines(const GroupingInput& in, const FileFacts& facts)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < in.backup.size(); ++i) {
+        const std::string& item = in.backup[i];
+        const files::CalendarTime t = facts.time ? facts.time(in.currentFolder + item, in.dateKind) : files::CalendarTime{};
+        if (in.type == FileTreeType::Date)
+            lines.push_back(DateKey(t) + "." + GroupDateText(t) + "\t" + barredIfBackslashed(item));
+        else
+            lines.push_back(DateKey(t) + ".." + AgeText({t.year, t.month, t.day}, in.today) + "@" + GroupDateText(t) +
+                            "\t" + barredIfBackslashed(item));
+    }
+    return lines;
+}
+
+// The grouped tree's lines in their sorted order (the work list after its root).
+std::vector<std::string> groupingLines(const GroupingInput& in, const FileFacts& facts)
+{
+    std::vector<std::string> lines;
+    switch (in.type) {
+    case FileTreeType::Extension: lines = extensionLines(in, facts); break;
+    case FileTreeType::Size: lines = sizeLines(in, facts); break;
+    case FileTreeType::Date:
+    case FileTreeType::Age: lines = dateLines(in, facts); break;
+    case FileTreeType::Name: break;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// The group text of one line of the grouped tree of `type`.
+std::string groupOfLine(FileTreeType type, const std::string& line)
+{
+    const auto tab = line.find('\t');
+    switch (type) {
+    case FileTreeType::Extension: return line.substr(0, tab);
+    case FileTreeType::Size: return line.substr(16, tab - 16);
+    case FileTreeType::Date: return line.substr(8, tab - 8);
+    default: return line.substr(8, line.find('@') - 8);
+    }
+}
+
+} // namespace
+
 GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& in, const FileFacts& facts)
 {
     const auto iconOf = [&state](const std::string& text) {
@@ -162,79 +260,13 @@ GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& 
         return out;
     }
 
-    std::vector<std::string> list1;
-    switch (in.type) {
-    case FileTreeType::Extension:
-        if (in.extensionNames) {
-            std::vector<std::string> list2;
-            for (std::size_t i = 1; i < in.backup.size(); ++i)
-                list2.push_back(files::GetExtension(in.backup[i]) + "\t" + in.backup[i]);
-            std::sort(list2.begin(), list2.end());
-            std::string lastExt, group;
-            bool first = true;
-            for (const std::string& e : list2) {
-                const auto tab = e.find('\t');
-                const std::string ext = e.substr(0, tab), item = e.substr(tab + 1);
-                if (leftOutArchiveEntry(ext, item))
-                    continue;
-                if (first || ext != lastExt) {
-                    group = "." + (facts.typeName ? facts.typeName(in.currentFolder + item) : std::string());
-                    lastExt = ext;
-                    first = false;
-                }
-                list1.push_back(group + "\t" + barredIfBackslashed(item));
-            }
-        } else {
-            for (std::size_t i = 1; i < in.backup.size(); ++i) {
-                const std::string& item = in.backup[i];
-                std::string ext = files::GetExtension(item);
-                if (leftOutArchiveEntry(ext, item))
-                    continue;
-                if (platform::trim(ext).empty())
-                    ext = ".   ";
-                list1.push_back(ext + "\t" + barredIfBackslashed(item));
-            }
-        }
-        break;
-    case FileTreeType::Size:
-        for (std::size_t i = 1; i < in.backup.size(); ++i) {
-            const std::string& item = in.backup[i];
-            const std::int64_t size = facts.size ? std::max<std::int64_t>(0, facts.size(in.currentFolder + item)) : 0;
-            list1.push_back(digits(size, 15) + "." + SizeClassText(size) + "\t" + barredIfBackslashed(item));
-        }
-        break;
-    case FileTreeType::Date:
-    case FileTreeType::Age:
-        for (std::size_t i = 1; i < in.backup.size(); ++i) {
-            const std::string& item = in.backup[i];
-            const files::CalendarTime t = facts.time ? facts.time(in.currentFolder + item, in.dateKind) : files::CalendarTime{};
-            if (in.type == FileTreeType::Date)
-                list1.push_back(DateKey(t) + "." + GroupDateText(t) + "\t" + barredIfBackslashed(item));
-            else
-                list1.push_back(DateKey(t) + ".." + AgeText({t.year, t.month, t.day}, in.today) + "@" + GroupDateText(t) +
-                                "\t" + barredIfBackslashed(item));
-        }
-        break;
-    case FileTreeType::Name:
-        break;
-    }
-    std::sort(list1.begin(), list1.end());
-
+    const std::vector<std::string> list1 = groupingLines(in, facts);
     const bool reverse = in.type == FileTreeType::Age ? in.direction == 'A' : in.direction == 'D';
-    auto groupOf = [&](const std::string& item) -> std::string {
-        const auto tab = item.find('\t');
-        switch (in.type) {
-        case FileTreeType::Extension: return item.substr(0, tab);
-        case FileTreeType::Size: return item.substr(16, tab - 16);
-        case FileTreeType::Date: return item.substr(8, tab - 8);
-        default: return item.substr(8, item.find('@') - 8);
-        }
-    };
     const int groupImage = in.type == FileTreeType::Size ? 24 : 22;
     std::string previous;
     for (std::size_t k = 0; k < list1.size(); ++k) {
         const std::string& item = list1[reverse ? list1.size() - 1 - k : k];
-        const std::string group = groupOf(item);
+        const std::string group = groupOfLine(in.type, item);
         const std::string file = item.substr(item.find('\t') + 1);
         if (k == 0 || group != previous) {
             const int image = in.type == FileTreeType::Extension ? iconOf(file) : groupImage;
@@ -257,7 +289,6 @@ int putIntoTree(platform::NodeTree& tree, const GroupedTree& built)
 {
     tree.clear();
     tree.style = 7;
-    tree.tag.clear();
     if (built.rootText.empty())
         return 0;
     const int root = tree.add({}, "R", built.rootText, std::to_string(built.rootImage));

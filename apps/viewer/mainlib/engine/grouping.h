@@ -68,11 +68,6 @@ struct GroupingInput {
 
 // Node pictures follow state's filter tabs and coloured-tabs option.
 GroupedTree buildFileTree(const files::ViewerState& state, const GroupingInput& in, const FileFacts& facts);
-// Temporary, for the windows that do not pass their session yet.
-inline GroupedTree buildFileTree(const GroupingInput& in, const FileFacts& facts)
-{
-    return buildFileTree(files::viewerState(), in, facts);
-}
 
 // ".Kb 0001 and below", ".Kb 0001 to 0100", ".Mb 0010 to 0020", ".Gb 0001.500".
 std::string SizeClassText(std::int64_t size);

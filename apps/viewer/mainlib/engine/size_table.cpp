@@ -27,7 +27,7 @@ SizeTable fileSizeTable(const platform::NodeTree& tree, int node, const FileFact
     const std::string& root = tree.node(1).text;
     const bool basket = root == "FileBasket";
     const std::string folder = basket ? std::string() : (root.ends_with('/') ? root : root + "/");
-    if (!tree.node(node).tag.empty())
+    if (tree.node(node).marked)
         return t;
     for (int c : tree.childIndexes(node)) {
         const std::string& text = tree.node(c).text;

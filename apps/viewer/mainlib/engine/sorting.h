@@ -43,12 +43,6 @@ std::string sortKey(SortKind kind, const std::string& text, std::int64_t size);
 // Node pictures follow state's filter tabs and coloured-tabs option.
 GroupedTree sortFileTree(const files::ViewerState& state, const platform::NodeTree& tree, SortKind kind,
                          char direction, const std::string& currentFolder, const FileFacts& facts);
-// Temporary, for the windows that do not pass their session yet.
-inline GroupedTree sortFileTree(const platform::NodeTree& tree, SortKind kind, char direction,
-                                const std::string& currentFolder, const FileFacts& facts)
-{
-    return sortFileTree(files::viewerState(), tree, kind, direction, currentFolder, facts);
-}
 
 // File1Backup as the sort leaves it: the root text, then the children's texts.
 std::vector<std::string> collectBackup(const platform::NodeTree& tree);

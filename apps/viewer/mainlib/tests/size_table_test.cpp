@@ -2,6 +2,7 @@
 // tree's root with its percentages, and the all-empty case.
 #include "apps/viewer/mainlib/engine/size_table.h"
 
+#include "apps/viewer/mainlib/tests/sized_facts.h"
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -9,12 +10,7 @@
 
 namespace {
 
-viewer::FileFacts sizes(std::map<std::string, std::int64_t> table)
-{
-    viewer::FileFacts f;
-    f.size = [table](const std::string& p) { auto i = table.find(p); return i == table.end() ? 0 : i->second; };
-    return f;
-}
+using viewer::testing::sizes;
 
 TEST(SizeTable, PercentPattern)
 {

@@ -2,6 +2,7 @@
 // per-item directions and the root and keys of the sorted tree.
 #include "apps/viewer/mainlib/engine/sorting.h"
 
+#include "apps/viewer/mainlib/tests/sized_facts.h"
 #include "platform/node_tree.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ viewer::GroupedTree sorted(const platform::NodeTree& tree, viewer::SortKind kind
 }
 
 using viewer::SortKind;
+using viewer::testing::sizes;
 
 platform::NodeTree nameTree(const std::string& root, const std::vector<std::string>& names)
 {
@@ -34,13 +36,6 @@ std::vector<std::string> order(const viewer::GroupedTree& t)
     for (const auto& f : t.files)
         out.push_back(f.text);
     return out;
-}
-
-viewer::FileFacts sizes(std::map<std::string, std::int64_t> table)
-{
-    viewer::FileFacts f;
-    f.size = [table](const std::string& p) { auto i = table.find(p); return i == table.end() ? 0 : i->second; };
-    return f;
 }
 
 TEST(Sorting, NamesOrdinallyWithUpperCaseFirst)

@@ -4,6 +4,7 @@
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/talk.h"
 #include "files/view_kinds.h"
 #include "platform/files.h"
@@ -42,9 +43,9 @@ std::string lineBytes(const std::string& text)
     return platform::fromCp1252(narrow) == text ? narrow : text;
 }
 
-void addRow(const std::string& path)
+void addRow(files::FileBasket& basket, const std::string& path)
 {
-    platform::GridModel& g = files::fileBasket().grid;
+    platform::GridModel& g = basket.grid;
     const int r = g.rows();
     g.setRows(r + 1);
     g.setText(r, 0, QString::fromStdString(path));
@@ -101,7 +102,8 @@ std::string basketFileBytes(const std::vector<std::string>& paths, const std::st
 
 bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key)
 {
-    if (files::ViewTypeOfExtension(files::GetExtension(nodeText)) != files::kBasketFile)
+    // The basket file's view kind is fixed by its extension, whatever the tabs hold.
+    if (files::GetExtension(nodeText) != ".BSK")
         return false;
     const auto bytes = platform::readBytes(path);
     if (!bytes)
@@ -110,7 +112,7 @@ bool IsBasketFile(const std::string& nodeText, const std::string& path, const st
     return !lines.empty() && isBasketMarker(lines[0], key);
 }
 
-bool SaveBasketFile(const std::string& path, const std::string& key)
+bool SaveBasketFile(const files::FileBasket& basket, const std::string& path, const std::string& key)
 {
     if (files::SafeFileLen(path) > 0) {
         files::Question q;
@@ -123,7 +125,7 @@ bool SaveBasketFile(const std::string& path, const std::string& key)
             return false;
     }
     files::talk().busyPointer(true);
-    const platform::GridModel& g = files::fileBasket().grid;
+    const platform::GridModel& g = basket.grid;
     std::vector<std::string> paths;
     for (int r = 1; r < g.rows(); ++r)
         paths.push_back(g.text(r, 2).toStdString());
@@ -137,8 +139,8 @@ bool SaveBasketFile(const std::string& path, const std::string& key)
     return true;
 }
 
-BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, const std::string& path, int node,
-                           const std::string& key)
+BasketShown ShowBasketFile(files::Session& s, files::ViewWindowPort& v, files::MainWindowPort* w,
+                           const std::string& path, int node, const std::string& key)
 {
     const BasketFileRead read = readBasketFile(path, key);
     if (read.status == BasketFileRead::Status::NotBasket)
@@ -146,19 +148,19 @@ BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, c
     if (read.status == BasketFileRead::Status::Read) {
         platform::NodeTree* tree = (w && node > 0 && node <= w->fileTree().count()) ? &w->fileTree() : nullptr;
         const bool addNodes = tree && tree->childCount(node) == 0;
-        files::InitBasketGrid(v);
+        files::InitBasketGrid(s.basket, v);
         for (const auto& p : read.paths) {
             const auto len = files::SafeFileLen(p);
             if (addNodes) {
                 const auto& n = tree->node(node);
                 const std::string image =
-                    "k" + std::to_string(len == 0 ? 28 : files::IconIndexOfExtension(files::GetExtension(p)));
+                    "k" + std::to_string(len == 0 ? 28 : files::IconIndexOfExtension(s.state, files::GetExtension(p)));
                 tree->add(n.key, "[" + n.text + "]" + p, p, image);
             }
             // A path naming the same file as a row read before is read once.
-            if (len > 0 && files::BasketHoldsPath(p))
+            if (len > 0 && files::BasketHoldsPath(s.basket, p))
                 continue;
-            addRow(p);
+            addRow(s.basket, p);
         }
         if (tree)
             tree->ensureVisible(node);
@@ -167,8 +169,8 @@ BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, c
     v.setVisible(files::ViewPart::FileBasket, true);
     v.bringToFront(files::ViewPart::FileBasket);
     if (node > 0)
-        files::LayoutViewWindow(v);
-    auto& basket = files::fileBasket();
+        files::LayoutViewWindow(s.state, v);
+    auto& basket = s.basket;
     if (basket.fileCount() > 0 && basket.showFilledButton) {
         basket.showFilledButton();
         basket.filledButtonShown = true;

@@ -6,6 +6,7 @@
 // when it is valid UTF-8, else as Windows-1252. Writes are atomic.
 #pragma once
 
+#include "files/basket/basket.h"
 #include "files/tree/main_window_port.h"
 #include "files/view_window.h"
 
@@ -30,19 +31,20 @@ std::string basketFileBytes(const std::vector<std::string>& paths, const std::st
 // a basket file: a ".bsk" name and the marker on its first line.
 bool IsBasketFile(const std::string& nodeText, const std::string& path, const std::string& key);
 
-// Writes the basket (files::fileBasket()) to `path` after the overwrite
-// question for an existing non-empty file. True when written; the caller
-// then makes `path` the caption of the "Default" entry. A failed write is
-// reported to the user and returns false.
-bool SaveBasketFile(const std::string& path, const std::string& key);
+// Writes `basket` to `path` after the overwrite question for an existing
+// non-empty file. True when written; the caller then makes `path` the
+// caption of the "Default" entry. A failed write is reported to the user and
+// returns false.
+bool SaveBasketFile(const files::FileBasket& basket, const std::string& path, const std::string& key);
 
 enum class BasketShown { Unreadable, AsText, Loaded };
 // ShowBasketFile (node > 0: the basket file's node in the main window's file
 // tree, which gets the paths as children when it has none) and LoadBasketFile
-// (node 0). A file without the marker is left for the text view (AsText) and
-// the basket stays as it was. A path listed twice is read once.
-BasketShown ShowBasketFile(files::ViewWindowPort& v, files::MainWindowPort* w, const std::string& path, int node,
-                           const std::string& key);
+// (node 0), into the session's basket. A file without the marker is left for
+// the text view (AsText) and the basket stays as it was. A path listed twice
+// is read once.
+BasketShown ShowBasketFile(files::Session& s, files::ViewWindowPort& v, files::MainWindowPort* w,
+                           const std::string& path, int node, const std::string& key);
 
 // Preparing the "Default" entry of "Save FileBasket to": its caption when it
 // is empty or "Default" becomes the current folder (else the temporary

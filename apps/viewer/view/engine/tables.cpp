@@ -81,7 +81,7 @@ void fillDatabaseTree(platform::NodeTree& tree, const std::string& rootText, Dat
 {
     tree.clear();
     tree.add("", "R", rootText);
-    tree.node(1).tag = "dbs";
+    tree.node(1).tag = rootText;
     for (const auto& t : db.tableNames()) {
         if (t.rfind("MSys", 0) == 0)
             continue;

@@ -57,8 +57,8 @@ void fillSheetTree(platform::NodeTree& tree, const std::string& rootText, const 
 std::string FieldTypeName(int code);
 std::string fieldLine(const FieldInfo& f);
 // The database tree: root "R", tables (not "MSys...") and their fields (not
-// "ID"), children sorted by text. Tags: the root "dbs", tables and fields
-// their names.
+// "ID"), children sorted by text. Tags, the status text of a node under the
+// pointer: the root its text, tables and fields their names.
 void fillDatabaseTree(platform::NodeTree& tree, const std::string& rootText, DatabaseSource& db);
 // A table in the grid: header row of field names, column 0 row numbers.
 void fillTableGrid(platform::GridModel& grid, const TableData& table);

@@ -3,6 +3,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "files/ViewerState.h"
 #include "files/basket/basket.h"
+#include "files/session.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/fake_view.h"
 #include "files/tests/recording_talk.h"
@@ -27,6 +28,7 @@ std::string slurp(const fs::path& p)
 
 struct BasketFiles : ::testing::Test {
     fs::path dir;
+    files::Session session;
     files::FakeView view;
     files::FakeMain main;
     files::RecordingTalk talk;
@@ -36,9 +38,8 @@ struct BasketFiles : ::testing::Test {
         dir = fs::temp_directory_path() / ("viewer_basket_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
-        files::resetViewerState();
         files::setTalk(&talk);
-        files::InitBasketGrid(view);
+        files::InitBasketGrid(session.basket, view);
     }
     void TearDown() override
     {
@@ -54,14 +55,14 @@ struct BasketFiles : ::testing::Test {
     std::vector<std::string> column(int c) const
     {
         std::vector<std::string> out;
-        const auto& g = files::fileBasket().grid;
+        const auto& g = session.basket.grid;
         for (int r = 1; r < g.rows(); ++r)
             out.push_back(g.text(r, c).toStdString());
         return out;
     }
     void addRows(const std::vector<std::string>& paths)
     {
-        auto& g = files::fileBasket().grid;
+        auto& g = session.basket.grid;
         for (const auto& p : paths) {
             const int r = g.rows();
             g.setRows(r + 1);
@@ -91,13 +92,13 @@ TEST_F(BasketFiles, SaveWritesMarkerAndPathsWithCrLfAndReadsBack)
     const auto a = file("a.txt", "aaa"), b = file("b,c.txt", "bb");
     addRows({a, b});
     const auto bsk = (dir / "list.bsk").string();
-    ASSERT_TRUE(viewer::SaveBasketFile(bsk, kKey));
+    ASSERT_TRUE(viewer::SaveBasketFile(session.basket, bsk, kKey));
     EXPECT_EQ(slurp(bsk), viewer::basketMarker(kKey) + "\r\n" + a + "\r\n" + b + "\r\n");
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_EQ(talk.asked.back().text, "FileBasket saved to:\r\n" + bsk);
 
-    files::InitBasketGrid(view);
-    EXPECT_EQ(viewer::ShowBasketFile(view, nullptr, bsk, 0, kKey), viewer::BasketShown::Loaded);
+    files::InitBasketGrid(session.basket, view);
+    EXPECT_EQ(viewer::ShowBasketFile(session, view, nullptr, bsk, 0, kKey), viewer::BasketShown::Loaded);
     EXPECT_EQ(column(2), (std::vector<std::string>{a, b}));   // a comma stays inside its path
     EXPECT_EQ(column(3), (std::vector<std::string>{"3", "2"}));
     EXPECT_TRUE(view.isVisible(files::ViewPart::FileBasket));
@@ -106,7 +107,7 @@ TEST_F(BasketFiles, SaveWritesMarkerAndPathsWithCrLfAndReadsBack)
 TEST_F(BasketFiles, EmptyBasketWritesTheMarkerAlone)
 {
     const auto bsk = (dir / "temp.bsk").string();
-    ASSERT_TRUE(viewer::SaveBasketFile(bsk, kKey));
+    ASSERT_TRUE(viewer::SaveBasketFile(session.basket, bsk, kKey));
     EXPECT_EQ(slurp(bsk), viewer::basketMarker(kKey) + "\r\n");
 }
 
@@ -115,7 +116,7 @@ TEST_F(BasketFiles, OverwriteQuestionGuardsNonEmptyFiles)
     addRows({file("a.txt", "a")});
     const auto old = file("old.bsk", "keep me");
     talk.answers = {files::Answer::No};
-    EXPECT_FALSE(viewer::SaveBasketFile(old, kKey));
+    EXPECT_FALSE(viewer::SaveBasketFile(session.basket, old, kKey));
     EXPECT_EQ(slurp(old), "keep me");
     ASSERT_EQ(talk.asked.size(), 1u);
     EXPECT_EQ(talk.asked[0].text, old + "\r\n file already exists, overwrite?");
@@ -124,13 +125,13 @@ TEST_F(BasketFiles, OverwriteQuestionGuardsNonEmptyFiles)
     EXPECT_EQ(talk.asked[0].defaultButton, 2);
 
     talk.answers = {files::Answer::Yes};
-    EXPECT_TRUE(viewer::SaveBasketFile(old, kKey));
+    EXPECT_TRUE(viewer::SaveBasketFile(session.basket, old, kKey));
     EXPECT_EQ(slurp(old).substr(0, 20), viewer::basketMarker(kKey));
 
     // An empty file is replaced without a question.
     talk.asked.clear();
     const auto empty = file("empty.bsk", "");
-    EXPECT_TRUE(viewer::SaveBasketFile(empty, kKey));
+    EXPECT_TRUE(viewer::SaveBasketFile(session.basket, empty, kKey));
     EXPECT_EQ(talk.asked.size(), 1u); // only the "saved to" message
 }
 
@@ -138,7 +139,7 @@ TEST_F(BasketFiles, FailedWriteIsReportedNotSaved)
 {
     addRows({file("a.txt", "a")});
     const auto bad = (dir / "no_such_folder" / "x.bsk").string();
-    EXPECT_FALSE(viewer::SaveBasketFile(bad, kKey));
+    EXPECT_FALSE(viewer::SaveBasketFile(session.basket, bad, kKey));
     ASSERT_EQ(talk.asked.size(), 1u);
     EXPECT_EQ(talk.asked[0].text, "unable to save FileBasket to:\r\n" + bad);
     EXPECT_FALSE(fs::exists(bad));
@@ -150,7 +151,7 @@ TEST_F(BasketFiles, DuplicatePathIsSkippedAndReadingGoesOn)
     const auto bsk = file("dup.bsk", viewer::basketMarker(kKey) + "\r\n" + a + "\r\n" + b + "\r\n" + a + "\r\n" + c + "\r\n");
     main.tree.add("", "R", dir.string() + "/");
     const int node = main.tree.add("R", bsk, "dup.bsk");
-    EXPECT_EQ(viewer::ShowBasketFile(view, &main, bsk, node, kKey), viewer::BasketShown::Loaded);
+    EXPECT_EQ(viewer::ShowBasketFile(session, view, &main, bsk, node, kKey), viewer::BasketShown::Loaded);
     EXPECT_EQ(column(2), (std::vector<std::string>{a, b, c}));
     EXPECT_EQ(main.childTexts(node), (std::vector<std::string>{a, b, c}));
     EXPECT_EQ(viewer::readBasketFile(bsk, kKey).duplicatesSkipped, 1);
@@ -163,8 +164,8 @@ TEST_F(BasketFiles, ChildNodesOnceMissingFilesGetSizeZeroAndTheMissingPicture)
     const auto bsk = file("l.bsk", viewer::basketMarker(kKey) + "\r\n" + a + "\r\n" + gone + "\r\n");
     main.tree.add("", "R", dir.string() + "/");
     const int node = main.tree.add("R", bsk, "l.bsk");
-    viewer::ShowBasketFile(view, &main, bsk, node, kKey);
-    viewer::ShowBasketFile(view, &main, bsk, node, kKey);
+    viewer::ShowBasketFile(session, view, &main, bsk, node, kKey);
+    viewer::ShowBasketFile(session, view, &main, bsk, node, kKey);
     EXPECT_EQ(main.tree.childCount(node), 2);
     EXPECT_EQ(column(2), (std::vector<std::string>{a, gone}));
     EXPECT_EQ(column(3), (std::vector<std::string>{"1", "0"}));
@@ -178,7 +179,7 @@ TEST_F(BasketFiles, BadMarkerIsShownAsTextAndTheBasketStays)
     const auto a = file("a.txt", "a");
     addRows({a});
     const auto bsk = file("plain.bsk", "just some text\r\n/x/y\r\n");
-    EXPECT_EQ(viewer::ShowBasketFile(view, &main, bsk, 0, kKey), viewer::BasketShown::AsText);
+    EXPECT_EQ(viewer::ShowBasketFile(session, view, &main, bsk, 0, kKey), viewer::BasketShown::AsText);
     EXPECT_EQ(column(2), (std::vector<std::string>{a}));
     EXPECT_FALSE(viewer::IsBasketFile("plain.bsk", bsk, kKey));
     const auto good = file("good.bsk", viewer::basketMarker(kKey) + "\r\n");
@@ -193,7 +194,7 @@ TEST_F(BasketFiles, NamesOutsideWindows1252SurviveTheRoundTrip)
     const auto latin = file("caf\xC3\xA9.txt", "y");               // written as one byte
     addRows({odd, latin});
     const auto bsk = (dir / "n.bsk").string();
-    ASSERT_TRUE(viewer::SaveBasketFile(bsk, kKey));
+    ASSERT_TRUE(viewer::SaveBasketFile(session.basket, bsk, kKey));
     const std::string bytes = slurp(bsk);
     EXPECT_NE(bytes.find("caf\xE9.txt\r\n"), std::string::npos);
     EXPECT_EQ(viewer::readBasketFile(bsk, kKey).paths, (std::vector<std::string>{odd, latin}));

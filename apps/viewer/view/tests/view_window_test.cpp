@@ -23,6 +23,7 @@
 #include "files/basket/basket.h"
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
+#include "files/session.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
 #include "files/view_kinds.h"
@@ -136,6 +137,7 @@ struct ViewWindowTest : ::testing::Test {
     files::RecordingTalk talk;
     platform::ScriptedDialogs dialogs;
     std::unique_ptr<platform::ScopedDialogs> scoped;
+    files::Session session;
     std::unique_ptr<ViewWindow> v;
 
     void SetUp() override
@@ -143,15 +145,14 @@ struct ViewWindowTest : ::testing::Test {
         dir = fs::temp_directory_path() / ("viewer_window_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "tmp");
-        files::resetViewerState();
-        files::setDefaultFilterTabs(files::viewerState());
+        files::setDefaultFilterTabs(session.state);
         temp = (dir / "tmp").string() + "/";
-        files::viewerState().Options.TempFolder = temp;
+        session.state.Options.TempFolder = temp;
         files::setTalk(&talk);
         scoped = std::make_unique<platform::ScopedDialogs>(dialogs);
         auto s = std::make_unique<FakeSound>(&soundLog);
         sound = s.get();
-        v = std::make_unique<ViewWindow>(services, std::move(s));
+        v = std::make_unique<ViewWindow>(session, services, std::move(s));
         v->setProperty("noPopup", true);
         v->resize(800, 600);
         v->show();
@@ -187,8 +188,8 @@ struct ViewWindowTest : ::testing::Test {
     }
     void basketRows(const std::vector<std::string>& paths)
     {
-        files::InitBasketGrid(*v);
-        auto& g = files::fileBasket().grid;
+        files::InitBasketGrid(session.basket, *v);
+        auto& g = session.basket.grid;
         for (const auto& p : paths) {
             const int r = g.rows();
             g.setRows(r + 1);
@@ -210,14 +211,14 @@ TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
     view(a, 0);
     EXPECT_EQ(v->Rtb->toPlainText(), QString::fromUtf8("caf\u00e9 line\nsecond"));
     EXPECT_TRUE(v->Rtb->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Text);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Text);
     EXPECT_EQ(v->statusText(1), a);
     view(b, 0);
     view(a, 0);
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{a, b}));
     EXPECT_EQ(v->Filehistory->ListCount(), 2);
     EXPECT_EQ(v->Filehistory->List(0).toStdString(), a);
-    EXPECT_EQ(files::viewerState().CurrentViewFile, a);
+    EXPECT_EQ(session.state.CurrentViewFile, a);
 }
 
 TEST_F(ViewWindowTest, TextViewsHonourByteOrderMarksAndUtf8)
@@ -242,11 +243,11 @@ TEST_F(ViewWindowTest, TextViewsHonourByteOrderMarksAndUtf8)
         {"utf8.txt", word.toStdString()},
     };
     for (const auto& c : cases) {
-        view(file(c.name, c.bytes), files::ViewTypeOfExtension(".TXT"));
+        view(file(c.name, c.bytes), files::ViewTypeOfExtension(session.state, ".TXT"));
         EXPECT_EQ(v->Rtb->toPlainText(), word) << c.name;
     }
     // A UTF-16 file whose type is unknown is read the same way.
-    view(file("notes.xyz", utf16(false)), files::ViewTypeOfExtension(".XYZ"));
+    view(file("notes.xyz", utf16(false)), files::ViewTypeOfExtension(session.state, ".XYZ"));
     EXPECT_EQ(v->Rtb->toPlainText(), word);
 }
 
@@ -272,7 +273,7 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
         return 0L;
     };
     const long before = rssKb();
-    view(path, files::ViewTypeOfExtension(".LOG"));
+    view(path, files::ViewTypeOfExtension(session.state, ".LOG"));
     EXPECT_TRUE(v->textPane().textFill()->running()) << "four megabytes go in a slice at a time";
     for (int i = 0; i < 100000 && v->textPane().textFill()->running(); ++i)
         QApplication::processEvents();
@@ -362,10 +363,10 @@ TEST_F(ViewWindowTest, PngSvgAndXpmShowInThePictureView)
     const auto svg = file("blue.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"7\">"
                                       "<rect width=\"12\" height=\"7\" fill=\"#0000ff\"/></svg>");
     for (const auto& path : {png, svg, xpm}) {
-        const int kind = files::ViewTypeOfExtension(files::GetExtension(path));
+        const int kind = files::ViewTypeOfExtension(session.state, files::GetExtension(path));
         EXPECT_EQ(kind, 1) << path;
         view(path, kind);
-        EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Picture) << path;
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture) << path;
         const QImage& shown = v->FullPicture2->picture();
         ASSERT_EQ(shown.size(), img.size()) << path;
         EXPECT_EQ(shown.pixelColor(6, 3), QColor(0, 0, 255)) << path;
@@ -383,7 +384,7 @@ TEST_F(ViewWindowTest, TemporaryFilesAndUnshownKinds)
     const auto z = file("a.zip", "PK");
     v->Rtb->setPlainText("old");
     view(z, 3);
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
     EXPECT_FALSE(v->Wb1->isVisible());
     EXPECT_EQ(v->history().entries(), (std::vector<std::string>{z}));
 }
@@ -407,12 +408,12 @@ TEST_F(ViewWindowTest, DocumentAndWebViews)
 {
     view(file("d.doc", "A\r\nB\x01\xE9"), -1);
     EXPECT_EQ(v->Rtb->toPlainText(), "A\nB");
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Document);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Document);
     view(file("p.htm", "<html><body><p>Hello page</p><script>document.write('x')</script></body></html>"), 2);
     EXPECT_TRUE(v->Wb1->isVisible());
     EXPECT_TRUE(v->Wb1->toPlainText().contains("Hello page"));
     EXPECT_FALSE(v->Wb1->toPlainText().contains("document.write"));
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Web);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Web);
     // "Find Text" on a page searches it with the find window.
     v->findText();
     EXPECT_EQ(v->findForm()->target, viewer::FindForm::Target::Page);
@@ -444,7 +445,7 @@ TEST_F(ViewWindowTest, PresentationsOpenWithTheDesktopOnDoubleClick)
     const auto p = file("deck.ppt", "slides");
     view(p, -8, ".PPT");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
     QTest::mouseDClick(v->pptPicture, Qt::LeftButton);
     platform::setShell(nullptr);
     ASSERT_EQ(shell.opened.size(), 1u);
@@ -472,7 +473,7 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
     view(path, 1);   // no file yet: the view still comes up empty
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Picture);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
     img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(QString::fromStdString(path)));
@@ -504,7 +505,7 @@ TEST_F(ViewWindowTest, PcxShowsInTheFrame)
     pcx += palette;
     view(file("p.pcx", pcx), -8, ".PCX");
     EXPECT_TRUE(v->ppt->isVisible());
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Ole);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Ole);
     ASSERT_FALSE(v->pptPicture->pixmap().isNull());
     EXPECT_EQ(v->pptPicture->pixmap().width(), 2);
     view(file("bad.pcx", "not a picture"), -8, ".PCX");
@@ -567,22 +568,22 @@ TEST_F(ViewWindowTest, ClearAndDeleteRows)
     v->FileBasket->show();
     talk.answers = {files::Answer::No};
     v->basket().action("BasketClearx")->trigger();
-    EXPECT_EQ(files::fileBasket().fileCount(), 2);
+    EXPECT_EQ(session.basket.fileCount(), 2);
     EXPECT_EQ(talk.asked.back().text, "clear FileBasket?");
     EXPECT_EQ(talk.asked.back().title, "FileBasket");
     // Deleting the last remaining entry empties the grid but leaves it shown.
     v->FileBasket->model().setCurrent(1, 2);
     v->basket().action("deletebasketrowx")->trigger();
-    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(session.basket.fileCount(), 1);
     EXPECT_EQ(v->statusText(2), "FileBasket: 1 files");
     v->FileBasket->model().setCurrent(1, 2);
     v->basket().action("deletebasketrowx")->trigger();
-    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    EXPECT_EQ(session.basket.fileCount(), 0);
     EXPECT_TRUE(v->FileBasket->isVisible());
     basketRows({a});
     talk.answers = {files::Answer::Yes};
     v->basket().action("BasketClearx")->trigger();
-    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    EXPECT_EQ(session.basket.fileCount(), 0);
     EXPECT_FALSE(v->FileBasket->isVisible());
 }
 
@@ -598,18 +599,18 @@ TEST_F(ViewWindowTest, DropsFromTheMainWindow)
     services.openingKey = "desk";
     v->basket().dropOnButton(viewer::DragSource::FolderTree);
     v->basket().dropOnBasket(viewer::DragSource::FolderTree, 0);
-    EXPECT_EQ(files::fileBasket().fileCount(), 0);
+    EXPECT_EQ(session.basket.fileCount(), 0);
     // A file node is collected, with the "file added:" note while the grid is hidden.
     services.pressed = node;
     v->basket().dropOnBasket(viewer::DragSource::FileList, 0);
-    EXPECT_EQ(files::fileBasket().fileCount(), 1);
-    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);
+    EXPECT_EQ(session.basket.fileCount(), 1);
+    EXPECT_EQ(session.basket.grid.text(1, 2).toStdString(), a);
     EXPECT_EQ(services.pressed, 0);
     // A basket file is not collected.
     const auto bsk = file("l.bsk", viewer::basketMarker(std::string(ScrambleKeys::kDefaultMarkerKey)) + "\r\n");
     services.pressed = tree.add("R", bsk, "l.bsk");
     v->basket().dropOnBasket(viewer::DragSource::FileList, 0);
-    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(session.basket.fileCount(), 1);
 }
 
 TEST_F(ViewWindowTest, RowsDraggedWithinTheGrid)
@@ -617,9 +618,9 @@ TEST_F(ViewWindowTest, RowsDraggedWithinTheGrid)
     std::vector<std::string> paths;
     for (int i = 1; i <= 6; ++i)
         paths.push_back("/d/" + std::to_string(i));
-    auto order = [] {
+    auto order = [this] {
         std::string s;
-        const auto& g = files::fileBasket().grid;
+        const auto& g = session.basket.grid;
         for (int r = 1; r < g.rows(); ++r)
             s += g.text(r, 2).toStdString().substr(3);
         return s;
@@ -656,18 +657,18 @@ TEST_F(ViewWindowTest, IconPagesCountAndSaveTheImageShown)
     const auto exe = file("prog.bin", "MZ" + std::string(60, '\0') + dib(32, 4) + "gap" + dib(16, 8));
     view(exe, 0, "VI");
     EXPECT_EQ(v->pages().iconCount(), 2);
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Icons);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Icons);
     EXPECT_EQ(v->thumbPageTag(), "ICONS");
     EXPECT_EQ(v->statusText(2), " 2 icons");
     EXPECT_EQ(texts().back(), " 2 icons\r\n 1 pages");
-    EXPECT_EQ(files::viewerState().IconSaveCount, -1);
+    EXPECT_EQ(session.state.IconSaveCount, -1);
     const auto target = (dir / "saved").string();
     dialogs.answerFile(QString::fromStdString(target));
     v->pages().iconRightClick(2);
     const QImage back(QString::fromStdString(target + ".ico"));
     ASSERT_FALSE(back.isNull());
     EXPECT_EQ(back.size(), QSize(16, 16));
-    EXPECT_EQ(files::viewerState().IconSaveCount, 0);
+    EXPECT_EQ(session.state.IconSaveCount, 0);
     view(file("none.txt", "no icons"), 0, "VI");
     EXPECT_EQ(texts().back(), "no icons in this files");
 }
@@ -685,7 +686,7 @@ TEST_F(ViewWindowTest, ThumbnailPagesAndARightClickOnNothing)
     EXPECT_EQ(texts().back(), " 30 pictures\r\n 2 pages");
     EXPECT_EQ(v->Scrollthumb->minimum(), 0);
     EXPECT_EQ(v->Scrollthumb->maximum(), 1);
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Thumbnails);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Thumbnails);
     const std::size_t asked = talk.asked.size();
     // Past the last picture of the last page: nothing under the pointer.
     v->Scrollthumb->setValue(1);
@@ -708,8 +709,8 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     const auto copy = (dir / "tmp" / "sheets.xls").string();
     fs::copy_file(book, copy);
     view(copy, -3);
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Sheets);
-    EXPECT_EQ(files::viewerState().ViewMode.source, copy);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Sheets);
+    EXPECT_EQ(session.state.ViewMode.source, copy);
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
     ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
@@ -773,7 +774,7 @@ TEST_F(ViewWindowTest, WithoutAnAudioDeviceSoundsAndVideosPlaySafely)
 {
     platform::FakeAudioOutputs none;
     platform::ScopedAudioOutputs noDevice(none);
-    v = std::make_unique<ViewWindow>(services, viewer::makeMediaSoundDevice());
+    v = std::make_unique<ViewWindow>(session, services, viewer::makeMediaSoundDevice());
     v->setProperty("noPopup", true);
     v->resize(800, 600);
     v->show();
@@ -817,19 +818,19 @@ TEST_F(ViewWindowTest, BasketFileViewFillsTheBasketAndTheTree)
     services.main.tree.add("", "R", dir.string() + "/");
     const int node = services.main.tree.add("R", bsk, "b.bsk");
     view(bsk, -6);
-    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(session.basket.fileCount(), 1);
     EXPECT_TRUE(v->FileBasket->isVisible());
     EXPECT_EQ(services.main.tree.childCount(node), 1);
     const auto text = file("t.bsk", "plain words");
     view(text, -6);
     EXPECT_EQ(v->Rtb->toPlainText(), "plain words");
-    EXPECT_EQ(files::fileBasket().fileCount(), 1);
+    EXPECT_EQ(session.basket.fileCount(), 1);
 }
 
 TEST_F(ViewWindowTest, SystemInformationAndCopyOfItsTree)
 {
     v->sheets().showSystemInformation();
-    files::viewerState().ViewMode = files::ViewMode::SystemInfo;
+    session.state.ViewMode = files::ViewMode::SystemInfo;
     auto& t = v->sheets().infoTree();
     ASSERT_GT(t.count(), 20);
     EXPECT_EQ(t.node(t.find("R1")).text, "System Sofware/Hardware");
@@ -854,11 +855,11 @@ TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
     v->FileBasket->setFocus();
     v->FileBasket->setCurrentCell(1, 2);
     QTest::keyClick(v->FileBasket, Qt::Key_Space);
-    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);
+    EXPECT_EQ(session.basket.grid.text(1, 2).toStdString(), a);
     EXPECT_EQ(v->FileBasket->item(1, 2)->text().toStdString(), a);
-    auto sizes = [] {
+    auto sizes = [this] {
         std::string s;
-        const auto& g = files::fileBasket().grid;
+        const auto& g = session.basket.grid;
         for (int r = 1; r < g.rows(); ++r)
             s += g.text(r, 3).toStdString() + ",";
         return s;
@@ -870,7 +871,7 @@ TEST_F(ViewWindowTest, SpaceMarksNothingAndHeaderClicksSort)
     v->basket().headerClicked(3);
     EXPECT_EQ(sizes(), "30,7,1,");
     v->basket().headerClicked(2);
-    EXPECT_EQ(files::fileBasket().grid.text(1, 2).toStdString(), a);   // paths as text
+    EXPECT_EQ(session.basket.grid.text(1, 2).toStdString(), a);   // paths as text
 }
 
 TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
@@ -987,8 +988,8 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     fs::permissions(path, fs::perms::owner_write, fs::perm_options::remove);
     view(path, 5);
     const std::string copy = temp + "TempMdbs.mdb";
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Database);
-    EXPECT_EQ(files::viewerState().ViewMode.source, copy);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Database);
+    EXPECT_EQ(session.state.ViewMode.source, copy);
     EXPECT_EQ(fake->opened, copy);   // only the working copy is opened
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     auto* root = v->dbs->topLevelItem(0);
@@ -1003,7 +1004,7 @@ TEST_F(ViewWindowTest, DatabaseTreeAndTableThroughAWorkingCopy)
     EXPECT_TRUE(v->vgrid->isVisible());
     EXPECT_FALSE(v->dbs->isVisible());
     EXPECT_EQ(v->vgrid->model().text(2, 2), "Bo");
-    EXPECT_EQ(v->vgrid->model().tag, "MDB");
+    EXPECT_EQ(session.tableGridContent, files::TableGridContent::DatabaseTable);
     EXPECT_EQ(v->statusText(1), path + "[People]");
     // A field node opens nothing.
     v->goBack();
@@ -1020,7 +1021,7 @@ TEST_F(ViewWindowTest, ATableClickAfterTheViewWasClearedOpensNoFile)
     v->sheets().setDatabaseSource(std::move(db));
     view(file("shop.mdb", "any bytes"), 5);
     const int table = v->sheets().infoTree().find("TPeople");
-    files::viewerState().ViewMode.clear();
+    session.state.ViewMode.clear();
     fake->opened = "none";
     v->sheets().openTreeNode(table);
     EXPECT_EQ(fake->opened, "");
@@ -1033,7 +1034,7 @@ TEST_F(ViewWindowTest, AFileThatIsNoDatabaseSaysSo)
     ASSERT_FALSE(talk.asked.empty());
     EXPECT_NE(texts().back().find("Unrecognized database format"), std::string::npos);
     EXPECT_EQ(talk.asked.back().title, "Lookwise");
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::None);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
     EXPECT_EQ(v->dbs->topLevelItemCount(), 0);
 }
 
@@ -1042,7 +1043,7 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
     const std::string font = "/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf";
     ASSERT_TRUE(fs::exists(font));
     view(font, -2);
-    EXPECT_EQ(files::viewerState().ViewMode.mode, files::ViewMode::Font);
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Font);
     const QStringList lines = v->Rtb->toPlainText().split('\n');
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], QString("Liberation Serif").leftJustified(36, ' '));
@@ -1055,7 +1056,7 @@ TEST_F(ViewWindowTest, FontSampleNamesTheFace)
 
 TEST_F(ViewWindowTest, HeaderClicksSortTheTableGrid)
 {
-    auto& g = files::tableGrid();
+    auto& g = session.tableGrid;
     g = platform::GridModel(4, 3, 1, 1);
     const char* names[] = {"b", "c", "a"};
     const char* sizes[] = {"10", "9", "100"};
@@ -1108,11 +1109,11 @@ TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
     EXPECT_TRUE(drop(v->FileBasket->viewport(), "FileBasket", QPoint(20, y)));
     std::string order;
     for (int r = 1; r <= 4; ++r)
-        order += files::fileBasket().grid.text(r, 2).toStdString().substr(3);
+        order += session.basket.grid.text(r, 2).toStdString().substr(3);
     EXPECT_EQ(order, "2314");
     // The desktop node dropped on the button adds nothing; the chart button
     // with nothing to chart says so.
     services.openingKey = "desk";
     drop(v->FileBasketctrl, "tvwDirTree", QPoint(2, 2));
-    EXPECT_EQ(files::fileBasket().fileCount(), 4);
+    EXPECT_EQ(session.basket.fileCount(), 4);
 }
