@@ -147,12 +147,7 @@ endfunction()
 # they compile file by file; a module may also say so itself, after its
 # suite_*() call: set_target_properties(<target> PROPERTIES UNITY_BUILD OFF).
 # Take a name out once its files' helpers have names of their own.
-set(SUITE_UNITY_OFF
-  catalyx_engine catalyx_engine_tests catalyx_window catalyx_tools
-  combolist_tests crossword_window effects_tests hex_engine_tests
-  kaleidra_bw_tools kaleidra_commands kaleidra_tools patience_core_tests
-  sudoku_engine_tests sudoku_window_tests tangrams_engine
-  viewer_mainlib_engine_tests)
+set(SUITE_UNITY_OFF)
 
 # suite_skip_pch(files...): these files of the current folder compile on their
 # own, without the shared precompiled header.

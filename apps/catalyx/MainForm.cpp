@@ -1,74 +1,91 @@
 #include "apps/catalyx/MainForm.h"
 
 #include "apps/catalyx/CatalyxPictures.h"
+#include "apps/catalyx/ColumnCommands.h"
+#include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainLayout.h"
-#include "apps/catalyx/NameCellEdit.h"
+#include "apps/catalyx/ProfileCommands.h"
+#include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/TableFiles.h"
 #include "apps/catalyx/WindowProgress.h"
+#include "apps/catalyx/WindowTexts.h"
+#include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/folder_ops.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/query/QueryTools.h"
 #include "apps/catalyx/tools/SizeSumForm.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 #include "apps/catalyx/viewers/Viewers.h"
 #include "controls/common/AboutForm.h"
 #include "controls/common/FreezeWindow.h"
 #include "controls/common/HelpForm.h"
 #include "files/paths.h"
-#include "files/tree/file_info.h"
 #include "files/tree/folder_tree.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/qt_text.h"
-#include "platform/shell.h"
 #include "platform/sound.h"
-#include "platform/text.h"
 #include "platform/units.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDrag>
-#include <QElapsedTimer>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
-#include <QPainter>
-#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <filesystem>
 
 namespace catalyx {
 
-namespace fs = std::filesystem;
-
 namespace {
 
+namespace fs = std::filesystem;
 using platform::kTwipsPerPixel;
-const QString kTitle = QStringLiteral("Catalyx");
-
 using platform::qs;
 
+// Questions of the file routines through the dialogs seam.
+class WindowTalk : public Talk {
+public:
+    explicit WindowTalk(QWidget* owner) : owner_(owner) {}
+    int ask(const std::string& text, bool withCancel, const std::string& title) override
+    {
+        return static_cast<int>(platform::msgBox(qs(text),
+                                                 withCancel ? platform::MsgButtons::YesNoCancel : platform::MsgButtons::YesNo,
+                                                 qs(title), withCancel ? platform::MsgIcon::Question : platform::MsgIcon::Exclamation,
+                                                 2, owner_));
+    }
+    void notice(const std::string& text) override
+    {
+        platform::msgBox(qs(text), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, owner_);
+    }
+    bool shiftHeld() override { return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier; }
+
+private:
+    QWidget* owner_;
+};
 
 } // namespace
 
-// ---------------------------------------------------------------- progress
-
-// ---------------------------------------------------------------- window
-
-MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
+MainForm::MainForm(QWidget* parent)
+    : QMainWindow(parent),
+      rows_(std::make_unique<RowCommands>(*this)),
+      fileActions_(std::make_unique<FileActions>(*this)),
+      columns_(std::make_unique<ColumnCommands>(*this)),
+      tableFiles_(std::make_unique<TableFiles>(*this)),
+      profiles_(std::make_unique<ProfileCommands>(*this)),
+      tools_(std::make_unique<ToolCommands>(*this))
 {
     setWindowTitle(kTitle);
     programFolder_ = platform::programFolder().string();
@@ -86,19 +103,29 @@ MainForm::MainForm(QWidget* parent) : QMainWindow(parent)
     connect(status_, &StatusPanels::stopClicked, this, [this] { stopRequested_ = true; });
     buildMenus();
     // Archive listings show in the size window.
-    showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
-        sizeSumForm()->showArchive(path, listing);
+    fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
+        tools_->sizeSumForm()->showArchive(path, listing);
     };
     info_ = new InfoForm(this);
-    buildCellEditor();
+    rows_->buildCellEditor();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
-    tableView_->setToolTip(QString::fromLatin1("drag a folder from directory tree to this area"));
+    tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
 
     toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
     buildSmallForms();
     InstallQueryTools(*this);
 }
+
+MainForm::~MainForm()
+{
+    // The table goes before the widgets that show it: nothing may read it then.
+    tableView_->setModel(nullptr);
+    delete model_;
+    delete help_;
+}
+
+bool MainForm::startUp() { return profiles_->startUp(); }
 
 void MainForm::buildTableView()
 {
@@ -120,11 +147,17 @@ void MainForm::buildTableView()
     tableView_->setMinimumHeight(60);
     auto* header = new HeaderGestures(tableView_->horizontalHeader());
     header->canSort = [this] { return table_.rowCount() > 0; };
-    connect(header, &HeaderGestures::sortClicked, this, &MainForm::sortByHeader);
-    connect(header, &HeaderGestures::swapDragged, this, &MainForm::swapColumns);
-    connect(header, &HeaderGestures::menuClicked, this, &MainForm::showHeaderMenu);
+    connect(header, &HeaderGestures::sortClicked, this,
+            [this](int column, Qt::KeyboardModifiers mods) { columns_->sortByHeader(column, mods); });
+    connect(header, &HeaderGestures::swapDragged, this,
+            [this](int target, int source) { columns_->swapColumns(target, source); });
+    connect(header, &HeaderGestures::menuClicked, this,
+            [this](int column, const QPoint& at) { columns_->showHeaderMenu(column, at); });
     connect(tableView_, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
-    connect(tableView_, &FileTableView::rowReleased, this, &MainForm::tableRowReleased);
+    connect(tableView_, &FileTableView::rowReleased, this,
+            [this](int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
+                rows_->rowReleased(row, column, button, mods);
+            });
 }
 
 void MainForm::buildFolderPane()
@@ -145,36 +178,9 @@ void MainForm::buildFolderPane()
             addFolderToTable();
     });
     connect(tree, &FolderTreeWidget::folderDroppedOn, this, &MainForm::folderDroppedOnNode);
-    connect(tree, &FolderTreeWidget::rowsDroppedOn, this, &MainForm::rowsDroppedOnNode);
+    connect(tree, &FolderTreeWidget::rowsDroppedOn, this,
+            [this](QTreeWidgetItem* target, RowsSource from) { tools_->rowsDroppedOnNode(target, from); });
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
-}
-
-void MainForm::buildCellEditor()
-{
-    editCell_ = new CellEditor(tableView_->viewport());
-    editCell_->setObjectName(QStringLiteral("EditCell"));
-    editCell_->setFrame(false);
-    editCell_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
-    editCell_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
-    editCell_->hide();
-    // A deleted file's row takes every mark with it, and the counts follow.
-    nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &table_,
-                                                                   .model = model_,
-                                                                   .view = tableView_,
-                                                                   .editor = editCell_,
-                                                                   .owner = this,
-                                                                   .toTrash = &toTrash,
-                                                                   .keepOtherMarks = false,
-                                                                   .afterDelete = [this] { showTableCounts(); }});
-    connect(editCell_, &CellEditor::navigate, this, [this](int key) {
-        nameEdit_->finish();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(tableView_, &press);
-    });
-    connect(editCell_, &CellEditor::enterPressed, this, [this] { nameEdit_->finish(); });
-    connect(editCell_, &CellEditor::escapePressed, this, [this] { closeCellEditor(true); });
-    connect(tableView_, &FileTableView::keyPressed, this, &MainForm::tableKey);
-    connect(tableView_, &FileTableView::cellDoubleClicked, this, &MainForm::tableDoubleClicked);
 }
 
 void MainForm::buildSmallForms()
@@ -186,19 +192,11 @@ void MainForm::buildSmallForms()
             message(QStringLiteral("Too many columns"));
             return false;
         }
-        insertColumn(position, code);
+        columns_->insertColumn(position, code);
         return true;
     };
     attr_ = new AttrForm(this);
     calen_ = new CalenForm(this);
-}
-
-MainForm::~MainForm()
-{
-    // The table goes before the widgets that show it: nothing may read it then.
-    tableView_->setModel(nullptr);
-    delete model_;
-    delete help_;
 }
 
 QAction* MainForm::action(const QString& name) const { return findChild<QAction*>(name); }
@@ -226,12 +224,12 @@ void MainForm::buildProgramMenu()
 {
     QMenu* program = menuBar()->addMenu(QStringLiteral("Program"));
     QMenu* prof = program->addMenu(QStringLiteral("Profile"));
-    addCommand(prof, QStringLiteral("Show"), "ProfileShow", [this] { profileShow(); });
-    addCommand(prof, QStringLiteral("Set"), "ProfileSet", [this] { openOptions(); });
-    addCommand(prof, QStringLiteral("Load"), "ProfileLoad", [this] { profileLoad(); });
-    addCommand(prof, QStringLiteral("Reset to Defaults"), "ProfileReset", [this] { profileReset(); });
+    addCommand(prof, QStringLiteral("Show"), "ProfileShow", [this] { profiles_->profileShow(); });
+    addCommand(prof, QStringLiteral("Set"), "ProfileSet", [this] { profiles_->openOptions(); });
+    addCommand(prof, QStringLiteral("Load"), "ProfileLoad", [this] { profiles_->profileLoad(); });
+    addCommand(prof, QStringLiteral("Reset to Defaults"), "ProfileReset", [this] { profiles_->profileReset(); });
     prof->addSeparator();
-    addCommand(prof, QStringLiteral("Save as"), "ProfileSaveAs", [this] { profileSaveAs(); });
+    addCommand(prof, QStringLiteral("Save as"), "ProfileSaveAs", [this] { profiles_->profileSaveAs(); });
     addCommand(program, QStringLiteral("Stop"), "Stop", [this] {
         stopOperation();
         platform::PlaySoundFile({}, 1);
@@ -261,17 +259,17 @@ void MainForm::buildTreeMenu()
     addCommand(treeMenu, QStringLiteral("Create New Folder"), "CreateNewFolder", [this] { createNewFolder(); });
     treeMenu->addSeparator();
     QMenu* treeSave = treeMenu->addMenu(QStringLiteral("Save as"));
-    addCommand(treeSave, QStringLiteral("HTML file"), "TreeHtml", [this] { saveTreeAsHtml(); });
-    addCommand(treeSave, QStringLiteral("Text file"), "TreeText", [this] { saveTreeAsPrintFile(); });
+    addCommand(treeSave, QStringLiteral("HTML file"), "TreeHtml", [this] { tableFiles_->saveTreeAsHtml(); });
+    addCommand(treeSave, QStringLiteral("Text file"), "TreeText", [this] { tableFiles_->saveTreeAsPrintFile(); });
 }
 
 void MainForm::buildTableMenu()
 {
     QMenu* tableMenu = menuBar()->addMenu(QStringLiteral("Table"));
-    addCommand(tableMenu, QStringLiteral("Clear"), "TableClear", [this] { clearTable(); });
-    addCommand(tableMenu, QStringLiteral("Load"), "TableLoad", [this] { loadCsv(); });
-    addCommand(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { copyCommand(); });
-    addCommand(tableMenu, QStringLiteral("Zip"), "Zip", [this] { zipCommand(); });
+    addCommand(tableMenu, QStringLiteral("Clear"), "TableClear", [this] { rows_->clearTable(); });
+    addCommand(tableMenu, QStringLiteral("Load"), "TableLoad", [this] { tableFiles_->loadCsv(); });
+    addCommand(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { tools_->copyCommand(); });
+    addCommand(tableMenu, QStringLiteral("Zip"), "Zip", [this] { tools_->zipCommand(); });
     addCommand(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
                [this] { showPictureThumbnails(this, table_, profile_.options); });
     addCommand(tableMenu, QStringLiteral("Query"), "Query", [this] {
@@ -279,32 +277,37 @@ void MainForm::buildTableMenu()
             openQuery();
     });
     QMenu* size = tableMenu->addMenu(QStringLiteral("Size"));
-    addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { showTypeSizesOf(table_); });
-    addCommand(size, QStringLiteral("Directories"), "SizeDirectories", [this] { showDirectoryChartOf(table_); });
+    addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { tools_->showTypeSizesOf(table_); });
+    addCommand(size, QStringLiteral("Directories"), "SizeDirectories", [this] { tools_->showDirectoryChartOf(table_); });
     QMenu* rows = tableMenu->addMenu(QStringLiteral("Rows"));
-    addCommand(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { removeSelectedRows(); });
-    addCommand(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { clearTable(); });
+    addCommand(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { rows_->removeSelectedRows(); });
+    addCommand(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { rows_->clearTable(); });
     tableMenu->addSeparator();
     QMenu* save = tableMenu->addMenu(QStringLiteral("Save as"));
-    addCommand(save, QStringLiteral("HTML file"), "TableHtml", [this] { saveTableAsHtml(); });
-    addCommand(save, QStringLiteral("CSV file"), "TableCsv", [this] { saveTableAsCsv(); });
-    addCommand(save, QStringLiteral("Text file"), "TableText", [this] { saveTableAsText(); });
+    addCommand(save, QStringLiteral("HTML file"), "TableHtml", [this] { tableFiles_->saveTableAsHtml(); });
+    addCommand(save, QStringLiteral("CSV file"), "TableCsv", [this] { tableFiles_->saveTableAsCsv(); });
+    addCommand(save, QStringLiteral("Text file"), "TableText", [this] { tableFiles_->saveTableAsText(); });
     tableMenu->addSeparator();
-    addCommand(tableMenu, QStringLiteral("Print"), "Print", [this] { printCommand(); })
+    addCommand(tableMenu, QStringLiteral("Print"), "Print", [this] { tools_->printCommand(); })
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
 }
 
 void MainForm::buildHeaderMenu()
 {
     headerMenu_ = new QMenu(this);
-    addCommand(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn", [this] { deleteColumn(clickedColumn_); });
+    addCommand(headerMenu_, QStringLiteral("Delete Column"), "DeleteColumn",
+               [this] { columns_->deleteColumn(columns_->clickedColumn()); });
     addCommand(headerMenu_, QStringLiteral("Make Item Tree"), "MakeItemTree",
-               [this] { makeTree(ItemTreeKindOf(table_.column(clickedColumn_).name), clickedColumn_); });
+               [this] {
+                   const int column = columns_->clickedColumn();
+                   columns_->makeTree(ItemTreeKindOf(table_.column(column).name), column);
+               });
     addCommand(headerMenu_, QStringLiteral("Make Time Tree by Date"), "MakeTimeTreeByDate",
-               [this] { makeTree(TreeKind::TimeByDate, clickedColumn_); });
+               [this] { columns_->makeTree(TreeKind::TimeByDate, columns_->clickedColumn()); });
     addCommand(headerMenu_, QStringLiteral("Make Time Tree by Age"), "MakeTimeTreeByAge",
-               [this] { makeTree(TreeKind::TimeByAge, clickedColumn_); });
-    addCommand(headerMenu_, QStringLiteral("Insert Column"), "InsertColumn", [this] { openColumnWindow(clickedColumn_); });
+               [this] { columns_->makeTree(TreeKind::TimeByAge, columns_->clickedColumn()); });
+    addCommand(headerMenu_, QStringLiteral("Insert Column"), "InsertColumn",
+               [this] { columns_->openColumnWindow(columns_->clickedColumn()); });
     headerMenu_->addSeparator();
     headerMenu_->addAction(QStringLiteral("Cancel"));
 }
@@ -312,39 +315,37 @@ void MainForm::buildHeaderMenu()
 void MainForm::buildRowMenus()
 {
     rowMenu_ = new QMenu(QStringLiteral("RclickTable1"), this);
-    addCommand(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { copyCommand(); });
-    addCommand(rowMenu_, QStringLiteral("Zip"), "RCzipx", [this] { zipCommand(); });
-    addCommand(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { viewFile(); });
-    addCommand(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { openWithEditor(); });
-    addCommand(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { runFile(); });
+    addCommand(rowMenu_, QStringLiteral("Copy"), "RcCopyx", [this] { tools_->copyCommand(); });
+    addCommand(rowMenu_, QStringLiteral("Zip"), "RCzipx", [this] { tools_->zipCommand(); });
+    addCommand(rowMenu_, QStringLiteral("View"), "RCViewx", [this] { fileActions_->viewFile(); });
+    addCommand(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { fileActions_->openWithEditor(); });
+    addCommand(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { fileActions_->runFile(); });
     addCommand(rowMenu_, QStringLiteral("Delete"), "RCdelx", [this] {
         if (table_.selectedCount() > 0)
-            deleteSelectedFiles();
+            rows_->deleteSelectedFiles();
         else
             message(QStringLiteral("Nothing selected to delete"));
     });
     rowMenu_->addSeparator();
-    addCommand(rowMenu_, QStringLiteral("Attributes"), "RCAttrx", [this] { showAttributes(); });
-    addCommand(rowMenu_, QStringLiteral("Properties"), "RCPropx", [this] { showProperties(); });
+    addCommand(rowMenu_, QStringLiteral("Attributes"), "RCAttrx", [this] { fileActions_->showAttributes(); });
+    addCommand(rowMenu_, QStringLiteral("Properties"), "RCPropx", [this] { fileActions_->showProperties(); });
     rowMenu_->addSeparator();
-    addCommand(rowMenu_, QStringLiteral("Remove from Table"), "RCremovefromtabx", [this] { removeSelectedRows(); });
+    addCommand(rowMenu_, QStringLiteral("Remove from Table"), "RCremovefromtabx", [this] { rows_->removeSelectedRows(); });
     rowMenu_->addSeparator();
     rowMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("RCCancelx"));
 
     xferMenu_ = new QMenu(QStringLiteral("Xfer"), this);
     addCommand(xferMenu_, QStringLiteral("xfer1"), "xfertable1sel", [this] {
         if (xferSource_)
-            copyRowsToMainTable(*xferSource_, false);
+            rows_->copyRowsToMainTable(*xferSource_, false);
     });
     addCommand(xferMenu_, QStringLiteral("xferall"), "xfertable1all", [this] {
         if (xferSource_)
-            copyRowsToMainTable(*xferSource_, true);
+            rows_->copyRowsToMainTable(*xferSource_, true);
     });
     xferMenu_->addSeparator();
     xferMenu_->addAction(QStringLiteral("Cancel"))->setObjectName(QStringLiteral("Cancelx"));
 }
-
-// ---------------------------------------------------------------- messages
 
 void MainForm::message(const QString& text) { platform::msgBox(text, platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this); }
 
@@ -355,6 +356,7 @@ bool MainForm::ask(const QString& text)
 }
 
 void MainForm::showMiddle(const QString& text) { status_->showMiddle(text); }
+
 void MainForm::showRight(const QString& text) { status_->showRight(text); }
 
 void MainForm::showTableCounts()
@@ -404,117 +406,10 @@ void MainForm::fitSizeColumns()
     }
 }
 
-// ---------------------------------------------------------------- start-up and profile
-
-void MainForm::writeDefaultProfileAt(const std::string& path)
-{
-    if (!platform::writeLines(path, DefaultProfileLines(programFolder_)))
-        message(qs("Unable to write the profile file:" + std::string(kLineBreak) + path));
-}
-
-bool MainForm::startUp()
-{
-    const std::string pointer = programFolder_ + "Catalyx.cfg";
-    const std::string fallback = programFolder_ + "Catalyx.pro";
-    const auto named = ReadPointerFile(pointer);
-    if (!named) {
-        profilePath_ = fallback;
-        if (!WritePointerFile(pointer, profilePath_))
-            message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
-    } else {
-        profilePath_ = *named;
-    }
-    if (files::SafeFileLen(profilePath_) == 0) {
-        if (!ask(qs("File: " + profilePath_ + " does not exist." + kLineBreak + "create a new file?")))
-            return false;
-        profilePath_ = fallback;
-        writeDefaultProfileAt(profilePath_);
-        if (!WritePointerFile(pointer, profilePath_))
-            message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
-    }
-    while (true) {
-        auto p = LoadProfile(profilePath_);
-        if (p) {
-            applyProfile(*p);
-            break;
-        }
-        if (!ask(qs("Error reading profile file: " + profilePath_ + kLineBreak + "create a new file?")))
-            return false;
-        profilePath_ = fallback;
-        writeDefaultProfileAt(profilePath_);
-        if (!WritePointerFile(pointer, profilePath_))
-            message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
-        if (!LoadProfile(profilePath_)) {
-            // The program folder cannot be written: run on the default values.
-            applyProfile(*ReadProfile(DefaultProfileLines(programFolder_)));
-            break;
-        }
-    }
-    if (platform::trim(profile_.options.DefaultPath).empty())
-        profile_.options.DefaultPath = programFolder_;
-    return !profilePath_.empty();
-}
-
-void MainForm::applyProfile(const Profile& p)
-{
-    FreezeWindow(this, 1);
-    profile_ = p;
-    ListerOptions& o = profile_.options;
-    AddTrailingSlash(o.DefaultPath);
-    std::error_code ec;
-    if (!fs::is_directory(o.DefaultPath, ec)) {
-        std::string temp = fs::temp_directory_path(ec).string();
-        AddTrailingSlash(temp);
-        message(qs(o.DefaultPath + kLineBreak + "Default file directory does not exist, " + temp + " will be assumed"));
-        o.DefaultPath = temp;
-    }
-    // Not kept in the profile: the system's opener every time.
-    o.NotepadPath = defaultEditor();
-    const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
-    if (editCell_)
-        editCell_->setFont(platform::screenFont(qs(o.FontName), 7.5));
-    const QFont treeFont = platform::screenFont(qs(o.FontName), o.TreeFontSize);
-    tableView_->setFont(tableFont);
-    QTableWidget* treeGrid = treeViews_->view();
-    treeGrid->setFont(tableFont);
-    folderTree()->setFont(treeFont);
-    folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));
-    const int rowHeight = QFontMetrics(tableFont).height() + 4;
-    tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
-    treeGrid->verticalHeader()->setMinimumSectionSize(1);
-    treeGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
-    treeGrid->setIconSize(QSize(16, rowHeight - 2));
-    tableView_->setShowGrid(o.GridLines != 0);
-    treeGrid->setShowGrid(o.GridLines != 0);
-
-    model_->begin();
-    table_.setColumns(p.columns);
-    model_->end();
-    tableView_->setColumnWidth(0, 0);
-    tableView_->setColumnHidden(0, true);
-    for (int i = 1; i <= table_.columnCount(); ++i)
-        tableView_->setColumnWidth(i, table_.column(i).width / kTwipsPerPixel);
-
-    layout_->apply(p);
-    refreshTree();
-    FreezeWindow(this, 0);
-}
-
-Profile MainForm::currentProfile() const
-{
-    Profile p = profile_;
-    p.columns = table_.columns();
-    for (int i = 1; i <= table_.columnCount(); ++i)
-        p.columns[static_cast<std::size_t>(i - 1)].width = std::min(32767, tableView_->columnWidth(i) * kTwipsPerPixel);
-    layout_->measure(p);
-    return p;
-}
-
 void MainForm::exitProgram()
 {
     platform::PlaySoundFile({}, 1);
-    if (!WriteProfile(profilePath_, currentProfile()))
-        message(qs("Unable to write the profile file:" + std::string(kLineBreak) + profilePath_));
+    profiles_->saveCurrent();
     close();
 }
 
@@ -546,8 +441,6 @@ void MainForm::keyPressEvent(QKeyEvent* e)
     }
     QMainWindow::keyPressEvent(e);
 }
-
-// ---------------------------------------------------------------- folder tree
 
 void MainForm::loadFolderTree(const std::string& path) { folders_->load(path); }
 
@@ -617,8 +510,6 @@ void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
     showMiddle({});
 }
 
-// ---------------------------------------------------------------- table
-
 void MainForm::tableFolderDropped(const QString& key)
 {
     if (guard_.busy())
@@ -670,17 +561,6 @@ void MainForm::selectTableRow(int row)
     tableView_->setFocus();
 }
 
-void MainForm::selectClickedRow(int row, int shift)
-{
-    if (shift == 1) {
-        table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
-    } else {
-        table_.updateSelection(shift, row, row);
-        anchorRow_ = row;
-    }
-    model_->repaint();
-}
-
 void MainForm::showRowStatus(int row)
 {
     const std::string path = table_.pathOf(row);
@@ -690,128 +570,81 @@ void MainForm::showRowStatus(int row)
     showMiddle(qs(path));
 }
 
-void MainForm::tableRowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods)
+void MainForm::refreshTable()
 {
-    if (profile_.options.ColumnsMerged == 1 || table_.rowCount() == 0 || guard_.busy())
-        return;
-    if (nameEdit_->active())
-        nameEdit_->finish();
-    if (button == Qt::RightButton) {
-        // A time column with rows selected takes a date; elsewhere the row menu.
-        if (column >= 1 && column <= table_.columnCount() && table_.selectedCount() > 0 &&
-            table_.column(column).name.find("TIME") != std::string::npos) {
-            openCalendar(column);
-            return;
-        }
-        tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
-        popRowMenu();
-        return;
-    }
-    const int shift = shiftBits(mods);
-    // A second plain click on the selected current row renames it.
-    const bool again = shift == 0 && table_.isSelected(row) && anchorRow_ == row && !afterDoubleClick_;
-    afterDoubleClick_ = false;
-    FreezeWindow(tableView_, 1);
-    selectClickedRow(row, shift);
-    FreezeWindow(tableView_, 0);
-    tableView_->setCurrentIndex(model_->index(row - 1, std::max(1, column)));
-    showRowStatus(row);
-    if (again && column == table_.nameColumn())
-        openCellEditor();
-}
-
-void MainForm::sortByHeader(int column, Qt::KeyboardModifiers mods)
-{
-    if (guard_.busy() || column < 1 || column > table_.columnCount() || table_.rowCount() == 0)
-        return;
-    const int shift = shiftBits(mods);
-    // Listed rows would name other files after a header sort: it starts afresh.
-    table_.clearSelection();
-    if (shift == 1 && table_.header(column).rfind("SIZE", 0) == 0) {
-        auto hold = guard_.hold();
-        stopRequested_ = false;
-        WindowProgress progress(*this);
-        progress.status(table_.rowCount() + 1, "added");
-        progress.begin("adding size");
-        const auto total = table_.columnTotal(column, [&](long n) {
-            progress.step(n);
-            return progress.keepGoing();
-        });
-        endTableProgress();
-        if (!total.stopped)
-            message(qs(ColumnTotalMessage(total, profile_.options.SizeUnit)));
-        model_->repaint();
-        return;
-    }
-    auto hold = guard_.hold();
     model_->begin();
-    table_.sortByColumn(column, shift, profile_.options.CaseSensitiveSort == 1);
-    model_->end();
-    tableView_->setColumnHidden(0, true);
-    endTableProgress();
-    selectTableRow(1);
-}
-
-void MainForm::swapColumns(int target, int source)
-{
-    if (guard_.busy())
-        return;
-    auto hold = guard_.hold();
-    for (int i = 1; i <= table_.columnCount(); ++i)
-        table_.setColumnWidth(i, tableView_->columnWidth(i) * kTwipsPerPixel);
-    model_->begin();
-    table_.swapColumns(target, source);
     model_->end();
     tableView_->setColumnHidden(0, true);
     for (int i = 1; i <= table_.columnCount(); ++i)
         tableView_->setColumnWidth(i, table_.column(i).width / kTwipsPerPixel);
-    endTableProgress();
-    selectTableRow(1);
 }
 
-void MainForm::showHeaderMenu(int column, const QPoint& at)
+void MainForm::showXferMenu(const FileTable& from, const QPoint& at)
 {
-    clickedColumn_ = column;
-    const bool time = table_.column(column).name.find("TIME") != std::string::npos;
-    const bool rows = table_.rowCount() > 0;
-    action(QStringLiteral("MakeItemTree"))->setEnabled(rows && !time);
-    action(QStringLiteral("MakeTimeTreeByDate"))->setEnabled(rows && time);
-    action(QStringLiteral("MakeTimeTreeByAge"))->setEnabled(rows && time);
-    headerMenu_->popup(at);
+    xferSource_ = &from;
+    xferMenu_->exec(at);
+    xferSource_ = nullptr;
 }
 
-void MainForm::makeTree(TreeKind kind, int column)
+std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const QString& filter)
 {
-    if (guard_.busy() || table_.rowCount() == 0)
-        return;
-    auto hold = guard_.hold();
+    platform::FileRequest r;
+    r.title = title;
+    r.filter = filter;
+    r.initialFolder = qs(profile_.options.DefaultPath);
+    const auto slash = lastFilePath_.rfind('/');
+    if (!lastFilePath_.empty() && slash != std::string::npos) {
+        r.initialFolder = qs(lastFilePath_.substr(0, slash + 1));
+        r.fileName = qs(lastFilePath_.substr(slash + 1));
+    }
+    r.fileMustExist = !save;
+    const platform::FileAnswer a = save ? platform::dialogs().saveFile(r, this) : platform::dialogs().openFile(r, this);
+    QDir::setCurrent(qs(programFolder_));
+    if (a.cancelled())
+        return {};
+    const std::string path = a.path.toStdString();
+    return save ? ForceExtension(path, ForcedExtension(filter.toStdString())) : path;
+}
+
+std::unique_ptr<Progress> MainForm::longWorkProgress()
+{
     stopRequested_ = false;
-    QTableWidget* treeGrid = treeViews_->view();
-    treeGrid->hide();
-    FreezeWindow(treeGrid, 1);
-    WindowProgress progress(*this);
-    // The scratch file lives in a private temporary folder that goes with it
-    // once the grid is built, never in the program or current folder.
-    const QTemporaryDir scratch;
-    const std::filesystem::path scratchFile = std::filesystem::path(scratch.path().toStdString()) / "tree.tmp";
-    model_->begin();
-    const TreeResult r = MakeTree(table_, kind, column, scratch.isValid() ? scratchFile : std::filesystem::path(),
-                                  profile_.options.CaseSensitiveSort == 1, Today(), treeViews_->grid(), progress, FileLength,
-                                  [](const std::string& p) { return files::FileTypeName(p); });
-    model_->end();
-    tableView_->setColumnHidden(0, true);
-    endTableProgress();
-    showMiddle({});
-    FreezeWindow(treeGrid, 0);
-    if (!r.message.empty()) {
-        message(qs(r.message));
+    return std::make_unique<WindowProgress>(*this);
+}
+
+std::unique_ptr<Talk> MainForm::talkFor(QWidget* owner) { return std::make_unique<WindowTalk>(owner); }
+
+std::string MainForm::defaultFolder() const
+{
+    std::string f = profile_.options.DefaultPath.empty() ? programFolder_ : profile_.options.DefaultPath;
+    AddTrailingSlash(f);
+    return f;
+}
+
+void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
+{
+    if (profile_.options.ShowSizeOnHover != 1)
+        return;
+    const std::string key = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
+    if (nodeKindOf(key) != NodeKind::Folder) {
+        showMiddle({});
+        showRight({});
         return;
     }
-    treeViews_->fill();
-    if (r.built) {
-        treeGrid->show();
-        layout_->makeRoomForTreeGrid();
+    showMiddle(qs(key));
+    const QStorageInfo volume(qs(key));
+    std::string root = volume.rootPath().toStdString();
+    std::string k = key;
+    AddTrailingSlash(root);
+    AddTrailingSlash(k);
+    if (volume.isValid() && root == k) {
+        // A whole drive: its used space, never a walk of it.
+        const std::int64_t used = volume.bytesTotal() - volume.bytesFree();
+        showRight(qs(FormatSizeText(static_cast<double>(used))));
+        return;
     }
+    const std::int64_t size = folderSizes_.size(key);
+    showRight(size >= 0 ? qs(FormatSizeText(static_cast<double>(size))) : QString());
 }
 
 } // namespace catalyx

@@ -1,10 +1,15 @@
 // The file lister's main window: the folder tree at the left, the file table
 // over the tree grid at the right, four status panels along the bottom. It
 // owns its parts and wires them: FolderPane (the folder tree), TreeGridPane
-// (the tree views), StatusPanels and MainLayout; it keeps the file table
-// (FileTable through FileTableModel) and its commands. Long work runs under
-// the one BusyGuard; while it runs, commands that change the table refuse,
-// and a click on a status panel or Stop ends it.
+// (the tree views), StatusPanels and MainLayout, and the command sets
+// RowCommands (clicks, keys and commands on the table's rows), FileActions
+// (what is done with a row's file), ColumnCommands (the header's sorts,
+// swaps, column menu and tree views), TableFiles (saves, exports and the CSV
+// load), ProfileCommands (the profile and the options) and ToolCommands (the
+// table tools). A part reaches another only through this window. It keeps
+// the file table (FileTable through FileTableModel), the menus and the small
+// windows. Long work runs under the one BusyGuard; while it runs, commands
+// that change the table refuse, and a click on a status panel or Stop ends it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"
@@ -14,7 +19,6 @@
 #include "apps/catalyx/TreeGridPane.h"
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/add_files.h"
-#include "apps/catalyx/engine/archive_list.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/engine/summaries.h"
 #include "apps/catalyx/engine/profile.h"
@@ -39,19 +43,16 @@ namespace catalyx {
 
 class InfoForm;
 class OptionsForm;
-class ZipForm;
-class SizeSumForm;
-class DirChartForm;
-class PrintTableForm;
-struct PrintGrid;
 class ColOptsForm;
 class AttrForm;
 class CalenForm;
-class NameCellEdit;
 class MainLayout;
-
-// The files a table saves as.
-enum class TableFileKind { Html, Csv, Text };
+class RowCommands;
+class FileActions;
+class ColumnCommands;
+class TableFiles;
+class ProfileCommands;
+class ToolCommands;
 
 class MainForm : public QMainWindow {
     Q_OBJECT
@@ -59,11 +60,19 @@ public:
     explicit MainForm(QWidget* parent = nullptr);
     ~MainForm() override;
 
-    // The start-up sequence: pointer file, profile (asking to create one),
-    // its application. False when the user declined: no window is shown.
+    // The start-up sequence (ProfileCommands::startUp). False when the user
+    // declined: no window is shown.
     bool startUp();
 
-    // --- commands and state, as the menus and controls reach them
+    // The parts.
+    RowCommands& rows() { return *rows_; }
+    FileActions& fileActions() { return *fileActions_; }
+    ColumnCommands& columns() { return *columns_; }
+    TableFiles& tableFiles() { return *tableFiles_; }
+    ProfileCommands& profiles() { return *profiles_; }
+    ToolCommands& tools() { return *tools_; }
+
+    // --- the window's commands and state, as the menus and controls reach them
     void addFolderToTable();
     void exitProgram();
     void refreshTree();
@@ -73,9 +82,6 @@ public:
     void stopOperation() { stopRequested_ = true; }
     // How often a long loop lets waiting input run, in ms (tests: 0, every poll).
     void setYieldInterval(int ms) { yieldMs_ = ms; }
-    void makeTree(TreeKind kind, int column);
-    void sortByHeader(int column, Qt::KeyboardModifiers mods);
-    void swapColumns(int target, int source);
     // Makes the node current as a click does.
     void activateNode(QTreeWidgetItem* item);
 
@@ -87,53 +93,18 @@ public:
     PanelLabel* panel(int i) const { return status_->panel(i); }
     ProgressPanel* progressPanel() const { return status_->progress(); }
     QMenu* headerMenu() const { return headerMenu_; }
+    QMenu* rowMenu() const { return rowMenu_; }
+    QMenu* xferMenu() const { return xferMenu_; }
     QAction* action(const QString& name) const;
     QSplitter* rightSplitter() const;
     ListerOptions& options() { return profile_.options; }
     QueryFilter& filter() { return filter_; }
     const std::string& currentTreePath() const { return folders_->currentPath(); }
-    const std::string& profilePath() const { return profilePath_; }
     platform::BusyGuard& guard() { return guard_; }
     QTreeWidgetItem* itemOfKey(const std::string& key) const { return folders_->itemOfKey(key); }
     InfoForm* infoForm() const { return info_; }
-
-    // --- row commands and file actions
-    void openCellEditor();
-    // Applies the editor's text to the current row's file: a rename, or a
-    // deletion (after a question) when the text is empty.
-    void commitCellEdit();
-    void closeCellEditor(bool restore);
-    CellEditor* cellEditor() const { return editCell_; }
-    void clearTable();
-    void removeSelectedRows();
-    void deleteSelectedFiles();
-    void copyCommand();
-    // Copies the files of `rows` into `folder` (ending in "/") with the
-    // overwrite or version questions; the number copied.
-    int copyRowsToFolder(const std::vector<int>& rows, const std::string& folder);
-    // Appends rows of another file table (the result window's): all or its
-    // selected ones.
-    void copyRowsToMainTable(const FileTable& from, bool all);
-    QMenu* rowMenu() const { return rowMenu_; }
-    QMenu* xferMenu() const { return xferMenu_; }
-    void viewFile();
-    void openWithEditor();
-    void runFile();
-    void showProperties();
-    void showAttributes();
-    // Opens a file with the desktop; a program runs only after a question.
-    void shellOpenFile(const std::string& path);
-    // The archive's entries for the listing window; false (after the
-    // message) when there is nothing to show.
-    bool viewZipContents(const std::string& path);
-    const ArchiveListing& archiveListing() const { return archive_; }
     // The xfer menu over rows of another table (the result window's).
     void showXferMenu(const FileTable& from, const QPoint& at);
-    // The text editor the options start from: the desktop's opener of files.
-    std::string defaultEditor() const;
-    friend class ColOptsForm;
-    // Where an archive's listing shows (the size window; tests replace it).
-    std::function<void(const std::string&, const ArchiveListing&)> showArchiveListing;
 
     // --- hooks of the query windows (set by them)
     // The Query command.
@@ -141,74 +112,26 @@ public:
     // Reset to Defaults clears the query filter; the query window follows.
     std::function<void()> clearQueryFilter;
 
-    // --- files
-    // Saves `t` as an HTML, CSV or text file; `widthsTwips` are its
-    // view's column widths 1..n (the text file leaves narrow ones out).
-    void saveTableOf(const FileTable& t, const std::vector<int>& widthsTwips, TableFileKind kind);
-    void saveTableAsHtml();
-    void saveTableAsCsv();
-    void saveTableAsText();
-    void loadCsv();
-    void saveTreeAsHtml();
-    void saveTreeAsPrintFile();
-    // A file dialog by the lister's start rule; "" when cancelled.
+    // A file dialog by the lister's start rule (the last file's folder, else
+    // the default folder); "" when cancelled.
     std::string showOpenSaveDialog(bool save, const QString& title, const QString& filter);
+    // The file saved or loaded last, where the next file dialog starts.
     const std::string& lastFilePath() const { return lastFilePath_; }
+    void setLastFilePath(const std::string& path) { lastFilePath_ = path; }
 
-    // --- columns, options, profile
-    void insertColumn(int position, int code);
-    void deleteColumn(int column);
-    void openColumnWindow(int column);
-    void openOptions();
-    void openCalendar(int column);
-    void profileShow();
-    void profileLoad();
-    void profileSaveAs();
-    void profileReset();
-    // After the options window changed the look of the tables and trees.
-    void applyLook();
     // The hover display of the folder tree.
     void showHoverFolderSize(QTreeWidgetItem* item);
-    // Typed sums for the summary windows, over the main table or another
-    // file table (the result window's).
-    TypeSizes fileTypeSizes();
-    DirectorySizes directorySizes();
-    TypeSizes fileTypeSizes(FileTable& source);
-    DirectorySizes directorySizes(FileTable& source);
 
-    // --- table tools, over the main table or another file table (the
-    // result window's). Each refuses while long work runs.
-    // The zip window over `source`: Zip, or Copy into `destination`.
-    void openZipForm(FileTable& source, bool zip, const std::string& destination = {});
-    // Zip and Copy of the main table (Copy into the tree's current folder).
-    void zipCommand();
-    // "Nothing to print", "No printer installed", else the print dialog
-    // over `source`; `setTitle` puts "Catalyx" in its title box.
-    void printFileTable(const FileTable& source, bool setTitle);
-    void printCommand();
-    // Size > Extension and Size > Directories over `source`
-    // ("nothing to count" for an empty table).
-    void showTypeSizesOf(FileTable& source);
-    void showDirectoryChartOf(FileTable& source);
-    ZipForm* zipForm();
-    SizeSumForm* sizeSumForm();
-    DirChartForm* dirChartForm();
-    PrintTableForm* printTableForm();
-    // The result window's table, which rows dragged from it copy (set by it).
-    FileTable* resultTable = nullptr;
     // The status panels as the progress of a tool window's long work, with
     // the stop request cleared; the guard is the caller's to hold.
     std::unique_ptr<Progress> longWorkProgress();
-    // Questions and notices of the tools, owned by `owner`.
+    // Questions and notices of the file routines and the tools, owned by `owner`.
     std::unique_ptr<Talk> talkFor(QWidget* owner);
     // The profile's default folder (the program folder when it is blank),
     // ending in "/".
     std::string defaultFolder() const;
-    // Asks for an HTML or CSV export file (with the overwrite or version
-    // question), writes `lines` whole and reports the file; false when
-    // cancelled or failed (after its message).
-    bool saveExportLines(bool html, const std::vector<std::string>& lines);
-    // The status panels and the table, as the query windows drive them.
+    // The status panels and the table, as the parts and the query windows
+    // drive them.
     void endTableProgress();
     // Widens each SIZE column to its widest number, so no size is cut
     // ("2147483..." for 2 GB); a wider column keeps its width.
@@ -219,8 +142,6 @@ public:
     void showRight(const QString& text);
     // Restores the status panels after long work.
     void endLongWork() { endTableProgress(); }
-    // Prints to this PDF file instead of a printer (tests).
-    QString printPdfOutput;
     ColOptsForm* colOptsForm() const { return colOpts_; }
     OptionsForm* optionsForm() const { return options_; }
     AttrForm* attrForm() const { return attr_; }
@@ -236,10 +157,18 @@ protected:
 private:
     class WindowProgress;
     friend class WindowProgress;
+    // The parts work on the window's table, view and state.
+    friend class RowCommands;
+    friend class FileActions;
+    friend class ColumnCommands;
+    friend class TableFiles;
+    friend class ProfileCommands;
+    friend class ToolCommands;
+    friend class ColOptsForm;
+    friend class OptionsForm;
 
     void buildTableView();
     void buildFolderPane();
-    void buildCellEditor();
     void buildSmallForms();
     void buildMenus();
     void buildProgramMenu();
@@ -248,18 +177,9 @@ private:
     void buildHeaderMenu();
     void buildRowMenus();
     QAction* addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run);
-    void applyProfile(const Profile& p);
-    Profile currentProfile() const;
-    void writeDefaultProfileAt(const std::string& path);
     void folderDroppedOnNode(QTreeWidgetItem* target);
-    void rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from);
     void tableFolderDropped(const QString& key);
-    void tableRowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods);
-    void showHeaderMenu(int column, const QPoint& at);
     void showRowStatus(int row);
-    // A click on a row: Shift extends from the anchor, else the row is set
-    // (Ctrl toggles) and becomes the anchor.
-    void selectClickedRow(int row, int shift);
     void showTableCounts();
     void message(const QString& text);
     bool ask(const QString& text);
@@ -268,33 +188,20 @@ private:
     FileTable table_;
     QueryFilter filter_;
     std::string programFolder_;
-    std::string profilePath_;
     platform::BusyGuard guard_;
     platform::Pacer pacer_{this}; // lets events in while long work runs
     bool stopRequested_ = false;
     bool closing_ = false;
     int yieldMs_ = 40;
-    int anchorRow_ = 0;
-    int clickedColumn_ = 0;
-    std::string renameOldText_;
     std::string lastFilePath_;
-    ArchiveListing archive_;
     FolderSizeCache folderSizes_;
-    std::unique_ptr<NameCellEdit> nameEdit_;
-    bool afterDoubleClick_ = false;
 
-    void tableKey(QKeyEvent* e, bool& handled);
-    void tableDoubleClicked(int row, int column);
-    void popRowMenu();
-    int currentRow() const;
-    void afterRowsRemoved();
-    bool confirmReplace(std::string& path);
-    bool writeFileLines(const std::string& path, const std::vector<std::string>& lines);
-    void reportCreated(const std::string& kind, const std::string& path);
-    void saveTable(TableFileKind kind);
-    void saveTree(bool html);
-    void fillColumn(int col);
-    void applyLoadedProfile(const Profile& p);
+    std::unique_ptr<RowCommands> rows_;
+    std::unique_ptr<FileActions> fileActions_;
+    std::unique_ptr<ColumnCommands> columns_;
+    std::unique_ptr<TableFiles> tableFiles_;
+    std::unique_ptr<ProfileCommands> profiles_;
+    std::unique_ptr<ToolCommands> tools_;
 
     FileTableModel* model_ = nullptr;
     FileTableView* tableView_ = nullptr;
@@ -305,7 +212,6 @@ private:
     QMenu* headerMenu_ = nullptr;
     HelpForm* help_ = nullptr;
     InfoForm* info_ = nullptr;
-    CellEditor* editCell_ = nullptr;
     QMenu* rowMenu_ = nullptr;
     QMenu* xferMenu_ = nullptr;
     const FileTable* xferSource_ = nullptr;
@@ -313,11 +219,6 @@ private:
     ColOptsForm* colOpts_ = nullptr;
     AttrForm* attr_ = nullptr;
     CalenForm* calen_ = nullptr;
-    ZipForm* zip_ = nullptr;
-    SizeSumForm* sizeSum_ = nullptr;
-    DirChartForm* dirChart_ = nullptr;
-    PrintTableForm* print_ = nullptr;
-    friend class OptionsForm;
 };
 
 } // namespace catalyx

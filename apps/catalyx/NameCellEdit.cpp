@@ -1,6 +1,7 @@
 #include "apps/catalyx/NameCellEdit.h"
 
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "platform/dialogs.h"
@@ -14,8 +15,6 @@ namespace catalyx {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Catalyx");
-const std::string lb = kLineBreak;
 using platform::qs;
 
 // A rename that never replaces another file.

@@ -1,6 +1,9 @@
 #include "apps/catalyx/SmallForms.h"
 
+#include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/ProfileCommands.h"
+#include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "files/paths.h"
 #include "platform/dialogs.h"
@@ -37,7 +40,6 @@ namespace catalyx {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Catalyx");
 using platform::qs;
 
 void notice(QWidget* parent, const QString& text)
@@ -590,14 +592,14 @@ void OptionsForm::connectAtOnce()
         if (filling_)
             return;
         main_.options().ColumnsMerged = on ? 1 : 0;
-        main_.applyLook();
+        main_.profiles().applyLook();
     });
     auto atOnce = [this](QButtonGroup* g, auto apply) {
         connect(g, &QButtonGroup::idClicked, this, [this, apply](int id) {
             if (filling_)
                 return;
             apply(main_.options(), id);
-            main_.applyLook();
+            main_.profiles().applyLook();
         });
     };
     atOnce(nodeStyle_, [](ListerOptions& o, int id) { o.TreeNodeStyle = id; });
@@ -620,7 +622,7 @@ void OptionsForm::connectAtOnce()
         }
         filling_ = false;
         if (id == 2)
-            main_.applyLook();
+            main_.profiles().applyLook();
     });
     connect(slider_, &QSlider::valueChanged, this, &OptionsForm::sliderMoved);
 }
@@ -678,7 +680,7 @@ void OptionsForm::sliderMoved(int position)
         const float factor = 1.5f - 0.1f * static_cast<float>(position);
         o.TreeNodeHeight = platform::plainNumberText(static_cast<double>(factor));
     }
-    main_.applyLook();
+    main_.profiles().applyLook();
 }
 
 void OptionsForm::applyTable()
@@ -697,7 +699,7 @@ void OptionsForm::applyFiles()
     ListerOptions& o = main_.options();
     std::string warning;
     QLineEdit* editor = editorPath_;
-    const std::string checked = CheckEditorPath(editor->text().toStdString(), main_.defaultEditor(), warning);
+    const std::string checked = CheckEditorPath(editor->text().toStdString(), main_.fileActions().defaultEditor(), warning);
     if (!warning.empty())
         notice(this, qs(warning));
     editor->setText(qs(checked));

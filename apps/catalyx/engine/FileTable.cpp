@@ -17,8 +17,6 @@ constexpr const char* kCodeNames[] = {
     "SIZE", "NORMAL", "ORIGINALFILENAME", "PRODUCTNAME", "PRODUCTVERSION", "READONLY", "SYSTEM",
     "TEMPORARY", "TYPE", "ICONINDEX"};
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 } // namespace
 
 std::string CodeName(int code)
@@ -241,7 +239,7 @@ void FileTable::sortByColumn(int col, int shift, bool caseSensitive)
     for (int i = 0; i < columnCount(); ++i)
         headers_[static_cast<std::size_t>(i)] = columns_[static_cast<std::size_t>(i)].name;
     const std::string& name = column(col).name;
-    const bool byExtension = contains(name, "NAME") && shift == 1;
+    const bool byExtension = ColumnNameHas(name, "NAME") && shift == 1;
     const std::string extra = byExtension ? " extension " : "";
     int textCode, numCode;
     if (tag_ != "ASC") {
@@ -255,7 +253,7 @@ void FileTable::sortByColumn(int col, int shift, bool caseSensitive)
         textCode = 8 - offset;
         numCode = 4;
     }
-    const int code = (contains(name, "TIME") || contains(name, "SIZE")) ? numCode : textCode;
+    const int code = (ColumnNameHas(name, "TIME") || ColumnNameHas(name, "SIZE")) ? numCode : textCode;
     if (platform::rtrim(name).ends_with("TIME"))
         sortByDate(col, code);
     else

@@ -11,8 +11,6 @@
 namespace catalyx {
 
 namespace {
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 constexpr const char* kKinds[] = {"ace", "cab", "rar", "zip"};
 } // namespace
 
@@ -25,8 +23,8 @@ std::string ArchiveEntryDate(double date)
 {
     const files::DateParts p = files::dateToParts(date);
     char b[48];
-    std::snprintf(b, sizeof b, "%02d %s %02d %02d:%02d", p.day, kMonths[(p.month + 11) % 12], p.year % 100, p.hour,
-                  p.minute);
+    const char* month = kMonthShortNames[static_cast<std::size_t>((p.month + 11) % 12)];
+    std::snprintf(b, sizeof b, "%02d %s %02d %02d:%02d", p.day, month, p.year % 100, p.hour, p.minute);
     return b;
 }
 

@@ -13,11 +13,6 @@ namespace catalyx {
 
 namespace {
 
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                   "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
-
 // The text as a number when the whole of it (blanks aside) is one.
 std::optional<double> numberOf(const std::string& text)
 {
@@ -39,14 +34,18 @@ std::string sizeCell(const std::string& text)
     return platform::formatNumber(*v, "###,###,###,###") + " ";
 }
 
-const char* alignOf(const std::string& name) { return contains(name, "SIZ") || contains(name, "TIME") ? "right" : "left"; }
+const char* alignOf(const std::string& name)
+{
+    return ColumnNameHas(name, "SIZ") || ColumnNameHas(name, "TIME") ? "right" : "left";
+}
 
 } // namespace
 
 ExportStamp StampOf(int year, int month, int day, int hour, int minute, int second)
 {
     char date[32], time[32];
-    std::snprintf(date, sizeof date, "%02d-%s-%04d", day, kMonths[(month + 11) % 12], year);
+    std::snprintf(date, sizeof date, "%02d-%s-%04d", day, kMonthShortNames[static_cast<std::size_t>((month + 11) % 12)],
+                  year);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, second);
     return {date, time};
 }
@@ -105,7 +104,7 @@ std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStam
         const char* colour = r % 2 == 1 ? "#ffffff" : "#ccffcc";
         for (int i = 1; i <= n; ++i) {
             const std::string& name = table.column(i).name;
-            const std::string cell = contains(name, "SIZ") ? sizeCell(table.cell(r, i)) : table.cell(r, i);
+            const std::string cell = ColumnNameHas(name, "SIZ") ? sizeCell(table.cell(r, i)) : table.cell(r, i);
             lines.push_back(std::string("   <td bgcolor=\"") + colour + "\"align=\"" + alignOf(name) + "\">" +
                             HtmlEscape(cell) + "</td>");
         }

@@ -14,9 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kMonthTexts[] = {" Jan ", " Feb ", " Mar ", " Apr ", " May ", " Jun ",
-                                       " Jul ", " Aug ", " Sep ", " Oct ", " Nov ", " Dec "};
-
 bool leapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
 int daysIn(int year, int month)
@@ -102,7 +99,8 @@ int StepYear(int year, int delta)
 
 std::string CalendarTag(const Day& d)
 {
-    return std::to_string(d.day) + kMonthTexts[(d.month + 11) % 12] + platform::formatText(std::to_string(d.year), "@@@@");
+    return std::to_string(d.day) + " " + kMonthShortNames[static_cast<std::size_t>((d.month + 11) % 12)] + " " +
+           platform::formatText(std::to_string(d.year), "@@@@");
 }
 
 int TimeKindOf(const std::string& columnName)

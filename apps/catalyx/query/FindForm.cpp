@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/query/FindOutForm.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -28,7 +29,6 @@ namespace catalyx {
 namespace {
 
 using platform::kTwipsPerPixel;
-const QString kTitle = QStringLiteral("Catalyx");
 using platform::qs;
 
 ClickLabel* blackLabel(QWidget* parent, int widthTwips)

@@ -1,12 +1,17 @@
 #include "apps/catalyx/query/FindOutForm.h"
 
+#include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/NameCellEdit.h"
+#include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/TableFiles.h"
+#include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/engine/row_tools.h"
 #include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 #include "apps/catalyx/viewers/Viewers.h"
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
@@ -30,7 +35,6 @@ namespace catalyx {
 namespace {
 
 using platform::kTwipsPerPixel;
-const std::string lb = kLineBreak;
 using platform::qs;
 
 } // namespace
@@ -64,7 +68,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
         if (main_.infoForm() && main_.infoForm()->isVisible())
             main_.infoForm()->hide();
         if (table_.column(column).name.starts_with("NAME"))
-            main_.shellOpenFile(table_.pathOf(row));
+            main_.fileActions().shellOpenFile(table_.pathOf(row));
     });
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
@@ -432,19 +436,19 @@ void FindOutForm::copyToFolder()
     openZipForm(false, folder);
 }
 
-void FindOutForm::copyToMainTable(bool all) { main_.copyRowsToMainTable(table_, all); }
+void FindOutForm::copyToMainTable(bool all) { main_.rows().copyRowsToMainTable(table_, all); }
 
 // The sums sort the table (their marks with their rows): the view follows.
 void FindOutForm::sizeByExtension()
 {
-    main_.showTypeSizesOf(table_);
+    main_.tools().showTypeSizesOf(table_);
     model_->refresh();
     view_->setColumnHidden(0, true);
 }
 
 void FindOutForm::sizeByDirectory()
 {
-    main_.showDirectoryChartOf(table_);
+    main_.tools().showDirectoryChartOf(table_);
     model_->refresh();
     view_->setColumnHidden(0, true);
 }
@@ -461,7 +465,7 @@ void FindOutForm::zip()
 void FindOutForm::openZipForm(bool zip, const std::string& destination)
 {
     const int row = currentRow();
-    main_.openZipForm(table_, zip, destination);
+    main_.tools().openZipForm(table_, zip, destination);
     model_->repaint();
     setCurrentRow(row);
 }
@@ -477,10 +481,10 @@ void FindOutForm::saveAs(TableFileKind kind)
     std::vector<int> widths;
     for (int i = 1; i <= table_.columnCount(); ++i)
         widths.push_back(view_->isColumnHidden(i) ? 0 : view_->columnWidth(i) * kTwipsPerPixel);
-    main_.saveTableOf(table_, widths, kind);
+    main_.tableFiles().saveTableOf(table_, widths, kind);
 }
 
-void FindOutForm::print() { main_.printFileTable(table_, false); }
+void FindOutForm::print() { main_.tools().printFileTable(table_, false); }
 
 void FindOutForm::viewFile()
 {
@@ -488,7 +492,7 @@ void FindOutForm::viewFile()
     if (row < 1)
         return;
     viewRowFile(this, table_.pathOf(row), table_.cell(row, 0), main_.options(),
-                [this](const std::string& p) { main_.viewZipContents(p); });
+                [this](const std::string& p) { main_.fileActions().viewZipContents(p); });
 }
 
 void FindOutForm::openWithEditor()
@@ -506,7 +510,7 @@ void FindOutForm::runFile()
 {
     const std::string path = currentPath();
     if (!path.empty())
-        main_.shellOpenFile(path);
+        main_.fileActions().shellOpenFile(path);
 }
 
 void FindOutForm::showAttributes()

@@ -3,6 +3,7 @@
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/query/FindForm.h"
 #include "apps/catalyx/query/FindOutForm.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 
 namespace catalyx {
 
@@ -16,7 +17,7 @@ FindOutForm& QueryTools::resultWindow()
     if (!result_) {
         result_ = new FindOutForm(main_);
         // Rows dragged from the result table onto a folder copy from it.
-        main_.resultTable = &result_->table();
+        main_.tools().resultTable = &result_->table();
     }
     return *result_;
 }

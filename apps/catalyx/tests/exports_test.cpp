@@ -1,11 +1,13 @@
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/table_texts.h"
+#include "apps/catalyx/tests/fixture.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
 
 using namespace catalyx;
+using catalyx::testing::addCells;
 
 namespace {
 
@@ -14,14 +16,6 @@ FileTable threeColumns()
     FileTable t;
     t.setColumns({{"NAME", NAME, 1404}, {"SIZE Kb", SIZE, 996}, {"DIRECTORY", DIRECTORY, 3912}});
     return t;
-}
-
-void add(FileTable& t, std::vector<std::string> cells)
-{
-    FileRow r;
-    r.extKey = ExtensionKey(cells[0]);
-    r.cells = std::move(cells);
-    t.addRow(std::move(r));
 }
 
 const ExportStamp kStamp = StampOf(2004, 3, 7, 9, 5, 1);
@@ -38,9 +32,9 @@ TEST(Exports, HtmlPageHasTheExactLayout)
 {
     FileTable t;
     t.setColumns({{"NAME", NAME, 1404}, {"SIZE", SIZE, 996}, {"LASTWRITETIME", LASTWRITETIME, 3912}});
-    add(t, {"a<b>.txt", "1234567", "5 Mar 2004"});
-    add(t, {"b&\"c\".txt", "0", "6 Mar 2004"});
-    add(t, {"c.txt", "n/a", ""});
+    addCells(t, {"a<b>.txt", "1234567", "5 Mar 2004"});
+    addCells(t, {"b&\"c\".txt", "0", "6 Mar 2004"});
+    addCells(t, {"c.txt", "n/a", ""});
     const std::vector<std::string> want = {
         "<html>", "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">",
         "<b>CATALYX:   07-Mar-2004  -  09:05:01</b><br>", "<table width=100% border=\"1\">", "<tr>",
@@ -73,9 +67,9 @@ TEST(Exports, HtmlSharesWithNoStoredWidthsSplitEvenly)
 TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
 {
     FileTable t = threeColumns();
-    add(t, {"plain.txt", "12", "/data/"});
-    add(t, {"say \"hi\", twice.txt", "0.500", "/odd, \"folder\"/"});
-    add(t, {"  padded.txt ", "1", "/x/"});
+    addCells(t, {"plain.txt", "12", "/data/"});
+    addCells(t, {"say \"hi\", twice.txt", "0.500", "/odd, \"folder\"/"});
+    addCells(t, {"  padded.txt ", "1", "/x/"});
     const auto lines = CsvTableLines(t);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "NAME,SIZE Kb,DIRECTORY");
@@ -103,7 +97,7 @@ TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
 TEST(Exports, CsvFileBytes)
 {
     FileTable t = threeColumns();
-    add(t, {"caf\xc3\xa9 \"x\".txt", "1", "/d/"});
+    addCells(t, {"caf\xc3\xa9 \"x\".txt", "1", "/d/"});
     EXPECT_EQ(platform::joinTextLines(CsvTableLines(t)),
               "NAME,SIZE Kb,DIRECTORY\r\n\"caf\xe9 \"\"x\"\".txt\",\"1\",\"/d/\"\r\n")
         << "Windows-1252, CR LF, quotes doubled";
@@ -121,7 +115,7 @@ TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
 {
     FileTable t = threeColumns();
     for (const auto& n : kWorldNames)
-        add(t, {n, "1", "/\xD0\xB4\xD0\xBE\xD0\xBA/"});
+        addCells(t, {n, "1", "/\xD0\xB4\xD0\xBE\xD0\xBA/"});
     const std::string csv = platform::joinTextLines(CsvTableLines(t));
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with its byte-order mark";
     EXPECT_EQ(csv.find('?'), std::string::npos);
@@ -144,7 +138,7 @@ TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
 
     // One accented name alone keeps the old format and says so.
     FileTable latin = threeColumns();
-    add(latin, {kWorldNames[2], "1", "/d/"});
+    addCells(latin, {kWorldNames[2], "1", "/d/"});
     EXPECT_EQ(HtmlTableLines(latin, kStamp)[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
     EXPECT_EQ(platform::joinTextLines(CsvTableLines(latin)).substr(0, 4), "NAME");
 }
@@ -187,8 +181,8 @@ TEST(Exports, CsvRowsNeedEveryField)
 TEST(Exports, TextFileSkipsNarrowColumnsAndEndsLinesWithTab)
 {
     FileTable t = threeColumns();
-    add(t, {"a.txt", "1", "/d/"});
-    add(t, {"b.txt", "2", "/e/"});
+    addCells(t, {"a.txt", "1", "/d/"});
+    addCells(t, {"b.txt", "2", "/e/"});
     const std::vector<int> widths = {1404, 150, 3912};
     EXPECT_EQ(NarrowColumns(widths), std::vector<int>{2});
     EXPECT_EQ(TextTableLines(t, widths), (std::vector<std::string>{"a.txt\t/d/\t", "b.txt\t/e/\t"}));

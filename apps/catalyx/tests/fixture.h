@@ -3,7 +3,9 @@
 // archive bytes.
 #pragma once
 
+#include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/engine/work.h"
 
 #include <cstdint>
@@ -17,6 +19,16 @@
 #include <unistd.h>
 
 namespace catalyx::testing {
+
+// Appends a row of these cells (the NAME cell first) to the table.
+inline void addCells(FileTable& t, std::vector<std::string> cells, bool selected = false)
+{
+    FileRow r;
+    r.extKey = ExtensionKey(cells[0]);
+    r.cells = std::move(cells);
+    r.selected = selected;
+    t.addRow(std::move(r));
+}
 
 class TempTree {
 public:

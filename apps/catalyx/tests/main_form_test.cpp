@@ -1,6 +1,7 @@
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/engine/profile.h"
 
 #include "platform/files.h"
@@ -69,7 +70,7 @@ TEST(CatalyxStart, ABrokenProfileIsReplacedAtTheProgramFolderWhenAsked)
     EXPECT_EQ(dialogs.messageTexts().value(0).toStdString(),
               "Error reading profile file: " + odd + "\ncreate a new file?")
         << "the comma in the pointer's path is kept";
-    EXPECT_EQ(w.profilePath(), root + "Catalyx.pro");
+    EXPECT_EQ(w.profiles().profilePath(), root + "Catalyx.pro");
     EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
 }
 

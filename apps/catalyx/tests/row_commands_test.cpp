@@ -1,5 +1,7 @@
+#include "apps/catalyx/ColumnCommands.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/engine/file_actions.h"
 #include "apps/catalyx/tests/window_fixture.h"
@@ -65,7 +67,7 @@ TEST(CatalyxEditor, RenameEscapeAndAnExistingName)
     Listed s({"a.txt", "b.txt", "c.txt"});
     clickRow(s.window, 1);
     s.key(Qt::Key_F2);
-    CellEditor* e = s.window.cellEditor();
+    CellEditor* e = s.window.rows().cellEditor();
     ASSERT_TRUE(e->isVisible());
     EXPECT_EQ(e->text(), "a.txt");
     EXPECT_EQ(e->cursorPosition(), 0);
@@ -113,14 +115,14 @@ TEST(CatalyxEditor, EnterSelectsThenRenamesAndShiftEnterNeverRenames)
     s.current(2);
     s.key(Qt::Key_Return);
     EXPECT_EQ(s.window.table().selectedRows(), std::vector<int>{2});
-    EXPECT_FALSE(s.window.cellEditor()->isVisible());
+    EXPECT_FALSE(s.window.rows().cellEditor()->isVisible());
     s.key(Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_FALSE(s.window.cellEditor()->isVisible()) << "Shift+Enter on a selected row";
+    EXPECT_FALSE(s.window.rows().cellEditor()->isVisible()) << "Shift+Enter on a selected row";
     s.key(Qt::Key_Return);
-    EXPECT_TRUE(s.window.cellEditor()->isVisible()) << "a second Enter on the selected row";
+    EXPECT_TRUE(s.window.rows().cellEditor()->isVisible()) << "a second Enter on the selected row";
     // Enter with the text unchanged closes it and renames nothing.
-    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
-    EXPECT_FALSE(s.window.cellEditor()->isVisible());
+    QTest::keyClick(s.window.rows().cellEditor(), Qt::Key_Return);
+    EXPECT_FALSE(s.window.rows().cellEditor()->isVisible());
     EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.txt", "b.txt", "c.txt"}));
 }
 
@@ -129,26 +131,26 @@ TEST(CatalyxRows, DeletingThroughTheEditorAsksAndKeepsRowsOfFilesThatStay)
     Listed s({"a.txt", "b.txt", "c.txt"});
     s.current(1);
     s.key(Qt::Key_F2);
-    s.window.cellEditor()->clear();
+    s.window.rows().cellEditor()->clear();
     s.dialogs.answerMessage(MsgResult::No);
-    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    QTest::keyClick(s.window.rows().cellEditor(), Qt::Key_Return);
     EXPECT_EQ(s.said().value(0).toStdString(), "Delete file ?\n\n" + s.data + "a.txt");
     EXPECT_EQ(s.window.table().rowCount(), 3);
     EXPECT_TRUE(fs::exists(s.data + "a.txt"));
 
     s.trashWorks = false;
     s.key(Qt::Key_F2);
-    s.window.cellEditor()->clear();
+    s.window.rows().cellEditor()->clear();
     s.dialogs.answerMessage(MsgResult::Yes);
-    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    QTest::keyClick(s.window.rows().cellEditor(), Qt::Key_Return);
     EXPECT_EQ(s.said().last().toStdString(), "Error deleting file.\n" + s.data + "a.txt");
     EXPECT_EQ(s.window.table().rowCount(), 3) << "the file stays, so does its row";
 
     s.trashWorks = true;
     s.key(Qt::Key_F2);
-    s.window.cellEditor()->clear();
+    s.window.rows().cellEditor()->clear();
     s.dialogs.answerMessage(MsgResult::Yes);
-    QTest::keyClick(s.window.cellEditor(), Qt::Key_Return);
+    QTest::keyClick(s.window.rows().cellEditor(), Qt::Key_Return);
     EXPECT_EQ(names(s.window), (std::vector<std::string>{"b.txt", "c.txt"}));
     EXPECT_EQ(s.trashed.back(), s.data + "a.txt");
     EXPECT_FALSE(fs::exists(s.data + "a.txt"));
@@ -452,7 +454,7 @@ TEST(CatalyxOptions, ApplyCasesAndLongestTexts)
 TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
 {
     Listed s({"a.txt", "b.txt"});
-    s.window.openColumnWindow(1);
+    s.window.columns().openColumnWindow(1);
     ColOptsForm* f = s.window.colOptsForm();
     ASSERT_TRUE(f->isVisible());
     EXPECT_EQ(f->after()->text(), "After NAME");
@@ -471,9 +473,9 @@ TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
     EXPECT_EQ(s.window.table().pathOf(2), s.data + "b.txt");
 
     while (s.window.table().columnCount() < 8)
-        s.window.insertColumn(1, HIDDEN);
+        s.window.columns().insertColumn(1, HIDDEN);
     EXPECT_EQ(s.window.table().pathOf(1), s.data + "a.txt");
-    s.window.openColumnWindow(1);
+    s.window.columns().openColumnWindow(1);
     f->list()->setCurrentRow(SIZE);
     release(f->insertButton());
     EXPECT_EQ(s.said().value(0), "Too many columns");
@@ -481,10 +483,10 @@ TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
     f->hide();
 
     s.dialogs.clear();
-    s.window.deleteColumn(s.window.table().nameColumn());
+    s.window.columns().deleteColumn(s.window.table().nameColumn());
     EXPECT_EQ(s.said().value(0), "Cannot remove NAME or DIRECTORY column");
     s.dialogs.answerMessage(MsgResult::Yes);
-    s.window.deleteColumn(1);
+    s.window.columns().deleteColumn(1);
     EXPECT_EQ(s.said().value(1), "Remove column: HIDDEN ?");
     EXPECT_EQ(s.window.table().columnCount(), 7);
     EXPECT_EQ(s.window.table().pathOf(2), s.data + "b.txt");
@@ -493,12 +495,12 @@ TEST(CatalyxColumns, InsertAfterFillsAndDeleteRefusesNameColumns)
 TEST(CatalyxCalendar, MonthGridAndChangeOnlyRowsWhoseFilesChanged)
 {
     Listed s({"a.txt", "b.txt", "c.txt"});
-    s.window.insertColumn(2, LASTWRITETIME);
+    s.window.columns().insertColumn(2, LASTWRITETIME);
     clickRow(s.window, 1);
     clickRow(s.window, 2, Qt::ControlModifier);
     fs::remove(s.data + "b.txt");
     const std::string before = s.window.table().cell(2, 2);
-    s.window.openCalendar(2);
+    s.window.rows().openCalendar(2);
     CalenForm* c = s.window.calenForm();
     ASSERT_TRUE(c->isVisible());
     EXPECT_EQ(c->changeButton()->text(), " Change dates for 2 files");
@@ -573,7 +575,7 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toLocalFile().toStdString(), s.data + "a.txt");
-    EXPECT_FALSE(s.window.cellEditor()->isVisible()) << "a double-click is no second click";
+    EXPECT_FALSE(s.window.rows().cellEditor()->isVisible()) << "a double-click is no second click";
 }
 
 TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)

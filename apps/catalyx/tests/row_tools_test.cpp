@@ -5,6 +5,7 @@
 
 using namespace catalyx;
 using catalyx::testing::TempTree;
+using catalyx::testing::addCells;
 
 namespace {
 
@@ -16,24 +17,15 @@ FileTable table(const std::vector<TableColumn>& cols = {{"NAME", NAME, 1404}, {"
     return t;
 }
 
-void add(FileTable& t, std::vector<std::string> cells, bool selected = false)
-{
-    FileRow r;
-    r.extKey = ExtensionKey(cells[0]);
-    r.cells = std::move(cells);
-    r.selected = selected;
-    t.addRow(std::move(r));
-}
-
 } // namespace
 
 TEST(RowTools, CopyRowsAllOrSelected)
 {
     FileTable main = table(), result = table();
-    add(main, {"m.txt", "1", "/m/"});
-    add(result, {"a.txt", "1", "/r/"}, true);
-    add(result, {"b.txt", "2", "/r/"});
-    add(result, {"c.txt", "3", "/r/"}, true);
+    addCells(main, {"m.txt", "1", "/m/"});
+    addCells(result, {"a.txt", "1", "/r/"}, true);
+    addCells(result, {"b.txt", "2", "/r/"});
+    addCells(result, {"c.txt", "3", "/r/"}, true);
     EXPECT_EQ(CopyRowsToMainTable(main, result, false), 2);
     EXPECT_EQ(main.pathOf(3), "/r/c.txt");
     EXPECT_EQ(main.selectedCount(), 0);
@@ -84,8 +76,8 @@ TEST(Options, ApplySizeUnitCases)
     TempTree tmp;
     tmp.file("a.bin", std::string(3 * 1048576, 'x'));
     FileTable t = table();
-    add(t, {"a.bin", "3145728", tmp.root()});
-    add(t, {"gone.bin", "2048", tmp.root()});
+    addCells(t, {"a.bin", "3145728", tmp.root()});
+    addCells(t, {"gone.bin", "2048", tmp.root()});
     ListerOptions o;
     auto len = [](const std::string& p) -> std::int64_t {
         std::error_code ec;
@@ -123,8 +115,8 @@ TEST(Options, EditorPathNeedsAProgram)
 TEST(Columns, InsertAndRemoveKeepPathsRight)
 {
     FileTable t = table();
-    add(t, {"a.txt", "1", "/d/"});
-    add(t, {"b.txt", "2", "/e/"});
+    addCells(t, {"a.txt", "1", "/d/"});
+    addCells(t, {"b.txt", "2", "/e/"});
     EXPECT_EQ(t.insertColumn(1, {"TYPE", TYPE, 1200}), 1);
     EXPECT_EQ(t.columnCount(), 4);
     EXPECT_EQ(t.header(1), "TYPE");

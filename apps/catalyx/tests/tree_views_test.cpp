@@ -11,12 +11,12 @@ using catalyx::testing::TempTree;
 
 namespace {
 
-struct Fixture {
+struct TreeViewsFixture {
     TempTree tmp;
     FileTable table;
     std::map<std::string, std::int64_t> lengths;
 
-    Fixture()
+    TreeViewsFixture()
     {
         table.setColumns({{"NAME", NAME, 1404}, {"TYPE", TYPE, 996}, {"DIRECTORY", DIRECTORY, 3912},
                           {"LASTWRITETIME", LASTWRITETIME, 1200}});
@@ -58,7 +58,7 @@ using Texts = std::vector<std::string>;
 
 TEST(TreeViews, ItemTreeGroupsRunsAndSumsSizes)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("a1", "A", "", 1024);
     f.add("b1", "B", "", 100);
     f.add("a2", "A", "", 2048);
@@ -80,7 +80,7 @@ TEST(TreeViews, ItemTreeGroupsRunsAndSumsSizes)
 
 TEST(TreeViews, ExpandingShowsFilesWithTheirBranchPictures)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("a1", "A", "", 1);
     f.add("a2", "A", "", 1);
     f.add("b1", "B", "", 1);
@@ -102,7 +102,7 @@ TEST(TreeViews, ExpandingShowsFilesWithTheirBranchPictures)
 
 TEST(TreeViews, TimeTreesByDateAndAgeWithUnreadableDates)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("x", "", "15 Mar 2004", 1);
     f.add("y", "", "5 Mar 2004", 1);
     f.add("z", "", "", 1);
@@ -120,7 +120,7 @@ TEST(TreeViews, TimeTreesByDateAndAgeWithUnreadableDates)
 
 TEST(TreeViews, SizeAndExtensionTrees)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("a.txt", "1025", "", 1025);
     f.add("b.TXT", "9437184", "", 9437184);
     f.add("readme", "0", "", 0);
@@ -141,7 +141,7 @@ TEST(TreeViews, SizeAndExtensionTrees)
 
 TEST(TreeViews, EmptyColumnStopAndUnwritableScratchFile)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("a", " ", "", 1);
     TreeGrid g;
     auto r = f.make(TreeKind::Item, 2, g);
@@ -164,7 +164,7 @@ TEST(TreeViews, EmptyColumnStopAndUnwritableScratchFile)
 
 TEST(TreeViews, NamesOutsideWindows1252KeepTheirFilesAndSizes)
 {
-    Fixture f;
+    TreeViewsFixture f;
     const std::string cyrillic = "\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", cjk = "\xE6\x97\xA5.txt";
     f.add(cyrillic, "A", "", 2048);
     f.add(cjk, "A", "", 1024);
@@ -178,7 +178,7 @@ TEST(TreeViews, NamesOutsideWindows1252KeepTheirFilesAndSizes)
 
 TEST(TreeViews, TreeSortKeepsTheSelectionOnItsFiles)
 {
-    Fixture f;
+    TreeViewsFixture f;
     f.add("c", "2", "", 1);
     f.add("a", "1", "", 1);
     f.add("b", "3", "", 1);

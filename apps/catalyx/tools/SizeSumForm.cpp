@@ -1,8 +1,10 @@
 #include "apps/catalyx/tools/SizeSumForm.h"
 
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/TableFiles.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "apps/catalyx/tools/PrintTableForm.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 #include "controls/common/FreezeWindow.h"
 #include "platform/dialogs.h"
 #include "platform/qt_text.h"
@@ -215,7 +217,7 @@ void SizeSumForm::printTable()
         g.widths.push_back(table_->columnWidth(c) * kTwipsPerPixel);
     g.rows.assign(grid_.begin() + 1, grid_.end());
     const std::string title = archive ? windowTitle().toStdString() : std::string("File Type Sizes");
-    main_.printTableForm()->openModal(std::move(g), archive ? PrintMode::Zip : PrintMode::Size, &title);
+    main_.tools().printTableForm()->openModal(std::move(g), archive ? PrintMode::Zip : PrintMode::Size, &title);
 }
 
 void SizeSumForm::saveAsHtml()
@@ -228,7 +230,7 @@ void SizeSumForm::saveAsHtml()
     const QDateTime now = QDateTime::currentDateTime();
     const SizeExportStamp stamp{now.toString(QStringLiteral("dd-MMM-yyyy")).toStdString(),
                                 now.toString(QStringLiteral("HH:mm:ss")).toStdString()};
-    main_.saveExportLines(true, SizeHtmlLines(grid_, stamp));
+    main_.tableFiles().saveExportLines(true, SizeHtmlLines(grid_, stamp));
 }
 
 void SizeSumForm::saveAsCsv()
@@ -238,7 +240,7 @@ void SizeSumForm::saveAsCsv()
                          platform::MsgIcon::None, 1, this);
         return;
     }
-    main_.saveExportLines(false, SizeCsvLines(grid_));
+    main_.tableFiles().saveExportLines(false, SizeCsvLines(grid_));
 }
 
 void SizeSumForm::sortByColumn(int column)

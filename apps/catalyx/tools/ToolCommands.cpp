@@ -1,6 +1,7 @@
-// The main window's commands that open the table tools, over its own table
-// or the result window's.
+#include "apps/catalyx/tools/ToolCommands.h"
+
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/tools/DirChartForm.h"
 #include "apps/catalyx/tools/PrintTableForm.h"
@@ -20,95 +21,95 @@ void say(QWidget* owner, const char* text)
 
 } // namespace
 
-ZipForm* MainForm::zipForm()
+ZipForm* ToolCommands::zipForm()
 {
     if (!zip_)
-        zip_ = new ZipForm(*this);
+        zip_ = new ZipForm(w_);
     return zip_;
 }
 
-SizeSumForm* MainForm::sizeSumForm()
+SizeSumForm* ToolCommands::sizeSumForm()
 {
     if (!sizeSum_)
-        sizeSum_ = new SizeSumForm(*this);
+        sizeSum_ = new SizeSumForm(w_);
     return sizeSum_;
 }
 
-DirChartForm* MainForm::dirChartForm()
+DirChartForm* ToolCommands::dirChartForm()
 {
     if (!dirChart_)
-        dirChart_ = new DirChartForm(*this);
+        dirChart_ = new DirChartForm(w_);
     return dirChart_;
 }
 
-PrintTableForm* MainForm::printTableForm()
+PrintTableForm* ToolCommands::printTableForm()
 {
     if (!print_)
-        print_ = new PrintTableForm(*this);
+        print_ = new PrintTableForm(w_);
     if (!printPdfOutput.isEmpty())
         print_->setPdfOutput(printPdfOutput);
     return print_;
 }
 
-void MainForm::openZipForm(FileTable& source, bool zip, const std::string& destination)
+void ToolCommands::openZipForm(FileTable& source, bool zip, const std::string& destination)
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
-    const int row = currentRow();
+    const int row = w_.rows().currentRow();
     zipForm()->openModal(zip ? ZipForm::Mode::Zip : ZipForm::Mode::Copy, source, destination);
-    if (&source == &table_ && row >= 1 && row <= table_.rowCount())
-        selectTableRow(row);
+    if (&source == &w_.table_ && row >= 1 && row <= w_.table_.rowCount())
+        w_.selectTableRow(row);
 }
 
-void MainForm::zipCommand()
+void ToolCommands::zipCommand()
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
-    if (table_.rowCount() == 0) {
-        say(this, "Nothing to zip");
+    if (w_.table_.rowCount() == 0) {
+        say(&w_, "Nothing to zip");
         return;
     }
-    openZipForm(table_, true);
+    openZipForm(w_.table_, true);
 }
 
-void MainForm::copyCommand()
+void ToolCommands::copyCommand()
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
-    if (table_.rowCount() == 0) {
-        say(this, "Nothing to copy");
-        return;
-    }
-    if (currentTreePath().empty() || currentTreePath()[0] != '/') {
-        say(this, "Select a folder to copy to");
+    if (w_.table_.rowCount() == 0) {
+        say(&w_, "Nothing to copy");
         return;
     }
-    openZipForm(table_, false, currentTreePath());
+    if (w_.currentTreePath().empty() || w_.currentTreePath()[0] != '/') {
+        say(&w_, "Select a folder to copy to");
+        return;
+    }
+    openZipForm(w_.table_, false, w_.currentTreePath());
 }
 
-void MainForm::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
+void ToolCommands::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
 {
-    if (guard_.busy() || !target)
+    if (w_.guard_.busy() || !target)
         return;
-    FileTable* source = from == RowsSource::ResultTable ? resultTable : &table_;
+    FileTable* source = from == RowsSource::ResultTable ? resultTable : &w_.table_;
     if (!source)
         return;
-    activateNode(target);
+    w_.activateNode(target);
     if (source->rowCount() == 0)
         return;
-    if (currentTreePath().empty() || currentTreePath()[0] != '/') {
-        say(this, "Select a folder to copy to");
+    if (w_.currentTreePath().empty() || w_.currentTreePath()[0] != '/') {
+        say(&w_, "Select a folder to copy to");
         return;
     }
-    openZipForm(*source, false, currentTreePath());
+    openZipForm(*source, false, w_.currentTreePath());
 }
 
-void MainForm::printFileTable(const FileTable& source, bool setTitle)
+void ToolCommands::printFileTable(const FileTable& source, bool setTitle)
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
     if (source.rowCount() == 0) {
-        say(this, "Nothing to print");
+        say(&w_, "Nothing to print");
         return;
     }
     // Without an installed printer the dialog offers a PDF file.
@@ -116,14 +117,14 @@ void MainForm::printFileTable(const FileTable& source, bool setTitle)
     printTableForm()->openModal(PrintGridOfTable(source), PrintMode::Table, setTitle ? &title : nullptr);
 }
 
-void MainForm::printCommand() { printFileTable(table_, true); }
+void ToolCommands::printCommand() { printFileTable(w_.table_, true); }
 
-void MainForm::showTypeSizesOf(FileTable& source)
+void ToolCommands::showTypeSizesOf(FileTable& source)
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
     if (source.rowCount() == 0) {
-        say(this, "nothing to count");
+        say(&w_, "nothing to count");
         return;
     }
     const TypeSizes sizes = fileTypeSizes(source);
@@ -132,18 +133,56 @@ void MainForm::showTypeSizesOf(FileTable& source)
     sizeSumForm()->showTypeSizes(sizes);
 }
 
-void MainForm::showDirectoryChartOf(FileTable& source)
+void ToolCommands::showDirectoryChartOf(FileTable& source)
 {
-    if (guard_.busy())
+    if (w_.guard_.busy())
         return;
     if (source.rowCount() == 0) {
-        say(this, "nothing to count");
+        say(&w_, "nothing to count");
         return;
     }
     const DirectorySizes sizes = directorySizes(source);
     if (sizes.stopped)
         return;
     dirChartForm()->showEntries(sizes.chart);
+}
+
+TypeSizes ToolCommands::fileTypeSizes() { return fileTypeSizes(w_.table_); }
+
+DirectorySizes ToolCommands::directorySizes() { return directorySizes(w_.table_); }
+
+template <class Sums, class Build>
+Sums ToolCommands::buildSums(FileTable& source, Build build)
+{
+    if (w_.guard_.busy())
+        return {};
+    auto hold = w_.guard_.hold();
+    w_.stopRequested_ = false;
+    MainForm::WindowProgress progress(w_);
+    const bool main = &source == &w_.table_;
+    if (main)
+        w_.model_->begin();
+    Sums r = build(progress);
+    if (main) {
+        w_.model_->end();
+        w_.refreshTable();
+    }
+    w_.endTableProgress();
+    w_.showMiddle({}); // the work's last step is done: no "sorting sizes" left beside the result
+    return r;
+}
+
+TypeSizes ToolCommands::fileTypeSizes(FileTable& source)
+{
+    return buildSums<TypeSizes>(source, [&](Progress& progress) {
+        return BuildFileTypeSizes(source, w_.profile_.options.SizeUnit, FileLength, progress);
+    });
+}
+
+DirectorySizes ToolCommands::directorySizes(FileTable& source)
+{
+    return buildSums<DirectorySizes>(source,
+                                     [&](Progress& progress) { return BuildDirectorySizes(source, FileLength, progress); });
 }
 
 } // namespace catalyx

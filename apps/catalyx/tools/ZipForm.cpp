@@ -20,8 +20,6 @@ namespace catalyx {
 namespace {
 
 using platform::qs;
-std::string lbNum(double n) { return platform::numberText(n); }
-
 } // namespace
 
 ZipForm::ZipForm(MainForm& main) : QDialog(&main), main_(main)
@@ -98,10 +96,10 @@ void ZipForm::prepare(Mode mode, FileTable& source, const std::string& destinati
         lower_->setText(qs(main_.defaultFolder()));
     }
     all_->setEnabled(true);
-    all_->setText(qs(verb + " all" + lbNum(rows) + " files"));
+    all_->setText(qs(verb + " all" + platform::numberText(rows) + " files"));
     const int n = source.selectedCount();
     selected_->setEnabled(n > 0);
-    selected_->setText(qs(n > 0 ? verb + lbNum(n) + " files" : verb + " selected files"));
+    selected_->setText(qs(n > 0 ? verb + platform::numberText(n) + " files" : verb + " selected files"));
     if (n == 1)
         selected_->setToolTip(qs(source.pathOf(source.selectedRows().front())));
 }

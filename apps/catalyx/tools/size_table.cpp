@@ -12,7 +12,7 @@ namespace catalyx {
 
 namespace {
 
-std::string lbNum(double n) { return platform::numberText(n); }
+using platform::numberText;
 
 // Headings of a grid format string: segments split at "|", a leading "<"
 // or ">" (the alignment) dropped.
@@ -127,7 +127,7 @@ std::vector<TypeSizeRow> SumFilesByType(std::vector<TypedFile> files, int sizeUn
             return a.bytes < b.bytes;
         return platform::compareNoCase(a.path, b.path) < 0;
     });
-    auto sizeText = [&](std::int64_t b) { return FormatSizeInUnit(lbNum(static_cast<double>(b)), sizeUnit); };
+    auto sizeText = [&](std::int64_t b) { return FormatSizeInUnit(numberText(static_cast<double>(b)), sizeUnit); };
     progress.status(static_cast<long>(files.size()), "counted");
     struct Group {
         std::string ext;
@@ -151,10 +151,10 @@ std::vector<TypeSizeRow> SumFilesByType(std::vector<TypedFile> files, int sizeUn
     }
     const double n = static_cast<double>(files.size());
     for (const Group& g : groups)
-        rows.push_back({lbNum(static_cast<double>(g.count)), WalkTypeKey(g.ext), sizeText(g.minimum),
+        rows.push_back({numberText(static_cast<double>(g.count)), WalkTypeKey(g.ext), sizeText(g.minimum),
                         sizeText(g.maximum), sizeText(g.total), share(static_cast<double>(g.total), static_cast<double>(grand)),
                         share(static_cast<double>(g.count), n)});
-    rows.push_back({lbNum(n), ".all.", " ", " ", sizeText(grand), share(static_cast<double>(grand), static_cast<double>(grand)),
+    rows.push_back({numberText(n), ".all.", " ", " ", sizeText(grand), share(static_cast<double>(grand), static_cast<double>(grand)),
                     share(n, n)});
     return rows;
 }

@@ -16,7 +16,7 @@ namespace {
 
 const std::string lb = kLineBreak;
 
-std::string lbNum(double n) { return platform::numberText(n); }
+using platform::numberText;
 
 std::int64_t lengthOf(const std::string& path)
 {
@@ -152,7 +152,7 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
         out.outcome = ZipOutcome::NotCreated;
         return out;
     }
-    talk.notice(lbNum(out.count) + " files zipped to:" + lb + z + lb + lb + "source =\t" +
+    talk.notice(numberText(out.count) + " files zipped to:" + lb + z + lb + lb + "source =\t" +
                 FormatSizeText(static_cast<double>(out.sourceBytes)) + lb + "zipped =\t" +
                 FormatSizeText(static_cast<double>(out.archiveBytes)) + " (" +
                 ZipRatioText(static_cast<double>(out.archiveBytes), static_cast<double>(out.sourceBytes)) +
@@ -188,8 +188,8 @@ CopyResult CopyTable2Folder(const std::string& destination, const std::vector<Ro
         required += lengthOf(f.path());
     const std::int64_t free = freeBytes ? freeBytes(d) : -1;
     if (free >= 0 && required > free) {
-        talk.notice("Not enough room on destination drive." + lb + "Free space\t" + lbNum(static_cast<double>(free)) +
-                    lb + "Reqd space\t" + lbNum(static_cast<double>(required)));
+        talk.notice("Not enough room on destination drive." + lb + "Free space\t" + numberText(static_cast<double>(free)) +
+                    lb + "Reqd space\t" + numberText(static_cast<double>(required)));
         out.outcome = CopyOutcome::NoRoom;
         return out;
     }
@@ -206,7 +206,7 @@ CopyResult CopyTable2Folder(const std::string& destination, const std::vector<Ro
     out.copied = batch.copied;
     progress.end();
     if (out.copied > 0) {
-        talk.notice(lbNum(out.copied) + " files copied to:" + lb + d);
+        talk.notice(numberText(out.copied) + " files copied to:" + lb + d);
         out.outcome = CopyOutcome::Copied;
     } else {
         talk.notice("No files copied");

@@ -1,10 +1,13 @@
 // The table tools driven offscreen through the main window's commands, as a
 // user reaches them.
+#include "apps/catalyx/FileActions.h"
+#include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/engine/archive_list.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "apps/catalyx/tools/DirChartForm.h"
 #include "apps/catalyx/tools/PrintTableForm.h"
 #include "apps/catalyx/tools/SizeSumForm.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 #include "apps/catalyx/tools/ZipForm.h"
 #include "apps/catalyx/tools/zip_rows.h"
 #include "platform/text.h"
@@ -67,7 +70,7 @@ TEST(ToolsWindow, ZipShowsTheCountsAndZipsAllRowsWithTheirPaths)
     ASSERT_EQ(s.window.table().rowCount(), 3);
     clickRow(s.window, 1);
     const std::string first = s.window.table().pathOf(1);
-    ZipForm* zip = s.window.zipForm();
+    ZipForm* zip = s.window.tools().zipForm();
     s.dialogs.answerMessage(MsgResult::Yes);  // create the missing folder
     s.dialogs.answerMessage(MsgResult::Ok);
     s.whileShown(
@@ -123,7 +126,7 @@ TEST(ToolsWindow, CopyGoesToTheTreesFolderThroughTheSameDialog)
     fs::create_directories(to);
     s.window.loadFolderTree(to);
     ASSERT_EQ(s.window.currentTreePath(), to);
-    ZipForm* zip = s.window.zipForm();
+    ZipForm* zip = s.window.tools().zipForm();
     s.dialogs.answerMessage(MsgResult::Ok);
     s.whileShown(
         zip,
@@ -155,7 +158,7 @@ TEST(ToolsWindow, RowsDroppedOnATreeFolderOpenTheCopyDialog)
     s.window.loadFolderTree(to);
     QTreeWidgetItem* item = s.window.itemOfKey(to);
     ASSERT_TRUE(item);
-    ZipForm* zip = s.window.zipForm();
+    ZipForm* zip = s.window.tools().zipForm();
     bool shown = false;
     QTimer::singleShot(0, zip, [&] {
         shown = zip->isVisible();
@@ -182,7 +185,7 @@ TEST(ToolsWindow, SizeByExtensionShowsTheWindowAndSavesItsCsv)
 {
     Listed s;
     s.window.action(QStringLiteral("SizeExtension"))->trigger();
-    SizeSumForm* sizes = s.window.sizeSumForm();
+    SizeSumForm* sizes = s.window.tools().sizeSumForm();
     ASSERT_TRUE(sizes->isVisible());
     EXPECT_EQ(sizes->windowTitle(), "File Type sizes (bytes)");
     EXPECT_EQ(sizes->sortTag(), "7");
@@ -223,7 +226,7 @@ TEST(ToolsWindow, AFolderDroppedOnTheSizeWindowIsSummedByType)
     write(s.root() + "kinds/notes.markdown", std::string(70, 'm'));
     write(s.root() + "kinds/run.desktop", std::string(30, 'd'));
     fs::create_directories(s.root() + "void");
-    SizeSumForm* sizes = s.window.sizeSumForm();
+    SizeSumForm* sizes = s.window.tools().sizeSumForm();
     sizes->sumFolderByType(s.root() + "kinds");
     EXPECT_EQ(sizes->windowTitle().toStdString(), "File Sizes for folder " + s.root() + "kinds/ (bytes)");
     ASSERT_EQ(sizes->grid().size(), 4u);
@@ -241,7 +244,7 @@ TEST(ToolsWindow, AFolderThatCannotBeReadIsReportedAndTheRowsStay)
 {
     Listed s;
     write(s.root() + "kinds/notes.markdown", std::string(70, 'm'));
-    SizeSumForm* sizes = s.window.sizeSumForm();
+    SizeSumForm* sizes = s.window.tools().sizeSumForm();
     sizes->sumFolderByType(s.root() + "kinds");
     ASSERT_EQ(sizes->grid().size(), 3u);
 
@@ -258,8 +261,8 @@ TEST(ToolsWindow, AFolderThatCannotBeReadIsReportedAndTheRowsStay)
 TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
 {
     Listed s;
-    s.window.printPdfOutput = QString::fromStdString(s.root() + "table.pdf");
-    PrintTableForm* print = s.window.printTableForm();
+    s.window.tools().printPdfOutput = QString::fromStdString(s.root() + "table.pdf");
+    PrintTableForm* print = s.window.tools().printTableForm();
     s.dialogs.answerMessage(MsgResult::Ok);
     s.whileShown(
         print,
@@ -278,7 +281,7 @@ TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
     ASSERT_EQ(print->lastJob().pages.size(), 1u);
     EXPECT_EQ(print->lastJob().pages[0].lines.size(), 5u + 3u);
 
-    s.window.clearTable();
+    s.window.rows().clearTable();
     s.dialogs.clear();
     s.window.action(QStringLiteral("Print"))->trigger();
     EXPECT_EQ(s.dialogs.messageTexts(), QStringList{"Nothing to print"});
@@ -293,7 +296,7 @@ TEST(ToolsWindow, DirectoriesChartNarrowsToAFolderAndWidensAgain)
     s.window.resize(300, 200);
     s.window.move(available.center().x() - s.window.frameGeometry().width() / 2, available.bottom() - 220);
     s.window.action(QStringLiteral("SizeDirectories"))->trigger();
-    DirChartForm* chart = s.window.dirChartForm();
+    DirChartForm* chart = s.window.tools().dirChartForm();
     ASSERT_TRUE(chart->isVisible());
     EXPECT_TRUE(available.contains(chart->frameGeometry()));
     EXPECT_EQ(chart->frameGeometry().bottom(), available.bottom()) << "moved up from below the edge";
@@ -325,8 +328,8 @@ TEST(ToolsWindow, AnArchiveListsInTheSizeWindow)
     const std::string archive = s.root() + "pack.zip";
     ASSERT_EQ(ZipTableRows(archive, {{s.data, "a.txt"}, {s.data + "sub/", "c.doc"}}, false, 1, "/", talk, progress).outcome,
               ZipOutcome::Zipped);
-    ASSERT_TRUE(s.window.viewZipContents(archive));
-    SizeSumForm* sizes = s.window.sizeSumForm();
+    ASSERT_TRUE(s.window.fileActions().viewZipContents(archive));
+    SizeSumForm* sizes = s.window.tools().sizeSumForm();
     EXPECT_TRUE(sizes->isVisible());
     EXPECT_EQ(sizes->windowTitle().toStdString(), "COMPRESSED FILES IN: " + archive);
     ASSERT_EQ(sizes->grid().size(), 3u);

@@ -1,0 +1,100 @@
+#include "apps/catalyx/FileActions.h"
+
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/RowCommands.h"
+#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/WindowTexts.h"
+#include "apps/catalyx/viewers/Viewers.h"
+#include "platform/dialogs.h"
+#include "platform/qt_text.h"
+#include "platform/shell.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace catalyx {
+
+using platform::qs;
+
+void FileActions::shellOpenFile(const std::string& path)
+{
+    const QFileInfo file(qs(path));
+    if (file.isFile() && (file.isExecutable() || file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0)) {
+        if (w_.ask(qs(path + lb + "is a program. Do you want to run it?")))
+            platform::startProgram(qs(path), {}, file.absolutePath());
+        return;
+    }
+    platform::openWithDesktop(qs(path));
+}
+
+void FileActions::viewFile()
+{
+    const int row = w_.rows().currentRow();
+    if (row < 1)
+        return;
+    viewRowFile(&w_, w_.table_.pathOf(row), w_.table_.cell(row, 0), w_.profile_.options,
+                [this](const std::string& p) { viewZipContents(p); });
+}
+
+bool FileActions::viewZipContents(const std::string& path)
+{
+    if (!NormalFileExists(path)) {
+        platform::msgBox(QStringLiteral("File does not exist!"), platform::MsgButtons::Ok,
+                         QStringLiteral("Error reading file"), platform::MsgIcon::Critical, 1, &w_);
+        return false;
+    }
+    archive_.reset(w_.profile_.options.SizeUnit);
+    ListArchive(path, archive_);
+    if (archive_.rows.empty()) {
+        w_.message(qs("No compressed files in" + lb + path));
+        return false;
+    }
+    if (showArchiveListing)
+        showArchiveListing(path, archive_);
+    return true;
+}
+
+std::string FileActions::defaultEditor() const
+{
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return opener.isEmpty() ? std::string("/usr/bin/xdg-open") : opener.toStdString();
+}
+
+void FileActions::openWithEditor()
+{
+    const int row = w_.rows().currentRow();
+    if (row < 1)
+        return;
+    if (!platform::startProgram(qs(w_.profile_.options.NotepadPath), {qs(w_.table_.pathOf(row))}))
+        w_.message(qs("Unable to start the text editor:" + lb + w_.profile_.options.NotepadPath));
+}
+
+void FileActions::runFile()
+{
+    const int row = w_.rows().currentRow();
+    if (row >= 1)
+        shellOpenFile(w_.table_.pathOf(row));
+}
+
+void FileActions::showProperties()
+{
+    const int row = w_.rows().currentRow();
+    const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
+    if (path.empty())
+        return;
+    showModalOn(w_.info_, path);
+}
+
+void FileActions::showAttributes()
+{
+    const int row = w_.rows().currentRow();
+    const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
+    if (path.empty())
+        return;
+    w_.attr_->apply = [this, path](bool readOnly) {
+        w_.message(qs(ApplyReadOnly(w_.table_, w_.table_.selectedRows(), path, readOnly)));
+    };
+    showModalOn(w_.attr_, path);
+}
+
+} // namespace catalyx

@@ -1,0 +1,47 @@
+// The profile: the start-up sequence (the pointer file names the profile;
+// a missing or damaged one is made anew after a question), a profile applied
+// to the window, the current one as the window shows it, the Program >
+// Profile commands and the options window. A profile file is read whole
+// before anything is applied, and replaced only by a whole new one.
+#pragma once
+
+#include "apps/catalyx/engine/profile.h"
+
+#include <string>
+
+namespace catalyx {
+
+class MainForm;
+
+class ProfileCommands {
+public:
+    explicit ProfileCommands(MainForm& window) : w_(window) {}
+
+    // Pointer file, profile (asking to create one), its application. False
+    // when the user declined.
+    bool startUp();
+    const std::string& profilePath() const { return profilePath_; }
+    // The fonts, grid, tree indentation, columns and layout of `p`, and the
+    // folder tree loaded anew.
+    void applyProfile(const Profile& p);
+    // The profile with the table's columns and the window's layout as shown.
+    Profile currentProfile() const;
+    // Writes the current profile to its file (on exit); false after the message.
+    bool saveCurrent();
+
+    void profileShow();
+    void profileLoad();
+    void profileSaveAs();
+    void profileReset();
+    void openOptions();
+    // After the options window changed the look of the tables and trees.
+    void applyLook();
+
+private:
+    void writeDefaultProfileAt(const std::string& path);
+
+    MainForm& w_;
+    std::string profilePath_;
+};
+
+} // namespace catalyx

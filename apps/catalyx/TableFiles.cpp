@@ -1,0 +1,256 @@
+#include "apps/catalyx/TableFiles.h"
+
+#include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/RowCommands.h"
+#include "apps/catalyx/WindowProgress.h"
+#include "apps/catalyx/WindowTexts.h"
+#include "apps/catalyx/engine/exports.h"
+#include "apps/catalyx/engine/table_texts.h"
+#include "files/paths.h"
+#include "platform/dialogs.h"
+#include "platform/files.h"
+#include "platform/qt_text.h"
+#include "platform/text.h"
+#include "platform/units.h"
+
+#include <QTreeWidgetItem>
+
+namespace catalyx {
+
+namespace {
+
+using platform::kTwipsPerPixel;
+using platform::qs;
+
+const QString kHtmlFilter = QStringLiteral("HTML Files (*.html)|*.html|All Files (*.*)|*.*");
+const QString kCsvFilter = QStringLiteral("CSV Files (*.csv)|*.csv|All Files (*.*)|*.*");
+const QString kTxtFilter = QStringLiteral("TXT Files (*.txt)|*.txt|All Files (*.*)|*.*");
+const QString kPrnFilter = QStringLiteral("PRN Files (*.prn)|*.prn|All Files (*.*)|*.*");
+
+// The save dialog's title, the progress caption and the created file's kind,
+// by TableFileKind.
+struct TableFileTexts {
+    const char* title;
+    const char* progress;
+    const char* created;
+};
+constexpr TableFileTexts kTableFiles[] = {
+    {"Save table as HTML file", "creating HTML", "HTML"},
+    {"Save table to a CommaSeparatedValues (CSV) file", "creating CSV file", "CSV"},
+    {"Save table as a text (TXT) file", "creating TXT file", "TEXT"},
+};
+
+ExportNode exportNode(const QTreeWidgetItem* item)
+{
+    ExportNode n{item->text(0).toStdString(), {}};
+    for (int i = 0; i < item->childCount(); ++i)
+        n.children.push_back(exportNode(item->child(i)));
+    return n;
+}
+
+} // namespace
+
+bool TableFiles::confirmReplace(std::string& path)
+{
+    if (files::SafeFileLen(path) < 1)
+        return true;
+    const std::unique_ptr<Talk> talk = w_.talkFor(&w_);
+    return ConfirmCopyOverwrite(path, w_.profile_.options.OverwriteMode, *talk) == kYes;
+}
+
+void TableFiles::reportCreated(const std::string& kind, const std::string& path)
+{
+    w_.message(qs(FileCreatedText(kind, path, static_cast<double>(files::SafeFileLen(path)))));
+}
+
+void TableFiles::saveTable(TableFileKind kind)
+{
+    std::vector<int> widths;
+    for (int i = 1; i <= w_.table_.columnCount(); ++i)
+        widths.push_back(w_.tableView_->isColumnHidden(i) ? 0 : w_.tableView_->columnWidth(i) * kTwipsPerPixel);
+    saveTableOf(w_.table_, widths, kind);
+}
+
+void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths, TableFileKind kind)
+{
+    if (w_.guard_.busy())
+        return;
+    if (t.rowCount() == 0) {
+        w_.message(QStringLiteral("Nothing to save"));
+        return;
+    }
+    if (kind == TableFileKind::Text) {
+        const auto narrow = NarrowColumns(widths);
+        if (!narrow.empty()) {
+            std::string text = "following columns will not be saved:";
+            for (const int c : narrow)
+                text += lb + t.column(c).name;
+            w_.message(qs(text));
+        }
+    }
+    const TableFileTexts& texts = kTableFiles[static_cast<std::size_t>(kind)];
+    const QString filters[] = {kHtmlFilter, kCsvFilter, kTxtFilter};
+    std::string path = w_.showOpenSaveDialog(true, QString::fromLatin1(texts.title), filters[static_cast<std::size_t>(kind)]);
+    if (path.empty() || !confirmReplace(path))
+        return;
+    auto hold = w_.guard_.hold();
+    MainForm::WindowProgress progress(w_);
+    progress.begin(texts.progress);
+    std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
+                                     : kind == TableFileKind::Csv ? CsvTableLines(t)
+                                                                  : TextTableLines(t, widths);
+    const bool ok = platform::writeTextLines(path, lines);
+    w_.endTableProgress();
+    w_.showMiddle({});
+    if (!ok) {
+        w_.message(qs(kind == TableFileKind::Text ? "Error saving to " + path
+                                                  : "Unable to create " + std::string(texts.created) + " file." + lb +
+                                                        "Filename: " + path));
+        return;
+    }
+    w_.lastFilePath_ = path;
+    reportCreated(texts.created, path);
+}
+
+bool TableFiles::saveExportLines(bool html, const std::vector<std::string>& lines)
+{
+    std::string path = w_.showOpenSaveDialog(true,
+                                             html ? QStringLiteral("Save table to HTML file")
+                                                  : QStringLiteral("Save table to a CommaSeparatedValues (CSV) file"),
+                                             html ? kHtmlFilter : kCsvFilter);
+    if (path.empty() || !confirmReplace(path))
+        return false;
+    if (!platform::writeTextLines(path, lines)) {
+        w_.message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create CSV file.") + lb +
+                      "Filename: " + path));
+        return false;
+    }
+    w_.lastFilePath_ = path;
+    reportCreated(html ? "HTML" : "CSV", path);
+    return true;
+}
+
+void TableFiles::saveTableAsHtml() { saveTable(TableFileKind::Html); }
+
+void TableFiles::saveTableAsCsv() { saveTable(TableFileKind::Csv); }
+
+void TableFiles::saveTableAsText() { saveTable(TableFileKind::Text); }
+
+void TableFiles::loadCsv()
+{
+    if (w_.guard_.busy())
+        return;
+    const std::string path = w_.showOpenSaveDialog(false, QStringLiteral("Load a CSV file to table"), kCsvFilter);
+    if (path.empty())
+        return;
+    const auto lines = platform::readTextLines(path);
+    const QString readError = qs("Error reading file:" + lb + path);
+    if (!lines || lines->empty()) {
+        w_.message(readError);
+        return;
+    }
+    CsvHeaderFault fault{};
+    const auto header = ParseCsvHeader((*lines)[0], &fault);
+    if (fault == CsvHeaderFault::NoNameOrDirectory) {
+        w_.message(QStringLiteral("Incorrect file format, NAME or DIECTORY not found"));
+        w_.selectTableRow(1);
+        return;
+    }
+    if (!header) {
+        w_.message(readError);
+        return;
+    }
+    w_.rows().closeCellEditor(false);
+    auto hold = w_.guard_.hold();
+    w_.stopRequested_ = false;
+    MainForm::WindowProgress progress(w_);
+    progress.status(0, "records");
+    progress.begin("loading CSV records");
+    if (header->sizeUnit >= 0)
+        w_.profile_.options.SizeUnit = header->sizeUnit;
+    w_.model_->begin();
+    w_.table_.setColumns(header->columns);
+    w_.model_->end();
+    w_.refreshTable();
+    const int n = w_.table_.columnCount();
+    const int nameCol = w_.table_.nameColumn(), dirCol = w_.table_.directoryColumn();
+    int added = 0;
+    bool damaged = false;
+    w_.model_->begin();
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        const auto fields = ParseCsvRow((*lines)[i], n);
+        if (!fields) {
+            damaged = true;
+            break;
+        }
+        const std::string& name = (*fields)[static_cast<std::size_t>(nameCol - 1)];
+        const std::string& folder = (*fields)[static_cast<std::size_t>(dirCol - 1)];
+        if (!NormalFileExists(folder + name)) {
+            const auto answer = platform::msgBox(
+                qs(folder + name + lb + "does not exist" + lb + lb + "click OK to ignore and continue, click Cancel to stop"),
+                platform::MsgButtons::OkCancel, kTitle, platform::MsgIcon::None, 1, &w_);
+            if (answer == platform::MsgResult::Cancel)
+                break;
+            continue;
+        }
+        FileRow row;
+        row.extKey = ExtensionKey(name);
+        row.cells = *fields;
+        w_.table_.addRow(std::move(row));
+        progress.countLabel(++added);
+        if (!progress.keepGoing())
+            break;
+    }
+    w_.model_->end();
+    w_.refreshTable();
+    w_.endTableProgress();
+    if (damaged)
+        w_.message(readError);
+    if (added == 0)
+        return;
+    w_.showTableCounts();
+    w_.selectTableRow(1);
+    w_.tableView_->setToolTip({});
+    w_.lastFilePath_ = path;
+    w_.message(qs(platform::numberText(w_.table_.rowCount()) + " records loaded from:" + lb + path));
+}
+
+void TableFiles::saveTree(bool html)
+{
+    if (w_.guard_.busy() || w_.folderTree()->topLevelItemCount() == 0)
+        return;
+    std::string path = w_.showOpenSaveDialog(true,
+                                             html ? QStringLiteral("Save Tree as HTML file")
+                                                  : QStringLiteral("Save Tree to print file"),
+                                             html ? kHtmlFilter : kPrnFilter);
+    if (path.empty() || !confirmReplace(path))
+        return;
+    auto hold = w_.guard_.hold();
+    MainForm::WindowProgress progress(w_);
+    progress.begin(html ? "creating Tree HTML" : "creating Tree print file");
+    const ExportNode root = exportNode(w_.folderTree()->topLevelItem(0));
+    const ExportStamp stamp = StampNow();
+    bool ok = false;
+    if (html) {
+        const auto page = TreeHtmlPage(root, stamp);
+        ok = page && platform::writeTextLines(path, {*page});
+    } else {
+        const auto lines = TreePrintLines(root, stamp);
+        ok = lines && platform::writeTextLines(path, *lines);
+    }
+    w_.endTableProgress();
+    w_.showMiddle({});
+    if (!ok) {
+        w_.message(qs(std::string(html ? "Unable to create HTML file." : "Unable to create PRN file.") + lb +
+                      "Filename: " + path));
+        return;
+    }
+    w_.lastFilePath_ = path;
+    reportCreated(html ? "HTML" : "PRN", path);
+}
+
+void TableFiles::saveTreeAsHtml() { saveTree(true); }
+
+void TableFiles::saveTreeAsPrintFile() { saveTree(false); }
+
+} // namespace catalyx
