@@ -128,7 +128,7 @@ endif()
 # and for a library or a test a unity build. In a batch each test file is an
 # included file, for which GCC reports a fixture in an anonymous namespace
 # (-Wsubobject-linkage, a check meant for headers), so that warning is off in
-# batched tests. suite_library(), suite_program() and suite_test() call this;
+# batched tests (clang has no such check). suite_library(), suite_program() and suite_test() call this;
 # a target made with plain add_library() may too.
 function(suite_speed target role)
   if(SUITE_UNITY AND role MATCHES "^(library|test)$")
@@ -136,7 +136,7 @@ function(suite_speed target role)
   endif()
   if(role STREQUAL "test")
     target_compile_options(${target} PRIVATE
-      $<$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>:-Wno-subobject-linkage>
+      $<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>
       ${SUITE_TEST_OPTIMISE})
   endif()
   set_property(TARGET ${target} PROPERTY SUITE_SPEED_ROLE ${role})
