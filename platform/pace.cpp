@@ -1,5 +1,6 @@
 #include "platform/pace.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
@@ -46,7 +47,7 @@ Pacer::~Pacer()
         window_->removeEventFilter(this);
 }
 
-WaitEnd Pacer::run(qint64 deadline, const std::function<void()>& onTick, int frameMs)
+WaitEnd Pacer::run(qint64 deadline, const std::function<void()>& onTick, int frameMs, bool letWaitingEventsRun)
 {
     if (stopped_)
         return WaitEnd::Stopped;
@@ -73,8 +74,12 @@ WaitEnd Pacer::run(qint64 deadline, const std::function<void()>& onTick, int fra
         }
     };
     check();
-    if (over)
-        return WaitEnd::Elapsed;
+    if (over) {
+        if (!letWaitingEventsRun)
+            return WaitEnd::Elapsed;
+        QCoreApplication::processEvents();
+        return stopped_ ? WaitEnd::Stopped : WaitEnd::Elapsed;
+    }
 
     QObject::connect(&deadlineTimer, &QTimer::timeout, &loop, check);
     QObject::connect(&c, &Clock::advanced, &loop, check);
@@ -92,7 +97,7 @@ WaitEnd Pacer::run(qint64 deadline, const std::function<void()>& onTick, int fra
 
 WaitEnd Pacer::wait(int ms)
 {
-    return run(ms < 0 ? -1 : clock().nowMs() + ms, {}, 0);
+    return run(ms < 0 ? -1 : clock().nowMs() + ms, {}, 0, ms > 0);
 }
 
 void Pacer::finish()

@@ -78,7 +78,10 @@ public:
     Pacer& operator=(const Pacer&) = delete;
 
     // Waits `ms` milliseconds of the clock; a negative `ms` waits until
-    // finish() or stop(). Returns at once with Stopped while stopped.
+    // finish() or stop(). Returns at once with Stopped while stopped. A wait
+    // of one or more milliseconds lets the events already waiting run even
+    // when its time is up before its loop starts (a busy machine), so a short
+    // wait always gives the window its turn.
     WaitEnd wait(int ms = -1);
 
     // Ends the innermost wait as Finished; nothing when no wait runs.
@@ -104,7 +107,7 @@ private:
         QEventLoop* loop;
         WaitEnd end;
     };
-    WaitEnd run(qint64 deadline, const std::function<void()>& onTick, int frameMs);
+    WaitEnd run(qint64 deadline, const std::function<void()>& onTick, int frameMs, bool letWaitingEventsRun = false);
 
     QPointer<QWidget> window_;
     std::vector<Frame*> loops_;

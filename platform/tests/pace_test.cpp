@@ -1,5 +1,6 @@
 #include "platform/pace.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -61,6 +62,48 @@ TEST(Pacer, WaitOnTheSteadyClockEndsAfterItsDuration)
     const qint64 start = platform::clock().nowMs();
     EXPECT_EQ(pacer.wait(40), WaitEnd::Elapsed);
     EXPECT_GE(platform::clock().nowMs() - start, 40);
+}
+
+// A real-time clock that a busy machine would give: every reading is
+// later than the last by more than the waits below ask for.
+class LateClock : public platform::Clock {
+public:
+    qint64 nowMs() const override { return now_ += 5; }
+
+private:
+    mutable qint64 now_ = 0;
+};
+
+TEST(Pacer, AShortWaitWhoseTimeIsUpAtOnceStillLetsWaitingEventsRun)
+{
+    LateClock late;
+    platform::setClock(&late);
+    Pacer pacer(nullptr);
+    QObject context;
+    int ran = 0;
+    QTimer::singleShot(0, &context, [&] { ++ran; });
+    EXPECT_EQ(pacer.wait(1), WaitEnd::Elapsed);
+    EXPECT_EQ(ran, 1) << "the window's waiting events had no turn";
+
+    // A wait of nothing is no yield: it returns without running events.
+    QTimer::singleShot(0, &context, [&] { ++ran; });
+    EXPECT_EQ(pacer.wait(0), WaitEnd::Elapsed);
+    EXPECT_EQ(ran, 1);
+    QCoreApplication::processEvents();
+    platform::setClock(nullptr);
+}
+
+TEST(Pacer, AWindowClosedInTheLastTurnOfAShortWaitStopsIt)
+{
+    LateClock late;
+    platform::setClock(&late);
+    QWidget window;
+    window.show();
+    Pacer pacer(&window);
+    QTimer::singleShot(0, &window, [&] { window.close(); });
+    EXPECT_EQ(pacer.wait(1), WaitEnd::Stopped);
+    EXPECT_EQ(pacer.wait(1), WaitEnd::Stopped);
+    platform::setClock(nullptr);
 }
 
 TEST(Pacer, FinishEndsTheInnermostWaitOnly)
