@@ -219,10 +219,12 @@ void FolderPane::folderPress(Qt::MouseButton button, int node)
     w_.runMenu(w_.folderMenu);
     if (w_.PendingCommand == Command::Properties)
         w_.DisplayFileProperties(key);
-    else if (w_.PendingCommand == Command::FolderSize)
+    else if (w_.PendingCommand == Command::FolderSize) {
         files::ListFolderInGrid(w_.session(), *w_.v_, withSlash(key),
                                 specialFolders_.count(key) ? files::FolderNodeKind::SpecialFolder
                                                            : files::FolderNodeKind::Plain);
+        w_.v_->syncTable(); // the grid on screen shows the listing, not what it held before
+    }
     w_.PendingCommand.clear();
     w_.ClickedFolderKey.clear();
 }

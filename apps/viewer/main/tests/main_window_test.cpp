@@ -29,6 +29,7 @@
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/grid.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "apps/viewer/view/InfoForm.h"
@@ -643,6 +644,30 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
     menuChoices.push_back("TreeTypeNamex");
     w->filePane().treeTypeButton->click();
     EXPECT_EQ(session.state.FileTreeType, 0);
+}
+
+TEST_F(Viewer, FolderMenuSizeShowsTheFolderFilesInTheViewGrid)
+{
+    start();
+    auto& folders = w->folderPane();
+    folders.folderExpand(folders.nodes.find(root.path().toStdString()));
+    const int node = folders.nodes.find(data.substr(0, data.size() - 1));
+    ASSERT_GT(node, 0);
+    menuChoices.push_back("tvwsizex");
+    folders.folderPress(Qt::RightButton, node);
+
+    // What the grid on screen shows, not only the table behind it.
+    const platform::Grid* grid = w->view().vgrid;
+    ASSERT_TRUE(grid->isVisible());
+    ASSERT_EQ(grid->rowCount(), 5) << "the header and the folder's four files";
+    std::vector<std::string> names;
+    for (int r = 1; r < grid->rowCount(); ++r) {
+        const QTableWidgetItem* name = grid->item(r, 1);
+        ASSERT_NE(name, nullptr) << "row " << r;
+        names.push_back(name->text().toStdString());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"notes.txt", "photo.bmp", "plain.dat", "readme.txt"}));
 }
 
 TEST_F(Viewer, SortButtonSortsByNameExtensionOrSizeInTurn)
