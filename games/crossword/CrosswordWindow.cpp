@@ -47,6 +47,9 @@ using platform::kTwipsPerPixel;
 constexpr int kNormalWidth = 11350 / kTwipsPerPixel;
 constexpr int kDeveloperWidth = 15075 / kTwipsPerPixel;
 constexpr int kHeight = 10500 / kTwipsPerPixel;
+// The frames stand in one column down the left side, the solution frame lowest.
+constexpr int kFrameWidth = 2000 / kTwipsPerPixel;
+constexpr int kSolutionTop = 6435 / kTwipsPerPixel;
 // How long the work may run before the window gets its events again.
 constexpr qint64 kYieldEveryMs = 30;
 
@@ -151,10 +154,27 @@ void CrosswordWindow::buildControls()
 {
     auto* central = new QWidget(this);
     setCentralWidget(central);
-    const int fw = 2000 / kTwipsPerPixel;
+    buildGridFrame(central);
+    buildBlacksFrame(central);
+    buildDictionaryFrame(central);
+    buildSolutionFrame(central);
+    buildProgressBars(central);
+    buildPuzzleView(central);
+    connectEntryBoxes();
+    connectCommands();
 
+    gf1_ = new FNDialog(central, FNDialog::Build::SingleFilter);
+    gf1_->hide();
+    buildOverview();
+
+    // F1 works wherever the focus is in this window: the window sees the key first.
+    qApp->installEventFilter(this);
+}
+
+void CrosswordWindow::buildGridFrame(QWidget* central)
+{
     gridFrame_ = new QGroupBox(QStringLiteral("GRID"), central);
-    gridFrame_->setGeometry(2, 2, fw, 112);
+    gridFrame_->setGeometry(2, 2, kFrameWidth, 112);
     auto* label5 = new QLabel(QStringLiteral("Size"), gridFrame_);
     label5->setGeometry(8, 22, 30, 20);
     text3_ = new QLineEdit(gridFrame_);
@@ -162,18 +182,24 @@ void CrosswordWindow::buildControls()
     command2_ = button(gridFrame_, "Draw", "Draw a grid", 8, 48, 56);
     command22_ = button(gridFrame_, "Clear", "Clear all words, leave balck squares intact", 68, 48, 56);
     command7_ = button(gridFrame_, "Print", "Print the grid with black squares", 8, 78, 116);
+}
 
+void CrosswordWindow::buildBlacksFrame(QWidget* central)
+{
     blacksFrame_ = new QGroupBox(QStringLiteral("BLACK SQUARES"), central);
-    blacksFrame_->setGeometry(2, 118, fw, 94);
+    blacksFrame_->setGeometry(2, 118, kFrameWidth, 94);
     command1_ = button(blacksFrame_, "Insert", "Insert black squares in grid", 8, 20, 56);
     command19_ = button(blacksFrame_, "Check", "Check the validity of black square placements", 68, 20, 56);
     text2_ = new QLineEdit(blacksFrame_);
     text2_->setGeometry(8, 54, 50, 22);
     label2_ = new QLabel(blacksFrame_);
     label2_->setGeometry(62, 56, 62, 20);
+}
 
+void CrosswordWindow::buildDictionaryFrame(QWidget* central)
+{
     dictFrame_ = new QGroupBox(QStringLiteral("DICTIONARY"), central);
-    dictFrame_->setGeometry(2, 216, fw, 206);
+    dictFrame_->setGeometry(2, 216, kFrameWidth, 206);
     const char* options[] = {"Level1", "Level2", "Level3", "Custom"};
     for (int i = 0; i < 4; ++i) {
         auto* r = new QRadioButton(QString::fromLatin1(options[i]), dictFrame_);
@@ -190,9 +216,12 @@ void CrosswordWindow::buildControls()
     command6_ = button(dictFrame_, "Find Word", "Find a word in the dictionary", 8, 138, 116);
     command4_ = button(dictFrame_, "Find Meaning", nullptr, 8, 170, 116);
     command4_->setToolTip(QStringLiteral("Find meaning of a word from ") + siteName_);
+}
 
+void CrosswordWindow::buildSolutionFrame(QWidget* central)
+{
     solutionFrame_ = new QGroupBox(QStringLiteral("SOLUTION"), central);
-    solutionFrame_->setGeometry(2, 6435 / kTwipsPerPixel, fw, 186);
+    solutionFrame_->setGeometry(2, kSolutionTop, kFrameWidth, 186);
     command20_ = button(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
     command18_ = button(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
     command8_ = button(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
@@ -200,6 +229,7 @@ void CrosswordWindow::buildControls()
     wordProg_->setGeometry(8, 80, 116, 20);
     label1_ = new QLabel(solutionFrame_);
     label1_->setGeometry(8, 104, 116, 18);
+    // The difficulty gauge: a red bar inside a box.
     shape1_ = new QFrame(solutionFrame_);
     static_cast<QFrame*>(shape1_)->setFrameShape(QFrame::Box);
     shape1_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
@@ -211,9 +241,14 @@ void CrosswordWindow::buildControls()
     shape2_->setGeometry(1, 1, 6, 12);
     auto* label6 = new QLabel(QStringLiteral("Easy        Impossible"), solutionFrame_);
     label6->setGeometry(8, 148, 116, 18);
+}
 
+// The whole run's bar under the frames; the word bar of the solution frame
+// gets the same look.
+void CrosswordWindow::buildProgressBars(QWidget* central)
+{
     progBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
-    progBar_->setGeometry(2, 6435 / kTwipsPerPixel + 190, fw, 20);
+    progBar_->setGeometry(2, kSolutionTop + 190, kFrameWidth, 20);
     for (ProgBar* bar : {progBar_, wordProg_}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
@@ -221,11 +256,16 @@ void CrosswordWindow::buildControls()
         bar->label1()->setAutoFillBackground(false);
         bar->label1()->raise();
     }
+}
 
+// The title line over the puzzle picture, which scrolls inside its pane.
+void CrosswordWindow::buildPuzzleView(QWidget* central)
+{
+    constexpr int viewWidth = 9225 / kTwipsPerPixel, viewHeight = 9525 / kTwipsPerPixel;
     picture2_ = new QWidget(central);
-    picture2_->setGeometry(fw + 8, 2, 9225 / kTwipsPerPixel, 9525 / kTwipsPerPixel);
+    picture2_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
     text5_ = new QLineEdit(picture2_);
-    text5_->setGeometry(2, 0, 9225 / kTwipsPerPixel - 22, 20);
+    text5_->setGeometry(2, 0, viewWidth - 22, 20);
     connect(text5_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
     picture1_ = new platform::Surface(picture2_);
     picture1_->setBackColour(kPlainColour);
@@ -233,9 +273,9 @@ void CrosswordWindow::buildControls()
     picture1_->installEventFilter(this);
     picture1_->setFocusPolicy(Qt::ClickFocus);
     vScroll_ = new QScrollBar(Qt::Vertical, picture2_);
-    vScroll_->setGeometry(9225 / kTwipsPerPixel - 18, 22, 18, 9525 / kTwipsPerPixel - 40);
+    vScroll_->setGeometry(viewWidth - 18, 22, 18, viewHeight - 40);
     hScroll_ = new QScrollBar(Qt::Horizontal, picture2_);
-    hScroll_->setGeometry(0, 9525 / kTwipsPerPixel - 18, 9225 / kTwipsPerPixel - 18, 18);
+    hScroll_->setGeometry(0, viewHeight - 18, viewWidth - 18, 18);
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
         picture1_->move(picture1_->x(), 330 / kTwipsPerPixel - v);
         picture1_->setFocus();
@@ -245,7 +285,11 @@ void CrosswordWindow::buildControls()
         picture1_->setFocus();
     });
     picture1_->lower();
+}
 
+// The grid size and the black-square count are checked as they are typed.
+void CrosswordWindow::connectEntryBoxes()
+{
     connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.sizeEdited(ss(t));
         text2_->setText(qs(engine_.blackText));
@@ -259,38 +303,38 @@ void CrosswordWindow::buildControls()
         engine_.blackEdited(ss(t));
         label2_->setText(qs(engine_.percentText));
     });
+}
 
+void CrosswordWindow::connectCommands()
+{
+    auto askThenPrint = [this](const QString& question, bool solution) {
+        if (platform::msgBox(question, platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) ==
+            platform::MsgResult::Yes)
+            printPuzzle(solution);
+    };
     onRelease(command2_, this, [this](Qt::MouseButton) { draw(); });
     onRelease(command22_, this, [this](Qt::MouseButton) { clearWords(); });
-    onRelease(command7_, this, [this](Qt::MouseButton) {
-        if (platform::msgBox(QStringLiteral("Do you want to print grid?"), platform::MsgButtons::YesNo, {},
-                             platform::MsgIcon::None, 1, this) == platform::MsgResult::Yes)
-            printPuzzle(false);
-    });
+    onRelease(command7_, this,
+              [askThenPrint](Qt::MouseButton) { askThenPrint(QStringLiteral("Do you want to print grid?"), false); });
     onRelease(command1_, this, [this](Qt::MouseButton) { blacksx_->popup(QCursor::pos()); });
     onRelease(command19_, this, [this](Qt::MouseButton) { check(); });
     onRelease(command6_, this, [this](Qt::MouseButton) { findWord(); });
     onRelease(command4_, this, [this](Qt::MouseButton) { findMeaning(); });
     onRelease(command20_, this, [this](Qt::MouseButton) { solutionx_->popup(QCursor::pos()); });
-    connect(command18_, &QPushButton::clicked, this, [this] {
-        if (platform::msgBox(QStringLiteral("Do you want to print solution?"), platform::MsgButtons::YesNo, {},
-                             platform::MsgIcon::None, 1, this) == platform::MsgResult::Yes)
-            printPuzzle(true);
-    });
+    connect(command18_, &QPushButton::clicked, this,
+            [askThenPrint] { askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
     onRelease(command8_, this, [this](Qt::MouseButton) { halt(); });
+}
 
-    gf1_ = new FNDialog(central, FNDialog::Build::SingleFilter);
-    gf1_->hide();
-
+// The separate window that shows the whole puzzle small.
+void CrosswordWindow::buildOverview()
+{
     form2_ = new QWidget(nullptr, Qt::Window);
     form2_->setWindowTitle(QStringLiteral("Puzzle Overview"));
     form2_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
     picture3_ = new platform::Surface(form2_);
     picture3_->setBackColour(kPlainColour);
     picture3_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
-
-    // F1 works wherever the focus is in this window: the window sees the key first.
-    qApp->installEventFilter(this);
 }
 
 void CrosswordWindow::buildMenus()

@@ -107,6 +107,15 @@ private:
     void logLine(const std::string& text) override;
 
     void buildControls();
+    void buildGridFrame(QWidget* central);
+    void buildBlacksFrame(QWidget* central);
+    void buildDictionaryFrame(QWidget* central);
+    void buildSolutionFrame(QWidget* central);
+    void buildProgressBars(QWidget* central);
+    void buildPuzzleView(QWidget* central);
+    void connectEntryBoxes();
+    void connectCommands();
+    void buildOverview();
     void buildMenus();
     void buildDeveloperFrames();
     void layoutGrid();

@@ -33,6 +33,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <span>
 
 using platform::Colour;
 using platform::rgb;
@@ -139,7 +140,47 @@ QGroupBox* SudokuWindow::frame(const QString& caption) const
     return nullptr;
 }
 
+namespace {
+
+// A command button of a frame's row: every button of one row shares its top
+// and width, and its click runs a slot of the window.
+struct FrameCommand {
+    QPushButton* SudokuWindow::*kept;
+    const char* caption;
+    int left;
+    const char* tip;
+    void (SudokuWindow::*slot)();
+};
+
+void addFrameCommands(SudokuWindow* window, QWidget* frame, int top, int width, std::span<const FrameCommand> row)
+{
+    for (const FrameCommand& c : row) {
+        QPushButton* b = makeButton(frame, QString::fromLatin1(c.caption), twips(c.left, top, width, 375),
+                                    QString::fromLatin1(c.tip));
+        QObject::connect(b, &QPushButton::clicked, window, c.slot);
+        window->*c.kept = b;
+    }
+}
+
+} // namespace
+
 void SudokuWindow::buildLayout()
+{
+    buildTabStrip();
+    buildPuzzleGrid();
+    buildAutoSolveFrame();
+    buildAutoCreateFrame();
+    buildChoiceFrames();
+    buildMovesFrame();
+    buildPuzzleNumberFrame();
+    buildInputFileFrame();
+    buildProgressBar();
+    buildEventLog();
+    buildCandidatePanel();
+    buildHintsFrame();
+}
+
+void SudokuWindow::buildTabStrip()
 {
     central_ = new QWidget(this);
     setCentralWidget(central_);
@@ -151,7 +192,10 @@ void SudokuWindow::buildLayout()
     // The strip holds the grid and the solve buttons, so it cannot simply be
     // disabled while the engine is busy: its clicks and keys are held back.
     tabs_->installEventFilter(this);
+}
 
+void SudokuWindow::buildPuzzleGrid()
+{
     gridFrame_ = makeFrame(tabs_, QStringLiteral("Puzzle Grid"), twips(75, 375, 3525, 3900));
     // The box of row r, column c stands at 345 c - 200 + gap(c), 315 r - 100 + gap(r) twips.
     gridView_ = new sudokuboard::SudokuGridView(gridFrame_);
@@ -159,14 +203,20 @@ void SudokuWindow::buildLayout()
     gridView_->setLook([this](int cell) { return gridLook(cell); });
     connect(gridView_, &sudokuboard::SudokuGridView::cellReleased, this, [this](int cell, int) { selectCell(cell); });
     connect(gridView_, &sudokuboard::SudokuGridView::cellDoubleClicked, this, &SudokuWindow::gridDoubleClicked);
+}
 
+void SudokuWindow::buildAutoSolveFrame()
+{
     solutionsFrame_ = makeFrame(tabs_, QStringLiteral("AutoSolve"), twips(75, 4300, 3072, 2055));
-    start_ = makeButton(solutionsFrame_, QStringLiteral("Start"), twips(120, 260, 900, 375),
-                        QStringLiteral("Start solving this puzzle, click interactive if solution is required in interactive mode"));
-    clear_ = makeButton(solutionsFrame_, QStringLiteral("Clear"), twips(1080, 260, 900, 375),
-                        QStringLiteral("Clear solution cells in the grid"));
-    edit_ = makeButton(solutionsFrame_, QStringLiteral("Edit"), twips(2040, 260, 900, 375),
-                       QStringLiteral("Change the numbers or blanks in the current puzzle"));
+    static constexpr FrameCommand kSolveCommands[] = {
+        {&SudokuWindow::start_, "Start", 120,
+         "Start solving this puzzle, click interactive if solution is required in interactive mode",
+         &SudokuWindow::startClicked},
+        {&SudokuWindow::clear_, "Clear", 1080, "Clear solution cells in the grid", &SudokuWindow::clearClicked},
+        {&SudokuWindow::edit_, "Edit", 2040, "Change the numbers or blanks in the current puzzle",
+         &SudokuWindow::editClicked},
+    };
+    addFrameCommands(this, solutionsFrame_, 260, 900, kSolveCommands);
     nextStep_ = makeButton(solutionsFrame_, QStringLiteral("Next Step"), twips(120, 720, 1380, 375),
                            QStringLiteral("Left click for next step, right click to cancel pause"));
     pause_ = new QCheckBox(QStringLiteral("Pause"), solutionsFrame_);
@@ -183,12 +233,12 @@ void SudokuWindow::buildLayout()
     mesLab_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4, true));
     setBack(mesLab_, platform::sys::Highlight);
     nextStep_->installEventFilter(this);
-    connect(start_, &QPushButton::clicked, this, &SudokuWindow::startClicked);
-    connect(clear_, &QPushButton::clicked, this, &SudokuWindow::clearClicked);
-    connect(edit_, &QPushButton::clicked, this, &SudokuWindow::editClicked);
     connect(check3_, &QCheckBox::clicked, this, &SudokuWindow::interactiveClicked);
     connect(pause_, &QCheckBox::clicked, this, &SudokuWindow::pauseClicked);
+}
 
+void SudokuWindow::buildAutoCreateFrame()
+{
     createFrame_ = makeFrame(tabs_, QStringLiteral("AutoCreate"), twips(75, 4300, 3072, 2760));
     // Taller than "AutoSolve": on its tab it covers the "Puzzle#" frame, which has nothing to do there.
     createFrame_->setAutoFillBackground(true);
@@ -221,22 +271,24 @@ void SudokuWindow::buildLayout()
     createNote_->setWordWrap(true);
     connect(numCreate_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().NumCreate = t.toStdString(); });
     connect(totBlanks_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().TotBlanks = t.toStdString(); });
-    connect(create_, &QPushButton::clicked, this, [this] {
-        if (busyNow()) return;
-        auto hold = busy_.hold();
-        clearMoves();
-        engine_.CreateClicked();
-        sync();
-    });
-    connect(autoSave_, &QPushButton::clicked, this, [this] {
-        if (busyNow()) return;
-        auto hold = busy_.hold();
-        clearMoves();
-        engine_.AutoSaveClicked();
-        sync();
-    });
+    // Both make new puzzles: the moves made on the old one go.
+    auto makePuzzles = [this](bool (sudoku::SudokuEngine::*command)()) {
+        return [this, command] {
+            if (busyNow()) return;
+            auto hold = busy_.hold();
+            clearMoves();
+            (engine_.*command)();
+            sync();
+        };
+    };
+    connect(create_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::CreateClicked));
+    connect(autoSave_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::AutoSaveClicked));
     connect(saveNew_, &QPushButton::clicked, this, [this] { saveIntoPuzzleFile(true); });
+}
 
+// The candidates left in each row, each column and the current cell.
+void SudokuWindow::buildChoiceFrames()
+{
     manualFrame1_ = makeFrame(tabs_, QStringLiteral("Row Choices"), twips(3650, 375, 1440, 3900));
     for (int i = 0; i < 9; ++i) {
         auto* l = new QLabel(manualFrame1_);
@@ -258,6 +310,10 @@ void SudokuWindow::buildLayout()
     cellChoice_ = new QLabel(manualFrame3_);
     cellChoice_->setGeometry(twips(90, 260, 1260, 360));
     cellChoice_->setAlignment(Qt::AlignCenter);
+}
+
+void SudokuWindow::buildMovesFrame()
+{
     logManualFrame_ = makeFrame(tabs_, QStringLiteral("Moves"), twips(3660, 5100, 1395, 2625));
     logManual_ = new QListWidget(logManualFrame_);
     logManual_->setGeometry(twips(60, 240, 1275, 1900));
@@ -265,7 +321,10 @@ void SudokuWindow::buildLayout()
     logManual_->viewport()->installEventFilter(this);
     undo_ = makeButton(logManualFrame_, QStringLiteral("Undo"), twips(60, 2180, 1275, 375));
     connect(undo_, &QPushButton::clicked, this, &SudokuWindow::undoClicked);
+}
 
+void SudokuWindow::buildPuzzleNumberFrame()
+{
     puzNumber_ = makeFrame(tabs_, QStringLiteral("Puzzle#"), twips(75, 6430, 3072, 612));
     static constexpr const char* navTips[] = {"Leftclick=previous puzzle, rightclick=1st puzzle",
                                               "Leftclick=next puzzle, rightclick=last puzzle", "Random puzzle"};
@@ -282,7 +341,10 @@ void SudokuWindow::buildLayout()
     puzNumNow_ = new QLineEdit(puzNumber_);
     puzNumNow_->setGeometry(twips(120, 220, 1260, 330));
     puzNumNow_->installEventFilter(this);
+}
 
+void SudokuWindow::buildInputFileFrame()
+{
     inFileFrame_ = makeFrame(tabs_, QStringLiteral("Input File Name"), twips(75, 7095, 3072, 636));
     fileNow_ = new QLineEdit(inFileFrame_);
     fileNow_->setGeometry(twips(120, 230, 2460, 330));
@@ -292,12 +354,18 @@ void SudokuWindow::buildLayout()
     gf1_->setGeometry(twips(2640, 230, 330, 330));
     gf1_->SetCaption(QStringLiteral("..."));
     connect(gf1_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { pickFile(); });
+}
 
+void SudokuWindow::buildProgressBar()
+{
     pb1_ = new Vprogbar(tabs_);
     pb1_->setGeometry(twips(3195, 4410, 345, 3300));
     pb1_->SetBarBack(platform::sys::ButtonFace);
     pb1_->number()->show();
+}
 
+void SudokuWindow::buildEventLog()
+{
     eventLogFrame_ = makeFrame(central_, QStringLiteral("Event Log"), twips(3700, 24, 8412, 3900));
     eventLog_ = new cTxtBox(eventLogFrame_);
     eventLog_->setGeometry(twips(90, 240, 8232, 3560));
@@ -305,14 +373,20 @@ void SudokuWindow::buildLayout()
     eventLog_->SetScrollColor(platform::sys::ButtonFace);
     eventLog_->SetFONTSIZE(8.4);
     eventLog_->SetFontName(QStringLiteral("Arial"));
+}
 
+void SudokuWindow::buildCandidatePanel()
+{
     choicesFrame_ = makeFrame(central_, QStringLiteral("Choices for a Cell"), twips(3700, 4030, 8412, 3795));
     candidates_ = new sudokuboard::CandidatePanel(choicesFrame_);
     candidates_->setGeometry(choicesFrame_->rect());
     candidates_->setLook([this](int cell) { return labelLook(cell); });
     connect(candidates_, &sudokuboard::CandidatePanel::cellReleased, this, &SudokuWindow::labelClicked);
     connect(candidates_, &sudokuboard::CandidatePanel::boxReleased, this, &SudokuWindow::boxFrameClicked);
+}
 
+void SudokuWindow::buildHintsFrame()
+{
     workManualFrame_ = makeFrame(central_, QStringLiteral("Hints"), twips(5290, 24, 6765, 7815));
     for (int k = 0; k < 6; ++k) {
         QPushButton* b = makeButton(workManualFrame_, QStringLiteral("ApplyRule%1").arg(k + 1),
@@ -321,15 +395,14 @@ void SudokuWindow::buildLayout()
         connect(b, &QPushButton::clicked, this, [this, k] { ruleHint(k); });
         getHint_[static_cast<std::size_t>(k)] = b;
     }
-    cellHint_ = makeButton(workManualFrame_, QStringLiteral("Hint"), twips(120, 720, 1020, 375),
-                           QStringLiteral("Shows which cell has least number of choices"));
-    connect(cellHint_, &QPushButton::clicked, this, &SudokuWindow::cellHintClicked);
-    solveit_ = makeButton(workManualFrame_, QStringLiteral("Solve"), twips(1200, 720, 1020, 375),
-                          QStringLiteral("Let computer solve this puzzle"));
-    connect(solveit_, &QPushButton::clicked, this, &SudokuWindow::solveManual);
-    clearManual_ = makeButton(workManualFrame_, QStringLiteral("Reset"), twips(2280, 720, 1020, 375),
-                              QStringLiteral("Remove all manual placementments and restore the original puzzle"));
-    connect(clearManual_, &QPushButton::clicked, this, &SudokuWindow::puzNumEnter);
+    static constexpr FrameCommand kHintCommands[] = {
+        {&SudokuWindow::cellHint_, "Hint", 120, "Shows which cell has least number of choices",
+         &SudokuWindow::cellHintClicked},
+        {&SudokuWindow::solveit_, "Solve", 1200, "Let computer solve this puzzle", &SudokuWindow::solveManual},
+        {&SudokuWindow::clearManual_, "Reset", 2280,
+         "Remove all manual placementments and restore the original puzzle", &SudokuWindow::puzNumEnter},
+    };
+    addFrameCommands(this, workManualFrame_, 720, 1020, kHintCommands);
     hints_ = new QListWidget(workManualFrame_);
     hints_->setGeometry(twips(120, 1200, 6525, 6480));
     hints_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4));

@@ -173,6 +173,18 @@ private:
     };
 
     void buildLayout();
+    void buildTabStrip();
+    void buildPuzzleGrid();
+    void buildAutoSolveFrame();
+    void buildAutoCreateFrame();
+    void buildChoiceFrames();
+    void buildMovesFrame();
+    void buildPuzzleNumberFrame();
+    void buildInputFileFrame();
+    void buildProgressBar();
+    void buildEventLog();
+    void buildCandidatePanel();
+    void buildHintsFrame();
     void buildMenus();
     void startUp();
     void setWidthTwips(int twips);
