@@ -4,9 +4,6 @@
 
 namespace files {
 
-const std::array<const char*, 12> kMonthNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 namespace {
 
 struct DefaultTab {

@@ -127,8 +127,6 @@ ViewerState defaultViewerState();
 // tab's holds every kind of picture the viewer reads (PictureExtensions).
 std::string defaultTabExtensions(int slot);
 
-extern const std::array<const char*, 12> kMonthNames;
-
 // The state with the lists it is shared with (files/session.h).
 struct Session;
 

@@ -4,6 +4,7 @@
 // Std-only: engines use this without Qt.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace platform {
+
+// The months' short names, January first, as every date text writes them.
+inline constexpr std::array<const char*, 12> kMonthShortNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // Number to text as Str() gives it: a leading blank for zero and positive
 // values, "-" for negative; up to 15 significant digits, no trailing zeros,

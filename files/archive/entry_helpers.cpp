@@ -113,7 +113,7 @@ double FileTimeToDate(std::uint64_t fileTime, bool toLocal)
 std::string FormatEntryDate(double date)
 {
     const DateParts p = dateToParts(date);
-    return platform::formatNumber(p.day, "00") + "-" + kMonthNames[p.month - 1] + "-" +
+    return platform::formatNumber(p.day, "00") + "-" + platform::kMonthShortNames[static_cast<std::size_t>(p.month - 1)] + "-" +
            platform::formatNumber(p.year % 100, "00") + " " + platform::formatNumber(p.hour, "00") + ":" +
            platform::formatNumber(p.minute, "00");
 }

@@ -33,9 +33,7 @@ CalendarTime fieldsOf(const QDateTime& when)
 
 const char* monthName(int month)
 {
-    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    return (month >= 1 && month <= 12) ? kMonths[month - 1] : "";
+    return (month >= 1 && month <= 12) ? platform::kMonthShortNames[static_cast<std::size_t>(month - 1)] : "";
 }
 
 const char* flag(bool on) { return on ? "True" : "False"; }

@@ -23,7 +23,7 @@ std::string ArchiveEntryDate(double date)
 {
     const files::DateParts p = files::dateToParts(date);
     char b[48];
-    const char* month = kMonthShortNames[static_cast<std::size_t>((p.month + 11) % 12)];
+    const char* month = platform::kMonthShortNames[static_cast<std::size_t>((p.month + 11) % 12)];
     std::snprintf(b, sizeof b, "%02d %s %02d %02d:%02d", p.day, month, p.year % 100, p.hour, p.minute);
     return b;
 }

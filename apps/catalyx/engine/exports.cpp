@@ -44,7 +44,7 @@ const char* alignOf(const std::string& name)
 ExportStamp StampOf(int year, int month, int day, int hour, int minute, int second)
 {
     char date[32], time[32];
-    std::snprintf(date, sizeof date, "%02d-%s-%04d", day, kMonthShortNames[static_cast<std::size_t>((month + 11) % 12)],
+    std::snprintf(date, sizeof date, "%02d-%s-%04d", day, platform::kMonthShortNames[static_cast<std::size_t>((month + 11) % 12)],
                   year);
     std::snprintf(time, sizeof time, "%02d:%02d:%02d", hour, minute, second);
     return {date, time};

@@ -99,7 +99,7 @@ int StepYear(int year, int delta)
 
 std::string CalendarTag(const Day& d)
 {
-    return std::to_string(d.day) + " " + kMonthShortNames[static_cast<std::size_t>((d.month + 11) % 12)] + " " +
+    return std::to_string(d.day) + " " + platform::kMonthShortNames[static_cast<std::size_t>((d.month + 11) % 12)] + " " +
            platform::formatText(std::to_string(d.year), "@@@@");
 }
 

@@ -142,7 +142,7 @@ std::string DayText(const Day& d)
 {
     if (d.month < 1 || d.month > 12)
         return {};
-    return std::to_string(d.day) + " " + kMonthShortNames[static_cast<std::size_t>(d.month - 1)] + " " +
+    return std::to_string(d.day) + " " + platform::kMonthShortNames[static_cast<std::size_t>(d.month - 1)] + " " +
            std::to_string(d.year);
 }
 
@@ -171,8 +171,8 @@ std::optional<Day> ParseDay(std::string_view text)
     if (w.size() != 3)
         return std::nullopt;
     int month = 0;
-    for (std::size_t i = 0; i < kMonthShortNames.size(); ++i)
-        if (platform::equalsNoCase(w[1], kMonthShortNames[i]))
+    for (std::size_t i = 0; i < platform::kMonthShortNames.size(); ++i)
+        if (platform::equalsNoCase(w[1], platform::kMonthShortNames[i]))
             month = static_cast<int>(i) + 1;
     const auto d = digits(w[0]), y = digits(w[2]);
     if (!d || !y || !validDay(*y, month, *d))

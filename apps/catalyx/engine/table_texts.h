@@ -3,7 +3,6 @@
 // the size and age bands of the tree views. Std-only; sizes are 64-bit.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,9 +28,6 @@ std::string ExtensionKey(std::string_view name);
 // Appends "/" when the last character is not one ("" becomes "/").
 void AddTrailingSlash(std::string& path);
 
-// The months' short names, January first, as every date text writes them.
-inline constexpr std::array<const char*, 12> kMonthShortNames = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 // The column's name holds `tag` ("SIZE", "TIME"...): how the kinds of a
 // column are told apart.
 inline bool ColumnNameHas(const std::string& name, const char* tag) { return name.find(tag) != std::string::npos; }

@@ -120,7 +120,7 @@ std::string AgeText(const CalendarDate& date, const CalendarDate& today)
 std::string GroupDateText(const files::CalendarTime& t)
 {
     const int m = std::clamp(t.month, 1, 12);
-    return digits(t.day, 2) + " " + files::kMonthNames[static_cast<std::size_t>(m - 1)] + " " + std::to_string(t.year);
+    return digits(t.day, 2) + " " + platform::kMonthShortNames[static_cast<std::size_t>(m - 1)] + " " + std::to_string(t.year);
 }
 
 std::string DateKey(const files::CalendarTime& t)
