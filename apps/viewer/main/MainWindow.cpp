@@ -423,7 +423,7 @@ void MainWindow::LoadSettingsAndLayout()
         resize(px(s.Layout.MainWidth), px(s.Layout.MainHeight));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), px(s.Layout.ViewWidth),
-                    px(s.Layout.ViewHeight));
+                          px(s.Layout.ViewHeight));
         // The stored rectangles stay 0, so closing asks whether to save.
         saved = files::ViewerLayout{};
         saved.DirTreeWidth = s.Layout.DirTreeWidth;
@@ -435,7 +435,7 @@ void MainWindow::LoadSettingsAndLayout()
         resize(std::max(200, px(s.Layout.MainWidth)), std::max(200, px(s.Layout.MainHeight)));
         move(px(s.Layout.MainLeft), px(s.Layout.MainTop));
         placeWindowPixels(v_.get(), px(s.Layout.ViewLeft), px(s.Layout.ViewTop), std::max(200, px(s.Layout.ViewWidth)),
-                    std::max(200, px(s.Layout.ViewHeight)));
+                          std::max(200, px(s.Layout.ViewHeight)));
     }
     for (const auto& e : profile_.FolderHistory)
         if (e.ItemData == 0)
