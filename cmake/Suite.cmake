@@ -411,9 +411,11 @@ function(suite_test name)
     TIMEOUT 300)
 endfunction()
 
-# suite_bench(name SOURCES ... [LIBS ...]): built, never run as a test.
+# suite_bench(name SOURCES ... [LIBS ...] [DEFINITIONS ...]): built, never run
+# as a test. Its extra settings come with it, so a benchmark that is not built
+# (benchmarks off, or Google Benchmark missing) leaves nothing to configure.
 function(suite_bench name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;DEFINITIONS" ${ARGN})
   if(NOT TARGET benchmark::benchmark)
     return()
   endif()
@@ -421,6 +423,9 @@ function(suite_bench name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_include_directories(${name} PRIVATE ${SUITE_ROOT})
   target_link_libraries(${name} PRIVATE benchmark::benchmark ${A_LIBS})
+  if(A_DEFINITIONS)
+    target_compile_definitions(${name} PRIVATE ${A_DEFINITIONS})
+  endif()
   suite_warnings(${name})
   suite_speed(${name} program)
 endfunction()
