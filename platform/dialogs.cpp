@@ -253,6 +253,22 @@ bool setDamagedFileAside(const std::filesystem::path& path, const QString& probl
     return !present;
 }
 
+void tellNotWritten(const std::filesystem::path& path, const WriteResult& result, const QString& title,
+                    QWidget* parent)
+{
+    if (result)
+        return;
+    const QString name = QString::fromStdString(printableText(path.filename().string(), 80));
+    const QString why = QString::fromStdString(result.reason());
+    const QString what = result.error == WriteError::ReadOnlyFile || result.error == WriteError::NotAFile
+                                 || result.error == WriteError::ProgramFile
+                                 || result.error == WriteError::DamagedNotSetAside
+                             ? QStringLiteral("It is left as it is and the changes are not saved in it.")
+                             : QStringLiteral("The changes are not saved.");
+    msgBox(QStringLiteral("The file \"%1\" could not be written: %2.\r\n%3").arg(name, why, what), MsgButtons::Ok,
+           title, MsgIcon::Exclamation, 1, parent);
+}
+
 QString toQtFilter(const QString& filter)
 {
     if (!filter.contains(u'|'))

@@ -5,6 +5,8 @@
 // Qt's implementation parents each dialog to `parent`, else to the active window.
 #pragma once
 
+#include "platform/files.h"
+
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -93,6 +95,11 @@ QString inputBox(const QString& prompt, const QString& title = {},
 // caller must then leave alone.
 bool setDamagedFileAside(const std::filesystem::path& path, const QString& problem,
                          const QString& title = {}, QWidget* parent = nullptr, bool tell = true);
+// A rewrite of one of the program's own files that did not happen, told once
+// in plain words: the file's name and why ("the file is read-only"), and that
+// it is left as it is. Nothing is shown for a write that succeeded.
+void tellNotWritten(const std::filesystem::path& path, const WriteResult& result, const QString& title = {},
+                    QWidget* parent = nullptr);
 
 // Converts "Text (*.txt)|*.txt|All (*.*)|*.*" to Qt's "Text (*.txt);;All (*)".
 // Each description gets its own patterns in brackets (";" becomes a blank, and

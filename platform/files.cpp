@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <chrono>
 #include <climits>
+#include <cstring>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <fcntl.h>
@@ -204,67 +207,190 @@ void failAtomicWritesAfter(std::optional<std::size_t> bytes)
     g_failAfter = bytes ? static_cast<long long>(*bytes) : -1;
 }
 
-bool writeAtomic(const fs::path& path, std::string_view bytes)
+namespace {
+
+std::mutex g_marksMutex;
+std::set<std::string> g_damaged; // resolved paths whose last read was refused
+
+std::string markKey(const fs::path& path)
+{
+    std::error_code ec;
+    fs::path p = fs::absolute(lookup(path), ec);
+    return (ec ? lookup(path) : p).lexically_normal().string();
+}
+
+void clearMark(const fs::path& path)
+{
+    std::lock_guard lock(g_marksMutex);
+    g_damaged.erase(markKey(path));
+}
+
+bool isRunningProgram(const struct stat& st)
+{
+    struct stat self{};
+    return ::stat("/proc/self/exe", &self) == 0 && self.st_dev == st.st_dev && self.st_ino == st.st_ino;
+}
+
+bool modeAllowsWrite(const struct stat& st)
+{
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+// The name an interrupted write of `stem` leaves: "." stem "." and six of mkstemp's letters.
+bool isLeftoverOf(const std::string& entry, const std::string& stem)
+{
+    if (entry.size() != stem.size() + 8 || entry[0] != '.' || entry.compare(1, stem.size(), stem) != 0
+        || entry[stem.size() + 1] != '.')
+        return false;
+    return std::all_of(entry.end() - 6, entry.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+std::string tempStem(const fs::path& target)
+{
+    return target.filename().string().substr(0, 200);
+}
+
+} // namespace
+
+std::string WriteResult::reason() const
+{
+    switch (error) {
+    case WriteError::None: return {};
+    case WriteError::ReadOnlyFile: return "the file is read-only";
+    case WriteError::FolderNotWritable: return "its folder cannot be written";
+    case WriteError::NotAFile: return "something other than a file stands in its place";
+    case WriteError::ProgramFile: return "it is a program, not a data file";
+    case WriteError::DamagedNotSetAside: return "it is damaged and was not set aside";
+    case WriteError::Failed: break;
+    }
+    return errnum ? printableText(std::strerror(errnum), 80) : std::string("the write failed");
+}
+
+bool userMayWrite(const fs::path& path)
+{
+    struct stat st{};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    if (!modeAllowsWrite(st))
+        return false;
+    return ::geteuid() == 0 || ::access(path.c_str(), W_OK) == 0;
+}
+
+void markDamaged(const fs::path& path)
+{
+    std::lock_guard lock(g_marksMutex);
+    g_damaged.insert(markKey(path));
+}
+
+bool isMarkedDamaged(const fs::path& path)
+{
+    std::lock_guard lock(g_marksMutex);
+    return g_damaged.count(markKey(path)) != 0;
+}
+
+int removeWriteLeftovers(const fs::path& path)
+{
+    const fs::path target = lookup(path);
+    if (!target.has_filename())
+        return 0;
+    const std::string stem = tempStem(target);
+    const fs::path folder = parentOrCurrent(target);
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (!isLeftoverOf(entry, stem))
+            continue;
+        const int fd = ::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            continue;
+        struct stat held{}, named{};
+        // A writer holds its lock until its rename; an unlocked one is debris.
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+            && ::lstat(it->path().c_str(), &named) == 0 && named.st_ino == held.st_ino
+            && named.st_dev == held.st_dev && ::unlink(it->path().c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
+
+WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
 {
     if (!path.has_filename())
-        return false;
+        return {WriteError::NotAFile, 0};
     fs::path target = lookup(path); // an existing file keeps its spelling
     std::error_code ec;
     if (fs::is_symlink(target, ec)) {
         fs::path real = fs::canonical(target, ec); // write through the link
         if (!ec) target = real;
     }
-    fs::file_status st = fs::status(target, ec);
-    bool existed = fs::exists(st);
-    if (existed && !fs::is_regular_file(st))
-        return false;
+    struct stat st{};
+    const bool existed = ::stat(target.c_str(), &st) == 0;
+    if (existed && !S_ISREG(st.st_mode))
+        return {WriteError::NotAFile, 0};
+    if (existed && isRunningProgram(st))
+        return {WriteError::ProgramFile, 0};
+    if (isMarkedDamaged(target))
+        return {WriteError::DamagedNotSetAside, 0};
+    if (existed && !userMayWrite(target))
+        return {WriteError::ReadOnlyFile, EACCES};
+    const fs::path folder = parentOrCurrent(target);
+    struct stat folderStat{};
+    if (::stat(folder.c_str(), &folderStat) == 0 && !modeAllowsWrite(folderStat))
+        return {WriteError::FolderNotWritable, EACCES};
 
-    std::string stem = target.filename().string().substr(0, 200);
-    std::string tmp = (parentOrCurrent(target) / ("." + stem + ".XXXXXX")).string();
+    removeWriteLeftovers(target);
+    std::string tmp = (folder / ("." + tempStem(target) + ".XXXXXX")).string();
     int fd = ::mkstemp(tmp.data());
-    if (fd < 0)
-        return false;
-    auto fail = [&] {
+    if (fd < 0) {
+        const int err = errno;
+        return {err == EACCES || err == EROFS || err == EPERM ? WriteError::FolderNotWritable : WriteError::Failed,
+                err};
+    }
+    ::flock(fd, LOCK_EX); // held until the rename, so no cleaner takes it for debris
+    auto fail = [&](int err) {
         ::close(fd);
         ::unlink(tmp.c_str());
-        return false;
+        return WriteResult{WriteError::Failed, err};
     };
 
     mode_t mode;
     if (existed) {
-        mode = static_cast<mode_t>(st.permissions() & fs::perms::mask);
+        mode = st.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0); // the mask can only be read by setting it
         ::umask(mask);
         mode = 0666 & ~mask;
     }
     if (::fchmod(fd, mode) != 0)
-        return fail();
+        return fail(errno);
     if (!writeAll(fd, bytes, g_failAfter.load()))
-        return fail();
+        return fail(errno);
     if (::fsync(fd) != 0)
-        return fail();
+        return fail(errno);
     // Read back what reached the file before it replaces the old one.
     if (::lseek(fd, 0, SEEK_SET) != 0)
-        return fail();
+        return fail(errno);
     std::optional<std::string> back = readAll(fd);
     if (!back || *back != bytes)
-        return fail();
-    if (::close(fd) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        return false;
-    }
+        return fail(back ? EIO : errno);
+    if (::rename(tmp.c_str(), target.c_str()) != 0)
+        return fail(errno);
+    ::close(fd);
     // Make the rename itself durable; a failure here no longer loses data.
-    int dirFd = ::open(parentOrCurrent(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
     }
-    return true;
+    return {};
+}
+
+bool writeAtomic(const fs::path& path, std::string_view bytes)
+{
+    return static_cast<bool>(writeFileAtomic(path, bytes));
 }
 
 // ---- Damaged files ------------------------------------------------------------
@@ -280,16 +406,20 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
         fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));
         // No-replace rename: an earlier kept copy is never overwritten, even
         // by another process naming its copy at the same moment.
-        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+        if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0) {
+            clearMark(source);
             return kept;
+        }
         if (errno == EEXIST)
             continue;
         if (errno != EINVAL && errno != ENOSYS)
             return std::nullopt;
         // A file system without no-replace renames: a hard link never replaces either.
         if (::link(source.c_str(), kept.c_str()) == 0) {
-            if (::unlink(source.c_str()) == 0)
+            if (::unlink(source.c_str()) == 0) {
+                clearMark(source);
                 return kept;
+            }
             ::unlink(kept.c_str());
             return std::nullopt;
         }
@@ -297,6 +427,108 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+// ---- Names read from files and the program's own files -----------------------
+
+namespace {
+
+bool looksLikeProgram(const fs::path& path, const struct stat& st)
+{
+    if (st.st_mode & (S_IXUSR | S_IXGRP | S_IXOTH))
+        return true;
+    const std::string name = path.filename().string();
+    const auto so = name.find(".so");
+    if (so != std::string::npos && (so + 3 == name.size() || name[so + 3] == '.'))
+        return true;
+    char head[4] = {};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    const ssize_t n = ::read(fd, head, sizeof head);
+    ::close(fd);
+    return (n == 4 && std::memcmp(head, "\x7f" "ELF", 4) == 0) || (n >= 2 && head[0] == '#' && head[1] == '!');
+}
+
+} // namespace
+
+std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile)
+{
+    const std::string base = nameOf(nameFromFile);
+    if (base.empty() || base == "." || base == "..")
+        return std::nullopt;
+    fs::path path = findFile(folder, base);
+    struct stat st{};
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || looksLikeProgram(path, st) || isMarkedDamaged(path))
+            return std::nullopt;
+    } else if (::lstat(path.c_str(), &st) == 0) {
+        return std::nullopt; // a dangling link
+    }
+    return path;
+}
+
+OwnFile::OwnFile(fs::path path) : path_(lookup(path)) {}
+
+OwnFile::OwnFile(const fs::path& folder, std::string_view name) : path_(findFile(folder, name)) {}
+
+OwnFileRead OwnFile::read() const
+{
+    removeWriteLeftovers(path_);
+    clearMark(path_); // this read decides anew
+    OwnFileRead out;
+    struct stat st{};
+    if (::lstat(path_.c_str(), &st) != 0) {
+        out.state = errno == ENOENT || errno == ENOTDIR ? OwnFileState::Missing : OwnFileState::Unreadable;
+        if (out.state == OwnFileState::Unreadable)
+            out.reason = printableText(std::strerror(errno), 80);
+    } else if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && fs::is_directory(path_))) {
+        out.state = OwnFileState::Folder;
+        out.reason = "a folder stands in its place";
+    } else {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat real{};
+        if (fd < 0) {
+            out.state = errno == ENOENT ? OwnFileState::Missing : OwnFileState::Unreadable;
+            if (out.state == OwnFileState::Unreadable)
+                out.reason = "it cannot be read (" + printableText(std::strerror(errno), 80) + ")";
+        } else if (::fstat(fd, &real) != 0 || !S_ISREG(real.st_mode)) {
+            out.state = OwnFileState::Unreadable;
+            out.reason = "it is not a regular file";
+        } else if (static_cast<std::uint64_t>(real.st_size) > kMaxBytes) {
+            out.state = OwnFileState::Damaged;
+            out.reason = "it is far too large for this file";
+        } else if (std::optional<std::string> bytes = readAll(fd, kMaxBytes + 1); !bytes) {
+            out.state = OwnFileState::Unreadable;
+            out.reason = "it cannot be read (" + printableText(std::strerror(errno), 80) + ")";
+        } else if (bytes->size() > kMaxBytes) {
+            out.state = OwnFileState::Damaged;
+            out.reason = "it is far too large for this file";
+        } else {
+            out.state = OwnFileState::Whole;
+            out.bytes = std::move(*bytes);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (out.inTheWay())
+        markDamaged(path_);
+    return out;
+}
+
+void OwnFile::damaged() const
+{
+    markDamaged(path_);
+}
+
+std::optional<fs::path> OwnFile::setAside() const
+{
+    return keepDamagedFile(path_);
+}
+
+WriteResult OwnFile::write(std::string_view bytes) const
+{
+    return writeFileAtomic(path_, bytes);
 }
 
 std::string printableText(std::string_view bytes, std::size_t maxChars)

@@ -48,10 +48,97 @@ struct FileStart {
     bool cut() const { return size > bytes.size(); }
 };
 std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes);
-// Writes to a unique temporary file in the same folder, flushes it to disk,
-// reads it back to check, then renames it over `path`. On any failure the old
-// file is left whole and false is returned.
-bool writeAtomic(const fs::path& path, std::string_view bytes);
+// Why a rewrite did not happen. Every rewrite is refused, before anything is
+// made, over a file the user made read-only (no write bit, whoever runs the
+// program), over something that is not a regular file, over the running
+// program itself, and over a file whose last read found it damaged and that
+// was not set aside since (markDamaged).
+enum class WriteError {
+    None,
+    ReadOnlyFile,       // the file has no write permission
+    FolderNotWritable,  // no temporary file can be made beside it
+    NotAFile,           // a folder or another non-file stands in its place
+    ProgramFile,        // the running program, a library or an executable
+    DamagedNotSetAside, // its last read was damaged and it is still there
+    Failed,             // the write or its read-back failed (errnum says why)
+};
+struct WriteResult {
+    WriteError error = WriteError::None;
+    int errnum = 0;
+    explicit operator bool() const { return error == WriteError::None; }
+    // What went wrong in a few plain words ("the file is read-only"); empty when written.
+    std::string reason() const;
+};
+// Writes to a unique temporary file in the same folder (".<name>.XXXXXX",
+// locked while it is written), flushes it to disk, reads it back to check,
+// then renames it over `path`. On any failure the old file is left whole.
+// Leftovers of that name from an interrupted write that no live process
+// holds are removed first.
+WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
+bool writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic succeeded
+
+// The temporary files ".<name>.XXXXXX" an interrupted rewrite of `path` left
+// in its folder, removed when no process holds them (a writer holds its lock
+// until the rename). Gives how many were removed.
+int removeWriteLeftovers(const fs::path& path);
+
+// Whether the user may change `path`: its permission bits say so. Root, whom
+// the bits do not stop, is held to them too, so a file or folder the user made
+// read-only stays read-only for every program of the suite.
+bool userMayWrite(const fs::path& path);
+
+// Damage marks, process-wide, keyed by the file's resolved path: a file whose
+// content a reader refused is marked until it is set aside (keepDamagedFile)
+// or read again; writeFileAtomic refuses to write over a marked file.
+void markDamaged(const fs::path& path);
+bool isMarkedDamaged(const fs::path& path);
+
+// A data file named inside another file (a list, a profile, a map): its base
+// name resolved without regard to case in `folder`. Nothing when the name is
+// empty or names a folder, a program or library (ELF, "#!" script, ".so"), a
+// file with an execute bit, or a file whose content was refused (marked
+// damaged): such a name is never read as data nor written over.
+std::optional<fs::path> dataFileNamed(const fs::path& folder, std::string_view nameFromFile);
+
+// One of the program's own files (settings, scores, records, top-ten lists,
+// profiles, pointer files, picture and word lists), found without regard to
+// case in its folder. read() says what stands there; a caller whose reader
+// refuses the bytes calls damaged(reason), after which nothing may be written
+// there until the file is set aside (setDamagedFileAside in platform/dialogs,
+// or setAside here); write() says why it refused or failed.
+enum class OwnFileState { Whole, Missing, Damaged, Unreadable, Folder };
+struct OwnFileRead {
+    OwnFileState state = OwnFileState::Missing;
+    std::string bytes;  // the whole file when Whole
+    std::string reason; // printable: what is wrong, when not Whole or Missing
+    bool whole() const { return state == OwnFileState::Whole; }
+    bool missing() const { return state == OwnFileState::Missing; }
+    // Something stands there that must not be written over until set aside.
+    bool inTheWay() const { return !whole() && !missing(); }
+};
+class OwnFile {
+public:
+    // Files larger than this are taken as damaged, not read into memory.
+    static constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
+
+    explicit OwnFile(fs::path path);
+    OwnFile(const fs::path& folder, std::string_view name);
+    // The path as it is on disk (an existing spelling kept) or as given.
+    const fs::path& path() const { return path_; }
+    std::string name() const { return path_.filename().string(); }
+
+    // Reads the whole file; removes leftovers of interrupted writes first.
+    // Anything in the way (unreadable, too large, a folder) is marked damaged.
+    OwnFileRead read() const;
+    // The reader refused what read() gave: marks the file damaged.
+    void damaged() const;
+    // Moves the file aside as "<name>.damaged" (numbered); gives the new path.
+    std::optional<fs::path> setAside() const;
+    WriteResult write(std::string_view bytes) const;
+
+private:
+    fs::path path_;
+};
 
 // A user's file that cannot be read whole is kept, never overwritten unseen:
 // the regular file at `path` (found without regard to case) is renamed to

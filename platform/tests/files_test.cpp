@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -462,6 +464,160 @@ TEST_F(FilesTest, KeepDamagedFileLeavesWhatIsNoRegularFile)
     EXPECT_EQ(keepDamagedFile(dir / "maze.pro"), std::nullopt);
     EXPECT_EQ(keepDamagedFile(dir / "missing.pro"), std::nullopt);
     EXPECT_EQ(names(), (Names{"maze.pro"}));
+}
+
+// ---- The program's own files ---------------------------------------------------
+
+TEST_F(FilesTest, OwnFileReadTellsWhatStandsThere)
+{
+    put(dir / "Quadrix.cfg", "1,2,3\r\n");
+    fs::create_directory(dir / "Viewer.pro");
+    put(dir / "locked.sco", "x");
+    fs::permissions(dir / "locked.sco", fs::perms::none);
+
+    const OwnFileRead whole = OwnFile(dir, "QUADRIX.CFG").read();
+    EXPECT_EQ(whole.state, OwnFileState::Whole);
+    EXPECT_EQ(whole.bytes, "1,2,3\r\n");
+    EXPECT_TRUE(whole.reason.empty());
+
+    EXPECT_EQ(OwnFile(dir, "missing.cfg").read().state, OwnFileState::Missing);
+    EXPECT_FALSE(OwnFile(dir, "missing.cfg").read().inTheWay());
+
+    const OwnFileRead folder = OwnFile(dir, "Viewer.pro").read();
+    EXPECT_EQ(folder.state, OwnFileState::Folder);
+    EXPECT_EQ(folder.reason, "a folder stands in its place");
+    EXPECT_TRUE(folder.inTheWay());
+
+    // Root reads a file without permissions; anyone else is refused.
+    const OwnFileRead locked = OwnFile(dir, "locked.sco").read();
+    EXPECT_EQ(locked.state, ::geteuid() == 0 ? OwnFileState::Whole : OwnFileState::Unreadable);
+}
+
+TEST_F(FilesTest, AFileReadAsDamagedIsNeverWrittenOverUntilSetAside)
+{
+    const fs::path path = dir / "Clearlot.pro";
+    put(path, "\x01\x02garbage");
+    const OwnFile file(dir, "clearlot.pro");
+    ASSERT_TRUE(file.read().whole());
+    file.damaged(); // what the program's reader says of those bytes
+
+    const WriteResult refused = file.write("defaults\r\n");
+    EXPECT_EQ(refused.error, WriteError::DamagedNotSetAside);
+    EXPECT_FALSE(writeAtomic(path, "defaults\r\n")) << "the mark holds for every writer";
+    EXPECT_EQ(get(path), "\x01\x02garbage");
+    EXPECT_EQ(refused.reason(), "it is damaged and was not set aside");
+
+    ASSERT_EQ(file.setAside(), dir / "Clearlot.pro.damaged");
+    ASSERT_TRUE(file.write("defaults\r\n"));
+    EXPECT_EQ(get(path), "defaults\r\n");
+    EXPECT_EQ(get(dir / "Clearlot.pro.damaged"), "\x01\x02garbage");
+}
+
+TEST_F(FilesTest, ANewReadDecidesTheMarkAnew)
+{
+    put(dir / "a.cfg", "bad");
+    const OwnFile file(dir, "a.cfg");
+    file.read();
+    file.damaged();
+    EXPECT_TRUE(isMarkedDamaged(dir / "A.CFG"));
+    put(dir / "a.cfg", "good"); // the user mended it meanwhile
+    EXPECT_TRUE(file.read().whole());
+    EXPECT_FALSE(isMarkedDamaged(dir / "a.cfg"));
+    EXPECT_TRUE(file.write("newer"));
+}
+
+TEST_F(FilesTest, AFolderOrUnreadableFileInThePlaceIsKeptFromWrites)
+{
+    fs::create_directory(dir / "maze.pro");
+    const OwnFile file(dir, "maze.pro");
+    EXPECT_TRUE(file.read().inTheWay());
+    EXPECT_EQ(file.write("x").error, WriteError::NotAFile);
+    EXPECT_TRUE(fs::is_directory(dir / "maze.pro"));
+}
+
+TEST_F(FilesTest, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
+{
+    const fs::path path = dir / "scores.sco";
+    put(path, "kept");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const WriteResult result = writeFileAtomic(path, "new");
+    EXPECT_EQ(result.error, WriteError::ReadOnlyFile);
+    EXPECT_EQ(result.reason(), "the file is read-only");
+    EXPECT_EQ(get(path), "kept");
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(names(), (Names{"scores.sco"}));
+    EXPECT_FALSE(userMayWrite(path));
+}
+
+TEST_F(FilesTest, AReadOnlyFolderGetsNoFileAndSaysSo)
+{
+    put(dir / "Facelot.dat", "old");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const WriteResult replace = writeFileAtomic(dir / "Facelot.dat", "new");
+    const WriteResult create = writeFileAtomic(dir / "maze.pro", "new");
+    fs::permissions(dir, fs::perms::owner_all);
+    // The file itself is writable; only its folder is not.
+    EXPECT_EQ(replace.error, WriteError::FolderNotWritable);
+    EXPECT_EQ(create.error, WriteError::FolderNotWritable);
+    EXPECT_EQ(replace.reason(), "its folder cannot be written");
+    EXPECT_EQ(names(), (Names{"Facelot.dat"}));
+    EXPECT_EQ(get(dir / "Facelot.dat"), "old");
+}
+
+TEST_F(FilesTest, TheRunningProgramIsNeverWrittenOver)
+{
+    const fs::path self = fs::read_symlink("/proc/self/exe");
+    const auto before = fs::file_size(self);
+    EXPECT_EQ(writeFileAtomic(self, "33 bytes of a picture list\r\n").error, WriteError::ProgramFile);
+    EXPECT_EQ(fs::file_size(self), before);
+}
+
+TEST_F(FilesTest, NamesFromDataFilesResolveOnlyToDataFiles)
+{
+    put(dir / "alpha1.png", "picture");
+    put(dir / "Spinnel", "\x7f" "ELF\x02\x01\x01");
+    put(dir / "run.sh", "#!/bin/sh\n");
+    put(dir / "tool", "plain bytes");
+    fs::permissions(dir / "tool", fs::perms::owner_exec, fs::perm_options::add);
+    put(dir / "libx.so.6", "lib");
+    put(dir / "refused.rot", "garbage");
+    markDamaged(dir / "refused.rot");
+    fs::create_directory(dir / "pictures");
+
+    EXPECT_EQ(dataFileNamed(dir, "ALPHA1.PNG"), dir / "alpha1.png");
+    EXPECT_EQ(dataFileNamed(dir, "C:\\old\\place\\alpha1.png"), dir / "alpha1.png") << "the base name, here";
+    EXPECT_EQ(dataFileNamed(dir, "new.lst"), dir / "new.lst") << "a missing name may be made";
+    for (const char* name : {"Spinnel", "spinnel", "run.sh", "tool", "libx.so.6", "refused.rot", "pictures", "",
+                             "..", "sub/.."})
+        EXPECT_EQ(dataFileNamed(dir, name), std::nullopt) << name;
+}
+
+TEST_F(FilesTest, LeftoversOfAnInterruptedWriteGoAtTheNextReadOrWrite)
+{
+    put(dir / "maze.pro", "old");
+    put(dir / ".maze.pro.Ab12Yz", "half a write");   // a write killed before its rename
+    put(dir / ".maze.pro.notours", "someone's file"); // not a name the writer makes
+    put(dir / ".other.pro.Ab12Yz", "another file's");
+    // A write in progress holds its lock: that one stays.
+    put(dir / ".maze.pro.Held00", "in progress");
+    const int held = ::open((dir / ".maze.pro.Held00").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) // another process: flock locks belong to the open file, not the process
+        ::_exit(OwnFile(dir, "maze.pro").read().whole() ? 0 : 3);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(names(), (Names{".maze.pro.Held00", ".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
+
+    ::close(held);
+    ASSERT_TRUE(writeAtomic(dir / "maze.pro", "new"));
+    EXPECT_EQ(names(), (Names{".maze.pro.notours", ".other.pro.Ab12Yz", "maze.pro"}));
 }
 
 TEST(PrintableText, ShowsTextAndMasksWhatIsNot)
