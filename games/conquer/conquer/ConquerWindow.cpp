@@ -509,13 +509,12 @@ void ConquerWindow::runOptions()
     OptionsWindow::Host host;
     host.loadMap = [this](const std::string& map) { return loadMap(map); };
     host.loadSavedHead = [this](const SavedGameHead& head) {
-        QString why;
-        const QImage picture = readMapPicture(platform::currentFolder(), head.map.head.picture, why);
-        if (picture.isNull()) {
-            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), why));
+        const MapPicture picture = readMapPicture(platform::currentFolder(), head.map.head.picture);
+        if (picture.image.isNull()) {
+            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), picture));
             return false;
         }
-        picture_ = picture.convertToFormat(QImage::Format_RGB32);
+        picture_ = picture.image.convertToFormat(QImage::Format_RGB32);
         painted_ = picture_;
         applySavedGameHead(*game_, head, platform::twipsToPixels(head.map.twipsX),
                            platform::twipsToPixels(head.map.twipsY));

@@ -7,6 +7,7 @@
 #include "games/conquer/conquer/OptionsWindow.h"
 #include "games/conquer/conquer/Profile.h"
 #include "games/conquer/conquer/SavedGame.h"
+#include "games/conquer/map/MapLayoutFile.h"
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
@@ -290,6 +291,90 @@ TEST_F(ConquerWindowTest, ATruncatedMapIsRefusedWhenChosen)
     });
     window_->startUp();
     EXPECT_EQ(summary, "The map layout file cannot be read");
+}
+
+// A map made elsewhere names its picture by its whole path; Load New Map finds
+// it there, and where it is gone says where it looked.
+TEST_F(ConquerWindowTest, AMapNamingItsPictureByAFullPathOpens)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    fs::create_directories(dir / "maps");
+    fs::create_directories(dir / "pictures");
+    const fs::path picture = dir / "pictures" / "map12.png";
+    fs::copy_file(dir / "DEFAULT.png", picture);
+    const auto bytes = platform::readBytes(dir / "DEFAULT.cma");
+    ASSERT_TRUE(bytes);
+    auto read = readMapLayout(*bytes);
+    ASSERT_TRUE(read) << read.error;
+    read.value->map.picture = picture.string();
+    const LayoutText written = writeMapLayout(read.value->map);
+    ASSERT_TRUE(written.ok) << written.error;
+    const fs::path map = dir / "maps" / "twelve.cma";
+    ASSERT_TRUE(platform::writeAtomic(map, layoutBytes(written.lines)));
+
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    std::string chosen, afterRemoval;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        env_.dialogs().clear();
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        chosen = s().mapFile;
+        shown = !options->findChild<QLabel*>(QStringLiteral("Picture2"))->pixmap().isNull();
+        fs::remove(picture);
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    EXPECT_EQ(chosen, map.string());
+    EXPECT_TRUE(shown);
+    const QStringList texts = env_.dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    const QString expected = QString::fromStdString("Map Layout " + picture.string() + " in File " + map.string() +
+                                                    " does not exist (looked for it at " + picture.string() + ", " +
+                                                    (dir / "maps" / "map12.png").string() + ", " +
+                                                    (dir / "map12.png").string() + ")");
+    EXPECT_EQ(texts[0], expected);
+}
+
+// Where the options window can show no map picture, its preview says why.
+TEST_F(ConquerWindowTest, ThePreviewSaysWhyNoPictureIsShown)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    platform::writeAtomic(dir / "DEFAULT.png", testsupport::garbageBytes(3000));
+    const auto lines = platform::readLines(dir / "DEFAULT.cma");
+    ASSERT_TRUE(lines);
+    platform::writeLines(dir / "CUT.cma", std::vector<std::string>(lines->begin(), lines->begin() + 12));
+    struct Case { const char* map; const char* starts; };
+    constexpr Case kCases[] = {{"DEFAULT.cma", "Map Layout DEFAULT.png in File DEFAULT.cma cannot be read ("},
+                               {"CUT.cma", "Map layout file CUT.cma cannot be read: "}};
+    for (const Case& c : kCases) {
+        platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "DEFAULT.cpr", c.map});
+        window_ = std::make_unique<ConquerWindow>();
+        window_->show();
+        QStringList previews;
+        QTimer::singleShot(0, [&] {
+            OptionsWindow* options = window_->optionsWindow();
+            ASSERT_NE(options, nullptr);
+            for (const char* name : {"Picture2", "Picture3"}) {
+                const auto* label = options->findChild<QLabel*>(QString::fromLatin1(name));
+                EXPECT_TRUE(label->pixmap().isNull()) << name;
+                previews << label->text().remove(QChar(0x200B));
+            }
+            options->action(QStringLiteral("Exit"))->trigger();
+        });
+        window_->startUp();
+        ASSERT_EQ(previews.size(), 2) << c.map;
+        for (const QString& text : previews)
+            EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.starts))) << text.toStdString();
+        window_.reset();
+    }
 }
 
 TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoComputerTurns)
