@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -105,6 +106,30 @@ protected:
             if (s().areaOwner[static_cast<std::size_t>(a)] == player && s().areaArmies[static_cast<std::size_t>(a)] >= minArmies)
                 return a;
         return 0;
+    }
+
+    // Player#2 down to one area next to a strong area of Player#1, which
+    // attacks it with dice that win; gives the last area, whose right-click
+    // makes the winning attack.
+    int lastAttackReady()
+    {
+        int last = 0, from = 0;
+        for (int a = 1; a <= s().areaCount && !from; ++a)
+            for (int n : window_->game().neighbours(a))
+                if (!from) {
+                    last = a;
+                    from = n;
+                }
+        for (int a = 1; a <= s().areaCount; ++a) {
+            s().areaOwner[static_cast<std::size_t>(a)] = a == last ? 1 : 0;
+            s().areaArmies[static_cast<std::size_t>(a)] = a == last ? 1 : 9;
+        }
+        s().armiesToAdd[0] = 0;
+        s().attackEnabled = true;
+        press("Attack");
+        window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+        clickArea(from);
+        return last;
     }
 
     platform::RecordingSoundPlayer sounds_;
@@ -467,23 +492,7 @@ TEST_F(ConquerWindowTest, TheLastAttackWinsAndTheWinIsAnnounced)
     writeProfile({"H", "C"});
     start();
     ASSERT_EQ(s().playerOnMove, 0);
-    // Player#2 is down to one area, next to a strong area of Player#1.
-    int last = 0, from = 0;
-    for (int a = 1; a <= s().areaCount && !from; ++a)
-        for (int n : window_->game().neighbours(a))
-            if (!from) {
-                last = a;
-                from = n;
-            }
-    for (int a = 1; a <= s().areaCount; ++a) {
-        s().areaOwner[static_cast<std::size_t>(a)] = a == last ? 1 : 0;
-        s().areaArmies[static_cast<std::size_t>(a)] = a == last ? 1 : 9;
-    }
-    s().armiesToAdd[0] = 0;
-    s().attackEnabled = true;
-    press("Attack");
-    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
-    clickArea(from);
+    const int last = lastAttackReady();
     QString announced;
     QTimer::singleShot(0, [&] {
         announced = window_->turnLabel(1)->text() + "|" + window_->messageLabel()->text();
@@ -500,6 +509,54 @@ TEST_F(ConquerWindowTest, TheLastAttackWinsAndTheWinIsAnnounced)
     for (int a = 1; a <= s().areaCount; ++a)
         second += s().areaOwner[static_cast<std::size_t>(a)] == 1;
     EXPECT_EQ(second, 18);
+}
+
+// New pressed while a finished game is announced asks for the next game at
+// once (it was refused without a word), and Yes opens the options for it.
+TEST_F(ConquerWindowTest, NewAtTheEndOfAGameAsksForTheNextOne)
+{
+    writeProfile({"H", "C"});
+    start();
+    const int last = lastAttackReady();
+    QString announced, asked;
+    bool optionsShown = false;
+    // Polls until the message line shows `text`, then acts once.
+    auto whenMessage = [this](const QString& text, std::function<void()> act) {
+        auto* poll = new QTimer(window_.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, text, act, ticks = 0]() mutable {
+            if (window_->messageLabel()->text() != text && ++ticks < 2000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            act();
+        });
+        poll->start(0);
+    };
+    whenMessage("Player One has won: END OF GAME", [&] {
+        announced = window_->messageLabel()->text();
+        whenMessage("Start a new game (Y/N) ?", [&] {
+            asked = window_->messageLabel()->text();
+            QTimer::singleShot(0, [&] {
+                optionsShown = window_->optionsWindow() != nullptr;
+                if (optionsShown)
+                    window_->optionsWindow()->action(QStringLiteral("Begin Game"))->trigger();
+                QTimer::singleShot(0, [this] { clickMessage(); });
+            });
+            QTest::keyClick(window_.get(), Qt::Key_Y);
+        });
+        press("New");
+    });
+    clickArea(last, Qt::RightButton);
+    EXPECT_EQ(announced, "Player One has won: END OF GAME");
+    EXPECT_EQ(asked, "Start a new game (Y/N) ?");
+    EXPECT_TRUE(optionsShown);
+    // The next game was dealt through the options, Player#1 on move.
+    EXPECT_EQ(s().playerOnMove, 0);
+    int own = 0;
+    for (int a = 1; a <= s().areaCount; ++a)
+        own += s().areaOwner[static_cast<std::size_t>(a)] == 1;
+    EXPECT_EQ(own, 18);
+    EXPECT_FALSE(window_->busy());
 }
 
 TEST_F(ConquerWindowTest, CommandsAreRefusedWhileAPromptWaitsAndClosingEndsIt)
