@@ -1,4 +1,6 @@
 #include "games/squares/SquareEngine.h"
+#include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -718,4 +720,19 @@ TEST(PrintText, ThirtyByThirtyFitsTheLine)
     const std::vector<std::string> cells(900, "900");
     const auto lines = printLines(cells, 30, PrintKind::Solution);
     EXPECT_EQ(lines[1].size(), 4u + 123u);
+}
+
+// Random sizes and sums reseed from the clock before each draw; within one
+// clock tick they must still follow the generator, not a short cycle.
+TEST(RandomSizes, DrawsWithinOneClockTickDoNotCycle)
+{
+    platform::HeldClock clock(41000.5f);
+    platform::Random random(0x50000);
+    std::vector<std::pair<int, Value>> drawn;
+    for (int i = 0; i < 2000; ++i) {
+        const RandomSize r = randomSize(random, 0, 0, Mode::Variable, true);
+        drawn.emplace_back(r.size, r.sum);
+    }
+    EXPECT_EQ(support::shortestPeriod(drawn), 0);
+    EXPECT_GT(support::distinctCount(drawn), 256u); // more than one tick of 256 states could give
 }
