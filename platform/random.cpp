@@ -11,6 +11,21 @@ namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
 constexpr double kScale = 16777216.0; // 2^24
 
+std::optional<float> heldClock;
+
+float clockSeconds()
+{
+    if (heldClock)
+        return *heldClock;
+    using namespace std::chrono;
+    auto now = system_clock::now();
+    std::time_t t = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&t, &local);
+    double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
+    return static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
+}
+
 std::uint32_t step(std::uint32_t x)
 {
     return static_cast<std::uint32_t>((static_cast<std::uint64_t>(x) * 0x43FD43FDu + 0xC39EC3u) & kMask);
@@ -37,6 +52,7 @@ double Random::restart(double n)
     std::uint32_t bits = 0;
     std::memcpy(&bits, &f, sizeof bits);
     state_ = (bits + (bits >> 24)) & kMask;
+    lastClock_.reset();
     return next();
 }
 
@@ -53,14 +69,28 @@ void Random::seed(double n)
 
 void Random::seedFromClock()
 {
-    using namespace std::chrono;
-    auto now = system_clock::now();
-    std::time_t t = system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&t, &local);
-    double fraction = duration<double>(now - system_clock::from_time_t(t)).count();
-    float seconds = static_cast<float>(local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + fraction);
+    const float seconds = clockSeconds();
+    // Mixing the same value again would keep only the low byte of the state
+    // moving: a loop that reseeds before each draw would cycle within 256.
+    if (lastClock_ == seconds)
+        return;
+    lastClock_ = seconds;
     seed(seconds);
+}
+
+HeldClock::HeldClock(float seconds)
+{
+    heldClock = seconds;
+}
+
+HeldClock::~HeldClock()
+{
+    heldClock.reset();
+}
+
+void HeldClock::set(float seconds)
+{
+    heldClock = seconds;
 }
 
 int Random::below(int count)

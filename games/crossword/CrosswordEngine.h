@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -49,6 +50,9 @@ constexpr int kPassesWithoutProgress = 100;
 // The most pattern counts and word history entries a fill keeps.
 constexpr std::size_t kCountsKept = 200000;
 constexpr std::size_t kHistoryKept = 2000;
+// The fill asks whether to go on after its count of dead ends only once it
+// has run this many seconds: a grid that fills in a second is not asked about.
+constexpr double kTryQuestionAfter = 5.0;
 
 struct Cell {
     int row = 0;
@@ -140,6 +144,9 @@ public:
     int blackCount() const { return blackCount_; }
     std::string title = "New Puzzle";
     bool clockSeeding = true; // reseed the generator before each draw (tests turn it off)
+    // Seconds on a steady clock; the fill asks about its tries only once
+    // kTryQuestionAfter of them have passed. Tests put in their own.
+    std::function<double()> clockSeconds;
     bool developerMode = false;
 
     void setView(View* view) { view_ = view ? view : &quiet_; }
@@ -246,6 +253,12 @@ private:
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
     void takeBack(const StepRecord& step);
+    // Why the grid as it stands cannot be filled from the word list, found
+    // cheaply: a slot that no word fits once every crossing keeps only the
+    // letters some word of the other slot can put there; nullopt when no
+    // such slot was found (which proves nothing).
+    std::optional<std::string> unfillableReason() const;
+    double now() const;
 
     // A numbered slot: its first cell and direction (1 across, 0 down).
     struct SlotRef {

@@ -991,13 +991,15 @@ std::vector<DrawPoint> drawingOrder(const ValueTable& t, int n, int left, int to
     return points;
 }
 
-std::vector<std::string> printLines(const std::vector<std::string>& cells, int n, const std::string& sumBoxText,
-                                    PrintKind kind)
+std::vector<std::string> printLines(const std::vector<std::string>& cells, int n, PrintKind kind)
 {
     std::size_t width = 3;
-    for (const std::string& c : cells)
+    double all = 0;
+    for (const std::string& c : cells) {
         width = std::max(width, c.size());
-    const std::string sum = platform::numberText(platform::leadingNumber(sumBoxText));
+        all += platform::leadingNumber(c);
+    }
+    const std::string sum = platform::numberText(n > 0 ? all / n : 0);
     auto repeated = [&](char edge, char fill) {
         std::string line(1, edge);
         for (int c = 0; c < n; ++c)

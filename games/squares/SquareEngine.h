@@ -226,10 +226,11 @@ std::vector<DrawPoint> drawingOrder(const ValueTable& t, int n, int left, int to
 
 // The print text. `cells` holds row by row the n × n cell texts as the grid
 // shows them. The fields are as wide as the longest text (three at least),
-// so no separator is lost.
+// so no separator is lost. The heading gives the square's own total (all its
+// numbers over n), which differs from the sum asked for when no square of
+// that sum exists.
 enum class PrintKind { Preview, Solution, GridOnly };
-std::vector<std::string> printLines(const std::vector<std::string>& cells, int n, const std::string& sumBoxText,
-                                    PrintKind kind);
+std::vector<std::string> printLines(const std::vector<std::string>& cells, int n, PrintKind kind);
 
 // The 4x4 preset's answer: four numbers, each rounded half to even; a, b and
 // c at least 1, d at least 0, their sum at most 32767. nullopt: incorrect entry.

@@ -140,9 +140,9 @@ void DrawingView::mouseReleaseEvent(QMouseEvent*) { owner_->pictureClicked(); }
 
 // ---- print window ----
 
-PrintSolutionWindow::PrintSolutionWindow(const std::vector<std::string>& cells, int n, const QString& sumText,
-                                         const QString& pdfOutput, QWidget* parent)
-    : QDialog(parent), cells_(cells), n_(n), sumText_(sumText), pdf_(pdfOutput)
+PrintSolutionWindow::PrintSolutionWindow(const std::vector<std::string>& cells, int n, const QString& pdfOutput,
+                                         QWidget* parent)
+    : QDialog(parent), cells_(cells), n_(n), pdf_(pdfOutput)
 {
     setObjectName(QStringLiteral("PrintSolution"));
     setWindowTitle(kTitle);
@@ -167,7 +167,7 @@ PrintSolutionWindow::PrintSolutionWindow(const std::vector<std::string>& cells, 
 void PrintSolutionWindow::showEvent(QShowEvent* e)
 {
     QStringList lines;
-    for (const std::string& l : squares::printLines(cells_, n_, sumText_.toStdString(), squares::PrintKind::Preview))
+    for (const std::string& l : squares::printLines(cells_, n_, squares::PrintKind::Preview))
         lines << QString::fromStdString(l);
     preview_->setPlainText(lines.join(QStringLiteral("\n")));
     QDialog::showEvent(e);
@@ -187,7 +187,7 @@ void PrintSolutionWindow::printOut(squares::PrintKind kind)
     printer.setOrientation(platform::PrinterObject::Orientation::Landscape);
     printer.setFontName(QStringLiteral("courier new"));
     printer.setFontSize(8);
-    for (const std::string& l : squares::printLines(cells_, n_, sumText_.toStdString(), kind))
+    for (const std::string& l : squares::printLines(cells_, n_, kind))
         printer.print(QString::fromStdString(l));
     if (!printer.endDoc()) {
         platform::msgBox(printer.errorText(), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
@@ -1244,7 +1244,7 @@ void SumboxWindow::printSolution()
     for (int r = 1; r <= engine_.n; ++r)
         for (int c = 1; c <= engine_.n; ++c)
             cells.push_back(grid_->model().text(r, c).toStdString());
-    auto* w = new PrintSolutionWindow(cells, engine_.n, sumBox_->text(), pdfOutput_, this);
+    auto* w = new PrintSolutionWindow(cells, engine_.n, pdfOutput_, this);
     w->setWindowModality(Qt::ApplicationModal);
     printWindow_ = w;
     w->show();

@@ -54,8 +54,7 @@ private:
 // The print window: the preview of the square as text and two printouts.
 class PrintSolutionWindow : public QDialog {
 public:
-    PrintSolutionWindow(const std::vector<std::string>& cells, int n, const QString& sumText,
-                        const QString& pdfOutput, QWidget* parent);
+    PrintSolutionWindow(const std::vector<std::string>& cells, int n, const QString& pdfOutput, QWidget* parent);
     QPlainTextEdit* preview() const { return preview_; }
     void printOut(squares::PrintKind kind);
 
@@ -65,7 +64,6 @@ protected:
 private:
     std::vector<std::string> cells_;
     int n_;
-    QString sumText_;
     QString pdf_;
     QPlainTextEdit* preview_ = nullptr;
 };

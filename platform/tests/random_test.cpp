@@ -99,6 +99,47 @@ TEST(Random, ClockSeedKeepsTheLowByte)
     EXPECT_LE(r.state(), 0xFFFFFFu);
 }
 
+TEST(Random, ClockReseedsWithinOneTickFollowTheSequence)
+{
+    HeldClock clock(43200.25f);
+    Random reseeded(0x1234AB);
+    reseeded.seedFromClock();
+    Random plain(reseeded.state()); // where the first mixing left it
+    std::set<double> seen;
+    for (int i = 0; i < 2000; ++i) {
+        reseeded.seedFromClock();
+        const double v = reseeded.next();
+        ASSERT_EQ(v, plain.next()) << "draw " << i;
+        seen.insert(v);
+    }
+    EXPECT_EQ(seen.size(), 2000u);
+
+    // The first seed after the clock moves mixes as the runtime does.
+    Random moved(reseeded.state());
+    moved.seed(43200.75);
+    clock.set(43200.75f);
+    reseeded.seedFromClock();
+    EXPECT_EQ(reseeded.state(), moved.state());
+}
+
+TEST(Random, NewStateTakesTheClockAgain)
+{
+    HeldClock clock(100.5f);
+    Random a;
+    a.seedFromClock();
+    Random fresh;
+    fresh.seed(100.5);
+    EXPECT_EQ(a.state(), fresh.state());
+    // After setState or restart the same clock value mixes in once more.
+    a.setState(0x50000);
+    a.seedFromClock();
+    EXPECT_EQ(a.state(), fresh.state());
+    a.restart(-3);
+    const std::uint32_t restarted = a.state();
+    a.seedFromClock();
+    EXPECT_NE(a.state(), restarted);
+}
+
 TEST(Random, BelowAndBetweenStayInRangeAndReachEveryValue)
 {
     Random r;

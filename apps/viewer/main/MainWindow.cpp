@@ -50,6 +50,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <tuple>
 
 namespace viewer {
 
@@ -334,9 +335,18 @@ void MainWindow::buildSortMenus()
     treeTypeMenu = new QMenu("Tree type", this);
     addCommand(treeTypeMenu, "TreeTypeNamex", "Name tree", [&pane] { pane.setTreeType(0); })->setEnabled(false);
     addCommand(treeTypeMenu, "TreeTypeExtx", "Extension tree", [&pane] { pane.setTreeType(1); });
-    addCommand(treeTypeMenu, "TreeTypeDatex", "Date tree", [&pane] { pane.setTreeType(2); });
+    // The date and age trees by either file time.
+    for (const auto& [type, menuName, caption, entry] :
+         {std::tuple{2, "TreeTypeDatey", "Date tree", "TreeTypeDatex"}, {4, "TreeTypeAgey", "Age tree", "TreeTypeAgex"}}) {
+        QMenu* times = treeTypeMenu->addMenu(QString::fromLatin1(caption));
+        times->menuAction()->setObjectName(QString::fromLatin1(menuName));
+        for (int kind = 0; kind < 2; ++kind) {
+            const std::string name = std::string(entry) + std::to_string(kind);
+            addCommand(times, name.c_str(), kind == 0 ? "by Creation Date" : "by Lastupdated Date",
+                       [&pane, type, kind] { pane.setTreeType(type, kind); });
+        }
+    }
     addCommand(treeTypeMenu, "TreeTypeSizex", "Size tree", [&pane] { pane.setTreeType(3); });
-    addCommand(treeTypeMenu, "TreeTypeAgex", "Age tree", [&pane] { pane.setTreeType(4); });
 }
 
 // The filter button's menu (Filter).

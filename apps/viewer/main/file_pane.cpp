@@ -86,7 +86,7 @@ FilePane::FilePane(MainWindow& window) : w_(window)
 
     const auto pictures = art::imgDirTree2();
     treeTypeButton = makeButton(&w_, "SwapExtTree", "Tree display by file name", pictures[2].image);
-    sortButton = makeButton(&w_, "SortList", "Not sorted", pictures[23].image);
+    sortButton = makeButton(&w_, "SortList", "Sort files by Name, Extension or Size", pictures[23].image);
     QObject::connect(treeTypeButton, &QToolButton::clicked, &w_, [this] { w_.runMenu(w_.treeTypeMenu); });
     QObject::connect(sortButton, &QToolButton::clicked, &w_, [this] {
         sortButton->setDown(false);
@@ -163,15 +163,23 @@ void FilePane::sortBy(SortKind kind)
     list->setFocus();
 }
 
-void FilePane::setTreeType(int type)
+void FilePane::setTreeType(int type, int dateKind)
 {
     auto& s = w_.session().state;
     if (type < 0 || type > 4)
         return;
     s.FileTreeType = type;
+    if (dateKind == 0 || dateKind == 1)
+        treeDateKind_ = dateKind;
     w_.action("TreeTypeNamex")->setEnabled(type != 0);
     w_.action("TreeTypeExtx")->setEnabled(type != 1);
-    treeTypeButton->setToolTip(type == 0 ? "Tree display by file name" : "Tree display by group");
+    const bool creation = treeDateKind_ == 0;
+    const char* tip = type == 0   ? "Tree display by file name"
+                      : type == 1 ? "Tree display by file extension"
+                      : type == 2 ? (creation ? "Tree display by file Creation Date" : "Tree display by file Last Update Date")
+                      : type == 4 ? (creation ? "Tree display by file Creation Age" : "Tree display by file Last Update Age")
+                                  : "Tree display by file size";
+    treeTypeButton->setToolTip(tip);
     if (nodes.count() == 0 || showsNoFiles())
         return;
     TriggerTreeFromBackup();
@@ -512,6 +520,7 @@ void FilePane::TriggerTreeFromBackup()
     in.backup = l.File1Backup;
     in.currentFolder = w_.currentFolder();
     in.type = static_cast<FileTreeType>(s.FileTreeType);
+    in.dateKind = treeDateKind_;
     in.extensionNames = s.Options.ExtensionNames == 1;
     in.direction = sortDirs_.grouped == "D" ? 'D' : 'A';
     const QDate today = QDate::currentDate();

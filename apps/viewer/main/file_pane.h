@@ -52,8 +52,10 @@ public:
     void freeze(bool on);
     void RebuildFileTree();
     void TriggerTreeFromBackup();
-    // The tree type command (0 name, 1 extension, 2 date, 3 size, 4 age).
-    void setTreeType(int type);
+    // The tree type command (0 name, 1 extension, 2 date, 3 size, 4 age);
+    // the date and age trees by `dateKind` (0 creation, 1 last update),
+    // else by the time chosen last.
+    void setTreeType(int type, int dateKind = -1);
     void sortBy(SortKind kind);
     void expandAll();
     void collapseAll();
@@ -68,6 +70,7 @@ public:
     void hold(bool on) { held_ = on; }
 
 private:
+    int treeDateKind_ = 1; // the file time of the date and age trees: 0 creation, 1 last update
     // The steps of a click on a node.
     bool openTreeMenu(int node);
     bool chooseCommand(int node);

@@ -400,9 +400,17 @@ void ConquerWindow::command(F&& f)
             playSound("Cnqerr2.wav");
         return;
     }
-    auto hold = busy_.hold();
-    f();
-    showState();
+    {
+        auto hold = busy_.hold();
+        f();
+        showState();
+    }
+    // New pressed while the finished game was announced: asked now that
+    // the move that finished it has returned.
+    if (newAfterGame_) {
+        newAfterGame_ = false;
+        commandReleased(QStringLiteral("New"), 0, 0);
+    }
 }
 
 // ---- start-up -------------------------------------------------------------------
@@ -509,13 +517,12 @@ void ConquerWindow::runOptions()
     OptionsWindow::Host host;
     host.loadMap = [this](const std::string& map) { return loadMap(map); };
     host.loadSavedHead = [this](const SavedGameHead& head) {
-        QString why;
-        const QImage picture = readMapPicture(platform::currentFolder(), head.map.head.picture, why);
-        if (picture.isNull()) {
-            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), why));
+        const MapPicture picture = readMapPicture(platform::currentFolder(), head.map.head.picture);
+        if (picture.image.isNull()) {
+            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), picture));
             return false;
         }
-        picture_ = picture.convertToFormat(QImage::Format_RGB32);
+        picture_ = picture.image.convertToFormat(QImage::Format_RGB32);
         painted_ = picture_;
         applySavedGameHead(*game_, head, platform::twipsToPixels(head.map.twipsX),
                            platform::twipsToPixels(head.map.twipsY));
@@ -835,6 +842,13 @@ void ConquerWindow::commandReleased(const QString& name, int, int shift)
                 loadSavedGameFile(saved);
         });
     } else if (name == QLatin1String("New")) {
+        if (busy_.busy() && game_->endingGame()) {
+            // The game is over: New ends its announcement and asks next.
+            newAfterGame_ = true;
+            game_->endWithoutNextGame();
+            pacer_.finish();
+            return;
+        }
         command([this] {
             if (game_->askYesNo("Start a new game (Y/N) ?")) {
                 clearLog();

@@ -130,6 +130,7 @@ private:
 
     platform::Pacer pacer_;
     platform::BusyGuard busy_;
+    bool newAfterGame_ = false; // New was pressed while a finished game was announced
     platform::Random& random_;
     std::unique_ptr<Game> game_;
     QImage picture_, painted_;

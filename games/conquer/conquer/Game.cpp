@@ -760,15 +760,27 @@ void Game::updateCounts()
     s_.pauseLimit = kPauseForever;
     if (s_.playerTypes[w] != "C")
         sound("Cnqwon.wav");
+    endingGame_ = true;
+    skipNextGame_ = false;
     promptAndWait(-1, 1, text);
-    if (halted_) {
+    if (halted_ || skipNextGame_) {
+        endingGame_ = skipNextGame_ = false;
         s_.gameOver = 1;
         return;
     }
     log_.clear();
     view_.clearLog();
     startGame();
+    endingGame_ = false;
     s_.gameOver = 1;
+}
+
+void Game::endWithoutNextGame()
+{
+    if (!endingGame_)
+        return;
+    skipNextGame_ = true;
+    answer();
 }
 
 // ---- game start -------------------------------------------------------------

@@ -86,6 +86,12 @@ public:
 
     // A question answered by "Y" (the key released while it waited).
     bool askYesNo(const std::string& question);
+    // While a finished game is announced and the next one set up.
+    bool endingGame() const { return endingGame_; }
+    // New during the announcement of a finished game: the announcement is
+    // answered and the next game is not set up, so the window can ask
+    // about a new one once the finishing move has returned.
+    void endWithoutNextGame();
     // The user answered a pause: a click on the message bar, Space, Y or N.
     void answer();
     void keyReleased(char key);
@@ -208,6 +214,8 @@ private:
     std::function<int(int)> randomSource_;
     bool halted_ = false;
     bool pendingEndTurn_ = false;
+    bool endingGame_ = false;
+    bool skipNextGame_ = false;
     int depth_ = 0;                    // nesting of public calls; the outermost drains
     std::string workText_;
     std::string tradeText_;

@@ -34,6 +34,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace conquer {
@@ -59,28 +60,58 @@ constexpr const char* kHelpFile = "Zodivud.txt";
 
 } // namespace
 
-QImage readMapPicture(const std::filesystem::path& folder, const std::string& picture, QString& why)
+namespace {
+
+// A picture named by a user's map file is only read, and only when it is a
+// plain file that is no program.
+bool readablePicture(const std::filesystem::path& path)
 {
-    why.clear();
-    const std::string base = safeBaseName(picture);
-    if (base.empty())
-        return {};
-    auto path = platform::findFile(folder, base);
-    if (!platform::fileExists(path))
-        path = platform::findFile(platform::programFolder(), base);
-    if (!platform::fileExists(path))
-        return {};
-    QImageReader reader(qs(path.string()));
-    QImage image = reader.read();
-    if (image.isNull())
-        why = reader.errorString();
-    return image;
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (ec || !std::filesystem::is_regular_file(status))
+        return false;
+    using std::filesystem::perms;
+    return (status.permissions() & (perms::owner_exec | perms::group_exec | perms::others_exec)) == perms::none;
 }
 
-QString mapPictureMessage(const std::string& picture, const QString& where, const QString& why)
+} // namespace
+
+MapPicture readMapPicture(const std::filesystem::path& folder, const std::string& picture)
 {
-    return why.isEmpty() ? QStringLiteral("Map Layout %1 in %2 does not exist").arg(qs(picture), where)
-                         : QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(qs(picture), where, why);
+    MapPicture out;
+    const std::string base = safeBaseName(picture);
+    if (base.empty())
+        return out;
+    const std::filesystem::path places[] = {platform::resolvePath(folder, platform::trim(picture)),
+                                            platform::findFile(folder, base),
+                                            platform::findFile(platform::programFolder(), base)};
+    for (const auto& place : places) {
+        if (std::find(out.tried.begin(), out.tried.end(), place) != out.tried.end())
+            continue;
+        out.tried.push_back(place);
+        if (!readablePicture(place))
+            continue;
+        QImageReader reader(qs(place.string()));
+        out.image = reader.read();
+        if (out.image.isNull())
+            out.why = reader.errorString();
+        return out;
+    }
+    return out;
+}
+
+QString mapPictureMessage(const std::string& picture, const QString& where, const MapPicture& read)
+{
+    if (!read.why.isEmpty())
+        return QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(qs(picture), where, read.why);
+    QString message = QStringLiteral("Map Layout %1 in %2 does not exist").arg(qs(picture), where);
+    if (!read.tried.empty()) {
+        QStringList places;
+        for (const auto& place : read.tried)
+            places << qs(place.string());
+        message += QStringLiteral(" (looked for it at %1)").arg(places.join(QStringLiteral(", ")));
+    }
+    return message;
 }
 
 MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
@@ -99,10 +130,10 @@ MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
         m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(qs(name));
         return m;
     }
-    QString why;
-    m.picture = readMapPicture(path.parent_path(), m.layout->head.picture, why);
+    MapPicture picture = readMapPicture(path.parent_path(), m.layout->head.picture);
+    m.picture = std::move(picture.image);
     if (m.picture.isNull())
-        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + qs(name), why);
+        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + qs(name), picture);
     return m;
 }
 
@@ -262,8 +293,11 @@ void OptionsWindow::buildPlayersPage()
     mapFrame_ = new QGroupBox(players);
     auto* mf = new QVBoxLayout(mapFrame_);
     picture3_ = new QLabel(mapFrame_);
+    picture3_->setObjectName(QStringLiteral("Picture3"));
     picture3_->setFixedSize(240, 160);
     picture3_->setScaledContents(true);
+    picture3_->setWordWrap(true);
+    picture3_->setAlignment(Qt::AlignCenter);
     mf->addWidget(picture3_);
     pl->addWidget(mapFrame_, 0, 1);
     pl->addWidget(helpFrame(0, QStringLiteral("Help"), players), 1, 1);
@@ -387,6 +421,8 @@ void OptionsWindow::buildMapPage()
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setFixedSize(520, 350);
     picture2_->setScaledContents(true);
+    picture2_->setWordWrap(true);
+    picture2_->setAlignment(Qt::AlignCenter);
     ml->addWidget(picture2_, 0, 0, 1, 2);
     for (int k : {8, 9, 12, 10, 11}) {
         auto* l = new QLabel(mapPage);
@@ -739,12 +775,19 @@ void OptionsWindow::showMapSummary()
     // The whole file is read, so one cut short shows as unreadable here and
     // not first at Begin Game.
     const MapRead read = readWholeMap(path, s_.mapFile);
+    // Where no picture can be shown, the preview says why.
+    if (read.picture.isNull() || !read.problem.isEmpty()) {
+        QString why = read.problem;
+        why.replace(QLatin1Char('/'), QStringLiteral("/\u200B")); // long paths may wrap
+        for (QLabel* preview : {picture2_, picture3_}) {
+            preview->clear();
+            preview->setText(why);
+        }
+    }
     if (!read.layout) {
         labels_[8]->setText(QStringLiteral("The map layout file cannot be read"));
         for (int k : {9, 10, 11, 12})
             labels_[static_cast<std::size_t>(k)]->clear();
-        picture2_->clear();
-        picture3_->clear();
         return;
     }
     const LayoutHead& head = read.layout->head;
@@ -753,6 +796,8 @@ void OptionsWindow::showMapSummary()
     labels_[10]->setText(qs("Number of Areas: " + platform::numberText(head.areaCount)));
     labels_[11]->setText(qs("Number of Regions: " + platform::numberText(head.regionCount)));
     labels_[12]->setText(qs("Layout File: " + head.picture));
+    if (!read.problem.isEmpty())
+        return;
     const QPixmap pixmap = QPixmap::fromImage(read.picture);
     picture2_->setPixmap(pixmap);
     picture3_->setPixmap(pixmap);

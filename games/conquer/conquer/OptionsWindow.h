@@ -130,13 +130,21 @@ private:
     bool built_ = false;            // the rules run once every control exists
 };
 
-// The map picture `picture` (a name a layout file gives) in `folder`, else in
-// the program folder. A null image when there is none to show; `why` is then
-// empty when no such file is there, else why it cannot be read.
-QImage readMapPicture(const std::filesystem::path& folder, const std::string& picture, QString& why);
+// The map picture `picture` that a layout file names, looked for where the
+// name leads from `folder` (a path of the user's own file: read only, never a
+// program), then by its base name in `folder`, then in the program folder.
+// `image` is null when there is none to show; `why` is then empty when no
+// such file is there, else why it cannot be read. `tried` lists the places
+// looked at, in order.
+struct MapPicture {
+    QImage image;
+    QString why;
+    std::vector<std::filesystem::path> tried;
+};
+MapPicture readMapPicture(const std::filesystem::path& folder, const std::string& picture);
 // What to say when readMapPicture gave none: "Map Layout <picture> in <where>
-// does not exist", or "... cannot be read (<why>)".
-QString mapPictureMessage(const std::string& picture, const QString& where, const QString& why);
+// does not exist (looked for it at <places>)", or "... cannot be read (<why>)".
+QString mapPictureMessage(const std::string& picture, const QString& where, const MapPicture& read);
 
 // A map layout file read whole, with its picture. `problem` is the message
 // when it cannot be played on (unreadable or cut short, too few areas, its

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -161,12 +162,88 @@ TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
     // two words, each used once, no fill exists.
     e.words().setWords({"AAAAA", "BBBBB"});
     setRows(e, {".....", ".#.#.", ".....", ".#.#.", "....."});
+    double seconds = 0;
+    e.clockSeconds = [&] { return seconds += 5; }; // five seconds between looks at the clock
     EXPECT_EQ(e.solve(0), SolveEnd::Aborted);
     EXPECT_EQ(v.tryQuestions, 1);
     EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
     for (const auto& m : v.messages)
         EXPECT_NE(m, "Solution completed");
     EXPECT_TRUE(e.anyOpenCellEmpty());
+}
+
+// An engine with its scripted view on `rows`, filled from `words`; a fill
+// is halted at the view's `haltAfterPolls`-th poll.
+struct Fill {
+    Engine e;
+    ScriptView v;
+    Fill(const std::vector<std::string>& words, const std::vector<std::string>& rows, int haltAfterPolls)
+    {
+        platform::rng().setState(0x11);
+        v.engine = &e;
+        v.haltAfterPolls = haltAfterPolls;
+        e.setView(&v);
+        e.clockSeeding = false;
+        e.words().setWords(words);
+        setRows(e, rows);
+    }
+};
+
+// The try-count question waits until the fill has run five seconds: a
+// clock standing still lets the count pass without a question.
+TEST(Solver, TheTryQuestionComesOnlyAfterFiveSecondsOfFilling)
+{
+    struct Case { double step; int questions; };
+    constexpr Case kCases[] = {{0.0, 0}, {0.001, 0}, {5.0, 1}};
+    for (const Case& c : kCases) {
+        auto f = std::make_unique<Fill>(std::vector<std::string>{"AAAAA", "BBBBB"},
+                                        std::vector<std::string>{".....", ".#.#.", ".....", ".#.#.", "....."}, 400);
+        double seconds = 0;
+        int looks = 0;
+        f->e.clockSeconds = [&] {
+            ++looks;
+            return seconds += c.step;
+        };
+        const SolveEnd end = f->e.solve(0);
+        EXPECT_EQ(f->v.tryQuestions, c.questions) << c.step;
+        EXPECT_EQ(end, c.questions ? SolveEnd::Aborted : SolveEnd::Halted) << c.step;
+        EXPECT_GE(looks, 2) << c.step; // the start, and the count reached
+    }
+}
+
+// A layout that no fill from the list can meet is named before any filling.
+TEST(Solver, AnUnfillableLayoutIsNamedAtOnce)
+{
+    struct Case {
+        std::vector<std::string> words;
+        const char* slot; // empty: any across slot
+    };
+    const std::string start = "The layout cannot be filled from this word list: no word fits ";
+    // Three across slots of five letters over five down slots of three.
+    const std::vector<std::string> rows = {".....", ".....", ".....", "#####", "#####"};
+    const Case cases[] = {
+        // No word of three letters at all.
+        {{"ABCDE", "FGHIJ", "KLMNO"}, "1D (\?\?\?)."},
+        // Words of both lengths, but no letter of one meets a letter of the other.
+        {{"ABCDE", "BCDEA", "CDEAB", "XYZ", "ZYX", "YXZ", "XXY"}, "1A (\?\?\?\?\?)."},
+        // Every slot has words that fit it alone, but no three rows of
+        // shifted ABCDE give columns of three letters running on: found by
+        // following the crossings through, not by one crossing alone.
+        {{"ABCDE", "BCDEA", "ABC", "BCD", "CDE", "DEA", "EAB"}, ""},
+    };
+    for (const Case& c : cases) {
+        auto f = std::make_unique<Fill>(c.words, rows, 50);
+        EXPECT_EQ(f->e.solve(0), SolveEnd::Aborted) << c.slot;
+        ASSERT_FALSE(f->v.messages.empty());
+        const std::string& said = f->v.messages.back();
+        EXPECT_EQ(said.substr(0, start.size()), start) << said;
+        if (*c.slot)
+            EXPECT_EQ(said, start + c.slot);
+        else
+            EXPECT_EQ(said.substr(said.size() - 10), "A (\?\?\?\?\?).") << said;
+        EXPECT_EQ(f->v.tryQuestions, 0);
+        EXPECT_LT(f->v.polls, 50);
+    }
 }
 
 TEST(Solver, ResumeOnAnEmptyGridFillsInsteadOfClaimingSuccess)

@@ -196,6 +196,9 @@ TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
     f.load("slow.gdp");
     f.dialogs().answerMessage(platform::MsgResult::Retry);
     f.dialogs().answerMessage(platform::MsgResult::Abort);
+    // Five seconds pass between looks at the clock: the count alone decides.
+    double seconds = 0;
+    f.w.engine().clockSeconds = [&] { return seconds += 5; };
     f.w.solutionMenu()->actions().at(0)->trigger();
     std::vector<platform::ScriptedDialogs::Asked> questions;
     for (const auto& asked : f.dialogs().asked())

@@ -11,12 +11,11 @@ namespace {
 
 // Channels from {0, 128, 255}: any two different colours of this set xor to
 // at least 127 in some channel, so no two tiles read as alike.
-constexpr QRgb kTileColours[25] = {
+constexpr QRgb kTileColours[20] = {
     0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, //
     0x00FFFF, 0xFF8000, 0x80FF00, 0x0080FF, 0x8000FF, //
     0xFF0080, 0x00FF80, 0x808000, 0x800080, 0x008080, //
     0xFF8080, 0x80FF80, 0x8080FF, 0x800000, 0x008000, //
-    0x000080, 0xFFFF80, 0xFF80FF, 0x80FFFF, 0x808080,
 };
 
 } // namespace
@@ -27,18 +26,21 @@ QImage drawDefaultPicture(int size)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const double cell = size / 5.0;
-    for (int k = 0; k < 25; ++k)
+    img.fill(QColor::fromRgb(kBlankTileColour));
+    for (int k = 0; k < 20; ++k)
         p.fillRect(QRectF((k % 5) * cell, (k / 5) * cell, cell, cell), QColor::fromRgb(kTileColours[k]));
-    // Thin rings about the centre and two diagonals: lines that cross tile
-    // edges, so a player sees which tiles meet.
-    const QPointF centre(size / 2.0, size / 2.0);
+    // Thin rings about the centre of the tiles and their two diagonals:
+    // lines that cross tile edges, so a player sees which tiles meet.
+    const QRectF tiles(0, 0, size, 4 * cell);
+    p.setClipRect(tiles);
+    const QPointF centre = tiles.center();
     for (int r = 1; r <= 7; ++r) {
         p.setPen(QPen(r % 2 ? QColor(255, 255, 255, 150) : QColor(0, 0, 0, 130), size / 120.0));
         p.drawEllipse(centre, r * size / 15.0, r * size / 15.0);
     }
     p.setPen(QPen(QColor(0, 0, 0, 110), size / 160.0));
-    p.drawLine(QPointF(0, 0), QPointF(size, size));
-    p.drawLine(QPointF(size, 0), QPointF(0, size));
+    p.drawLine(tiles.topLeft(), tiles.bottomRight());
+    p.drawLine(tiles.topRight(), tiles.bottomLeft());
     p.end();
     return img;
 }

@@ -7,9 +7,14 @@
 
 namespace spinnel {
 
-// The default picture, `size` pixels square: twenty tiles of clearly
-// different colours under rings that run across the whole board, so the
-// tiles can be told apart and fitted together.
+// The colour of the five blank tiles, which show no picture.
+inline constexpr QRgb kBlankTileColour = 0xC0C0C0;
+
+// The default picture, `size` pixels square, as the board cuts a picture:
+// five rows of five cells of which the top four hold the twenty picture
+// tiles, in clearly different colours under rings centred on them, so the
+// tiles can be told apart and fitted together. The bottom row, where the
+// blanks stand, is the blank colour: no part of the picture is lost there.
 QImage drawDefaultPicture(int size = 480);
 
 // 32 x 32 hand pointing 0 left, 1 down, 2 right, 3 up.

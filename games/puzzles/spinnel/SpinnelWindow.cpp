@@ -41,7 +41,7 @@ constexpr int kCell = 48;                 // 720 twips
 constexpr int kBoardLeft = 3, kBoardTop = 3;
 constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
 constexpr int kHeight = 300;              // 4500 twips
-const QColor kBlank(192, 192, 192);
+const QColor kBlank = QColor::fromRgb(kBlankTileColour);
 // The replay's pause grows as the cube of the bar's value; each unit of
 // that cube is 4 microseconds, about one idle pass of the event loop, so the
 // default 50 waits half a second a move and the top of the bar 32 s.

@@ -135,9 +135,11 @@ void SumWindow::buildControls()
     buildOperatorButtons();
     buildResultLines();
 
-    // The panel last, so that it stands in front of the boxes once shown.
+    // The panel last, so that it stands in front of the boxes once shown;
+    // at its size it ends left of the command buttons and the operators
+    // (which start at 4,020 twips), so every control stays whole beside it.
     score1_ = new Score(this);
-    score1_->setGeometry(twipsRect(840, 1080, 3525, 1845));
+    score1_->setGeometry(twipsRect(450, 1080, 3525, 1845));
     score1_->hide();
 }
 

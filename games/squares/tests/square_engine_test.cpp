@@ -1,4 +1,6 @@
 #include "games/squares/SquareEngine.h"
+#include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -691,14 +693,14 @@ TEST(PrintText, ThreeSquareSolutionAndGrid)
         m + "ALL NUMBERS IN A COLUMN, ROW AND ACROSS TWO DIAGONALS ADD TO 15",
         m + "+---+---+---+  ", m + "|  8|  1|  6|  ", m + "|---|---|---|  ", m + "|  3|  5|  7|  ",
         m + "|---|---|---|  ", m + "|  4|  9|  2|  ", m + "+---+---+---+  "};
-    EXPECT_EQ(printLines(cells, 3, "15", PrintKind::Solution), want);
-    const auto grid = printLines(cells, 3, "15", PrintKind::GridOnly);
+    EXPECT_EQ(printLines(cells, 3, PrintKind::Solution), want);
+    const auto grid = printLines(cells, 3, PrintKind::GridOnly);
     EXPECT_EQ(grid[0], m + "ALL NUMBERS IN A COLUMN, ROW AND ACROSS TWO DIAGONALS MUST ADD TO 15");
     EXPECT_EQ(grid[2], m + "|  8|   |  6|  ");
     EXPECT_EQ(grid[4], m + "|   |   |   |  ");
     EXPECT_EQ(grid[6], m + "|  4|   |  2|  ");
-    const auto preview = printLines(cells, 3, "abc", PrintKind::Preview);
-    EXPECT_EQ(preview[0], " ALL NUMBERS IN A COLUMN, ROW AND ACROSS TWO DIAGONALS ADD TO 0");
+    const auto preview = printLines(cells, 3, PrintKind::Preview);
+    EXPECT_EQ(preview[0], " ALL NUMBERS IN A COLUMN, ROW AND ACROSS TWO DIAGONALS ADD TO 15");
     EXPECT_EQ(preview[1], " |---|---|---|  ");
     EXPECT_EQ(preview.size(), 8u);
 }
@@ -706,7 +708,7 @@ TEST(PrintText, ThreeSquareSolutionAndGrid)
 TEST(PrintText, WideValuesKeepTheirSeparatorsAndStayCentred)
 {
     const std::vector<std::string> cells = {"12345", "1", "", "7"};
-    const auto lines = printLines(cells, 2, "99999", PrintKind::Solution);
+    const auto lines = printLines(cells, 2, PrintKind::Solution);
     const std::string m((128 - 12) / 2, ' ');
     EXPECT_EQ(lines[1], m + "+-----+-----+  ");
     EXPECT_EQ(lines[2], m + "|12345|    1|  ");
@@ -716,6 +718,21 @@ TEST(PrintText, WideValuesKeepTheirSeparatorsAndStayCentred)
 TEST(PrintText, ThirtyByThirtyFitsTheLine)
 {
     const std::vector<std::string> cells(900, "900");
-    const auto lines = printLines(cells, 30, "13515", PrintKind::Solution);
+    const auto lines = printLines(cells, 30, PrintKind::Solution);
     EXPECT_EQ(lines[1].size(), 4u + 123u);
+}
+
+// Random sizes and sums reseed from the clock before each draw; within one
+// clock tick they must still follow the generator, not a short cycle.
+TEST(RandomSizes, DrawsWithinOneClockTickDoNotCycle)
+{
+    platform::HeldClock clock(41000.5f);
+    platform::Random random(0x50000);
+    std::vector<std::pair<int, Value>> drawn;
+    for (int i = 0; i < 2000; ++i) {
+        const RandomSize r = randomSize(random, 0, 0, Mode::Variable, true);
+        drawn.emplace_back(r.size, r.sum);
+    }
+    EXPECT_EQ(support::shortestPeriod(drawn), 0);
+    EXPECT_GT(support::distinctCount(drawn), 256u); // more than one tick of 256 states could give
 }

@@ -199,7 +199,7 @@ TEST(SumboxWindow, AutoIsDisabledNotHiddenWhileTriesRun)
 TEST(SumboxWindow, SizeThreeWithASumNotDivisibleByThree)
 {
     struct Case { const char* sum; long long total; };
-    constexpr Case kCases[] = {{"16", 15}, {"100", 99}};
+    constexpr Case kCases[] = {{"16", 15}, {"17", 15}, {"100", 99}};
     for (const Case& c : kCases) {
         Fixture f;
         f.env.dialogs().clear();
@@ -212,6 +212,14 @@ TEST(SumboxWindow, SizeThreeWithASumNotDivisibleByThree)
             << c.sum;
         EXPECT_TRUE(f.w.grid()->isVisible()) << c.sum;
         EXPECT_TRUE(f.gridMagic(c.total)) << c.sum;
+        // The printout states the total the square has, not the one asked for.
+        f.w.printSolution();
+        auto* pw = dynamic_cast<PrintSolutionWindow*>(f.w.printWindow());
+        ASSERT_NE(pw, nullptr);
+        const QString heading = pw->preview()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        EXPECT_EQ(heading, QStringLiteral(" ALL NUMBERS IN A COLUMN, ROW AND ACROSS TWO DIAGONALS ADD TO %1").arg(c.total))
+            << c.sum;
+        pw->close();
     }
 }
 

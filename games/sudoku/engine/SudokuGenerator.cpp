@@ -171,8 +171,8 @@ void SudokuEngine::placeBlanks()
 
     const int placed = blankCount();
     if (placed < asked) {
-        controls_.CreateNote = "Only" + num(placed) + " of the" + num(asked) +
-                               " blanks asked for keep the puzzle to one solution";
+        controls_.CreateNote = std::to_string(placed) + " blanks, not " + std::to_string(asked) +
+                               ": any more would give the puzzle a second solution";
     }
     colourGivenCells();
     controls_.NextStepCommand = false;

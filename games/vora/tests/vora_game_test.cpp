@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,10 @@ TEST(VoraDice, ThrowAvoidsTheMostFrequentFaceAndForfeitsThreeSixes)
 
 TEST(VoraDice, ProductionDrawsAreUniformAndSixesDoNotRepeat)
 {
+    // Every throw reseeds from the clock; held within one tick, the throws
+    // must still follow the generator rather than a short cycle.
+    platform::HeldClock clock(30000.125f);
+    platform::rng().setState(0x50000);
     Game g;
     std::array<int, 7> seen{};
     int sixes = 0, sixAfterSix = 0, previous = 0;
@@ -237,6 +242,10 @@ TEST(VoraDice, ProductionDrawsAreUniformAndSixesDoNotRepeat)
     // The draws of one second are not one draw repeated: after a six comes a
     // six about one time in six, not every time.
     EXPECT_LT(sixAfterSix, sixes / 3);
+    std::vector<int> throws;
+    for (int i = 0; i < 3000; ++i)
+        throws.push_back(g.drawDie());
+    EXPECT_EQ(support::shortestPeriod(throws), 0);
 }
 
 TEST(VoraSavedGame, RoundTripKeepsABlock)

@@ -630,6 +630,23 @@ TEST_F(Viewer, GroupedTreesAndTheirSizeTable)
         EXPECT_EQ(g.front(), '.') << g;
     EXPECT_EQ(w->fileTypeCaption(), " 4 [ALL] files");
     EXPECT_FALSE(w->action("TreeTypeExtx")->isEnabled());
+    EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), "Tree display by file extension");
+
+    // The date and age trees by either file time; the button names the one shown.
+    struct Case { const char* entry; int type; const char* tip; };
+    constexpr Case kTimes[] = {{"TreeTypeDatex0", 2, "Tree display by file Creation Date"},
+                               {"TreeTypeDatex1", 2, "Tree display by file Last Update Date"},
+                               {"TreeTypeAgex0", 4, "Tree display by file Creation Age"},
+                               {"TreeTypeAgex1", 4, "Tree display by file Last Update Age"}};
+    for (const Case& c : kTimes) {
+        menuChoices.push_back(c.entry);
+        w->filePane().treeTypeButton->click();
+        EXPECT_EQ(session.state.FileTreeType, c.type) << c.entry;
+        EXPECT_EQ(w->filePane().treeTypeButton->toolTip(), c.tip) << c.entry;
+        EXPECT_FALSE(t.childIndexes(1).empty()) << c.entry;
+    }
+    menuChoices.push_back("TreeTypeExtx");
+    w->filePane().treeTypeButton->click();
 
     // The size table of the grouped root goes to the view window's grid.
     menuChoices.push_back("Sizex");

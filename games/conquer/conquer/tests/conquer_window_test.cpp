@@ -7,12 +7,14 @@
 #include "games/conquer/conquer/OptionsWindow.h"
 #include "games/conquer/conquer/Profile.h"
 #include "games/conquer/conquer/SavedGame.h"
+#include "games/conquer/map/MapLayoutFile.h"
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -104,6 +106,30 @@ protected:
             if (s().areaOwner[static_cast<std::size_t>(a)] == player && s().areaArmies[static_cast<std::size_t>(a)] >= minArmies)
                 return a;
         return 0;
+    }
+
+    // Player#2 down to one area next to a strong area of Player#1, which
+    // attacks it with dice that win; gives the last area, whose right-click
+    // makes the winning attack.
+    int lastAttackReady()
+    {
+        int last = 0, from = 0;
+        for (int a = 1; a <= s().areaCount && !from; ++a)
+            for (int n : window_->game().neighbours(a))
+                if (!from) {
+                    last = a;
+                    from = n;
+                }
+        for (int a = 1; a <= s().areaCount; ++a) {
+            s().areaOwner[static_cast<std::size_t>(a)] = a == last ? 1 : 0;
+            s().areaArmies[static_cast<std::size_t>(a)] = a == last ? 1 : 9;
+        }
+        s().armiesToAdd[0] = 0;
+        s().attackEnabled = true;
+        press("Attack");
+        window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+        clickArea(from);
+        return last;
     }
 
     platform::RecordingSoundPlayer sounds_;
@@ -292,6 +318,90 @@ TEST_F(ConquerWindowTest, ATruncatedMapIsRefusedWhenChosen)
     EXPECT_EQ(summary, "The map layout file cannot be read");
 }
 
+// A map made elsewhere names its picture by its whole path; Load New Map finds
+// it there, and where it is gone says where it looked.
+TEST_F(ConquerWindowTest, AMapNamingItsPictureByAFullPathOpens)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    fs::create_directories(dir / "maps");
+    fs::create_directories(dir / "pictures");
+    const fs::path picture = dir / "pictures" / "map12.png";
+    fs::copy_file(dir / "DEFAULT.png", picture);
+    const auto bytes = platform::readBytes(dir / "DEFAULT.cma");
+    ASSERT_TRUE(bytes);
+    auto read = readMapLayout(*bytes);
+    ASSERT_TRUE(read) << read.error;
+    read.value->map.picture = picture.string();
+    const LayoutText written = writeMapLayout(read.value->map);
+    ASSERT_TRUE(written.ok) << written.error;
+    const fs::path map = dir / "maps" / "twelve.cma";
+    ASSERT_TRUE(platform::writeAtomic(map, layoutBytes(written.lines)));
+
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    std::string chosen, afterRemoval;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        env_.dialogs().clear();
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        chosen = s().mapFile;
+        shown = !options->findChild<QLabel*>(QStringLiteral("Picture2"))->pixmap().isNull();
+        fs::remove(picture);
+        env_.dialogs().answerFile(QString::fromStdString(map.string()));
+        testsupport::click(options->button(QStringLiteral("LoadNewMap")));
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    EXPECT_EQ(chosen, map.string());
+    EXPECT_TRUE(shown);
+    const QStringList texts = env_.dialogs().messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    const QString expected = QString::fromStdString("Map Layout " + picture.string() + " in File " + map.string() +
+                                                    " does not exist (looked for it at " + picture.string() + ", " +
+                                                    (dir / "maps" / "map12.png").string() + ", " +
+                                                    (dir / "map12.png").string() + ")");
+    EXPECT_EQ(texts[0], expected);
+}
+
+// Where the options window can show no map picture, its preview says why.
+TEST_F(ConquerWindowTest, ThePreviewSaysWhyNoPictureIsShown)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    platform::writeAtomic(dir / "DEFAULT.png", testsupport::garbageBytes(3000));
+    const auto lines = platform::readLines(dir / "DEFAULT.cma");
+    ASSERT_TRUE(lines);
+    platform::writeLines(dir / "CUT.cma", std::vector<std::string>(lines->begin(), lines->begin() + 12));
+    struct Case { const char* map; const char* starts; };
+    constexpr Case kCases[] = {{"DEFAULT.cma", "Map Layout DEFAULT.png in File DEFAULT.cma cannot be read ("},
+                               {"CUT.cma", "Map layout file CUT.cma cannot be read: "}};
+    for (const Case& c : kCases) {
+        platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "DEFAULT.cpr", c.map});
+        window_ = std::make_unique<ConquerWindow>();
+        window_->show();
+        QStringList previews;
+        QTimer::singleShot(0, [&] {
+            OptionsWindow* options = window_->optionsWindow();
+            ASSERT_NE(options, nullptr);
+            for (const char* name : {"Picture2", "Picture3"}) {
+                const auto* label = options->findChild<QLabel*>(QString::fromLatin1(name));
+                EXPECT_TRUE(label->pixmap().isNull()) << name;
+                previews << label->text().remove(QChar(0x200B));
+            }
+            options->action(QStringLiteral("Exit"))->trigger();
+        });
+        window_->startUp();
+        ASSERT_EQ(previews.size(), 2) << c.map;
+        for (const QString& text : previews)
+            EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.starts))) << text.toStdString();
+        window_.reset();
+    }
+}
+
 TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoComputerTurns)
 {
     writeProfile();
@@ -382,23 +492,7 @@ TEST_F(ConquerWindowTest, TheLastAttackWinsAndTheWinIsAnnounced)
     writeProfile({"H", "C"});
     start();
     ASSERT_EQ(s().playerOnMove, 0);
-    // Player#2 is down to one area, next to a strong area of Player#1.
-    int last = 0, from = 0;
-    for (int a = 1; a <= s().areaCount && !from; ++a)
-        for (int n : window_->game().neighbours(a))
-            if (!from) {
-                last = a;
-                from = n;
-            }
-    for (int a = 1; a <= s().areaCount; ++a) {
-        s().areaOwner[static_cast<std::size_t>(a)] = a == last ? 1 : 0;
-        s().areaArmies[static_cast<std::size_t>(a)] = a == last ? 1 : 9;
-    }
-    s().armiesToAdd[0] = 0;
-    s().attackEnabled = true;
-    press("Attack");
-    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
-    clickArea(from);
+    const int last = lastAttackReady();
     QString announced;
     QTimer::singleShot(0, [&] {
         announced = window_->turnLabel(1)->text() + "|" + window_->messageLabel()->text();
@@ -415,6 +509,54 @@ TEST_F(ConquerWindowTest, TheLastAttackWinsAndTheWinIsAnnounced)
     for (int a = 1; a <= s().areaCount; ++a)
         second += s().areaOwner[static_cast<std::size_t>(a)] == 1;
     EXPECT_EQ(second, 18);
+}
+
+// New pressed while a finished game is announced asks for the next game at
+// once (it was refused without a word), and Yes opens the options for it.
+TEST_F(ConquerWindowTest, NewAtTheEndOfAGameAsksForTheNextOne)
+{
+    writeProfile({"H", "C"});
+    start();
+    const int last = lastAttackReady();
+    QString announced, asked;
+    bool optionsShown = false;
+    // Polls until the message line shows `text`, then acts once.
+    auto whenMessage = [this](const QString& text, std::function<void()> act) {
+        auto* poll = new QTimer(window_.get());
+        QObject::connect(poll, &QTimer::timeout, poll, [this, poll, text, act, ticks = 0]() mutable {
+            if (window_->messageLabel()->text() != text && ++ticks < 2000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            act();
+        });
+        poll->start(0);
+    };
+    whenMessage("Player One has won: END OF GAME", [&] {
+        announced = window_->messageLabel()->text();
+        whenMessage("Start a new game (Y/N) ?", [&] {
+            asked = window_->messageLabel()->text();
+            QTimer::singleShot(0, [&] {
+                optionsShown = window_->optionsWindow() != nullptr;
+                if (optionsShown)
+                    window_->optionsWindow()->action(QStringLiteral("Begin Game"))->trigger();
+                QTimer::singleShot(0, [this] { clickMessage(); });
+            });
+            QTest::keyClick(window_.get(), Qt::Key_Y);
+        });
+        press("New");
+    });
+    clickArea(last, Qt::RightButton);
+    EXPECT_EQ(announced, "Player One has won: END OF GAME");
+    EXPECT_EQ(asked, "Start a new game (Y/N) ?");
+    EXPECT_TRUE(optionsShown);
+    // The next game was dealt through the options, Player#1 on move.
+    EXPECT_EQ(s().playerOnMove, 0);
+    int own = 0;
+    for (int a = 1; a <= s().areaCount; ++a)
+        own += s().areaOwner[static_cast<std::size_t>(a)] == 1;
+    EXPECT_EQ(own, 18);
+    EXPECT_FALSE(window_->busy());
 }
 
 TEST_F(ConquerWindowTest, CommandsAreRefusedWhileAPromptWaitsAndClosingEndsIt)

@@ -2,6 +2,8 @@
 
 #include "games/conquer/map/tests/map_test_maps.h"
 #include "platform/files.h"
+#include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -276,4 +278,15 @@ TEST(MapLayoutFile, PositionsKeepSevenSignificantDigitsWithoutExponent)
 }
 
 } // namespace
+TEST(MapLayoutWrite, CardCodesDrawnWithinOneClockTickDoNotCycle)
+{
+    platform::HeldClock clock(40000.5f);
+    platform::Random random(0x50000);
+    std::vector<int> codes;
+    for (int i = 0; i < 3000; ++i)
+        codes.push_back(drawCardCode(random));
+    EXPECT_EQ(support::shortestPeriod(codes), 0);
+    EXPECT_EQ(support::distinctCount(codes), 3u);
+}
+
 } // namespace conquer

@@ -1,5 +1,6 @@
 #include "games/patience/tarnwick/Tarnwick.h"
 #include "games/patience/table/tests/card_codes.h"
+#include "platform/random.h"
 
 #include <gtest/gtest.h>
 
@@ -377,6 +378,18 @@ TEST(TarnwickSettings, WrittenLinesReadBack)
     ASSERT_TRUE(parseSettings(formatSettings({1.26, 9}), s));
     EXPECT_DOUBLE_EQ(s.cardSizeFactor, 1.26);
     EXPECT_EQ(s.background, 9);
+}
+
+TEST(TarnwickDeal, ShufflesWithinOneClockTickAllDiffer)
+{
+    // Every draw of a shuffle mixes the clock in; within one tick the deals
+    // must still differ, not come round again after 256 generator states.
+    platform::HeldClock clock(36000.5f);
+    platform::Random random(0x2468AC);
+    std::set<std::array<int, 48>> deals;
+    for (int i = 0; i < 300; ++i)
+        deals.insert(shuffledStock(random));
+    EXPECT_EQ(deals.size(), 300u);
 }
 
 } // namespace

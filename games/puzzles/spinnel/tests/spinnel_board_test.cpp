@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using spinnel::Board;
 using spinnel::Move;
 using spinnel::MoveList;
@@ -17,6 +19,19 @@ std::string idsAt(const Board& b, std::initializer_list<int> cells)
     for (int c : cells)
         s += b.at(c).id;
     return s;
+}
+
+TEST(SpinnelShuffle, ShufflesWithinOneClockTickAllDiffer)
+{
+    platform::HeldClock clock(50000.25f);
+    platform::rng().setState(0x13579B);
+    std::set<std::string> layouts;
+    for (int i = 0; i < 300; ++i) {
+        Board board;
+        board.shuffle();
+        layouts.insert(board.layoutText());
+    }
+    EXPECT_EQ(layouts.size(), 300u);
 }
 
 } // namespace

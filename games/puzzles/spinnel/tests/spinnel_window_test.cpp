@@ -19,7 +19,10 @@
 #include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <map>
 #include <memory>
+#include <set>
 
 using platform::MsgResult;
 using spinnel::Board;
@@ -500,6 +503,48 @@ TEST(SpinnelWindow, AddToListStoresTheScrollOffsets)
     EXPECT_EQ(f.w->boardPicture().pixel(0, 0), original.pixel(10, 4));
     EXPECT_EQ(f.w->boardPicture().pixel(100, 50), original.pixel(110, 54));
     EXPECT_TRUE(f.w->listChanged());
+}
+
+// The colour most of a square of `image` has.
+QRgb mainColour(const QImage& image, const QRect& square)
+{
+    std::map<QRgb, int> counts;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            ++counts[image.pixel(x, y) & 0xFFFFFF];
+    return std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+               return a.second < b.second;
+           })->first;
+}
+
+// On the first start every cell of the board, as the window draws it, shows
+// its fifth of the shipped picture in both directions: the twenty picture
+// tiles their parts, the five blanks the picture's bottom row, which holds
+// nothing else; the target shows the twenty tiles' parts too.
+TEST(SpinnelWindow, EveryTileShowsItsPartOfTheShippedPicture)
+{
+    Fixture f;
+    f.start();
+    const QImage original = spinnel::drawDefaultPicture(480);
+    const QImage board = f.w->cellArea()->grab().toImage();
+    const QImage target = f.w->targetArea()->grab().toImage();
+    const int cell = board.width() / 5;
+    ASSERT_EQ(board.height() / 5, cell);
+    std::set<QRgb> tileColours;
+    for (int k = 0; k < 25; ++k) {
+        const int c = k % 5, r = k / 5;
+        const QRgb want = mainColour(original, QRect(96 * c, 96 * r, 96, 96));
+        EXPECT_EQ(mainColour(board, QRect(cell * c + 4, cell * r + 4, cell - 8, cell - 8)), want) << "cell " << k;
+        if (r < 4) {
+            tileColours.insert(want);
+            const int tw = target.width() / 5, th = target.height() / 4;
+            EXPECT_EQ(mainColour(target, QRect(tw * c + 4, th * r + 4, tw - 8, th - 8)), want) << "target " << k;
+        } else {
+            EXPECT_EQ(want, spinnel::kBlankTileColour & 0xFFFFFF) << "the blanks' row of the picture " << k;
+        }
+    }
+    EXPECT_EQ(tileColours.size(), 20u) << "twenty tiles told apart";
+    EXPECT_EQ(tileColours.count(spinnel::kBlankTileColour & 0xFFFFFF), 0u);
 }
 
 TEST(SpinnelWindow, CheckTilesOnTheDefaultPictureAndOnBlanks)

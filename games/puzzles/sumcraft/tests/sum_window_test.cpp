@@ -297,6 +297,17 @@ TEST(SumWindow, ScoreHelpAndAbout)
     ASSERT_TRUE(f.w.scorePanel()->isVisible());
     EXPECT_EQ(f.w.scorePanel()->thisGameLabel()->text(), "This game:   1,  0,  0,  1");
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
+    // The panel covers no part of a button beside it.
+    const QRect panel = f.w.scorePanel()->geometry();
+    std::vector<Cellpane*> beside = {f.w.restartButton(), f.w.newButton(), f.w.rearrangeButton(), f.w.scoreButton(),
+                                     f.w.helpButton(),    f.w.aboutButton(), f.w.exitButton()};
+    for (int i = 0; i < 4; ++i)
+        beside.push_back(f.w.operatorButton(i));
+    for (Cellpane* b : beside) {
+        const QRect at(b->mapTo(&f.w, QPoint(0, 0)), b->size());
+        EXPECT_FALSE(panel.intersects(at)) << b->objectName().toStdString();
+        EXPECT_TRUE(f.w.rect().contains(at)) << b->objectName().toStdString();
+    }
 
     click(f.w.helpButton());
     ASSERT_NE(f.w.helpForm(), nullptr);

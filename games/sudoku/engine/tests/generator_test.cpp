@@ -100,9 +100,8 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
         EXPECT_GT(blanks(), 40) << what << ": stopped long before one solution needed it";
         expectPuzzleOfSolution();
         expectOneSolution();
-        EXPECT_EQ(engine.controls().CreateNote, "Only " + std::to_string(blanks()) + " of the " +
-                                                    std::to_string(c.asked) +
-                                                    " blanks asked for keep the puzzle to one solution")
+        EXPECT_EQ(engine.controls().CreateNote, std::to_string(blanks()) + " blanks, not " + std::to_string(c.asked) +
+                                                    ": any more would give the puzzle a second solution")
             << what;
         // Stopped only where it had to: blanking any digit (any pair for
         // the mirror) still shown where the distribution wanted one more
@@ -329,7 +328,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
             const int asked = c.option == 3 ? 72 : std::atoi(c.total);
             if (blanks < asked) {
                 ++shortOnes;
-                EXPECT_NE(engine.controls().CreateNote.find("Only " + std::to_string(blanks) + " of the"), std::string::npos);
+                EXPECT_EQ(engine.controls().CreateNote.rfind(std::to_string(blanks) + " blanks, not ", 0), 0u) << engine.controls().CreateNote;
             } else {
                 EXPECT_EQ(engine.controls().CreateNote, "");
             }
@@ -351,7 +350,7 @@ TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
     const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
     EXPECT_LT(blanks, 72);
     EXPECT_EQ(engine.controls().CreateNote,
-              "Only " + std::to_string(blanks) + " of the 72 blanks asked for keep the puzzle to one solution");
+              std::to_string(blanks) + " blanks, not 72: any more would give the puzzle a second solution");
     EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
     EXPECT_TRUE(view.messages.empty()) << "a note in the window, no box to click away";
     // The scratch file holds the puzzle as made.

@@ -656,7 +656,7 @@ TEST(SudokuCreate, ANoteUnderTheButtonsSaysWhenOneSolutionAllowsFewerBlanks)
     EXPECT_LT(blanks, 72);
     EXPECT_EQ(sudoku::test::SolutionCounter(cells.toStdString()).count(2), 1) << cells.toStdString();
     EXPECT_EQ(s.w.CreateNote()->text(),
-              QString("Only %1 of the 72 blanks asked for keep the puzzle to one solution").arg(blanks));
+              QString("%1 blanks, not 72: any more would give the puzzle a second solution").arg(blanks));
     EXPECT_TRUE(s.w.CreateNote()->isVisible());
     EXPECT_EQ(s.w.PuzNumber()->title(), QString("New Puzzle (%1 blanks)").arg(blanks));
     EXPECT_TRUE(env.messages().isEmpty()) << "a note, not a box to click away";
@@ -1351,7 +1351,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     chooseTab(s.w, 2);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     s.w.engine().controls().PuzNumber = "Puzzle 999 of 999 (72 blanks)";
-    s.w.engine().controls().CreateNote = "Only 80 of the 80 blanks asked for keep the puzzle to one solution";
+    s.w.engine().controls().CreateNote = "80 blanks, not 81: any more would give the puzzle a second solution";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 

@@ -1,4 +1,6 @@
 #include "games/versus/nim/NimEngine.h"
+#include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,16 @@ std::vector<std::vector<int>> allPositions(int piles, int maxSize)
         out = grown;
     }
     return out;
+}
+
+TEST(NimPiles, PileSizesDrawnWithinOneClockTickDoNotCycle)
+{
+    platform::HeldClock clock(40000.5f);
+    platform::Random random(0x50000);
+    std::vector<int> sizes;
+    for (int i = 0; i < 3000; ++i)
+        sizes.push_back(DrawPileSize(random));
+    EXPECT_EQ(support::shortestPeriod(sizes), 0);
 }
 
 } // namespace

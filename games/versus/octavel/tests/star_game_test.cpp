@@ -1,6 +1,7 @@
 #include "games/versus/octavel/StarGame.h"
 
 #include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,16 @@ bool legalComputerMove(const StarGame& g, Move m)
         return false;
     const int d = std::abs(m.from - m.to);
     return m.from == 0 || m.to == 0 || d == 1 || d == 8;
+}
+
+TEST(StarGameRandom, ClockDrawsWithinOneTickDoNotCycle)
+{
+    platform::HeldClock clock(40000.5f);
+    platform::rng().setState(0x50000);
+    std::vector<int> draws;
+    for (int i = 0; i < 3000; ++i)
+        draws.push_back(ClockRandomUpTo(9));
+    EXPECT_EQ(support::shortestPeriod(draws), 0);
 }
 
 } // namespace

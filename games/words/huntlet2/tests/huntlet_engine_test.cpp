@@ -67,6 +67,30 @@ TEST(Placement, EveryWordReadsAlongItsRecordOverManySeeds)
     }
 }
 
+TEST(Placement, TwentyLongWordsFitFifteenSquareWithinOneClockTick)
+{
+    // Every draw reseeds from the clock; held still, the draws must still
+    // wander the whole sequence or each word runs out of its attempts.
+    const std::vector<std::string> words = {"PLANETS", "COMETARY", "ORBITAL", "STARLIGHT", "MOONBEAM",
+                                            "NEBULAE", "SUNSPOT", "GALAXIES", "ASTEROID", "METEORS",
+                                            "ECLIPSE", "QUASAR", "PULSAR", "GRAVITY", "ZENITH",
+                                            "AURORA", "COSMOS", "SATURN", "JUPITER", "MERCURY"};
+    ASSERT_EQ(words.size(), 20u);
+    platform::HeldClock clock(45000.5f);
+    int placed = 0;
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        platform::Random rng(seed * 104729);
+        Layout layout;
+        if (PlaceWords(words, 15, rng, layout) != PlaceResult::AllPlaced)
+            continue;
+        ++placed;
+        for (const auto& word : words)
+            EXPECT_TRUE(findsWord(layout.cells, word)) << seed << " " << word;
+    }
+    // An ordinary generator places all twenty in about nine tries of ten.
+    EXPECT_GE(placed, 30);
+}
+
 TEST(Placement, WordLongerThanTheGridFailsAndNoWordsSucceed)
 {
     platform::Random rng(3);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -180,6 +181,16 @@ TEST_F(ListFiles, PackedDictionaryReadsThroughTheSharedReader)
     EXPECT_EQ(read.lines, words);
     ASSERT_TRUE(platform::writeAtomic(dir_ / "bad.dat", "no header\r\n"));
     EXPECT_FALSE(LoadPackedDictionary(dir_ / "bad.dat", "JXQRB").error.empty());
+}
+
+TEST(LexiforgeLetters, RandomLettersWithinOneClockTickAllDiffer)
+{
+    platform::HeldClock clock(20000.75f);
+    platform::rng().setState(0x50000);
+    std::set<TileLetters> drawn;
+    for (int i = 0; i < 300; ++i)
+        drawn.insert(RandomLetters());
+    EXPECT_EQ(drawn.size(), 300u);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "games/wordtiles/common/Letters.h"
 #include "games/wordtiles/common/tests/engine_support.h"
+#include "platform/random.h"
+#include "tests/support/draw_period.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -229,6 +231,17 @@ TEST(PresetLetters, AnEmptyReplyCancelsEvenWhileGathering)
     EXPECT_EQ(run.steps, (std::vector<PresetStep>{PresetStep::AskAgain, PresetStep::Cancelled}));
     EXPECT_EQ(run.messages[1], "");
     EXPECT_TRUE(run.letters.empty());
+}
+
+TEST(Letters, ClockDrawsWithinOneTickDoNotCycle)
+{
+    platform::HeldClock clock(60000.5f);
+    platform::rng().setState(0x50000);
+    std::vector<int> draws;
+    for (int i = 0; i < 3000; ++i)
+        draws.push_back(clockDraw(100));
+    EXPECT_EQ(support::shortestPeriod(draws), 0);
+    EXPECT_EQ(support::distinctCount(draws), 100u);
 }
 
 } // namespace
