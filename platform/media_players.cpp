@@ -1,6 +1,6 @@
 // The media library's side of platform/sound.h: the players that make sound
 // through Qt Multimedia. platform loads this library on the first sound (see
-// sound.cpp) and asks for them through the two functions at the end.
+// sound.cpp) and asks for them through the functions at the end.
 #include "platform/media.h"
 #include "platform/sound.h"
 
@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QVBoxLayout>
+#include <QVideoWidget>
 
 namespace platform {
 
@@ -89,9 +91,60 @@ private:
     QPointer<MediaPlayback> playback_;
 };
 
+// The device behind platform::makeMediaDevice: a playback of its own, shown
+// in the screen when there is one. The playback is a child of the screen, so
+// a window's tests find it there; it goes with the device or the screen,
+// whichever goes first.
+class PlaybackDevice final : public MediaDevice {
+public:
+    explicit PlaybackDevice(QWidget* screen)
+    {
+        // The playback first: it picks the media back end the video widget uses.
+        playback_ = new MediaPlayback(screen);
+        if (screen) {
+            auto* video = new QVideoWidget(screen);
+            auto* layout = new QVBoxLayout(screen);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(video);
+            playback_->setVideoOutput(video);
+        }
+    }
+    ~PlaybackDevice() override { delete playback_.data(); }
+    void open(const QString& path) override
+    {
+        if (playback_)
+            playback_->open(path);
+    }
+    void play() override
+    {
+        if (playback_)
+            playback_->play();
+    }
+    void pause() override
+    {
+        if (playback_)
+            playback_->pause();
+    }
+    void stop() override
+    {
+        if (playback_)
+            playback_->stop();
+    }
+    qint64 positionMs() const override { return playback_ ? playback_->positionMs() : 0; }
+    qint64 durationMs() const override { return playback_ ? playback_->durationMs() : 0; }
+
+private:
+    QPointer<MediaPlayback> playback_;
+};
+
 } // namespace
 
 } // namespace platform
+
+extern "C" Q_DECL_EXPORT platform::MediaDevice* platform_media_device(QWidget* screen)
+{
+    return new platform::PlaybackDevice(screen);
+}
 
 extern "C" Q_DECL_EXPORT platform::SoundPlayer* platform_media_sound_player()
 {

@@ -1,11 +1,13 @@
 #include "platform/sound.h"
 
+#include "platform/module.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <QtDebug>
-
-#include <dlfcn.h>
 
 namespace platform {
 
@@ -19,27 +21,35 @@ namespace {
 struct MediaLibrary {
     SoundPlayer* sound = nullptr;
     MediaSoundPlayer* media = nullptr;
+    MediaDevice* (*device)(QWidget* screen) = nullptr;
+    QString problem; // why nothing plays, when the library is missing
 };
+
+const char* const kMediaModule = "platform_media";
+const char* const kMediaJob = "media library";
+
+template<typename Function>
+Function mediaFunction(const char* symbol, QString& problem)
+{
+    const ModuleSymbol found = moduleSymbol(kMediaModule, symbol, kMediaJob);
+    if (!found.address && problem.isEmpty())
+        problem = QString::fromStdString(found.problem);
+    return reinterpret_cast<Function>(found.address);
+}
 
 const MediaLibrary& mediaLibrary()
 {
     static const MediaLibrary loaded = [] {
         MediaLibrary found;
-        Dl_info self{};
-        if (dladdr(reinterpret_cast<void*>(&soundPlayer), &self) == 0 || !self.dli_fname)
-            return found;
-        const QString folder = QFileInfo(QString::fromLocal8Bit(self.dli_fname)).absolutePath();
-        QLibrary library(folder + QStringLiteral("/libplatform_media.so"));
-        if (!library.load()) {
-            qWarning().noquote() << "No sound:" << library.errorString();
-            return found;
-        }
         using SoundFactory = SoundPlayer* (*)();
         using MediaFactory = MediaSoundPlayer* (*)();
-        if (auto make = reinterpret_cast<SoundFactory>(library.resolve("platform_media_sound_player")))
+        if (auto make = mediaFunction<SoundFactory>("platform_media_sound_player", found.problem))
             found.sound = make();
-        if (auto make = reinterpret_cast<MediaFactory>(library.resolve("platform_media_media_player")))
+        if (auto make = mediaFunction<MediaFactory>("platform_media_media_player", found.problem))
             found.media = make();
+        found.device = mediaFunction<MediaDevice* (*)(QWidget*)>("platform_media_device", found.problem);
+        if (!found.problem.isEmpty())
+            qWarning().noquote() << "No sound:" << found.problem;
         return found;
     }();
     return loaded;
@@ -86,6 +96,58 @@ private:
     bool used_ = false;
 };
 
+class LoadingMediaDevice final : public MediaDevice {
+public:
+    explicit LoadingMediaDevice(QWidget* screen) : screen_(screen) {}
+    void open(const QString& path) override
+    {
+        if (!real_ && worthLoading(path))
+            load();
+        if (real_)
+            real_->open(path);
+    }
+    void play() override
+    {
+        if (real_)
+            real_->play();
+    }
+    void pause() override
+    {
+        if (real_)
+            real_->pause();
+    }
+    void stop() override
+    {
+        if (real_)
+            real_->stop();
+    }
+    qint64 positionMs() const override { return real_ ? real_->positionMs() : 0; }
+    qint64 durationMs() const override { return real_ ? real_->durationMs() : 0; }
+
+private:
+    void load()
+    {
+        const MediaLibrary& library = mediaLibrary();
+        if (library.device) {
+            real_.reset(library.device(screen_));
+            return;
+        }
+        if (screen_ && !missing_) {
+            // A video window without its pictures says why.
+            missing_ = new QLabel(library.problem, screen_);
+            missing_->setWordWrap(true);
+            missing_->setAlignment(Qt::AlignCenter);
+            auto* layout = new QVBoxLayout(screen_);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->addWidget(missing_);
+        }
+    }
+
+    QWidget* screen_ = nullptr;
+    QLabel* missing_ = nullptr;
+    std::unique_ptr<MediaDevice> real_;
+};
+
 SoundPlayer* installedSoundPlayer = nullptr;
 MediaSoundPlayer* installedMedia = nullptr;
 
@@ -108,6 +170,11 @@ void PlaySoundFile(const QString& path, int mode)
         mediaSoundPlayer().play(path);
     else if (mode == 1)
         mediaSoundPlayer().stop();
+}
+
+std::unique_ptr<MediaDevice> makeMediaDevice(QWidget* screen)
+{
+    return std::make_unique<LoadingMediaDevice>(screen);
 }
 
 SoundPlayer& soundPlayer()

@@ -8,6 +8,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QWidget;
+
 namespace platform {
 
 class SoundPlayer {
@@ -87,5 +91,24 @@ public:
     ScopedMediaSoundPlayer(const ScopedMediaSoundPlayer&) = delete;
     ScopedMediaSoundPlayer& operator=(const ScopedMediaSoundPlayer&) = delete;
 };
+
+// One media file at a time for a window with its own sound or video
+// controls: a MediaPlayback (platform/media.h) behind it, made with the first
+// file that can be played, so the media library loads only then. With a
+// screen, a video shows in it, filling it; where the media library is missing
+// the screen says so instead. Positions and durations are 0 until a file plays.
+class MediaDevice {
+public:
+    virtual ~MediaDevice() = default;
+    virtual void open(const QString& path) = 0; // stops what plays; "" closes
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0; // and back to the start
+    virtual qint64 positionMs() const = 0;
+    virtual qint64 durationMs() const = 0;
+};
+
+// `screen` (not owned) must outlive the device.
+std::unique_ptr<MediaDevice> makeMediaDevice(QWidget* screen = nullptr);
 
 } // namespace platform

@@ -6,6 +6,9 @@
 # resident memory, with their ratios to the bare window. On a busy machine the
 # processor time varies less than the time until the window shows. MAPTIME is the measuring tool's binary, kept outside the tree.
 # IDLE_S (seconds before memory is read, 1 unless set) is passed on to it.
+# PROGRAM "all" measures every program in BUILD/bin, one after another, and
+# ends with a table of them all (the rounds' own lines go to stderr) and the
+# programs whose time or processor time is over 1.25 times the bare window's.
 set -euo pipefail
 if [[ $# -lt 3 ]]; then
     echo "usage: $0 MAPTIME BUILD PROGRAM [ROUNDS]" >&2
@@ -14,6 +17,32 @@ fi
 maptime=$1 build=$(cd "$2" && pwd) program=$3 rounds=${4:-15}
 : "${DISPLAY:?set DISPLAY to a running X server}"
 export IDLE_S=${IDLE_S:-1}
+if [[ $program == all ]]; then
+    rows=()
+    for dir in "$build"/bin/*/; do
+        name=$(basename "$dir")
+        [[ -x $dir/$name ]] || continue
+        rows+=("$("$0" "$maptime" "$build" "$name" "$rounds" 2>&1 | tee /dev/stderr | tail -n 1 || true)")
+    done
+    printf '%s\n' "${rows[@]}" |
+        sed -n 's/^\([^:]*\): map \([0-9.]*\) ms, bare \([0-9.]*\) ms, ratio \([0-9.]*\); cpu \([0-9.]*\) ms, bare \([0-9.]*\) ms, ratio \([0-9.]*\); rss [0-9]* kB, bare [0-9]* kB, ratio \([0-9.]*\)$/\1 \2 \3 \4 \5 \6 \7 \8/p' |
+        awk '
+        BEGIN { printf "%-12s %8s %8s %6s %8s %8s %6s %6s\n", "program", "map ms", "bare", "ratio", "cpu ms", "bare", "ratio", "rss" }
+        {
+            printf "%-12s %8.1f %8.1f %6.2f %8.1f %8.1f %6.2f %6.2f\n", $1, $2, $3, $4, $5, $6, $7, $8
+            if ($4 > 1.25 || $7 > 1.25) over = over " " $1
+            n++; map[n] = $4; cpu[n] = $7
+        }
+        function median(v, n,    i, j, t) {
+            for (i = 2; i <= n; i++) for (j = i; j > 1 && v[j - 1] > v[j]; j--) { t = v[j]; v[j] = v[j - 1]; v[j - 1] = t }
+            return n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        }
+        END {
+            printf "%d programs; median ratios: time %.2f, processor time %.2f\n", n, median(map, n), median(cpu, n)
+            print "over 1.25:" (over == "" ? " none" : over)
+        }'
+    exit 0
+fi
 progDir=$build/bin/$program
 bareDir=$build/bench/bare_window
 for exe in "$progDir/$program" "$bareDir/bare_window"; do

@@ -380,7 +380,12 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
         }
     }
     slots[at].raw = slotBytes(recordText(key16, c, key_));
-    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+    const std::string updated = joinSlots(slots);
+    // A record that stays as it was (the reset at every start of a session
+    // that played nothing) is not rewritten: a rewrite waits for the disk.
+    if (updated == bytes)
+        return ScoreStatus::Ok;
+    return platform::writeAtomic(path, updated) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
 }
 
 ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)

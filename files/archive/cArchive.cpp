@@ -6,8 +6,7 @@
 
 #include "files/archive/utf8_locale.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "files/archive/archive_calls.h"
 
 #include <ctime>
 
@@ -18,14 +17,14 @@ RarHandle::RarHandle(struct archive* a) : a_(a) {}
 RarHandle::~RarHandle()
 {
     if (a_)
-        archive_read_free(a_);
+        la().archive_read_free(a_);
 }
 
 RarHandle& RarHandle::operator=(RarHandle&& o) noexcept
 {
     if (this != &o) {
         if (a_)
-            archive_read_free(a_);
+            la().archive_read_free(a_);
         a_ = o.a_;
         o.a_ = nullptr;
     }
@@ -95,13 +94,15 @@ void cArchive::GetAce()
 
 RarHandle cArchive::OpenRARArchive(const std::string& sFileName, int, bool&)
 {
-    struct archive* a = archive_read_new();
+    if (!archiveCalls())
+        return {};
+    struct archive* a = la().archive_read_new();
     if (!a)
         return {};
-    archive_read_support_format_rar(a);
-    archive_read_support_format_rar5(a);
-    if (archive_read_open_filename(a, sFileName.c_str(), 64 * 1024) != ARCHIVE_OK) {
-        archive_read_free(a);
+    la().archive_read_support_format_rar(a);
+    la().archive_read_support_format_rar5(a);
+    if (la().archive_read_open_filename(a, sFileName.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        la().archive_read_free(a);
         return {};
     }
     return RarHandle(a);
@@ -112,11 +113,11 @@ namespace {
 // One header of a RAR walk; false at the end or on damage (`damage` then says why).
 bool nextRarEntry(struct archive* a, struct archive_entry*& entry, std::string& damage)
 {
-    const int r = archive_read_next_header(a, &entry);
+    const int r = la().archive_read_next_header(a, &entry);
     if (r == ARCHIVE_OK || r == ARCHIVE_WARN)
         return true;
     if (r != ARCHIVE_EOF) {
-        const char* why = archive_error_string(a);
+        const char* why = la().archive_error_string(a);
         damage = why ? why : "the archive is damaged";
     }
     return false;
@@ -137,6 +138,8 @@ double localDate(std::time_t t)
 
 void cArchive::GetRar()
 {
+    if (!archiveCalls(&Problem))
+        return;
     const Utf8Names utf8Names;
     bool multi = false;
     std::string damage;
@@ -146,8 +149,8 @@ void cArchive::GetRar()
             return;
         struct archive_entry* entry = nullptr;
         while (nextRarEntry(h.get(), entry, damage)) {
-            archive_read_data_skip(h.get());
-            if (archive_entry_filetype(entry) != AE_IFDIR)
+            la().archive_read_data_skip(h.get());
+            if (la().archive_entry_filetype(entry) != AE_IFDIR)
                 ++FileCount;
         }
     }
@@ -159,25 +162,25 @@ void cArchive::GetRar()
     std::int64_t index = 0;
     while (nextRarEntry(h.get(), entry, damage)) {
         // Folders stand where skipped headers stood: neither counted nor listed.
-        if (archive_entry_filetype(entry) == AE_IFDIR) {
-            archive_read_data_skip(h.get());
+        if (la().archive_entry_filetype(entry) == AE_IFDIR) {
+            la().archive_read_data_skip(h.get());
             continue;
         }
         ArchiveEntry e;
         e.Index = ++index;
         e.Total = FileCount;
         e.ArchiveExt = ArchiveExt;
-        const char* name = archive_entry_pathname_utf8(entry);
+        const char* name = la().archive_entry_pathname_utf8(entry);
         if (!name)
-            name = archive_entry_pathname(entry);
+            name = la().archive_entry_pathname(entry);
         SplitPath(name ? name : "", e.path, e.FileName);
-        e.Modified = archive_entry_mtime_is_set(entry) ? localDate(archive_entry_mtime(entry)) : kFallbackDate;
-        e.Size = archive_entry_size_is_set(entry) ? archive_entry_size(entry) : 0;
-        const auto mode = archive_entry_mode(entry);
+        e.Modified = la().archive_entry_mtime_is_set(entry) ? localDate(la().archive_entry_mtime(entry)) : kFallbackDate;
+        e.Size = la().archive_entry_size_is_set(entry) ? la().archive_entry_size(entry) : 0;
+        const auto mode = la().archive_entry_mode(entry);
         e.Attr = (mode & 0200) ? 0x20u : 0x21u; // archive bit, read-only when not writable
-        if (archive_entry_is_encrypted(entry))
+        if (la().archive_entry_is_encrypted(entry))
             e.Flags |= 4;
-        archive_read_data_skip(h.get());
+        la().archive_read_data_skip(h.get());
         if (FileFound)
             FileFound(e);
     }

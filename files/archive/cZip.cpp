@@ -9,8 +9,7 @@
 #include "files/archive/cArchive.h"
 #include "files/archive/utf8_locale.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "files/archive/archive_calls.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -47,7 +46,7 @@ bool hidden(const fs::path& p) { return p.filename().string().rfind('.', 0) == 0
 
 std::string libError(struct archive* a, const char* fallback)
 {
-    const char* e = archive_error_string(a);
+    const char* e = la().archive_error_string(a);
     return e ? e : fallback;
 }
 
@@ -246,15 +245,15 @@ std::string ZipRun::readOldArchive()
     exists_ = fs::is_regular_file(archivePath_, ec_);
     if (!exists_)
         return z_.deleteFlag() ? "the archive does not exist" : "";
-    ReadPtr in(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip_seekable(in.get());
-    if (archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK)
+    ReadPtr in(la().archive_read_new(), la().archive_read_free);
+    la().archive_read_support_format_zip_seekable(in.get());
+    if (la().archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK)
         return "the archive cannot be read: " + libError(in.get(), "unknown error");
     struct archive_entry* e = nullptr;
     int r;
-    while ((r = archive_read_next_header(in.get(), &e)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
-        const char* n = archive_entry_pathname_utf8(e);
-        old_.push_back({n ? n : "", archive_entry_mtime(e)});
+    while ((r = la().archive_read_next_header(in.get(), &e)) == ARCHIVE_OK || r == ARCHIVE_WARN) {
+        const char* n = la().archive_entry_pathname_utf8(e);
+        old_.push_back({n ? n : "", la().archive_entry_mtime(e)});
     }
     if (r != ARCHIVE_EOF)
         return "the archive is damaged: " + libError(in.get(), "unknown error");
@@ -314,21 +313,21 @@ bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
         return false;
     }
     progress((drop_.count(it.name) ? "updating: " : "  adding: ") + it.name);
-    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(archive_entry_new(), archive_entry_free);
-    archive_entry_set_pathname_utf8(e.get(), it.name.c_str());
-    archive_entry_set_mtime(e.get(), mtimeOf(it.source), 0);
+    std::unique_ptr<struct archive_entry, decltype(&archive_entry_free)> e(la().archive_entry_new(), la().archive_entry_free);
+    la().archive_entry_set_pathname_utf8(e.get(), it.name.c_str());
+    la().archive_entry_set_mtime(e.get(), mtimeOf(it.source), 0);
     const auto writeFailed = [&] {
         why = libError(out, "cannot write the archive");
         return false;
     };
     if (it.folder) {
-        archive_entry_set_filetype(e.get(), AE_IFDIR);
-        archive_entry_set_perm(e.get(), 0755);
-        archive_entry_set_size(e.get(), 0);
-        return archive_write_header(out, e.get()) == ARCHIVE_OK || writeFailed();
+        la().archive_entry_set_filetype(e.get(), AE_IFDIR);
+        la().archive_entry_set_perm(e.get(), 0755);
+        la().archive_entry_set_size(e.get(), 0);
+        return la().archive_write_header(out, e.get()) == ARCHIVE_OK || writeFailed();
     }
-    archive_entry_set_filetype(e.get(), AE_IFREG);
-    archive_entry_set_perm(e.get(), 0644);
+    la().archive_entry_set_filetype(e.get(), AE_IFREG);
+    la().archive_entry_set_perm(e.get(), 0644);
     std::ifstream src(it.source, std::ios::binary);
     if (!src) {
         why = "cannot read " + it.source.string();
@@ -337,19 +336,19 @@ bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
     if (z_.ConvertCRLFToLF() || z_.ConvertLFToCRLF()) {
         std::string data((std::istreambuf_iterator<char>(src)), std::istreambuf_iterator<char>());
         data = convertLineEnds(std::move(data), z_.ConvertCRLFToLF(), z_.ConvertLFToCRLF());
-        archive_entry_set_size(e.get(), static_cast<la_int64_t>(data.size()));
-        if (archive_write_header(out, e.get()) != ARCHIVE_OK || archive_write_data(out, data.data(), data.size()) < 0)
+        la().archive_entry_set_size(e.get(), static_cast<la_int64_t>(data.size()));
+        if (la().archive_write_header(out, e.get()) != ARCHIVE_OK || la().archive_write_data(out, data.data(), data.size()) < 0)
             return writeFailed();
         return true;
     }
-    archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(it.source, ec_)));
-    if (archive_write_header(out, e.get()) != ARCHIVE_OK)
+    la().archive_entry_set_size(e.get(), static_cast<la_int64_t>(fs::file_size(it.source, ec_)));
+    if (la().archive_write_header(out, e.get()) != ARCHIVE_OK)
         return writeFailed();
     std::vector<char> buf(1 << 16);
     while (src) {
         src.read(buf.data(), static_cast<std::streamsize>(buf.size()));
         const auto got = src.gcount();
-        if (got > 0 && archive_write_data(out, buf.data(), static_cast<size_t>(got)) < 0)
+        if (got > 0 && la().archive_write_data(out, buf.data(), static_cast<size_t>(got)) < 0)
             return writeFailed();
     }
     if (!src.eof()) {
@@ -363,11 +362,11 @@ bool ZipRun::writeItem(struct archive* out, const Item& it, std::string& why)
 // keeps its place with the new item written there (noted in `written`).
 bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written, std::string& why)
 {
-    ReadPtr in(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip_seekable(in.get());
+    ReadPtr in(la().archive_read_new(), la().archive_read_free);
+    la().archive_read_support_format_zip_seekable(in.get());
     if (!password_.empty())
-        archive_read_add_passphrase(in.get(), password_.c_str());
-    if (archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK) {
+        la().archive_read_add_passphrase(in.get(), password_.c_str());
+    if (la().archive_read_open_filename(in.get(), archivePath_.c_str(), 64 * 1024) != ARCHIVE_OK) {
         why = libError(in.get(), "the archive cannot be read");
         return false;
     }
@@ -376,23 +375,23 @@ bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written,
         size_t size = 0;
         la_int64_t offset = 0;
         for (;;) {
-            const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+            const int d = la().archive_read_data_block(in.get(), &buf, &size, &offset);
             if (d == ARCHIVE_EOF)
                 return true;
-            if (d != ARCHIVE_OK || archive_write_data(out, buf, size) < 0)
+            if (d != ARCHIVE_OK || la().archive_write_data(out, buf, size) < 0)
                 return false;
         }
     };
     struct archive_entry* e = nullptr;
     for (;;) {
-        const int r = archive_read_next_header(in.get(), &e);
+        const int r = la().archive_read_next_header(in.get(), &e);
         if (r == ARCHIVE_EOF)
             return true;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN) {
             why = libError(in.get(), "the archive is damaged");
             return false;
         }
-        const char* n = archive_entry_pathname_utf8(e);
+        const char* n = la().archive_entry_pathname_utf8(e);
         const std::string name = n ? n : "";
         if (drop_.count(name)) {
             if (z_.deleteFlag()) {
@@ -406,7 +405,7 @@ bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written,
             }
             continue;
         }
-        if (archive_write_header(out, e) != ARCHIVE_OK || !copyData()) {
+        if (la().archive_write_header(out, e) != ARCHIVE_OK || !copyData()) {
             why = libError(in.get(), "an entry of the archive cannot be copied");
             return false;
         }
@@ -416,13 +415,13 @@ bool ZipRun::copyOldEntries(struct archive* out, std::set<std::string>& written,
 // The new archive in `tmp`: the old entries, then the new items.
 std::string ZipRun::write(const std::string& tmp)
 {
-    WritePtr out(archive_write_new(), archive_write_free);
-    archive_write_set_format_zip(out.get());
-    archive_write_zip_set_compression_deflate(out.get());
-    if (z_.Encrypt() && (archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
-                         archive_write_set_passphrase(out.get(), password_.c_str()) != ARCHIVE_OK))
+    WritePtr out(la().archive_write_new(), la().archive_write_free);
+    la().archive_write_set_format_zip(out.get());
+    la().archive_write_zip_set_compression_deflate(out.get());
+    if (z_.Encrypt() && (la().archive_write_set_options(out.get(), "zip:encryption=traditional") != ARCHIVE_OK ||
+                         la().archive_write_set_passphrase(out.get(), password_.c_str()) != ARCHIVE_OK))
         return "encryption is not available";
-    if (archive_write_open_filename(out.get(), tmp.c_str()) != ARCHIVE_OK)
+    if (la().archive_write_open_filename(out.get(), tmp.c_str()) != ARCHIVE_OK)
         return libError(out.get(), "cannot write the archive");
     std::string why;
     std::set<std::string> written;
@@ -431,7 +430,7 @@ std::string ZipRun::write(const std::string& tmp)
     for (const auto& it : items_)
         if (!written.count(it.name) && !writeItem(out.get(), it, why))
             return why;
-    if (archive_write_close(out.get()) != ARCHIVE_OK)
+    if (la().archive_write_close(out.get()) != ARCHIVE_OK)
         return libError(out.get(), "cannot write the archive");
     return {};
 }
@@ -467,7 +466,9 @@ bool cZip::run()
     ErrorText.clear();
     const Utf8Names utf8Names;
     ZipRun job(*this);
-    std::string why = job.locate();
+    std::string why;
+    if (archiveCalls(&why))
+        why = job.locate();
     for (auto step : {&ZipRun::collect, &ZipRun::readOldArchive, &ZipRun::choose, &ZipRun::askPassword,
                       &ZipRun::writeAndReplace})
         if (why.empty())

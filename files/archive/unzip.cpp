@@ -5,13 +5,13 @@
 
 #include "files/archive/utf8_locale.h"
 
-#include <archive.h>
-#include <archive_entry.h>
+#include "files/archive/archive_calls.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,10 +88,10 @@ std::uint64_t fnv1a(const std::string& s)
 
 bool sameName(struct archive_entry* e, const std::string& wanted)
 {
-    const char* utf8 = archive_entry_pathname_utf8(e);
+    const char* utf8 = la().archive_entry_pathname_utf8(e);
     if (utf8 && wanted == utf8)
         return true;
-    const char* raw = archive_entry_pathname(e);
+    const char* raw = la().archive_entry_pathname(e);
     return raw && (wanted == raw || platform::toCp1252(wanted) == raw);
 }
 
@@ -101,21 +101,21 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
 {
     std::error_code ec;
     const Utf8Names utf8Names;
-    std::unique_ptr<struct archive, decltype(&archive_read_free)> in(archive_read_new(), archive_read_free);
-    archive_read_support_format_zip_seekable(in.get());
-    archive_read_set_passphrase_callback(in.get(), &password, askPassword);
-    if (archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK)
+    std::unique_ptr<struct archive, decltype(&archive_read_free)> in(la().archive_read_new(), la().archive_read_free);
+    la().archive_read_support_format_zip_seekable(in.get());
+    la().archive_read_set_passphrase_callback(in.get(), &password, askPassword);
+    if (la().archive_read_open_filename(in.get(), zipFile.c_str(), 64 * 1024) != ARCHIVE_OK)
         return false;
-    std::unique_ptr<struct archive, decltype(&archive_write_free)> out(archive_write_disk_new(), archive_write_free);
-    archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
+    std::unique_ptr<struct archive, decltype(&archive_write_free)> out(la().archive_write_disk_new(), la().archive_write_free);
+    la().archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME | ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS |
                                                   ARCHIVE_EXTRACT_SECURE_NOABSOLUTEPATHS);
-    archive_write_disk_set_standard_lookup(out.get());
+    la().archive_write_disk_set_standard_lookup(out.get());
 
     struct archive_entry* entry = nullptr;
     bool written = false;
     for (;;) {
-        const int r = archive_read_next_header(in.get(), &entry);
+        const int r = la().archive_read_next_header(in.get(), &entry);
         if (r == ARCHIVE_EOF || r == ARCHIVE_FATAL)
             break;
         if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
@@ -123,34 +123,34 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         if (!sameName(entry, entryName) || --occurrence > 0)
             continue;
         // Only plain files: folders, links and hard links are not extracted.
-        if (archive_entry_filetype(entry) != AE_IFREG || archive_entry_hardlink(entry) ||
-            archive_entry_symlink(entry))
+        if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
+            la().archive_entry_symlink(entry))
             break;
-        archive_entry_set_pathname(entry, entryName.c_str());
-        archive_entry_set_perm(entry, 0644);
+        la().archive_entry_set_pathname(entry, entryName.c_str());
+        la().archive_entry_set_perm(entry, 0644);
         InFolder here(base.string());
         if (!here.ok())
             break;
-        if (archive_write_header(out.get(), entry) != ARCHIVE_OK)
+        if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK)
             break;
         bool dataOk = true;
         const void* buf = nullptr;
         size_t size = 0;
         la_int64_t offset = 0;
         for (;;) {
-            const int d = archive_read_data_block(in.get(), &buf, &size, &offset);
+            const int d = la().archive_read_data_block(in.get(), &buf, &size, &offset);
             if (d == ARCHIVE_EOF)
                 break;
-            if (d != ARCHIVE_OK || archive_write_data_block(out.get(), buf, size, offset) != ARCHIVE_OK) {
+            if (d != ARCHIVE_OK || la().archive_write_data_block(out.get(), buf, size, offset) != ARCHIVE_OK) {
                 dataOk = false;
                 break;
             }
         }
-        written = archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
-        wrongPassword = !dataOk && archive_entry_is_data_encrypted(entry) && !password.current.empty();
+        written = la().archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
+        wrongPassword = !dataOk && la().archive_entry_is_data_encrypted(entry) && !password.current.empty();
         break;
     }
-    archive_write_close(out.get());
+    la().archive_write_close(out.get());
     const auto st = fs::symlink_status(target, ec);
     if (!written || !fs::is_regular_file(st)) {
         if (fs::is_regular_file(st))
@@ -183,6 +183,13 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
     std::error_code ec;
     if (!fs::is_regular_file(zipFile, ec))
         return {};
+    if (std::string missing; !archiveCalls(&missing)) {
+        // Said once: a search through many entries would say it each time.
+        static bool told = false;
+        if (!std::exchange(told, true))
+            tell(missing);
+        return {};
+    }
     const std::string folder = UnzipFolderFor(zipFile, destFolder);
     fs::create_directories(folder, ec);
     if (!fs::is_directory(folder, ec) || fs::is_symlink(fs::path(folder).parent_path(), ec))

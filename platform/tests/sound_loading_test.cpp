@@ -2,33 +2,18 @@
 // Multimedia come into the process with the first sound, never before.
 #include "platform/sound.h"
 
+#include "tests/support/mapped_libraries.h"
 #include "tests/support/wave_file.h"
 
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <link.h>
-
-#include <cstring>
-
 namespace {
 
 bool libraryLoaded(const char* name)
 {
-    struct Search {
-        const char* name;
-        bool found;
-    } search{name, false};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* data) {
-            auto* s = static_cast<Search*>(data);
-            if (info->dlpi_name && std::strstr(info->dlpi_name, s->name))
-                s->found = true;
-            return 0;
-        },
-        &search);
-    return search.found;
+    return testsupport::hasLibrary(testsupport::mappedLibraries(), name);
 }
 
 TEST(SoundLoading, TheMediaLibraryComesWithTheFirstSoundOnly)

@@ -63,6 +63,8 @@ void SheetViews::listWorkbookSheets(const std::string& folder, const std::string
     showTreeNodes();
     w_.dbs->show();
     w_.dbs->raise();
+    if (const std::string missing = sheets_->missingReader(); !missing.empty())
+        tell(missing, kViewTitle);
 }
 
 void SheetViews::showDatabaseTree(const std::string& folder, const std::string& name)

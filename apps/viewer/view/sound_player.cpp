@@ -1,6 +1,6 @@
 #include "apps/viewer/view/sound_player.h"
 
-#include "platform/media.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 
 namespace viewer {
@@ -8,18 +8,18 @@ namespace viewer {
 namespace {
 
 // The suite's one media playback: with no audio device it plays nothing and
-// reports length 0, and it starts the media back end only on the first sound.
+// reports length 0, and the media library loads only with the first sound.
 class MediaSoundDevice : public SoundDevice {
 public:
-    void open(const std::string& path) override { playback_.open(QString::fromStdString(path)); }
-    void play() override { playback_.play(); }
-    void pause() override { playback_.pause(); }
-    void stop() override { playback_.stop(); }
-    std::int64_t positionMs() const override { return playback_.positionMs(); }
-    std::int64_t durationMs() const override { return playback_.durationMs(); }
+    void open(const std::string& path) override { device_->open(QString::fromStdString(path)); }
+    void play() override { device_->play(); }
+    void pause() override { device_->pause(); }
+    void stop() override { device_->stop(); }
+    std::int64_t positionMs() const override { return device_->positionMs(); }
+    std::int64_t durationMs() const override { return device_->durationMs(); }
 
 private:
-    platform::MediaPlayback playback_;
+    std::unique_ptr<platform::MediaDevice> device_ = platform::makeMediaDevice();
 };
 
 } // namespace

@@ -11,8 +11,8 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/grid.h"
-#include "platform/media.h"
 #include "platform/shell.h"
+#include "platform/sound.h"
 #include "platform/text.h"
 
 #include <QEvent>
@@ -24,7 +24,6 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QUrl>
-#include <QVideoWidget>
 
 #include <filesystem>
 
@@ -49,6 +48,7 @@ TextPane::TextPane(ViewWindow& window) : QObject(&window), w_(window)
 
 TextPane::~TextPane()
 {
+    videoPlayer_.reset(); // before its screen
     if (video_)
         video_->deleteLater();
 }
@@ -153,17 +153,14 @@ void TextPane::showVideo(const std::string& path)
         video_ = new QWidget(nullptr, Qt::Window);
         video_->setWindowTitle("video");
         video_->resize(480, 360);
-        // The playback first: it picks the media back end the screen uses.
         // Heard only where there is an audio device; shown either way.
-        auto* playback = new platform::MediaPlayback(video_);
-        auto* screen = new QVideoWidget(video_);
+        auto* screen = new QWidget(video_);
         screen->setGeometry(0, 0, 480, 360);
-        playback->setVideoOutput(screen);
+        videoPlayer_ = platform::makeMediaDevice(screen);
     }
-    auto* playback = video_->findChild<platform::MediaPlayback*>();
-    playback->open(QString::fromStdString(path));
+    videoPlayer_->open(QString::fromStdString(path));
     video_->show();
-    playback->play();
+    videoPlayer_->play();
 }
 
 void TextPane::showFontSample(const std::string& path)
@@ -201,8 +198,7 @@ void TextPane::stopVideo()
 {
     if (!video_)
         return;
-    if (auto* playback = video_->findChild<platform::MediaPlayback*>())
-        playback->stop();
+    videoPlayer_->stop();
     video_->hide();
 }
 

@@ -10,7 +10,12 @@
 
 #include <QObject>
 
+#include <memory>
 #include <string>
+
+namespace platform {
+class MediaDevice;
+}
 
 namespace viewer {
 
@@ -46,6 +51,7 @@ private:
     std::string textNote_;
     std::string oleExtension_, olePath_;
     QWidget* video_ = nullptr;
+    std::unique_ptr<platform::MediaDevice> videoPlayer_; // shows in video_
 };
 
 } // namespace viewer

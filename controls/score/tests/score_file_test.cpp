@@ -8,6 +8,7 @@
 #include <fstream>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -177,6 +178,28 @@ TEST_F(ScoreFile, WonThenResetThenClear)
     EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 11, 5, 2, 4}));
     file_.UpdateRecord(name, ScoreOp::Clear);
     EXPECT_EQ(lookup("NIM"), counters({0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// The reset at every start leaves a record that is already reset as it is:
+// the file is not replaced (a replacement has a new identity on disk).
+TEST_F(ScoreFile, AnUpdateThatChangesNothingLeavesTheFileAlone)
+{
+    writeRaw(slot(record("NIM", {3, 1, 1, 1, 10, 4, 2, 4})));
+    std::string name = "NIM";
+    ASSERT_EQ(file_.UpdateRecord(name, ScoreOp::Reset), ScoreStatus::Ok);
+    const std::string reset = readRaw();
+    const auto identity = [this] {
+        struct stat st {};
+        EXPECT_EQ(::stat(path_.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    const auto before = identity();
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Reset), ScoreStatus::Ok);
+    EXPECT_EQ(identity(), before);
+    EXPECT_EQ(readRaw(), reset);
+    // A change is still written.
+    EXPECT_EQ(file_.UpdateRecord(name, ScoreOp::Won), ScoreStatus::Ok);
+    EXPECT_EQ(lookup("NIM"), counters({1, 1, 0, 0, 11, 5, 2, 4}));
 }
 
 TEST_F(ScoreFile, FourDigitCounterGrowsRecordAndReadsBack)

@@ -2,10 +2,9 @@
 
 #include "games/patience/table/CardArt.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/text.h"
 #include "platform/units.h"
-
-#include <QImageReader>
 
 #include <algorithm>
 #include <chrono>
@@ -29,13 +28,13 @@ QImage readStrip(const QString& folder, std::size_t s, const std::shared_ptr<std
     bool told = false;
     try {
         const auto path = platform::findFile(folder.toStdString(), kStripFiles[s]);
-        QImageReader reader(QString::fromStdString(path.string()));
-        const bool readable = reader.canRead() && reader.size().width() >= 13 && reader.size().height() >= 1;
+        const auto reader = platform::pictureReader(QString::fromStdString(path.string()));
+        const bool readable = reader->canRead() && reader->size().width() >= 13 && reader->size().height() >= 1;
         header->set_value(readable);
         told = true;
         if (!readable)
             return {};
-        QImage image = reader.read();
+        QImage image = reader->read();
         return image.width() >= 13 ? image : QImage();
     } catch (...) {
         if (!told)

@@ -3,6 +3,7 @@
 #include "games/patience/table/CardArt.h"
 #include "games/patience/table/CardGeometry.h"
 #include "platform/files.h"
+#include "platform/picture_file.h"
 #include "platform/units.h"
 
 #include <QApplication>
@@ -31,7 +32,8 @@ QImage backgroundPicture(const QString& folder, int background)
     const std::string name = backgroundFile(background);
     if (name.empty())
         return {};
-    QImage picture(QString::fromStdString(platform::findFile(folder.toStdString(), name).string()));
+    const QImage picture =
+        platform::readPictureFile(QString::fromStdString(platform::findFile(folder.toStdString(), name).string()));
     return picture.isNull() ? drawBackground(background) : picture;
 }
 

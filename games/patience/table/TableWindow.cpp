@@ -29,7 +29,11 @@ TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* 
         speed_->move(toPixels(look.speedLeft), toPixels(look.speedTop));
         glideMs_ = look.speedBar->glideMs(look.speedBar->design);
     }
-    // The strips decode on worker threads while the window builds itself.
+    // The menu bar first: making it loads the picture plugins (for its own
+    // icon), and decoders started before it would hold the plugin lock and
+    // the processor while it waits. Then the strips decode on worker threads
+    // while the window builds itself.
+    menuBar();
     strips_.startLoading(folder_);
     connect(table_, &CardTableView::dropped, this, [this](int index, int left, int top) { cardDropped(index, left, top); });
     connect(table_, &CardTableView::dragAbandoned, this, [this](int index) { cardDragAbandoned(index); });

@@ -1,8 +1,9 @@
 // Sheets and database tables as the view window shows them: the sheet list
 // and the sheet grid of a workbook, the table and field tree of a database
 // and its table grid. Workbooks are read through libfreexl and databases
-// through mdbtools (libmdb), behind source interfaces that tests replace with
-// fakes. Names from a file are only looked up, never put into a query.
+// through mdbtools (libmdb), in modules loaded on the first open, behind
+// source interfaces that tests replace with fakes. Names from a file are only
+// looked up, never put into a query.
 #pragma once
 
 #include "platform/grid_model.h"
@@ -27,6 +28,8 @@ public:
     virtual std::vector<std::string> sheetNames() = 0;
     // The first row gives the field names, the others the records.
     virtual bool readSheet(const std::string& name, TableData& out) = 0;
+    // Why no workbook opens at all (its reader is missing); empty otherwise.
+    virtual std::string missingReader() const { return {}; }
 };
 std::unique_ptr<SheetSource> makeWorkbookSource();
 
@@ -38,7 +41,8 @@ struct FieldInfo {
 class DatabaseSource {
 public:
     virtual ~DatabaseSource() = default;
-    // False with a message for a file that is no database.
+    // False with a message for a file that is no database, or when the
+    // database reader is missing.
     virtual bool open(const std::string& path, std::string& error) = 0;
     virtual std::vector<std::string> tableNames() = 0;   // in the file's order, system tables too
     virtual bool fields(const std::string& table, std::vector<FieldInfo>& out) = 0;

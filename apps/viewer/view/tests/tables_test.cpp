@@ -1,5 +1,7 @@
 #include "apps/viewer/view/engine/tables.h"
 
+#include "tests/support/mapped_libraries.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -55,6 +57,29 @@ std::vector<std::string> childTexts(const platform::NodeTree& t, int node)
 }
 
 } // namespace
+
+// First in this file, so nothing has loaded the readers yet: each reader's
+// module, and its library, comes with the first file of its kind.
+TEST(Readers, EachLoadsWithTheFirstFileOfItsKind)
+{
+    using testsupport::hasLibrary;
+    using testsupport::mappedLibraries;
+    auto book = makeWorkbookSource();
+    auto db = makeDatabaseSource();
+    for (const char* late : {"libviewer_workbook", "libfreexl", "libviewer_database", "libmdb"})
+        EXPECT_FALSE(hasLibrary(mappedLibraries(), late)) << late;
+
+    ASSERT_TRUE(book->open(dataFile("sheets.xls")));
+    EXPECT_TRUE(book->missingReader().empty());
+    EXPECT_TRUE(hasLibrary(mappedLibraries(), "libviewer_workbook"));
+    EXPECT_TRUE(hasLibrary(mappedLibraries(), "libfreexl"));
+    EXPECT_FALSE(hasLibrary(mappedLibraries(), "libmdb"));
+
+    std::string error;
+    EXPECT_FALSE(db->open("/no/such/file.mdb", error));
+    EXPECT_TRUE(hasLibrary(mappedLibraries(), "libviewer_database"));
+    EXPECT_TRUE(hasLibrary(mappedLibraries(), "libmdb"));
+}
 
 TEST(Sheets, ColumnLetters)
 {
