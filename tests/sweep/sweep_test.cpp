@@ -317,11 +317,17 @@ public:
             if (std::find(p.files.begin(), p.files.end(), path) == p.files.end())
                 add(p.name, path, kNoDamage, "opens " + quoted(path) + ", which the sweep's table does not name");
         }
+        // A file read only when it is there is looked for in its damaged runs.
         for (const std::string& f : p.files)
-            if (!opened.count(f))
-                add(p.name, f, kNoDamage, "the sweep's table names " + quoted(f) + ", which the program never opens");
+            if (!opened.count(f) && p.base.count(f))
+                add(p.name, f, kNoDamage, neverOpens(f));
         p.ready = true;
         removeTree(work);
+    }
+
+    static std::string neverOpens(const std::string& f)
+    {
+        return "the sweep's table names " + quoted(f) + ", which the program never opens";
     }
 
     std::string damaged(const Program& p, const std::string& file, Damage d) const
@@ -393,8 +399,11 @@ public:
         else
             fs::permissions(folder, fs::perms(0555));
         const Snapshot before = snapshot(folder);
-        const Run r = run(p, folder, work, false);
+        const bool seeded = !job.file.empty() && job.damage == Damage::Random && !p.base.count(job.file);
+        const Run r = run(p, folder, work, seeded);
         checkRun(p, fname, dname, r);
+        if (seeded && !r.opened.count(job.file))
+            add(p.name, job.file, kNoDamage, neverOpens(job.file) + ", even when it is there");
         const Snapshot after = snapshot(folder);
         const std::string said = firstMessage(r);
 
