@@ -9,7 +9,9 @@
 // or another file in a way its next start complains about, leaves a temporary
 // file, or shows a title or text that is not printable.
 //
-// Each failure is one line: program | file | damage | what went wrong.
+// Each failure is one line: program | file | damage | what went wrong; the
+// lines also go to the file SUITE_SWEEP_FINDINGS names. Runs go in parallel,
+// as many as the processors this process may use, or SUITE_SWEEP_JOBS.
 
 #include "tests/sweep/sweep_run.h"
 #include "tests/sweep/sweep_table.h"
