@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <csignal>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -623,6 +624,41 @@ TEST(DamageSweep, PrintableCheckFlagsBytesAUserCannotRead)
     };
     for (const Case& c : cases)
         EXPECT_EQ(unprintable(c.text).empty(), c.printable) << escaped(c.text) << ": " << unprintable(c.text);
+}
+
+// The runner tells a crash, a hang and an ordinary end apart, and sees which
+// folder files a program opened, with a shell script as the program.
+TEST(DamageSweep, RunnerTellsHowAProgramEndedAndWhatItOpened)
+{
+    char pattern[] = "/tmp/sweep-runner.XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path root = pattern;
+    struct Case {
+        const char* script;
+        sweep::Run::End end;
+        int code;
+    };
+    const Case cases[] = {
+        {"cat data.txt > /dev/null; kill -SEGV $$", sweep::Run::End::Signalled, SIGSEGV},
+        {"cat data.txt > /dev/null; exec sleep 30", sweep::Run::End::Hung, 0},
+        {"cat data.txt > /dev/null; exit 3", sweep::Run::End::Exited, 3},
+    };
+    for (const Case& c : cases) {
+        const fs::path folder = root / "prog";
+        fs::create_directories(folder);
+        writeBytes(folder / "prog", std::string("#!/bin/sh\n") + c.script + "\n");
+        fs::permissions(folder / "prog", fs::perms(0755));
+        writeBytes(folder / "data.txt", "x");
+        writeBytes(folder / "unread.txt", "y");
+        const sweep::Run r = runProgram(folder, "prog", root, true, 1.0);
+        EXPECT_EQ(r.end, c.end) << c.script;
+        EXPECT_EQ(r.code, c.code) << c.script;
+        EXPECT_LT(r.seconds, 5) << c.script;
+        EXPECT_TRUE(r.opened.count("data.txt")) << c.script;
+        EXPECT_FALSE(r.opened.count("unread.txt")) << c.script;
+        removeTree(folder);
+    }
+    removeTree(root);
 }
 
 TEST(DamageSweep, EveryProgramKeepsItsUsersFilesAndEndsCleanly)
