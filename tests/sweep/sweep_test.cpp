@@ -206,6 +206,7 @@ public:
     }
 
     std::set<Finding> findings() const { return findings_; }
+    std::set<std::string> notes() const { return notes_; }
     int runs() const { return runs_; }
 
     fs::path freshWork()
@@ -239,6 +240,11 @@ public:
             if (r.empty())
                 continue;
             started = started || r[0] == "start";
+            if (r[0] == "rejected" && r.size() >= 2) {
+                std::lock_guard lock(mutex_);
+                notes_.insert(p.name + ": modal window " + quoted(r[1]) +
+                              " has no default button (or stayed after it) and was rejected");
+            }
             if (r[0] == "stillopen" && r.size() >= 3)
                 add(p.name, file, damage, "window " + quoted(r[2]) + " (" + r[1] + ") stayed open after its close path");
             if (r[0] == "endless")
@@ -595,6 +601,7 @@ private:
     fs::path bin_, root_;
     std::mutex mutex_;
     std::set<Finding> findings_;
+    std::set<std::string> notes_; // what limits a run without failing it
     std::vector<Overlay> overlays_;
     std::atomic<int> next_{0};
     int runs_ = 0;
@@ -735,6 +742,8 @@ TEST(DamageSweep, EveryProgramKeepsItsUsersFilesAndEndsCleanly)
               << " threads in " << static_cast<int>(seconds + 0.5) << " s (a run takes "
               << static_cast<int>(1000 * sweeper.runSeconds() / std::max(1, sweeper.runs())) << " ms on average), "
               << findings.size() << " findings\n";
+    for (const std::string& note : sweeper.notes())
+        std::cout << "sweep note: " << note << "\n";
     if (const std::string out = env("SUITE_SWEEP_FINDINGS"); !out.empty())
         writeBytes(out, report.str());
     EXPECT_TRUE(findings.empty()) << "program | file | damage | what went wrong\n" << report.str();
