@@ -534,6 +534,8 @@ public:
                 add(p.name, job.file, dname, "put something that is not a file at " + quoted(path));
                 continue;
             }
+            if (was == before.end() && std::find(p.files.begin(), p.files.end(), path) == p.files.end())
+                add(p.name, job.file, dname, "created " + quoted(path) + ", a file the sweep's table does not name");
             const std::string content = readBytes(folder / path);
             if (was != before.end() && fs::is_regular_file(p.pristine / path) && path != job.file &&
                 readBytes(p.pristine / path) == content)
