@@ -197,7 +197,7 @@ struct Overlay {
 
 class Sweeper {
 public:
-    Sweeper(fs::path bin, fs::path root) : bin_(std::move(bin)), root_(std::move(root)) {}
+    explicit Sweeper(fs::path root) : root_(std::move(root)) {}
 
     void add(const std::string& program, const std::string& file, const std::string& damage, const std::string& what)
     {
@@ -600,7 +600,7 @@ public:
     }
 
 private:
-    fs::path bin_, root_;
+    fs::path root_;
     std::mutex mutex_;
     std::set<Finding> findings_;
     std::set<std::string> notes_; // what limits a run without failing it
@@ -683,7 +683,7 @@ TEST(DamageSweep, EveryProgramKeepsItsUsersFilesAndEndsCleanly)
     std::string rootText = tmpRoot;
     ASSERT_NE(::mkdtemp(rootText.data()), nullptr);
     const fs::path root = rootText;
-    Sweeper sweeper(bin, root);
+    Sweeper sweeper(root);
 
     std::vector<Program> programs;
     for (const ProgramFiles& entry : kPrograms) {
