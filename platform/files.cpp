@@ -401,6 +401,9 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(source, ec)))
         return std::nullopt;
+    // A folder the user made read-only stays as it is, for root too.
+    if (!userMayWrite(parentOrCurrent(source)))
+        return std::nullopt;
     const std::string base = source.filename().string() + ".damaged";
     for (int n = 1; n < 1000; ++n) {
         fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));

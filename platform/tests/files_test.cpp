@@ -466,6 +466,17 @@ TEST_F(FilesTest, KeepDamagedFileLeavesWhatIsNoRegularFile)
     EXPECT_EQ(names(), (Names{"maze.pro"}));
 }
 
+TEST_F(FilesTest, KeepDamagedFileLeavesAReadOnlyFolderAsItIs)
+{
+    put(dir / "scores.sco", "garbage");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::optional<fs::path> kept = keepDamagedFile(dir / "scores.sco");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(kept, std::nullopt);
+    EXPECT_EQ(names(), (Names{"scores.sco"}));
+    EXPECT_EQ(get(dir / "scores.sco"), "garbage");
+}
+
 // ---- The program's own files ---------------------------------------------------
 
 TEST_F(FilesTest, OwnFileReadTellsWhatStandsThere)
