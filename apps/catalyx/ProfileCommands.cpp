@@ -116,9 +116,17 @@ bool ProfileCommands::startUp()
                               + platform::printableText(got.reason, 200) + kLineBreak + "create a new file?";
         if (!w_.ask(qs(question)))
             return false;
-        const bool damagedFallback = !got.missing && fs::path(profilePath_) == fs::path(fallback);
-        const bool pointerChanges = profilePath_ != fallback;
+        const bool atFallback = fs::path(profilePath_) == fs::path(fallback);
+        const bool damagedFallback = !got.missing && atFallback;
+        const bool pointerChanges = !atFallback;
         profilePath_ = fallback;
+        std::error_code ec;
+        if (!atFallback && fs::exists(fs::symlink_status(fallback, ec))) {
+            // Something is there already: it is read (and kept aside when
+            // damaged) before anything is written over it.
+            writePointer();
+            continue;
+        }
         // The damaged default profile is kept aside before the new one is written.
         if (damagedFallback && !platform::setDamagedFileAside(fallback, qs(got.reason), kTitle, &w_)) {
             profileLeftAlone_ = true;

@@ -110,6 +110,30 @@ TEST(CatalyxStart, ADamagedPointerFileIsKeptAsideAndANewOneWritten)
     EXPECT_TRUE(LoadProfile(root + "Catalyx.pro"));
 }
 
+TEST(CatalyxStart, ABrokenNamedProfileNeverReplacesTheDefaultProfileUnseen)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string mine = root + "mine.pro";
+    write(mine, "not a profile\r\n");
+    ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", mine));
+    // The default profile, with a setting of the user's.
+    auto lines = DefaultProfileLines(root);
+    Profile own = *ReadProfile(lines);
+    own.options.ClearTableOnAdd = 1;
+    ASSERT_TRUE(WriteProfile(root + "Catalyx.pro", own));
+    const auto before = platform::readBytes(root + "Catalyx.pro");
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    MainForm w;
+    ASSERT_TRUE(w.startUp());
+    EXPECT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(platform::readBytes(root + "Catalyx.pro"), before) << "read, not written over";
+    EXPECT_EQ(w.options().ClearTableOnAdd, 1);
+    EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+    EXPECT_EQ(platform::readBytes(mine), std::string("not a profile\r\n")) << "the named file is left as it is";
+}
+
 TEST(CatalyxStart, AProfileThatIsNoProfileSaysWhatIsWrongAndIsKeptAside)
 {
     struct Case {
