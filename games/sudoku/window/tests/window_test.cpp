@@ -1289,6 +1289,23 @@ TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
     EXPECT_FALSE(log.contains("02Set row"));
 }
 
+TEST(SudokuHints, AReadOnlyEventLogFileIsLeftAsItIsAndToldOnce)
+{
+    Env env;
+    writeFile(env.path("Eventlog.txt"), "mine\r\n");
+    testsupport::makeReadOnly(env.path("Eventlog.txt").toStdString());
+    Shown s;
+    for (int puzzle : {1, 2}) {
+        loadNumber(s.w, puzzle);
+        chooseTab(s.w, 3);
+        QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    }
+    EXPECT_EQ(env.messages().filter("could not be written").size(), 1) << env.messages().join("|").toStdString();
+    EXPECT_TRUE(env.messages().contains("The file \"Eventlog.txt\" could not be written: the file is read-only.\r\n"
+                                        "It is left as it is and the changes are not saved in it."));
+    EXPECT_EQ(fileBytes(env.path("Eventlog.txt")), QByteArray("mine\r\n"));
+}
+
 // ---- the painted grid and candidate panel -------------------------------------------------------
 
 // The colour painted at the middle of `r`'s left edge, just inside its frame.
