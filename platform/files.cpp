@@ -401,6 +401,9 @@ std::optional<fs::path> keepDamagedFile(const fs::path& path)
     std::error_code ec;
     if (!fs::is_regular_file(fs::symlink_status(source, ec)))
         return std::nullopt;
+    // A folder the user made read-only stays as it is, for root too.
+    if (!userMayWrite(parentOrCurrent(source)))
+        return std::nullopt;
     const std::string base = source.filename().string() + ".damaged";
     for (int n = 1; n < 1000; ++n) {
         fs::path kept = parentOrCurrent(source) / (n == 1 ? base : base + "." + std::to_string(n));
@@ -662,7 +665,17 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
-    int fd = ::open(lookup(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // The same refusals as a rewrite: a read-only file or folder (root too),
+    // something that is no file, a file whose content was refused.
+    const fs::path target = lookup(path);
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || isMarkedDamaged(target) || !modeAllowsWrite(st))
+            return false;
+    } else if (struct stat folder{}; ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder)) {
+        return false;
+    }
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, joinLines(lines), -1);

@@ -170,6 +170,9 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path);
 std::string joinTextLines(const std::vector<std::string>& lines);
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines);
 // Appends lines (CR LF, Windows-1252) to the end of a file, creating it.
+// False, and nothing written, where a rewrite would be refused: a read-only
+// file or folder (whoever runs the program), a folder or other non-file in
+// its place, a file marked damaged.
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines);
 
 // Test hook: makes every following writeAtomic stop writing after `bytes`

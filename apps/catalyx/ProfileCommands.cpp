@@ -33,47 +33,110 @@ using platform::qs;
 
 const QString kProFilter = QStringLiteral("PRO Files (*.pro)|*.pro|All Files (*.*)|*.*");
 
+// A path read from the pointer file, safe to quote.
+std::string shown(const std::string& path) { return platform::printableText(path, 200); }
+
 } // namespace
 
-void ProfileCommands::writeDefaultProfileAt(const std::string& path)
+bool ProfileCommands::writeDefaultProfileAt(const std::string& path)
 {
-    if (!platform::writeLines(path, DefaultProfileLines(w_.programFolder_)))
-        w_.message(qs("Unable to write the profile file:" + std::string(kLineBreak) + path));
+    const platform::WriteResult written =
+        platform::writeFileAtomic(path, platform::joinLines(DefaultProfileLines(w_.programFolder_)));
+    if (!written)
+        w_.message(qs("Unable to write the profile file:" + lb + shown(path) + lb + written.reason()));
+    return static_cast<bool>(written);
+}
+
+void ProfileCommands::writePointer()
+{
+    if (pointerLeftAlone_)
+        return; // a damaged pointer file that could not be moved: the user was told
+    const std::string pointer = platform::OwnFile(w_.programFolder_, "Catalyx.cfg").path().string();
+    const platform::WriteResult written = WritePointerFile(pointer, profilePath_);
+    if (!written)
+        w_.message(qs("Unable to write the pointer file:" + lb + shown(pointer) + lb + written.reason()));
+}
+
+ProfileCommands::NamedProfile ProfileCommands::readProfileAt(const std::string& path)
+{
+    NamedProfile out;
+    const platform::OwnFile file{fs::path(path)};
+    const platform::OwnFileRead read = file.read();
+    if (read.missing()) {
+        out.missing = true;
+        return out;
+    }
+    if (!read.whole()) {
+        out.reason = read.reason;
+        return out;
+    }
+    const std::string folder = platform::folderOf(path);
+    if (!platform::dataFileNamed(folder.empty() ? fs::path(".") : fs::path(folder), platform::nameOf(path))) {
+        out.reason = "it is a program, not a profile";
+        return out;
+    }
+    std::string why;
+    out.profile = ReadProfile(platform::splitLines(read.bytes), &why);
+    if (!out.profile) {
+        file.damaged();
+        out.reason = read.bytes.empty() ? std::string("it is empty")
+                     : why.empty()      ? std::string("it is not a profile")
+                                        : "it is not a profile (" + why + ")";
+    }
+    return out;
 }
 
 bool ProfileCommands::startUp()
 {
-    const std::string pointer = w_.programFolder_ + "Catalyx.cfg";
-    const std::string fallback = w_.programFolder_ + "Catalyx.pro";
-    const auto named = ReadPointerFile(pointer);
+    const platform::OwnFile pointer(w_.programFolder_, "Catalyx.cfg");
+    const std::string fallback = platform::OwnFile(w_.programFolder_, "Catalyx.pro").path().string();
+    const platform::OwnFileRead read = pointer.read();
+    std::string why = read.reason;
+    std::optional<std::string> named;
+    if (read.whole() && !(named = PointerFromBytes(read.bytes, &why)))
+        pointer.damaged();
     if (!named) {
+        // A damaged pointer file is kept aside before a new one takes its place.
+        if (!read.missing())
+            pointerLeftAlone_ = !platform::setDamagedFileAside(pointer.path(), qs(why), kTitle, &w_);
         profilePath_ = fallback;
-        if (!WritePointerFile(pointer, profilePath_))
-            w_.message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
+        writePointer();
     } else {
         profilePath_ = *named;
     }
-    if (files::SafeFileLen(profilePath_) == 0) {
-        if (!w_.ask(qs("File: " + profilePath_ + " does not exist." + kLineBreak + "create a new file?")))
-            return false;
-        profilePath_ = fallback;
-        writeDefaultProfileAt(profilePath_);
-        if (!WritePointerFile(pointer, profilePath_))
-            w_.message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
-    }
     while (true) {
-        auto p = LoadProfile(profilePath_);
-        if (p) {
-            applyProfile(*p);
+        const NamedProfile got = readProfileAt(profilePath_);
+        if (got.profile) {
+            applyProfile(*got.profile);
             break;
         }
-        if (!w_.ask(qs("Error reading profile file: " + profilePath_ + kLineBreak + "create a new file?")))
+        const std::string question =
+            got.missing ? "File: " + shown(profilePath_) + " does not exist." + kLineBreak + "create a new file?"
+                        : "Error reading profile file: " + shown(profilePath_) + kLineBreak
+                              + platform::printableText(got.reason, 200) + kLineBreak + "create a new file?";
+        if (!w_.ask(qs(question)))
             return false;
+        const bool atFallback = fs::path(profilePath_) == fs::path(fallback);
+        const bool damagedFallback = !got.missing && atFallback;
+        const bool pointerChanges = !atFallback;
         profilePath_ = fallback;
-        writeDefaultProfileAt(profilePath_);
-        if (!WritePointerFile(pointer, profilePath_))
-            w_.message(qs("Unable to write the pointer file:" + std::string(kLineBreak) + pointer));
-        if (!LoadProfile(profilePath_)) {
+        std::error_code ec;
+        if (!atFallback && fs::exists(fs::symlink_status(fallback, ec))) {
+            // Something is there already: it is read (and kept aside when
+            // damaged) before anything is written over it.
+            writePointer();
+            continue;
+        }
+        // The damaged default profile is kept aside before the new one is written.
+        if (damagedFallback && !platform::setDamagedFileAside(fallback, qs(got.reason), kTitle, &w_)) {
+            profileLeftAlone_ = true;
+            applyProfile(*ReadProfile(DefaultProfileLines(w_.programFolder_)));
+            break;
+        }
+        const bool written = writeDefaultProfileAt(profilePath_);
+        if (pointerChanges)
+            writePointer();
+        if (!written) {
             // The program folder cannot be written: run on the default values.
             applyProfile(*ReadProfile(DefaultProfileLines(w_.programFolder_)));
             break;
@@ -193,7 +256,8 @@ void ProfileCommands::profileLoad()
     w_.rows().closeCellEditor(false);
     applyProfile(*p);
     profilePath_ = path;
-    WritePointerFile(w_.programFolder_ + "Catalyx.cfg", profilePath_);
+    profileLeftAlone_ = false;
+    writePointer();
     w_.lastFilePath_ = path;
     w_.message(qs("Profile loaded from:" + lb + path));
 }
@@ -208,14 +272,14 @@ void ProfileCommands::profileSaveAs()
     if (files::SafeFileLen(path) >= 1 && !w_.ask(qs(path + lb + " file already exists, overwrite?")))
         return;
     // The old file is replaced only by a whole new one.
-    if (!WriteProfile(path, currentProfile())) {
-        w_.message(qs("Unable to write the profile file:" + lb + path));
+    if (const platform::WriteResult written = WriteProfile(path, currentProfile()); !written) {
+        w_.message(qs("Unable to write the profile file:" + lb + path + lb + written.reason()));
         return;
     }
     profilePath_ = path;
+    profileLeftAlone_ = false;
     w_.lastFilePath_ = path;
-    if (!WritePointerFile(w_.programFolder_ + "Catalyx.cfg", profilePath_))
-        w_.message(qs("Unable to write the pointer file:" + lb + w_.programFolder_ + "Catalyx.cfg"));
+    writePointer();
     w_.message(qs("Profile saved as:" + lb + profilePath_));
 }
 
@@ -243,9 +307,12 @@ void ProfileCommands::profileReset()
 
 bool ProfileCommands::saveCurrent()
 {
-    if (WriteProfile(profilePath_, currentProfile()))
+    if (profileLeftAlone_)
+        return false; // the user was told it stays as it is
+    const platform::WriteResult written = WriteProfile(profilePath_, currentProfile());
+    if (written)
         return true;
-    w_.message(qs("Unable to write the profile file:" + std::string(kLineBreak) + profilePath_));
+    w_.message(qs("Unable to write the profile file:" + lb + shown(profilePath_) + lb + written.reason()));
     return false;
 }
 

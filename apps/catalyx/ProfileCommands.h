@@ -7,6 +7,7 @@
 
 #include "apps/catalyx/engine/profile.h"
 
+#include <optional>
 #include <string>
 
 namespace catalyx {
@@ -38,10 +39,22 @@ public:
     void applyLook();
 
 private:
-    void writeDefaultProfileAt(const std::string& path);
+    // A profile named by the pointer file: read, missing, or what is wrong.
+    struct NamedProfile {
+        std::optional<Profile> profile;
+        bool missing = false;
+        std::string reason;
+    };
+    static NamedProfile readProfileAt(const std::string& path);
+    // Both say why when the file could not be written.
+    bool writeDefaultProfileAt(const std::string& path);
+    void writePointer();
 
     MainForm& w_;
     std::string profilePath_;
+    // Damaged files that could not be moved aside: never written over.
+    bool pointerLeftAlone_ = false;
+    bool profileLeftAlone_ = false;
 };
 
 } // namespace catalyx

@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <utility>
 
 namespace marblix {
 
@@ -674,12 +675,22 @@ void MarblixWindow::buildForms()
 void MarblixWindow::startUp()
 {
     // Settings in the current folder; defaults for whatever cannot be read.
-    const auto bytes = platform::readBytes(platform::findFile(platform::currentFolder(), "marblix.cfg"));
-    const SettingsRead read = readSettings(bytes);
+    const platform::OwnFile file(platform::currentFolder(), "marblix.cfg");
+    const platform::OwnFileRead got = file.read();
+    const SettingsRead read = readSettings(got.whole() ? std::optional<std::string>(got.bytes) : std::nullopt);
     settings_ = read.settings;
-    if (!read.ok)
+    if (got.missing()) {
         platform::msgBox(QStringLiteral("Error reading configuration file:\r\nmarblix.cfg\r\ndefaults assumed"),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+    } else if (!read.ok) {
+        // Kept aside before Exit writes the settings in its place.
+        if (got.whole())
+            file.damaged();
+        const QString why = !got.whole()       ? QString::fromStdString(got.reason)
+                            : got.bytes.empty() ? QStringLiteral("it is empty, defaults assumed")
+                                                : QStringLiteral("its settings cannot be read, defaults assumed");
+        settingsLeftAlone_ = !platform::setDamagedFileAside(file.path(), why, kTitle, this);
+    }
     if (settings_.boardPlaced)
         move(px(settings_.boardLeft), px(settings_.boardTop));
     else
@@ -1218,9 +1229,13 @@ void MarblixWindow::saveSettings()
     settings_.logTop = static_cast<int>(platform::pixelsToTwips(form3_->y()));
     settings_.log = form3_->isVisible() ? 1 : 0;
     settings_.greenFirst = game_.greenFirst ? 1 : 0;
-    const auto path = platform::findFile(platform::currentFolder(), "marblix.cfg");
-    if (!platform::writeLines(path, settingsLines(settings_)))
-        platform::msgBox(QStringLiteral("Error writing: marblix.cfg"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
+    if (settingsLeftAlone_)
+        return; // a damaged file that could not be moved aside: the user was told
+    const platform::OwnFile file(platform::currentFolder(), "marblix.cfg");
+    const platform::WriteResult written = file.write(platform::joinLines(settingsLines(settings_)));
+    if (!written && !std::exchange(settingsNotWrittenTold_, true)) // told once, not at each write
+        platform::msgBox(QStringLiteral("Error writing: marblix.cfg\r\n%1").arg(QString::fromStdString(written.reason())),
+                         platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
 }
 
 void MarblixWindow::exitCommand()

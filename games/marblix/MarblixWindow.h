@@ -172,6 +172,8 @@ private:
 
     Game game_;
     Settings settings_;
+    bool settingsLeftAlone_ = false; // a damaged "marblix.cfg" that could not be moved aside
+    bool settingsNotWrittenTold_ = false;
     QString appFolder_;
     QString traceAccessCode_;
     bool stopPlay_ = false;

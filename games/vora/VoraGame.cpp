@@ -152,9 +152,9 @@ std::string settingsBytes(const Settings& s)
     return platform::joinLines(head) + s.tail;
 }
 
-bool writeSettingsFile(const std::filesystem::path& path, const Settings& s)
+platform::WriteResult writeSettingsFile(const std::filesystem::path& path, const Settings& s)
 {
-    return platform::writeAtomic(path, settingsBytes(s));
+    return platform::writeFileAtomic(path, settingsBytes(s));
 }
 
 Game::Game()

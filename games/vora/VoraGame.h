@@ -6,6 +6,8 @@
 
 #include "games/vora/VoraBoard.h"
 
+#include "platform/files.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -69,7 +71,7 @@ SettingsRead readSettings(std::string_view bytes);
 // Lines 1 to 4 from the settings, then the kept bytes unchanged.
 std::string settingsBytes(const Settings& s);
 // Rewrites the file atomically; false (old file whole) when it fails.
-bool writeSettingsFile(const std::filesystem::path& path, const Settings& s);
+platform::WriteResult writeSettingsFile(const std::filesystem::path& path, const Settings& s);
 
 class Game {
 public:

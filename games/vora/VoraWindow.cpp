@@ -143,16 +143,22 @@ VoraWindow::VoraWindow(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kTitle);
     setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-    const auto path = platform::findFile(platform::currentFolder(), "vora.cfg");
-    const auto bytes = platform::readBytes(path);
+    const platform::OwnFile file(platform::currentFolder(), "vora.cfg");
+    const platform::OwnFileRead got = file.read();
+    const auto& path = file.path();
     SettingsRead read;
-    if (!bytes)
-        read.error = "it is missing or cannot be read";
+    if (got.missing())
+        read.error = "it is not there";
+    else if (!got.whole())
+        read.error = got.reason;
+    else if (got.bytes.empty())
+        read.error = "it is empty";
     else
-        read = readSettings(*bytes);
+        read = readSettings(got.bytes);
+    // The file holds the board: the program stops and leaves it as it is.
     if (!read.settings) {
         platform::msgBox(QStringLiteral("The settings file %1 cannot be used: %2. Vora cannot start.")
-                             .arg(QString::fromStdString(path.string()), qs(read.error)),
+                             .arg(QString::fromStdString(path.string()), qs(platform::printableText(read.error, 120))),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Critical, 1, this);
         return;
     }
@@ -506,8 +512,10 @@ void VoraWindow::saveNow()
                                      QStringLiteral("Vora game Files (*.lud)|*.lud|"), QString(), folder);
     if (path.isEmpty())
         return;
-    if (!platform::writeAtomic(path.toStdString(), game_.savedGameBytes())) {
-        platform::msgBox(QStringLiteral("The game could not be saved to %1").arg(path), platform::MsgButtons::Ok,
+    if (const platform::WriteResult written = platform::writeFileAtomic(path.toStdString(), game_.savedGameBytes());
+        !written) {
+        platform::msgBox(QStringLiteral("The game could not be saved to %1: %2").arg(path, qs(written.reason())),
+                         platform::MsgButtons::Ok,
                          kTitle, platform::MsgIcon::Exclamation, 1, this);
         return;
     }
@@ -814,9 +822,9 @@ void VoraWindow::writeSettings()
 {
     game_.storeSettings(settings_);
     const auto path = platform::findFile(platform::currentFolder(), "vora.cfg");
-    if (!writeSettingsFile(path, settings_))
-        platform::msgBox(QStringLiteral("The settings file %1 could not be written.")
-                             .arg(QString::fromStdString(path.string())),
+    if (const platform::WriteResult written = writeSettingsFile(path, settings_); !written)
+        platform::msgBox(QStringLiteral("The settings file %1 could not be written: %2.")
+                             .arg(QString::fromStdString(path.string()), qs(written.reason())),
                          platform::MsgButtons::Ok, kTitle, platform::MsgIcon::Exclamation, 1, this);
 }
 

@@ -45,7 +45,8 @@ void IniFile::parse(std::string_view text)
         const std::size_t end = text.find_first_of("\r\n");
         std::string_view line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (line.empty() || line.front() == ';')
+        // Its values are shown as picture facts: a line that is no text is not one.
+        if (line.empty() || line.front() == ';' || platform::printableText(line, line.size()) != line)
             continue;
         if (line.front() == '[') {
             const std::size_t close = line.find(']');

@@ -2,7 +2,8 @@
 // "key=value" lines; sections and keys match without regard to case, keys
 // may be any text (spaces included) up to the first "=", values are trimmed
 // and lose one pair of surrounding quotes; ";" starts a comment line. The
-// first of repeated keys wins. A missing file reads as empty.
+// first of repeated keys wins. A line that is not printable text (control
+// bytes, broken UTF-8) is skipped. A missing file reads as empty.
 #pragma once
 
 #include <filesystem>

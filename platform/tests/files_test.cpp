@@ -247,6 +247,24 @@ TEST_F(FilesTest, LinesAreWrittenAsWindows1252WithCrLf)
     EXPECT_EQ(get(dir / "log.txt"), "one\r\ntwo\r\n");
 }
 
+TEST_F(FilesTest, AppendingIsRefusedWhereARewriteWouldBe)
+{
+    put(dir / "PuzTemp.sud", "#001\r\n");
+    fs::permissions(dir / "PuzTemp.sud", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(appendLines(dir / "PuzTemp.sud", {"more"})) << "a read-only file";
+    fs::permissions(dir / "PuzTemp.sud", fs::perms::owner_read | fs::perms::owner_write);
+    markDamaged(dir / "PuzTemp.sud");
+    EXPECT_FALSE(appendLines(dir / "PuzTemp.sud", {"more"})) << "a file marked damaged";
+    EXPECT_EQ(get(dir / "PuzTemp.sud"), "#001\r\n");
+    fs::create_directory(dir / "folder.txt");
+    EXPECT_FALSE(appendLines(dir / "folder.txt", {"more"}));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool made = appendLines(dir / "new.txt", {"more"});
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_FALSE(made) << "a read-only folder";
+    EXPECT_EQ(names(), (Names{"PuzTemp.sud", "folder.txt"}));
+}
+
 TEST_F(FilesTest, TextLinesKeepWindows1252WhereEveryLineFitsElseUtf8WithAMark)
 {
     const Names latin = {"caf\xC3\xA9", "\xE2\x82\xAC 5"};
@@ -464,6 +482,17 @@ TEST_F(FilesTest, KeepDamagedFileLeavesWhatIsNoRegularFile)
     EXPECT_EQ(keepDamagedFile(dir / "maze.pro"), std::nullopt);
     EXPECT_EQ(keepDamagedFile(dir / "missing.pro"), std::nullopt);
     EXPECT_EQ(names(), (Names{"maze.pro"}));
+}
+
+TEST_F(FilesTest, KeepDamagedFileLeavesAReadOnlyFolderAsItIs)
+{
+    put(dir / "scores.sco", "garbage");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::optional<fs::path> kept = keepDamagedFile(dir / "scores.sco");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(kept, std::nullopt);
+    EXPECT_EQ(names(), (Names{"scores.sco"}));
+    EXPECT_EQ(get(dir / "scores.sco"), "garbage");
 }
 
 // ---- The program's own files ---------------------------------------------------

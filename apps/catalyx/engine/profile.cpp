@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -294,27 +295,44 @@ std::vector<std::string> ProfileLines(const Profile& p)
     return out;
 }
 
-bool WriteProfile(const std::filesystem::path& path, const Profile& p)
+platform::WriteResult WriteProfile(const std::filesystem::path& path, const Profile& p)
 {
-    return platform::writeLines(path, ProfileLines(p));
+    return platform::writeFileAtomic(path, platform::joinLines(ProfileLines(p)));
+}
+
+std::optional<std::string> PointerFromBytes(std::string_view bytes, std::string* why)
+{
+    auto refuse = [&](const char* reason) -> std::optional<std::string> {
+        if (why)
+            *why = reason;
+        return std::nullopt;
+    };
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    if (lines.empty())
+        return refuse("it is empty");
+    std::string t = platform::trim(lines[0]);
+    if (t.size() >= 2 && t.front() == '"' && t.back() == '"')
+        t = t.substr(1, t.size() - 2);
+    if (t.empty())
+        return refuse("it names no profile");
+    if (std::any_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }))
+        return refuse("its first line is not a file name");
+    if (std::any_of(lines.begin() + 1, lines.end(), [](const std::string& l) { return !platform::trim(l).empty(); }))
+        return refuse("it holds more than one line");
+    return t;
 }
 
 std::optional<std::string> ReadPointerFile(const std::filesystem::path& path)
 {
-    const auto lines = platform::readLines(path);
-    if (!lines || lines->empty())
+    const std::optional<std::string> bytes = platform::readBytes(path);
+    if (!bytes)
         return std::nullopt;
-    std::string t = platform::trim((*lines)[0]);
-    if (t.size() >= 2 && t.front() == '"' && t.back() == '"')
-        t = t.substr(1, t.size() - 2);
-    if (t.empty())
-        return std::nullopt;
-    return t;
+    return PointerFromBytes(*bytes);
 }
 
-bool WritePointerFile(const std::filesystem::path& path, const std::string& profilePath)
+platform::WriteResult WritePointerFile(const std::filesystem::path& path, const std::string& profilePath)
 {
-    return platform::writeLines(path, {profilePath});
+    return platform::writeFileAtomic(path, platform::joinLines({profilePath}));
 }
 
 } // namespace catalyx

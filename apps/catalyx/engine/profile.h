@@ -7,6 +7,7 @@
 #pragma once
 
 #include "apps/catalyx/engine/FileTable.h"
+#include "platform/files.h"
 
 #include <array>
 #include <filesystem>
@@ -77,12 +78,15 @@ std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::s
 std::optional<Profile> LoadProfile(const std::filesystem::path& path, std::string* why = nullptr);
 // The lines WriteProfile writes for this record and geometry.
 std::vector<std::string> ProfileLines(const Profile& p);
-bool WriteProfile(const std::filesystem::path& path, const Profile& p);
+platform::WriteResult WriteProfile(const std::filesystem::path& path, const Profile& p);
 
 // The pointer file: its whole first line, blanks and enclosing quotes
 // removed (a path may hold commas); nothing when missing or empty.
 std::optional<std::string> ReadPointerFile(const std::filesystem::path& path);
-bool WritePointerFile(const std::filesystem::path& path, const std::string& profilePath);
+// The same from its bytes; nothing, with `why` set, when they are not one
+// path on one line (empty, blank, control characters, further lines).
+std::optional<std::string> PointerFromBytes(std::string_view bytes, std::string* why = nullptr);
+platform::WriteResult WritePointerFile(const std::filesystem::path& path, const std::string& profilePath);
 
 // The node-height factor of the text, or -1 when it is under 0.1.
 double NodeHeightFactor(const std::string& text);

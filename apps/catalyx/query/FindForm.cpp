@@ -200,6 +200,39 @@ std::string FindForm::savedQueriesPath() const
     return platform::findFile(platform::programFolder(), "Catalyx.txt").string();
 }
 
+int FindForm::checkSavedQueries()
+{
+    const platform::OwnFile file(savedQueriesPath());
+    const platform::OwnFileRead read = file.read();
+    if (read.missing()) {
+        savedLeftAlone_ = false;
+        return 0;
+    }
+    std::vector<std::string> lines;
+    SavedQueriesCheck check;
+    check.problem = read.reason;
+    if (read.whole()) {
+        lines = platform::splitLines(read.bytes);
+        check = CheckSavedQueries(lines);
+        if (check.problem.empty()) {
+            savedLeftAlone_ = false;
+            return check.records;
+        }
+        file.damaged();
+    }
+    // A file that could not be moved is told of once, not at each activation.
+    const bool tell = !savedLeftAlone_;
+    savedLeftAlone_ = !platform::setDamagedFileAside(file.path(), qs(check.problem), kTitle, this, tell);
+    if (savedLeftAlone_)
+        return 0; // left as it is: nothing is written over it
+    if (check.records == 0)
+        return 0;
+    lines.resize(check.wholeLines);
+    const platform::WriteResult written = file.write(platform::joinLines(lines));
+    platform::tellNotWritten(file.path(), written, kTitle, this);
+    return written ? check.records : 0;
+}
+
 // ---------------------------------------------------------------- rows
 
 void FindForm::syncFromBoxes()
@@ -334,7 +367,7 @@ void FindForm::activated()
         }
     }
     setWindowTitle(QStringLiteral("Query"));
-    savedCount_ = SavedQueriesFile(savedQueriesPath()).count();
+    savedCount_ = checkSavedQueries();
     enableSavedCommands(savedCount_ > 0);
     if (savedCount_ > 0)
         savedInUse_ = 0;
@@ -532,8 +565,9 @@ void FindForm::saveQuery()
     sq.layout = savedInUse_ != 0 ? savedLayout_ : LayoutOfTable(main_.table());
     sq.rows = rows_;
     SavedQueriesFile file(savedQueriesPath());
-    if (!file.append(sq)) {
-        message(qs("Unable to write the saved queries file:" + std::string(kLineBreak) + file.path()));
+    if (const platform::WriteResult written = file.append(sq); !written) {
+        message(qs("Unable to write the saved queries file:" + std::string(kLineBreak) + file.path()
+                   + std::string(kLineBreak) + written.reason()));
         return;
     }
     savedCount_ = file.count();
@@ -567,8 +601,9 @@ void FindForm::deleteQuery()
         return;
     }
     SavedQueriesFile file(savedQueriesPath());
-    if (!file.remove(savedInUse_)) {
-        message(qs("Unable to rewrite the saved queries file:" + std::string(kLineBreak) + file.path()));
+    if (const platform::WriteResult written = file.remove(savedInUse_); !written) {
+        message(qs("Unable to rewrite the saved queries file:" + std::string(kLineBreak) + file.path()
+                   + std::string(kLineBreak) + written.reason()));
         return;
     }
     savedCount_ = file.count();

@@ -78,6 +78,9 @@ public:
     int savedInUse() const { return savedInUse_; }
     const std::vector<LayoutColumn>& savedLayout() const { return savedLayout_; }
     std::string savedQueriesPath() const;
+    // The number of saved queries; a damaged file is kept aside first (told
+    // once) and its whole records, if any, written back in its place.
+    int checkSavedQueries();
 
     QLineEdit* criterionBox(int row) const { return crit_[static_cast<std::size_t>(row)]; }
     ClickLabel* joinToggle(int row) const { return join_[static_cast<std::size_t>(row)]; }
@@ -109,6 +112,7 @@ private:
     QueryRows rows_;
     std::string archivePattern_;
     int savedCount_ = 0;
+    bool savedLeftAlone_ = false; // damaged, could not be moved aside, and told
     int savedInUse_ = 0;
     std::vector<LayoutColumn> savedLayout_;
     bool activating_ = false;

@@ -6,6 +6,8 @@
 
 #include "platform/files.h"
 #include "platform/units.h"
+#include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -27,6 +29,19 @@ using namespace catalyx;
 namespace fs = std::filesystem;
 
 using namespace catalyx::wintest;
+
+namespace {
+
+std::vector<std::string> fx_names(const std::string& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(folder))
+        out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
 
 TEST(CatalyxStart, FirstStartWritesThePointerAndTheDefaultProfile)
 {
@@ -68,10 +83,158 @@ TEST(CatalyxStart, ABrokenProfileIsReplacedAtTheProgramFolderWhenAsked)
     MainForm w;
     ASSERT_TRUE(w.startUp());
     EXPECT_EQ(dialogs.messageTexts().value(0).toStdString(),
-              "Error reading profile file: " + odd + "\ncreate a new file?")
+              "Error reading profile file: " + odd + "\nit is not a profile (line 1)\ncreate a new file?")
         << "the comma in the pointer's path is kept";
     EXPECT_EQ(w.profiles().profilePath(), root + "Catalyx.pro");
     EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+}
+
+TEST(CatalyxStart, ADamagedPointerFileIsKeptAsideAndANewOneWritten)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string garbage = testsupport::garbageBytes(300);
+    write(root + "Catalyx.cfg", garbage);
+    dialogs.answerMessage(platform::MsgResult::Ok);  // kept aside
+    dialogs.answerMessage(platform::MsgResult::Yes); // create the profile
+    MainForm w;
+    ASSERT_TRUE(w.startUp());
+    const QStringList told = dialogs.messageTexts();
+    ASSERT_EQ(told.size(), 2) << told.join("|").toStdString();
+    EXPECT_TRUE(told[0].startsWith("The file \"Catalyx.cfg\" could not be read")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Catalyx.cfg.damaged"));
+    EXPECT_EQ(told[1].toStdString(), "File: " + root + "Catalyx.pro does not exist.\ncreate a new file?");
+    EXPECT_EQ(platform::readBytes(root + "Catalyx.cfg.damaged"), garbage);
+    EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+    EXPECT_TRUE(LoadProfile(root + "Catalyx.pro"));
+}
+
+TEST(CatalyxStart, ABrokenNamedProfileNeverReplacesTheDefaultProfileUnseen)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string mine = root + "mine.pro";
+    write(mine, "not a profile\r\n");
+    ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", mine));
+    // The default profile, with a setting of the user's.
+    auto lines = DefaultProfileLines(root);
+    Profile own = *ReadProfile(lines);
+    own.options.ClearTableOnAdd = 1;
+    ASSERT_TRUE(WriteProfile(root + "Catalyx.pro", own));
+    const auto before = platform::readBytes(root + "Catalyx.pro");
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    MainForm w;
+    ASSERT_TRUE(w.startUp());
+    EXPECT_EQ(dialogs.messageTexts().size(), 1) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_EQ(platform::readBytes(root + "Catalyx.pro"), before) << "read, not written over";
+    EXPECT_EQ(w.options().ClearTableOnAdd, 1);
+    EXPECT_EQ(*ReadPointerFile(root + "Catalyx.cfg"), root + "Catalyx.pro");
+    EXPECT_EQ(platform::readBytes(mine), std::string("not a profile\r\n")) << "the named file is left as it is";
+}
+
+TEST(CatalyxStart, AProfileThatIsNoProfileSaysWhatIsWrongAndIsKeptAside)
+{
+    struct Case {
+        const char* what;
+        std::string bytes; // empty with folder: a folder in its place
+        bool folder;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"garbage", testsupport::garbageBytes(3000), false, "\ncreate a new file?"},
+        {"empty", "", false, "it is empty"},
+        {"cut", std::string("0,0,0\r\n/tmp/\r\nBMP"), false, "\ncreate a new file?"},
+        {"folder", "", true, "a folder stands in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ScriptedDialogs dialogs;
+        testsupport::WindowTestEnv env(dialogs);
+        const std::string root = folderOf(env);
+        const std::string pro = root + "Catalyx.pro";
+        ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", pro));
+        if (c.folder)
+            fs::create_directory(pro);
+        else
+            write(pro, c.bytes);
+        dialogs.answerMessage(platform::MsgResult::Yes);
+        MainForm w;
+        ASSERT_TRUE(w.startUp());
+        const QStringList told = dialogs.messageTexts();
+        ASSERT_GE(told.size(), 2) << told.join("|").toStdString();
+        EXPECT_TRUE(told[0].startsWith(QString::fromStdString("Error reading profile file: " + pro + "\n")))
+            << told[0].toStdString();
+        EXPECT_FALSE(told[0].contains("does not exist"));
+        EXPECT_TRUE(told[0].contains(QString::fromLatin1(c.said))) << told[0].toStdString();
+        EXPECT_TRUE(testsupport::printableMessage(told[0].toStdString())) << told[0].toStdString();
+        if (c.folder) {
+            EXPECT_TRUE(told[1].contains("could not be moved aside")) << told[1].toStdString();
+            EXPECT_TRUE(fs::is_directory(pro));
+            w.exitProgram();
+            EXPECT_TRUE(fs::is_directory(pro)) << "nothing is written over it";
+            EXPECT_EQ(dialogs.messageTexts().size(), told.size()) << "told once";
+        } else {
+            EXPECT_TRUE(told[1].contains("Catalyx.pro.damaged")) << told[1].toStdString();
+            EXPECT_EQ(platform::readBytes(pro + ".damaged"), c.bytes) << "kept byte for byte";
+            EXPECT_TRUE(LoadProfile(pro)) << "the defaults are written";
+        }
+    }
+}
+
+TEST(CatalyxStart, ADamagedProfileInAReadOnlyFolderIsLeftAsItIs)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    const std::string pro = root + "Catalyx.pro";
+    ASSERT_TRUE(WritePointerFile(root + "Catalyx.cfg", pro));
+    const std::string garbage = testsupport::garbageBytes(400);
+    write(pro, garbage);
+    testsupport::ReadOnlyFolder locked(root);
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    MainForm w;
+    ASSERT_TRUE(w.startUp()) << "it runs on the defaults";
+    w.exitProgram();
+    const QStringList told = dialogs.messageTexts();
+    ASSERT_EQ(told.size(), 2) << told.join("|").toStdString();
+    EXPECT_TRUE(told[1].contains("could not be moved aside")) << told[1].toStdString();
+    EXPECT_EQ(platform::readBytes(pro), garbage);
+    EXPECT_EQ(fx_names(root), (std::vector<std::string>{"Catalyx.cfg", "Catalyx.pro"}));
+}
+
+TEST(CatalyxWindow, AReadOnlyProfileOrFolderIsLeftAsItIsAndTheUserTold)
+{
+    {
+        Started s;
+        const std::string pro = s.root() + "Catalyx.pro";
+        const auto before = platform::readBytes(pro);
+        testsupport::makeReadOnly(pro);
+        s.window.options().ClearTableOnAdd = 1;
+        s.window.exitProgram();
+        ASSERT_EQ(s.dialogs.messageTexts().size(), 1);
+        EXPECT_EQ(s.dialogs.messageTexts()[0].toStdString(),
+                  "Unable to write the profile file:\n" + pro + "\nthe file is read-only");
+        EXPECT_EQ(platform::readBytes(pro), before);
+    }
+    // A first start in a program folder the user made read-only.
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    const std::string root = folderOf(env);
+    testsupport::ReadOnlyFolder locked(root);
+    dialogs.answerMessage(platform::MsgResult::Ok);
+    dialogs.answerMessage(platform::MsgResult::Yes);
+    MainForm w;
+    ASSERT_TRUE(w.startUp());
+    const QStringList told = dialogs.messageTexts();
+    ASSERT_EQ(told.size(), 3) << told.join("|").toStdString();
+    EXPECT_EQ(told[0].toStdString(),
+              "Unable to write the pointer file:\n" + root + "Catalyx.cfg\nits folder cannot be written");
+    EXPECT_TRUE(told[1].contains("does not exist"));
+    EXPECT_EQ(told[2].toStdString(),
+              "Unable to write the profile file:\n" + root + "Catalyx.pro\nits folder cannot be written");
+    EXPECT_TRUE(fx_names(root).empty());
 }
 
 TEST(CatalyxWindow, ExitWritesTheProfileAndTheCloseBoxDoesNot)

@@ -121,7 +121,7 @@ TEST(Profile, AFailedWriteIsReportedAndLeavesTheOldFile)
     ASSERT_TRUE(platform::writeLines(path, DefaultProfileLines("/")));
     const auto before = platform::readBytes(path);
     platform::failAtomicWritesAfter(10);
-    const bool written = WriteProfile(path, *ReadProfile(DefaultProfileLines("/other/")));
+    const bool written = static_cast<bool>(WriteProfile(path, *ReadProfile(DefaultProfileLines("/other/"))));
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(written);
     EXPECT_EQ(platform::readBytes(path), before);

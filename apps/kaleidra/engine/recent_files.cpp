@@ -59,15 +59,17 @@ std::string RecentFiles::load()
     return problem;
 }
 
-bool RecentFiles::save() const
+platform::WriteResult RecentFiles::save() const
 {
-    return !leftAlone_ && platform::writeLines(file_, entries_);
+    if (leftAlone_)
+        return {platform::WriteError::DamagedNotSetAside, 0};
+    return platform::writeFileAtomic(file_, platform::joinLines(entries_));
 }
 
-bool RecentFiles::add(const std::string& path)
+platform::WriteResult RecentFiles::add(const std::string& path)
 {
     if (!entries_.empty() && samePath(entries_.front(), path))
-        return true;
+        return {};
     std::erase_if(entries_, [&](const std::string& e) { return samePath(e, path); });
     if (entries_.size() >= kMaxEntries)
         entries_.resize(kMaxEntries - 1);

@@ -4,6 +4,8 @@
 // path already listed moves to the top in its new spelling.
 #pragma once
 
+#include "platform/files.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,12 +28,12 @@ public:
     // paths (still at most five), and the file is not touched.
     std::string load();
     // Puts `path` at the top and rewrites the file; nothing at all when it
-    // already is entry 0. False when the rewrite failed (the list in memory
-    // still changed, as the menu shows it), or the file is left alone.
-    bool add(const std::string& path);
+    // already is entry 0. Says why when the rewrite failed (the list in
+    // memory still changed, as the menu shows it) or the file is left alone.
+    platform::WriteResult add(const std::string& path);
     // Writes the entries as they are (the good paths of a damaged file once
-    // it is kept aside); false when it could not, or the file is left alone.
-    bool save() const;
+    // it is kept aside); says why when it could not, or the file is left alone.
+    platform::WriteResult save() const;
     // From now on the file is never written: something there that could not
     // be moved aside is left as it is.
     void leaveFileAlone() { leftAlone_ = true; }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -600,7 +601,9 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     changed_ = false;
     enablePictureMenus(true);
     setWindowTitle(qs(path));
-    recent_.add(path);
+    // The list cannot be kept (a read-only file or folder): said once.
+    if (const platform::WriteResult written = recent_.add(path); !written && !std::exchange(recentNotWrittenTold_, true))
+        platform::tellNotWritten(recent_.file(), written, kTitle, this);
     showRecent();
     frame1_->hide();
     SetBusyPointer(false);

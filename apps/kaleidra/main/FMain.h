@@ -191,6 +191,7 @@ private:
     std::unique_ptr<CommandEngines> engines_;
     WorkFiles files_;
     RecentFiles recent_;
+    bool recentNotWrittenTold_ = false;
     ActionRecord record_;
     picture::PictureBox pic1_, tempMem_, tempMem2_, picture4_, dummy_;
     QImage handOff_;

@@ -22,6 +22,7 @@
 #include "controls/common/ProgBar.h"
 #include "platform/files.h"
 #include "platform/printer.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -275,6 +276,39 @@ TEST_F(FMainTest, ADamagedRecentListIsKeptAsideSilentlyAndItsGoodPathsStay)
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), next + "\r\n" + good + "\r\n");
     EXPECT_EQ(platform::readBytes(file("kaleidra.cfg.damaged")), damaged);
     EXPECT_FALSE(std::filesystem::exists(file("kaleidra.cfg.damaged.2")));
+    browser.host = window.get();
+}
+
+TEST_F(FMainTest, ARecentListThatCannotBeWrittenIsLeftAsItIsAndSaidOnce)
+{
+    const std::string first = loadNew(10, 10, "first.png");
+    const auto before = platform::readBytes(file("kaleidra.cfg"));
+    const std::string a = savePng("a.png", sample(9, 9));
+    const std::string b = savePng("b.png", sample(8, 8));
+    testsupport::makeReadOnly(file("kaleidra.cfg"));
+    dialogs.clear();
+    load(a);
+    load(b);
+    ASSERT_EQ(asked().size(), 1) << asked().join("|").toStdString();
+    EXPECT_EQ(asked()[0], "The file \"kaleidra.cfg\" could not be written: the file is read-only.\r\n"
+                          "It is left as it is and the changes are not saved in it.");
+    EXPECT_EQ(platform::readBytes(file("kaleidra.cfg")), before);
+    EXPECT_EQ(window->recent().entries(), (std::vector<std::string>{b, a, first})) << "the menu still lists them";
+
+    // No list yet, in a program folder the user made read-only.
+    std::filesystem::permissions(file("kaleidra.cfg"), std::filesystem::perms::owner_all);
+    std::filesystem::remove(file("kaleidra.cfg"));
+    FMain again(kaleidra::ToolWindows{&browser, nullptr, nullptr, nullptr}, env.path().toStdString());
+    browser.host = &again;
+    testsupport::ReadOnlyFolder locked(env.path().toStdString());
+    dialogs.clear();
+    browser.nextPath = a;
+    again.Loadx();
+    browser.nextPath = b;
+    again.Loadx();
+    ASSERT_EQ(asked().size(), 1) << asked().join("|").toStdString();
+    EXPECT_TRUE(asked()[0].contains("its folder cannot be written")) << asked()[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(file("kaleidra.cfg")));
     browser.host = window.get();
 }
 

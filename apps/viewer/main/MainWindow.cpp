@@ -408,9 +408,20 @@ void MainWindow::LoadSettingsAndLayout()
 {
     auto& s = session_.state;
     auto& saved = arrangement_->savedLayout;
-    const ProfileLoad load = LoadProfile(profilePath(), s, profile_);
-    if (load.failed == -1)
+    const platform::OwnFile file(programFolder_, "Viewer.pro");
+    const platform::OwnFileRead read = file.read();
+    ProfileLoad load{-1, read.reason};
+    if (read.whole())
+        load = LoadProfileBytes(read.bytes, s, profile_);
+    if (load.failed == -1 && read.missing()) {
         tell(kProfileReadError, kTitle);
+    } else if (load.failed == -1) {
+        // A damaged profile is kept aside before the defaults may replace it;
+        // one that cannot be moved stays, and nothing is written over it.
+        if (read.whole())
+            file.damaged();
+        profileLeftAlone_ = !platform::setDamagedFileAside(file.path(), qs(load.reason), qs(kTitle), this);
+    }
     if (s.Options.HistoryLength < 1)
         s.Options.HistoryLength = 10;
     if (load.failed == -1) {
@@ -494,10 +505,20 @@ ProfileData MainWindow::profileData() const
     return d;
 }
 
+void MainWindow::saveProfile()
+{
+    if (profileLeftAlone_)
+        return; // the user was told it stays as it is
+    const platform::OwnFile file(programFolder_, "Viewer.pro");
+    const platform::WriteResult written =
+        SaveProfile(file.path().string(), profileState(session_.state, temps_), profileData());
+    platform::tellNotWritten(file.path(), written, qs(kTitle), this);
+}
+
 void MainWindow::exitCommand()
 {
     auto& s = session_.state;
-    SaveProfile(profilePath(), profileState(s, temps_), profileData());
+    saveProfile();
     s.Options.OptionsChanged = -1;
     // Every other window goes; then this one, whatever they do.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -532,8 +553,8 @@ void MainWindow::closingSequence()
         now.ViewLeft = v_->x() * kTwipsPerPixel;
         now.ViewTop = v_->y() * kTwipsPerPixel;
         files::CheckLayoutChanged(s, now);
-        if (s.Options.OptionsChanged == 1 && askYes("save options ?", kTitle))
-            SaveProfile(profilePath(), profileState(s, temps_), profileData());
+        if (s.Options.OptionsChanged == 1 && !profileLeftAlone_ && askYes("save options ?", kTitle))
+            saveProfile();
         s.Options.OptionsChanged = 0;
     }
     files::RequestStopLongWork();

@@ -197,6 +197,8 @@ private:
     void SetFileStatus1(const std::string& text);
     void SetFileStatus2(const std::string& text);
     ProfileData profileData() const;
+    // Writes "Viewer.pro", or says why it could not.
+    void saveProfile();
     files::ColourTargets colourTargets();
     // The steps of eventFilter: each answers whether the event is taken,
     // or nothing when the event is not its own.
@@ -220,6 +222,7 @@ private:
     QLabel* panel1_ = nullptr;
     QLabel* panel2_ = nullptr;
     ProfileData profile_;
+    bool profileLeftAlone_ = false; // a damaged profile that could not be moved aside
     bool closed_ = false;
     QPoint pressAt_;   // where the last press over a tree was
     std::string clipboardMine_;

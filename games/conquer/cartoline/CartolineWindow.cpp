@@ -878,8 +878,11 @@ void CartolineWindow::saveLayout()
     options.twipsX = platform::kTwipsPerPixel;
     options.twipsY = platform::kTwipsPerPixel;
     const conquer::LayoutText text = conquer::writeMapLayout(editor_.map(), options);
-    if (!text.ok || !platform::writeAtomic(ss(path), conquer::layoutBytes(text.lines))) {
-        editor_.showMessage(text.ok ? "Map Layout File " + ss(path) + " could not be written" : text.error,
+    const platform::WriteResult written =
+        text.ok ? platform::writeFileAtomic(ss(path), conquer::layoutBytes(text.lines)) : platform::WriteResult{};
+    if (!text.ok || !written) {
+        editor_.showMessage(text.ok ? "Map Layout File " + ss(path) + " could not be written: " + written.reason()
+                                    : text.error,
                             Tone::Error);
         mirror();
         return;
@@ -907,7 +910,7 @@ void CartolineWindow::loadLayout()
     const QString folder = QFileInfo(path).absolutePath();
     const QString picture = qs(head.value->picture);
     if (resolvePicture(picture, folder).isEmpty()) {
-        platform::msgBox(QStringLiteral("MAP File ") + picture + QStringLiteral(" not found"), platform::MsgButtons::Ok,
+        platform::msgBox(QStringLiteral("MAP File ") + qs(platform::printableText(head.value->picture)) + QStringLiteral(" not found"), platform::MsgButtons::Ok,
                          QStringLiteral("Cartoline"), platform::MsgIcon::None, 1, this);
         // The load ends here: the title, the counts and hidden markers stay.
         conquer::MapModel partial;

@@ -421,20 +421,41 @@ bool ConquerWindow::loadFiles()
     const fs::path cur = platform::currentFolder();
     GameState& s = game_->state();
     std::string profileName = kDefaultProfile, mapName = kDefaultMap;
-    const auto start = platform::readLines(platform::findFile(cur, kStartFileName));
-    if (!start) {
-        platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"));
-        platform::writeLines(platform::findFile(cur, kStartFileName),
-                             startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap));
+    const platform::OwnFile startFile(cur, kStartFileName);
+    const platform::OwnFileRead start = startFile.read();
+    std::vector<std::string> startLines;
+    std::string problem = start.reason;
+    if (start.whole()) {
+        startLines = platform::splitLines(start.bytes);
+        problem = startFileProblem(startLines);
+        if (!problem.empty())
+            startFile.damaged();
+    }
+    if (!start.whole() || !problem.empty()) {
+        // A damaged start file is kept aside before a new one takes its place;
+        // "new one created" is said only when one was.
+        const bool clear = start.missing() || platform::setDamagedFileAside(startFile.path(), qs(problem), {}, this);
+        if (clear) {
+            const platform::WriteResult written =
+                startFile.write(platform::joinLines(startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap)));
+            if (start.missing() && written)
+                platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"));
+            else if (start.missing())
+                platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - a new one could not be created (%1)")
+                                     .arg(qs(written.reason())));
+            else
+                platform::tellNotWritten(startFile.path(), written, {}, this);
+        }
     } else {
-        const StartNames names = parseStartFile(*start);
+        const StartNames names = parseStartFile(startLines);
         if (!names.map.empty())
             mapName = names.map;
         // Only a name with nothing behind it is "not found"; anything else
         // there (a folder, a file that cannot be read) is reported below.
         std::error_code missing;
         if (names.profile.empty() || !fs::exists(platform::findFile(cur, names.profile), missing)) {
-            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(qs(names.profile)));
+            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr")
+                                 .arg(qs(platform::printableText(names.profile))));
             const fs::path source = platform::findFile(cur, "default.cpr");
             if (!names.profile.empty() && platform::fileExists(source)) {
                 if (const auto bytes = platform::readBytes(source))
@@ -460,11 +481,11 @@ bool ConquerWindow::loadFiles()
         }
         else
             platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
-                                 .arg(qs(profileName), qs(read.error)));
+                                 .arg(qs(platform::printableText(profileName)), qs(platform::printableText(read.error, 80))));
     } else {
         std::error_code notFolder;
         platform::msgBox(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
-                             .arg(qs(profileName), fs::is_directory(profilePath, notFolder)
+                             .arg(qs(platform::printableText(profileName)), fs::is_directory(profilePath, notFolder)
                                                       ? QStringLiteral("it is a folder")
                                                       : QStringLiteral("the file cannot be read")));
     }

@@ -173,7 +173,7 @@ OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
     loadHelpTexts();
     check7_->setChecked(true);
     pages_->setCurrentIndex(0);
-    profileFrame_->setTitle(qs("Profile: " + fileNamePart(s_.profileFile)));
+    profileFrame_->setTitle(qs("Profile: " + platform::printableText(fileNamePart(s_.profileFile))));
     const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), s_.profileFile));
     const auto shipped = lines ? lines : platform::readLines(platform::findFile(platform::programFolder(), s_.profileFile));
     const ProfileRead read = shipped ? readProfile(*shipped) : ProfileRead{};
@@ -766,8 +766,9 @@ void OptionsWindow::applyOptions()
 void OptionsWindow::showMapSummary()
 {
     const std::string name = fileNamePart(s_.mapFile);
-    mapFrame_->setTitle(qs("Map: " + name));
-    mapFileName_->setText(qs("Map: " + name));
+    // A name read from a file is shown as printable text of a sensible length.
+    mapFrame_->setTitle(qs("Map: " + platform::printableText(name)));
+    mapFileName_->setText(qs("Map: " + platform::printableText(name)));
     namespace fs = std::filesystem;
     fs::path path = platform::findFile(platform::currentFolder(), s_.mapFile);
     if (!platform::fileExists(path))
@@ -861,8 +862,10 @@ void OptionsWindow::loadSavedGame()
 
 void OptionsWindow::writeStartFile()
 {
-    platform::writeLines(platform::findFile(platform::currentFolder(), kStartFileName),
-                         startFileLines(dateLineNow(), s_.profileFile, s_.mapFile));
+    const std::filesystem::path path = platform::findFile(platform::currentFolder(), kStartFileName);
+    const platform::WriteResult written =
+        platform::writeFileAtomic(path, platform::joinLines(startFileLines(dateLineNow(), s_.profileFile, s_.mapFile)));
+    platform::tellNotWritten(path, written, {}, this);
 }
 
 void OptionsWindow::loadNewProfile()

@@ -230,6 +230,22 @@ StartNames parseStartFile(const std::vector<std::string>& lines)
     return out;
 }
 
+std::string startFileProblem(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return "it is empty";
+    if (lines.size() < 3)
+        return "it is cut short";
+    for (std::size_t i = 1; i <= 2; ++i) {
+        const std::string& name = lines[i];
+        if (name.size() > 255 || platform::printableText(name, name.size() + 1) != name)
+            return "line " + std::to_string(i + 1) + " is not a file name";
+        if (safeBaseName(name).empty())
+            return "line " + std::to_string(i + 1) + " names no file";
+    }
+    return {};
+}
+
 std::vector<std::string> startFileLines(const std::string& dateLine, std::string_view profile, std::string_view map)
 {
     return {dateLine, fileNamePart(profile), fileNamePart(map)};

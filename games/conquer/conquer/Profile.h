@@ -67,6 +67,10 @@ struct StartNames {
     std::string map;
 };
 StartNames parseStartFile(const std::vector<std::string>& lines);
+// What is wrong with a start file's lines, empty when they are a start file:
+// three lines at least, the two names text of at most 255 bytes, no control
+// bytes and valid UTF-8 or Windows-1252 letters (splitLines' UTF-8).
+std::string startFileProblem(const std::vector<std::string>& lines);
 std::vector<std::string> startFileLines(const std::string& dateLine, std::string_view profile,
                                         std::string_view map);
 

@@ -5,6 +5,8 @@
 #include "controls/combolist/ComboList.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -18,7 +20,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace marblix;
 using platform::MsgResult;
@@ -70,6 +74,84 @@ TEST_F(MarblixWindowTest, StartsWithoutSettings)
     EXPECT_EQ(logLines(w), QStringList{"Begin game - Standard Layout"});
     EXPECT_EQ(w.messLabel()->text(), "Green to start");
     EXPECT_THAT(testsupport::cutTexts(&w), IsEmpty());
+}
+
+TEST_F(MarblixWindowTest, DamagedSettingsAreKeptAsideAndExitWritesNewOnes)
+{
+    const std::string cfg = QDir(env_.path()).filePath("marblix.cfg").toStdString();
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", testsupport::garbageBytes(300), "its settings cannot be read"},
+        {"cut short", " 1200 1500\r\n 0", "its settings cannot be read"},
+        {"empty", "", "it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(cfg + ".damaged");
+        std::ofstream(cfg, std::ios::binary) << c.bytes;
+        env_.dialogs().clear();
+        MarblixWindow w;
+        w.show();
+        const auto texts = env_.dialogs().messageTexts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].contains(c.reason)) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains("marblix.cfg.damaged"));
+        EXPECT_TRUE(testsupport::printableMessage(texts[0].toStdString()));
+        env_.dialogs().answerMessage(MsgResult::Yes);
+        press(w.button("Exit"));
+        EXPECT_EQ(platform::readBytes(cfg + ".damaged"), c.bytes) << "kept byte for byte";
+        ASSERT_TRUE(platform::readLines(cfg));
+        EXPECT_EQ(platform::readLines(cfg)->size(), 5u) << "new settings written";
+    }
+}
+
+TEST_F(MarblixWindowTest, SettingsThatCannotBeWrittenAreLeftAsTheyAreAndTheUserTold)
+{
+    const std::string cfg = QDir(env_.path()).filePath("marblix.cfg").toStdString();
+    // A folder in its place, and garbage in a read-only folder: neither can be moved aside.
+    for (const bool folder : {true, false}) {
+        SCOPED_TRACE(folder ? "folder" : "read-only folder");
+        std::filesystem::remove_all(cfg);
+        const std::string garbage = testsupport::garbageBytes(300);
+        if (folder)
+            std::filesystem::create_directory(cfg);
+        else
+            std::ofstream(cfg, std::ios::binary) << garbage;
+        std::optional<testsupport::ReadOnlyFolder> locked;
+        if (!folder)
+            locked.emplace(env_.path().toStdString());
+        env_.dialogs().clear();
+        MarblixWindow w;
+        w.show();
+        ASSERT_EQ(env_.dialogs().messageTexts().size(), 1);
+        EXPECT_TRUE(env_.dialogs().messageTexts()[0].contains("could not be moved aside"));
+        env_.dialogs().answerMessage(MsgResult::Yes);
+        press(w.button("Exit"));
+        EXPECT_EQ(env_.dialogs().messageTexts().size(), 2) << "the exit question only";
+        if (folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(cfg));
+        } else {
+            EXPECT_EQ(platform::readBytes(cfg), garbage);
+        }
+    }
+    // A good file the user made read-only.
+    std::filesystem::remove_all(cfg);
+    writeSettings();
+    const auto before = platform::readBytes(cfg);
+    testsupport::makeReadOnly(cfg);
+    env_.dialogs().clear();
+    MarblixWindow w;
+    w.show();
+    EXPECT_TRUE(env_.dialogs().messageTexts().isEmpty());
+    env_.dialogs().answerMessage(MsgResult::Yes);
+    press(w.button("Exit"));
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 2) << env_.dialogs().messageTexts().join("|").toStdString();
+    EXPECT_EQ(env_.dialogs().messageTexts()[1], "Error writing: marblix.cfg\r\nthe file is read-only");
+    EXPECT_EQ(platform::readBytes(cfg), before);
 }
 
 TEST_F(MarblixWindowTest, PlayerMovesAndTheComputerReplies)

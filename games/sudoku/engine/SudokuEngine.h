@@ -263,6 +263,7 @@ private:
     bool guessListCurrent_ = false;
     std::deque<std::string> guessStack_;
     std::filesystem::path programFolder_;
+    bool scratchNotWrittenTold_ = false;
     bool clockReseeding_ = true;
     int inView_ = 0;
     int depth_ = 0;

@@ -261,7 +261,11 @@ bool SudokuEngine::createPuzzle()
         }
         lines.push_back(row);
     }
-    platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines);
+    // The scratch list of made puzzles; a file or folder that cannot take it is told of once.
+    if (!platform::appendLines(platform::findFile(programFolder_, "PuzTemp.sud"), lines) && !scratchNotWrittenTold_) {
+        scratchNotWrittenTold_ = true;
+        message("The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
+    }
     view_->freezeGrid(false);
     controls_.PuzNumNow = "NEW";
     NewPuzzle = true;

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <utility>
 
 using platform::Colour;
 using platform::rgb;
@@ -255,7 +256,10 @@ void SudokuWindow::solveManual()
     engine_.SolveWithGuessing();
     std::vector<std::string> lines;
     for (int n = 1; n <= eventLog_->TotalLines(); ++n) lines.push_back(eventLog_->Text(n).mid(2).toStdString());
-    platform::writeLines(platform::currentFolder() / "Eventlog.txt", lines);
+    const std::filesystem::path logFile = platform::findFile(platform::currentFolder(), "Eventlog.txt");
+    const platform::WriteResult logged = platform::writeFileAtomic(logFile, platform::joinLines(lines));
+    if (!logged && !std::exchange(eventLogNotWrittenTold_, true)) // a read-only log is told of once
+        platform::tellNotWritten(logFile, logged, {}, this);
     const sudoku::SolveOutcome outcome = engine_.lastSolveOutcome();
     if (sudoku::SudokuGrid* g = engine_.editGrid()) {
         if (outcome == sudoku::SolveOutcome::Solved) {

@@ -9,6 +9,7 @@
 #include "games/sudoku/window/ctlTabs.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
+#include "platform/qt_text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -39,27 +40,36 @@ void SudokuWindow::LoadSettings()
     sudoku::SudokuSettings s;
     s.RetryLimit = engine_.RetryLimit;
     s.RuleOrder = engine_.RuleOrder;
-    const std::filesystem::path file = platform::findFile(appFolder_, "Quadrix.cfg");
-    const auto bytes = platform::readBytes(file);
-    const bool ok = bytes && sudoku::readSettings(*bytes, s);
+    const platform::OwnFile file(appFolder_, "Quadrix.cfg");
+    const platform::OwnFileRead read = file.read();
+    const bool ok = read.whole() && sudoku::readSettings(read.bytes, s);
     engine_.RetryLimit = s.RetryLimit;
     engine_.RuleOrder = s.RuleOrder;
     if (!ok) {
-        // A missing or damaged file is replaced by one with what was read.
+        // A damaged file is kept aside, then replaced by one with what was read.
+        if (!read.missing()) {
+            if (read.whole())
+                file.damaged();
+            const std::string why = read.whole() ? std::string(read.bytes.empty() ? "it is empty" : "its settings cannot be read")
+                                                 : read.reason;
+            settingsLeftAlone_ = !platform::setDamagedFileAside(file.path(), QString::fromStdString(why), {}, this);
+        }
         sudoku::SudokuSettings fresh;
         fresh.RetryLimit = s.RetryLimit;
         fresh.RuleOrder = s.RuleOrder;
         schemeFileName_.clear();
-        platform::writeLines(file, sudoku::settingsLines(fresh));
+        if (!settingsLeftAlone_)
+            writeSettings(sudoku::settingsLines(fresh));
         engine_.controls().FileNow = platform::findFile(appFolder_, "Puzzles.sud").string();
         return;
     }
     schemeFileName_ = s.SchemeFileName;
-    std::filesystem::path puzzles = platform::resolvePath(appFolder_, s.PuzzleFileName);
+    // Names read from the file resolve only to data files in the program folder.
+    std::optional<std::filesystem::path> puzzles = platform::dataFileNamed(appFolder_, s.PuzzleFileName);
     std::error_code ec;
-    if (s.PuzzleFileName.empty() || !platform::fileExists(puzzles) || std::filesystem::file_size(puzzles, ec) == 0)
+    if (!puzzles || !platform::fileExists(*puzzles) || std::filesystem::file_size(*puzzles, ec) == 0)
         puzzles = platform::findFile(appFolder_, "Puzzles.sud");
-    engine_.controls().FileNow = puzzles.string();
+    engine_.controls().FileNow = puzzles->string();
 }
 
 void SudokuWindow::SaveSettings()
@@ -69,8 +79,20 @@ void SudokuWindow::SaveSettings()
     s.RuleOrder = engine_.RuleOrder;
     s.SchemeFileName = schemeFileName_;
     s.PuzzleFileName = platform::nameOf(engine_.controls().FileNow);
-    // A read-only program folder leaves the program running on its settings.
-    platform::writeLines(platform::findFile(appFolder_, "Quadrix.cfg"), sudoku::settingsLines(s));
+    if (!settingsLeftAlone_)
+        writeSettings(sudoku::settingsLines(s));
+}
+
+void SudokuWindow::writeSettings(const std::vector<std::string>& lines)
+{
+    const platform::OwnFile file(appFolder_, "Quadrix.cfg");
+    const platform::WriteResult written = file.write(platform::joinLines(lines));
+    // A read-only file or folder leaves the program running on its settings;
+    // the user hears of it once, not at every change.
+    if (!written && !settingsNotWrittenTold_) {
+        settingsNotWrittenTold_ = true;
+        platform::tellNotWritten(file.path(), written, {}, this);
+    }
 }
 
 // ---- colour schemes --------------------------------------------------------------------
@@ -78,12 +100,21 @@ void SudokuWindow::SaveSettings()
 bool SudokuWindow::LoadSudokuColourScheme(const std::string& name)
 {
     if (!name.empty()) {
-        const auto bytes = platform::readBytes(platform::resolvePath(appFolder_, name));
-        if (bytes && sudoku::readScheme(*bytes, colourTable_)) {
+        const std::optional<std::filesystem::path> path = platform::dataFileNamed(appFolder_, name);
+        const platform::OwnFileRead read = path ? platform::OwnFile(*path).read() : platform::OwnFileRead{};
+        if (read.whole() && sudoku::readScheme(read.bytes, colourTable_)) {
             schemeFileName_ = name;
             return true;
         }
-        msg("Color Scheme File: " + name + " not found, defaults will be used");
+        const std::string shown = platform::printableText(name);
+        if (path && read.missing())
+            msg("Color Scheme File: " + shown + " not found, defaults will be used");
+        else
+            msg("Color Scheme File: " + shown + " cannot be read ("
+                + (!path          ? std::string("it is no scheme file")
+                   : read.whole() ? std::string(read.bytes.empty() ? "it is empty" : "it holds no colour scheme")
+                                  : read.reason)
+                + "), defaults will be used");
     }
     schemeFileName_.clear();
     sudoku::SudokuColours& c = engine_.colours();

@@ -36,7 +36,12 @@ bool readSettings(std::string_view bytes, SudokuSettings& s)
         out = items.empty() ? std::string() : items[0];
         return true;
     };
-    return item(1, s.RuleOrder) && item(2, s.SchemeFileName) && item(3, s.PuzzleFileName);
+    // Names and the rule order are text: a control byte means a damaged file.
+    auto text = [](const std::string& t) {
+        return std::none_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    };
+    return item(1, s.RuleOrder) && item(2, s.SchemeFileName) && item(3, s.PuzzleFileName) && text(s.RuleOrder)
+           && text(s.SchemeFileName) && text(s.PuzzleFileName);
 }
 
 std::vector<std::string> settingsLines(const SudokuSettings& s)

@@ -470,13 +470,20 @@ void SudokuWindow::startUp()
 
     // The puzzle file is counted; no puzzle is loaded until the user picks one.
     const std::string path = c.FileNow;
-    const auto bytes = platform::readBytes(path);
-    if (!bytes || bytes->empty()) {
-        msg("Default puzzle file not found: " + path);
-    } else {
-        int count = 0;
-        for (const std::string& line : platform::splitLines(*bytes))
+    const platform::OwnFileRead read = platform::OwnFile(std::filesystem::path(path)).read();
+    int count = 0;
+    if (read.whole())
+        for (const std::string& line : platform::splitLines(read.bytes))
             if (!line.empty() && line[0] == '#') ++count;
+    if (read.missing()) {
+        msg("Default puzzle file not found: " + platform::printableText(path, 200));
+    } else if (count == 0) {
+        // Say what is wrong with a file that is there.
+        const std::string why = !read.whole()       ? read.reason
+                                : read.bytes.empty() ? std::string("it is empty")
+                                                     : std::string("it holds no puzzles");
+        msg("Default puzzle file cannot be used: " + platform::printableText(path, 200) + "\r\n" + why);
+    } else {
         engine_.PuzzleCount = count;
         c.PuzNumber = "Total Puzzles" + num(count);
         engine_.CurrentPuzzle = 0;

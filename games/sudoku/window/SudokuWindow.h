@@ -64,6 +64,8 @@ public:
     void ClearLogAndHints();
     void SaveSettings();
     void LoadSettings();
+    // Writes "Quadrix.cfg", telling once when it cannot be written.
+    void writeSettings(const std::vector<std::string>& lines);
     void SaveGridSnapshot();
     void RestoreGridSnapshot();
     void ClearSolutionCells();
@@ -246,6 +248,9 @@ private:
     sudoku::SudokuEngine engine_;
     std::string appFolder_;
     std::string schemeFileName_;
+    bool settingsLeftAlone_ = false;      // a damaged "Quadrix.cfg" that could not be moved aside
+    bool settingsNotWrittenTold_ = false; // the user knows the settings cannot be saved
+    bool eventLogNotWrittenTold_ = false;
     std::array<platform::Colour, 14> colourTable_{};
     platform::Colour markedCellBack_ = platform::rgb(10, 10, 10), markedCellText_ = platform::rgb(250, 250, 250);
     platform::Colour lineHighlightBack_ = platform::rgb(20, 160, 20), boxHighlightBack_ = platform::rgb(20, 160, 20);

@@ -2,6 +2,8 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/combolist/ComboList.h"
+#include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -65,6 +67,44 @@ TEST(VoraWindow, MissingSettingsFileIsReportedNotCrashed)
     EXPECT_FALSE(w.ready());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_TRUE(env.dialogs().asked()[0].text.contains("vora.cfg"));
+}
+
+TEST(VoraWindow, ASettingsFileThatIsThereButUnusableSaysWhatIsWrongAndIsLeft)
+{
+    struct Case {
+        const char* what;
+        bool folder;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", false, testsupport::garbageBytes(300), "it holds "},
+        {"empty", false, "", "it is empty"},
+        {"folder", true, "", "a folder stands in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::WindowTestEnv env;
+        const auto cfg = std::filesystem::current_path() / "vora.cfg";
+        if (c.folder)
+            std::filesystem::create_directory(cfg);
+        else
+            ASSERT_TRUE(platform::writeAtomic(cfg, c.bytes));
+        {
+            VoraWindow w;
+            EXPECT_FALSE(w.ready());
+        }
+        ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+        const QString text = env.dialogs().messageTexts()[0];
+        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
+        EXPECT_FALSE(text.contains("missing")) << text.toStdString();
+        EXPECT_TRUE(testsupport::printableMessage(text.toStdString())) << text.toStdString();
+        if (c.folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(cfg));
+        } else {
+            EXPECT_EQ(platform::readBytes(cfg), c.bytes) << "left as it is";
+        }
+    }
 }
 
 TEST(VoraWindow, HumanMovesByClicksAndTypingAndAutoMove)
@@ -847,3 +887,21 @@ TEST(VoraWindow, ANewGamesLogHasRowsForTheChosenFontSize)
     EXPECT_GE(w.movesLog()->RowHeight().toInt(), big.height() * 15) << "17-point rows fit";
 }
 
+TEST(VoraWindow, AReadOnlySettingsFileIsLeftAsItIsAndTheUserTold)
+{
+    platform::ScriptedDialogs dialogs;
+    testsupport::WindowTestEnv env(dialogs);
+    copyCfg();
+    const auto before = platform::readBytes("vora.cfg");
+    testsupport::makeReadOnly("vora.cfg");
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    dialogs.answerMessage(platform::MsgResult::Yes); // quit the current game
+    answerNextMenu(QStringLiteral("Exit"));
+    testsupport::click(w.startBox());
+    ASSERT_EQ(dialogs.messageTexts().size(), 2) << dialogs.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(dialogs.messageTexts()[1].endsWith("could not be written: the file is read-only."))
+        << dialogs.messageTexts()[1].toStdString();
+    EXPECT_EQ(platform::readBytes("vora.cfg"), before);
+}

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace wordtiles {
 
@@ -39,14 +40,21 @@ bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, Sc
     return true;
 }
 
-bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots)
+bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots, std::string* why)
 {
     const bool defaultForm = isDefaultSchemeName(name);
     if (defaultForm)
         name = "Default.sch";
-    const auto lines = platform::readLines(platform::resolvePath(folder, name));
-    if (lines && readSchemeLines(*lines, defaultForm, slots))
+    const std::optional<std::filesystem::path> path = platform::dataFileNamed(folder, name);
+    const platform::OwnFileRead read = path ? platform::OwnFile(*path).read() : platform::OwnFileRead{};
+    if (read.whole() && readSchemeLines(platform::splitLines(read.bytes), defaultForm, slots))
         return true;
+    if (why)
+        *why = !path ? std::string("it is no scheme file")
+             : read.missing() ? std::string()
+             : !read.whole()  ? read.reason
+             : read.bytes.empty() ? std::string("it is empty")
+                                  : std::string("it holds no colour scheme");
     name = "Default.sch";
     return false;
 }

@@ -17,10 +17,13 @@ namespace wordtiles {
 // before keep their new values, the rest their old ones.
 bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots);
 
-// Loads `name` from `folder` (found without regard to case). An empty name
+// Loads `name` from `folder` (found without regard to case; a name that is
+// a folder, a program or outside the folder is not read). An empty name
 // becomes "Default.sch". False when the file is missing or fails as above;
-// then `name` becomes "Default.sch".
-bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots);
+// then `name` becomes "Default.sch" and `why`, when given, says what is wrong
+// with a file that is there (empty when it is missing).
+bool loadColourScheme(const std::filesystem::path& folder, std::string& name, SchemeColours& slots,
+                      std::string* why = nullptr);
 
 bool isDefaultSchemeName(const std::string& name);
 

@@ -191,13 +191,4 @@ std::string settingsStamp()
     return text;
 }
 
-std::string unreadableReason(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status) || platform::readBytes(path))
-        return {};
-    return std::filesystem::is_directory(status) ? "it is a folder" : "it cannot be opened";
-}
-
 } // namespace wordtiles

@@ -50,8 +50,4 @@ std::vector<std::string> settingsLines(const StoredSettings& s, bool lexitrail, 
 // "MM-DD-YYYY HH:MM:SS" of now.
 std::string settingsStamp();
 
-// Why what is at `path` cannot be read as a file ("it is a folder", "it
-// cannot be opened"); empty when nothing is there or it reads.
-std::string unreadableReason(const std::filesystem::path& path);
-
 } // namespace wordtiles

@@ -123,29 +123,37 @@ std::vector<std::string> TopTenTable::lines(std::string_view key, bool descendin
     return out;
 }
 
-bool writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key, bool descending)
+platform::WriteResult writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
+                                  bool descending)
 {
     std::string bytes;
     for (const auto& line : table.lines(key, descending))
         bytes += line + "\r\n";
-    return platform::writeAtomic(path, bytes);
+    return platform::writeFileAtomic(path, bytes);
 }
 
 TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, int base)
 {
     TopTenRead r;
-    const auto bytes = platform::readBytes(path);
-    if (!bytes && !(r.damage = unreadableReason(path)).empty()) {
-        r.table = TopTenTable::defaults(base);
-        return r;
-    }
-    if (!bytes || bytes->empty()) {
+    const platform::OwnFile file(path);
+    const platform::OwnFileRead got = file.read();
+    if (got.missing()) {
         r.created = true;
         r.table = TopTenTable::defaults(base);
-        r.writeFailed = !writeTopTen(path, r.table, key, true);
+        r.written = writeTopTen(path, r.table, key, true);
+        r.writeFailed = !r.written;
         return r;
     }
-    r.table = TopTenTable::fromLines(platform::splitLines(*bytes), key, base, &r.damage);
+    if (!got.whole()) {
+        r.damage = got.reason;
+        r.table = TopTenTable::defaults(base);
+        return r;
+    }
+    r.table = TopTenTable::fromLines(platform::splitLines(got.bytes), key, base, &r.damage);
+    if (got.bytes.empty())
+        r.damage = "it is empty";
+    if (!r.damage.empty())
+        file.damaged();
     return r;
 }
 

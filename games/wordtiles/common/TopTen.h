@@ -9,6 +9,8 @@
 // file aside before the repaired table goes in its place.
 #pragma once
 
+#include "platform/files.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -48,21 +50,23 @@ private:
     std::vector<TopTenEntry> entries_;
 };
 
-// Reads the file; `created` is set when it was missing or empty and a new
-// table of `base` was written. `writeFailed` when that write failed.
-// `damage` says why what is there could not be read whole (a damaged file, a
-// folder, a file that cannot be opened); the table then holds the good
-// entries completed from the defaults and nothing was written.
+// Reads the file; `created` is set when it was missing and a new table of
+// `base` was written. `writeFailed` when that write failed (`written` says
+// why). `damage` says why what is there could not be read whole (an empty or
+// damaged file, a folder, a file that cannot be opened); the table then holds
+// the good entries completed from the defaults, nothing was written, and the
+// file is marked damaged until it is set aside.
 struct TopTenRead {
     TopTenTable table;
     bool created = false;
     bool writeFailed = false;
+    platform::WriteResult written;
     std::string damage;
 };
 TopTenRead readTopTen(const std::filesystem::path& path, std::string_view key, int base);
 
-// Writes the table atomically, lowest first; false when it could not.
-bool writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
+// Writes the table atomically, lowest first; says why when it could not.
+platform::WriteResult writeTopTen(const std::filesystem::path& path, const TopTenTable& table, std::string_view key,
                  bool descending = false);
 
 } // namespace wordtiles

@@ -203,5 +203,15 @@ TEST(IniFile, FreeTextKeysAndCase)
     EXPECT_FALSE(IniFile().load("/no/such/file.ini"));
 }
 
+TEST(IniFile, LinesThatAreNoTextAreSkipped)
+{
+    IniFile ini;
+    ini.parse("[Flash]\n0=\x1b[31mred\x01\n1=\xff\xfe\n2=kept\n[\x02" "Bad]\n3=x\n");
+    EXPECT_EQ(ini.value("flash", "0", "none"), "none");
+    EXPECT_EQ(ini.value("flash", "1", "none"), "none");
+    EXPECT_EQ(ini.value("flash", "2"), "kept");
+    EXPECT_EQ(ini.value("flash", "3"), "x") << "a bad section line leaves the section before in force";
+}
+
 } // namespace
 } // namespace picture

@@ -120,20 +120,20 @@ std::optional<SavedQuery> SavedQueriesFile::load(int number) const
     return q;
 }
 
-bool SavedQueriesFile::append(const SavedQuery& q)
+platform::WriteResult SavedQueriesFile::append(const SavedQuery& q)
 {
     auto lines = linesOf(path_);
     const int n = static_cast<int>(std::count_if(lines.begin(), lines.end(), isHeader));
     for (auto& l : RecordLines(n + 1, q))
         lines.push_back(std::move(l));
-    return platform::writeLines(path_, lines);
+    return platform::writeFileAtomic(path_, platform::joinLines(lines));
 }
 
-bool SavedQueriesFile::remove(int number)
+platform::WriteResult SavedQueriesFile::remove(int number)
 {
     const auto lines = linesOf(path_);
     if (number < 1 || headerIndex(lines, number) == std::string::npos)
-        return false;
+        return {platform::WriteError::Failed, 0};
     std::vector<std::string> kept;
     int running = 0;
     bool skipping = false, removed = false;
@@ -151,10 +151,61 @@ bool SavedQueriesFile::remove(int number)
             kept.push_back(line);
     }
     if (running == 0) {
+        if (!platform::userMayWrite(path_))
+            return {platform::WriteError::ReadOnlyFile, 0};
+        if (!platform::userMayWrite(platform::OwnFile(path_).path().parent_path()))
+            return {platform::WriteError::FolderNotWritable, 0};
         std::error_code ec;
-        return std::filesystem::remove(path_, ec) && !ec;
+        if (!std::filesystem::remove(path_, ec) || ec)
+            return {platform::WriteError::Failed, ec.value()};
+        return {};
     }
-    return platform::writeLines(path_, kept);
+    return platform::writeFileAtomic(path_, platform::joinLines(kept));
+}
+
+SavedQueriesCheck CheckSavedQueries(const std::vector<std::string>& lines)
+{
+    SavedQueriesCheck out;
+    if (lines.empty()) {
+        out.problem = "it is empty";
+        return out;
+    }
+    auto isText = [](const std::string& l) {
+        return std::none_of(l.begin(), l.end(), [](char c) {
+            const auto b = static_cast<unsigned char>(c);
+            return (b < 0x20 && c != '\t') || b == 0x7F;
+        });
+    };
+    std::size_t i = 0;
+    while (i < lines.size()) {
+        if (std::all_of(lines.begin() + static_cast<std::ptrdiff_t>(i), lines.end(),
+                        [](const std::string& l) { return platform::trim(l).empty(); }))
+            return out; // blank lines at the end
+        const int number = out.records + 1;
+        if (!isHeader(lines[i]) || platform::wholeNumber(std::string_view(lines[i]).substr(1)) != number) {
+            out.problem = "record " + std::to_string(number) + " does not start where it should";
+            return out;
+        }
+        std::size_t at = i + 1;
+        const std::optional<long long> columns =
+            at < lines.size() ? platform::wholeNumber(lines[at]) : std::optional<long long>{};
+        if (!columns || *columns < 0 || *columns > kMaxColumns) {
+            out.problem = "record " + std::to_string(number) + " has no column count";
+            return out;
+        }
+        // The reader takes a record cut short (its missing rows are empty),
+        // but never more lines than a record holds, nor lines that are no text.
+        const std::size_t most = at + 1 + static_cast<std::size_t>(*columns) + 2 * kRowsPerGroup;
+        for (++at; at < lines.size() && !isHeader(lines[at]); ++at)
+            if (!isText(lines[at]) || (at >= most && !platform::trim(lines[at]).empty())) {
+                out.problem = "record " + std::to_string(number) + " holds lines of no query";
+                return out;
+            }
+        ++out.records;
+        out.wholeLines = at;
+        i = at;
+    }
+    return out;
 }
 
 QueryRows PackedRows(const QueryRows& stored)

@@ -7,6 +7,7 @@
 
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/query/engine/query.h"
+#include "platform/files.h"
 
 #include <optional>
 #include <string>
@@ -44,17 +45,30 @@ public:
     int count() const;
     // Record `number`, or nothing when the file holds no such record.
     std::optional<SavedQuery> load(int number) const;
-    // Appends a record numbered count + 1; false when the file could not be
-    // written (it is then unchanged).
-    bool append(const SavedQuery& q);
+    // Appends a record numbered count + 1; says why when the file could not
+    // be written (it is then unchanged).
+    platform::WriteResult append(const SavedQuery& q);
     // Removes record `number` and numbers the rest 1, 2, 3 ...; the file is
-    // deleted when no record is left. A number that names no record changes
-    // nothing and gives false.
-    bool remove(int number);
+    // deleted when no record is left (not when the user made it read-only).
+    // A number that names no record changes nothing and gives Failed.
+    platform::WriteResult remove(int number);
 
 private:
     std::string path_;
 };
+
+// How much of a saved queries file is records the reader takes (headers #1,
+// #2, ... in order, each with a column count of 0..10 and then at most that
+// many column lines and the sixteen row lines, fewer when cut short, all
+// text): the number of leading good records and the lines they take.
+// `problem` says what is wrong with the rest, empty when the whole file is
+// good; an empty file is not one the writer leaves.
+struct SavedQueriesCheck {
+    int records = 0;
+    std::size_t wholeLines = 0;
+    std::string problem;
+};
+SavedQueriesCheck CheckSavedQueries(const std::vector<std::string>& lines);
 
 // Loading packs the filled rows upwards: attribute rows with a field and a
 // criterion, contents rows with a criterion, in their order; the others are

@@ -6,6 +6,7 @@
 #include "apps/catalyx/tests/fixture.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/files.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 
 #include <QCheckBox>
@@ -503,4 +504,56 @@ TEST(SavedQueryMenu, ComingBackFromItsOwnMenuIsNoNewActivation)
     EXPECT_EQ(s.find->windowTitle(), "Query");
     s.find->action("readq")->trigger();
     EXPECT_EQ(s.find->windowTitle(), "Query 1 of 3");
+}
+
+TEST(SavedQueryMenu, ADamagedSavedQueriesFileIsKeptAsideWithItsGoodRecordsKept)
+{
+    Query s({{"a.txt", "x"}});
+    const std::string file = s.find->savedQueriesPath();
+    s.type(0, "one");
+    s.find->action("Saveq")->trigger();
+    const std::string good = *platform::readBytes(file);
+    const std::string damaged = good + "# 2\r\n\x01\x02\x03 garbage\r\n";
+    write(file, damaged);
+    s.dialogs.clear();
+    s.find->activated();
+    const QStringList told = s.said();
+    ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    EXPECT_TRUE(told[0].contains("Catalyx.txt.damaged")) << told[0].toStdString();
+    EXPECT_EQ(platform::readBytes(file + ".damaged"), damaged) << "kept byte for byte";
+    EXPECT_EQ(platform::readBytes(file), good) << "the good record stays in use";
+    EXPECT_EQ(s.find->savedCount(), 1);
+
+    // Garbage in a read-only file: it is set aside, not written over.
+    const std::string garbage = "\x7f" "ELF\x01\x02 not queries";
+    write(file, garbage);
+    testsupport::makeReadOnly(file);
+    s.dialogs.clear();
+    s.find->activated();
+    EXPECT_EQ(s.said().size(), 1);
+    EXPECT_EQ(platform::readBytes(file + ".damaged.2"), garbage);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(s.find->savedCount(), 0);
+}
+
+TEST(SavedQueryMenu, AReadOnlySavedQueriesFileIsLeftAsItIs)
+{
+    Query s({{"a.txt", "x"}});
+    const std::string file = s.find->savedQueriesPath();
+    s.type(0, "one");
+    s.find->action("Saveq")->trigger();
+    const std::string good = *platform::readBytes(file);
+    testsupport::makeReadOnly(file);
+    s.dialogs.clear();
+    s.type(0, "two");
+    s.find->action("Saveq")->trigger();
+    ASSERT_EQ(s.said().size(), 1);
+    EXPECT_TRUE(s.said()[0].endsWith("the file is read-only")) << s.said()[0].toStdString();
+    s.find->activated();
+    s.find->action("readq")->trigger();
+    s.dialogs.clear();
+    s.find->action("Deleteq")->trigger();
+    ASSERT_EQ(s.said().size(), 1) << "deleting the last record does not remove a read-only file";
+    EXPECT_TRUE(s.said()[0].endsWith("the file is read-only")) << s.said()[0].toStdString();
+    EXPECT_EQ(platform::readBytes(file), good);
 }

@@ -159,3 +159,40 @@ TEST(SavedQueries, LayoutOfTheTableRecordsPositionsByCode)
     EXPECT_EQ(layout[3].position, 4);
     EXPECT_EQ(layout[0].width, 2400);
 }
+
+TEST(SavedQueries, ACheckKeepsTheGoodRecordsAndSaysWhatIsWrongWithTheRest)
+{
+    std::vector<std::string> two = RecordLines(1, queryWith("one"));
+    for (auto& l : RecordLines(2, queryWith("two")))
+        two.push_back(l);
+    struct Case {
+        const char* what;
+        std::vector<std::string> lines;
+        int records;
+        std::size_t wholeLines;
+        const char* problem;
+    };
+    std::vector<std::string> cut(two.begin(), two.begin() + 30); // in the second record's rows
+    std::vector<std::string> bad = two;
+    bad[25] = "\x01\x02garbage";
+    std::vector<std::string> wrongNumber = two;
+    wrongNumber[20] = "# 7";
+    std::vector<std::string> tooLong = RecordLines(1, queryWith("one"));
+    tooLong.push_back("\"\",\"extra\"");
+    const Case cases[] = {
+        {"whole", two, 2, 40, ""},
+        {"cut short", cut, 2, 30, ""},
+        {"a line of no text", bad, 1, 20, "record 2 holds lines of no query"},
+        {"a record out of order", wrongNumber, 1, 20, "record 2 does not start where it should"},
+        {"more lines than a record holds", tooLong, 0, 0, "record 1 holds lines of no query"},
+        {"garbage", {"\x7f" "ELF", "x"}, 0, 0, "record 1 does not start where it should"},
+        {"no column count", {"# 1", "many"}, 0, 0, "record 1 has no column count"},
+        {"empty", {}, 0, 0, "it is empty"},
+    };
+    for (const Case& c : cases) {
+        const SavedQueriesCheck check = CheckSavedQueries(c.lines);
+        EXPECT_EQ(check.records, c.records) << c.what;
+        EXPECT_EQ(check.wholeLines, c.wholeLines) << c.what;
+        EXPECT_EQ(check.problem, c.problem) << c.what;
+    }
+}

@@ -34,6 +34,8 @@
 #include "platform/text.h"
 #include "apps/viewer/view/InfoForm.h"
 #include "apps/viewer/mainlib/OptionsForm.h"
+#include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 
 #include <QAction>
@@ -242,6 +244,102 @@ TEST_F(Viewer, ExitWritesTheProfileWithoutAsking)
     w->exitCommand();
     EXPECT_TRUE(fs::exists(program + "Viewer.pro"));
     EXPECT_FALSE(said("save options ?"));
+}
+
+// ---- "Viewer.pro" as the user may have left it ---------------------------------
+
+TEST_F(Viewer, ADamagedProfileIsKeptAsideAndExitWritesTheDefaults)
+{
+    const std::string garbage = testsupport::garbageBytes(3000);
+    fx::writeFile(program + "Viewer.pro", garbage);
+    start();
+    const QStringList told = dialogs.messageTexts();
+    ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+    EXPECT_TRUE(told[0].contains("\"Viewer.pro\" could not be read")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Viewer.pro.damaged")) << told[0].toStdString();
+    EXPECT_TRUE(testsupport::printableMessage(told[0].toStdString())) << told[0].toStdString();
+    EXPECT_FALSE(said("error reading profile, defaults will be used")) << "the file is there: it is not missing";
+    EXPECT_EQ(fx::readFile(program + "Viewer.pro.damaged"), garbage);
+
+    w->exitCommand();
+    EXPECT_EQ(fx::readFile(program + "Viewer.pro.damaged"), garbage) << "kept byte for byte";
+    files::ViewerState state;
+    viewer::ProfileData data;
+    EXPECT_EQ(viewer::LoadProfile(program + "Viewer.pro", state, data).failed, 0) << "the defaults are written";
+    EXPECT_EQ(dialogs.messageTexts().size(), 1);
+}
+
+TEST_F(Viewer, ADamagedProfileThatCannotBeMovedIsNeverWrittenOver)
+{
+    // A folder in its place, and a damaged file in a folder the user made read-only.
+    struct Case {
+        const char* what;
+        bool folder;
+    };
+    for (const Case c : {Case{"a folder", true}, Case{"read-only program folder", false}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(program);
+        fs::create_directories(program);
+        const std::string garbage = testsupport::garbageBytes(500);
+        if (c.folder)
+            fs::create_directory(program + "Viewer.pro");
+        else
+            fx::writeFile(program + "Viewer.pro", garbage);
+        std::optional<testsupport::ReadOnlyFolder> locked;
+        if (!c.folder)
+            locked.emplace(program);
+        dialogs.clear();
+        talk.asked.clear();
+        start();
+        const QStringList told = dialogs.messageTexts();
+        ASSERT_EQ(told.size(), 1) << told.join("|").toStdString();
+        EXPECT_TRUE(told[0].contains("could not be moved aside")) << told[0].toStdString();
+        if (c.folder) {
+            EXPECT_TRUE(told[0].contains("a folder stands in its place")) << told[0].toStdString();
+        }
+        w->exitCommand();
+        w.reset();
+        EXPECT_EQ(dialogs.messageTexts().size(), 1) << "told once";
+        if (c.folder) {
+            EXPECT_TRUE(fs::is_directory(program + "Viewer.pro"));
+        } else {
+            EXPECT_EQ(fx::readFile(program + "Viewer.pro"), garbage);
+        }
+        EXPECT_EQ(fx::treeOf(program).size(), 1u) << "nothing else is made there";
+    }
+}
+
+TEST_F(Viewer, AReadOnlyProfileOrFolderIsLeftAsItIsAndTheUserTold)
+{
+    // A good profile from a first run, then made read-only.
+    start();
+    w->exitCommand();
+    w.reset();
+    const std::string good = fx::readFile(program + "Viewer.pro");
+    testsupport::makeReadOnly(program + "Viewer.pro");
+    dialogs.clear();
+    start();
+    EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+    w->exitCommand();
+    w.reset();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(dialogs.messageTexts()[0].toStdString(),
+              "The file \"Viewer.pro\" could not be written: the file is read-only.\r\n"
+              "It is left as it is and the changes are not saved in it.");
+    EXPECT_EQ(fx::readFile(program + "Viewer.pro"), good);
+
+    // No profile yet, in a program folder the user made read-only.
+    fs::permissions(program + "Viewer.pro", fs::perms::owner_all);
+    fs::remove(program + "Viewer.pro");
+    testsupport::ReadOnlyFolder locked(program);
+    dialogs.clear();
+    start();
+    EXPECT_TRUE(said("error reading profile, defaults will be used")) << "missing: the first start's message";
+    w->exitCommand();
+    w.reset();
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs.messageTexts()[0].contains("its folder cannot be written"));
+    EXPECT_TRUE(fx::treeOf(program).empty());
 }
 
 TEST_F(Viewer, ListingHistoryAndViewing)

@@ -47,7 +47,7 @@ std::vector<double> numbersOf(const std::string& line, std::size_t wanted, const
         char* end = nullptr;
         const double v = std::strtod(field.c_str(), &end);
         if (end == field.c_str() || *end != '\0' || !std::isfinite(v))
-            throw ReadFailure{std::string("not a number on line ") + what + ": " + field};
+            throw ReadFailure{std::string("not a number on line ") + what + ": " + platform::printableText(field, 20)};
         out.push_back(v);
         field.clear();
     };
@@ -155,12 +155,18 @@ std::string profileNumberLine(const std::vector<double>& numbers)
 
 ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, ProfileData& data)
 {
+    const std::optional<std::string> bytes = platform::readBytes(path);
+    if (!bytes)
+        return {-1, "cannot read " + path};
+    return LoadProfileBytes(*bytes, state, data);
+}
+
+ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, ProfileData& data)
+{
     ProfileLoad result;
     try {
-        const auto lines = platform::readLines(path);
-        if (!lines)
-            throw ReadFailure{"cannot read " + path};
-        LineReader in(*lines);
+        const std::vector<std::string> lines = platform::splitLines(bytes);
+        LineReader in(lines);
         files::ViewerOptions& o = state.Options;
         files::ViewerLayout& l = state.Layout;
 
@@ -241,7 +247,7 @@ ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, Prof
     return result;
 }
 
-bool SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data)
+platform::WriteResult SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data)
 {
     const files::ViewerOptions& o = state.Options;
     std::vector<std::string> lines;
@@ -285,7 +291,7 @@ bool SaveProfile(const std::string& path, const files::ViewerState& state, const
             lines.push_back("\"" + data.FolderHistory[k].Path + "\"");
     }
     lines.push_back("ENDOFFOLDERHISTORY");
-    return platform::writeLines(path, lines);
+    return platform::writeFileAtomic(path, platform::joinLines(lines));
 }
 
 void applyProfileDefaults(files::ViewerState& state, ProfileData& data)

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "files/ViewerState.h"
+#include "platform/files.h"
 
 #include <string>
 #include <vector>
@@ -56,10 +57,12 @@ struct ProfileLoad {
 // The temporary folder line fills state.Options.TempFolder, which is only the
 // folder wished for: the program works in a private folder inside it.
 ProfileLoad LoadProfile(const std::string& path, files::ViewerState& state, ProfileData& data);
+// The same from the profile's bytes, as the own-file layer read them.
+ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, ProfileData& data);
 
-// Writes the profile atomically; false when it could not be written (the
+// Writes the profile atomically; says why when it could not be written (the
 // old file, if any, is then unchanged).
-bool SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data);
+platform::WriteResult SaveProfile(const std::string& path, const files::ViewerState& state, const ProfileData& data);
 
 // The defaults after a failed read: options, filter tabs (8) and tree fonts;
 // ShowSystemHidden and HistoryLength keep what the read left, the histories

@@ -249,7 +249,7 @@ TEST_F(ProfileTest, FailedWriteLeavesTheOldProfile)
     write(sampleLines());
     const std::string before = fx::readFile(path);
     platform::failAtomicWritesAfter(40);
-    const bool ok = viewer::SaveProfile(path, state, data);
+    const bool ok = static_cast<bool>(viewer::SaveProfile(path, state, data));
     platform::failAtomicWritesAfter(std::nullopt);
     EXPECT_FALSE(ok);
     EXPECT_EQ(fx::readFile(path), before);

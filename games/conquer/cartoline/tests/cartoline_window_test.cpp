@@ -398,6 +398,13 @@ TEST_F(CartolineWindowTest, MissingPictureEndsTheLoadWithTitleAndCounts)
     EXPECT_EQ(window.countLabel(0)->text(), " 36");
     ASSERT_NE(window.areaMarker(1), nullptr);
     EXPECT_FALSE(window.areaMarker(1)->isVisible());
+
+    // A picture name of control bytes is quoted as printable text.
+    text.replace(text.find("C:\\maps\\gone, too.bmp"), 21, "\x1b[2Jgone\x07.bmp");
+    ASSERT_TRUE(platform::writeAtomic(folder / "odd.cma", text));
+    dialogs.answerFile(QString::fromStdString((folder / "odd.cma").string()));
+    press("LoadMpa");
+    EXPECT_EQ(dialogs.messageTexts().back(), "MAP File ?[2Jgone?.bmp not found");
 }
 
 TEST_F(CartolineWindowTest, WmfNamesResolveToThePngOfTheSameBaseName)

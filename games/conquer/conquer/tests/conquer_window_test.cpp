@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/qt_print.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace conquer {
@@ -169,6 +171,99 @@ TEST_F(ConquerWindowTest, FirstStartCreatesTheStartFileAndDealsAGame)
     env_.dialogs().clear();
     start();
     EXPECT_TRUE(env_.dialogs().messageTexts().isEmpty());
+}
+
+TEST_F(ConquerWindowTest, ADamagedStartFileIsKeptAsideAndItsBytesNeverShown)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    std::string garbage = testsupport::garbageBytes(300);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", garbage, "is not a file name"},
+        {"cut short", "01-01-2030 00:00:00\r\nDEFAULT.cpr\r\n", "it is cut short"},
+        {"empty", "", "it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(dir / "cnqstart.dat.damaged");
+        std::ofstream(dir / "cnqstart.dat", std::ios::binary) << c.bytes;
+        env_.dialogs().clear();
+        int optionsWidth = 0;
+        QString mapTitle;
+        window_ = std::make_unique<ConquerWindow>();
+        window_->show();
+        chooseInOptions("Begin Game", [&](OptionsWindow& o) {
+            optionsWidth = o.frameGeometry().width();
+            for (const QLabel* l : o.findChildren<QLabel*>())
+                if (l->text().startsWith("Map:"))
+                    mapTitle = l->text();
+        });
+        window_->startUp();
+        const QStringList texts = env_.dialogs().messageTexts();
+        ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[0].contains("cnqstart.dat.damaged")) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains(c.reason)) << texts[0].toStdString();
+        EXPECT_FALSE(texts[0].contains("new one created"));
+        EXPECT_EQ(platform::readBytes(dir / "cnqstart.dat.damaged"), c.bytes) << "kept byte for byte";
+        const auto lines = platform::readLines(dir / "cnqstart.dat");
+        ASSERT_TRUE(lines);
+        ASSERT_EQ(lines->size(), 3u);
+        EXPECT_EQ((*lines)[2], "DEFAULT.cma");
+        EXPECT_EQ(mapTitle, "Map: DEFAULT.cma");
+        EXPECT_LE(optionsWidth, 1600);
+        EXPECT_EQ(s().playerOnMove, 0) << "the game is dealt on the defaults";
+        window_.reset();
+    }
+}
+
+TEST_F(ConquerWindowTest, AStartFileThatCannotBeReplacedIsLeftAndNothingClaimedCreated)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    {
+        fs::create_directory(dir / "cnqstart.dat");
+        start();
+        const QStringList texts = env_.dialogs().messageTexts();
+        ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts[0].contains("a folder stands in its place")) << texts[0].toStdString();
+        EXPECT_TRUE(texts[0].contains("could not be moved aside"));
+        EXPECT_TRUE(fs::is_directory(dir / "cnqstart.dat"));
+        window_.reset();
+        fs::remove(dir / "cnqstart.dat");
+    }
+    // No start file, in a folder the user made read-only.
+    env_.dialogs().clear();
+    testsupport::ReadOnlyFolder locked(dir);
+    start();
+    EXPECT_EQ(env_.dialogs().messageTexts(),
+              QStringList{"File CNQSTART.DAT not found - a new one could not be created (its folder cannot be written)"});
+    EXPECT_FALSE(fs::exists(dir / "cnqstart.dat"));
+    EXPECT_EQ(s().playerOnMove, 0);
+}
+
+TEST_F(ConquerWindowTest, AReadOnlyStartFileIsLeftAsItIsAndTheUserTold)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "DEFAULT.cpr", "DEFAULT.cma"});
+    const auto before = platform::readBytes(dir / "cnqstart.dat");
+    testsupport::makeReadOnly(dir / "cnqstart.dat");
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    env_.dialogs().answerFile(QString::fromStdString((dir / "DEFAULT.cpr").string()));
+    chooseInOptions("Begin Game", [](OptionsWindow& o) {
+        emit o.findChild<Cellpane*>(QStringLiteral("LoadProfile"))->Click();
+    });
+    window_->startUp();
+    EXPECT_EQ(env_.dialogs().messageTexts(),
+              QStringList{"The file \"cnqstart.dat\" could not be written: the file is read-only.\r\n"
+                          "It is left as it is and the changes are not saved in it."});
+    EXPECT_EQ(platform::readBytes(dir / "cnqstart.dat"), before);
 }
 
 TEST_F(ConquerWindowTest, AStartFileNamingAMissingProfileCopiesTheDefaultUnderThatNameOnly)

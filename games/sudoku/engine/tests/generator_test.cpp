@@ -414,6 +414,21 @@ TEST_F(GeneratorFixture, BlankCountOutsideTheRangeIsRefused)
     EXPECT_EQ(scratchLines().size(), 20u);
 }
 
+TEST_F(GeneratorFixture, AReadOnlyScratchFileIsLeftAsItIsAndToldOnce)
+{
+    engine.RetryLimit = 100000;
+    engine.controls().TotBlanks = "30";
+    engine.CreateClicked();
+    const std::string before = TempDir::read(dir.file("PuzTemp.sud"));
+    std::filesystem::permissions(dir.file("PuzTemp.sud"), std::filesystem::perms::owner_read);
+    view.messages.clear();
+    engine.CreateClicked();
+    engine.CreateClicked();
+    ASSERT_EQ(view.messages.size(), 1u);
+    EXPECT_EQ(view.messages[0], "The new puzzle could not be added to PuzTemp.sud: the file or its folder cannot be written");
+    EXPECT_EQ(TempDir::read(dir.file("PuzTemp.sud")), before);
+}
+
 TEST_F(GeneratorFixture, AGenerationThatGivesUpLeavesEverythingUnwritten)
 {
     engine.RetryLimit = 5;

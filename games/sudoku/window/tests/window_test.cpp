@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,6 +41,9 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,13 +183,124 @@ TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
     EXPECT_TRUE(env.messages().isEmpty());
 }
 
-TEST(SudokuStartUp, DamagedSettingsAreRewrittenKeepingWhatWasRead)
+TEST(SudokuStartUp, DamagedSettingsAreKeptAsideAndRewrittenKeepingWhatWasRead)
 {
-    Env env(" 77 \r\n345\r\n");
+    const QByteArray garbage = QByteArray::fromStdString(testsupport::garbageBytes(300));
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QByteArray written;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"cut short", " 77 \r\n345\r\n", " 77 \r\n345\r\n\r\nPuzzles.sud\r\n", "its settings cannot be read"},
+        {"garbage", garbage, " 250 \r\n23456\r\n\r\nPuzzles.sud\r\n", "its settings cannot be read"},
+        {"control bytes in a name", " 9 \r\n2345\r\nrose.sch\r\nPu\x1bzzles.sud\r\n",
+         " 9 \r\n2345\r\n\r\nPuzzles.sud\r\n", "its settings cannot be read"},
+        {"empty", QByteArray(""), " 250 \r\n23456\r\n\r\nPuzzles.sud\r\n", "it is empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env env;
+        writeFile(env.path("Quadrix.cfg"), c.bytes);
+        Shown s;
+        ASSERT_EQ(env.messages().size(), 1) << env.messages().join("|").toStdString();
+        EXPECT_TRUE(env.messages()[0].contains(c.reason)) << env.messages()[0].toStdString();
+        EXPECT_TRUE(env.messages()[0].contains("Quadrix.cfg.damaged"));
+        EXPECT_EQ(fileBytes(env.path("Quadrix.cfg.damaged")), c.bytes) << "kept byte for byte";
+        EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), c.written);
+        s.w.action("mnuexit")->trigger();
+        EXPECT_EQ(fileBytes(env.path("Quadrix.cfg.damaged")), c.bytes);
+        EXPECT_EQ(env.messages().size(), 1);
+    }
+}
+
+TEST(SudokuStartUp, SettingsThatCannotBeMovedAsideAreNeverWrittenOver)
+{
+    {
+        Env env;
+        QDir(env.dir.path()).mkdir("Quadrix.cfg");
+        Shown s;
+        ASSERT_EQ(env.messages().size(), 1);
+        EXPECT_TRUE(env.messages()[0].contains("a folder stands in its place")) << env.messages()[0].toStdString();
+        EXPECT_TRUE(env.messages()[0].contains("could not be moved aside"));
+        s.w.action("mnuexit")->trigger();
+        EXPECT_EQ(env.messages().size(), 1) << "told once";
+        EXPECT_TRUE(QFileInfo(env.path("Quadrix.cfg")).isDir());
+    }
+    Env env(QByteArray::fromStdString(testsupport::garbageBytes(300)));
+    const QByteArray before = fileBytes(env.path("Quadrix.cfg"));
+    testsupport::ReadOnlyFolder locked(env.dir.path().toStdString());
     Shown s;
-    EXPECT_EQ(s.w.engine().RetryLimit, 77);
-    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 77 \r\n345\r\n\r\nPuzzles.sud\r\n"));
-    EXPECT_TRUE(env.messages().isEmpty());
+    ASSERT_EQ(env.messages().size(), 1);
+    EXPECT_TRUE(env.messages()[0].contains("could not be moved aside")) << env.messages()[0].toStdString();
+    s.w.action("mnuexit")->trigger();
+    EXPECT_EQ(env.messages().size(), 1);
+    EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), before);
+}
+
+TEST(SudokuStartUp, ReadOnlySettingsOrFolderAreLeftAsTheyAreAndTheUserTold)
+{
+    {
+        Env env(" 300 \r\n2345\r\nrose.sch\r\nPuzzles.sud\r\n");
+        testsupport::makeReadOnly(env.path("Quadrix.cfg").toStdString());
+        Shown s;
+        EXPECT_TRUE(env.messages().isEmpty()) << env.messages().join("|").toStdString();
+        s.w.action("mnuColx0")->trigger(); // a colour scheme saves the settings
+        s.w.action("mnuexit")->trigger();
+        ASSERT_EQ(env.messages().size(), 1) << "told once, not at every change";
+        EXPECT_EQ(env.messages()[0], "The file \"Quadrix.cfg\" could not be written: the file is read-only.\r\n"
+                                     "It is left as it is and the changes are not saved in it.");
+        EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nPuzzles.sud\r\n"));
+    }
+    Env env;
+    testsupport::ReadOnlyFolder locked(env.dir.path().toStdString());
+    Shown s;
+    ASSERT_EQ(env.messages().size(), 1);
+    EXPECT_TRUE(env.messages()[0].contains("its folder cannot be written")) << env.messages()[0].toStdString();
+    s.w.action("mnuexit")->trigger();
+    EXPECT_EQ(env.messages().size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(env.path("Quadrix.cfg")));
+}
+
+TEST(SudokuStartUp, APuzzleFileThatIsThereButUnusableSaysWhatIsWrong)
+{
+    struct Case {
+        const char* what;
+        bool folder;
+        QByteArray bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty", false, "", "it is empty"},
+        {"garbage", false, QByteArray::fromStdString(testsupport::garbageBytes(300, false)).replace('#', 'x'),
+         "it holds no puzzles"},
+        {"folder", true, "", "a folder stands in its place"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env env;
+        QFile::remove(env.path("Puzzles.sud"));
+        if (c.folder)
+            QDir(env.dir.path()).mkdir("Puzzles.sud");
+        else
+            writeFile(env.path("Puzzles.sud"), c.bytes);
+        Shown s;
+        ASSERT_EQ(env.messages().size(), 1);
+        EXPECT_EQ(env.messages()[0],
+                  "Default puzzle file cannot be used: " + env.path("Puzzles.sud") + "\r\n" + QString::fromLatin1(c.reason));
+        EXPECT_EQ(s.w.engine().PuzzleCount, 0);
+    }
+}
+
+TEST(SudokuStartUp, ASchemeNamedBySettingsIsReadOnlyAsData)
+{
+    Env env(" 300 \r\n2345\r\nbroken.sch\r\nPuzzles.sud\r\n");
+    writeFile(env.path("broken.sch"), "\x01\x02 no colours");
+    Shown s;
+    ASSERT_EQ(env.messages().size(), 1);
+    EXPECT_EQ(env.messages()[0], "Color Scheme File: broken.sch cannot be read (it holds no colour scheme), "
+                                 "defaults will be used");
 }
 
 TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
@@ -1174,6 +1289,23 @@ TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
     EXPECT_FALSE(log.contains("02Set row"));
 }
 
+TEST(SudokuHints, AReadOnlyEventLogFileIsLeftAsItIsAndToldOnce)
+{
+    Env env;
+    writeFile(env.path("Eventlog.txt"), "mine\r\n");
+    testsupport::makeReadOnly(env.path("Eventlog.txt").toStdString());
+    Shown s;
+    for (int puzzle : {1, 2}) {
+        loadNumber(s.w, puzzle);
+        chooseTab(s.w, 3);
+        QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    }
+    EXPECT_EQ(env.messages().filter("could not be written").size(), 1) << env.messages().join("|").toStdString();
+    EXPECT_TRUE(env.messages().contains("The file \"Eventlog.txt\" could not be written: the file is read-only.\r\n"
+                                        "It is left as it is and the changes are not saved in it."));
+    EXPECT_EQ(fileBytes(env.path("Eventlog.txt")), QByteArray("mine\r\n"));
+}
+
 // ---- the painted grid and candidate panel -------------------------------------------------------
 
 // The colour painted at the middle of `r`'s left edge, just inside its frame.
@@ -1407,7 +1539,9 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
     for (int i = 0; i < 12; ++i) twelve += "1;2;3\r\n";
     writeFile(env.path("teal.sch"), twelve);
     s.w.mnuColx(15)->trigger();
-    EXPECT_EQ(env.messages(), QStringList{"Color Scheme File: teal.sch not found, defaults will be used"});
+    EXPECT_EQ(env.messages(),
+              QStringList{"Color Scheme File: teal.sch cannot be read (it holds no colour scheme), defaults will be used"})
+        << "it is there: not \"not found\"";
     EXPECT_EQ(s.w.SchemeFileName(), "");
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "\r");
     EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(240, 240, 240));

@@ -370,14 +370,14 @@ TEST(TopTen, AFolderOrAnUnopenableFileIsDamagedNotMissing)
     TempFolder f;
     fs::create_directory(f.path / "LexitrailScores.txt");
     const auto folder = readTopTen(f.path / "LexitrailScores.txt", kKey, 20);
-    EXPECT_EQ(folder.damage, "it is a folder");
+    EXPECT_EQ(folder.damage, "a folder stands in its place");
     EXPECT_FALSE(folder.created);
     EXPECT_EQ(folder.table.lowest(), 10);
     EXPECT_TRUE(fs::is_directory(f.path / "LexitrailScores.txt"));
     if (::geteuid() != 0) { // root opens any file
         f.write("LettroveScores.txt", platform::joinLines(annTableLines()));
         ::chmod((f.path / "LettroveScores.txt").c_str(), 0);
-        EXPECT_EQ(readTopTen(f.path / "LettroveScores.txt", kKey, 20).damage, "it cannot be opened");
+        EXPECT_EQ(readTopTen(f.path / "LettroveScores.txt", kKey, 20).damage, "it cannot be read (Permission denied)");
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -166,7 +167,8 @@ TEST_F(SideWindowsTest, AFailedSettingsWriteIsReportedAndLeavesTheOldFile)
     EXPECT_FALSE(w.saveSettings());
     platform::failAtomicWritesAfter(std::nullopt);
     ASSERT_EQ(dialogs_.messageTexts().size(), 1);
-    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created, options not saved"));
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be created (No space left on device), options not saved"))
+        << dialogs_.messageTexts()[0].toStdString();
     EXPECT_EQ(platform::readBytes(file("Lettrove.cfg")), before);
 }
 
@@ -238,7 +240,7 @@ TEST_F(SideWindowsTest, AFolderInThePlaceOfTheSettingsFileIsLeftAloneAndNeverWri
     w.loadSettings();
     const QStringList texts = dialogs_.messageTexts();
     ASSERT_FALSE(texts.isEmpty());
-    EXPECT_TRUE(texts[0].contains("\"Lexitrail.cfg\"") && texts[0].contains("it is a folder")
+    EXPECT_TRUE(texts[0].contains("\"Lexitrail.cfg\"") && texts[0].contains("a folder stands in its place")
                 && texts[0].contains("left as it is"))
         << texts[0].toStdString();
     EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 2");
@@ -361,9 +363,84 @@ TEST_F(SideWindowsTest, AFolderInThePlaceOfTheTopTenFileIsLeftAloneAndAnEntryNot
     EXPECT_EQ(t.run(" 18"), "NOGAME");
     const QStringList texts = dialogs_.messageTexts();
     ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
-    EXPECT_TRUE(texts[0].contains("it is a folder") && texts[0].contains("left as it is")) << texts[0].toStdString();
-    EXPECT_TRUE(texts[1].endsWith("could not be written, the table is not saved")) << texts[1].toStdString();
+    EXPECT_TRUE(texts[0].contains("a folder stands in its place") && texts[0].contains("left as it is"))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].endsWith("could not be written (it is damaged and was not set aside), the table is not saved"))
+        << texts[1].toStdString();
     EXPECT_TRUE(std::filesystem::is_directory(file("LettroveScores.txt")));
+}
+
+TEST_F(SideWindowsTest, AnEmptyFileIsNotCalledMissing)
+{
+    // Settings, scheme and top-ten file all there but empty.
+    write("Lettrove.cfg", "");
+    write("Default.sch", "");
+    write("LettroveScores.txt", "");
+    auto& w = open();
+    w.loadSettings();
+    QStringList texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("\"Lettrove.cfg\" could not be read: it is empty")) << texts[0].toStdString();
+    EXPECT_EQ(texts[1], "Color Scheme File:Default.sch cannot be read (it is empty), defaults will be used");
+    EXPECT_EQ(platform::readBytes(file("Lettrove.cfg.damaged")), std::string());
+    ASSERT_TRUE(platform::readLines(file("Lettrove.cfg")));
+    EXPECT_EQ(platform::readLines(file("Lettrove.cfg"))->size(), 21u) << "the defaults are written";
+    dialogs_.clear();
+    EXPECT_EQ(lowestTopTenScore("Lettrove", w.topTenPath(), &w), 10);
+    texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 1) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("\"LettroveScores.txt\" could not be read: it is empty")) << texts[0].toStdString();
+    EXPECT_EQ(readTopTen(w.topTenPath(), ScrambleKeys::kDefaultTopTenKey, 20).damage, "");
+}
+
+TEST_F(SideWindowsTest, ReadOnlyFilesAndFoldersAreLeftAsTheyAreAndTheUserTold)
+{
+    {
+        auto& w = open(false);
+        w.loadSettings();
+        lowestTopTenScore("Lexitrail", w.topTenPath(), &w);
+        window_.reset();
+    }
+    const auto cfg = platform::readBytes(file("Lexitrail.cfg"));
+    const auto scores = platform::readBytes(file("LexitrailScores.txt"));
+    testsupport::makeReadOnly(file("Lexitrail.cfg"));
+    testsupport::makeReadOnly(file("LexitrailScores.txt"));
+    dialogs_.clear();
+    auto& w = open(false);
+    w.loadSettings();
+    EXPECT_FALSE(w.saveSettings());
+    const QStringList saved = dialogs_.messageTexts().filter("options not saved");
+    ASSERT_EQ(saved.size(), 1) << dialogs_.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(saved[0].endsWith("could not be accessed (the file is read-only), options not saved"))
+        << saved[0].toStdString();
+    dialogs_.clear();
+    dialogs_.answerInput(QStringLiteral("Ann"));
+    TopTenWindow& t = *w.topTenWindow();
+    whenShown([&] { testsupport::click(t.newGameButton()); });
+    EXPECT_EQ(t.run(" 18"), "NOGAME");
+    ASSERT_EQ(dialogs_.messageTexts().size(), 1) << dialogs_.messageTexts().join("|").toStdString();
+    EXPECT_TRUE(dialogs_.messageTexts()[0].endsWith("could not be written (the file is read-only), the table is not saved"));
+    EXPECT_EQ(platform::readBytes(file("Lexitrail.cfg")), cfg);
+    EXPECT_EQ(platform::readBytes(file("LexitrailScores.txt")), scores);
+    window_.reset();
+
+    // A first start in a program folder the user made read-only.
+    for (const char* name : {"Lexitrail.cfg", "LexitrailScores.txt"}) {
+        std::filesystem::permissions(file(name), std::filesystem::perms::owner_all);
+        std::filesystem::remove(file(name));
+    }
+    testsupport::ReadOnlyFolder locked(env_.path().toStdString());
+    dialogs_.clear();
+    auto& again = open(false);
+    again.loadSettings();
+    const QStringList texts = dialogs_.messageTexts();
+    EXPECT_TRUE(texts.filter("could not be accessed (its folder cannot be written)").size() == 1)
+        << texts.join("|").toStdString();
+    dialogs_.clear();
+    lowestTopTenScore("Lexitrail", again.topTenPath(), &again);
+    EXPECT_EQ(dialogs_.messageTexts().filter("could not be written (its folder cannot be written)").size(), 1)
+        << dialogs_.messageTexts().join("|").toStdString();
+    EXPECT_FALSE(std::filesystem::exists(file("Lexitrail.cfg")));
 }
 
 TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)

@@ -45,10 +45,11 @@ void scoresNotFound(QWidget* parent, const QString& program)
                      program, platform::MsgIcon::None, 1, parent);
 }
 
-void writeFailed(QWidget* parent, const QString& program, const std::filesystem::path& file)
+void writeFailed(QWidget* parent, const QString& program, const std::filesystem::path& file,
+                 const platform::WriteResult& why)
 {
-    platform::msgBox(QStringLiteral("Scores file:\n%1\ncould not be written, the table is not saved")
-                         .arg(QString::fromStdString(file.string())),
+    platform::msgBox(QStringLiteral("Scores file:\n%1\ncould not be written (%2), the table is not saved")
+                         .arg(QString::fromStdString(file.string()), QString::fromStdString(why.reason())),
                      platform::MsgButtons::Ok, program, platform::MsgIcon::None, 1, parent);
 }
 
@@ -69,11 +70,12 @@ ScoresRead readScores(QWidget* parent, const QString& program, const std::filesy
     if (read.created)
         scoresNotFound(parent, program);
     if (read.writeFailed)
-        writeFailed(parent, program, file);
+        writeFailed(parent, program, file, read.written);
     if (!read.damage.empty()) {
         out.mayWrite = platform::setDamagedFileAside(file, QString::fromStdString(read.damage), program, parent);
-        if (out.mayWrite && !writeTopTen(file, read.table, key))
-            writeFailed(parent, program, file);
+        if (out.mayWrite)
+            if (const platform::WriteResult written = writeTopTen(file, read.table, key); !written)
+                writeFailed(parent, program, file, written);
     }
     return out;
 }
@@ -190,8 +192,10 @@ QString TopTenWindow::run(const QString& tag)
                        .value_or(QString());
         }
         read.table.add(score, name.toStdString());
-        if (!read.mayWrite || !writeTopTen(file_, read.table, topTenKey(program_)))
-            writeFailed(this, program_, file_);
+        const platform::WriteResult written = read.mayWrite ? writeTopTen(file_, read.table, topTenKey(program_))
+                                                            : platform::WriteResult{platform::WriteError::DamagedNotSetAside};
+        if (!written)
+            writeFailed(this, program_, file_, written);
         showTable(read.table);
     }
     exec();

@@ -881,14 +881,22 @@ void TileGameWindow::loadSettings()
     for (const QString& f : folder.entryList({QStringLiteral("*.sch")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         schemes << f;
     const auto path = settingsPath();
-    const auto bytes = platform::readBytes(path);
-    // A missing or empty file is the first run; anything else that fails is
-    // the user's damaged file, kept aside before the defaults are written.
-    std::string problem = bytes ? std::string() : unreadableReason(path);
-    if (!bytes || bytes->empty() || !readSettingsLines(platform::splitLines(*bytes), lexitrail, stored_, &problem)) {
+    const platform::OwnFile file(path);
+    const platform::OwnFileRead read = file.read();
+    // A missing file is the first run; anything else that fails (an empty
+    // file too) is the user's damaged file, kept aside before the defaults
+    // are written.
+    std::string problem = read.reason;
+    if (read.whole() && read.bytes.empty())
+        problem = "it is empty";
+    else if (read.whole() && !readSettingsLines(platform::splitLines(read.bytes), lexitrail, stored_, &problem))
+        problem = problem.empty() ? std::string("its settings cannot be read") : problem;
+    if (read.whole() && !problem.empty())
+        file.damaged();
+    if (!read.whole() || !problem.empty()) {
         applyFailedReadDefaults(stored_);
         optionsWindow_->setStored(stored_);
-        if (problem.empty())
+        if (read.missing())
             platform::msgBox(QStringLiteral("Configuration file:\n%1\nnot found, default file will be created")
                                  .arg(QString::fromStdString(path.string())),
                              platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
@@ -932,12 +940,15 @@ bool TileGameWindow::saveSettings()
     stored_.dropDelay = game_.dropDelay;
     clockToSettings(stored_);
     const auto path = settingsPath();
-    if (platform::writeLines(path, settingsLines(stored_, game_.rules().lexitrail, settingsStamp())))
+    const platform::WriteResult written =
+        platform::writeFileAtomic(path, platform::joinLines(settingsLines(stored_, game_.rules().lexitrail, settingsStamp())));
+    if (written)
         return true;
-    platform::msgBox(QStringLiteral("Configuration file:\n%1\n%2, options not saved")
+    platform::msgBox(QStringLiteral("Configuration file:\n%1\n%2 (%3), options not saved")
                          .arg(QString::fromStdString(path.string()),
                               game_.rules().lexitrail ? QStringLiteral("could not be accessed")
-                                                      : QStringLiteral("could not be created")),
+                                                      : QStringLiteral("could not be created"),
+                              QString::fromStdString(written.reason())),
                      platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
     return false;
 }
@@ -945,10 +956,15 @@ bool TileGameWindow::saveSettings()
 void TileGameWindow::loadScheme(const QString& name)
 {
     std::string scheme = name.toStdString();
-    const QString shownName = isDefaultSchemeName(scheme) ? QStringLiteral("Default.sch") : name;
-    if (!loadColourScheme(platform::programFolder(), scheme, scheme_))
-        platform::msgBox(QStringLiteral("Color Scheme File:%1 not found, defaults will be used").arg(shownName),
+    const QString shownName =
+        isDefaultSchemeName(scheme) ? QStringLiteral("Default.sch") : QString::fromStdString(platform::printableText(name.toStdString()));
+    std::string why;
+    if (!loadColourScheme(platform::programFolder(), scheme, scheme_, &why)) {
+        // "not found" only for a file that is not there.
+        const QString what = why.empty() ? QStringLiteral("not found") : QStringLiteral("cannot be read (%1)").arg(QString::fromStdString(why));
+        platform::msgBox(QStringLiteral("Color Scheme File:%1 %2, defaults will be used").arg(shownName, what),
                          platform::MsgButtons::Ok, name_, platform::MsgIcon::None, 1, this);
+    }
     stored_.schemeName = scheme;
     optionsWindow_->schemeBox()->setEditText(QString::fromStdString(scheme));
     optionsWindow_->setSchemeColours(platform::toQColor(scheme_[11]), platform::toQColor(scheme_[0]));
