@@ -93,8 +93,8 @@ bool writePngRows(png_structp png, png_infop info, const QImage& rgb32, std::str
     png_set_write_fn(png, out, appendPng, flushPng);
     png_set_IHDR(png, info, static_cast<png_uint_32>(rgb32.width()), static_cast<png_uint_32>(rgb32.height()), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_PAETH);
-    png_set_compression_level(png, 3);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 2);
     png_write_info(png, info);
     // RGB32 rows hold B, G, R and a spare byte per pixel in memory.
     png_set_bgr(png);

@@ -29,10 +29,10 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
 // LZW-compressed by giflib. Empty when the encoder fails.
 std::string encodeGif(const QImage& image);
 
-// The PNG file's bytes through libpng: 8-bit RGB, each row filtered by its
-// Paeth predictor (which suits photographs: one filter, no trial of all five
-// on every row) and compressed at a middle zlib level. Empty when the
-// encoder fails.
+// The PNG file's bytes through libpng: 8-bit RGB, every row through the one
+// "sub" filter (no trial of all five filters on every row) and zlib level 2;
+// on grainy photographs that is several times faster than libpng's defaults
+// and the files come out no larger. Empty when the encoder fails.
 std::string encodePng(const QImage& image);
 
 // Reads a picture file by its extension: ".PCX" and ".TGA" through the
