@@ -129,8 +129,10 @@ GifRead readFirstPicture(std::string_view bytes)
     GifBytes in{bytes};
     int error = 0;
     GifFileType* gif = DGifOpen(&in, readGif, &error);
-    if (!gif)
+    if (!gif) {
+        out.ranOut = in.ranOut;
         return out;
+    }
     out.opened = true;
     GifRecordType record = UNDEFINED_RECORD_TYPE;
     while (!out.picture && DGifGetRecordType(gif, &record) == GIF_OK && record != TERMINATE_RECORD_TYPE) {
@@ -166,9 +168,8 @@ GifRead readFirstPicture(std::string_view bytes)
     return out;
 }
 
-std::string gifReason(std::string_view bytes)
+std::string gifReason(const GifRead& read)
 {
-    const GifRead read = readFirstPicture(bytes);
     if (!read.opened || !read.picture)
         return kEndsBeforeData;
     if (read.whole)
@@ -197,10 +198,12 @@ std::string gifShortReason(std::string_view bytes)
 {
     if (!isGif(bytes))
         return {};
+    // Only a file that ends too soon is refused here; anything else giflib
+    // stumbles on is left to Qt's reader, which says so when it fails too.
     const GifRead read = readFirstPicture(bytes);
-    if (read.picture && read.whole)
+    if ((read.picture && read.whole) || !read.ranOut)
         return {};
-    return gifReason(bytes);
+    return gifReason(read);
 }
 
 std::string refusedPictureReason(std::string_view bytes, const std::string& path)
@@ -210,7 +213,7 @@ std::string refusedPictureReason(std::string_view bytes, const std::string& path
     if (isTiff(bytes))
         return tiffReason(bytes);
     if (isGif(bytes))
-        return gifReason(bytes);
+        return gifReason(readFirstPicture(bytes));
     struct Kind {
         const char* extension;
         const char* name;

@@ -8,9 +8,10 @@
 
 namespace kaleidra {
 
-// For a GIF file whose first picture is cut short (its rows end before the
-// picture does): that it was cut and how many of its rows could be read;
-// empty for a whole GIF and for any other kind of file. Qt's reader would
+// For a GIF file that ends before its first picture's last row: that it was
+// cut and how many of its rows could be read; empty for a whole GIF, for one
+// damaged in some other way (Qt's reader gets its chance) and for any other
+// kind of file. Qt's reader would
 // otherwise show the missing rows black without a word.
 std::string gifShortReason(std::string_view bytes);
 

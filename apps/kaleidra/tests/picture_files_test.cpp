@@ -516,6 +516,11 @@ TEST(PictureFiles, TruncatedGifSaysHowMuchWasRead)
     EXPECT_FALSE(kaleidra::loadPictureFile(path, &error).isNull()) << error;
     EXPECT_EQ(kaleidra::gifShortReason(gif), "");
     EXPECT_EQ(kaleidra::gifShortReason(qtBytes(picture, "png")), "");
+    // Damaged but whole in length: Qt's reader gets its chance.
+    std::string scrambled = gif;
+    for (std::size_t i = gif.size() / 3; i < gif.size() / 3 + 40; ++i)
+        scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+    EXPECT_EQ(kaleidra::gifShortReason(scrambled), "");
 
     int previous = 0;
     for (const double share : {0.25, 0.5, 0.9}) {
