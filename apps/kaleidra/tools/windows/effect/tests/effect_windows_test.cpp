@@ -213,10 +213,14 @@ TEST(OutsideProgress, TheBarFollowsTheRowsAnEffectComputes)
     kaleidra::OutsideEffectsWindow window{host, lib};
     window.setCopyDuration(0);
     host.window = &window;
-    for (const int number : {59, 52}) { // Oil Paint, Zoom Blur
+    struct Run {
+        int number, value;
+    };
+    for (const Run run : {Run{59, 100}, Run{52, 100}, Run{50, 20}}) { // Oil Paint, Zoom Blur, Far Blur
+        const int number = run.number;
         host.duringWork.clear();
         whenShown([&] {
-            window.bar().setValue(100);
+            window.bar().setValue(run.value);
             window.showButton()->click();
             release(window.applyButton());
         });
