@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ namespace {
 struct ButtonSet {
     MsgButtons buttons;
     std::array<QMessageBox::StandardButton, 3> order; // NoButton pads the list
-    QMessageBox::StandardButton escape;
+    QMessageBox::StandardButton escape; // NoButton: Escape and the close button do nothing
 };
 
 constexpr ButtonSet kButtonSets[] = {
@@ -33,7 +34,7 @@ constexpr ButtonSet kButtonSets[] = {
     {MsgButtons::OkCancel, {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::NoButton}, QMessageBox::Cancel},
     {MsgButtons::AbortRetryIgnore, {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}, QMessageBox::Abort},
     {MsgButtons::YesNoCancel, {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, QMessageBox::Cancel},
-    {MsgButtons::YesNo, {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton}, QMessageBox::No},
+    {MsgButtons::YesNo, {QMessageBox::Yes, QMessageBox::No, QMessageBox::NoButton}, QMessageBox::NoButton},
     {MsgButtons::RetryCancel, {QMessageBox::Retry, QMessageBox::Cancel, QMessageBox::NoButton}, QMessageBox::Cancel},
 };
 
@@ -93,6 +94,35 @@ void holdWideForTitle(QDialog& dialog)
     const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
     row->setMinimumWidth(titleBarWidth(dialog.windowTitle(), &dialog) - margins.left() - margins.right());
 }
+
+// Qt takes a lone No as the Escape answer of a box that names none; a box
+// with Yes and No alone has none, so the user has to choose one of them.
+class MessageBox final : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, bool escapable) : QMessageBox(parent), escapable_(escapable) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!escapable_ && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapable_) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool escapable_;
+};
 
 QWidget* ownerOf(QWidget* parent)
 {
@@ -310,13 +340,13 @@ int titleBarWidth(const QString& title, const QWidget* window)
 
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(parent);
+    const ButtonSet& set = buttonSet(request.buttons);
+    auto box = std::make_unique<MessageBox>(parent, set.escape != QMessageBox::NoButton);
     box->setWindowTitle(titleOrAppName(request.title));
     box->setTextFormat(Qt::PlainText);
     box->setText(plainLines(request.text));
     box->setIcon(qtIcon(request.icon));
 
-    const ButtonSet& set = buttonSet(request.buttons);
     std::vector<QPushButton*> buttons;
     for (const QMessageBox::StandardButton b : set.order)
         if (b != QMessageBox::NoButton)
@@ -325,7 +355,8 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidg
         ? request.defaultButton - 1
         : 0;
     box->setDefaultButton(buttons[static_cast<std::size_t>(index)]);
-    box->setEscapeButton(box->button(set.escape));
+    if (set.escape != QMessageBox::NoButton)
+        box->setEscapeButton(box->button(set.escape));
 
     holdWideForTitle(*box);
     return box;
@@ -394,9 +425,11 @@ ScriptedDialogs::Asked makeAsked(ScriptedDialogs::Asked::Kind kind, const QStrin
     return a;
 }
 
+// A Yes/No box has no Escape answer; an unexpected one is answered No.
 MsgResult escapeAnswer(MsgButtons buttons)
 {
-    return resultOf(buttonSet(buttons).escape);
+    const QMessageBox::StandardButton escape = buttonSet(buttons).escape;
+    return escape == QMessageBox::NoButton ? MsgResult::No : resultOf(escape);
 }
 
 } // namespace

@@ -121,9 +121,11 @@ int titleBarWidth(const QString& title, const QWidget* window = nullptr);
 // message or input box is at least titleBarWidth of its title wide.
 // The message box's default is the button `defaultButton` counts to in the
 // original order (Yes, No, Cancel; Abort, Retry, Ignore), else the first; its
-// Escape button is Cancel where there is one, else No, Abort or OK.
+// Escape button is Cancel where there is one, else Abort or OK; a box with Yes
+// and No alone has none: Escape and its close button do nothing.
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request, QWidget* parent = nullptr);
-// The answer a shown message box gave: its clicked button, else its Escape button.
+// The answer a shown message box gave: its clicked button, else its Escape
+// button, else Cancel (a Yes/No box closed by something other than its user).
 MsgResult messageBoxResult(const QMessageBox& box);
 std::unique_ptr<QInputDialog> makeInputDialog(const InputRequest& request, QWidget* parent = nullptr);
 // Open (save false) or save dialog with the converted filters, the request's
@@ -135,7 +137,8 @@ int selectedFilterIndex(const QFileDialog& dialog);
 // Test double: answers from queues filled by the test and records every
 // question. An unexpected question (empty queue) is recorded and answered with
 // Cancel / No / nullopt / empty, and counted in unexpected(). A message box
-// answers as Escape would: Cancel where it has one, else No, Abort or Ok.
+// answers as Escape would: Cancel where it has one, else Abort or Ok; a Yes/No
+// box, which has no Escape answer, gets No.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Asked {

@@ -10,8 +10,9 @@
 //   worker alone on a bare host;
 // - Undo Last beside a copy of the picture (the least a restore can do) and
 //   beside reading the picture back from a bitmap file;
-// - Save Full Image as PNG (with its questions answered) beside one
-//   QImageWriter write of the same picture.
+// - Save Full Image as PNG (with its questions answered) beside the
+//   program's own PNG encoder and file write alone, and beside one
+//   QImageWriter write of the same picture (Qt's encoder, for comparison).
 // Each window figure is meant to stay within twice its bare one.
 #include <chrono>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
+#include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/main/FMain.h"
 #include "apps/kaleidra/tools/engines/picture/stretch.h"
 #include "apps/kaleidra/tools/windows/action/action_options_window.h"
@@ -320,6 +322,15 @@ void SavePng_Window(benchmark::State& state)
         state.SkipWithError("the picture was not saved as scripted");
 }
 
+void SavePng_Encoder(benchmark::State& state)
+{
+    const std::string path = Session::get().file("encoder.png");
+    timeEach(state, nothing, [&] {
+        const std::string bytes = kaleidra::encodePng(benchPicture());
+        benchmark::DoNotOptimize(platform::writeAtomic(path, bytes));
+    });
+}
+
 void SavePng_BareWriter(benchmark::State& state)
 {
     const QString path = QString::fromStdString(Session::get().file("bare.png"));
@@ -345,4 +356,5 @@ BENCHMARK(Undo_Window)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(Undo_BareCopy)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(Undo_BareBitmapRead)->Unit(benchmark::kMillisecond)->Iterations(8);
 BENCHMARK(SavePng_Window)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(SavePng_Encoder)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(SavePng_BareWriter)->Unit(benchmark::kMillisecond)->Iterations(3);

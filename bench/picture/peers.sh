@@ -102,18 +102,8 @@ if [[ -n "${PEERS_ONLY:-}" ]]; then
     peers=("${chosen[@]}")
 fi
 
-# Smallest wall time in ms of reps runs of a command.
-best_ms() {
-    local best="" t0 t1 ms i
-    for ((i = 0; i < reps; i++)); do
-        t0=$EPOCHREALTIME
-        "$@" >/dev/null 2>&1 || { echo "failed: $*" >&2; echo ""; return; }
-        t1=$EPOCHREALTIME
-        ms=$(awk -v a="$t0" -v b="$t1" 'BEGIN { printf "%.3f", (b - a) * 1000 }')
-        if [[ -z "$best" ]] || awk -v m="$ms" -v b="$best" 'BEGIN { exit !(m < b) }'; then best=$ms; fi
-    done
-    echo "$best"
-}
+# best_ms: the smallest wall time in ms of reps runs of a command.
+source "$root/bench/support/best_ms.sh"
 
 # A run's time less the reading run's, per megapixel.
 per_mp() { awk -v t="$1" -v b="$2" -v mp="$megapixels" 'BEGIN { d = t - b; if (d < 0) d = 0; printf "%.4f", d / mp }'; }

@@ -57,6 +57,29 @@ void SplitColor(std::int32_t colour, std::int32_t& red, std::int32_t& green, std
 // positions alone.
 void SortLongs(std::int32_t* list, int first, int last);
 
+// The fourth smallest of eight values: what SortLongs leaves at list[4] of
+// list[1..8], found by a fixed network of comparisons, so it draws nothing
+// from the generator. The first three layers of an eight-input sorting
+// network, then only the comparisons that reach the fourth place.
+template <class T>
+constexpr T FourthSmallestOfEight(T a0, T a1, T a2, T a3, T a4, T a5, T a6, T a7)
+{
+    auto order = [](T& lo, T& hi) {
+        const T l = lo < hi ? lo : hi;
+        hi = lo < hi ? hi : lo;
+        lo = l;
+    };
+    order(a0, a2), order(a1, a3), order(a4, a6), order(a5, a7);
+    order(a0, a4), order(a1, a5), order(a2, a6), order(a3, a7);
+    order(a0, a1), order(a2, a3), order(a4, a5), order(a6, a7);
+    // Places 3 and 4 after (2,4) (3,5), then (1,4) (3,6), then (3,4).
+    const T p4 = a2 < a4 ? a4 : a2;
+    const T p3 = a3 < a5 ? a3 : a5;
+    const T q4 = a1 < p4 ? p4 : a1;
+    const T q3 = p3 < a6 ? p3 : a6;
+    return q3 < q4 ? q3 : q4;
+}
+
 class NamedFilterEngine {
 public:
     explicit NamedFilterEngine(picture::EffectHost& host) : host_(&host) {}

@@ -73,6 +73,19 @@ void diagonal(const FilterRun& r, std::int32_t colour, int sign)
     }
 }
 
+// Row y's columns 2..W-1 of the work picture from a row of bytes laid out as
+// the picture's: bytes 0..2 of each pixel; the fourth stays.
+void writeInnerColours(const FilterRun& r, int y, const std::uint8_t* line)
+{
+    auto* out = reinterpret_cast<std::uint8_t*>(r.work + r.at(1, y));
+    const std::size_t bytes = static_cast<std::size_t>(r.W) * 4;
+    for (std::size_t i = 4; i < bytes - 4; i += 4) {
+        out[i] = line[i];
+        out[i + 1] = line[i + 1];
+        out[i + 2] = line[i + 2];
+    }
+}
+
 // Rows 2..H-1 by columns 2..W-1 from the source: each byte's largest (or
 // smallest) of the 3 x 3 block, finished by fin(own, extreme). Rows of
 // horizontal extremes are made once each and kept for the three output rows
@@ -108,13 +121,7 @@ void rank3x3(const FilterRun& r, Fin fin)
             const std::uint8_t e = Largest ? std::max({a[i], b[i], c[i]}) : std::min({a[i], b[i], c[i]});
             line[i] = fin(own[i], e);
         }
-        auto* out = reinterpret_cast<std::uint8_t*>(r.work + r.at(1, y));
-        // Bytes 0..2 of each pixel; the fourth stays.
-        for (std::size_t i = 4; i < bytes - 4; i += 4) {
-            out[i] = line[i];
-            out[i + 1] = line[i + 1];
-            out[i + 2] = line[i + 2];
-        }
+        writeInnerColours(r, y, line.data());
         r.row(y);
     }
 }
@@ -178,20 +185,25 @@ void Relief(const FilterRun& r)
 
 void ReduceNoise(const FilterRun& r)
 {
-    // Position 0 of the list is never used.
-    std::int32_t list[9] = {};
-    static constexpr int kDx[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
-    static constexpr int kDy[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
-    for (int y = 2; y <= r.H - 1; ++y) {
-        for (int x = 2; x <= r.W - 1; ++x) {
-            for (int c = 0; c < 3; ++c) {
-                for (int i = 0; i < 8; ++i)
-                    list[i + 1] = chan(r.s(x + kDx[i], y + kDy[i]), c);
-                SortLongs(list, 1, 8);
-                r.w(x, y) = withChannel(r.w(x, y), c, list[4]);
-            }
+    // Each byte of the inner pixels from the same byte of the eight
+    // neighbours, a whole row at a time; the fourth byte of each pixel stays.
+    // The sort's pivot draws changed no pixel, so none are made.
+    if (r.W >= 3 && r.H >= 3) {
+        const std::size_t bytes = static_cast<std::size_t>(r.W) * 4;
+        std::vector<std::uint8_t> line(bytes);
+        for (int y = 2; y <= r.H - 1; ++y) {
+            const auto* a = reinterpret_cast<const std::uint8_t*>(r.source + r.at(1, y - 1));
+            const auto* m = reinterpret_cast<const std::uint8_t*>(r.source + r.at(1, y));
+            const auto* b = reinterpret_cast<const std::uint8_t*>(r.source + r.at(1, y + 1));
+            std::uint8_t* l = line.data();
+            for (std::size_t i = 4; i < bytes - 4; ++i)
+                l[i] = FourthSmallestOfEight(a[i - 4], m[i - 4], b[i - 4], a[i], b[i], a[i + 4], m[i + 4], b[i + 4]);
+            writeInnerColours(r, y, l);
+            r.row(y);
         }
-        r.row(y);
+    } else {
+        for (int y = 2; y <= r.H - 1; ++y)
+            r.row(y);
     }
     // The border passes read three columns or rows; smaller pictures keep
     // their borders.

@@ -235,9 +235,9 @@ TEST(QtMessageBox, ButtonsDefaultAndEscapeFollowTheRequest)
         {MsgButtons::AbortRetryIgnore, 3, B::Abort | B::Retry | B::Ignore, B::Ignore, B::Abort},
         {MsgButtons::YesNoCancel, 1, B::Yes | B::No | B::Cancel, B::Yes, B::Cancel},
         {MsgButtons::YesNoCancel, 3, B::Yes | B::No | B::Cancel, B::Cancel, B::Cancel},
-        {MsgButtons::YesNo, 2, B::Yes | B::No, B::No, B::No},
-        {MsgButtons::YesNo, 3, B::Yes | B::No, B::Yes, B::No},
-        {MsgButtons::YesNo, 0, B::Yes | B::No, B::Yes, B::No},
+        {MsgButtons::YesNo, 2, B::Yes | B::No, B::No, B::NoButton},
+        {MsgButtons::YesNo, 3, B::Yes | B::No, B::Yes, B::NoButton},
+        {MsgButtons::YesNo, 0, B::Yes | B::No, B::Yes, B::NoButton},
         {MsgButtons::RetryCancel, 1, B::Retry | B::Cancel, B::Retry, B::Cancel},
     };
     for (const auto& c : kCases) {
@@ -283,8 +283,10 @@ TEST(QtMessageBox, ClickedButtonGivesItsResult)
 TEST(QtMessageBox, UnclickedBoxAnswersItsEscapeButton)
 {
     MessageRequest request;
+    request.buttons = MsgButtons::YesNoCancel;
+    EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::Cancel);
     request.buttons = MsgButtons::YesNo;
-    EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::No);
+    EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::Cancel);
     request.buttons = MsgButtons::Ok;
     EXPECT_EQ(messageBoxResult(*makeMessageBox(request)), MsgResult::Ok);
 }
@@ -501,6 +503,28 @@ TEST(QtDialogs, EnterTakesTheDefaultButtonAndEscapeTheCancel)
     EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, "t", MsgIcon::Question, 2), MsgResult::No);
 
     whenShown<QMessageBox>([](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); });
+    EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, "t", MsgIcon::Question, 1), MsgResult::Cancel);
+}
+
+TEST(QtDialogs, YesNoBoxStaysOpenOnEscapeAndItsCloseButton)
+{
+    ASSERT_EQ(dynamic_cast<ScriptedDialogs*>(&dialogs()), nullptr);
+    for (const QMessageBox::StandardButton answer : {QMessageBox::Yes, QMessageBox::No}) {
+        bool stayedOpen = false;
+        whenShown<QMessageBox>([&stayedOpen, answer](QMessageBox* box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            box->close();
+            QApplication::processEvents();
+            stayedOpen = box->isVisible();
+            box->button(answer)->click();
+        });
+        const MsgResult result = msgBox("Discard?", MsgButtons::YesNo, "t", MsgIcon::Question, 2);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(result, answer == QMessageBox::Yes ? MsgResult::Yes : MsgResult::No);
+    }
+
+    // A box that has a Cancel button still takes it for the close button.
+    whenShown<QMessageBox>([](QMessageBox* box) { box->close(); });
     EXPECT_EQ(msgBox("Save changes?", MsgButtons::YesNoCancel, "t", MsgIcon::Question, 1), MsgResult::Cancel);
 }
 

@@ -9,10 +9,14 @@
 #include <QImageReader>
 #include <QImageWriter>
 
+#include <csetjmp>
+
 #include <gif_lib.h>
+#include <png.h>
 
 #include "apps/kaleidra/engine/gif_palette.h"
 #include "apps/kaleidra/engine/iff_reader.h"
+#include "apps/kaleidra/engine/picture_damage.h"
 #include "imaging/picture/pcx_reader.h"
 #include "imaging/picture/tga_reader.h"
 #include "platform/files.h"
@@ -73,6 +77,34 @@ bool runLengthComplete(std::string_view b, std::size_t at, std::int64_t rows, bo
     return true;
 }
 
+void appendPng(png_structp png, png_bytep data, png_size_t length)
+{
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+void flushPng(png_structp) {}
+
+// libpng reports a failure by a long jump back here, so nothing that needs
+// destroying lives in this frame: the rows belong to the caller's picture.
+bool writePngRows(png_structp png, png_infop info, const QImage& rgb32, std::string* out)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(png, out, appendPng, flushPng);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(rgb32.width()), static_cast<png_uint_32>(rgb32.height()), 8,
+                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    png_set_compression_level(png, 2);
+    png_write_info(png, info);
+    // RGB32 rows hold B, G, R and a spare byte per pixel in memory.
+    png_set_bgr(png);
+    png_set_filler(png, 0, PNG_FILLER_AFTER);
+    for (int y = 0; y < rgb32.height(); ++y)
+        png_write_row(png, rgb32.constScanLine(y));
+    png_write_end(png, info);
+    return true;
+}
+
 } // namespace
 
 SaveFormat saveFormatOf(const std::string& path)
@@ -115,6 +147,21 @@ std::string encodeGif(const QImage& image)
     return ok ? out : std::string();
 }
 
+std::string encodePng(const QImage& image)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb32 = image.convertToFormat(QImage::Format_RGB32);
+    std::string out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png)
+        return {};
+    png_infop info = png_create_info_struct(png);
+    const bool ok = info && writePngRows(png, info, rgb32, &out);
+    png_destroy_write_struct(&png, info ? &info : nullptr);
+    return ok ? out : std::string();
+}
+
 bool writePictureFile(const QImage& image, const std::string& path, SaveFormat format, std::string* error)
 {
     if (image.isNull()) {
@@ -123,19 +170,20 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
     }
     QByteArray bytes;
     switch (format) {
-    case SaveFormat::Gif: {
-        const std::string gif = encodeGif(image);
-        if (gif.empty()) {
-            setError(error, "the GIF encoder failed");
+    case SaveFormat::Gif:
+    case SaveFormat::Png: {
+        const bool gif = format == SaveFormat::Gif;
+        const std::string encoded = gif ? encodeGif(image) : encodePng(image);
+        if (encoded.empty()) {
+            setError(error, gif ? "the GIF encoder failed" : "the PNG encoder failed");
             return false;
         }
-        bytes = QByteArray(gif.data(), static_cast<qsizetype>(gif.size()));
+        bytes = QByteArray(encoded.data(), static_cast<qsizetype>(encoded.size()));
         break;
     }
     case SaveFormat::Bmp:
-    case SaveFormat::Png:
     case SaveFormat::Tiff: {
-        const char* name = format == SaveFormat::Bmp ? "bmp" : format == SaveFormat::Png ? "png" : "tiff";
+        const char* name = format == SaveFormat::Bmp ? "bmp" : "tiff";
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, name);
@@ -216,12 +264,12 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         picture::PcxDecode pcx = picture::decodePcx(*bytes);
         image = pcx.image;
         if (image.isNull())
-            setError(error, pcx.error);
+            setError(error, reasonText(pcx.error));
     } else if (ext == ".TGA") {
         picture::TgaDecode tga = picture::decodeTga(*bytes);
         image = tga.image;
         if (image.isNull())
-            setError(error, tga.error);
+            setError(error, reasonText(tga.error));
     } else if (isIffName(path)) {
         const IlbmPicture p = ReadIlbmPicture(*bytes);
         if (p.status != IlbmPicture::Status::Ok) {
@@ -232,6 +280,9 @@ QImage loadPictureFile(const std::string& path, std::string* error)
     } else if (const std::string cut = bitmapShortReason(*bytes); !cut.empty()) {
         setError(error, cut);
         return {};
+    } else if (const std::string gifCut = gifShortReason(*bytes); !gifCut.empty()) {
+        setError(error, gifCut);
+        return {};
     } else {
         QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
         QBuffer buffer(&data);
@@ -239,8 +290,10 @@ QImage loadPictureFile(const std::string& path, std::string* error)
         QImageReader reader(&buffer);
         reader.setAllocationLimit(1024);
         image = reader.read();
-        if (image.isNull())
-            setError(error, reader.errorString().toStdString());
+        if (image.isNull()) {
+            const std::string why = refusedPictureReason(*bytes, path);
+            setError(error, why.empty() ? reasonText(reader.errorString().toStdString()) : why);
+        }
     }
     if (image.isNull()) {
         if (error && error->empty())

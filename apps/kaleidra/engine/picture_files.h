@@ -1,6 +1,6 @@
 // Picture files of the image program: the save format chosen by the target's
-// extension, the writers (bitmap, PNG and TIFF through Qt's image writers,
-// GIF through giflib with the picture's own palette), and the loader by
+// extension, the writers (bitmap and TIFF through Qt's image writers, PNG
+// through libpng, GIF through giflib with the picture's own palette), and the loader by
 // extension that the browser stand-in and the work files use. Every write
 // goes to a temporary file beside the target and is renamed into place, so a
 // failed save leaves any earlier file whole.
@@ -28,6 +28,12 @@ bool writePictureFile(const QImage& image, const std::string& path, SaveFormat f
 // fewer, else a palette made for it with error diffusion (indexForGif),
 // LZW-compressed by giflib. Empty when the encoder fails.
 std::string encodeGif(const QImage& image);
+
+// The PNG file's bytes through libpng: 8-bit RGB, every row through the one
+// "sub" filter (no trial of all five filters on every row) and zlib level 2;
+// on grainy photographs that is several times faster than libpng's defaults
+// and the files come out no larger. Empty when the encoder fails.
+std::string encodePng(const QImage& image);
 
 // Reads a picture file by its extension: ".PCX" and ".TGA" through the
 // picture engine's readers, ".lbm", ".iff" and ".ilbm" through the IFF reader

@@ -123,6 +123,7 @@ FMain::FMain(ToolWindows tools, const std::filesystem::path& workBase)
 
     buildMenus();
     enablePictureMenus(false);
+    guard_.onChange = [this](bool running) { showItemsFor(running); };
     pictureFolder_ = platform::programFolder().string();
     // A damaged list is kept aside without a word (the list reports no
     // errors), and its good paths are written in its place.
@@ -176,7 +177,9 @@ void FMain::buildMenus()
     QMenu* image = menus_["Image"];
     item(image, "mnuUndo", QStringLiteral("Undo Last"), [this] { RestoreUndoPicture(); });
     item(image, "restorex", QStringLiteral("Undo All"), [this] { UndoAll(); });
-    item(image, "mnuRedo", qs(record_.RedoCaption()), [this] { RedoLast(); })->setEnabled(false);
+    item(image, "mnuRedo", qs(record_.RedoCaption()), [this] { RedoLast(); });
+    for (const char* name : {"mnuUndo", "restorex", "mnuRedo"})
+        setItemEnabled(QString::fromLatin1(name), false);
     image->addSeparator();
     // The rows of every picture menu, the Image menu's between its own items.
     for (const MenuRow& row : menuRows())
@@ -310,7 +313,23 @@ void FMain::enablePictureMenus(bool enabled)
     for (const char* name : kPictureMenus)
         menus_[name]->menuAction()->setEnabled(enabled);
     for (const char* name : kPictureItems)
-        actions_[name]->setEnabled(enabled);
+        setItemEnabled(QString::fromLatin1(name), enabled);
+}
+
+void FMain::setItemEnabled(const QString& name, bool enabled)
+{
+    QAction* a = actions_[name];
+    if (enabled)
+        heldOff_.erase(a);
+    else
+        heldOff_.insert(a);
+    a->setEnabled(enabled && !guard_.busy());
+}
+
+void FMain::showItemsFor(bool commandRunning)
+{
+    for (const auto& [name, a] : actions_)
+        a->setEnabled(!commandRunning && !heldOff_.contains(a));
 }
 
 void FMain::message(const QString& text)
@@ -522,8 +541,10 @@ void FMain::BeginAction(std::string_view name, int number)
 {
     if (record_.record(name, number)) {
         actions_["mnuRedo"]->setText(qs(record_.RedoCaption()));
-        actions_["mnuRedo"]->setEnabled(record_.last().has_value());
+        setItemEnabled(QStringLiteral("mnuRedo"), record_.last().has_value());
     }
+    setItemEnabled(QStringLiteral("mnuUndo"), true);
+    setItemEnabled(QStringLiteral("restorex"), true);
     EndSelection();
     // Kept in memory, sharing the picture until the command changes it; the
     // file is written only when a tool asks for it (WorkFile).
@@ -599,6 +620,9 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     files_.keep(kOriginalPicture, pic1_.Image);
     files_.keep(kUndoPicture, pic1_.Image);
     changed_ = false;
+    // A picture just loaded has nothing to undo.
+    setItemEnabled(QStringLiteral("mnuUndo"), false);
+    setItemEnabled(QStringLiteral("restorex"), false);
     enablePictureMenus(true);
     setWindowTitle(qs(path));
     // The list cannot be kept (a read-only file or folder): said once.

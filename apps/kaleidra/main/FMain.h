@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <QMainWindow>
 
@@ -169,6 +170,10 @@ private:
     bool reloadPicture(std::string_view name);
     bool askSaveFirst(); // true when the user answered Yes (stop)
     void enablePictureMenus(bool enabled);
+    // A menu item the window offers or holds off; while a command runs every
+    // item shows disabled, and each takes back its own state when it ends.
+    void setItemEnabled(const QString& name, bool enabled);
+    void showItemsFor(bool commandRunning);
     void showRecent();
     void shutdown();
     void pressPicture(Qt::MouseButton button, QPointF at);
@@ -235,6 +240,7 @@ private:
     FNDialog* gf1_ = nullptr;
     std::map<QString, QMenu*> menus_;
     std::map<QString, QAction*> actions_;
+    std::set<QAction*> heldOff_; // items the window holds disabled
     std::map<QString, QMenu*> submenus_; // "menu/submenu caption"
     std::array<QAction*, RecentFiles::kMaxEntries> files_items_{};
     QAction* filesdash_ = nullptr;

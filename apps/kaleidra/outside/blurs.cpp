@@ -273,6 +273,7 @@ template <std::size_t N>
 void meanOfOffsets(const Source& s, const std::array<Offset, N>& offsets, QImage& out)
 {
     for (int y = 0; y < s.height(); ++y) {
+        rowsDone(y, s.height());
         QRgb* o = outLine(out, y);
         for (int x = 0; x < s.width(); ++x) {
             int r = 0, g = 0, b = 0;
@@ -369,6 +370,7 @@ void scatter(const Source& s, int radius, std::string_view name, QImage& out)
 {
     platform::Random rnd = callRandom(name);
     for (int y = 0; y < s.height(); ++y) {
+        rowsDone(y, s.height());
         QRgb* o = outLine(out, y);
         for (int x = 0; x < s.width(); ++x) {
             int dx = 0, dy = 0;

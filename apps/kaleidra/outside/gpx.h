@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QImage>
 
@@ -29,6 +30,12 @@ inline constexpr std::int32_t kStatusNoMemory = 3;    // the result picture coul
 // The seed every scattering effect restarts from (default 0x50000).
 void SetEffectSeed(std::uint32_t seed);
 std::uint32_t EffectSeed();
+
+// Where the effects tell how far they are: the share (0..1) of the rows of
+// the pass under way that are done, on the calling thread and in row order,
+// at most once per hundredth. A pass of several steps starts again from 0.
+// Empty (the default) tells nothing.
+void SetEffectProgress(std::function<void(double)> report);
 
 using Status = std::int32_t;
 

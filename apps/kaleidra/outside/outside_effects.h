@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QImage>
 
@@ -18,6 +19,9 @@ class OutsideEffects {
 public:
     using Status = outside::Status;
     virtual ~OutsideEffects() = default;
+    // Receives the share of rows done (0..1) while an effect works, on the
+    // calling thread; empty stops it. A stand-in may tell nothing.
+    virtual void SetProgress(std::function<void(double)> report) { (void)report; }
 
 #define KALEIDRA_OUTSIDE_PURE(name, params, args) virtual KALEIDRA_GPX_SIGNATURE(name, params) = 0;
 #define KALEIDRA_OUTSIDE_PURE_BLEND(name, params, args) virtual KALEIDRA_GPX_BLEND_SIGNATURE(name, params) = 0;
@@ -30,6 +34,7 @@ public:
 // Each effect calls the function of the same name in kaleidra::outside.
 class OutsideLibrary final : public OutsideEffects {
 public:
+    void SetProgress(std::function<void(double)> report) override { outside::SetEffectProgress(std::move(report)); }
 #define KALEIDRA_OUTSIDE_OVERRIDE(name, params, args) KALEIDRA_GPX_SIGNATURE(name, params) override;
 #define KALEIDRA_OUTSIDE_OVERRIDE_BLEND(name, params, args) KALEIDRA_GPX_BLEND_SIGNATURE(name, params) override;
     KALEIDRA_GPX_EFFECTS(KALEIDRA_OUTSIDE_OVERRIDE)

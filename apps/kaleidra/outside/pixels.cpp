@@ -4,14 +4,33 @@ namespace kaleidra::outside {
 
 namespace {
 std::uint32_t gSeed = platform::Random::kStartState;
+std::function<void(double)> gProgress;
+int gShownHundredth = -1;
 }
 
 void SetEffectSeed(std::uint32_t seed) { gSeed = seed; }
 std::uint32_t EffectSeed() { return gSeed; }
 
+void SetEffectProgress(std::function<void(double)> report)
+{
+    gProgress = std::move(report);
+    gShownHundredth = -1;
+}
+
 } // namespace kaleidra::outside
 
 namespace kaleidra::outside::detail {
+
+void rowsDone(int done, int total)
+{
+    if (!gProgress || total <= 0)
+        return;
+    const int hundredth = static_cast<int>(static_cast<long long>(done) * 100 / total);
+    if (hundredth == gShownHundredth)
+        return;
+    gShownHundredth = hundredth;
+    gProgress(static_cast<double>(done) / total);
+}
 
 QRgb Source::sample(double x, double y) const
 {

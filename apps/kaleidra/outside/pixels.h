@@ -91,17 +91,28 @@ private:
     qsizetype bpl_;
 };
 
+// Tells the progress receiver (SetEffectProgress) that `done` of the pass's
+// `total` rows are finished; this thread only.
+void rowsDone(int done, int total);
+
 // row(y) for rows 0..h-1, spread over the picture library's worker threads.
+// Progress follows the rows finished, told from this thread.
 // Only for passes whose every row depends on the source alone (no generator,
 // no carried state), so the result is the same on any number of threads.
 // rowCost is about the reads one row takes; small jobs stay on this thread.
 template <class RowFn>
 void forRows(int h, long rowCost, RowFn&& row)
 {
-    picture::parallelRows(0, h, rowCost, [&](int first, int last, const picture::RowTick&) {
-        for (int y = first; y < last; ++y)
-            row(y);
-    });
+    picture::parallelRows(
+        0, h, rowCost,
+        [&](int first, int last, const picture::RowTick& tick) {
+            for (int y = first; y < last; ++y) {
+                tick(y);
+                row(y);
+            }
+        },
+        [h](int y) { rowsDone(y, h); });
+    rowsDone(h, h);
 }
 
 // Runs one effect: checks the source, makes the result picture and hands
@@ -119,11 +130,13 @@ template <class Fn>
 void mapPixelsInOrder(const Source& s, QImage& out, Fn&& fn)
 {
     for (int y = 0; y < s.height(); ++y) {
+        rowsDone(y, s.height());
         const QRgb* in = s.line(y);
         QRgb* o = outLine(out, y);
         for (int x = 0; x < s.width(); ++x)
             o[x] = fn(in[x] | 0xFF000000u) | 0xFF000000u;
     }
+    rowsDone(s.height(), s.height());
 }
 
 // Every pixel through fn(pixel) -> pixel, rows shared over the workers: fn

@@ -10,6 +10,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 
 #include "apps/kaleidra/engine/picture_files.h"
@@ -45,6 +47,8 @@ public:
             ++busyTicks;
             values.insert(window_.pb1()->Value().toDouble());
             if (busyTicks == 1) {
+                for (QAction* a : window_.menuBar()->actions())
+                    noteEnabled(a);
                 for (const char* name : tryDuring)
                     window_.action(QString::fromLatin1(name))->trigger();
                 if (closeDuring)
@@ -61,6 +65,7 @@ public:
     int busyTicks = 0;
     int paintsDuring = 0;
     std::set<double> values;
+    QStringList enabledDuring; // menu items that showed enabled while the command ran
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -74,6 +79,19 @@ protected:
     }
 
 private:
+    // The menus' titles stay as they are, and so do the submenus that only
+    // group items; every item and command submenu under them must show
+    // disabled.
+    void noteEnabled(QAction* a, bool title = true)
+    {
+        const bool group = a->menu() && a->objectName().isEmpty();
+        if (!title && !group && !a->isSeparator() && a->isVisible() && a->isEnabled())
+            enabledDuring << a->objectName();
+        if (QMenu* sub = a->menu())
+            for (QAction* inner : sub->actions())
+                noteEnabled(inner, false);
+    }
+
     FMain& window_;
     QTimer tick_;
 };
@@ -129,8 +147,11 @@ TEST_F(FMainLongWorkTest, ALongEffectPaintsMovesTheBarAndRefusesOtherCommands)
     EXPECT_EQ(window->LastAction(), record);
     EXPECT_FALSE(window->commandRunning());
     EXPECT_TRUE(dialogs.asked().empty());
+    EXPECT_TRUE(watcher.enabledDuring.isEmpty()) << watcher.enabledDuring.join(' ').toStdString();
 
-    // Once it has ended, commands run again.
+    // Once it has ended, commands run again, and their items show so.
+    for (const char* name : {"mnuFlipx", "mnuCharcoal", "mnuUndo", "restorex", "Loadx", "Savefile0", "mnuExit"})
+        EXPECT_TRUE(window->action(QString::fromLatin1(name))->isEnabled()) << name;
     choose("mnuFlipx");
     EXPECT_EQ(window->Pic1().Image, alone.mirrored(true, false));
     choose("mnuUndo");

@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/printer.h"
 #include "tests/support/own_files.h"
+#include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -318,8 +319,13 @@ TEST_F(FMainTest, UndoLastAndUndoAll)
     const QImage loaded = window->Pic1().Image.copy();
     window->UndoLast(); // right after a load: the loaded picture
     EXPECT_EQ(window->Pic1().Image, loaded);
+    // Nothing to undo yet: the items show so.
+    EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+    EXPECT_FALSE(window->action("restorex")->isEnabled());
 
     window->BeginAction("dnuFog", -999);
+    EXPECT_TRUE(window->action("mnuUndo")->isEnabled());
+    EXPECT_TRUE(window->action("restorex")->isEnabled());
     EXPECT_EQ(window->LastAction(), "dnuFog,-999");
     EXPECT_EQ(window->action("mnuRedo")->text(), "Redo - Fog");
     window->Pic1().Image.fill(Qt::red);
@@ -338,6 +344,12 @@ TEST_F(FMainTest, UndoLastAndUndoAll)
     window->UndoLast();
     EXPECT_EQ(window->Pic1().Image, green);
     (void)red;
+
+    // A new load has nothing to undo again.
+    dialogs.answerMessage(MsgResult::No); // save first? No
+    loadNew(8, 8, "second.png");
+    EXPECT_FALSE(window->action("mnuUndo")->isEnabled());
+    EXPECT_FALSE(window->action("restorex")->isEnabled());
 }
 
 // An undo file cut short (a full disk) gives the program's message, never
@@ -661,6 +673,37 @@ TEST_F(FMainTest, ExitAndCloseQuestions)
     window->Exit();
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(std::filesystem::exists(undo));
+}
+
+// The save question has Yes (stay to save) and No (go on) alone: Escape and
+// the box's close button answer nothing, so neither throws the changes away.
+TEST_F(FMainTest, SaveQuestionsIgnoreEscapeAndTheCloseButton)
+{
+    window->show();
+    loadNew(20, 20);
+    window->BeginAction("mnuKill", 0);
+    const QImage changed = window->Pic1().Image.copy();
+    const std::string other = savePng("other.png", sample(12, 9, qRgb(200, 0, 0)));
+    {
+        testsupport::EscapeThenAnswer boxes(QMessageBox::Yes);
+        window->Exit();
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->close());
+        window->LoadPictureFromPath(other);
+        drag({2, 2}, {10, 10});
+        window->LoadCroppedImage();
+        EXPECT_EQ(boxes.texts, QStringList(4, "Do you wish to save image changes first?"));
+        EXPECT_EQ(boxes.stayedOpen, std::vector<bool>(4, true));
+    }
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Pic1().Image, changed);
+    EXPECT_TRUE(window->PictureChanged());
+    EXPECT_TRUE(asked().isEmpty());
+
+    testsupport::EscapeThenAnswer boxes(QMessageBox::No);
+    window->Exit();
+    EXPECT_EQ(boxes.stayedOpen, std::vector<bool>{true});
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(FMainTest, ExitWithoutChangesAsksNothing)

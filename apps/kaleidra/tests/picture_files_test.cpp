@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 
+#include <cctype>
+#include <random>
+
 #include <unistd.h>
 
 #include <QBuffer>
@@ -12,6 +15,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "apps/kaleidra/engine/picture_damage.h"
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "imaging/picture/tests/test_support.h"
@@ -164,6 +168,55 @@ TEST(PictureFiles, GifReadByAnOutsideDecoder)
     ASSERT_EQ(back.size(), picture.size());
     const QImage ours = QImage(path).convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(back, ours); // both readers see the same pixels
+}
+
+// PNG files come from our own libpng path: an outside decoder (netpbm's or
+// libvips', where the system has one) and Qt's reader see exactly the
+// picture that was saved, at odd sizes and one pixel too.
+TEST(PictureFiles, PngReadBackExactlyByAnOutsideDecoder)
+{
+    QTemporaryDir dir;
+    const QString pngtopnm = QStandardPaths::findExecutable(QStringLiteral("pngtopnm"));
+    const QString vips = QStandardPaths::findExecutable(QStringLiteral("vips"));
+    std::mt19937 random(147);
+    QImage noisy(97, 61, QImage::Format_RGB32);
+    for (int y = 0; y < noisy.height(); ++y)
+        for (int x = 0; x < noisy.width(); ++x)
+            noisy.setPixel(x, y, qRgb(static_cast<int>(random() & 0xFF), (x * 3 + y) & 0xFF, static_cast<int>(random() % 7)));
+    QImage withAlpha(5, 3, QImage::Format_ARGB32);
+    withAlpha.fill(qRgba(10, 200, 30, 40));
+    int outsideChecks = 0;
+    for (const QImage& picture : {sample(), noisy, QImage(1, 1, QImage::Format_RGB32), withAlpha}) {
+        const QString path = dir.filePath("o.png");
+        ASSERT_TRUE(kaleidra::writePictureFile(picture, path.toStdString(), SaveFormat::Png));
+        const QImage want = picture.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(QImage(path).convertToFormat(QImage::Format_RGB32), want);
+        QByteArray pnm;
+        if (!pngtopnm.isEmpty()) {
+            QProcess p;
+            p.start(pngtopnm, {path});
+            ASSERT_TRUE(p.waitForFinished(10000));
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            pnm = p.readAllStandardOutput();
+        } else if (!vips.isEmpty()) {
+            const QString ppm = dir.filePath("o.ppm");
+            QProcess p;
+            p.start(vips, {QStringLiteral("copy"), path, ppm});
+            ASSERT_TRUE(p.waitForFinished(10000));
+            ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+            QFile file(ppm);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            pnm = file.readAll();
+        } else {
+            continue;
+        }
+        QBuffer buffer(&pnm);
+        buffer.open(QIODevice::ReadOnly);
+        EXPECT_EQ(QImageReader(&buffer, "ppm").read().convertToFormat(QImage::Format_RGB32), want);
+        ++outsideChecks;
+    }
+    if (outsideChecks == 0)
+        GTEST_SKIP() << "no outside PNG decoder on this system (Qt's reader agreed)";
 }
 
 TEST(PictureFiles, UnknownFormatsAndJpegAreNotWrittenHere)
@@ -369,4 +422,117 @@ TEST(WorkFiles, StaleFoldersOfKilledRunsAreRemovedAtStart)
     EXPECT_TRUE(std::filesystem::exists(root / "kaleidra-work-init-x"));
     EXPECT_TRUE(std::filesystem::exists(root / ("other-" + std::to_string(gone) + "-x")));
     EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+namespace {
+
+// A picture with enough detail that its compressed data runs over many bytes.
+QImage photo(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    return img;
+}
+
+std::string qtBytes(const QImage& img, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(img.save(&buffer, format)) << format;
+    return bytes.toStdString();
+}
+
+std::string loadError(const QTemporaryDir& dir, const char* name, const std::string& bytes)
+{
+    const std::string path = dir.filePath(name).toStdString();
+    EXPECT_TRUE(platform::writeAtomic(path, bytes));
+    std::string error;
+    EXPECT_TRUE(kaleidra::loadPictureFile(path, &error).isNull()) << name;
+    return error;
+}
+
+} // namespace
+
+// Damaged PNG, TIFF and GIF files are refused with a reason in the same words
+// as the program's other readers, never Qt's generic one.
+TEST(PictureFiles, DamagedPngTiffAndGifSayWhatIsWrong)
+{
+    QTemporaryDir dir;
+    const QImage picture = photo(90, 60);
+    const std::string png = qtBytes(picture, "png");
+    const std::string tiff = qtBytes(picture, "tiff");
+    const std::string gif = kaleidra::encodeGif(picture);
+    ASSERT_GT(gif.size(), 1000u);
+    const std::string ends = "the file ends before the picture's data";
+    std::string damagedPng = png;
+    damagedPng[png.size() / 2] = static_cast<char>(damagedPng[png.size() / 2] ^ 0x55); // its check value fails
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string reason;
+    };
+    const Case kCases[] = {
+        {"a.png", png.substr(0, 30), ends},
+        {"b.png", png.substr(0, png.size() / 2), ends},
+        {"c.png", png.substr(0, png.size() - 20), ends},
+        {"d.png", damagedPng, "the picture's data is damaged"},
+        {"e.png", "just some text, not a picture", "the file is not a PNG picture"},
+        {"f.tif", tiff.substr(0, tiff.size() / 2), ends},
+        {"g.tif", tiff.substr(0, 6), ends},
+        {"h.tif", std::string("II*\0\x08\0\0\0", 8), ends},
+        {"i.tif", "plain text", "the file is not a TIFF picture"},
+        {"j.gif", gif.substr(0, 12), ends},
+        {"k.gif", "plain text", "the file is not a GIF picture"},
+        {"l.jpg", "plain text", "the file is not a JPEG picture"},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(loadError(dir, c.name, c.bytes), c.reason) << c.name;
+
+    // The other readers' reasons read alike: small first letter, no full stop.
+    for (const std::string& reason : {loadError(dir, "m.pcx", "short"), loadError(dir, "n.tga", "short")}) {
+        ASSERT_FALSE(reason.empty());
+        EXPECT_TRUE(std::islower(static_cast<unsigned char>(reason[0]))) << reason;
+        EXPECT_NE(reason.back(), '.') << reason;
+    }
+    EXPECT_EQ(kaleidra::reasonText("The TGA picture data is truncated."), "the TGA picture data is truncated");
+    EXPECT_EQ(kaleidra::reasonText("TGA pictures of 16 bits a pixel cannot be shown."),
+              "TGA pictures of 16 bits a pixel cannot be shown");
+}
+
+// A GIF cut inside its picture's rows would show them black: it is refused,
+// saying that it was cut and how many rows could be read; a whole one loads.
+TEST(PictureFiles, TruncatedGifSaysHowMuchWasRead)
+{
+    QTemporaryDir dir;
+    const QImage picture = photo(80, 120);
+    const std::string gif = kaleidra::encodeGif(picture);
+    const std::string path = dir.filePath("whole.gif").toStdString();
+    ASSERT_TRUE(platform::writeAtomic(path, gif));
+    std::string error;
+    EXPECT_FALSE(kaleidra::loadPictureFile(path, &error).isNull()) << error;
+    EXPECT_EQ(kaleidra::gifShortReason(gif), "");
+    EXPECT_EQ(kaleidra::gifShortReason(qtBytes(picture, "png")), "");
+    // Damaged but whole in length: Qt's reader gets its chance.
+    std::string scrambled = gif;
+    for (std::size_t i = gif.size() / 3; i < gif.size() / 3 + 40; ++i)
+        scrambled[i] = static_cast<char>(scrambled[i] ^ 0x5A);
+    EXPECT_EQ(kaleidra::gifShortReason(scrambled), "");
+
+    int previous = 0;
+    for (const double share : {0.25, 0.5, 0.9}) {
+        const std::string cut = gif.substr(0, static_cast<std::size_t>(gif.size() * share));
+        const std::string reason = loadError(dir, "cut.gif", cut);
+        SCOPED_TRACE(reason);
+        const std::string head = "the file was cut short: ";
+        ASSERT_EQ(reason.rfind(head, 0), 0u);
+        const int rows = std::stoi(reason.substr(head.size()));
+        EXPECT_GT(rows, previous);
+        EXPECT_LT(rows, 120);
+        EXPECT_NE(reason.find(" of the picture's 120 rows could be read"), std::string::npos);
+        previous = rows;
+    }
 }

@@ -7,6 +7,7 @@
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
+#include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -429,6 +430,19 @@ void pressButton(Cellpane* b)
 }
 
 } // namespace
+
+TEST_F(MarblixWindowTest, ExitQuestionIgnoresEscapeAndTheCloseButton)
+{
+    freshEventLoops();
+    writeSettings();
+    MarblixWindow w;
+    w.show();
+    testsupport::EscapeThenAnswer boxes(QMessageBox::No);
+    press(w.button("Exit"));
+    EXPECT_EQ(boxes.texts, QStringList{"Exit this game?"});
+    EXPECT_EQ(boxes.stayedOpen, std::vector<bool>{true});
+    EXPECT_TRUE(w.isVisible());
+}
 
 TEST(MarblixAutomaticPlay, CancelAtTheEndStopsItAndTheGameKeepsOneTraceFile)
 {

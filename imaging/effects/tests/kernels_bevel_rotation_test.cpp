@@ -1,6 +1,8 @@
 // The fixed 3x3 kernels on Pic1, the bevelled tiles and frame on a picture
 // box, and the rotation by corner points.
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <limits>
 #include <vector>
 
@@ -37,6 +39,55 @@ TEST(Kernels, SelectKernelRowsAndRejects)
     for (int code : {-1, 21, 1000}) {
         EXPECT_FALSE(SelectKernel(w, divisor, bias, code)) << code;
         EXPECT_EQ(bias, 127) << "outputs untouched";
+    }
+}
+
+// Every pixel as the kernel's formula gives it in floats, summed from the
+// pixels as they were: the inner pixels' three colour bytes, the rest kept.
+QImage plainKernel(const QImage& in, const std::vector<float>& w, float divisor, float bias)
+{
+    QImage out = in.copy();
+    for (int y = 1; y < in.height() - 1; ++y)
+        for (int x = 1; x < in.width() - 1; ++x)
+            for (int c = 0; c < 3; ++c) {
+                float s = 0;
+                for (int i = 0; i < 9; ++i) // weight i: row y + 1 - i % 3, column x + i / 3 - 1
+                    s += w[static_cast<std::size_t>(i)] *
+                         static_cast<float>(in.constScanLine(y + 1 - i % 3)[4 * (x + i / 3 - 1) + c]);
+                const float v = std::clamp(s / divisor + bias, 0.0f, 255.0f);
+                out.scanLine(y)[4 * x + c] = static_cast<std::uint8_t>(std::nearbyint(v));
+            }
+    return out;
+}
+
+// The fixed kernels (whole-number weights summed in integers, one of ninths
+// in floats) and kernels of other divisors and biases give the formula's
+// pixels on random pictures, ties of the rounding included.
+TEST(Kernels, EveryKernelGivesTheFormulasPixels)
+{
+    std::mt19937 random(19);
+    QImage picture(23, 9, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, static_cast<QRgb>(random()));
+    struct Custom {
+        std::vector<float> w;
+        float divisor, bias;
+    };
+    std::vector<Custom> kernels;
+    for (int code = 0; code <= 20; ++code) {
+        Custom k;
+        ASSERT_TRUE(SelectKernel(k.w, k.divisor, k.bias, code));
+        kernels.push_back(k);
+    }
+    kernels.push_back({{1, 1, 0, 1, 0, 1, 0, 1, 0}, 2, 0.5f});       // halves: ties every other sum
+    kernels.push_back({{-3, 0, 0, 0, 1, 0, 0, 0, 3}, 2.5f, -40});  // a divisor that is not whole
+    kernels.push_back({{0.5f, 0, 0, 0, 1, 0, 0, 0, 0.25f}, 1, 0}); // weights that are not whole
+    for (std::size_t n = 0; n < kernels.size(); ++n) {
+        const Custom& k = kernels[n];
+        KernelRig r(picture);
+        ApplyKernel3x3(r.host, k.w, k.divisor, k.bias);
+        EXPECT_EQ(r.pic(), plainKernel(picture, k.w, k.divisor, k.bias)) << "kernel " << n;
     }
 }
 

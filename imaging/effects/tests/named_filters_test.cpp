@@ -1,6 +1,9 @@
 // The named filter engine: its run protocol (busy flag, arrays, crosshair,
 // progress), the worked values of each family on small pictures, the
 // identities, and strengths outside a filter's domain.
+#include <algorithm>
+#include <array>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -398,6 +401,95 @@ TEST(NamedFilterEngine, ReduceNoiseTakesTheFourthSmallestNeighbour)
     // The pixel's own value plays no part.
     setPixel(p, 1, 1, rgb(0, 0, 0));
     EXPECT_EQ(blue(e.run(3, p), 1, 1), 40);
+}
+
+// The network gives what the sort leaves in the fourth place, on every
+// window of noughts and ones (which decides any comparison network), on
+// random windows with and without ties, and on windows at the value ends.
+TEST(NamedFilterEngine, FourthSmallestOfEightEqualsTheSort)
+{
+    auto bySort = [](const std::array<int, 8>& v) {
+        std::int32_t list[9] = {};
+        for (int i = 0; i < 8; ++i)
+            list[i + 1] = v[static_cast<std::size_t>(i)];
+        SortLongs(list, 1, 8);
+        return list[4];
+    };
+    auto byNetwork = [](const std::array<int, 8>& v) {
+        return FourthSmallestOfEight(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+    };
+    std::vector<std::array<int, 8>> windows;
+    for (int bits = 0; bits < 256; ++bits) {
+        std::array<int, 8> v{};
+        for (int i = 0; i < 8; ++i)
+            v[static_cast<std::size_t>(i)] = (bits >> i) & 1;
+        windows.push_back(v);
+    }
+    windows.push_back({0, 0, 0, 0, 0, 0, 0, 0});
+    windows.push_back({255, 255, 255, 255, 255, 255, 255, 255});
+    windows.push_back({255, 0, 255, 0, 255, 0, 255, 0});
+    windows.push_back({7, 6, 5, 4, 3, 2, 1, 0});
+    std::mt19937 random(71);
+    for (int n = 0; n < 20000; ++n) {
+        const int top = n % 2 ? 255 : 3; // few values give many ties
+        std::array<int, 8> v{};
+        for (int& x : v)
+            x = static_cast<int>(random() % static_cast<unsigned>(top + 1));
+        windows.push_back(v);
+    }
+    platform::rng().setState(5);
+    for (const auto& v : windows) {
+        ASSERT_EQ(byNetwork(v), bySort(v)) << v[0] << ' ' << v[1] << ' ' << v[2] << ' ' << v[3] << ' ' << v[4] << ' '
+                                           << v[5] << ' ' << v[6] << ' ' << v[7];
+        std::array<std::uint8_t, 8> bytes{};
+        std::copy(v.begin(), v.end(), bytes.begin());
+        ASSERT_EQ(FourthSmallestOfEight(bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7]),
+                  bySort(v));
+    }
+}
+
+// Every inner pixel of the filter is the sort's fourth place of its eight
+// neighbours, channel by channel, on random pictures from the smallest that
+// has an inner pixel up; the border rows and columns and pictures without
+// inner pixels are tested above. Reduce Noise draws nothing from the shared
+// generator.
+TEST(NamedFilterEngine, ReduceNoiseEqualsTheSortOnRandomPictures)
+{
+    std::mt19937 random(6213);
+    struct Size {
+        int w, h;
+    };
+    constexpr Size kSizes[] = {{3, 3}, {3, 9}, {9, 3}, {4, 4}, {17, 5}, {64, 33}};
+    Engine e;
+    for (const Size size : kSizes)
+        for (const int top : {255, 2}) {
+            QImage p(size.w, size.h, QImage::Format_RGB32);
+            for (int y = 0; y < size.h; ++y)
+                for (int x = 0; x < size.w; ++x)
+                    p.setPixel(x, y, qRgb(static_cast<int>(random() % (top + 1)), static_cast<int>(random() % (top + 1)),
+                                          static_cast<int>(random() % (top + 1))));
+            platform::rng().setState(0x4321);
+            const QImage after = e.run(3, p);
+            EXPECT_EQ(platform::rng().state(), 0x4321u);
+            for (int y = 1; y < size.h - 1; ++y)
+                for (int x = 1; x < size.w - 1; ++x) {
+                    int want[3];
+                    for (int c = 0; c < 3; ++c) {
+                        std::int32_t list[9] = {};
+                        int k = 1;
+                        for (int dy = -1; dy <= 1; ++dy)
+                            for (int dx = -1; dx <= 1; ++dx)
+                                if (dx != 0 || dy != 0)
+                                    list[k++] = static_cast<std::int32_t>(p.pixel(x + dx, y + dy) >> (8 * c) & 0xFF);
+                        SortLongs(list, 1, 8);
+                        want[c] = list[4];
+                    }
+                    const QRgb got = after.pixel(x, y);
+                    ASSERT_EQ(qBlue(got), want[0]) << size.w << 'x' << size.h << " at " << x << ',' << y;
+                    ASSERT_EQ(qGreen(got), want[1]) << size.w << 'x' << size.h << " at " << x << ',' << y;
+                    ASSERT_EQ(qRed(got), want[2]) << size.w << 'x' << size.h << " at " << x << ',' << y;
+                }
+        }
 }
 
 TEST(NamedFilterEngine, ReduceNoiseRemovesAnOddPixelAndAveragesBorders)

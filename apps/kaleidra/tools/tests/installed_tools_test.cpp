@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QApplication>
+#include <QFrame>
+#include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -126,6 +129,78 @@ TEST_F(InstalledTools, JpegSaveGoesThroughTheQualityWindow)
     window->Savefile(0);
     EXPECT_FALSE(QImage(QString::fromStdString(target)).isNull());
     EXPECT_FALSE(window->PictureChanged());
+}
+
+} // namespace
+} // namespace kaleidra
+
+namespace kaleidra {
+namespace {
+
+// Where a shown window cuts one of its widgets: each visible child lies
+// whole inside its parent, and so inside the window. A picture that covers
+// the whole inside of the frame showing part of it is that frame's content,
+// not a cut widget.
+QStringList cutWidgets(QWidget* window)
+{
+    QStringList out;
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+        QWidget* parent = child->parentWidget();
+        if (!parent || !child->isVisibleTo(window) || child->isWindow() || child->size().isEmpty())
+            continue;
+        // A size the window fixed is its own choice; a layout squeezing a
+        // widget below its least size cuts it.
+        const QSize least = child->minimumSizeHint();
+        const bool narrow = child->minimumWidth() != child->maximumWidth() && child->width() < least.width();
+        const bool low = child->minimumHeight() != child->maximumHeight() && child->height() < least.height();
+        if (parent->layout() && least.isValid() && (narrow || low))
+            out << QStringLiteral("%1 %2 squeezed to %3x%4 (needs %5x%6)")
+                       .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                       .arg(child->width())
+                       .arg(child->height())
+                       .arg(least.width())
+                       .arg(least.height());
+        const QFrame* frame = qobject_cast<QFrame*>(parent);
+        const QRect inside = frame ? frame->contentsRect() : parent->rect();
+        if (!parent->rect().contains(child->geometry()) && !child->geometry().contains(inside))
+            out << QStringLiteral("%1 %2 (%3,%4 %5x%6) in %7 %8 (%9x%10)")
+                       .arg(QString::fromLatin1(child->metaObject()->className()), child->objectName())
+                       .arg(child->x())
+                       .arg(child->y())
+                       .arg(child->width())
+                       .arg(child->height())
+                       .arg(QString::fromLatin1(parent->metaObject()->className()), parent->objectName())
+                       .arg(parent->width())
+                       .arg(parent->height());
+    }
+    return out;
+}
+
+TEST_F(InstalledTools, EveryToolWindowShowsItsWidgetsWhole)
+{
+    ToolWindows& tools = window->Tools();
+    // Each slot builds its window, a child window of the main one.
+    const void* built[] = {tools.browser.get(), tools.actionOptions.get(), tools.pattern.get(),
+                           tools.jpegSave.get(), tools.colourPicker.get(), tools.outside.get(),
+                           tools.blackWhite.get(), tools.colourEffects.get(), tools.ray.get(),
+                           tools.mix.get(), tools.bevel.get(), tools.echo.get(),
+                           tools.text.get(), tools.resize.get(), tools.quickFix.get(),
+                           tools.skew.get()};
+    for (const void* w : built)
+        ASSERT_NE(w, nullptr);
+    int checked = 0;
+    for (QWidget* tool : window->findChildren<QWidget*>()) {
+        if (!tool->isWindow() || tool->parentWidget() != window.get() || qobject_cast<QMenu*>(tool))
+            continue;
+        tool->show();
+        QApplication::processEvents();
+        const QString name = tool->windowTitle() + QStringLiteral(" (") +
+                             QString::fromLatin1(tool->metaObject()->className()) + QStringLiteral(")");
+        EXPECT_TRUE(cutWidgets(tool).isEmpty()) << name.toStdString() << ": " << cutWidgets(tool).join("; ").toStdString();
+        tool->hide();
+        ++checked;
+    }
+    EXPECT_GE(checked, static_cast<int>(std::size(built)));
 }
 
 } // namespace

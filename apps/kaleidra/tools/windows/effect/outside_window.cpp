@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "apps/kaleidra/host/main_host.h"
+#include "apps/kaleidra/outside/outside_effects.h"
 #include "apps/kaleidra/tools/engines/picture/picture_loader.h"
 #include "apps/kaleidra/tools/windows/effect/effect_widgets.h"
 #include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
@@ -150,7 +151,12 @@ void OutsideEffectsWindow::show_()
     auto hold = guard_.hold();
     host_.SetBusyPointer(true);
     const int v = hScroll1_->isEnabled() ? hScroll1_->Value() : 0;
+    // The bar follows the rows computed, through the main window's pacing.
+    host_.SetProgressCaption(frame1_->title().toStdString());
+    host_.SetProgressMax(100);
+    library_.SetProgress([this](double share) { host_.SetProgressValue(std::floor(share * 100)); });
     const bool done = surfaces_.run(library_, effectNumber_, v, label9_->colour());
+    library_.SetProgress({});
     if (done) {
         copyResultToMain();
     } else {
@@ -168,8 +174,6 @@ void OutsideEffectsWindow::show_()
 
 void OutsideEffectsWindow::copyResultToMain()
 {
-    host_.SetProgressCaption(frame1_->title().toStdString());
-    host_.SetProgressMax(100);
     int shown = 0;
     pacer_.animate(copyMs_, [this, &shown](double t) {
         const int step = std::clamp(static_cast<int>(std::ceil(t * 100)), 1, 100);

@@ -51,7 +51,8 @@ public:
 
     // Command4: the effect at once, without showing the window.
     void RunAtOnce();
-    // The duration of the progress run after each effect (tests shorten it).
+    // The duration of the short progress run that copies the result into the
+    // main picture (tests shorten it).
     void setCopyDuration(int ms) { copyMs_ = ms; }
 
     bool busy() const { return guard_.busy(); }
@@ -90,7 +91,7 @@ private:
     platform::Pacer pacer_;
     std::string tag_;
     int effectNumber_ = 0;
-    int copyMs_ = 1000;
+    int copyMs_ = 250;
 
     QGroupBox* frame1_;
     QGroupBox* frame2_;

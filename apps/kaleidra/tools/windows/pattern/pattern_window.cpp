@@ -67,6 +67,8 @@ frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     auto* frame2 = new QGroupBox(QStringLiteral("Orientation"), this);
     frame2->setGeometry(70, 2, 109, 115);
     auto* orientationLayout = new QVBoxLayout(frame2);
+    // The frames keep their places; slim margins let their options show whole.
+    orientationLayout->setContentsMargins(6, 2, 4, 2);
     for (int i = 0; i < 3; ++i) {
         orientationOptions_[static_cast<std::size_t>(i)] = new QRadioButton(QString::fromLatin1(kOrientations[i]), frame2);
         orientationLayout->addWidget(orientationOptions_[static_cast<std::size_t>(i)]);
@@ -77,8 +79,11 @@ frmPat::frmPat(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     frame1->setGeometry(182, 2, 71, 115);
     auto* scaleLayout = new QVBoxLayout(frame1);
     scaleLayout->setSpacing(0);
+    scaleLayout->setContentsMargins(6, 0, 4, 0);
     for (std::size_t i = 0; i < kPatternScales.size(); ++i) {
         scaleOptions_[i] = new QRadioButton(QString::number(kPatternScales[i]), frame1);
+        // Five in the frame's height: 18 pixels hold the mark and the digit whole.
+        scaleOptions_[i]->setFixedHeight(18);
         scaleLayout->addWidget(scaleOptions_[i]);
     }
 

@@ -58,10 +58,14 @@ Form1jpg::Form1jpg(MainHost& host, QWidget* parent) : QDialog(parent), host_(hos
     vs_ = new ToolScrollBar(Qt::Vertical, body_);
     hs_->hide();
     vs_->hide();
+    // The two size lines are centred where the layout's boxes (39 to 221)
+    // are, in boxes wide enough for their texts at this font.
     labInfo_[0] = new QLabel(QStringLiteral("File length = 666666 WxH = 244 x 555"), body_);
-    labInfo_[0]->setGeometry(39, 271, 210, 13);
-    labInfo_[1] = new QLabel(this);
-    labInfo_[1]->setGeometry(39, 286, 210, 13);
+    labInfo_[0]->setGeometry(25, 271, 210, 13);
+    labInfo_[1] = new QLabel(body_);
+    labInfo_[1]->setGeometry(25, 286, 210, 13);
+    for (QLabel* label : labInfo_)
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
     connect(quality_, &ToolScrollBar::Change, this, [this](int value) {
         jpegQuality_ = value;

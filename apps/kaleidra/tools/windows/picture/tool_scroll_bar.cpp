@@ -11,12 +11,32 @@ ToolScrollBar::ToolScrollBar(Qt::Orientation orientation, QWidget* parent)
     mirror();
     connect(bar_, &QScrollBar::valueChanged, this, &ToolScrollBar::fromBar);
     connect(bar_, &QScrollBar::sliderMoved, this, [this](int) { emit Scroll(Value()); });
+    // The thumb keeps one small size whatever the large change, so a short
+    // range is not half thumb; a page step moves by LargeChange here.
+    connect(bar_, &QAbstractSlider::actionTriggered, this, [this](int action) {
+        if (action == QAbstractSlider::SliderPageStepAdd)
+            bar_->setSliderPosition(bar_->sliderPosition() + large_);
+        else if (action == QAbstractSlider::SliderPageStepSub)
+            bar_->setSliderPosition(bar_->sliderPosition() - large_);
+    });
+    // As thick as a scroll bar, never stretched or squeezed across.
+    QSizePolicy policy = sizePolicy();
+    if (orientation == Qt::Horizontal)
+        policy.setVerticalPolicy(QSizePolicy::Fixed);
+    else
+        policy.setHorizontalPolicy(QSizePolicy::Fixed);
+    setSizePolicy(policy);
     setFocusProxy(bar_);
 }
 
 QSize ToolScrollBar::sizeHint() const
 {
     return bar_->sizeHint();
+}
+
+QSize ToolScrollBar::minimumSizeHint() const
+{
+    return bar_->minimumSizeHint();
 }
 
 void ToolScrollBar::resizeEvent(QResizeEvent* event)
@@ -33,7 +53,7 @@ void ToolScrollBar::mirror()
     bar_->setRange(range_.low(), range_.high());
     bar_->setInvertedAppearance(range_.reversed());
     bar_->setSingleStep(small_);
-    bar_->setPageStep(large_);
+    bar_->setPageStep(0);
     bar_->setValue(range_.Value());
     mirroring_ = false;
 }

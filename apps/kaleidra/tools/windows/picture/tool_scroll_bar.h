@@ -39,6 +39,7 @@ public:
     QScrollBar* bar() const { return bar_; }
 
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void Change(int value);

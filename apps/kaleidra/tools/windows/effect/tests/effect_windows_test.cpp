@@ -21,6 +21,7 @@
 #include "apps/kaleidra/engine/picture_files.h"
 #include "apps/kaleidra/engine/work_files.h"
 #include "apps/kaleidra/host/headless_main_host.h"
+#include "apps/kaleidra/outside/outside_effects.h"
 #include "apps/kaleidra/tests/test_pictures.h"
 #include "apps/kaleidra/tools/tests/recording_outside.h"
 #include "apps/kaleidra/tools/tests/tool_window_fixtures.h"
@@ -186,6 +187,51 @@ TEST_F(OutsideFixture, ShowApplyCancelAndCloseAreRefusedWhileTheEffectRuns)
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(lib.calls.size(), 1u);
     EXPECT_EQ(window.Tag(), "A");
+}
+
+// The main window's bar during an effect of the real library: its values
+// while the effect works (before its result exists), apart from the short
+// copy run after it.
+struct ProgressHost : HeadlessMainHost {
+    using HeadlessMainHost::HeadlessMainHost;
+    kaleidra::OutsideEffectsWindow* window = nullptr;
+    std::vector<double> duringWork;
+    void SetProgressValue(double value) override
+    {
+        if (window && window->busy() && window->surfaces().result().isNull())
+            duringWork.push_back(value);
+        HeadlessMainHost::SetProgressValue(value);
+    }
+};
+
+TEST(OutsideProgress, TheBarFollowsTheRowsAnEffectComputes)
+{
+    testsupport::WindowTestEnv env;
+    ProgressHost host{std::filesystem::path(env.path().toStdString())};
+    host.loadPicture(patterned(120, 400));
+    kaleidra::OutsideLibrary lib;
+    kaleidra::OutsideEffectsWindow window{host, lib};
+    window.setCopyDuration(0);
+    host.window = &window;
+    struct Run {
+        int number, value;
+    };
+    for (const Run run : {Run{59, 100}, Run{52, 100}, Run{50, 20}}) { // Oil Paint, Zoom Blur, Far Blur
+        const int number = run.number;
+        host.duringWork.clear();
+        whenShown([&] {
+            window.bar().setValue(run.value);
+            window.showButton()->click();
+            release(window.applyButton());
+        });
+        kaleidra::RunOutsideEffect(host, window, *kaleidra::findOutsideEffect(number));
+        const auto& values = host.duringWork;
+        ASSERT_GE(values.size(), 20u) << number;
+        EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << number;
+        EXPECT_GE(values.front(), 0);
+        EXPECT_LE(values.back(), 100);
+        EXPECT_GE(values.back(), 90) << number;
+    }
 }
 
 TEST_F(OutsideFixture, BlendPictureIsTheChosenFileKeptByTheWindow)

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
@@ -365,6 +366,14 @@ TEST_F(Jpeg, FirstShowUsesTheBarsQualityAndSaveStoresTheLastPreview)
         const long long percent = platform::roundHalfEven(static_cast<double>(n) * 100 / (64 * 48 * 3 + 54));
         EXPECT_EQ(window.LabInfo(1)->text().toStdString(),
                   "Converted size= " + std::to_string(n) + " bytes, " + Form1jpg::percentText(percent));
+        // Both size lines sit on one centre, where the layout's boxes have theirs.
+        for (int i = 0; i < 2; ++i) {
+            QLabel* line = window.LabInfo(i);
+            const int textWidth = line->fontMetrics().horizontalAdvance(line->text());
+            const QRect drawn = QStyle::alignedRect(line->layoutDirection(), line->alignment(),
+                                                    QSize(textWidth, line->height()), line->contentsRect());
+            EXPECT_NEAR(line->mapToParent(drawn.center()).x(), 39 + 182 / 2, 1) << i;
+        }
         window.HSQuality()->bar()->triggerAction(QAbstractSlider::SliderToMinimum);
         EXPECT_EQ(window.LabQuality()->text(), QStringLiteral("Quality = 1%"));
         release(window.saveButton());

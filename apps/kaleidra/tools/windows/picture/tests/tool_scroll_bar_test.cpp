@@ -1,6 +1,8 @@
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -48,6 +50,54 @@ TEST(ToolScrollBar, UserStepsOnAReversedBar)
     EXPECT_EQ(bar.Value(), 1024);
     bar.bar()->triggerAction(QAbstractSlider::SliderToMaximum);   // already there
     EXPECT_EQ(change.count(), 3);
+}
+
+// The thumb's length as the style draws it.
+int thumbLength(const ToolScrollBar& bar)
+{
+    QScrollBar* inner = bar.bar();
+    QStyleOptionSlider opt;
+    opt.initFrom(inner);
+    opt.subControls = QStyle::SC_None;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = inner->orientation();
+    opt.minimum = inner->minimum();
+    opt.maximum = inner->maximum();
+    opt.sliderPosition = inner->sliderPosition();
+    opt.sliderValue = inner->value();
+    opt.singleStep = inner->singleStep();
+    opt.pageStep = inner->pageStep();
+    opt.upsideDown = inner->invertedAppearance();
+    if (opt.orientation == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    const QRect r = inner->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, inner);
+    return opt.orientation == Qt::Horizontal ? r.width() : r.height();
+}
+
+// A short range with a large step (the Blur bar: 1 to 10, step 10) keeps the
+// small thumb of a long one, and a page step still moves by LargeChange.
+TEST(ToolScrollBar, ThumbStaysSmallWhateverTheLargeChange)
+{
+    ToolScrollBar longBar(Qt::Horizontal);
+    ASSERT_TRUE(longBar.setRange(0, 1000));
+    ToolScrollBar shortBar(Qt::Horizontal);
+    ASSERT_TRUE(shortBar.setRange(1, 10));
+    ASSERT_TRUE(shortBar.setLargeChange(10));
+    for (ToolScrollBar* bar : {&longBar, &shortBar}) {
+        bar->resize(260, bar->sizeHint().height());
+        bar->show();
+    }
+    const int thumb = thumbLength(longBar);
+    EXPECT_EQ(thumbLength(shortBar), thumb);
+    EXPECT_LT(thumb, 260 / 4);
+
+    ASSERT_TRUE(shortBar.setValue(1));
+    ASSERT_TRUE(shortBar.setLargeChange(3));
+    shortBar.bar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(shortBar.Value(), 4);
+    shortBar.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    shortBar.bar()->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_EQ(shortBar.Value(), 1);
 }
 
 } // namespace
