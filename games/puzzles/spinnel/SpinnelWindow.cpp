@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cerrno>
 #include <cmath>
 
 namespace spinnel {
@@ -565,6 +566,12 @@ SpinnelWindow::ListResult SpinnelWindow::readPictureList()
 bool SpinnelWindow::writeList()
 {
     const fs::path path = listPath();
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && !platform::userMayWrite(path)) {
+        // Read-only: left as it is, refused or not.
+        platform::tellNotWritten(path, {platform::WriteError::ReadOnlyFile, EACCES}, {}, this);
+        return false;
+    }
     if (platform::isMarkedDamaged(path)) {
         const auto why = refusedLists_.find(path);
         const std::string reason = why != refusedLists_.end() ? why->second : "its content was refused";
@@ -572,7 +579,6 @@ bool SpinnelWindow::writeList()
             return false;
         refusedLists_.erase(path);
     }
-    std::error_code ec;
     const bool dataFile = platform::dataFileNamed(path.parent_path(), path.filename().string()).has_value();
     const platform::WriteResult written =
         dataFile || fs::is_directory(path, ec)
@@ -601,8 +607,9 @@ bool SpinnelWindow::exitQuestion()
         const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel);
         if (answer == platform::MsgResult::Cancel)
             return false;
-        if (answer == platform::MsgResult::Yes && !writeList())
-            return false; // keep running rather than lose the list
+        // A list that could not be saved has been told of; closing still closes.
+        if (answer == platform::MsgResult::Yes)
+            writeList();
     }
     return true;
 }

@@ -275,11 +275,28 @@ TEST(SpinnelWindow, AFolderInPlaceOfTheListIsNeverWrittenOver)
     f.dialogs.answerMessage(MsgResult::Ok);
     f.w->close();
     EXPECT_TRUE(f.messages().back().contains("could not be moved aside")) << f.messages().back().toStdString();
-    EXPECT_TRUE(f.w->isVisible()) << "the list is not lost unseen: the program stays";
+    EXPECT_FALSE(f.messages().join(" ").contains("file updated")) << "no claim of a save that did not happen";
+    EXPECT_FALSE(f.w->isVisible()) << "told, and closing still closes";
     EXPECT_TRUE(fs::is_directory(f.dir() / "SpinnelConfig.rot"));
-    f.dialogs.answerMessage(MsgResult::No);
+}
+
+TEST(SpinnelWindow, AReadOnlyListIsLeftAsItIsEvenWhenRefused)
+{
+    Fixture f;
+    f.picture();
+    f.settings({" 50", "SpinnelConfig.rot"});
+    f.list({(f.dir() / "gone.png").string() + "\t 0\t 0"});
+    const std::string list = bytesOf(f.dir() / "SpinnelConfig.rot");
+    fs::permissions(f.dir() / "SpinnelConfig.rot", kReadOnly);
+    f.open();
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
     f.w->close();
     EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(f.messages().back(), "The file \"SpinnelConfig.rot\" could not be written: the file is read-only.\r\nIt "
+                                   "is left as it is and the changes are not saved in it.");
+    EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), list);
+    EXPECT_FALSE(fs::exists(f.dir() / "SpinnelConfig.rot.damaged"));
 }
 
 TEST(SpinnelWindow, ADamagedSettingsFileIsKeptAsideAndMadeAnew)
@@ -353,10 +370,7 @@ TEST(SpinnelWindow, AReadOnlyProgramFolderSaysNothingCanBeSaved)
     EXPECT_EQ(f.messages().back(), "The file \"SpinnelConfig.rot\" could not be written: its folder cannot be "
                                    "written.\r\nThe changes are not saved.");
     EXPECT_FALSE(f.messages().join(" ").contains("file updated")) << "no claim of a save that did not happen";
-    EXPECT_TRUE(f.w->isVisible()) << "the changed list is not lost unseen";
-    f.dialogs.answerMessage(MsgResult::No);
-    f.w->close();
-    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_FALSE(f.w->isVisible()) << "told, and closing still closes";
     fs::permissions(f.dir(), fs::perms::owner_all);
     EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), list);
 }
