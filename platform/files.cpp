@@ -662,7 +662,17 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
-    int fd = ::open(lookup(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    // Held to the same bits as a rewrite: a read-only file, a read-only
+    // folder (for a new file) and a file found damaged get nothing.
+    const fs::path target = lookup(path);
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (!S_ISREG(st.st_mode) || !userMayWrite(target) || isMarkedDamaged(target))
+            return false;
+    } else if (struct stat folder{}; ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder)) {
+        return false;
+    }
+    int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, joinLines(lines), -1);
