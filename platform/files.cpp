@@ -665,12 +665,12 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
-    // The same refusals as a rewrite: a read-only file or folder (root too),
-    // something that is no file, a file whose content was refused.
+    // Held to the same bits as a rewrite: a read-only file, a read-only
+    // folder (for a new file) and a file found damaged get nothing.
     const fs::path target = lookup(path);
     struct stat st{};
     if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || isMarkedDamaged(target) || !modeAllowsWrite(st))
+        if (!S_ISREG(st.st_mode) || !userMayWrite(target) || isMarkedDamaged(target))
             return false;
     } else if (struct stat folder{}; ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder)) {
         return false;

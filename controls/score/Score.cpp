@@ -222,6 +222,7 @@ ScoreStatus Score::onFile(const std::function<ScoreStatus(ScoreRecordFile&, std:
         }
     }
     game_ = QString::fromStdString(name);
+    writeProblem_ = QString::fromStdString(file.writeProblem());
     return status;
 }
 
@@ -242,7 +243,11 @@ bool Score::report(ScoreStatus status, bool asked)
         lastError_ = QStringLiteral("The score file %1 cannot be read.").arg(file);
         break;
     case ScoreStatus::CannotWrite:
-        lastError_ = QStringLiteral("The score file %1 cannot be written. The scores were not changed.").arg(file);
+        lastError_ = writeProblem_.isEmpty()
+                         ? QStringLiteral("The score file %1 cannot be written. The scores were not changed.").arg(file)
+                         : QStringLiteral("The score file %1 cannot be written: %2. It is left as it is and the "
+                                          "scores were not changed.")
+                               .arg(file, writeProblem_);
         break;
     case ScoreStatus::Damaged:
         lastError_ = QStringLiteral("The score file %1 is damaged and is left as it is. The scores were not changed.")

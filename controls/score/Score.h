@@ -125,6 +125,7 @@ private:
     QString shownError_; // the failure last shown, until an action succeeds
     std::filesystem::path leftAlone_; // a damaged file that could not be moved aside
     bool asideTold_ = false;          // the user has just been told of leftAlone_
+    QString writeProblem_;            // why the last write failed, in plain words
     QStringList changed_;
 
     QGroupBox* frame_ = nullptr;

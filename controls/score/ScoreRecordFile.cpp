@@ -309,7 +309,7 @@ ScoreStatus ScoreRecordFile::AddRecord(std::string& name)
     if (findSlot(slots, key16) >= 0)
         return ScoreStatus::Ok;
     slots.push_back({slotBytes(zeroScoreRecord(key16, key_)), {}});
-    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+    return rewrite(path, joinSlots(slots));
 }
 
 ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
@@ -332,7 +332,7 @@ ScoreStatus ScoreRecordFile::DeleteRecord(std::string& name)
     if (kept == slots.end())
         return ScoreStatus::Ok;
     slots.erase(kept, slots.end());
-    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+    return rewrite(path, joinSlots(slots));
 }
 
 ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
@@ -385,7 +385,7 @@ ScoreStatus ScoreRecordFile::UpdateRecord(std::string& name, ScoreOp op)
     // that played nothing) is not rewritten: a rewrite waits for the disk.
     if (updated == bytes)
         return ScoreStatus::Ok;
-    return platform::writeAtomic(path, updated) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+    return rewrite(path, updated);
 }
 
 ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
@@ -426,14 +426,24 @@ ScoreStatus ScoreRecordFile::LookupRecord(std::string& name, ScoreCounters& out)
 ScoreStatus ScoreRecordFile::readLocked(const platform::FileLock& lock, const fs::path& path, std::string& bytes,
                                         bool* missing)
 {
-    if (!lock.locked())
-        return lockFailure(path);
+    if (!lock.locked()) {
+        const ScoreStatus status = lockFailure(path);
+        writeProblem_ = status == ScoreStatus::CannotWrite ? "its folder cannot be written" : "";
+        return status;
+    }
     const Load load = loadFile(path, bytes);
     if (load == Load::Failed)
         return ScoreStatus::CannotRead;
     if (missing)
         *missing = load == Load::Missing;
     return damaged(bytes) ? ScoreStatus::Damaged : ScoreStatus::Ok;
+}
+
+ScoreStatus ScoreRecordFile::rewrite(const fs::path& path, std::string_view bytes)
+{
+    const platform::WriteResult written = platform::writeFileAtomic(path, bytes);
+    writeProblem_ = written.reason();
+    return written ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
 }
 
 bool ScoreRecordFile::damaged(std::string_view bytes)
@@ -463,5 +473,5 @@ ScoreStatus ScoreRecordFile::RestoreGoodRecords()
     wholeSlots_.clear();
     if (slots.size() == there.size())
         return ScoreStatus::Ok;
-    return platform::writeAtomic(path, joinSlots(slots)) ? ScoreStatus::Ok : ScoreStatus::CannotWrite;
+    return rewrite(path, joinSlots(slots));
 }

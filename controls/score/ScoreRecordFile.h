@@ -111,6 +111,8 @@ public:
     ScoreStatus RestoreGoodRecords();
     // What the last operation that met a damaged file found wrong with it.
     const std::string& problem() const { return problem_; }
+    // Why the last CannotWrite happened, in a few plain words ("the file is read-only").
+    const std::string& writeProblem() const { return writeProblem_; }
 
     // The file an operation would use now (case-insensitive lookup).
     std::filesystem::path resolvedPath() const;
@@ -120,11 +122,14 @@ private:
     // what the operation returns at once (busy, unreadable, damaged).
     ScoreStatus readLocked(const platform::FileLock& lock, const std::filesystem::path& path, std::string& bytes,
                            bool* missing = nullptr);
+    // Rewrites the file whole; CannotWrite, with writeProblem_, when it could not.
+    ScoreStatus rewrite(const std::filesystem::path& path, std::string_view bytes);
     // True, with problem_ and the whole slots kept, when `bytes` cannot be read whole.
     bool damaged(std::string_view bytes);
 
     std::filesystem::path file_;
     std::string key_;
     std::string problem_;
+    std::string writeProblem_;
     std::vector<std::string> wholeSlots_;
 };

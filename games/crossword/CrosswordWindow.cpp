@@ -821,8 +821,9 @@ void CrosswordWindow::saveAs()
     const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
-    if (!platform::writeAtomic(ss(path), puzzleBytes(ss(text5_->text()), gridRows(engine_))))
-        return message("error saving: " + ss(path) + "\r\nThe file was not changed.");
+    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(text5_->text()), gridRows(engine_)));
+        !written)
+        return message("error saving: " + ss(path) + "\r\n" + written.reason() + "; the file was not changed.");
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
     puzzleFileName_ = path;
     message("Saved to: " + ss(path));
@@ -838,8 +839,10 @@ void CrosswordWindow::update()
                          platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1,
                          this) != platform::MsgResult::Yes)
         return;
-    if (!platform::writeAtomic(ss(puzzleFileName_), puzzleBytes(ss(text5_->text()), gridRows(engine_))))
-        message("error saving: " + ss(puzzleFileName_) + "\r\nThe file was not changed.");
+    if (const auto written =
+            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(text5_->text()), gridRows(engine_)));
+        !written)
+        message("error saving: " + ss(puzzleFileName_) + "\r\n" + written.reason() + "; the file was not changed.");
 }
 
 void CrosswordWindow::copyToBitmap()

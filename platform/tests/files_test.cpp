@@ -579,6 +579,25 @@ TEST_F(FilesTest, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
     EXPECT_FALSE(userMayWrite(path));
 }
 
+TEST_F(FilesTest, AppendingIsHeldToTheSameBitsAsARewrite)
+{
+    const fs::path list = dir / "Blankfill.DIC";
+    put(list, "APPLE\r\n");
+    fs::permissions(list, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(appendLines(list, {"BERRY"})) << "a read-only file";
+    EXPECT_EQ(get(list), "APPLE\r\n");
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
+    markDamaged(list);
+    EXPECT_FALSE(appendLines(list, {"BERRY"})) << "a file found damaged";
+    ASSERT_TRUE(keepDamagedFile(list));
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_FALSE(appendLines(dir / "new.txt", {"x"})) << "a read-only folder";
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(names(), (Names{"Blankfill.DIC.damaged"}));
+    EXPECT_TRUE(appendLines(list, {"BERRY"}));
+    EXPECT_EQ(get(list), "BERRY\r\n");
+}
+
 TEST_F(FilesTest, AReadOnlyFolderGetsNoFileAndSaysSo)
 {
     put(dir / "Facelot.dat", "old");

@@ -322,6 +322,37 @@ TEST_F(ScorePanel, FileHeldByAnotherProgramIsReportedOnce)
     EXPECT_EQ(dialogs_.unexpected(), 0);
 }
 
+TEST_F(ScorePanel, ReadOnlyFileOrFolderIsLeftAsItIsWithAMessage)
+{
+    const fs::path folder = fs::path(dir_.path().toStdString());
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    struct Case {
+        bool wholeFolder;
+        const char* why;
+    };
+    for (const Case c : {Case{false, "the file is read-only"}, Case{true, "its folder cannot be written"}}) {
+        SCOPED_TRACE(c.why);
+        dialogs_.clear();
+        fs::remove(folder / "scores.sco");
+        writeScores(slot(record("NIM", {1, 1, 0, 0, 1, 1, 0, 0})));
+        const std::string before = readScores();
+        fs::permissions(c.wholeFolder ? folder : folder / "scores.sco",
+                        c.wholeFolder ? kReadOnly | fs::perms::owner_exec : kReadOnly);
+        Score s;
+        s.SetGame("Nim");
+        dialogs_.answerMessage(platform::MsgResult::Ok);
+        s.SetWon(true);
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::permissions(folder / "scores.sco", fs::perms::owner_read | fs::perms::owner_write);
+        ASSERT_EQ(dialogs_.asked().size(), 1u);
+        EXPECT_EQ(dialogs_.asked()[0].text.toStdString(),
+                  std::string("The score file scores.sco cannot be written: ") + c.why +
+                      ". It is left as it is and the scores were not changed.");
+        EXPECT_EQ(readScores(), before);
+        EXPECT_EQ(dialogs_.unexpected(), 0);
+    }
+}
+
 // A host's start-up reads the file twice (Addgame, then Reset): an unreadable
 // file is told once. Results met by the same failure are not told again
 // until the file works; the user's own Show is always answered.

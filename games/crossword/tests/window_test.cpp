@@ -362,6 +362,20 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     EXPECT_EQ(back.rows[1][0], 'Z');
 }
 
+TEST(CrosswordWindow, UpdateOfAReadOnlyPuzzleFileLeavesItAndSaysWhy)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    const auto before = platform::readBytes(f.path("nine.gdp").toStdString());
+    QFile::setPermissions(f.path("nine.gdp"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    f.w.engine().setCell(2, 1, 'Z');
+    f.dialogs().answerMessage(platform::MsgResult::Yes);
+    f.w.mainMenu()->actions().at(1)->trigger(); // Update
+    EXPECT_EQ(f.messages().back(), "error saving: " + f.path("nine.gdp") + "\r\nthe file is read-only; the file was not changed.");
+    EXPECT_EQ(platform::readBytes(f.path("nine.gdp").toStdString()), before);
+}
+
 TEST(CrosswordWindow, UpdateWithoutAFileAndCopyToBitmap)
 {
     Fixture f;

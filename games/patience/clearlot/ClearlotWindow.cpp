@@ -91,29 +91,16 @@ void ClearlotWindow::buildMenu()
 
 void ClearlotWindow::readSettings()
 {
-    const auto path = platform::findFile(platform::currentFolder(), kSettingsName);
-    std::error_code ec;
-    const bool present = std::filesystem::exists(path, ec);
-    std::optional<std::string> bytes = platform::readBytes(path);
-    if (present && !bytes) {
-        // Something unreadable stands in the file's place (a folder, say):
-        // it is not the file missing, and nothing may be written over it.
-        const QString why = std::filesystem::is_directory(path, ec) ? QStringLiteral("a folder stands in its place")
-                                                                     : QStringLiteral("it cannot be read");
-        if (platform::setDamagedFileAside(path, why, kTitle, this)
-            && !platform::writeAtomic(path, std::string(kDefaultSettingsFile)))
-            platform::msgBox(QStringLiteral("Clearlot.pro could not be written"), platform::MsgButtons::Ok, kTitle,
-                             platform::MsgIcon::Exclamation, 1, this);
-        bytes = std::string(kDefaultSettingsFile);
-    } else if (!bytes || bytes->empty()) {
+    const auto found = settingsFile_.read([this](std::string_view bytes) { return parseSettings(bytes, prog_); }, this);
+    if (found == patience::SettingsFileKeeper::Found::Missing) {
         platform::msgBox(QStringLiteral("Clearlot.pro not found, new file created"), platform::MsgButtons::Ok, kTitle,
                          platform::MsgIcon::None, 1, this);
-        if (!platform::writeAtomic(path, std::string(kDefaultSettingsFile)))
-            platform::msgBox(QStringLiteral("Clearlot.pro could not be written"), platform::MsgButtons::Ok, kTitle,
-                             platform::MsgIcon::Exclamation, 1, this);
-        bytes = std::string(kDefaultSettingsFile);
+        parseSettings(kDefaultSettingsFile, prog_);
+        settingsFile_.write(kDefaultSettingsFile, this);
+    } else if (found == patience::SettingsFileKeeper::Found::SetAside) {
+        // Kept aside; the values it held in range stay, the others are the defaults.
+        settingsFile_.write(formatSettings(prog_), this);
     }
-    parseSettings(*bytes, prog_);
     tset_.cardSizeFactor = prog_.cardSizeFactor;
     tset_.speed = prog_.speed;
     tset_.background = prog_.background;
@@ -125,10 +112,7 @@ void ClearlotWindow::writeSettings()
     prog_.cardSizeFactor = tset_.cardSizeFactor;
     prog_.speed = std::clamp(tset_.speed, kSpeedFast, kSpeedSlow);
     prog_.background = tset_.background;
-    const auto path = platform::findFile(platform::currentFolder(), kSettingsName);
-    if (!platform::writeAtomic(path, formatSettings(prog_)))
-        platform::msgBox(QStringLiteral("Clearlot.pro could not be written"), platform::MsgButtons::Ok, kTitle,
-                         platform::MsgIcon::Exclamation, 1, this);
+    settingsFile_.write(formatSettings(prog_), this);
 }
 
 void ClearlotWindow::placeSlot(int p, double left, int top)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/patience/clearlot/EightOff.h"
+#include "games/patience/table/SettingsFileKeeper.h"
 #include "games/patience/table/SlotTableWindow.h"
 
 #include <array>
@@ -43,6 +44,7 @@ protected:
     void writeSettings() override;
 
 private:
+    patience::SettingsFileKeeper settingsFile_{"Clearlot.pro", QStringLiteral("CLEARLOT")};
     void buildMenu();
     void readSettings();
     // Lays out the deal the game holds from its start.

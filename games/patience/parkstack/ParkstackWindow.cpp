@@ -159,9 +159,8 @@ void ParkstackWindow::readSettings()
 {
     prog_ = Settings{};
     prog_.cardSizeFactor = patience::kStartCardFactor;
-    const auto path = platform::findFile(platform::currentFolder(), "Parkstack.pro");
-    if (const auto bytes = platform::readBytes(path))
-        parseSettings(*bytes, prog_);
+    // A damaged file is kept aside; the values read before its fault stay.
+    settingsFile_.read([this](std::string_view bytes) { return parseSettings(bytes, prog_); }, this);
     tset_.cardSizeFactor = prog_.cardSizeFactor;
     tset_.speed = prog_.glideSteps;
     tset_.background = prog_.background;
@@ -173,10 +172,7 @@ void ParkstackWindow::writeSettings()
     prog_.cardSizeFactor = tset_.cardSizeFactor;
     prog_.glideSteps = std::clamp(tset_.speed, kGlideStepsFast, kGlideStepsSlow);
     prog_.background = tset_.background;
-    const auto path = platform::findFile(platform::currentFolder(), "Parkstack.pro");
-    if (!platform::writeAtomic(path, formatSettings(prog_)))
-        platform::msgBox(QStringLiteral("Parkstack.pro could not be written"), platform::MsgButtons::Ok, kTitle,
-                         platform::MsgIcon::Exclamation, 1, this);
+    settingsFile_.write(formatSettings(prog_), this);
 }
 
 void ParkstackWindow::play(const char* name)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/patience/parkstack/FreeCell.h"
+#include "games/patience/table/SettingsFileKeeper.h"
 #include "games/patience/table/SlotTableWindow.h"
 
 #include <array>
@@ -51,6 +52,7 @@ protected:
     void writeSettings() override;
 
 private:
+    patience::SettingsFileKeeper settingsFile_{"Parkstack.pro", QStringLiteral("PARKSTACK")};
     void buildMenu();
     void readSettings();
     void play(const char* name);

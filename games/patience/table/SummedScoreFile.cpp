@@ -94,16 +94,40 @@ std::string TopTenTable::makeEntry(int turns, std::string_view name)
     return padLeft(std::to_string(turns), 3) + " " + padRight(name, 8);
 }
 
+namespace {
+
+// Best first: fewer turns, then the text without regard to case. The entries
+// are Windows-1252 bytes, so they are compared as the letters they stand for.
+void sortEntries(std::vector<std::string>& all)
+{
+    std::stable_sort(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
+        const int ta = TopTenTable::turnsOf(a), tb = TopTenTable::turnsOf(b);
+        if (ta != tb)
+            return ta < tb;
+        return platform::compareNoCase(platform::fromCp1252(a), platform::fromCp1252(b)) < 0;
+    });
+}
+
+} // namespace
+
 void TopTenTable::insert(int turns, std::string_view name)
 {
     std::vector<std::string> all(entries_.begin(), entries_.end());
     all.push_back(makeEntry(turns, name));
-    std::stable_sort(all.begin(), all.end(), [](const std::string& a, const std::string& b) {
-        const int ta = turnsOf(a), tb = turnsOf(b);
-        if (ta != tb)
-            return ta < tb;
-        return platform::compareNoCase(a, b) < 0;
-    });
+    sortEntries(all);
+    std::copy_n(all.begin(), entries_.size(), entries_.begin());
+}
+
+void TopTenTable::putDefaultsKeeping(const std::vector<std::string>& kept)
+{
+    std::vector<std::string> all(kept);
+    const Entries defaultRows = defaults();
+    std::vector<std::string> rows(defaultRows.begin(), defaultRows.end());
+    for (const std::string& k : kept) // a kept default row stands once
+        if (auto same = std::find(rows.begin(), rows.end(), k); same != rows.end())
+            rows.erase(same);
+    all.insert(all.end(), rows.begin(), rows.end());
+    sortEntries(all);
     std::copy_n(all.begin(), entries_.size(), entries_.begin());
 }
 
@@ -171,18 +195,53 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
     return true;
 }
 
-bool SummedScoreFile::read(TopTenTable& table, TableSettings& settings) const
+std::vector<std::string> SummedScoreFile::wholeEntries(std::string_view bytes) const
 {
-    const std::optional<std::string> bytes = platform::readBytes(platform::findFile(path_.parent_path(), path_.filename().string()));
-    if (!bytes)
-        return false;
-    return parse(*bytes, table, settings);
+    const std::vector<std::string> lines = platform::splitRawLines(bytes);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
+        if (std::optional<std::string> e = unscrambleSummedLine(lines[i], key_); e && platform::wholeNumber(e->substr(0, 3), 3))
+            out.push_back(*e);
+    return out;
 }
 
-bool SummedScoreFile::write(const TopTenTable& table, const TableSettings& settings) const
+std::filesystem::path SummedScoreFile::resolvedPath() const
 {
-    return platform::writeAtomic(platform::findFile(path_.parent_path(), path_.filename().string()),
-                                 format(table, settings));
+    return platform::findFile(path_.parent_path(), path_.filename().string());
+}
+
+bool SummedScoreFile::read(TopTenTable& table, TableSettings& settings) const
+{
+    return load(table, settings).state == SummedScoreRead::Whole;
+}
+
+SummedScoreRead SummedScoreFile::load(TopTenTable& table, TableSettings& settings) const
+{
+    const platform::OwnFile file(resolvedPath());
+    const platform::OwnFileRead read = file.read();
+    SummedScoreRead out;
+    if (read.missing())
+        return out;
+    out.state = SummedScoreRead::Damaged;
+    if (read.inTheWay()) {
+        out.reason = read.reason;
+        return out;
+    }
+    if (parse(read.bytes, table, settings)) {
+        out.state = SummedScoreRead::Whole;
+        return out;
+    }
+    file.damaged();
+    out.kept = wholeEntries(read.bytes);
+    out.reason = read.bytes.empty() ? std::string("it is empty")
+                 : out.kept.empty() ? std::string("it holds no whole score")
+                                    : "only " + std::to_string(out.kept.size()) + " of its 10 scores are whole";
+    return out;
+}
+
+platform::WriteResult SummedScoreFile::write(const TopTenTable& table, const TableSettings& settings) const
+{
+    return platform::writeFileAtomic(resolvedPath(), format(table, settings));
 }
 
 } // namespace patience

@@ -11,12 +11,14 @@
 
 #include "controls/common/ScrambleKeys.h"
 #include "controls/common/SummedLine.h"
+#include "platform/files.h"
 
 #include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace patience {
 
@@ -45,13 +47,18 @@ public:
 
     // The ten default rows ("080 Genius1 " ...).
     void putDefaults();
+    // The default rows merged with `kept` (whole entries of a damaged file),
+    // the kept ones first among equals and a kept default row once; the ten
+    // best stay.
+    void putDefaultsKeeping(const std::vector<std::string>& kept);
     Entries defaults() const;
 
     // Whether a completed game of `turns` enters: fewer than entry 10's turns.
     bool admits(int turns) const;
     // Merges a new entry (turns right-aligned in three, a space, the name
     // padded to eight) into the table, ordered by turns as numbers and then by
-    // text without regard to case; the eleventh is dropped.
+    // text without regard to case (Windows-1252 letters included); entries
+    // equal that way keep their order. The eleventh is dropped.
     void insert(int turns, std::string_view name);
 
     // Turns of an entry: the number its first three characters hold.
@@ -61,6 +68,14 @@ public:
 private:
     std::array<int, 10> defaultTurns_;
     Entries entries_;
+};
+
+// What reading the file found: Whole (entries and settings taken), Missing,
+// or Damaged with the reason and the whole entries among its first ten lines.
+struct SummedScoreRead {
+    enum State { Whole, Missing, Damaged } state = Missing;
+    std::string reason;
+    std::vector<std::string> kept;
 };
 
 // The whole file: the ten entries and the settings lines.
@@ -78,12 +93,19 @@ public:
     // Each settings line that is missing or outside its range keeps the
     // value `settings` held; the others replace it.
     bool read(TopTenTable& table, TableSettings& settings) const;
-    // Writes the ten lines and the settings lines; false when it could not.
-    bool write(const TopTenTable& table, const TableSettings& settings) const;
+    // The same read, saying what stands there; a file that is not whole is
+    // marked damaged, so nothing is written over it until it is set aside.
+    SummedScoreRead load(TopTenTable& table, TableSettings& settings) const;
+    // Writes the ten lines and the settings lines; says why when it could not.
+    platform::WriteResult write(const TopTenTable& table, const TableSettings& settings) const;
+    // The file as it is on disk (an existing spelling kept).
+    std::filesystem::path resolvedPath() const;
 
     // The bytes of a file, and the parse of bytes, for tests and callers.
     std::string format(const TopTenTable& table, const TableSettings& settings) const;
     bool parse(std::string_view bytes, TopTenTable& table, TableSettings& settings) const;
+    // The entries among the first ten lines that are whole, in file order.
+    std::vector<std::string> wholeEntries(std::string_view bytes) const;
 
 private:
     std::filesystem::path path_;

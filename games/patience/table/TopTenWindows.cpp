@@ -135,34 +135,49 @@ SummedScoreFile TopTenKeeper::file() const
 
 bool TopTenKeeper::rebuildDefaultScores(bool withSettings)
 {
+    if (blocked_) {
+        // Told once already: what stands there is left alone, the table goes on in memory.
+        if (panel_)
+            panel_->fill(table_);
+        return false;
+    }
     TableSettings read = settings_;
-    const bool fine = file().read(table_, read);
-    if (fine && withSettings)
+    const SummedScoreRead found = file().load(table_, read);
+    if (found.state == SummedScoreRead::Whole && withSettings)
         settings_ = read;
-    if (!fine) {
+    if (found.state == SummedScoreRead::Missing) {
         platform::msgBox(fileName_ + QStringLiteral(" incorrect, new file will be created"), platform::MsgButtons::Ok,
                          title_, platform::MsgIcon::None, 1, parent_);
         table_.putDefaults();
         writeFile();
+    } else if (found.state == SummedScoreRead::Damaged) {
+        // The damaged file is kept aside; its whole scores go on in the new one.
+        table_.putDefaultsKeeping(found.kept);
+        blocked_ = !platform::setDamagedFileAside(file().resolvedPath(), QString::fromStdString(found.reason), title_,
+                                                  parent_);
+        if (!blocked_)
+            writeFile();
     }
     if (panel_)
         panel_->fill(table_);
-    return fine;
+    return found.state == SummedScoreRead::Whole;
 }
 
 bool TopTenKeeper::insertTopTenResult(int turns)
 {
     TableSettings kept = settings_;
-    if (!file().read(table_, kept))
-        rebuildDefaultScores(false); // a damaged table is replaced, never merged into
+    if (!blocked_ && !file().read(table_, kept))
+        rebuildDefaultScores(false); // a damaged table is rebuilt from its whole scores, never merged into
     if (!table_.admits(turns))
         return false;
     if (std::optional<QString> name = askName(turns))
         recordHolderName_ = *name;
     const std::string name = platform::toCp1252(recordHolderName_.toStdString());
     table_.insert(turns, name);
-    writeFile();
-    rebuildDefaultScores(false);
+    if (writeFile())
+        rebuildDefaultScores(false);
+    else if (panel_)
+        panel_->fill(table_);
     if (panel_)
         panel_->showInFront();
     return true;
@@ -170,10 +185,14 @@ bool TopTenKeeper::insertTopTenResult(int turns)
 
 bool TopTenKeeper::writeFile()
 {
-    if (file().write(table_, settings_))
+    if (blocked_)
+        return false; // told: what stands there is left as it is
+    const platform::WriteResult written = file().write(table_, settings_);
+    if (written)
         return true;
-    platform::msgBox(QStringLiteral("Error writing file: ") + fileName_, platform::MsgButtons::Ok, title_,
-                     platform::MsgIcon::None, 1, parent_);
+    platform::msgBox(QStringLiteral("Error writing file: ") + fileName_ + QStringLiteral("\r\n") +
+                         QString::fromStdString(written.reason()) + QStringLiteral("; it is left as it is."),
+                     platform::MsgButtons::Ok, title_, platform::MsgIcon::None, 1, parent_);
     return false;
 }
 

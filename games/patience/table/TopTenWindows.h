@@ -92,17 +92,20 @@ public:
     const TopTenTable& table() const { return table_; }
     const QString& recordHolderName() const { return recordHolderName_; }
 
-    // Loads the table and the settings; a file that cannot be read gives the
-    // message "<file> incorrect, new file will be created", the default rows
-    // and a new file. Then fills the panel. False when the defaults were put.
+    // Loads the table and the settings; a missing file gives the message
+    // "<file> incorrect, new file will be created", the default rows and a new
+    // file. A damaged one is set aside (the user told) and made anew from its
+    // whole scores and the default rows; when it cannot be set aside nothing
+    // is written there again. Then fills the panel. False when the file was
+    // not read whole.
     // The settings lines replace the settings held only `withSettings` (at
     // start-up); later reads keep what the player has changed since.
     bool rebuildDefaultScores(bool withSettings = false);
     // A completed game: re-reads the file (rebuilding a damaged one as
-    // above, never merging into it), and when `turns` beats entry 10 asks the
+    // above), and when `turns` beats entry 10 asks the
     // name, merges, writes, reloads and shows the panel. True when it entered.
     bool insertTopTenResult(int turns);
-    // Writes the table and the settings; says so when the file cannot be written.
+    // Writes the table and the settings; says so, and why, when the file cannot be written.
     bool writeFile();
 
 private:
@@ -118,6 +121,7 @@ private:
     ScoresPanel* panel_ = nullptr;
     QWidget* parent_ = nullptr;
     QString recordHolderName_;
+    bool blocked_ = false; // a damaged file that could not be set aside: never written
 };
 
 } // namespace patience

@@ -87,24 +87,20 @@ void TarnwickWindow::buildMenu()
 void TarnwickWindow::loadSettings()
 {
     Settings s{tset_.cardSizeFactor, tset_.background};
-    const auto path = platform::findFile(platform::currentFolder(), kSettingsFile);
-    const auto bytes = platform::readBytes(path);
-    const bool sound = bytes && parseSettings(*bytes, s);
+    const auto found = settingsFile_.read([&s](std::string_view bytes) { return parseSettings(bytes, s); }, this);
+    // Values read before a fault stay.
     tset_.cardSizeFactor = s.cardSizeFactor;
     tset_.background = s.background;
-    if (!sound) {
+    if (found == patience::SettingsFileKeeper::Found::Missing)
         platform::msgBox(QString::fromLatin1(kSettingsFile) + QStringLiteral(" incorrect, new file will be created"),
                          platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::None, 1, this);
+    if (found != patience::SettingsFileKeeper::Found::Read)
         writeSettings();
-    }
 }
 
 void TarnwickWindow::writeSettings()
 {
-    const auto path = platform::findFile(platform::currentFolder(), kSettingsFile);
-    if (!platform::writeAtomic(path, formatSettings(programSettings())))
-        platform::msgBox(QString::fromLatin1(kSettingsFile) + QStringLiteral(" could not be written"),
-                         platform::MsgButtons::Ok, kMessageTitle, platform::MsgIcon::Exclamation, 1, this);
+    settingsFile_.write(formatSettings(programSettings()), this);
 }
 
 void TarnwickWindow::paintPictures()

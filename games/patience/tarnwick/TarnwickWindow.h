@@ -11,6 +11,7 @@
 
 #include "games/patience/tarnwick/Tarnwick.h"
 #include "games/patience/table/SummedScoreFile.h"
+#include "games/patience/table/SettingsFileKeeper.h"
 #include "games/patience/table/TableWindow.h"
 
 #include <QPoint>
@@ -47,6 +48,7 @@ protected:
     void writeSettings() override;
 
 private:
+    patience::SettingsFileKeeper settingsFile_{"Tarnwick.Sco", QStringLiteral("Tarnwick-1")};
     void buildMenu();
     void loadSettings();
     void paintPictures();

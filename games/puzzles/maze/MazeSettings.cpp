@@ -90,23 +90,25 @@ std::vector<std::string> formatSettings(const Settings& s)
 
 SettingsRead readSettings(const std::filesystem::path& folder)
 {
-    const std::filesystem::path path = settingsPath(folder);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    const platform::OwnFile file(settingsPath(folder));
+    const platform::OwnFileRead found = file.read();
+    if (found.missing())
         return {};
-    const auto lines = platform::readLines(path);
-    if (!lines)
-        return {Settings{}, "it cannot be read"};
-    if (lines->empty())
+    if (found.inTheWay())
+        return {Settings{}, found.reason};
+    const std::vector<std::string> lines = platform::splitLines(found.bytes);
+    if (lines.empty())
         return {};
     SettingsRead read;
-    read.settings = parseSettings(*lines, &read.problem);
+    read.settings = parseSettings(lines, &read.problem);
+    if (!read.problem.empty())
+        file.damaged(); // nothing is written over it until it is kept aside
     return read;
 }
 
-bool writeSettings(const std::filesystem::path& folder, const Settings& s)
+platform::WriteResult writeSettings(const std::filesystem::path& folder, const Settings& s)
 {
-    return platform::writeLines(settingsPath(folder), formatSettings(s));
+    return platform::writeFileAtomic(settingsPath(folder), platform::joinLines(formatSettings(s)));
 }
 
 std::filesystem::path settingsPath(const std::filesystem::path& folder)

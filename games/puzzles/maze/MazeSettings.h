@@ -8,6 +8,8 @@
 // its own. Written whole through an atomic rewrite.
 #pragma once
 
+#include "platform/files.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -34,7 +36,7 @@ struct SettingsRead {
     std::string problem; // why the file there cannot be read whole; "" when it can or is missing
 };
 SettingsRead readSettings(const std::filesystem::path& folder);
-bool writeSettings(const std::filesystem::path& folder, const Settings& s);
+platform::WriteResult writeSettings(const std::filesystem::path& folder, const Settings& s);
 // "maze.pro" in the folder, found without regard to case.
 std::filesystem::path settingsPath(const std::filesystem::path& folder);
 

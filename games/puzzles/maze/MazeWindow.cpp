@@ -868,8 +868,11 @@ void MazeWindow::closeEvent(QCloseEvent* event)
     s.sound = soundOn_ ? 1 : 0;
     s.speed = speed_->value();
     s.colours = colours_;
+    // A damaged file that could not be kept aside has been left alone; a
+    // read-only file or folder is told of, never failed silently.
     if (settingsWritable_)
-        maze::writeSettings(folder_, s);
+        platform::tellNotWritten(maze::settingsPath(folder_), maze::writeSettings(folder_, s), QStringLiteral("maze"),
+                                 this);
     if (help_)
         help_->close();
     view_->close();

@@ -111,19 +111,21 @@ RecordTable::ReadResult RecordTable::parse(std::string_view bytes, std::string_v
 
 RecordTable::ReadResult RecordTable::read(const std::filesystem::path& file, std::string_view key)
 {
-    const std::filesystem::path path = resolved(file);
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    const platform::OwnFile own(resolved(file));
+    const platform::OwnFileRead found = own.read();
+    if (found.missing())
         return {true, {}, 0};
-    const std::optional<std::string> bytes = platform::readBytes(path);
-    if (!bytes)
-        return {false, "it cannot be read", 0};
-    return parse(*bytes, key);
+    if (found.inTheWay())
+        return {false, found.reason, 0};
+    ReadResult result = parse(found.bytes, key);
+    if (!result.whole() && !result.missing)
+        own.damaged(); // kept until it is set aside
+    return result;
 }
 
-bool RecordTable::write(const std::filesystem::path& file, std::string_view key) const
+platform::WriteResult RecordTable::write(const std::filesystem::path& file, std::string_view key) const
 {
-    return platform::writeAtomic(resolved(file), format(key));
+    return platform::writeFileAtomic(resolved(file), format(key));
 }
 
 std::optional<RecordTable::Entries> RecordTable::viewFile(const std::filesystem::path& file, std::string_view key)

@@ -10,6 +10,8 @@
 // over it. Writes are atomic. Std-only.
 #pragma once
 
+#include "platform/files.h"
+
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -52,7 +54,7 @@ public:
     // Lines past the tenth that are not blank make the file damaged too.
     ReadResult parse(std::string_view bytes, std::string_view key);
     ReadResult read(const std::filesystem::path& file, std::string_view key);
-    bool write(const std::filesystem::path& file, std::string_view key) const;
+    platform::WriteResult write(const std::filesystem::path& file, std::string_view key) const;
 
     // What the high scores window shows: each line unscrambled without its
     // sum checked, cut to eleven characters; empty for a missing line.

@@ -256,9 +256,12 @@ std::filesystem::path SoloWindow::scoreFile() const
 
 bool SoloWindow::writeTable(bool mayWrite)
 {
-    if (mayWrite && table_.write(scoreFile(), key_))
+    // A damaged file that could not be set aside is not written (and not tried).
+    const platform::WriteResult written = mayWrite ? table_.write(scoreFile(), key_) : platform::WriteResult{};
+    if (mayWrite && written)
         return true;
-    platform::msgBox(QStringLiteral("Solotap.sco could not be written; the records stay for this run only."),
+    const QString why = mayWrite ? QStringLiteral(" (%1)").arg(qs(written.reason())) : QString();
+    platform::msgBox(QStringLiteral("Solotap.sco could not be written%1; the records stay for this run only.").arg(why),
                      platform::MsgButtons::Ok, QStringLiteral("Solotap"), platform::MsgIcon::Exclamation, 1, this);
     return false;
 }

@@ -63,13 +63,18 @@ std::vector<std::string> listFileLines(const fs::path& file)
     return platform::readLines(file).value_or(std::vector<std::string>{});
 }
 
-bool writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
+std::string pictureListBytes(const std::vector<PictureEntry>& entries)
 {
     std::vector<std::string> lines;
     lines.reserve(entries.size());
     for (const PictureEntry& e : entries)
         lines.push_back(listLine(e));
-    return platform::writeLines(file, lines);
+    return platform::joinLines(lines);
+}
+
+bool writePictureList(const fs::path& file, const std::vector<PictureEntry>& entries)
+{
+    return platform::writeAtomic(file, pictureListBytes(entries));
 }
 
 std::uintmax_t fileSizeOrZero(const fs::path& path)
@@ -81,18 +86,34 @@ std::uintmax_t fileSizeOrZero(const fs::path& path)
     return ec ? 0 : n;
 }
 
-void applySettingsLines(const std::vector<std::string>& lines, Settings& settings)
+std::optional<Settings> parseSettings(std::string_view bytes, const Settings& base, std::string& reason)
 {
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    Settings out = base;
     if (!lines.empty()) {
-        const double v = platform::leadingNumber(lines[0]);
-        if (v >= -32768.5 && v < 32767.5) {
-            const auto p = platform::roundHalfEven(v);
-            if (p >= 0 && p <= 200)
-                settings.pause = static_cast<int>(p);
+        const std::optional<long long> pause = platform::wholeNumber(lines[0], 3);
+        if (!pause || *pause < 0 || *pause > 200) {
+            reason = "its first line is not a solve pause from 0 to 200";
+            return std::nullopt;
         }
+        out.pause = static_cast<int>(*pause);
     }
-    if (lines.size() > 1)
-        settings.listName = lines[1];
+    if (lines.size() > 2) {
+        reason = "it holds more than the two lines of the settings";
+        return std::nullopt;
+    }
+    if (lines.size() > 1) {
+        const std::string& name = lines[1];
+        const bool control = std::any_of(name.begin(), name.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+        });
+        if (platform::trim(name).empty() || control) {
+            reason = "its second line is not the name of a picture list";
+            return std::nullopt;
+        }
+        out.listName = name;
+    }
+    return out;
 }
 
 std::vector<std::string> settingsLines(int pause, const std::string& listPath)

@@ -3,8 +3,8 @@
 // List file: one entry a line, "path TAB x TAB y", the offsets in the signed
 // text form (" 0"); read with any line end, written CR LF and atomically.
 // Settings file "Spinnel.cfg": line 1 the solve pause (0..200), line 2 the
-// list file's bare name. Readers never fail on bad text: what cannot be read
-// keeps its previous value. Std-only.
+// list file's bare name; a file that is not that is refused as damaged.
+// Std-only.
 #pragma once
 
 #include <cstdint>
@@ -46,6 +46,8 @@ ListRead readPictureList(const std::vector<std::string>& lines,
                          const std::function<bool(const std::string&)>& valid, int capacity = kMaxPictures);
 // The file's lines, or none when it cannot be read.
 std::vector<std::string> listFileLines(const std::filesystem::path& file);
+// The list's bytes as they are written: one line per entry, CR LF.
+std::string pictureListBytes(const std::vector<PictureEntry>& entries);
 bool writePictureList(const std::filesystem::path& file, const std::vector<PictureEntry>& entries);
 
 // The file's length in bytes; 0 when it is missing or cannot be measured.
@@ -55,9 +57,11 @@ struct Settings {
     int pause = 50;
     std::string listName = kListFileName;
 };
-// Applies the lines to `settings`: a pause outside 0..200 or a missing line
-// leaves its value as it was.
-void applySettingsLines(const std::vector<std::string>& lines, Settings& settings);
+// The settings file's bytes as settingsLines writes them: at most two lines,
+// the first a whole number 0..200, the second a name without control
+// characters; a missing line keeps the value of `base`. Anything else is
+// refused, with `reason` saying what is wrong, as a damaged file.
+std::optional<Settings> parseSettings(std::string_view bytes, const Settings& base, std::string& reason);
 std::vector<std::string> settingsLines(int pause, const std::string& listPath);
 
 // Every picture file (matching kPicturePattern, without hidden files) of

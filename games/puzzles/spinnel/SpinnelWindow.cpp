@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <cerrno>
 #include <cmath>
 
 namespace spinnel {
@@ -413,38 +414,44 @@ QPoint SpinnelWindow::cellCentre(int cell) const
 
 fs::path SpinnelWindow::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
 
-fs::path SpinnelWindow::resolvedList() const
+namespace {
+// Names and paths quoted in messages and the caption.
+std::string shown(const std::string& name) { return platform::printableText(name, 200); }
+} // namespace
+
+fs::path SpinnelWindow::listPath() const
 {
-    // A bare name, as the settings file keeps it, lives in the program folder.
+    // A path chosen in a dialog is taken as it is; a bare name, as the
+    // settings file keeps it, lives in the program folder.
     std::string name = configFileName_;
     std::replace(name.begin(), name.end(), '\\', '/');
-    if (name.empty())
-        return {};
-    fs::path p(name);
-    if (p.is_relative())
-        p = platform::programFolder() / p;
-    return platform::findFile(p.parent_path(), p.filename().string());
+    const fs::path p(name);
+    if (p.is_absolute() && p.has_filename())
+        return platform::findFile(p.parent_path(), p.filename().string());
+    return platform::findFile(platform::programFolder(), platform::nameOf(name));
 }
 
 void SpinnelWindow::startUp()
 {
+    const fs::path defaultPath = platform::findFile(platform::programFolder(), kListFileName);
     const std::string defaultList = (platform::programFolder() / kListFileName).string();
     configFileName_ = defaultList;
     readSettings();
-    std::uintmax_t length = fileSizeOrZero(resolvedList());
-    if (length == 0) {
-        message("configuration file:\r\n" + configFileName_ + "\r\nnot found, default file will be created");
-        configFileName_ = defaultList;
-        // The named list is gone; the default one may still be there, and
-        // must be read rather than overwritten at Exit.
-        length = fileSizeOrZero(resolvedList());
-    }
     entries_.clear();
-    if (length > 0)
-        readPictureList();
+    ListResult result = readPictureList();
+    if (result.state != ListState::Read) {
+        tellListProblem(result);
+        // A list that was refused is never the one saved over: the default
+        // list goes to the default file, which is read when it is there.
+        const bool wasDefault = listPath() == defaultPath;
+        configFileName_ = defaultList;
+        if (!wasDefault) {
+            result = readPictureList();
+            if (result.state != ListState::Read && result.state != ListState::Missing)
+                tellListProblem(result);
+        }
+    }
     if (entries_.empty()) {
-        if (length > 0)
-            message("no valid pictures in configuration file:\r\n" + configFileName_ + "\r\ndefault file will be created");
         entries_ = {{(platform::programFolder() / kDefaultPicture).string(), 0, 0}};
         currentPicture_ = 1;
         listChanged_ = true;
@@ -455,45 +462,134 @@ void SpinnelWindow::startUp()
     LoadPuzzlePicture(n);
 }
 
+void SpinnelWindow::tellListProblem(const ListResult& result) const
+{
+    const std::string name = shown(configFileName_);
+    switch (result.state) {
+    case ListState::Read:
+        return;
+    case ListState::Missing:
+        message("configuration file:\r\n" + name + "\r\nnot found, default file will be created");
+        return;
+    case ListState::NoPictures:
+        message("no valid pictures in configuration file:\r\n" + name + "\r\ndefault file will be created");
+        return;
+    case ListState::Refused:
+        message("configuration file:\r\n" + name + "\r\ncannot be used: " + result.reason +
+                ", default file will be created");
+        return;
+    }
+}
+
 void SpinnelWindow::readSettings()
 {
-    const fs::path path = settingsPath();
-    if (fileSizeOrZero(path) == 0) {
-        configFileName_ = (platform::programFolder() / kListFileName).string();
-        platform::writeLines(path, {"50", kListFileName});
+    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
+    const platform::OwnFileRead read = file.read();
+    std::string problem = read.reason;
+    if (read.whole() && !read.bytes.empty()) {
+        if (const auto st = parseSettings(read.bytes, Settings{pauseFactor_->value(), configFileName_}, problem)) {
+            pauseFactor_->setValue(st->pause);
+            configFileName_ = st->listName;
+            return;
+        }
+        file.damaged();
     }
-    Settings st{pauseFactor_->value(), configFileName_};
-    applySettingsLines(platform::readLines(path).value_or(std::vector<std::string>{}), st);
-    pauseFactor_->setValue(st.pause);
-    configFileName_ = st.listName;
-}
-
-void SpinnelWindow::writeSettings()
-{
-    platform::writeLines(settingsPath(), settingsLines(pauseFactor_->value(), configFileName_));
-}
-
-void SpinnelWindow::readPictureList()
-{
-    const ListRead read = spinnel::readPictureList(listFileLines(resolvedList()), [](const std::string& path) {
-        return fileSizeOrZero(picturePath(path)) >= 1;
-    });
-    entries_ = read.entries;
-    if (read.full)
+    if (!read.missing() && !(read.whole() && read.bytes.empty())
+        && !platform::setDamagedFileAside(file.path(), qs(problem), {}, this)) {
+        settingsBlocked_ = true; // told: nothing is written in its place
         return;
-    setWindowTitle(qs("Spinnel - " + configFileName_));
-    writeSettings();
+    }
+    // Missing, empty or set aside: made anew with the defaults.
+    configFileName_ = kListFileName;
+    writeSettingsLines({"50", kListFileName});
+}
+
+void SpinnelWindow::writeSettings() { writeSettingsLines(settingsLines(pauseFactor_->value(), configFileName_)); }
+
+void SpinnelWindow::writeSettingsLines(const std::vector<std::string>& lines)
+{
+    if (settingsBlocked_)
+        return;
+    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
+    const platform::WriteResult written = file.write(platform::joinLines(lines));
+    // Rewritten after every list read and at exit: a file that cannot be
+    // written is told about once.
+    if (!written && !settingsToldNotWritten_) {
+        settingsToldNotWritten_ = true;
+        platform::tellNotWritten(file.path(), written, {}, this);
+    }
+}
+
+SpinnelWindow::ListResult SpinnelWindow::readPictureList()
+{
+    const fs::path path = listPath();
+    std::error_code ec;
+    // A name that leads to a program is never read as a list, let alone saved over.
+    if (fs::is_regular_file(path, ec) && !platform::isMarkedDamaged(path)
+        && !platform::dataFileNamed(path.parent_path(), path.filename().string())) {
+        entries_.clear();
+        return {ListState::Refused, "it is a program, not a picture list"};
+    }
+    const platform::OwnFile file(path);
+    const platform::OwnFileRead read = file.read();
+    ListResult result;
+    entries_.clear();
+    if (read.missing()) {
+        result = {ListState::Missing, {}};
+    } else if (read.inTheWay()) {
+        result = {ListState::Refused, read.reason};
+    } else if (read.bytes.empty()) {
+        result = {ListState::Refused, "it is empty"};
+    } else {
+        const ListRead list = spinnel::readPictureList(platform::splitLines(read.bytes), [](const std::string& p) {
+            return fileSizeOrZero(picturePath(p)) >= 1;
+        });
+        if (list.entries.empty()) {
+            result = {ListState::NoPictures, "it holds no valid pictures"};
+        } else {
+            entries_ = list.entries;
+            if (!list.full) {
+                setWindowTitle(qs("Spinnel - " + shown(configFileName_)));
+                writeSettings();
+            }
+            return result;
+        }
+    }
+    if (result.state != ListState::Missing) {
+        // Kept until it is set aside: never written over unseen.
+        file.damaged();
+        refusedLists_[file.path()] = result.reason;
+    }
+    return result;
 }
 
 bool SpinnelWindow::writeList()
 {
-    const fs::path path = resolvedList();
-    if (path.empty() || !writePictureList(path, entries_)) {
-        message("file could not be written: " + configFileName_, platform::MsgIcon::Exclamation);
+    const fs::path path = listPath();
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && !platform::userMayWrite(path)) {
+        // Read-only: left as it is, refused or not.
+        platform::tellNotWritten(path, {platform::WriteError::ReadOnlyFile, EACCES}, {}, this);
         return false;
     }
-    message("file updated: " + configFileName_ + "\r\n" + platform::numberText(static_cast<double>(entries_.size())) +
-            " pictures");
+    if (platform::isMarkedDamaged(path)) {
+        const auto why = refusedLists_.find(path);
+        const std::string reason = why != refusedLists_.end() ? why->second : "its content was refused";
+        if (!platform::setDamagedFileAside(path, qs(reason), {}, this))
+            return false;
+        refusedLists_.erase(path);
+    }
+    const bool dataFile = platform::dataFileNamed(path.parent_path(), path.filename().string()).has_value();
+    const platform::WriteResult written =
+        dataFile || fs::is_directory(path, ec)
+            ? platform::writeFileAtomic(path, pictureListBytes(entries_))
+            : platform::WriteResult{platform::WriteError::ProgramFile, 0};
+    if (!written) {
+        platform::tellNotWritten(path, written, {}, this);
+        return false;
+    }
+    message("file updated: " + shown(configFileName_) + "\r\n" +
+            platform::numberText(static_cast<double>(entries_.size())) + " pictures");
     return true;
 }
 
@@ -511,8 +607,9 @@ bool SpinnelWindow::exitQuestion()
         const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel);
         if (answer == platform::MsgResult::Cancel)
             return false;
-        if (answer == platform::MsgResult::Yes && !writeList())
-            return false; // keep running rather than lose the list
+        // A list that could not be saved has been told of; closing still closes.
+        if (answer == platform::MsgResult::Yes)
+            writeList();
     }
     return true;
 }
@@ -1228,9 +1325,8 @@ void SpinnelWindow::listCommand(int index)
             return;
         const std::string old = configFileName_;
         configFileName_ = ss(path);
-        readPictureList();
-        if (entries_.empty()) {
-            message("no valid pictures found in:\r\n" + ss(path));
+        if (readPictureList().state != ListState::Read) {
+            message("no valid pictures found in:\r\n" + shown(ss(path)));
             configFileName_ = old;
             readPictureList();
         }

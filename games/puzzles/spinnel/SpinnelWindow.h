@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -144,9 +145,17 @@ private:
     void offerSimilarityCheck();
 
     // picture list
+    // What reading the list file found; Read when it gave the list.
+    enum class ListState { Read, Missing, Refused, NoPictures };
+    struct ListResult {
+        ListState state = ListState::Read;
+        std::string reason;
+    };
     void readSettings();
     void writeSettings();
-    void readPictureList();
+    void writeSettingsLines(const std::vector<std::string>& lines);
+    ListResult readPictureList();
+    void tellListProblem(const ListResult& result) const;
     bool writeList();
     void removePictureFromList(int n);
     void listCommand(int index);
@@ -154,7 +163,7 @@ private:
     void addFiles();
     bool exitQuestion();
     std::filesystem::path settingsPath() const;
-    std::filesystem::path resolvedList() const;
+    std::filesystem::path listPath() const;
 
     // thumbnails and the full view
     void openThumbnails();
@@ -195,6 +204,9 @@ private:
     int currentPicture_ = 0;
     bool listChanged_ = false;
     std::string configFileName_;
+    bool settingsBlocked_ = false;  // a damaged settings file that could not be set aside
+    bool settingsToldNotWritten_ = false;
+    std::map<std::filesystem::path, std::string> refusedLists_; // why each refused list file was refused
     std::string shownPicturePath_;
 
     platform::Pacer pacer_;

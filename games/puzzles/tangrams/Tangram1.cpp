@@ -376,6 +376,29 @@ Settings parseSettings(const std::vector<std::string>& lines)
     return s;
 }
 
+std::string settingsProblem(const std::vector<std::string>& lines)
+{
+    if (lines.empty())
+        return {};
+    const std::string name = platform::trim(lines[0].substr(0, lines[0].find(',')));
+    if (name.empty() || std::any_of(lines[0].begin(), lines[0].end(),
+                                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+        return "its first line is not the name of a shapes file";
+    if (lines.size() > 1) {
+        std::string l = lines[1];
+        std::replace(l.begin(), l.end(), ',', ' ');
+        int n = 0;
+        for (const std::string& item : platform::split(l, " "))
+            if (!item.empty() && (++n > 4 || !numberField(item)))
+                return "its second line is not the places of the two windows";
+        if (n != 4)
+            return "its second line is not the places of the two windows";
+    }
+    if (lines.size() > 2)
+        return "it holds more than its two lines";
+    return {};
+}
+
 std::vector<std::string> settingsLines(const Settings& s)
 {
     std::string l;

@@ -118,6 +118,10 @@ struct Settings {
 };
 // Missing items or items that are not numbers leave the defaults.
 Settings parseSettings(const std::vector<std::string>& lines);
+// What makes the lines other than the file settingsLines writes (a name line
+// with control characters or no name, a second line that is not four
+// numbers, more lines); "" when they are such a file.
+std::string settingsProblem(const std::vector<std::string>& lines);
 std::vector<std::string> settingsLines(const Settings& s);
 
 } // namespace tangram

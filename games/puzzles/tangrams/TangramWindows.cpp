@@ -343,24 +343,36 @@ void FormMain::playsound(const QString& name)
 bool FormMain::load()
 {
     appFolder_ = withSlash(qs(platform::programFolder().string()));
-    const auto cfg = platform::programFolder() / "Tangrams.cfg";
-    if (fileLength(cfg) == 0) {
-        Settings defaults;
-        platform::writeLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"),
-                             {defaults.shapesName, "-1,-1,-1,-1"});
+    const platform::OwnFile cfg(platform::programFolder(), "Tangrams.cfg");
+    const platform::OwnFileRead found = cfg.read();
+    const std::vector<std::string> lines = found.whole() ? platform::splitLines(found.bytes) : std::vector<std::string>{};
+    std::string problem = found.whole() ? settingsProblem(lines) : found.reason;
+    Settings settings;
+    if (!problem.empty()) {
+        cfg.damaged();
+        // Kept aside before anything is written in its place; the defaults go on.
+        settingsBlocked_ = !platform::setDamagedFileAside(cfg.path(), qs(problem), QStringLiteral("Tangrams"), this);
+    } else {
+        settings = parseSettings(lines);
     }
-    const auto lines = platform::readLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"));
-    const Settings settings = parseSettings(lines ? *lines : std::vector<std::string>{});
-    shapesPath_ = appFolder_ + qs(settings.shapesName);
-    if (fileLength(ss(shapesPath_)) == 0) {
+    // Missing, empty or set aside: made anew with the defaults.
+    if (!settingsBlocked_ && (lines.empty() || !problem.empty()))
+        tellSettingsNotWritten(platform::writeFileAtomic(cfg.path(),
+                                                         platform::joinLines({Settings{}.shapesName, "-1,-1,-1,-1"})));
+    // The shapes file is a data file of the program folder, named by its base name.
+    const std::optional<std::filesystem::path> named = platform::dataFileNamed(platform::programFolder(), settings.shapesName);
+    shapesPath_ = appFolder_ + qs(platform::nameOf(settings.shapesName));
+    const QString shown = appFolder_ + qs(platform::printableText(platform::nameOf(settings.shapesName), 80));
+    if (!named || fileLength(*named) == 0) {
+        const QString what = shapesFileProblem(named, platform::findFile(platform::programFolder(), platform::nameOf(settings.shapesName)));
         const QString fallback = appFolder_ + QStringLiteral("TANGRAM.tan");
         if (settings.shapesName != "TANGRAM.tan" && fileLength(ss(fallback)) > 0) {
             // A file opened elsewhere is remembered by name only: play on with ours.
-            message(QStringLiteral("Tangram shapes file not found:\r\n") + shapesPath_
+            message(QStringLiteral("Tangram shapes file ") + what + QStringLiteral(":\r\n") + shown
                     + QStringLiteral("\r\nThe shapes file TANGRAM.tan is used instead."));
             shapesPath_ = fallback;
         } else {
-            message(QStringLiteral("Tangram shapes file not found:\r\n") + shapesPath_);
+            message(QStringLiteral("Tangram shapes file ") + what + QStringLiteral(":\r\n") + shown);
             return false;
         }
     }
@@ -759,11 +771,37 @@ void FormMain::appendTangram()
 
 bool FormMain::writeSettings()
 {
+    if (settingsBlocked_)
+        return true; // told at start: what stands there is left as it is
     Settings s;
     s.shapesName = ss(QFileInfo(shapesPath_).fileName());
     s.places = {platform::pixelsToTwips(menuWindow_->x()), platform::pixelsToTwips(menuWindow_->y()),
                 platform::pixelsToTwips(x()), platform::pixelsToTwips(y())};
-    return platform::writeLines(platform::findFile(platform::programFolder(), "Tangrams.cfg"), settingsLines(s));
+    return tellSettingsNotWritten(platform::writeFileAtomic(platform::findFile(platform::programFolder(), "Tangrams.cfg"),
+                                                            platform::joinLines(settingsLines(s))));
+}
+
+bool FormMain::tellSettingsNotWritten(const platform::WriteResult& written)
+{
+    if (!written && !settingsToldNotWritten_) {
+        settingsToldNotWritten_ = true;
+        platform::tellNotWritten(platform::findFile(platform::programFolder(), "Tangrams.cfg"), written,
+                                 QStringLiteral("Tangrams"), this);
+    }
+    return static_cast<bool>(written);
+}
+
+QString FormMain::shapesFileProblem(const std::optional<std::filesystem::path>& named, const std::filesystem::path& where)
+{
+    // "not found" only where nothing is there.
+    std::error_code ec;
+    if (std::filesystem::is_directory(where, ec))
+        return QStringLiteral("cannot be used (a folder stands in its place)");
+    if (!named)
+        return QStringLiteral("cannot be used (it is not a shapes file)");
+    if (!std::filesystem::exists(std::filesystem::symlink_status(*named, ec)))
+        return QStringLiteral("not found");
+    return QStringLiteral("cannot be used (it is empty)");
 }
 
 void FormMain::closeEvent(QCloseEvent* e)
@@ -1020,9 +1058,7 @@ AllShapes* TangramMenuWindow::prepareAllShapes(bool fromStart)
 
 void TangramMenuWindow::exitProgram()
 {
-    if (!board_->writeSettings())
-        platform::msgBox(QStringLiteral("The settings could not be saved in Tangrams.cfg."), platform::MsgButtons::Ok,
-                         kTitle, platform::MsgIcon::Exclamation, 1, this);
+    board_->writeSettings(); // says so when it cannot
     board_->close();
 }
 

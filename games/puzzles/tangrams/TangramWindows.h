@@ -5,11 +5,13 @@
 #pragma once
 
 #include "games/puzzles/tangrams/Tangram1.h"
+#include "platform/files.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -89,7 +91,8 @@ public:
     void removeTangram();
     void saveTangramFileAs();
     void appendTangram();
-    // Writes "Tangrams.cfg" with the two windows' places; false when it failed.
+    // Writes "Tangrams.cfg" with the two windows' places; false, told once,
+    // when it failed. A damaged file that could not be set aside is left alone.
     bool writeSettings();
 
 protected:
@@ -103,6 +106,10 @@ private:
     void afterChange(bool solvedNow);
     void solvedSequence();
     void message(const QString& text, const QString& title = QStringLiteral("Tangrams"));
+    bool tellSettingsNotWritten(const platform::WriteResult& written);
+    // Why the shapes file named `named` (resolved at `where`) cannot be played; "not found" only when missing.
+    static QString shapesFileProblem(const std::optional<std::filesystem::path>& named,
+                                     const std::filesystem::path& where);
 
     std::unique_ptr<tangram::Tangram1> model_;
     BoardView* board_ = nullptr;
@@ -119,6 +126,8 @@ private:
     QPoint firstMove_;
     QPoint lastMove_;
     bool closing_ = false;
+    bool settingsBlocked_ = false;
+    bool settingsToldNotWritten_ = false;
 };
 
 class TangramMenuWindow : public QWidget { // Form1

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace facelot {
@@ -164,26 +165,64 @@ Parsed<Profile> ParseProfile(const std::vector<std::string>& records)
     return {std::move(p), {}};
 }
 
-ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const std::filesystem::path& currentFolder)
+std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::string& why)
+{
+    const std::vector<std::string> lines = platform::splitLines(bytes);
+    ProfileName name;
+    if (!lines.empty()) {
+        const std::optional<long long> kind = platform::wholeNumber(lines[0]);
+        if (!kind) {
+            why = "its first line is not a profile kind";
+            return std::nullopt;
+        }
+        name.kind = *kind == 1 ? 1 : 0;
+    }
+    if (lines.size() > 2) {
+        why = "it holds more than its two lines";
+        return std::nullopt;
+    }
+    if (lines.size() > 1) {
+        const std::string& base = lines[1];
+        if (std::any_of(base.begin(), base.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+            why = "its second line is not a profile name";
+            return std::nullopt;
+        }
+        name.base = platform::nameOf(platform::trim(base));
+    }
+    return name;
+}
+
+std::filesystem::path ProfilePointerPath(const std::filesystem::path& programFolder)
+{
+    return platform::findFile(programFolder, "Facelot.dat");
+}
+
+ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const std::filesystem::path& currentFolder,
+                               std::string* problem)
 {
     ProfileName name;
-    if (const auto lines = platform::readLines(platform::findFile(programFolder, "Facelot.dat"))) {
-        if (!lines->empty())
-            name.kind = static_cast<int>(platform::roundHalfEven(platform::leadingNumber((*lines)[0])));
-        if (lines->size() > 1)
-            name.base = platform::nameOf(platform::trim((*lines)[1]));
+    const platform::OwnFile file(ProfilePointerPath(programFolder));
+    const platform::OwnFileRead found = file.read();
+    std::string why = found.reason;
+    if (found.whole()) {
+        if (std::optional<ProfileName> read = ParseProfilePointer(found.bytes, why))
+            name = *read;
+        else
+            file.damaged(); // kept until it is set aside
     }
-    if (name.kind != 1)
-        name.kind = 0;
-    if (name.base.empty() || !platform::fileExists(currentFolder / (name.base + name.extension())))
+    if (problem)
+        *problem = found.missing() || (found.whole() && why.empty()) ? std::string() : why;
+    // The named profile is read only when it is a data file.
+    if (name.base.empty() || !platform::dataFileNamed(currentFolder, name.base + name.extension())
+        || !platform::fileExists(currentFolder / (name.base + name.extension())))
         name.base = (programFolder / "Profile").string();
     return name;
 }
 
-bool WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name)
+platform::WriteResult WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name)
 {
-    return platform::writeLines(platform::findFile(programFolder, "Facelot.dat"),
-                                {name.kind == 1 ? " 1" : " 0", name.base});
+    return platform::writeFileAtomic(ProfilePointerPath(programFolder),
+                                     platform::joinLines({name.kind == 1 ? " 1" : " 0", name.base}));
 }
 
 Parsed<Profile> LoadProfileFile(const std::filesystem::path& path, int kind)

@@ -15,6 +15,8 @@
 // bytes are failures with a reason. Std-only.
 #pragma once
 
+#include "platform/files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -79,12 +81,20 @@ struct ProfileName {
     std::filesystem::path path() const { return base + extension(); }
 };
 
+// The pointer file's bytes: at most two lines, a whole number (the kind, 1 a
+// record profile, any other a text profile) and a name without control
+// characters; anything else is refused with `why`.
+std::optional<ProfileName> ParseProfilePointer(std::string_view bytes, std::string& why);
+// "Facelot.dat" in the program folder, found without regard to case.
+std::filesystem::path ProfilePointerPath(const std::filesystem::path& programFolder);
 // Reads "Facelot.dat" from `programFolder`; a base name whose profile is not
-// in `currentFolder` (or a missing pointer file) gives the program folder's
-// "Profile" of the same kind.
-ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const std::filesystem::path& currentFolder);
+// a data file in `currentFolder` (or a missing or damaged pointer file) gives
+// the program folder's "Profile" of the same kind. A damaged pointer file is
+// marked so and `problem` says why ("" when it read whole or is missing).
+ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const std::filesystem::path& currentFolder,
+                               std::string* problem = nullptr);
 // Writes the pointer file: the kind flag (" 1" or " 0") and the base name.
-bool WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name);
+platform::WriteResult WriteProfilePointer(const std::filesystem::path& programFolder, const ProfileName& name);
 // Reads and parses the profile file of either kind (looked up without regard to case).
 Parsed<Profile> LoadProfileFile(const std::filesystem::path& path, int kind);
 

@@ -319,7 +319,14 @@ void FacelotWindow::showFirstState()
     showPlayerTurn();
     questionFrame_->setEnabled(false);
     game_.reseedFromClock = true;
-    startWithProfile(ResolveProfileName(platform::programFolder(), platform::currentFolder()));
+    std::string problem;
+    const ProfileName remembered = ResolveProfileName(platform::programFolder(), platform::currentFolder(), &problem);
+    // A damaged pointer file is kept aside before Exit writes its own; what
+    // cannot be moved aside is left alone.
+    if (!problem.empty())
+        pointerWritable_ = platform::setDamagedFileAside(ProfilePointerPath(platform::programFolder()), qs(problem),
+                                                         QString(), this);
+    startWithProfile(remembered);
     startGame_->setEnabled(game_.loaded());
     listFrame_->setEnabled(false);
 }
@@ -338,7 +345,8 @@ void FacelotWindow::message(const QString& text)
 
 QString FacelotWindow::profileError(const ProfileName& name, const QString& why)
 {
-    return QStringLiteral("error in reading profile file: ") + qs(name.base) + QStringLiteral("\r\n") + why;
+    return QStringLiteral("error in reading profile file: ") + qs(platform::printableText(name.base, 120)) +
+           QStringLiteral("\r\n") + qs(platform::printableText(why.toStdString(), 200));
 }
 
 // Reads the profile `name`; a damaged one is refused with its reason in
@@ -352,11 +360,12 @@ bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
     }
     QImage picture;
     if (!parsed.value->picture.empty())
-        picture.load(QString::fromStdString(platform::findFile(platform::programFolder(), parsed.value->picture).string()));
+        if (const auto file = platform::dataFileNamed(platform::programFolder(), parsed.value->picture))
+            picture.load(QString::fromStdString(file->string()));
     if (picture.isNull()) {
         why = parsed.value->picture.empty()
                   ? QStringLiteral("it names no board picture")
-                  : QStringLiteral("its board picture \"") + qs(parsed.value->picture) +
+                  : QStringLiteral("its board picture \"") + qs(platform::printableText(parsed.value->picture)) +
                         QStringLiteral("\" cannot be read from the program folder");
         return false;
     }
@@ -800,7 +809,9 @@ void FacelotWindow::closeEvent(QCloseEvent* event)
         exited_ = true;
         if (state_ != 1 && game_.questionCounter() != 1 && game_.loaded())
             message(qs(game_.kind()) + QStringLiteral(" to guess was: ") + qs(game_.computerFaceName()));
-        WriteProfilePointer(platform::programFolder(), name_);
+        if (pointerWritable_)
+            platform::tellNotWritten(ProfilePointerPath(platform::programFolder()),
+                                     WriteProfilePointer(platform::programFolder(), name_), QString(), this);
         versus::closeOtherWindows(this);
     }
     event->accept();

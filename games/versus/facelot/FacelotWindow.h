@@ -129,6 +129,7 @@ private:
     facelot::ProfileName name_;
     int state_ = 1;
     bool exited_ = false;
+    bool pointerWritable_ = true; // false: a damaged Facelot.dat could not be set aside
 
     facelot::FaceBoard* board_ = nullptr;
     QPushButton* startGame_ = nullptr;

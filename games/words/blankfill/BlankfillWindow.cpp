@@ -145,16 +145,33 @@ void BlankfillWindow::message(const QString& text, const QString& title)
 void BlankfillWindow::newGame()
 {
     const ListState state = game_.newGame(listPath());
-    if (state != ListState::Ok) {
+    // Until a game can start, presses and keys start none (and repeat no
+    // message, which would keep a close box from closing the window): New
+    // Word tries the list again, and so does a press after Add Word.
+    noList_ = state != ListState::Ok;
+    if (noList_) {
         showNewGame();
-        message(state == ListState::Missing
-                    ? QStringLiteral("The word list Blankfill.DIC cannot be read, so there is no word to guess.")
-                    : QStringLiteral("The word list Blankfill.DIC holds fewer than two five-letter words, so there "
-                                     "is no word to guess. Add words with Add Word."),
+        message(state == ListState::Missing ? listUnreadable()
+                                            : QStringLiteral("The word list Blankfill.DIC holds fewer than two "
+                                                             "five-letter words, so there is no word to guess. Add "
+                                                             "words with Add Word."),
                 QStringLiteral("Blankfills"));
         return;
     }
     showNewGame();
+}
+
+QString BlankfillWindow::listUnreadable() const
+{
+    // "not found" only where nothing is there.
+    std::error_code ec;
+    const std::filesystem::path path = listPath();
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return QStringLiteral("The word list Blankfill.DIC was not found, so there is no word to guess. Add words "
+                              "with Add Word.");
+    return QStringLiteral("The word list Blankfill.DIC cannot be read (%1), so there is no word to guess.")
+        .arg(std::filesystem::is_directory(path, ec) ? QStringLiteral("a folder stands in its place")
+                                                      : QStringLiteral("it cannot be opened"));
 }
 
 void BlankfillWindow::startWith(const std::string& secret)
@@ -200,7 +217,7 @@ void BlankfillWindow::keyPressEvent(QKeyEvent* event)
 void BlankfillWindow::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
-    if (!game_.playing())
+    if (!game_.playing() && !noList_)
         newGame();
 }
 
@@ -209,7 +226,8 @@ void BlankfillWindow::keyDown(int keyCode)
     if (keyCode == 0)
         return;
     if (!game_.playing()) {
-        newGame();
+        if (!noList_)
+            newGame(); // "press any key" after a game
         return;
     }
     switch (keyCode) {
@@ -289,6 +307,7 @@ void BlankfillWindow::addWord()
                 QStringLiteral("Blankfills"));
         return;
     case AddCheck::Added:
+        noList_ = false; // the next press or key tries the list again
         message(QStringLiteral("Dictionary has now ") + qs(platform::numberText(game_.wordCount())) +
                     QStringLiteral(" words"),
                 QStringLiteral("Blankfills"));

@@ -50,7 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    bool noList_ = false; // the last new game found no words to play
     void newGame();
+    QString listUnreadable() const;
     void showNewGame();
     void paintBox(int k, platform::Colour back, platform::Colour fore);
     void markCurrent(bool green);

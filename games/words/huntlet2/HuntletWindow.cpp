@@ -564,8 +564,9 @@ void HuntletWindow::addPuzzle()
     updated.push_back(std::move(p));
     if (found >= 0)
         updated.erase(updated.begin() + found);
-    if (!huntlet::writePuzzleFile(folder_ / huntlet::kPuzzleFileName, updated)) {
-        message(QStringLiteral("Could not write the puzzle file ") + qs(puzzlePath().string()));
+    if (const auto written = huntlet::writePuzzleFile(folder_ / huntlet::kPuzzleFileName, updated); !written) {
+        message(QStringLiteral("Could not write the puzzle file ") + qs(puzzlePath().string()) + QStringLiteral(": ") +
+                qs(written.reason()) + QStringLiteral("; it is left as it is."));
         return;
     }
     LoadTitles();
@@ -580,8 +581,9 @@ void HuntletWindow::removePuzzle()
         return;
     auto updated = puzzles_;
     updated.erase(updated.begin() + (currentPuzzle_ - 1));
-    if (!huntlet::writePuzzleFile(folder_ / huntlet::kPuzzleFileName, updated)) {
-        message(QStringLiteral("Could not write the puzzle file ") + qs(puzzlePath().string()));
+    if (const auto written = huntlet::writePuzzleFile(folder_ / huntlet::kPuzzleFileName, updated); !written) {
+        message(QStringLiteral("Could not write the puzzle file ") + qs(puzzlePath().string()) + QStringLiteral(": ") +
+                qs(written.reason()) + QStringLiteral("; it is left as it is."));
         return;
     }
     LoadTitles();

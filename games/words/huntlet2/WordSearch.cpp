@@ -249,18 +249,21 @@ PuzzleFileRead parsePuzzleLines(const std::vector<std::string>& lines)
 
 PuzzleFileRead readPuzzleFile(const std::filesystem::path& path)
 {
-    if (!platform::fileExists(path)) {
-        PuzzleFileRead read;
+    const platform::OwnFile file(platform::findFile(path.parent_path(), path.filename().string()));
+    const platform::OwnFileRead found = file.read();
+    PuzzleFileRead read;
+    if (found.missing()) {
         read.missing = true;
         return read;
     }
-    const auto lines = platform::readLines(platform::findFile(path.parent_path(), path.filename().string()));
-    if (!lines) {
-        PuzzleFileRead read;
-        read.error = "the file cannot be read";
+    if (found.inTheWay()) {
+        read.error = found.reason;
         return read;
     }
-    return parsePuzzleLines(*lines);
+    read = parsePuzzleLines(platform::splitLines(found.bytes));
+    if (!read.ok())
+        file.damaged(); // left as it is: nothing is written over it
+    return read;
 }
 
 std::string countsLine(int words, int rows)
@@ -281,9 +284,10 @@ std::vector<std::string> puzzleFileLines(const std::vector<Puzzle>& puzzles)
     return lines;
 }
 
-bool writePuzzleFile(const std::filesystem::path& path, const std::vector<Puzzle>& puzzles)
+platform::WriteResult writePuzzleFile(const std::filesystem::path& path, const std::vector<Puzzle>& puzzles)
 {
-    return platform::writeLines(platform::findFile(path.parent_path(), path.filename().string()), puzzleFileLines(puzzles));
+    return platform::writeFileAtomic(platform::findFile(path.parent_path(), path.filename().string()),
+                                     platform::joinLines(puzzleFileLines(puzzles)));
 }
 
 Puzzle puzzleOfLayout(const std::string& title, const Layout& layout)

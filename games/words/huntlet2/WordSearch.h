@@ -4,6 +4,8 @@
 // Std-only; draws come from the given generator.
 #pragma once
 
+#include "platform/files.h"
+
 #include "platform/random.h"
 
 #include <filesystem>
@@ -72,7 +74,7 @@ PuzzleFileRead readPuzzleFile(const std::filesystem::path& path);
 std::string countsLine(int words, int rows);
 std::vector<std::string> puzzleFileLines(const std::vector<Puzzle>& puzzles);
 // Rewrites the file atomically; false (the old file whole) on failure.
-bool writePuzzleFile(const std::filesystem::path& path, const std::vector<Puzzle>& puzzles);
+platform::WriteResult writePuzzleFile(const std::filesystem::path& path, const std::vector<Puzzle>& puzzles);
 // The puzzle of a layout as the file keeps it: the typed words, records of
 // words beginning with "." left out.
 Puzzle puzzleOfLayout(const std::string& title, const Layout& layout);

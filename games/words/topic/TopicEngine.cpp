@@ -40,10 +40,14 @@ std::optional<Columns> loadItemFile(const std::filesystem::path& path)
 {
     if (path.filename().empty())
         return std::nullopt;
-    const auto lines = platform::readLines(path);
-    if (!lines)
+    const platform::OwnFile file(path);
+    const platform::OwnFileRead found = file.read();
+    if (!found.whole())
         return std::nullopt;
-    return parseItemFile(*lines);
+    std::optional<Columns> columns = parseItemFile(platform::splitLines(found.bytes));
+    if (!columns)
+        file.damaged(); // never saved over unseen
+    return columns;
 }
 
 std::vector<std::string> itemFileLines(const Columns& columns)
@@ -58,11 +62,12 @@ std::vector<std::string> itemFileLines(const Columns& columns)
     return lines;
 }
 
-bool saveItemFile(const std::filesystem::path& path, const Columns& columns)
+platform::WriteResult saveItemFile(const std::filesystem::path& path, const Columns& columns)
 {
     if (path.filename().empty())
-        return false;
-    return platform::writeLines(path, itemFileLines(columns));
+        return {platform::WriteError::NotAFile, 0};
+    return platform::writeFileAtomic(platform::findFile(path.parent_path(), path.filename().string()),
+                                     platform::joinLines(itemFileLines(columns)));
 }
 
 std::vector<std::string> itemFileNames(const std::filesystem::path& folder)

@@ -7,6 +7,8 @@
 // item is written as an empty line that counts, and dropped when read back.
 #pragma once
 
+#include "platform/files.h"
+
 #include "platform/random.h"
 
 #include <array>
@@ -38,7 +40,7 @@ std::optional<Columns> loadItemFile(const std::filesystem::path& path);
 std::vector<std::string> itemFileLines(const Columns& columns);
 // Writes the file through a temporary file and a rename: on failure the old
 // file is left whole and false is returned.
-bool saveItemFile(const std::filesystem::path& path, const Columns& columns);
+platform::WriteResult saveItemFile(const std::filesystem::path& path, const Columns& columns);
 
 // The ".tpc" files of `folder`, the name that sorts last first.
 std::vector<std::string> itemFileNames(const std::filesystem::path& folder);

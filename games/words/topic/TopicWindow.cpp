@@ -308,9 +308,13 @@ void TopicWindow::showColumns()
 
 bool TopicWindow::SaveItemFile()
 {
-    if (currentItemFile_.empty() || !topic::saveItemFile(platform::currentFolder() / currentItemFile_, columns_)) {
-        message(QStringLiteral("error writing file: ") + qs(currentItemFile_) +
-                QStringLiteral(" - the items are kept and the file is left as it was."));
+    const platform::WriteResult written = currentItemFile_.empty()
+                                              ? platform::WriteResult{platform::WriteError::NotAFile, 0}
+                                              : topic::saveItemFile(platform::currentFolder() / currentItemFile_, columns_);
+    if (!written) {
+        message(QStringLiteral("error writing file: ") + qs(platform::printableText(currentItemFile_, 80)) +
+                QStringLiteral(" (") + qs(written.reason()) +
+                QStringLiteral(") - the items are kept and the file is left as it was."));
         return false;
     }
     // The file now holds the columns: nothing is left to ask about.

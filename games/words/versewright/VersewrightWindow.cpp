@@ -327,8 +327,11 @@ bool VersewrightWindow::writeProfiles(const QString& path, bool spaced)
 {
     if (refuseSemicolon())
         return false;
-    if (!platform::writeAtomic(path.toStdString(), versewright::profilesBytes(profiles_.texts(), spaced))) {
-        message(QStringLiteral("Could not write the file: ") + path);
+    const platform::WriteResult written =
+        platform::writeFileAtomic(path.toStdString(), versewright::profilesBytes(profiles_.texts(), spaced));
+    if (!written) {
+        message(QStringLiteral("Could not write the file: ") + path + QStringLiteral("\r\n") + qs(written.reason()) +
+                QStringLiteral("; it is left as it is."));
         return false;
     }
     changed_ = false;
@@ -471,24 +474,33 @@ bool VersewrightWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void VersewrightWindow::exitProgram()
+bool VersewrightWindow::mayExit()
 {
+    if (exited_)
+        return true;
     if (changed_ &&
         platform::msgBox(QStringLiteral("Do you wish to exit without saving changes?"), platform::MsgButtons::YesNo, kTitle,
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
-        return;
+        return false;
     exited_ = true;
     if (help_)
         help_->close();
     form2_->close();
-    close();
+    return true;
+}
+
+void VersewrightWindow::exitProgram()
+{
+    if (mayExit())
+        close();
 }
 
 void VersewrightWindow::closeEvent(QCloseEvent* event)
 {
-    if (!exited_) {
+    // Asked here, not by calling close() again: a close inside a close is
+    // ignored, and the window would stay open.
+    if (!mayExit()) {
         event->ignore();
-        exitProgram();
         return;
     }
     QMainWindow::closeEvent(event);

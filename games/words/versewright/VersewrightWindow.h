@@ -74,6 +74,8 @@ public:
     void savePoems();
     void printPoems();
     void thesaurus();
+    // The exit question, then the other windows closed; false when the user stays.
+    bool mayExit();
     void exitProgram();
 
 protected:

@@ -404,11 +404,16 @@ TEST(ClearlotWindow, CardSizeLaysTheDealOutAgain)
     EXPECT_EQ(e.read("Clearlot.pro"), std::string("00.740\r\n 1 \r\n 0 \r\nN\r\n"));
 }
 
-TEST(ClearlotWindow, DamagedSettingsAreKeptInRange)
+TEST(ClearlotWindow, DamagedSettingsAreKeptAsideAndTheirValuesKeptInRange)
 {
     Env e(std::string("0\r\n500\r\n99\r\n"));
     ClearlotWindow w(e.f.folder.path());
-    EXPECT_TRUE(e.f.dialogs.asked().empty());
+    ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("The file \"Clearlot.pro\" could not be read: its settings "
+                                                          "lines cannot be read.\r\nIt is kept as "
+                                                          "\"Clearlot.pro.damaged\" and the program goes on without it."));
+    EXPECT_EQ(e.read("Clearlot.pro.damaged"), "0\r\n500\r\n99\r\n");
+    EXPECT_EQ(e.read("Clearlot.pro"), std::string("00.400\r\n 100 \r\n 17 \r\nY\r\n"));
     EXPECT_DOUBLE_EQ(w.strips().size().factor, 0.4);
     EXPECT_GT(w.strips().size().cardWidth, 0);
     EXPECT_EQ(w.speedFrame()->bar()->value(), 100);

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "tests/support/card_table_test_env.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "games/patience/table/tests/card_codes.h"
 
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 using namespace parkstack;
 
@@ -333,6 +336,50 @@ TEST(ParkstackWindow, SettingsKeptOnEveryWayOut)
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()),
                   std::string("00.720\r\n100.000\r\n 0 \r\nY\r\nY\r\n"));
+    }
+}
+
+TEST(ParkstackWindow, ADamagedSettingsFileIsKeptAsideAndAReadOnlyOneLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {{"garbage", testsupport::garbageBytes(300, false), "its settings lines cannot be read"},
+                          {"empty", "", "it is empty"},
+                          {"cut short", "00.720\r\n05.0", "its settings lines cannot be read"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Env e(nullptr);
+        std::ofstream(e.f.folder.file("Parkstack.pro").toStdString(), std::ios::binary) << c.bytes;
+        {
+            ParkstackWindow w(e.f.folder.path());
+            w.show();
+            ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+            EXPECT_EQ(e.f.dialogs.asked()[0].text.toStdString(),
+                      std::string("The file \"Parkstack.pro\" could not be read: ") + c.reason +
+                          ".\r\nIt is kept as \"Parkstack.pro.damaged\" and the program goes on without it.");
+            w.close();
+        }
+        EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro.damaged").toStdString()), c.bytes);
+        Settings back;
+        EXPECT_TRUE(parseSettings(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()).value_or(""), back))
+            << "made anew on the way out";
+    }
+    {
+        SCOPED_TRACE("read-only");
+        Env e;
+        const std::string before = platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()).value_or("");
+        QFile::setPermissions(e.f.folder.file("Parkstack.pro"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        ParkstackWindow w(e.f.folder.path());
+        w.show();
+        w.action(QStringLiteral("Sound"))->trigger();
+        w.close();
+        ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+        EXPECT_EQ(e.f.dialogs.asked()[0].text,
+                  QStringLiteral("Parkstack.pro could not be written: the file is read-only; it is left as it is."));
+        EXPECT_EQ(platform::readBytes(e.f.folder.file("Parkstack.pro").toStdString()), before);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 using namespace patience;
 
@@ -151,7 +154,7 @@ TEST(ScoresPanel, ShowsNameAndTurnsAndHidesOnAMoveWhereAsked)
     EXPECT_FALSE(panel.isVisible());
 }
 
-TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsRebuiltNotMerged)
+TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsKeptAsideAndItsWholeScoresGoOn)
 {
     platform::ScriptedDialogs dialogs;
     platform::ScopedDialogs scoped(dialogs);
@@ -162,7 +165,7 @@ TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsRebuiltNotMerged)
     written.insert(11, "Second");
     const std::string path = (dir.path() + QStringLiteral("/Vodid.Sco")).toStdString();
     std::string bytes = SummedScoreFile(path).format(written, TableSettings{});
-    bytes[3 * 34 + 2] = bytes[3 * 34 + 2] == '0' ? '1' : '0'; // entry 4 damaged
+    bytes[1 * 34 + 2] = bytes[1 * 34 + 2] == '0' ? '1' : '0'; // entry 2 damaged
     ASSERT_TRUE(platform::writeAtomic(path, bytes));
 
     TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
@@ -170,11 +173,65 @@ TEST(TopTenKeeper, DamagedFileAtTheEndOfAGameIsRebuiltNotMerged)
     keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("ABCDEFGH")); };
     EXPECT_TRUE(keeper.insertTopTenResult(50));
     ASSERT_EQ(dialogs.asked().size(), 1u);
-    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Vodid.Sco incorrect, new file will be created"));
-    EXPECT_EQ(keeper.table().entry(0), " 50 ABCDEFGH") << "eight characters kept";
-    EXPECT_EQ(keeper.table().entry(1), "080 Genius1 ") << "the damaged table's entries are not merged";
+    EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("The file \"Vodid.Sco\" could not be read: only 9 of its 10 "
+                                                      "scores are whole.\r\nIt is kept as \"Vodid.Sco.damaged\" and "
+                                                      "the program goes on without it."));
+    EXPECT_EQ(dialogs.asked()[0].title, QStringLiteral("vodid-1"));
+    EXPECT_EQ(platform::readBytes(path + ".damaged"), bytes);
+    EXPECT_EQ(keeper.table().entry(0), " 10 First   ");
+    EXPECT_EQ(keeper.table().entry(1), " 50 ABCDEFGH") << "eight characters kept";
+    EXPECT_EQ(keeper.table().entry(2), "080 Genius1 ");
     for (const std::string& e : keeper.table().entries())
-        EXPECT_EQ(e.find("First"), std::string::npos);
+        EXPECT_EQ(e.find("Second"), std::string::npos) << "the damaged entry is not taken";
+    TopTenTable back(defaults);
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile(path).read(back, s));
+    EXPECT_EQ(back.entries(), keeper.table().entries());
+}
+
+TEST(TopTenKeeper, WhatCannotBeSetAsideOrWrittenIsLeftAndSaidSo)
+{
+    const std::array<int, 10> defaults{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
+    {
+        SCOPED_TRACE("a folder in its place");
+        platform::ScriptedDialogs dialogs;
+        platform::ScopedDialogs scoped(dialogs);
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Vodid.Sco")));
+        TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
+        keeper.setFolder(dir.path());
+        EXPECT_FALSE(keeper.rebuildDefaultScores(true));
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_TRUE(dialogs.asked()[0].text.contains(QStringLiteral("could not be moved aside")));
+        keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+        EXPECT_TRUE(keeper.insertTopTenResult(50));
+        EXPECT_FALSE(keeper.writeFile());
+        keeper.rebuildDefaultScores();
+        EXPECT_EQ(dialogs.asked().size(), 1u) << "told once";
+        EXPECT_EQ(keeper.table().entry(0), " 50 Ann     ") << "the game goes on in memory";
+        EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("Vodid.Sco"))).isDir());
+    }
+    {
+        SCOPED_TRACE("a read-only file");
+        platform::ScriptedDialogs dialogs;
+        platform::ScopedDialogs scoped(dialogs);
+        QTemporaryDir dir;
+        const std::string path = (dir.path() + QStringLiteral("/Vodid.Sco")).toStdString();
+        ASSERT_TRUE(SummedScoreFile(path).write(TopTenTable(defaults), TableSettings{}));
+        const std::string before = platform::readBytes(path).value_or("");
+        std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+        TopTenKeeper keeper(QStringLiteral("Vodid.Sco"), defaults, QStringLiteral("vodid-1"), QStringLiteral("x"));
+        keeper.setFolder(dir.path());
+        EXPECT_TRUE(keeper.rebuildDefaultScores(true));
+        keeper.askName = [](int) { return std::optional<QString>(QStringLiteral("Ann")); };
+        EXPECT_TRUE(keeper.insertTopTenResult(50));
+        ASSERT_EQ(dialogs.asked().size(), 1u);
+        EXPECT_EQ(dialogs.asked()[0].text, QStringLiteral("Error writing file: Vodid.Sco\r\nthe file is read-only; it "
+                                                          "is left as it is."));
+        EXPECT_EQ(keeper.table().entry(0), " 50 Ann     ");
+        EXPECT_EQ(platform::readBytes(path), before);
+    }
 }
 
 TEST(TopTenKeeper, ClosedNameWindowUsesThePreviousNameOrBlanks)

@@ -1,9 +1,11 @@
 #include "games/patience/table/CardTableWindow.h"
 
 #include "games/patience/table/SummedScoreFile.h"
+#include "platform/files.h"
 #include "tests/support/card_table_test_env.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -134,6 +136,61 @@ TEST(CardTableWindow, EmptyFolderNamesTheMissingPicturesThenRebuildsTheScoreFile
     EXPECT_EQ(w.glideMs(), glideMsFor(kSpeedDesign));
     EXPECT_TRUE(w.table()->backgroundTile().isNull());
     EXPECT_TRUE(QFile::exists(empty.filePath(QStringLiteral("Test.Sco"))));
+}
+
+TEST(CardTableWindow, AScoreFileCutInHalfIsKeptAsideAndItsWholeScoresStay)
+{
+    testsupport::CardTableFixture f;
+    TopTenTable table({50, 51, 52, 53, 54, 55, 56, 57, 58, 59});
+    table.insert(12, "Keeper");
+    const std::string bytes = SummedScoreFile(scoreFile(f.folder)).format(table, TableSettings{1.0, 9, 3, 4, false});
+    const std::string half = bytes.substr(0, bytes.size() / 2);
+    ASSERT_TRUE(platform::writeAtomic(scoreFile(f.folder), half));
+    StubPatience w(f.folder.path());
+    ASSERT_EQ(f.dialogs.asked().size(), 1u);
+    EXPECT_EQ(f.dialogs.asked()[0].text, QStringLiteral("The file \"Test.Sco\" could not be read: only 5 of its 10 "
+                                                        "scores are whole.\r\nIt is kept as \"Test.Sco.damaged\" and "
+                                                        "the program goes on without it."));
+    EXPECT_EQ(f.dialogs.asked()[0].title, QStringLiteral("test-1"));
+    EXPECT_EQ(platform::readBytes(scoreFile(f.folder) + ".damaged"), half);
+    EXPECT_EQ(w.scoresPanel()->turnsLabel(0)->text(), QStringLiteral("  12"));
+    EXPECT_EQ(w.scoresPanel()->nameLabel(0)->text(), QStringLiteral(" Keeper   "));
+    TopTenTable back({0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    TableSettings s;
+    ASSERT_TRUE(SummedScoreFile(scoreFile(f.folder)).read(back, s)) << "made anew";
+    EXPECT_EQ(back.entries(), w.keeper().table().entries());
+    EXPECT_EQ(back.entry(0), " 12 Keeper  ");
+}
+
+TEST(CardTableWindow, AReadOnlyScoreFileOrFolderIsLeftAndSaidSo)
+{
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "read-only folder" : "read-only file");
+        testsupport::CardTableFixture f;
+        const TopTenTable table({50, 51, 52, 53, 54, 55, 56, 57, 58, 59});
+        ASSERT_TRUE(SummedScoreFile(scoreFile(f.folder)).write(table, TableSettings{1.0, 9, 3, 4, false}));
+        const auto before = platform::readBytes(scoreFile(f.folder));
+        const auto readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+        if (folder)
+            QFile::setPermissions(f.folder.path(), readOnly | QFile::ExeOwner);
+        else
+            QFile::setPermissions(f.folder.file(QStringLiteral("Test.Sco")), readOnly);
+        {
+            StubPatience w(f.folder.path());
+            w.show();
+            EXPECT_TRUE(f.dialogs.asked().empty());
+            w.speedFrame()->bar()->setValue(12);
+            w.close();
+            EXPECT_FALSE(w.isVisible());
+        }
+        QFile::setPermissions(f.folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_EQ(f.dialogs.asked().size(), 1u);
+        EXPECT_EQ(f.dialogs.asked()[0].text,
+                  folder ? QStringLiteral("Error writing file: Test.Sco\r\nits folder cannot be written; it is left "
+                                          "as it is.")
+                         : QStringLiteral("Error writing file: Test.Sco\r\nthe file is read-only; it is left as it is."));
+        EXPECT_EQ(platform::readBytes(scoreFile(f.folder)), before);
+    }
 }
 
 TEST(CardTableWindow, DealAndCardSizeCommandsAreRefusedWhileBusyAndSizeAfterTheFirstTurn)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 using namespace patience;
@@ -228,4 +229,80 @@ TEST(SummedScoreFile, AnotherKeyReadsAsDamage)
     TableSettings s;
     EXPECT_FALSE(SummedScoreFile("x").parse(bytes, t, s));
     EXPECT_TRUE(SummedScoreFile("x", "abcdefg").parse(bytes, t, s));
+}
+
+TEST(TopTenTable, EntriesEqualWithoutCaseKeepTheirOrderThroughAWriteAndARead)
+{
+    // Windows-1252 letters too: 0x9A and 0x8A are one letter in two cases.
+    struct Case { std::string first, second; };
+    const Case kCases[] = {{"bob", "Bob"}, {"BOB", "bob"}, {"\x9a" "ara", "\x8a" "ara"}, {"\x8a" "ara", "\x9a" "ara"},
+                           {"\xe9lan", "\xc9lan"}};
+    for (const Case& c : kCases) {
+        TopTenTable table(kSeasonsTurns);
+        table.insert(50, c.first);
+        table.insert(50, c.second);
+        ASSERT_EQ(table.entry(0), TopTenTable::makeEntry(50, c.first)) << c.first;
+        ASSERT_EQ(table.entry(1), TopTenTable::makeEntry(50, c.second)) << c.second;
+        const SummedScoreFile file("x");
+        TopTenTable back(kSeasonsTurns);
+        TableSettings s;
+        ASSERT_TRUE(file.parse(file.format(table, {}), back, s));
+        back.insert(40, "Other");
+        EXPECT_EQ(back.entry(1), TopTenTable::makeEntry(50, c.first)) << c.first;
+        EXPECT_EQ(back.entry(2), TopTenTable::makeEntry(50, c.second)) << c.second;
+    }
+}
+
+TEST(SummedScoreFile, AFileCutInHalfKeepsItsWholeLines)
+{
+    TempFolder dir;
+    const SummedScoreFile file(dir.path() / "Vodid.Sco");
+    TopTenTable written(kSeasonsTurns);
+    written.insert(10, "First");
+    written.insert(11, "Second");
+    written.insert(99, "Late");
+    const std::string bytes = file.format(written, {});
+    const std::string half = bytes.substr(0, bytes.size() / 2);
+    ASSERT_TRUE(platform::writeAtomic(dir.path() / "Vodid.Sco", half));
+
+    TopTenTable t(kSeasonsTurns);
+    TableSettings s;
+    const SummedScoreRead read = file.load(t, s);
+    EXPECT_EQ(read.state, SummedScoreRead::Damaged);
+    const std::size_t whole = half.size() / 34; // each line: 32 hex digits and CR LF
+    ASSERT_EQ(read.kept.size(), whole);
+    for (std::size_t i = 0; i < whole; ++i)
+        EXPECT_EQ(read.kept[i], written.entry(static_cast<int>(i)));
+    EXPECT_EQ(read.reason, "only " + std::to_string(whole) + " of its 10 scores are whole");
+    EXPECT_FALSE(file.write(t, s)) << "nothing is written over it before it is set aside";
+    EXPECT_EQ(file.write(t, s).error, platform::WriteError::DamagedNotSetAside);
+
+    t.putDefaultsKeeping(read.kept);
+    EXPECT_EQ(t.entry(0), " 10 First   ");
+    EXPECT_EQ(t.entry(1), " 11 Second  ");
+    EXPECT_EQ(t.entry(2), "080 Genius1 ");
+    EXPECT_EQ(t.entry(9), "102 Corwel  ") << "the kept ones push the worst defaults out";
+}
+
+TEST(SummedScoreFile, LoadSaysWhatStandsThere)
+{
+    TempFolder dir;
+    const SummedScoreFile file(dir.path() / "Rivide.Sco");
+    TopTenTable t(kSeasonsTurns);
+    TableSettings s;
+    EXPECT_EQ(file.load(t, s).state, SummedScoreRead::Missing);
+    ASSERT_TRUE(platform::writeAtomic(dir.path() / "Rivide.Sco", ""));
+    EXPECT_EQ(file.load(t, s).reason, "it is empty");
+    // Written as another program would: the layer refuses to write over what it found damaged.
+    std::ofstream(dir.path() / "Rivide.Sco", std::ios::binary) << std::string(300, '\x07');
+    SummedScoreRead garbage = file.load(t, s);
+    EXPECT_EQ(garbage.state, SummedScoreRead::Damaged);
+    EXPECT_EQ(garbage.reason, "it holds no whole score");
+    fs::remove(dir.path() / "Rivide.Sco");
+    fs::create_directory(dir.path() / "Rivide.Sco");
+    EXPECT_EQ(file.load(t, s).reason, "a folder stands in its place");
+    fs::remove(dir.path() / "Rivide.Sco");
+    EXPECT_EQ(file.load(t, s).state, SummedScoreRead::Missing);
+    ASSERT_TRUE(file.write(t, s));
+    EXPECT_EQ(file.load(t, s).state, SummedScoreRead::Whole);
 }

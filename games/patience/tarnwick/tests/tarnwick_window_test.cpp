@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
@@ -284,7 +286,13 @@ TEST(TarnwickWindow, DamagedSettingsAreRepairedAndExitWritesThem)
     TarnwickWindow w(e.f.folder.path());
     w.show();
     ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
-    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("Tarnwick.Sco incorrect, new file will be created"));
+    EXPECT_EQ(e.f.dialogs.asked()[0].text, QStringLiteral("The file \"Tarnwick.Sco\" could not be read: its settings "
+                                                          "lines cannot be read.\r\nIt is kept as "
+                                                          "\"Tarnwick.Sco.damaged\" and the program goes on without it."));
+    EXPECT_EQ(e.f.dialogs.asked()[0].title, QStringLiteral("Tarnwick-1"));
+    QFile kept(e.f.folder.file(QStringLiteral("Tarnwick.Sco.damaged")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll().toStdString(), "00.000\r\n00.000\r\n 25 \r\n");
     EXPECT_EQ(e.settingsFile(), "00.400\r\n00.000\r\n 0 \r\n");
     EXPECT_GT(w.strips().size().cardWidth, 0);
     w.action(QStringLiteral("Decrease Card Size"))->trigger();
@@ -307,23 +315,39 @@ TEST(TarnwickWindow, AboutWindowNamesTheProgramOnce)
               QStringLiteral("About Tarnwick"));
 }
 
-TEST(TarnwickWindow, AFailedWriteIsReportedOnceOnTheWayOut)
+TEST(TarnwickWindow, WhatCannotBeWrittenIsLeftAndToldOnce)
 {
-    // A folder in the settings file's place: nothing can be written there.
-    Env e(nullptr);
-    ASSERT_TRUE(QDir(e.f.folder.path()).mkdir(QStringLiteral("Tarnwick.Sco")));
-    TarnwickWindow w(e.f.folder.path());
-    w.show();
-    auto failures = [&] {
-        int n = 0;
-        for (const auto& a : e.f.dialogs.asked())
-            n += a.text == QStringLiteral("Tarnwick.Sco could not be written");
-        return n;
-    };
-    EXPECT_EQ(failures(), 1); // the repair at the start
-    w.action(QStringLiteral("Exit"))->trigger();
-    EXPECT_FALSE(w.isVisible());
-    EXPECT_EQ(failures(), 2);
+    {
+        SCOPED_TRACE("a folder in the settings file's place");
+        Env e(nullptr);
+        ASSERT_TRUE(QDir(e.f.folder.path()).mkdir(QStringLiteral("Tarnwick.Sco")));
+        TarnwickWindow w(e.f.folder.path());
+        w.show();
+        ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+        EXPECT_EQ(e.f.dialogs.asked()[0].text,
+                  QStringLiteral("The file \"Tarnwick.Sco\" could not be read: a folder stands in its place.\r\nIt "
+                                 "could not be moved aside, so it is left as it is and nothing is written in its place."));
+        w.action(QStringLiteral("Exit"))->trigger();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(e.f.dialogs.asked().size(), 1u) << "told once";
+        EXPECT_TRUE(QFileInfo(e.f.folder.file(QStringLiteral("Tarnwick.Sco"))).isDir());
+    }
+    {
+        SCOPED_TRACE("a read-only settings file");
+        Env e("00.720\r\n00.000\r\n 0 \r\n");
+        QFile::setPermissions(e.f.folder.file(QStringLiteral("Tarnwick.Sco")),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        TarnwickWindow w(e.f.folder.path());
+        w.show();
+        EXPECT_TRUE(e.f.dialogs.asked().empty());
+        w.action(QStringLiteral("Decrease Card Size"))->trigger();
+        w.action(QStringLiteral("Exit"))->trigger();
+        EXPECT_FALSE(w.isVisible());
+        ASSERT_EQ(e.f.dialogs.asked().size(), 1u);
+        EXPECT_EQ(e.f.dialogs.asked()[0].text,
+                  QStringLiteral("Tarnwick.Sco could not be written: the file is read-only; it is left as it is."));
+        EXPECT_EQ(e.settingsFile(), "00.720\r\n00.000\r\n 0 \r\n");
+    }
 }
 
 TEST(TarnwickWindow, PressDuringAnUnfinishedDragSendsTheDraggedCardHome)

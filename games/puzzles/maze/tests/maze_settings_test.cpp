@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <filesystem>
 
 using namespace maze;
@@ -93,7 +95,8 @@ TEST(MazeSettings, DamagedFilesAreToldFromWholeOnes)
          27000, 6},
     };
     for (const auto& c : kCases) {
-        ASSERT_TRUE(platform::writeAtomic(dir / "maze.pro", c.bytes));
+        // Put there as another program would: the layer writes nothing over a file it found damaged.
+        std::ofstream(dir / "maze.pro", std::ios::binary | std::ios::trunc) << c.bytes;
         const auto [s, problem] = readSettings(dir);
         EXPECT_EQ(problem, c.problem) << c.what;
         EXPECT_EQ(s.cols, c.cols) << c.what;
@@ -103,7 +106,7 @@ TEST(MazeSettings, DamagedFilesAreToldFromWholeOnes)
     std::filesystem::remove(dir / "maze.pro");
     EXPECT_EQ(readSettings(dir).problem, "") << "a missing file is the first run";
     std::filesystem::create_directory(dir / "MAZE.PRO");
-    EXPECT_EQ(readSettings(dir).problem, "it cannot be read");
+    EXPECT_EQ(readSettings(dir).problem, "a folder stands in its place");
     std::filesystem::remove_all(dir);
 }
 

@@ -176,6 +176,37 @@ TEST(MazeWindow, SettingsThatCannotBeSetAsideAreLeftAlone)
     }
 }
 
+// A read-only file, or a read-only program folder, is left as it is and Exit says so.
+TEST(MazeWindow, AReadOnlySettingsFileOrFolderIsLeftAsItIsAndToldAtExit)
+{
+    namespace fs = std::filesystem;
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool folderOnly : {false, true}) {
+        SCOPED_TRACE(folderOnly ? "folder" : "file");
+        testsupport::WindowTestEnv env;
+        const fs::path folder = env.path().toStdString();
+        maze::Settings mine;
+        mine.cols = 12;
+        ASSERT_TRUE(maze::writeSettings(folder, mine));
+        const auto before = platform::readBytes(folder / "maze.pro");
+        fs::permissions(folderOnly ? folder : folder / "maze.pro",
+                        folderOnly ? kReadOnly | fs::perms::owner_exec : kReadOnly);
+        {
+            MazeWindow w;
+            w.show();
+            EXPECT_EQ(w.model().cols(), 12);
+            w.close();
+        }
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+        EXPECT_EQ(env.dialogs().messageTexts()[0].toStdString(),
+                  std::string("The file \"maze.pro\" could not be written: ") +
+                      (folderOnly ? "its folder cannot be written.\r\nThe changes are not saved."
+                                  : "the file is read-only.\r\nIt is left as it is and the changes are not saved in it."));
+        EXPECT_EQ(platform::readBytes(folder / "maze.pro"), before);
+    }
+}
+
 TEST(MazeWindow, RaceAtFullSpeedRunsToAResultAndResets)
 {
     testsupport::WindowTestEnv env;

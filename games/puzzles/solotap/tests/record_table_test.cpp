@@ -128,7 +128,8 @@ TEST(RecordTable, GoodLinesAreTakenAndDamagedSlotsKeepWhatTheyHeld)
         {"whole, blank lines after", bytes + "\r\n  \r\n", "", {}},
     };
     for (const auto& c : kCases) {
-        ASSERT_TRUE(platform::writeAtomic(file, c.bytes));
+        // Put there as another program would: the layer writes nothing over a file it found damaged.
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
         RecordTable t;
         t.enter("Mine", 41);
         const RecordTable::Entries before = t.entries();
@@ -152,18 +153,18 @@ TEST(RecordTable, GoodLinesAreTakenAndDamagedSlotsKeepWhatTheyHeld)
 
     // Nothing there to keep: no file, an empty file.
     EXPECT_TRUE(t.read(dir.path() / "missing.sco", kKey).missing);
-    ASSERT_TRUE(platform::writeAtomic(file, ""));
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "";
     EXPECT_TRUE(t.read(file, kKey).missing);
     EXPECT_EQ(t.read(file, kKey).problem, "");
     fs::remove(file);
     fs::create_directory(file);
-    EXPECT_EQ(t.read(file, kKey).problem, "it cannot be read");
+    EXPECT_EQ(t.read(file, kKey).problem, "a folder stands in its place");
     EXPECT_FALSE(t.read(file, kKey).missing);
     EXPECT_EQ(t.entries(), RecordTable::defaults());
     fs::remove(file);
 
     // The high scores view shows the lines without checking their sums.
-    ASSERT_TRUE(platform::writeAtomic(file, changedDigit(bytes, 5)));
+    std::ofstream(file, std::ios::binary) << changedDigit(bytes, 5);
     const auto shown = RecordTable::viewFile(file, kKey);
     ASSERT_TRUE(shown);
     EXPECT_EQ((*shown)[0], "New      47");

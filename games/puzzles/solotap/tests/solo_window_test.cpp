@@ -177,9 +177,40 @@ TEST(SoloWindow, AFolderInPlaceOfTheFileIsLeftAlone)
     finishWithRecord(w, 40, QStringLiteral("Ana"));
     EXPECT_EQ(w.table().entry(7), "Ana      41");
     ASSERT_EQ(env.dialogs().messageTexts().size(), 2);
-    EXPECT_EQ(env.dialogs().messageTexts()[1], "Solotap.sco could not be written; the records stay for this run only.");
+    EXPECT_EQ(env.dialogs().messageTexts()[1], "Solotap.sco could not be written; the records stay for this run only.")
+        << "nothing is tried over what could not be set aside";
     EXPECT_TRUE(std::filesystem::is_directory(fileIn(env)));
     EXPECT_TRUE(std::filesystem::is_empty(fileIn(env)));
+}
+
+// A read-only file, or a read-only folder, is left as it is: the user is told
+// why the record is not written, and it stays for the run.
+TEST(SoloWindow, AReadOnlyFileOrFolderIsLeftAsItIs)
+{
+    namespace fs = std::filesystem;
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "folder" : "file");
+        testsupport::WindowTestEnv env;
+        RecordTable t;
+        ASSERT_TRUE(t.write(fileIn(env), kKey));
+        const auto before = platform::readBytes(fileIn(env));
+        const fs::path dir = fileIn(env).parent_path();
+        fs::permissions(folder ? dir : fileIn(env), folder ? kReadOnly | fs::perms::owner_exec : kReadOnly);
+        {
+            SoloWindow w;
+            w.show();
+            EXPECT_TRUE(env.dialogs().messageTexts().isEmpty());
+            finishWithRecord(w, 40, QStringLiteral("Ana"));
+            EXPECT_EQ(w.table().entry(7), "Ana      41");
+        }
+        fs::permissions(dir, fs::perms::owner_all);
+        ASSERT_EQ(env.dialogs().messageTexts().size(), 1);
+        EXPECT_EQ(env.dialogs().messageTexts()[0],
+                  folder ? "Solotap.sco could not be written (its folder cannot be written); the records stay for this run only."
+                         : "Solotap.sco could not be written (the file is read-only); the records stay for this run only.");
+        EXPECT_EQ(platform::readBytes(fileIn(env)), before);
+    }
 }
 
 TEST(SoloWindow, ClicksJumpPegsAndCountThem)

@@ -91,25 +91,47 @@ TEST(SpinnelFiles, AThousandAndOneValidLinesStopAtTheCapacity)
     EXPECT_FALSE(spinnel::readPictureList(lines, always).full);
 }
 
-TEST(SpinnelFiles, SettingsLines)
+TEST(SpinnelFiles, SettingsAsTheyAreWrittenAreRead)
 {
-    spinnel::Settings s;
-    spinnel::applySettingsLines({" 120", "Other.rot"}, s);
-    EXPECT_EQ(s.pause, 120);
-    EXPECT_EQ(s.listName, "Other.rot");
-
-    spinnel::Settings high;
-    high.pause = 70;
-    spinnel::applySettingsLines({"300"}, high);
-    EXPECT_EQ(high.pause, 70) << "a pause above 200 is refused";
-    EXPECT_EQ(high.listName, "SpinnelConfig.rot") << "a missing line keeps its value";
-
-    spinnel::Settings junk;
-    spinnel::applySettingsLines({"-1", ""}, junk);
-    EXPECT_EQ(junk.pause, 50);
+    const spinnel::Settings base{70, "SpinnelConfig.rot"};
+    std::string reason;
+    auto s = spinnel::parseSettings(" 120\r\nOther.rot\r\n", base, reason);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->pause, 120);
+    EXPECT_EQ(s->listName, "Other.rot");
+    s = spinnel::parseSettings("0", base, reason);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->pause, 0);
+    EXPECT_EQ(s->listName, "SpinnelConfig.rot") << "a missing line keeps its value";
+    // The settings file cut short still reads: the name it gives is checked where it is used.
+    s = spinnel::parseSettings(" 50\r\nSpinnel", base, reason);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->listName, "Spinnel");
 
     EXPECT_EQ(spinnel::settingsLines(50, "/home/u/lists/My.rot"), (std::vector<std::string>{" 50", "My.rot"}));
     EXPECT_EQ(spinnel::settingsLines(0, "C:\\pics\\x.rot")[1], "x.rot");
+}
+
+TEST(SpinnelFiles, SettingsThatAreNotSettingsAreRefusedWithTheirReason)
+{
+    struct Case {
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"300\r\nA.rot", "its first line is not a solve pause from 0 to 200"},
+        {"-1\r\nA.rot", "its first line is not a solve pause from 0 to 200"},
+        {"5x\r\nA.rot", "its first line is not a solve pause from 0 to 200"},
+        {std::string("\x04\x1b\x81garbage\r\n", 11), "its first line is not a solve pause from 0 to 200"},
+        {" 50\r\n  \r\n", "its second line is not the name of a picture list"},
+        {std::string(" 50\r\nA\x1b.rot", 10), "its second line is not the name of a picture list"},
+        {" 50\r\nA.rot\r\nmore", "it holds more than the two lines of the settings"},
+    };
+    for (const Case& c : cases) {
+        std::string reason;
+        EXPECT_FALSE(spinnel::parseSettings(c.bytes, {}, reason)) << c.bytes;
+        EXPECT_EQ(reason, c.reason) << c.bytes;
+    }
 }
 
 TEST(SpinnelFiles, FolderScanOwnFilesFirstAndNeverFollowsFolderLinks)

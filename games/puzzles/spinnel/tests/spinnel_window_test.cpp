@@ -6,6 +6,7 @@
 #include "games/puzzles/spinnel/SpinnelSolver.h"
 #include "platform/files.h"
 #include "platform/pace.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -160,6 +161,221 @@ TEST(SpinnelWindow, AListWithoutValidPicturesAndAnUnreadablePicture)
     // The board still plays.
     click(f.b("Randomize"));
     EXPECT_EQ(f.w->turnsTaken(), 0);
+}
+
+namespace {
+
+std::string bytesOf(const fs::path& p) { return platform::readBytes(p).value_or("<none>"); }
+
+constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+} // namespace
+
+TEST(SpinnelWindow, ASettingsFileCutShortNeverLeadsToAWriteOverTheProgram)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    // The program beside its settings, as it is installed.
+    fs::copy_file("/proc/self/exe", f.dir() / "Spinnel");
+    const std::string program = bytesOf(f.dir() / "Spinnel");
+    ASSERT_TRUE(platform::writeAtomic(f.dir() / "Spinnel.cfg", std::string(" 50\r\nSpinnel", 12)));
+    f.open();
+    EXPECT_EQ(f.messages().value(0), "configuration file:\r\nSpinnel\r\ncannot be used: it is a program, not a picture "
+                                     "list, default file will be created");
+    ASSERT_EQ(f.w->pictures().size(), 1u);
+    EXPECT_EQ(f.w->pictures()[0].path, pic);
+    EXPECT_TRUE(f.w->listChanged());
+
+    // The close box asks; Yes, the default, saves the default list under its own name.
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_TRUE(f.messages().contains("save changes to picture list?"));
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel"), program) << "the program is never written over";
+    EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), pic + "\t 0\t 0\r\n");
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg"), " 50\r\nSpinnelConfig.rot\r\n");
+    EXPECT_TRUE(f.messages().contains(
+        QString::fromStdString("file updated: " + (f.dir() / "SpinnelConfig.rot").string() + "\r\n 1 pictures")));
+}
+
+TEST(SpinnelWindow, ARefusedNamedListIsNeverSavedOverAndTheDefaultListIsRead)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.list({pic + "\t 0\t 0", pic + "\t 151\t 61"});
+    const std::string mine = std::string("\x04\x1b\x81not a list\r\n", 15);
+    ASSERT_TRUE(platform::writeAtomic(f.dir() / "Mine.rot", mine));
+    f.settings({" 50", "Mine.rot"});
+    f.open();
+    EXPECT_EQ(f.messages().value(0), "no valid pictures in configuration file:\r\nMine.rot\r\ndefault file will be created");
+    EXPECT_EQ(f.w->pictures().size(), 2u) << "the default list is read in its place";
+    EXPECT_EQ(f.w->configFileName(), (f.dir() / "SpinnelConfig.rot").string());
+    f.dialogs.answerMessage(MsgResult::Yes); // remove the picture shown
+    click(f.w->listButton(5));
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(bytesOf(f.dir() / "Mine.rot"), mine);
+    EXPECT_EQ(platform::readLines(f.dir() / "SpinnelConfig.rot").value_or(std::vector<std::string>{}).size(), 1u);
+}
+
+TEST(SpinnelWindow, ADamagedDefaultListIsKeptAsideBeforeTheDefaultListIsSaved)
+{
+    struct Case {
+        const char* what;
+        std::string bytes;
+        QString startMessage;
+    };
+    const Case cases[] = {
+        {"garbage", testsupport::garbageBytes(300),
+         "no valid pictures in configuration file:\r\nSpinnelConfig.rot\r\ndefault file will be created"},
+        {"empty", "", "configuration file:\r\nSpinnelConfig.rot\r\ncannot be used: it is empty, default file will be created"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        const std::string pic = f.picture();
+        f.settings({" 50", "SpinnelConfig.rot"});
+        ASSERT_TRUE(platform::writeAtomic(f.dir() / "SpinnelConfig.rot", c.bytes));
+        f.open();
+        EXPECT_EQ(f.messages().value(0), c.startMessage);
+        for (QString m : f.messages()) {
+            m.replace("\r\n", " ");
+            EXPECT_EQ(QString::fromStdString(platform::printableText(m.toStdString(), 400)), m) << "printable";
+        }
+        // No leaves the file as it is.
+        f.dialogs.answerMessage(MsgResult::No);
+        f.w->close();
+        EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), c.bytes);
+        // Yes keeps it aside, says so, then writes the default list.
+        f.open();
+        f.dialogs.clear();
+        f.dialogs.answerMessage(MsgResult::Yes);
+        f.dialogs.answerMessage(MsgResult::Ok);
+        f.dialogs.answerMessage(MsgResult::Ok);
+        f.w->close();
+        EXPECT_FALSE(f.w->isVisible());
+        EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot.damaged"), c.bytes);
+        EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), pic + "\t 0\t 0\r\n");
+        EXPECT_TRUE(f.messages().value(1).startsWith("The file \"SpinnelConfig.rot\" could not be read: "))
+            << f.messages().join(" | ").toStdString();
+        EXPECT_TRUE(f.messages().value(1).contains("kept as \"SpinnelConfig.rot.damaged\""));
+    }
+}
+
+TEST(SpinnelWindow, AFolderInPlaceOfTheListIsNeverWrittenOver)
+{
+    Fixture f;
+    f.picture();
+    f.settings({" 50", "SpinnelConfig.rot"});
+    fs::create_directory(f.dir() / "SpinnelConfig.rot");
+    f.open();
+    EXPECT_EQ(f.messages().value(0), "configuration file:\r\nSpinnelConfig.rot\r\ncannot be used: a folder stands in its "
+                                     "place, default file will be created");
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_TRUE(f.messages().back().contains("could not be moved aside")) << f.messages().back().toStdString();
+    EXPECT_FALSE(f.messages().join(" ").contains("file updated")) << "no claim of a save that did not happen";
+    EXPECT_FALSE(f.w->isVisible()) << "told, and closing still closes";
+    EXPECT_TRUE(fs::is_directory(f.dir() / "SpinnelConfig.rot"));
+}
+
+TEST(SpinnelWindow, AReadOnlyListIsLeftAsItIsEvenWhenRefused)
+{
+    Fixture f;
+    f.picture();
+    f.settings({" 50", "SpinnelConfig.rot"});
+    f.list({(f.dir() / "gone.png").string() + "\t 0\t 0"});
+    const std::string list = bytesOf(f.dir() / "SpinnelConfig.rot");
+    fs::permissions(f.dir() / "SpinnelConfig.rot", kReadOnly);
+    f.open();
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(f.messages().back(), "The file \"SpinnelConfig.rot\" could not be written: the file is read-only.\r\nIt "
+                                   "is left as it is and the changes are not saved in it.");
+    EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), list);
+    EXPECT_FALSE(fs::exists(f.dir() / "SpinnelConfig.rot.damaged"));
+}
+
+TEST(SpinnelWindow, ADamagedSettingsFileIsKeptAsideAndMadeAnew)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.list({pic + "\t 0\t 0"});
+    const std::string garbage = testsupport::garbageBytes(300);
+    ASSERT_TRUE(platform::writeAtomic(f.dir() / "Spinnel.cfg", garbage));
+    f.open();
+    ASSERT_EQ(f.messages().size(), 1) << f.messages().join(" | ").toStdString();
+    EXPECT_EQ(f.messages()[0], "The file \"Spinnel.cfg\" could not be read: its first line is not a solve pause from 0 "
+                               "to 200.\r\nIt is kept as \"Spinnel.cfg.damaged\" and the program goes on without it.");
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg.damaged"), garbage);
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg"), " 50\r\nSpinnelConfig.rot\r\n");
+    EXPECT_EQ(f.w->pictures().size(), 1u);
+}
+
+TEST(SpinnelWindow, AFolderInPlaceOfTheSettingsIsLeftAndToldOnce)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.list({pic + "\t 0\t 0"});
+    fs::create_directory(f.dir() / "Spinnel.cfg");
+    f.open();
+    ASSERT_EQ(f.messages().size(), 1) << f.messages().join(" | ").toStdString();
+    EXPECT_TRUE(f.messages()[0].startsWith("The file \"Spinnel.cfg\" could not be read: a folder stands in its place."));
+    EXPECT_EQ(f.w->pictures().size(), 1u);
+    click(f.b("Exit"));
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(f.messages().size(), 1) << "told once";
+    EXPECT_TRUE(fs::is_directory(f.dir() / "Spinnel.cfg"));
+}
+
+TEST(SpinnelWindow, AReadOnlySettingsFileIsLeftAsItIsAndToldOnce)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.list({pic + "\t 0\t 0"});
+    f.settings({" 20", "SpinnelConfig.rot"});
+    fs::permissions(f.dir() / "Spinnel.cfg", kReadOnly);
+    f.open();
+    EXPECT_EQ(f.w->pauseFactor()->value(), 20);
+    ASSERT_EQ(f.messages().size(), 1);
+    EXPECT_EQ(f.messages()[0], "The file \"Spinnel.cfg\" could not be written: the file is read-only.\r\nIt is left as "
+                               "it is and the changes are not saved in it.");
+    f.w->pauseFactor()->setValue(90);
+    click(f.b("Exit"));
+    EXPECT_FALSE(f.w->isVisible());
+    EXPECT_EQ(f.messages().size(), 1) << "told once";
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg"), " 20\r\nSpinnelConfig.rot\r\n");
+    EXPECT_EQ(fs::status(f.dir() / "Spinnel.cfg").permissions() & fs::perms::mask, kReadOnly);
+}
+
+TEST(SpinnelWindow, AReadOnlyProgramFolderSaysNothingCanBeSaved)
+{
+    Fixture f;
+    const std::string pic = f.picture();
+    f.settings({" 50", "SpinnelConfig.rot"});
+    f.list({pic + "\t 0\t 0", pic + "\t 151\t 61"});
+    const std::string list = bytesOf(f.dir() / "SpinnelConfig.rot");
+    fs::permissions(f.dir(), fs::perms::owner_read | fs::perms::owner_exec);
+    f.open();
+    EXPECT_EQ(f.messages().value(0), "The file \"Spinnel.cfg\" could not be written: its folder cannot be "
+                                     "written.\r\nThe changes are not saved.");
+    f.dialogs.answerMessage(MsgResult::Yes);
+    click(f.w->listButton(5));
+    f.dialogs.answerMessage(MsgResult::Yes);
+    f.dialogs.answerMessage(MsgResult::Ok);
+    f.w->close();
+    EXPECT_EQ(f.messages().back(), "The file \"SpinnelConfig.rot\" could not be written: its folder cannot be "
+                                   "written.\r\nThe changes are not saved.");
+    EXPECT_FALSE(f.messages().join(" ").contains("file updated")) << "no claim of a save that did not happen";
+    EXPECT_FALSE(f.w->isVisible()) << "told, and closing still closes";
+    fs::permissions(f.dir(), fs::perms::owner_all);
+    EXPECT_EQ(bytesOf(f.dir() / "SpinnelConfig.rot"), list);
 }
 
 TEST(SpinnelWindow, ShuffleClicksUndoAndReset)

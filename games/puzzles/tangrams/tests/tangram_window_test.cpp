@@ -5,6 +5,7 @@
 #include "controls/common/AboutForm.h"
 #include "platform/sound.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
@@ -14,6 +15,9 @@
 #include <QScrollBar>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
 
 using namespace tangram;
 
@@ -237,6 +241,78 @@ TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
     EXPECT_EQ(m.currentTangram, 3);
     pressButton("Right");
     EXPECT_EQ(m.currentTangram, 3);
+}
+
+TEST_F(TangramWindowTest, ADamagedSettingsFileIsKeptAsideAndTheMessagesArePrintable)
+{
+    const std::string garbage = testsupport::garbageBytes(300);
+    std::ofstream(folder() / "Tangrams.cfg", std::ios::binary) << garbage;
+    ASSERT_TRUE(start());
+    ASSERT_EQ(dialogs.messageTexts().size(), 1);
+    EXPECT_EQ(dialogs.messageTexts()[0], "The file \"Tangrams.cfg\" could not be read: its first line is not the name "
+                                         "of a shapes file.\r\nIt is kept as \"Tangrams.cfg.damaged\" and the program "
+                                         "goes on without it.");
+    EXPECT_EQ(platform::readBytes(folder() / "Tangrams.cfg.damaged"), garbage);
+    EXPECT_EQ(platform::readLines(folder() / "Tangrams.cfg").value_or(std::vector<std::string>{}),
+              (std::vector<std::string>{"TANGRAM.tan", "-1,-1,-1,-1"}));
+    EXPECT_EQ(win->model().tangramCount(), 3);
+}
+
+TEST_F(TangramWindowTest, TheShapesFileMessageSaysWhatIsWrongInPrintableText)
+{
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void()> make;
+        QString message;
+    };
+    const Case cases[] = {
+        {"a name with a high byte", "Odd\xe9.tan", [] {}, "Tangram shapes file not found:\r\n" + file("Odd\u00e9.tan")},
+        {"empty", "Empty.tan", [this] { std::ofstream(folder() / "Empty.tan"); },
+         "Tangram shapes file cannot be used (it is empty):\r\n" + file("Empty.tan")},
+        {"a folder", "Box.tan", [this] { std::filesystem::create_directory(folder() / "Box.tan"); },
+         "Tangram shapes file cannot be used (a folder stands in its place):\r\n" + file("Box.tan")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.clear();
+        c.make();
+        std::filesystem::remove(folder() / "Tangrams.cfg");
+        ASSERT_TRUE(platform::writeAtomic(folder() / "Tangrams.cfg", c.name + "\r\n-1,-1,-1,-1\r\n"));
+        dialogs.answerMessage(platform::MsgResult::Ok);
+        ASSERT_TRUE(start());
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_EQ(dialogs.messageTexts()[0], c.message + "\r\nThe shapes file TANGRAM.tan is used instead.");
+        win.reset();
+    }
+}
+
+TEST_F(TangramWindowTest, AReadOnlySettingsFileOrFolderIsLeftAsItIsAndToldOnExit)
+{
+    namespace fs = std::filesystem;
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "folder" : "file");
+        dialogs.clear();
+        fs::permissions(folder(), fs::perms::owner_all);
+        fs::remove(folder() / "Tangrams.cfg");
+        ASSERT_TRUE(platform::writeLines(folder() / "Tangrams.cfg", {"TANGRAM.tan", "15,15,15,15"}));
+        const auto before = platform::readBytes(folder() / "Tangrams.cfg");
+        fs::permissions(wholeFolder ? folder() : folder() / "Tangrams.cfg",
+                        wholeFolder ? kReadOnly | fs::perms::owner_exec : kReadOnly);
+        ASSERT_TRUE(start());
+        EXPECT_TRUE(dialogs.messageTexts().isEmpty());
+        win->menu()->action("Exit")->trigger();
+        EXPECT_FALSE(win->isVisible());
+        fs::permissions(folder(), fs::perms::owner_all);
+        ASSERT_EQ(dialogs.messageTexts().size(), 1);
+        EXPECT_EQ(dialogs.messageTexts()[0].toStdString(),
+                  std::string("The file \"Tangrams.cfg\" could not be written: ") +
+                      (wholeFolder ? "its folder cannot be written.\r\nThe changes are not saved."
+                                   : "the file is read-only.\r\nIt is left as it is and the changes are not saved in it."));
+        EXPECT_EQ(platform::readBytes(folder() / "Tangrams.cfg"), before);
+        win.reset();
+    }
 }
 
 TEST_F(TangramWindowTest, ExitWritesTheSettingsFile)

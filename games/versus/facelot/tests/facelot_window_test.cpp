@@ -6,6 +6,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/grid.h"
 #include "platform/random.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
 
 #include <QGroupBox>
@@ -17,9 +18,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 using namespace facelot;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 const char* kProfileData = SUITE_TEST_DATA_DIR "/data";
 
@@ -126,6 +131,75 @@ TEST_F(FacelotWindowTest, ADamagedProfileIsNamedWithItsReasonAndTheGameStartsOnT
     EXPECT_TRUE(w().startButton()->isEnabled());
     start(3);
     EXPECT_EQ(lastMessage(), "computer has chosen a Person for you to guess\r\nclick OK to start game");
+}
+
+TEST_F(FacelotWindowTest, ADamagedPointerFileIsKeptAsideAndExitWritesItsOwn)
+{
+    const fs::path pointer = platform::programFolder() / "Facelot.dat";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"garbage", testsupport::garbageBytes(300), "its first line is not a profile kind"},
+        {"a name with control bytes", std::string(" 0\r\nSha\x1b" "pes\r\n"), "its second line is not a profile name"},
+        {"more lines", " 0\r\nShapes\r\nmore\r\n", "it holds more than its two lines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs_.clear();
+        fs::remove(pointer);
+        fs::remove(platform::programFolder() / "Facelot.dat.damaged");
+        std::ofstream(pointer, std::ios::binary) << c.bytes;
+        open();
+        ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+        EXPECT_EQ(dialogs_.messageTexts()[0].toStdString(),
+                  std::string("The file \"Facelot.dat\" could not be read: ") + c.reason +
+                      ".\r\nIt is kept as \"Facelot.dat.damaged\" and the program goes on without it.");
+        EXPECT_EQ(game().faceCount(), 24) << "the program's own profile";
+        window_->close();
+        EXPECT_EQ(platform::readBytes(platform::programFolder() / "Facelot.dat.damaged"), c.bytes);
+        EXPECT_EQ(platform::readBytes(pointer).value_or(""), " 0\r\n" + (platform::programFolder() / "Profile").string() + "\r\n");
+    }
+}
+
+TEST_F(FacelotWindowTest, AFolderInPlaceOfThePointerFileIsLeftAlone)
+{
+    const fs::path pointer = platform::programFolder() / "Facelot.dat";
+    fs::create_directory(pointer);
+    open();
+    ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+    EXPECT_TRUE(dialogs_.messageTexts()[0].contains("could not be moved aside"));
+    window_->close();
+    EXPECT_EQ(dialogs_.messageTexts().size(), 1) << "told once";
+    EXPECT_TRUE(fs::is_directory(pointer));
+}
+
+TEST_F(FacelotWindowTest, AReadOnlyPointerFileOrProgramFolderIsLeftAndToldAtExit)
+{
+    const fs::path folder = platform::programFolder();
+    constexpr auto kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const bool wholeFolder : {false, true}) {
+        SCOPED_TRACE(wholeFolder ? "folder" : "file");
+        dialogs_.clear();
+        fs::permissions(folder, fs::perms::owner_all);
+        fs::remove(folder / "Facelot.dat");
+        ASSERT_TRUE(platform::writeLines(folder / "Facelot.dat", {" 0", "Shapes"}));
+        const auto before = platform::readBytes(folder / "Facelot.dat");
+        fs::permissions(wholeFolder ? folder : folder / "Facelot.dat",
+                        wholeFolder ? kReadOnly | fs::perms::owner_exec : kReadOnly);
+        open();
+        EXPECT_TRUE(dialogs_.messageTexts().isEmpty());
+        window_->close();
+        fs::permissions(folder, fs::perms::owner_all);
+        ASSERT_EQ(dialogs_.messageTexts().size(), 1);
+        EXPECT_EQ(dialogs_.messageTexts()[0].toStdString(),
+                  std::string("The file \"Facelot.dat\" could not be written: ") +
+                      (wholeFolder ? "its folder cannot be written.\r\nThe changes are not saved."
+                                   : "the file is read-only.\r\nIt is left as it is and the changes are not saved in it."));
+        EXPECT_EQ(platform::readBytes(folder / "Facelot.dat"), before);
+    }
 }
 
 TEST_F(FacelotWindowTest, ADamagedDefaultProfileFallsBackToAnotherOfTheProgramFolder)

@@ -5,12 +5,16 @@
 #include "controls/score/ScoreRecordFile.h"
 #include "games/versus/common/tests/texts_whole.h"
 #include "platform/files.h"
+#include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <fstream>
+#include <functional>
 
 namespace {
 
@@ -155,6 +159,47 @@ TEST_F(BlankfillWindowTest, AnUnusableListIsReported)
         EXPECT_TRUE(texts[0].contains(QStringLiteral("Blankfill.DIC"))) << texts[0].toStdString();
         EXPECT_FALSE(w().game().playing());
         EXPECT_EQ(caption(0), " ");
+    }
+}
+
+// With no word to play, a press or a key starts no game and repeats no
+// message, so the close box always closes the window.
+TEST_F(BlankfillWindowTest, ADamagedListNeverKeepsTheWindowFromClosing)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    };
+    const QString tooFew = QStringLiteral("The word list Blankfill.DIC holds fewer than two five-letter words, so there "
+                                          "is no word to guess. Add words with Add Word.");
+    const Case cases[] = {
+        {"garbage", [this] { writeList(testsupport::garbageBytes(300)); }, tooFew},
+        {"empty", [this] { writeList(""); }, tooFew},
+        {"a folder", [this] { QDir(env_.path()).mkdir(QStringLiteral("Blankfill.DIC")); },
+         QStringLiteral("The word list Blankfill.DIC cannot be read (a folder stands in its place), so there is no "
+                        "word to guess.")},
+        {"missing", [] {},
+         QStringLiteral("The word list Blankfill.DIC was not found, so there is no word to guess. Add words with Add "
+                        "Word.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(env_.path() + "/Blankfill.DIC");
+        QDir(env_.path()).rmdir(QStringLiteral("Blankfill.DIC"));
+        c.make();
+        env_.dialogs().clear();
+        env_.dialogs().answerMessage(platform::MsgResult::Ok);
+        open();
+        ASSERT_EQ(env_.dialogs().messageTexts(), QStringList{c.message});
+        // What a close box on the window's own frame may send first.
+        QTest::mouseClick(window_.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(window_.get(), Qt::Key_A);
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        EXPECT_EQ(env_.dialogs().messageTexts().size(), 1) << "no new game, no message again";
+        EXPECT_TRUE(window_->close());
+        EXPECT_FALSE(window_->isVisible());
+        EXPECT_EQ(env_.dialogs().unexpected(), 0);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -212,6 +214,22 @@ TEST_F(PuzzleFiles, RewriteKeepsTheExistingSpelling)
     EXPECT_TRUE(std::filesystem::exists(dir_ / "huntlet.PUZ"));
     EXPECT_FALSE(std::filesystem::exists(dir_ / kPuzzleFileName));
     EXPECT_EQ(readPuzzleFile(dir_ / kPuzzleFileName).puzzles.size(), 1u);
+}
+
+TEST_F(PuzzleFiles, ADamagedOrReadOnlyFileIsNeverWrittenOver)
+{
+    const auto path = dir_ / kPuzzleFileName;
+    std::ofstream(path, std::ios::binary) << " 2 \r\nA\r\n";
+    EXPECT_FALSE(readPuzzleFile(path).ok());
+    EXPECT_EQ(writePuzzleFile(path, {{"A", 5, {"AB"}}}).error, platform::WriteError::DamagedNotSetAside);
+    EXPECT_EQ(platform::readBytes(path), std::optional<std::string>(" 2 \r\nA\r\n"));
+
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << " 0 \r\n";
+    ASSERT_TRUE(readPuzzleFile(path).ok());
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    EXPECT_EQ(writePuzzleFile(path, {{"A", 5, {"AB"}}}).error, platform::WriteError::ReadOnlyFile);
+    EXPECT_EQ(platform::readBytes(path), std::optional<std::string>(" 0 \r\n"));
 }
 
 TEST(PuzzleOfLayoutWords, DotRecordsAreLeftOutAndCounted)

@@ -127,6 +127,39 @@ TEST_F(TopicWindowTest, NoItemFileReportsAndComposesFromEmptyColumns)
     EXPECT_TRUE(d().messageTexts()[0].startsWith("error writing file: "));
 }
 
+TEST_F(TopicWindowTest, ADamagedOrReadOnlyItemFileIsNeverSavedOver)
+{
+    struct Case {
+        const char* what;
+        bool readOnly;
+        std::string bytes;
+        const char* why;
+    };
+    const Case cases[] = {{"cut short", false, kFileA.substr(0, 20), "it is damaged and was not set aside"},
+                          {"read-only", true, kFileA, "the file is read-only"}};
+    QFile::remove(env_.path() + "/b.tpc");
+    QFile::remove(env_.path() + "/c.tpc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::permissions(path("a.tpc"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        write("a.tpc", c.bytes);
+        if (c.readOnly)
+            std::filesystem::permissions(path("a.tpc"), std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+        d().clear();
+        open();
+        d().clear();
+        click(w().saveButton());
+        ASSERT_EQ(d().messageTexts().size(), 1);
+        EXPECT_EQ(d().messageTexts()[0].toStdString(),
+                  std::string("error writing file: a.tpc (") + c.why +
+                      ") - the items are kept and the file is left as it was.");
+        EXPECT_EQ(bytesOf("a.tpc"), c.bytes);
+        window_.reset();
+    }
+}
+
 TEST_F(TopicWindowTest, FileSwitchAnsweredCancelNoAndYes)
 {
     open();

@@ -107,6 +107,40 @@ TEST_F(VersewrightWindowTest, EditAsksOnExitAndNoKeepsTheProgram)
     EXPECT_TRUE(w().exited());
 }
 
+TEST_F(VersewrightWindowTest, TheCloseBoxClosesAndAsksAsExitDoes)
+{
+    EXPECT_TRUE(w().close()) << "nothing changed: no question";
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(dialogs().messageTexts().isEmpty());
+
+    window_ = std::make_unique<VersewrightWindow>();
+    window_->show();
+    type("\nextra,word");
+    dialogs().answerMessage(platform::MsgResult::No);
+    EXPECT_FALSE(w().close());
+    EXPECT_TRUE(w().isVisible()) << "No stays";
+    dialogs().answerMessage(platform::MsgResult::Yes);
+    EXPECT_TRUE(w().close());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(w().profileWindow()->isVisible());
+    EXPECT_EQ(dialogs().messageTexts(), (QStringList{"Do you wish to exit without saving changes?",
+                                                     "Do you wish to exit without saving changes?"}));
+}
+
+TEST_F(VersewrightWindowTest, AReadOnlyProfilesFileIsLeftAsItIsAndSaysWhy)
+{
+    const auto before = platform::readBytes(file("words.txt"));
+    std::filesystem::permissions(file("words.txt"), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                                        std::filesystem::perms::others_read);
+    type("\nbird");
+    dialogs().answerMessage(platform::MsgResult::Yes);
+    press("Update");
+    EXPECT_EQ(dialogs().messageTexts().last(), "Could not write the file: " + QString::fromStdString(file("words.txt").string()) +
+                                                   "\r\nthe file is read-only; it is left as it is.");
+    EXPECT_EQ(platform::readBytes(file("words.txt")), before);
+    EXPECT_TRUE(w().profilesChanged()) << "the edit is not claimed saved";
+}
+
 TEST_F(VersewrightWindowTest, UpdateRefusesASemicolonAndWritesTheEditOtherwise)
 {
     const auto before = platform::readBytes(file("words.txt"));
