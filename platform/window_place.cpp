@@ -74,4 +74,40 @@ void placeOnOwnerScreen(QWidget& window)
     window.move(fitted.topLeft());
 }
 
+void bringForward(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    else
+        window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
+{
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    // Before the first show the window manager has drawn no frame yet: leave
+    // room for a title bar and borders as most desktops draw them.
+    const QWidget& w = window;
+    QMargins frame = frameOf(w);
+    if (!window.isVisible() && frame.isNull()) {
+        const int border = 4;
+        frame = QMargins(border, border + w.fontMetrics().height() * 2, border, border);
+    }
+    const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
+    QRect outer(at ? *at : window.pos(), window.size() + extra);
+    if (!at && outer.width() <= available.width() && outer.height() <= available.height())
+        return;
+    if (!at)
+        outer.moveTopLeft(available.topLeft());
+    const QRect fitted = fitInside(outer, available, window.minimumSize() + extra);
+    if (fitted.size() != outer.size())
+        window.resize(fitted.size() - extra);
+    window.move(fitted.topLeft());
+}
+
 } // namespace platform

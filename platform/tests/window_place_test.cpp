@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::fitInside;
 using platform::placeBeside;
@@ -107,4 +108,77 @@ TEST(PlaceBeside, OnASmallScreenStaysOnItAndCoversLittle)
     // A screen that starts right of zero (a panel on the left) is honoured.
     const QRect panelled(60, 0, 1220, 1024);
     EXPECT_GE(placeBeside(QRect(60, 40, 700, 470), QSize(600, 160), panelled).x(), 60);
+}
+
+namespace {
+
+// The frame a window will have on screen: before its first show the
+// placement allows for a title bar it cannot measure yet.
+QRect frameAfterShow(QWidget& w)
+{
+    w.show();
+    QCoreApplication::processEvents();
+    return w.frameGeometry();
+}
+
+} // namespace
+
+TEST(OpenWithinWorkArea, AWindowLargerThanTheWorkAreaOpensWithinIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QSize size;
+        QSize minimum;
+        std::optional<QPoint> at;
+    };
+    const Case cases[] = {
+        {"too tall and wide, left to the desktop", avail.size() + QSize(400, 300), QSize(200, 150), std::nullopt},
+        {"too tall, centred above the top", QSize(300, avail.height() + 200), QSize(100, 100),
+         avail.center() - QPoint(150, (avail.height() + 200) / 2)},
+        {"fits, but asked for past the right edge", QSize(300, 200), QSize(), avail.topRight() - QPoint(100, -20)},
+    };
+    for (const Case& c : cases) {
+        QWidget w;
+        w.setMinimumSize(c.minimum);
+        w.resize(c.size);
+        platform::openWithinWorkArea(w, c.at);
+        EXPECT_TRUE(avail.contains(frameAfterShow(w))) << c.what << ": " << w.frameGeometry().x() << ","
+                                                       << w.frameGeometry().y() << " " << w.width() << "x"
+                                                       << w.height();
+        EXPECT_GE(w.width(), c.minimum.width()) << c.what;
+    }
+}
+
+TEST(OpenWithinWorkArea, AWindowThatFitsKeepsItsSizeAndPlace)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(avail.width() / 2, avail.height() / 2);
+    w.move(avail.topLeft() + QPoint(10, 10));
+    platform::openWithinWorkArea(w);
+    EXPECT_EQ(w.size(), QSize(avail.width() / 2, avail.height() / 2));
+    EXPECT_EQ(w.pos(), avail.topLeft() + QPoint(10, 10));
+}
+
+TEST(OpenWithinWorkArea, AFixedWindowLargerThanTheAreaKeepsItsTitleBarOnIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.setFixedSize(avail.size() + QSize(100, 100));
+    w.move(avail.topLeft() - QPoint(50, 40));
+    platform::openWithinWorkArea(w, w.pos());
+    EXPECT_EQ(w.size(), avail.size() + QSize(100, 100)) << "never below its minimum";
+    EXPECT_EQ(w.pos(), avail.topLeft());
+}
+
+TEST(BringForward, ShowsAMinimisedWindowAgain)
+{
+    QWidget owner;
+    owner.show();
+    QWidget help(&owner, Qt::Window);
+    help.showMinimized();
+    platform::bringForward(help);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isMinimized());
 }

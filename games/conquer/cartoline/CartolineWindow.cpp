@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -999,7 +1000,7 @@ void CartolineWindow::showHelpTopic(int topic)
     const QString base = QFileInfo(QLatin1String(kHelpFileName)).completeBaseName() + QStringLiteral(".htm");
     const QString page = QString::fromStdString(platform::findFile(platform::programFolder(), ss(base)).string());
     if (!help_) {
-        help_ = new HelpForm(QStringLiteral("Cartoline Help"));
+        help_ = new HelpForm(QStringLiteral("Cartoline Help"), HelpForm::Variant::Standard, this);
         // The form shows its page from the top whenever it comes up; the
         // topic asked for is then sought again.
         connect(help_->browser(), &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
@@ -1008,9 +1009,7 @@ void CartolineWindow::showHelpTopic(int topic)
         });
     }
     help_->SetTag(page);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
     QUrl url = QUrl::fromLocalFile(page);
     url.setFragment(QStringLiteral("topic%1").arg(topic));
     help_->browser()->setSource(url);

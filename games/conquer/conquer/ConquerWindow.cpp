@@ -19,6 +19,7 @@
 #include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -415,7 +416,7 @@ bool ConquerWindow::loadFiles()
     std::string profileName = kDefaultProfile, mapName = kDefaultMap;
     const auto start = platform::readLines(platform::findFile(cur, kStartFileName));
     if (!start) {
-        platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"));
+        platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         platform::writeLines(platform::findFile(cur, kStartFileName),
                              startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap));
     } else {
@@ -426,7 +427,7 @@ bool ConquerWindow::loadFiles()
         // there (a folder, a file that cannot be read) is reported below.
         std::error_code missing;
         if (names.profile.empty() || !fs::exists(platform::findFile(cur, names.profile), missing)) {
-            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(qs(names.profile)));
+            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr").arg(qs(names.profile)), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             const fs::path source = platform::findFile(cur, "default.cpr");
             if (!names.profile.empty() && platform::fileExists(source)) {
                 if (const auto bytes = platform::readBytes(source))
@@ -452,13 +453,13 @@ bool ConquerWindow::loadFiles()
         }
         else
             platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
-                                 .arg(qs(profileName), qs(read.error)));
+                                 .arg(qs(profileName), qs(read.error)), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     } else {
         std::error_code notFolder;
         platform::msgBox(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
                              .arg(qs(profileName), fs::is_directory(profilePath, notFolder)
                                                       ? QStringLiteral("it is a folder")
-                                                      : QStringLiteral("the file cannot be read")));
+                                                      : QStringLiteral("the file cannot be read")), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
     applyProfile(profile, s);
     s.profileLines = profileLines;
@@ -478,7 +479,7 @@ bool ConquerWindow::loadMap(const std::string& mapName)
         mapPath = platform::findFile(platform::programFolder(), mapName);
     const MapRead read = readWholeMap(mapPath, mapName);
     if (!read.problem.isEmpty()) {
-        platform::msgBox(read.problem);
+        platform::msgBox(read.problem, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return false;
     }
     picture_ = read.picture.convertToFormat(QImage::Format_RGB32);
@@ -512,7 +513,7 @@ void ConquerWindow::runOptions()
         QString why;
         const QImage picture = readMapPicture(platform::currentFolder(), head.map.head.picture, why);
         if (picture.isNull()) {
-            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), why));
+            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), why), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             return false;
         }
         picture_ = picture.convertToFormat(QImage::Format_RGB32);
@@ -560,7 +561,7 @@ bool ConquerWindow::loadSavedGameFile(const std::string& path)
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
         platform::msgBox(qs(" Error reading Game File " + path + "\n(" +
-                           (lines ? status.error : std::string("the file cannot be read")) + ")"));
+                           (lines ? status.error : std::string("the file cannot be read")) + ")"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return false;
     }
     clearLog();
@@ -574,11 +575,11 @@ void ConquerWindow::saveGame()
     if (s.soundEnabled == 1)
         playSound("Cnqsave.wav");
     if (s.areaCount == 0 || s.unplayable) {
-        platform::msgBox(QStringLiteral("There is no game to save"));
+        platform::msgBox(QStringLiteral("There is no game to save"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return;
     }
     if (inSetUp(s)) {
-        platform::msgBox(QStringLiteral("The game can be saved once play has begun"));
+        platform::msgBox(QStringLiteral("The game can be saved once play has begun"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return;
     }
     const std::string path = chooseFile("*.gam", "save", this);
@@ -587,7 +588,7 @@ void ConquerWindow::saveGame()
     if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        platform::msgBox(qs("The game could not be saved to " + path + "; the game goes on"));
+        platform::msgBox(qs("The game could not be saved to " + path + "; the game goes on"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
 
@@ -692,7 +693,7 @@ WaitResult ConquerWindow::wait(long passes)
     }
 }
 
-void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(qs(text)); }
+void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this); }
 
 // ---- input --------------------------------------------------------------------------
 
@@ -719,12 +720,12 @@ void ConquerWindow::keyReleaseEvent(QKeyEvent* event)
     switch (key) {
     case Qt::Key_Escape:
         if (s.pauseEveryMove == 1) {
-            platform::msgBox(QStringLiteral("Pause after a Computer Turn is now removed"));
+            platform::msgBox(QStringLiteral("Pause after a Computer Turn is now removed"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             s.pauseEveryMove = 0;
         } else {
             platform::msgBox(QStringLiteral(
                 "Computer will pause after every Computer Turn. Hit Up/Down Arrow to increase/decrease pause "
-                "interval. Press Space-Bar to continue after a pause"));
+                "interval. Press Space-Bar to continue after a pause"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             s.pauseEveryMove = 1;
         }
         return;
@@ -772,14 +773,13 @@ void ConquerWindow::showHelp(int topic)
     const auto page = platform::findFile(platform::programFolder(), (stem.empty() ? "CONQUER" : stem) + ".htm");
     if (!platform::fileExists(page)) {
         platform::msgBox(
-            QStringLiteral("The help page %1 is not in the program folder").arg(qs(page.filename().string())));
+            QStringLiteral("The help page %1 is not in the program folder").arg(qs(page.filename().string())), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return;
     }
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"), HelpForm::Variant::Standard, this);
     help_->SetTag(qs(page.string()));
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
     help_->browser()->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -176,7 +177,7 @@ void MazeWindow::buildMenus()
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Maze"));
     helpx_ = menu->addAction(QStringLiteral("Help"), this, [this] {
         if (!help_)
-            help_ = std::make_unique<HelpForm>(QStringLiteral("maze Help"));
+            help_ = std::make_unique<HelpForm>(QStringLiteral("maze Help"), HelpForm::Variant::Standard, this);
         QString folder = qs(platform::programFolder().string());
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');

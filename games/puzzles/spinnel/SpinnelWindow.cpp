@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,9 +51,9 @@ constexpr double kPauseUnitMs = 0.004;
 using platform::qs;
 using platform::ss;
 
-void message(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
+void message(QWidget* window, const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
 {
-    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon);
+    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon, 1, window);
 }
 
 // A picture file as the list names it: "\" read as a folder separator, a
@@ -296,10 +297,9 @@ void SpinnelWindow::buildControls()
     connect(button("Check tiles"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { checkTiles(); });
     connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (!helpForm_)
-            helpForm_ = new HelpForm(QStringLiteral("Spinnel"));
+            helpForm_ = new HelpForm(QStringLiteral("Spinnel"), HelpForm::Variant::Standard, this);
         helpForm_->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
-        helpForm_->show();
-        helpForm_->raise();
+        platform::bringForward(*helpForm_);
     });
     connect(button("About"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (checking_.busy())
@@ -433,7 +433,7 @@ void SpinnelWindow::startUp()
     readSettings();
     std::uintmax_t length = fileSizeOrZero(resolvedList());
     if (length == 0) {
-        message("configuration file:\r\n" + configFileName_ + "\r\nnot found, default file will be created");
+        message(this, "configuration file:\r\n" + configFileName_ + "\r\nnot found, default file will be created");
         configFileName_ = defaultList;
         // The named list is gone; the default one may still be there, and
         // must be read rather than overwritten at Exit.
@@ -444,7 +444,7 @@ void SpinnelWindow::startUp()
         readPictureList();
     if (entries_.empty()) {
         if (length > 0)
-            message("no valid pictures in configuration file:\r\n" + configFileName_ + "\r\ndefault file will be created");
+            message(this, "no valid pictures in configuration file:\r\n" + configFileName_ + "\r\ndefault file will be created");
         entries_ = {{(platform::programFolder() / kDefaultPicture).string(), 0, 0}};
         currentPicture_ = 1;
         listChanged_ = true;
@@ -489,10 +489,10 @@ bool SpinnelWindow::writeList()
 {
     const fs::path path = resolvedList();
     if (path.empty() || !writePictureList(path, entries_)) {
-        message("file could not be written: " + configFileName_, platform::MsgIcon::Exclamation);
+        message(this, "file could not be written: " + configFileName_, platform::MsgIcon::Exclamation);
         return false;
     }
-    message("file updated: " + configFileName_ + "\r\n" + platform::numberText(static_cast<double>(entries_.size())) +
+    message(this, "file updated: " + configFileName_ + "\r\n" + platform::numberText(static_cast<double>(entries_.size())) +
             " pictures");
     return true;
 }
@@ -508,7 +508,7 @@ bool SpinnelWindow::exitQuestion()
 {
     writeSettings();
     if (listChanged_) {
-        const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel);
+        const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
         if (answer == platform::MsgResult::Cancel)
             return false;
         if (answer == platform::MsgResult::Yes && !writeList())
@@ -736,7 +736,7 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
         showCorrectPlaces();
     } else {
         countTurn(false);
-        platform::msgBox(QStringLiteral("SOLVED - well done!!"));
+        platform::msgBox(QStringLiteral("SOLVED - well done!!"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         countTurn(true);
         turnsTaken_ = -1;
     }
@@ -809,12 +809,12 @@ void SpinnelWindow::manualPreset()
         if (check == PresetCheck::Empty)
             return;
         if (check == PresetCheck::WrongLength) {
-            message("there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            message(this, "there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
             text = answer;
             continue;
         }
         if (check == PresetCheck::Incorrect) {
-            message("incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            message(this, "incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
             text = answer;
             continue;
         }
@@ -854,7 +854,7 @@ void SpinnelWindow::autoSolve()
     misplaced_ = board_.misplaced();
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
-        platform::msgBox(QStringLiteral("appears to be solved already"));
+        platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         maskTileDown_->hide();
         maskTileRight_->hide();
         solvingMode_ = false;
@@ -864,7 +864,7 @@ void SpinnelWindow::autoSolve()
     }
     turnsTaken_ = -1;
     const auto answer = platform::msgBox(qs("Solved in" + platform::numberText(best) + " turns\r\nShow solution step-wise?"),
-                                         platform::MsgButtons::YesNoCancel);
+                                         platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
     if (answer == platform::MsgResult::Yes) {
         solutionSteps_ = best;
         solutionStep_ = -1;
@@ -941,7 +941,7 @@ void SpinnelWindow::performStep(bool byMouse)
         maskTileDown_->hide();
         maskTileRight_->hide();
         button("Auto solve")->setEnabled(true);
-        platform::msgBox(QStringLiteral("solved"));
+        platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
 
@@ -998,7 +998,7 @@ void SpinnelWindow::playSolution()
     }
     if (!solvingMode_) {
         if (!closed)
-            platform::msgBox(QStringLiteral("interrupted"));
+            platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         label2_->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
@@ -1140,15 +1140,15 @@ void SpinnelWindow::checkTiles()
         marks_.insert(b);
     }
     redrawBoard();
-    message(similarityReport(result));
+    message(this, similarityReport(result));
 }
 
 void SpinnelWindow::offerSimilarityCheck()
 {
-    if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo) !=
+    if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) !=
         platform::MsgResult::Yes)
         return;
-    message(similarityReport(checkTileSimilarity()));
+    message(this, similarityReport(checkTileSimilarity()));
 }
 
 // ---- picture list commands ----
@@ -1196,7 +1196,7 @@ void SpinnelWindow::listCommand(int index)
     }
     case 5:
         if (platform::msgBox(qs("remove picture#" + platform::numberText(currentPicture_) + " ?"),
-                             platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+                             platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
             return;
         removePictureFromList(currentPicture_);
         if (currentPicture_ > static_cast<int>(entries_.size()))
@@ -1230,7 +1230,7 @@ void SpinnelWindow::listCommand(int index)
         configFileName_ = ss(path);
         readPictureList();
         if (entries_.empty()) {
-            message("no valid pictures found in:\r\n" + ss(path));
+            message(this, "no valid pictures found in:\r\n" + ss(path));
             configFileName_ = old;
             readPictureList();
         }
@@ -1257,11 +1257,11 @@ void SpinnelWindow::addFiles()
         return;
     if (folder.back() != '/')
         folder += '/';
-    const auto found = findDirFiles(folder, [](const std::string& denied) {
-        message("access denied." + denied, platform::MsgIcon::Critical);
+    const auto found = findDirFiles(folder, [this](const std::string& denied) {
+        message(this, "access denied." + denied, platform::MsgIcon::Critical);
     });
     if (found.empty()) {
-        message("no picture files in directory:\r\n" + folder);
+        message(this, "no picture files in directory:\r\n" + folder);
         return;
     }
     listChanged_ = true;
@@ -1277,7 +1277,7 @@ void SpinnelWindow::addFiles()
     if (fullPictureFrame_->isVisible())
         closeFullView();
     LoadPuzzlePicture(static_cast<int>(entries_.size()));
-    message(platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
+    message(this, platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
 }
 
 // ---- thumbnails and the full view ----
@@ -1290,7 +1290,7 @@ void SpinnelWindow::openThumbnails()
     if (count == 0 || replay_.busy() || checking_.busy())
         return;
     if (count == 1) {
-        message("only one picture in list");
+        message(this, "only one picture in list");
         return;
     }
     if (fullPictureFrame_->isVisible()) {

@@ -93,6 +93,7 @@ public:
     bool writeSettings();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -119,6 +120,7 @@ private:
     QPoint firstMove_;
     QPoint lastMove_;
     bool closing_ = false;
+    bool menuShown_ = false;
 };
 
 class TangramMenuWindow : public QWidget { // Form1
@@ -172,7 +174,7 @@ private:
 class AllShapes : public QDialog {
     Q_OBJECT
 public:
-    explicit AllShapes(FormMain* board);
+    AllShapes(FormMain* board, QWidget* owner);
     void setPageFirst(int first); // draws the page
     int pageFirst() const { return pageFirst_; }
     QScrollBar* scrollBar() const { return vScroll1_; }
@@ -203,7 +205,7 @@ private:
 class PrintShapes : public QDialog {
     Q_OBJECT
 public:
-    explicit PrintShapes(FormMain* board);
+    PrintShapes(FormMain* board, QWidget* owner);
     void setPageFirst(int first);
     int pageFirst() const { return pageFirst_; }
     bool solutions() const { return solutions_; }

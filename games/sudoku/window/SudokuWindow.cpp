@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,11 +98,9 @@ void SudokuWindow::buildMenus()
     add(file, QStringLiteral("Event Log"), QStringLiteral("mnuPrintEL2File"), [this] { printToTextFile(true); });
     top->addSeparator();
     add(top, QStringLiteral("Help"), QStringLiteral("mnuhelp"), [this] {
-        if (!help_) help_ = new HelpForm(QStringLiteral("SuDoKu Help"), HelpForm::Variant::WithFind);
+        if (!help_) help_ = new HelpForm(QStringLiteral("SuDoKu Help"), HelpForm::Variant::WithFind, this);
         help_->SetTag(qs(appFolder_) + QStringLiteral("SuDoKu.htm"));
-        help_->show();
-        help_->raise();
-        help_->activateWindow();
+        platform::bringForward(*help_);
     });
     add(top, QStringLiteral("About"), QStringLiteral("mnuabout"), [this] {
         AboutForm about(QStringLiteral("SuDoKu"),
