@@ -338,7 +338,7 @@ void RunMakePattern(MainHost& host, PatternWindow& window)
         platform::MessageRequest request;
         request.text = QStringLiteral("The picture could not be kept for the pattern: %1")
                            .arg(QString::fromStdString(error));
-        platform::dialogs().message(request);
+        platform::dialogs().message(request, host.ProgramWindow());
         return;
     }
     window.ShowModal();
