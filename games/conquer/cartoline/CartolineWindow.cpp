@@ -227,6 +227,51 @@ void CartolineWindow::buildLayout()
     const int h = platform::twipsToPixelsRounded(6690 + 60);
     setMinimumSize(w, h);
     resize(w, h);
+
+    const int rightColumn = twipsRect(8220, 0, 0, 0).x();
+    const int bottomRows = twipsRect(0, 5580, 0, 0).y();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == outline_)
+            continue;
+        const QRect base = child->geometry();
+        Follow follow = Follow::Stay;
+        if (child == picture1_)
+            follow = Follow::Fill;
+        else if (child == text1_ || child == helpbar_ || child == message_)
+            follow = Follow::Widen;
+        else if (base.x() >= rightColumn)
+            follow = Follow::RightEdge;
+        else if (base.y() >= bottomRows)
+            follow = Follow::BottomEdge;
+        placed_.push_back({child, base, follow});
+    }
+}
+
+QRect CartolineWindow::grown(const QRect& base, Follow follow) const
+{
+    const int dx = std::max(0, width() - minimumWidth());
+    const int dy = std::max(0, height() - minimumHeight());
+    switch (follow) {
+    case Follow::Stay: return base;
+    case Follow::Widen: return base.adjusted(0, 0, dx, 0);
+    case Follow::Fill: return base.adjusted(0, 0, dx, dy);
+    case Follow::RightEdge: return base.translated(dx, 0);
+    case Follow::BottomEdge: return base.translated(0, dy);
+    }
+    return base;
+}
+
+void CartolineWindow::followSize()
+{
+    for (const Placed& p : placed_)
+        p.widget->setGeometry(grown(p.base, p.follow));
+    mirror();
+}
+
+void CartolineWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followSize();
 }
 
 // The title, name, card and armies boxes, the help and message lines and the map.
@@ -469,7 +514,7 @@ void CartolineWindow::mirror()
     QString shown = qs(m.text);
     shown.replace(QLatin1Char(','), QStringLiteral(",\u200B"));
     message_->setText(shown);
-    const QRect base = twipsRect(0, 600, 8175, 270);
+    const QRect base = grown(twipsRect(0, 600, 8175, 270), Follow::Widen);
     const int need = message_->fontMetrics()
                          .boundingRect(QRect(0, 0, base.width() - 4, 10000), Qt::TextWordWrap | Qt::AlignCenter,
                                        message_->text())

@@ -436,7 +436,8 @@ void SudokuWindow::startUp()
     tabs_->SetCaption(1, QStringLiteral("AutoSolve"));
     tabs_->SetCaption(2, QStringLiteral("Create"));
     tabs_->SetCaption(3, QStringLiteral("ManualSolve"));
-    tabs_->SetTabsWidth(static_cast<int>(platform::roundHalfEven(3760.0 / (3 * platform::kTwipsPerPixel) - 3)));
+    // Three tabs and the frame of the last one within the strip.
+    tabs_->SetTabsWidth((tabs_->width() - 1) / 3);
     createFrame_->hide();
     manualFrame1_->hide();
     manualFrame2_->hide();
