@@ -1034,7 +1034,7 @@ void CartolineWindow::showAbout()
                     QStringLiteral("CARTOLINE 1\n\nThe map layout editor of the conquest game: place areas and "
                                    "regions on a map picture, link them, check the map and save it as a map "
                                    "layout file.\n\nWritten by the developers of this suite."),
-                    icon);
+                    icon, AboutForm::Closing::Standard, this);
     about.setObjectName(QStringLiteral("CartolineAbout"));
     about.exec();
 }

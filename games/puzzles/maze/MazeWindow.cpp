@@ -67,7 +67,8 @@ QImage iconPicture()
 
 } // namespace
 
-MazeView::MazeView(MazeWindow* owner) : QWidget(nullptr), owner_(owner)
+// The maze is a window of its own, kept with the control window.
+MazeView::MazeView(MazeWindow* owner) : QWidget(owner, Qt::Window), owner_(owner)
 {
     setObjectName(QStringLiteral("MazeView"));
     setWindowTitle(QStringLiteral("Maze"));
