@@ -43,7 +43,13 @@ void bringForward(QWidget& window);
 // below its minimum size) and moved in from an edge it would cross. With
 // `at` (a frame position) it goes there first; without, a window that fits
 // is left where the desktop puts it. Where even its minimum is larger, its
-// top left corner stays on the area so the title bar can be reached.
+// top left corner stays on the area so the title bar can be reached; a
+// main window then shows its central widget in a scroll area (a fixed one
+// stays fixed, at the largest size that fits).
 void openWithinWorkArea(QWidget& window, std::optional<QPoint> at = std::nullopt);
+
+// `wanted` (a client size) made no larger than the work area of the
+// window's screen leaves room for, less the window's frame.
+QSize sizeWithinWorkArea(const QWidget& window, QSize wanted);
 
 } // namespace platform

@@ -1,7 +1,13 @@
 #include "platform/window_place.h"
 
+#include "platform/fixed_window.h"
+
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -181,4 +187,32 @@ TEST(BringForward, ShowsAMinimisedWindowAgain)
     platform::bringForward(help);
     EXPECT_TRUE(help.isVisible());
     EXPECT_FALSE(help.isMinimized());
+}
+
+TEST(OpenWithinWorkArea, AFixedMainWindowLargerThanTheAreaScrollsItsContentWithinIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow w;
+    auto* content = new QWidget;
+    content->setFixedSize(avail.width() / 2, avail.height() + 200);
+    auto* bottom = new QPushButton(QStringLiteral("last"), content);
+    bottom->setGeometry(10, content->height() - 30, 80, 24);
+    w.setCentralWidget(content);
+    w.menuBar()->addMenu(QStringLiteral("Game"));
+    platform::makeWindowFixed(w);
+    ASSERT_GT(w.height(), avail.height());
+
+    platform::openWithinWorkArea(w);
+    EXPECT_TRUE(avail.contains(frameAfterShow(w))) << w.width() << "x" << w.height();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "still fixed";
+    auto* scroll = qobject_cast<QScrollArea*>(w.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), content);
+    EXPECT_EQ(content->size(), QSize(avail.width() / 2, avail.height() + 200)) << "the content keeps its size";
+    scroll->ensureWidgetVisible(bottom);
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(bottom->mapTo(scroll->viewport(), QPoint()), bottom->size())))
+        << "the last control can be scrolled to";
+
+    EXPECT_EQ(platform::sizeWithinWorkArea(w, QSize(100, 100)), QSize(100, 100));
+    EXPECT_LE(platform::sizeWithinWorkArea(w, avail.size() * 2).height(), avail.height());
 }

@@ -410,7 +410,13 @@ void SudokuWindow::buildHintsFrame()
 
 void SudokuWindow::setWidthTwips(int twipsWide)
 {
-    setFixedSize(px(twipsWide), px(8700) + menuBar()->sizeHint().height());
+    const QSize content(px(twipsWide), px(8700));
+    central_->setMinimumSize(content);
+    const QSize whole = content + QSize(0, menuBar()->sizeHint().height());
+    // Once the frames scroll (a work area smaller than the window), each
+    // tab's width stays within the area too.
+    const bool scrolled = centralWidget() != central_;
+    setFixedSize(scrolled ? platform::sizeWithinWorkArea(*this, whole) : whole);
 }
 
 void SudokuWindow::setBack(QWidget* w, Colour c)
