@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -15,6 +16,8 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -124,23 +127,66 @@ private:
     bool escapable_;
 };
 
+// A box is parented to the top-level window, so the desktop keeps it with
+// that window and centres it there.
 QWidget* ownerOf(QWidget* parent)
 {
-    return parent ? parent : QApplication::activeWindow();
+    return parent ? parent->window() : nullptr;
+}
+
+// Ends `loop` once `window` has been put up by the desktop.
+class ExposeWatcher : public QObject {
+public:
+    explicit ExposeWatcher(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            loop_.quit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+// The window a box is shown over: the owner once it is up. A box asked for
+// while its program window is still being built comes after that window
+// shows; one asked for by a hidden second window goes over the nearest
+// window that shows. A window just shown is waited for (at most a second)
+// until the desktop has put it up, so the box centres on where it stands.
+QWidget* shownOwner(QWidget* parent)
+{
+    QWidget* owner = ownerOf(parent);
+    while (owner && !owner->isVisible() && owner->parentWidget())
+        owner = owner->parentWidget()->window();
+    if (!owner)
+        return nullptr;
+    if (!owner->isVisible() && !owner->testAttribute(Qt::WA_WState_ExplicitShowHide))
+        owner->show();
+    QWindow* handle = owner->windowHandle();
+    if (owner->isVisible() && handle && !handle->isExposed()) {
+        QEventLoop loop;
+        ExposeWatcher watcher(loop);
+        handle->installEventFilter(&watcher);
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        handle->removeEventFilter(&watcher);
+    }
+    return owner;
 }
 
 class QtDialogs final : public Dialogs {
 public:
     MsgResult message(const MessageRequest& request, QWidget* parent) override
     {
-        const auto box = makeMessageBox(request, ownerOf(parent));
+        const auto box = makeMessageBox(request, shownOwner(parent));
         box->exec();
         return messageBoxResult(*box);
     }
 
     std::optional<QString> input(const InputRequest& request, QWidget* parent) override
     {
-        const auto dialog = makeInputDialog(request, ownerOf(parent));
+        const auto dialog = makeInputDialog(request, shownOwner(parent));
         if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog->textValue();
@@ -158,19 +204,19 @@ public:
 
     QString folder(const QString& title, const QString& startFolder, QWidget* parent) override
     {
-        return QFileDialog::getExistingDirectory(ownerOf(parent), title, startFolder);
+        return QFileDialog::getExistingDirectory(shownOwner(parent), title, startFolder);
     }
 
     bool printer(QPrinter& printer, QWidget* parent) override
     {
-        QPrintDialog dialog(&printer, ownerOf(parent));
+        QPrintDialog dialog(&printer, shownOwner(parent));
         return dialog.exec() == QDialog::Accepted;
     }
 
 private:
     static FileAnswer runFileDialog(const FileRequest& request, bool save, QWidget* parent)
     {
-        const auto dialog = makeFileDialog(request, save, ownerOf(parent));
+        const auto dialog = makeFileDialog(request, save, shownOwner(parent));
         FileAnswer answer;
         answer.filterIndex = request.filterIndex;
         if (dialog->exec() != QDialog::Accepted)
@@ -416,12 +462,14 @@ int selectedFilterIndex(const QFileDialog& dialog)
 
 namespace {
 
-ScriptedDialogs::Asked makeAsked(ScriptedDialogs::Asked::Kind kind, const QString& text, const QString& title)
+ScriptedDialogs::Asked makeAsked(ScriptedDialogs::Asked::Kind kind, const QString& text, const QString& title,
+                                 QWidget* parent)
 {
     ScriptedDialogs::Asked a;
     a.kind = kind;
     a.text = text;
     a.title = title;
+    a.owner = ownerOf(parent);
     return a;
 }
 
@@ -454,9 +502,9 @@ void ScriptedDialogs::clear()
     unexpected_ = 0;
 }
 
-MsgResult ScriptedDialogs::message(const MessageRequest& request, QWidget*)
+MsgResult ScriptedDialogs::message(const MessageRequest& request, QWidget* parent)
 {
-    Asked a = makeAsked(Asked::Message, request.text, request.title);
+    Asked a = makeAsked(Asked::Message, request.text, request.title, parent);
     a.buttons = request.buttons;
     a.defaultButton = request.defaultButton;
     a.icon = request.icon;
@@ -470,9 +518,9 @@ MsgResult ScriptedDialogs::message(const MessageRequest& request, QWidget*)
     return r;
 }
 
-std::optional<QString> ScriptedDialogs::input(const InputRequest& request, QWidget*)
+std::optional<QString> ScriptedDialogs::input(const InputRequest& request, QWidget* parent)
 {
-    Asked a = makeAsked(Asked::Input, request.prompt, request.title);
+    Asked a = makeAsked(Asked::Input, request.prompt, request.title, parent);
     a.defaultText = request.defaultText;
     a.masked = request.masked;
     asked_.push_back(a);
@@ -488,9 +536,9 @@ std::optional<QString> ScriptedDialogs::input(const InputRequest& request, QWidg
     return text;
 }
 
-FileAnswer ScriptedDialogs::openFile(const FileRequest& request, QWidget*)
+FileAnswer ScriptedDialogs::openFile(const FileRequest& request, QWidget* parent)
 {
-    Asked a = makeAsked(Asked::Open, request.title, request.title);
+    Asked a = makeAsked(Asked::Open, request.title, request.title, parent);
     a.file = request;
     asked_.push_back(a);
     if (files_.empty()) {
@@ -502,9 +550,9 @@ FileAnswer ScriptedDialogs::openFile(const FileRequest& request, QWidget*)
     return r;
 }
 
-FileAnswer ScriptedDialogs::saveFile(const FileRequest& request, QWidget*)
+FileAnswer ScriptedDialogs::saveFile(const FileRequest& request, QWidget* parent)
 {
-    Asked a = makeAsked(Asked::Save, request.title, request.title);
+    Asked a = makeAsked(Asked::Save, request.title, request.title, parent);
     a.file = request;
     asked_.push_back(a);
     if (files_.empty()) {
@@ -516,9 +564,9 @@ FileAnswer ScriptedDialogs::saveFile(const FileRequest& request, QWidget*)
     return r;
 }
 
-QString ScriptedDialogs::folder(const QString& title, const QString& startFolder, QWidget*)
+QString ScriptedDialogs::folder(const QString& title, const QString& startFolder, QWidget* parent)
 {
-    Asked a = makeAsked(Asked::Folder, title, title);
+    Asked a = makeAsked(Asked::Folder, title, title, parent);
     a.file.title = title;
     a.file.initialFolder = startFolder;
     asked_.push_back(a);
@@ -531,9 +579,9 @@ QString ScriptedDialogs::folder(const QString& title, const QString& startFolder
     return r;
 }
 
-bool ScriptedDialogs::printer(QPrinter&, QWidget*)
+bool ScriptedDialogs::printer(QPrinter&, QWidget* parent)
 {
-    asked_.push_back(makeAsked(Asked::Printer, {}, {}));
+    asked_.push_back(makeAsked(Asked::Printer, {}, {}, parent));
     if (printers_.empty()) {
         ++unexpected_;
         return false;

@@ -2,11 +2,14 @@
 // dialogs, the folder picker and the printer dialog. Production code calls
 // platform::dialogs(); tests install a ScriptedDialogs that records every
 // question and gives scripted answers, so windows run offscreen without blocking.
-// Qt's implementation parents each dialog to `parent`, else to the active window.
+// Callers pass their program window (or the second window asking) as
+// `parent`: the desktop keeps a box with its parent and centres it there; a
+// box without one may open behind the window it blocks, so there is no
+// guessing from whichever window happens to be active.
 #pragma once
 
 #include "platform/files.h"
-
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -151,6 +154,7 @@ public:
         MsgIcon icon = MsgIcon::None;
         QString defaultText;     // input boxes
         bool masked = false;     // input boxes that hide what is typed
+        QPointer<QWidget> owner; // the top-level window of the parent passed, null without one
     };
 
     void answerMessage(MsgResult r) { messages_.push_back(r); }

@@ -6,6 +6,8 @@
 
 #include <QRect>
 
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -30,5 +32,24 @@ QPoint placeBeside(const QRect& anchor, const QSize& size, const QRect& availabl
 // window is first shown its frame is taken to be as thick as the owner's.
 // Call it before show(), so the window appears where it belongs.
 void placeOnOwnerScreen(QWidget& window);
+
+// Shows `window` (restored when minimised) and asks the desktop to bring it
+// forward. Only a window with a parent is sure to come up: a desktop may
+// ignore a program raising its own top-level window.
+void bringForward(QWidget& window);
+
+// Readies the program window `window` to be first shown whole on the
+// available area of its screen: resized to fit where it is larger (never
+// below its minimum size) and moved in from an edge it would cross. With
+// `at` (a frame position) it goes there first; without, a window that fits
+// is left where the desktop puts it. Where even its minimum is larger, its
+// top left corner stays on the area so the title bar can be reached; a
+// main window then shows its central widget in a scroll area (a fixed one
+// stays fixed, at the largest size that fits).
+void openWithinWorkArea(QWidget& window, std::optional<QPoint> at = std::nullopt);
+
+// `wanted` (a client size) made no larger than the work area of the
+// window's screen leaves room for, less the window's frame.
+QSize sizeWithinWorkArea(const QWidget& window, QSize wanted);
 
 } // namespace platform

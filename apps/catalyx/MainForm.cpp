@@ -30,6 +30,7 @@
 #include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -236,10 +237,9 @@ void MainForm::buildProgramMenu()
     })->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     addCommand(program, QStringLiteral("Help"), "Help", [this] {
         if (!help_)
-            help_ = new HelpForm(QStringLiteral("Catalyx Help"));
+            help_ = new HelpForm(QStringLiteral("Catalyx Help"), HelpForm::Variant::Standard, this);
         help_->SetTag(qs(programFolder_ + "catalyx.htm"));
-        help_->show();
-        help_->raise();
+        platform::bringForward(*help_);
     });
     addCommand(program, QStringLiteral("About"), "About", [this] {
         AboutForm about(QStringLiteral("CATALYX"),

@@ -1,6 +1,7 @@
 #include "apps/catalyx/MainForm.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     catalyx::MainForm window;
     if (!window.startUp())
         return 0;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

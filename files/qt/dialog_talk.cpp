@@ -42,12 +42,23 @@ platform::MsgIcon toIcon(Icon i)
     return platform::MsgIcon::None;
 }
 
+QPointer<QWidget>& talkOwner()
+{
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 } // namespace
+
+void setDialogTalkOwner(QWidget* window)
+{
+    talkOwner() = window;
+}
 
 Answer DialogTalk::ask(const Question& question)
 {
     const auto r = platform::msgBox(qs(question.text), toButtons(question.buttons), qs(question.title),
-                                    toIcon(question.icon), question.defaultButton);
+                                    toIcon(question.icon), question.defaultButton, talkOwner());
     return static_cast<Answer>(static_cast<int>(r));
 }
 
@@ -55,7 +66,7 @@ std::optional<std::string> DialogTalk::password(const std::string& prompt, const
 {
     platform::InputRequest request{qs(prompt), qs(title), {}};
     request.masked = true;
-    const auto r = platform::dialogs().input(request);
+    const auto r = platform::dialogs().input(request, talkOwner());
     if (!r)
         return std::nullopt;
     return r->toStdString();
@@ -63,7 +74,7 @@ std::optional<std::string> DialogTalk::password(const std::string& prompt, const
 
 std::string DialogTalk::chooseFolder(const std::string& title)
 {
-    QString chosen = platform::dialogs().folder(qs(title), {});
+    QString chosen = platform::dialogs().folder(qs(title), {}, talkOwner());
     if (chosen.isEmpty())
         return {};
     if (!chosen.endsWith('/'))

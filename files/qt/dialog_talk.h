@@ -33,6 +33,9 @@ private:
 // Installs a DialogTalk and the Escape watcher for the whole application.
 // Call once after the QApplication exists.
 void installDialogTalk();
+// The program window the DialogTalk's boxes belong to (their parent); set it
+// as soon as that window is made. Null leaves them without one.
+void setDialogTalkOwner(QWidget* window);
 
 // Counts Escape presses (not auto-repeats) anywhere in the application.
 class EscapeWatcher : public QObject {

@@ -19,6 +19,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -329,7 +330,7 @@ void CrosswordWindow::connectCommands()
 // The separate window that shows the whole puzzle small.
 void CrosswordWindow::buildOverview()
 {
-    form2_ = new QWidget(nullptr, Qt::Window);
+    form2_ = new QWidget(this, Qt::Window); // kept with the puzzle window
     form2_->setWindowTitle(QStringLiteral("Puzzle Overview"));
     form2_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
     picture3_ = new platform::Surface(form2_);
@@ -346,8 +347,7 @@ void CrosswordWindow::buildMenus()
     gdpx_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
     gdpx_->addAction(QStringLiteral("Overview"), this, [this] {
         redrawNow();
-        form2_->show();
-        form2_->raise();
+        platform::bringForward(*form2_);
     });
     gdpx_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
     gdpx_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
@@ -985,11 +985,9 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
 void CrosswordWindow::showHelp()
 {
     if (!help_)
-        help_ = new HelpForm(QStringLiteral("Gridler Help"));
+        help_ = new HelpForm(QStringLiteral("Gridler Help"), HelpForm::Variant::Standard, this);
     help_->SetTag(qs((platform::programFolder() / "gdpuzzle.htm").string()));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
 }
 
 void CrosswordWindow::showAbout()

@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
     CrosswordWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().topLeft() + QPoint(platform::pixelsTruncated(1000), platform::pixelsTruncated(700)));
+    platform::openWithinWorkArea(window, window.pos());
     window.show();
     return QApplication::exec();
 }

@@ -911,7 +911,7 @@ void MarblixWindow::hover(int cell)
 {
     const int piece = game_.board.at(cell);
     if (settings_.trace == 1 && piece && game_.board.cellOf(piece) != cell)
-        platform::msgBox(QStringLiteral("Whoat and Whereis do not match"), platform::MsgButtons::Ok, kTitle);
+        platform::msgBox(QStringLiteral("Whoat and Whereis do not match"), platform::MsgButtons::Ok, kTitle, platform::MsgIcon::None, 1, this);
     hoverLabel_->setText(qs(game_.hoverText(cell)));
 }
 
@@ -1303,10 +1303,9 @@ void MarblixWindow::helpReleased(int button)
     playSound("click");
     if (button == 1) {
         if (!helpForm_)
-            helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Marblix Help"));
+            helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Marblix Help"), HelpForm::Variant::Standard, this);
         helpForm_->SetTag(appFolder_ + "marblix.htm");
-        helpForm_->show();
-        helpForm_->raise();
+        platform::bringForward(*helpForm_);
         return;
     }
     if (settings_.trace == 1)
@@ -1318,11 +1317,17 @@ void MarblixWindow::openTraceView()
     form4_->move(px(6090), px(7425));
     form4_->show();
     showWeights();
-    form3_->move(0, form3_->y());
+    const QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect avail = at ? at->availableGeometry() : QRect(0, 0, kWindowW + frame2_->width(), kWindowH);
+    form3_->move(avail.left(), form3_->y());
     frame2_->show();
-    const int width = screen() ? screen()->availableGeometry().width() : kWindowW + frame2_->width();
-    setFixedSize(std::max(width, kWindowW + frame2_->width()), std::max(kWindowH, frame2_->height()));
-    move(0, y());
+    // Widened only as far as the work area reaches from where the window
+    // stands, so it shows whole where the desktop ignores the move below.
+    const int frameWidth = frameGeometry().width() - width();
+    const int reach = avail.right() + 1 - frameGeometry().left() - frameWidth;
+    setFixedSize(std::max(reach, kWindowW + frame2_->width()), std::max(kWindowH, frame2_->height()));
+    if (frameGeometry().right() > avail.right())
+        move(avail.left(), y());
     refreshDebug();
 }
 

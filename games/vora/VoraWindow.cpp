@@ -362,7 +362,11 @@ void VoraWindow::build()
     log_->setGeometry(3, 18, movesFrame_->width() * 98 / 100, (movesFrame_->height() - 22));
     log_->setDropDownHeight((movesFrame_->height() - 22) * 15);
     command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
-    resize(std::max(w, sideLeft + sideWidth + 6), boardBottom + 36);
+    // The board and the side panel are placed by hand: the window may not
+    // shrink below them, or the board and the right panel are cut.
+    setMinimumSize(std::max(w, sideLeft + sideWidth + 6),
+                   std::max(boardBottom + 36, countsFrame_->geometry().bottom() + 1 + 6));
+    resize(minimumSize());
     move(screen.center() - rect().center());
 }
 

@@ -1,6 +1,7 @@
 #include "games/vora/VoraWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     vora::VoraWindow window;
     if (!window.ready())
         return 1;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

@@ -1,10 +1,17 @@
 #include "platform/window_place.h"
 
+#include "platform/fixed_window.h"
+
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 using platform::fitInside;
 using platform::placeBeside;
@@ -107,4 +114,105 @@ TEST(PlaceBeside, OnASmallScreenStaysOnItAndCoversLittle)
     // A screen that starts right of zero (a panel on the left) is honoured.
     const QRect panelled(60, 0, 1220, 1024);
     EXPECT_GE(placeBeside(QRect(60, 40, 700, 470), QSize(600, 160), panelled).x(), 60);
+}
+
+namespace {
+
+// The frame a window will have on screen: before its first show the
+// placement allows for a title bar it cannot measure yet.
+QRect frameAfterShow(QWidget& w)
+{
+    w.show();
+    QCoreApplication::processEvents();
+    return w.frameGeometry();
+}
+
+} // namespace
+
+TEST(OpenWithinWorkArea, AWindowLargerThanTheWorkAreaOpensWithinIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* what;
+        QSize size;
+        QSize minimum;
+        std::optional<QPoint> at;
+    };
+    const Case cases[] = {
+        {"too tall and wide, left to the desktop", avail.size() + QSize(400, 300), QSize(200, 150), std::nullopt},
+        {"too tall, centred above the top", QSize(300, avail.height() + 200), QSize(100, 100),
+         avail.center() - QPoint(150, (avail.height() + 200) / 2)},
+        {"fits, but asked for past the right edge", QSize(300, 200), QSize(), avail.topRight() - QPoint(100, -20)},
+    };
+    for (const Case& c : cases) {
+        QWidget w;
+        w.setMinimumSize(c.minimum);
+        w.resize(c.size);
+        platform::openWithinWorkArea(w, c.at);
+        EXPECT_TRUE(avail.contains(frameAfterShow(w))) << c.what << ": " << w.frameGeometry().x() << ","
+                                                       << w.frameGeometry().y() << " " << w.width() << "x"
+                                                       << w.height();
+        EXPECT_GE(w.width(), c.minimum.width()) << c.what;
+    }
+}
+
+TEST(OpenWithinWorkArea, AWindowThatFitsKeepsItsSizeAndPlace)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(avail.width() / 2, avail.height() / 2);
+    w.move(avail.topLeft() + QPoint(10, 10));
+    platform::openWithinWorkArea(w);
+    EXPECT_EQ(w.size(), QSize(avail.width() / 2, avail.height() / 2));
+    EXPECT_EQ(w.pos(), avail.topLeft() + QPoint(10, 10));
+}
+
+TEST(OpenWithinWorkArea, AFixedWindowLargerThanTheAreaKeepsItsTitleBarOnIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.setFixedSize(avail.size() + QSize(100, 100));
+    w.move(avail.topLeft() - QPoint(50, 40));
+    platform::openWithinWorkArea(w, w.pos());
+    EXPECT_EQ(w.size(), avail.size() + QSize(100, 100)) << "never below its minimum";
+    EXPECT_EQ(w.pos(), avail.topLeft());
+}
+
+TEST(BringForward, ShowsAMinimisedWindowAgain)
+{
+    QWidget owner;
+    owner.show();
+    QWidget help(&owner, Qt::Window);
+    help.showMinimized();
+    platform::bringForward(help);
+    EXPECT_TRUE(help.isVisible());
+    EXPECT_FALSE(help.isMinimized());
+}
+
+TEST(OpenWithinWorkArea, AFixedMainWindowLargerThanTheAreaScrollsItsContentWithinIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow w;
+    auto* content = new QWidget;
+    content->setFixedSize(avail.width() / 2, avail.height() + 200);
+    auto* bottom = new QPushButton(QStringLiteral("last"), content);
+    bottom->setGeometry(10, content->height() - 30, 80, 24);
+    w.setCentralWidget(content);
+    w.menuBar()->addMenu(QStringLiteral("Game"));
+    platform::makeWindowFixed(w);
+    ASSERT_GT(w.height(), avail.height());
+
+    platform::openWithinWorkArea(w);
+    EXPECT_TRUE(avail.contains(frameAfterShow(w))) << w.width() << "x" << w.height();
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "still fixed";
+    auto* scroll = qobject_cast<QScrollArea*>(w.centralWidget());
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->widget(), content);
+    EXPECT_EQ(content->size(), QSize(avail.width() / 2, avail.height() + 200)) << "the content keeps its size";
+    scroll->ensureWidgetVisible(bottom);
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(bottom->mapTo(scroll->viewport(), QPoint()), bottom->size())))
+        << "the last control can be scrolled to";
+
+    EXPECT_EQ(platform::sizeWithinWorkArea(w, QSize(100, 100)), QSize(100, 100));
+    EXPECT_LE(platform::sizeWithinWorkArea(w, avail.size() * 2).height(), avail.height());
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -155,6 +156,30 @@ inline QStringList cutTexts(QWidget* top)
             why = textfit::checkGroupBox(group, top);
         if (!why.isEmpty())
             cut << why;
+    }
+    return cut;
+}
+
+// Every visible control under `top` that runs past the edge of a parent
+// (a strip wider than its window loses its far frame), described as
+// "<object name>: <why>". Scrolled contents and the parts of a scrolled
+// view are the view's own business and are left out.
+inline QStringList cutControls(QWidget* top)
+{
+    QStringList cut;
+    for (QWidget* w : top->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(top) || w->isWindow())
+            continue;
+        bool scrolled = false;
+        for (const QWidget* at = w->parentWidget(); at && at != top && !scrolled; at = at->parentWidget())
+            scrolled = qobject_cast<const QAbstractScrollArea*>(at) != nullptr;
+        if (scrolled)
+            continue;
+        const QString why = textfit::clippedBy(w, w->rect(), top);
+        if (!why.isEmpty())
+            cut << QStringLiteral("%1: %2").arg(w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                                            : w->objectName(),
+                                                why);
     }
     return cut;
 }

@@ -63,9 +63,9 @@ void runCorrection(MainHost& host, CommandEngines& engines, std::string_view nam
     }
 }
 
-void tell(const QString& text)
+void tell(MainHost& host, const QString& text)
 {
-    platform::msgBox(text, platform::MsgButtons::Ok);
+    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, host.ProgramWindow());
 }
 
 } // namespace
@@ -102,12 +102,12 @@ bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize)
     }
     if (copy.isNull()) {
         host.SetBusyPointer(false);
-        tell(failure);
+        tell(host, failure);
         return false;
     }
     const std::string name = QuickSaveName(host.ProgramFolder(), clock ? clock() : systemTime());
-    if (platform::msgBox(QStringLiteral("Save file: ") + QString::fromStdString(name), platform::MsgButtons::YesNo) !=
-        platform::MsgResult::Yes) {
+    if (platform::msgBox(QStringLiteral("Save file: ") + QString::fromStdString(name), platform::MsgButtons::YesNo, {},
+                         platform::MsgIcon::None, 1, host.ProgramWindow()) != platform::MsgResult::Yes) {
         host.SetBusyPointer(false);
         return false;
     }
@@ -122,10 +122,10 @@ bool QuickSaveJpeg(MainHost& host, const WallClock& clock, bool fullSize)
     std::error_code ec;
     const auto length = written ? std::filesystem::file_size(name, ec) : 0;
     if (!written || ec) {
-        tell(failure);
+        tell(host, failure);
         return false;
     }
-    tell(QStringLiteral("Picture copied in jpeg format to:\r\n") + QString::fromStdString(name) +
+    tell(host, QStringLiteral("Picture copied in jpeg format to:\r\n") + QString::fromStdString(name) +
          QStringLiteral("\r\n") + QString::number(length) + QStringLiteral(" bytes"));
     return true;
 }

@@ -56,7 +56,8 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
     ColourPickerWindow* picker = host.Tools().colourPicker;
     if (filter == Op::FindReplace)
         platform::msgBox(QStringLiteral("Color to be replaced was selected with mouse click on image\r\n"
-                                        "Now select the new color"));
+                                        "Now select the new color"),
+                         platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, host.ProgramWindow());
     if (picker == nullptr)
         return;
     // Any Color starts the picker afresh; Find/Replace keeps its last colour.

@@ -25,6 +25,8 @@
 #include "imaging/picture/effect_host.h"
 #include "imaging/picture/picture_ex.h"
 
+class QWidget;
+
 namespace kaleidra {
 
 // The hidden buttons through which tool windows run the main window's work:
@@ -77,6 +79,9 @@ public:
     // True when `path` is missing or empty, or the user agrees to
     // "OverWrite file: " path " ?".
     virtual bool ConfirmOverwrite(const std::string& path) = 0;
+    // The program window, the parent of every box the commands show (null
+    // without one, as in tests that run no window).
+    virtual QWidget* ProgramWindow() { return nullptr; }
 
     // The colour under the last mouse release on the picture (0 at start).
     virtual std::int32_t ClickedColor() const = 0;

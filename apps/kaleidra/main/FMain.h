@@ -129,6 +129,7 @@ public:
     void UndoAll() override;
     void OpenPictureByPath(const std::string& path) override { LoadPictureFromPath(path); }
     bool ConfirmOverwrite(const std::string& path) override;
+    QWidget* ProgramWindow() override { return this; }
     void PictureResized() override;
     bool PictureChanged() const override { return changed_; }
     void SetPictureChanged(bool changed) override { changed_ = changed; }

@@ -107,7 +107,10 @@ MainWindow::MainWindow(files::Session& session, Setup setup)
     setObjectName("f");
     setWindowTitle("Viewer");
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound));
+    files::setDialogTalkOwner(this);
+    // The view window is this window's own, so the desktop keeps it with
+    // this one (a file opened from here never shows behind it).
+    v_ = std::make_unique<ViewWindow>(session_, *this, std::move(setup.sound), this);
     v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
     buildWidgets();
     buildMenus();

@@ -293,7 +293,7 @@ void FilterStrip::ModifyFilterTab(int index)
     auto& slot = s.FilterTab[static_cast<std::size_t>(index)];
     const QString answer = platform::inputBox(
         qs("Enter [" + slot.Caption + "] types separated by ;\r\nEnter file extensions like:\r\ntxt;mdb;html etc"),
-        qs(slot.Caption + "files"), qs(slot.Extensions));
+        qs(slot.Caption + "files"), qs(slot.Extensions), &w_);
     const std::string trimmed = answer.trimmed().toStdString();
     if (trimmed.empty())
         return;

@@ -8,6 +8,7 @@
 #include "files/tree/folder_tree.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     setup.sound = viewer::makeMediaSoundDevice();
     files::Session session;
     viewer::MainWindow window(session, std::move(setup));
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

@@ -29,11 +29,19 @@ using platform::px;
 
 namespace {
 
-// Top-level windows go by their frame's position, as the main window does.
-void placeWindow(QWidget* w, const TwipRect& r)
+// Top-level windows go by their frame's position, as the main window does,
+// offset to the work area's corner.
+void placeWindow(QWidget* w, const TwipRect& r, QPoint origin)
 {
     w->resize(px(r.width), px(r.height));
-    w->move(px(r.left), px(r.top));
+    w->move(origin + QPoint(px(r.left), px(r.top)));
+}
+
+// What the window manager adds around the window's client area, across and
+// down (a window not shown yet has none).
+QSize frameExtra(const QWidget& w)
+{
+    return w.frameGeometry().size() - w.geometry().size();
 }
 
 TwipRect twipsOf(const QWidget* w)
@@ -151,10 +159,14 @@ void WindowArrangement::tile(int index)
     if (index < 0 || index > 3)
         return;
     const QScreen* screen = w_.screen() ? w_.screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1600, 1200);
+    // The work area the panels leave, less the title bar and borders, so
+    // each window shows whole even where the desktop will not move it.
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1600, 1200);
+    const QSize frame = frameExtra(w_);
     const WindowPlaces now{twipsOf(&w_), twipsOf(&view)};
-    const WindowPlaces p = TileWindows(index, area.width() * kTwipsPerPixel, area.height() * kTwipsPerPixel, now,
-                                       geo_, s, layoutFrame());
+    const WindowPlaces p = TileWindows(index, (area.width() - frame.width()) * kTwipsPerPixel,
+                                       (area.height() - frame.height()) * kTwipsPerPixel, now, geo_, s,
+                                       layoutFrame());
     if (p.viewNormal)
         view.showNormal();
     if (p.orientationChanged)
@@ -163,8 +175,8 @@ void WindowArrangement::tile(int index)
         w_.action("Tile1x1")->setText(TileItemCaption(s.Options.HorizontalTiling));
         apply();
     } else {
-        placeWindow(&w_, p.main);
-        placeWindow(&view, p.view);
+        placeWindow(&w_, p.main, area.topLeft());
+        placeWindow(&view, p.view, area.topLeft());
     }
     relayout();
     files::LayoutViewWindow(s, view);

@@ -52,7 +52,7 @@ using platform::px;
 
 ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
                        QWidget* parent)
-    : QWidget(parent), session_(session), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
+    : QWidget(parent, Qt::Window), session_(session), main_(main), sound_(std::make_unique<Mp3Class>(std::move(sound))),
       markerKey_(ScrambleKeys::kDefaultMarkerKey)
 {
     setObjectName("v");

@@ -150,7 +150,7 @@ void TextPane::showVideo(const std::string& path)
 {
     stopVideo();
     if (!video_) {
-        video_ = new QWidget(nullptr, Qt::Window);
+        video_ = new QWidget(&w_, Qt::Window); // kept with the view window
         video_->setWindowTitle("video");
         video_->resize(480, 360);
         // Heard only where there is an audio device; shown either way.

@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     session.state.Options.TempFolder = files::CreateTempFolder("");
     HostServices services;
     viewer::ViewWindow v(session, services, viewer::makeMediaSoundDevice());
+    files::setDialogTalkOwner(&v);
     v.resize(900, 640);
     v.show();
     const QStringList args = app.arguments();

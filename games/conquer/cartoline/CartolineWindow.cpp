@@ -12,6 +12,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -226,6 +227,51 @@ void CartolineWindow::buildLayout()
     const int h = platform::twipsToPixelsRounded(6690 + 60);
     setMinimumSize(w, h);
     resize(w, h);
+
+    const int rightColumn = twipsRect(8220, 0, 0, 0).x();
+    const int bottomRows = twipsRect(0, 5580, 0, 0).y();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child == outline_)
+            continue;
+        const QRect base = child->geometry();
+        Follow follow = Follow::Stay;
+        if (child == picture1_)
+            follow = Follow::Fill;
+        else if (child == text1_ || child == helpbar_ || child == message_)
+            follow = Follow::Widen;
+        else if (base.x() >= rightColumn)
+            follow = Follow::RightEdge;
+        else if (base.y() >= bottomRows)
+            follow = Follow::BottomEdge;
+        placed_.push_back({child, base, follow});
+    }
+}
+
+QRect CartolineWindow::grown(const QRect& base, Follow follow) const
+{
+    const int dx = std::max(0, width() - minimumWidth());
+    const int dy = std::max(0, height() - minimumHeight());
+    switch (follow) {
+    case Follow::Stay: return base;
+    case Follow::Widen: return base.adjusted(0, 0, dx, 0);
+    case Follow::Fill: return base.adjusted(0, 0, dx, dy);
+    case Follow::RightEdge: return base.translated(dx, 0);
+    case Follow::BottomEdge: return base.translated(0, dy);
+    }
+    return base;
+}
+
+void CartolineWindow::followSize()
+{
+    for (const Placed& p : placed_)
+        p.widget->setGeometry(grown(p.base, p.follow));
+    mirror();
+}
+
+void CartolineWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    followSize();
 }
 
 // The title, name, card and armies boxes, the help and message lines and the map.
@@ -468,7 +514,7 @@ void CartolineWindow::mirror()
     QString shown = qs(m.text);
     shown.replace(QLatin1Char(','), QStringLiteral(",\u200B"));
     message_->setText(shown);
-    const QRect base = twipsRect(0, 600, 8175, 270);
+    const QRect base = grown(twipsRect(0, 600, 8175, 270), Follow::Widen);
     const int need = message_->fontMetrics()
                          .boundingRect(QRect(0, 0, base.width() - 4, 10000), Qt::TextWordWrap | Qt::AlignCenter,
                                        message_->text())
@@ -991,7 +1037,7 @@ void CartolineWindow::showAbout()
                     QStringLiteral("CARTOLINE 1\n\nThe map layout editor of the conquest game: place areas and "
                                    "regions on a map picture, link them, check the map and save it as a map "
                                    "layout file.\n\nWritten by the developers of this suite."),
-                    icon);
+                    icon, AboutForm::Closing::Standard, this);
     about.setObjectName(QStringLiteral("CartolineAbout"));
     about.exec();
 }
@@ -1002,7 +1048,7 @@ void CartolineWindow::showHelpTopic(int topic)
     const QString base = QFileInfo(QLatin1String(kHelpFileName)).completeBaseName() + QStringLiteral(".htm");
     const QString page = QString::fromStdString(platform::findFile(platform::programFolder(), ss(base)).string());
     if (!help_) {
-        help_ = new HelpForm(QStringLiteral("Cartoline Help"));
+        help_ = new HelpForm(QStringLiteral("Cartoline Help"), HelpForm::Variant::Standard, this);
         // The form shows its page from the top whenever it comes up; the
         // topic asked for is then sought again.
         connect(help_->browser(), &QTextBrowser::sourceChanged, this, [this](const QUrl& url) {
@@ -1011,9 +1057,7 @@ void CartolineWindow::showHelpTopic(int topic)
         });
     }
     help_->SetTag(page);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
     QUrl url = QUrl::fromLocalFile(page);
     url.setFragment(QStringLiteral("topic%1").arg(topic));
     help_->browser()->setSource(url);

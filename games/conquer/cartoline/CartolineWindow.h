@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class HelpForm;
 class QGroupBox;
@@ -78,9 +79,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     friend class MarkerLabel;
+
+    // How a control follows a window larger than the layout: the map takes
+    // the room, the lines above it widen, the right column and the rows
+    // below move with the window's edges.
+    enum class Follow { Stay, Widen, Fill, RightEdge, BottomEdge };
+    struct Placed {
+        QWidget* widget;
+        QRect base; // in the layout's own size
+        Follow follow;
+    };
+    QRect grown(const QRect& base, Follow follow) const;
+    void followSize();
 
     void buildLayout();
     void buildEditLines();
@@ -146,6 +160,7 @@ private:
     std::array<MarkerLabel*, conquer::kTableSize> areaMarkers_{};
     std::array<MarkerLabel*, conquer::kTableSize> regionMarkers_{};
     HelpForm* help_ = nullptr;
+    std::vector<Placed> placed_;
 };
 
 } // namespace cartoline

@@ -19,6 +19,7 @@
 #include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -439,9 +440,9 @@ bool ConquerWindow::loadFiles()
             const platform::WriteResult written =
                 startFile.write(platform::joinLines(startFileLines(dateLineNow(), kDefaultProfile, kDefaultMap)));
             if (start.missing() && written)
-                platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - new one created"));
+                tell(QStringLiteral("File CNQSTART.DAT not found - new one created"));
             else if (start.missing())
-                platform::msgBox(QStringLiteral("File CNQSTART.DAT not found - a new one could not be created (%1)")
+                tell(QStringLiteral("File CNQSTART.DAT not found - a new one could not be created (%1)")
                                      .arg(qs(written.reason())));
             else
                 platform::tellNotWritten(startFile.path(), written, {}, this);
@@ -454,7 +455,7 @@ bool ConquerWindow::loadFiles()
         // there (a folder, a file that cannot be read) is reported below.
         std::error_code missing;
         if (names.profile.empty() || !fs::exists(platform::findFile(cur, names.profile), missing)) {
-            platform::msgBox(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr")
+            tell(QStringLiteral("Profile file %1 not found - using DEFAULT.cpr")
                                  .arg(qs(platform::printableText(names.profile))));
             const fs::path source = platform::findFile(cur, "default.cpr");
             if (!names.profile.empty() && platform::fileExists(source)) {
@@ -480,11 +481,11 @@ bool ConquerWindow::loadFiles()
             profileLines = *lines;
         }
         else
-            platform::msgBox(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
+            tell(QStringLiteral("Profile file %1 cannot be used (%2) - the built-in default profile is used")
                                  .arg(qs(platform::printableText(profileName)), qs(platform::printableText(read.error, 80))));
     } else {
         std::error_code notFolder;
-        platform::msgBox(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
+        tell(QStringLiteral("Profile file %1 cannot be read (%2) - the built-in default profile is used")
                              .arg(qs(platform::printableText(profileName)), fs::is_directory(profilePath, notFolder)
                                                       ? QStringLiteral("it is a folder")
                                                       : QStringLiteral("the file cannot be read")));
@@ -507,7 +508,7 @@ bool ConquerWindow::loadMap(const std::string& mapName)
         mapPath = platform::findFile(platform::programFolder(), mapName);
     const MapRead read = readWholeMap(mapPath, mapName);
     if (!read.problem.isEmpty()) {
-        platform::msgBox(read.problem);
+        tell(read.problem);
         return false;
     }
     picture_ = read.picture.convertToFormat(QImage::Format_RGB32);
@@ -540,7 +541,7 @@ void ConquerWindow::runOptions()
     host.loadSavedHead = [this](const SavedGameHead& head) {
         const MapPicture picture = readMapPicture(platform::currentFolder(), head.map.head.picture);
         if (picture.image.isNull()) {
-            platform::msgBox(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), picture));
+            tell(mapPictureMessage(head.map.head.picture, QStringLiteral("the saved game"), picture));
             return false;
         }
         picture_ = picture.image.convertToFormat(QImage::Format_RGB32);
@@ -587,7 +588,7 @@ bool ConquerWindow::loadSavedGameFile(const std::string& path)
     if (!status) {
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        platform::msgBox(qs(" Error reading Game File " + path + "\n(" +
+        tell(qs(" Error reading Game File " + path + "\n(" +
                            (lines ? status.error : std::string("the file cannot be read")) + ")"));
         return false;
     }
@@ -602,11 +603,11 @@ void ConquerWindow::saveGame()
     if (s.soundEnabled == 1)
         playSound("Cnqsave.wav");
     if (s.areaCount == 0 || s.unplayable) {
-        platform::msgBox(QStringLiteral("There is no game to save"));
+        tell(QStringLiteral("There is no game to save"));
         return;
     }
     if (inSetUp(s)) {
-        platform::msgBox(QStringLiteral("The game can be saved once play has begun"));
+        tell(QStringLiteral("The game can be saved once play has begun"));
         return;
     }
     const std::string path = chooseFile("*.gam", "save", this);
@@ -615,7 +616,7 @@ void ConquerWindow::saveGame()
     if (!platform::writeLines(platform::resolvePath(platform::currentFolder(), path), savedGameLines(s, dateLineNow()))) {
         if (s.soundEnabled == 1)
             playSound("Cnqerr2.wav");
-        platform::msgBox(qs("The game could not be saved to " + path + "; the game goes on"));
+        tell(qs("The game could not be saved to " + path + "; the game goes on"));
     }
 }
 
@@ -720,7 +721,12 @@ WaitResult ConquerWindow::wait(long passes)
     }
 }
 
-void ConquerWindow::messageBox(const std::string& text) { platform::msgBox(qs(text)); }
+void ConquerWindow::messageBox(const std::string& text) { tell(qs(text)); }
+
+void ConquerWindow::tell(const QString& text)
+{
+    platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
+}
 
 // ---- input --------------------------------------------------------------------------
 
@@ -747,10 +753,10 @@ void ConquerWindow::keyReleaseEvent(QKeyEvent* event)
     switch (key) {
     case Qt::Key_Escape:
         if (s.pauseEveryMove == 1) {
-            platform::msgBox(QStringLiteral("Pause after a Computer Turn is now removed"));
+            tell(QStringLiteral("Pause after a Computer Turn is now removed"));
             s.pauseEveryMove = 0;
         } else {
-            platform::msgBox(QStringLiteral(
+            tell(QStringLiteral(
                 "Computer will pause after every Computer Turn. Hit Up/Down Arrow to increase/decrease pause "
                 "interval. Press Space-Bar to continue after a pause"));
             s.pauseEveryMove = 1;
@@ -799,15 +805,14 @@ void ConquerWindow::showHelp(int topic)
     }();
     const auto page = platform::findFile(platform::programFolder(), (stem.empty() ? "CONQUER" : stem) + ".htm");
     if (!platform::fileExists(page)) {
-        platform::msgBox(
+        tell(
             QStringLiteral("The help page %1 is not in the program folder").arg(qs(page.filename().string())));
         return;
     }
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("CONQUER Help"), HelpForm::Variant::Standard, this);
     help_->SetTag(qs(page.string()));
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
     help_->browser()->scrollToAnchor(QStringLiteral("topic%1").arg(topic));
 }
 

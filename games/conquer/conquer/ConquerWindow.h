@@ -105,6 +105,7 @@ private:
     void showState() override;
     WaitResult wait(long passes) override;
     void messageBox(const std::string& text) override;
+    void tell(const QString& text); // an OK box over this window
 
     void buildControls();
     QWidget* buildCardArea();

@@ -7,6 +7,7 @@
 #include "platform/random.h"
 #include "platform/shell.h"
 #include "platform/surface.h"
+#include "tests/support/owned_windows.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -574,4 +575,23 @@ TEST(CrosswordWindow, ClicksMapToTheDrawnBoxes)
     EXPECT_EQ(f.w.cellAt({31, 10}), std::make_pair(1, 2));
     EXPECT_EQ(f.w.cellAt({1, 10}), std::make_pair(0, 0));
     EXPECT_EQ(f.w.cellAt({(15 * 420 + 32) / 15 + 1, 10}), std::make_pair(0, 0)); // past the last box
+}
+
+TEST(CrosswordWindows, TheOverviewAndHelpBelongToThePuzzleWindow)
+{
+    Fixture f;
+    auto trigger = [&](const QString& text) {
+        for (QAction* a : f.w.findChildren<QAction*>())
+            if (a->text() == text) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    ASSERT_TRUE(trigger(QStringLiteral("Overview")));
+    ASSERT_TRUE(trigger(QStringLiteral("Help")));
+    EXPECT_TRUE(f.w.overviewWindow()->isVisible());
+    EXPECT_EQ(f.w.overviewWindow()->parentWidget(), &f.w);
+    const QStringList stray = testsupport::strayWindows(f.w);
+    EXPECT_TRUE(stray.isEmpty()) << stray.join(", ").toStdString();
 }

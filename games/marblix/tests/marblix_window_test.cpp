@@ -3,10 +3,12 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/combolist/ComboList.h"
+#include "controls/common/HelpForm.h"
 #include "platform/files.h"
 #include "platform/sound.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
+#include "tests/support/owned_windows.h"
 #include "tests/support/shown_message_box.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
@@ -350,6 +352,16 @@ TEST_F(MarblixWindowTest, TraceLogicNeedsTheAccessCode)
     QTest::mouseClick(help, Qt::RightButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(w.debugPanel()->isVisible());
     EXPECT_TRUE(w.rankingForm()->isVisible());
+    const QRect avail = w.screen()->availableGeometry();
+    // It ends on the work area, or where even its narrowest trace view is
+    // wider, starts at the area's left edge.
+    EXPECT_TRUE(w.frameGeometry().right() <= avail.right() || w.frameGeometry().left() == avail.left())
+        << w.frameGeometry().left() << ".." << w.frameGeometry().right();
+    QTest::mouseClick(help, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_NE(w.helpForm(), nullptr);
+    EXPECT_TRUE(w.helpForm()->isVisible());
+    EXPECT_TRUE(testsupport::strayWindows(w).isEmpty()) << testsupport::strayWindows(w).join(", ").toStdString();
+    EXPECT_TRUE(testsupport::strayQuestions(env_.dialogs(), w).isEmpty());
 }
 
 TEST_F(MarblixWindowTest, AccessCodeComesFromTheIniFile)

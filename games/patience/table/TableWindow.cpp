@@ -3,6 +3,7 @@
 #include "controls/common/AboutForm.h"
 #include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
+#include "platform/window_place.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -169,11 +170,9 @@ void TableWindow::showHelp()
 {
     menuSound();
     if (!help_)
-        help_ = new HelpForm(tableLook_.helpTitle);
+        help_ = new HelpForm(tableLook_.helpTitle, HelpForm::Variant::Standard, this);
     help_->SetTag(helpPagePath(tableLook_.helpPage));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
 }
 
 void TableWindow::showAbout()

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +67,8 @@ QImage iconPicture()
 
 } // namespace
 
-MazeView::MazeView(MazeWindow* owner) : QWidget(nullptr), owner_(owner)
+// The maze is a window of its own, kept with the control window.
+MazeView::MazeView(MazeWindow* owner) : QWidget(owner, Qt::Window), owner_(owner)
 {
     setObjectName(QStringLiteral("MazeView"));
     setWindowTitle(QStringLiteral("Maze"));
@@ -176,7 +178,7 @@ void MazeWindow::buildMenus()
     QMenu* menu = menuBar()->addMenu(QStringLiteral("Maze"));
     helpx_ = menu->addAction(QStringLiteral("Help"), this, [this] {
         if (!help_)
-            help_ = std::make_unique<HelpForm>(QStringLiteral("maze Help"));
+            help_ = std::make_unique<HelpForm>(QStringLiteral("maze Help"), HelpForm::Variant::Standard, this);
         QString folder = qs(platform::programFolder().string());
         if (!folder.endsWith(QLatin1Char('/')))
             folder += QLatin1Char('/');

@@ -10,6 +10,7 @@
 #include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -361,14 +362,12 @@ void SoloWindow::showScores()
 void SoloWindow::showHelp()
 {
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("Solotap Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Solotap Help"), HelpForm::Variant::Standard, this);
     QString folder = qs(platform::programFolder().string());
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     help_->SetTag(folder + QStringLiteral("Solotap.htm"));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
 }
 
 void SoloWindow::showAbout()

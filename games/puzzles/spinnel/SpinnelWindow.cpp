@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -51,9 +52,9 @@ constexpr double kPauseUnitMs = 0.004;
 using platform::qs;
 using platform::ss;
 
-void message(const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
+void message(QWidget* window, const std::string& text, platform::MsgIcon icon = platform::MsgIcon::None)
 {
-    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon);
+    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon, 1, window);
 }
 
 // A picture file as the list names it: "\" read as a folder separator, a
@@ -297,10 +298,9 @@ void SpinnelWindow::buildControls()
     connect(button("Check tiles"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { checkTiles(); });
     connect(button("Help"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (!helpForm_)
-            helpForm_ = new HelpForm(QStringLiteral("Spinnel"));
+            helpForm_ = new HelpForm(QStringLiteral("Spinnel"), HelpForm::Variant::Standard, this);
         helpForm_->SetTag(qs((platform::programFolder() / "spinnel.htm").string()));
-        helpForm_->show();
-        helpForm_->raise();
+        platform::bringForward(*helpForm_);
     });
     connect(button("About"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
         if (checking_.busy())
@@ -469,13 +469,13 @@ void SpinnelWindow::tellListProblem(const ListResult& result) const
     case ListState::Read:
         return;
     case ListState::Missing:
-        message("configuration file:\r\n" + name + "\r\nnot found, default file will be created");
+        message(this, "configuration file:\r\n" + name + "\r\nnot found, default file will be created");
         return;
     case ListState::NoPictures:
-        message("no valid pictures in configuration file:\r\n" + name + "\r\ndefault file will be created");
+        message(this, "no valid pictures in configuration file:\r\n" + name + "\r\ndefault file will be created");
         return;
     case ListState::Refused:
-        message("configuration file:\r\n" + name + "\r\ncannot be used: " + result.reason +
+        message(this, "configuration file:\r\n" + name + "\r\ncannot be used: " + result.reason +
                 ", default file will be created");
         return;
     }
@@ -588,7 +588,7 @@ bool SpinnelWindow::writeList()
         platform::tellNotWritten(path, written, {}, this);
         return false;
     }
-    message("file updated: " + shown(configFileName_) + "\r\n" +
+    message(this, "file updated: " + shown(configFileName_) + "\r\n" +
             platform::numberText(static_cast<double>(entries_.size())) + " pictures");
     return true;
 }
@@ -604,7 +604,7 @@ bool SpinnelWindow::exitQuestion()
 {
     writeSettings();
     if (listChanged_) {
-        const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel);
+        const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
         if (answer == platform::MsgResult::Cancel)
             return false;
         // A list that could not be saved has been told of; closing still closes.
@@ -833,7 +833,7 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
         showCorrectPlaces();
     } else {
         countTurn(false);
-        platform::msgBox(QStringLiteral("SOLVED - well done!!"));
+        platform::msgBox(QStringLiteral("SOLVED - well done!!"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         countTurn(true);
         turnsTaken_ = -1;
     }
@@ -906,12 +906,12 @@ void SpinnelWindow::manualPreset()
         if (check == PresetCheck::Empty)
             return;
         if (check == PresetCheck::WrongLength) {
-            message("there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            message(this, "there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
             text = answer;
             continue;
         }
         if (check == PresetCheck::Incorrect) {
-            message("incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
+            message(this, "incorrect entry, there must be 25 letters, A to T and 5 blanks: numbers 1 to 5");
             text = answer;
             continue;
         }
@@ -951,7 +951,7 @@ void SpinnelWindow::autoSolve()
     misplaced_ = board_.misplaced();
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
-        platform::msgBox(QStringLiteral("appears to be solved already"));
+        platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         maskTileDown_->hide();
         maskTileRight_->hide();
         solvingMode_ = false;
@@ -961,7 +961,7 @@ void SpinnelWindow::autoSolve()
     }
     turnsTaken_ = -1;
     const auto answer = platform::msgBox(qs("Solved in" + platform::numberText(best) + " turns\r\nShow solution step-wise?"),
-                                         platform::MsgButtons::YesNoCancel);
+                                         platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
     if (answer == platform::MsgResult::Yes) {
         solutionSteps_ = best;
         solutionStep_ = -1;
@@ -1038,7 +1038,7 @@ void SpinnelWindow::performStep(bool byMouse)
         maskTileDown_->hide();
         maskTileRight_->hide();
         button("Auto solve")->setEnabled(true);
-        platform::msgBox(QStringLiteral("solved"));
+        platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
 
@@ -1095,7 +1095,7 @@ void SpinnelWindow::playSolution()
     }
     if (!solvingMode_) {
         if (!closed)
-            platform::msgBox(QStringLiteral("interrupted"));
+            platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         label2_->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
@@ -1237,15 +1237,15 @@ void SpinnelWindow::checkTiles()
         marks_.insert(b);
     }
     redrawBoard();
-    message(similarityReport(result));
+    message(this, similarityReport(result));
 }
 
 void SpinnelWindow::offerSimilarityCheck()
 {
-    if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo) !=
+    if (platform::msgBox(QStringLiteral("do you want to check similarity of tiles?"), platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) !=
         platform::MsgResult::Yes)
         return;
-    message(similarityReport(checkTileSimilarity()));
+    message(this, similarityReport(checkTileSimilarity()));
 }
 
 // ---- picture list commands ----
@@ -1293,7 +1293,7 @@ void SpinnelWindow::listCommand(int index)
     }
     case 5:
         if (platform::msgBox(qs("remove picture#" + platform::numberText(currentPicture_) + " ?"),
-                             platform::MsgButtons::YesNo) != platform::MsgResult::Yes)
+                             platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
             return;
         removePictureFromList(currentPicture_);
         if (currentPicture_ > static_cast<int>(entries_.size()))
@@ -1326,7 +1326,7 @@ void SpinnelWindow::listCommand(int index)
         const std::string old = configFileName_;
         configFileName_ = ss(path);
         if (readPictureList().state != ListState::Read) {
-            message("no valid pictures found in:\r\n" + shown(ss(path)));
+            message(this, "no valid pictures found in:\r\n" + shown(ss(path)));
             configFileName_ = old;
             readPictureList();
         }
@@ -1353,11 +1353,11 @@ void SpinnelWindow::addFiles()
         return;
     if (folder.back() != '/')
         folder += '/';
-    const auto found = findDirFiles(folder, [](const std::string& denied) {
-        message("access denied." + denied, platform::MsgIcon::Critical);
+    const auto found = findDirFiles(folder, [this](const std::string& denied) {
+        message(this, "access denied." + denied, platform::MsgIcon::Critical);
     });
     if (found.empty()) {
-        message("no picture files in directory:\r\n" + folder);
+        message(this, "no picture files in directory:\r\n" + folder);
         return;
     }
     listChanged_ = true;
@@ -1373,7 +1373,7 @@ void SpinnelWindow::addFiles()
     if (fullPictureFrame_->isVisible())
         closeFullView();
     LoadPuzzlePicture(static_cast<int>(entries_.size()));
-    message(platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
+    message(this, platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
 }
 
 // ---- thumbnails and the full view ----
@@ -1386,7 +1386,7 @@ void SpinnelWindow::openThumbnails()
     if (count == 0 || replay_.busy() || checking_.busy())
         return;
     if (count == 1) {
-        message("only one picture in list");
+        message(this, "only one picture in list");
         return;
     }
     if (fullPictureFrame_->isVisible()) {

@@ -1,6 +1,7 @@
 #include "files/qt/dialog_talk.h"
 #include "games/puzzles/spinnel/SpinnelWindow.h"
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Spinnel"));
     files::installDialogTalk();
     spinnel::SpinnelWindow window;
+    files::setDialogTalkOwner(&window);
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

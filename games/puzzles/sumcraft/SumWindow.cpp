@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -500,15 +501,13 @@ void SumWindow::showScore()
 void SumWindow::showHelp()
 {
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("Sumcraft Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Sumcraft Help"), HelpForm::Variant::Standard, this);
     QString folder = qs(platform::programFolder().string());
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     help_->SetTag(folder + QStringLiteral("Sumcraft.htm"));
     help_->setWindowModality(Qt::ApplicationModal);
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
 }
 
 void SumWindow::showAbout()

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -496,14 +497,12 @@ void TallyWindow::showHelp()
     if (busy_.busy())
         return;
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("Tallyboard Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Tallyboard Help"), HelpForm::Variant::Standard, this);
     QString folder = qs(platform::programFolder().string());
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     help_->SetTag(folder + QStringLiteral("Tallyboard.htm"));
-    help_->show();
-    help_->raise();
-    help_->activateWindow();
+    platform::bringForward(*help_);
 }
 
 void TallyWindow::showAbout()

@@ -1,6 +1,7 @@
 #include "games/puzzles/tallyboard/TallyWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Tallyboard"));
     TallyWindow window;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

@@ -13,6 +13,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -410,8 +411,18 @@ bool FormMain::load()
         move(avail.topLeft() + QPoint(40, 40));
         menuWindow_->move(avail.topLeft() + QPoint(40 + width() + 24, 40));
     }
-    menuWindow_->show();
     return true;
+}
+
+void FormMain::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The menu window comes up with the board, once the board is there to
+    // be its parent.
+    if (menuWindow_ && !menuShown_) {
+        menuShown_ = true;
+        menuWindow_->show();
+    }
 }
 
 bool FormMain::readShapesFile(const QString& path)
@@ -817,7 +828,8 @@ void FormMain::closeEvent(QCloseEvent* e)
 
 // ---- TangramMenuWindow -----------------------------------------------------
 
-TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(nullptr), board_(board)
+// The menu window belongs to the board, so the desktop keeps the two together.
+TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Window), board_(board)
 {
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
@@ -830,10 +842,9 @@ TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(nullptr), board_
     menu->addAction(QStringLiteral("Help"), this, [this] {
         board_->playsound(QStringLiteral("click2"));
         if (!help_)
-            help_ = std::make_unique<HelpForm>(QStringLiteral("Tangrams Help"));
+            help_ = std::make_unique<HelpForm>(QStringLiteral("Tangrams Help"), HelpForm::Variant::Standard, this);
         help_->SetTag(board_->appFolder() + QStringLiteral("tangrams.htm"));
-        help_->show();
-        help_->raise();
+        platform::bringForward(*help_);
     });
     menu->addAction(QStringLiteral("About"), this, [this] {
         board_->playsound(QStringLiteral("click2"));
@@ -985,8 +996,7 @@ void TangramMenuWindow::runCommand(const QString& tag)
         board_->removeTangram();
     } else if (tag == "View All") {
         AllShapes* a = prepareAllShapes(true);
-        a->show();
-        a->raise();
+        platform::bringForward(*a);
     }
 }
 
@@ -1038,7 +1048,7 @@ void TangramMenuWindow::veryEasyPlay()
 PrintShapes* TangramMenuWindow::preparePrint()
 {
     if (!printShapes_)
-        printShapes_ = std::make_unique<PrintShapes>(board_);
+        printShapes_ = std::make_unique<PrintShapes>(board_, this);
     printShapes_->setPageFirst(0);
     return printShapes_.get();
 }
@@ -1051,7 +1061,7 @@ void TangramMenuWindow::printCommand()
 AllShapes* TangramMenuWindow::prepareAllShapes(bool fromStart)
 {
     if (!allShapes_)
-        allShapes_ = std::make_unique<AllShapes>(board_);
+        allShapes_ = std::make_unique<AllShapes>(board_, this);
     allShapes_->setPageFirst(fromStart ? 0 : allShapes_->pageFirst());
     return allShapes_.get();
 }
@@ -1088,7 +1098,7 @@ bool TangramMenuWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- AllShapes -------------------------------------------------------------
 
-AllShapes::AllShapes(FormMain* board) : QDialog(nullptr), board_(board)
+AllShapes::AllShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Click to select, right-click to close"));
     setFixedSize(401, 385);
@@ -1221,7 +1231,7 @@ void AllShapes::keyPressEvent(QKeyEvent* e)
 
 // ---- PrintShapes -----------------------------------------------------------
 
-PrintShapes::PrintShapes(FormMain* board) : QDialog(nullptr), board_(board)
+PrintShapes::PrintShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Print Shapes"));
     auto* layout = new QVBoxLayout(this);

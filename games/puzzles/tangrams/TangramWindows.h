@@ -96,6 +96,7 @@ public:
     bool writeSettings();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -128,6 +129,7 @@ private:
     bool closing_ = false;
     bool settingsBlocked_ = false;
     bool settingsToldNotWritten_ = false;
+    bool menuShown_ = false;
 };
 
 class TangramMenuWindow : public QWidget { // Form1
@@ -181,7 +183,7 @@ private:
 class AllShapes : public QDialog {
     Q_OBJECT
 public:
-    explicit AllShapes(FormMain* board);
+    AllShapes(FormMain* board, QWidget* owner);
     void setPageFirst(int first); // draws the page
     int pageFirst() const { return pageFirst_; }
     QScrollBar* scrollBar() const { return vScroll1_; }
@@ -212,7 +214,7 @@ private:
 class PrintShapes : public QDialog {
     Q_OBJECT
 public:
-    explicit PrintShapes(FormMain* board);
+    PrintShapes(FormMain* board, QWidget* owner);
     void setPageFirst(int first);
     int pageFirst() const { return pageFirst_; }
     bool solutions() const { return solutions_; }

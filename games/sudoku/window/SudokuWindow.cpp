@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QAction>
 #include <QApplication>
@@ -97,11 +98,9 @@ void SudokuWindow::buildMenus()
     add(file, QStringLiteral("Event Log"), QStringLiteral("mnuPrintEL2File"), [this] { printToTextFile(true); });
     top->addSeparator();
     add(top, QStringLiteral("Help"), QStringLiteral("mnuhelp"), [this] {
-        if (!help_) help_ = new HelpForm(QStringLiteral("SuDoKu Help"), HelpForm::Variant::WithFind);
+        if (!help_) help_ = new HelpForm(QStringLiteral("SuDoKu Help"), HelpForm::Variant::WithFind, this);
         help_->SetTag(qs(appFolder_) + QStringLiteral("SuDoKu.htm"));
-        help_->show();
-        help_->raise();
-        help_->activateWindow();
+        platform::bringForward(*help_);
     });
     add(top, QStringLiteral("About"), QStringLiteral("mnuabout"), [this] {
         AboutForm about(QStringLiteral("SuDoKu"),
@@ -411,7 +410,13 @@ void SudokuWindow::buildHintsFrame()
 
 void SudokuWindow::setWidthTwips(int twipsWide)
 {
-    setFixedSize(px(twipsWide), px(8700) + menuBar()->sizeHint().height());
+    const QSize content(px(twipsWide), px(8700));
+    central_->setMinimumSize(content);
+    const QSize whole = content + QSize(0, menuBar()->sizeHint().height());
+    // Once the frames scroll (a work area smaller than the window), each
+    // tab's width stays within the area too.
+    const bool scrolled = centralWidget() != central_;
+    setFixedSize(scrolled ? platform::sizeWithinWorkArea(*this, whole) : whole);
 }
 
 void SudokuWindow::setBack(QWidget* w, Colour c)
@@ -437,7 +442,8 @@ void SudokuWindow::startUp()
     tabs_->SetCaption(1, QStringLiteral("AutoSolve"));
     tabs_->SetCaption(2, QStringLiteral("Create"));
     tabs_->SetCaption(3, QStringLiteral("ManualSolve"));
-    tabs_->SetTabsWidth(static_cast<int>(platform::roundHalfEven(3760.0 / (3 * platform::kTwipsPerPixel) - 3)));
+    // Three tabs and the frame of the last one within the strip.
+    tabs_->SetTabsWidth((tabs_->width() - 1) / 3);
     createFrame_->hide();
     manualFrame1_->hide();
     manualFrame2_->hide();

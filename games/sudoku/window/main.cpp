@@ -1,6 +1,7 @@
 // The sudoku program: solves, explains and makes puzzles.
 #include "games/sudoku/window/SudokuWindow.h"
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("SuDoKu"));
     SudokuWindow window;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

@@ -120,7 +120,7 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Codepeg v1.0"));
     setFont(sansSerif(true));
-    helpPage_ = std::make_unique<versus::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"));
+    helpPage_ = std::make_unique<versus::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"), this);
 
     buildMenus();
     buildBoard();

@@ -5,6 +5,7 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "platform/files.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -35,7 +36,10 @@ void showScorePanel(Score* score)
     score->raise();
 }
 
-HelpPage::HelpPage(const QString& caption, const QString& page) : caption_(caption), page_(page) {}
+HelpPage::HelpPage(const QString& caption, const QString& page, QWidget* owner)
+    : caption_(caption), page_(page), owner_(owner)
+{
+}
 
 HelpPage::~HelpPage() = default;
 
@@ -45,16 +49,14 @@ void HelpPage::show()
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     if (!form_)
-        form_ = std::make_unique<HelpForm>(caption_);
+        form_ = std::make_unique<HelpForm>(caption_, HelpForm::Variant::Standard, owner_ ? owner_->window() : nullptr);
     form_->SetTag(folder + page_);
-    form_->show();
-    form_->raise();
-    form_->activateWindow();
+    platform::bringForward(*form_);
 }
 
 ScoreAndHelp::ScoreAndHelp(QWidget* parent, const QRect& geometry, const QString& game, const QString& helpCaption,
                            const QString& helpPage)
-    : score_(placeScorePanel(parent, geometry, game)), help_(helpCaption, helpPage)
+    : score_(placeScorePanel(parent, geometry, game)), help_(helpCaption, helpPage, parent)
 {
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <memory>
@@ -34,7 +35,8 @@ void showScorePanel(Score* score);
 // so showing it again brings back the same window.
 class HelpPage {
 public:
-    HelpPage(const QString& caption, const QString& page);
+    // `owner`: the window whose help this is; the help window is its own.
+    HelpPage(const QString& caption, const QString& page, QWidget* owner);
     ~HelpPage();
 
     // Null until the page is first shown.
@@ -47,6 +49,7 @@ private:
     std::unique_ptr<HelpForm> form_;
     QString caption_;
     QString page_;
+    QPointer<QWidget> owner_;
 };
 
 // The score panel and the help window of one game window.

@@ -11,6 +11,7 @@
 #include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -766,14 +767,12 @@ void FacelotWindow::hideHover()
 void FacelotWindow::showHelp(bool modal)
 {
     if (!helpForm_)
-        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Facelot Help"));
+        helpForm_ = std::make_unique<HelpForm>(QStringLiteral("Facelot Help"), HelpForm::Variant::Standard, this);
     helpForm_->SetTag(QString::fromStdString((platform::programFolder() / "facelot.htm").string()));
     if (helpForm_->isVisible())
         helpForm_->hide();
     helpForm_->setWindowModality(modal ? Qt::ApplicationModal : Qt::NonModal);
-    helpForm_->show();
-    helpForm_->raise();
-    helpForm_->activateWindow();
+    platform::bringForward(*helpForm_);
 }
 
 bool FacelotWindow::eventFilter(QObject* watched, QEvent* event)

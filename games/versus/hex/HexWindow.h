@@ -85,5 +85,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    versus::HelpPage help_{QStringLiteral("Hex Help"), QStringLiteral("hex.htm")};
+    versus::HelpPage help_{QStringLiteral("Hex Help"), QStringLiteral("hex.htm"), this};
 };

@@ -1,6 +1,7 @@
 #include "games/versus/octavel/OctavelWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Octavel"));
     OctavelWindow window;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

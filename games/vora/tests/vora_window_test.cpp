@@ -4,6 +4,7 @@
 #include "controls/combolist/ComboList.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
+#include "tests/support/owned_windows.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_test_env.h"
 
@@ -67,6 +68,26 @@ TEST(VoraWindow, MissingSettingsFileIsReportedNotCrashed)
     EXPECT_FALSE(w.ready());
     ASSERT_EQ(env.dialogs().asked().size(), 1u);
     EXPECT_TRUE(env.dialogs().asked()[0].text.contains("vora.cfg"));
+    EXPECT_TRUE(testsupport::strayQuestions(env.dialogs(), w).isEmpty()) << "the box is the board's own";
+}
+
+TEST(VoraWindow, TheWindowNeverShrinksBelowTheBoardAndPanels)
+{
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    w.resize(120, 90);
+    for (const QGroupBox* part : w.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->isVisible())
+            continue;
+        const QRect placed(part->mapTo(&w, QPoint()), part->size());
+        EXPECT_TRUE(w.rect().contains(placed)) << part->title().toStdString() << " at " << placed.x() << ","
+                                               << placed.y() << " " << placed.width() << "x" << placed.height()
+                                               << " in " << w.width() << "x" << w.height();
+    }
+    EXPECT_GT(w.findChildren<QGroupBox*>(Qt::FindDirectChildrenOnly).size(), 0);
 }
 
 TEST(VoraWindow, ASettingsFileThatIsThereButUnusableSaysWhatIsWrongAndIsLeft)

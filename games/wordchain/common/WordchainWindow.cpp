@@ -14,6 +14,7 @@
 #include "platform/surface.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -454,11 +455,10 @@ void WordchainWindow::meaningCommand()
 void WordchainWindow::helpCommand()
 {
     if (!help_)
-        help_ = new HelpForm(values_.name + QStringLiteral(" Help"));
+        help_ = new HelpForm(values_.name + QStringLiteral(" Help"), HelpForm::Variant::Standard, this);
     help_->SetTag(qs((platform::programFolder() / values_.helpPage.toStdString()).string()));
     help_->setWindowModality(values_.helpModal ? Qt::ApplicationModal : Qt::NonModal);
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
 }
 
 void WordchainWindow::aboutCommand()

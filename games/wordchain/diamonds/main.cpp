@@ -1,6 +1,7 @@
 #include "games/wordchain/diamonds/DiamondsWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     platform::installFonts();
     QApplication::setApplicationName(QStringLiteral("Diamonds"));
     diamonds::DiamondsWindow window;
+    platform::openWithinWorkArea(window);
     window.show();
     return QApplication::exec();
 }

@@ -11,6 +11,7 @@
 #include "platform/qt_text.h"
 #include "platform/random.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -317,10 +318,9 @@ void HuntletWindow::runCommand(const QString& name)
             printPuzzle();
     } else if (name == QLatin1String("Help")) {
         if (!help_)
-            help_ = new HelpForm(QStringLiteral("Huntlet Help"));
+            help_ = new HelpForm(QStringLiteral("Huntlet Help"), HelpForm::Variant::Standard, this);
         help_->SetTag(qs(platform::findFile(folder_, "huntlet.htm").string()));
-        help_->show();
-        help_->raise();
+        platform::bringForward(*help_);
     } else if (name == QLatin1String("About")) {
         AboutForm form(kTitle, QStringLiteral("Huntlet makes word search puzzles: type up to thirty words, lay them out in the grid, "
                                               "keep them in the puzzle file and print them with their solution."),

@@ -15,6 +15,7 @@
 #include "platform/qt_text.h"
 #include "platform/surface.h"
 #include "platform/text.h"
+#include "platform/window_place.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -382,11 +383,10 @@ void LettrixWindow::meaning()
 void LettrixWindow::showHelp()
 {
     if (!help_)
-        help_ = std::make_unique<HelpForm>(QStringLiteral("Lettrix Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Lettrix Help"), HelpForm::Variant::Standard, this);
     help_->SetTag(programFolderText() + QStringLiteral("Lettrix.htm"));
     help_->setWindowModality(Qt::ApplicationModal);
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
 }
 
 void LettrixWindow::keyPressEvent(QKeyEvent* event)

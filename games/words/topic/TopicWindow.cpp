@@ -122,7 +122,7 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buildItemMenu();
     timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
     timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
-    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"));
+    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"), this);
     connectCommands();
     showFirstTopic();
 }

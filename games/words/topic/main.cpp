@@ -1,6 +1,7 @@
 #include "games/words/topic/TopicWindow.h"
 
 #include "platform/fonts.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     TopicWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         window.move(screen->availableGeometry().center() - window.rect().center());
+    platform::openWithinWorkArea(window, window.pos());
     window.show();
     return QApplication::exec();
 }

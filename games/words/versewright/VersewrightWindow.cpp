@@ -103,7 +103,17 @@ VersewrightWindow::VersewrightWindow(QWidget* parent) : QMainWindow(parent)
     buildProfileWindow();
     readProfilesFile(qs((folder_ / "words.txt").string()), true);
     placeWindows();
-    form2_->show();
+}
+
+void VersewrightWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // The profile window is this window's own: it comes up once this one is
+    // there to be its parent.
+    if (!profileShown_) {
+        profileShown_ = true;
+        form2_->show();
+    }
 }
 
 QPushButton* VersewrightWindow::addButton(const QString& caption, QWidget* parentWidget,
@@ -203,10 +213,9 @@ void VersewrightWindow::buildMenus()
     exitx_ = menu->addAction(QStringLiteral("Exit"));
     connect(helpx_, &QAction::triggered, this, [this] {
         if (!help_)
-            help_ = new HelpForm(QStringLiteral("Versewright Help"));
+            help_ = new HelpForm(QStringLiteral("Versewright Help"), HelpForm::Variant::Standard, this);
         help_->SetTag(qs(platform::findFile(folder_, "Versewrighthelp.htm").string()));
-        help_->show();
-        help_->raise();
+        platform::bringForward(*help_);
     });
     connect(about, &QAction::triggered, this, [this] {
         AboutForm form(kTitle,

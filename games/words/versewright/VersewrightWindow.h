@@ -79,6 +79,7 @@ public:
     void exitProgram();
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -100,6 +101,7 @@ private:
     std::filesystem::path folder_;
     versewright::ProfileSet profiles_;
     bool changed_ = false;
+    bool profileShown_ = false;
     bool fileRead_ = false;
     bool exited_ = false;
     QString pdfForTests_;

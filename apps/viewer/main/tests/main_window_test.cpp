@@ -1099,22 +1099,30 @@ TEST_F(Viewer, WindowMenuPlacesTheMainAndViewWindows)
 {
     start();
     auto& v = w->view();
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const double W = screen.width() * 15.0, H = screen.height() * 15.0 - 356;
+    // The work area, less what the window manager draws around the window.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QSize frame = w->frameGeometry().size() - w->size();
+    const double W = (screen.width() - frame.width()) * 15.0, H = (screen.height() - frame.height()) * 15.0 - 356;
     auto px = [](double twips) { return int(std::lround(twips / 15)); };
+    const QPoint corner = screen.topLeft();
+    EXPECT_EQ(v.parentWidget(), w.get()) << "the view window is the main window's own";
+    EXPECT_TRUE(v.isWindow());
 
     w->action("Tile1x0")->trigger();
-    EXPECT_EQ(w->pos(), QPoint(px(W / 8), px(H / 8)));
+    EXPECT_EQ(w->pos(), corner + QPoint(px(W / 8), px(H / 8)));
     EXPECT_EQ(w->size(), QSize(px(3 * W / 8), px(6 * H / 8)));
-    EXPECT_EQ(v.x(), w->x() + w->width());
+    // Places are kept in twips: side by side within a pixel of rounding.
+    EXPECT_NEAR(v.x(), w->x() + w->width(), 1);
     EXPECT_EQ(v.y(), w->y());
     EXPECT_EQ(v.size(), w->size());
-    EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(px(3 * W / 8) * 15 / 2.0));
+    EXPECT_NEAR(session.state.Layout.DirTreeWidth, std::lround(3 * W / 8 / 2.0), 1);
 
     w->action("Tile1x3")->trigger();
-    EXPECT_EQ(w->pos(), QPoint(0, 0));
+    EXPECT_EQ(w->pos(), corner);
     EXPECT_EQ(w->size(), QSize(px(W / 2), px(H)));
-    EXPECT_EQ(v.pos(), QPoint(w->width(), 0));
+    EXPECT_EQ(v.pos(), corner + QPoint(w->width(), 0));
+    EXPECT_TRUE(screen.contains(w->frameGeometry())) << "the status bar stays on the work area";
+    EXPECT_TRUE(screen.contains(v.frameGeometry()));
     EXPECT_EQ(v.size(), w->size());
     EXPECT_EQ(session.state.Layout.DirTreeWidth, std::lround(W / 4 - 120));
     EXPECT_EQ(w->folderPane().tree->width(), px(W / 4 - 120));

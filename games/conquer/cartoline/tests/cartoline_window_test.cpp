@@ -87,6 +87,48 @@ TEST_F(CartolineWindowTest, StartsEmptyWithTheCreditLine)
     EXPECT_THAT(testsupport::cutTexts(&window), ::testing::IsEmpty());
 }
 
+// The program opens maximised: the map takes the room beyond the layout,
+// the lines above it widen, the right column and the command rows keep to
+// the window's edges, and the whole map can be marked.
+TEST_F(CartolineWindowTest, MaximisedTheLayoutFillsTheWindow)
+{
+    const QSize least = window.minimumSize();
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    const QSize extra = window.size() - least;
+    ASSERT_GT(extra.width(), 0) << "the test screen is larger than the layout";
+    ASSERT_GT(extra.height(), 0);
+
+    QRect used;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isHidden())
+            continue;
+        EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+        used |= child->geometry();
+    }
+    EXPECT_LE(window.width() - used.right() - 1, 4) << "controls reach the right edge";
+    EXPECT_LE(window.height() - used.bottom() - 1, 4) << "controls reach the bottom edge";
+
+    EXPECT_EQ(window.picture()->size(), QSize(546, 308) + extra);
+    EXPECT_EQ(window.titleBox()->width(), 545 + extra.width());
+    EXPECT_LT(window.picture()->geometry().right(), window.button("Quit")->x());
+    EXPECT_LE(window.picture()->geometry().bottom(), window.button("Cvalid")->y());
+    EXPECT_EQ(window.messageLine()->width(), window.titleBox()->width());
+    EXPECT_EQ(window.button("Quit")->geometry().right(), window.width() - 5);
+    EXPECT_EQ(window.button("SetCont")->geometry().bottom(), window.height() - 5);
+
+    const QPoint farCorner(window.picture()->width() - 40, window.picture()->height() - 10);
+    QTest::mouseClick(window.picture(), Qt::LeftButton, Qt::ControlModifier, farCorner);
+    ASSERT_NE(window.areaMarker(1), nullptr);
+    EXPECT_EQ(window.areaMarker(1)->geometry(), QRect(farCorner - QPoint(0, 16), QSize(32, 16)));
+
+    window.showNormal();
+    window.resize(least);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.picture()->size(), QSize(546, 308)) << "back to the layout's own size";
+    EXPECT_EQ(window.button("Quit")->geometry().right(), least.width() - 5);
+}
+
 TEST_F(CartolineWindowTest, AddingAreasAndRegions)
 {
     for (int k = 0; k < 3; ++k)

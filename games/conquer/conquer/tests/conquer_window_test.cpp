@@ -13,6 +13,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/files.h"
 #include "platform/sound.h"
+#include "tests/support/owned_windows.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/qt_print.h"
@@ -145,6 +146,7 @@ TEST_F(ConquerWindowTest, FirstStartCreatesTheStartFileAndDealsAGame)
     writeProfile();
     start();
     EXPECT_THAT(env_.dialogs().messageTexts(), ::testing::ElementsAre("File CNQSTART.DAT not found - new one created"));
+    EXPECT_TRUE(testsupport::strayQuestions(env_.dialogs(), *window_).isEmpty()) << "the box is the board's own";
     EXPECT_EQ(sounds_.played().filter("Cnqerr2").size(), 0);
     const auto lines = platform::readLines(fs::path(env_.path().toStdString()) / "cnqstart.dat");
     ASSERT_TRUE(lines);

@@ -4,6 +4,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AboutForm.h"
 #include "platform/sound.h"
+#include "tests/support/owned_windows.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
@@ -467,4 +468,24 @@ TEST_F(TangramWindowTest, AboutShowsVersionOneOne)
     win->menu()->action("About")->trigger();
     EXPECT_EQ(version, "Version 1.1");
     EXPECT_EQ(title, "About Tangrams");
+}
+
+TEST_F(TangramWindowTest, TheMenuWindowAndEveryPageBelongToTheBoard)
+{
+    auto board = std::make_unique<FormMain>();
+    ASSERT_TRUE(board->load());
+    EXPECT_FALSE(board->menu()->isVisible()) << "the menu waits for the board to be its parent";
+    win = std::move(board);
+    win->show();
+    EXPECT_TRUE(win->menu()->isVisible());
+    win->menu()->action("Help")->trigger();
+    win->menu()->prepareAllShapes(true)->show();
+    win->menu()->preparePrint()->show();
+    int shown = 0;
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        shown += top->isVisible() && top->isWindow() ? 1 : 0;
+    EXPECT_GE(shown, 5) << "board, menu, help, all shapes and print pages";
+    const QStringList stray = testsupport::strayWindows(*win);
+    EXPECT_TRUE(stray.isEmpty()) << stray.join(", ").toStdString();
+    EXPECT_TRUE(testsupport::strayQuestions(env.dialogs(), *win).isEmpty());
 }

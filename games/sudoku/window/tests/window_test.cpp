@@ -179,7 +179,7 @@ TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
     EXPECT_FALSE(s.w.ClearCommand()->isEnabled());
     EXPECT_FALSE(s.w.EditCommand()->isEnabled());
     EXPECT_EQ(s.w.ctlTabs1()->Caption(2), "Create");
-    EXPECT_EQ(s.w.ctlTabs1()->TabsWidth(), 81);
+    EXPECT_EQ(s.w.ctlTabs1()->TabsWidth(), 80);
     EXPECT_TRUE(env.messages().isEmpty());
 }
 
@@ -1585,6 +1585,25 @@ TEST(SudokuTabs, SwitchingShowsTheTabsFramesAndResetsTheGrid)
     s.w.engine().controls().MesLab = "something";
     chooseTab(s.w, 1);
     EXPECT_EQ(s.w.MesLab()->text(), "") << "choosing the shown tab only empties the status line";
+}
+
+// On every tab the strip, its tabs with their frames and every control lie
+// whole inside the window.
+TEST(SudokuTabs, EveryTabLiesWholeInsideTheWindow)
+{
+    Env env;
+    Shown s;
+    ctlTabs* tabs = s.w.ctlTabs1();
+    for (int tab : {1, 2, 3, 1}) {
+        chooseTab(s.w, tab);
+        QCoreApplication::processEvents();
+        tabs->grab(); // the tabs' places come from a drawing
+        const QStringList cut = testsupport::cutControls(&s.w);
+        EXPECT_TRUE(cut.isEmpty()) << "tab " << tab << ": " << cut.join("; ").toStdString();
+        ASSERT_EQ(tabs->hitRects().size(), 3u);
+        const QRect last = tabs->hitRects().back();
+        EXPECT_LT(last.right(), tabs->width()) << "the last tab's right frame shows, tab " << tab;
+    }
 }
 
 // ---- export, printing -----------------------------------------------------------------------------------

@@ -8,19 +8,25 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-// The help window is made at its first showing and the same window comes
-// back after it was closed, on the page in the program folder.
+// The help window is made at its first showing, as the game window's own,
+// and the same window comes back after it was closed, on the page in the
+// program folder.
 TEST(VersusHelpPage, FirstShowingMakesTheWindowLaterOnesBringItBack)
 {
     testsupport::WindowTestEnv env;
     ASSERT_TRUE(env.isValid());
-    versus::HelpPage help(QStringLiteral("Game Help"), QStringLiteral("game.htm"));
+    QWidget game;
+    auto* board = new QWidget(&game);
+    game.show();
+    versus::HelpPage help(QStringLiteral("Game Help"), QStringLiteral("game.htm"), board);
     EXPECT_EQ(help.form(), nullptr);
 
     help.show();
     HelpForm* first = help.form();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->parentWidget(), &game) << "the help window is the game window's";
+    EXPECT_TRUE(first->isWindow());
     EXPECT_EQ(first->windowTitle(), "Game Help");
     EXPECT_EQ(first->Tag(), env.path() + "/game.htm");
 

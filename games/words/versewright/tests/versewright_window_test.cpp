@@ -28,6 +28,7 @@ protected:
         ASSERT_TRUE(platform::writeAtomic(file("words.txt"), kProfiles));
         platform::setShell(&shell_);
         window_ = std::make_unique<VersewrightWindow>();
+        profileBeforeMain_ = window_->profileWindow()->isVisible();
         window_->show();
     }
     void TearDown() override
@@ -59,6 +60,7 @@ protected:
     testsupport::WindowTestEnv env_;
     platform::RecordingShell shell_;
     std::unique_ptr<VersewrightWindow> window_;
+    bool profileBeforeMain_ = true;
 };
 
 TEST_F(VersewrightWindowTest, BothWindowsOpenWholeOnTheScreen)
@@ -71,6 +73,8 @@ TEST_F(VersewrightWindowTest, BothWindowsOpenWholeOnTheScreen)
     EXPECT_TRUE(w().profileWindow()->isVisible());
     EXPECT_TRUE(avail.contains(w().profileWindow()->frameGeometry())) << "profile window within the screen";
     EXPECT_NE(w().profileWindow()->pos(), w().pos()) << "not stacked on the main window's corner";
+    EXPECT_FALSE(profileBeforeMain_) << "the profile window waits for its parent";
+    EXPECT_EQ(w().profileWindow()->parentWidget(), &w());
 }
 
 TEST_F(VersewrightWindowTest, StartsWithTheDefaultFileAndCompilesSixPoems)

@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "platform/text.h"
 #include "platform/units.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QDir>
@@ -588,11 +589,10 @@ void TileGameWindow::helpCommand()
     game_.redTimersHeld = true;
     playsound("cnqmenu.wav");
     if (!help_)
-        help_ = std::make_unique<HelpForm>(name_ + QStringLiteral(" Help"));
+        help_ = std::make_unique<HelpForm>(name_ + QStringLiteral(" Help"), HelpForm::Variant::Standard, this);
     const auto page = platform::findFile(platform::programFolder(), name_.toLower().toStdString() + ".htm");
     help_->SetTag(QString::fromStdString(page.string()));
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
 }
 
 void TileGameWindow::aboutCommand()

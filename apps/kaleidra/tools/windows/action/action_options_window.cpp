@@ -614,7 +614,7 @@ void FColor::runShow()
         host_.EndProgress();
         host_.SetBusyPointer(false);
         command2_->setEnabled(false);
-        platform::msgBox(QStringLiteral("The effect could not be shown: %1").arg(QString::fromUtf8(e.what())));
+        platform::msgBox(QStringLiteral("The effect could not be shown: %1").arg(QString::fromUtf8(e.what())), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
 }
 

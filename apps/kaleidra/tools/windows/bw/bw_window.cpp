@@ -50,9 +50,10 @@ constexpr std::array<MethodButton, 13> kMethodButtons{{
 
 constexpr int kBarStart = 128;
 
-void say(const std::string& text, const char* title)
+void say(QWidget* window, const std::string& text, const char* title)
 {
-    platform::msgBox(QString::fromStdString(text), platform::MsgButtons::Ok, QString::fromLatin1(title));
+    platform::msgBox(QString::fromStdString(text), platform::MsgButtons::Ok, QString::fromLatin1(title),
+                     platform::MsgIcon::None, 1, window);
 }
 
 } // namespace
@@ -186,7 +187,7 @@ void frmBW::takePicture()
     apply_->setEnabled(false);
     InitDitherTables(constants_);
     if (!isMinimized() && (w < 4 || h < 4))
-        say("Very small or thin picture", "Dither");
+        say(this, "Very small or thin picture", "Dither");
 }
 
 BwProgress frmBW::progress()
@@ -200,7 +201,7 @@ BwProgress frmBW::progress()
 bool frmBW::showResult(const QImage& picture)
 {
     if (picture.isNull()) {
-        say("Blit Error", "Dither");
+        say(this, "Blit Error", "Dither");
         return false;
     }
     pic2_ = picture;
@@ -245,7 +246,7 @@ void frmBW::computeAndShow(BwMethod method)
     }
     if (!failure.empty()) {
         // The picture shown before stays.
-        say(std::string(info.displayName) + " could not be made: " + failure, "Dither");
+        say(this, std::string(info.displayName) + " could not be made: " + failure, "Dither");
     } else if (showResult(result)) {
         bufferShown_ = true;
     }
@@ -283,7 +284,7 @@ void frmBW::pressMainMethod(const BwMainMethodInfo& info)
     if (!failure.empty()) {
         host_.Pic1().setPicture(host_.Dummy().Picture);
         host_.RefreshPic1();
-        say(std::string(info.name) + " could not be made: " + failure, "Dither");
+        say(this, std::string(info.name) + " could not be made: " + failure, "Dither");
         return;
     }
     host_.RefreshPic1();
@@ -392,7 +393,7 @@ void frmBW::reportSaved(const std::string& path)
 {
     std::error_code ec;
     const auto length = std::filesystem::file_size(path, ec);
-    say("Saved to file:" + path + "\n" + platform::numberText(ec ? 0.0 : static_cast<double>(length)) + " bytes",
+    say(this, "Saved to file:" + path + "\n" + platform::numberText(ec ? 0.0 : static_cast<double>(length)) + " bytes",
         "");
 }
 
@@ -407,7 +408,7 @@ void frmBW::saveTwoColour()
     if (SaveTwoColourBmp(name, buffers_, table_, progress()))
         reportSaved(name);
     else
-        say("Error in saving", "BlackandWhite");
+        say(this, "Error in saving", "BlackandWhite");
     host_.EndProgress();
 }
 
@@ -422,7 +423,7 @@ void frmBW::save32()
     if (Save32BitBmp(name, pic2_))
         reportSaved(name);
     else
-        say("Error in saving", "BlackandWhite");
+        say(this, "Error in saving", "BlackandWhite");
 }
 
 void frmBW::apply()

@@ -256,7 +256,7 @@ void RunBevelCommand(MainHost& host, BevelWindow& window)
     if (!writePictureFile(start, host.WorkFile(kTempPicture), SaveFormat::Bmp, &error)) {
         platform::MessageRequest request;
         request.text = QStringLiteral("The picture could not be kept for Cancel: %1").arg(QString::fromStdString(error));
-        platform::dialogs().message(request);
+        platform::dialogs().message(request, host.ProgramWindow());
         return;
     }
     window.SetTag("X");

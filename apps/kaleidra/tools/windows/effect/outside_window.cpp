@@ -167,7 +167,7 @@ void OutsideEffectsWindow::show_()
         platform::MessageRequest request;
         request.text = QStringLiteral("The effect \"%1\" could not be run; the picture is unchanged.").arg(name);
         request.icon = platform::MsgIcon::Exclamation;
-        platform::dialogs().message(request, isVisible() ? this : nullptr);
+        platform::dialogs().message(request, this);
     }
     host_.SetBusyPointer(false);
 }

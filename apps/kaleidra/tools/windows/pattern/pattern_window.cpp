@@ -17,6 +17,7 @@
 #include "controls/common/HelpForm.h"
 #include "platform/dialogs.h"
 #include "platform/random.h"
+#include "platform/window_place.h"
 
 namespace kaleidra {
 
@@ -318,13 +319,12 @@ void frmPat::showHelp()
     if (guard_.busy())
         return;
     if (!help_) {
-        help_ = std::make_unique<HelpForm>(QStringLiteral("Kaleidra Help"));
+        help_ = std::make_unique<HelpForm>(QStringLiteral("Kaleidra Help"), HelpForm::Variant::Standard, this);
         help_->setWindowModality(Qt::ApplicationModal);
         help_->installEventFilter(this);
     }
     help_->SetTag(QDir(QString::fromStdString(host_.ProgramFolder())).filePath(QStringLiteral("Kaleidra.htm")));
-    help_->show();
-    help_->raise();
+    platform::bringForward(*help_);
 }
 
 bool frmPat::eventFilter(QObject* watched, QEvent* event)
@@ -343,7 +343,7 @@ void RunMakePattern(MainHost& host, PatternWindow& window)
         platform::MessageRequest request;
         request.text = QStringLiteral("The picture could not be kept for the pattern: %1")
                            .arg(QString::fromStdString(error));
-        platform::dialogs().message(request);
+        platform::dialogs().message(request, host.ProgramWindow());
         return;
     }
     window.ShowModal();
