@@ -462,7 +462,7 @@ void SpinnelWindow::startUp()
     LoadPuzzlePicture(n);
 }
 
-void SpinnelWindow::tellListProblem(const ListResult& result) const
+void SpinnelWindow::tellListProblem(const ListResult& result)
 {
     const std::string name = shown(configFileName_);
     switch (result.state) {

@@ -155,7 +155,7 @@ private:
     void writeSettings();
     void writeSettingsLines(const std::vector<std::string>& lines);
     ListResult readPictureList();
-    void tellListProblem(const ListResult& result) const;
+    void tellListProblem(const ListResult& result);
     bool writeList();
     void removePictureFromList(int n);
     void listCommand(int index);
