@@ -488,9 +488,19 @@ void SpinnelWindow::readSettings()
     std::string problem = read.reason;
     if (read.whole() && !read.bytes.empty()) {
         if (const auto st = parseSettings(read.bytes, Settings{pauseFactor_->value(), configFileName_}, problem)) {
-            pauseFactor_->setValue(st->pause);
+            const std::string before = configFileName_;
             configFileName_ = st->listName;
-            return;
+            // Settings that name a program as their list (a file cut short
+            // after the program's name) are damaged, not a choice to keep.
+            const fs::path list = listPath();
+            std::error_code ec;
+            if (!fs::is_regular_file(list, ec)
+                || platform::dataFileNamed(list.parent_path(), list.filename().string())) {
+                pauseFactor_->setValue(st->pause);
+                return;
+            }
+            configFileName_ = before;
+            problem = "it names " + shown(st->listName) + ", a program, not a picture list";
         }
         file.damaged();
     }

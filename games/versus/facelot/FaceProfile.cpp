@@ -210,11 +210,18 @@ ProfileName ResolveProfileName(const std::filesystem::path& programFolder, const
         else
             file.damaged(); // kept until it is set aside
     }
+    // The named profile is read only when it is a data file; a pointer that
+    // names none (cut short, or pointing at a program) is damaged, and kept
+    // aside rather than rewritten unseen.
+    const bool usable = !name.base.empty() && platform::dataFileNamed(currentFolder, name.base + name.extension())
+                        && platform::fileExists(currentFolder / (name.base + name.extension()));
+    if (found.whole() && why.empty() && !name.base.empty() && !usable) {
+        why = "it names the profile \"" + platform::printableText(name.base, 80) + "\", which is not there";
+        file.damaged();
+    }
     if (problem)
         *problem = found.missing() || (found.whole() && why.empty()) ? std::string() : why;
-    // The named profile is read only when it is a data file.
-    if (name.base.empty() || !platform::dataFileNamed(currentFolder, name.base + name.extension())
-        || !platform::fileExists(currentFolder / (name.base + name.extension())))
+    if (!usable)
         name.base = (programFolder / "Profile").string();
     return name;
 }

@@ -180,8 +180,12 @@ TEST(SpinnelWindow, ASettingsFileCutShortNeverLeadsToAWriteOverTheProgram)
     const std::string program = bytesOf(f.dir() / "Spinnel");
     ASSERT_TRUE(platform::writeAtomic(f.dir() / "Spinnel.cfg", std::string(" 50\r\nSpinnel", 12)));
     f.open();
-    EXPECT_EQ(f.messages().value(0), "configuration file:\r\nSpinnel\r\ncannot be used: it is a program, not a picture "
-                                     "list, default file will be created");
+    // Settings that name the program as their list are damaged: kept aside whole.
+    EXPECT_EQ(f.messages().value(0), "The file \"Spinnel.cfg\" could not be read: it names Spinnel, a program, not a "
+                                     "picture list.\r\nIt is kept as \"Spinnel.cfg.damaged\" and the program goes on "
+                                     "without it.");
+    EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg.damaged"), std::string(" 50\r\nSpinnel", 12));
+    EXPECT_EQ(f.w->configFileName(), (f.dir() / "SpinnelConfig.rot").string());
     ASSERT_EQ(f.w->pictures().size(), 1u);
     EXPECT_EQ(f.w->pictures()[0].path, pic);
     EXPECT_TRUE(f.w->listChanged());

@@ -196,8 +196,14 @@ TEST(FaceProfile, PointerFileChoosesTheProfile)
     EXPECT_EQ(n.extension(), ".QZP");
 
     ASSERT_TRUE(platform::writeLines(pf / "Facelot.dat", {" 1", "../elsewhere/Gone"}));
-    n = ResolveProfileName(pf, cf);
+    std::string problem;
+    n = ResolveProfileName(pf, cf, &problem);
     EXPECT_EQ(n.path(), pf / "Profile.QZP") << "a profile not in the current folder falls back, same kind";
+    // A pointer that names no profile here (cut short, or its profile gone)
+    // is kept aside before a new one is written, never rewritten unseen.
+    EXPECT_EQ(problem, "it names the profile \"Gone\", which is not there");
+    EXPECT_EQ(WriteProfilePointer(pf, {0, "People"}).error, platform::WriteError::DamagedNotSetAside);
+    ASSERT_TRUE(platform::keepDamagedFile(pf / "Facelot.dat"));
 
     ASSERT_TRUE(WriteProfilePointer(pf, {0, "People"}));
     EXPECT_EQ(platform::readBytes(pf / "Facelot.dat").value_or(""), " 0\r\nPeople\r\n");
