@@ -5,7 +5,8 @@
 
 namespace catalyx {
 
-HeaderGestures::HeaderGestures(QHeaderView* header) : QObject(header), header_(header)
+HeaderGestures::HeaderGestures(QHeaderView* header, platform::WindowParts& parts)
+    : WindowPart(parts, header), header_(header)
 {
     header->viewport()->installEventFilter(this);
 }

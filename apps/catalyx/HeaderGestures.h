@@ -5,7 +5,8 @@
 // taken here, so the header itself never sorts or moves a section.
 #pragma once
 
-#include <QObject>
+#include "platform/window_parts.h"
+
 #include <QPoint>
 
 #include <functional>
@@ -14,11 +15,12 @@ class QHeaderView;
 
 namespace catalyx {
 
-class HeaderGestures : public QObject {
+class HeaderGestures : public platform::WindowPart {
     Q_OBJECT
 public:
-    // Watches `header`'s viewport from now on.
-    explicit HeaderGestures(QHeaderView* header);
+    // Watches `header`'s viewport from now on, until the window whose
+    // `parts` it joins goes.
+    HeaderGestures(QHeaderView* header, platform::WindowParts& parts);
     // A left click sorts only while this says yes (the table has rows).
     std::function<bool()> canSort;
 

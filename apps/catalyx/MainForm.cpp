@@ -146,7 +146,7 @@ void MainForm::buildTableView()
     tableView_->horizontalHeader()->setSectionsClickable(false);
     tableView_->horizontalHeader()->setHighlightSections(false);
     tableView_->setMinimumHeight(60);
-    auto* header = new HeaderGestures(tableView_->horizontalHeader());
+    auto* header = new HeaderGestures(tableView_->horizontalHeader(), parts_);
     header->canSort = [this] { return table_.rowCount() > 0; };
     connect(header, &HeaderGestures::sortClicked, this,
             [this](int column, Qt::KeyboardModifiers mods) { columns_->sortByHeader(column, mods); });

@@ -24,6 +24,7 @@
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/tree_views.h"
 #include "platform/pace.h"
+#include "platform/window_parts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -219,6 +220,8 @@ private:
     ColOptsForm* colOpts_ = nullptr;
     AttrForm* attr_ = nullptr;
     CalenForm* calen_ = nullptr;
+    // Last member, so the parts above go first (platform/window_parts.h).
+    platform::WindowParts parts_;
 };
 
 } // namespace catalyx

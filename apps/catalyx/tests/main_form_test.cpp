@@ -1,3 +1,4 @@
+#include "apps/catalyx/HeaderGestures.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "apps/catalyx/MainForm.h"
@@ -6,6 +7,7 @@
 
 #include "platform/files.h"
 #include "platform/units.h"
+#include "tests/support/as_window_goes.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
@@ -536,4 +538,26 @@ TEST(CatalyxWindow, DoubleClickAddsTheFolderOnlyWithTheOption)
     doubleClick();
     ASSERT_EQ(s.window.table().rowCount(), 1);
     EXPECT_EQ(s.window.table().pathOf(1), s.root() + "dbl/one.txt");
+}
+
+// A click landing on the header as the window goes (its teardown hides the
+// header after the window's own members are gone) finds the header's
+// gestures ended: nothing sorts a table that is gone.
+TEST(CatalyxWindow, TheHeaderGesturesEndBeforeTheWindowsTeardownReachesTheHeader)
+{
+    auto s = std::make_unique<Started>();
+    write(s->root() + "d/x.txt", "1");
+    dropFolder(s->window, s->root() + "d");
+    QHeaderView* header = s->window.tableView()->horizontalHeader();
+    QPointer<HeaderGestures> gestures = header->findChild<HeaderGestures*>();
+    ASSERT_TRUE(gestures);
+    const QPoint at = headerPoint(s->window, 1);
+    bool goneThen = false;
+    testsupport::AsWindowGoes probe(header->viewport(), [&](QWidget* viewport) {
+        goneThen = gestures.isNull();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    });
+    s.reset();
+    ASSERT_TRUE(probe.ran());
+    EXPECT_TRUE(goneThen);
 }

@@ -69,11 +69,11 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     findForm_ = new FindForm(this, Rtb, vgrid, Wb1);
     findForm_->setWindowFlag(Qt::Window);
     // The parts come last: they wire themselves to the widgets above.
-    text_ = new TextPane(*this);
-    sheets_ = new SheetViews(*this);
-    picture_ = new PictureView(*this);
-    pages_ = new PageViews(*this, main_);
-    basket_ = new BasketPane(*this, main_);
+    text_ = new TextPane(*this, parts_);
+    sheets_ = new SheetViews(*this, parts_);
+    picture_ = new PictureView(*this, parts_);
+    pages_ = new PageViews(*this, main_, parts_);
+    basket_ = new BasketPane(*this, main_, parts_);
 
     for (files::ViewPart p : {files::ViewPart::OleFrame, files::ViewPart::Vgrid, files::ViewPart::FileBasket,
                               files::ViewPart::Dbs, files::ViewPart::Wb1, files::ViewPart::HscrollPic,

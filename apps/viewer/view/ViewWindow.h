@@ -21,6 +21,7 @@
 #include "files/chart/size_chart.h"
 #include "files/session.h"
 #include "files/view_window.h"
+#include "platform/window_parts.h"
 
 #include <QWidget>
 #include <memory>
@@ -211,6 +212,8 @@ private:
     QMenu* soundMenu_ = nullptr;
     QWidget* line_ = nullptr;
     int freezes_ = 0;
+    // Last member, so the parts above go first (platform/window_parts.h).
+    platform::WindowParts parts_;
 };
 
 } // namespace viewer

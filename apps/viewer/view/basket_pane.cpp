@@ -52,7 +52,8 @@ bool columnHoldsWholeNumbers(const platform::GridModel& m, int col)
 
 } // namespace
 
-BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main) : QObject(&window), w_(window), main_(main)
+BasketPane::BasketPane(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), main_(main)
 {
     menu_ = new QMenu("BasketMenu", &w_);
     auto add = [this](QMenu* menu, const QString& name, const QString& text) {

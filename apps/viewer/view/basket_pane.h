@@ -8,6 +8,7 @@
 #pragma once
 
 #include "apps/viewer/view/drag_source.h"
+#include "platform/window_parts.h"
 
 #include <QObject>
 #include <QPoint>
@@ -32,10 +33,10 @@ struct BasketScope {
     int row = 0;                // opened from this row; 0 before the menu was opened
 };
 
-class BasketPane : public QObject {
+class BasketPane : public platform::WindowPart {
     Q_OBJECT
 public:
-    BasketPane(ViewWindow& window, MainWindowServices& main);
+    BasketPane(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts);
     ~BasketPane() override;
 
     void refresh();                                   // shows the session's basket in the grid

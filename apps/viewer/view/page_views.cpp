@@ -71,7 +71,8 @@ PageKind pageKindOf(const std::string& name)
     return PageKind::None;
 }
 
-PageViews::PageViews(ViewWindow& window, MainWindowServices& main) : QObject(&window), w_(window), main_(main)
+PageViews::PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), main_(main)
 {
     connect(w_.ThumbPic, &PageBox::mouseMoved, this, [this](Qt::MouseButtons, int x, int y) { pageMouseMoved(x, y); });
     connect(w_.ThumbPic, &PageBox::mousePressed, this, [this](Qt::MouseButton b, int, int) { pageMousePressed(b); });

@@ -12,6 +12,7 @@
 #include "apps/viewer/view/drag_source.h"
 #include "apps/viewer/view/engine/icon_scan.h"
 #include "apps/viewer/view/engine/page_geometry.h"
+#include "platform/window_parts.h"
 
 #include <QImage>
 #include <QObject>
@@ -41,10 +42,10 @@ enum class PageKind {
 const char* pageKindName(PageKind kind);
 PageKind pageKindOf(const std::string& name);   // unknown names: None
 
-class PageViews : public QObject {
+class PageViews : public platform::WindowPart {
     Q_OBJECT
 public:
-    PageViews(ViewWindow& window, MainWindowServices& main);
+    PageViews(ViewWindow& window, MainWindowServices& main, platform::WindowParts& parts);
 
     // Thumbnails of the main window's picture list from its first page, with
     // a message of how many pictures and pages; "no pictures found" for none.

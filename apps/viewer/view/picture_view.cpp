@@ -15,7 +15,8 @@ namespace viewer {
 
 using platform::px;
 
-PictureView::PictureView(ViewWindow& window) : QObject(&window), w_(window)
+PictureView::PictureView(ViewWindow& window, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window)
 {
     connect(w_.FullPicture2, &PictureLabel::mousePressed, this, &PictureView::pressed);
     connect(w_.FullPicture2, &PictureLabel::mouseMoved, this, &PictureView::moved);

@@ -6,6 +6,8 @@
 // mouse to it.
 #pragma once
 
+#include "platform/window_parts.h"
+
 #include <QObject>
 #include <QPoint>
 
@@ -15,10 +17,10 @@ namespace viewer {
 
 class ViewWindow;
 
-class PictureView : public QObject {
+class PictureView : public platform::WindowPart {
     Q_OBJECT
 public:
-    explicit PictureView(ViewWindow& window);
+    PictureView(ViewWindow& window, platform::WindowParts& parts);
     void show(const std::string& path);
 
 private:

@@ -27,8 +27,8 @@
 
 namespace viewer {
 
-SheetViews::SheetViews(ViewWindow& window)
-    : QObject(&window), w_(window), sheets_(makeWorkbookSource()), database_(makeDatabaseSource())
+SheetViews::SheetViews(ViewWindow& window, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window), sheets_(makeWorkbookSource()), database_(makeDatabaseSource())
 {
 }
 

@@ -9,6 +9,7 @@
 
 #include "apps/viewer/view/engine/tables.h"
 #include "platform/node_tree.h"
+#include "platform/window_parts.h"
 
 #include <QObject>
 
@@ -19,10 +20,10 @@ namespace viewer {
 
 class ViewWindow;
 
-class SheetViews : public QObject {
+class SheetViews : public platform::WindowPart {
     Q_OBJECT
 public:
-    explicit SheetViews(ViewWindow& window);
+    SheetViews(ViewWindow& window, platform::WindowParts& parts);
 
     void listWorkbookSheets(const std::string& folder, const std::string& name);
     void showDatabaseTree(const std::string& folder, const std::string& name);

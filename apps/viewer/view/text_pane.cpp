@@ -35,7 +35,8 @@ constexpr const char* kTextStopped = "stopped: only part of the file is shown";
 
 } // namespace
 
-TextPane::TextPane(ViewWindow& window) : QObject(&window), w_(window)
+TextPane::TextPane(ViewWindow& window, platform::WindowParts& parts)
+    : WindowPart(parts, &window), w_(window)
 {
     textFill_ = new TextFill(w_.Rtb);
     connect(textFill_, &TextFill::finished, this, [this](bool, bool byEscape) {

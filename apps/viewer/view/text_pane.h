@@ -8,6 +8,8 @@
 // it and lends it the text box, the browser and the document frame.
 #pragma once
 
+#include "platform/window_parts.h"
+
 #include <QObject>
 
 #include <memory>
@@ -22,10 +24,10 @@ namespace viewer {
 class TextFill;
 class ViewWindow;
 
-class TextPane : public QObject {
+class TextPane : public platform::WindowPart {
     Q_OBJECT
 public:
-    explicit TextPane(ViewWindow& window);
+    TextPane(ViewWindow& window, platform::WindowParts& parts);
     ~TextPane() override;
 
     void showTextFile(const std::string& path);

@@ -32,6 +32,8 @@
 #include "platform/grid.h"
 #include "platform/media.h"
 #include "platform/shell.h"
+#include "platform/window_parts.h"
+#include "tests/support/as_window_goes.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/wave_file.h"
 
@@ -1116,4 +1118,34 @@ TEST_F(ViewWindowTest, DropsArriveThroughTheDragFormat)
     services.openingKey = "desk";
     drop(v->FileBasketctrl, "tvwDirTree", QPoint(2, 2));
     EXPECT_EQ(session.basket.fileCount(), 4);
+}
+
+// The window's teardown reaches its widgets after its own members are gone:
+// a click on the basket button then must find no part of the window (the
+// basket, the text, page, picture and sheet views) left to call into it.
+TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
+{
+    std::vector<QPointer<platform::WindowPart>> parts;
+    for (platform::WindowPart* p : v->findChildren<platform::WindowPart*>())
+        parts.emplace_back(p);
+    ASSERT_EQ(parts.size(), 5u);
+    QToolButton* button = v->FileBasketctrl;
+    ASSERT_TRUE(button->isVisible());
+    auto release = [](QWidget* w) {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(w, &up);
+    };
+    release(button);
+    ASSERT_EQ(texts(), std::vector<std::string>{"FileBasket is empty"}) << "the basket takes the click while open";
+    talk.asked.clear();
+    int partsLeft = -1;
+    testsupport::AsWindowGoes probe(button, [&](QWidget* w) {
+        partsLeft = static_cast<int>(std::count_if(parts.begin(), parts.end(), [](const auto& p) { return !p.isNull(); }));
+        release(w);
+    });
+    v.reset();
+    ASSERT_TRUE(probe.ran());
+    EXPECT_EQ(partsLeft, 0);
+    EXPECT_TRUE(talk.asked.empty());
 }
