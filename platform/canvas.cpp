@@ -271,6 +271,20 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
     first = std::max(first, 0LL);
     if (last <= first)
         return;
+    QPen pen(toDeviceColour(c));
+    pen.setWidth(1);
+    pen.setCapStyle(Qt::SquareCap);
+    if (!pattern && (dx == 0 || dy == 0)) {
+        // A solid line along an axis covers one run of pixels: filled as one
+        // rectangle, in the same raster mode, it costs a fraction of the points.
+        const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0), sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+        const QPoint from(a.x() + sx * static_cast<int>(first), a.y() + sy * static_cast<int>(first));
+        const QPoint to(a.x() + sx * static_cast<int>(last - 1), a.y() + sy * static_cast<int>(last - 1));
+        p.fillRect(QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                         QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y()))),
+                   pen.color());
+        return;
+    }
     std::vector<QPoint> points;
     points.reserve(static_cast<std::size_t>(last - first));
     for (int i = static_cast<int>(first); i < last; ++i) {
@@ -284,9 +298,6 @@ void Canvas::drawThinLine(QPainter& p, QPoint a, QPoint b, Colour c)
         };
         points.emplace_back(a.x() + step(dx), a.y() + step(dy));
     }
-    QPen pen(toDeviceColour(c));
-    pen.setWidth(1);
-    pen.setCapStyle(Qt::SquareCap);
     p.setPen(pen);
     p.drawPoints(points.data(), static_cast<int>(points.size()));
 }

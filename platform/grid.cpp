@@ -73,8 +73,13 @@ void Grid::sync()
             it->setForeground(toQColor(cell.fore.value_or(fixed ? model_.fixedForeColour : model_.foreColour)));
         }
     }
-    setStyleSheet(QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
-                      .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name()));
+    // Setting a style sheet re-polishes the table and every child, which costs
+    // more than the rest of a sync: only a change of colours sets it again.
+    const QString sheet =
+        QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
+            .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name());
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
     showMerges();
     if (model_.rows() > 0)
         setCurrentCell(model_.row(), model_.col());

@@ -137,4 +137,28 @@ TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
     EXPECT_EQ(grid.rowSpan(1, 0), 1);
 }
 
+// The ground below the last row shows the model's back colour, through syncs
+// that change it and syncs that leave it as it was.
+TEST(Grid, GroundFollowsTheBackColourAcrossSyncs)
+{
+    Grid grid;
+    grid.resize(200, 200);
+    grid.model() = scores();
+    const auto groundAfterSync = [&grid] {
+        grid.sync();
+        const QImage shot = grid.grab().toImage();
+        const QRect last = grid.visualItemRect(grid.item(grid.rowCount() - 1, 0));
+        return shot.pixelColor(grid.viewport()->mapTo(&grid, QPoint(4, last.bottom() + 8)));
+    };
+    grid.model().backColour = platform::rgb(10, 200, 30);
+    EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30));
+    EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30)) << "a sync that changes nothing keeps it";
+    grid.model().setText(1, 3, "emu");
+    EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30));
+    grid.model().backColour = platform::rgb(250, 240, 0);
+    EXPECT_EQ(groundAfterSync(), QColor(250, 240, 0));
+    grid.model().backColour = platform::rgb(10, 200, 30);
+    EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30)) << "and back again";
+}
+
 } // namespace

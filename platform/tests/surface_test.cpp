@@ -223,6 +223,35 @@ TEST(Surface, MergePenNotIsPenOrInverseOfDestination)
     EXPECT_EQ(b.s.pixel(10, 5), static_cast<std::int32_t>(rgb(0x0F, 0xF0, 0x33)));
 }
 
+TEST(Surface, InvertedAxisLinesFlipTheirOwnRunOnly)
+{
+    struct Case { int x1, y1, x2, y2; std::size_t flipped; };
+    constexpr Case kCases[] = {
+        {2, 4, 9, 4, 7}, {9, 4, 2, 4, 7},        // horizontal, both ways
+        {5, 1, 5, 10, 9}, {5, 10, 5, 1, 9},      // vertical, both ways
+        {-30, 6, 8, 6, 8}, {14, 2, 40, 2, 6},    // running off the left and right edges
+        {3, 8, 3, 99, 4}, {7, -5, 7, 0, 0},      // off the bottom; wholly above the top
+    };
+    for (const auto& c : kCases) {
+        Box b;
+        b.s.filledBox(0, 0, 19, 11, rgb(10, 20, 30));
+        b.s.setDrawMode(DrawMode::Invert);
+        b.s.line(c.x1, c.y1, c.x2, c.y2, kRed);
+        const std::string label = std::to_string(c.x1) + "," + std::to_string(c.y1) + "-" + std::to_string(c.x2) +
+                                  "," + std::to_string(c.y2);
+        const Pixels flipped = b.painted(rgb(245, 235, 225));
+        EXPECT_EQ(flipped.size(), c.flipped) << label;
+        if (c.x1 >= 0 && c.x1 < 20 && c.y1 >= 0 && c.y1 < 12) {
+            EXPECT_TRUE(flipped.count({c.x1, c.y1})) << label << " starts on its first point";
+        }
+        EXPECT_FALSE(flipped.count({c.x2, c.y2})) << label << " stops before its last";
+        for (auto [x, y] : flipped)
+            EXPECT_TRUE(c.x1 == c.x2 ? x == c.x1 : y == c.y1) << label << " stray pixel " << x << "," << y;
+        b.s.line(c.x1, c.y1, c.x2, c.y2, kRed);
+        EXPECT_EQ(b.painted(rgb(10, 20, 30)).size(), 20u * 12u) << label << " twice restores";
+    }
+}
+
 TEST(Surface, PaintPictureWithAndKeepsCommonBits)
 {
     Box b;

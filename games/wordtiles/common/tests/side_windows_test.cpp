@@ -827,6 +827,12 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     write("Test.sch", scheme);
     auto& w = open(false);
     w.loadSettings();
+    // The start builds only the options window; the others come when wanted,
+    // in the scheme then in use.
+    EXPECT_TRUE(w.findChildren<HintsWindow*>().isEmpty());
+    EXPECT_TRUE(w.findChildren<StatsWindow*>().isEmpty());
+    EXPECT_TRUE(w.findChildren<TopTenWindow*>().isEmpty());
+    EXPECT_TRUE(w.findChildren<MaintenanceWindow*>().isEmpty());
     OptionsWindow& o = *w.optionsWindow();
     const int index = o.schemeBox()->findText("Test.sch");
     ASSERT_GE(index, 0);

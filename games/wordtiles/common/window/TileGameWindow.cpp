@@ -103,11 +103,7 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
         game_.dropDelay = 0;
     buildWindow();
     qApp->installEventFilter(this);
-    hints_ = std::make_unique<HintsWindow>(game_, [this] { refresh(); }, this);
     optionsWindow_ = std::make_unique<OptionsWindow>(name_, game_.rules().lexitrail, this);
-    topTen_ = std::make_unique<TopTenWindow>(name_, topTenPath(), this);
-    stats_ = std::make_unique<StatsWindow>(game_.rules().lexitrail, this);
-    maintenance_ = std::make_unique<MaintenanceWindow>(this);
     stored_.dropDelay = game_.rules().lexitrail ? 250 : 0;
     auto& ow = *optionsWindow_;
     ow.levelChanged = [this] { applyDictionaryLevel(); };
@@ -119,7 +115,6 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     ow.dropChanged = [this](int) { game_.dropDelay = 0; };
     ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
     ow.presetBoard = [this] { enterPresetLetters(); };
-    hints_->lookUpMeaning = [this](const QString& word) { openMeaning(name_, options_.meaningSource, word, hints_.get()); };
     setCaptionText(levelCaption());
     // The switch starts off; the settings file, the sound options and the
     // sound button set it.
@@ -131,6 +126,45 @@ TileGameWindow::~TileGameWindow()
 {
     qApp->removeEventFilter(this);
     game_.setView(nullptr);
+}
+
+HintsWindow* TileGameWindow::hintsWindow()
+{
+    if (!hints_) {
+        hints_ = std::make_unique<HintsWindow>(game_, [this] { refresh(); }, this);
+        hints_->lookUpMeaning = [this](const QString& word) {
+            openMeaning(name_, options_.meaningSource, word, hints_.get());
+        };
+        hints_->paintScheme(scheme_);
+    }
+    return hints_.get();
+}
+
+TopTenWindow* TileGameWindow::topTenWindow()
+{
+    if (!topTen_) {
+        topTen_ = std::make_unique<TopTenWindow>(name_, topTenPath(), this);
+        topTen_->paintScheme(scheme_);
+    }
+    return topTen_.get();
+}
+
+StatsWindow* TileGameWindow::statsWindow()
+{
+    if (!stats_) {
+        stats_ = std::make_unique<StatsWindow>(game_.rules().lexitrail, this);
+        stats_->paintScheme(scheme_);
+    }
+    return stats_.get();
+}
+
+MaintenanceWindow* TileGameWindow::maintenanceWindow()
+{
+    if (!maintenance_) {
+        maintenance_ = std::make_unique<MaintenanceWindow>(this);
+        maintenance_->paintScheme(scheme_);
+    }
+    return maintenance_.get();
 }
 
 void TileGameWindow::buildWindow()
@@ -283,10 +317,14 @@ void TileGameWindow::paintSchemeColours()
             paintBack(w, scheme_[0]);
     if (game_.rules().lexitrail)
         optionsWindow_->setSchemeColours(colourOf(11), colourOf(0));
-    hints_->paintScheme(scheme_);
-    stats_->paintScheme(scheme_);
-    topTen_->paintScheme(scheme_);
-    maintenance_->paintScheme(scheme_);
+    if (hints_)
+        hints_->paintScheme(scheme_);
+    if (stats_)
+        stats_->paintScheme(scheme_);
+    if (topTen_)
+        topTen_->paintScheme(scheme_);
+    if (maintenance_)
+        maintenance_->paintScheme(scheme_);
     // The short line marks the drop column over the long one, in the highlight colour.
     QPalette linePal;
     linePal.setColor(QPalette::Window, colourOf(11));
@@ -455,7 +493,8 @@ void TileGameWindow::exitGame()
         saveSettings();
     if (help_)
         help_->hide();
-    hints_->hide();
+    if (hints_)
+        hints_->hide();
     close();
 }
 
@@ -565,7 +604,7 @@ void TileGameWindow::hintCommand()
     game_.clearSelection();
     ++game_.hintsUsed;
     refresh();
-    hints_->QWidget::move(geometry().right() + 7, geometry().top() + 50);
+    hintsWindow()->QWidget::move(geometry().right() + 7, geometry().top() + 50);
     const QString chosen = hints_->run(list);
     if (!chosen.isEmpty())
         enterWordCommand();
@@ -928,7 +967,7 @@ void TileGameWindow::loadSettings()
         topTenOffer = [this](int final) -> QString {
             if (final < lowestTopTenScore(name_, topTenPath(), this))
                 return {};
-            return topTen_->run(QStringLiteral(" %1").arg(final));
+            return topTenWindow()->run(QStringLiteral(" %1").arg(final));
         };
 }
 
@@ -1034,7 +1073,7 @@ void TileGameWindow::showStatsCommand()
     const bool pause = game_.computerGame;
     if (pause)
         suspendClock();
-    stats_->paintScheme(scheme_);
+    statsWindow()->paintScheme(scheme_);
     stats_->run(game_);
     if (pause)
         resumeClock();
@@ -1048,7 +1087,7 @@ void TileGameWindow::showScoresCommand()
     const bool pause = game_.computerGame;
     if (pause)
         suspendClock();
-    topTen_->paintScheme(scheme_);
+    topTenWindow()->paintScheme(scheme_);
     topTen_->run(QStringLiteral("-1"));
     if (pause)
         resumeClock();
@@ -1084,7 +1123,7 @@ void TileGameWindow::maintenanceCommand()
     }
     if (!game_.rules().lexitrail)
         playsound("cnqmenu.wav");
-    maintenance_->paintScheme(scheme_);
+    maintenanceWindow()->paintScheme(scheme_);
     maintenance_->run(game_.words, options_.level, QString::fromStdString(word));
 }
 

@@ -125,7 +125,9 @@ public:
     QLabel* tilesLeftLabel() const { return tilesLeft_; }
     QLabel* compScoreLabel() const { return compScore_; }
     platform::Grid* wordsMadeGrid() const { return wordsMade_; }
-    HintsWindow* hintsWindow() const { return hints_.get(); }
+    // The side windows are built the first time they are wanted, in the
+    // colours of the scheme then in use.
+    HintsWindow* hintsWindow();
     HelpForm* helpForm() const { return help_.get(); }
     QAction* newGameAction() const { return startNew_; }
     QAction* statsAction() const { return showStats_; }
@@ -133,9 +135,9 @@ public:
     QAction* exitAction() const { return exitx_; }
     QAction* maintenanceAction() const { return maintain_; }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
-    TopTenWindow* topTenWindow() const { return topTen_.get(); }
-    StatsWindow* statsWindow() const { return stats_.get(); }
-    MaintenanceWindow* maintenanceWindow() const { return maintenance_.get(); }
+    TopTenWindow* topTenWindow();
+    StatsWindow* statsWindow();
+    MaintenanceWindow* maintenanceWindow();
     const StoredSettings& stored() const { return stored_; }
     const SchemeColours& scheme() const { return scheme_; }
     std::filesystem::path settingsPath() const;
