@@ -7,6 +7,9 @@
 #   Soften 2, "Kernel 19" (named_filters_bench Kernel19)  vips conv (3 x 3, integer)
 #   Save as PNG (kaleidra_window_bench SavePng_Window,     vips pngsave
 #     and the encoder alone, SavePng_Encoder)
+#   Resize to half (kaleidra_window_bench                 vips resize 0.5 --kernel linear
+#     ResizeHalf_Window through the resize window,
+#     ResizeHalf_BareWorker the stretch alone)
 #
 #   bench/picture/photo_peers.sh [build folder] [picture file]
 #
@@ -14,7 +17,8 @@
 # A vips figure is its run less its run that only reads and writes the
 # picture (`vips copy`), the smallest of PEERS_REPS runs (5 unless set); ours
 # is the benchmark's figure with our pictures read from the same file. The
-# goal: Reduce Noise and Soften 2 within 1.2 times vips, PNG within 1.5.
+# goal: Reduce Noise, Soften 2 and Resize to half within 1.2 times vips, PNG
+# within 1.5.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -58,26 +62,29 @@ base=$(timed vips copy in.v out.v)
 rank=$(per_mp "$(timed vips rank in.v out.v 3 3 4)" "$base")
 conv=$(per_mp "$(timed vips conv in.v out.v soften.mat --precision integer)" "$base")
 png=$(per_mp "$(timed vips pngsave in.v out.png)" "$base")
+half=$(per_mp "$(timed vips resize in.v out.v 0.5 --kernel linear)" "$base")
 
 PICTURE_BENCH_IMAGE="$picture" QT_QPA_PLATFORM=offscreen "$build/bench/named_filters_bench" \
     --benchmark_filter='^(ReduceNoise|Kernel19)/ours' --benchmark_format=json > named.json 2>/dev/null
 PICTURE_BENCH_IMAGE="$picture" QT_QPA_PLATFORM=offscreen "$build/bench/kaleidra_window_bench" \
-    --benchmark_filter='^SavePng_' --benchmark_format=json > window.json 2>/dev/null
+    --benchmark_filter='^(SavePng|ResizeHalf)_' --benchmark_format=json > window.json 2>/dev/null
 
-python3 - named.json window.json "$megapixels" "$rank" "$conv" "$png" <<'PY'
+python3 - named.json window.json "$megapixels" "$rank" "$conv" "$png" "$half" <<'PY'
 import json, sys
 # Names without their "/iterations:n" tail.
 strip = lambda name: name.split("/iterations:")[0]
 named = {strip(b["name"]): b for b in json.load(open(sys.argv[1]))["benchmarks"]}
 window = {strip(b["name"]): b for b in json.load(open(sys.argv[2]))["benchmarks"]}
 mp = float(sys.argv[3])
-rank, conv, png = map(float, sys.argv[4:7])
+rank, conv, png, half = map(float, sys.argv[4:8])
 rows = [
     ("Reduce Noise", named["ReduceNoise/ours"]["ms/MP"], rank, 1.2),
     ("Soften 2 (Kernel 19)", named["Kernel19/ours"]["ms/MP"], conv, 1.2),
     ("PNG save, window", window["SavePng_Window"]["ms"] / mp, png, 1.5),
     ("PNG save, encoder", window["SavePng_Encoder"]["ms"] / mp, png, 1.5),
     ("PNG save, Qt's writer", window["SavePng_BareWriter"]["ms"] / mp, png, None),
+    ("Resize to half, window", window["ResizeHalf_Window"]["ms"] / mp, half, 1.2),
+    ("Resize to half, stretch", window["ResizeHalf_BareWorker"]["ms"] / mp, half, 1.2),
 ]
 print(f"{mp:g} MP, ms/MP; vips on one thread less its copy run")
 print(f"{'command':24} {'ours':>8} {'vips':>8} {'ratio':>7} {'goal':>6}")

@@ -119,7 +119,7 @@ void Mozaic2(EffectFrame& f, int x1, int y1, int x2, int y2, int size)
     StartProgress(f, x2, "Moziac2");
     PixelPlane pic(f.host().Pic1().Image);
     platform::Random& rng = platform::rng();
-    std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     std::int32_t c = f.LastColor;
     for (std::int64_t x = x1; x <= x2; x += size)
         for (std::int64_t y = y1; y <= y2; y += size) {

@@ -122,7 +122,7 @@ void lattice(EffectFrame& f, int x2, int y2, std::int32_t size, const char* titl
     StartProgress(f, x2 - r, title);
     QImage& work = f.host().TempMem().Image;
     platform::ImageCanvas canvas(work);
-    const std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     const std::int64_t stride = f.stride();
     for (double X = r; X <= x2 - r; X += size) {
         for (double Y = r; Y <= y2 - r; Y += size) {
@@ -179,14 +179,14 @@ bool neighbourhood(EffectFrame& f, int x2, int y2, std::uint32_t colour, const c
     const std::int32_t b[3] = {base.r, base.g, base.b};
     StartProgress(f, y2, title);
     PixelPlane work(f.host().TempMem().Image);
-    const std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     const std::int64_t stride = f.stride();
     for (std::int64_t y = first; y <= static_cast<std::int64_t>(y2) - 1; ++y) {
         for (std::int64_t x = first; x <= static_cast<std::int64_t>(x2) - 1; ++x) {
             const std::int64_t at = y * stride + x;
             std::int32_t v[3];
             for (int n = 0; n < 3; ++n) {
-                const std::vector<std::int32_t>& a = *arrays[n];
+                const ColourArray& a = *arrays[n];
                 auto c = [&](int dx, int dy) -> std::int64_t { return EffectFrame::read(a, at + dy * stride + dx); };
                 std::int64_t r = 0;
                 if (!rule(c, b[n], r) || r < INT_MIN || r > INT_MAX) {

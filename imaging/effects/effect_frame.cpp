@@ -1,10 +1,45 @@
 #include "imaging/effects/effect_frame.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+
+#include <sys/mman.h>
 
 #include "imaging/effects/effect_math.h"
 
 namespace effects {
+
+namespace {
+
+// From this size on a block is mapped: calloc would clear a block it takes
+// from memory given back before, touching every page of it.
+constexpr std::size_t kMappedBlock = std::size_t{1} << 20;
+
+} // namespace
+
+void* zeroedBlock(std::size_t bytes)
+{
+    if (bytes >= kMappedBlock) {
+        void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            throw std::bad_alloc();
+        return p;
+    }
+    if (void* p = std::calloc(bytes, 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void freeZeroedBlock(void* block, std::size_t bytes) noexcept
+{
+    if (!block)
+        return;
+    if (bytes >= kMappedBlock)
+        munmap(block, bytes);
+    else
+        std::free(block);
+}
 
 PixelPlane::PixelPlane(QImage& image)
 {
@@ -25,8 +60,12 @@ void EffectFrame::ResizePixelArrays()
     stride_ = w + 1;
     rows_ = h + 1;
     const std::size_t n = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(rows_);
-    for (auto* a : {&RedArray, &GreenArray, &BlueArray})
-        a->assign(n, 0);
+    // A new zeroed block each time rather than clearing the old one: the old
+    // one is given back first, and the new one is written only where used.
+    for (auto* a : {&RedArray, &GreenArray, &BlueArray}) {
+        *a = ColourArray();
+        *a = ColourArray(n);
+    }
     PictureWidth = w;
     PictureHeight = h;
     host_->EndSelection();

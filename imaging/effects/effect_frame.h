@@ -18,7 +18,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QImage>
@@ -26,6 +28,38 @@
 #include "imaging/picture/effect_host.h"
 
 namespace effects {
+
+// Storage for the colour arrays that reads as zero without being written:
+// a large block is mapped from the system, whose fresh pages are zero until
+// first touched, a small one comes from calloc; new elements are left as the
+// block holds them. Sizing the arrays to a photograph then costs nothing
+// until an effect touches them.
+void* zeroedBlock(std::size_t bytes);
+void freeZeroedBlock(void* block, std::size_t bytes) noexcept;
+
+template <class T>
+struct ZeroedAllocator {
+    using value_type = T;
+    ZeroedAllocator() = default;
+    template <class U>
+    ZeroedAllocator(const ZeroedAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(zeroedBlock(n * sizeof(T)));
+    }
+    void deallocate(T* p, std::size_t n) noexcept { freeZeroedBlock(p, n * sizeof(T)); }
+    // Elements made without a value keep the block's zeros.
+    template <class U>
+    void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) { ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...); }
+    template <class U>
+    bool operator==(const ZeroedAllocator<U>&) const noexcept { return true; }
+};
+
+using ColourArray = std::vector<std::int32_t, ZeroedAllocator<std::int32_t>>;
 
 // Fast pixel access on a picture box's persistent image (RGB32). Colours are
 // 0x00BBGGRR; a point off the image reads as -1 and a write there is ignored.
@@ -96,12 +130,12 @@ public:
         return true;
     }
     // An element by flat position, 0 off the arrays.
-    static std::int32_t read(const std::vector<std::int32_t>& a, std::int64_t flat)
+    static std::int32_t read(const ColourArray& a, std::int64_t flat)
     {
         return flat >= 0 && flat < static_cast<std::int64_t>(a.size()) ? a[static_cast<std::size_t>(flat)] : 0;
     }
 
-    std::vector<std::int32_t> RedArray, GreenArray, BlueArray;
+    ColourArray RedArray, GreenArray, BlueArray;
     int RegionX1 = 0, RegionY1 = 0, RegionX2 = -1, RegionY2 = -1;
     int PictureWidth = 0, PictureHeight = 0;
     // Amount slot some effects keep their amount in while they run.

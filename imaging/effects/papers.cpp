@@ -101,7 +101,7 @@ namespace {
 // its left column and the element above already new. The channel is worked
 // on as a column-major copy so the column order reads memory in order. A
 // pass that changes nothing ends the passes, as every later one would too.
-void blurChannel(picture::EffectHost& host, std::vector<std::int32_t>& a, std::int64_t stride, std::int64_t rows,
+void blurChannel(picture::EffectHost& host, ColourArray& a, std::int64_t stride, std::int64_t rows,
                  std::int64_t xa, std::int64_t xb, std::int64_t ya, std::int64_t yb, std::int64_t passes)
 {
     if (xa > xb || ya > yb || passes < 1)
@@ -166,14 +166,14 @@ void EmbossPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t 
     StartProgress(f, x2, "Emboss");
     PixelPlane work(f.host().TempMem().Image);
     const std::int64_t below = f.stride() + 1;
-    const std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     forColumns(f, x1, x2 - 1LL, y1, y2 - 1LL, [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;
         if (!f.index(x, y, i))
             return;
         std::int32_t v[3];
         for (int n = 0; n < 3; ++n) {
-            const std::vector<std::int32_t>& a = *arrays[n];
+            const ColourArray& a = *arrays[n];
             const std::int64_t d = static_cast<std::int64_t>(a[i]) - EffectFrame::read(a, static_cast<std::int64_t>(i) + below) + depth;
             if (!picture::fit32(d, v[n]) || !picture::fit32(std::llabs(d), v[n]))
                 return;

@@ -17,7 +17,7 @@ void hold(EffectFrame& f, int x1, int y1, int x2, int y2, int channel, const cha
     f.BeginEffect();
     StartProgress(f, x2, caption);
     PixelPlane pic(f.host().Pic1().Image);
-    std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     const std::int64_t stride = f.stride();
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
@@ -78,7 +78,7 @@ void NeonPicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t am
         host.Pic1().setPicture(host.Tempmem2().Picture);
     f.InitializePixelArrays(x1, y1, x2, y2);
     PixelPlane work(host.TempMem().Image);
-    std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     forColumns(f, x1, static_cast<std::int64_t>(x2) - 1, y1, static_cast<std::int64_t>(y2) - 1,
                [&](std::int64_t x, std::int64_t y) {
         std::size_t i = 0;

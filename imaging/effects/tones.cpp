@@ -127,11 +127,11 @@ void EngravePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_t
     f.clampRegion(x1, y1, x2, y2);
     StartProgress(f, x2, "Engrave");
     const std::int64_t below = f.stride() + 1;
-    const std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    const ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) -> std::optional<std::uint32_t> {
         std::int32_t v[3];
         for (int n = 0; n < 3; ++n) {
-            const std::vector<std::int32_t>& a = *arrays[n];
+            const ColourArray& a = *arrays[n];
             const std::int64_t s = EffectFrame::read(a, static_cast<std::int64_t>(i) + below) + static_cast<std::int64_t>(level) - a[i];
             if (!picture::fit32(s, v[n]) || !picture::fit32(std::llabs(s), v[n]))
                 return std::nullopt;
@@ -147,7 +147,7 @@ void SolarizePicture(EffectFrame& f, int x1, int y1, int x2, int y2, std::int32_
     StartProgress(f, x2, "Solarize");
     f.host().Pic1().setPicture(f.host().Tempmem2().Picture);
     f.InitializePixelArrays(x1, y1, x2, y2);
-    std::vector<std::int32_t>* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
+    ColourArray* arrays[3] = {&f.RedArray, &f.GreenArray, &f.BlueArray};
     toneColumns(f, x1, y1, x2 - 1LL, y2 - 1LL, [&](std::size_t i, std::int64_t, std::int64_t) {
         for (auto* a : arrays) {
             std::int32_t& c = (*a)[i];

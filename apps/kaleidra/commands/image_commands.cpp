@@ -84,6 +84,7 @@ void ImageCommands::ResizeWithWindow()
     if (!window)
         return;
     window->ShowModal();
+    const QImage shown = window->takePreviewPicture();
     if (window->Tag() != "A")
         return;
     int width = 0, height = 0;
@@ -92,7 +93,6 @@ void ImageCommands::ResizeWithWindow()
         return;
     // The preview already holds the picture stretched to this size, made as
     // ResizeTo would make it: taken as it is, not stretched a second time.
-    const QImage& shown = window->previewPicture();
     if (shown.size() == QSize(width, height) && shown.format() == QImage::Format_RGB32)
         takeNewPicture(host_, shown);
     else

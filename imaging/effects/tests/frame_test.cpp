@@ -1,5 +1,6 @@
 // The frame: array sizes and layout, filling, the region, progress, the
 // number rules every effect shares, and the 3-D border.
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,27 @@ TEST(EffectFrame, ArraysTakeThePictureSizePlusASpareColumnAndRow)
     for (int x = 0; x <= 200; ++x)
         EXPECT_EQ(f.GreenArray[static_cast<std::size_t>(100 * 201 + x)], 0) << "spare row, column " << x;
     EXPECT_EQ(f.BlueArray[0], 9);
+}
+
+TEST(EffectFrame, ResizingGivesZeroedArraysWhateverTheyHeldBefore)
+{
+    picture::HeadlessHost host;
+    EffectFrame f(host);
+    // The same size again, smaller (memory given back and taken anew), larger.
+    for (QSize size : {QSize(600, 400), QSize(600, 400), QSize(30, 20), QSize(1200, 800), QSize(600, 400)}) {
+        host.Pic1().setPicture(plainPicture(size.width(), size.height(), rgb(9, 8, 7)));
+        f.ResizePixelArrays();
+        const std::size_t n = static_cast<std::size_t>(size.width() + 1) * static_cast<std::size_t>(size.height() + 1);
+        for (const auto* a : {&f.RedArray, &f.GreenArray, &f.BlueArray}) {
+            ASSERT_EQ(a->size(), n);
+            EXPECT_TRUE(std::all_of(a->begin(), a->end(), [](std::int32_t v) { return v == 0; }))
+                << size.width() << "x" << size.height();
+        }
+        f.BeginEffect();
+        ASSERT_EQ(f.BlueArray[0], 7);
+        const std::size_t last = static_cast<std::size_t>((size.height() - 1) * (size.width() + 1) + size.width() - 1);
+        ASSERT_EQ(f.RedArray[last], 9);   // the picture's last pixel
+    }
 }
 
 TEST(EffectFrame, FillingSplitsEachColourIntoItsComponents)

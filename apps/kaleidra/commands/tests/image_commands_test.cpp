@@ -12,6 +12,7 @@
 #include "apps/kaleidra/commands/tests/menu_bench.h"
 #include "apps/kaleidra/commands/tests/recording_engines.h"
 #include "apps/kaleidra/tools/engines/picture/stretch.h"
+#include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/resize_window.h"
 #include "imaging/picture/euro_depth.h"
@@ -183,6 +184,34 @@ TEST_F(ResizeWindowFixture, HalfGivesTheSmoothStretchThePreviewShowed)
     EXPECT_EQ(pic1(), kaleidra::stretchPicture(source, 20, 15, true));
     EXPECT_EQ(pic1(), shown);
     EXPECT_EQ(host.resizes, 1);
+}
+
+TEST_F(ResizeWindowFixture, TheClosedWindowHoldsNoPictureAndShowsTheNewOneWhenOpenedAgain)
+{
+    const QImage source = patterned(40, 30);
+    host.loadPicture(source);
+    kaleidra::testing::whenShownClosing<kaleidra::Resize>([this] {
+        kaleidra::testing::release(window.button("1/2"));
+        kaleidra::testing::release(window.button("Apply"));
+    });
+    commands.Run(Op::Resize, -1);
+    ASSERT_EQ(pic1().size(), QSize(20, 15));
+    EXPECT_TRUE(window.previewPicture().isNull());
+    EXPECT_TRUE(window.image1()->image().isNull());
+
+    // Opened on the halved picture: it shows that picture whole, and Cancel
+    // lets go of it too.
+    QImage shownOnOpening;
+    kaleidra::testing::whenShownClosing<kaleidra::Resize>([this, &shownOnOpening] {
+        shownOnOpening = window.image1()->image();
+        EXPECT_EQ(window.Text1()->text(), QStringLiteral("20"));
+        kaleidra::testing::release(window.button("Cancel"));
+    });
+    commands.Run(Op::Resize, -1);
+    EXPECT_EQ(shownOnOpening, pic1());
+    EXPECT_EQ(pic1(), kaleidra::stretchPicture(source, 20, 15, true));
+    EXPECT_TRUE(window.previewPicture().isNull());
+    EXPECT_TRUE(window.image1()->image().isNull());
 }
 
 TEST_F(ResizeWindowFixture, CancelChangesNothing)

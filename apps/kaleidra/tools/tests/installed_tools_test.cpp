@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLayout>
 #include <QMenu>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -197,6 +198,16 @@ TEST_F(InstalledTools, EveryToolWindowShowsItsWidgetsWhole)
         const QString name = tool->windowTitle() + QStringLiteral(" (") +
                              QString::fromLatin1(tool->metaObject()->className()) + QStringLiteral(")");
         EXPECT_TRUE(cutWidgets(tool).isEmpty()) << name.toStdString() << ": " << cutWidgets(tool).join("; ").toStdString();
+        // One size, at least what its layout needs: a window manager gives a
+        // resizable window a size in its resize steps, which at a fractional
+        // screen scale took a pixel row off the layout's least height.
+        EXPECT_EQ(tool->minimumSize(), tool->maximumSize()) << name.toStdString();
+        if (QLayout* layout = tool->layout()) {
+            const QSize least = layout->totalMinimumSize();
+            EXPECT_TRUE(tool->width() >= least.width() && tool->height() >= least.height())
+                << name.toStdString() << " " << tool->width() << "x" << tool->height() << " below its layout's "
+                << least.width() << "x" << least.height();
+        }
         tool->hide();
         ++checked;
     }

@@ -22,6 +22,7 @@
 #include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -100,6 +101,7 @@ FColor::FColor(MainHost& host, QWidget* parent, std::unique_ptr<ActionProcedures
                 sliderChanged(static_cast<Bar>(static_cast<int>(Bar::HScroll1) + b), i);
     for (int i = 0; i < kGradients; ++i)
         DrawGradientStrip(i);
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 FColor::~FColor() = default;

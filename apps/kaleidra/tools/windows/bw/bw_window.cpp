@@ -18,6 +18,7 @@
 #include "controls/common/FNDialog.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -146,6 +147,7 @@ frmBW::frmBW(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     layout->addLayout(ends);
 
     InitDitherTables(constants_);
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 QPushButton* frmBW::methodButton(BwMethod method) const

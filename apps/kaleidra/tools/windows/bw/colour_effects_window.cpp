@@ -13,6 +13,7 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "platform/colour.h"
+#include "platform/fixed_window.h"
 
 namespace kaleidra {
 
@@ -98,6 +99,7 @@ frmart::frmart(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     layout->addWidget(frame9);
     layout->addWidget(frame2);
     layout->addLayout(buttons);
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 ColourBars frmart::bars() const

@@ -17,6 +17,7 @@
 #include "apps/kaleidra/tools/windows/picture/colour_picker_window.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/random.h"
 #include "platform/text.h"
 
@@ -156,6 +157,7 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     for (int i = 0; i < 4; ++i)
         readSetting(i);
     hsclblInterpolation_->setValue(10);
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 void BevelWindow::readSetting(int index)

@@ -13,6 +13,7 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "imaging/effects/effect_procedures.h"
+#include "platform/fixed_window.h"
 
 namespace kaleidra {
 
@@ -75,6 +76,7 @@ EchoWindow::EchoWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
     setDefaults();
     for (int i = 0; i < 4; ++i)
         showValue(i);
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 EchoSettings EchoWindow::settings() const

@@ -21,6 +21,7 @@
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
 #include "platform/dialogs.h"
+#include "platform/fixed_window.h"
 #include "platform/text.h"
 
 namespace kaleidra {
@@ -95,6 +96,7 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     connect(label9_, &Swatch::released, this, [this] { chooseColour(); });
     connect(option1_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
     label16_->setText(QString::fromStdString(platform::numberText(hScroll1_->Value())));
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 OutsideEffectsWindow::~OutsideEffectsWindow() = default;

@@ -8,6 +8,7 @@
 
 #include "apps/kaleidra/host/main_host.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
+#include "platform/fixed_window.h"
 
 namespace kaleidra {
 
@@ -122,6 +123,7 @@ QuickFixWindow::QuickFixWindow(MainHost& host, QWidget* parent) : QDialog(parent
     connect(command2_, &ReleaseButton::released, this, [this] { apply(); });
     connect(command11_, &ReleaseButton::released, this, [this] { cancel(); });
     fillChoice();
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 void QuickFixWindow::fillChoice()

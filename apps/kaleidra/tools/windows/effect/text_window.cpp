@@ -19,6 +19,7 @@
 #include "apps/kaleidra/tools/windows/picture/image_canvas.h"
 #include "apps/kaleidra/tools/windows/picture/release_button.h"
 #include "apps/kaleidra/tools/windows/picture/tool_scroll_bar.h"
+#include "platform/fixed_window.h"
 #include "platform/text.h"
 #include "platform/units.h"
 
@@ -167,6 +168,7 @@ TextWindow::TextWindow(MainHost& host, QWidget* parent) : QDialog(parent), host_
         arial = combo1_->findText(installedFamily(QStringLiteral("Arial")), Qt::MatchFixedString);
     combo1_->setCurrentIndex(arial);
     combo2_->setEditText(QStringLiteral("20"));
+    platform::makeWindowFixed(*this);   // one size, from the layout, as every tool window has
 }
 
 TextSettings TextWindow::settings() const

@@ -1,5 +1,7 @@
 #include "apps/kaleidra/tools/windows/picture/resize_window.h"
 
+#include <utility>
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -190,6 +192,15 @@ void Resize::sync()
     }
     image1_->setGeometry(model_.previewLeft(), model_.previewTop(), size.width(), size.height());
     syncing_ = false;
+}
+
+QImage Resize::takePreviewPicture()
+{
+    QImage shown = std::move(preview_.Image);
+    preview_.Image = QImage();
+    preview_.Picture = QImage();
+    image1_->setImage(QImage());
+    return shown;
 }
 
 void Resize::apply()

@@ -37,6 +37,11 @@ public:
     // The main picture smoothly stretched to the size the preview shows
     // (null when it could not be made).
     const QImage& previewPicture() const { return preview_.Image; }
+    // Once closed: the preview picture handed over, and the window lets go
+    // of the main picture it was opened on, so that neither stays in memory
+    // (nor is freed later, in the middle of the next opening) while the
+    // window is closed. Opening it again shows the main picture anew.
+    QImage takePreviewPicture();
 
     QLineEdit* Text1() const { return text1_; }
     QLineEdit* Text2() const { return text2_; }
