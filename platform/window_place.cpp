@@ -140,12 +140,15 @@ QScrollArea* scrollContent(QWidget& window)
     if (!layout || window.findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly))
         return nullptr;
     const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // A menu bar stays at the window's top, outside what scrolls.
+    QWidget* menuBar = layout->menuBar();
+    layout->setMenuBar(nullptr);
     auto* content = new QWidget;
     // Takes the layout from the window, with the widgets it places.
     content->setLayout(layout);
     // Widgets placed by hand go along, at the same place over the content.
     for (QWidget* child : children) {
-        if (child->isWindow() || child->parentWidget() != &window)
+        if (child->isWindow() || child->parentWidget() != &window || child == menuBar)
             continue;
         const QRect place = child->geometry();
         const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -156,6 +159,7 @@ QScrollArea* scrollContent(QWidget& window)
     QScrollArea* scroll = scrollAround(content);
     auto* fill = new QVBoxLayout(&window);
     fill->setContentsMargins(0, 0, 0, 0);
+    fill->setMenuBar(menuBar);
     fill->addWidget(scroll);
     return scroll;
 }
@@ -188,9 +192,14 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
     const QMargins frame = expectedFrame(window);
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     QRect outer(at ? *at : window.pos(), window.size() + extra);
-    if (!at && outer.width() <= available.width() && outer.height() <= available.height())
+    // A window already shown (one a start-up box needed as its parent) has
+    // its place: it stays there when whole on the area, else moves in from
+    // there. One not shown yet is left to the desktop where it fits.
+    const bool shown = window.isVisible();
+    if (!at && (shown ? available.contains(outer)
+                      : outer.width() <= available.width() && outer.height() <= available.height()))
         return;
-    if (!at)
+    if (!at && !shown)
         outer.moveTopLeft(available.topLeft());
     const QSize least = window.minimumSize() + extra;
     if (least.width() > available.width() || least.height() > available.height()) {

@@ -42,7 +42,8 @@ void bringForward(QWidget& window);
 // available area of its screen: resized to fit where it is larger (never
 // below its minimum size) and moved in from an edge it would cross. With
 // `at` (a frame position) it goes there first; without, a window that fits
-// is left where the desktop puts it. Where even its minimum is larger, its
+// is left where the desktop puts it (a window already shown, where it is
+// when whole on the area). Where even its minimum is larger, its
 // top left corner stays on the area so the title bar can be reached, and
 // its content goes into a scroll area: a main window's central widget, or
 // what the layout of a window built with one holds. The window then opens

@@ -4,6 +4,7 @@
 // its content scrolling, and every control can be scrolled into view.
 #include "games/conquer/conquer/ConquerWindow.h"
 #include "games/conquer/conquer/OptionsWindow.h"
+#include "games/patience/clearlot/ClearlotWindow.h"
 #include "games/squares/SumboxWindow.h"
 #include "platform/window_place.h"
 #include "tests/support/window_test_env.h"
@@ -14,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -45,14 +45,35 @@ const Program kPrograms[] = {
          auto& board = static_cast<conquer::ConquerWindow&>(w);
          for (const char* name : {"DEFAULT.cma", "DEFAULT.png"})
              fs::copy_file(fs::path(CONQUER_DATA) / name, platform::currentFolder() / name);
-         // The options come first; the game begins, its start prompt
-         // waiting for a click on the message line.
-         QTimer::singleShot(0, &board, [&board] {
-             board.optionsWindow()->action(QStringLiteral("Begin Game"))->trigger();
+         // The options come first, within the work area too; the game
+         // begins, its start prompt waiting for a click on the message line.
+         bool optionsSeen = false;
+         QTimer::singleShot(0, &board, [&board, &optionsSeen] {
+             conquer::OptionsWindow* options = board.optionsWindow();
+             ASSERT_NE(options, nullptr);
+             optionsSeen = true;
+             EXPECT_TRUE(testsupport::withinWorkArea(*options)) << "the options";
+             EXPECT_EQ(testsupport::unreachableControls(*options).join(QStringLiteral("; ")).toStdString(), "")
+                 << "the options";
+             options->action(QStringLiteral("Begin Game"))->trigger();
              QTimer::singleShot(0, &board, [&board] { QTest::mouseClick(board.messageLabel(), Qt::LeftButton); });
          });
          board.startUp();
+         EXPECT_TRUE(optionsSeen);
          EXPECT_EQ(board.game().state().areaCount, 36) << "a game is dealt";
+     }},
+    // Its start-up box (no settings file yet) needs the window shown first;
+    // the deal then sizes the table to the cards.
+    {"Clearlot",
+     [] {
+         // The card pictures drawn at build time, as in its program folder.
+         for (const auto& f : fs::directory_iterator(PATIENCE_ART_DIR))
+             fs::copy_file(f.path(), platform::currentFolder() / f.path().filename());
+         return std::unique_ptr<QWidget>(std::make_unique<clearlot::ClearlotWindow>());
+     },
+     [](QWidget& w) {
+         platform::openWithinWorkArea(w);
+         w.show();
      }},
     {"Sumbox", [] { return std::unique_ptr<QWidget>(std::make_unique<SumboxWindow>()); },
      [](QWidget& w) {
@@ -73,16 +94,14 @@ TEST(SmallScreen, EachWindowOpensWithinTheWorkAreaWithEveryControlInReach)
         testsupport::WindowTestEnv env;
         ASSERT_TRUE(env.isValid());
         const std::unique_ptr<QWidget> w = p.make();
-        const QSize need = w->minimumSizeHint();
-        ASSERT_TRUE(need.width() > area.width() || need.height() > area.height())
-            << "its controls need " << need.width() << "x" << need.height() << ", more than the screen";
         p.open(*w);
         QCoreApplication::processEvents();
         if (p.start)
             p.start(*w);
         EXPECT_TRUE(testsupport::withinWorkArea(*w));
+        // Made only where the window, its frame included, cannot fit.
         EXPECT_NE(testsupport::workAreaScroll(*w), nullptr) << "its content scrolls";
-        EXPECT_THAT(testsupport::unreachableControls(*w), ::testing::IsEmpty());
+        EXPECT_EQ(testsupport::unreachableControls(*w).join(QStringLiteral("; ")).toStdString(), "");
     }
 }
 

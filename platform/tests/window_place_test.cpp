@@ -172,6 +172,31 @@ TEST(OpenWithinWorkArea, AWindowThatFitsKeepsItsSizeAndPlace)
     EXPECT_EQ(w.pos(), avail.topLeft() + QPoint(10, 10));
 }
 
+// A window shown early (a start-up box needed it as parent), then made
+// larger, is moved back in from the edge it now crosses.
+TEST(OpenWithinWorkArea, AShownWindowGrownPastAnEdgeMovesBackIn)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(200, 100);
+    w.move(avail.center());
+    w.show();
+    QCoreApplication::processEvents();
+    const QSize grown(avail.width() * 3 / 4, avail.height() * 3 / 4);
+    w.resize(grown);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(avail.contains(w.frameGeometry()));
+    platform::openWithinWorkArea(w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avail.contains(w.frameGeometry()));
+    EXPECT_EQ(w.size(), grown);
+
+    // Whole on the area already: left where it is.
+    const QPoint place = w.pos();
+    platform::openWithinWorkArea(w);
+    EXPECT_EQ(w.pos(), place);
+}
+
 TEST(OpenWithinWorkArea, AFixedWindowLargerThanTheAreaKeepsItsTitleBarOnIt)
 {
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();

@@ -3,7 +3,7 @@
 // be scrolled into view, whole or, where it is larger than the view, filling
 // the view. A window test opens the window as its program does, then:
 //     EXPECT_TRUE(testsupport::withinWorkArea(window));
-//     EXPECT_THAT(testsupport::unreachableControls(window), ::testing::IsEmpty());
+//     EXPECT_EQ(testsupport::unreachableControls(window).join("; ").toStdString(), "");
 #pragma once
 
 #include <QApplication>
@@ -46,8 +46,8 @@ inline QScrollArea* workAreaScroll(const QWidget& window)
 
 // The visible widgets of `window` (object names, else class names) that
 // cannot be brought into view: outside the window with no scroll area to
-// reach them, or cut by its view or under another widget after being
-// scrolled to.
+// reach them, or, once scrolled to, cut by its view or under a widget from
+// outside their own parent.
 inline QStringList unreachableControls(QWidget& window)
 {
     QApplication::processEvents();
@@ -73,9 +73,15 @@ inline QStringList unreachableControls(QWidget& window)
         const QRect place(w->mapTo(view, QPoint(0, 0)), w->size());
         const QRect shown = place.intersected(view->rect());
         const QSize want = w->size().boundedTo(view->size());
-        // What shows must be the widget itself, not another over it.
+        // What shows must be the widget itself, not a widget from elsewhere
+        // over it (siblings may overlap by design, as fanned cards do; a
+        // drawing that lets clicks through is seen, never hit).
         const QWidget* hit = shown.isEmpty() ? nullptr : view->childAt(shown.center());
-        const bool covered = hit && hit != w && !w->isAncestorOf(hit);
+        const QWidget* sibling = hit;
+        while (sibling && sibling->parentWidget() != w->parentWidget())
+            sibling = sibling->parentWidget();
+        const bool covered = hit && hit != w && !w->isAncestorOf(hit) && !sibling &&
+                             !w->testAttribute(Qt::WA_TransparentForMouseEvents);
         if (shown.width() < want.width() || shown.height() < want.height() || covered)
             out << QStringLiteral("%1 (%2x%3, %4x%5 in view%6)")
                        .arg(name(w))
