@@ -204,6 +204,7 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
     const QSize least = window.minimumSize() + extra;
     if (least.width() > available.width() || least.height() > available.height()) {
         const bool fixed = window.minimumSize() == window.maximumSize();
+        const QSize needed = window.minimumSize();
         if (const QScrollArea* scroll = scrollContent(window)) {
             // Fixed windows stay fixed, at the largest size that fits; the
             // rest may be made larger again up to their content. Where the
@@ -219,7 +220,7 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
             if (fixed)
                 window.setFixedSize(fits);
             else
-                window.setMinimumSize(window.minimumSize().boundedTo(fits));
+                window.setMinimumSize(needed.boundedTo(fits));
             outer.setSize(fits + extra);
         }
     }
