@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -101,24 +103,65 @@ QMargins expectedFrame(const QWidget& w)
     return frame;
 }
 
-// A main window that cannot shrink to the area: its central widget goes
-// into a scroll area, holding the size it has, so the window may be smaller.
-bool scrollCentralWidget(QWidget& window)
+constexpr const char* kScrollName = "WorkAreaScroll";
+
+QScrollArea* scrollAround(QWidget* content)
 {
-    auto* main = qobject_cast<QMainWindow*>(&window);
-    if (!main || !main->centralWidget() || qobject_cast<QScrollArea*>(main->centralWidget()))
-        return false;
-    QWidget* content = main->takeCentralWidget();
-    content->setMinimumSize(content->minimumSize().expandedTo(content->size()));
     auto* scroll = new QScrollArea;
-    scroll->setObjectName(QStringLiteral("WorkAreaScroll"));
+    scroll->setObjectName(QString::fromLatin1(kScrollName));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    main->setCentralWidget(scroll);
-    if (QLayout* layout = main->layout())
-        layout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    return true;
+    return scroll;
+}
+
+// A window that cannot shrink to the area: its content goes into a scroll
+// area, so the window may be smaller. For a main window that is its central
+// widget; for another window, the layout it is built with and the widgets in
+// it. The content keeps what it needs: its layout's minimum, or without a
+// layout the size it has. Gives the scroll area, or null where there is no
+// content to move (or it scrolls already).
+QScrollArea* scrollContent(QWidget& window)
+{
+    if (auto* main = qobject_cast<QMainWindow*>(&window)) {
+        QWidget* central = main->centralWidget();
+        if (!central || central->objectName() == QLatin1String(kScrollName))
+            return nullptr;
+        QWidget* content = main->takeCentralWidget();
+        if (!content->layout())
+            content->setMinimumSize(content->minimumSize().expandedTo(content->size()));
+        QScrollArea* scroll = scrollAround(content);
+        main->setCentralWidget(scroll);
+        if (QLayout* layout = main->layout())
+            layout->setSizeConstraint(QLayout::SetDefaultConstraint);
+        return scroll;
+    }
+    QLayout* layout = window.layout();
+    if (!layout || window.findChild<QScrollArea*>(QString::fromLatin1(kScrollName), Qt::FindDirectChildrenOnly))
+        return nullptr;
+    const QList<QWidget*> children = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // A menu bar stays at the window's top, outside what scrolls.
+    QWidget* menuBar = layout->menuBar();
+    layout->setMenuBar(nullptr);
+    auto* content = new QWidget;
+    // Takes the layout from the window, with the widgets it places.
+    content->setLayout(layout);
+    // Widgets placed by hand go along, at the same place over the content.
+    for (QWidget* child : children) {
+        if (child->isWindow() || child->parentWidget() != &window || child == menuBar)
+            continue;
+        const QRect place = child->geometry();
+        const bool hidden = child->isHidden() && child->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        child->setParent(content);
+        child->setGeometry(place);
+        child->setHidden(hidden);
+    }
+    QScrollArea* scroll = scrollAround(content);
+    auto* fill = new QVBoxLayout(&window);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->setMenuBar(menuBar);
+    fill->addWidget(scroll);
+    return scroll;
 }
 
 } // namespace
@@ -140,29 +183,49 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
+    // A window built with a layout takes the size its layout needs only when
+    // first shown: have it now, as that is what must fit.
+    if (QLayout* layout = window.layout())
+        layout->activate();
     // Before the first show the window manager has drawn no frame yet: leave
     // room for a title bar and borders as most desktops draw them.
     const QMargins frame = expectedFrame(window);
     const QSize extra(frame.left() + frame.right(), frame.top() + frame.bottom());
     QRect outer(at ? *at : window.pos(), window.size() + extra);
-    if (!at && outer.width() <= available.width() && outer.height() <= available.height())
+    // A window already shown (one a start-up box needed as its parent) has
+    // its place: it stays there when whole on the area, else moves in from
+    // there. One not shown yet is left to the desktop where it fits.
+    const bool shown = window.isVisible();
+    if (!at && (shown ? available.contains(outer)
+                      : outer.width() <= available.width() && outer.height() <= available.height()))
         return;
-    if (!at)
+    if (!at && !shown)
         outer.moveTopLeft(available.topLeft());
     const QSize least = window.minimumSize() + extra;
-    if ((least.width() > available.width() || least.height() > available.height()) &&
-        scrollCentralWidget(window)) {
-        // Fixed windows stay fixed, at the largest size that fits; the rest
-        // may be made larger again up to their content.
+    if (least.width() > available.width() || least.height() > available.height()) {
         const bool fixed = window.minimumSize() == window.maximumSize();
-        const QSize fits = window.size().boundedTo(available.size() - extra);
-        if (fixed)
-            window.setFixedSize(fits);
-        else
-            window.setMinimumSize(window.minimumSize().boundedTo(fits));
+        const QSize needed = window.minimumSize();
+        if (const QScrollArea* scroll = scrollContent(window)) {
+            // Fixed windows stay fixed, at the largest size that fits; the
+            // rest may be made larger again up to their content. Where the
+            // content scrolls one way only, a scroll bar's room is added the
+            // other way, so it need not scroll both.
+            const QSize need = window.size(), room = available.size() - extra;
+            QSize fits = need.boundedTo(room);
+            const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+            if (need.height() > room.height())
+                fits.setWidth(std::min(room.width(), need.width() + bar));
+            if (need.width() > room.width())
+                fits.setHeight(std::min(room.height(), need.height() + bar));
+            if (fixed)
+                window.setFixedSize(fits);
+            else
+                window.setMinimumSize(needed.boundedTo(fits));
+            outer.setSize(fits + extra);
+        }
     }
     const QRect fitted = fitInside(outer, available, window.minimumSize() + extra);
-    if (fitted.size() != outer.size())
+    if (fitted.size() - extra != window.size())
         window.resize(fitted.size() - extra);
     window.move(fitted.topLeft());
 }

@@ -42,10 +42,12 @@ void bringForward(QWidget& window);
 // available area of its screen: resized to fit where it is larger (never
 // below its minimum size) and moved in from an edge it would cross. With
 // `at` (a frame position) it goes there first; without, a window that fits
-// is left where the desktop puts it. Where even its minimum is larger, its
-// top left corner stays on the area so the title bar can be reached; a
-// main window then shows its central widget in a scroll area (a fixed one
-// stays fixed, at the largest size that fits).
+// is left where the desktop puts it (a window already shown, where it is
+// when whole on the area). Where even its minimum is larger, its
+// top left corner stays on the area so the title bar can be reached, and
+// its content goes into a scroll area: a main window's central widget, or
+// what the layout of a window built with one holds. The window then opens
+// at the largest size that fits (a fixed one stays fixed at that size).
 void openWithinWorkArea(QWidget& window, std::optional<QPoint> at = std::nullopt);
 
 // `wanted` (a client size) made no larger than the work area of the

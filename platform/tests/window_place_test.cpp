@@ -1,15 +1,20 @@
 #include "platform/window_place.h"
 
 #include "platform/fixed_window.h"
+#include "tests/support/work_area.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QVBoxLayout>
 #include <QWidget>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -167,6 +172,31 @@ TEST(OpenWithinWorkArea, AWindowThatFitsKeepsItsSizeAndPlace)
     EXPECT_EQ(w.pos(), avail.topLeft() + QPoint(10, 10));
 }
 
+// A window shown early (a start-up box needed it as parent), then made
+// larger, is moved back in from the edge it now crosses.
+TEST(OpenWithinWorkArea, AShownWindowGrownPastAnEdgeMovesBackIn)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget w;
+    w.resize(200, 100);
+    w.move(avail.center());
+    w.show();
+    QCoreApplication::processEvents();
+    const QSize grown(avail.width() * 3 / 4, avail.height() * 3 / 4);
+    w.resize(grown);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(avail.contains(w.frameGeometry()));
+    platform::openWithinWorkArea(w);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avail.contains(w.frameGeometry()));
+    EXPECT_EQ(w.size(), grown);
+
+    // Whole on the area already: left where it is.
+    const QPoint place = w.pos();
+    platform::openWithinWorkArea(w);
+    EXPECT_EQ(w.pos(), place);
+}
+
 TEST(OpenWithinWorkArea, AFixedWindowLargerThanTheAreaKeepsItsTitleBarOnIt)
 {
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
@@ -215,4 +245,101 @@ TEST(OpenWithinWorkArea, AFixedMainWindowLargerThanTheAreaScrollsItsContentWithi
 
     EXPECT_EQ(platform::sizeWithinWorkArea(w, QSize(100, 100)), QSize(100, 100));
     EXPECT_LE(platform::sizeWithinWorkArea(w, avail.size() * 2).height(), avail.height());
+}
+
+namespace {
+
+// A panel built with a layout: a grid of buttons `columns` wide and `rows`
+// high, each at least 100 by 40, with a label placed by hand over its corner
+// and a button the layout holds hidden.
+QWidget* buttonPanel(QWidget* panel, int columns, int rows)
+{
+    auto* grid = new QGridLayout(panel);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            auto* b = new QPushButton(QStringLiteral("%1,%2").arg(r).arg(c), panel);
+            b->setObjectName(b->text());
+            b->setMinimumSize(100, 40);
+            grid->addWidget(b, r, c);
+        }
+    auto* hidden = new QPushButton(QStringLiteral("hidden"), panel);
+    hidden->setObjectName(QStringLiteral("hidden"));
+    hidden->hide();
+    grid->addWidget(hidden, rows, 0);
+    auto* corner = new QLabel(QStringLiteral("corner"), panel);
+    corner->setObjectName(QStringLiteral("corner"));
+    corner->setGeometry(2, 2, 40, 12);
+    return panel;
+}
+
+} // namespace
+
+TEST(OpenWithinWorkArea, AWindowBuiltWithALayoutLargerThanTheAreaScrollsItsContentWithinIt)
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    const int wide = avail.width() / 100 + 2, tall = avail.height() / 40 + 2;
+    struct Case { const char* what; bool main; int columns, rows; };
+    const Case cases[] = {
+        {"a window, too wide", false, wide, 3},
+        {"a window, too tall", false, 3, tall},
+        {"a window, too large both ways", false, wide, tall},
+        {"a main window, too tall", true, 3, tall},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMainWindow main;
+        QWidget plain;
+        QWidget& w = c.main ? static_cast<QWidget&>(main) : plain;
+        if (c.main) {
+            main.setCentralWidget(buttonPanel(new QWidget, c.columns, c.rows));
+            main.menuBar()->addMenu(QStringLiteral("Game"));
+        } else {
+            buttonPanel(&plain, c.columns, c.rows);
+        }
+        w.resize(300, 200);
+        ASSERT_TRUE(w.minimumSizeHint().width() > avail.width() || w.minimumSizeHint().height() > avail.height());
+
+        platform::openWithinWorkArea(w);
+        w.show();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::withinWorkArea(w));
+        QScrollArea* scroll = testsupport::workAreaScroll(w);
+        ASSERT_NE(scroll, nullptr);
+        // The largest size that fits: the whole area the way the content is
+        // larger than it, less what the frame was guessed to take beyond
+        // what it takes (the guess is made before the window is shown).
+        const QSize need = scroll->widget()->minimumSizeHint();
+        const int guess = 2 * w.fontMetrics().height() + 8;
+        if (need.width() > avail.width()) {
+            EXPECT_GE(w.frameGeometry().width(), avail.width() - guess);
+        }
+        if (need.height() > avail.height()) {
+            EXPECT_GE(w.frameGeometry().height(), avail.height() - guess);
+        }
+        EXPECT_GE(scroll->widget()->width(), need.width()) << "the content keeps what its layout needs";
+        EXPECT_GE(scroll->widget()->height(), need.height());
+        EXPECT_THAT(testsupport::unreachableControls(w), ::testing::IsEmpty());
+
+        auto* last = w.findChild<QPushButton*>(QStringLiteral("%1,%2").arg(c.rows - 1).arg(c.columns - 1));
+        ASSERT_NE(last, nullptr);
+        EXPECT_TRUE(last->isVisible());
+        const auto* corner = w.findChild<QLabel*>(QStringLiteral("corner"));
+        ASSERT_NE(corner, nullptr);
+        EXPECT_TRUE(corner->isVisible()) << "a widget placed by hand goes along";
+        EXPECT_EQ(corner->geometry(), QRect(2, 2, 40, 12));
+        EXPECT_FALSE(w.findChild<QPushButton*>(QStringLiteral("hidden"))->isVisible()) << "a hidden one stays hidden";
+    }
+}
+
+TEST(OpenWithinWorkArea, AWindowBuiltWithALayoutThatFitsIsLeftAsItIs)
+{
+    QWidget w;
+    buttonPanel(&w, 2, 2);
+    w.resize(400, 300);
+    platform::openWithinWorkArea(w);
+    w.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::workAreaScroll(w), nullptr);
+    EXPECT_EQ(w.size(), QSize(400, 300));
+    EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("corner"))->parentWidget(), &w);
 }

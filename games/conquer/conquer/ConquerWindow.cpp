@@ -524,8 +524,10 @@ void ConquerWindow::moveEvent(QMoveEvent* event)
     QWidget::moveEvent(event);
     // A board shown just before the options opened may be placed by the
     // window system only afterwards: the options follow its corner.
-    if (options_)
-        options_->move(mapToGlobal(QPoint(0, 0)));
+    if (options_ && screen())
+        options_->move(platform::fitInside(QRect(mapToGlobal(QPoint(0, 0)), options_->frameGeometry().size()),
+                                           screen()->availableGeometry())
+                           .topLeft());
 }
 
 void ConquerWindow::startUp()
@@ -556,9 +558,10 @@ void ConquerWindow::runOptions()
             playSound(file);
     };
     OptionsWindow options(*game_, std::move(host), this);
-    // The options open over the board's corner; moveEvent keeps them there
-    // while the window system is still placing the board.
-    options.move(mapToGlobal(QPoint(0, 0)));
+    // The options open over the board's corner, within the work area;
+    // moveEvent keeps them there while the window system is still placing
+    // the board.
+    platform::openWithinWorkArea(options, mapToGlobal(QPoint(0, 0)));
     options_ = &options;
     options.exec();
     options_ = nullptr;

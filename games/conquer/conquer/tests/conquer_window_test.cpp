@@ -139,6 +139,7 @@ protected:
     platform::ScopedSoundPlayer soundGuard_{sounds_};
     testsupport::WindowTestEnv env_;
     std::unique_ptr<ConquerWindow> window_;
+    QSize optionsFrame_;
 };
 
 TEST_F(ConquerWindowTest, FirstStartCreatesTheStartFileAndDealsAGame)
@@ -318,15 +319,23 @@ TEST_F(ConquerWindowTest, TheOptionsOpenOverTheBoardsCornerWhereverItIsPlaced)
     window_->show();
     chooseInOptions("Begin Game", [&](OptionsWindow& options) {
         openedAt = options.pos();
+        optionsFrame_ = options.frameGeometry().size();
         openedCorner = window_->mapToGlobal(QPoint(0, 0));
         window_->move(window_->pos() + QPoint(37, 23));
         placedAt = options.pos();
         placedCorner = window_->mapToGlobal(QPoint(0, 0));
     });
     window_->startUp();
-    EXPECT_EQ(openedAt, openedCorner);
+    // At the corner's height, moved left only as far as keeps them whole on
+    // the work area (the offscreen screen is narrower than they are).
+    const QRect area = window_->screen()->availableGeometry();
+    const auto nearCorner = [&](QPoint at, QPoint corner) {
+        return at.y() == corner.y() && at.x() <= corner.x() && area.contains(QRect(at, optionsFrame_));
+    };
+    EXPECT_TRUE(nearCorner(openedAt, openedCorner));
     EXPECT_NE(placedCorner, openedCorner);
-    EXPECT_EQ(placedAt, placedCorner);
+    EXPECT_TRUE(nearCorner(placedAt, placedCorner));
+    EXPECT_NE(placedAt, openedAt) << "the options followed the board";
 }
 
 // A map picture that is there but cannot be read is named as such, not as missing.
