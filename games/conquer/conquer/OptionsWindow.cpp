@@ -100,15 +100,23 @@ MapPicture readMapPicture(const std::filesystem::path& folder, const std::string
     return out;
 }
 
+// Names from map, start and saved-game files may be whole paths: shown printable,
+// cut only where no path is that long.
+namespace {
+constexpr std::size_t kShownPath = 260;
+
+QString shownName(const std::string& name) { return qs(platform::printableText(name, kShownPath)); }
+} // namespace
+
 QString mapPictureMessage(const std::string& picture, const QString& where, const MapPicture& read)
 {
     if (!read.why.isEmpty())
-        return QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(qs(picture), where, read.why);
-    QString message = QStringLiteral("Map Layout %1 in %2 does not exist").arg(qs(picture), where);
+        return QStringLiteral("Map Layout %1 in %2 cannot be read (%3)").arg(shownName(picture), where, read.why);
+    QString message = QStringLiteral("Map Layout %1 in %2 does not exist").arg(shownName(picture), where);
     if (!read.tried.empty()) {
         QStringList places;
         for (const auto& place : read.tried)
-            places << qs(place.string());
+            places << shownName(place.string());
         message += QStringLiteral(" (looked for it at %1)").arg(places.join(QStringLiteral(", ")));
     }
     return message;
@@ -116,24 +124,33 @@ QString mapPictureMessage(const std::string& picture, const QString& where, cons
 
 MapRead readWholeMap(const std::filesystem::path& path, const std::string& name)
 {
+    namespace fs = std::filesystem;
     MapRead m;
+    const QString shown = shownName(name);
     const auto bytes = platform::readBytes(path);
     auto read = bytes ? readMapLayout(*bytes) : ReadResult<LayoutFile>{};
     if (!read) {
-        m.problem = QStringLiteral("Map layout file %1 cannot be read%2")
-                        .arg(qs(name), bytes ? QStringLiteral(": ") + qs(read.error) : QString());
+        std::error_code ignored;
+        const fs::file_status there = fs::status(path, ignored);
+        if (!bytes && !fs::exists(there))
+            m.problem = QStringLiteral("Map layout file %1 not found").arg(shown);
+        else
+            m.problem = QStringLiteral("Map layout file %1 cannot be read: %2")
+                            .arg(shown, bytes ? qs(read.error)
+                                        : fs::is_directory(there) ? QStringLiteral("it is a folder")
+                                                                  : QStringLiteral("the file cannot be opened"));
         return m;
     }
     m.layout = std::move(read.value);
     m.lines = platform::splitLines(*bytes);
     if (m.layout->map.areaCount < 6) {
-        m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(qs(name));
+        m.problem = QStringLiteral("Map layout file %1 holds too few areas to play on").arg(shown);
         return m;
     }
     MapPicture picture = readMapPicture(path.parent_path(), m.layout->head.picture);
     m.picture = std::move(picture.image);
     if (m.picture.isNull())
-        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + qs(name), picture);
+        m.problem = mapPictureMessage(m.layout->head.picture, QStringLiteral("File ") + shown, picture);
     return m;
 }
 
@@ -778,8 +795,18 @@ void OptionsWindow::showMapSummary()
     const MapRead read = readWholeMap(path, s_.mapFile);
     // Where no picture can be shown, the preview says why.
     if (read.picture.isNull() || !read.problem.isEmpty()) {
-        QString why = read.problem;
-        why.replace(QLatin1Char('/'), QStringLiteral("/\u200B")); // long paths may wrap
+        // Long paths and names may wrap: at each '/', and inside any run of
+        // letters longer than the preview is wide.
+        QString why;
+        int run = 0;
+        for (const QChar c : read.problem) {
+            why += c;
+            run = c.isSpace() ? 0 : run + 1;
+            if (c == QLatin1Char('/') || run == 20) {
+                why += QChar(0x200B);
+                run = 0;
+            }
+        }
         for (QLabel* preview : {picture2_, picture3_}) {
             preview->clear();
             preview->setText(why);
@@ -792,11 +819,12 @@ void OptionsWindow::showMapSummary()
         return;
     }
     const LayoutHead& head = read.layout->head;
-    labels_[8]->setText(qs(head.title));
-    labels_[9]->setText(qs("Modified: " + head.dateLine));
+    // Texts of the map file are shown printable, as its name is.
+    labels_[8]->setText(qs(platform::printableText(head.title)));
+    labels_[9]->setText(qs("Modified: " + platform::printableText(head.dateLine)));
     labels_[10]->setText(qs("Number of Areas: " + platform::numberText(head.areaCount)));
     labels_[11]->setText(qs("Number of Regions: " + platform::numberText(head.regionCount)));
-    labels_[12]->setText(qs("Layout File: " + head.picture));
+    labels_[12]->setText(qs("Layout File: " + platform::printableText(head.picture)));
     if (!read.problem.isEmpty())
         return;
     const QPixmap pixmap = QPixmap::fromImage(read.picture);

@@ -508,6 +508,53 @@ TEST_F(ConquerWindowTest, ThePreviewSaysWhyNoPictureIsShown)
     }
 }
 
+// A long map name from the start file with nothing behind it is "not found",
+// and the preview wraps the name within its width; texts of a map file with
+// control bytes show as printable text in the summary.
+TEST_F(ConquerWindowTest, ThePreviewWrapsALongMissingMapNameAndTheSummaryIsPrintable)
+{
+    writeProfile();
+    const fs::path dir = env_.path().toStdString();
+    const std::string longName = std::string(200, 'M') + ".cma";
+    auto lines = platform::readLines(dir / "DEFAULT.cma");
+    ASSERT_TRUE(lines && !lines->empty());
+    lines->front() = "Odd\x04\x1b title"; // the title line
+    ASSERT_TRUE(platform::writeLines(dir / "ODD.cma", *lines));
+    struct Case { std::string map; QString preview; QString title; };
+    const Case kCases[] = {
+        {longName, QString::fromStdString("Map layout file " + longName + " not found"), {}},
+        {"ODD.cma", {}, QStringLiteral("Odd?? title")},
+    };
+    for (const Case& c : kCases) {
+        platform::writeLines(dir / "cnqstart.dat", {"01-01-2030 00:00:00", "DEFAULT.cpr", c.map});
+        window_ = std::make_unique<ConquerWindow>();
+        window_->show();
+        QString preview, summary;
+        int previewWidth = 0, wrappedWidth = 0;
+        QTimer::singleShot(0, [&] {
+            OptionsWindow* options = window_->optionsWindow();
+            ASSERT_NE(options, nullptr);
+            const auto* label = options->findChild<QLabel*>(QStringLiteral("Picture3"));
+            preview = label->text();
+            previewWidth = label->width();
+            wrappedWidth = QFontMetrics(label->font())
+                               .boundingRect(QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, preview)
+                               .width();
+            summary = options->mapLabel(8)->text();
+            options->action(QStringLiteral("Exit"))->trigger();
+        });
+        window_->startUp();
+        if (!c.preview.isEmpty()) {
+            EXPECT_EQ(QString(preview).remove(QChar(0x200B)), c.preview);
+            EXPECT_LE(wrappedWidth, previewWidth) << preview.toStdString();
+        }
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(summary, c.title);
+        }
+        window_.reset();
+    }
+}
+
 TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoComputerTurns)
 {
     writeProfile();
