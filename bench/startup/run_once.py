@@ -3,9 +3,11 @@
 FOLDER current, and close it as a user would once it has settled: the top
 window of the program (a box first, then the main window) is asked to close
 through the window manager's close request, one a second, until the program
-ends. A box over the main window still shown a second after its close
-request is answered Yes by its key. A program still running after 30
-seconds is killed; the script then says so and ends with 1. Talks to X
+ends; a window that takes no close request leaves the next one down its
+turn. No key is pressed, so nothing is typed into the program. A program
+still running after 20 seconds (one that asks a Yes or No question before
+it closes, or has no close box) is killed; the script then says so and ends
+with 1, and the program has run once as far as it got. Talks to X
 through libX11 directly, so it needs nothing beyond Python and the X client
 library Qt already uses."""
 import ctypes
@@ -53,23 +55,12 @@ class ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
 
-class KeyEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
-                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
-                ("x_root", ctypes.c_int), ("y_root", ctypes.c_int), ("state", ctypes.c_uint),
-                ("keycode", ctypes.c_uint), ("same_screen", ctypes.c_int), ("pad", ctypes.c_long * 16)]
-
-
-X.XKeysymToKeycode.restype = ctypes.c_ubyte
-X.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
 X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(WindowAttributes)]
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 ignore_errors = ERROR_HANDLER(lambda d, e: 0)  # a window may go away between two calls
 X.XSetErrorHandler(ignore_errors)
 
-KEY_PRESS, KEY_RELEASE, CLIENT_MESSAGE, IS_VIEWABLE, XA_CARDINAL = 2, 3, 33, 2, 6
-KEY_PRESS_MASK, KEY_RELEASE_MASK, XK_Y = 1, 2, 0x79
+CLIENT_MESSAGE, IS_VIEWABLE, XA_CARDINAL = 33, 2, 6
 
 
 def window_pid(d, w, pid_atom):
@@ -107,16 +98,6 @@ def ask_to_close(d, w, protocols, delete):
     X.XFlush(d)
 
 
-def press_yes(d, root, w):
-    """A box that takes no close request (Yes and No alone) is answered Yes, by its key."""
-    for kind, mask in ((KEY_PRESS, KEY_PRESS_MASK), (KEY_RELEASE, KEY_RELEASE_MASK)):
-        ev = KeyEvent()
-        ev.type, ev.window, ev.root, ev.same_screen = kind, w, root, 1
-        ev.keycode = X.XKeysymToKeycode(d, XK_Y)
-        X.XSendEvent(d, w, 1, mask, ctypes.byref(ev))
-    X.XFlush(d)
-
-
 def main():
     if len(sys.argv) != 3:
         print("usage: run_once.py FOLDER PROGRAM", file=sys.stderr)
@@ -134,9 +115,9 @@ def main():
     child = subprocess.Popen(["./" + program], cwd=folder, env=env,
                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     start = time.monotonic()
-    settled = None  # the windows shown, and since when
+    settled = None  # the windows shown, since when, and how many close requests they have had
     while child.poll() is None:
-        if time.monotonic() - start > 30:
+        if time.monotonic() - start > 20:
             child.kill()
             child.wait()
             print(f"run_once.py: {program} did not close; its first run may be incomplete", file=sys.stderr)
@@ -148,13 +129,13 @@ def main():
             settled = None
             continue
         if settled is None or settled[0] != shown:
-            settled = (shown, time.monotonic())
+            settled = (shown, time.monotonic(), 0)
         elif time.monotonic() - settled[1] >= 1.0:
-            if len(shown) > 1 and len(settled) == 3 and settled[2] == shown[-1]:
-                press_yes(d, root, shown[-1])
-            else:
-                ask_to_close(d, shown[-1], protocols, delete)
-            settled = (shown, time.monotonic(), shown[-1])
+            asked = settled[2]
+            # A window that stays after its request (one without a close
+            # box, or a tool window) leaves the next one down its turn.
+            ask_to_close(d, shown[-1 - asked % len(shown)], protocols, delete)
+            settled = (shown, time.monotonic(), asked + 1)
     return 0
 
 
