@@ -9,6 +9,9 @@
 # PROGRAM "all" measures every program in BUILD/bin, one after another, and
 # ends with a table of them all (the rounds' own lines go to stderr) and the
 # programs whose time or processor time is over 1.25 times the bare window's.
+# Each program runs from a private copy of its folder in which it has already
+# run once (run_once.py starts it, answers its boxes and closes it), so the
+# figures are of a usual start, not of the box a fresh folder brings up.
 set -euo pipefail
 if [[ $# -lt 3 ]]; then
     echo "usage: $0 MAPTIME BUILD PROGRAM [ROUNDS]" >&2
@@ -43,11 +46,15 @@ if [[ $program == all ]]; then
         }'
     exit 0
 fi
-progDir=$build/bin/$program
 bareDir=$build/bench/bare_window
-for exe in "$progDir/$program" "$bareDir/bare_window"; do
+for exe in "$build/bin/$program/$program" "$bareDir/bare_window"; do
     [[ -x $exe ]] || { echo "$exe is not built" >&2; exit 2; }
 done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+progDir=$work/$program
+cp -r "$build/bin/$program" "$progDir"
+python3 "$(dirname "$0")/run_once.py" "$progDir" "$program" || true
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }

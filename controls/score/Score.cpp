@@ -53,23 +53,9 @@ Score::Score(QWidget* parent, QString scrambleKey) : QWidget(parent), key_(std::
     frame_->setObjectName(QStringLiteral("Scores_frame_header"));
     frame_->setGeometry(twipsRect(24, 24, 3444, 1764));
 
-    // A fixed-pitch font keeps the counters in columns under the heads.
-    double points = 10.2;
-    QFont mono = platform::screenFont(QStringLiteral("Courier New"), points, true);
-    // Should the font come out wider than the design's, step down until the
-    // 26 columns fit the labels, so no counter is cut off.
-    const int labelWidth = px(3200);
-    while (points > 6 && QFontMetrics(mono).horizontalAdvance(QLatin1String(kHeader)) > labelWidth) {
-        points -= 0.2;
-        mono = platform::withPoints(mono, points);
-    }
-    // A label is never lower than one line of its font.
-    const int lineHeight = QFontMetrics(mono).height();
     auto makeLabel = [&](const char* name, const QString& text, QRect at) {
         auto* l = new QLabel(text, frame_);
         l->setObjectName(QLatin1String(name));
-        l->setFont(mono);
-        at.setHeight(std::max(at.height(), lineHeight));
         l->setGeometry(at);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, platform::toQColor(platform::sys::WindowText));
@@ -109,6 +95,35 @@ Score::Score(QWidget* parent, QString scrambleKey) : QWidget(parent), key_(std::
 }
 
 Score::~Score() = default;
+
+void Score::fitLabels()
+{
+    if (labelsFitted_)
+        return;
+    labelsFitted_ = true;
+    // A fixed-pitch font keeps the counters in columns under the heads.
+    double points = 10.2;
+    QFont mono = platform::screenFont(QStringLiteral("Courier New"), points, true);
+    // Should the font come out wider than the design's, step down until the
+    // 26 columns fit the labels, so no counter is cut off.
+    const int labelWidth = px(3200);
+    while (points > 6 && QFontMetrics(mono).horizontalAdvance(QLatin1String(kHeader)) > labelWidth) {
+        points -= 0.2;
+        mono = platform::withPoints(mono, points);
+    }
+    // A label is never lower than one line of its font.
+    const int lineHeight = QFontMetrics(mono).height();
+    for (QLabel* l : {header_, thisGame_, allGames_}) {
+        l->setFont(mono);
+        l->resize(l->width(), std::max(l->height(), lineHeight));
+    }
+}
+
+void Score::showEvent(QShowEvent* event)
+{
+    fitLabels();
+    QWidget::showEvent(event);
+}
 
 void Score::markChanged(const QString& key)
 {
@@ -292,6 +307,7 @@ void Score::ShowScorePanel()
         bars_[0]->raise();
     }
     resize(px(kPanelWidth), px(kPanelHeight));
+    fitLabels();
     frame_->setVisible(true);
 }
 

@@ -102,7 +102,13 @@ public:
     // 0: the share of games won (green); 1: the whole bar (red).
     QFrame* wonLostBar(int index) const { return bars_.at(static_cast<std::size_t>(index)); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // The counters' fixed-pitch font is measured and set the first time the
+    // panel shows: most hosts keep it hidden until asked for.
+    void fitLabels();
     void markChanged(const QString& key);
     // False when the file failed; `asked`: the user's own command, whose
     // failure is always shown.
@@ -125,6 +131,7 @@ private:
     QString shownError_; // the failure last shown, until an action succeeds
     std::filesystem::path leftAlone_; // a damaged file that could not be moved aside
     bool asideTold_ = false;          // the user has just been told of leftAlone_
+    bool labelsFitted_ = false;
     QString writeProblem_;            // why the last write failed, in plain words
     QStringList changed_;
 

@@ -5,6 +5,7 @@
 #include "platform/property_bag.h"
 
 #include <QDir>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -101,6 +102,32 @@ TEST_F(ScorePanel, ShowsTheRunAfterAWonALostAndADrawnGame)
     EXPECT_EQ(s.wonLostBar(0)->width(), 33);
     EXPECT_EQ(s.wonLostBar(1)->width(), 100);
     EXPECT_EQ(dialogs_.asked().size(), 0u);
+}
+
+// The counters' font is set when the panel first shows, by ShowScore or by a
+// host showing the control itself: either way the columns are in a
+// fixed-pitch font and every label holds its whole text.
+TEST_F(ScorePanel, LabelsTakeTheFixedPitchFontWhenFirstShown)
+{
+    for (const bool byShowScore : {true, false}) {
+        SCOPED_TRACE(byShowScore);
+        QWidget window;
+        auto* s = new Score(&window);
+        s->hide();
+        start(*s, "Nim");
+        if (byShowScore) {
+            s->SetShowScore(true);
+        } else {
+            window.show();
+            s->show();
+        }
+        for (const QLabel* label : {s->headerLabel(), s->thisGameLabel(), s->allGamesLabel()}) {
+            EXPECT_TRUE(QFontInfo(label->font()).fixedPitch()) << label->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+            EXPECT_GE(label->height(), QFontMetrics(label->font()).height());
+        }
+        EXPECT_EQ(s->headerLabel()->font(), s->allGamesLabel()->font());
+    }
 }
 
 TEST_F(ScorePanel, ColumnsAndBarOfAStoredRecord)

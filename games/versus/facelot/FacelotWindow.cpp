@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "platform/geometry.h"
 #include "platform/grid.h"
+#include "platform/picture_file.h"
 #include "platform/qt_text.h"
 #include "platform/text.h"
 #include "platform/units.h"
@@ -362,7 +363,7 @@ bool FacelotWindow::loadFaceProfile(const ProfileName& name, QString& why)
     QImage picture;
     if (!parsed.value->picture.empty())
         if (const auto file = platform::dataFileNamed(platform::programFolder(), parsed.value->picture))
-            picture.load(QString::fromStdString(file->string()));
+            picture = platform::readPictureFile(QString::fromStdString(file->string()));
     if (picture.isNull()) {
         why = parsed.value->picture.empty()
                   ? QStringLiteral("it names no board picture")
@@ -495,8 +496,8 @@ void FacelotWindow::resetCommand()
         return;
     if (state_ != 1)
         message(qs(game_.kind()) + QStringLiteral(" to guess was: ") + qs(game_.computerFaceName()));
-    QImage picture;
-    picture.load(QString::fromStdString(platform::findFile(platform::programFolder(), game_.profile().picture).string()));
+    const QImage picture = platform::readPictureFile(
+        QString::fromStdString(platform::findFile(platform::programFolder(), game_.profile().picture).string()));
     if (!picture.isNull())
         board_->setPicture(picture);
     resetFaceGame();

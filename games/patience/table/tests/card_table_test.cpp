@@ -64,6 +64,22 @@ TEST(CardStrips, AtTheLargestSizeACardIsItsPictureUnscaled)
     EXPECT_EQ(strips.face(26 + 12).toImage().convertToFormat(QImage::Format_ARGB32), queen.convertToFormat(QImage::Format_ARGB32));
 }
 
+TEST(CardStrips, ShippedStripsHoldTheDrawingStoredUncompressed)
+{
+    const QDir art(QStringLiteral(PATIENCE_ART_DIR));
+    for (int s = 0; s < 5; ++s) {
+        const QString path = art.filePath(QString::fromLatin1(kStripFiles[s]));
+        const QImage file(path);
+        ASSERT_FALSE(file.isNull()) << kStripFiles[s];
+        const QImage drawn = s < 4 ? drawSuitStrip(s) : drawBackStrip();
+        EXPECT_EQ(file.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32))
+            << kStripFiles[s];
+        // Four bytes a pixel and one filter byte a row: the file is read at
+        // every start without inflating or unfiltering.
+        EXPECT_GE(QFileInfo(path).size(), qint64(file.height()) * (4 * file.width() + 1)) << kStripFiles[s];
+    }
+}
+
 TEST(CardStrips, TagsPaintTheirOwnCell)
 {
     CardStrips strips;

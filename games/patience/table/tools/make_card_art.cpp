@@ -3,6 +3,7 @@
 // patience program.
 #include "games/patience/table/CardArt.h"
 #include "games/patience/table/CardGeometry.h"
+#include "tools/stored_png.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -22,9 +23,11 @@ int main(int argc, char** argv)
         return 1;
     }
     bool ok = true;
+    // Every patience reads all five strips at each start: they are stored
+    // uncompressed, to be read at about the speed of a copy.
     for (int suit = 0; suit < 4; ++suit)
-        ok &= patience::drawSuitStrip(suit).save(out.filePath(QString::fromLatin1(patience::kStripFiles[suit])));
-    ok &= patience::drawBackStrip().save(out.filePath(QString::fromLatin1(patience::kStripFiles[4])));
+        ok &= tools::saveStoredPng(patience::drawSuitStrip(suit), out.filePath(QString::fromLatin1(patience::kStripFiles[suit])));
+    ok &= tools::saveStoredPng(patience::drawBackStrip(), out.filePath(QString::fromLatin1(patience::kStripFiles[4])));
     for (int b = 1; b <= patience::kBackgroundCount; ++b)
         ok &= patience::drawBackground(b).save(out.filePath(QString::fromStdString(patience::backgroundFile(b))), "BMP");
     if (!ok) {

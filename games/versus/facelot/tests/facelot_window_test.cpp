@@ -9,6 +9,7 @@
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,6 +486,19 @@ TEST_F(FacelotWindowTest, HelpShowsThePageModelessOrFromTheBoxModal)
     EXPECT_EQ(w().helpForm()->windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(w().questionBox()->text(), " ? ");
     w().helpForm()->hide();
+}
+
+// The board file the build ships is the drawing, stored uncompressed so that
+// a start reads it without inflating or unfiltering it.
+TEST(FaceArt, ShippedBoardIsTheDrawingStoredUncompressed)
+{
+    const auto profile = LoadProfileFile(std::string(kProfileData) + "/Profile.CSV", 0);
+    ASSERT_TRUE(profile.value) << profile.why;
+    const QString path = QStringLiteral(FACELOT_ART_DIR "/") + QString::fromStdString(profile.value->picture);
+    const QImage file(path);
+    ASSERT_FALSE(file.isNull());
+    EXPECT_EQ(file.convertToFormat(QImage::Format_RGB32), DrawFaceBoard(*profile.value).convertToFormat(QImage::Format_RGB32));
+    EXPECT_GE(QFileInfo(path).size(), qint64(file.height()) * (3 * file.width() + 1));
 }
 
 TEST(FaceArt, EachFaceShowsItsHatAndGlassesExactly)

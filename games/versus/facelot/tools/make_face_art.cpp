@@ -1,6 +1,7 @@
 // make_face_art <data folder> <out folder>: draws the board picture that
 // the data folder's "Profile.CSV" names and the shape board's "random.bmp".
 #include "games/versus/facelot/FaceArt.h"
+#include "tools/stored_png.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -22,7 +23,11 @@ int main(int argc, char** argv)
     }
     QString why;
     const QImage board = facelot::DrawFaceBoard(*profile.value, &why);
-    if (board.isNull() || !board.save(QString::fromStdString((out / profile.value->picture).string()))) {
+    const QString path = QString::fromStdString((out / profile.value->picture).string());
+    // The board is read at every start: a PNG one is stored uncompressed.
+    const bool saved = path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) ? tools::saveStoredPng(board, path)
+                                                                                  : board.save(path);
+    if (board.isNull() || !saved) {
         std::fprintf(stderr, "board picture: %s\n", qPrintable(why));
         return 1;
     }
