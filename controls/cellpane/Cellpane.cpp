@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -259,28 +258,9 @@ QFont Cellpane::ambientFont() const
 }
 
 // The caption label sizes itself to its text, keeping its top-left corner.
-// Its size hint depends only on its text, font, frame and margins (its other
-// properties never change), and boards make many boxes with the same few
-// captions, several times each while they are set up: the sizes measured
-// are kept by those, so each caption is laid out once.
 void Cellpane::fitCaption()
 {
-    static QHash<QString, QSize> fitted;
-    label_->ensurePolished(); // a style sheet may set the label's font or frame
-    const QMargins m = label_->contentsMargins();
-    QString key = label_->font().key();
-    for (const int v : {label_->frameWidth(), m.left(), m.top(), m.right(), m.bottom()})
-        key += QChar(0) + QString::number(v);
-    key += QChar(0);
-    key += label_->text();
-    if (const auto it = fitted.constFind(key); it != fitted.constEnd()) {
-        label_->resize(*it);
-        return;
-    }
     label_->adjustSize();
-    if (fitted.size() >= 4096)
-        fitted.clear(); // captions typed at run time keep it bounded
-    fitted.insert(key, label_->size());
 }
 
 void Cellpane::applyCaptionColours()

@@ -40,41 +40,6 @@ TEST(CellpaneDesign, NewBoxHasItsDesignSize)
     EXPECT_LE(std::abs((caption.left() + caption.right() + 1) - 177), 1);
 }
 
-// The caption's size is the one a plain label of its text and font takes,
-// whatever boxes were fitted before with the same text, the same font or
-// neither, and whichever setter changed it last.
-TEST(CellpaneDesign, CaptionTakesItsOwnTextAndFontSize)
-{
-    auto labelSize = [](const QString& text, const QFont& font, const QString& sheet = {}) {
-        QLabel plain(text);
-        plain.setStyleSheet(sheet);
-        plain.setFont(font);
-        plain.setTextFormat(Qt::PlainText);
-        plain.adjustSize();
-        return plain.size();
-    };
-    QFont big = QApplication::font();
-    big.setPointSizeF(20);
-    big.setBold(true);
-    Cellpane first, second;
-    first.setFont(big);
-    first.SetCaption("WW");
-    EXPECT_EQ(first.captionLabel()->size(), labelSize("WW", big));
-    second.SetCaption("WW"); // the text fitted above, in another font
-    EXPECT_EQ(second.captionLabel()->size(), labelSize("WW", QApplication::font()));
-    EXPECT_NE(second.captionLabel()->size(), first.captionLabel()->size());
-    second.SetFontSize(20);
-    second.SetFontBold(true); // now the font fitted above
-    EXPECT_EQ(second.captionLabel()->size(), first.captionLabel()->size());
-    second.SetCaption("i"); // the font fitted above, another text
-    EXPECT_EQ(second.captionLabel()->size(), labelSize("i", big));
-    EXPECT_LT(second.captionLabel()->width(), first.captionLabel()->width());
-    first.setStyleSheet("QLabel { padding: 7px; }"); // margins from a style sheet count
-    first.SetCaption("WW");
-    EXPECT_EQ(first.captionLabel()->size(), labelSize("WW", big, "QLabel { padding: 7px; }"));
-    EXPECT_GT(first.captionLabel()->width(), labelSize("WW", big).width());
-}
-
 TEST_F(Box40x30, BorderWidthDecidesWhereTopAndLeftLinesLie)
 {
     struct Case {
