@@ -10,7 +10,7 @@
 # ends with a table of them all (the rounds' own lines go to stderr) and the
 # programs whose time or processor time is over 1.25 times the bare window's.
 # Each program runs from a private copy of its folder in which it has already
-# run once (run_once.py starts it, answers its boxes and closes it), so the
+# run once (run_once.py starts it and closes its boxes and windows by their close boxes), so the
 # figures are of a usual start, not of the box a fresh folder brings up.
 set -euo pipefail
 if [[ $# -lt 3 ]]; then
