@@ -316,6 +316,25 @@ int removeWriteLeftovers(const fs::path& path)
     return removed;
 }
 
+// Why `target` may not be written, before anything is made: what stands
+// there (`st`, null when nothing does), a damage mark, the user's bits, and
+// the folder's bits where a new file has to be made in it (`makesFile`).
+static WriteResult refusedWrite(const fs::path& target, const struct stat* st, bool makesFile)
+{
+    if (st && !S_ISREG(st->st_mode))
+        return {WriteError::NotAFile, 0};
+    if (st && isRunningProgram(*st))
+        return {WriteError::ProgramFile, 0};
+    if (isMarkedDamaged(target))
+        return {WriteError::DamagedNotSetAside, 0};
+    if (st && !userMayWrite(target))
+        return {WriteError::ReadOnlyFile, EACCES};
+    struct stat folder{};
+    if (makesFile && ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder))
+        return {WriteError::FolderNotWritable, EACCES};
+    return {};
+}
+
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
 {
     if (!path.has_filename())
@@ -328,18 +347,9 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     }
     struct stat st{};
     const bool existed = ::stat(target.c_str(), &st) == 0;
-    if (existed && !S_ISREG(st.st_mode))
-        return {WriteError::NotAFile, 0};
-    if (existed && isRunningProgram(st))
-        return {WriteError::ProgramFile, 0};
-    if (isMarkedDamaged(target))
-        return {WriteError::DamagedNotSetAside, 0};
-    if (existed && !userMayWrite(target))
-        return {WriteError::ReadOnlyFile, EACCES};
+    if (const WriteResult refused = refusedWrite(target, existed ? &st : nullptr, true); !refused)
+        return refused;
     const fs::path folder = parentOrCurrent(target);
-    struct stat folderStat{};
-    if (::stat(folder.c_str(), &folderStat) == 0 && !modeAllowsWrite(folderStat))
-        return {WriteError::FolderNotWritable, EACCES};
 
     removeWriteLeftovers(target);
     std::string tmp = (folder / ("." + tempStem(target) + ".XXXXXX")).string();
@@ -665,16 +675,12 @@ bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)
 
 bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 {
-    // Held to the same bits as a rewrite: a read-only file, a read-only
-    // folder (for a new file) and a file found damaged get nothing.
+    // The same refusals as a rewrite; the folder counts only for a new file.
     const fs::path target = lookup(path);
     struct stat st{};
-    if (::stat(target.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode) || !userMayWrite(target) || isMarkedDamaged(target))
-            return false;
-    } else if (struct stat folder{}; ::stat(parentOrCurrent(target).c_str(), &folder) == 0 && !modeAllowsWrite(folder)) {
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    if (!refusedWrite(target, exists ? &st : nullptr, !exists))
         return false;
-    }
     int fd = ::open(target.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;

@@ -263,6 +263,16 @@ TEST_F(FilesTest, AppendingIsRefusedWhereARewriteWouldBe)
     fs::permissions(dir, fs::perms::owner_all);
     EXPECT_FALSE(made) << "a read-only folder";
     EXPECT_EQ(names(), (Names{"PuzTemp.sud", "folder.txt"}));
+    // Once set aside, a file found damaged takes lines again, in a new file.
+    ASSERT_TRUE(keepDamagedFile(dir / "PuzTemp.sud"));
+    EXPECT_TRUE(appendLines(dir / "PuzTemp.sud", {"more"}));
+    EXPECT_EQ(get(dir / "PuzTemp.sud"), "more\r\n");
+    EXPECT_EQ(get(dir / "PuzTemp.sud.damaged"), "#001\r\n");
+    // An existing file takes lines in a read-only folder: nothing new is made there.
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool appended = appendLines(dir / "PuzTemp.sud", {"again"});
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(appended);
 }
 
 TEST_F(FilesTest, TextLinesKeepWindows1252WhereEveryLineFitsElseUtf8WithAMark)
@@ -577,25 +587,6 @@ TEST_F(FilesTest, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_EQ(names(), (Names{"scores.sco"}));
     EXPECT_FALSE(userMayWrite(path));
-}
-
-TEST_F(FilesTest, AppendingIsHeldToTheSameBitsAsARewrite)
-{
-    const fs::path list = dir / "Blankfill.DIC";
-    put(list, "APPLE\r\n");
-    fs::permissions(list, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_FALSE(appendLines(list, {"BERRY"})) << "a read-only file";
-    EXPECT_EQ(get(list), "APPLE\r\n");
-    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_write);
-    markDamaged(list);
-    EXPECT_FALSE(appendLines(list, {"BERRY"})) << "a file found damaged";
-    ASSERT_TRUE(keepDamagedFile(list));
-    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(appendLines(dir / "new.txt", {"x"})) << "a read-only folder";
-    fs::permissions(dir, fs::perms::owner_all);
-    EXPECT_EQ(names(), (Names{"Blankfill.DIC.damaged"}));
-    EXPECT_TRUE(appendLines(list, {"BERRY"}));
-    EXPECT_EQ(get(list), "BERRY\r\n");
 }
 
 TEST_F(FilesTest, AReadOnlyFolderGetsNoFileAndSaysSo)
