@@ -611,6 +611,16 @@ void MainWindow::showOptions()
     runModal(&form);
 }
 
+void MainWindow::focusFileTree()
+{
+    // Go back in the view window returns the keyboard to the list the file came from.
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    filePane_->list->setFocus(Qt::OtherFocusReason);
+}
+
 void MainWindow::DisplayFileProperties(const std::string& path)
 {
     auto* info = v_->infoForm();

@@ -133,6 +133,7 @@ public:
     void endFileTreeDrag() override {}
     void triggerFileSizes() override;
     void showOptions() override;
+    void focusFileTree() override;
     // MainWindowPort.
     platform::NodeTree& fileTree() override;
     std::string fileTypeTag() const override;

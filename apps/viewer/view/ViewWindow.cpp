@@ -235,10 +235,13 @@ void ViewWindow::buildStatusBar()
     ViewName->setSizeGripEnabled(false);
     panel1 = new QLabel(ViewName);
     panel2 = new QLabel(ViewName);
-    panel1->setMinimumWidth(60);
-    panel2->setMinimumWidth(40);
-    ViewName->addWidget(panel1, 2);
-    ViewName->addWidget(panel2, 1);
+    // The panels are placed by the window's layout, not the bar's own (whose
+    // margins would push the second panel past the edge). The path panel
+    // starts at two thirds; each layout rescales both to the window's width.
+    for (QLabel* panel : {panel1, panel2})
+        panel->setContentsMargins(3, 0, 3, 0);
+    setStatusPanelWidth(1, 2 * width() / 3 * kTwipsPerPixel);
+    setStatusPanelWidth(2, (width() - panel1->width()) * kTwipsPerPixel);
     ViewName->setMouseTracking(true);
     panel1->setMouseTracking(true);
     panel2->setMouseTracking(true);
@@ -392,14 +395,25 @@ int ViewWindow::statusPanelWidth(int panel) const
     return (panel == 2 ? panel2 : panel1)->width() * kTwipsPerPixel;
 }
 
-void ViewWindow::setStatusPanelWidth(int, int) {}
+void ViewWindow::setStatusPanelWidth(int panel, int width)
+{
+    const int h = ViewName->height();
+    if (panel == 2)
+        panel2->setGeometry(panel1->width(), 0, std::max(0, px(width)), h);
+    else
+        panel1->setGeometry(0, 0, std::max(0, px(width)), h);
+    panel2->move(panel1->width(), 0);
+}
 
 void ViewWindow::clearThumbTags()
 {
     pages_->clearTags();
 }
 
-void ViewWindow::setStretchPicture(bool) {}
+void ViewWindow::setStretchPicture(bool on)
+{
+    FullPicture2->setStretch(on);
+}
 
 void ViewWindow::stopVideo()
 {
@@ -535,7 +549,10 @@ int ViewWindow::fileTreeNodeCount() const
     return main_.port().fileTree().count();
 }
 
-void ViewWindow::focusFileTree() {}
+void ViewWindow::focusFileTree()
+{
+    main_.focusFileTree();
+}
 
 void ViewWindow::showChartPages(const files::SizeChart& chart)
 {

@@ -30,6 +30,8 @@ public:
     virtual void endFileTreeDrag() = 0;
     virtual void triggerFileSizes() = 0;          // the "Show Size Table" command
     virtual void showOptions() = 0;               // the options window, modal
+    // Activates the main window and gives its file tree the keyboard focus.
+    virtual void focusFileTree() = 0;
 };
 
 } // namespace viewer

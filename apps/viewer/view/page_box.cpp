@@ -55,14 +55,28 @@ PictureLabel::PictureLabel(QWidget* parent) : QWidget(parent)
 void PictureLabel::setPicture(const QImage& image)
 {
     picture_ = image;
+    if (!stretch_)
+        resize(picture_.size());
+    update();
+}
+
+void PictureLabel::setStretch(bool on)
+{
+    stretch_ = on;
+    if (!stretch_)
+        resize(picture_.size());
     update();
 }
 
 void PictureLabel::paintEvent(QPaintEvent*)
 {
+    if (picture_.isNull())
+        return;
     QPainter p(this);
-    if (!picture_.isNull())
-        p.drawImage(rect(), picture_);   // stretched to the control's size
+    if (stretch_)
+        p.drawImage(rect(), picture_);
+    else
+        p.drawImage(QPoint(0, 0), picture_);
 }
 
 void PictureLabel::mousePressEvent(QMouseEvent* e)

@@ -1,7 +1,9 @@
 // The two picture surfaces of the view window. PageBox shows one page of
 // thumbnails, icons or size bars and reports the mouse in twips (15 per
 // pixel), as the page routines measure. PictureLabel is the picture view's
-// picture (FullPicture2): drawn stretched to its own size, mouse in pixels.
+// picture (FullPicture2), mouse in pixels: with stretch off it takes the
+// picture's natural size and draws it unscaled; with stretch on it draws the
+// picture scaled to whatever size it is given.
 #pragma once
 
 #include <QImage>
@@ -36,6 +38,8 @@ public:
     explicit PictureLabel(QWidget* parent);
     void setPicture(const QImage& image);
     const QImage& picture() const { return picture_; }
+    void setStretch(bool on);
+    bool stretch() const { return stretch_; }
 signals:
     void mousePressed(Qt::MouseButton button, QPoint at);
     void mouseMoved(Qt::MouseButtons buttons, QPoint at);
@@ -49,6 +53,7 @@ protected:
 
 private:
     QImage picture_;
+    bool stretch_ = true;
 };
 
 } // namespace viewer

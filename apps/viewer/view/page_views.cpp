@@ -368,6 +368,7 @@ void PageViews::pageMousePressed(Qt::MouseButton button)
         thumbRightClick();
     } else if (button == Qt::LeftButton && !hoveredPicture_.empty()) {
         const QImage img = loadPicture(hoveredPicture_);
+        w_.setStretchPicture(false);
         w_.FullPicture2->setPicture(img);
         if (img.isNull())
             return;
@@ -375,6 +376,7 @@ void PageViews::pageMousePressed(Qt::MouseButton button)
         const double rw = double(img.width()) / std::max(1, area.width());
         const double rh = double(img.height()) / std::max(1, area.height());
         w_.FullPicture1->setGeometry(w_.ThumbPic->x(), w_.ThumbPic->y(), area.width(), area.height());
+        w_.setStretchPicture(true);
         w_.FullPicture2->setGeometry(0, 0, static_cast<int>(area.width() / rh), static_cast<int>(area.height() / rw));
         w_.FullPicture2->show();
         w_.FullPicture1->show();

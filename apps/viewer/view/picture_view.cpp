@@ -38,7 +38,8 @@ void PictureView::show(const std::string& path)
     w_.FullPicture1->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
     const QImage img = loadPicture(path);
     w_.FullPicture2->setPicture(img);
-    w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());
+    w_.FullPicture2->move(0, 0);
+    w_.setStretchPicture(false);
     w_.FullPicture2->show();
     w_.FullPicture1->show();
     w_.FullPicture1->raise();
@@ -65,6 +66,7 @@ void PictureView::pressed(Qt::MouseButton button, QPoint at)
     if (!(w_.session().state.ViewMode == files::ViewMode::Picture))
         return;
     if (button == Qt::LeftButton) {
+        w_.setStretchPicture(true);
         const double r = fitRatio(w_.FullPicture2->width(), w_.FullPicture2->height(), w_.FullPicture1->width(),
                                   w_.FullPicture1->height());
         w_.FullPicture2->resize(static_cast<int>(w_.FullPicture2->width() / r), static_cast<int>(w_.FullPicture2->height() / r));
@@ -83,8 +85,8 @@ void PictureView::released()
 {
     const files::ViewMode mode = w_.session().state.ViewMode.mode;
     if (mode == files::ViewMode::Picture) {
-        const QImage& img = w_.FullPicture2->picture();
-        w_.FullPicture2->setGeometry(0, 0, img.width(), img.height());
+        w_.setStretchPicture(false);
+        w_.FullPicture2->move(0, 0);
         w_.HscrollPic->setValue(0);
         w_.VScrollPic->setValue(0);
     } else if (mode == files::ViewMode::Thumbnails) {

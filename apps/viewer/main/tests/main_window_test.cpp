@@ -1255,3 +1255,34 @@ TEST_F(Viewer, ASpecialFolderTakesNoDrop)
     w->copies().dropOnFolderTree("File1t", plain);
     EXPECT_EQ(fx::readFile(dest + "readme.txt"), "read me");
 }
+
+TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
+{
+    start();
+    w->folderPane().listFolder(data);
+    auto& v = w->view();
+    auto* tree = w->filePane().list;
+    struct Case {
+        const char* what;
+        bool viewAFile;   // a view shown (ViewMode set) or nothing shown
+    };
+    for (const Case c : {Case{"after a text view", true}, Case{"with nothing shown", false}}) {
+        if (c.viewAFile) {
+            w->filePane().NodeUnderMouse = fileNode("notes.txt");
+            w->filePane().fileDoubleClick();
+            ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Text) << c.what;
+        } else {
+            files::ClearViewWindow(session.state, v);
+        }
+        v.activateWindow();
+        v.Filehistory->setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &v) << c.what;
+        ASSERT_FALSE(tree->hasFocus()) << c.what;
+        QTest::mouseClick(v.Goback, Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), w.get()) << c.what;
+        EXPECT_TRUE(tree->hasFocus()) << c.what;
+        EXPECT_EQ(QApplication::focusWidget(), tree) << c.what;
+    }
+}

@@ -51,6 +51,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -88,6 +89,7 @@ struct FakeServices : viewer::MainWindowServices {
     void endFileTreeDrag() override { ++dragEnds; }
     void triggerFileSizes() override { ++fileSizes; }
     void showOptions() override {}
+    void focusFileTree() override {}
 };
 
 struct FakeSound : viewer::SoundDevice {
@@ -1148,4 +1150,59 @@ TEST_F(ViewWindowTest, NoPartOfTheWindowRunsOnceItsTeardownReachesItsWidgets)
     ASSERT_TRUE(probe.ran());
     EXPECT_EQ(partsLeft, 0);
     EXPECT_TRUE(talk.asked.empty());
+}
+
+TEST_F(ViewWindowTest, StatusPanelsTakeTheWidthsTheLayoutGivesThem)
+{
+    auto widths = [this] { return std::pair(v->panel1->width(), v->panel2->width()); };
+    for (int width : {900, 1200, 500}) {
+        v->resize(width, 400);
+        QApplication::processEvents();
+        EXPECT_EQ(widths().first + widths().second, width) << width;
+        EXPECT_NEAR(widths().first, 2 * width / 3, 1) << "the path panel keeps two thirds at " << width;
+        EXPECT_EQ(v->statusPanelWidth(1), widths().first * 15);
+    }
+    v->setStatusPanelWidth(1, 300 * 15);
+    v->setStatusPanelWidth(2, 100 * 15);
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), std::pair(300, 100));
+    EXPECT_EQ(v->statusPanelWidth(2), 100 * 15);
+    v->resize(800, 400);
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), std::pair(600, 200)) << "the next layout scales the widths it was given";
+    EXPECT_EQ(v->panel2->x(), v->panel1->geometry().right() + 1) << "the panels stand side by side";
+    EXPECT_EQ(v->panel2->geometry().right(), v->ViewName->width() - 1) << "and end at the bar's edge";
+    EXPECT_EQ(v->panel1->height(), v->ViewName->height());
+}
+
+TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
+{
+    // Left half red, right half blue: where the colours meet shows the scale.
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 20; x < 40; ++x)
+            img.setPixel(x, y, qRgb(0, 0, 255));
+    const auto path = (dir / "halves.png").string();
+    ASSERT_TRUE(img.save(QString::fromStdString(path)));
+    view(path, 1);
+    auto* pic = v->FullPicture2;
+    auto colourAt = [pic](int x, int y) { return pic->grab().toImage().pixel(x, y); };
+    EXPECT_FALSE(pic->stretch()) << "a picture shows at its natural size";
+    EXPECT_EQ(pic->size(), QSize(40, 20));
+
+    v->setStretchPicture(true);
+    pic->resize(80, 40);
+    EXPECT_EQ(colourAt(30, 10), qRgb(255, 0, 0)) << "stretched: the red half is 40 wide";
+    EXPECT_EQ(colourAt(50, 30), qRgb(0, 0, 255));
+    EXPECT_EQ(colourAt(79, 39), qRgb(0, 0, 255));
+
+    v->setStretchPicture(false);
+    EXPECT_EQ(pic->size(), QSize(40, 20)) << "stretch off takes the natural size again";
+    EXPECT_EQ(colourAt(30, 10), qRgb(0, 0, 255));
+    pic->resize(80, 40);
+    EXPECT_EQ(colourAt(30, 10), qRgb(0, 0, 255)) << "unstretched, a larger control does not scale the picture";
+
+    files::ClearViewWindow(session.state, *v);
+    EXPECT_TRUE(pic->stretch()) << "clearing the view turns stretch back on";
 }
