@@ -82,14 +82,30 @@ void cArchive::GetCab()
     raise(listing);
 }
 
-long cArchive::OpenACEArchive(const std::string&, int, bool&) { return 0; }
+namespace {
+// The run-time failure number of a file (here: the library) that cannot be found.
+constexpr int kLibraryNotFound = 53;
+} // namespace
+
+long cArchive::OpenACEArchive(const std::string&, int, bool&)
+{
+    AceFailure = {kLibraryNotFound, "ACE archives cannot be listed here: no library that reads them is installed"};
+    return 0;
+}
 
 void cArchive::GetAce()
 {
     bool multi = false;
-    // Counting pass and listing pass both end at the failed open.
-    if (OpenACEArchive(ArchiveName, 0, multi) == 0)
-        return;
+    // Both passes open the archive. A failed open is a run-time failure:
+    // Cancel ends the reader, Retry goes on as if the open gave no handle,
+    // so the counting pass finds nothing and the listing pass asks again.
+    // No handle comes back without the library, so neither pass has headers to walk.
+    for (int pass = 0; pass < 2; ++pass) {
+        AceFailure = {};
+        OpenACEArchive(ArchiveName, 0, multi);
+        if (AceFailure.number != 0 && !ShowErrorBox("GetAce", AceFailure.number, AceFailure.description))
+            return;
+    }
 }
 
 RarHandle cArchive::OpenRARArchive(const std::string& sFileName, int, bool&)

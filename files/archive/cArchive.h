@@ -2,8 +2,9 @@
 // sets ArchiveName and ArchiveExt ("zip", "cab", "rar" or "ace", lower case)
 // and calls GetInfo; every FileFound arrives before GetInfo returns, in the
 // archive's own order. ZIP and CAB directories are read by our own readers,
-// RAR through libarchive; no library on this system reads ACE, so ACE
-// archives list nothing. A Query beginning with "X" makes the ZIP lister
+// RAR through libarchive. No library on this system reads ACE: an ACE
+// archive fails as a missing library does, with the "GetAce" error box at
+// each pass that tries to open it, and lists nothing. A Query beginning with "X" makes the ZIP lister
 // only count ("X17"). A damaged archive lists its whole entries and leaves a
 // reason in Problem.
 #pragma once
@@ -45,8 +46,15 @@ public:
     std::string* Query = nullptr;
 
     void GetInfo();
-    // Always 0: ACE archives cannot be opened here.
+    // The archive handle, 0 when not opened. With no ACE library here it is
+    // always 0 and AceFailure says why (a run-time failure, as a library
+    // that cannot be found gives); bMultiVolume is left as it was.
     long OpenACEArchive(const std::string& sFileName, int OpenMode, bool& bMultiVolume);
+    struct Failure {
+        int number = 0;              // 0: none
+        std::string description;
+    };
+    Failure AceFailure;
     // Opens a RAR archive for listing; leaves bMultiVolume as it was.
     RarHandle OpenRARArchive(const std::string& sFileName, int OpenMode, bool& bMultiVolume);
 

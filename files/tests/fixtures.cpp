@@ -115,7 +115,52 @@ std::string rarBlock(std::uint8_t type, std::uint16_t flags, const std::string& 
     return out + h;
 }
 
+// An ACE block: header CRC (low half of the CRC-32 register over the header
+// from its type byte on, not inverted at the end), header size (the bytes
+// after the size field), then type, flags and body.
+std::string aceBlock(std::uint8_t type, std::uint16_t flags, const std::string& body)
+{
+    std::string h;
+    h += static_cast<char>(type);
+    put16(h, flags);
+    h += body;
+    std::string out;
+    put16(out, ~files::crc32(h.data(), h.size()) & 0xFFFF);
+    put16(out, static_cast<std::uint32_t>(h.size()));
+    return out + h;
+}
+
 } // namespace
+
+std::string makeAce(const std::vector<RarItem>& items)
+{
+    std::string main = "**ACE**"; // at offset 7: after CRC, size, type and flags
+    main += '\x14';                 // version needed to extract: 2.0
+    main += '\x14';                 // version that made it
+    main += '\x02';                 // host system
+    main += '\x00';                 // volume number
+    put32(main, (std::uint32_t(items.empty() ? 0 : items.front().dosDate) << 16) |
+                    (items.empty() ? 0 : items.front().dosTime));
+    main += std::string(8, '\0');   // reserved
+    main += '\x00';                 // no maker's name
+    std::string out = aceBlock(0, 0, main);
+    constexpr std::uint16_t kPackedSizeFollows = 1;
+    for (const auto& it : items) {
+        const std::string data = it.folder ? std::string() : it.data;
+        std::string body;
+        put32(body, static_cast<std::uint32_t>(data.size())); // packed
+        put32(body, static_cast<std::uint32_t>(data.size())); // unpacked
+        put32(body, (std::uint32_t(it.dosDate) << 16) | it.dosTime);
+        put32(body, it.folder ? 0x10u : 0x20u);
+        put32(body, files::crc32(data.data(), data.size()));
+        put32(body, 0);                                       // stored, no parameters
+        put16(body, 0);                                       // reserved
+        put16(body, static_cast<std::uint32_t>(it.name.size()));
+        body += it.name;
+        out += aceBlock(1, kPackedSizeFollows, body) + data;
+    }
+    return out;
+}
 
 std::string makeRar4(const std::vector<RarItem>& items)
 {

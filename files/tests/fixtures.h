@@ -1,6 +1,6 @@
 // Test fixtures of the file and archive services: private folders, running
 // our own fixture makers (Python's zipfile, the system's zip and gcab when
-// present), and byte-exact writers of stored RAR 4 and cabinet files.
+// present), and byte-exact writers of stored RAR 4, ACE and cabinet files.
 #pragma once
 
 #include "files/archive/archive_entry.h"
@@ -45,6 +45,9 @@ struct RarItem {
 };
 // A RAR 4 archive of stored entries.
 std::string makeRar4(const std::vector<RarItem>& items);
+// An ACE archive of stored entries: its main header, then a file header and
+// the data of each item (the encryption flag is not written).
+std::string makeAce(const std::vector<RarItem>& items);
 
 struct CabItem {
     std::string name;

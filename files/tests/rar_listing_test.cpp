@@ -1,8 +1,10 @@
 // RAR listing through libarchive, on stored RAR 4 archives written by our
-// own fixture writer (checked with lsar where it is installed).
+// own fixture writer (checked with lsar where it is installed), and ACE
+// archives, which no library here reads.
 #include "files/archive/cArchive.h"
 #include "files/archive/entry_helpers.h"
 #include "files/tests/fixtures.h"
+#include "files/tests/recording_talk.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +52,7 @@ TEST(RarListing, FoldersAreNeitherCountedNorListed)
     EXPECT_EQ(FormatEntryDate(l.entries[0].Modified), "14-Mar-25 09:26");
 }
 
-TEST(RarListing, OpenFailsForOtherFilesAndAceListsNothing)
+TEST(RarListing, OpenFailsForOtherFiles)
 {
     fx::TempDir d;
     fx::writeFile(d.path / "no.rar", "this is not a rar archive at all");
@@ -60,12 +62,56 @@ TEST(RarListing, OpenFailsForOtherFilesAndAceListsNothing)
     EXPECT_TRUE(multi); // left as it was
     EXPECT_TRUE(fx::listArchive((d.path / "no.rar").string(), "rar").entries.empty());
     EXPECT_TRUE(fx::listArchive((d.path / "missing.rar").string(), "rar").entries.empty());
+}
 
-    fx::writeFile(d.path / "x.ace", std::string(100, 'a'));
-    EXPECT_EQ(a.OpenACEArchive((d.path / "x.ace").string(), 0, multi), 0);
-    const auto ace = fx::listArchive((d.path / "x.ace").string(), "ace");
-    EXPECT_TRUE(ace.entries.empty());
-    EXPECT_EQ(ace.count, 0);
+// No library reads ACE here: each pass that opens the archive fails as a
+// missing library does and asks Retry or Cancel; nothing is ever listed.
+TEST(AceListing, MissingLibraryAsksAtEachPassAndListsNothing)
+{
+    fx::TempDir d;
+    const auto ace = (d.path / "four.ace").string();
+    const std::string bytes =
+        fx::makeAce({{"a.txt", "alpha"}, {"docs/b.txt", "bravo"}, {"docs/c.txt", ""}, {"d.bin", std::string(300, 'd')}});
+    ASSERT_EQ(bytes.substr(7, 7), "**ACE**");
+    fx::writeFile(ace, bytes);
+    struct Case {
+        std::vector<Answer> answers;
+        std::size_t boxes;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{Answer::Cancel}, 1, "Cancel at the counting pass ends the reader"},
+        {{Answer::Retry, Answer::Cancel}, 2, "Retry goes on to the listing pass, which asks again"},
+        {{Answer::Retry, Answer::Retry}, 2, "Retry at the listing pass finds no handle and ends"},
+    };
+    for (const auto& c : cases) {
+        RecordingTalk talk;
+        ScopedTalk scope(talk);
+        talk.answers.assign(c.answers.begin(), c.answers.end());
+        cArchive a;
+        a.ArchiveName = ace;
+        a.ArchiveExt = "ace";
+        int events = 0;
+        a.FileFound = [&events](const ArchiveEntry&) { ++events; };
+        a.GetInfo();
+        EXPECT_EQ(events, 0) << c.why;
+        EXPECT_EQ(a.FileCount, 0) << c.why;
+        EXPECT_TRUE(a.Problem.empty()) << "the box has said it: " << a.Problem;
+        ASSERT_EQ(talk.asked.size(), c.boxes) << c.why;
+        EXPECT_TRUE(talk.answers.empty()) << c.why;
+        for (const auto& q : talk.asked) {
+            EXPECT_EQ(q.text, "Error: 53. ACE archives cannot be listed here: no library that reads them is installed");
+            EXPECT_EQ(q.title, "GetAce");
+            EXPECT_EQ(q.buttons, Buttons::RetryCancel);
+            EXPECT_EQ(q.icon, Icon::Critical);
+        }
+    }
+
+    cArchive a;
+    bool multi = true;
+    EXPECT_EQ(a.OpenACEArchive(ace, 0, multi), 0);
+    EXPECT_TRUE(multi) << "left as it was";
+    EXPECT_EQ(a.AceFailure.number, 53);
 }
 
 TEST(RarListing, TruncatedCopiesNeverCrashNorInvent)

@@ -25,6 +25,7 @@
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
 #include "files/session.h"
+#include "files/qt/dialog_talk.h"
 #include "files/tests/recording_talk.h"
 #include "files/tree/file_listing.h"
 #include "platform/dialogs.h"
@@ -1284,5 +1285,40 @@ TEST_F(Viewer, GoBackActivatesTheMainWindowWithItsFileTreeFocused)
         EXPECT_EQ(QApplication::activeWindow(), w.get()) << c.what;
         EXPECT_TRUE(tree->hasFocus()) << c.what;
         EXPECT_EQ(QApplication::focusWidget(), tree) << c.what;
+    }
+}
+
+TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
+{
+    fx::writeFile(data + "four.ace", fx::makeAce({{"a.txt", "alpha"}, {"b/c.txt", "charlie"}, {"d.txt", "delta"},
+                                                  {"e.txt", "echo"}}));
+    start();
+    session.state.FilterTab[3].Extensions = "ace;cab;rar;zip";
+    w->folderPane().listFolder(data);
+    files::installDialogTalk();   // the boxes go through the dialogs, as the program shows them
+    struct Case {
+        std::vector<platform::MsgResult> answers;
+        int boxes;
+    };
+    for (const Case& c : {Case{{platform::MsgResult::Cancel}, 1},
+                          Case{{platform::MsgResult::Retry, platform::MsgResult::Retry}, 2}}) {
+        dialogs.clear();
+        for (auto a : c.answers)
+            dialogs.answerMessage(a);
+        const int node = fileNode("four.ace");
+        ASSERT_GT(node, 0);
+        w->filePane().NodeUnderMouse = node;
+        w->filePane().fileDoubleClick();
+        ASSERT_EQ(static_cast<int>(dialogs.asked().size()), c.boxes);
+        for (const auto& q : dialogs.asked()) {
+            EXPECT_EQ(q.kind, platform::ScriptedDialogs::Asked::Message);
+            EXPECT_EQ(q.text.toStdString(),
+                      "Error: 53. ACE archives cannot be listed here: no library that reads them is installed");
+            EXPECT_EQ(q.title.toStdString(), "GetAce");
+            EXPECT_EQ(q.buttons, platform::MsgButtons::RetryCancel);
+            EXPECT_EQ(q.icon, platform::MsgIcon::Critical);
+        }
+        EXPECT_EQ(dialogs.unexpected(), 0);
+        EXPECT_EQ(w->fileTree().childCount(fileNode("four.ace")), 0) << "no entry is listed";
     }
 }
