@@ -191,7 +191,12 @@ void CopyCommands::addNodeToBasket()
     if (clicked == 1 || (w_.session().state.FileTreeType != 0 && clicked > 1 && tree.parentIndex(clicked) == 1)) {
         files::AddNodeToBasket(w_.session(), *w_.v_, w_, clicked);
         w_.v_->refreshBasket();
+        return;
     }
+    // Opened on empty tree space the menu names no files: say where to ask instead.
+    w_.tell("no files added to FileBasket\r\nright-click the top node to add every file the tree lists, "
+            "or a group to add its files",
+            "FileBasket");
 }
 
 void CopyCommands::addFolderToBasket()

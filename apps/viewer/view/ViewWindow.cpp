@@ -497,9 +497,12 @@ void ViewWindow::setColumnWidths(files::ViewPart grid, const std::vector<int>& w
         for (std::size_t c = 0; c < widths.size(); ++c)
             session_.basket.grid.setColWidth(static_cast<int>(c), widths[c]);
     g->sync();
-    if (grid == files::ViewPart::FileBasket)
+    if (grid == files::ViewPart::FileBasket) {
         for (int c : {0, 1})
             FileBasket->setColumnHidden(c, true);
+        if (basket_)
+            basket_->fitColumns();
+    }
 }
 
 void ViewWindow::setViewFont(const std::string& name, float size)

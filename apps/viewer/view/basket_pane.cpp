@@ -27,9 +27,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDrag>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QToolButton>
 
 #include <filesystem>
@@ -585,6 +588,37 @@ void BasketPane::refresh()
     w_.FileBasket->sync();
     for (int c : {0, 1})
         w_.FileBasket->setColumnHidden(c, true);
+    fitColumns();
+}
+
+void BasketPane::fitColumns()
+{
+    platform::Grid* grid = w_.FileBasket;
+    platform::GridModel& m = grid->model();
+    if (m.cols() < 4)
+        return;
+    const QFontMetrics fm(grid->font());
+    int sizeText = 0;
+    for (int r = 0; r < m.rows(); ++r)
+        sizeText = std::max(sizeText, fm.horizontalAdvance(m.text(r, 3)));
+    QStyle* style = grid->style();
+    const int sizeCol = sizeText + 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 4;
+    // The room inside the frame, less the vertical scroll bar when the rows overflow
+    // (worked out, since a hidden grid has not laid its bars out yet).
+    const int frame = 2 * grid->frameWidth();
+    const QHeaderView* top = grid->horizontalHeader();
+    const int rowsHeight = grid->verticalHeader()->length() + (top->isHidden() ? 0 : top->height());
+    int room = grid->width() - frame;
+    if (rowsHeight > grid->height() - frame)
+        room -= style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    if (room <= sizeCol)
+        return;   // too narrow to fit: the layout's proportional widths stay
+    const int widths[2] = {(room - sizeCol) * kTwipsPerPixel, sizeCol * kTwipsPerPixel};
+    for (int i = 0; i < 2; ++i) {
+        m.setColWidth(2 + i, widths[i]);
+        w_.session().basket.grid.setColWidth(2 + i, widths[i]);
+        grid->setColumnWidth(2 + i, widths[i] / kTwipsPerPixel);
+    }
 }
 
 QAction* BasketPane::action(const QString& name) const

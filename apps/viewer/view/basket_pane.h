@@ -40,6 +40,10 @@ public:
     ~BasketPane() override;
 
     void refresh();                                   // shows the session's basket in the grid
+    // The Size column takes what its widest text needs and the File column
+    // the rest of the grid's width, so a path is cut only when the window
+    // is too narrow for it.
+    void fitColumns();
     void buttonReleased(Qt::MouseButton button);      // FileBasketctrl MouseUp
     void rowMenu(int row);                            // right MouseUp on a row
     void headerClicked(int col);                      // left MouseUp on the header row

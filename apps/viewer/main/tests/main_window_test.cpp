@@ -1322,3 +1322,31 @@ TEST_F(Viewer, AnAceArchiveSaysItCannotBeListedAndListsNothing)
         EXPECT_EQ(w->fileTree().childCount(fileNode("four.ace")), 0) << "no entry is listed";
     }
 }
+
+TEST_F(Viewer, AddToFileBasketOnEmptyTreeSpaceSaysWhyNothingWasAdded)
+{
+    start();
+    w->folderPane().listFolder(data);
+    auto* tree = w->filePane().list;
+    const QPoint empty(tree->viewport()->width() / 2, tree->viewport()->height() - 3);
+    ASSERT_EQ(tree->itemAt(empty), nullptr) << "the press must land below the nodes";
+    talk.asked.clear();
+    menuChoices.push_back("AddNode2Basketx");
+    QTest::mousePress(tree->viewport(), Qt::RightButton, {}, empty);
+    QTest::mouseRelease(tree->viewport(), Qt::RightButton, {}, empty);
+    ASSERT_EQ(menusShown.size(), 1u) << "the Files menu opened";
+    EXPECT_EQ(w->action("AddNode2Basketx")->text(), "Add to FileBasket");
+    ASSERT_EQ(talk.asked.size(), 1u);
+    EXPECT_EQ(talk.asked[0].text, "no files added to FileBasket\r\nright-click the top node to add every file the "
+                                  "tree lists, or a group to add its files");
+    EXPECT_EQ(talk.asked[0].title, "FileBasket");
+    EXPECT_EQ(session.basket.fileCount(), 0);
+
+    // The same command from the top node adds the listed files.
+    talk.asked.clear();
+    fileMenu(1, "AddNode2Basketx");
+    EXPECT_EQ(w->action("AddNode2Basketx")->text(), "Add Folder to FileBasket");
+    EXPECT_EQ(session.basket.fileCount(), 4);
+    ASSERT_FALSE(talk.asked.empty());
+    EXPECT_EQ(talk.asked.back().text, " 4 files added to FileBasket");
+}

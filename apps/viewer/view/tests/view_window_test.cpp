@@ -1206,3 +1206,40 @@ TEST_F(ViewWindowTest, PictureStretchedOrAtItsNaturalSizeAsAsked)
     files::ClearViewWindow(session.state, *v);
     EXPECT_TRUE(pic->stretch()) << "clearing the view turns stretch back on";
 }
+
+TEST_F(ViewWindowTest, BasketFileColumnUsesTheRoomTheWindowHas)
+{
+    const fs::path deep = dir / std::string(60, 'd') / std::string(60, 'e');
+    fs::create_directories(deep);
+    const auto longPath = (deep / (std::string(40, 'n') + ".txt")).string();
+    std::ofstream(longPath) << std::string(123456, 'x');
+    basketRows({longPath, file("short.txt", "s")});
+    v->resize(1500, 500);
+    QApplication::processEvents();
+    v->basket().action("BasketViewHidex")->trigger();
+    QApplication::processEvents();
+    auto* g = v->FileBasket;
+    ASSERT_TRUE(g->isVisible());
+    const QFontMetrics fm(g->font());
+    auto check = [&](const char* when) {
+        QApplication::processEvents();
+        EXPECT_EQ(g->columnWidth(2) + g->columnWidth(3), g->viewport()->width())
+            << when << ": the two columns fill the grid";
+        EXPECT_GT(g->columnWidth(3), fm.horizontalAdvance("123456")) << when << ": sizes show whole";
+        EXPECT_LT(g->columnWidth(3), 3 * fm.horizontalAdvance("123456")) << when << ": the Size column takes no more";
+    };
+    check("wide");
+    EXPECT_GT(g->columnWidth(2), fm.horizontalAdvance(QString::fromStdString(longPath)) + 6)
+        << "a wide window shows the whole path";
+    v->resize(700, 500);
+    check("narrow");
+    v->resize(1600, 500);
+    check("wide again");
+    // Rows that overflow bring the vertical bar: the columns stop at it.
+    std::vector<std::string> many = {longPath};
+    for (int i = 0; i < 60; ++i)
+        many.push_back(file("f" + std::to_string(i) + ".txt", "x"));
+    basketRows(many);
+    check("with a scroll bar");
+    EXPECT_TRUE(g->verticalScrollBar()->isVisible());
+}
