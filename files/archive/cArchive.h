@@ -4,9 +4,9 @@
 // archive's own order. ZIP and CAB directories are read by our own readers,
 // RAR through libarchive. No library on this system reads ACE: an ACE
 // archive fails as a missing library does, with the "GetAce" error box at
-// each pass that tries to open it, and lists nothing. A Query beginning with "X" makes the ZIP lister
-// only count ("X17"). A damaged archive lists its whole entries and leaves a
-// reason in Problem.
+// each pass that tries to open it, and lists nothing. A Query beginning
+// with "X" makes the ZIP lister only count ("X17"). A damaged archive lists
+// its whole entries and leaves a reason in Problem.
 #pragma once
 
 #include "files/archive/archive_entry.h"
