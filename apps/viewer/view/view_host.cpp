@@ -38,6 +38,7 @@ struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
     void endFileTreeDrag() override {}
     void triggerFileSizes() override {}
     void showOptions() override {}
+    void focusFileTree() override {}   // no main window here
     platform::NodeTree& fileTree() override { return tree; }
     std::string fileTypeTag() const override { return {}; }
     void setFileTypeCaption(const std::string&) override {}
