@@ -311,6 +311,68 @@ TEST(CatalyxFiles, NamesOutsideWindows1252SurviveCsvAndHtmlExportAndLoad)
         EXPECT_TRUE(fs::exists(s.window.table().pathOf(r))) << s.window.table().pathOf(r);
 }
 
+TEST(CatalyxFiles, LoadReadsRecordsSoANameWithALineEndKeepsEveryRowAfterIt)
+{
+    // 95 files; the one sorted 70th holds a line end in its name.
+    std::vector<std::string> files;
+    for (int i = 1; i <= 95; ++i)
+        files.push_back((i < 10 ? "f0" : "f") + std::to_string(i) + (i == 70 ? "\nsecond line.txt" : ".txt"));
+    Listed s(files);
+    ASSERT_EQ(s.window.table().rowCount(), 95);
+    ASSERT_EQ(s.window.table().cell(70, 1), files[69]);
+    const auto before = names(s.window);
+    const std::string csv = s.root() + "all.csv";
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableCsv")->trigger();
+    ASSERT_TRUE(fs::exists(csv));
+
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableLoad")->trigger();
+    EXPECT_EQ(s.said(), (QStringList{QString::fromStdString(" 95 records loaded from:\n" + csv)}));
+    EXPECT_EQ(names(s.window), before);
+    EXPECT_EQ(s.window.table().pathOf(70), s.data + files[69]);
+    EXPECT_TRUE(fs::exists(s.window.table().pathOf(71)));
+}
+
+TEST(CatalyxFiles, ADamagedCsvSaysWhyAndKeepsTheRowsBeforeTheDamage)
+{
+    Listed s({"a.txt", "b.txt"});
+    const std::string header = "NAME,DIRECTORY\r\n";
+    const std::string a = "\"a.txt\",\"" + s.data + "\"\r\n";
+    const std::string huge = s.root() + "huge.csv";
+    write(huge, header);
+    fs::resize_file(huge, std::uintmax_t{300} << 20); // sparse: nothing of it is read
+    struct Case {
+        const char* file;
+        std::string bytes; // none: the file is made above
+        int rows;          // rows loaded before the damage
+        std::string reason;
+    };
+    const Case kCases[] = {
+        {"unclosed.csv", header + a + "\"b.txt\",\"" + s.data + "\r\n", 1, "line 3: a quoted field is not closed"},
+        {"short.csv", header + a + "\"b.txt\"\r\n", 1, "record 3 holds 1 of 2 fields"},
+        {"huge.csv", {}, 0, "it is too large to load (300 MB, at most 256 MB)"},
+        {"empty.csv", std::string(), 0, ""},
+        {"missing.csv", {}, 0, "it cannot be read"},
+    };
+    for (const Case& c : kCases) {
+        const std::string path = s.root() + c.file;
+        if (!c.bytes.empty() || std::string(c.file) == "empty.csv")
+            write(path, c.bytes);
+        s.window.action("RowsRemoveAll")->trigger();
+        s.dialogs.clear();
+        s.dialogs.answerFile(QString::fromStdString(path));
+        s.window.action("TableLoad")->trigger();
+        const std::string error = "Error reading file:\n" + path + (c.reason.empty() ? "" : "\n" + c.reason);
+        ASSERT_FALSE(s.said().isEmpty()) << c.file;
+        EXPECT_EQ(s.said()[0].toStdString(), error) << c.file;
+        EXPECT_EQ(s.window.table().rowCount(), c.rows) << c.file;
+    }
+    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{300} << 20) << "the damaged file is left as it was";
+}
+
 TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
 {
     Listed s({"a.txt", "b.txt"});
