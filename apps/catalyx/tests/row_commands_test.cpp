@@ -640,6 +640,46 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     EXPECT_FALSE(s.window.rows().cellEditor()->isVisible()) << "a double-click is no second click";
 }
 
+TEST(CatalyxRowMenu, ADoubleClickThatOpensNothingSaysWhy)
+{
+    Listed s({"a.txt", "tool.sh"});
+    fs::permissions(s.data + "tool.sh", fs::perms::owner_exec, fs::perm_options::add);
+    platform::RecordingShell shell;
+    platform::ScopedShell shellGuard(shell);
+    shell.setResult(false); // the desktop opens nothing
+    const QByteArray oldPath = qgetenv("PATH");
+    const std::string launchers = s.root() + "bin/";
+    write(launchers + "xdg-open", "#!/bin/sh\nexit 3\n");
+    fs::permissions(launchers + "xdg-open", fs::perms::owner_exec, fs::perm_options::add);
+    struct Case {
+        std::string path; // the launchers' folder, or none at all
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"", "no desktop launcher (xdg-open) was found on this system"},
+        {s.root() + "empty/", "no desktop launcher (xdg-open) was found on this system"},
+        {launchers, "the desktop has no application for this kind of file"},
+    };
+    QTableView* v = s.view();
+    for (const Case& c : kCases) {
+        qputenv("PATH", QByteArray::fromStdString(c.path));
+        s.dialogs.clear();
+        shell.clear();
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+        EXPECT_EQ(shell.calls().size(), 1u) << c.path;
+        EXPECT_EQ(s.said(), (QStringList{QString::fromStdString("Unable to open the file:\n" + s.data + "a.txt\n" +
+                                                                c.reason)}))
+            << c.path;
+    }
+    qputenv("PATH", oldPath);
+
+    // A program the user chose to run that cannot start says so too.
+    s.dialogs.clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 1)).center());
+    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to start the program:\n" + s.data + "tool.sh");
+}
+
 TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)
 {
     Listed s({"a.txt", "b.txt", "c.txt"});
