@@ -567,7 +567,8 @@ std::string printableText(std::string_view bytes, std::size_t maxChars)
                 cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
             constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
             valid = cp >= kLeast[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-            if (valid && cp < 0xA0) { // a C1 control: one mark for the whole character
+            // A C1 control, or a line or paragraph separator: one mark for the whole character.
+            if (valid && (cp < 0xA0 || cp == 0x2028 || cp == 0x2029)) {
                 out += '?';
                 i += length;
                 ++chars;

@@ -149,7 +149,8 @@ private:
 std::optional<fs::path> keepDamagedFile(const fs::path& path);
 
 // Bytes from a file made safe to show in a message: UTF-8 text passes, any
-// control character or byte that is not valid UTF-8 becomes '?', and more
+// control character, line or paragraph separator, or byte that is not valid
+// UTF-8 becomes '?' (so the text stays on one line), and more
 // than `maxChars` characters are cut and end in "...".
 std::string printableText(std::string_view bytes, std::size_t maxChars = 40);
 

@@ -773,6 +773,8 @@ TEST(PrintableText, ShowsTextAndMasksWhatIsNot)
         {"\xFF\xFE\xC3", 40, "???"},                                     // not UTF-8
         {"\xC0\xAF\xED\xA0\x80", 40, "?????"},                           // overlong, surrogate
         {"\xC2\x85x", 40, "?x"},                                         // C1 control
+        {"a\xE2\x80\xA8" "b\xE2\x80\xA9", 40, "a?b?"},                   // line and paragraph separators
+        {"two\nlines\r\n", 40, "two?lines??"},
         {"abcdef", 4, "abcd..."},
         {"", 4, ""},
     };
