@@ -1,7 +1,8 @@
 // Files as the programs use them: line-by-line Windows-1252 text (any line end
 // read, CR LF written), case-insensitive name lookup inside a folder, atomic
-// rewrites, comma-and-quote item lines, print-zone lines, fixed-size record
-// files, advisory locks, and the program and current folders. Std-only.
+// rewrites, comma-and-quote item lines and CSV records, print-zone lines,
+// fixed-size record files, advisory locks, and the program and current
+// folders. Std-only.
 #pragma once
 
 #include <cstdint>

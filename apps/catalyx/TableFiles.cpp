@@ -144,7 +144,7 @@ void TableFiles::loadCsv()
     if (path.empty())
         return;
     // Read as records, not lines: a quoted name may hold a line end.
-    const platform::CsvRecords csv = platform::readCsvFile(path);
+    platform::CsvRecords csv = platform::readCsvFile(path);
     auto readError = [&](const std::string& reason) {
         return qs("Error reading file:" + lb + path + (reason.empty() ? std::string() : lb + reason));
     };
@@ -152,7 +152,7 @@ void TableFiles::loadCsv()
         w_.message(readError(csv.fault));
         return;
     }
-    const auto& records = csv.records;
+    auto& records = csv.records;
     CsvHeaderFault fault{};
     const auto header = ParseCsvHeader(records[0], &fault);
     if (fault == CsvHeaderFault::NoNameOrDirectory) {
@@ -182,7 +182,7 @@ void TableFiles::loadCsv()
     std::string damage = csv.fault;
     w_.model_->begin();
     for (std::size_t i = 1; i < records.size(); ++i) {
-        std::vector<std::string> fields = records[i];
+        std::vector<std::string> fields = std::move(records[i]);
         if (fields.size() < static_cast<std::size_t>(n)) {
             damage = "record " + std::to_string(i + 1) + " holds " + std::to_string(fields.size()) + " of " +
                      std::to_string(n) + " fields";
