@@ -1,8 +1,7 @@
 #include "apps/catalyx/tools/print_lines.h"
 
-#include "platform/text.h"
-
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
