@@ -802,7 +802,11 @@ CsvRecords readCsvFile(const fs::path& path, std::uint64_t maxBytes)
     CsvRecords out;
     std::error_code ec;
     const fs::path target = lookup(path);
-    const std::uint64_t size = fs::is_regular_file(target, ec) ? fs::file_size(target, ec) : 0;
+    if (!fs::is_regular_file(target, ec)) { // a folder, or a pipe that would wait for a writer
+        out.fault = "it cannot be read";
+        return out;
+    }
+    const std::uint64_t size = fs::file_size(target, ec);
     if (!ec && size > maxBytes) {
         out.fault = "it is too large to load (" + std::to_string(size >> 20) + " MB, at most " +
                     std::to_string(maxBytes >> 20) + " MB)";

@@ -433,6 +433,8 @@ TEST_F(FilesTest, ACsvFileTooLargeOrUnreadableGivesItsReasonAndNoRecords)
     EXPECT_EQ(readCsvFile(dir / "missing.csv").fault, "it cannot be read");
     fs::create_directory(dir / "folder.csv");
     EXPECT_EQ(readCsvFile(dir / "folder.csv").fault, "it cannot be read");
+    ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+    EXPECT_EQ(readCsvFile(dir / "pipe.csv").fault, "it cannot be read") << "and does not wait for a writer";
 }
 
 TEST(PrintZones, NumbersStartEveryFourteenColumns)
