@@ -567,7 +567,8 @@ std::string printableText(std::string_view bytes, std::size_t maxChars)
                 cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3F);
             constexpr unsigned kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
             valid = cp >= kLeast[length] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-            if (valid && cp < 0xA0) { // a C1 control: one mark for the whole character
+            // A C1 control, or a line or paragraph separator: one mark for the whole character.
+            if (valid && (cp < 0xA0 || cp == 0x2028 || cp == 0x2029)) {
                 out += '?';
                 i += length;
                 ++chars;
@@ -690,54 +691,149 @@ bool appendLines(const fs::path& path, const std::vector<std::string>& lines)
 
 // ---- Items ------------------------------------------------------------------
 
+namespace {
+
+// One item of comma-and-quote text from `at`: blanks before it skipped, a
+// quoted item read to its closing quote (a doubled quote stands for one) and
+// anything after that quote up to the separator dropped, a bare item trimmed
+// of blanks. Items end at a comma and, where `lineEnds`, at CR or LF outside
+// quotes; `next` is where that separator (or the end) stands.
+struct ScannedItem {
+    std::string text;
+    std::size_t next = 0;
+    std::size_t quoteAt = std::string_view::npos; // where an unclosed quote opened
+};
+
+bool isItemBlank(char c) { return c == ' ' || c == '\t'; }
+
+ScannedItem scanItem(std::string_view s, std::size_t at, bool lineEnds)
+{
+    const std::string_view stops = lineEnds ? std::string_view(",\r\n") : std::string_view(",");
+    ScannedItem out;
+    std::size_t i = at;
+    while (i < s.size() && isItemBlank(s[i])) ++i;
+    if (i < s.size() && s[i] == '"') {
+        const std::size_t open = i++;
+        for (;;) {
+            const std::size_t q = s.find('"', i);
+            if (q == std::string_view::npos) {
+                out.text.append(s.substr(i));
+                out.next = s.size();
+                out.quoteAt = open;
+                return out;
+            }
+            out.text.append(s.substr(i, q - i));
+            if (q + 1 < s.size() && s[q + 1] == '"') {
+                out.text += '"';
+                i = q + 2;
+                continue;
+            }
+            i = q + 1;
+            break;
+        }
+        const std::size_t stop = s.find_first_of(stops, i);
+        out.next = stop == std::string_view::npos ? s.size() : stop;
+        return out;
+    }
+    const std::size_t stop = s.find_first_of(stops, i);
+    const std::size_t end = stop == std::string_view::npos ? s.size() : stop;
+    std::size_t last = end;
+    while (last > i && isItemBlank(s[last - 1])) --last;
+    out.text = std::string(s.substr(i, last - i));
+    out.next = end;
+    return out;
+}
+
+// The line (from 1) that byte `at` of `text` stands on; CR LF counts once.
+std::size_t lineAt(std::string_view text, std::size_t at)
+{
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < at && i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+            ++line;
+    return line;
+}
+
+} // namespace
+
 std::vector<std::string> readItems(std::string_view line)
 {
     std::vector<std::string> items;
     std::size_t i = 0;
-    auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     for (;;) {
-        while (i < line.size() && isBlank(line[i])) ++i;
-        std::string item;
-        if (i < line.size() && line[i] == '"') {
-            std::size_t j = i + 1;
-            bool closed = false;
-            while (j < line.size()) {
-                if (line[j] != '"') {
-                    item += line[j++];
-                } else if (j + 1 < line.size() && line[j + 1] == '"') {
-                    item += '"'; // a doubled quote stands for one
-                    j += 2;
-                } else {
-                    closed = true;
-                    break;
-                }
-            }
-            if (!closed) {
-                items.push_back(std::move(item));
-                return items;
-            }
-            i = j + 1;
-            // Anything between the closing quote and the comma is dropped.
-            std::size_t comma = line.find(',', i);
-            i = comma == std::string_view::npos ? line.size() : comma;
-        } else {
-            std::size_t comma = line.find(',', i);
-            std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-            std::size_t last = end;
-            while (last > i && isBlank(line[last - 1])) --last;
-            item = std::string(line.substr(i, last - i));
-            i = end;
-        }
-        items.push_back(std::move(item));
-        if (i >= line.size())
-            return items;
-        ++i; // past the comma
+        ScannedItem item = scanItem(line, i, false);
+        const bool open = item.quoteAt != std::string_view::npos;
+        items.push_back(std::move(item.text));
+        if (open || item.next >= line.size())
+            return items; // an unclosed quote takes the rest of the line
+        i = item.next + 1; // past the comma
     }
+}
+
+CsvRecords readCsvRecords(std::string_view text)
+{
+    CsvRecords out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::vector<std::string> record;
+        for (;;) {
+            ScannedItem item = scanItem(text, i, true);
+            if (item.quoteAt != std::string_view::npos) {
+                out.fault = "line " + std::to_string(lineAt(text, item.quoteAt)) + ": a quoted field is not closed";
+                return out;
+            }
+            record.push_back(std::move(item.text));
+            i = item.next;
+            if (i < text.size() && text[i] == ',') {
+                ++i;
+                continue;
+            }
+            if (i < text.size()) // the record's line end
+                i += text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n' ? 2 : 1;
+            break;
+        }
+        out.records.push_back(std::move(record));
+    }
+    return out;
+}
+
+CsvRecords readCsvFile(const fs::path& path, std::uint64_t maxBytes)
+{
+    CsvRecords out;
+    std::error_code ec;
+    const fs::path target = lookup(path);
+    if (!fs::is_regular_file(target, ec)) { // a folder, or a pipe that would wait for a writer
+        out.fault = "it cannot be read";
+        return out;
+    }
+    const std::uint64_t size = fs::file_size(target, ec);
+    if (!ec && size > maxBytes) {
+        out.fault = "it is too large to load (" + std::to_string(size >> 20) + " MB, at most " +
+                    std::to_string(maxBytes >> 20) + " MB)";
+        return out;
+    }
+    const std::optional<FileStart> start = readStart(target, static_cast<std::size_t>(maxBytes));
+    if (!start) {
+        out.fault = "it cannot be read";
+        return out;
+    }
+    if (start->cut()) { // it grew since it was measured
+        out.fault = "it is too large to load (at most " + std::to_string(maxBytes >> 20) + " MB)";
+        return out;
+    }
+    return readCsvRecords(decodeUserText(start->bytes));
 }
 
 Item Item::number(double v)
 {
     return {plainNumberText(v), false};
+}
+
+Item Item::field(std::string s)
+{
+    const bool edge = !s.empty() && (isItemBlank(s.front()) || isItemBlank(s.back()));
+    const bool quoted = edge || s.find_first_of(",\"\r\n") != std::string::npos;
+    return {std::move(s), quoted};
 }
 
 std::string writeItems(const std::vector<Item>& items)

@@ -1,7 +1,8 @@
 // Files as the programs use them: line-by-line Windows-1252 text (any line end
 // read, CR LF written), case-insensitive name lookup inside a folder, atomic
-// rewrites, comma-and-quote item lines, print-zone lines, fixed-size record
-// files, advisory locks, and the program and current folders. Std-only.
+// rewrites, comma-and-quote item lines and CSV records, print-zone lines,
+// fixed-size record files, advisory locks, and the program and current
+// folders. Std-only.
 #pragma once
 
 #include <cstdint>
@@ -149,7 +150,8 @@ private:
 std::optional<fs::path> keepDamagedFile(const fs::path& path);
 
 // Bytes from a file made safe to show in a message: UTF-8 text passes, any
-// control character or byte that is not valid UTF-8 becomes '?', and more
+// control character, line or paragraph separator, or byte that is not valid
+// UTF-8 becomes '?' (so the text stays on one line), and more
 // than `maxChars` characters are cut and end in "...".
 std::string printableText(std::string_view bytes, std::size_t maxChars = 40);
 
@@ -192,8 +194,28 @@ struct Item {
     bool quoted = true;
     static Item number(double v);
     static Item string(std::string s) { return {std::move(s), true}; }
+    // Quoted only where a reader would otherwise change it: a comma, a quote,
+    // a line end, or a blank or tab at either end.
+    static Item field(std::string s);
 };
 std::string writeItems(const std::vector<Item>& items);
+
+// CSV text: records of the items above, where a quoted item may also hold
+// CR and LF; outside quotes CR LF, LF or CR ends a record. A blank line is a
+// record of one empty item. Every field writeItems writes reads back as it
+// was, whatever it holds. A quoted item still open at the end of the text is
+// damage: the records before it are kept and `fault` says where it starts.
+struct CsvRecords {
+    std::vector<std::vector<std::string>> records;
+    std::string fault; // empty when the whole text was read
+    bool whole() const { return fault.empty(); }
+};
+CsvRecords readCsvRecords(std::string_view text);
+// A CSV file in the encodings people have (as readTextLines). A file that
+// cannot be read or is larger than `maxBytes` gives no records and its
+// reason, before anything is read into memory.
+inline constexpr std::uint64_t kMaxCsvBytes = std::uint64_t{256} << 20;
+CsvRecords readCsvFile(const fs::path& path, std::uint64_t maxBytes = kMaxCsvBytes);
 
 // Numbers laid out in print zones of 14 columns (Print # with commas between):
 // each number as numberText gives it (a blank or "-" first, decimals in their

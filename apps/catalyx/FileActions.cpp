@@ -16,15 +16,29 @@ namespace catalyx {
 
 using platform::qs;
 
+namespace {
+
+// Why the desktop opened nothing; it says no more than that itself.
+std::string desktopOpenFailure()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        return "no desktop launcher (xdg-open) was found on this system";
+    return "the desktop has no application for this kind of file";
+}
+
+} // namespace
+
 void FileActions::shellOpenFile(const std::string& path)
 {
     const QFileInfo file(qs(path));
     if (file.isFile() && (file.isExecutable() || file.suffix().compare(QStringLiteral("desktop"), Qt::CaseInsensitive) == 0)) {
-        if (w_.ask(qs(path + lb + "is a program. Do you want to run it?")))
-            platform::startProgram(qs(path), {}, file.absolutePath());
+        if (w_.ask(qs(path + lb + "is a program. Do you want to run it?")) &&
+            !platform::startProgram(qs(path), {}, file.absolutePath()))
+            w_.message(qs("Unable to start the program:" + lb + path));
         return;
     }
-    platform::openWithDesktop(qs(path));
+    if (!platform::openWithDesktop(qs(path)))
+        w_.message(qs("Unable to open the file:" + lb + path + lb + desktopOpenFailure()));
 }
 
 void FileActions::viewFile()

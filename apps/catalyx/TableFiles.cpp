@@ -143,21 +143,25 @@ void TableFiles::loadCsv()
     const std::string path = w_.showOpenSaveDialog(false, QStringLiteral("Load a CSV file to table"), kCsvFilter);
     if (path.empty())
         return;
-    const auto lines = platform::readTextLines(path);
-    const QString readError = qs("Error reading file:" + lb + path);
-    if (!lines || lines->empty()) {
-        w_.message(readError);
+    // Read as records, not lines: a quoted name may hold a line end.
+    platform::CsvRecords csv = platform::readCsvFile(path);
+    auto readError = [&](const std::string& reason) {
+        return qs("Error reading file:" + lb + path + (reason.empty() ? std::string() : lb + reason));
+    };
+    if (csv.records.empty()) {
+        w_.message(readError(csv.fault));
         return;
     }
+    auto& records = csv.records;
     CsvHeaderFault fault{};
-    const auto header = ParseCsvHeader((*lines)[0], &fault);
+    const auto header = ParseCsvHeader(records[0], &fault);
     if (fault == CsvHeaderFault::NoNameOrDirectory) {
         w_.message(QStringLiteral("Incorrect file format, NAME or DIECTORY not found"));
         w_.selectTableRow(1);
         return;
     }
     if (!header) {
-        w_.message(readError);
+        w_.message(readError({}));
         return;
     }
     w_.rows().closeCellEditor(false);
@@ -175,16 +179,18 @@ void TableFiles::loadCsv()
     const int n = w_.table_.columnCount();
     const int nameCol = w_.table_.nameColumn(), dirCol = w_.table_.directoryColumn();
     int added = 0;
-    bool damaged = false;
+    std::string damage = csv.fault;
     w_.model_->begin();
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        const auto fields = ParseCsvRow((*lines)[i], n);
-        if (!fields) {
-            damaged = true;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        std::vector<std::string> fields = std::move(records[i]);
+        if (fields.size() < static_cast<std::size_t>(n)) {
+            damage = "record " + std::to_string(i + 1) + " holds " + std::to_string(fields.size()) + " of " +
+                     std::to_string(n) + " fields";
             break;
         }
-        const std::string& name = (*fields)[static_cast<std::size_t>(nameCol - 1)];
-        const std::string& folder = (*fields)[static_cast<std::size_t>(dirCol - 1)];
+        fields.resize(static_cast<std::size_t>(n));
+        const std::string& name = fields[static_cast<std::size_t>(nameCol - 1)];
+        const std::string& folder = fields[static_cast<std::size_t>(dirCol - 1)];
         if (!NormalFileExists(folder + name)) {
             const auto answer = platform::msgBox(
                 qs(folder + name + lb + "does not exist" + lb + lb + "click OK to ignore and continue, click Cancel to stop"),
@@ -195,7 +201,7 @@ void TableFiles::loadCsv()
         }
         FileRow row;
         row.extKey = ExtensionKey(name);
-        row.cells = *fields;
+        row.cells = std::move(fields);
         w_.table_.addRow(std::move(row));
         progress.countLabel(++added);
         if (!progress.keepGoing())
@@ -204,8 +210,8 @@ void TableFiles::loadCsv()
     w_.model_->end();
     w_.refreshTable();
     w_.endTableProgress();
-    if (damaged)
-        w_.message(readError);
+    if (!damage.empty())
+        w_.message(readError(damage));
     if (added == 0)
         return;
     w_.showTableCounts();

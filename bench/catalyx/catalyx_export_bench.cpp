@@ -1,7 +1,8 @@
 // The CSV file of a 100,000-row table (NAME, SIZE Kb, DIRECTORY): written
-// by CsvTableLines and joined into its bytes, then read back row by row with
-// ParseCsvRow, against a plain loop that quotes and joins the same cells and
-// a plain split of every field at the quotes. Both byte strings are compared before timing
+// by CsvTableLines and joined into its bytes, then read back into records
+// as Table > Load reads it (platform::readCsvRecords), against a plain loop
+// that quotes and joins the same cells and a plain split of every line, and
+// of every field at the quotes. Both byte strings are compared before timing
 // (the bench fails when they differ); the lines alone, before their
 // conversion to Windows-1252 bytes, are timed too, and that conversion alone
 // beside plain appends of the same (all ASCII) lines. Prints rows per second
@@ -64,17 +65,19 @@ std::string plain()
     return out;
 }
 
-std::size_t readOurs(const std::vector<std::string>& lines)
+std::size_t readOurs(const std::string& text)
 {
     std::size_t n = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (const auto f = ParseCsvRow(lines[i], 3))
-            n += (*f)[0].size();
+    const auto records = platform::readCsvRecords(text).records;
+    for (std::size_t i = 1; i < records.size(); ++i)
+        if (records[i].size() >= 3)
+            n += records[i][0].size();
     return n;
 }
 
-std::size_t readPlain(const std::vector<std::string>& lines)
+std::size_t readPlain(const std::string& text)
 {
+    const std::vector<std::string> lines = platform::splitRawLines(text);
     std::size_t n = 0;
     std::vector<std::string> fields;
     for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -157,22 +160,22 @@ void BM_WritePlain(benchmark::State& state)
         benchmark::DoNotOptimize(plain());
 }
 
-const std::vector<std::string>& lines()
+const std::string& fileText()
 {
-    static const std::vector<std::string> l = platform::splitRawLines(plain());
-    return l;
+    static const std::string t = plain();
+    return t;
 }
 
 void BM_ReadCsv(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(readOurs(lines()));
+        benchmark::DoNotOptimize(readOurs(fileText()));
 }
 
 void BM_ReadPlain(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(readPlain(lines()));
+        benchmark::DoNotOptimize(readPlain(fileText()));
 }
 
 BENCHMARK(BM_WriteCsv)->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -188,7 +191,7 @@ BENCHMARK(BM_ReadPlain)->Iterations(5)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    if (ours() != plain() || platform::joinLines(tableLines()) != joinPlain() || readOurs(lines()) != readPlain(lines())) {
+    if (ours() != plain() || platform::joinLines(tableLines()) != joinPlain() || readOurs(fileText()) != readPlain(fileText())) {
         std::fprintf(stderr, "the CSV bytes or the read fields differ from the plain loop's\n");
         return 1;
     }

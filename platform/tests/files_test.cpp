@@ -331,6 +331,112 @@ TEST(Items, WritesTextsQuotedAndNumbersBare)
     EXPECT_EQ(writeItems({}), "");
 }
 
+using Records = std::vector<Names>;
+
+// Fields no line-by-line reader keeps whole: line ends, quotes, commas,
+// blanks at the edges, CJK and an emoji.
+const Names kHardFields = {
+    "two\nlines.txt", "cr\r\nlf", "lone\rcr", "say \"hi\"", "a, b", "  padded ", "\ttab",
+    "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "\xF0\x9F\x98\x80 smile", "", "\"", "\n", "plain",
+};
+
+TEST(Csv, EveryFieldWrittenReadsBackAsItWas)
+{
+    // Each field written both quoted and as the field rule chooses, in one
+    // record and each in a record of its own.
+    for (const bool always : {true, false}) {
+        std::vector<Item> row;
+        std::string text;
+        for (const auto& f : kHardFields) {
+            row.push_back(always ? Item::string(f) : Item::field(f));
+            text += writeItems({row.back(), Item::field("end")}) + "\r\n";
+        }
+        text += writeItems(row) + "\r\n";
+        const CsvRecords back = readCsvRecords(text);
+        ASSERT_TRUE(back.whole()) << back.fault;
+        ASSERT_EQ(back.records.size(), kHardFields.size() + 1);
+        for (std::size_t i = 0; i < kHardFields.size(); ++i)
+            EXPECT_EQ(back.records[i], (Names{kHardFields[i], "end"})) << i;
+        EXPECT_EQ(back.records.back(), kHardFields);
+    }
+}
+
+TEST(Csv, FieldsAreQuotedOnlyWhereAReaderWouldChangeThem)
+{
+    struct Case { const char* field; const char* written; };
+    constexpr Case kCases[] = {
+        {"plain.txt", "plain.txt"}, {"", ""},           {"a,b", "\"a,b\""},        {"q\"", "\"q\"\"\""},
+        {"x\ny", "\"x\ny\""},       {"x\ry", "\"x\ry\""}, {" lead", "\" lead\""}, {"trail\t", "\"trail\t\""},
+        {"in side", "in side"},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(writeItems({Item::field(c.field)}), c.written) << c.field;
+}
+
+TEST(Csv, RecordsEndAtAnyLineEndOutsideQuotes)
+{
+    struct Case { std::string text; Records records; };
+    const Case kCases[] = {
+        {"", {}},
+        {"a,b", {{"a", "b"}}},
+        {"a,b\r\nc,d\r\n", {{"a", "b"}, {"c", "d"}}},
+        {"a\nb\rc\r\n", {{"a"}, {"b"}, {"c"}}},
+        {"\"x\r\ny\",z\n", {{"x\r\ny", "z"}}},
+        {"a,\r\n", {{"a", ""}}},
+        {"a\r\n\r\nb", {{"a"}, {""}, {"b"}}},
+        {" \"q\" junk ,2\n", {{"q", "2"}}},
+    };
+    for (const auto& c : kCases) {
+        const CsvRecords r = readCsvRecords(c.text);
+        EXPECT_TRUE(r.whole()) << c.text;
+        EXPECT_EQ(r.records, c.records) << c.text;
+    }
+}
+
+TEST(Csv, AnUnclosedQuoteKeepsTheRecordsBeforeItAndSaysWhere)
+{
+    const CsvRecords r = readCsvRecords("a,b\r\n\"c\nd\",e\r\n\"f,\"\"g\r\nh\r\n");
+    EXPECT_EQ(r.records, (Records{{"a", "b"}, {"c\nd", "e"}}));
+    EXPECT_EQ(r.fault, "line 4: a quoted field is not closed");
+    EXPECT_EQ(readCsvRecords("\"").fault, "line 1: a quoted field is not closed");
+    EXPECT_TRUE(readCsvRecords("\"").records.empty());
+}
+
+TEST_F(FilesTest, CsvFilesReadInTheEncodingTheyWereWrittenIn)
+{
+    const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC.txt";
+    // What writeTextLines makes: Windows-1252 when it fits, else UTF-8 after a mark.
+    ASSERT_TRUE(writeTextLines(dir / "latin.csv", {"NAME", writeItems({Item::string("caf\xC3\xA9\nx")})}));
+    ASSERT_TRUE(writeTextLines(dir / "world.csv", {"NAME", writeItems({Item::string(cjk)})}));
+    ASSERT_EQ(get(dir / "world.csv").substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(readCsvFile(dir / "latin.csv").records, (Records{{"NAME"}, {"caf\xC3\xA9\nx"}}));
+    EXPECT_EQ(readCsvFile(dir / "world.csv").records, (Records{{"NAME"}, {cjk}}));
+    put(dir / "utf16.csv", std::string("\xFF\xFE" "a\0,\0b\0", 8));
+    EXPECT_EQ(readCsvFile(dir / "utf16.csv").records, (Records{{"a", "b"}}));
+}
+
+TEST_F(FilesTest, ACsvFileTooLargeOrUnreadableGivesItsReasonAndNoRecords)
+{
+    put(dir / "small.csv", "a,b\r\n");
+    const CsvRecords over = readCsvFile(dir / "small.csv", 4);
+    EXPECT_TRUE(over.records.empty());
+    EXPECT_EQ(over.fault, "it is too large to load (0 MB, at most 0 MB)");
+
+    // A sparse file far past the limit is refused before any of it is read.
+    const fs::path huge = dir / "huge.csv";
+    put(huge, "");
+    fs::resize_file(huge, (std::uint64_t{3} << 30) + 5);
+    const CsvRecords big = readCsvFile(huge);
+    EXPECT_TRUE(big.records.empty());
+    EXPECT_EQ(big.fault, "it is too large to load (3072 MB, at most 256 MB)");
+
+    EXPECT_EQ(readCsvFile(dir / "missing.csv").fault, "it cannot be read");
+    fs::create_directory(dir / "folder.csv");
+    EXPECT_EQ(readCsvFile(dir / "folder.csv").fault, "it cannot be read");
+    ASSERT_EQ(::mkfifo((dir / "pipe.csv").c_str(), 0600), 0);
+    EXPECT_EQ(readCsvFile(dir / "pipe.csv").fault, "it cannot be read") << "and does not wait for a writer";
+}
+
 TEST(PrintZones, NumbersStartEveryFourteenColumns)
 {
     const std::string gap12(12, ' '), gap13(13, ' ');
@@ -669,6 +775,8 @@ TEST(PrintableText, ShowsTextAndMasksWhatIsNot)
         {"\xFF\xFE\xC3", 40, "???"},                                     // not UTF-8
         {"\xC0\xAF\xED\xA0\x80", 40, "?????"},                           // overlong, surrogate
         {"\xC2\x85x", 40, "?x"},                                         // C1 control
+        {"a\xE2\x80\xA8" "b\xE2\x80\xA9", 40, "a?b?"},                   // line and paragraph separators
+        {"two\nlines\r\n", 40, "two?lines??"},
         {"abcdef", 4, "abcd..."},
         {"", 4, ""},
     };

@@ -119,25 +119,15 @@ std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStam
 std::vector<std::string> CsvTableLines(const FileTable& table)
 {
     const int n = table.columnCount();
-    std::string header;
+    std::vector<platform::Item> items;
     for (int i = 1; i <= n; ++i)
-        header += (i > 1 ? "," : "") + table.column(i).name;
-    std::vector<std::string> lines = {header};
+        items.push_back(platform::Item::field(table.column(i).name));
+    std::vector<std::string> lines = {platform::writeItems(items)};
     for (int r = 1; r <= table.rowCount(); ++r) {
-        std::string line;
-        for (int i = 1; i <= n; ++i) {
-            const std::string t = platform::trim(table.cell(r, i));
-            line += i > 1 ? ",\"" : "\"";
-            std::size_t from = 0;
-            for (std::size_t q = t.find('"'); q != std::string::npos; q = t.find('"', from)) {
-                line.append(t, from, q - from + 1);
-                line += '"'; // a quote inside a field is written twice
-                from = q + 1;
-            }
-            line.append(t, from, std::string::npos);
-            line += '"';
-        }
-        lines.push_back(std::move(line));
+        items.clear();
+        for (int i = 1; i <= n; ++i)
+            items.push_back(platform::Item::string(platform::trim(table.cell(r, i))));
+        lines.push_back(platform::writeItems(items));
     }
     return lines;
 }
@@ -168,16 +158,15 @@ std::vector<std::string> TextTableLines(const FileTable& table, const std::vecto
     return lines;
 }
 
-std::optional<CsvHeader> ParseCsvHeader(const std::string& line, CsvHeaderFault* fault)
+std::optional<CsvHeader> ParseCsvHeader(const std::vector<std::string>& names, CsvHeaderFault* fault)
 {
     auto fail = [&](CsvHeaderFault f) -> std::optional<CsvHeader> {
         if (fault)
             *fault = f;
         return std::nullopt;
     };
-    if (platform::trim(line).empty())
+    if (names.empty() || (names.size() == 1 && platform::trim(names[0]).empty()))
         return fail(CsvHeaderFault::Unreadable);
-    const auto names = platform::split(line, ",");
     if (names.size() > static_cast<std::size_t>(kMaxColumns))
         return fail(CsvHeaderFault::Unreadable);
     CsvHeader h;
@@ -209,36 +198,6 @@ std::optional<CsvHeader> ParseCsvHeader(const std::string& line, CsvHeaderFault*
     if (fault)
         *fault = CsvHeaderFault::None;
     return h;
-}
-
-std::optional<std::vector<std::string>> ParseCsvRow(const std::string& line, int n)
-{
-    std::vector<std::string> fields;
-    fields.reserve(static_cast<std::size_t>(std::max(0, n)));
-    std::size_t i = 0;
-    while (static_cast<int>(fields.size()) < n) {
-        i = line.find('"', i);
-        if (i == std::string::npos)
-            return std::nullopt;
-        ++i;
-        std::string field;
-        bool closed = false;
-        while (!closed) {
-            const std::size_t q = line.find('"', i);
-            if (q == std::string::npos)
-                return std::nullopt;
-            field.append(line, i, q - i);
-            if (q + 1 < line.size() && line[q + 1] == '"') {
-                field += '"';
-                i = q + 2;
-            } else {
-                i = q + 1;
-                closed = true;
-            }
-        }
-        fields.push_back(std::move(field));
-    }
-    return fields;
 }
 
 std::string ForcedExtension(const std::string& filter)

@@ -34,7 +34,7 @@ std::string CharsetMeta(const std::vector<std::string>& lines);
 // rows white and pale green in turn, SIZ cells grouped in thousands.
 std::vector<std::string> HtmlTableLines(const FileTable& table, const ExportStamp& stamp);
 // The header line (names joined by ",") and one line of quoted, trimmed
-// cells a row.
+// cells a row; a cell may hold a line end, which stays inside its quotes.
 std::vector<std::string> CsvTableLines(const FileTable& table);
 // The columns (1..n) narrower than 200 twips in `gridWidths` (index 0 is
 // column 1), which the text file leaves out.
@@ -42,18 +42,16 @@ std::vector<int> NarrowColumns(const std::vector<int>& gridWidths);
 // One line a row: each kept cell followed by a tab; no header.
 std::vector<std::string> TextTableLines(const FileTable& table, const std::vector<int>& gridWidths);
 
-// The CSV header as the load reads it: names trimmed and upper-cased, each
-// given its code (a name starting "SIZE" is the SIZE column, its last two
-// letters choosing the unit), width 50 twips a character plus 1000.
+// The CSV header as the load reads it from the file's first record
+// (platform::readCsvFile): names trimmed and upper-cased, each given its code
+// (a name starting "SIZE" is the SIZE column, its last two letters choosing
+// the unit), width 50 twips a character plus 1000.
 struct CsvHeader {
     std::vector<TableColumn> columns;
     int sizeUnit = -1;  // -1: no SIZE column, the unit stays
 };
 enum class CsvHeaderFault { None, Unreadable, NoNameOrDirectory };
-std::optional<CsvHeader> ParseCsvHeader(const std::string& line, CsvHeaderFault* fault = nullptr);
-// The n quoted fields of a row line (a doubled quote inside a field reads
-// as one); nothing when the line holds fewer than n fields.
-std::optional<std::vector<std::string>> ParseCsvRow(const std::string& line, int n);
+std::optional<CsvHeader> ParseCsvHeader(const std::vector<std::string>& names, CsvHeaderFault* fault = nullptr);
 
 // The forced extension of a dialog filter: the four characters from its
 // first "." (".htm" for "*.html").

@@ -77,8 +77,11 @@ TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
     EXPECT_EQ(lines[2], "\"say \"\"hi\"\", twice.txt\",\"0.500\",\"/odd, \"\"folder\"\"/\"");
     EXPECT_EQ(lines[3], "\"padded.txt\",\"1\",\"/x/\"") << "cells are trimmed";
 
+    const platform::CsvRecords back = platform::readCsvRecords(platform::joinTextLines(lines));
+    ASSERT_TRUE(back.whole()) << back.fault;
+    ASSERT_EQ(back.records.size(), 4u);
     CsvHeaderFault fault{};
-    const auto h = ParseCsvHeader(lines[0], &fault);
+    const auto h = ParseCsvHeader(back.records[0], &fault);
     ASSERT_TRUE(h);
     EXPECT_EQ(fault, CsvHeaderFault::None);
     ASSERT_EQ(h->columns.size(), 3u);
@@ -87,10 +90,10 @@ TEST(Exports, CsvRoundTripKeepsQuotesCommasAndTheSizeUnit)
     EXPECT_EQ(h->columns[1].width, 1350);
     EXPECT_EQ(h->sizeUnit, 1);
     for (int r = 1; r <= 3; ++r) {
-        const auto fields = ParseCsvRow(lines[static_cast<std::size_t>(r)], 3);
-        ASSERT_TRUE(fields) << r;
+        const auto& fields = back.records[static_cast<std::size_t>(r)];
+        ASSERT_EQ(fields.size(), 3u) << r;
         for (int c = 1; c <= 3; ++c)
-            EXPECT_EQ((*fields)[static_cast<std::size_t>(c - 1)], platform::trim(t.cell(r, c))) << r << "," << c;
+            EXPECT_EQ(fields[static_cast<std::size_t>(c - 1)], platform::trim(t.cell(r, c))) << r << "," << c;
     }
 }
 
@@ -119,14 +122,14 @@ TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
     const std::string csv = platform::joinTextLines(CsvTableLines(t));
     EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "UTF-8 with its byte-order mark";
     EXPECT_EQ(csv.find('?'), std::string::npos);
-    const auto back = platform::splitRawLines(platform::decodeUserText(csv));
+    const auto back = platform::readCsvRecords(platform::decodeUserText(csv)).records;
     ASSERT_EQ(back.size(), 4u);
     ASSERT_TRUE(ParseCsvHeader(back[0]));
     for (int r = 1; r <= 3; ++r) {
-        const auto fields = ParseCsvRow(back[static_cast<std::size_t>(r)], 3);
-        ASSERT_TRUE(fields) << r;
-        EXPECT_EQ((*fields)[0], kWorldNames[static_cast<std::size_t>(r - 1)]);
-        EXPECT_EQ((*fields)[2], "/\xD0\xB4\xD0\xBE\xD0\xBA/");
+        const auto& fields = back[static_cast<std::size_t>(r)];
+        ASSERT_EQ(fields.size(), 3u) << r;
+        EXPECT_EQ(fields[0], kWorldNames[static_cast<std::size_t>(r - 1)]);
+        EXPECT_EQ(fields[2], "/\xD0\xB4\xD0\xBE\xD0\xBA/");
     }
 
     const auto html = HtmlTableLines(t, kStamp);
@@ -155,27 +158,41 @@ TEST(Exports, CsvHeaderRules)
         {"", CsvHeaderFault::Unreadable, 0},
         {"NAME,DIRECTORY,A,B,C,D,E,F,G,H,I", CsvHeaderFault::Unreadable, 0},
     };
+    auto names = [](const char* line) {
+        const auto records = platform::readCsvRecords(line).records;
+        return records.empty() ? std::vector<std::string>{} : records[0];
+    };
     for (const auto& c : kCases) {
         CsvHeaderFault fault{};
-        const auto h = ParseCsvHeader(c.line, &fault);
+        const auto h = ParseCsvHeader(names(c.line), &fault);
         EXPECT_EQ(fault, c.fault) << c.line;
         if (h) {
             EXPECT_EQ(h->sizeUnit, c.unit) << c.line;
         }
     }
-    const auto h = ParseCsvHeader(" name , Directory ,size ");
+    EXPECT_TRUE(ParseCsvHeader(names("\"NAME\",\"DIRECTORY\"\r\n"))) << "quoted names read as bare ones";
+    const auto h = ParseCsvHeader(names(" name , Directory ,size "));
     ASSERT_TRUE(h);
     EXPECT_EQ(h->columns[0].name, "NAME");
     EXPECT_EQ(h->columns[0].code, NAME);
     EXPECT_EQ(h->columns[1].code, DIRECTORY);
 }
 
-TEST(Exports, CsvRowsNeedEveryField)
+TEST(Exports, CsvKeepsNamesWithLineEndsInsideTheirRecord)
 {
-    EXPECT_FALSE(ParseCsvRow("", 2)) << "an empty last line is a read error";
-    EXPECT_FALSE(ParseCsvRow("\"a\",\"b", 2)) << "unclosed field";
-    EXPECT_FALSE(ParseCsvRow("\"a\"", 2));
-    EXPECT_EQ(*ParseCsvRow("x\"a\" ; \"b\"tail", 2), (std::vector<std::string>{"a", "b"}));
+    // Names no line-by-line reader keeps whole, beside CJK and an emoji.
+    const std::vector<std::string> hard = {"two\nlines.txt", "cr\r\nlf.txt", "say \"hi\", twice.txt",
+                                           "\xE6\x97\xA5\xE6\x9C\xAC.txt", "\xF0\x9F\x98\x80.txt"};
+    FileTable t = threeColumns();
+    for (const auto& n : hard)
+        addCells(t, {n, "1", "/d,\"x\"\n/"});
+    const std::string bytes = platform::joinTextLines(CsvTableLines(t));
+    EXPECT_NE(bytes.find("\"two\nlines.txt\""), std::string::npos) << "the line end stays inside the quotes";
+    const auto back = platform::readCsvRecords(platform::decodeUserText(bytes));
+    ASSERT_TRUE(back.whole()) << back.fault;
+    ASSERT_EQ(back.records.size(), hard.size() + 1);
+    for (std::size_t r = 0; r < hard.size(); ++r)
+        EXPECT_EQ(back.records[r + 1], (std::vector<std::string>{hard[r], "1", "/d,\"x\"\n/"})) << r;
 }
 
 TEST(Exports, TextFileSkipsNarrowColumnsAndEndsLinesWithTab)

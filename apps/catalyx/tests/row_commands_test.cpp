@@ -311,6 +311,68 @@ TEST(CatalyxFiles, NamesOutsideWindows1252SurviveCsvAndHtmlExportAndLoad)
         EXPECT_TRUE(fs::exists(s.window.table().pathOf(r))) << s.window.table().pathOf(r);
 }
 
+TEST(CatalyxFiles, LoadReadsRecordsSoANameWithALineEndKeepsEveryRowAfterIt)
+{
+    // 95 files; the one sorted 70th holds a line end in its name.
+    std::vector<std::string> files;
+    for (int i = 1; i <= 95; ++i)
+        files.push_back((i < 10 ? "f0" : "f") + std::to_string(i) + (i == 70 ? "\nsecond line.txt" : ".txt"));
+    Listed s(files);
+    ASSERT_EQ(s.window.table().rowCount(), 95);
+    ASSERT_EQ(s.window.table().cell(70, 1), files[69]);
+    const auto before = names(s.window);
+    const std::string csv = s.root() + "all.csv";
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableCsv")->trigger();
+    ASSERT_TRUE(fs::exists(csv));
+
+    s.window.action("RowsRemoveAll")->trigger();
+    s.dialogs.clear();
+    s.dialogs.answerFile(QString::fromStdString(csv));
+    s.window.action("TableLoad")->trigger();
+    EXPECT_EQ(s.said(), (QStringList{QString::fromStdString(" 95 records loaded from:\n" + csv)}));
+    EXPECT_EQ(names(s.window), before);
+    EXPECT_EQ(s.window.table().pathOf(70), s.data + files[69]);
+    EXPECT_TRUE(fs::exists(s.window.table().pathOf(71)));
+}
+
+TEST(CatalyxFiles, ADamagedCsvSaysWhyAndKeepsTheRowsBeforeTheDamage)
+{
+    Listed s({"a.txt", "b.txt"});
+    const std::string header = "NAME,DIRECTORY\r\n";
+    const std::string a = "\"a.txt\",\"" + s.data + "\"\r\n";
+    const std::string huge = s.root() + "huge.csv";
+    write(huge, header);
+    fs::resize_file(huge, std::uintmax_t{300} << 20); // sparse: nothing of it is read
+    struct Case {
+        const char* file;
+        std::string bytes; // none: the file is made above
+        int rows;          // rows loaded before the damage
+        std::string reason;
+    };
+    const Case kCases[] = {
+        {"unclosed.csv", header + a + "\"b.txt\",\"" + s.data + "\r\n", 1, "line 3: a quoted field is not closed"},
+        {"short.csv", header + a + "\"b.txt\"\r\n", 1, "record 3 holds 1 of 2 fields"},
+        {"huge.csv", {}, 0, "it is too large to load (300 MB, at most 256 MB)"},
+        {"empty.csv", std::string(), 0, ""},
+        {"missing.csv", {}, 0, "it cannot be read"},
+    };
+    for (const Case& c : kCases) {
+        const std::string path = s.root() + c.file;
+        if (!c.bytes.empty() || std::string(c.file) == "empty.csv")
+            write(path, c.bytes);
+        s.window.action("RowsRemoveAll")->trigger();
+        s.dialogs.clear();
+        s.dialogs.answerFile(QString::fromStdString(path));
+        s.window.action("TableLoad")->trigger();
+        const std::string error = "Error reading file:\n" + path + (c.reason.empty() ? "" : "\n" + c.reason);
+        ASSERT_FALSE(s.said().isEmpty()) << c.file;
+        EXPECT_EQ(s.said()[0].toStdString(), error) << c.file;
+        EXPECT_EQ(s.window.table().rowCount(), c.rows) << c.file;
+    }
+    EXPECT_EQ(fs::file_size(huge), std::uintmax_t{300} << 20) << "the damaged file is left as it was";
+}
+
 TEST(CatalyxFiles, OverwriteQuestionAndAFailedWriteKeepsTheOldFile)
 {
     Listed s({"a.txt", "b.txt"});
@@ -576,6 +638,46 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toLocalFile().toStdString(), s.data + "a.txt");
     EXPECT_FALSE(s.window.rows().cellEditor()->isVisible()) << "a double-click is no second click";
+}
+
+TEST(CatalyxRowMenu, ADoubleClickThatOpensNothingSaysWhy)
+{
+    Listed s({"a.txt", "tool.sh"});
+    fs::permissions(s.data + "tool.sh", fs::perms::owner_exec, fs::perm_options::add);
+    platform::RecordingShell shell;
+    platform::ScopedShell shellGuard(shell);
+    shell.setResult(false); // the desktop opens nothing
+    const QByteArray oldPath = qgetenv("PATH");
+    const std::string launchers = s.root() + "bin/";
+    write(launchers + "xdg-open", "#!/bin/sh\nexit 3\n");
+    fs::permissions(launchers + "xdg-open", fs::perms::owner_exec, fs::perm_options::add);
+    struct Case {
+        std::string path; // the launchers' folder, or none at all
+        const char* reason;
+    };
+    const Case kCases[] = {
+        {"", "no desktop launcher (xdg-open) was found on this system"},
+        {s.root() + "empty/", "no desktop launcher (xdg-open) was found on this system"},
+        {launchers, "the desktop has no application for this kind of file"},
+    };
+    QTableView* v = s.view();
+    for (const Case& c : kCases) {
+        qputenv("PATH", QByteArray::fromStdString(c.path));
+        s.dialogs.clear();
+        shell.clear();
+        QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(0, 1)).center());
+        EXPECT_EQ(shell.calls().size(), 1u) << c.path;
+        EXPECT_EQ(s.said(), (QStringList{QString::fromStdString("Unable to open the file:\n" + s.data + "a.txt\n" +
+                                                                c.reason)}))
+            << c.path;
+    }
+    qputenv("PATH", oldPath);
+
+    // A program the user chose to run that cannot start says so too.
+    s.dialogs.clear();
+    s.dialogs.answerMessage(MsgResult::Yes);
+    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 1)).center());
+    EXPECT_EQ(s.said().value(1).toStdString(), "Unable to start the program:\n" + s.data + "tool.sh");
 }
 
 TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)

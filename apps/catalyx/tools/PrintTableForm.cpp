@@ -138,8 +138,6 @@ bool PrintTableForm::printNow()
         return false;
     const bool landscape = landscape_->isChecked();
     const PrintStamp stamp{QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy @ HH:mm:ss")).toStdString()};
-    job_ = BuildPrintJob(grid_, mode_, landscape, title_->text().toStdString(), first_->isChecked() && first_->isEnabled(),
-                         stamp);
 
     platform::PrinterObject printer;
     if (!pdf_.isEmpty()) {
@@ -157,6 +155,18 @@ bool PrintTableForm::printNow()
                                      : platform::PrinterObject::Orientation::Portrait);
     printer.setFontName(QStringLiteral("Courier New"));
     printer.setFontSize(9);
+    // Characters are laid out in columns of one digit's width, each measured
+    // in the print font (a fallback font may draw some wider).
+    const double column = printer.textWidth(QStringLiteral("0"));
+    widths_.clear();
+    const CharWidth width = [this, &printer, column](std::string_view ch) {
+        const auto [at, added] = widths_.try_emplace(std::string(ch), 1.0);
+        if (added && column > 0)
+            at->second = printer.textWidth(QString::fromUtf8(ch.data(), static_cast<qsizetype>(ch.size()))) / column;
+        return at->second;
+    };
+    job_ = BuildPrintJob(grid_, mode_, landscape, title_->text().toStdString(), first_->isChecked() && first_->isEnabled(),
+                         stamp, width);
 
     bool stopped = false;
     {
@@ -183,11 +193,15 @@ bool PrintTableForm::printNow()
                     progress->step(++row + 1);
                 }
                 printer.setFontBold(line.bold);
-                printer.setCurrentX(0);
-                printer.setCurrentY(y);
+                int at = 0; // the column the span starts at
                 for (const PrintSpan& span : line.spans) {
                     printer.setFontUnderline(span.underline);
-                    printer.printInline(qs(span.text));
+                    for (const PrintRun& run : PrintRuns(span.text, width)) {
+                        printer.setCurrentX((at + run.column) * column);
+                        printer.setCurrentY(y);
+                        printer.printInline(qs(run.text));
+                    }
+                    at += PrintColumns(span.text, width);
                 }
                 printer.setFontUnderline(false);
                 y += lineHeight;

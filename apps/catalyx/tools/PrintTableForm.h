@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+#include <map>
 #include <string>
 
 class QComboBox;
@@ -39,8 +40,10 @@ public:
     QRadioButton* landscape() const { return landscape_; }
     QLineEdit* titleBox() const { return title_; }
     QPushButton* printButton() const { return print_; }
-    // The lines of the last run, as printed.
+    // The lines of the last run, as printed, and the character widths they
+    // were laid out by (in the print font).
     const PrintJob& lastJob() const { return job_; }
+    const std::map<std::string, double>& lastWidths() const { return widths_; }
 
 private:
     void refreshPageCount();
@@ -49,6 +52,7 @@ private:
     PrintGrid grid_;
     PrintMode mode_ = PrintMode::Table;
     PrintJob job_;
+    std::map<std::string, double> widths_;
     QString pdf_;
     QComboBox* printers_ = nullptr;
     QRadioButton* all_ = nullptr;

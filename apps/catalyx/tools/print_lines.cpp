@@ -1,28 +1,155 @@
 #include "apps/catalyx/tools/print_lines.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 #include <utility>
 
 namespace catalyx {
 
 namespace {
 
-// Writes `text` into `line` from position `pos` (from 1), never making the
-// line longer.
-void put(std::string& line, int pos, const std::string& text)
+// A cell's text as it may print: control characters and bytes that are no
+// UTF-8 become '?', so nothing breaks the line or splits a character.
+std::string shown(std::string_view text) { return platform::printableText(text, std::string::npos); }
+
+std::size_t charLength(unsigned char lead) { return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2; }
+
+// Calls f with each character of valid UTF-8 `text`.
+template <typename F>
+void forEachChar(std::string_view text, F f)
 {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const long at = static_cast<long>(pos) - 1 + static_cast<long>(i);
-        if (at < 0)
-            continue;
-        if (at >= static_cast<long>(line.size()))
-            return;
-        line[static_cast<std::size_t>(at)] = text[i];
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = std::min(charLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        f(text.substr(i, n));
+        i += n;
     }
 }
+
+// The columns of each character, measured once.
+class Columns {
+public:
+    explicit Columns(const CharWidth& width) : width_(width) {}
+    int of(std::string_view ch)
+    {
+        if (ch.size() == 1 || !width_) // ASCII: one column of a fixed-pitch font
+            return 1;
+        const auto [at, added] = cache_.try_emplace(std::string(ch), 1);
+        if (added)
+            at->second = CharColumns(width_(ch));
+        return at->second;
+    }
+
+private:
+    const CharWidth& width_;
+    std::unordered_map<std::string, int> cache_;
+};
+
+// The longest start of `text` in whole characters that takes at most
+// `budget` columns; joining marks stay with their character.
+std::string cutToColumns(std::string_view text, int budget, Columns& columns)
+{
+    std::string out;
+    int used = 0;
+    bool full = false;
+    forEachChar(text, [&](std::string_view ch) {
+        const int n = columns.of(ch);
+        if (full || used + n > budget) {
+            full = true;
+            return;
+        }
+        used += n;
+        out.append(ch);
+    });
+    return out;
+}
+
+int columnsOf(std::string_view text, Columns& columns)
+{
+    int n = 0;
+    forEachChar(text, [&](std::string_view ch) { n += columns.of(ch); });
+    return n;
+}
+
+// A line of character columns: each holds one character with the joining
+// marks after it, or nothing where the wide character before it reaches.
+class ColumnLine {
+public:
+    explicit ColumnLine(std::string_view ascii)
+    {
+        for (const char c : ascii)
+            cells_.emplace_back(1, c);
+    }
+    int size() const { return static_cast<int>(cells_.size()); }
+
+    // Writes `text` from column `pos` (from 1) over what stands there, never
+    // making the line longer; a character that would pass the end is left
+    // out whole, and a wide character partly written over goes blank.
+    void put(int pos, std::string_view text, Columns& columns)
+    {
+        long at = static_cast<long>(pos) - 1;
+        long last = -1; // the column the character before went to
+        bool ended = false;
+        forEachChar(text, [&](std::string_view ch) {
+            if (ended)
+                return;
+            int n = columns.of(ch);
+            if (n == 0) {
+                const long base = last >= 0 ? last : at > 0 && at <= size() ? head(at - 1) : -1;
+                if (base >= 0) {
+                    cells_[static_cast<std::size_t>(base)].append(ch);
+                    return;
+                }
+                n = 1;
+            }
+            if (at < 0) {
+                at += n;
+                return;
+            }
+            if (at + n > size()) {
+                ended = true;
+                return;
+            }
+            for (long k = at; k < at + n; ++k)
+                blank(k);
+            cells_[static_cast<std::size_t>(at)] = std::string(ch);
+            for (long k = at + 1; k < at + n; ++k)
+                cells_[static_cast<std::size_t>(k)].clear();
+            last = at;
+            at += n;
+        });
+    }
+
+    std::string text() const
+    {
+        std::string out;
+        for (const auto& c : cells_)
+            out += c;
+        return out;
+    }
+
+private:
+    long head(long at) const
+    {
+        while (at > 0 && cells_[static_cast<std::size_t>(at)].empty())
+            --at;
+        return at;
+    }
+    // Blanks the whole character that covers column `at`.
+    void blank(long at)
+    {
+        long k = head(at);
+        cells_[static_cast<std::size_t>(k)] = " ";
+        while (++k < size() && cells_[static_cast<std::size_t>(k)].empty())
+            cells_[static_cast<std::size_t>(k)] = " ";
+    }
+
+    std::vector<std::string> cells_;
+};
 
 // Columns whose cells are numbers the listing groups in thousands; other
 // cells (names, folders, dates, types) print as they stand.
@@ -75,6 +202,54 @@ int PageCount(int rowsWithHeading, bool landscape)
     return rowsWithHeading / k + (rowsWithHeading % k > 0 ? 1 : 0);
 }
 
+int CharColumns(double width)
+{
+    if (!(width > 0.05))
+        return 0;
+    return static_cast<int>(std::ceil(std::min(width, 64.0) - 0.05));
+}
+
+namespace {
+
+std::vector<PrintRun> runsOf(const std::string& text, Columns& columns, int& total)
+{
+    std::vector<PrintRun> runs;
+    int column = 0;
+    bool lastWide = true; // the next one-column character starts a run
+    forEachChar(text, [&](std::string_view ch) {
+        int n = columns.of(ch);
+        if (n == 0 && !runs.empty()) {
+            runs.back().text.append(ch);
+            return;
+        }
+        n = std::max(n, 1);
+        if (n > 1 || lastWide)
+            runs.push_back({std::string(), column});
+        runs.back().text.append(ch);
+        lastWide = n > 1;
+        column += n;
+    });
+    total = column;
+    return runs;
+}
+
+} // namespace
+
+std::vector<PrintRun> PrintRuns(const std::string& text, const CharWidth& width)
+{
+    Columns columns(width);
+    int total = 0;
+    return runsOf(text, columns, total);
+}
+
+int PrintColumns(const std::string& text, const CharWidth& width)
+{
+    Columns columns(width);
+    int total = 0;
+    runsOf(text, columns, total);
+    return total;
+}
+
 namespace {
 
 // Where each printed column sits on a W-character line: its width and start
@@ -82,14 +257,14 @@ namespace {
 struct ColumnLayout {
     std::vector<int> printed; // the grid's columns that print, in order
     std::vector<int> w, s;    // width and start by grid column
-    std::string blankRow, rule, headings;
+    ColumnLine blankRow{""}, rule{""}, headings{""};
 };
 
-ColumnLayout layoutColumns(const PrintGrid& grid, PrintMode mode, int W)
+ColumnLayout layoutColumns(const PrintGrid& grid, PrintMode mode, int W, Columns& columns)
 {
     ColumnLayout l;
-    const int columns = static_cast<int>(grid.headings.size());
-    int first = 0, last = columns - 1;
+    const int count = static_cast<int>(grid.headings.size());
+    int first = 0, last = count - 1;
     if (mode == PrintMode::Table)
         first = 1;
     else if (mode == PrintMode::Size)
@@ -100,15 +275,15 @@ ColumnLayout layoutColumns(const PrintGrid& grid, PrintMode mode, int W)
         return c < static_cast<int>(grid.widths.size()) ? std::max(0, grid.widths[static_cast<std::size_t>(c)]) : 0;
     };
 
-    l.blankRow = std::string(static_cast<std::size_t>(W + 2), ' ');
-    l.rule = "+" + std::string(static_cast<std::size_t>(W + 2), '-') + "+";
-    l.headings = "|" + std::string(static_cast<std::size_t>(W + 2), ' ') + "|";
+    l.blankRow = ColumnLine(std::string(static_cast<std::size_t>(W + 2), ' '));
+    l.rule = ColumnLine("+" + std::string(static_cast<std::size_t>(W + 2), '-') + "+");
+    l.headings = ColumnLine("|" + std::string(static_cast<std::size_t>(W + 2), ' ') + "|");
 
     double T = 0;
     for (const int c : l.printed)
         T += widthOf(c);
-    l.w.assign(static_cast<std::size_t>(columns), 0);
-    l.s.assign(static_cast<std::size_t>(columns), 0);
+    l.w.assign(static_cast<std::size_t>(count), 0);
+    l.s.assign(static_cast<std::size_t>(count), 0);
     for (const int c : l.printed) {
         // All-zero widths share the line equally.
         const double share = T > 0 ? W * widthOf(c) / T : static_cast<double>(W) / static_cast<double>(l.printed.size());
@@ -123,51 +298,53 @@ ColumnLayout layoutColumns(const PrintGrid& grid, PrintMode mode, int W)
         }
         p += l.w[static_cast<std::size_t>(l.printed[i - 1])];
         l.s[c] = p + 1;
-        put(l.blankRow, p, "|");
-        put(l.rule, l.s[c], "+");
-        put(l.headings, l.s[c], "|");
+        l.blankRow.put(p, "|", columns);
+        l.rule.put(l.s[c], "+", columns);
+        l.headings.put(l.s[c], "|", columns);
     }
     for (const int c : l.printed)
-        put(l.headings, l.s[static_cast<std::size_t>(c)] + 1, grid.headings[static_cast<std::size_t>(c)]);
+        l.headings.put(l.s[static_cast<std::size_t>(c)] + 1, shown(grid.headings[static_cast<std::size_t>(c)]), columns);
     return l;
 }
 
 // One grid row laid into the blank row: numbers grouped in thousands, sizes
 // to the right, each cell cut to its column (an archive's size excepted).
-std::string rowText(const PrintGrid& grid, const std::vector<std::string>& cells, const ColumnLayout& l, PrintMode mode)
+std::string rowText(const PrintGrid& grid, const std::vector<std::string>& cells, const ColumnLayout& l, PrintMode mode,
+                    Columns& columns)
 {
-    std::string R = l.blankRow;
+    ColumnLine R = l.blankRow;
     std::pair<int, std::string> wholeSize;
     for (const int c : l.printed) {
         const auto ci = static_cast<std::size_t>(c);
-        const std::string cell = ci < cells.size() ? cells[ci] : std::string();
+        const std::string cell = ci < cells.size() ? shown(cells[ci]) : std::string();
         const std::string& heading = grid.headings[ci];
         std::string text;
         if (mode == PrintMode::Zip && c == 3) {
             text = cell;
         } else {
             text = numberColumn(heading) ? formatCell(cell) : platform::trim(cell);
-            text = text.substr(0, static_cast<std::size_t>(std::max(0, l.w[ci])));
+            text = cutToColumns(text, std::max(0, l.w[ci]), columns);
         }
-        const int pad = l.w[ci] - static_cast<int>(text.size()) - 3;
+        const int pad = l.w[ci] - columnsOf(text, columns) - 3;
         if (heading.find("SIZE") != std::string::npos && pad > 0)
             text = std::string(static_cast<std::size_t>(pad), ' ') + text;
         if (mode == PrintMode::Zip && c == 3)
             wholeSize = {l.s[ci] + 1, text};
         else
-            put(R, l.s[ci] + 1, text);
+            R.put(l.s[ci] + 1, text, columns);
     }
     // An archive's size is printed whole, over a neighbour if it must.
     if (!wholeSize.second.empty())
-        put(R, wholeSize.first, wholeSize.second);
-    return R;
+        R.put(wholeSize.first, wholeSize.second, columns);
+    return R.text();
 }
 
 } // namespace
 
 PrintJob BuildPrintJob(const PrintGrid& grid, PrintMode mode, bool landscape, const std::string& title,
-                       bool firstPageOnly, const PrintStamp& stamp)
+                       bool firstPageOnly, const PrintStamp& stamp, const CharWidth& width)
 {
+    Columns columns(width);
     PrintJob job;
     const int W = landscape ? 130 : 80;
     const int perPage = RowsPerPage(landscape);
@@ -176,8 +353,9 @@ PrintJob BuildPrintJob(const PrintGrid& grid, PrintMode mode, bool landscape, co
     job.pageCount = PageCount(rows, landscape);
     const int pageLimit = firstPageOnly ? 1 : 9999;
 
-    const ColumnLayout layout = layoutColumns(grid, mode, W);
-    std::string H0 = (title + std::string(static_cast<std::size_t>(W + 5), ' ')).substr(0, static_cast<std::size_t>(W + 4));
+    const ColumnLayout layout = layoutColumns(grid, mode, W, columns);
+    ColumnLine H0(std::string(static_cast<std::size_t>(W + 4), ' '));
+    H0.put(1, shown(title), columns);
 
     auto pageText = [&](int page, bool firstPage) {
         std::string t;
@@ -191,18 +369,18 @@ PrintJob BuildPrintJob(const PrintGrid& grid, PrintMode mode, bool landscape, co
     };
     auto startPage = [&](int page) {
         const std::string t = pageText(page, page == 1);
-        put(H0, static_cast<int>(H0.size()) - static_cast<int>(t.size()), t);
+        H0.put(H0.size() - static_cast<int>(t.size()), t, columns);
         PrintPage pg;
         pg.lines.push_back({{{std::string(), false}}, true});
-        for (const std::string* h : std::initializer_list<const std::string*>{&H0, &layout.rule, &layout.headings, &layout.rule})
-            pg.lines.push_back(headingLine(*h));
+        for (const ColumnLine* h : std::initializer_list<const ColumnLine*>{&H0, &layout.rule, &layout.headings, &layout.rule})
+            pg.lines.push_back(headingLine(h->text()));
         job.pages.push_back(std::move(pg));
     };
 
     int page = 1, onPage = 0, printedRows = 0;
     startPage(page);
     for (int r = 1; r < rows; ++r) {
-        const std::string R = rowText(grid, grid.rows[static_cast<std::size_t>(r - 1)], layout, mode);
+        const std::string R = rowText(grid, grid.rows[static_cast<std::size_t>(r - 1)], layout, mode, columns);
         ++printedRows;
         std::string number = std::to_string(printedRows);
         if (number.size() < 8)

@@ -3,6 +3,7 @@
 #include "apps/catalyx/engine/add_files.h"
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/table_texts.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -230,20 +231,10 @@ std::vector<std::string> SizeCsvLines(const SizeGrid& grid)
 {
     std::vector<std::string> lines;
     for (const auto& row : grid) {
-        std::string line;
-        for (std::size_t c = 0; c < row.size(); ++c) {
-            std::string cell = platform::trim(row[c]);
-            if (cell.find_first_of(",\"") != std::string::npos) {
-                std::string quoted = "\"";
-                for (const char ch : cell)
-                    quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
-                cell = quoted + "\"";
-            }
-            if (c > 0)
-                line += ",";
-            line += cell;
-        }
-        lines.push_back(line);
+        std::vector<platform::Item> items;
+        for (const auto& cell : row)
+            items.push_back(platform::Item::field(platform::trim(cell)));
+        lines.push_back(platform::writeItems(items));
     }
     return lines;
 }

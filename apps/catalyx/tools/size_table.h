@@ -66,8 +66,8 @@ struct SizeExportStamp {
 // The HTML page of the table (the charset tag ends the "<head>" line); cell
 // texts are escaped.
 std::vector<std::string> SizeHtmlLines(const SizeGrid& grid, const SizeExportStamp& stamp);
-// The CSV lines: trimmed cells joined by ","; a cell holding a comma or a
-// double quote is quoted, its quotes doubled. An archive listing keeps all
+// The CSV lines: trimmed cells joined by ","; a cell holding a comma, a
+// double quote or a line end is quoted, its quotes doubled. An archive listing keeps all
 // five columns.
 std::vector<std::string> SizeCsvLines(const SizeGrid& grid);
 

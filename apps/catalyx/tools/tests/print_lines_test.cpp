@@ -1,4 +1,5 @@
 #include "apps/catalyx/tools/print_lines.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,142 @@ TEST(PrintJob, ArchiveModeHasNoDateAndPrintsTheSizeWhole)
     const std::string& R = job.pages[0].lines[5].spans[1].text;
     EXPECT_NE(R.find(" 123456"), std::string::npos) << R;
     EXPECT_EQ(R.substr(1, 1), "1") << R;
+}
+
+// Widths as a font with a wide fallback would measure them: CJK (lead bytes
+// E3..E9) two digits and a hair, U+0301 a joining mark, the rest (Greek
+// included) one digit.
+double fakeWidth(std::string_view ch)
+{
+    const auto lead = static_cast<unsigned char>(ch[0]);
+    if (ch == "\xCC\x81")
+        return 0;
+    return lead >= 0xE3 && lead <= 0xE9 ? 1.66 : 1.0;
+}
+
+// The characters of a laid-out text by the column each takes ("" where a
+// wide character reaches on).
+std::vector<std::string> columnsOf(const std::string& text)
+{
+    std::vector<std::string> out;
+    for (const PrintRun& run : PrintRuns(text, fakeWidth)) {
+        out.resize(static_cast<std::size_t>(run.column));
+        for (std::size_t i = 0; i < run.text.size();) {
+            const auto lead = static_cast<unsigned char>(run.text[i]);
+            const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+            const std::string ch = run.text.substr(i, n);
+            if (fakeWidth(ch) == 0 && !out.empty())
+                out.back() += ch;
+            else
+                out.push_back(ch);
+            i += n;
+        }
+        if (fakeWidth(run.text) > 1)
+            out.emplace_back();
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& cols, std::size_t from, std::size_t to)
+{
+    std::string s;
+    for (std::size_t i = from; i < to && i < cols.size(); ++i)
+        s += cols[i];
+    return s;
+}
+
+bool validUtf8(const std::string& s)
+{
+    return platform::printableText(s, std::string::npos) == s;
+}
+
+const std::string kGreek = "\xCE\xB1\xCE\xB2\xCE\xB3\xCE\xB4\xCE\xB5"; // five letters, ten bytes
+const std::string kCjk = "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E";      // three characters
+
+TEST(PrintLayout, RunsPlaceWideCharactersInColumnsOfTheirOwn)
+{
+    struct Case { std::string text; std::vector<std::pair<std::string, int>> runs; int columns; };
+    const Case kCases[] = {
+        {"abc", {{"abc", 0}}, 3},
+        {"ab" + kCjk.substr(0, 3) + "c", {{"ab", 0}, {kCjk.substr(0, 3), 2}, {"c", 4}}, 5},
+        {kCjk, {{kCjk.substr(0, 3), 0}, {kCjk.substr(3, 3), 2}, {kCjk.substr(6, 3), 4}}, 6},
+        {"e\xCC\x81x", {{"e\xCC\x81x", 0}}, 2},
+        {"\xCC\x81" "a", {{"\xCC\x81" "a", 0}}, 2}, // a mark with nothing before takes a column
+        {"", {}, 0},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::pair<std::string, int>> runs;
+        for (const auto& r : PrintRuns(c.text, fakeWidth))
+            runs.emplace_back(r.text, r.column);
+        EXPECT_EQ(runs, c.runs) << c.text;
+        EXPECT_EQ(PrintColumns(c.text, fakeWidth), c.columns) << c.text;
+    }
+    EXPECT_EQ(PrintColumns(kCjk, {}), 3) << "no measure: one column each";
+    struct Width { double width; int columns; };
+    constexpr Width kWidths[] = {{0, 0}, {0.04, 0}, {0.5, 1}, {1.0, 1}, {1.04, 1}, {1.2, 2}, {1.66, 2}, {2.0, 2}};
+    for (const auto& w : kWidths)
+        EXPECT_EQ(CharColumns(w.width), w.columns) << w.width;
+}
+
+TEST(PrintLayout, CellsAreCutByMeasuredColumnsAndKeepWholeCharacters)
+{
+    PrintGrid g = fileGrid(0);
+    // NAME gets 19 columns (1400:1000:3600 of 80), its last over the rule.
+    const std::string ascii = "abcdefghijklmnopqrstuvwxyz.txt";
+    std::string greek;
+    for (int i = 0; i < 6; ++i)
+        greek += kGreek;
+    std::string cjk;
+    for (int i = 0; i < 5; ++i)
+        cjk += kCjk;
+    const std::string accents = "e\xCC\x81" + std::string(17, 'x') + "e\xCC\x81" "e\xCC\x81";
+    for (const std::string& name : {ascii, greek, cjk, std::string("two\nlines\r.txt"), accents, std::string("bad\xFF.txt")})
+        g.rows.push_back({"", name, " 1", "/\xCE\xB4/"});
+    const PrintJob job = BuildPrintJob(g, PrintMode::Table, false, "T", false, kStamp, fakeWidth);
+    std::vector<std::string> names;
+    for (std::size_t r = 0; r < g.rows.size(); ++r) {
+        const PrintLine& row = job.pages[0].lines[5 + r];
+        const std::string& R = row.spans[1].text;
+        EXPECT_TRUE(validUtf8(text(row))) << r;
+        EXPECT_EQ(text(row).find_first_of("\r\n"), std::string::npos) << r << ": the row stays on its line";
+        EXPECT_EQ(PrintColumns(R, fakeWidth), 82) << r << ": every row as wide as the blank row";
+        const auto cols = columnsOf(R);
+        EXPECT_EQ(joined(cols, 34, 37), "/\xCE\xB4/") << r;
+        names.push_back(joined(cols, 1, 20));
+    }
+    EXPECT_EQ(names[0], ascii.substr(0, 19));
+    EXPECT_EQ(names[1], greek.substr(0, 2 * 19)) << "Greek gets the nineteen characters ASCII gets";
+    EXPECT_EQ(names[2], cjk.substr(0, 3 * 9) + "|") << "nine wide characters fill 18 of the 19 columns";
+    EXPECT_EQ(names[3], "two?lines?.txt    |");
+    EXPECT_EQ(names[4], accents.substr(0, accents.size() - 3)) << "a mark stays with its letter";
+    EXPECT_EQ(names[5], "bad?.txt          |");
+}
+
+TEST(PrintLayout, AWideCharacterPartlyCoveredGoesBlankAndTitlesCutWhole)
+{
+    PrintGrid g;
+    g.headings = {"#", "FILE ", "DATE", "SIZE", "%COMP " + kCjk};
+    g.widths = {400, 2900, 1600, 100, 800};
+    // The size, printed whole over columns 70..77, covers half of the fourth
+    // wide character of %COMP (columns 71, 73, 75, 77, 79): it goes blank.
+    g.rows.push_back({" 1", "a", "d", " 1234567", kCjk + kCjk});
+    std::string title;
+    for (int i = 0; i < 20; ++i)
+        title += kGreek;
+    const PrintJob job = BuildPrintJob(g, PrintMode::Zip, false, title, false, kStamp, fakeWidth);
+    const std::string& R = job.pages[0].lines[5].spans[1].text;
+    EXPECT_TRUE(validUtf8(R));
+    EXPECT_EQ(PrintColumns(R, fakeWidth), 82);
+    const auto cols = columnsOf(R);
+    EXPECT_EQ(joined(cols, 70, 80), " 1234567 " + kCjk.substr(3, 3)) << R;
+
+    const std::string h0 = text(job.pages[0].lines[1]);
+    EXPECT_TRUE(validUtf8(h0));
+    EXPECT_EQ(PrintColumns(h0, fakeWidth), 9 + 84);
+    EXPECT_EQ(h0.substr(9, 2 * 70), title.substr(0, 2 * 70)) << "the title cut by characters, not bytes";
+    const std::string h2 = text(job.pages[0].lines[3]);
+    EXPECT_TRUE(validUtf8(h2));
+    EXPECT_EQ(PrintColumns(h2, fakeWidth), 9 + 84) << "a heading never lengthens its line";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "apps/catalyx/tools/size_table.h"
 
 #include "apps/catalyx/tests/fixture.h"
+#include "platform/files.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,19 @@ TEST(SizeExports, CsvQuotesCellsWithCommaOrQuote)
     EXPECT_EQ(lines[1], "1,\"a,b\",0,0,0,,33.3");
     EXPECT_EQ(lines[2], "1,\"say \"\"hi\"\"\",1234567,1234567,1234567,88.9,33.3");
     EXPECT_EQ(lines[4], "3,.all.,,,1234572,100.,100.");
+}
+
+TEST(SizeExports, CsvOfAnArchiveNameWithALineEndReadsBackWhole)
+{
+    ArchiveListing l;
+    l.reset(1);
+    l.rows.push_back({" 1", "docs\\two\nlines, \"q\".txt", "05 Mar 04 13:07", "0.098", "75.0"});
+    l.rows.push_back({" 2", "b.txt", "05 Mar 04 13:08", "1", "10.0"});
+    const auto back = platform::readCsvRecords(platform::joinTextLines(SizeCsvLines(ArchiveListingGrid(l))));
+    ASSERT_TRUE(back.whole()) << back.fault;
+    ASSERT_EQ(back.records.size(), 3u);
+    EXPECT_EQ(back.records[1], (std::vector<std::string>{"1", "docs\\two\nlines, \"q\".txt", "05 Mar 04 13:07", "0.098", "75.0"}));
+    EXPECT_EQ(back.records[2][1], "b.txt");
 }
 
 TEST(SizeExports, ArchiveListingKeepsAllFiveColumns)

@@ -287,6 +287,76 @@ TEST(ToolsWindow, PrintWritesTheListingAndReportsThePages)
     EXPECT_EQ(s.dialogs.messageTexts(), QStringList{"Nothing to print"});
 }
 
+TEST(ToolsWindow, PrintLaysOutGreekCjkAndLineEndNamesByMeasuredCharacters)
+{
+    std::string ascii, greek, cjk;
+    for (int i = 0; i < 60; ++i) {
+        ascii += static_cast<char>('a' + i % 26);
+        greek += "\xCE\xB1"; // alpha, two bytes
+        cjk += "\xE6\x97\xA5";
+    }
+    const std::string broken = "two\nlines.txt";
+    ListedData s({{ascii, "1"}, {greek, "2"}, {cjk, "3"}, {broken, "4"}});
+    s.window.tools().printPdfOutput = QString::fromStdString(s.root() + "world.pdf");
+    PrintTableForm* print = s.window.tools().printTableForm();
+    s.dialogs.answerMessage(MsgResult::Ok);
+    bool ran = false;
+    QTimer::singleShot(0, print, [&] {
+        ran = true;
+        QTest::mouseClick(print->printButton(), Qt::LeftButton);
+        if (print->isVisible())
+            print->reject();
+    });
+    s.window.action(QStringLiteral("Print"))->trigger();
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(s.dialogs.messageTexts(), QStringList{" 1 pages printed"});
+    EXPECT_GT(fs::file_size(s.root() + "world.pdf"), 0u);
+
+    // The print font measures Greek as one digit wide, like ASCII.
+    const auto& widths = print->lastWidths();
+    ASSERT_TRUE(widths.count("\xCE\xB1"));
+    EXPECT_NEAR(widths.at("\xCE\xB1"), 1.0, 0.01);
+    ASSERT_TRUE(widths.count("\xE6\x97\xA5"));
+    const CharWidth measured = [&](std::string_view ch) {
+        const auto at = widths.find(std::string(ch));
+        return at == widths.end() ? 1.0 : at->second;
+    };
+    const int cjkColumns = CharColumns(widths.at("\xE6\x97\xA5"));
+
+    // How many whole characters of `name` (of `bytes` each) a row shows.
+    auto shownChars = [](const std::string& row, const std::string& name, std::size_t bytes) {
+        std::size_t n = 0;
+        while ((n + 1) * bytes <= name.size() && row.find(name.substr(0, (n + 1) * bytes)) != std::string::npos)
+            ++n;
+        return n;
+    };
+    const PrintPage& page = print->lastJob().pages.at(0);
+    ASSERT_EQ(page.lines.size(), 5u + 4u) << "four rows, none broken in two";
+    std::size_t asciiChars = 0, greekChars = 0, cjkChars = 0;
+    bool brokenShown = false;
+    for (std::size_t i = 5; i < page.lines.size(); ++i) {
+        const PrintLine& line = page.lines[i];
+        std::string row;
+        for (const auto& span : line.spans)
+            row += span.text;
+        EXPECT_EQ(row.find_first_of("\r\n"), std::string::npos) << row;
+        EXPECT_FALSE(QString::fromStdString(row).contains(QChar::ReplacementCharacter)) << row;
+        EXPECT_EQ(QString::fromStdString(row).toStdString(), row) << "whole UTF-8 characters only";
+        EXPECT_EQ(PrintColumns(line.spans.at(1).text, measured), 82) << row;
+        asciiChars = std::max(asciiChars, shownChars(row, ascii, 1));
+        greekChars = std::max(greekChars, shownChars(row, greek, 2));
+        cjkChars = std::max(cjkChars, shownChars(row, cjk, 3));
+        brokenShown = brokenShown || row.find("two?lines.txt") != std::string::npos;
+    }
+    EXPECT_GE(asciiChars, 10u);
+    EXPECT_LT(asciiChars, 60u) << "the name is cut to its column";
+    EXPECT_EQ(greekChars, asciiChars) << "Greek gets the width budget ASCII gets";
+    EXPECT_GE(cjkChars, 1u);
+    EXPECT_LE(cjkChars * static_cast<std::size_t>(cjkColumns), asciiChars);
+    EXPECT_GT((cjkChars + 1) * static_cast<std::size_t>(cjkColumns), asciiChars) << "as many as fit";
+    EXPECT_TRUE(brokenShown) << "the line end prints as a mark";
+}
+
 TEST(ToolsWindow, DirectoriesChartNarrowsToAFolderAndWidensAgain)
 {
     Listed s;
