@@ -57,7 +57,11 @@ void cArchive::raise(const DirectoryListing& listing)
 void cArchive::GetZip()
 {
     FileSource src(ArchiveName);
-    if (!src.isOpen() || src.size() == 0)
+    if (!src.isOpen()) {
+        Problem = "the file cannot be read";
+        return;
+    }
+    if (src.size() == 0)
         return;
     const DirectoryListing listing = readZipDirectory(src);
     Problem = listing.problem;

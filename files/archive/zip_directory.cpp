@@ -66,14 +66,21 @@ struct EndRecord {
 
 bool findEnd(ByteSource& src, EndRecord& end, std::string& problem)
 {
+    constexpr const char* kNoEnd = "the archive's end record is missing: the file is cut short or is no ZIP archive";
     const std::uint64_t size = src.size();
-    if (size < kEndSize)
+    if (size == 0)
+        return false; // an empty file holds nothing to complain of
+    if (size < kEndSize) {
+        problem = kNoEnd;
         return false;
+    }
     const std::uint64_t tailLen = std::min<std::uint64_t>(size, kLongestTail);
     const std::uint64_t tailStart = size - tailLen;
     std::string tail;
-    if (!src.readText(tailStart, static_cast<std::size_t>(tailLen), tail))
+    if (!src.readText(tailStart, static_cast<std::size_t>(tailLen), tail)) {
+        problem = "the file cannot be read";
         return false;
+    }
     const auto* b = reinterpret_cast<const unsigned char*>(tail.data());
     // Last record whose comment ends the file; failing that, the last one whose comment fits.
     std::int64_t exact = -1, fits = -1;
@@ -89,8 +96,10 @@ bool findEnd(ByteSource& src, EndRecord& end, std::string& problem)
             fits = p;
     }
     const std::int64_t p = exact >= 0 ? exact : fits;
-    if (p < 0)
+    if (p < 0) {
+        problem = kNoEnd;
         return false;
+    }
     const unsigned char* r = b + p;
     end.position = tailStart + static_cast<std::uint64_t>(p);
     end.entries = le16(r + 8);

@@ -9,6 +9,7 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"
+#include "apps/viewer/view/entry_view.h"
 #include "files/ViewerState.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
@@ -320,16 +321,24 @@ void FilePane::actOnNode(int node)
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
     }
+    if (folderIsArchive && !nameIsArchive && (pending == Command::View || pending == Command::ViewIcons)) {
+        // A view gets only as much of the entry as it shows.
+        const std::string why = viewZipEntry(*w_.v_, loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
+        if (!why.empty())
+            w_.tell(why, kTitle);
+        pending.clear();
+        return;
+    }
     if (folderIsArchive) {
         // The entry is used where the extraction put it, never by joining its raw name.
-        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
-        if (got.empty()) {
-            w_.tell("cannot extract " + loc.name, kTitle);
+        const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+        if (got.path.empty()) {
+            w_.tell(got.refusal.empty() ? "cannot extract " + loc.name : got.refusal, kTitle);
             pending.clear();
             return;
         }
-        folder = got.substr(0, got.size() - files::FileNameOf(got).size());
-        name = files::FileNameOf(got);
+        folder = got.path.substr(0, got.path.size() - files::FileNameOf(got.path).size());
+        name = files::FileNameOf(got.path);
     }
     if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
         if (folderIsArchive)
