@@ -685,7 +685,7 @@ TEST_F(Viewer, AnArchiveThatDoesNotListWholeSaysWhy)
     const Case cases[] = {
         {"cut.zip", 0,
          "nothing could be listed in:\r\n" + data +
-             "cut.zip\r\nthe archive's end record is missing: the file is cut short or is no ZIP archive"},
+             "cut.zip\r\nthe archive's end record is missing: the file is cut short"},
         {"spoilt.zip", 3,
          "only part of this archive could be listed:\r\n" + data +
              "spoilt.zip\r\nthe archive's directory is damaged: 3 of 17 entries could be read"},
@@ -715,7 +715,7 @@ TEST_F(Viewer, ShowAllZippedSaysOnceWhichArchivesDidNotListWhole)
     w->filterStrip().tabRelease(Qt::RightButton);
     EXPECT_EQ(texts(), (std::vector<std::string>{
                            "these archives could not be listed whole:\r\n" + data +
-                               "cut.zip: the archive's end record is missing: the file is cut short or is no ZIP archive\r\n" +
+                               "cut.zip: the archive's end record is missing: the file is cut short\r\n" +
                                data + "spoilt.zip: the archive's directory is damaged: 3 of 17 entries could be read",
                            " 3 files expanded"}));
     EXPECT_EQ(w->fileTree().childCount(fileNode("spoilt.zip")), 3);
