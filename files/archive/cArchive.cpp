@@ -9,6 +9,7 @@
 #include "files/archive/archive_calls.h"
 
 #include <ctime>
+#include <filesystem>
 
 namespace files {
 
@@ -149,8 +150,13 @@ void cArchive::GetRar()
     std::string damage;
     {
         RarHandle h = OpenRARArchive(ArchiveName, 0, multi);
-        if (!h)
+        if (!h) {
+            // As for ZIP, an empty file holds nothing to complain of.
+            std::error_code ec;
+            if (std::filesystem::file_size(ArchiveName, ec) != 0 || ec)
+                Problem = "the file cannot be opened as a RAR archive";
             return;
+        }
         struct archive_entry* entry = nullptr;
         while (nextRarEntry(h.get(), entry, damage)) {
             la().archive_read_data_skip(h.get());
