@@ -155,7 +155,7 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         const std::uint64_t toWrite = cutShort ? keep : declared;
         if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
             result.refusal = "there is no room to extract " + entryName + ": it takes " + sizeText(toWrite) +
-                          " and the temporary folder has " + sizeText(*room) + " free";
+                             " and the temporary folder has " + sizeText(*room) + " free";
             break;
         }
         if (cutShort)

@@ -548,6 +548,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
     const bool grouped = w_.session().state.FileTreeType != 0;
     int start = platform::nodeIndexOf(nodes, list->currentItem());
     std::vector<int> chosen;
+    std::vector<std::string> refused;
     if (start < 2) {
         for (int i = 2; i <= nodes.count(); ++i)
             if (!(grouped && nodes.parentIndex(i) == 1))
@@ -578,13 +579,21 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
         const files::ViewerState& s = w_.session().state;
         if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
             loc.folder.back() != '/') {
-            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
-            if (!got.empty())
-                out.push_back(got);
+            const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+            if (!got.path.empty())
+                out.push_back(got.path);
+            else if (!got.refusal.empty())
+                refused.push_back(got.refusal);
             continue;
         }
         out.push_back(loc.folder + loc.name);
     }
+    // Entries left out for want of room are said once, not one box each.
+    if (!refused.empty())
+        w_.tell(refused.front() +
+                    (refused.size() > 1 ? "\r\nand" + blankNumber(long(refused.size() - 1)) + " more entries are left out"
+                                        : std::string()),
+                kTitle);
 }
 
 void FilePane::treeThumbnails()

@@ -638,10 +638,16 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     talk.asked.clear();
     doubleClickRow("huge.bmp");
     doubleClickRow("big.bmp");
+    // Thumbnails of the whole tree leave both out and say so once.
+    w->filePane().list->setCurrentItem(nullptr);
+    w->action("PicNailsTreex")->trigger();
     files::setFreeSpaceProbe({});
+    const std::string noRoomBig =
+        "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free";
     EXPECT_EQ(texts(), (std::vector<std::string>{
                            "there is no room to extract huge.bmp: it takes 5,120.0 MB and the temporary folder has 1.0 MB free",
-                           "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free"}));
+                           noRoomBig, noRoomBig + "\r\nand 1 more entries are left out", " 1 pictures\r\n 1 pages"}));
+    EXPECT_EQ(w->List1, std::vector<std::string>{data + "photo.bmp"});
     EXPECT_NE(session.state.ViewMode.mode, files::ViewMode::Picture);
     EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
     doubleClickRow("small.txt");
