@@ -4,8 +4,9 @@
 // archive's own order. ZIP and CAB directories are read by our own readers,
 // RAR through libarchive; no library on this system reads ACE, so ACE
 // archives list nothing. A Query beginning with "X" makes the ZIP lister
-// only count ("X17"). A damaged archive lists its whole entries and leaves a
-// reason in Problem.
+// only count ("X17"). A damaged, cut-short or unreadable archive, or a file
+// of another kind, lists its whole entries and leaves a reason in Problem;
+// an empty file lists nothing and leaves none.
 #pragma once
 
 #include "files/archive/archive_entry.h"

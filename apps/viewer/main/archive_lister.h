@@ -2,7 +2,9 @@
 // its node in the file tree, fills the information window for an archive
 // or for one of its entries, and lists every archive in the tree (Show all
 // zipped files), each at most once per command. An archive inside another
-// is listed from the file it was extracted to, remembered by node key.
+// is listed from the file it was extracted to, remembered by node key. An
+// archive that does not list whole (damaged, cut short, not of its kind)
+// says why: at once when its node is opened, in one message after the walk.
 #pragma once
 
 #include <map>
