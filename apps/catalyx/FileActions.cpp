@@ -60,9 +60,12 @@ bool FileActions::viewZipContents(const std::string& path)
     archive_.reset(w_.profile_.options.SizeUnit);
     ListArchive(path, archive_);
     if (archive_.rows.empty()) {
-        w_.message(qs("No compressed files in" + lb + path));
+        w_.message(qs(archive_.problem.empty() ? "No compressed files in" + lb + path
+                                               : "Cannot list the compressed files in" + lb + path + lb + archive_.problem));
         return false;
     }
+    if (!archive_.problem.empty())
+        w_.message(qs("Only part of the compressed files could be listed in" + lb + path + lb + archive_.problem));
     if (showArchiveListing)
         showArchiveListing(path, archive_);
     return true;

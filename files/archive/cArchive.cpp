@@ -9,6 +9,7 @@
 #include "files/archive/archive_calls.h"
 
 #include <ctime>
+#include <filesystem>
 
 namespace files {
 
@@ -57,7 +58,11 @@ void cArchive::raise(const DirectoryListing& listing)
 void cArchive::GetZip()
 {
     FileSource src(ArchiveName);
-    if (!src.isOpen() || src.size() == 0)
+    if (!src.isOpen()) {
+        Problem = "the file cannot be read";
+        return;
+    }
+    if (src.size() == 0)
         return;
     const DirectoryListing listing = readZipDirectory(src);
     Problem = listing.problem;
@@ -161,8 +166,13 @@ void cArchive::GetRar()
     std::string damage;
     {
         RarHandle h = OpenRARArchive(ArchiveName, 0, multi);
-        if (!h)
+        if (!h) {
+            // As for ZIP, an empty file holds nothing to complain of.
+            std::error_code ec;
+            if (std::filesystem::file_size(ArchiveName, ec) != 0 || ec)
+                Problem = "the file cannot be opened as a RAR archive";
             return;
+        }
         struct archive_entry* entry = nullptr;
         while (nextRarEntry(h.get(), entry, damage)) {
             la().archive_read_data_skip(h.get());

@@ -5,8 +5,9 @@
 // RAR through libarchive. No library on this system reads ACE: an ACE
 // archive fails as a missing library does, with the "GetAce" error box at
 // each pass that tries to open it, and lists nothing. A Query beginning
-// with "X" makes the ZIP lister only count ("X17"). A damaged archive lists
-// its whole entries and leaves a reason in Problem.
+// with "X" makes the ZIP lister only count ("X17"). A damaged, cut-short or
+// unreadable archive, or a file of another kind, lists its whole entries and
+// leaves a reason in Problem; an empty file lists nothing and leaves none.
 #pragma once
 
 #include "files/archive/archive_entry.h"

@@ -7,12 +7,15 @@
 
 #include "files/archive/archive_calls.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <utility>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace files {
@@ -95,9 +98,25 @@ bool sameName(struct archive_entry* e, const std::string& wanted)
     return raw && (wanted == raw || platform::toCp1252(wanted) == raw);
 }
 
-// One pass over the archive for one entry; true when it was written whole.
+FreeSpaceProbe& freeSpaceProbe()
+{
+    static FreeSpaceProbe probe;
+    return probe;
+}
+
+// "3.5 MB" (or bytes below one MB) for the free-space refusal.
+std::string sizeText(std::uint64_t bytes)
+{
+    if (bytes < (std::uint64_t(1) << 20))
+        return platform::formatNumber(static_cast<double>(bytes), "#,##0") + " bytes";
+    return platform::formatNumber(static_cast<double>(bytes) / 1048576.0, "#,##0.0") + " MB";
+}
+
+// One pass over the archive for one entry; true when it was written as far
+// as asked (the whole entry, or its first `keep` bytes when keep > 0).
 bool extractEntry(const std::string& zipFile, const std::string& entryName, int occurrence, const fs::path& base,
-                  const fs::path& target, PasswordState& password, bool& wrongPassword)
+                  const fs::path& target, std::uint64_t keep, PasswordState& password, bool& wrongPassword,
+                  Unzipped& result)
 {
     std::error_code ec;
     const Utf8Names utf8Names;
@@ -126,6 +145,21 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         if (la().archive_entry_filetype(entry) != AE_IFREG || la().archive_entry_hardlink(entry) ||
             la().archive_entry_symlink(entry))
             break;
+        const bool sized = la().archive_entry_size_is_set(entry) != 0;
+        const std::uint64_t declared =
+            sized ? static_cast<std::uint64_t>(std::max<la_int64_t>(0, la().archive_entry_size(entry))) : 0;
+        result.entryBytes = declared;
+        // The writer fills a file up to the size its header gives, so a cut
+        // entry is given its cut size.
+        const bool cutShort = keep > 0 && sized && declared > keep;
+        const std::uint64_t toWrite = cutShort ? keep : declared;
+        if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
+            result.refusal = "there is no room to extract " + entryName + ": it takes " + sizeText(toWrite) +
+                             " and the temporary folder has " + sizeText(*room) + " free";
+            break;
+        }
+        if (cutShort)
+            la().archive_entry_set_size(entry, static_cast<la_int64_t>(keep));
         la().archive_entry_set_pathname(entry, entryName.c_str());
         la().archive_entry_set_perm(entry, 0644);
         InFolder here(base.string());
@@ -133,6 +167,9 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             break;
         if (la().archive_write_header(out.get(), entry) != ARCHIVE_OK)
             break;
+        // Never past the bound asked for, nor past what the entry declares
+        // (data running on past its size is damaged).
+        const std::uint64_t bound = keep > 0 ? keep : UINT64_MAX;
         bool dataOk = true;
         const void* buf = nullptr;
         size_t size = 0;
@@ -141,11 +178,32 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
             const int d = la().archive_read_data_block(in.get(), &buf, &size, &offset);
             if (d == ARCHIVE_EOF)
                 break;
-            if (d != ARCHIVE_OK || la().archive_write_data_block(out.get(), buf, size, offset) != ARCHIVE_OK) {
+            if (d != ARCHIVE_OK || offset < 0) {
                 dataOk = false;
                 break;
             }
+            if (size == 0)
+                continue;
+            const auto at = static_cast<std::uint64_t>(offset);
+            if (sized && (at > declared || size > declared - at)) {
+                dataOk = false;
+                break;
+            }
+            if (at >= bound) {
+                result.cut = true; // data goes on past the bound
+                break;
+            }
+            const size_t take = size > bound - at ? static_cast<size_t>(bound - at) : size;
+            if (take > 0 && la().archive_write_data_block(out.get(), buf, take, offset) != ARCHIVE_OK) {
+                dataOk = false;
+                break;
+            }
+            if (take < size || (cutShort && at + take >= bound)) {
+                result.cut = true;
+                break;
+            }
         }
+        result.cut = result.cut || cutShort;
         written = la().archive_write_finish_entry(out.get()) == ARCHIVE_OK && dataOk;
         wrongPassword = !dataOk && la().archive_entry_is_data_encrypted(entry) && !password.current.empty();
         break;
@@ -174,8 +232,26 @@ std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFo
     return folder + name + "/";
 }
 
+std::optional<std::uint64_t> FreeBytesIn(const std::string& folder)
+{
+    if (const auto& probe = freeSpaceProbe())
+        return probe(folder);
+    struct statvfs st {};
+    if (::statvfs(folder.c_str(), &st) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+}
+
+void setFreeSpaceProbe(FreeSpaceProbe probe) { freeSpaceProbe() = std::move(probe); }
+
 std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
                        int occurrence)
+{
+    return UnzipEntry(zipFile, destFolder, entryName, occurrence).path;
+}
+
+Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
+                    int occurrence, std::uint64_t keepBytes)
 {
     // An empty destination only lists: nothing is extracted.
     if (destFolder.empty() || !staysInside(entryName))
@@ -214,10 +290,13 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
     PasswordState password;
     for (;;) {
         bool wrongPassword = false;
-        if (extractEntry(zipFile, entryName, occurrence, base, target, password, wrongPassword))
-            return target.string();
+        Unzipped got;
+        if (extractEntry(zipFile, entryName, occurrence, base, target, keepBytes, password, wrongPassword, got)) {
+            got.path = target.string();
+            return got;
+        }
         if (!wrongPassword || password.declined)
-            return {};
+            return {std::string(), got.refusal, got.entryBytes, false};
     }
 }
 

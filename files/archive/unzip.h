@@ -6,11 +6,29 @@
 // data. A file left by an earlier extraction is removed first, so it never
 // stands in for the entry. Encrypted entries ask for their password through
 // talk(); an empty answer stops the asking for the rest of the call.
+// Nothing is written when the entry would not fit in the free space of
+// `destFolder`'s file system, and never more than the entry declares.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace files {
+
+struct Unzipped {
+    std::string path;              // the file written; empty when nothing was
+    std::string refusal;           // why nothing was written, when the user should hear it
+    std::uint64_t entryBytes = 0;  // the entry's whole size, as the archive declares it
+    bool cut = false;              // only the entry's start was written
+};
+
+// UnzipFiles with the answer in full. `keepBytes` above 0 writes at most the
+// entry's first keepBytes (a view that shows only a file's start), and only
+// those count against the free space.
+Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
+                    int occurrence = 1, std::uint64_t keepBytes = 0);
 
 // An archive may hold several entries of one name: `occurrence` picks the
 // n-th of them in the archive's order (1 the first).
@@ -19,5 +37,12 @@ std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder
 
 // The subfolder of `destFolder` that entries of `zipFile` go to.
 std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder);
+
+// Bytes an ordinary user may still write in the file system holding
+// `folder`; nullopt when the system does not say. Tests put their own
+// measure in place with setFreeSpaceProbe (an empty one restores the real).
+using FreeSpaceProbe = std::function<std::optional<std::uint64_t>(const std::string& folder)>;
+std::optional<std::uint64_t> FreeBytesIn(const std::string& folder);
+void setFreeSpaceProbe(FreeSpaceProbe probe);
 
 } // namespace files

@@ -18,6 +18,7 @@ constexpr std::uint32_t kEndSig = 0x06054b50;
 constexpr std::uint32_t kEnd64Sig = 0x06064b50;
 constexpr std::uint32_t kLocator64Sig = 0x07064b50;
 constexpr std::uint32_t kHeaderSig = 0x02014b50;
+constexpr std::uint32_t kLocalSig = 0x04034b50;
 constexpr std::size_t kEndSize = 22;
 constexpr std::size_t kCentralHeaderSize = 46;
 constexpr std::size_t kLongestTail = kEndSize + 0xFFFF;
@@ -67,13 +68,25 @@ struct EndRecord {
 bool findEnd(ByteSource& src, EndRecord& end, std::string& problem)
 {
     const std::uint64_t size = src.size();
-    if (size < kEndSize)
+    if (size == 0)
+        return false; // an empty file holds nothing to complain of
+    // With no end record, an archive's first entry tells a cut-short archive from another kind of file.
+    const auto noEnd = [&] {
+        unsigned char head[4];
+        const bool entryFirst = src.read(0, head, 4) && le32(head) == kLocalSig;
+        problem = entryFirst ? "the archive's end record is missing: the file is cut short"
+                             : "no ZIP end record was found: the file is not a ZIP archive";
         return false;
+    };
+    if (size < kEndSize)
+        return noEnd();
     const std::uint64_t tailLen = std::min<std::uint64_t>(size, kLongestTail);
     const std::uint64_t tailStart = size - tailLen;
     std::string tail;
-    if (!src.readText(tailStart, static_cast<std::size_t>(tailLen), tail))
+    if (!src.readText(tailStart, static_cast<std::size_t>(tailLen), tail)) {
+        problem = "the file cannot be read";
         return false;
+    }
     const auto* b = reinterpret_cast<const unsigned char*>(tail.data());
     // Last record whose comment ends the file; failing that, the last one whose comment fits.
     std::int64_t exact = -1, fits = -1;
@@ -90,7 +103,7 @@ bool findEnd(ByteSource& src, EndRecord& end, std::string& problem)
     }
     const std::int64_t p = exact >= 0 ? exact : fits;
     if (p < 0)
-        return false;
+        return noEnd();
     const unsigned char* r = b + p;
     end.position = tailStart + static_cast<std::uint64_t>(p);
     end.entries = le16(r + 8);

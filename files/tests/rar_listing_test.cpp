@@ -143,3 +143,17 @@ TEST(RarListing, WriterCheckedByLsar)
     for (const char* n : {"readme.txt", "docs/guide.txt", "secret.bin"})
         EXPECT_NE(out.find(n), std::string::npos) << out;
 }
+
+TEST(RarListing, AFileThatCannotBeOpenedSaysWhy)
+{
+    fx::TempDir d;
+    const auto rar = (d.path / "r.rar").string();
+    fx::writeFile(rar, fx::makeRar4(fiveItems()));
+    EXPECT_EQ(fx::listArchive(rar, "rar").problem, "");
+    fx::writeFile(rar, "this is not a rar archive at all");
+    EXPECT_EQ(fx::listArchive(rar, "rar").problem, "the file cannot be opened as a RAR archive");
+    fx::writeFile(rar, "");
+    EXPECT_EQ(fx::listArchive(rar, "rar").problem, "") << "an empty file holds nothing to complain of";
+    EXPECT_EQ(fx::listArchive((d.path / "missing.rar").string(), "rar").problem,
+              "the file cannot be opened as a RAR archive");
+}

@@ -230,3 +230,116 @@ TEST_F(Unzip, DamagedDataGivesNoFile)
         }
     }
 }
+
+namespace {
+
+constexpr std::uint64_t kMiB = std::uint64_t(1) << 20;
+constexpr std::uint64_t kHuge = std::uint64_t(5) << 30; // past 4 GB: ZIP64 sizes
+
+// Puts a measure of free space in place for one test.
+struct FreeSpace {
+    explicit FreeSpace(std::optional<std::uint64_t> bytes)
+    {
+        setFreeSpaceProbe([bytes](const std::string&) { return bytes; });
+    }
+    ~FreeSpace() { setFreeSpaceProbe({}); }
+};
+
+} // namespace
+
+TEST_F(Unzip, AViewOfTheStartWritesOnlyThatStart)
+{
+    const auto big = archive("big");
+    const auto mixed = archive("mixed");
+    const auto sparse = (root.path / "sparse.zip").string();
+    ASSERT_TRUE(fx::writeSparseZip64(sparse, {{"huge.txt", kHuge, "the start of a huge file\n"}}));
+    ASSERT_LT(fx::bytesOnDisk(root.path.string()), 2 * kMiB) << "the fixtures stay small on disk";
+    const std::string line = "a line of a big text file, one of many\n";
+    struct Case {
+        std::string zip, entry;
+        std::uint64_t keep;
+        std::uint64_t written, declared;
+        bool cut;
+        std::string starts;
+    };
+    const Case cases[] = {
+        {sparse, "huge.txt", 4 * kMiB, 4 * kMiB, kHuge, true, "the start of a huge file\n"},
+        {big, "big.txt", 4 * kMiB, 4 * kMiB, 24 * kMiB / line.size() * line.size(), true, line + line},
+        {big, "small.txt", 4 * kMiB, 15, 15, false, "small and whole"},
+        {mixed, "a.txt", 5, 5, 5, false, "alpha"},   // exactly the bound: whole
+        {mixed, "a.txt", 3, 3, 5, true, "alp"},
+        {mixed, "b.bin", 1000, 1000, 2048, true, std::string("\0\1\2\3", 4)},
+        {mixed, "a.txt", 0, 5, 5, false, "alpha"},   // 0: the whole entry
+    };
+    for (const auto& c : cases) {
+        const std::string where = c.entry + " keeping " + std::to_string(c.keep);
+        const Unzipped got = UnzipEntry(c.zip, dest.string(), c.entry, 1, c.keep);
+        ASSERT_FALSE(got.path.empty()) << where;
+        EXPECT_EQ(got.refusal, "") << where;
+        EXPECT_EQ(fs::file_size(got.path), c.written) << where;
+        EXPECT_EQ(got.entryBytes, c.declared) << where;
+        EXPECT_EQ(got.cut, c.cut) << where;
+        EXPECT_EQ(fx::readFile(got.path).substr(0, c.starts.size()), c.starts) << where;
+        EXPECT_LE(fx::bytesOnDisk(dest.string()), c.written + 64 * 1024) << where;
+        fs::remove_all(dest);
+        fs::create_directories(dest);
+    }
+}
+
+TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
+{
+    const auto big = archive("big");
+    const auto sparse = (root.path / "sparse.zip").string();
+    ASSERT_TRUE(fx::writeSparseZip64(sparse, {{"huge.bmp", kHuge, "BM"}}));
+    {
+        const FreeSpace room(kMiB);
+        const Unzipped whole = UnzipEntry(big, dest.string(), "big.bmp");
+        EXPECT_EQ(whole.path, "");
+        EXPECT_EQ(whole.refusal,
+                  "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free");
+        const Unzipped huge = UnzipEntry(sparse, dest.string(), "huge.bmp");
+        EXPECT_EQ(huge.refusal,
+                  "there is no room to extract huge.bmp: it takes 5,120.0 MB and the temporary folder has 1.0 MB free");
+        EXPECT_EQ(huge.entryBytes, kHuge);
+        EXPECT_EQ(UnzipFiles(big, dest.string(), "big.txt"), "") << "every caller is refused";
+        // Only the start a text view keeps counts; that must fit too.
+        const Unzipped start = UnzipEntry(big, dest.string(), "big.txt", 1, 4 * kMiB);
+        EXPECT_EQ(start.path, "");
+        EXPECT_NE(start.refusal.find("it takes 4.0 MB"), std::string::npos) << start.refusal;
+        for (const auto& made : fx::treeOf(dest))
+            EXPECT_TRUE(fs::is_directory(dest / made)) << made << ": only the archives' empty folders";
+        EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u);
+        // What fits is written, to the byte.
+        const Unzipped small = UnzipEntry(big, dest.string(), "small.txt");
+        EXPECT_EQ(fx::readFile(small.path), "small and whole");
+        const FreeSpace tight(15);
+        EXPECT_EQ(fx::readFile(UnzipFiles(big, dest.string(), "small.txt")), "small and whole");
+    }
+    {
+        // A system that does not say how much is free does not stop the extraction.
+        const FreeSpace unknown(std::nullopt);
+        EXPECT_EQ(fs::file_size(UnzipFiles(big, dest.string(), "big.bmp")), 24 * kMiB);
+    }
+    EXPECT_TRUE(FreeBytesIn(dest.string()).has_value()) << "the real measure answers for a real folder";
+}
+
+TEST_F(Unzip, DataRunningPastItsDeclaredSizeGivesNoFile)
+{
+    const auto zip = archive("mixed");
+    std::string bytes = fx::readFile(zip);
+    // b.bin holds 2048 bytes; both its headers are made to declare 100.
+    const std::string name = "b.bin";
+    for (std::size_t at = bytes.find(name); at != std::string::npos; at = bytes.find(name, at + 1)) {
+        const bool central = at >= 46 && bytes.compare(at - 46, 4, "PK\x01\x02", 4) == 0;
+        const bool local = at >= 30 && bytes.compare(at - 30, 4, "PK\x03\x04", 4) == 0;
+        ASSERT_TRUE(central || local) << at;
+        const std::size_t size = at - (central ? 46 : 30) + (central ? 24 : 22);
+        bytes[size] = 100;
+        bytes[size + 1] = 0;
+    }
+    const auto bad = (root.path / "long.zip").string();
+    fx::writeFile(bad, bytes);
+    EXPECT_EQ(UnzipFiles(bad, dest.string(), "b.bin"), "");
+    EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u);
+    EXPECT_EQ(fx::readFile(UnzipFiles(bad, dest.string(), "a.txt")), "alpha") << "the other entries are whole";
+}

@@ -1,6 +1,10 @@
 #include "files/tests/zip_fixtures.h"
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
 
 namespace fx {
 
@@ -65,6 +69,13 @@ elif kind == 'twins':
         z.writestr(info('same.txt'), b'first of two')
         z.writestr(info('other.txt'), b'between')
         z.writestr(info('same.txt'), b'second of two')
+elif kind == 'big':
+    # Entries that expand far past what they take in the archive.
+    line = b'a line of a big text file, one of many\n'
+    with zipfile.ZipFile(path, 'w') as z:
+        z.writestr(info('big.txt'), line * (24 * 1024 * 1024 // len(line)))
+        z.writestr(info('big.bmp'), bytes(24 * 1024 * 1024))
+        z.writestr(info('small.txt'), b'small and whole')
 elif kind == 'folder':
     src = sys.argv[3]
     with zipfile.ZipFile(path, 'w') as z:
@@ -102,7 +113,116 @@ std::string unhex(const std::string& h)
     return out;
 }
 
+void zipPut16(std::string& b, std::uint16_t v)
+{
+    b += static_cast<char>(v & 0xFF);
+    b += static_cast<char>(v >> 8);
+}
+void zipPut32(std::string& b, std::uint32_t v)
+{
+    zipPut16(b, static_cast<std::uint16_t>(v & 0xFFFF));
+    zipPut16(b, static_cast<std::uint16_t>(v >> 16));
+}
+void zipPut64(std::string& b, std::uint64_t v)
+{
+    zipPut32(b, static_cast<std::uint32_t>(v & 0xFFFFFFFFu));
+    zipPut32(b, static_cast<std::uint32_t>(v >> 32));
+}
+
 } // namespace
+
+bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& entries)
+{
+    // The fields both headers share, from "version needed" to the extra
+    // field's length; the sizes are in the ZIP64 extra field.
+    auto headerFields = [](std::string& b, const std::string& name, std::uint16_t extraLen) {
+        constexpr std::uint16_t kDate = (41 << 9) | (6 << 5) | 15, kTime = (10 << 11) | (20 << 5) | 15;
+        zipPut16(b, 45);
+        zipPut16(b, 0);
+        zipPut16(b, 0); // stored
+        zipPut16(b, kTime);
+        zipPut16(b, kDate);
+        zipPut32(b, 0); // CRC left out: the data is never read whole
+        zipPut32(b, 0xFFFFFFFF);
+        zipPut32(b, 0xFFFFFFFF);
+        zipPut16(b, static_cast<std::uint16_t>(name.size()));
+        zipPut16(b, extraLen);
+    };
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return false;
+    std::string central;
+    std::uint64_t at = 0;
+    for (const auto& e : entries) {
+        std::string local;
+        zipPut32(local, 0x04034b50);
+        headerFields(local, e.name, 20);
+        local += e.name;
+        zipPut16(local, 1);
+        zipPut16(local, 16);
+        zipPut64(local, e.size);
+        zipPut64(local, e.size);
+        out.seekp(static_cast<std::streamoff>(at));
+        out.write(local.data(), static_cast<std::streamsize>(local.size()));
+        out.write(e.start.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(e.start.size(), e.size)));
+
+        zipPut32(central, 0x02014b50);
+        zipPut16(central, (3 << 8) | 45);
+        headerFields(central, e.name, 28);
+        zipPut16(central, 0);
+        zipPut16(central, 0);
+        zipPut16(central, 0);
+        zipPut32(central, 0100644u << 16);
+        zipPut32(central, 0xFFFFFFFF);
+        central += e.name;
+        zipPut16(central, 1);
+        zipPut16(central, 24);
+        zipPut64(central, e.size);
+        zipPut64(central, e.size);
+        zipPut64(central, at);
+        at += local.size() + e.size; // the rest of the data is a hole
+    }
+    std::string tail = central;
+    const std::uint64_t end64 = at + central.size();
+    zipPut32(tail, 0x06064b50);
+    zipPut64(tail, 44);
+    zipPut16(tail, 45);
+    zipPut16(tail, 45);
+    zipPut32(tail, 0);
+    zipPut32(tail, 0);
+    zipPut64(tail, entries.size());
+    zipPut64(tail, entries.size());
+    zipPut64(tail, central.size());
+    zipPut64(tail, at);
+    zipPut32(tail, 0x07064b50);
+    zipPut32(tail, 0);
+    zipPut64(tail, end64);
+    zipPut32(tail, 1);
+    zipPut32(tail, 0x06054b50);
+    zipPut16(tail, 0);
+    zipPut16(tail, 0);
+    zipPut16(tail, 0xFFFF);
+    zipPut16(tail, 0xFFFF);
+    zipPut32(tail, 0xFFFFFFFF);
+    zipPut32(tail, 0xFFFFFFFF);
+    zipPut16(tail, 0);
+    out.seekp(static_cast<std::streamoff>(at));
+    out.write(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return static_cast<bool>(out);
+}
+
+std::uint64_t bytesOnDisk(const std::string& root)
+{
+    std::uint64_t total = 0;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            total += static_cast<std::uint64_t>(st.st_blocks) * 512u;
+    }
+    return total;
+}
 
 bool makeZip(const std::string& kind, const std::string& path, const std::string& sourceFolder)
 {

@@ -4,15 +4,30 @@
 
 #include "files/tests/fixtures.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace fx {
 
 // Writes `kind` ("mixed", "longcomment", "many", "zip64", "empty", "seventeen",
-// "hostile", "secret", "twins": two entries named same.txt) to `path`; false
+// "hostile", "secret", "twins": two entries named same.txt, "big": big.txt and
+// big.bmp of 24 MB each that take some 100 KB, and small.txt) to `path`; false
 // when Python is missing or fails.
 bool makeZip(const std::string& kind, const std::string& path, const std::string& sourceFolder = {});
+
+// A ZIP64 archive of stored entries of any size, written sparse: each
+// entry's data is its `start` and then a hole of zero bytes, so the file
+// takes a few kilobytes on disk whatever it declares. Its CRCs are zero, so
+// only a read of an entry's start passes.
+struct SparseEntry {
+    std::string name;
+    std::uint64_t size = 0;
+    std::string start;
+};
+bool writeSparseZip64(const std::string& path, const std::vector<SparseEntry>& entries);
+// The bytes the regular files below `root` take on disk (a hole takes none).
+std::uint64_t bytesOnDisk(const std::string& root);
 
 struct PyEntry {
     std::string name, comment;

@@ -235,3 +235,34 @@ TEST_F(ZipReader, DamagedDirectoryEndsAfterTheLastWholeEntry)
         EXPECT_LE(r.entries.size(), (good.size() - cdOffset) / 46) << i;
     }
 }
+
+TEST_F(ZipReader, AFileThatListsNothingSaysWhy)
+{
+    const auto zip = at("17.zip");
+    ASSERT_TRUE(fx::makeZip("seventeen", zip));
+    const std::string whole = fx::readFile(zip);
+    const std::string cutShort = "the archive's end record is missing: the file is cut short";
+    const std::string notZip = "no ZIP end record was found: the file is not a ZIP archive";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {"zero.zip", "", ""}, // an empty file: nothing there, nothing wrong
+        {"half.zip", whole.substr(0, whole.size() / 2), cutShort},
+        {"tail.zip", whole.substr(0, whole.size() - 1), cutShort},
+        {"head.zip", whole.substr(0, 10), cutShort},  // shorter than an end record
+        {"pk.zip", "PK", notZip},
+        {"text.zip", std::string(10000, 't'), notZip},
+        {"empty.zip", std::string("PK\x05\x06", 4) + std::string(18, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        fx::writeFile(at(c.name), c.bytes);
+        const auto l = fx::listArchive(at(c.name), "zip");
+        EXPECT_TRUE(l.entries.empty()) << c.name;
+        EXPECT_EQ(l.problem, c.problem) << c.name;
+    }
+    // A file that cannot be opened says so too.
+    EXPECT_EQ(fx::listArchive(at("missing.zip"), "zip").problem, "the file cannot be read");
+}

@@ -55,6 +55,7 @@ bool ListArchive(const std::string& path, ArchiveListing& listing)
     archive.ArchiveExt = ext;
     archive.FileFound = [&listing](const files::ArchiveEntry& e) { listing.Archive_FileFound(e); };
     archive.GetInfo();
+    listing.problem = archive.Problem;
     return true;
 }
 

@@ -20,11 +20,14 @@ struct ArchiveListing {
     // the hidden name list of the listing window is.
     std::vector<std::string> names;
     int sizeUnit = 0;
+    // Why the last listing is not whole (a damaged or cut archive); "" when it is.
+    std::string problem;
 
     // Empties the rows for a new listing (the names stay).
     void reset(int unit)
     {
         rows.clear();
+        problem.clear();
         sizeUnit = unit;
     }
     // One FileFound entry: a new row and a new name.

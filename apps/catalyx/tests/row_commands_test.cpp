@@ -4,6 +4,9 @@
 #include "apps/catalyx/RowCommands.h"
 #include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/engine/file_actions.h"
+#include "apps/catalyx/tests/fixture.h"
+#include "apps/catalyx/tools/SizeSumForm.h"
+#include "apps/catalyx/tools/ToolCommands.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
@@ -59,6 +62,9 @@ struct Listed : ListedData {
 };
 
 void release(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+
+// A ZIP archive of no entries: its end record alone.
+const std::string kEmptyZip = std::string("PK\x05\x06", 4) + std::string(18, '\0');
 
 } // namespace
 
@@ -618,7 +624,8 @@ TEST(CatalyxRowMenu, AltViewRunEditorAndDoubleClick)
     s.window.action("Stop")->trigger();
     EXPECT_EQ(sound.stops(), 1);
 
-    s.current(2); // empty.zip
+    s.current(2); // empty.zip, made a real archive of no entries
+    write(s.data + "empty.zip", kEmptyZip);
     s.window.action("RCViewx")->trigger();
     EXPECT_EQ(s.said().value(0).toStdString(), "No compressed files in\n" + s.data + "empty.zip");
 
@@ -678,6 +685,54 @@ TEST(CatalyxRowMenu, ADoubleClickThatOpensNothingSaysWhy)
     s.dialogs.answerMessage(MsgResult::Yes);
     QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(1, 1)).center());
     EXPECT_EQ(s.said().value(1).toStdString(), "Unable to start the program:\n" + s.data + "tool.sh");
+}
+
+TEST(CatalyxRowMenu, ViewingAnArchiveThatDoesNotListWholeSaysWhy)
+{
+    const std::string whole = catalyx::testing::storedZip("inside.txt", "hello");
+    const auto endAt = whole.rfind(std::string("PK\x05\x06", 4));
+    ASSERT_NE(endAt, std::string::npos);
+    std::string twoClaimed = whole; // the end record counts two entries; the directory holds one
+    twoClaimed[endAt + 8] = twoClaimed[endAt + 10] = 2;
+    std::string spoilt = whole;
+    spoilt[whole.find(std::string("PK\x01\x02", 4))] = 'X';
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string said;   // "" when nothing is said before the listing
+        std::size_t listed; // entries in the size window; 0 when it is not shown
+    };
+    const Case cases[] = {
+        {"cut.zip", whole.substr(0, whole.size() / 2), "Cannot list the compressed files in\n%1\nthe archive's end record is missing: the file is cut short", 0},
+        {"other.zip", "plain text, not an archive", "Cannot list the compressed files in\n%1\nno ZIP end record was found: the file is not a ZIP archive", 0},
+        {"spoilt.zip", spoilt, "Cannot list the compressed files in\n%1\nthe archive's directory is damaged: 0 of 1 entries could be read", 0},
+        {"two.zip", twoClaimed, "Only part of the compressed files could be listed in\n%1\nthe archive's directory is damaged: 1 of 2 entries could be read", 1},
+        {"whole.zip", whole, "", 1},
+        {"empty.zip", kEmptyZip, "No compressed files in\n%1", 0},
+    };
+    std::vector<std::string> names;
+    for (const auto& c : cases)
+        names.push_back(c.name);
+    Listed s(names);
+    SizeSumForm* sizes = s.window.tools().sizeSumForm();
+    for (const auto& c : cases) {
+        const std::string path = s.data + c.name;
+        write(path, c.bytes);
+        s.dialogs.clear();
+        sizes->hide();
+        for (int r = 1; r <= s.window.table().rowCount(); ++r)
+            if (s.window.table().cell(r, s.window.table().nameColumn()) == c.name)
+                s.current(r);
+        s.window.action("RCViewx")->trigger();
+        const QString expected = c.said.empty() ? QString() : QString::fromStdString(c.said).arg(QString::fromStdString(path));
+        EXPECT_EQ(s.said(), expected.isEmpty() ? QStringList{} : QStringList{expected}) << c.name;
+        EXPECT_EQ(sizes->isVisible(), c.listed > 0) << c.name;
+        if (c.listed > 0) {
+            EXPECT_EQ(sizes->grid().size(), c.listed + 1) << c.name;
+            EXPECT_EQ(sizes->grid()[1][1], "inside.txt") << c.name;
+        }
+    }
+    sizes->hide();
 }
 
 TEST(CatalyxRowMenu, AttributesSetReadOnlyOnSelectedFilesAndTheCurrentOne)

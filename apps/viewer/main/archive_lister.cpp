@@ -17,6 +17,7 @@
 #include "platform/qt_text.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,14 +45,14 @@ std::string ArchiveLister::archiveFileOf(const std::string& nodeKey) const
     return {};
 }
 
-void ArchiveLister::ListArchive(const std::string& path)
+std::string ArchiveLister::ListArchive(const std::string& path)
 {
     const auto dot = path.rfind('.');
     std::string kind = dot == std::string::npos ? std::string() : path.substr(dot + 1);
     for (auto& c : kind)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (kind != "ace" && kind != "cab" && kind != "rar" && kind != "zip")
-        return;
+        return {};
     files::cArchive a;
     a.ArchiveName = path;
     a.ArchiveExt = kind;
@@ -91,6 +92,7 @@ void ArchiveLister::ListArchive(const std::string& path)
             info->Infolab[i + 2]->setText(qs(values[i]));
     };
     a.GetInfo();
+    return a.Problem;
 }
 
 void ArchiveLister::expandArchiveNode(int node, const std::string& path)
@@ -99,13 +101,22 @@ void ArchiveLister::expandArchiveNode(int node, const std::string& path)
     auto& tree = w_.filePane().nodes;
     s.ArchiveQuery.clear();
     w_.List1.clear();
-    ListArchive(path);
+    const std::string problem = ListArchive(path);
+    const bool none = w_.List1.empty();
     AddArchiveEntries(s, tree, node, w_.List1);
     if (tree.childCount(node) > 0) {
         tree.node(node).expanded = true;
         tree.ensureVisible(tree.childIndexes(node).front());
     }
     w_.filePane().show();
+    if (problem.empty())
+        return;
+    if (unlisted_)
+        unlisted_->push_back(path + ": " + problem);
+    else
+        w_.tell((none ? "nothing could be listed in:\r\n" : "only part of this archive could be listed:\r\n") +
+                    path + "\r\n" + problem,
+                kTitle);
 }
 
 void ArchiveLister::archiveProperties(const std::string& path)
@@ -158,6 +169,9 @@ void ArchiveLister::showAllZipped()
         ~Hold() { pane.hold(false); }
     };
     std::optional<Hold> hold(std::in_place, pane);
+    std::vector<std::string> unlisted;
+    unlisted_ = &unlisted;
+    auto gathered = qScopeGuard([this] { unlisted_ = nullptr; });
     int expanded = 0;
     bool cancelled = false;
     // An archive node is listed at most once per command, so an archive that
@@ -187,8 +201,16 @@ void ArchiveLister::showAllZipped()
         if (cancelled)
             break;
     }
+    gathered.dismiss();
+    unlisted_ = nullptr;
     hold.reset();
     pane.show();
+    if (!unlisted.empty()) {
+        std::string text = "these archives could not be listed whole:";
+        for (const auto& line : unlisted)
+            text += "\r\n" + line;
+        w_.tell(text, kTitle);
+    }
     files::ShowFileCount(w_.session().listing, w_, tree.count() - 1);
     w_.tell(expanded == 0 ? std::string("no files expanded") : blankNumber(expanded) + " files expanded", kTitle);
 }

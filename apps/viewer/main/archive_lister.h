@@ -2,11 +2,14 @@
 // its node in the file tree, fills the information window for an archive
 // or for one of its entries, and lists every archive in the tree (Show all
 // zipped files), each at most once per command. An archive inside another
-// is listed from the file it was extracted to, remembered by node key.
+// is listed from the file it was extracted to, remembered by node key. An
+// archive that does not list whole (damaged, cut short, not of its kind)
+// says why: at once when its node is opened, in one message after the walk.
 #pragma once
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace viewer {
 
@@ -20,7 +23,8 @@ public:
     bool isArchiveName(const std::string& name) const;
     // Lists the archive by the viewer state's ArchiveQuery: "" every entry
     // path into List1, "X" the count, an entry path that entry's facts.
-    void ListArchive(const std::string& path);
+    // Returns why the listing is not whole ("" when it is).
+    std::string ListArchive(const std::string& path);
     void expandArchiveNode(int node, const std::string& path);
     void archiveProperties(const std::string& path);
     void entryProperties(const std::string& folder, const std::string& name, const std::string& extra);
@@ -34,6 +38,9 @@ public:
 private:
     MainWindow& w_;
     std::map<std::string, std::string> extracted_;  // entry node key -> its extracted archive
+    // While Show all zipped files walks the tree, the archives that did not
+    // list whole, with why: said once at the end, not in a box per archive.
+    std::vector<std::string>* unlisted_ = nullptr;
 };
 
 } // namespace viewer

@@ -9,6 +9,7 @@
 #include "apps/viewer/view/ViewWindow.h"
 #include "apps/viewer/view/page_views.h"
 #include "apps/viewer/view/art.h"
+#include "apps/viewer/view/entry_view.h"
 #include "files/ViewerState.h"
 #include "files/archive/unzip.h"
 #include "files/basket/basket.h"
@@ -320,16 +321,24 @@ void FilePane::actOnNode(int node)
         folder = got.empty() ? s.Options.TempFolder : got.substr(0, got.size() - files::FileNameOf(got).size());
         name = got.empty() ? name : files::FileNameOf(got);
     }
+    if (folderIsArchive && !nameIsArchive && (pending == Command::View || pending == Command::ViewIcons)) {
+        // A view gets only as much of the entry as it shows.
+        const std::string why = viewZipEntry(*w_.v_, loc.folder, loc.name, loc.occurrence, pending == Command::ViewIcons);
+        if (!why.empty())
+            w_.tell(why, kTitle);
+        pending.clear();
+        return;
+    }
     if (folderIsArchive) {
         // The entry is used where the extraction put it, never by joining its raw name.
-        const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
-        if (got.empty()) {
-            w_.tell("cannot extract " + loc.name, kTitle);
+        const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+        if (got.path.empty()) {
+            w_.tell(got.refusal.empty() ? "cannot extract " + loc.name : got.refusal, kTitle);
             pending.clear();
             return;
         }
-        folder = got.substr(0, got.size() - files::FileNameOf(got).size());
-        name = files::FileNameOf(got);
+        folder = got.path.substr(0, got.path.size() - files::FileNameOf(got.path).size());
+        name = files::FileNameOf(got.path);
     }
     if (nameIsArchive && nodes.childCount(node) == 0 && pending == Command::View) {
         if (folderIsArchive)
@@ -539,6 +548,7 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
     const bool grouped = w_.session().state.FileTreeType != 0;
     int start = platform::nodeIndexOf(nodes, list->currentItem());
     std::vector<int> chosen;
+    std::vector<std::string> refused;
     if (start < 2) {
         for (int i = 2; i <= nodes.count(); ++i)
             if (!(grouped && nodes.parentIndex(i) == 1))
@@ -569,13 +579,21 @@ void FilePane::collectTreeFiles(const std::string& pattern, std::vector<std::str
         const files::ViewerState& s = w_.session().state;
         if (files::ViewTypeOfExtension(s, files::GetExtension(loc.folder)) == 3 && !loc.folder.empty() &&
             loc.folder.back() != '/') {
-            const std::string got = files::UnzipFiles(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
-            if (!got.empty())
-                out.push_back(got);
+            const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
+            if (!got.path.empty())
+                out.push_back(got.path);
+            else if (!got.refusal.empty())
+                refused.push_back(got.refusal);
             continue;
         }
         out.push_back(loc.folder + loc.name);
     }
+    // Entries left out for want of room are said once, not one box each.
+    if (!refused.empty())
+        w_.tell(refused.front() +
+                    (refused.size() > 1 ? "\r\nand" + blankNumber(long(refused.size() - 1)) + " more entries are left out"
+                                        : std::string()),
+                kTitle);
 }
 
 void FilePane::treeThumbnails()

@@ -3,14 +3,16 @@
 // (the extension "VI" shows the icons inside it);
 // `viewer_view_host --basket <file>...` fills the basket and shows its grid;
 // `viewer_view_host --thumbs <picture>...` shows thumbnail pages;
-// `viewer_view_host --zip <archive> <entry>` shows one entry of a zip file.
+// `viewer_view_host --zip <archive> <entry>` shows one entry of a zip file
+// as the viewer's file tree does (extracted only as far as its view shows).
 #include "apps/viewer/view/ViewWindow.h"
 
 #include "apps/viewer/view/basket_pane.h"
+#include "apps/viewer/view/entry_view.h"
 #include "apps/viewer/view/page_views.h"
+#include "apps/viewer/view/view_common.h"
 
 #include "files/ViewerState.h"
-#include "files/archive/unzip.h"
 #include "files/basket/basket.h"
 #include "files/paths.h"
 #include "files/qt/dialog_talk.h"
@@ -83,14 +85,9 @@ int main(int argc, char** argv)
                 services.pictures.push_back(args[i].toStdString());
             v.pages().showPictureThumbnails();
         } else if (args.size() >= 4 && args[1] == "--zip") {
-            const std::string p = files::UnzipFiles(args[2].toStdString(), session.state.Options.TempFolder,
-                                                    args[3].toStdString());
-            if (p.empty())
-                return;
-            const std::string ext = files::GetExtension(p);
-            v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p), ext,
-                         files::ViewTypeOfExtension(session.state, ext), false};
-            v.triggerView();
+            const std::string why = viewer::viewZipEntry(v, args[2].toStdString(), args[3].toStdString(), 1, false);
+            if (!why.empty())
+                viewer::tell(why, viewer::kViewTitle);
         } else if (args.size() >= 3) {
             const std::string p = args[1].toStdString();
             const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);

@@ -12,6 +12,9 @@
 #include "apps/viewer/main/window_arrangement.h"
 
 #include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/engine/text_views.h"
+#include "apps/viewer/view/text_fill.h"
+#include "apps/viewer/view/text_pane.h"
 #include "apps/viewer/view/engine/basket_file.h"
 #include "controls/combolist/ComboList.h"
 #include "controls/common/ScrambleKeys.h"
@@ -20,6 +23,7 @@
 #include "files/tests/zip_fixtures.h"
 #include "files/ViewerState.h"
 #include "files/archive/cZip.h"
+#include "files/archive/unzip.h"
 #include "files/basket/basket.h"
 #include "files/basket/copy.h"
 #include "files/chart/grid_listing.h"
@@ -161,6 +165,20 @@ protected:
     {
         const auto t = texts();
         return std::find(t.begin(), t.end(), text) != t.end();
+    }
+
+    // A double-click on a file tree row, as the system delivers it.
+    void doubleClickRow(const std::string& text)
+    {
+        QApplication::processEvents();
+        const auto items =
+            w->filePane().list->findItems(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1) << text;
+        w->filePane().list->scrollToItem(items.front());
+        const QPoint at =
+            w->filePane().list->viewport()->mapTo(w.get(), w->filePane().list->visualItemRect(items.front()).center());
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, w->windowHandle()->mapFromGlobal(w->mapToGlobal(at)));
+        QApplication::processEvents();
     }
 
     // Right-press a file node and choose an item of its menu.
@@ -571,6 +589,144 @@ TEST_F(Viewer, TwoEntriesOfOneNameShowTheirOwnContents)
         w->filePane().fileDoubleClick();
         EXPECT_EQ(w->view().Rtb->toPlainText().toStdString(), expected[k]);
     }
+}
+
+TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
+{
+    if (!fx::haveTool("python3"))
+        GTEST_SKIP() << "python3 is needed to write the archive";
+    constexpr std::uint64_t kHuge = std::uint64_t(5) << 30;
+    ASSERT_TRUE(fx::makeZip("big", data + "big.zip"));
+    ASSERT_TRUE(fx::writeSparseZip64(data + "huge.zip", {{"huge.doc", kHuge, "Start of a huge document\r"},
+                                                         {"huge.bmp", kHuge, "BM"}}));
+    start();
+    w->folderPane().listFolder(data);
+    const std::string temp = session.state.Options.TempFolder;
+    auto& v = w->view();
+    auto waitForFill = [&] {
+        for (int i = 0; i < 100000 && v.textPane().textFill()->running(); ++i)
+            QApplication::processEvents();
+        ASSERT_FALSE(v.textPane().textFill()->running());
+    };
+    const std::uint64_t before = fx::bytesOnDisk(temp);
+
+    // A text entry of 24 MB: its first 4 MB are written and shown, and the
+    // status bar says how much of how much.
+    doubleClickRow("big.zip");
+    ASSERT_EQ(w->fileTree().childCount(fileNode("big.zip")), 3);
+    doubleClickRow("big.txt");
+    waitForFill();
+    const std::string line = "a line of a big text file, one of many\n";
+    EXPECT_TRUE(v.Rtb->toPlainText().startsWith(QString::fromStdString(line + line)));
+    const std::uint64_t bigText = 24 * 1024 * 1024 / line.size() * line.size();
+    EXPECT_EQ(v.statusText(2), viewer::cutNote(viewer::kTextViewBytes, bigText));
+    EXPECT_EQ(fs::file_size(v.request.folder + v.request.name), viewer::kTextViewBytes);
+    EXPECT_LE(fx::bytesOnDisk(temp) - before, viewer::kTextViewBytes + 64 * 1024);
+
+    // A 5 GB entry of a ZIP64 archive shown as a document's text: the same bound.
+    doubleClickRow("huge.zip");
+    doubleClickRow("huge.doc");
+    waitForFill();
+    EXPECT_TRUE(v.Rtb->toPlainText().startsWith("Start of a huge document")) << v.Rtb->toPlainText().left(80).toStdString();
+    EXPECT_EQ(v.statusText(2), "only the first 4 MB of this 5,120 MB file are shown");
+    EXPECT_LE(fx::bytesOnDisk(temp) - before, 2 * (viewer::kTextViewBytes + 64 * 1024));
+
+    // A picture needs the whole entry: one larger than the free space is
+    // refused with the reason before anything is written. A small entry
+    // afterwards is shown whole, with no note.
+    files::setFreeSpaceProbe([](const std::string&) { return std::optional<std::uint64_t>(1024 * 1024); });
+    const std::uint64_t beforePictures = fx::bytesOnDisk(temp);
+    talk.asked.clear();
+    doubleClickRow("huge.bmp");
+    doubleClickRow("big.bmp");
+    // Thumbnails of the whole tree leave both out and say so once.
+    w->filePane().list->setCurrentItem(nullptr);
+    w->action("PicNailsTreex")->trigger();
+    files::setFreeSpaceProbe({});
+    const std::string noRoomBig =
+        "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free";
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "there is no room to extract huge.bmp: it takes 5,120.0 MB and the temporary folder has 1.0 MB free",
+                           noRoomBig, noRoomBig + "\r\nand 1 more entries are left out", " 1 pictures\r\n 1 pages"}));
+    EXPECT_EQ(w->List1, std::vector<std::string>{data + "photo.bmp"});
+    EXPECT_NE(session.state.ViewMode.mode, files::ViewMode::Picture);
+    EXPECT_EQ(fx::bytesOnDisk(temp), beforePictures);
+    doubleClickRow("small.txt");
+    waitForFill();
+    EXPECT_EQ(v.Rtb->toPlainText(), "small and whole");
+    EXPECT_EQ(v.statusText(2), "");
+}
+
+namespace {
+
+// Copies of one 17-entry archive: whole, cut short, and with the fourth of
+// its directory's headers spoilt.
+void writeDamagedArchives(const std::string& data)
+{
+    ASSERT_TRUE(fx::makeZip("seventeen", data + "whole.zip"));
+    const std::string bytes = fx::readFile(data + "whole.zip");
+    fx::writeFile(data + "cut.zip", bytes.substr(0, bytes.size() / 2));
+    std::string spoilt = bytes;
+    std::size_t header = spoilt.find("PK\x01\x02");
+    for (int k = 0; k < 3; ++k)
+        header = spoilt.find("PK\x01\x02", header + 1);
+    ASSERT_NE(header, std::string::npos);
+    spoilt[header] = 'X';
+    fx::writeFile(data + "spoilt.zip", spoilt);
+}
+
+} // namespace
+
+TEST_F(Viewer, AnArchiveThatDoesNotListWholeSaysWhy)
+{
+    if (!fx::haveTool("python3"))
+        GTEST_SKIP() << "python3 is needed to write the archive";
+    writeDamagedArchives(data);
+    start();
+    w->folderPane().listFolder(data);
+    struct Case {
+        const char* name;
+        int listed;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"cut.zip", 0,
+         "nothing could be listed in:\r\n" + data +
+             "cut.zip\r\nthe archive's end record is missing: the file is cut short"},
+        {"spoilt.zip", 3,
+         "only part of this archive could be listed:\r\n" + data +
+             "spoilt.zip\r\nthe archive's directory is damaged: 3 of 17 entries could be read"},
+        {"whole.zip", 17, ""},
+    };
+    for (const auto& c : cases) {
+        talk.asked.clear();
+        doubleClickRow(c.name);
+        EXPECT_EQ(w->fileTree().childCount(fileNode(c.name)), c.listed) << c.name;
+        EXPECT_EQ(texts(), c.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.said}) << c.name;
+        if (!c.said.empty()) {
+            EXPECT_EQ(talk.asked.back().title, "Lookwise");
+        }
+    }
+}
+
+TEST_F(Viewer, ShowAllZippedSaysOnceWhichArchivesDidNotListWhole)
+{
+    if (!fx::haveTool("python3"))
+        GTEST_SKIP() << "python3 is needed to write the archive";
+    writeDamagedArchives(data);
+    start();
+    w->folderPane().listFolder(data);
+    talk.asked.clear();
+    w->filterStrip().tabHover(Qt::NoButton, 7);
+    menuChoices.push_back("ExpandAllZipx");
+    w->filterStrip().tabRelease(Qt::RightButton);
+    EXPECT_EQ(texts(), (std::vector<std::string>{
+                           "these archives could not be listed whole:\r\n" + data +
+                               "cut.zip: the archive's end record is missing: the file is cut short\r\n" +
+                               data + "spoilt.zip: the archive's directory is damaged: 3 of 17 entries could be read",
+                           " 3 files expanded"}));
+    EXPECT_EQ(w->fileTree().childCount(fileNode("spoilt.zip")), 3);
+    EXPECT_EQ(w->fileTree().childCount(fileNode("whole.zip")), 17);
 }
 
 TEST_F(Viewer, ShowAllZippedDrawsTheTreeOnceAndEscapeAsksBetweenArchives)

@@ -1,0 +1,38 @@
+#include "apps/viewer/view/entry_view.h"
+
+#include "apps/viewer/view/ViewWindow.h"
+#include "apps/viewer/view/engine/text_views.h"
+#include "files/ViewerState.h"
+#include "files/archive/unzip.h"
+#include "files/paths.h"
+#include "files/view_kinds.h"
+#include "files/view_window.h"
+
+namespace viewer {
+
+std::uint64_t entryBytesForView(int kind, bool iconPages)
+{
+    if (iconPages)
+        return 0;
+    return kind == 0 || kind == files::kDocumentText ? kTextViewBytes : 0;
+}
+
+std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::string& entryName, int occurrence,
+                         bool iconPages)
+{
+    auto& st = v.session().state;
+    const std::string ext = files::GetExtension(files::FileNameOf(entryName));
+    const int kind = files::ViewTypeOfExtension(st, ext);
+    const std::uint64_t keep = entryBytesForView(kind, iconPages);
+    const files::Unzipped got = files::UnzipEntry(zipFile, st.Options.TempFolder, entryName, occurrence, keep);
+    if (got.path.empty())
+        return got.refusal.empty() ? "cannot extract " + entryName : got.refusal;
+    const std::string name = files::FileNameOf(got.path);
+    v.request = {got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages};
+    v.triggerView();
+    if (got.cut)
+        files::SetViewStatus2(v, cutNote(keep, got.entryBytes));
+    return {};
+}
+
+} // namespace viewer
