@@ -1347,7 +1347,8 @@ void Engine::showFillFrame(const FillRun& run)
         const int length = run.search.length(t);
         const char dir = s.d == 1 ? 'A' : 'D';
         const std::string pattern = mask(length, dir, s.r, s.c);
-        if (run.search.placed(t) > 0 || pattern == std::string(static_cast<std::size_t>(length), '?'))
+        // Slots with no letter yet, or full ones (their word fits), stay out.
+        if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
         queue_.push_back({run.search.fitting(t), slotKey(length, dir, s.r, s.c) + "=" + pattern});
     }

@@ -12,11 +12,11 @@ namespace {
 
 // Dead ends a run may meet before the search starts again, and how the
 // allowance grows from one run to the next.
-constexpr long long kFirstBudget = 60;
-constexpr double kBudgetGrowth = 1.5;
+constexpr long long kFirstBudget = 25;
+constexpr double kBudgetGrowth = 1.1;
 // Words whose crossing room differs by less than this factor count as equal
 // and are tried in random order.
-constexpr double kNearEqual = 1.5;
+constexpr double kNearEqual = 2.0;
 
 constexpr std::uint32_t kAllLetters = (1u << 26) - 1;
 
