@@ -187,7 +187,6 @@ void Engine::resetGrid()
 void Engine::clearSolverLists()
 {
     history_.clear();
-    latest_.clear();
     candidates_.clear();
     trials_.clear();
     queue_.clear();
@@ -775,7 +774,6 @@ void Engine::addHistory(const std::string& word, int data)
     // A long fill would otherwise grow it without end.
     if (history_.size() > kHistoryKept)
         history_.pop_back();
-    latest_[word] = data;
 }
 
 void Engine::rememberCount(const std::string& pattern, long long count)
@@ -966,16 +964,6 @@ void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const
     listCrossingSlots(r, c, dir);
     clearHighlights();
     logStep("found:" + str(r) + str(c) + " " + word);
-}
-
-void Engine::takeBack(const StepRecord& step)
-{
-    std::string restore = step.pattern;
-    std::replace(restore.begin(), restore.end(), '?', ' ');
-    writeSlotWord(step.row, step.col, restore, step.dir, static_cast<int>(step.word.size()));
-    addHistory(step.word, 1);
-    if (!steps_.empty())
-        steps_.pop_front();
 }
 
 bool Engine::anyOpenCellEmpty() const

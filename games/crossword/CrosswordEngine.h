@@ -257,7 +257,6 @@ private:
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
-    void takeBack(const StepRecord& step);
     // Why the grid as it stands cannot be filled from the word list, found
     // cheaply: a slot that no word fits once every crossing keeps only the
     // letters some word of the other slot can put there; nullopt when no
@@ -304,7 +303,6 @@ private:
     std::vector<std::pair<std::string, long long>> memo_;
     std::unordered_map<std::string, long long> memoIndex_;
     std::deque<HistoryEntry> history_;
-    std::unordered_map<std::string, int> latest_;
     std::deque<StepRecord> steps_;
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid

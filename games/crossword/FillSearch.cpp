@@ -14,6 +14,7 @@ namespace {
 // allowance grows from one run to the next.
 constexpr long long kFirstBudget = 25;
 constexpr double kBudgetGrowth = 1.1;
+constexpr double kLargestBudget = 1e12;
 // Words whose crossing room differs by less than this factor count as equal
 // and are tried in random order.
 constexpr double kNearEqual = 2.0;
@@ -360,7 +361,7 @@ FillSearch::Event FillSearch::backUp(int exhaustedSlot)
     }
     if (runDeadEnds_ > budget_) {
         restartRun();
-        budget_ = static_cast<long long>(static_cast<double>(budget_) * kBudgetGrowth);
+        budget_ = static_cast<long long>(std::min(static_cast<double>(budget_) * kBudgetGrowth, kLargestBudget));
         return {Kind::Restarted, exhaustedSlot};
     }
     Level& parent = levels_.back();
