@@ -1204,6 +1204,10 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
                 logStep("Tried:" + words_.word(run.search.length(e.slot), e.word) + ", mask failed:" + str(e.slot));
             break;
         case FillSearch::Kind::DeadEnd:
+            if (developerMode) {
+                const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
+                logStep("no solution:" + str(s.r) + str(s.c) + " " + (s.d == 1 ? 'A' : 'D'));
+            }
             takeBackSlot(run, e.undone, e.word);
             break;
         case FillSearch::Kind::Restarted:
