@@ -1,7 +1,7 @@
-// Filling speed of the crossword builder's solver, as grids filled per
-// second, on fixed layouts beside this file with the level-2 word list:
-// layout9/13/15.gdp, and two standard symmetric ones with longer words,
-// standard13.gdp (39 black squares) and standard15.gdp (41).
+// Filling speed of the crossword builder's solver on fixed layouts beside
+// this file with the level-2 word list: layout9/13/15.gdp, and two standard
+// symmetric ones with longer words, standard13.gdp (39 black squares) and
+// standard15.gdp (41).
 //
 // Engine/<n>: the engine's random-start solve of the layout. Plain/<n>: a
 // plain filler written here: the open slot with the fewest fitting words
@@ -9,20 +9,23 @@
 // its words tried in an order shuffled from the fill's seed, chronological
 // backtracking. Both draw each word once per grid, as the engine does.
 //
-// Each iteration runs the same batch of fills, fill k seeded with
-// kSeedBase + k. Each fill has a limit, so an unfillable attempt counts as a
-// failure and never hangs: the engine asks its try-limit question every 4n
-// dead ends, and the bench answers Retry until the fill has run
-// kSecondsPerFill, then Abort; the plain filler gives up after
-// kPlainDeadEnds dead ends or kSecondsPerFill, whichever comes first. Only
-// the fill itself is timed; grids filled per second count completed fills
-// only.
+// Each iteration runs its own batch of fills, fill k of iteration i seeded
+// with kSeedBase + i * kFillsPerIteration + k. Each fill has a limit, so an
+// unfillable attempt counts as a failure and never hangs: the engine asks
+// its try-limit question once it has run five seconds, and the bench answers
+// Retry until the fill has run kSecondsPerFill, then Abort; the plain filler
+// gives up after kPlainDeadEnds dead ends or kSecondsPerFill, whichever
+// comes first. Only the fill itself is timed; grids filled per second count
+// completed fills only.
 //
 // Every completed grid is checked: no open cell empty, black squares where
 // the layout has them, every run of two or more open cells a word of the
 // list, no word twice. A failed check prints the grid and ends the run with
-// status 1. After the run a table gives, per layout, both rates, both
-// completion rates and the ratio plain / engine.
+// status 1. After the run a table gives, per layout and filler, the share of
+// seeds filled, the median time of a fill over all seeds (a fill that gave
+// up counts the time it took, so the median is an upper bound when fewer
+// than half failed) and of the filled ones alone, and the ratio of the
+// rates plain / engine.
 #include "games/crossword/CrosswordEngine.h"
 #include "games/crossword/PuzzleFile.h"
 
@@ -48,7 +51,7 @@ namespace {
 constexpr std::uint32_t kSeedBase = 0x5EED00;
 constexpr int kFillsPerIteration = 20;
 constexpr int kIterations = 3;
-constexpr double kSecondsPerFill = 60; // both fillers' time limit per fill
+constexpr double kSecondsPerFill = 6; // both fillers' time limit per fill
 constexpr long kPlainDeadEnds = 20000; // the plain filler's limit
 
 using Rows = std::vector<std::string>; // " " empty, "." black, else a letter
@@ -376,7 +379,17 @@ struct Tally {
     long attempts = 0;
     long filled = 0;
     double seconds = 0;
+    std::vector<double> all, done; // seconds per fill: every attempt, completed ones
 };
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
 std::map<std::string, std::map<std::string, Tally>> g_tally; // "Engine"/"Plain" → layout name
 
 void report(benchmark::State& state, Tally& t, long attempts, long filled)
@@ -384,7 +397,9 @@ void report(benchmark::State& state, Tally& t, long attempts, long filled)
     state.counters["completion"] = static_cast<double>(filled) / static_cast<double>(attempts);
     state.counters["filled/s"] = benchmark::Counter(static_cast<double>(filled), benchmark::Counter::kIsRate);
     state.counters["attempts"] = static_cast<double>(attempts);
-    t = {attempts, filled, t.seconds};
+    t.attempts = attempts;
+    t.filled = filled;
+    state.counters["median_s"] = median(t.all);
 }
 
 double since(std::chrono::steady_clock::time_point t0)
@@ -404,19 +419,23 @@ void BM_Engine(benchmark::State& state, const LayoutName& which)
     Tally& tally = g_tally["Engine"][which.name];
     tally = {};
     long attempts = 0, filled = 0;
+    std::uint32_t next = kSeedBase;
     for (auto _ : state) {
         double spent = 0;
         for (int k = 0; k < kFillsPerIteration; ++k) {
-            const std::uint32_t seed = kSeedBase + static_cast<std::uint32_t>(k);
+            const std::uint32_t seed = next++;
             const auto t0 = std::chrono::steady_clock::now();
             engine.setPuzzle("Bench", layout.rows);
             platform::rng().setState(seed);
             view.start = t0;
             const crossword::SolveEnd end = engine.solve(0);
-            spent += since(t0);
+            const double took = since(t0);
+            spent += took;
+            tally.all.push_back(took);
             ++attempts;
             if (end == crossword::SolveEnd::Completed) {
                 ++filled;
+                tally.done.push_back(took);
                 checkFilled("Engine", layout, crossword::gridRows(engine), seed);
             } else if (end != crossword::SolveEnd::Aborted) {
                 fail("Engine/" + std::to_string(n) + ": the solve was refused or halted, not a fill attempt");
@@ -436,16 +455,20 @@ void BM_Plain(benchmark::State& state, const LayoutName& which)
     Tally& tally = g_tally["Plain"][which.name];
     tally = {};
     long attempts = 0, filled = 0;
+    std::uint32_t next = kSeedBase;
     for (auto _ : state) {
         double spent = 0;
         for (int k = 0; k < kFillsPerIteration; ++k) {
-            const std::uint32_t seed = kSeedBase + static_cast<std::uint32_t>(k);
+            const std::uint32_t seed = next++;
             const auto t0 = std::chrono::steady_clock::now();
             const bool ok = filler.fill(seed);
-            spent += since(t0);
+            const double took = since(t0);
+            spent += took;
+            tally.all.push_back(took);
             ++attempts;
             if (ok) {
                 ++filled;
+                tally.done.push_back(took);
                 checkFilled("Plain", layout, filler.grid(), seed);
             }
         }
@@ -471,22 +494,27 @@ const bool registered = [] {
 
 void printSummary()
 {
-    std::printf("\n%-7s %14s %11s %14s %11s %8s\n", "layout", "engine fill/s", "completion", "plain fill/s",
-                "completion", "ratio");
+    std::printf("\n%-7s %-6s %8s %9s %11s %9s\n", "layout", "filler", "filled", "median s", "filled med", "fills/s");
     for (const LayoutName& which : kLayouts) {
-        const auto e = g_tally["Engine"].find(which.name), p = g_tally["Plain"].find(which.name);
-        if (e == g_tally["Engine"].end() || p == g_tally["Plain"].end() || e->second.attempts == 0 ||
-            p->second.attempts == 0)
-            continue;
-        const auto rate = [](const Tally& t) { return t.seconds > 0 ? t.filled / t.seconds : 0.0; };
-        const double er = rate(e->second), pr = rate(p->second);
-        std::printf("%-7s %14.2f %10.0f%% %14.2f %10.0f%% %8s\n", which.name, er,
-                    100.0 * static_cast<double>(e->second.filled) / static_cast<double>(e->second.attempts), pr,
-                    100.0 * static_cast<double>(p->second.filled) / static_cast<double>(p->second.attempts),
-                    er > 0 ? (std::to_string(pr / er).substr(0, 6) + "x").c_str() : "-");
+        double rates[2] = {0, 0};
+        int shown = 0;
+        for (const char* who : {"Engine", "Plain"}) {
+            const auto t = g_tally[who].find(which.name);
+            if (t == g_tally[who].end() || t->second.attempts == 0)
+                continue;
+            const Tally& x = t->second;
+            const double rate = x.seconds > 0 ? static_cast<double>(x.filled) / x.seconds : 0.0;
+            rates[who[0] == 'P' ? 1 : 0] = rate;
+            ++shown;
+            std::printf("%-7s %-6s %7.0f%% %9.3f %11.3f %9.2f\n", which.name, who,
+                        100.0 * static_cast<double>(x.filled) / static_cast<double>(x.attempts), median(x.all),
+                        median(x.done), rate);
+        }
+        if (shown == 2 && rates[0] > 0)
+            std::printf("%-7s plain / engine fills per second: %.4fx\n", which.name, rates[1] / rates[0]);
     }
-    std::printf("ratio = plain fills/s over engine fills/s; %d fills per iteration, seeds %#x.., %d iterations\n",
-                kFillsPerIteration, kSeedBase, kIterations);
+    std::printf("%d fills per iteration, %d iterations, seeds from %#x, %.0f s per fill at most\n",
+                kFillsPerIteration, kIterations, kSeedBase, kSecondsPerFill);
 }
 
 } // namespace

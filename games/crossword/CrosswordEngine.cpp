@@ -1,5 +1,7 @@
 #include "games/crossword/CrosswordEngine.h"
 
+#include "games/crossword/FillSearch.h"
+
 #include "games/wordlists/ListSearch.h"
 #include "platform/random.h"
 #include "platform/text.h"
@@ -185,7 +187,6 @@ void Engine::resetGrid()
 void Engine::clearSolverLists()
 {
     history_.clear();
-    latest_.clear();
     candidates_.clear();
     trials_.clear();
     queue_.clear();
@@ -773,7 +774,6 @@ void Engine::addHistory(const std::string& word, int data)
     // A long fill would otherwise grow it without end.
     if (history_.size() > kHistoryKept)
         history_.pop_back();
-    latest_[word] = data;
 }
 
 void Engine::rememberCount(const std::string& pattern, long long count)
@@ -966,16 +966,6 @@ void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const
     logStep("found:" + str(r) + str(c) + " " + word);
 }
 
-void Engine::takeBack(const StepRecord& step)
-{
-    std::string restore = step.pattern;
-    std::replace(restore.begin(), restore.end(), '?', ' ');
-    writeSlotWord(step.row, step.col, restore, step.dir, static_cast<int>(step.word.size()));
-    addHistory(step.word, 1);
-    if (!steps_.empty())
-        steps_.pop_front();
-}
-
 bool Engine::anyOpenCellEmpty() const
 {
     for (int r = 1; r <= n_; ++r)
@@ -1067,75 +1057,12 @@ SolveEnd Engine::solve(int item)
 {
     if (item < 0 || item > 2)
         return SolveEnd::Refused;
-    countBlackSquares();
-    if (blackCount_ == 0) {
-        view_->message("Place black sqaures first");
-        return SolveEnd::Refused;
-    }
-    listAllSlots();
-    developerMode = false;
-    view_->framesEnabled(false);
-    numberClues();
-    view_->countsChanged();
-    drawAll();
-    if (markBadSlotLengths() > 0) {
-        view_->framesEnabled(true);
-        view_->message("Words at cells highlighted are of length <3 OR >20\r\nFix this problem and restart");
-        return SolveEnd::Refused;
-    }
-    auto showProgress = [&] {
-        int all = 0, started = 0;
-        for (int r = 1; r <= n_; ++r)
-            for (int c = 1; c <= n_; ++c)
-                for (int d = 0; d < 2; ++d)
-                    if (!slotCells(r, c, d).empty()) {
-                        ++all;
-                        if (cell(r, c) != kEmptyMark)
-                            ++started;
-                    }
-        view_->progress(1, started, all, "Solution");
-    };
+    if (const auto refused = checkReadyToSolve())
+        return *refused;
+    std::optional<SlotRef> start;
     if (item <= 1) {
-        clearSolution();
-        steps_.clear();
-        halt_ = false;
-        queue_.clear();
-        showProgress();
-        if (rankSlots() == -1)
-            return SolveEnd::Refused;
-        if (ranked_.empty()) {
-            view_->message("There are no clues to fill");
-            return SolveEnd::Refused;
-        }
-        auto startEntry = [](const std::string& ranked) {
-            return QueueEntry{val(ranked.substr(0, 5)), ranked.substr(5)};
-        };
-        if (item == 0) {
-            const int rank0 = val(ranked_[0].substr(0, 5));
-            int m = 0;
-            while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)
-                ++m;
-            const int k = randomInt(m);
-            addToQueue(startEntry(ranked_[static_cast<std::size_t>(k - 1)]));
-        } else {
-            const auto answer = view_->input("Enter clue number to start a solution\r\nFor example: 22A or 11D etc ",
-                                             "Specify where to start a solution", "");
-            const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
-            if (typed.empty())
-                return SolveEnd::Refused;
-            const std::string* chosen = nullptr;
-            for (const std::string& e : ranked_) {
-                const std::string cells = e.substr(5);
-                const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
-                if (clueNumber(r, c) + cells[2] == typed)
-                    chosen = &e;
-            }
-            if (!chosen) {
-                view_->message("No such clue: " + typed);
-                return SolveEnd::Refused;
-            }
-            addToQueue(startEntry(*chosen));
-        }
+        if (const auto refused = startAfresh(item, start))
+            return *refused;
     }
     slots_.clear();
     for (int r = 1; r <= n_; ++r)
@@ -1152,194 +1079,289 @@ SolveEnd Engine::solve(int item)
             return SolveEnd::Aborted;
         }
     }
-    const double started = now();
-    int tries = -1, limit = 4 * n_, ticks = 0;
-    auto complete = [&] {
-        view_->framesEnabled(true);
-        showProgress();
-        view_->message("Solution completed");
-        return SolveEnd::Completed;
-    };
-    auto halted = [&] {
-        halt_ = false;
-        view_->progress(0, 0, 100, "");
-        view_->framesEnabled(true);
-        return SolveEnd::Halted;
-    };
-    auto slotOf = [](const std::string& rest) {
-        const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>(rest[2])));
-        return SlotRef{val(rest.substr(4, 2)), val(rest.substr(7, 2)), dir == 'A' ? 1 : 0};
-    };
-    auto dirOf = [](const SlotRef& s) { return s.d == 1 ? 'A' : 'D'; };
-    // Whether the word of slot a shapes what fits slot b: it crosses b or
-    // one of the slots crossing b, which the look-ahead counts.
-    auto crosses = [this](const SlotRef& a, const SlotRef& b) {
-        const auto& near = crossCells(b.r, b.c, b.d);
-        for (const Cell& x : slotCells(a.r, a.c, a.d)) {
-            for (const Cell& y : slotCells(b.r, b.c, b.d))
-                if (x == y)
-                    return true;
-            if (std::find(near.begin(), near.end(), x) != near.end())
-                return true;
-        }
-        return false;
-    };
-    // The open slot with the fewest fitting words (counts remembered by
-    // pattern), the longer one between equals; none when every slot is full.
-    auto scarcestSlot = [&]() -> std::optional<SlotRef> {
-        std::optional<SlotRef> best;
-        long long bestCount = 0;
-        std::size_t bestLength = 0;
-        collectWordsOnGrid();
-        for (const SlotRef& sl : slots_) {
-            const auto [pattern, length] = readSlotPattern(sl.r, sl.c, dirOf(sl));
-            if (pattern.find('?') == std::string::npos)
-                continue;
-            long long count;
-            if (pattern == std::string(static_cast<std::size_t>(length), '?')) {
-                count = words_.count(length);
-            } else if (const auto seen = memoIndex_.find(pattern); seen != memoIndex_.end()) {
-                count = seen->second;
-            } else {
-                findCandidates(length, pattern);
-                count = static_cast<long long>(candidates_.size());
-                rememberCount(pattern, count);
-            }
-            const std::size_t len = static_cast<std::size_t>(length);
-            if (!best || count < bestCount || (count == bestCount && len > bestLength)) {
-                best = sl;
-                bestCount = count;
-                bestLength = len;
-            }
-        }
-        return best;
-    };
+    return runFill(start);
+}
 
-    // Each placed word is a step with the words it was ranked against; a
-    // dead end goes back to the latest step whose word shapes the slot that
-    // failed and puts in that step's next word; a step that runs out of
-    // words passes the blame on to the steps that shaped it.
-    struct Step {
-        SlotRef slot;
-        std::string pattern;
-        std::vector<Candidate> options;
-        std::size_t next = 1;
-        std::set<std::size_t> blamed; // earlier steps to blame when every option fails
-    };
-    std::vector<Step> placed;
-    int sinceRestart = 0, restartAfter = n_;
-    // A new solve starts at the slot chosen above; a resumed one where the
-    // fewest words fit.
-    std::optional<SlotRef> first;
-    if (item <= 1 && !queue_.empty())
-        first = slotOf(queue_.front().rest);
+std::optional<SolveEnd> Engine::checkReadyToSolve()
+{
+    countBlackSquares();
+    if (blackCount_ == 0) {
+        view_->message("Place black sqaures first");
+        return SolveEnd::Refused;
+    }
+    listAllSlots();
+    developerMode = false;
+    view_->framesEnabled(false);
+    numberClues();
+    view_->countsChanged();
+    drawAll();
+    if (markBadSlotLengths() > 0) {
+        view_->framesEnabled(true);
+        view_->message("Words at cells highlighted are of length <3 OR >20\r\nFix this problem and restart");
+        return SolveEnd::Refused;
+    }
+    return std::nullopt;
+}
+
+// Clears the grid and chooses the first slot: at random among the slots
+// ranked tightest, or the clue the user types.
+std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& start)
+{
+    clearSolution();
+    steps_.clear();
+    halt_ = false;
     queue_.clear();
-    for (;;) {
-        ++ticks;
-        if (2 * ticks >= n_) {
-            ticks = 0;
-            showProgress();
+    showSolutionProgress();
+    if (rankSlots() == -1)
+        return SolveEnd::Refused;
+    if (ranked_.empty()) {
+        view_->message("There are no clues to fill");
+        return SolveEnd::Refused;
+    }
+    const std::string* chosen = nullptr;
+    if (item == 0) {
+        const int rank0 = val(ranked_[0].substr(0, 5));
+        int m = 0;
+        while (m < static_cast<int>(ranked_.size()) && val(ranked_[static_cast<std::size_t>(m)].substr(0, 5)) == rank0)
+            ++m;
+        chosen = &ranked_[static_cast<std::size_t>(randomInt(m) - 1)];
+    } else {
+        const auto answer = view_->input("Enter clue number to start a solution\r\nFor example: 22A or 11D etc ",
+                                         "Specify where to start a solution", "");
+        const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
+        if (typed.empty())
+            return SolveEnd::Refused;
+        for (const std::string& e : ranked_) {
+            const std::string cells = e.substr(5);
+            const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
+            if (clueNumber(r, c) + cells[2] == typed)
+                chosen = &e;
         }
-        std::optional<SlotRef> next = first ? first : scarcestSlot();
-        first.reset();
-        if (!next) {
-            if (!anyOpenCellEmpty())
-                return complete();
-            view_->framesEnabled(true);
-            view_->message("Some empty cells belong to no word and cannot be filled");
-            return SolveEnd::Aborted;
-        }
-        const SlotRef slot = *next;
-        selectedRow = slot.r;
-        selectedCol = slot.c;
-        const std::string pattern = readSlotPattern(slot.r, slot.c, dirOf(slot)).first;
-        fillSlot(slot.r, slot.c, dirOf(slot));
-        if (pollHalt())
-            return halted();
-        if (!deadEnd_) {
-            placed.push_back({slot, pattern, trials_, 1, {}});
-            continue;
-        }
-
-        // A dead end: count it as a try, then go back, or start afresh
-        // when this start has met too many.
-        ++tries;
-        if (++sinceRestart > restartAfter && !placed.empty()) {
-            while (!placed.empty()) {
-                takeBack(steps_.front());
-                placed.pop_back();
-            }
-            clearHighlights();
-            sinceRestart = 0;
-            restartAfter += restartAfter / 2;
-            logStep("start again");
-        }
-        if (limit > 0 && tries >= limit && now() - started >= kTryQuestionAfter) {
-            const auto answer = view_->askTryLimit("Tried" + str(tries) +
-                                                   " times\r\nAbort = stop solution\r\nRetry = continue\r\n"
-                                                   "Ignore = continue with unlimited tries");
-            if (answer == View::TryAnswer::Abort) {
-                view_->framesEnabled(true);
-                return SolveEnd::Aborted;
-            }
-            if (answer == View::TryAnswer::Ignore)
-                limit = -1;
-            tries = 0;
-        }
-        logStep("no solution:" + str(slot.r) + str(slot.c) + " " + dirOf(slot));
-        // The steps to blame: those whose words shape the slot that failed.
-        std::set<std::size_t> blamed;
-        for (std::size_t k = 0; k < placed.size(); ++k)
-            if (crosses(placed[k].slot, slot))
-                blamed.insert(k);
-        for (;;) {
-            if (placed.empty())
-                break; // nothing of ours to take back: the next pass meets the same slot
-            // Back to the latest step to blame (the latest step when none is).
-            const std::size_t back = blamed.empty() ? placed.size() - 1 : *blamed.rbegin();
-            blamed.erase(back);
-            while (placed.size() > back + 1) {
-                takeBack(steps_.front());
-                placed.pop_back();
-            }
-            Step& step = placed.back();
-            // What failed below this step is its own failure too, should
-            // every other word of it fail.
-            step.blamed.insert(blamed.begin(), blamed.end());
-            logStep("last valid word: " + steps_.front().text());
-            takeBack(steps_.front());
-            view_->poll();
-            if (pollHalt())
-                return halted();
-            bool refilled = false;
-            while (step.next < step.options.size() && !refilled) {
-                const std::string& w = step.options[step.next++].word;
-                const std::string caption = "Redo " + clueNumber(step.slot.r, step.slot.c) + dirOf(step.slot) + ":" +
-                                            str(static_cast<double>(step.options.size() - step.next + 1)) + " options";
-                view_->progress(0, static_cast<double>(step.options.size() - step.next + 1),
-                                static_cast<double>(step.options.size()), caption);
-                for (const Cell& x : slotCells(step.slot.r, step.slot.c, step.slot.d))
-                    paintCell(x.row, x.col, kMarkGreen);
-                placeWord(step.slot.r, step.slot.c, dirOf(step.slot), step.pattern, w);
-                // A word that completes a crossing word already standing
-                // elsewhere would put that word twice.
-                refilled = gridWordsDistinct();
-                if (!refilled)
-                    takeBack(steps_.front());
-            }
-            if (refilled) {
-                logStep("backtrack worked, continue with:" + steps_.front().text());
-                break;
-            }
-            // Every word of this step failed: blame what it was blamed for
-            // and the steps whose words shape it.
-            blamed = step.blamed;
-            for (std::size_t k = 0; k + 1 < placed.size(); ++k)
-                if (crosses(placed[k].slot, step.slot))
-                    blamed.insert(k);
-            placed.pop_back();
+        if (!chosen) {
+            view_->message("No such clue: " + typed);
+            return SolveEnd::Refused;
         }
     }
+    // The start entry stands in the work queue until the fill begins.
+    addToQueue({val(chosen->substr(0, 5)), chosen->substr(5)});
+    const char dir = static_cast<char>(std::toupper(static_cast<unsigned char>((*chosen)[7])));
+    start = SlotRef{val(chosen->substr(9, 2)), val(chosen->substr(12, 2)), dir == 'A' ? 1 : 0};
+    return std::nullopt;
+}
+
+void Engine::showSolutionProgress()
+{
+    int all = 0, started = 0;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!slotCells(r, c, d).empty()) {
+                    ++all;
+                    if (cell(r, c) != kEmptyMark)
+                        ++started;
+                }
+    view_->progress(1, started, all, "Solution");
+}
+
+// What one run of the fill keeps besides the search itself.
+struct Engine::FillRun {
+    FillSearch search;
+    int depth = 0;           // words this run has placed and not taken back
+    int tries = -1;          // dead ends since the last question, the first counting 0
+    int limit = 0;           // dead ends before the question; -1 never asks
+    double started = 0;
+    FillSearch::Event shown; // the latest placement tried, for the screen
+};
+
+SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
+{
+    std::vector<std::vector<int>> cells;
+    int first = -1;
+    for (const SlotRef& s : slots_) {
+        if (start && s.r == start->r && s.c == start->c && s.d == start->d)
+            first = static_cast<int>(cells.size());
+        std::vector<int> ids;
+        for (const Cell& x : slotCells(s.r, s.c, s.d))
+            ids.push_back(x.row * 57 + x.col);
+        cells.push_back(std::move(ids));
+    }
+    auto& g = platform::rng();
+    FillRun run{FillSearch(words_, cells, [this](int id) { return cell(id / 57, id % 57); },
+                           [&g] { return g.next(); }, first),
+                0, -1, 4 * n_, now(), {}};
+    queue_.clear();
+    for (;;) {
+        const FillSearch::Event e = run.search.step();
+        switch (e.kind) {
+        case FillSearch::Kind::Filled:
+            return finishFill();
+        case FillSearch::Kind::Placed:
+            showPlaced(run, e);
+            break;
+        case FillSearch::Kind::Refused:
+            run.shown = e;
+            if (developerMode)
+                logStep("Tried:" + words_.word(run.search.length(e.slot), e.word) + ", mask failed:" + str(e.slot));
+            break;
+        case FillSearch::Kind::DeadEnd:
+            if (developerMode) {
+                const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
+                logStep("no solution:" + str(s.r) + str(s.c) + " " + (s.d == 1 ? 'A' : 'D'));
+            }
+            takeBackSlot(run, e.undone, e.word);
+            break;
+        case FillSearch::Kind::Restarted:
+        case FillSearch::Kind::Exhausted:
+            takeBackRun(run);
+            break;
+        }
+        const bool deadEnd = e.kind != FillSearch::Kind::Placed && e.kind != FillSearch::Kind::Refused;
+        if (deadEnd) {
+            if (const auto end = askAfterTries(run))
+                return *end;
+        }
+        if (view_->repaintDue())
+            showFillFrame(run);
+        if (pollHalt()) {
+            halt_ = false;
+            clearHighlights();
+            view_->progress(0, 0, 100, "");
+            view_->framesEnabled(true);
+            return SolveEnd::Halted;
+        }
+    }
+}
+
+void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
+{
+    const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
+    const auto& cells = slotCells(s.r, s.c, s.d);
+    const char dir = s.d == 1 ? 'A' : 'D';
+    const std::string pattern = mask(static_cast<int>(cells.size()), dir, s.r, s.c);
+    for (std::size_t k = 0; k < cells.size(); ++k)
+        setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
+    const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
+    addHistory(word, 0);
+    steps_.push_front({word, pattern, s.r, s.c, dir});
+    ++run.depth;
+    selectedRow = s.r;
+    selectedCol = s.c;
+    run.shown = e;
+    if (developerMode)
+        logStep("found:" + str(s.r) + str(s.c) + " " + word);
+}
+
+void Engine::takeBackSlot(FillRun& run, int slot, int word)
+{
+    const SlotRef& s = slots_[static_cast<std::size_t>(slot)];
+    const auto& cells = slotCells(s.r, s.c, s.d);
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const char ch = run.search.letter(slot, static_cast<int>(k));
+        setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
+    }
+    addHistory(words_.word(static_cast<int>(cells.size()), word), 1);
+    if (!steps_.empty()) {
+        if (developerMode)
+            logStep("last valid word: " + steps_.front().text());
+        steps_.pop_front();
+    }
+    --run.depth;
+}
+
+// Takes back every word of this run: the search starts again.
+void Engine::takeBackRun(FillRun& run)
+{
+    for (; run.depth > 0 && !steps_.empty(); --run.depth) {
+        addHistory(steps_.front().word, 1);
+        steps_.pop_front();
+    }
+    run.depth = 0;
+    for (int s = 0; s < run.search.slotCount(); ++s) {
+        const auto& cells = slotCells(slots_[static_cast<std::size_t>(s)].r, slots_[static_cast<std::size_t>(s)].c,
+                                      slots_[static_cast<std::size_t>(s)].d);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            const char ch = run.search.letter(s, static_cast<int>(k));
+            setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
+        }
+    }
+    clearHighlights();
+    logStep("start again");
+}
+
+// Counts a dead end; once the count reaches the limit and the fill has run
+// a while, asks whether to go on. The end of the solve, or nullopt.
+std::optional<SolveEnd> Engine::askAfterTries(FillRun& run)
+{
+    ++run.tries;
+    if (run.limit <= 0 || run.tries < run.limit || now() - run.started < kTryQuestionAfter)
+        return std::nullopt;
+    showFillFrame(run);
+    const auto answer = view_->askTryLimit("Tried" + str(run.tries) +
+                                           " times\r\nAbort = stop solution\r\nRetry = continue\r\n"
+                                           "Ignore = continue with unlimited tries");
+    if (answer == View::TryAnswer::Abort) {
+        clearHighlights();
+        view_->framesEnabled(true);
+        return SolveEnd::Aborted;
+    }
+    if (answer == View::TryAnswer::Ignore)
+        run.limit = -1;
+    run.tries = 0;
+    return std::nullopt;
+}
+
+// Brings what the window shows up to the fill's state: the slot being
+// filled in green with its crossings in red, its caption and options, the
+// open slots by how many words still fit them, and the solution bar.
+void Engine::showFillFrame(const FillRun& run)
+{
+    clearHighlights();
+    queue_.clear();
+    trials_.clear();
+    const FillSearch::Event& e = run.shown;
+    if (e.slot >= 0 && e.slot < run.search.slotCount()) {
+        const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
+        const char dir = s.d == 1 ? 'A' : 'D';
+        for (const Cell& x : crossCells(s.r, s.c, s.d))
+            paintCell(x.row, x.col, kMarkRed);
+        for (const Cell& x : slotCells(s.r, s.c, s.d))
+            paintCell(x.row, x.col, kMarkGreen);
+        const double n = e.options;
+        view_->progress(0, n, n + std::floor(n / 2),
+                        (e.again ? "Redo " : "Solve ") + clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
+        const int length = run.search.length(e.slot);
+        for (int w : run.search.fittingWords(e.slot))
+            trials_.push_back({words_.score(length, w), words_.word(length, w)});
+        std::sort(trials_.begin(), trials_.end());
+    }
+    for (int t = 0; t < run.search.slotCount(); ++t) {
+        const SlotRef& s = slots_[static_cast<std::size_t>(t)];
+        const int length = run.search.length(t);
+        const char dir = s.d == 1 ? 'A' : 'D';
+        const std::string pattern = mask(length, dir, s.r, s.c);
+        // Slots with no letter yet, or full ones (their word fits), stay out.
+        if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
+            continue;
+        queue_.push_back({run.search.fitting(t), slotKey(length, dir, s.r, s.c) + "=" + pattern});
+    }
+    std::sort(queue_.begin(), queue_.end());
+    showSolutionProgress();
+    drawAll();
+}
+
+SolveEnd Engine::finishFill()
+{
+    clearHighlights();
+    view_->progress(0, 0, 100, "");
+    view_->framesEnabled(true);
+    drawAll();
+    if (anyOpenCellEmpty()) {
+        view_->message("Some empty cells belong to no word and cannot be filled");
+        return SolveEnd::Aborted;
+    }
+    showSolutionProgress();
+    view_->message("Solution completed");
+    return SolveEnd::Completed;
 }
 
 double Engine::now() const

@@ -11,6 +11,7 @@
 // the work at its next test. Colours are 0x00BBGGRR.
 #pragma once
 
+#include "games/crossword/FillSearch.h"
 #include "games/crossword/WordTables.h"
 
 #include <array>
@@ -73,6 +74,10 @@ public:
     virtual void framesEnabled(bool /*on*/) {}
     // Lets the window's events run; the window may call requestHalt().
     virtual void poll() {}
+    // Whether the next poll() lets the window repaint: the fill then brings
+    // what the window shows up to date first. A view that shows nothing
+    // keeps the default, and the fill spends nothing on showing.
+    virtual bool repaintDue() { return false; }
     virtual void message(const std::string& /*text*/) {}
     virtual bool askYesNo(const std::string& /*text*/) { return false; }
     enum class TryAnswer { Abort, Retry, Ignore };
@@ -252,7 +257,6 @@ private:
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
-    void takeBack(const StepRecord& step);
     // Why the grid as it stands cannot be filled from the word list, found
     // cheaply: a slot that no word fits once every crossing keeps only the
     // letters some word of the other slot can put there; nullopt when no
@@ -264,6 +268,18 @@ private:
     struct SlotRef {
         int r = 0, c = 0, d = 0;
     };
+    // The steps of solve(): nullopt goes on, a value ends the solve.
+    struct FillRun;
+    std::optional<SolveEnd> checkReadyToSolve();
+    std::optional<SolveEnd> startAfresh(int item, std::optional<SlotRef>& start);
+    SolveEnd runFill(const std::optional<SlotRef>& start);
+    void showPlaced(FillRun& run, const FillSearch::Event& e);
+    void takeBackSlot(FillRun& run, int slot, int word);
+    void takeBackRun(FillRun& run);
+    std::optional<SolveEnd> askAfterTries(FillRun& run);
+    void showFillFrame(const FillRun& run);
+    void showSolutionProgress();
+    SolveEnd finishFill();
 
     View quiet_;
     View* view_ = &quiet_;
@@ -287,7 +303,6 @@ private:
     std::vector<std::pair<std::string, long long>> memo_;
     std::unordered_map<std::string, long long> memoIndex_;
     std::deque<HistoryEntry> history_;
-    std::unordered_map<std::string, int> latest_;
     std::deque<StepRecord> steps_;
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid

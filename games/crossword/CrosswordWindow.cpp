@@ -550,6 +550,8 @@ void CrosswordWindow::framesEnabled(bool on)
         setFramesEnabled(on);
 }
 
+bool CrosswordWindow::repaintDue() { return isVisible() && (!yieldedThisRun_ || sinceYield_.elapsed() >= kYieldEveryMs); }
+
 void CrosswordWindow::poll()
 {
     if (!yieldedThisRun_ || sinceYield_.elapsed() >= kYieldEveryMs) {

@@ -99,6 +99,7 @@ private:
     void countsChanged() override;
     void framesEnabled(bool on) override;
     void poll() override;
+    bool repaintDue() override;
     void message(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
     TryAnswer askTryLimit(const std::string& text) override;

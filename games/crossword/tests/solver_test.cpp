@@ -1,4 +1,5 @@
 #include "games/crossword/CrosswordEngine.h"
+#include "games/crossword/FillSearch.h"
 #include "games/crossword/PuzzleFile.h"
 #include "games/crossword/tests/grid_rows.h"
 
@@ -6,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -364,4 +368,479 @@ TEST(Solver, SamplePuzzlesAreFilledFromTheLevelLists)
         ++samples;
     }
     EXPECT_GE(samples, 2);
+}
+
+// ---- the filling search ---------------------------------------------------------------------
+
+namespace {
+
+// A fill of the standard 15x15 layout from the level-2 list, made by a
+// filler written apart from this one: the checker's fixture, and the layout
+// (its black squares) the engine fills.
+const std::vector<std::string> kStandardFill = {
+    "PAP#SAFE##SCRAM", "ELECTRON#PALACE", "REPLACED#AGENTS", "###ORE#OIL#AGES", "#SHUTDOWN#BRED#",
+    "REED##NESTLE###", "ADD#BALD#RESALE", "VAGUELY#BEETLED", "ENEMAS#SLED#GAG", "###BRONCO##BARE",
+    "#FORD#EIGHTEEN#", "WERE#ATE#OUR###", "ANGLED#NUMBERED", "SCALES#CREATIVE", "PENAL##ENDS#MEW",
+};
+
+// The layout of a fill: "#" black, "." open.
+std::vector<std::string> layoutOf(std::vector<std::string> rows)
+{
+    for (std::string& row : rows)
+        for (char& ch : row)
+            ch = ch == '#' ? '#' : '.';
+    return rows;
+}
+
+// A filled grid (rows of letters and "#") against its layout: the same black
+// squares, a letter in every open cell, every run of two or more open cells
+// across and down a word of the tables, and no word twice.
+::testing::AssertionResult fillOfLayout(const std::vector<std::string>& grid, const std::vector<std::string>& layout,
+                                        const WordTables& words)
+{
+    if (grid.size() != layout.size())
+        return ::testing::AssertionFailure() << grid.size() << " rows";
+    const std::size_t n = grid.size();
+    for (std::size_t r = 0; r < n; ++r) {
+        if (grid[r].size() != n)
+            return ::testing::AssertionFailure() << "row " << r + 1 << " is " << grid[r].size() << " long";
+        for (std::size_t c = 0; c < n; ++c) {
+            if ((grid[r][c] == '#') != (layout[r][c] == '#'))
+                return ::testing::AssertionFailure() << "black square changed at " << r + 1 << "," << c + 1;
+            if (grid[r][c] != '#' && (grid[r][c] < 'A' || grid[r][c] > 'Z'))
+                return ::testing::AssertionFailure() << "no letter at " << r + 1 << "," << c + 1;
+        }
+    }
+    std::set<std::string> seen;
+    for (int across = 1; across >= 0; --across)
+        for (std::size_t a = 0; a < n; ++a) {
+            std::string run;
+            for (std::size_t b = 0; b <= n; ++b) {
+                const char ch = b == n ? '#' : across ? grid[a][b] : grid[b][a];
+                if (ch != '#') {
+                    run += ch;
+                    continue;
+                }
+                if (run.size() >= 2) {
+                    if (words.findWordIndex(static_cast<int>(run.size()), run) < 1)
+                        return ::testing::AssertionFailure() << "'" << run << "' is not a word of the list";
+                    if (!seen.insert(run).second)
+                        return ::testing::AssertionFailure() << "'" << run << "' stands twice";
+                }
+                run.clear();
+            }
+        }
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> gridOf(const Engine& e)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r <= e.size(); ++r) {
+        std::string row;
+        for (int c = 1; c <= e.size(); ++c)
+            row += e.cell(r, c) == kBlackMark ? '#' : e.cell(r, c) == kEmptyMark ? '.' : e.cell(r, c);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every word the fill's step history says it placed stands in the grid at
+// its slot, so the words placed agree with each other where they cross.
+::testing::AssertionResult placedWordsStand(const Engine& e)
+{
+    for (const StepRecord& s : e.stepHistory()) {
+        const auto& cells = e.slotCells(s.row, s.col, s.dir == 'A' ? 1 : 0);
+        if (cells.size() != s.word.size())
+            return ::testing::AssertionFailure() << s.text() << " has no slot of its length";
+        for (std::size_t k = 0; k < cells.size(); ++k)
+            if (e.cell(cells[k].row, cells[k].col) != s.word[k])
+                return ::testing::AssertionFailure() << s.text() << " disagrees with the grid at " << cells[k].row << ","
+                                                     << cells[k].col;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+const WordTables& levelTwo()
+{
+    static const WordTables tables = [] {
+        WordTables t;
+        t.setWords(levelList("L2Ascii.txt"));
+        return t;
+    }();
+    return tables;
+}
+
+// An engine on `rows` with its view, filled from `words`, the generator
+// seeded with `seed` and never from the clock.
+void prepare(Engine& e, View& v, std::uint32_t seed, const WordTables& words, const std::vector<std::string>& rows)
+{
+    platform::rng().setState(seed);
+    e.setView(&v);
+    e.clockSeeding = false;
+    e.words() = words;
+    setRows(e, rows);
+}
+
+} // namespace
+
+// The checker itself: it takes the sample fill and finds each kind of fault.
+TEST(FillCheck, TakesTheSampleFillAndFindsEachFault)
+{
+    const std::vector<std::string> layout = layoutOf(kStandardFill);
+    EXPECT_TRUE(fillOfLayout(kStandardFill, layout, levelTwo()));
+    struct Case {
+        int row, col;
+        char ch;
+        const char* why;
+    };
+    const Case cases[] = {
+        {1, 1, 'Q', "is not a word"},          // QAP / QER..
+        {1, 1, '.', "no letter"},              // an empty cell
+        {1, 4, 'A', "black square changed"},   // a black square lost
+        {15, 4, 'N', "is not a word"},         // PENAL -> PENNL
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> grid = kStandardFill;
+        grid[static_cast<std::size_t>(c.row - 1)][static_cast<std::size_t>(c.col - 1)] = c.ch;
+        const auto result = fillOfLayout(grid, layout, levelTwo());
+        EXPECT_FALSE(result) << c.why;
+        EXPECT_NE(std::string(result.message()).find(c.why), std::string::npos) << result.message();
+    }
+    // The same word twice: 12A's ATE written over 7A's row as well.
+    std::vector<std::string> twice = kStandardFill;
+    twice[11] = "WERE#ATE#ATE###";
+    const auto result = fillOfLayout(twice, layout, levelTwo());
+    EXPECT_FALSE(result);
+    EXPECT_NE(std::string(result.message()).find("'ATE' stands twice"), std::string::npos) << result.message();
+}
+
+// The standard 15x15 layout (41 black squares, 78 slots of 3 to 8 letters)
+// fills from the level-2 list, the program's default, for every seed here.
+TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
+{
+    const std::vector<std::string> layout = layoutOf(kStandardFill);
+    for (std::uint32_t seed : {0x5EED00u, 0x5EED01u, 0x5EED02u, 0x5EED03u, 0x5EED04u}) {
+        Engine e;
+        ScriptView v;
+        prepare(e, v, seed, levelTwo(), layout);
+        ASSERT_EQ(e.clueTotal(), 78);
+        ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed;
+        EXPECT_EQ(v.messages.back(), "Solution completed");
+        EXPECT_EQ(v.tryQuestions, 0) << "seed " << seed;
+        EXPECT_TRUE(fillOfLayout(gridOf(e), layout, e.words())) << "seed " << seed;
+        EXPECT_EQ(e.stepHistory().size(), 78u) << "every slot placed once, seed " << seed;
+        EXPECT_TRUE(placedWordsStand(e)) << "seed " << seed;
+    }
+}
+
+namespace {
+
+// An across slot of three cells and a down slot of `downLength` cells
+// crossing in their first cell (cell 0), and the search over them.
+struct Corner {
+    WordTables words;
+    std::vector<std::vector<int>> slots;
+    std::unique_ptr<FillSearch> search;
+    Corner(const std::vector<std::string>& list, const std::string& given = "", int downLength = 3)
+    {
+        slots = {{0, 1, 2}, {0}};
+        for (int k = 1; k < downLength; ++k)
+            slots[1].push_back(2 + k);
+        words.setWords(list);
+        platform::rng().setState(0x77);
+        search = std::make_unique<FillSearch>(
+            words, slots, [given](int cell) { return cell < static_cast<int>(given.size()) ? given[static_cast<std::size_t>(cell)] : ' '; },
+            [] { return platform::rng().next(); }, -1);
+    }
+    std::vector<std::string> fitting(int slot) const
+    {
+        std::vector<std::string> out;
+        for (int w : search->fittingWords(slot))
+            out.push_back(words.word(search->length(slot), w));
+        return out;
+    }
+    std::string word(int slot) const
+    {
+        return search->placed(slot) > 0 ? words.word(search->length(slot), search->placed(slot)) : "";
+    }
+};
+
+using Kind = FillSearch::Kind;
+
+} // namespace
+
+// Before any word goes in, a word whose letter in the shared cell no word of
+// the crossing slot has is gone from both, and the letters given stay.
+TEST(FillSearch, CrossingsNarrowTheWordsBeforeTheFirstPlacement)
+{
+    struct Case {
+        std::vector<std::string> list;
+        std::string given;
+        std::vector<std::string> across, down;
+    };
+    const std::vector<std::string> list = {"CAT", "COW", "XYZ", "DIM", "DOG", "COAT", "DOOR", "EACH"};
+    const Case cases[] = {
+        {list, "", {"CAT", "COW", "DIM", "DOG"}, {"COAT", "DOOR"}},
+        {list, "D", {"DIM", "DOG"}, {"DOOR"}},
+        {list, " A", {"CAT"}, {"COAT"}},
+        {list, "     R", {"DIM", "DOG"}, {"DOOR"}}, // cell 5: the down slot's last
+    };
+    for (const Case& c : cases) {
+        Corner corner(c.list, c.given, 4);
+        EXPECT_EQ(corner.fitting(0), c.across) << c.given;
+        EXPECT_EQ(corner.fitting(1), c.down) << c.given;
+    }
+    // The down slot's second letter an A: only EACH fits it, no across word
+    // starts with E, and the search says so without placing anything.
+    Corner none(list, "   A", 4);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(none.search->step().kind, Kind::Exhausted);
+    EXPECT_EQ(none.word(0), "");
+}
+
+// Each word goes in once, crossing letters agree, and a placement that
+// would leave the other slot without a word is refused at once.
+TEST(FillSearch, PlacesAgreeingWordsAndNeverOneTwice)
+{
+    Corner corner({"CAT", "COW", "DOG"});
+    std::vector<Kind> kinds;
+    for (int i = 0; i < 10 && (kinds.empty() || kinds.back() != Kind::Filled); ++i)
+        kinds.push_back(corner.search->step().kind);
+    ASSERT_EQ(kinds, (std::vector<Kind>{Kind::Placed, Kind::Placed, Kind::Filled}));
+    const std::string a = corner.word(0), d = corner.word(1);
+    EXPECT_NE(a, d);
+    EXPECT_EQ(a[0], d[0]);
+    EXPECT_EQ(corner.search->letter(1, 0), a[0]);
+    EXPECT_EQ(corner.search->deadEnds(), 0);
+
+    // One word for two slots: each placement is refused, the search runs
+    // out and starts again, and it never claims a fill.
+    Corner single({"CAT", "DOG"});
+    std::vector<Kind> seen;
+    for (int i = 0; i < 12; ++i)
+        seen.push_back(single.search->step().kind);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Kind::Placed), 0);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), Kind::Filled), 0);
+    EXPECT_GE(std::count(seen.begin(), seen.end(), Kind::Exhausted), 2);
+    EXPECT_EQ(single.word(0), "");
+    EXPECT_EQ(single.search->letter(0, 0), '\0');
+}
+
+// Six slots of a 3x3 block fill with six different words that agree
+// wherever they cross, whichever way the search goes.
+TEST(FillSearch, FillsABlockWithSixDistinctAgreeingWords)
+{
+    // 1A, 2A, 3A and 1D, 2D, 3D of a 3x3 block, cells numbered row by row.
+    WordTables words;
+    words.setWords({"ABC", "DEF", "GHI", "ADG", "BEH", "CFI", "ABD", "XYZ"});
+    const std::vector<std::vector<int>> slots{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6}, {1, 4, 7}, {2, 5, 8}};
+    for (std::uint32_t seed : {0x1u, 0x99u, 0x1234u}) {
+        platform::rng().setState(seed);
+        FillSearch search(words, slots, [](int) { return ' '; }, [] { return platform::rng().next(); }, 0);
+        Kind last = Kind::Placed;
+        for (int i = 0; i < 200 && last != Kind::Filled; ++i)
+            last = search.step().kind;
+        ASSERT_EQ(last, Kind::Filled) << seed;
+        std::set<int> distinct;
+        for (int s = 0; s < 6; ++s) {
+            ASSERT_GT(search.placed(s), 0) << "slot " << s;
+            distinct.insert(search.placed(s));
+        }
+        EXPECT_EQ(distinct.size(), 6u) << seed;
+        for (int s = 0; s < 3; ++s)
+            for (int t = 3; t < 6; ++t)
+                EXPECT_EQ(words.word(3, search.placed(s))[static_cast<std::size_t>(t - 3)],
+                          words.word(3, search.placed(t))[static_cast<std::size_t>(s)]);
+    }
+}
+
+// Three slots apart and two words: the second placement leaves the third
+// slot nothing, every word of the second slot fails, and the dead end takes
+// back the first slot's word, its letters with it.
+TEST(FillSearch, ADeadEndTakesBackTheWordBefore)
+{
+    WordTables words;
+    words.setWords({"AAA", "BBB"});
+    const std::vector<std::vector<int>> slots{{0, 1, 2}, {3, 4, 5}, {6, 7, 8}};
+    platform::rng().setState(0x5);
+    FillSearch search(words, slots, [](int) { return ' '; }, [] { return platform::rng().next(); }, -1);
+    const FillSearch::Event first = search.step();
+    ASSERT_EQ(first.kind, Kind::Placed);
+    EXPECT_EQ(first.options, 2);
+    EXPECT_FALSE(first.again);
+    EXPECT_NE(search.letter(first.slot, 0), '\0');
+    const FillSearch::Event second = search.step();
+    EXPECT_EQ(second.kind, Kind::Refused);
+    EXPECT_NE(second.slot, first.slot);
+    EXPECT_EQ(second.options, 1);
+    const FillSearch::Event back = search.step();
+    ASSERT_EQ(back.kind, Kind::DeadEnd);
+    EXPECT_EQ(back.slot, second.slot);
+    EXPECT_EQ(back.undone, first.slot);
+    EXPECT_EQ(back.word, first.word);
+    EXPECT_EQ(search.placed(first.slot), -1);
+    EXPECT_EQ(search.letter(first.slot, 0), '\0');
+    EXPECT_EQ(search.deadEnds(), 1);
+    // The first slot's other word is tried next, as a second choice.
+    const FillSearch::Event retry = search.step();
+    EXPECT_EQ(retry.kind, Kind::Placed);
+    EXPECT_EQ(retry.slot, first.slot);
+    EXPECT_NE(retry.word, first.word);
+    EXPECT_TRUE(retry.again);
+}
+
+namespace {
+
+// A view that is always due to repaint, so the fill shows every step; each
+// poll records what a window would show then.
+struct ShowingView : ScriptView {
+    struct Shot {
+        std::string caption;
+        std::set<std::pair<int, int>> green, red;
+        bool wordsStand = false;
+        std::vector<QueueEntry> queue;
+    };
+    std::string caption; // the slot bar's
+    std::vector<Shot> shots;
+    bool repaintDue() override { return true; }
+    void progress(int bar, double, double, const std::string& text) override
+    {
+        if (bar == 0)
+            caption = text;
+    }
+    void poll() override
+    {
+        ScriptView::poll();
+        Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->workQueue()};
+        for (int r = 1; r <= engine->size(); ++r)
+            for (int c = 1; c <= engine->size(); ++c) {
+                if (engine->shade(r, c) == kMarkGreen)
+                    s.green.insert({r, c});
+                if (engine->shade(r, c) == kMarkRed)
+                    s.red.insert({r, c});
+            }
+        shots.push_back(std::move(s));
+    }
+};
+
+std::set<std::pair<int, int>> cellSet(const std::vector<Cell>& cells)
+{
+    std::set<std::pair<int, int>> out;
+    for (const Cell& x : cells)
+        out.insert({x.row, x.col});
+    return out;
+}
+
+} // namespace
+
+// Shown as it goes: at every pause the caption names the slot being filled
+// with its options, that slot is green and the cells of its crossing slots
+// red, the grid holds exactly the words placed so far, and the work queue
+// lists the open slots that have letters, fewest fitting words first.
+TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
+{
+    Engine e;
+    ShowingView v;
+    v.engine = &e;
+    prepare(e, v, 0x2468, levelTwo(), kNine);
+    ASSERT_EQ(e.solve(0), SolveEnd::Completed);
+    ASSERT_GT(v.shots.size(), 10u);
+    const std::regex caption(R"(^(Solve|Redo) (\d+)([AD]): (\d+) options$)");
+    int solves = 0;
+    for (std::size_t i = 0; i < v.shots.size(); ++i) {
+        const auto& s = v.shots[i];
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(s.caption, m, caption)) << "pause " << i << ": '" << s.caption << "'";
+        solves += m[1] == "Solve" ? 1 : 0;
+        EXPECT_GE(std::stoi(m[4]), 1);
+        const int d = m[3] == "A" ? 1 : 0;
+        std::optional<Cell> head;
+        for (int r = 1; r <= e.size(); ++r)
+            for (int c = 1; c <= e.size(); ++c)
+                if (e.clueNumber(r, c) == m[2].str() && !e.slotCells(r, c, d).empty())
+                    head = Cell{r, c};
+        ASSERT_TRUE(head) << s.caption;
+        const auto slot = cellSet(e.slotCells(head->row, head->col, d));
+        auto crossing = cellSet(e.crossCells(head->row, head->col, d));
+        for (const auto& x : slot)
+            crossing.erase(x);
+        EXPECT_EQ(s.green, slot) << "pause " << i << ", " << s.caption;
+        EXPECT_EQ(s.red, crossing) << "pause " << i << ", " << s.caption;
+        EXPECT_TRUE(s.wordsStand) << "pause " << i;
+        EXPECT_TRUE(std::is_sorted(s.queue.begin(), s.queue.end())) << "pause " << i;
+        for (const QueueEntry& q : s.queue) {
+            const std::string pattern = q.rest.substr(q.rest.find('=') + 1);
+            EXPECT_NE(pattern.find('?'), std::string::npos) << q.text();
+            EXPECT_NE(pattern.find_first_not_of('?'), std::string::npos) << q.text();
+            EXPECT_GE(q.count, 1) << q.text();
+        }
+    }
+    EXPECT_GT(solves, 0);
+    // Done: nothing marked, the slot bar empty.
+    for (int r = 1; r <= e.size(); ++r)
+        for (int c = 1; c <= e.size(); ++c)
+            EXPECT_TRUE(e.shade(r, c) == kPlainColour || e.shade(r, c) == kInkColour) << r << "," << c;
+    EXPECT_EQ(v.caption, "");
+    EXPECT_TRUE(filledFromList(e));
+}
+
+// A view that is never due to repaint (a hidden window) gets no slot
+// captions or marks from the fill: showing costs it nothing.
+TEST(FillSearch, AViewThatShowsNothingIsSpentNothingOn)
+{
+    struct QuietView : ScriptView {
+        std::vector<std::string> captions;
+        int painted = 0;
+        void progress(int bar, double, double, const std::string& text) override
+        {
+            if (bar == 0)
+                captions.push_back(text);
+        }
+        void cellPainted(int, int) override { ++painted; }
+    };
+    Engine e;
+    QuietView v;
+    prepare(e, v, 0x2468, levelTwo(), kNine);
+    const int before = v.painted;
+    ASSERT_EQ(e.solve(0), SolveEnd::Completed);
+    for (const std::string& c : v.captions)
+        EXPECT_EQ(c, "");
+    // Clearing the grid and the marks at the start and at the end: a few
+    // passes over the 81 cells, none per step.
+    EXPECT_LE(v.painted - before, 4 * 81);
+    EXPECT_GT(v.polls, 10);
+}
+
+// A halt mid-fill keeps the words placed so far, with nothing marked; a
+// resume goes on from them to a whole fill.
+TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
+{
+    Engine e;
+    ShowingView v;
+    v.engine = &e;
+    v.haltAfterPolls = 12;
+    prepare(e, v, 0x2468, levelTwo(), kNine);
+    ASSERT_EQ(e.solve(0), SolveEnd::Halted);
+    EXPECT_FALSE(e.haltRequested());
+    EXPECT_EQ(v.caption, "");
+    EXPECT_FALSE(e.stepHistory().empty());
+    EXPECT_TRUE(placedWordsStand(e));
+    EXPECT_TRUE(e.anyOpenCellEmpty());
+    for (int r = 1; r <= e.size(); ++r)
+        for (int c = 1; c <= e.size(); ++c)
+            EXPECT_NE(e.shade(r, c), kMarkGreen) << r << "," << c;
+    const std::vector<std::string> halted = gridOf(e);
+
+    v.haltAfterPolls = -1;
+    v.tryAnswer = View::TryAnswer::Retry;
+    ASSERT_EQ(e.solve(2), SolveEnd::Completed);
+    EXPECT_TRUE(filledFromList(e));
+    EXPECT_TRUE(noWordTwice(e));
+    const std::vector<std::string> done = gridOf(e);
+    for (std::size_t r = 0; r < done.size(); ++r)
+        for (std::size_t c = 0; c < done[r].size(); ++c)
+            if (halted[r][c] != '.') {
+                EXPECT_EQ(done[r][c], halted[r][c]) << r + 1 << "," << c + 1;
+            }
 }

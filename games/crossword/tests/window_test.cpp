@@ -190,6 +190,81 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
 }
 
+// While a fill runs the window shows its steps: at each pause the slot bar
+// names the slot being filled and its options, the grid picture shows that
+// slot in green and its crossings in red, and the words placed so far
+// stand in the grid; at the end nothing stays marked.
+TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    struct Shot {
+        QString caption;
+        int greenPixels = 0, redPixels = 0, letters = 0;
+        bool slotGreen = false;
+    };
+    std::vector<Shot> shots;
+    const QColor green = platform::toQColor(kMarkGreen), red = platform::toQColor(kMarkRed);
+    const QRegularExpression caption(QStringLiteral("^(Solve|Redo) (\\d+)([AD]): (\\d+) options$"));
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (!f.w.busy())
+            return;
+        const Engine& e = f.w.engine();
+        Shot s;
+        s.caption = f.w.slotBar()->Caption();
+        const QImage picture = f.w.gridPicture()->grab().toImage();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                s.greenPixels += c == green ? 1 : 0;
+                s.redPixels += c == red ? 1 : 0;
+            }
+        for (int r = 1; r <= 9; ++r)
+            for (int c = 1; c <= 9; ++c)
+                s.letters += e.cell(r, c) >= 'A' && e.cell(r, c) <= 'Z' ? 1 : 0;
+        // The named slot's first cell is green on the picture.
+        const auto m = caption.match(s.caption);
+        if (m.hasMatch())
+            for (int r = 1; r <= 9; ++r)
+                for (int c = 1; c <= 9; ++c)
+                    if (QString::fromStdString(e.clueNumber(r, c)) == m.captured(2) &&
+                        !e.slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
+                        const QPoint centre = f.w.cellCentre(r, c);
+                        int here = 0;
+                        for (int dy = -12; dy <= 12; ++dy)
+                            for (int dx = -12; dx <= 12; ++dx)
+                                here += picture.pixelColor(centre + QPoint(dx, dy)) == green ? 1 : 0;
+                        s.slotGreen = here > 50;
+                    }
+        shots.push_back(s);
+    });
+    timer.start();
+    for (int i = 0; i < 200; ++i)
+        f.dialogs().answerMessage(platform::MsgResult::Retry);
+    f.w.solutionMenu()->actions().at(0)->trigger(); // Start Random Location
+    timer.stop();
+    EXPECT_EQ(f.messages().back(), QStringLiteral("Solution completed"));
+    ASSERT_FALSE(shots.empty());
+    bool wordsShown = false;
+    for (const Shot& s : shots) {
+        EXPECT_TRUE(caption.match(s.caption).hasMatch()) << s.caption.toStdString();
+        EXPECT_TRUE(s.slotGreen) << s.caption.toStdString();
+        EXPECT_GT(s.redPixels, 100) << s.caption.toStdString();
+        wordsShown = wordsShown || s.letters >= 3;
+    }
+    EXPECT_TRUE(wordsShown);
+    EXPECT_EQ(f.w.slotBar()->Caption(), QString());
+    const QImage done = f.w.gridPicture()->grab().toImage();
+    int marked = 0;
+    for (int y = 0; y < done.height(); ++y)
+        for (int x = 0; x < done.width(); ++x)
+            marked += done.pixelColor(x, y) == green || done.pixelColor(x, y) == red ? 1 : 0;
+    EXPECT_EQ(marked, 0);
+}
+
 TEST(CrosswordWindow, TheTryLimitQuestionHasRetryAsItsDefault)
 {
     Fixture f;
