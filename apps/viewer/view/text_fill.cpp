@@ -49,14 +49,15 @@ void TextFill::begin(QString tail)
     doc_->setDefaultFont(box_->font());
     // The first piece goes in before the box shows the document, so the
     // box's cursor stays at the top while the rest goes in after it.
-    putPiece();
+    const bool done = putPiece(kFirstPiece);
     box_->setDocument(doc_);
     if (shown_ && shown_ != doc_)
         shown_->deleteLater();
     shown_ = doc_;
     box_->moveCursor(QTextCursor::Start);
-    step();
-    if (running_)
+    if (done)
+        step(); // only the tail is left
+    else
         timer_->start();
 }
 
@@ -73,19 +74,26 @@ void TextFill::stop()
     emit finished(false, false);
 }
 
-bool TextFill::putPiece()
+bool TextFill::putPiece(qsizetype chars)
 {
     QTextCursor c(doc_);
     c.movePosition(QTextCursor::End);
     if (rich_) {
-        const std::size_t last = std::min(block_ + kBlockPiece, rich_->blocks.size());
+        const std::size_t last = std::min(block_ + std::size_t(chars < kPiece ? 10 : kBlockPiece), rich_->blocks.size());
         appendRichBlocks(*doc_, *rich_, box_->font(), block_, last, fresh_, &broken_);
         block_ = last;
         return block_ == rich_->blocks.size();
     }
-    qsizetype n = std::min(kPiece, text_.size() - at_);
-    if (n > 0 && at_ + n < text_.size() && text_.at(at_ + n - 1).isHighSurrogate())
-        ++n; // a pair stays together
+    // A piece ends after a line end, so no line is laid out twice; the shown
+    // text has one at least every kLongLine + 1 characters.
+    qsizetype n = std::min(chars, text_.size() - at_);
+    if (at_ + n < text_.size()) {
+        const qsizetype lineEnd = text_.indexOf(u'\n', at_ + n - 1);
+        if (lineEnd >= 0 && lineEnd - (at_ + n) < kLongLine)
+            n = lineEnd + 1 - at_;
+        else if (text_.at(at_ + n - 1).isHighSurrogate())
+            ++n; // a pair stays together
+    }
     c.insertText(QStringView(text_).mid(at_, n).toString());
     at_ += n;
     return at_ == text_.size();

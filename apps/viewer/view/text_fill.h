@@ -6,8 +6,8 @@
 // times a second, and laying out what a turn added is part of its time. A
 // plain text goes in as shownText makes it: its layout is bounded, whatever
 // the bytes. Escape (counted by files' key watcher) ends the fill where it
-// is; a new start() or stop() ends it too. A text that fits in one part is
-// in the box when start() returns. The box keeps no undo record of it.
+// is; a new start() or stop() ends it too. A text that fits in the first
+// piece (kFirstPiece) is in the box when start() returns. The box keeps no undo record of it.
 #pragma once
 
 #include "files/rtf/rtf_reader.h"
@@ -27,10 +27,11 @@ class TextFill : public QObject {
     Q_OBJECT
 public:
     static constexpr qsizetype kSlice = qsizetype(1) << 17;   // most characters of plain text per turn
-    static constexpr qsizetype kPiece = qsizetype(1) << 13;   // characters put in at once
+    static constexpr qsizetype kPiece = qsizetype(1) << 14;   // characters put in at once, to a line end
+    static constexpr qsizetype kFirstPiece = qsizetype(1) << 12; // a few screens, shown at once
     static constexpr std::size_t kBlocks = 1000;              // most rich text paragraphs per turn
     static constexpr std::size_t kBlockPiece = 50;            // paragraphs put in at once
-    static constexpr int kTurnMs = 40;
+    static constexpr int kTurnMs = 30;
 
     explicit TextFill(QTextEdit* box);
     // Starts putting `text` into the box; `tail` follows the text once all
@@ -53,7 +54,9 @@ signals:
 private:
     void begin(QString tail);
     void step();
-    bool putPiece(); // true when nothing is left to put in
+    // Puts in about `chars` characters (or a few paragraphs); true when
+    // nothing is left to put in.
+    bool putPiece(qsizetype chars = kPiece);
     void end(bool whole, bool byEscape = false);
 
     QTextEdit* box_;

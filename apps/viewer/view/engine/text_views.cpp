@@ -41,26 +41,29 @@ bool shownAsIs(char16_t c)
 ShownText shownText(QStringView text)
 {
     ShownText out;
-    out.text.reserve(text.size() + text.size() / kLongLine + 1);
-    qsizetype line = 0; // characters since the last line end
     const qsizetype n = text.size();
+    out.text.resize(n + n / kLongLine + 1);
+    QChar* to = out.text.data();
+    const QChar* from = text.data();
+    qsizetype line = 0; // characters since the last line end
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = from[i].unicode();
         if (c == u'\n' || c == u'\r' || c == 0x2029) {
-            if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            if (c == u'\r' && i + 1 < n && from[i + 1] == u'\n')
                 ++i;
-            out.text += u'\n';
+            *to++ = u'\n';
             line = 0;
             continue;
         }
         if (line >= kLongLine && !QChar::isLowSurrogate(c)) {
-            out.text += u'\n';
+            *to++ = u'\n';
             out.broken = true;
             line = 0;
         }
-        out.text += shownAsIs(c) ? QChar(c) : QChar(kControlMark);
+        *to++ = shownAsIs(c) ? QChar(c) : QChar(kControlMark);
         ++line;
     }
+    out.text.truncate(to - out.text.constData());
     return out;
 }
 

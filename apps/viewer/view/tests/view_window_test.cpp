@@ -24,6 +24,7 @@
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
 #include "files/session.h"
+#include "apps/viewer/view/tests/fake_services.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
 #include "files/view_kinds.h"
@@ -67,30 +68,10 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using viewer::FakeServices;
 using viewer::ViewWindow;
 
 namespace {
-
-struct FakeServices : viewer::MainWindowServices {
-    files::FakeMain main;
-    int pressed = 0;
-    std::string openingKey;
-    std::string pathx = "x";
-    int grouping = 0;
-    std::vector<std::string> pictures;
-    int fileSizes = 0, dragEnds = 0;
-    files::MainWindowPort& port() override { return main; }
-    int pressedFileNode() const override { return pressed; }
-    void clearPressedFileNode() override { pressed = 0; }
-    std::string openingFolderKey() const override { return openingKey; }
-    void clearOpeningFolderNode() override { openingKey.clear(); }
-    std::string pathLabelx() const override { return pathx; }
-    int fileTreeGrouping() const override { return grouping; }
-    std::vector<std::string>& pictureList() override { return pictures; }
-    void endFileTreeDrag() override { ++dragEnds; }
-    void triggerFileSizes() override { ++fileSizes; }
-    void showOptions() override {}
-};
 
 struct FakeSound : viewer::SoundDevice {
     std::vector<std::string>* log;
