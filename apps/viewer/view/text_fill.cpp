@@ -55,6 +55,7 @@ void TextFill::begin(QString tail)
         shown_->deleteLater();
     shown_ = doc_;
     box_->moveCursor(QTextCursor::Start);
+    count_ = doc_->characterCount();
     if (done)
         step(); // only the tail is left
     else
@@ -105,6 +106,11 @@ void TextFill::step()
         end(false, true);
         return;
     }
+    // Another view took the box or emptied it: what is left is not wanted.
+    if (box_->document() != doc_ || doc_->characterCount() != count_) {
+        stop();
+        return;
+    }
     // Pieces until the turn's time is up; a clock that stands still (tests)
     // still ends the turn at its most.
     const qint64 until = platform::clock().nowMs() + kTurnMs;
@@ -114,6 +120,7 @@ void TextFill::step()
     do {
         done = putPiece();
     } while (!done && platform::clock().nowMs() < until && at_ < atMost && block_ < blocksAtMost);
+    count_ = doc_->characterCount();
     if (!done)
         return;
     if (!tail_.isEmpty()) {

@@ -6,7 +6,8 @@
 // times a second, and laying out what a turn added is part of its time. A
 // plain text goes in as shownText makes it: its layout is bounded, whatever
 // the bytes. Escape (counted by files' key watcher) ends the fill where it
-// is; a new start() or stop() ends it too. A text that fits in the first
+// is; a new start() or stop() ends it too, and so does another view taking
+// the box or emptying it. A text that fits in the first
 // piece (kFirstPiece) is in the box when start() returns. The box keeps no undo record of it.
 #pragma once
 
@@ -65,6 +66,7 @@ private:
     QPointer<QTextDocument> shown_;         // the last one the box took from us
     QString text_, tail_;
     qsizetype at_ = 0;
+    int count_ = 0;                         // the document's characters after our last piece
     std::shared_ptr<const files::RtfDocument> rich_;
     std::size_t block_ = 0;
     bool fresh_ = true;

@@ -304,6 +304,28 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     EXPECT_EQ(v->statusText(2), "stopped: only part of the file is shown");
     qApp->removeEventFilter(&watcher);
 
+    // A picture or a font sample while a fill runs ends it: nothing of the
+    // text goes on into the hidden box, or after the sample.
+    QImage dot(3, 3, QImage::Format_RGB32);
+    dot.fill(Qt::green);
+    const auto png = (dir / "dot.png").string();
+    ASSERT_TRUE(dot.save(QString::fromStdString(png)));
+    view(file("long3.txt", text), 0);
+    ASSERT_TRUE(v->textPane().textFill()->running());
+    view(png, 1);
+    for (int i = 0; i < 100; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(v->textPane().textFill()->running());
+    EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
+    view(file("long4.txt", text), 0);
+    ASSERT_TRUE(v->textPane().textFill()->running());
+    v->textPane().showFontSample((dir / "no font here.ttf").string());
+    const QString sample = v->Rtb->toPlainText();
+    for (int i = 0; i < 100; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(v->textPane().textFill()->running());
+    EXPECT_EQ(v->Rtb->toPlainText(), sample);
+
     // Another view while a fill runs ends it: nothing of the old text follows.
     view(file("long2.txt", text), 0);
     ASSERT_TRUE(v->textPane().textFill()->running());
