@@ -81,7 +81,10 @@ bool TextFill::putPiece(qsizetype chars)
     c.movePosition(QTextCursor::End);
     if (rich_) {
         const std::size_t last = std::min(block_ + std::size_t(chars < kPiece ? 10 : kBlockPiece), rich_->blocks.size());
+        // One edit for the document's layout, not one per paragraph and run.
+        c.beginEditBlock();
         appendRichBlocks(*doc_, *rich_, box_->font(), block_, last, fresh_, &broken_);
+        c.endEditBlock();
         block_ = last;
         return block_ == rich_->blocks.size();
     }
