@@ -110,6 +110,7 @@ std::optional<platform::FileStart> TextPane::readShownStart(const std::string& p
     auto start = platform::readStart(path, kTextViewBytes, &why);
     if (!start) {
         files::ClearViewWindow(w_.session().state, w_);
+        w_.Rtb->hide();
         tell(cannotShowMessage("this file cannot be read", path, why), kViewTitle);
         return start;
     }

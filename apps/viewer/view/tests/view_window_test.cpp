@@ -464,6 +464,8 @@ TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
         EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + c.path + "\r\n" + c.why);
         EXPECT_EQ(talk.asked[0].title, "Lookwise");
         EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
+        EXPECT_FALSE(v->Rtb->isVisible()) << "an empty text view";
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
         EXPECT_FALSE(v->textPane().textFill()->running());
     }
 
