@@ -184,22 +184,35 @@ std::optional<std::string> readBytes(const fs::path& path)
     return out;
 }
 
-std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes)
+std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes, std::string* why)
 {
-    int fd = ::open(lookup(path).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    auto fail = [why](std::string reason) -> std::optional<FileStart> {
+        if (why)
+            *why = std::move(reason);
         return std::nullopt;
+    };
+    // Not blocking, so a named pipe with no writer is refused, not waited on.
+    int fd = ::open(lookup(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return fail(printableText(std::strerror(errno), 80));
     struct stat st{};
     std::optional<FileStart> out;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-        if (auto bytes = readAll(fd, maxBytes)) {
-            // A file that grew while it was read counts what was read.
-            const auto size = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), bytes->size());
-            out = FileStart{std::move(*bytes), size};
-        }
+    std::string reason;
+    if (::fstat(fd, &st) != 0)
+        reason = printableText(std::strerror(errno), 80);
+    else if (S_ISDIR(st.st_mode))
+        reason = "it is a folder";
+    else if (!S_ISREG(st.st_mode))
+        reason = "it is not a regular file";
+    else if (auto bytes = readAll(fd, maxBytes)) {
+        // A file that grew while it was read counts what was read.
+        const auto size = std::max<std::uint64_t>(static_cast<std::uint64_t>(st.st_size), bytes->size());
+        out = FileStart{std::move(*bytes), size};
+    } else {
+        reason = printableText(std::strerror(errno), 80);
     }
     ::close(fd);
-    return out;
+    return out ? out : fail(reason);
 }
 
 void failAtomicWritesAfter(std::optional<std::size_t> bytes)

@@ -42,13 +42,15 @@ std::string nameOf(std::string_view path);
 std::optional<std::string> readBytes(const fs::path& path);
 // At most `maxBytes` from the start of a regular file, with the file's whole
 // size, so the start of a file of any size can be shown without reading the
-// rest; nullopt when the file cannot be read.
+// rest; nullopt when the file cannot be read, with the reason in `why`
+// when given ("Permission denied", "it is a folder"). Something other than a
+// regular file (a folder, a pipe, a device) is refused without waiting on it.
 struct FileStart {
     std::string bytes;
     std::uint64_t size = 0;
     bool cut() const { return size > bytes.size(); }
 };
-std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes);
+std::optional<FileStart> readStart(const fs::path& path, std::size_t maxBytes, std::string* why = nullptr);
 // Why a rewrite did not happen. Every rewrite is refused, before anything is
 // made, over a file the user made read-only (no write bit, whoever runs the
 // program), over something that is not a regular file, over the running

@@ -11,6 +11,7 @@
 #include "apps/viewer/main/folder_pane.h"
 #include "bench/support/stored_zip.h"
 #include "bench/support/timing_reporter.h"
+#include "bench/viewer/silent_sound.h"
 #include "files/ViewerState.h"
 #include "files/archive/cArchive.h"
 #include "files/qt/dialog_talk.h"
@@ -36,15 +37,6 @@ namespace {
 
 constexpr int kSizes[] = {4000, 16000, 64000};
 constexpr int kArchives = 14;
-
-struct SilentSound : viewer::SoundDevice {
-    void open(const std::string&) override {}
-    void play() override {}
-    void pause() override {}
-    void stop() override {}
-    std::int64_t positionMs() const override { return 0; }
-    std::int64_t durationMs() const override { return 0; }
-};
 
 // The entry counts of the 14 archives for `total` entries.
 std::vector<int> archiveSizes(int total)
@@ -90,7 +82,7 @@ void BM_ShowAllZipped(benchmark::State& state)
     viewer::MainWindow::Setup setup;
     setup.programFolder = program.path().toStdString() + "/";
     setup.folders.volumes = {{folder, "", 3}};
-    setup.sound = std::make_unique<SilentSound>();
+    setup.sound = std::make_unique<benchsupport::SilentSound>();
     viewer::MainWindow w(session, std::move(setup));
     w.show();
     QApplication::processEvents();

@@ -118,6 +118,39 @@ TEST_F(FilesTest, ReadStartReadsNoMoreThanAskedAndTellsTheWholeSize)
     EXPECT_EQ(readStart(dir / "some.txt", 0)->bytes, "");
 }
 
+TEST_F(FilesTest, ReadStartSaysWhyAFileCannotBeRead)
+{
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);
+    // A pipe with no writer would block a plain open for good.
+    const struct {
+        fs::path path;
+        const char* why;
+    } cases[] = {
+        {dir / "none", "No such file or directory"},
+        {dir, "it is a folder"},
+        {dir / "pipe", "it is not a regular file"},
+        // Reading the start of this process's own memory fails with EIO,
+        // for root too.
+        {"/proc/self/mem", "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_EQ(readStart(c.path, 4, &why), std::nullopt) << c.path;
+        EXPECT_EQ(why, c.why) << c.path;
+    }
+    put(dir / "locked.txt", "secret");
+    fs::permissions(dir / "locked.txt", fs::perms::none);
+    std::string why;
+    const auto locked = readStart(dir / "locked.txt", 4, &why);
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(locked) << "root reads a file of mode 000";
+    } else {
+        EXPECT_EQ(locked, std::nullopt);
+        EXPECT_EQ(why, "Permission denied");
+    }
+    fs::permissions(dir / "locked.txt", fs::perms::owner_all);
+}
+
 TEST_F(FilesTest, WriteAtomicCreatesAndReplaces)
 {
     fs::path p = dir / "out.txt";

@@ -29,6 +29,12 @@ void PictureView::show(const std::string& path)
     w_.Rtb->hide();
     w_.Rtb->setReadOnly(false);
     w_.Rtb->clear();
+    std::string why;
+    const QImage img = loadPicture(path, &why);
+    if (img.isNull()) {
+        tell(cannotShowMessage("this picture cannot be shown", path, why), kViewTitle);
+        return;
+    }
     const auto& a = w_.session().state.ViewArea;
     const int bar = 16;
     w_.HscrollPic->setGeometry(px(a.Left), px(a.Top + a.Height) - bar, px(a.Width) - bar, bar);
@@ -36,7 +42,6 @@ void PictureView::show(const std::string& path)
     w_.HscrollPic->show();
     w_.VScrollPic->show();
     w_.FullPicture1->setGeometry(px(a.Left), px(a.Top), px(a.Width) - bar, px(a.Height) - bar);
-    const QImage img = loadPicture(path);
     w_.FullPicture2->setPicture(img);
     w_.FullPicture2->move(0, 0);
     w_.setStretchPicture(false);

@@ -2,8 +2,8 @@
 // viewport (FullPicture1 holding FullPicture2) with scroll bars for what
 // does not fit. The left button held shrinks it to fit the viewport and its
 // release restores it; the right button drags it. A picture that cannot be
-// read shows an empty viewport. The window owns it and routes the picture's
-// mouse to it.
+// read or decoded shows nothing but a message with the reason. The window
+// owns it and routes the picture's mouse to it.
 #pragma once
 
 #include "platform/window_parts.h"

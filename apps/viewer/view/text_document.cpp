@@ -1,5 +1,6 @@
 #include "apps/viewer/view/text_document.h"
 
+#include "apps/viewer/view/engine/text_views.h"
 #include "platform/fonts.h"
 
 #include <QTextCursor>
@@ -35,16 +36,42 @@ Qt::Alignment alignOf(files::RtfAlign a)
     }
 }
 
-void insertRuns(QTextCursor& c, const files::RtfParagraph& p, const QFont& base)
+// The runs of `p` at `c`; a paragraph past kLongLine characters goes on in
+// a new block of the same block format. Answers whether it did.
+bool insertRuns(QTextCursor& c, const files::RtfParagraph& p, const QFont& base)
 {
-    for (const auto& run : p.runs)
-        c.insertText(QString::fromStdString(run.text), formatOf(run, base));
+    bool broken = false;
+    qsizetype line = c.positionInBlock();
+    for (const auto& run : p.runs) {
+        const auto shown = shownText(QString::fromStdString(run.text));
+        broken = broken || shown.broken;
+        const QTextCharFormat f = formatOf(run, base);
+        QStringView rest(shown.text);
+        while (!rest.isEmpty()) {
+            const qsizetype end = rest.indexOf(u'\n');
+            qsizetype n = std::min(end < 0 ? rest.size() : end, kLongLine - line);
+            if (n > 0 && n < rest.size() && rest[n - 1].isHighSurrogate() && rest[n].isLowSurrogate())
+                ++n;
+            c.insertText(rest.first(n).toString(), f);
+            line += n;
+            rest = rest.sliced(n);
+            if (rest.isEmpty())
+                break;
+            if (rest.front() == u'\n')
+                rest = rest.sliced(1); // the run's own line end
+            else
+                broken = true;
+            c.insertBlock(c.blockFormat(), f);
+            line = 0;
+        }
+    }
+    return broken;
 }
 
 } // namespace
 
 void appendRichBlocks(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base, std::size_t first,
-                      std::size_t last, bool& fresh)
+                      std::size_t last, bool& fresh, bool* broken)
 {
     QTextCursor c(&doc);
     c.movePosition(QTextCursor::End);
@@ -57,7 +84,8 @@ void appendRichBlocks(QTextDocument& doc, const files::RtfDocument& rtf, const Q
             QTextBlockFormat bf;
             bf.setAlignment(alignOf(b.paragraph.align));
             c.setBlockFormat(bf);
-            insertRuns(c, b.paragraph, base);
+            if (insertRuns(c, b.paragraph, base) && broken)
+                *broken = true;
             fresh = false;
             continue;
         }

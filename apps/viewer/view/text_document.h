@@ -16,8 +16,10 @@ void fillRichText(QTextDocument& doc, const files::RtfDocument& rtf, const QFont
 // document can go in a part at a time; fillRichText is all of them into a
 // cleared document. `fresh` carries from one part to the next whether the
 // next paragraph goes into the block at the end (true at the start and after
-// a table) or starts its own.
+// a table) or starts its own. As in a plain text view, control characters
+// show as marks and a paragraph longer than kLongLine characters goes on in
+// a paragraph of its own format (then `broken`, when given, is set).
 void appendRichBlocks(QTextDocument& doc, const files::RtfDocument& rtf, const QFont& base, std::size_t first,
-                      std::size_t last, bool& fresh);
+                      std::size_t last, bool& fresh, bool* broken = nullptr);
 
 } // namespace viewer

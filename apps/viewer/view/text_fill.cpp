@@ -1,7 +1,9 @@
 #include "apps/viewer/view/text_fill.h"
 
+#include "apps/viewer/view/engine/text_views.h"
 #include "apps/viewer/view/text_document.h"
 #include "files/view_window.h"
+#include "platform/pace.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -19,9 +21,10 @@ TextFill::TextFill(QTextEdit* box) : QObject(box), box_(box), timer_(new QTimer(
 void TextFill::start(QString text, QString tail)
 {
     stop();
-    // One line end throughout, so a part never splits a CR LF into two.
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text_ = std::move(text);
+    auto shown = shownText(text);
+    text.clear();
+    text_ = std::move(shown.text);
+    broken_ = shown.broken;
     begin(std::move(tail));
 }
 
@@ -29,6 +32,7 @@ void TextFill::start(std::shared_ptr<const files::RtfDocument> rich, QString tai
 {
     stop();
     rich_ = std::move(rich);
+    broken_ = false;
     begin(std::move(tail));
 }
 
@@ -40,12 +44,21 @@ void TextFill::begin(QString tail)
     fresh_ = true;
     escapes_ = files::escapePresses();
     running_ = true;
-    box_->clear();
     doc_ = new QTextDocument(box_);
     doc_->setUndoRedoEnabled(false);
     doc_->setDefaultFont(box_->font());
-    step();
-    if (running_)
+    // The first piece goes in before the box shows the document, so the
+    // box's cursor stays at the top while the rest goes in after it.
+    const bool done = putPiece(kFirstPiece);
+    box_->setDocument(doc_);
+    if (shown_ && shown_ != doc_)
+        shown_->deleteLater();
+    shown_ = doc_;
+    box_->moveCursor(QTextCursor::Start);
+    count_ = doc_->characterCount();
+    if (done)
+        step(); // only the tail is left
+    else
         timer_->start();
 }
 
@@ -55,11 +68,39 @@ void TextFill::stop()
         return;
     timer_->stop();
     running_ = false;
-    delete doc_;
     doc_ = nullptr;
     text_.clear();
     rich_.reset();
+    tail_.clear();
     emit finished(false, false);
+}
+
+bool TextFill::putPiece(qsizetype chars)
+{
+    QTextCursor c(doc_);
+    c.movePosition(QTextCursor::End);
+    if (rich_) {
+        const std::size_t last = std::min(block_ + std::size_t(chars < kPiece ? 10 : kBlockPiece), rich_->blocks.size());
+        // One edit for the document's layout, not one per paragraph and run.
+        c.beginEditBlock();
+        appendRichBlocks(*doc_, *rich_, box_->font(), block_, last, fresh_, &broken_);
+        c.endEditBlock();
+        block_ = last;
+        return block_ == rich_->blocks.size();
+    }
+    // A piece ends after a line end, so no line is laid out twice; the shown
+    // text has one at least every kLongLine + 1 characters.
+    qsizetype n = std::min(chars, text_.size() - at_);
+    if (at_ + n < text_.size()) {
+        const qsizetype lineEnd = text_.indexOf(u'\n', at_ + n - 1);
+        if (lineEnd >= 0 && lineEnd - (at_ + n) < kLongLine)
+            n = lineEnd + 1 - at_;
+        else if (text_.at(at_ + n - 1).isHighSurrogate())
+            ++n; // a pair stays together
+    }
+    c.insertText(QStringView(text_).mid(at_, n).toString());
+    at_ += n;
+    return at_ == text_.size();
 }
 
 void TextFill::step()
@@ -68,27 +109,28 @@ void TextFill::step()
         end(false, true);
         return;
     }
-    QTextCursor c(doc_);
-    c.movePosition(QTextCursor::End);
-    bool done = false;
-    if (rich_) {
-        const std::size_t last = std::min(block_ + kBlocks, rich_->blocks.size());
-        appendRichBlocks(*doc_, *rich_, box_->font(), block_, last, fresh_);
-        block_ = last;
-        done = block_ == rich_->blocks.size();
-        c.movePosition(QTextCursor::End);
-    } else {
-        qsizetype n = std::min(kSlice, text_.size() - at_);
-        if (n > 0 && at_ + n < text_.size() && text_.at(at_ + n - 1).isHighSurrogate())
-            ++n; // a pair stays together
-        c.insertText(QStringView(text_).mid(at_, n).toString());
-        at_ += n;
-        done = at_ == text_.size();
+    // Another view took the box or emptied it: what is left is not wanted.
+    if (box_->document() != doc_ || doc_->characterCount() != count_) {
+        stop();
+        return;
     }
+    // Pieces until the turn's time is up; a clock that stands still (tests)
+    // still ends the turn at its most.
+    const qint64 until = platform::clock().nowMs() + kTurnMs;
+    const qsizetype atMost = at_ + kSlice;
+    const std::size_t blocksAtMost = block_ + kBlocks;
+    bool done = false;
+    do {
+        done = putPiece();
+    } while (!done && platform::clock().nowMs() < until && at_ < atMost && block_ < blocksAtMost);
+    count_ = doc_->characterCount();
     if (!done)
         return;
-    if (!tail_.isEmpty())
+    if (!tail_.isEmpty()) {
+        QTextCursor c(doc_);
+        c.movePosition(QTextCursor::End);
         c.insertText(tail_);
+    }
     end(true);
 }
 
@@ -100,14 +142,8 @@ void TextFill::end(bool whole, bool byEscape)
     text_.squeeze();
     rich_.reset();
     tail_.clear();
-    // The box takes the document; the one it showed before from us goes.
     doc_->setUndoRedoEnabled(true);
-    box_->setDocument(doc_);
-    if (shown_ && shown_ != doc_)
-        shown_->deleteLater();
-    shown_ = doc_;
     doc_ = nullptr;
-    box_->moveCursor(QTextCursor::Start);
     emit finished(whole, byEscape);
 }
 

@@ -75,37 +75,59 @@ void TextPane::showTextFile(const std::string& path)
     w_.Rtb->show();
     // Only the file's start is read, whatever its size; the box takes it a
     // slice at a time (textFill_), so the window keeps drawing.
-    const auto start = platform::readStart(path, kTextViewBytes);
+    const auto start = readShownStart(path);
     if (!start)
         return;
-    if (start->cut())
-        textNote_ = cutNote(start->bytes.size(), start->size);
     if (files::looksLikeRtf(start->bytes) || files::GetExtension(path) == ".RTF") {
         auto rtf = files::readRtf(start->bytes);
         if (rtf.ok) {
-            textFill_->start(std::make_shared<const files::RtfDocument>(std::move(rtf.document)),
-                             textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+            textFill_->start(std::make_shared<const files::RtfDocument>(std::move(rtf.document)), tail());
+            noteBrokenLines();
             return;
         }
     }
     const std::string text = platform::decodeUserText(start->bytes, start->cut());
-    textFill_->start(QString::fromStdString(text),
-                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+    textFill_->start(QString::fromStdString(text), tail());
+    noteBrokenLines();
 }
 
 void TextPane::showDocumentText(const std::string& path)
 {
     w_.session().state.ViewMode = files::ViewMode::Document;
     clearText();
-    const auto start = platform::readStart(path, kTextViewBytes);
+    const auto start = readShownStart(path);
     if (!start)
-        throw std::runtime_error("cannot read");
-    if (start->cut())
-        textNote_ = cutNote(start->bytes.size(), start->size);
-    textFill_->start(QString::fromStdString(documentText(start->bytes)),
-                     textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_));
+        return;
+    textFill_->start(QString::fromStdString(documentText(start->bytes)), tail());
+    noteBrokenLines();
     w_.Rtb->raise();
     w_.Rtb->show();
+}
+
+std::optional<platform::FileStart> TextPane::readShownStart(const std::string& path)
+{
+    std::string why;
+    auto start = platform::readStart(path, kTextViewBytes, &why);
+    if (!start) {
+        files::ClearViewWindow(w_.session().state, w_);
+        w_.Rtb->hide();
+        tell(cannotShowMessage("this file cannot be read", path, why), kViewTitle);
+        return start;
+    }
+    if (start->cut())
+        textNote_ = cutNote(start->bytes.size(), start->size);
+    return start;
+}
+
+QString TextPane::tail() const
+{
+    return textNote_.empty() ? QString() : QString::fromStdString("\n\n" + textNote_);
+}
+
+void TextPane::noteBrokenLines()
+{
+    if (textFill_->linesBroken())
+        textNote_ += (textNote_.empty() ? "" : "; ") + std::string(kBrokenNote);
 }
 
 void TextPane::showWebPage(const std::string& path)

@@ -4,15 +4,18 @@
 // a document's plain text, a local web page (no address off this machine,
 // no scripts), a document shown by its name or first picture (opened with
 // the desktop on a double-click), a video in a window of its own, and a font
-// file's sample. A file that cannot be read shows nothing. The window owns
-// it and lends it the text box, the browser and the document frame.
+// file's sample. A text or document that cannot be read shows nothing but a
+// message with the reason. The window owns it and lends it the text box, the
+// browser and the document frame.
 #pragma once
 
+#include "platform/files.h"
 #include "platform/window_parts.h"
 
 #include <QObject>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -31,7 +34,7 @@ public:
     ~TextPane() override;
 
     void showTextFile(const std::string& path);
-    void showDocumentText(const std::string& path);   // throws when the file cannot be read
+    void showDocumentText(const std::string& path);
     void showWebPage(const std::string& path);
     void showOleDocument(const std::string& extension, const std::string& path);
     void showVideo(const std::string& path);
@@ -39,7 +42,8 @@ public:
 
     void clearText();    // stops a fill and empties the box
     void stopVideo();
-    // What a cut text view says of the rest, "" for a whole file.
+    // What the status bar says of a text view: how much of a cut file is
+    // shown, that long lines are shown broken; "" for neither.
     const std::string& textNote() const { return textNote_; }
     TextFill* textFill() const { return textFill_; }
     QWidget* videoWindow() const { return video_; }
@@ -48,6 +52,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The start a text view shows; nullopt, with the view cleared and a
+    // message said, when the file cannot be read.
+    std::optional<platform::FileStart> readShownStart(const std::string& path);
+    QString tail() const;   // what follows a cut text
+    void noteBrokenLines();
+
     ViewWindow& w_;
     TextFill* textFill_ = nullptr;
     std::string textNote_;

@@ -7,6 +7,8 @@
 
 #include <QImageReader>
 
+#include <limits>
+
 namespace viewer {
 
 void tell(const std::string& text, const std::string& title)
@@ -30,17 +32,33 @@ std::string numberWithBlank(long long v)
     return " " + std::to_string(v);
 }
 
-QImage loadPicture(const std::string& path)
+QImage loadPicture(const std::string& path, std::string* why)
 {
+    auto fail = [why](std::string reason) {
+        if (why)
+            *why = std::move(reason);
+        return QImage();
+    };
     if (files::GetExtension(path) == ".PCX") {
-        const auto bytes = platform::readBytes(path);
+        std::string reason;
+        const auto bytes = platform::readStart(path, std::numeric_limits<std::size_t>::max(), &reason);
         if (!bytes)
-            return {};
-        return picture::decodePcx(*bytes).image;
+            return fail(reason);
+        auto pcx = picture::decodePcx(bytes->bytes);
+        return pcx.image.isNull() ? fail(pcx.error) : pcx.image;
     }
+    std::string reason;
+    if (!platform::readStart(path, 0, &reason))
+        return fail(reason);
     QImageReader reader(platform::qs(path));
     reader.setDecideFormatFromContent(true);
-    return reader.read();
+    const QImage img = reader.read();
+    return img.isNull() ? fail(reader.errorString().toStdString()) : img;
+}
+
+std::string cannotShowMessage(const std::string& what, const std::string& path, const std::string& why)
+{
+    return what + ":\r\n" + path + "\r\n" + why;
 }
 
 } // namespace viewer

@@ -1,7 +1,9 @@
 // Small pieces every part of the view window uses: the window's message
 // title, plain and yes/no messages through the file services' talk, number
-// text with its leading blank, and a picture read from a file (PCX by our own
-// reader, the rest by Qt's). A picture that cannot be read is a null image.
+// text with its leading blank, a picture read from a file (PCX by our own
+// reader, the rest by Qt's) and the message of a file a view cannot show.
+// A picture that cannot be read is a null image, with the reason in `why`
+// when given.
 #pragma once
 
 #include "files/talk.h"
@@ -20,6 +22,8 @@ bool yesNo(const std::string& text, const std::string& title, int defaultButton 
            files::Icon icon = files::Icon::None);
 // " 12" for 12: a number as the status texts and messages show it.
 std::string numberWithBlank(long long v);
-QImage loadPicture(const std::string& path);
+QImage loadPicture(const std::string& path, std::string* why = nullptr);
+// "<what>:" with the path and the reason on lines of their own.
+std::string cannotShowMessage(const std::string& what, const std::string& path, const std::string& why);
 
 } // namespace viewer

@@ -25,10 +25,46 @@ std::string documentText(std::string_view bytes)
 
 std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes)
 {
-    auto mb = [](std::uint64_t bytes) {
-        return platform::formatNumber(std::ceil(static_cast<double>(bytes) / 1048576.0), "#,##0");
-    };
-    return "only the first " + mb(shownBytes) + " MB of this " + mb(fileBytes) + " MB file are shown";
+    return "only the first " + files::FormatSize(static_cast<double>(shownBytes)) + " of this " +
+           files::FormatSize(static_cast<double>(fileBytes)) + " file are shown";
+}
+
+bool shownAsIs(char16_t c)
+{
+    if (c < 0x20)
+        return c == u'\t';
+    if (c >= 0x7F && c <= 0x9F)
+        return false;
+    return c != 0xFDD0 && c != 0xFDD1 && c != 0x2029;
+}
+
+ShownText shownText(QStringView text)
+{
+    ShownText out;
+    const qsizetype n = text.size();
+    out.text.resize(n + n / kLongLine + 1);
+    QChar* to = out.text.data();
+    const QChar* from = text.data();
+    qsizetype line = 0; // characters since the last line end
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = from[i].unicode();
+        if (c == u'\n' || c == u'\r' || c == 0x2029) {
+            if (c == u'\r' && i + 1 < n && from[i + 1] == u'\n')
+                ++i;
+            *to++ = u'\n';
+            line = 0;
+            continue;
+        }
+        if (line >= kLongLine && !QChar::isLowSurrogate(c)) {
+            *to++ = u'\n';
+            out.broken = true;
+            line = 0;
+        }
+        *to++ = shownAsIs(c) ? QChar(c) : QChar(kControlMark);
+        ++line;
+    }
+    out.text.truncate(to - out.text.constData());
+    return out;
 }
 
 bool findInGrid(const platform::GridModel& grid, const std::string& text, int& row, int& col)

@@ -7,6 +7,8 @@
 #include "files/ViewerState.h"
 #include "platform/grid_model.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,7 +23,26 @@ std::string documentText(std::string_view bytes);
 // The text views show at most this much of a file: its start, and a note
 // (cutNote) saying how much of how much is shown.
 inline constexpr std::size_t kTextViewBytes = std::size_t(4) << 20;
+// Sizes in the note are the main window's (FormatSize), so a file reads the
+// same size in both.
 std::string cutNote(std::uint64_t shownBytes, std::uint64_t fileBytes);
+
+// A text as the text box shows it, so that laying it out takes bounded time
+// whatever the file holds: CR LF and a lone CR become LF, a paragraph
+// separator too; every other control character (and the two characters a
+// text document takes for frame marks) becomes kControlMark; a line longer
+// than kLongLine characters is broken into lines of kLongLine (a surrogate
+// pair kept whole). `broken` tells whether any line was.
+inline constexpr char16_t kControlMark = u'\u25A1'; // in every font of the font table
+inline constexpr qsizetype kLongLine = 10000;
+inline constexpr const char* kBrokenNote = "long lines are shown broken";
+struct ShownText {
+    QString text;
+    bool broken = false;
+};
+ShownText shownText(QStringView text);
+// A character kept as it is by shownText, neither line end nor mark.
+bool shownAsIs(char16_t c);
 
 // The grid search of "Find next": from the cell right of (row, col), row by
 // row, columns from 1, letter case ignored. Returns true and moves (row,

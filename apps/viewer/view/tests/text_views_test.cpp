@@ -1,5 +1,8 @@
 #include "apps/viewer/view/engine/text_views.h"
 
+#include "files/paths.h"
+
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace viewer;
@@ -13,10 +16,73 @@ TEST(DocumentText, KeepsPrintablesAndTurnsCarriageReturnsIntoLineFeeds)
     EXPECT_EQ(documentText(std::string(1024, 'a')).size(), 1024u);
 }
 
-TEST(TextFile, CutNoteCountsWholeMegabytesRoundedUp)
+TEST(TextFile, CutNoteGivesSizesAsTheMainWindowDoes)
 {
-    EXPECT_EQ(cutNote(kTextViewBytes, 1ull << 30), "only the first 4 MB of this 1,024 MB file are shown");
-    EXPECT_EQ(cutNote(kTextViewBytes, kTextViewBytes + 1), "only the first 4 MB of this 5 MB file are shown");
+    const struct {
+        std::uint64_t file;
+        const char* note;
+    } cases[] = {
+        {500ull << 20, "only the first 4 Mb of this 500 Mb file are shown"},   // not rounded up to 501
+        {5499781, "only the first 4 Mb of this 5.245 Mb file are shown"},       // not rounded up to 6
+        {kTextViewBytes + 1, "only the first 4 Mb of this 4 Mb file are shown"},
+        {1ull << 30, "only the first 4 Mb of this 1 Gb file are shown"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cutNote(kTextViewBytes, c.file), c.note) << c.file;
+        // The same size text as the main window's size column.
+        EXPECT_NE(cutNote(kTextViewBytes, c.file).find(" " + files::FormatSize(double(c.file)) + " file"),
+                  std::string::npos);
+    }
+}
+
+TEST(ShownText, ControlCharactersBecomeMarksAndLineEndsOneKind)
+{
+    const QString mark{QChar(kControlMark)};
+    const struct {
+        QString in, out;
+    } cases[] = {
+        {"plain\ttab", "plain\ttab"},
+        {"a\r\nb\rc\nd", "a\nb\nc\nd"},
+        {QString("x") + QChar(0) + QChar(0) + "y", "x" + mark + mark + "y"},
+        {QString("\x01\x1b\x7f") + QChar(0x85) + QChar(0x9F), mark + mark + mark + mark + mark},
+        {QString("p") + QChar(0x2029) + "q", "p\nq"},
+        {QString("f") + QChar(0xFDD0) + QChar(0xFDD1) + "g", "f" + mark + mark + "g"},
+        {QString::fromUtf8("caf\u00e9 \u65e5\u672c \U0001F600"), QString::fromUtf8("caf\u00e9 \u65e5\u672c \U0001F600")},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        const auto shown = shownText(c.in);
+        EXPECT_EQ(shown.text, c.out) << c.in.toStdString();
+        EXPECT_FALSE(shown.broken);
+    }
+}
+
+TEST(ShownText, LinesLongerThanTheLimitAreBroken)
+{
+    // Exactly the limit stays whole; one more breaks; lines after a line
+    // end count from there.
+    const QString atLimit(kLongLine, 'a');
+    EXPECT_FALSE(shownText(atLimit).broken);
+    EXPECT_EQ(shownText(atLimit).text, atLimit);
+    const auto over = shownText(atLimit + "b\n" + atLimit);
+    EXPECT_TRUE(over.broken);
+    EXPECT_EQ(over.text, atLimit + "\nb\n" + atLimit);
+
+    // 4 MB of NULs: lines of the limit, all marks.
+    const auto nuls = shownText(QString(qsizetype(4) << 20, QChar(0)));
+    EXPECT_TRUE(nuls.broken);
+    const QStringList lines = nuls.text.split('\n');
+    EXPECT_EQ(lines.size(), ((qsizetype(4) << 20) + kLongLine - 1) / kLongLine);
+    for (const QString& l : lines) {
+        ASSERT_LE(l.size(), kLongLine);
+        ASSERT_EQ(l.count(QChar(kControlMark)), l.size());
+    }
+
+    // A surrogate pair at the limit stays whole on its line.
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const auto pair = shownText(QString(kLongLine - 1, 'a') + emoji + "z");
+    EXPECT_TRUE(pair.broken);
+    EXPECT_EQ(pair.text, QString(kLongLine - 1, 'a') + emoji + "\nz");
 }
 
 namespace {

@@ -24,6 +24,7 @@
 #include "files/chart/grid_listing.h"
 #include "files/paths.h"
 #include "files/session.h"
+#include "apps/viewer/view/tests/fake_services.h"
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
 #include "files/view_kinds.h"
@@ -41,6 +42,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
@@ -63,34 +65,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using viewer::FakeServices;
 using viewer::ViewWindow;
 
 namespace {
-
-struct FakeServices : viewer::MainWindowServices {
-    files::FakeMain main;
-    int pressed = 0;
-    std::string openingKey;
-    std::string pathx = "x";
-    int grouping = 0;
-    std::vector<std::string> pictures;
-    int fileSizes = 0, dragEnds = 0;
-    files::MainWindowPort& port() override { return main; }
-    int pressedFileNode() const override { return pressed; }
-    void clearPressedFileNode() override { pressed = 0; }
-    std::string openingFolderKey() const override { return openingKey; }
-    void clearOpeningFolderNode() override { openingKey.clear(); }
-    std::string pathLabelx() const override { return pathx; }
-    int fileTreeGrouping() const override { return grouping; }
-    std::vector<std::string>& pictureList() override { return pictures; }
-    void endFileTreeDrag() override { ++dragEnds; }
-    void triggerFileSizes() override { ++fileSizes; }
-    void showOptions() override {}
-    void focusFileTree() override {}
-};
 
 struct FakeSound : viewer::SoundDevice {
     std::vector<std::string>* log;
@@ -307,6 +289,10 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
         text += "a line of text to fill the box\n";
     view(file("long.txt", text), 0);
     ASSERT_TRUE(v->textPane().textFill()->running());
+    // The box shows the text's start while the rest goes in.
+    const qsizetype first = v->Rtb->toPlainText().size();
+    EXPECT_GT(first, 0);
+    EXPECT_TRUE(text.starts_with(v->Rtb->toPlainText().toStdString()));
     // Through the window, as the system delivers a key.
     v->Rtb->setFocus();
     QTest::keyClick(v->windowHandle(), Qt::Key_Escape);
@@ -314,10 +300,32 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
         QApplication::processEvents();
     EXPECT_FALSE(v->textPane().textFill()->running());
     const qsizetype shown = v->Rtb->toPlainText().size();
-    EXPECT_GE(shown, viewer::TextFill::kSlice);
+    EXPECT_GE(shown, first);
     EXPECT_LT(shown, qsizetype(text.size()) - viewer::TextFill::kSlice) << "the fill went on after Escape";
     EXPECT_EQ(v->statusText(2), "stopped: only part of the file is shown");
     qApp->removeEventFilter(&watcher);
+
+    // A picture or a font sample while a fill runs ends it: nothing of the
+    // text goes on into the hidden box, or after the sample.
+    QImage dot(3, 3, QImage::Format_RGB32);
+    dot.fill(Qt::green);
+    const auto png = (dir / "dot.png").string();
+    ASSERT_TRUE(dot.save(QString::fromStdString(png)));
+    view(file("long3.txt", text), 0);
+    ASSERT_TRUE(v->textPane().textFill()->running());
+    view(png, 1);
+    for (int i = 0; i < 100; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(v->textPane().textFill()->running());
+    EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
+    view(file("long4.txt", text), 0);
+    ASSERT_TRUE(v->textPane().textFill()->running());
+    v->textPane().showFontSample((dir / "no font here.ttf").string());
+    const QString sample = v->Rtb->toPlainText();
+    for (int i = 0; i < 100; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(v->textPane().textFill()->running());
+    EXPECT_EQ(v->Rtb->toPlainText(), sample);
 
     // Another view while a fill runs ends it: nothing of the old text follows.
     view(file("long2.txt", text), 0);
@@ -326,6 +334,183 @@ TEST_F(ViewWindowTest, EscapeEndsAFillWhereItIs)
     for (int i = 0; i < 100; ++i)
         QApplication::processEvents();
     EXPECT_EQ(v->Rtb->toPlainText(), "short one");
+}
+
+namespace {
+
+// Turns the event loop until the text fill ends (or a minute passes),
+// noting whether the box was painted, with text in it, before the end.
+struct FillWatch : QObject {
+    const viewer::TextFill* fill;
+    QTextEdit* box;
+    bool paintedWhileFilling = false;
+    FillWatch(const viewer::TextFill* f, QTextEdit* b) : fill(f), box(b) { box->viewport()->installEventFilter(this); }
+    ~FillWatch() override { box->viewport()->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && fill->running() && !box->document()->isEmpty())
+            paintedWhileFilling = true;
+        return false;
+    }
+    bool waitForEnd()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (fill->running() && t.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        return !fill->running();
+    }
+};
+
+} // namespace
+
+TEST_F(ViewWindowTest, AnyFileFillsTheTextViewInBoundedLinesWhileTheWindowDraws)
+{
+    const QChar mark(viewer::kControlMark);
+    std::string oneLine;
+    while (oneLine.size() < viewer::kTextViewBytes)
+        oneLine += "word ";
+    oneLine.resize(viewer::kTextViewBytes);
+    std::string ordinary;
+    for (int i = 0; ordinary.size() < viewer::kTextViewBytes - 64; ++i)
+        ordinary += "an ordinary line of text, number " + std::to_string(i) + "\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::string status;
+    } cases[] = {
+        // 5.245 Mb of zero bytes: cut at 4 Mb, every byte a mark.
+        {"zeros.bin", std::string(5499781, '\0'),
+         "only the first 4 Mb of this 5.245 Mb file are shown; long lines are shown broken"},
+        {"one line.txt", oneLine, "long lines are shown broken"},
+        {"ordinary.txt", ordinary, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        view(file(c.name, c.bytes), 0);
+        ASSERT_TRUE(v->textPane().textFill()->running());
+        FillWatch watch(v->textPane().textFill(), v->Rtb);
+        ASSERT_TRUE(watch.waitForEnd()) << "the fill did not end";
+        EXPECT_TRUE(watch.paintedWhileFilling) << "nothing was drawn before the fill ended";
+        EXPECT_EQ(v->statusText(2), c.status);
+
+        QString shown = v->Rtb->toPlainText();
+        const std::string cut = viewer::cutNote(viewer::kTextViewBytes, c.bytes.size());
+        if (c.bytes.size() > viewer::kTextViewBytes) {
+            ASSERT_TRUE(shown.endsWith("\n\n" + QString::fromStdString(cut)));
+            shown.chop(qsizetype(cut.size()) + 2);
+        }
+        const QStringList lines = shown.split('\n');
+        qsizetype longest = 0;
+        for (const QString& l : lines)
+            longest = std::max(longest, l.size());
+        EXPECT_LE(longest, viewer::kLongLine);
+        if (c.bytes[0] == '\0') {
+            EXPECT_EQ(shown.count(mark), qsizetype(viewer::kTextViewBytes));
+            EXPECT_EQ(lines.size(), (qsizetype(viewer::kTextViewBytes) + viewer::kLongLine - 1) / viewer::kLongLine);
+        } else {
+            // Nothing lost or added but the breaks.
+            EXPECT_EQ(c.status.empty() ? shown : shown.remove('\n'),
+                      c.status.empty() ? QString::fromStdString(c.bytes) : QString::fromStdString(c.bytes).remove('\n'));
+            EXPECT_EQ(lines.size() > 1000, c.status.empty()) << lines.size();
+        }
+        // The view is at the top, as before the fill.
+        EXPECT_EQ(v->Rtb->textCursor().position(), 0);
+    }
+}
+
+TEST_F(ViewWindowTest, ALongRichParagraphIsShownBrokenWithItsMarks)
+{
+    std::string rtf = "{\\rtf1{\\fonttbl{\\f0 Arial;}}\\b ";
+    for (int i = 0; i < 3000; ++i)
+        rtf += "bold words ";
+    rtf += "\\'07end\\par short\\par}";
+    view(file("long para.rtf", rtf), 0);
+    FillWatch watch(v->textPane().textFill(), v->Rtb);
+    ASSERT_TRUE(watch.waitForEnd());
+    const QStringList paragraphs = v->Rtb->toPlainText().split(QChar::ParagraphSeparator).join('\n').split('\n');
+    ASSERT_EQ(paragraphs.size(), 5) << "33,000 characters in paragraphs of 10,000 and the short one";
+    EXPECT_EQ(paragraphs[0].size(), viewer::kLongLine);
+    EXPECT_TRUE(paragraphs[3].endsWith(QString(QChar(viewer::kControlMark)) + "end"));
+    EXPECT_EQ(paragraphs[4], "short");
+    QTextCursor c(v->Rtb->document());
+    c.setPosition(int(viewer::kLongLine) + 5);
+    EXPECT_EQ(c.charFormat().fontWeight(), QFont::Bold) << "the broken part keeps its format";
+    EXPECT_EQ(v->statusText(2), "long lines are shown broken");
+}
+
+TEST_F(ViewWindowTest, AFileThatCannotBeReadSaysWhyInsteadOfAnEmptyView)
+{
+    fs::create_directories(dir / "folder.txt");
+    const auto fifo = (dir / "pipe.txt").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const int document = files::kDocumentText;
+    const struct {
+        std::string path;
+        int kind;
+        const char* why;
+    } cases[] = {
+        {(dir / "folder.txt").string(), 0, "it is a folder"},
+        {fifo, 0, "it is not a regular file"},      // would wait for a writer for good
+        {"/proc/self/mem", 0, "Input/output error"}, // a read error, for root too
+        {(dir / "folder.txt").string(), document, "it is a folder"},
+        {"/proc/self/mem", document, "Input/output error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path + " as kind " + std::to_string(c.kind));
+        view(file("before.txt", "earlier text"), 0);
+        talk.asked.clear();
+        view(c.path, c.kind);
+        ASSERT_EQ(talk.asked.size(), 1u);
+        EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + c.path + "\r\n" + c.why);
+        EXPECT_EQ(talk.asked[0].title, "Lookwise");
+        EXPECT_TRUE(v->Rtb->toPlainText().isEmpty());
+        EXPECT_FALSE(v->Rtb->isVisible()) << "an empty text view";
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+        EXPECT_FALSE(v->textPane().textFill()->running());
+    }
+
+    const auto locked = file("locked.txt", "secret");
+    fs::permissions(locked, fs::perms::none);
+    talk.asked.clear();
+    view(locked, 0);
+    if (::geteuid() == 0) {
+        // Root reads a file of mode 000; the cases above still hold.
+        EXPECT_TRUE(talk.asked.empty());
+        EXPECT_EQ(v->Rtb->toPlainText(), "secret");
+    } else {
+        ASSERT_EQ(talk.asked.size(), 1u);
+        EXPECT_EQ(talk.asked[0].text, "this file cannot be read:\r\n" + locked + "\r\nPermission denied");
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(ViewWindowTest, APictureThatCannotBeDecodedSaysWhy)
+{
+    QImage img(40, 30, QImage::Format_RGB32);
+    img.fill(QColor(10, 200, 30));
+    const auto whole = (dir / "whole.png").string();
+    ASSERT_TRUE(img.save(QString::fromStdString(whole)));
+    const std::string bytes = *platform::readBytes(whole);
+    const auto truncated = file("cut.png", bytes.substr(0, 40));
+    const auto notPng = file("text.png", "this is no picture at all");
+    const auto pcx = file("cut.pcx", "\x0a\x05\x01\x08");
+    for (const auto& path : {truncated, notPng, pcx}) {
+        SCOPED_TRACE(path);
+        view(whole, 1);
+        ASSERT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
+        talk.asked.clear();
+        view(path, 1);
+        ASSERT_EQ(talk.asked.size(), 1u);
+        const std::string& text = talk.asked[0].text;
+        const std::string head = "this picture cannot be shown:\r\n" + path + "\r\n";
+        ASSERT_EQ(text.substr(0, head.size()), head);
+        EXPECT_GT(text.size(), head.size()) << "a reason follows";
+        EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+        EXPECT_FALSE(v->FullPicture1->isVisible());
+        EXPECT_FALSE(v->HscrollPic->isVisible());
+        EXPECT_FALSE(v->VScrollPic->isVisible());
+    }
 }
 
 TEST_F(ViewWindowTest, ALongRichTextGoesInPartByPartAsItWouldWhole)
@@ -476,7 +661,12 @@ TEST_F(ViewWindowTest, PictureFitsWhileHeldAndReturnsOnRelease)
     QImage img(1, 1, QImage::Format_RGB32);
     img.fill(Qt::red);
     const auto path = (dir / "big.png").string();
-    view(path, 1);   // no file yet: the view still comes up empty
+    view(path, 1);   // no file yet: it says so, and no empty view comes up
+    EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::None);
+    ASSERT_EQ(talk.asked.size(), 1u);
+    EXPECT_EQ(talk.asked[0].text, "this picture cannot be shown:\r\n" + path + "\r\nNo such file or directory");
+    ASSERT_TRUE(img.save(QString::fromStdString(path)));
+    view(path, 1);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Picture);
     img = QImage(port->width() * 3, port->height() * 2, QImage::Format_RGB32);
     img.fill(Qt::blue);
