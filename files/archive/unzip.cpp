@@ -1,5 +1,6 @@
 #include "files/archive/unzip.h"
 
+#include "files/paths.h"
 #include "files/talk.h"
 #include "platform/text.h"
 
@@ -104,14 +105,6 @@ FreeSpaceProbe& freeSpaceProbe()
     return probe;
 }
 
-// "3.5 MB" (or bytes below one MB) for the free-space refusal.
-std::string sizeText(std::uint64_t bytes)
-{
-    if (bytes < (std::uint64_t(1) << 20))
-        return platform::formatNumber(static_cast<double>(bytes), "#,##0") + " bytes";
-    return platform::formatNumber(static_cast<double>(bytes) / 1048576.0, "#,##0.0") + " MB";
-}
-
 // One pass over the archive for one entry; true when it was written as far
 // as asked (the whole entry, or its first `keep` bytes when keep > 0).
 bool extractEntry(const std::string& zipFile, const std::string& entryName, int occurrence, const fs::path& base,
@@ -154,8 +147,8 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
         const bool cutShort = keep > 0 && sized && declared > keep;
         const std::uint64_t toWrite = cutShort ? keep : declared;
         if (const auto room = FreeBytesIn(base.string()); room && toWrite > *room) {
-            result.refusal = "there is no room to extract " + entryName + ": it takes " + sizeText(toWrite) +
-                             " and the temporary folder has " + sizeText(*room) + " free";
+            result.refusal = "there is no room to extract " + entryName + ": it takes " + FormatSize(static_cast<double>(toWrite)) +
+                             " and the temporary folder has " + FormatSize(static_cast<double>(*room)) + " free";
             break;
         }
         if (cutShort)

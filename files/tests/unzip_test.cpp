@@ -296,16 +296,16 @@ TEST_F(Unzip, AnEntryThatWouldNotFitIsRefusedBeforeAnythingIsWritten)
         const Unzipped whole = UnzipEntry(big, dest.string(), "big.bmp");
         EXPECT_EQ(whole.path, "");
         EXPECT_EQ(whole.refusal,
-                  "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free");
+                  "there is no room to extract big.bmp: it takes 24 Mb and the temporary folder has 1 Mb free");
         const Unzipped huge = UnzipEntry(sparse, dest.string(), "huge.bmp");
         EXPECT_EQ(huge.refusal,
-                  "there is no room to extract huge.bmp: it takes 5,120.0 MB and the temporary folder has 1.0 MB free");
+                  "there is no room to extract huge.bmp: it takes 5 Gb and the temporary folder has 1 Mb free");
         EXPECT_EQ(huge.entryBytes, kHuge);
         EXPECT_EQ(UnzipFiles(big, dest.string(), "big.txt"), "") << "every caller is refused";
         // Only the start a text view keeps counts; that must fit too.
         const Unzipped start = UnzipEntry(big, dest.string(), "big.txt", 1, 4 * kMiB);
         EXPECT_EQ(start.path, "");
-        EXPECT_NE(start.refusal.find("it takes 4.0 MB"), std::string::npos) << start.refusal;
+        EXPECT_NE(start.refusal.find("it takes 4 Mb"), std::string::npos) << start.refusal;
         for (const auto& made : fx::treeOf(dest))
             EXPECT_TRUE(fs::is_directory(dest / made)) << made << ": only the archives' empty folders";
         EXPECT_EQ(fx::bytesOnDisk(dest.string()), 0u);

@@ -628,7 +628,7 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     doubleClickRow("huge.doc");
     waitForFill();
     EXPECT_TRUE(v.Rtb->toPlainText().startsWith("Start of a huge document")) << v.Rtb->toPlainText().left(80).toStdString();
-    EXPECT_EQ(v.statusText(2), "only the first 4 MB of this 5,120 MB file are shown");
+    EXPECT_EQ(v.statusText(2), "only the first 4 Mb of this 5 Gb file are shown");
     EXPECT_LE(fx::bytesOnDisk(temp) - before, 2 * (viewer::kTextViewBytes + 64 * 1024));
 
     // A picture needs the whole entry: one larger than the free space is
@@ -644,9 +644,9 @@ TEST_F(Viewer, AnArchiveEntryIsExtractedOnlyAsFarAsItsViewShows)
     w->action("PicNailsTreex")->trigger();
     files::setFreeSpaceProbe({});
     const std::string noRoomBig =
-        "there is no room to extract big.bmp: it takes 24.0 MB and the temporary folder has 1.0 MB free";
+        "there is no room to extract big.bmp: it takes 24 Mb and the temporary folder has 1 Mb free";
     EXPECT_EQ(texts(), (std::vector<std::string>{
-                           "there is no room to extract huge.bmp: it takes 5,120.0 MB and the temporary folder has 1.0 MB free",
+                           "there is no room to extract huge.bmp: it takes 5 Gb and the temporary folder has 1 Mb free",
                            noRoomBig, noRoomBig + "\r\nand 1 more entries are left out", " 1 pictures\r\n 1 pages"}));
     EXPECT_EQ(w->List1, std::vector<std::string>{data + "photo.bmp"});
     EXPECT_NE(session.state.ViewMode.mode, files::ViewMode::Picture);
