@@ -272,7 +272,13 @@ TEST_F(ViewWindowTest, ABigFileShowsItsStartWithBoundedMemory)
     EXPECT_TRUE(shown.contains(QString("line %1\n").arg(int(viewer::kTextViewBytes / 14) - 1, 7, 10, QChar('0'))));
     EXPECT_LE(shown.size(), qsizetype(viewer::kTextViewBytes) + qsizetype(note.size()) + 2);
     EXPECT_EQ(v->statusText(2), note);
-    EXPECT_LT(rssKb() - before, 512L * 1024) << "kilobytes taken by showing the file's start";
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back (256 MB by default) before it reuses it.
+    constexpr long kHeldBackKb = 256L * 1024;
+#else
+    constexpr long kHeldBackKb = 0;
+#endif
+    EXPECT_LT(rssKb() - before, 512L * 1024 + kHeldBackKb) << "kilobytes taken by showing the file's start";
 
     // A small file afterwards says nothing of a rest.
     view(file("small.txt", "small"), 0);
