@@ -11,7 +11,8 @@
 # programs whose time or processor time is over 1.25 times the bare window's;
 # a program whose starts gave no figures is named on a last line, with why.
 # Each program runs from a private copy of its folder in which it has already
-# run once (run_once.py starts it and closes its boxes and windows by their close boxes), so the
+# run once (run_once.py starts it and closes its boxes and windows by their close boxes,
+# answering a question box that will not close with Y), so the
 # figures are of a usual start, not of the box a fresh folder brings up.
 set -euo pipefail
 if [[ $# -lt 3 ]]; then
