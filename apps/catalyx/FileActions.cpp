@@ -91,10 +91,10 @@ void FileActions::showAttributes()
     const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    w_.attr_->apply = [this, path](bool readOnly) {
+    w_.attrForm()->apply = [this, path](bool readOnly) {
         w_.message(qs(ApplyReadOnly(w_.table_, w_.table_.selectedRows(), path, readOnly)));
     };
-    showModalOn(w_.attr_, path);
+    showModalOn(w_.attrForm(), path);
 }
 
 } // namespace catalyx

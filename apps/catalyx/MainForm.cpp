@@ -114,7 +114,6 @@ MainForm::MainForm(QWidget* parent)
     tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
 
     toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
-    buildSmallForms();
     InstallQueryTools(*this);
 }
 
@@ -184,20 +183,41 @@ void MainForm::buildFolderPane()
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
 }
 
-void MainForm::buildSmallForms()
+OptionsForm* MainForm::optionsForm()
 {
-    options_ = new OptionsForm(*this);
-    colOpts_ = new ColOptsForm(this);
-    colOpts_->insert = [this](int position, int code) {
-        if (table_.columnCount() >= 8) {
-            message(QStringLiteral("Too many columns"));
-            return false;
-        }
-        columns_->insertColumn(position, code);
-        return true;
-    };
-    attr_ = new AttrForm(this);
-    calen_ = new CalenForm(this);
+    if (!options_)
+        options_ = new OptionsForm(*this);
+    return options_;
+}
+
+ColOptsForm* MainForm::colOptsForm()
+{
+    if (!colOpts_) {
+        colOpts_ = new ColOptsForm(this);
+        colOpts_->insert = [this](int position, int code) {
+            if (table_.columnCount() >= 8) {
+                message(QStringLiteral("Too many columns"));
+                return false;
+            }
+            columns_->insertColumn(position, code);
+            return true;
+        };
+    }
+    return colOpts_;
+}
+
+AttrForm* MainForm::attrForm()
+{
+    if (!attr_)
+        attr_ = new AttrForm(this);
+    return attr_;
+}
+
+CalenForm* MainForm::calenForm()
+{
+    if (!calen_)
+        calen_ = new CalenForm(this);
+    return calen_;
 }
 
 QAction* MainForm::action(const QString& name) const { return findChild<QAction*>(name); }

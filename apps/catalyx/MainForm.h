@@ -143,10 +143,11 @@ public:
     void showRight(const QString& text);
     // Restores the status panels after long work.
     void endLongWork() { endTableProgress(); }
-    ColOptsForm* colOptsForm() const { return colOpts_; }
-    OptionsForm* optionsForm() const { return options_; }
-    AttrForm* attrForm() const { return attr_; }
-    CalenForm* calenForm() const { return calen_; }
+    // The small forms are built the first time each is wanted, not at start.
+    ColOptsForm* colOptsForm();
+    OptionsForm* optionsForm();
+    AttrForm* attrForm();
+    CalenForm* calenForm();
     FileTableModel* tableModel() const { return model_; }
     // Trash for RemoveFile mode 1 (tests replace it).
     std::function<bool(const std::string&)> toTrash;
@@ -170,7 +171,6 @@ private:
 
     void buildTableView();
     void buildFolderPane();
-    void buildSmallForms();
     void buildMenus();
     void buildProgramMenu();
     void buildTreeMenu();
