@@ -82,7 +82,7 @@ void FileActions::showProperties()
     const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    showModalOn(w_.info_, path);
+    showModalOn(w_.infoForm(), path);
 }
 
 void FileActions::showAttributes()

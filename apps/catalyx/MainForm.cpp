@@ -107,7 +107,6 @@ MainForm::MainForm(QWidget* parent)
     fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
         tools_->sizeSumForm()->showArchive(path, listing);
     };
-    info_ = new InfoForm(this);
     rows_->buildCellEditor();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
@@ -167,9 +166,10 @@ void MainForm::buildFolderPane()
                                      .ask = [this](const QString& text) { return ask(text); },
                                      .showFolderInfo =
                                          [this](const std::string& folder) {
-                                             info_->Tag = qs(folder);
-                                             info_->setWindowTitle(qs(folder));
-                                             info_->exec();
+                                             InfoForm* info = infoForm();
+                                             info->Tag = qs(folder);
+                                             info->setWindowTitle(qs(folder));
+                                             info->exec();
                                          }});
     FolderTreeWidget* tree = folders_->view();
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
@@ -181,6 +181,19 @@ void MainForm::buildFolderPane()
     connect(tree, &FolderTreeWidget::rowsDroppedOn, this,
             [this](QTreeWidgetItem* target, RowsSource from) { tools_->rowsDroppedOnNode(target, from); });
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
+}
+
+InfoForm* MainForm::infoForm()
+{
+    if (!info_)
+        info_ = new InfoForm(this);
+    return info_;
+}
+
+void MainForm::hideInfo()
+{
+    if (info_)
+        info_->hide();
 }
 
 OptionsForm* MainForm::optionsForm()
@@ -441,7 +454,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     pacer_.stop();
     if (help_)
         help_->hide();
-    info_->hide();
+    hideInfo();
     e->accept();
 }
 

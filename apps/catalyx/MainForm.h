@@ -103,7 +103,10 @@ public:
     const std::string& currentTreePath() const { return folders_->currentPath(); }
     platform::BusyGuard& guard() { return guard_; }
     QTreeWidgetItem* itemOfKey(const std::string& key) const { return folders_->itemOfKey(key); }
-    InfoForm* infoForm() const { return info_; }
+    // Built the first time a folder's information is shown.
+    InfoForm* infoForm();
+    // Hides the information form when it is up; builds nothing.
+    void hideInfo();
     // The xfer menu over rows of another table (the result window's).
     void showXferMenu(const FileTable& from, const QPoint& at);
 

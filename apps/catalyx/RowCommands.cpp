@@ -140,7 +140,7 @@ void RowCommands::tableDoubleClicked(int row, int column)
 {
     if (w_.table_.rowCount() == 0 || row < 1 || column < 1 || column > w_.table_.columnCount())
         return;
-    w_.info_->hide();
+    w_.hideInfo();
     afterDoubleClick_ = true;
     if (w_.table_.header(column).rfind("NAME", 0) == 0)
         w_.fileActions().shellOpenFile(w_.table_.pathOf(row));

@@ -406,6 +406,7 @@ TEST(CatalyxOptions, TheSmallFormsAreBuiltWhenFirstOpenedAndThenKept)
     EXPECT_EQ(s.window.findChild<ColOptsForm*>(), nullptr);
     EXPECT_EQ(s.window.findChild<AttrForm*>(), nullptr);
     EXPECT_EQ(s.window.findChild<CalenForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<InfoForm*>(), nullptr);
 
     s.window.action("ProfileSet")->trigger();
     auto* built = s.window.findChild<OptionsForm*>();
