@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +20,26 @@
 namespace platform {
 
 namespace {
+
+// The lines of a printed text, split at CR LF, LF or CR (an empty text is
+// one empty line). By hand: a regular expression made at every call cost
+// more than the drawing of a short caption.
+QStringList lineParts(const QString& text)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch != u'\r' && ch != u'\n')
+            continue;
+        out.append(text.mid(start, i - start));
+        if (ch == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    out.append(text.mid(start));
+    return out;
+}
 
 // Dot patterns of 1-pixel styled pens, on and off runs in pixels.
 struct Pattern {
@@ -515,7 +534,7 @@ double Canvas::textWidth(const QString& text) const
 {
     QFontMetricsF fm(font_, metricsDevice());
     double widest = 0;
-    for (const QString& part : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+    for (const QString& part : lineParts(text))
         widest = std::max(widest, fm.horizontalAdvance(part));
     return fromDeviceX(widest);
 }
@@ -523,7 +542,7 @@ double Canvas::textWidth(const QString& text) const
 double Canvas::textHeight(const QString& text) const
 {
     QFontMetricsF fm(font_, metricsDevice());
-    auto lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))).size();
+    auto lines = lineParts(text).size();
     return fromDeviceY(fm.lineSpacing() * static_cast<double>(lines));
 }
 
@@ -549,7 +568,7 @@ void Canvas::drawText(const QString& segment)
 
 void Canvas::printInline(const QString& text)
 {
-    const QStringList parts = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
+    const QStringList parts = lineParts(text);
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
             newLine();

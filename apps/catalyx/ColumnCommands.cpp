@@ -121,8 +121,8 @@ void ColumnCommands::openColumnWindow(int column)
     if (w_.guard_.busy() || column < 1)
         return;
     clickedColumn_ = column;
-    w_.colOpts_->openFor(column, column <= w_.table_.columnCount() ? qs(w_.table_.column(column).name) : QString());
-    showModal(w_.colOpts_);
+    w_.colOptsForm()->openFor(column, column <= w_.table_.columnCount() ? qs(w_.table_.column(column).name) : QString());
+    showModal(w_.colOptsForm());
 }
 
 void ColumnCommands::insertColumn(int position, int code)

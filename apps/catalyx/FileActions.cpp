@@ -99,7 +99,7 @@ void FileActions::showProperties()
     const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    showModalOn(w_.info_, path);
+    showModalOn(w_.infoForm(), path);
 }
 
 void FileActions::showAttributes()
@@ -108,10 +108,10 @@ void FileActions::showAttributes()
     const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
     if (path.empty())
         return;
-    w_.attr_->apply = [this, path](bool readOnly) {
+    w_.attrForm()->apply = [this, path](bool readOnly) {
         w_.message(qs(ApplyReadOnly(w_.table_, w_.table_.selectedRows(), path, readOnly)));
     };
-    showModalOn(w_.attr_, path);
+    showModalOn(w_.attrForm(), path);
 }
 
 } // namespace catalyx

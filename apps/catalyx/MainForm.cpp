@@ -107,14 +107,12 @@ MainForm::MainForm(QWidget* parent)
     fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
         tools_->sizeSumForm()->showArchive(path, listing);
     };
-    info_ = new InfoForm(this);
     rows_->buildCellEditor();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
     tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
 
     toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
-    buildSmallForms();
     InstallQueryTools(*this);
 }
 
@@ -168,9 +166,10 @@ void MainForm::buildFolderPane()
                                      .ask = [this](const QString& text) { return ask(text); },
                                      .showFolderInfo =
                                          [this](const std::string& folder) {
-                                             info_->Tag = qs(folder);
-                                             info_->setWindowTitle(qs(folder));
-                                             info_->exec();
+                                             InfoForm* info = infoForm();
+                                             info->Tag = qs(folder);
+                                             info->setWindowTitle(qs(folder));
+                                             info->exec();
                                          }});
     FolderTreeWidget* tree = folders_->view();
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
@@ -184,20 +183,54 @@ void MainForm::buildFolderPane()
     connect(tree, &QTreeWidget::itemEntered, this, [this](QTreeWidgetItem* item) { showHoverFolderSize(item); });
 }
 
-void MainForm::buildSmallForms()
+InfoForm* MainForm::infoForm()
 {
-    options_ = new OptionsForm(*this);
-    colOpts_ = new ColOptsForm(this);
-    colOpts_->insert = [this](int position, int code) {
-        if (table_.columnCount() >= 8) {
-            message(QStringLiteral("Too many columns"));
-            return false;
-        }
-        columns_->insertColumn(position, code);
-        return true;
-    };
-    attr_ = new AttrForm(this);
-    calen_ = new CalenForm(this);
+    if (!info_)
+        info_ = new InfoForm(this);
+    return info_;
+}
+
+void MainForm::hideInfo()
+{
+    if (info_)
+        info_->hide();
+}
+
+OptionsForm* MainForm::optionsForm()
+{
+    if (!options_)
+        options_ = new OptionsForm(*this);
+    return options_;
+}
+
+ColOptsForm* MainForm::colOptsForm()
+{
+    if (!colOpts_) {
+        colOpts_ = new ColOptsForm(this);
+        colOpts_->insert = [this](int position, int code) {
+            if (table_.columnCount() >= 8) {
+                message(QStringLiteral("Too many columns"));
+                return false;
+            }
+            columns_->insertColumn(position, code);
+            return true;
+        };
+    }
+    return colOpts_;
+}
+
+AttrForm* MainForm::attrForm()
+{
+    if (!attr_)
+        attr_ = new AttrForm(this);
+    return attr_;
+}
+
+CalenForm* MainForm::calenForm()
+{
+    if (!calen_)
+        calen_ = new CalenForm(this);
+    return calen_;
 }
 
 QAction* MainForm::action(const QString& name) const { return findChild<QAction*>(name); }
@@ -421,7 +454,7 @@ void MainForm::closeEvent(QCloseEvent* e)
     pacer_.stop();
     if (help_)
         help_->hide();
-    info_->hide();
+    hideInfo();
     e->accept();
 }
 

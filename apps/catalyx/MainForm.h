@@ -103,7 +103,10 @@ public:
     const std::string& currentTreePath() const { return folders_->currentPath(); }
     platform::BusyGuard& guard() { return guard_; }
     QTreeWidgetItem* itemOfKey(const std::string& key) const { return folders_->itemOfKey(key); }
-    InfoForm* infoForm() const { return info_; }
+    // Built the first time a folder's information is shown.
+    InfoForm* infoForm();
+    // Hides the information form when it is up; builds nothing.
+    void hideInfo();
     // The xfer menu over rows of another table (the result window's).
     void showXferMenu(const FileTable& from, const QPoint& at);
 
@@ -143,10 +146,11 @@ public:
     void showRight(const QString& text);
     // Restores the status panels after long work.
     void endLongWork() { endTableProgress(); }
-    ColOptsForm* colOptsForm() const { return colOpts_; }
-    OptionsForm* optionsForm() const { return options_; }
-    AttrForm* attrForm() const { return attr_; }
-    CalenForm* calenForm() const { return calen_; }
+    // The small forms are built the first time each is wanted, not at start.
+    ColOptsForm* colOptsForm();
+    OptionsForm* optionsForm();
+    AttrForm* attrForm();
+    CalenForm* calenForm();
     FileTableModel* tableModel() const { return model_; }
     // Trash for RemoveFile mode 1 (tests replace it).
     std::function<bool(const std::string&)> toTrash;
@@ -170,7 +174,6 @@ private:
 
     void buildTableView();
     void buildFolderPane();
-    void buildSmallForms();
     void buildMenus();
     void buildProgramMenu();
     void buildTreeMenu();

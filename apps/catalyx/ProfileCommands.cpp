@@ -206,8 +206,8 @@ void ProfileCommands::openOptions()
 {
     if (w_.guard_.busy())
         return;
-    w_.options_->fill();
-    showModal(w_.options_);
+    w_.optionsForm()->fill();
+    showModal(w_.optionsForm());
 }
 
 void ProfileCommands::applyLook()

@@ -140,7 +140,7 @@ void RowCommands::tableDoubleClicked(int row, int column)
 {
     if (w_.table_.rowCount() == 0 || row < 1 || column < 1 || column > w_.table_.columnCount())
         return;
-    w_.info_->hide();
+    w_.hideInfo();
     afterDoubleClick_ = true;
     if (w_.table_.header(column).rfind("NAME", 0) == 0)
         w_.fileActions().shellOpenFile(w_.table_.pathOf(row));
@@ -319,15 +319,15 @@ void RowCommands::openCalendar(int column)
         return;
     const std::string name = w_.table_.column(column).name;
     const std::vector<int> rows = w_.table_.selectedRows();
-    w_.calen_->setWindowTitle(qs(name));
-    w_.calen_->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(w_.table_.pathOf(rows[0])) : QString());
-    w_.calen_->change = [this, column](const Day& day) {
+    w_.calenForm()->setWindowTitle(qs(name));
+    w_.calenForm()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(w_.table_.pathOf(rows[0])) : QString());
+    w_.calenForm()->change = [this, column](const Day& day) {
         const std::string failed = ApplyDayToRows(w_.table_, w_.table_.selectedRows(), column, day);
         w_.model_->repaint();
         if (!failed.empty())
             w_.message(qs(failed));
     };
-    showModal(w_.calen_);
+    showModal(w_.calenForm());
 }
 
 } // namespace catalyx

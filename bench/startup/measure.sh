@@ -8,9 +8,11 @@
 # IDLE_S (seconds before memory is read, 1 unless set) is passed on to it.
 # PROGRAM "all" measures every program in BUILD/bin, one after another, and
 # ends with a table of them all (the rounds' own lines go to stderr) and the
-# programs whose time or processor time is over 1.25 times the bare window's.
+# programs whose time or processor time is over 1.25 times the bare window's;
+# a program whose starts gave no figures is named on a last line, with why.
 # Each program runs from a private copy of its folder in which it has already
-# run once (run_once.py starts it and closes its boxes and windows by their close boxes), so the
+# run once (run_once.py starts it and closes its boxes and windows by their close boxes,
+# answering a question box that will not close with Y), so the
 # figures are of a usual start, not of the box a fresh folder brings up.
 set -euo pipefail
 if [[ $# -lt 3 ]]; then
@@ -21,13 +23,23 @@ maptime=$1 build=$(cd "$2" && pwd) program=$3 rounds=${4:-15}
 : "${DISPLAY:?set DISPLAY to a running X server}"
 export IDLE_S=${IDLE_S:-1}
 if [[ $program == all ]]; then
-    rows=()
+    rows=() missing=()
     for dir in "$build"/bin/*/; do
         name=$(basename "$dir")
         [[ -x $dir/$name ]] || continue
-        rows+=("$("$0" "$maptime" "$build" "$name" "$rounds" 2>&1 | tee /dev/stderr | tail -n 1 || true)")
+        # The output is kept whole and echoed with >&2: a tee to /dev/stderr
+        # reopens a redirected stderr and truncates it, losing earlier rows.
+        out=$("$0" "$maptime" "$build" "$name" "$rounds" 2>&1 || true)
+        printf '%s\n' "$out" >&2
+        row=$(grep "^$name: map " <<<"$out" | tail -n 1 || true)
+        if [[ -n $row ]]; then
+            rows+=("$row")
+        else
+            missing+=("$name ($(tail -n 1 <<<"$out"))")
+        fi
     done
-    printf '%s\n' "${rows[@]}" |
+    {
+        printf '%s\n' "${rows[@]}" |
         sed -n 's/^\([^:]*\): map \([0-9.]*\) ms, bare \([0-9.]*\) ms, ratio \([0-9.]*\); cpu \([0-9.]*\) ms, bare \([0-9.]*\) ms, ratio \([0-9.]*\); rss [0-9]* kB, bare [0-9]* kB, ratio \([0-9.]*\)$/\1 \2 \3 \4 \5 \6 \7 \8/p' |
         awk '
         BEGIN { printf "%-12s %8s %8s %6s %8s %8s %6s %6s\n", "program", "map ms", "bare", "ratio", "cpu ms", "bare", "ratio", "rss" }
@@ -44,6 +56,9 @@ if [[ $program == all ]]; then
             printf "%d programs; median ratios: time %.2f, processor time %.2f\n", n, median(map, n), median(cpu, n)
             print "over 1.25:" (over == "" ? " none" : over)
         }'
+        # A program without figures is named, never left out of the table unseen.
+        ((${#missing[@]} == 0)) || printf 'no figures: %s\n' "${missing[@]}"
+    }
     exit 0
 fi
 bareDir=$build/bench/bare_window
@@ -60,9 +75,23 @@ field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 median() { sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 progMs=() bareMs=() progCpu=() bareCpu=() progKb=() bareKb=()
+# One start under the measuring tool; a start that shows no window (the tool
+# says EXITED or TIMEOUT) is said and tried again, up to three times.
+timed() {
+    local out try
+    for try in 1 2 3; do
+        if out=$("$maptime" "$@") && [[ $out == *map_ms=* && $out == *rss_kb=[0-9]* ]]; then
+            printf '%s\n' "$out"
+            return 0
+        fi
+        echo "start $try of $2 in $1 gave no figures: ${out:-nothing}" >&2
+    done
+    return 1
+}
+
 for ((i = 1; i <= rounds; i++)); do
-    p=$("$maptime" "$progDir" "./$program")
-    b=$("$maptime" "$bareDir" ./bare_window)
+    p=$(timed "$progDir" "./$program") || { echo "$program: no figures, its start failed three times" >&2; exit 1; }
+    b=$(timed "$bareDir" ./bare_window) || { echo "$program: no figures, the bare window's start failed three times" >&2; exit 1; }
     progMs+=("$(field map_ms <<<"$p")") progCpu+=("$(field cpu_ms <<<"$p")") progKb+=("$(field rss_kb <<<"$p")")
     bareMs+=("$(field map_ms <<<"$b")") bareCpu+=("$(field cpu_ms <<<"$b")") bareKb+=("$(field rss_kb <<<"$b")")
     echo "round $i: $program ${progMs[-1]} ms (cpu ${progCpu[-1]}) ${progKb[-1]} kB," \

@@ -4,10 +4,11 @@ FOLDER current, and close it as a user would once it has settled: the top
 window of the program (a box first, then the main window) is asked to close
 through the window manager's close request, one a second, until the program
 ends; a window that takes no close request leaves the next one down its
-turn. No key is pressed, so nothing is typed into the program. A program
-still running after 20 seconds (one that asks a Yes or No question before
-it closes, or has no close box) is killed; the script then says so and ends
-with 1, and the program has run once as far as it got. Talks to X
+turn. A box still there after two close requests (a Yes or No question,
+such as whether to create a missing profile or save the options) is
+answered with the key Y, as a user making a first run would; no other key
+is pressed. A program still running after 20 seconds is killed; the script
+then says so and ends with 1, and the program has run once as far as it got. Talks to X
 through libX11 directly, so it needs nothing beyond Python and the X client
 library Qt already uses."""
 import ctypes
@@ -55,12 +56,26 @@ class ClientMessage(ctypes.Structure):
                 ("format", ctypes.c_int), ("l", ctypes.c_long * 5), ("pad", ctypes.c_long * 12)]
 
 
+X.XStringToKeysym.restype = ctypes.c_ulong
+X.XStringToKeysym.argtypes = [ctypes.c_char_p]
+X.XKeysymToKeycode.restype = ctypes.c_ubyte
+X.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X.XGetTransientForHint.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong)]
 X.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(WindowAttributes)]
 ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 ignore_errors = ERROR_HANDLER(lambda d, e: 0)  # a window may go away between two calls
 X.XSetErrorHandler(ignore_errors)
 
+class KeyEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("root", ctypes.c_ulong),
+                ("subwindow", ctypes.c_ulong), ("time", ctypes.c_ulong), ("x", ctypes.c_int), ("y", ctypes.c_int),
+                ("x_root", ctypes.c_int), ("y_root", ctypes.c_int), ("state", ctypes.c_uint),
+                ("keycode", ctypes.c_uint), ("same_screen", ctypes.c_int), ("pad", ctypes.c_long * 12)]
+
+
 CLIENT_MESSAGE, IS_VIEWABLE, XA_CARDINAL = 33, 2, 6
+KEY_PRESS, KEY_RELEASE, KEY_PRESS_MASK, KEY_RELEASE_MASK = 2, 3, 1, 2
 
 
 def window_pid(d, w, pid_atom):
@@ -98,6 +113,22 @@ def ask_to_close(d, w, protocols, delete):
     X.XFlush(d)
 
 
+def is_box(d, w):
+    """Whether w is a box over another window (it names one it belongs to)."""
+    owner = ctypes.c_ulong()
+    return X.XGetTransientForHint(d, w, ctypes.byref(owner)) != 0 and owner.value != 0
+
+
+def answer_yes(d, root, w):
+    """Presses and releases Y in window w."""
+    code = X.XKeysymToKeycode(d, X.XStringToKeysym(b"y"))
+    for kind, mask in ((KEY_PRESS, KEY_PRESS_MASK), (KEY_RELEASE, KEY_RELEASE_MASK)):
+        ev = KeyEvent()
+        ev.type, ev.window, ev.root, ev.keycode, ev.same_screen = kind, w, root, code, 1
+        X.XSendEvent(d, w, 1, mask, ctypes.byref(ev))
+    X.XFlush(d)
+
+
 def main():
     if len(sys.argv) != 3:
         print("usage: run_once.py FOLDER PROGRAM", file=sys.stderr)
@@ -132,9 +163,14 @@ def main():
             settled = (shown, time.monotonic(), 0)
         elif time.monotonic() - settled[1] >= 1.0:
             asked = settled[2]
-            # A window that stays after its request (one without a close
-            # box, or a tool window) leaves the next one down its turn.
-            ask_to_close(d, shown[-1 - asked % len(shown)], protocols, delete)
+            if asked >= 2 and asked % 2 == 0 and is_box(d, shown[-1]):
+                # The top window is a box that took two close requests and
+                # stayed: a question.
+                answer_yes(d, root, shown[-1])
+            else:
+                # A window that stays after its request (one without a close
+                # box, or a tool window) leaves the next one down its turn.
+                ask_to_close(d, shown[-1 - asked % len(shown)], protocols, delete)
             settled = (shown, time.monotonic(), asked + 1)
     return 0
 

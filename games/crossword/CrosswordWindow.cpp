@@ -119,7 +119,6 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     };
     buildControls();
     buildMenus();
-    buildDeveloperFrames();
     resize(kNormalWidth, kHeight);
 
     engine_.sizeText = "15";
@@ -368,9 +367,17 @@ void CrosswordWindow::buildMenus()
     solutionx_->addAction(QStringLiteral("Cancel"));
 }
 
+QWidget* CrosswordWindow::developerFrames()
+{
+    if (!devPanel_)
+        buildDeveloperFrames();
+    return devPanel_;
+}
+
 void CrosswordWindow::buildDeveloperFrames()
 {
     devPanel_ = new QWidget(centralWidget());
+    devPanel_->setEnabled(framesOn_);
     const int left = kNormalWidth - 4;
     const int width = kDeveloperWidth - kNormalWidth - 4;
     devPanel_->setGeometry(left, 2, width, kHeight - 30);
@@ -540,7 +547,9 @@ void CrosswordWindow::setFramesEnabled(bool on)
                        static_cast<QWidget*>(dictFrame_), static_cast<QWidget*>(blacksFrame_), picture2_})
         w->setEnabled(on);
     gdpx_->setEnabled(on);
-    devPanel_->setEnabled(on);
+    framesOn_ = on;
+    if (devPanel_)
+        devPanel_->setEnabled(on);
 }
 
 void CrosswordWindow::framesEnabled(bool on)
@@ -559,7 +568,7 @@ void CrosswordWindow::poll()
         if (redrawPending_)
             redrawNow();
         refreshCounts();
-        if (devPanel_->isVisible())
+        if (devPanel_ && devPanel_->isVisible())
             refreshDeveloperLists();
         pacer_.wait(1);
         sinceYield_.restart();
@@ -606,10 +615,11 @@ std::optional<std::string> CrosswordWindow::input(const std::string& prompt, con
     return ss(*answer);
 }
 
-void CrosswordWindow::logLine(const std::string& text) { devLists_[6]->addItem(qs(text)); }
+void CrosswordWindow::logLine(const std::string& text) { developerList(6)->addItem(qs(text)); }
 
 void CrosswordWindow::refreshDeveloperLists()
 {
+    developerFrames();
     auto fill = [](QListWidget* list, const QStringList& items) {
         list->clear();
         list->addItems(items);
@@ -897,7 +907,7 @@ void CrosswordWindow::printPuzzle(bool withSolution)
 void CrosswordWindow::developerKey()
 {
     if (engine_.developerMode) {
-        devPanel_->hide();
+        developerFrames()->hide();
         resize(kNormalWidth, height());
         return;
     }
@@ -905,7 +915,7 @@ void CrosswordWindow::developerKey()
     if (!answer || *answer != developerCode_)
         return;
     refreshDeveloperLists();
-    devPanel_->show();
+    developerFrames()->show();
     resize(kDeveloperWidth, height());
     engine_.developerMode = true;
 }

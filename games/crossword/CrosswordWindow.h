@@ -50,8 +50,16 @@ public:
 
     // Controls, for tests.
     QLineEdit* sizeBox() const { return text3_; }
-    QPushButton* fillCellButton() const { return fillCell_; }
-    QLineEdit* fillCellText() const { return fillText_; }
+    QPushButton* fillCellButton()
+    {
+        developerFrames();
+        return fillCell_;
+    }
+    QLineEdit* fillCellText()
+    {
+        developerFrames();
+        return fillText_;
+    }
     QLineEdit* blackBox() const { return text2_; }
     QLabel* percentLabel() const { return label2_; }
     QLabel* clueLabel() const { return label1_; }
@@ -77,8 +85,15 @@ public:
     QScrollBar* vScroll() const { return vScroll_; }
     QScrollBar* hScroll() const { return hScroll_; }
     QWidget* gauge() const { return shape2_; }
-    QWidget* developerPanel() const { return devPanel_; }
-    QListWidget* developerList(int index) const { return devLists_[static_cast<std::size_t>(index)]; }
+    // The developer frames are built the first time they are wanted (shown,
+    // filled or logged to), not at start, where they are hidden.
+    QWidget* developerPanel() { return developerFrames(); }
+    QListWidget* developerList(int index)
+    {
+        developerFrames();
+        return devLists_[static_cast<std::size_t>(index)];
+    }
+    bool developerFramesBuilt() const { return devPanel_ != nullptr; }
     ProgBar* slotBar() const { return progBar_; }
     ProgBar* solutionBar() const { return wordProg_; }
     QWidget* overviewWindow() const { return form2_; }
@@ -147,6 +162,7 @@ private:
     void copyToBitmap();
     void printPuzzle(bool withSolution);
     void developerKey();
+    QWidget* developerFrames();
     void gridReleased(QMouseEvent* event);
     void showHelp();
     void showAbout();
@@ -203,6 +219,7 @@ private:
     QMenu* solutionx_ = nullptr;
     FNDialog* gf1_ = nullptr;
     QWidget* devPanel_ = nullptr;
+    bool framesOn_ = true;
     std::array<QListWidget*, 10> devLists_{};
     QWidget* form2_ = nullptr;
     platform::Surface* picture3_ = nullptr;

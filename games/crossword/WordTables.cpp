@@ -1,5 +1,7 @@
 #include "games/crossword/WordTables.h"
 
+#include "games/wordlists/PackedDictionary.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -16,13 +18,12 @@ bool acceptable(const std::string& w)
     return std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
 }
 
-std::string upper(std::string_view s)
+// In place: the word keeps its own storage.
+void upper(std::string& s)
 {
-    std::string out(s);
-    for (char& ch : out)
+    for (char& ch : s)
         if (ch >= 'a' && ch <= 'z')
             ch = static_cast<char>(ch - 'a' + 'A');
-    return out;
 }
 
 std::string zeroPad(long long v, int digits)
@@ -35,15 +36,25 @@ std::string zeroPad(long long v, int digits)
 
 } // namespace
 
-void WordTables::setWords(const std::vector<std::string>& lines)
+void WordTables::setWords(std::vector<std::string> lines)
 {
+    pending_.reset();
     for (auto& t : tables_)
         t.words().clear();
     letters_.fill(0);
     total_ = 0;
-    for (const std::string& line : lines) {
-        std::string w = upper(line);
-        if (!acceptable(w))
+    std::array<std::size_t, kLongestWordLength + 1> perLength{};
+    for (std::string& w : lines) {
+        upper(w);
+        if (acceptable(w))
+            ++perLength[w.size()];
+        else
+            w.clear(); // an empty line is never a word, so it marks a refused one
+    }
+    for (std::size_t len = 0; len < tables_.size(); ++len)
+        tables_[len].words().reserve(perLength[len]);
+    for (std::string& w : lines) {
+        if (w.empty())
             continue;
         for (char ch : w)
             ++letters_[static_cast<std::size_t>(ch - 'A')];
@@ -73,11 +84,60 @@ std::string WordTables::load(const std::filesystem::path& path, std::string_view
 {
     // A large custom list is welcome: the line limit is only a guard against
     // reading a file that is plainly no word list.
-    auto read = wordlists::readWordList(path, packedKey, 50'000'000);
-    if (!read.ok())
-        return read.error;
-    setWords(read.words);
+    constexpr long long kMaxLines = 50'000'000;
+    auto bytes = platform::readBytes(path);
+    if (!bytes)
+        return "cannot be read";
+    const std::string_view all(*bytes);
+    if (wordlists::looksPacked(all.substr(0, all.find_first_of("\r\n")), packedKey)) {
+        auto read = wordlists::readWordList(path, packedKey, static_cast<int>(kMaxLines));
+        if (!read.ok())
+            return read.error;
+        setWords(std::move(read.words));
+        return {};
+    }
+    // Counted line by line as the tables will split it (CR LF, LF or CR; a
+    // last line without an end kept), by the same test of each word.
+    long long lines = 0, accepted = 0;
+    std::size_t start = 0;
+    auto take = [&](std::size_t end) {
+        ++lines;
+        const std::size_t n = end - start;
+        if (n < 3 || n > static_cast<std::size_t>(kLongestWordLength))
+            return;
+        for (std::size_t i = start; i < end; ++i) {
+            const char ch = all[i];
+            if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')))
+                return;
+        }
+        ++accepted;
+    };
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const char ch = all[i];
+        if (ch != '\r' && ch != '\n')
+            continue;
+        take(i);
+        if (ch == '\r' && i + 1 < all.size() && all[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < all.size())
+        take(all.size());
+    if (lines > kMaxLines)
+        return "more than " + std::to_string(kMaxLines) + " lines";
+    setWords({});
+    total_ = accepted;
+    pending_ = std::move(*bytes);
     return {};
+}
+
+void WordTables::build() const
+{
+    if (!pending_)
+        return;
+    auto& self = const_cast<WordTables&>(*this);
+    const std::string bytes = std::move(*self.pending_);
+    self.setWords(wordlists::splitRawLines(bytes));
 }
 
 std::string WordTables::readDictionary(const std::filesystem::path& path, std::string_view packedKey)
@@ -87,6 +147,7 @@ std::string WordTables::readDictionary(const std::filesystem::path& path, std::s
         return read.error;
     if (!read.packed)
         return "not a packed dictionary";
+    build();
     for (const std::string& w : read.words) {
         if (!acceptable(w))
             continue;
@@ -99,6 +160,7 @@ std::string WordTables::readDictionary(const std::filesystem::path& path, std::s
 
 int WordTables::count(int length) const
 {
+    build();
     if (length < 0 || length > kLongestWordLength)
         return 0;
     return tables_[static_cast<std::size_t>(length)].count();
@@ -106,16 +168,19 @@ int WordTables::count(int length) const
 
 const std::string& WordTables::word(int length, int index) const
 {
+    build();
     return tables_.at(static_cast<std::size_t>(length)).slot(index);
 }
 
 long long WordTables::score(int length, int index) const
 {
+    build();
     return scores_.at(static_cast<std::size_t>(length)).at(static_cast<std::size_t>(index - 1));
 }
 
 int WordTables::findWordIndex(int length, std::string_view word) const
 {
+    build();
     if (length < 0 || length > kLongestWordLength)
         return -1;
     if (word.empty())
@@ -125,6 +190,7 @@ int WordTables::findWordIndex(int length, std::string_view word) const
 
 std::vector<std::string> WordTables::letterLines() const
 {
+    build();
     std::vector<std::string> out;
     for (int i = 0; i < 26; ++i)
         out.push_back(zeroPad(letters_[static_cast<std::size_t>(i)], 6) + static_cast<char>('A' + i));

@@ -3,12 +3,15 @@
 // whatever order the file had, with a letter-frequency score per word.
 // Loading reads a plain list or a packed dictionary; a list that cannot be
 // read leaves the tables as they were and says why. No per-length cap.
+// A plain list is counted when loaded (its total is shown at once) and split
+// into the tables the first time a word, count or score is asked for.
 #pragma once
 
 #include "games/wordlists/WordTable.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,11 +25,16 @@ public:
     // Replaces the tables with the accepted lines: upper-cased, 3..20
     // characters, every one A..Z. Letters are counted over accepted words
     // only, then each word is scored as the sum of its letters' counts.
-    void setWords(const std::vector<std::string>& lines);
+    // Taken by value: a list read from a file is moved in and upper-cased in
+    // place, the words of each length given their room at once.
+    void setWords(std::vector<std::string> lines);
 
     // Loads a word list file (plain, or packed with `packedKey`). Empty on
     // success; otherwise the reason, and the tables are unchanged.
     std::string load(const std::filesystem::path& path, std::string_view packedKey);
+
+    // Whether a loaded plain list still waits to be split (for tests).
+    bool pending() const { return pending_.has_value(); }
 
     // Adds the words of a packed dictionary to the tables without clearing
     // them (words outside 3..20 letters or A..Z are left out). Empty on success.
@@ -41,7 +49,11 @@ public:
     int findWordIndex(int length, std::string_view word) const;
 
     long long total() const { return total_; }
-    long long letterCount(int letter) const { return letters_[static_cast<std::size_t>(letter)]; }
+    long long letterCount(int letter) const
+    {
+        build();
+        return letters_[static_cast<std::size_t>(letter)];
+    }
 
     // Developer lists: count of each letter ("001234A"), words per length
     // ("000123len=0005"); both in ascending text order.
@@ -50,6 +62,12 @@ public:
 
 private:
     void sortAndScore();
+    // Splits a pending plain list into the tables; nothing when none waits.
+    void build() const;
+
+    // The bytes of a plain list loaded but not split yet. Only a non-const
+    // object can load one, so build() may finish it through a const path.
+    std::optional<std::string> pending_;
 
     std::array<wordlists::WordTable, kLongestWordLength + 1> tables_;
     std::array<std::vector<long long>, kLongestWordLength + 1> scores_;

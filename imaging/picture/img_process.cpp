@@ -110,10 +110,6 @@ void eachRow(const PixelBuffer& p, long rowCost, const Progress& progress, int t
 cImgProcess::cImgProcess(EffectHost* host)
     : host_(host)
 {
-    const ToneTables& tables = toneTables();
-    brightness_ = &tables.brightness;
-    contrast_ = &tables.contrast;
-    gamma_ = &tables.gamma;
     random_ = [] { return platform::rng().next(); };
 }
 
@@ -138,9 +134,13 @@ void cImgProcess::applyTable(PixelBuffer& p, const std::vector<std::uint8_t>& ta
     eachRow(p, bytes, progress, p.height, [&](int y, int) { mapBytes(p.row(y), first, step, bytes, map.data()); });
 }
 
-void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *brightness_, a, c, "Brightness"); }
-void cImgProcess::ChangeContrast(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *contrast_, a, c, "Contrast"); }
-void cImgProcess::ChangeGamma(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, *gamma_, a, c, "Gamma"); }
+void cImgProcess::ChangeBrightness(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, toneTables().brightness, a, c, "Brightness"); }
+void cImgProcess::ChangeContrast(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, toneTables().contrast, a, c, "Contrast"); }
+void cImgProcess::ChangeGamma(PixelBuffer& p, std::int32_t a, std::int16_t c) { applyTable(p, toneTables().gamma, a, c, "Gamma"); }
+
+std::uint8_t cImgProcess::BrightnessTable(int v, int i) const { return toneTables().brightness[static_cast<std::size_t>(v * 101 + i)]; }
+std::uint8_t cImgProcess::ContrastTable(int v, int i) const { return toneTables().contrast[static_cast<std::size_t>(v * 101 + i)]; }
+std::uint8_t cImgProcess::GammaTable(int v, int i) const { return toneTables().gamma[static_cast<std::size_t>(v * 101 + i)]; }
 
 namespace {
 

@@ -68,9 +68,10 @@ public:
     // Direction 0 a quarter turn counter-clockwise, any other clockwise.
     void Rotate(PixelBuffer& picture, std::int32_t Direction);
 
-    std::uint8_t BrightnessTable(int v, int i) const { return (*brightness_)[static_cast<std::size_t>(v * 101 + i)]; }
-    std::uint8_t ContrastTable(int v, int i) const { return (*contrast_)[static_cast<std::size_t>(v * 101 + i)]; }
-    std::uint8_t GammaTable(int v, int i) const { return (*gamma_)[static_cast<std::size_t>(v * 101 + i)]; }
+    // The tone tables are made once per program, the first time one is used.
+    std::uint8_t BrightnessTable(int v, int i) const;
+    std::uint8_t ContrastTable(int v, int i) const;
+    std::uint8_t GammaTable(int v, int i) const;
 
 private:
     void applyTable(PixelBuffer& picture, const std::vector<std::uint8_t>& table, std::int32_t amount,
@@ -80,9 +81,6 @@ private:
 
     EffectHost* host_;
     // The tables are the same for every object: built once, shared.
-    const std::vector<std::uint8_t>* brightness_;
-    const std::vector<std::uint8_t>* contrast_;
-    const std::vector<std::uint8_t>* gamma_;
     std::function<double()> random_;
     bool programRandom_ = true;   // random_ is the program's generator
 };

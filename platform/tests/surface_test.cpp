@@ -537,6 +537,27 @@ TEST(Surface, FilledCircleAndPieAndArc)
     EXPECT_EQ(arc.s.pixel(25, 20), static_cast<std::int32_t>(kWhite));
 }
 
+TEST(Surface, PrintedTextBreaksAtEveryKindOfLineEnd)
+{
+    Box b(200, 100);
+    b.s.setFontSize(10);
+    const double h = b.s.textHeight();
+    struct Case { const char* text; int lines; const char* widest; };
+    const Case cases[] = {
+        {"", 1, ""},           {"abc", 1, "abc"},       {"a\r\nbbbb", 2, "bbbb"},
+        {"a\rbb\nccc", 3, "ccc"}, {"wide\n", 2, "wide"},   {"\r\n\r\n", 3, ""},
+        {"x\n\ry", 3, "x"},     {"\n\nmm", 3, "mm"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(b.s.textHeight(c.text), c.lines * h, 1e-9) << c.text;
+        EXPECT_NEAR(b.s.textWidth(c.text), b.s.textWidth(c.widest), 1e-9) << c.text;
+        b.s.setCurrentX(0);
+        b.s.setCurrentY(0);
+        b.s.printInline(c.text);
+        EXPECT_NEAR(b.s.currentY(), (c.lines - 1) * h, 1e-9) << c.text;
+    }
+}
+
 TEST(Surface, PrintMovesCurrentPosition)
 {
     Box b(200, 100);

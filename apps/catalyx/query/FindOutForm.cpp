@@ -65,8 +65,7 @@ FindOutForm::FindOutForm(MainForm& main) : QMainWindow(&main, Qt::Window), main_
     connect(view_, &FileTableView::cellDoubleClicked, this, [this](int row, int column) {
         if (table_.rowCount() == 0 || row < 1 || column < 1 || column > table_.columnCount())
             return;
-        if (main_.infoForm() && main_.infoForm()->isVisible())
-            main_.infoForm()->hide();
+        main_.hideInfo();
         if (table_.column(column).name.starts_with("NAME"))
             main_.fileActions().shellOpenFile(table_.pathOf(row));
     });
@@ -320,8 +319,7 @@ void FindOutForm::headerClicked(int column, Qt::KeyboardModifiers mods)
 
 void FindOutForm::rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    if (main_.infoForm() && main_.infoForm()->isVisible())
-        main_.infoForm()->hide();
+    main_.hideInfo();
     if (main_.options().ColumnsMerged == 1 || table_.rowCount() == 0 || main_.guard().busy())
         return;
     if (button == Qt::RightButton) {

@@ -466,6 +466,37 @@ TEST(CatalyxProfile, ShowLoadOfADamagedProfileAndSaveAs)
     EXPECT_EQ(s.window.table().rowCount(), 0) << "the table keeps only its header";
 }
 
+TEST(CatalyxOptions, TheSmallFormsAreBuiltWhenFirstOpenedAndThenKept)
+{
+    Listed s({"a.txt"});
+    // None is shown at start, so none is built before the first window.
+    EXPECT_EQ(s.window.findChild<OptionsForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<ColOptsForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<AttrForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<CalenForm*>(), nullptr);
+    EXPECT_EQ(s.window.findChild<InfoForm*>(), nullptr);
+
+    s.window.action("ProfileSet")->trigger();
+    auto* built = s.window.findChild<OptionsForm*>();
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->isVisible());
+    EXPECT_EQ(built->parentWidget(), &s.window);
+    built->hide();
+    s.window.action("ProfileSet")->trigger();
+    EXPECT_EQ(s.window.findChildren<OptionsForm*>().size(), 1) << "opened again, the same form";
+    EXPECT_TRUE(built->isVisible());
+    built->hide();
+
+    // The column form comes with its insert command wired.
+    s.window.columns().openColumnWindow(1);
+    ColOptsForm* f = s.window.colOptsForm();
+    ASSERT_TRUE(f->isVisible());
+    f->list()->setCurrentRow(TYPE);
+    f->after()->click();
+    release(f->insertButton());
+    EXPECT_EQ(s.window.table().columnCount(), 4);
+}
+
 TEST(CatalyxOptions, ApplyCasesAndLongestTexts)
 {
     Listed s({"big.bin"});

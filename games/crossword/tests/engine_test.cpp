@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <fstream>
 
@@ -114,6 +116,63 @@ TEST(WordTables, AListThatCannotBeReadKeepsTheTables)
     EXPECT_EQ(t.load(path, "JXQRB"), "");
     EXPECT_EQ(t.total(), 3);
     EXPECT_EQ(t.word(3, 1), "ANT");
+}
+
+TEST(WordTables, ALoadedListIsCountedAtOnceAndSplitWhenFirstLookedInto)
+{
+    // Every line end, refused lines, lower case and no end on the last line:
+    // the count made at load and the tables made later agree with setWords.
+    struct Case { const char* name; std::string bytes; };
+    const Case cases[] = {
+        {"crlf.txt", "owl\r\nBee\r\nant\r\nox\r\n"},
+        {"lf.txt", "zebra\napple\n\nx-ray\nMANGO"},
+        {"cr.txt", "cat\rdog\r\rcat2\r" + std::string(21, 'q') + "\r" + std::string(20, 'q')},
+        {"mixed.txt", "one\r\ntwo\nthree\rfour\n\r\nfive"},
+        {"empty.txt", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = wordlists::splitRawLines(c.bytes);
+        WordTables eager;
+        eager.setWords(lines);
+
+        WordTables lazy;
+        lazy.setWords({"OLD", "WORDS"});
+        ASSERT_EQ(lazy.load(writeTemp(c.name, c.bytes), "JXQRB"), "") << c.name;
+        EXPECT_EQ(lazy.total(), eager.total()) << c.name;
+        EXPECT_TRUE(lazy.pending()) << c.name << ": the total alone splits nothing";
+        EXPECT_EQ(lazy.findWordIndex(3, "OLD"), -1) << c.name << ": the list before is replaced";
+        EXPECT_FALSE(lazy.pending()) << c.name;
+        EXPECT_EQ(lazy.lengthLines(), eager.lengthLines()) << c.name;
+        EXPECT_EQ(lazy.letterLines(), eager.letterLines()) << c.name;
+        for (int len = 3; len <= kLongestWordLength; ++len)
+            for (int i = 1; i <= eager.count(len); ++i) {
+                EXPECT_EQ(lazy.word(len, i), eager.word(len, i)) << c.name;
+                EXPECT_EQ(lazy.score(len, i), eager.score(len, i)) << c.name;
+            }
+    }
+}
+
+TEST(WordTables, EachLookupSplitsAPendingList)
+{
+    const auto path = writeTemp("each.txt", "owl\r\nbee\r\nants\r\n");
+    using Ask = std::function<void(const WordTables&)>;
+    const std::pair<const char*, Ask> asks[] = {
+        {"count", [](const WordTables& t) { EXPECT_EQ(t.count(3), 2); }},
+        {"word", [](const WordTables& t) { EXPECT_EQ(t.word(4, 1), "ANTS"); }},
+        {"score", [](const WordTables& t) { EXPECT_GT(t.score(3, 1), 0); }},
+        {"find", [](const WordTables& t) { EXPECT_EQ(t.findWordIndex(3, "OWL"), 2); }},
+        {"letter", [](const WordTables& t) { EXPECT_EQ(t.letterCount('W' - 'A'), 1); }},
+        {"letters", [](const WordTables& t) { EXPECT_EQ(t.letterLines().size(), 26u); }},
+    };
+    for (const auto& [name, ask] : asks) {
+        WordTables t;
+        ASSERT_EQ(t.load(path, "JXQRB"), "");
+        ASSERT_TRUE(t.pending());
+        const WordTables& seen = t;
+        ask(seen);
+        EXPECT_FALSE(t.pending()) << name;
+        EXPECT_EQ(t.total(), 3) << name;
+    }
 }
 
 TEST(WordTables, TotalTextGroupsThousands)

@@ -544,6 +544,26 @@ TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
     EXPECT_EQ(f.dialogs().asked().size(), 2u);
 }
 
+TEST(CrosswordWindow, DeveloperFramesAreBuiltWhenFirstShown)
+{
+    Fixture f;
+    EXPECT_FALSE(f.w.developerFramesBuilt()) << "hidden at start, so not built before the first window";
+    f.dialogs().answerInput(QStringLiteral("wrong"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    EXPECT_FALSE(f.w.developerFramesBuilt());
+    f.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    ASSERT_TRUE(f.w.developerFramesBuilt());
+    QWidget* panel = f.w.developerPanel();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(panel->isEnabled());
+    EXPECT_EQ(panel->findChildren<QListWidget*>().size(), 8);
+    // Shown at last, the panel sits right of the frames, inside the window.
+    EXPECT_GE(panel->x(), 11350 / 15 - 8);
+    EXPECT_LE(panel->geometry().right(), f.w.centralWidget()->width());
+    EXPECT_EQ(f.w.developerPanel(), panel) << "built once";
+}
+
 TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
 {
     Fixture f;

@@ -237,14 +237,16 @@ constexpr ButtonSpec kButtons[] = {
 QImage toQImage(const ColourImage& image)
 {
     QImage out(image.width(), image.height(), QImage::Format_RGB32);
-    const auto& px = image.pixels();
-    for (int y = 0; y < image.height(); ++y) {
+    const std::size_t width = static_cast<std::size_t>(image.width());
+    const Colour* row = image.pixels().data();
+    // Row by row through plain pointers, so the compiler can do many pixels a
+    // step: three boards are turned at every start.
+    for (int y = 0; y < image.height(); ++y, row += width) {
         auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const Colour c = px[static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width())
-                                + static_cast<std::size_t>(x)];
-            line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                           static_cast<int>((c >> 16) & 0xFF));
+        for (std::size_t x = 0; x < width; ++x) {
+            const Colour c = row[x];
+            // 0x00BBGGRR becomes 0xFFRRGGBB: red and blue change places.
+            line[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
         }
     }
     return out;
@@ -393,7 +395,8 @@ bool FormMain::load()
     menuWindow_ = std::make_unique<TangramMenuWindow>(this);
     readShapesFile(shapesPath_);
     model_->currentTangram = randomTangram(model_->tangramCount());
-    drawTarget();
+    // The board is drawn once, after the orientations are checked.
+    drawTarget(false);
     model_->checkAllOrientations();
     model_->solved = false;
     drawAllPieces();
@@ -470,7 +473,7 @@ void FormMain::showSolution()
     drawAllPieces();
 }
 
-void FormMain::drawTarget()
+void FormMain::drawTarget(bool drawBoard)
 {
     Tangram1& m = *model_;
     m.orientOk.fill(0);
@@ -499,7 +502,8 @@ void FormMain::drawTarget()
     if (m.difficulty == Difficulty::Easy)
         m.checkAllOrientations();
     m.solved = false;
-    drawAllPieces();
+    if (drawBoard)
+        drawAllPieces();
 }
 
 void FormMain::afterChange(bool solvedNow)

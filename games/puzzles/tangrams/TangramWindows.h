@@ -82,7 +82,9 @@ public:
     void drawAllPieces();
     void resetPieces();
     void showSolution();
-    void drawTarget();
+    // Shows the current target in the menu window and, unless told not to,
+    // redraws the board.
+    void drawTarget(bool drawBoard = true);
     void turnPiece(int piece);
     // Reads the records of `path`; on a refused file says why and keeps the
     // targets and the file as they were.

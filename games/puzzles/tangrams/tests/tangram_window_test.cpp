@@ -120,6 +120,39 @@ TEST_F(TangramWindowTest, StartUpWritesDefaultSettingsAndLaysOutATangram)
     EXPECT_EQ(win->board()->picture().pixelColor(at), QColor(0, 0, 255));
 }
 
+TEST(TangramPicture, EachColourKeepsItsChannelsWhenTurnedIntoAPicture)
+{
+    // Colours are 0x00BBGGRR; the picture must show red as red, not blue.
+    struct Case { Colour colour; QColor shown; };
+    const Case cases[] = {{0x000000FF, QColor(255, 0, 0)}, {0x0000FF00, QColor(0, 255, 0)},
+                          {0x00FF0000, QColor(0, 0, 255)}, {0x00123456, QColor(0x56, 0x34, 0x12)},
+                          {0x00FFFFFF, QColor(255, 255, 255)}, {0x00000000, QColor(0, 0, 0)}};
+    // An odd width, so a row that ran on into the next would be seen.
+    ColourImage img(7, 3, 0x00C0C0C0);
+    for (std::size_t i = 0; i < std::size(cases); ++i)
+        img.set(static_cast<int>(i), static_cast<int>(i % 3), cases[i].colour);
+    const QImage out = toQImage(img);
+    ASSERT_EQ(out.size(), QSize(7, 3));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const QColor got = out.pixelColor(static_cast<int>(i), static_cast<int>(i % 3));
+        EXPECT_EQ(got, cases[i].shown) << i;
+        EXPECT_EQ(qAlpha(out.pixel(static_cast<int>(i), static_cast<int>(i % 3))), 255) << i;
+    }
+    EXPECT_EQ(out.pixelColor(6, 2), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(out.pixelColor(0, 1), QColor(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(TangramWindowTest, TheBoardDrawnOnceAtStartIsTheBoardOfTheCheckedOrientations)
+{
+    ASSERT_TRUE(start());
+    const QImage shown = win->board()->picture();
+    ASSERT_FALSE(shown.isNull());
+    // Drawing it again from the model as it now stands changes nothing.
+    win->drawAllPieces();
+    EXPECT_EQ(win->board()->picture(), shown);
+    EXPECT_NE(shown.pixelColor(inside(0)), QColor(0xC0, 0xC0, 0xC0));
+}
+
 TEST_F(TangramWindowTest, AShapesFileMissingAtStartFallsBackToOurs)
 {
     platform::writeLines(folder() / "Tangrams.cfg", {"ELSEWHERE.tan", "-1,-1,-1,-1"});
