@@ -114,11 +114,15 @@ MainWindow::MainWindow(files::Session& session, Setup setup)
     v_->setMarkerKey(std::string(ScrambleKeys::kDefaultMarkerKey));
     buildWidgets();
     buildMenus();
-    auto* overwrite = new files::CopyOverwrite(session_.overwrites, this, [this] { showOptions(); });
-    overwrite->setObjectName("CopyOverwrite");
-    openOverwrite_ = [this, overwrite] {
-        overwrite->refresh();
-        runModal(overwrite);
+    // Most sessions never meet a file to overwrite: the window is built the
+    // first time a copy leaves one, and kept for the next.
+    openOverwrite_ = [this] {
+        if (!overwrite_) {
+            overwrite_ = new files::CopyOverwrite(session_.overwrites, this, [this] { showOptions(); });
+            overwrite_->setObjectName("CopyOverwrite");
+        }
+        overwrite_->refresh();
+        runModal(overwrite_);
     };
     session_.overwrites.openWindow = openOverwrite_;
     startUp();

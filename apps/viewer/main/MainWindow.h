@@ -45,6 +45,10 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 
+namespace files {
+class CopyOverwrite;
+}
+
 namespace viewer {
 
 class ViewWindow;
@@ -231,6 +235,7 @@ private:
     ContentsFilterForm* contents_ = nullptr;
     TempFolders temps_;
     std::function<void()> openOverwrite_;
+    files::CopyOverwrite* overwrite_ = nullptr; // built when first wanted
 };
 
 } // namespace viewer

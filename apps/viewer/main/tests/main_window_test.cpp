@@ -805,6 +805,33 @@ TEST_F(Viewer, CopyOneFileWithAndWithoutNextVersions)
     EXPECT_EQ(fx::readFile(data + "notes.txt"), "changed");
 }
 
+TEST_F(Viewer, TheOverwriteWindowIsBuiltWhenACopyFirstMeetsAnExistingFile)
+{
+    start();
+    const auto overwriteWindows = [this] { return w->findChildren<QDialog*>("CopyOverwrite"); };
+    EXPECT_TRUE(overwriteWindows().empty()) << "not built at start";
+    w->folderPane().listFolder(data);
+    session.state.Options.NextVersionOnOverwrite = 0;
+
+    // Nothing to overwrite: no window.
+    talk.answers.push_back(files::Answer::Yes);
+    w->copies().CopyListedFiles(data, dest);
+    EXPECT_TRUE(overwriteWindows().empty());
+    EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello");
+
+    // Each later copy meets the files now there: one window, shown each time, listing them.
+    fx::writeFile(data + "notes.txt", "changed");
+    for (int round = 1; round <= 2; ++round) {
+        modalsShown.clear();
+        talk.answers.push_back(files::Answer::Yes);
+        w->copies().CopyListedFiles(data, dest);
+        ASSERT_EQ(modalsShown, std::vector<std::string>{"CopyOverwrite"}) << round;
+        EXPECT_EQ(overwriteWindows().size(), 1u) << round;
+        EXPECT_EQ(session.overwrites.pairs(), 4) << round;
+        EXPECT_EQ(fx::readFile(dest + "notes.txt"), "hello") << "nothing overwritten unasked";
+    }
+}
+
 TEST_F(Viewer, DropsOntoTheFolderTree)
 {
     start();
