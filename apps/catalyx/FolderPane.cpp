@@ -186,7 +186,10 @@ void FolderPane::fillItem(QTreeWidgetItem* item, int nodeIndex)
     const auto& node = nodes_.node(nodeIndex);
     item->setText(0, qs(node.text));
     item->setData(0, Qt::UserRole, qs(node.key));
-    item->setIcon(0, QIcon(treeImage(qs(node.image))));
+    auto icon = icons_.find(node.image);
+    if (icon == icons_.end())
+        icon = icons_.emplace(node.image, QIcon(treeImage(qs(node.image)))).first;
+    item->setIcon(0, icon->second);
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled;
     if (node.parent)
         flags |= Qt::ItemIsEditable;

@@ -8,10 +8,12 @@
 
 #include "platform/node_tree.h"
 
+#include <QIcon>
 #include <QObject>
 #include <QTreeWidget>
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,9 @@ private:
     std::vector<std::string> openedKeys_;
     std::string currentPath_;
     bool suspendRename_ = false;
+    // One icon a picture key: every folder of a kind shows the same picture,
+    // drawn once rather than once a row.
+    std::map<std::string, QIcon> icons_;
 };
 
 } // namespace catalyx

@@ -107,7 +107,7 @@ MainForm::MainForm(QWidget* parent)
     fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
         tools_->sizeSumForm()->showArchive(path, listing);
     };
-    rows_->buildCellEditor();
+    rows_->wireTableView();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
     tableView_->setToolTip(QString::fromLatin1(kTableDragTip));

@@ -163,8 +163,7 @@ void ProfileCommands::applyProfile(const Profile& p)
     // Not kept in the profile: the system's opener every time.
     o.NotepadPath = w_.fileActions().defaultEditor();
     const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
-    if (w_.rows().cellEditor())
-        w_.rows().cellEditor()->setFont(platform::screenFont(qs(o.FontName), 7.5));
+    w_.rows().setCellEditorFont(platform::screenFont(qs(o.FontName), 7.5));
     const QFont treeFont = platform::screenFont(qs(o.FontName), o.TreeFontSize);
     w_.tableView_->setFont(tableFont);
     QTableWidget* treeGrid = w_.treeViews_->view();
@@ -216,7 +215,7 @@ void ProfileCommands::applyLook()
     const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
     w_.tableView_->setFont(tableFont);
     w_.treeGrid()->setFont(tableFont);
-    w_.rows().cellEditor()->setFont(tableFont);
+    w_.rows().setCellEditorFont(tableFont);
     w_.tableView_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
     w_.folderTree()->setFont(platform::screenFont(qs(o.FontName), o.TreeFontSize));
     w_.folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));

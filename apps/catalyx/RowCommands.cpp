@@ -31,13 +31,23 @@ RowCommands::RowCommands(MainForm& window) : w_(window) {}
 
 RowCommands::~RowCommands() = default;
 
-void RowCommands::buildCellEditor()
+void RowCommands::wireTableView()
 {
+    QObject::connect(w_.tableView_, &FileTableView::keyPressed, &w_,
+                     [this](QKeyEvent* e, bool& handled) { tableKey(e, handled); });
+    QObject::connect(w_.tableView_, &FileTableView::cellDoubleClicked, &w_,
+                     [this](int row, int column) { tableDoubleClicked(row, column); });
+}
+
+CellEditor* RowCommands::cellEditor()
+{
+    if (editCell_)
+        return editCell_;
     editCell_ = new CellEditor(w_.tableView_->viewport());
     editCell_->setObjectName(QStringLiteral("EditCell"));
     editCell_->setFrame(false);
     editCell_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
-    editCell_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5));
+    editCell_->setFont(editorFont_ ? *editorFont_ : platform::screenFont(QStringLiteral("Arial"), 7.5));
     editCell_->hide();
     // A deleted file's row takes every mark with it, and the counts follow.
     nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &w_.table_,
@@ -55,10 +65,22 @@ void RowCommands::buildCellEditor()
     });
     QObject::connect(editCell_, &CellEditor::enterPressed, &w_, [this] { nameEdit_->finish(); });
     QObject::connect(editCell_, &CellEditor::escapePressed, &w_, [this] { closeCellEditor(true); });
-    QObject::connect(w_.tableView_, &FileTableView::keyPressed, &w_,
-                     [this](QKeyEvent* e, bool& handled) { tableKey(e, handled); });
-    QObject::connect(w_.tableView_, &FileTableView::cellDoubleClicked, &w_,
-                     [this](int row, int column) { tableDoubleClicked(row, column); });
+    return editCell_;
+}
+
+void RowCommands::setCellEditorFont(const QFont& font)
+{
+    editorFont_ = font;
+    if (editCell_)
+        editCell_->setFont(font);
+}
+
+bool RowCommands::editing() const { return nameEdit_ && nameEdit_->active(); }
+
+void RowCommands::finishEditing()
+{
+    if (editing())
+        nameEdit_->finish();
 }
 
 int RowCommands::currentRow() const
@@ -67,11 +89,25 @@ int RowCommands::currentRow() const
     return i.isValid() ? i.row() + 1 : 0;
 }
 
-void RowCommands::openCellEditor() { nameEdit_->start(); }
+void RowCommands::openCellEditor()
+{
+    cellEditor();
+    nameEdit_->start();
+}
 
-void RowCommands::closeCellEditor(bool restore) { nameEdit_->close(restore); }
+void RowCommands::closeCellEditor(bool restore)
+{
+    if (nameEdit_)
+        nameEdit_->close(restore);
+    else
+        w_.tableView_->setFocus(); // as closing does
+}
 
-void RowCommands::commitCellEdit() { nameEdit_->commit(); }
+void RowCommands::commitCellEdit()
+{
+    if (nameEdit_)
+        nameEdit_->commit();
+}
 
 void RowCommands::tableKey(QKeyEvent* e, bool& handled)
 {
@@ -81,7 +117,7 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
     switch (e->key()) {
     case Qt::Key_Escape:
         handled = true;
-        if (editCell_->isVisible())
+        if (editCell_ && editCell_->isVisible())
             closeCellEditor(true);
         return;
     case Qt::Key_F1:
@@ -95,8 +131,8 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         handled = true;
-        if (nameEdit_->active()) {
-            nameEdit_->finish();
+        if (editing()) {
+            finishEditing();
             return;
         }
         if (row < 1)
@@ -116,7 +152,7 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
     }
     case Qt::Key_Alt:
         handled = true;
-        if (editCell_->isVisible()) {
+        if (editCell_ && editCell_->isVisible()) {
             editCell_->clear();
             editCell_->hide();
         }
@@ -161,8 +197,7 @@ void RowCommands::rowReleased(int row, int column, Qt::MouseButton button, Qt::K
 {
     if (w_.profile_.options.ColumnsMerged == 1 || w_.table_.rowCount() == 0 || w_.guard_.busy())
         return;
-    if (nameEdit_->active())
-        nameEdit_->finish();
+    finishEditing();
     if (button == Qt::RightButton) {
         // A time column with rows selected takes a date; elsewhere the row menu.
         if (column >= 1 && column <= w_.table_.columnCount() && w_.table_.selectedCount() > 0 &&

@@ -7,10 +7,12 @@
 
 #include "apps/catalyx/engine/FileTable.h"
 
+#include <QFont>
 #include <QPoint>
 #include <Qt>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,10 +29,13 @@ public:
     explicit RowCommands(MainForm& window);
     ~RowCommands();
 
-    // Makes the NAME cell's editor over the table view (once the view exists)
-    // and wires the view's keys and double clicks.
-    void buildCellEditor();
-    CellEditor* cellEditor() const { return editCell_; }
+    // Wires the view's keys and double clicks (once the view exists).
+    void wireTableView();
+    // The NAME cell's editor over the table view, made the first time it is
+    // wanted: most sessions rename nothing in place.
+    CellEditor* cellEditor();
+    // The editor's font, kept for an editor not made yet.
+    void setCellEditorFont(const QFont& font);
     void openCellEditor();
     // Applies the editor's text to the current row's file: a rename, or a
     // deletion (after a question) when the text is empty.
@@ -66,10 +71,13 @@ private:
     // empty; else the NAME editor closes and rows may go.
     bool startRemoval();
     void afterRowsRemoved();
+    bool editing() const;
+    void finishEditing();
 
     MainForm& w_;
     CellEditor* editCell_ = nullptr;
     std::unique_ptr<NameCellEdit> nameEdit_;
+    std::optional<QFont> editorFont_;
     int anchorRow_ = 0;
     bool afterDoubleClick_ = false;
 };

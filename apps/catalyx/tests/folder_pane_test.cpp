@@ -1,5 +1,6 @@
 // The folder pane without the main window: its host alone answers, is told
 // and says when it is busy.
+#include "apps/catalyx/CatalyxPictures.h"
 #include "apps/catalyx/FolderPane.h"
 #include "tests/support/window_test_env.h"
 
@@ -78,6 +79,25 @@ struct PaneFixture {
         pane->view()->setCurrentItem(pane->itemOfKey(base));
     }
 };
+
+TEST(CatalyxFolderPane, EachRowShowsThePictureOfItsKind)
+{
+    PaneFixture f;
+    fs::create_directories(f.base + "/second/inner");
+    f.pane->load(f.base + "/second/");
+    const auto picture = [](const QIcon& icon) { return icon.pixmap(16, 16).toImage(); };
+    const QImage folder = treeImage(QStringLiteral("closed")).toImage();
+    ASSERT_NE(folder, treeImage(QStringLiteral("hard")).toImage()) << "the kinds differ";
+    for (const std::string& key : {f.base, f.base + "/keep", f.base + "/second", f.base + "/second/inner"}) {
+        const QTreeWidgetItem* item = f.pane->itemOfKey(key);
+        ASSERT_TRUE(item) << key;
+        EXPECT_EQ(picture(item->icon(0)), folder) << key;
+    }
+    // The drives at the top keep their own picture.
+    const QTreeWidgetItem* top = f.pane->view()->topLevelItem(0);
+    ASSERT_TRUE(top);
+    EXPECT_NE(picture(top->icon(0)), folder);
+}
 
 TEST(CatalyxFolderPane, NewFolderGoesUnderTheCurrentFolderOnlyWhenTheHostIsIdle)
 {

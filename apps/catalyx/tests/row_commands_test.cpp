@@ -115,6 +115,36 @@ TEST(CatalyxEditor, RenameEscapeAndAnExistingName)
     EXPECT_EQ(s.view()->currentIndex().row(), 2);
 }
 
+TEST(CatalyxEditor, TheEditorIsMadeOnTheFirstRenameWithTheTableFont)
+{
+    Listed s({"a.txt", "b.txt"});
+    const auto editors = [&] { return s.window.findChildren<CellEditor*>(); };
+    EXPECT_TRUE(editors().empty()) << "not made at start";
+    // Keys that close an open editor, and a row click, make none.
+    clickRow(s.window, 1);
+    for (int k : {Qt::Key_Escape, Qt::Key_Alt})
+        s.key(k);
+    s.window.rows().closeCellEditor(false);
+    s.window.rows().commitCellEdit();
+    EXPECT_TRUE(editors().empty());
+    EXPECT_EQ(names(s.window), (std::vector<std::string>{"a.txt", "b.txt"}));
+
+    s.current(1);
+    s.key(Qt::Key_F2);
+    ASSERT_EQ(editors().size(), 1u);
+    CellEditor* e = editors().front();
+    EXPECT_EQ(e, s.window.rows().cellEditor());
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->text(), "a.txt");
+    EXPECT_EQ(e->font().family(), s.view()->font().family()) << "the font the profile gave";
+    EXPECT_EQ(e->font().pointSizeF(), s.view()->font().pointSizeF());
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_FALSE(e->isVisible());
+    s.key(Qt::Key_F2);
+    EXPECT_EQ(editors().size(), 1u) << "made once";
+    EXPECT_TRUE(e->isVisible());
+}
+
 TEST(CatalyxEditor, EnterSelectsThenRenamesAndShiftEnterNeverRenames)
 {
     Listed s({"a.txt", "b.txt", "c.txt"});
