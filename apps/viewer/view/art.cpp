@@ -95,9 +95,7 @@ QImage tray(const QColor& sheetColour, bool grey)
     return img;
 }
 
-} // namespace
-
-std::vector<Picture> imgDirTree()
+std::vector<Picture> drawDirTree()
 {
     std::vector<Picture> out = {
         {"open", folder(true)},
@@ -117,7 +115,7 @@ std::vector<Picture> imgDirTree()
     return out;
 }
 
-std::vector<Picture> imgDirTree2()
+std::vector<Picture> drawDirTree2()
 {
     std::vector<Picture> out;
     const auto base = imgDirTree();
@@ -157,6 +155,22 @@ std::vector<Picture> imgDirTree2()
     }
     out.push_back({"k28", missing});
     return out;
+}
+
+} // namespace
+
+// Both trees and the filter strip ask at start: each list is drawn once, and
+// every caller gets its own copy (the images are shared until one is changed).
+std::vector<Picture> imgDirTree()
+{
+    static const std::vector<Picture> pictures = drawDirTree();
+    return pictures;
+}
+
+std::vector<Picture> imgDirTree2()
+{
+    static const std::vector<Picture> pictures = drawDirTree2();
+    return pictures;
 }
 
 QImage basketEmptyFace() { return tray(QColor(190, 190, 190), false); }

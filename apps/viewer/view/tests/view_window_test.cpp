@@ -1,6 +1,7 @@
 // The view window offscreen: views chosen by kind, the history, the basket
 // grid and menu with their questions, drops from a fake main window, the
 // page views, sheets, find and copy.
+#include "apps/viewer/view/art.h"
 #include "apps/viewer/view/ViewWindow.h"
 
 #include "apps/viewer/view/InfoForm.h"
@@ -189,6 +190,31 @@ struct ViewWindowTest : ::testing::Test {
 };
 
 } // namespace
+
+TEST(ViewerArt, TreePicturesAreTheSameEachTimeAndACopyChangedStaysItsOwn)
+{
+    auto first = viewer::art::imgDirTree();
+    const auto again = viewer::art::imgDirTree();
+    ASSERT_EQ(first.size(), 13u);
+    ASSERT_EQ(viewer::art::imgDirTree2().size(), 28u);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].key, again[i].key) << i;
+        EXPECT_EQ(first[i].image, again[i].image) << i;
+        EXPECT_FALSE(first[i].image.isNull()) << i;
+    }
+    // The file tree's list begins with the folder tree's open and closed folders.
+    EXPECT_EQ(viewer::art::imgDirTree2()[0].image, first[0].image);
+    EXPECT_EQ(viewer::art::imgDirTree2()[1].image, first[1].image);
+
+    // A caller that paints over its pictures changes no one else's.
+    const QImage before = first[0].image;
+    first[0].image.fill(Qt::red);
+    auto file = viewer::art::imgDirTree2();
+    file[1].image.fill(Qt::blue);
+    EXPECT_EQ(viewer::art::imgDirTree()[0].image, before);
+    EXPECT_EQ(viewer::art::imgDirTree2()[1].image, viewer::art::imgDirTree()[1].image);
+    EXPECT_NE(viewer::art::imgDirTree()[0].image, first[0].image);
+}
 
 TEST_F(ViewWindowTest, TextFilesShowAndEnterTheHistoryOnce)
 {
