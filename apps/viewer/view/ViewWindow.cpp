@@ -65,7 +65,6 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     buildViews();
     buildStatusBar();
 
-    infoForm_ = new InfoForm(this);
     findForm_ = new FindForm(this, Rtb, vgrid, Wb1);
     findForm_->setWindowFlag(Qt::Window);
     // The parts come last: they wire themselves to the widgets above.
@@ -86,6 +85,13 @@ ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::u
     for (QObject* o : std::initializer_list<QObject*>{Filehistory->editBox(), vgrid->viewport(), ViewName, panel1,
                                                        panel2})
         o->installEventFilter(this);
+}
+
+InfoForm* ViewWindow::infoForm()
+{
+    if (!infoForm_)
+        infoForm_ = new InfoForm(this);
+    return infoForm_;
 }
 
 ViewWindow::~ViewWindow()

@@ -123,7 +123,8 @@ public:
     QAction* showsizebarx = nullptr;          // "Show size bar"
     QTimer* Timer1 = nullptr;                 // the sound's remaining time
     FindForm* findForm() const { return findForm_; }
-    InfoForm* infoForm() const { return infoForm_; }
+    // The file information window, made the first time it is wanted.
+    InfoForm* infoForm();
     Mp3Class& soundPlayer() { return *sound_; }
     const FileHistory& history() const { return history_; }
     void refreshBasket();   // shows the session's basket in the grid

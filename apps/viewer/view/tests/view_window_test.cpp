@@ -1104,9 +1104,12 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
 {
     const auto a = file("a.txt", std::string(512, 'a')), b = file("b.txt", std::string(512, 'b'));
     basketRows({a, b});
+    EXPECT_TRUE(v->findChildren<viewer::InfoForm*>().empty()) << "made when first wanted";
     v->setChartTag("BARB");
     v->basket().rowMenu(2);
     v->basket().action("bpropx")->trigger();
+    ASSERT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u);
+    EXPECT_EQ(v->findChildren<viewer::InfoForm*>().front(), v->infoForm());
     EXPECT_EQ(v->infoForm()->windowTitle().toStdString(), b);
     EXPECT_EQ(v->infoForm()->InfoLabx[8]->text(), "file length ");
     EXPECT_EQ(v->infoForm()->Infolab[8]->text(), "512");
@@ -1114,6 +1117,7 @@ TEST_F(ViewWindowTest, PropertiesFollowTheMenuScopeAlsoOverSizeBars)
     v->basket().buttonReleased(Qt::RightButton);
     v->basket().action("bpropx")->trigger();
     EXPECT_EQ(texts().back(), " 2 files, 1 Kb");
+    EXPECT_EQ(v->findChildren<viewer::InfoForm*>().size(), 1u) << "made once";
 }
 
 TEST_F(ViewWindowTest, PropertiesWindowVariantsAndReadOnly)
