@@ -44,11 +44,34 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <optional>
 
 namespace viewer {
 
 using platform::kTwipsPerPixel;
 using platform::px;
+
+namespace {
+
+// The sheet and table tree takes its fixed-pitch face when it first shows:
+// loading that face is work a start that shows no sheet never needs.
+class FaceOnShowTree : public QTreeWidget {
+public:
+    FaceOnShowTree(QWidget* parent, QFont face) : QTreeWidget(parent), face_(std::move(face)) {}
+    void setVisible(bool visible) override
+    {
+        if (visible && face_) {
+            setFont(*face_);
+            face_.reset();
+        }
+        QTreeWidget::setVisible(visible);
+    }
+
+private:
+    std::optional<QFont> face_;
+};
+
+} // namespace
 
 ViewWindow::ViewWindow(files::Session& session, MainWindowServices& main, std::unique_ptr<SoundDevice> sound,
                        QWidget* parent)
@@ -196,11 +219,10 @@ void ViewWindow::buildViews()
     vgrid->setMouseTracking(true);
     vgrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(vgrid, &platform::Grid::mouseReleased, this, [this](Qt::MouseButton b, int, int) { sheets_->gridReleased(b); });
-    dbs = new QTreeWidget(this);
+    dbs = new FaceOnShowTree(this, platform::screenFont("Courier New", 9));
     dbs->setObjectName("dbs");
     dbs->setHeaderHidden(true);
     dbs->setMouseTracking(true);
-    dbs->setFont(platform::screenFont("Courier New", 9));
     connect(dbs, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
         sheets_->openTreeNode(platform::nodeIndexOf(sheets_->infoTree(), item));
     });

@@ -29,6 +29,7 @@
 #include "files/tests/fake_main.h"
 #include "files/tests/recording_talk.h"
 #include "files/view_kinds.h"
+#include "platform/fonts.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/grid.h"
@@ -934,9 +935,16 @@ TEST_F(ViewWindowTest, SheetsListAndOpenInTheGrid)
     const auto book = std::string(root ? root : ".") + "/tests/data/sheets.xls";
     const auto copy = (dir / "tmp" / "sheets.xls").string();
     fs::copy_file(book, copy);
+    // The tree takes its fixed-pitch face when it first shows.
+    const QFont face = platform::screenFont("Courier New", 9);
+    EXPECT_FALSE(v->dbs->isVisible());
+    EXPECT_NE(v->dbs->font().family(), face.family());
     view(copy, -3);
     EXPECT_EQ(session.state.ViewMode.mode, files::ViewMode::Sheets);
     EXPECT_EQ(session.state.ViewMode.source, copy);
+    EXPECT_TRUE(v->dbs->isVisible());
+    EXPECT_EQ(v->dbs->font().family(), face.family());
+    EXPECT_EQ(v->dbs->font().pointSizeF(), face.pointSizeF());
     ASSERT_EQ(v->dbs->topLevelItemCount(), 1);
     EXPECT_EQ(v->dbs->topLevelItem(0)->text(0), "sheets.xls");
     ASSERT_EQ(v->dbs->topLevelItem(0)->childCount(), 3);
