@@ -311,15 +311,28 @@ void Cellpane::fitCaption()
 
 void Cellpane::applyCaptionColours()
 {
-    QPalette pal = label_->palette();
     const QColor text = platform::toQColor(foreColor_, palette());
+    const QColor back = platform::toQColor(surfaceBack_, palette());
+    constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    // Every redraw comes here: a caption that still has the colours this box
+    // gave it last is left alone, sparing the palette's resolution.
+    const QPalette& current = label_->palette();
+    if (captionColoursSet_ && text == captionText_ && back == captionBack_ &&
+        std::all_of(std::begin(kGroups), std::end(kGroups), [&](QPalette::ColorGroup g) {
+            return current.color(g, QPalette::WindowText) == text && current.color(g, QPalette::Window) == back;
+        }))
+        return;
+    QPalette pal = current;
     // The caption does not grey out through the palette when disabled; a box
     // that greys it does so through ForeColor.
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : kGroups) {
         pal.setColor(group, QPalette::WindowText, text);
-        pal.setColor(group, QPalette::Window, platform::toQColor(surfaceBack_, palette()));
+        pal.setColor(group, QPalette::Window, back);
     }
     label_->setPalette(pal);
+    captionColoursSet_ = true;
+    captionText_ = text;
+    captionBack_ = back;
 }
 
 // --- properties and methods ---
