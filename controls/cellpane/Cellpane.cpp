@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -257,23 +258,81 @@ QFont Cellpane::ambientFont() const
     return parentWidget() ? parentWidget()->font() : QApplication::font();
 }
 
+namespace {
+
+// Everything a caption label's fitted size depends on. Boards make dozens of
+// boxes with the same few captions and fit each several times while they are
+// set up; laying the text out costs far more than comparing these. The
+// frame and margins carry what a style sheet's padding and border add, the
+// size limits its min- and max- sizes, the font whatever it sets there.
+struct CaptionKey {
+    QString text;
+    QFont font;
+    QMargins margins;
+    QSize minimum, maximum;
+    int frame = 0, indent = 0, margin = 0, dpiX = 0, dpiY = 0;
+    int alignment = 0, format = 0, direction = 0;
+    bool wordWrap = false;
+
+    explicit CaptionKey(const QLabel& l)
+        : text(l.text()), font(l.font()), margins(l.contentsMargins()), minimum(l.minimumSize()),
+          maximum(l.maximumSize()), frame(l.frameWidth()), indent(l.indent()), margin(l.margin()),
+          dpiX(l.logicalDpiX()), dpiY(l.logicalDpiY()), alignment(int(l.alignment())),
+          format(int(l.textFormat())), direction(int(l.layoutDirection())), wordWrap(l.wordWrap())
+    {
+    }
+    bool operator==(const CaptionKey&) const = default;
+};
+
+size_t qHash(const CaptionKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.text, k.font, k.frame, k.margins.left(), k.margins.top(), k.minimum.width(),
+                      k.maximum.width(), k.alignment);
+}
+
+} // namespace
+
 // The caption label sizes itself to its text, keeping its top-left corner.
+// A size once fitted is kept by its key, so each caption is laid out once.
 void Cellpane::fitCaption()
 {
+    static QHash<CaptionKey, QSize> fitted;
+    label_->ensurePolished(); // a style sheet may set the label's font or frame
+    CaptionKey key(*label_);
+    if (const auto it = fitted.constFind(key); it != fitted.constEnd()) {
+        label_->resize(*it);
+        return;
+    }
     label_->adjustSize();
+    if (fitted.size() >= 4096)
+        fitted.clear(); // captions typed at run time keep it bounded
+    fitted.insert(std::move(key), label_->size());
 }
 
 void Cellpane::applyCaptionColours()
 {
-    QPalette pal = label_->palette();
     const QColor text = platform::toQColor(foreColor_, palette());
+    const QColor back = platform::toQColor(surfaceBack_, palette());
+    constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    // Every redraw comes here: a caption that still has the colours this box
+    // gave it last is left alone, sparing the palette's resolution.
+    const QPalette& current = label_->palette();
+    if (captionColoursSet_ && text == captionText_ && back == captionBack_ &&
+        std::all_of(std::begin(kGroups), std::end(kGroups), [&](QPalette::ColorGroup g) {
+            return current.color(g, QPalette::WindowText) == text && current.color(g, QPalette::Window) == back;
+        }))
+        return;
+    QPalette pal = current;
     // The caption does not grey out through the palette when disabled; a box
     // that greys it does so through ForeColor.
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (auto group : kGroups) {
         pal.setColor(group, QPalette::WindowText, text);
-        pal.setColor(group, QPalette::Window, platform::toQColor(surfaceBack_, palette()));
+        pal.setColor(group, QPalette::Window, back);
     }
     label_->setPalette(pal);
+    captionColoursSet_ = true;
+    captionText_ = text;
+    captionBack_ = back;
 }
 
 // --- properties and methods ---
@@ -292,6 +351,12 @@ void Cellpane::changeEvent(QEvent* event)
         enabledChanged();
     else if (event->type() == QEvent::FontChange)
         fontChanged();
+    else if (event->type() == QEvent::StyleChange) {
+        // A new style sheet may pad the caption or set its font: by now the
+        // caption has taken it, so it is fitted and centred again.
+        fitCaption();
+        DrawCellpane();
+    }
 }
 
 // Only a change of the box's own flag counts, not a parent's.

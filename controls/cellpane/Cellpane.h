@@ -17,6 +17,7 @@
 
 #include "platform/colour.h"
 
+#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -254,6 +255,9 @@ private:
     bool quiet_ = false;
     bool lastOwnEnabled_ = true; // the own flag the last EnabledChange saw
     QFont acceptedFont_;         // what a refused font is put back to
+    // The caption colours the box last set on its label.
+    bool captionColoursSet_ = false;
+    QColor captionText_, captionBack_;
 
     // The persistent drawing the last redraw made.
     platform::Colour surfaceBack_ = 0;

@@ -102,6 +102,46 @@ TEST(CellpaneBehaviour, DisabledBoxGreysItsCaptionWithTheRightLineColour)
     EXPECT_EQ(platform::fromQColor(captionColour(box)), resolved(box, sys::ButtonText));
 }
 
+// The caption shows ForeColor on the background colour in every colour
+// group, as the values name them at the box's last redraw: a system colour
+// follows the box's palette, while the host window's palette never reaches
+// the caption.
+TEST(CellpaneBehaviour, CaptionColoursFollowTheBoxsValuesAtEachRedraw)
+{
+    QWidget host;
+    auto* box = new Cellpane(&host);
+    auto captionShows = [&](Colour text, Colour back) {
+        const QPalette& pal = box->captionLabel()->palette();
+        for (auto g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            EXPECT_EQ(platform::fromQColor(pal.color(g, QPalette::WindowText)), text) << g;
+            EXPECT_EQ(platform::fromQColor(pal.color(g, QPalette::Window)), back) << g;
+        }
+    };
+    box->SetForeColor(kRed);
+    captionShows(kRed, resolved(*box, box->PicBack()));
+    box->SetPicBack(kBlue);
+    captionShows(kRed, kBlue);
+    box->DrawCellpane(); // the same colours again
+    captionShows(kRed, kBlue);
+    box->SetForeColor(sys::ButtonText);
+    box->SetPicBack(sys::ButtonFace);
+    QPalette own = box->palette();
+    own.setColor(QPalette::ButtonText, QColor(0, 255, 0));
+    own.setColor(QPalette::Button, QColor(255, 255, 0));
+    box->setPalette(own);
+    box->DrawCellpane();
+    captionShows(kGreen, kYellow);
+    QPalette other = host.palette();
+    other.setColor(QPalette::WindowText, QColor(255, 255, 255));
+    other.setColor(QPalette::Window, QColor(128, 128, 128));
+    host.setPalette(other);
+    captionShows(kGreen, kYellow);
+    box->DrawCellpane();
+    captionShows(kGreen, kYellow);
+    box->SetForeColor(kWhite);
+    captionShows(kWhite, kYellow);
+}
+
 TEST(CellpaneBehaviour, PlainBoxKeepsItsCaptionColourWhenDisabled)
 {
     Cellpane box;

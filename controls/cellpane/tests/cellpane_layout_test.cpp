@@ -40,6 +40,93 @@ TEST(CellpaneDesign, NewBoxHasItsDesignSize)
     EXPECT_LE(std::abs((caption.left() + caption.right() + 1) - 177), 1);
 }
 
+// The size a label of the caption's own make (plain text, centred) fits to.
+QSize fittedLabelSize(const QString& text, const QFont& font, const QString& sheet = {})
+{
+    QLabel plain(text);
+    plain.setStyleSheet(sheet);
+    plain.setFont(font);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setAlignment(Qt::AlignCenter); // a left-aligned label indents its text inside a frame
+    plain.adjustSize();
+    return plain.size();
+}
+
+// The caption's size is the one such a label takes, whatever boxes were
+// fitted before with the same text, the same font or neither, and whichever
+// setter changed it last.
+TEST(CellpaneDesign, CaptionTakesItsOwnTextAndFontSize)
+{
+    QFont big = QApplication::font();
+    big.setPointSizeF(20);
+    big.setBold(true);
+    Cellpane first, second;
+    first.setFont(big);
+    first.SetCaption("WW");
+    EXPECT_EQ(first.captionLabel()->size(), fittedLabelSize("WW", big));
+    second.SetCaption("WW"); // the text fitted above, in another font
+    EXPECT_EQ(second.captionLabel()->size(), fittedLabelSize("WW", QApplication::font()));
+    EXPECT_NE(second.captionLabel()->size(), first.captionLabel()->size());
+    second.SetFontSize(20);
+    second.SetFontBold(true); // now the font fitted above
+    EXPECT_EQ(second.captionLabel()->size(), first.captionLabel()->size());
+    second.SetCaption("i"); // the font fitted above, another text
+    EXPECT_EQ(second.captionLabel()->size(), fittedLabelSize("i", big));
+    EXPECT_LT(second.captionLabel()->width(), first.captionLabel()->width());
+}
+
+// A style sheet that pads the caption, limits its size or sets its font
+// refits it at once, with no new caption, and centres it again; a box with
+// the same text and font but no sheet keeps the plain size, before and after.
+TEST(CellpaneDesign, CaptionRefitsWhenAStyleSheetChangesIt)
+{
+    QFont big = QApplication::font();
+    big.setPointSizeF(20);
+    big.setBold(true);
+    struct Case {
+        const char* sheet;
+        const char* text;
+    };
+    constexpr Case kCases[] = {
+        {"QLabel { padding: 7px; }", "WW"},
+        {"QLabel { border: 3px solid black; padding: 2px 9px; }", "Wide caption"},
+        {"QLabel { min-width: 150px; min-height: 60px; }", "i"},
+        {"QLabel { max-width: 20px; }", "Wide caption"},
+        {"QLabel { font-size: 40px; }", "Ab"},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.sheet);
+        Cellpane styled, plain;
+        for (Cellpane* box : {&styled, &plain}) {
+            box->setFont(big);
+            box->SetCaption(c.text);
+        }
+        const QSize before = fittedLabelSize(c.text, big);
+        ASSERT_EQ(styled.captionLabel()->size(), before);
+        styled.setStyleSheet(c.sheet);
+        const QSize after = fittedLabelSize(c.text, big, c.sheet);
+        ASSERT_NE(after, before) << "the sheet must change the size for the case to show anything";
+        EXPECT_EQ(styled.captionLabel()->size(), after);
+        const QRect caption = styled.captionLabel()->geometry();
+        EXPECT_LE(std::abs((caption.left() + caption.right() + 1) - styled.width()), 1);
+        EXPECT_LE(std::abs((caption.top() + caption.bottom() + 1) - styled.height()), 1);
+        plain.SetCaption(c.text); // fitted again after the styled box
+        EXPECT_EQ(plain.captionLabel()->size(), before);
+        styled.SetCaption(c.text);
+        EXPECT_EQ(styled.captionLabel()->size(), after);
+        // A text first fitted under the sheet, then in the plain box.
+        const QString other = QString::fromLatin1(c.text) + "x";
+        styled.SetCaption(other);
+        EXPECT_EQ(styled.captionLabel()->size(), fittedLabelSize(other, big, c.sheet));
+        plain.SetCaption(other);
+        EXPECT_EQ(plain.captionLabel()->size(), fittedLabelSize(other, big));
+        // Taken away, the sheet leaves no padding or limits; Qt gives the
+        // label the application's font back then, and the fit follows it.
+        styled.setStyleSheet(QString());
+        EXPECT_EQ(styled.captionLabel()->size(), fittedLabelSize(other, styled.captionLabel()->font()));
+    }
+}
+
 TEST_F(Box40x30, BorderWidthDecidesWhereTopAndLeftLinesLie)
 {
     struct Case {

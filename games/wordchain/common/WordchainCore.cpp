@@ -13,10 +13,20 @@ Dictionary readDictionaryBytes(std::string_view bytes, int length, bool scored)
     Dictionary d;
     d.length = length;
     d.words.reserve(4096);
-    for (const std::string& line : platform::splitRawLines(bytes)) {
+    // Lines end at CR, LF or CR LF. Most lines of a level list have another
+    // length, so each is looked at in place and only a kept one is copied.
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        const std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
+            ++start;
         if (static_cast<int>(line.size()) != length)
             continue;
-        std::string upper = line;
+        std::string upper(line);
         bool ok = true;
         for (char& ch : upper) {
             if (ch >= 'a' && ch <= 'z')

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <vector>
 
 namespace linkweave {
 
@@ -79,9 +80,17 @@ void LinkweaveWindow::drawFrame()
     p.line(300, 300, 6600, 6600, kInk);
     p.line(6950, 300, 650, 6600, kInk);
     p.setDrawWidth(1);
+    // Crossing words share their cells. Each box is drawn only where it was
+    // drawn last, in the same order: every pixel keeps the box that drew it last.
+    std::vector<int> cells;
     for (const auto& slot : mesh().layout.entries)
-        for (int c : slot.cells)
-            drawBox(c / 19 + 1, c % 19 + 1);
+        cells.insert(cells.end(), slot.cells.begin(), slot.cells.end());
+    std::vector<std::size_t> lastDrawn(19 * 19, 0);
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        lastDrawn.at(static_cast<std::size_t>(cells[i])) = i;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        if (lastDrawn[static_cast<std::size_t>(cells[i])] == i)
+            drawBox(cells[i] / 19 + 1, cells[i] % 19 + 1);
     p.setDrawWidth(2);
     for (int r : {1, 7, 13, 19})
         for (int c : {1, 7, 13, 19})

@@ -33,6 +33,33 @@ TEST(WordchainDictionary, AnyLineEndDuplicatesAndFileOrder)
     EXPECT_EQ(d.words, (std::vector<std::string>{"", "ZEBRA", "APPLE", "ZEBRA", "MANGO"}));
 }
 
+// A line ends at CR, LF or CR LF, the last one also at the end of the bytes;
+// an LF before a CR ends two lines, and no end joins two words.
+TEST(WordchainDictionary, EveryLineEndSeparatesWordsAndNoneJoinsThem)
+{
+    struct Case {
+        std::string_view bytes;
+        std::vector<std::string> words; // after the unused first entry
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"\r\n\n\r", {}},
+        {"apple", {"APPLE"}},
+        {"apple\r", {"APPLE"}},
+        {"apple\n\rmango\r\rlemon\r\n", {"APPLE", "MANGO", "LEMON"}},
+        {"\r\napple\r\n\r\nmango", {"APPLE", "MANGO"}},
+        {"applemango\nap\rple\nmango\r\n", {"MANGO"}},
+        {"apple\r\r\n\nmangos\nlemon", {"APPLE", "LEMON"}},
+    };
+    for (const Case& c : cases) {
+        Dictionary d = readDictionaryBytes(c.bytes, 5, false);
+        std::vector<std::string> expected{""};
+        expected.insert(expected.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(d.words, expected) << testing::PrintToString(std::string(c.bytes));
+        EXPECT_EQ(d.count, static_cast<std::int32_t>(c.words.size()));
+    }
+}
+
 TEST(WordchainDictionary, TallyCountsLettersBeforeAFailAndScoresSumTallies)
 {
     Dictionary bad = readDictionaryBytes("ABC1EF\n", 6, true);

@@ -876,6 +876,59 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     EXPECT_EQ(w.stored().schemeName, "Test.sch");
 }
 
+// No tile shows before the first game, so none is made before it; the first
+// game makes them in the scheme then in use, and a scheme chosen later
+// reaches the tiles made at the next start.
+TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
+{
+    // Slot n is (n * 10, 0, 200 - n * 10): every slot its own colour.
+    auto schemeText = [](int shift) {
+        std::string text;
+        for (int n = 0; n < 13; ++n)
+            text += std::to_string(n * 10 + shift) + ";0;" + std::to_string(200 - n * 10) + "\r\n";
+        return text;
+    };
+    auto slot = [](int n, int shift) { return platform::rgb(n * 10 + shift, 0, 200 - n * 10); };
+    write("First.sch", schemeText(1));
+    write("Second.sch", schemeText(2));
+    for (const bool lettrove : {true, false}) {
+        SCOPED_TRACE(lettrove ? "Lettrove" : "Lexitrail");
+        auto& w = open(lettrove);
+        w.loadSettings();
+        w.show();
+        EXPECT_FALSE(w.tilesMade());
+        EXPECT_TRUE(w.board()->findChildren<Cellpane*>().isEmpty());
+        OptionsWindow& o = *w.optionsWindow();
+        for (const int shift : {1, 2}) {
+            const int index = o.schemeBox()->findText(shift == 1 ? "First.sch" : "Second.sch");
+            ASSERT_GE(index, 0);
+            emit o.schemeBox()->activated(index);
+            whenShown([&] { testsupport::click(o.startButton()); });
+            ASSERT_TRUE(w.chooseOptions());
+            ASSERT_TRUE(w.startGame());
+            ASSERT_TRUE(w.tilesMade());
+            for (const int t : {1, 9, 40}) {
+                Cellpane* c = w.tile(t);
+                EXPECT_EQ(c->BorderTop(), slot(1, shift)) << t;
+                EXPECT_EQ(c->BorderLeft(), slot(2, shift)) << t;
+                EXPECT_EQ(c->BorderBottom(), slot(3, shift)) << t;
+                EXPECT_EQ(c->BorderRight(), slot(4, shift)) << t;
+                EXPECT_EQ(c->Caption(), QString(QChar(w.game().board.tile(t).letter))) << t;
+                EXPECT_EQ(c->isVisible(), w.game().board.tile(t).shown) << t;
+            }
+            for (const int k : {1, 8}) {
+                Cellpane* d = w.dropTile(k);
+                EXPECT_EQ(d->BorderTop(), slot(0, shift)) << k;
+                EXPECT_EQ(d->PicBack(), slot(11, shift)) << k;
+                EXPECT_EQ(d->ForeColor(), slot(12, shift)) << k;
+                EXPECT_EQ(d->isVisible(), w.game().board.drop(k).shown) << k;
+            }
+            // Made once: the second start keeps the same boxes.
+            EXPECT_EQ(w.board()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);
+        }
+    }
+}
+
 TEST_F(SideWindowsTest, LexitrailOptionsShowEveryTextWholeAndTheInnerFrameBelowTheOuterTitle)
 {
     auto& w = open(false);

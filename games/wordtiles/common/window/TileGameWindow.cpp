@@ -200,24 +200,6 @@ void TileGameWindow::buildWindow()
     line2_->setGeometry(0, tpx(680), tpx(kTileSize), 2);
     line2_->setAutoFillBackground(true);
     line2_->hide();
-    for (int t = 1; t <= kTileCount; ++t) {
-        tiles_[static_cast<std::size_t>(t)] = makeTile(board_);
-        Cellpane* c = tiles_[static_cast<std::size_t>(t)];
-        connect(c, &Cellpane::MouseUp, this, [this, t](const BoxMouseEvent& e) { tileReleased(t, e); });
-        connect(c, &Cellpane::MouseMove, this, [this, t](const BoxMouseEvent&) { tileMoved(t); });
-    }
-    for (int k = 1; k <= 8; ++k) {
-        drops_[static_cast<std::size_t>(k)] = makeTile(board_);
-        connect(drops_[static_cast<std::size_t>(k)], &Cellpane::MouseUp, this,
-                [this, k](const BoxMouseEvent&) { dropClicked(k); });
-    }
-    strip_ = new QWidget(board_);
-    strip_->hide();
-    for (int i = 0; i < 8; ++i) {
-        dummy_[static_cast<std::size_t>(i)] = makeTile(strip_);
-        dummy_[static_cast<std::size_t>(i)]->QWidget::move(0, tpx(i * kTileSize));
-        dummy_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
 
     // The word being built.
     enterFrame_ = new QGroupBox(QStringLiteral("Enter Word"), centre_);
@@ -301,6 +283,45 @@ void TileGameWindow::buildWindow()
     platform::makeWindowFixed(*this, sizeHint());
 }
 
+// No game shows its tiles before it starts, so they are made the first time
+// one is wanted, after the line of the drop row, as the board first had them.
+void TileGameWindow::buildTiles()
+{
+    if (tiles_[1])
+        return;
+    for (int t = 1; t <= kTileCount; ++t) {
+        tiles_[static_cast<std::size_t>(t)] = makeTile(board_);
+        Cellpane* c = tiles_[static_cast<std::size_t>(t)];
+        connect(c, &Cellpane::MouseUp, this, [this, t](const BoxMouseEvent& e) { tileReleased(t, e); });
+        connect(c, &Cellpane::MouseMove, this, [this, t](const BoxMouseEvent&) { tileMoved(t); });
+    }
+    for (int k = 1; k <= 8; ++k) {
+        drops_[static_cast<std::size_t>(k)] = makeTile(board_);
+        connect(drops_[static_cast<std::size_t>(k)], &Cellpane::MouseUp, this,
+                [this, k](const BoxMouseEvent&) { dropClicked(k); });
+    }
+    strip_ = new QWidget(board_);
+    strip_->hide();
+    for (int i = 0; i < 8; ++i) {
+        dummy_[static_cast<std::size_t>(i)] = makeTile(strip_);
+        dummy_[static_cast<std::size_t>(i)]->QWidget::move(0, tpx(i * kTileSize));
+        dummy_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    paintTileColours();
+}
+
+Cellpane* TileGameWindow::tile(int t)
+{
+    buildTiles();
+    return tiles_.at(static_cast<std::size_t>(t));
+}
+
+Cellpane* TileGameWindow::dropTile(int k)
+{
+    buildTiles();
+    return drops_.at(static_cast<std::size_t>(k));
+}
+
 void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action)
 {
     button->setFocusPolicy(Qt::NoFocus);
@@ -336,8 +357,15 @@ void TileGameWindow::paintSchemeColours()
     m.gridColour = scheme_[11];
     m.fixedBackColour = scheme_[11];
     m.fixedForeColour = kLightGrey;
+    if (tiles_[1])
+        paintTileColours();
+    wordsMade_->sync();
+}
+
+void TileGameWindow::paintTileColours()
+{
     for (int t = 1; t <= kTileCount; ++t) {
-        Cellpane* c = tile(t);
+        Cellpane* c = tiles_[static_cast<std::size_t>(t)];
         c->SetBorderTop(scheme_[1]);
         c->SetBorderLeft(scheme_[2]);
         c->SetBorderBottom(scheme_[3]);
@@ -350,14 +378,13 @@ void TileGameWindow::paintSchemeColours()
         c->SetBorderRight(scheme_[4]);
     }
     for (int k = 1; k <= 8; ++k) {
-        Cellpane* c = dropTile(k);
+        Cellpane* c = drops_[static_cast<std::size_t>(k)];
         for (auto setter : {&Cellpane::SetBorderTop, &Cellpane::SetBorderLeft, &Cellpane::SetBorderBottom,
                             &Cellpane::SetBorderRight})
             (c->*setter)(scheme_[0]);
         c->SetPicBack(scheme_[11]);
         c->SetForeColor(scheme_[12]);
     }
-    wordsMade_->sync();
 }
 
 QString TileGameWindow::levelCaption() const
@@ -730,6 +757,7 @@ void TileGameWindow::columnFall(int column, int from, int count)
 {
     if (game_.dropDelay <= 0)
         return;
+    buildTiles();
     for (int i = 0; i < 8; ++i) {
         Cellpane* d = dummy_[static_cast<std::size_t>(i)];
         if (i < count) {
@@ -754,7 +782,7 @@ void TileGameWindow::columnFall(int column, int from, int count)
 
 void TileGameWindow::dropMove(int dropTile, int column, int place)
 {
-    Cellpane* d = drops_[static_cast<std::size_t>(dropTile)];
+    Cellpane* d = this->dropTile(dropTile);
     if (!paced())
         return;
     d->raise();

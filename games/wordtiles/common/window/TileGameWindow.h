@@ -109,8 +109,11 @@ public:
     // --- constituents and state, for tests ---
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    Cellpane* tile(int t) const { return tiles_.at(static_cast<std::size_t>(t)); }
-    Cellpane* dropTile(int k) const { return drops_.at(static_cast<std::size_t>(k)); }
+    // The tiles are made the first time one is wanted, in the colours of the
+    // scheme then in use; tilesMade() says whether that has happened.
+    Cellpane* tile(int t);
+    Cellpane* dropTile(int k);
+    bool tilesMade() const { return tiles_[1] != nullptr; }
     QWidget* board() const { return board_; }
     QPushButton* enterButton() const { return enterWord_; }
     QPushButton* hintButton() const { return hintx_; }
@@ -197,11 +200,13 @@ protected:
 
 private:
     void buildWindow();
+    void buildTiles();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
     void keyReleased(int key);
     // The scheme's colours on this window, the tiles and the side windows.
     void paintSchemeColours();
+    void paintTileColours();
     void loadScheme(const QString& name);
     void refreshTile(int t);
     void syncWordsMade();
