@@ -102,11 +102,11 @@ void cZip::MessageLevel(int level)
     }
 }
 
-const std::string& cZip::FileSpec(long index) const
+const std::string& cZip::FilePattern(long index) const
 {
-    if (index < 1 || index > FileSpecCount())
-        throw std::out_of_range("FileSpec index");
-    return fileSpecs_[static_cast<std::size_t>(index - 1)];
+    if (index < 1 || index > FilePatternCount())
+        throw std::out_of_range("FilePattern index");
+    return filePatterns_[static_cast<std::size_t>(index - 1)];
 }
 
 bool cZip::Zip() { return run(); }
@@ -121,7 +121,7 @@ bool cZip::Delete()
 
 namespace {
 
-// One run of the writer, step by step: collect what the file specifications
+// One run of the writer, step by step: collect what the file patterns
 // name, read the entries already in the archive and choose what changes,
 // ask for the password, write the new archive in a temporary file beside the
 // old one and rename it into place. Each step returns why the run stops, or
@@ -159,7 +159,7 @@ private:
     const cZip& z_;
     fs::path archivePath_, basePath_;
     std::vector<Item> items_;
-    std::vector<std::string> deleteSpecs_;
+    std::vector<std::string> deletePatterns_;
     std::vector<OldEntry> old_;
     bool exists_ = false;
     std::set<std::string> drop_; // old entries not copied
@@ -208,17 +208,17 @@ void ZipRun::addMatches(const fs::path& folder, const std::string& pattern)
     }
 }
 
-// What the specifications name: files and folders to write, or for Delete
+// What the patterns name: files and folders to write, or for Delete
 // the entry patterns.
 std::string ZipRun::collect()
 {
-    for (long i = 1; i <= z_.FileSpecCount(); ++i) {
-        const std::string& fileSpec = z_.FileSpec(i);
+    for (long i = 1; i <= z_.FilePatternCount(); ++i) {
+        const std::string& filePattern = z_.FilePattern(i);
         if (z_.deleteFlag()) {
-            deleteSpecs_.push_back(fileSpec);
+            deletePatterns_.push_back(filePattern);
             continue;
         }
-        const fs::path p = fs::path(fileSpec).is_absolute() ? fs::path(fileSpec) : basePath_ / fileSpec;
+        const fs::path p = fs::path(filePattern).is_absolute() ? fs::path(filePattern) : basePath_ / filePattern;
         const std::size_t before = items_.size();
         if (hasWildcard(p.filename().string())) {
             addMatches(p.parent_path(), p.filename().string());
@@ -230,7 +230,7 @@ std::string ZipRun::collect()
                 addMatches(p, "*");
         }
         if (items_.size() == before)
-            progress("zip warning: name not matched: " + fileSpec);
+            progress("zip warning: name not matched: " + filePattern);
     }
     std::set<std::string> seen;
     for (const auto& it : items_)
@@ -267,7 +267,7 @@ std::string ZipRun::choose()
 {
     if (z_.deleteFlag()) {
         for (const auto& o : old_)
-            for (const auto& s : deleteSpecs_)
+            for (const auto& s : deletePatterns_)
                 if (o.name == s || platform::like(o.name, s))
                     drop_.insert(o.name);
         return drop_.empty() ? "no entry matched" : "";
@@ -533,13 +533,13 @@ bool ZipFileSet(const std::string& archivePath, const std::vector<std::string>& 
     z.ZipFile = archivePath;
     z.StoreFolderNames(false);
     z.RecurseSubDirs(false);
-    z.ClearFileSpecs();
+    z.ClearFilePatterns();
     StartLongWork();
     double total = 0;
     for (const auto& p : paths) {
         if (PollCancel())
             return false;
-        z.AddFileSpec(p);
+        z.AddFilePattern(p);
         total += static_cast<double>(SafeFileLen(p));
     }
     if (total == 0) {
@@ -575,8 +575,8 @@ bool ZipSingleFile(const std::string& filePath, const std::string& archivePath)
     z.ZipFile = archivePath;
     z.StoreFolderNames(false);
     z.RecurseSubDirs(false);
-    z.ClearFileSpecs();
-    z.AddFileSpec(filePath);
+    z.ClearFilePatterns();
+    z.AddFilePattern(filePath);
     talk().pumpEvents();
     const bool ok = z.Zip();
     talk().busyPointer(false);

@@ -1,5 +1,5 @@
 // Writes ZIP archives: the options of one run, the list of file
-// specifications (a path, or a folder path and name pattern with "*" "?"),
+// patterns (a path, or a folder path and name pattern with "*" "?"),
 // and events for each entry (Cancel), a password (PasswordRequest) and
 // messages (Progress). The archive is always built in a temporary file
 // beside ZipFile and renamed into place, so a failed or cancelled run leaves
@@ -49,14 +49,14 @@ public:
     bool AllowAppend() const { return grow_ == 1; }
     void AllowAppend(bool on) { grow_ = on ? 1 : 0; }
 
-    void ClearFileSpecs() { fileSpecs_.clear(); }
-    void AddFileSpec(const std::string& spec) { fileSpecs_.push_back(spec); }
-    long FileSpecCount() const { return static_cast<long>(fileSpecs_.size()); }
-    // 1-based; an index outside 1..FileSpecCount throws std::out_of_range.
-    const std::string& FileSpec(long index) const;
+    void ClearFilePatterns() { filePatterns_.clear(); }
+    void AddFilePattern(const std::string& pattern) { filePatterns_.push_back(pattern); }
+    long FilePatternCount() const { return static_cast<long>(filePatterns_.size()); }
+    // 1-based; an index outside 1..FilePatternCount throws std::out_of_range.
+    const std::string& FilePattern(long index) const;
 
     bool Zip();
-    // Removes the entries the file specifications name from ZipFile.
+    // Removes the entries the file patterns name from ZipFile.
     bool Delete();
     bool deleteFlag() const { return delete_ != 0; }
 
@@ -74,7 +74,7 @@ private:
     int encrypt_ = 0, systemHidden_ = 0, volumeLabel_ = 0, noFolderEntries_ = 0, verbose_ = 0, quiet_ = 0,
         crlfToLf_ = 0, lfToCrlf_ = 0, dropFolderNames_ = 0, grow_ = 0, delete_ = 0, update_ = 0, freshen_ = 0,
         recursion_ = 0;
-    std::vector<std::string> fileSpecs_;
+    std::vector<std::string> filePatterns_;
 };
 
 class ViewWindowPort;

@@ -27,7 +27,7 @@ TEST(cZipOptions, NewObjectAndSetters)
     EXPECT_FALSE(z.AllowAppend());
     EXPECT_FALSE(z.UpdateOnlyIfNewer());
     EXPECT_FALSE(z.FreshenFiles());
-    EXPECT_EQ(z.FileSpecCount(), 0);
+    EXPECT_EQ(z.FilePatternCount(), 0);
 
     z.StoreDirectories(true);
     EXPECT_TRUE(z.StoreDirectories());
@@ -43,15 +43,15 @@ TEST(cZipOptions, NewObjectAndSetters)
     z.MessageLevel(5);
     EXPECT_EQ(z.MessageLevel(), 2); // unknown levels change nothing
 
-    z.AddFileSpec("a");
-    z.AddFileSpec("b");
-    z.AddFileSpec("c");
-    EXPECT_EQ(z.FileSpecCount(), 3);
-    EXPECT_EQ(z.FileSpec(2), "b");
-    EXPECT_THROW(z.FileSpec(0), std::out_of_range);
-    EXPECT_THROW(z.FileSpec(4), std::out_of_range);
-    z.ClearFileSpecs();
-    EXPECT_EQ(z.FileSpecCount(), 0);
+    z.AddFilePattern("a");
+    z.AddFilePattern("b");
+    z.AddFilePattern("c");
+    EXPECT_EQ(z.FilePatternCount(), 3);
+    EXPECT_EQ(z.FilePattern(2), "b");
+    EXPECT_THROW(z.FilePattern(0), std::out_of_range);
+    EXPECT_THROW(z.FilePattern(4), std::out_of_range);
+    z.ClearFilePatterns();
+    EXPECT_EQ(z.FilePatternCount(), 0);
 }
 
 namespace {
@@ -87,7 +87,7 @@ protected:
     {
         cZip z;
         z.ZipFile = zip;
-        z.AddFileSpec((src / "one.txt").string());
+        z.AddFilePattern((src / "one.txt").string());
         EXPECT_TRUE(z.Zip()) << z.ErrorText;
         return fx::readFile(zip);
     }
@@ -111,8 +111,8 @@ TEST_F(ZipWriter, FilesUnderTheirNamesReadBackByPython)
         progress.push_back(m);
     };
     z.OnCancel = [&](const std::string& m, bool&) { cancels.push_back(m); };
-    z.AddFileSpec((src / "one.txt").string());
-    z.AddFileSpec((src / "sub/three.bin").string());
+    z.AddFilePattern((src / "one.txt").string());
+    z.AddFilePattern((src / "sub/three.bin").string());
     ASSERT_TRUE(z.Zip()) << z.ErrorText;
     EXPECT_EQ(z.Result, 0);
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "three.bin"}));
@@ -130,7 +130,7 @@ TEST_F(ZipWriter, FolderNamesRecursionPatternsAndHiddenFiles)
     z.StoreFolderNames(true);
     z.RecurseSubDirs(true);
     z.StoreDirectories(true);
-    z.AddFileSpec("*");
+    z.AddFilePattern("*");
     ASSERT_TRUE(z.Zip()) << z.ErrorText;
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "other/", "other/one.txt", "sub/", "sub/three.bin", "two.txt"}));
 
@@ -140,13 +140,13 @@ TEST_F(ZipWriter, FolderNamesRecursionPatternsAndHiddenFiles)
     h.StoreFolderNames(true);
     h.RecurseSubDirs(true);
     h.IncludeSystemAndHiddenFiles(true);
-    h.AddFileSpec("sub");
+    h.AddFilePattern("sub");
     ASSERT_TRUE(h.Zip()) << h.ErrorText;
     EXPECT_EQ(names(h.ZipFile), (std::vector<std::string>{"sub/.hidden", "sub/three.bin"}));
 
     cZip p;
     p.ZipFile = (d.path / "pattern.zip").string();
-    p.AddFileSpec((src / "*.txt").string());
+    p.AddFilePattern((src / "*.txt").string());
     ASSERT_TRUE(p.Zip()) << p.ErrorText;
     EXPECT_EQ(names(p.ZipFile), (std::vector<std::string>{"one.txt", "two.txt"}));
 }
@@ -156,16 +156,16 @@ TEST_F(ZipWriter, UpdateKeepsOtherEntriesAndReplacesSameNamed)
     {
         cZip z;
         z.ZipFile = zip;
-        z.AddFileSpec((src / "one.txt").string());
-        z.AddFileSpec((src / "two.txt").string());
+        z.AddFilePattern((src / "one.txt").string());
+        z.AddFilePattern((src / "two.txt").string());
         ASSERT_TRUE(z.Zip()) << z.ErrorText;
     }
     cZip again;
     again.ZipFile = zip;
     std::vector<std::string> progress;
     again.OnProgress = [&](long, const std::string& m) { progress.push_back(m); };
-    again.AddFileSpec((src / "other/one.txt").string());
-    again.AddFileSpec((src / "sub/three.bin").string());
+    again.AddFilePattern((src / "other/one.txt").string());
+    again.AddFilePattern((src / "sub/three.bin").string());
     ASSERT_TRUE(again.Zip()) << again.ErrorText;
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "two.txt", "three.bin"}));
     EXPECT_EQ(content("one.txt"), "another one");
@@ -174,7 +174,7 @@ TEST_F(ZipWriter, UpdateKeepsOtherEntriesAndReplacesSameNamed)
 
     cZip del;
     del.ZipFile = zip;
-    del.AddFileSpec("two.txt");
+    del.AddFilePattern("two.txt");
     ASSERT_TRUE(del.Delete()) << del.ErrorText;
     EXPECT_FALSE(del.deleteFlag());
     EXPECT_EQ(names(zip), (std::vector<std::string>{"one.txt", "three.bin"}));
@@ -185,7 +185,7 @@ TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
     const std::string before = zipOneFile();
     cZip c;
     c.ZipFile = zip;
-    c.AddFileSpec((src / "two.txt").string());
+    c.AddFilePattern((src / "two.txt").string());
     c.OnCancel = [](const std::string&, bool& cancel) { cancel = true; };
     EXPECT_FALSE(c.Zip());
     EXPECT_NE(c.Result, 0);
@@ -193,15 +193,15 @@ TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
 
     cZip dup;
     dup.ZipFile = zip;
-    dup.AddFileSpec((src / "one.txt").string());
-    dup.AddFileSpec((src / "other/one.txt").string());
+    dup.AddFilePattern((src / "one.txt").string());
+    dup.AddFilePattern((src / "other/one.txt").string());
     EXPECT_FALSE(dup.Zip());
     EXPECT_NE(dup.ErrorText.find("one.txt"), std::string::npos);
     EXPECT_EQ(fx::readFile(zip), before);
 
     cZip none;
     none.ZipFile = zip;
-    none.AddFileSpec((src / "nothing-here.txt").string());
+    none.AddFilePattern((src / "nothing-here.txt").string());
     EXPECT_FALSE(none.Zip());
     EXPECT_EQ(fx::readFile(zip), before);
 
@@ -209,7 +209,7 @@ TEST_F(ZipWriter, FailedOrCancelledRunsKeepTheOldArchive)
     fx::writeFile(zip, before.substr(0, before.size() / 2));
     cZip onto;
     onto.ZipFile = zip;
-    onto.AddFileSpec((src / "two.txt").string());
+    onto.AddFilePattern((src / "two.txt").string());
     EXPECT_FALSE(onto.Zip());
     EXPECT_EQ(fx::readFile(zip).size(), before.size() / 2);
     // No temporary files are left beside it.
@@ -230,19 +230,19 @@ TEST_F(ZipWriter, EachStepThatStopsSaysWhyAndKeepsTheArchive)
     };
     const Case kCases[] = {
         {"no archive name", [](cZip& z) { z.ZipFile = "  "; }, false, "no archive name"},
-        {"deleting from no archive", [&](cZip& z) { z.ZipFile = missing; z.AddFileSpec("one.txt"); }, true,
+        {"deleting from no archive", [&](cZip& z) { z.ZipFile = missing; z.AddFilePattern("one.txt"); }, true,
          "the archive does not exist"},
-        {"deleting what is not there", [](cZip& z) { z.AddFileSpec("nothing*.txt"); }, true, "no entry matched"},
+        {"deleting what is not there", [](cZip& z) { z.AddFilePattern("nothing*.txt"); }, true, "no entry matched"},
         {"freshening with nothing newer",
          [&](cZip& z) {
              z.FreshenFiles(true);
-             z.AddFileSpec((src / "one.txt").string());
+             z.AddFilePattern((src / "one.txt").string());
          },
          false, "nothing to do"},
         {"a declined password",
          [&](cZip& z) {
              z.Encrypt(true);
-             z.AddFileSpec((src / "two.txt").string());
+             z.AddFilePattern((src / "two.txt").string());
              z.OnPasswordRequest = [](std::string& pw, bool&) { pw = "   "; };
          },
          false, "no password given"},
@@ -268,8 +268,8 @@ TEST_F(ZipWriter, EncryptionAndLineEnds)
     z.Encrypt(true);
     z.OnPasswordRequest = [](std::string& pw, bool&) { pw = "  s3cret  "; };
     z.ConvertCRLFToLF(true);
-    z.AddFileSpec((src / "two.txt").string());
-    z.AddFileSpec((src / "sub/three.bin").string());
+    z.AddFilePattern((src / "two.txt").string());
+    z.AddFilePattern((src / "sub/three.bin").string());
     ASSERT_TRUE(z.Zip()) << z.ErrorText;
     EXPECT_EQ(content("two.txt", "s3cret"), "second\nfile\n");
     EXPECT_EQ(content("three.bin", "s3cret"), std::string(20000, 'z'));
@@ -280,7 +280,7 @@ TEST_F(ZipWriter, EncryptionAndLineEnds)
     declined.ZipFile = (d.path / "declined.zip").string();
     declined.Encrypt(true);
     declined.OnPasswordRequest = [](std::string&, bool& cancel) { cancel = true; };
-    declined.AddFileSpec((src / "one.txt").string());
+    declined.AddFilePattern((src / "one.txt").string());
     EXPECT_FALSE(declined.Zip());
     EXPECT_FALSE(fs::exists(declined.ZipFile));
 }

@@ -135,9 +135,9 @@ ZipResult ZipTableRows(const std::string& destination, const std::vector<RowFile
             zip.BasePath = "/";
             zip.StoreFolderNames(storePaths);
             zip.RecurseSubDirs(false);
-            zip.ClearFileSpecs();
+            zip.ClearFilePatterns();
             for (const auto& s : paths)
-                zip.AddFileSpec(s);
+                zip.AddFilePattern(s);
             if (zip.Zip()) {
                 fs::rename(zip.ZipFile, z, ec);
                 written = !ec;
