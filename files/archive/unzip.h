@@ -22,6 +22,12 @@ struct Unzipped {
     std::string refusal;           // why nothing was written, when the user should hear it
     std::uint64_t entryBytes = 0;  // the entry's whole size, as the archive declares it
     bool cut = false;              // only the entry's start was written
+
+    // What to tell the user when nothing was written.
+    std::string failure(const std::string& entryName) const
+    {
+        return refusal.empty() ? "cannot extract " + entryName : refusal;
+    }
 };
 
 // UnzipFiles with the answer in full. `keepBytes` above 0 writes at most the

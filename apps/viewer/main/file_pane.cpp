@@ -333,7 +333,7 @@ void FilePane::actOnNode(int node)
         // The entry is used where the extraction put it, never by joining its raw name.
         const files::Unzipped got = files::UnzipEntry(loc.folder, s.Options.TempFolder, loc.name, loc.occurrence);
         if (got.path.empty()) {
-            w_.tell(got.refusal.empty() ? "cannot extract " + loc.name : got.refusal, kTitle);
+            w_.tell(got.failure(loc.name), kTitle);
             pending.clear();
             return;
         }

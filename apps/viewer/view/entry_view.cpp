@@ -26,7 +26,7 @@ std::string viewZipEntry(ViewWindow& v, const std::string& zipFile, const std::s
     const std::uint64_t keep = entryBytesForView(kind, iconPages);
     const files::Unzipped got = files::UnzipEntry(zipFile, st.Options.TempFolder, entryName, occurrence, keep);
     if (got.path.empty())
-        return got.refusal.empty() ? "cannot extract " + entryName : got.refusal;
+        return got.failure(entryName);
     const std::string name = files::FileNameOf(got.path);
     v.request = {got.path.substr(0, got.path.size() - name.size()), name, ext, kind, iconPages};
     v.triggerView();
