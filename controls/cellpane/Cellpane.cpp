@@ -314,10 +314,11 @@ void Cellpane::applyCaptionColours()
     const QColor text = platform::toQColor(foreColor_, palette());
     const QColor back = platform::toQColor(surfaceBack_, palette());
     constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
-    // Every redraw comes here: a caption that still has the colours this box
-    // gave it last is left alone, sparing the palette's resolution.
+    // Every redraw comes here: once the box has set the caption's colours, a
+    // caption that still shows them is left alone, sparing the palette's
+    // resolution.
     const QPalette& current = label_->palette();
-    if (captionColoursSet_ && text == captionText_ && back == captionBack_ &&
+    if (captionColoursSet_ &&
         std::all_of(std::begin(kGroups), std::end(kGroups), [&](QPalette::ColorGroup g) {
             return current.color(g, QPalette::WindowText) == text && current.color(g, QPalette::Window) == back;
         }))
@@ -331,8 +332,6 @@ void Cellpane::applyCaptionColours()
     }
     label_->setPalette(pal);
     captionColoursSet_ = true;
-    captionText_ = text;
-    captionBack_ = back;
 }
 
 // --- properties and methods ---

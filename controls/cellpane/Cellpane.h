@@ -17,7 +17,6 @@
 
 #include "platform/colour.h"
 
-#include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -255,9 +254,8 @@ private:
     bool quiet_ = false;
     bool lastOwnEnabled_ = true; // the own flag the last EnabledChange saw
     QFont acceptedFont_;         // what a refused font is put back to
-    // The caption colours the box last set on its label.
+    // Whether the box has set its caption's colours on the label itself.
     bool captionColoursSet_ = false;
-    QColor captionText_, captionBack_;
 
     // The persistent drawing the last redraw made.
     platform::Colour surfaceBack_ = 0;
