@@ -608,17 +608,7 @@ std::string printableText(std::string_view bytes, std::size_t maxChars)
 std::vector<std::string> splitRawLines(std::string_view bytes)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] != '\r' && bytes[i] != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
+    forEachRawLine(bytes, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
 }
 
@@ -815,10 +805,7 @@ CsvRecords readCsvFile(const fs::path& path, std::uint64_t maxBytes)
     CsvRecords out;
     std::error_code ec;
     const fs::path target = lookup(path);
-    if (!fs::is_regular_file(target, ec)) { // a folder, or a pipe that would wait for a writer
-        out.fault = "it cannot be read";
-        return out;
-    }
+    // A folder or a pipe has no size here and is refused by readStart.
     const std::uint64_t size = fs::file_size(target, ec);
     if (!ec && size > maxBytes) {
         out.fault = "it is too large to load (" + std::to_string(size >> 20) + " MB, at most " +

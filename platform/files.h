@@ -162,6 +162,22 @@ std::string printableText(std::string_view bytes, std::size_t maxChars = 40);
 std::vector<std::string> splitLines(std::string_view bytes);
 // The same lines with their bytes as they are (scrambled or hex lines).
 std::vector<std::string> splitRawLines(std::string_view bytes);
+// Calls `take` with each of those lines in place, copying nothing.
+template <class Take>
+void forEachRawLine(std::string_view bytes, Take&& take)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] != '\r' && bytes[i] != '\n')
+            continue;
+        take(bytes.substr(start, i - start));
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size())
+        take(bytes.substr(start));
+}
 std::optional<std::vector<std::string>> readLines(const fs::path& path);
 // Each line converted to Windows-1252 and ended with CR LF; written atomically.
 bool writeLines(const fs::path& path, const std::vector<std::string>& lines);

@@ -11,11 +11,12 @@ namespace crossword {
 
 namespace {
 
-bool acceptable(const std::string& w)
+// A word of the tables, before or after it is put in capitals.
+bool acceptable(std::string_view w)
 {
     if (w.size() < 3 || w.size() > static_cast<std::size_t>(kLongestWordLength))
         return false;
-    return std::all_of(w.begin(), w.end(), [](char ch) { return ch >= 'A' && ch <= 'Z'; });
+    return std::all_of(w.begin(), w.end(), [](char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); });
 }
 
 // In place: the word keeps its own storage.
@@ -99,30 +100,11 @@ std::string WordTables::load(const std::filesystem::path& path, std::string_view
     // Counted line by line as the tables will split it (CR LF, LF or CR; a
     // last line without an end kept), by the same test of each word.
     long long lines = 0, accepted = 0;
-    std::size_t start = 0;
-    auto take = [&](std::size_t end) {
+    platform::forEachRawLine(all, [&](std::string_view line) {
         ++lines;
-        const std::size_t n = end - start;
-        if (n < 3 || n > static_cast<std::size_t>(kLongestWordLength))
-            return;
-        for (std::size_t i = start; i < end; ++i) {
-            const char ch = all[i];
-            if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z')))
-                return;
-        }
-        ++accepted;
-    };
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const char ch = all[i];
-        if (ch != '\r' && ch != '\n')
-            continue;
-        take(i);
-        if (ch == '\r' && i + 1 < all.size() && all[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < all.size())
-        take(all.size());
+        if (acceptable(line))
+            ++accepted;
+    });
     if (lines > kMaxLines)
         return "more than " + std::to_string(kMaxLines) + " lines";
     setWords({});

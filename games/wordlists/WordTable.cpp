@@ -26,24 +26,6 @@ int WordTable::LookUpWord(std::string_view word) const
     return -1;
 }
 
-std::vector<std::string> splitRawLines(std::string_view bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const char ch = bytes[i];
-        if (ch != '\r' && ch != '\n')
-            continue;
-        lines.emplace_back(bytes.substr(start, i - start));
-        if (ch == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < bytes.size())
-        lines.emplace_back(bytes.substr(start));
-    return lines;
-}
-
 WordListRead readWordList(const std::filesystem::path& path, std::string_view packedKey, int maxLines)
 {
     WordListRead result;

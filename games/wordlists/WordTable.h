@@ -8,6 +8,8 @@
 // are kept as they stand apart from their line ends (CR LF, LF or CR).
 #pragma once
 
+#include "platform/files.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,9 +49,8 @@ struct WordListRead {
     bool ok() const { return error.empty(); }
 };
 
-// Splits bytes into lines at CR LF, LF or CR; a last line without an end is
-// kept, and an empty text gives no lines. Bytes are kept raw.
-std::vector<std::string> splitRawLines(std::string_view bytes);
+// Lines at CR LF, LF or CR, bytes kept raw (platform/files.h).
+using platform::splitRawLines;
 
 // Reads a word list file. A file whose first line is a packed dictionary
 // header (scrambled with `packedKey`) is decoded word by word; any other file

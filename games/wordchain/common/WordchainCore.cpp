@@ -13,41 +13,28 @@ Dictionary readDictionaryBytes(std::string_view bytes, int length, bool scored)
     Dictionary d;
     d.length = length;
     d.words.reserve(4096);
-    // Lines end at CR, LF or CR LF. Most lines of a level list have another
-    // length, so each is looked at in place and only a kept one is copied.
-    std::size_t start = 0;
-    while (start < bytes.size()) {
-        std::size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n')
-            ++start;
+    // Most lines of a level list have another length, so each is looked at
+    // in place and only a kept one is copied.
+    platform::forEachRawLine(bytes, [&](std::string_view line) {
         if (static_cast<int>(line.size()) != length)
-            continue;
+            return;
         std::string upper(line);
-        bool ok = true;
         for (char& ch : upper) {
             if (ch >= 'a' && ch <= 'z')
                 ch = static_cast<char>(ch - 'a' + 'A');
             int code = static_cast<unsigned char>(ch) - 65;
-            if (code < 0 || code > 25) {
-                ok = false;
-                break;
-            }
+            if (code < 0 || code > 25)
+                return;
             if (scored)
                 ++d.tally[static_cast<std::size_t>(code)];
         }
-        if (!ok)
-            continue;
         if (d.count >= Dictionary::kCapacity) {
             d.truncated = true;
-            continue;
+            return;
         }
         d.words.push_back(std::move(upper));
         ++d.count;
-    }
+    });
     if (scored) {
         d.score.assign(static_cast<std::size_t>(d.count) + 1, 0);
         for (std::int32_t i = 1; i <= d.count; ++i)
