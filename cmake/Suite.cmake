@@ -238,12 +238,85 @@ unset(CMAKE_REQUIRED_LINK_OPTIONS)
 # target's own name that reads its corpus and then tries SUITE_FUZZ_RUNS
 # inputs of its own making; any report fails it. What it finds goes to a
 # folder of the build, never into the corpus in the tree.
+# RUNS n sets a smaller count for a target whose inputs are slow to try (a
+# reader that goes through a file on disk), so the whole fuzz step stays short.
 set(SUITE_FUZZ_RUNS 50000 CACHE STRING "Inputs each fuzz target's test tries after its corpus")
 function(suite_fuzz_run target)
+  cmake_parse_arguments(A "" "RUNS" "" ${ARGN})
+  if(NOT A_RUNS OR A_RUNS GREATER SUITE_FUZZ_RUNS)
+    set(A_RUNS ${SUITE_FUZZ_RUNS})
+  endif()
   set(found ${CMAKE_BINARY_DIR}/fuzz/${target}.found)
   file(MAKE_DIRECTORY ${found})
-  add_test(NAME ${target} COMMAND ${target} -runs=${SUITE_FUZZ_RUNS} -seed=1 ${found} ${ARGN})
+  add_test(NAME ${target} COMMAND ${target} -runs=${A_RUNS} -seed=1 ${found} ${A_UNPARSED_ARGUMENTS})
   set_tests_properties(${target} PROPERTIES ENVIRONMENT "${SUITE_SANITIZE_ENV}" TIMEOUT 300 LABELS fuzz)
+endfunction()
+
+# suite_reader_fuzz(name ENTRY entry.cpp SOURCES ... [LIBS ...] CORPUS folder...
+# [RUNS n] [QT]): the fuzz entry point of one reader (a file defining
+# LLVMFuzzerTestOneInput) with the sources it drives, built with
+# AddressSanitizer and UBSan, in one of two forms:
+# - where the compiler builds libFuzzer targets (clang): the target
+#   <name>_fuzz, in the build's fuzz/ folder, and a CTest test of that name
+#   that reads the corpus and tries RUNS inputs of its own (label `fuzz`):
+#     build-clang/fuzz/<name>_fuzz -max_total_time=60 corpus-copy/ <corpus>
+# - elsewhere, where the sanitized tests are built (GCC): <name>_replay, which
+#   feeds every corpus file to the entry point once (test <name>_corpus,
+#   label `sanitized`).
+# The fuzz run reads the same corpus first, so clang builds no replay beside
+# it. QT runs moc over the sources. SOURCES are compiled once more for this;
+# give only what the load path and its use need.
+function(suite_reader_fuzz name)
+  cmake_parse_arguments(A "QT" "ENTRY;RUNS" "SOURCES;LIBS;CORPUS" ${ARGN})
+  if(NOT A_ENTRY OR NOT A_CORPUS)
+    message(FATAL_ERROR "suite_reader_fuzz(${name}): ENTRY and CORPUS are needed")
+  endif()
+  set(corpus "")
+  foreach(folder IN LISTS A_CORPUS)
+    get_filename_component(folder ${folder} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND corpus ${folder})
+  endforeach()
+  if(SUITE_HAVE_LIBFUZZER)
+    set(exe ${name}_fuzz)
+    set(lib ${name}_reader_fuzz)
+    set(checks -fsanitize=fuzzer-no-link)
+  elseif(SUITE_SANITIZED_TESTS)
+    set(exe ${name}_replay)
+    set(lib ${name}_reader_asan)
+    set(checks "")
+  else()
+    return()
+  endif()
+  add_library(${lib} STATIC ${A_SOURCES})
+  target_include_directories(${lib} PUBLIC ${SUITE_ROOT})
+  target_link_libraries(${lib} PUBLIC ${A_LIBS})
+  target_compile_options(${lib} PUBLIC ${SUITE_SANITIZE} ${checks} ${SUITE_TEST_OPTIMISE})
+  target_link_options(${lib} PUBLIC ${SUITE_SANITIZE})
+  if(A_QT)
+    set_target_properties(${lib} PROPERTIES AUTOMOC ON)
+  endif()
+  suite_warnings(${lib})
+  if(SUITE_HAVE_LIBFUZZER)
+    add_executable(${exe} ${A_ENTRY})
+    target_compile_options(${exe} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+  else()
+    add_executable(${exe} ${A_ENTRY} ${SUITE_ROOT}/imaging/picture/fuzz/replay_main.cpp)
+  endif()
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  target_link_libraries(${exe} PRIVATE ${lib})
+  suite_warnings(${exe})
+  if(SUITE_HAVE_LIBFUZZER)
+    if(A_RUNS)
+      suite_fuzz_run(${exe} RUNS ${A_RUNS} ${corpus})
+    else()
+      suite_fuzz_run(${exe} ${corpus})
+    endif()
+  else()
+    add_test(NAME ${name}_corpus COMMAND ${exe} ${corpus})
+    set_tests_properties(${name}_corpus PROPERTIES ENVIRONMENT "${SUITE_SANITIZE_ENV}" TIMEOUT 300 LABELS sanitized)
+    add_dependencies(sanitized_tests ${exe})
+  endif()
 endfunction()
 
 # suite_add_children([name ...]): the current folder's children named here
