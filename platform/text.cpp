@@ -758,6 +758,27 @@ std::string rtrim(std::string_view text)
 
 std::string trim(std::string_view text) { return ltrim(rtrim(text)); }
 
+std::optional<long long> checkedWholeNumber(double value, long long lo, long long hi, Rounding rounding,
+                                            std::string* reason)
+{
+    auto refuse = [&](std::string why) -> std::optional<long long> {
+        if (reason)
+            *reason = std::move(why);
+        return std::nullopt;
+    };
+    if (std::isnan(value))
+        return refuse("not a number");
+    const double whole = rounding == Rounding::HalfEven ? std::nearbyint(value) : std::trunc(value);
+    // Compared as long double so that no bound is rounded inward.
+    if (static_cast<long double>(whole) < static_cast<long double>(lo) ||
+        static_cast<long double>(whole) > static_cast<long double>(hi))
+        return refuse(plainNumberText(value) + " is out of range (" + std::to_string(lo) + " to " +
+                      std::to_string(hi) + ")");
+    if (reason)
+        reason->clear();
+    return static_cast<long long>(whole);
+}
+
 std::optional<long long> wholeNumber(std::string_view text, int maxDigits)
 {
     const std::string t = trim(text);

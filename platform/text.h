@@ -5,10 +5,13 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace platform {
@@ -71,6 +74,42 @@ std::string toLower(std::string_view text);
 std::string trim(std::string_view text);   // blanks only, as Trim$
 std::string ltrim(std::string_view text);
 std::string rtrim(std::string_view text);
+
+// A number from a file checked against the range its use allows, before it
+// becomes an integer: `value` is empty and `reason` says why ("100000000000 is
+// out of range (0 to 255)", "not a number") when it does not fit, so a damaged
+// file can never give an out-of-range integer. The reader shows the reason
+// with the file's name.
+template <std::integral T>
+struct CheckedNumber {
+    std::optional<T> value;
+    std::string reason;
+    explicit operator bool() const { return value.has_value(); }
+    T operator*() const { return *value; }
+};
+// How a real becomes a whole number: truncated toward zero (the integer
+// conversion of an assignment) or halves to the even neighbour (CInt).
+enum class Rounding { TowardZero, HalfEven };
+std::optional<long long> checkedWholeNumber(double value, long long lo, long long hi, Rounding rounding,
+                                            std::string* reason);
+template <std::integral T = int>
+CheckedNumber<T> numberInRange(double value, T lo = std::numeric_limits<T>::min(),
+                               T hi = std::numeric_limits<T>::max(), Rounding rounding = Rounding::TowardZero)
+{
+    static_assert(sizeof(T) <= sizeof(long long) && (std::is_signed_v<T> || sizeof(T) < sizeof(long long)));
+    CheckedNumber<T> out;
+    if (auto n = checkedWholeNumber(value, lo, hi, rounding, &out.reason))
+        out.value = static_cast<T>(*n);
+    return out;
+}
+// The same for Val()'s reading of a field (leadingNumber).
+template <std::integral T = int>
+CheckedNumber<T> leadingNumberInRange(std::string_view text, T lo = std::numeric_limits<T>::min(),
+                                      T hi = std::numeric_limits<T>::max(),
+                                      Rounding rounding = Rounding::TowardZero)
+{
+    return numberInRange<T>(leadingNumber(text), lo, hi, rounding);
+}
 
 // A whole number standing alone in a field of a data file: blanks around it
 // and a sign before it allowed, nothing else. nullopt for anything else and

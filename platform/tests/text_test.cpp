@@ -688,6 +688,59 @@ TEST(WholeNumber, AcceptsOnlyAWholeNumberWithinItsDigits)
         EXPECT_EQ(platform::wholeNumber(c.text, c.maxDigits), c.want) << '"' << c.text << '"';
 }
 
+TEST(CheckedNumbers, AFieldBecomesAnIntegerOnlyInsideItsRange)
+{
+    struct Case {
+        const char* field;
+        long long lo, hi;
+        platform::Rounding rounding;
+        std::optional<long long> want;
+        const char* reason;
+    };
+    using platform::Rounding;
+    const Case cases[] = {
+        {"42", 0, 255, Rounding::TowardZero, 42, ""},
+        {"255", 0, 255, Rounding::TowardZero, 255, ""},       // both bounds belong to the range
+        {"0", 0, 255, Rounding::TowardZero, 0, ""},
+        {"256", 0, 255, Rounding::TowardZero, std::nullopt, "256 is out of range (0 to 255)"},
+        {"-1", 0, 255, Rounding::TowardZero, std::nullopt, "-1 is out of range (0 to 255)"},
+        {"99999999999", -32768, 32767, Rounding::TowardZero, std::nullopt,
+         "99999999999 is out of range (-32768 to 32767)"},
+        {"1E+300", 0, 10, Rounding::TowardZero, std::nullopt, "1E+300 is out of range (0 to 10)"},
+        {"255.9", 0, 255, Rounding::TowardZero, 255, ""},     // truncated as an assignment does
+        {"-0.9", 0, 255, Rounding::TowardZero, 0, ""},
+        {"255.5", 0, 255, Rounding::HalfEven, std::nullopt,
+         "255.5 is out of range (0 to 255)"},                  // rounds to 256
+        {"2.5", 0, 255, Rounding::HalfEven, 2, ""},
+        {"3.5", 0, 255, Rounding::HalfEven, 4, ""},
+        {"abc", 0, 255, Rounding::TowardZero, 0, ""},          // Val of no number is 0
+        {"&HFFFF", -40000, 40000, Rounding::TowardZero, -1, ""},
+    };
+    for (const Case& c : cases) {
+        std::string reason = "left over";
+        const auto got = platform::checkedWholeNumber(platform::leadingNumber(c.field), c.lo, c.hi, c.rounding, &reason);
+        EXPECT_EQ(got, c.want) << c.field;
+        EXPECT_EQ(reason, c.reason) << c.field;
+    }
+}
+
+TEST(CheckedNumbers, TheTypedFormsHoldToTheirTypesLimits)
+{
+    EXPECT_EQ(*platform::leadingNumberInRange<int>("2147483647"), 2147483647);
+    const auto over = platform::leadingNumberInRange<int>("2147483648");
+    EXPECT_FALSE(over);
+    EXPECT_EQ(over.reason, "2147483648 is out of range (-2147483648 to 2147483647)");
+    EXPECT_FALSE(platform::numberInRange<std::int16_t>(40000.0));
+    EXPECT_EQ(*platform::numberInRange<std::uint8_t>(200.0), 200);
+    EXPECT_FALSE(platform::numberInRange<std::uint8_t>(-1.0));
+    EXPECT_FALSE(platform::numberInRange<long long>(9.3e18)); // past the last long long
+    EXPECT_EQ(*platform::numberInRange<long long>(-9.223372036854775808e18), std::numeric_limits<long long>::min());
+    const auto nan = platform::numberInRange<int>(std::nan(""));
+    EXPECT_FALSE(nan);
+    EXPECT_EQ(nan.reason, "not a number");
+    EXPECT_FALSE(platform::numberInRange<int>(std::numeric_limits<double>::infinity()));
+}
+
 TEST(UserText, ByteOrderMarksAndValidUtf8DecideTheEncoding)
 {
     using namespace std::string_literals;
