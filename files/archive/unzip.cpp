@@ -213,6 +213,22 @@ bool extractEntry(const std::string& zipFile, const std::string& entryName, int 
 
 } // namespace
 
+std::optional<fs::path> PathInsideFolder(const fs::path& folder, const std::string& name)
+{
+    const auto under = [&folder](const fs::path& p) {
+        const std::string prefix = folder.string() + "/";
+        return p.string().size() > prefix.size() && p.string().rfind(prefix, 0) == 0;
+    };
+    const fs::path target = (folder / fs::path(name)).lexically_normal();
+    std::error_code ec;
+    // The entry's own name may be a stale link (it is removed, not followed);
+    // the folders on its way are followed.
+    const fs::path resolved = fs::weakly_canonical(target.parent_path(), ec) / target.filename();
+    if (ec || !under(target) || !under(resolved))
+        return std::nullopt;
+    return target;
+}
+
 std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder)
 {
     std::error_code ec;
@@ -266,9 +282,10 @@ Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, c
     const fs::path base = fs::canonical(folder, ec);
     if (ec)
         return {};
-    const fs::path target = base / fs::path(entryName).lexically_normal();
-    if (target.string().rfind(base.string() + "/", 0) != 0)
+    const auto inside = PathInsideFolder(base, entryName);
+    if (!inside)
         return {};
+    const fs::path& target = *inside;
     // No folder on the way may be a link (it could point anywhere).
     for (fs::path p = target.parent_path(); p != base && p.string().size() > base.string().size(); p = p.parent_path())
         if (fs::is_symlink(p, ec))

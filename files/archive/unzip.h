@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ Unzipped UnzipEntry(const std::string& zipFile, const std::string& destFolder, c
 // n-th of them in the archive's order (1 the first).
 std::string UnzipFiles(const std::string& zipFile, const std::string& destFolder, const std::string& entryName,
                        int occurrence = 1);
+
+// Where the entry `name` goes inside `folder` (itself canonical): the joined
+// path with "." and ".." resolved, and the same with the links among its
+// existing folders followed; nothing when either is not strictly inside
+// `folder`.
+std::optional<std::filesystem::path> PathInsideFolder(const std::filesystem::path& folder, const std::string& name);
 
 // The subfolder of `destFolder` that entries of `zipFile` go to.
 std::string UnzipFolderFor(const std::string& zipFile, const std::string& destFolder);

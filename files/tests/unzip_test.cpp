@@ -86,6 +86,41 @@ TEST_F(Unzip, ReplacesAnOldCopyAndNeverReturnsAStaleFile)
     EXPECT_EQ(UnzipFiles(zip, dest.string(), "docs/"), ""); // a folder entry is not a file
 }
 
+TEST(UnzipTarget, AnEntryNameMustLeadStrictlyInsideTheFolder)
+{
+    fx::TempDir root;
+    const fs::path base = fs::canonical(root.path);
+    fs::create_directories(base / "sub");
+    fs::create_directory_symlink("/tmp", base / "out");
+    struct Case {
+        const char* name;
+        const char* want; // inside base, or nullptr for refused
+    };
+    const Case cases[] = {
+        {"a.txt", "a.txt"},
+        {"sub/b.txt", "sub/b.txt"},
+        {"sub/../c.txt", "c.txt"},
+        {"./d.txt", "d.txt"},
+        {"../escape.txt", nullptr},
+        {"sub/../../escape.txt", nullptr},
+        {"/etc/passwd", nullptr},
+        {"..", nullptr},
+        {".", nullptr},
+        {"", nullptr},
+        {"out/through-link.txt", nullptr}, // a folder on the way that leads outside
+    };
+    for (const Case& c : cases) {
+        const auto got = PathInsideFolder(base, c.name);
+        if (c.want)
+            EXPECT_EQ(got, base / c.want) << c.name;
+        else
+            EXPECT_FALSE(got) << c.name << " gave " << got->string();
+    }
+    // A sibling folder whose name starts with the folder's own is not inside it.
+    fs::create_directories(base.string() + "-twin");
+    EXPECT_FALSE(PathInsideFolder(base, "../" + base.filename().string() + "-twin/x.txt"));
+}
+
 TEST_F(Unzip, HostileNamesNeverLeaveTheTarget)
 {
     const auto zip = archive("hostile");

@@ -109,6 +109,118 @@ TEST_F(ZipReader, Zip64Directory)
     EXPECT_EQ(query, "X70001");
 }
 
+namespace {
+
+void putLe(std::string& out, std::uint64_t value, int bytes)
+{
+    for (int k = 0; k < bytes; ++k)
+        out += static_cast<char>((value >> (8 * k)) & 0xFF);
+}
+
+// A one-entry archive ("big.bin", ten stored bytes) written byte by byte, its
+// central header stating `size` and `compSize` and carrying `extra`.
+std::string handMadeZip(std::uint32_t size, std::uint32_t compSize, const std::string& extra)
+{
+    const std::string name = "big.bin", data = "sixty-four";
+    std::string zip;
+    putLe(zip, 0x04034B50, 4);
+    putLe(zip, 45, 2), putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 0x21, 2);
+    putLe(zip, 0, 4), putLe(zip, data.size(), 4), putLe(zip, data.size(), 4);
+    putLe(zip, name.size(), 2), putLe(zip, 0, 2);
+    zip += name + data;
+    const std::size_t cdOffset = zip.size();
+    putLe(zip, 0x02014B50, 4);
+    putLe(zip, 45, 2), putLe(zip, 45, 2), putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 0x21, 2);
+    putLe(zip, 0, 4), putLe(zip, compSize, 4), putLe(zip, size, 4);
+    putLe(zip, name.size(), 2), putLe(zip, extra.size(), 2), putLe(zip, 0, 2);
+    putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 0, 4), putLe(zip, 0, 4);
+    zip += name + extra;
+    const std::size_t cdSize = zip.size() - cdOffset;
+    putLe(zip, 0x06054B50, 4);
+    putLe(zip, 0, 2), putLe(zip, 0, 2), putLe(zip, 1, 2), putLe(zip, 1, 2);
+    putLe(zip, cdSize, 4), putLe(zip, cdOffset, 4), putLe(zip, 0, 2);
+    return zip;
+}
+
+// An extra field: its id, its length and what it holds.
+std::string extraField(std::uint16_t id, const std::vector<std::uint64_t>& values, std::size_t cutTo = SIZE_MAX)
+{
+    std::string body;
+    for (std::uint64_t v : values)
+        putLe(body, v, 8);
+    std::string f;
+    putLe(f, id, 2), putLe(f, body.size(), 2);
+    f += body;
+    return f.substr(0, std::min(cutTo, f.size()));
+}
+
+} // namespace
+
+TEST(ZipDirectory, SizesPastFourGigabytesComeFromTheZip64ExtraField)
+{
+    constexpr std::uint32_t kMarked = 0xFFFFFFFF;
+    const std::uint64_t big = 5'000'000'000ULL, bigger = 7'000'000'000ULL;
+    const std::string other = extraField(0xCAFE, {42}); // an unrelated field first
+    struct Case {
+        const char* what;
+        std::uint32_t size, compSize;
+        std::string extra;
+        std::int64_t wantSize, wantCompSize;
+    };
+    const Case cases[] = {
+        {"both sizes, the field just long enough", kMarked, kMarked, extraField(1, {big, bigger}),
+         static_cast<std::int64_t>(big), static_cast<std::int64_t>(bigger)},
+        {"the size alone", kMarked, 10, extraField(1, {big}), static_cast<std::int64_t>(big), 10},
+        {"the compressed size alone", 10, kMarked, extraField(1, {bigger}), 10, static_cast<std::int64_t>(bigger)},
+        {"behind another field", kMarked, kMarked, other + extraField(1, {big, bigger}),
+         static_cast<std::int64_t>(big), static_cast<std::int64_t>(bigger)},
+        {"a field with room for the first size only", kMarked, kMarked, extraField(1, {big}),
+         static_cast<std::int64_t>(big), static_cast<std::int64_t>(kMarked)},
+        {"a field cut short by the header's end", kMarked, kMarked, extraField(1, {big, bigger}, 12),
+         static_cast<std::int64_t>(kMarked), static_cast<std::int64_t>(kMarked)},
+        {"sizes that fit leave the field unread", 10, 10, extraField(1, {big, bigger}), 10, 10},
+    };
+    for (const Case& c : cases) {
+        MemorySource src(handMadeZip(c.size, c.compSize, c.extra));
+        const auto l = readZipDirectory(src);
+        ASSERT_EQ(l.entries.size(), 1u) << c.what << ": " << l.problem;
+        EXPECT_EQ(l.entries[0].FileName, "big.bin") << c.what;
+        EXPECT_EQ(l.entries[0].Size, c.wantSize) << c.what;
+        EXPECT_EQ(l.entries[0].CompSize, c.wantCompSize) << c.what;
+    }
+}
+
+TEST(ZipDirectory, ADirectoryStatedPastTheFileIsRefusedWithItsReason)
+{
+    const std::string whole = handMadeZip(10, 10, "");
+    const std::size_t eocd = whole.size() - 22;
+    auto withLe32At = [&](std::size_t at, std::uint32_t value) {
+        std::string b = whole;
+        for (int k = 0; k < 4; ++k)
+            b[at + k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+        return b;
+    };
+    const std::uint32_t cdSize = le32(reinterpret_cast<const unsigned char*>(whole.data()) + eocd + 12);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a directory longer than what is left of the file", withLe32At(eocd + 12, cdSize + 1)},
+        {"a directory far longer than the file", withLe32At(eocd + 12, 0x7FFFFFF0)},
+        {"a directory starting past its end record", withLe32At(eocd + 16, static_cast<std::uint32_t>(eocd + 1))},
+        {"a directory starting past the file", withLe32At(eocd + 16, 0x7F000000)},
+    };
+    for (const Case& c : cases) {
+        MemorySource src(c.bytes);
+        const auto l = readZipDirectory(src);
+        EXPECT_TRUE(l.entries.empty()) << c.what;
+        EXPECT_EQ(l.problem, "the archive's directory lies outside the file") << c.what;
+    }
+    MemorySource src(whole);
+    EXPECT_EQ(readZipDirectory(src).entries.size(), 1u); // the unspoilt archive lists its entry
+}
+
 TEST_F(ZipReader, CountOnlyQueries)
 {
     const auto seventeen = at("17.zip");
