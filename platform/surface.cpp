@@ -16,6 +16,7 @@
 #include <memory>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -113,12 +114,14 @@ void Surface::setAutoSize(bool on)
 
 QImage Surface::image() const
 {
+    const_cast<Surface*>(this)->drawPending();
     ensureImage();
     return image_;
 }
 
 QImage& Surface::pixels()
 {
+    drawPending();
     ensureImage();
     return image_;
 }
@@ -172,8 +175,21 @@ void Surface::refresh()
         repaint();
 }
 
+void Surface::drawBeforeFirstPaint(std::function<void()> draw)
+{
+    pending_ = std::move(draw);
+    update();
+}
+
+void Surface::drawPending()
+{
+    if (auto draw = std::exchange(pending_, nullptr))
+        draw();
+}
+
 void Surface::paintEvent(QPaintEvent* event)
 {
+    drawPending();
     ensureImage();
     QPainter p(this);
     if (image_.isNull())

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 namespace platform {
 
 // A picture box. What is drawn lands on its persistent image, which paintEvent
@@ -59,6 +61,14 @@ public:
     // Shows the persistent image now.
     void refresh();
 
+    // Start-up drawing put off until the box is first painted or its image
+    // first read, so the window maps before it is done. The owner calls
+    // drawPending() first in anything else that draws on the box, so the
+    // put-off drawing always comes first and never runs in the middle of
+    // another's (it moves the drawing position, the font and the colours).
+    void drawBeforeFirstPaint(std::function<void()> draw);
+    void drawPending();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -80,6 +90,7 @@ private:
     Colour back_;
     bool autoSize_ = false;
     std::unique_ptr<QPainter> painter_;
+    std::function<void()> pending_;
 };
 
 } // namespace platform

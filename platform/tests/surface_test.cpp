@@ -761,3 +761,38 @@ TEST(BorderFill, PictureBoxFillsFromAPointInItsScaleWithItsFillColour)
     b.s.setScaleMode(ScaleMode::Twips);
     EXPECT_EQ(b.s.floodFill(pixelsToTwips(10), pixelsToTwips(3)), 14 * 12);
 }
+
+TEST(Surface, DrawingPutOffUntilFirstPaintComesFirstAndOnce)
+{
+    Box b;
+    int runs = 0;
+    b.s.drawBeforeFirstPaint([&] {
+        ++runs;
+        b.s.setCurrentX(0), b.s.setCurrentY(0);
+        b.s.line(0, 0, 19, 0); // the top row
+    });
+    EXPECT_EQ(runs, 0); // nothing is drawn while the window is being built
+
+    // The owner's own drawing asks for it first, so it lies under what it draws.
+    b.s.drawPending();
+    b.s.setForeColour(kWhite);
+    b.s.line(0, 0, 10, 0);
+    EXPECT_EQ(runs, 1);
+    const QImage im = b.s.image();
+    EXPECT_EQ(im.pixel(5, 0) & 0xFFFFFF, 0xFFFFFFu);  // drawn over by the later line
+    EXPECT_EQ(im.pixel(15, 0) & 0xFFFFFF, 0x000000u); // the put-off line
+    b.s.drawPending();
+    (void)b.s.image();
+    EXPECT_EQ(runs, 1);
+
+    // Reading the image or painting the box runs it too.
+    Box read;
+    read.s.drawBeforeFirstPaint([&] { read.s.line(0, 1, 19, 1); });
+    EXPECT_EQ(read.s.image().pixel(3, 1) & 0xFFFFFF, 0x000000u);
+    Box shown;
+    bool drawn = false;
+    shown.s.drawBeforeFirstPaint([&] { drawn = true; });
+    QImage target(20, 12, QImage::Format_RGB32);
+    shown.s.render(&target);
+    EXPECT_TRUE(drawn);
+}

@@ -142,9 +142,19 @@ LettrixWindow::LettrixWindow(QWidget* parent)
             unsetCursor();
     };
 
-    drawEmptyBoard(*picture2_, geometry_);
-    redrawHeading();
+    // The empty board is drawn when the box is first painted, after the
+    // window shows.
+    picture2_->drawBeforeFirstPaint([this] {
+        drawEmptyBoard(*picture2_, geometry_);
+        drawHeading(*picture2_, text3_->text().toStdString());
+    });
     loadLevelList();
+}
+
+platform::Surface& LettrixWindow::drawingBoard()
+{
+    picture2_->drawPending();
+    return *picture2_;
 }
 
 LettrixWindow::~LettrixWindow()
@@ -245,8 +255,8 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
     auto keepGoing = [&] {
         const int k = search_.lastPlaced();
         if (k == 1)
-            picture2_->cls();
-        drawHexagonLetters(*picture2_, geometry_, k, search_.hexagon(k));
+            drawingBoard().cls();
+        drawHexagonLetters(drawingBoard(), geometry_, k, search_.hexagon(k));
         if (sinceYield.elapsed() >= kYieldEveryMs) {
             pacer_.wait(1);
             sinceYield.restart();
@@ -260,8 +270,8 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
         return;
     hold.reset();
     if (result.outcome != ChainSearch::Outcome::Complete) {
-        picture2_->cls();
-        drawEmptyBoard(*picture2_, geometry_);
+        drawingBoard().cls();
+        drawEmptyBoard(drawingBoard(), geometry_);
         redrawHeading();
         if (result.outcome == ChainSearch::Outcome::StartUnlinked)
             message(QStringLiteral("No word of the dictionary links to the start word ") + qs(*typed) +
@@ -276,8 +286,8 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
                     QStringLiteral(" tries."));
         return;
     }
-    picture2_->cls();
-    drawSolutionView(*picture2_, geometry_, state());
+    drawingBoard().cls();
+    drawSolutionView(drawingBoard(), geometry_, state());
     const QSignalBlocker block(text3_);
     text3_->setText(qs(nextPuzzleNumber(text3_->text().toStdString())));
     redrawHeading();
@@ -287,19 +297,19 @@ void LettrixWindow::clueView()
 {
     if (guard_.busy())
         return;
-    picture2_->cls();
-    drawClueView(*picture2_, geometry_, state());
+    drawingBoard().cls();
+    drawClueView(drawingBoard(), geometry_, state());
 }
 
 void LettrixWindow::solutionView()
 {
     if (guard_.busy())
         return;
-    picture2_->cls();
-    drawSolutionView(*picture2_, geometry_, state());
+    drawingBoard().cls();
+    drawSolutionView(drawingBoard(), geometry_, state());
 }
 
-void LettrixWindow::redrawHeading() { drawHeading(*picture2_, text3_->text().toStdString()); }
+void LettrixWindow::redrawHeading() { drawHeading(drawingBoard(), text3_->text().toStdString()); }
 
 void LettrixWindow::print()
 {

@@ -90,6 +90,8 @@ private:
     std::string levelList_ = "L1Ascii.txt";
 
     platform::Surface* picture2_ = nullptr;
+    // The board to draw on, its start-up drawing done first.
+    platform::Surface& drawingBoard();
     QLineEdit* text3_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
