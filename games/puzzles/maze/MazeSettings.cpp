@@ -11,10 +11,17 @@ namespace maze {
 
 namespace {
 
-std::optional<int> wholeNumberUpTo8Digits(std::string_view text)
+// A field's whole number of at most eight digits (each value is then held to
+// its own range); a longer one is out of range, with `reason` saying so.
+std::optional<int> wholeNumberUpTo8Digits(std::string_view text, std::string* reason = nullptr)
 {
-    const auto n = platform::wholeNumber(text, 8);
-    return n ? std::optional<int>(static_cast<int>(*n)) : std::nullopt;
+    const auto n = platform::wholeNumber(text, 18);
+    if (!n)
+        return std::nullopt;
+    const auto v = platform::numberInRange<int>(static_cast<double>(*n), -99999999, 99999999);
+    if (!v && reason)
+        *reason = v.reason;
+    return v.value;
 }
 
 // The numbers of a line, split at blanks, tabs and commas.
@@ -46,21 +53,23 @@ Settings parseSettings(const std::vector<std::string>& lines, std::string* probl
     std::string why;
     auto line = [&](std::size_t k) { return k < lines.size() ? lines[k] : std::string(); };
     auto number = [&](std::size_t k) {
-        const auto v = wholeNumberUpTo8Digits(line(k));
+        std::string range;
+        const auto v = wholeNumberUpTo8Digits(line(k), &range);
         if (!v && why.empty())
-            why = "line " + std::to_string(k + 1) + " is not a number";
+            why = "line " + std::to_string(k + 1) + (range.empty() ? " is not a number" : ": " + range);
         return v;
     };
     if (lines.size() < 8)
         why = "it ends after line " + std::to_string(lines.size()) + " of 8";
     const auto size = fields(line(0));
-    const auto c = size.size() == 2 ? wholeNumberUpTo8Digits(size[0]) : std::nullopt;
-    const auto r = size.size() == 2 ? wholeNumberUpTo8Digits(size[1]) : std::nullopt;
+    std::string range;
+    const auto c = size.size() == 2 ? wholeNumberUpTo8Digits(size[0], &range) : std::nullopt;
+    const auto r = size.size() == 2 ? wholeNumberUpTo8Digits(size[1], &range) : std::nullopt;
     if (c && r) {
         s.cols = std::clamp(*c, 5, 32);
         s.rows = std::clamp(*r, 5, 24);
     } else if (why.empty()) {
-        why = "line 1 does not hold two numbers";
+        why = range.empty() ? "line 1 does not hold two numbers" : "line 1: " + range;
     }
     if (const auto v = number(1))
         s.sound = *v != 0 ? 1 : 0;

@@ -3,7 +3,8 @@
 // 5..24, colours to 0..15, the speed to 0..30000; a line that is not a
 // number keeps its default. A file that is missing or empty gives the
 // defaults; one that cannot be read whole (a line missing or not the numbers
-// it should hold, lines past the eighth, or no file that can be read) is
+// it should hold, a number of more than eight digits, lines past the eighth,
+// or no file that can be read) is
 // reported with the reason, so the window can keep it aside before it writes
 // its own. Written whole through an atomic rewrite.
 #pragma once

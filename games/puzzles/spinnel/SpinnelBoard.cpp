@@ -84,7 +84,9 @@ void Board::playMoveList(int base, std::string_view list)
         if (item.empty())
             continue;
         const char code = static_cast<char>(std::toupper(static_cast<unsigned char>(item.back())));
-        int cell = base + static_cast<int>(platform::roundHalfEven(platform::leadingNumber(item.substr(0, item.size() - 1))));
+        const auto offset = platform::leadingNumberInRange<int>(item.substr(0, item.size() - 1), -kCells, kCells,
+                                                                platform::Rounding::HalfEven);
+        int cell = offset ? base + *offset : -1;
         if (cell < 0 || cell >= kCells)
             continue; // the tables never name one; a bad list must not reach outside the board
         if (code == 'L')

@@ -13,26 +13,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::int16_t toInt16(double v)
+// An offset field as Val and CInt read it, held to the stored 16 bits.
+std::optional<std::int16_t> offsetField(std::string_view text, std::string* reason)
 {
-    const auto r = platform::roundHalfEven(v);
-    if (r < std::numeric_limits<std::int16_t>::min() || r > std::numeric_limits<std::int16_t>::max())
-        return 0; // would not fit the stored 16-bit value: read as no offset
-    return static_cast<std::int16_t>(r);
+    const auto n = platform::leadingNumberInRange<std::int16_t>(text, std::numeric_limits<std::int16_t>::min(),
+                                                                std::numeric_limits<std::int16_t>::max(),
+                                                                platform::Rounding::HalfEven);
+    if (!n && reason)
+        *reason = n.reason;
+    return n.value;
 }
 
 } // namespace
 
-PictureEntry parseListLine(std::string_view line)
+std::optional<PictureEntry> parseListLine(std::string_view line, std::string* reason)
 {
     const auto fields = platform::split(line, "\t");
     PictureEntry e;
     if (!fields.empty())
         e.path = fields[0];
-    if (fields.size() > 1)
-        e.x = toInt16(platform::leadingNumber(fields[1]));
-    if (fields.size() > 2)
-        e.y = toInt16(platform::leadingNumber(fields[2]));
+    for (std::size_t k = 1; k < 3 && k < fields.size(); ++k) {
+        const auto v = offsetField(fields[k], reason);
+        if (!v)
+            return std::nullopt;
+        (k == 1 ? e.x : e.y) = *v;
+    }
     return e;
 }
 
@@ -45,8 +50,16 @@ ListRead readPictureList(const std::vector<std::string>& lines,
                          const std::function<bool(const std::string&)>& valid, int capacity)
 {
     ListRead out;
-    for (const std::string& line : lines) {
-        PictureEntry e = parseListLine(line);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string why;
+        std::optional<PictureEntry> read = parseListLine(lines[i], &why);
+        if (!read) {
+            out.entries.clear();
+            out.full = false;
+            out.problem = "line " + std::to_string(i + 1) + ": " + why;
+            return out;
+        }
+        PictureEntry& e = *read;
         if (e.path.empty() || !valid(e.path))
             continue;
         if (static_cast<int>(out.entries.size()) == capacity) {
@@ -107,7 +120,9 @@ std::optional<Settings> parseSettings(std::string_view bytes, const Settings& ba
         const bool control = std::any_of(name.begin(), name.end(), [](char c) {
             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
         });
-        if (platform::trim(name).empty() || control) {
+        // A name that ends in a folder separator names no list: written back
+        // as its bare name it would leave an empty line.
+        if (platform::trim(platform::nameOf(name)).empty() || control) {
             reason = "its second line is not the name of a picture list";
             return std::nullopt;
         }

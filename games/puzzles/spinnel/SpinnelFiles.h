@@ -33,15 +33,19 @@ struct PictureEntry {
     bool scaled() const { return !(x > 0 || y != 0); }
 };
 
-PictureEntry parseListLine(std::string_view line);
+// One line's entry; nullopt, with `reason` saying why, when an offset is out
+// of the 16 bits it is stored in (the list is then damaged).
+std::optional<PictureEntry> parseListLine(std::string_view line, std::string* reason = nullptr);
 std::string listLine(const PictureEntry& entry);
 
 struct ListRead {
     std::vector<PictureEntry> entries;
     bool full = false; // a valid line beyond the capacity stopped the reading
+    std::string problem; // why the list is damaged ("line 3: ..."), no entries then
 };
 // Valid entries of the lines in order, up to `capacity`; `valid` says
-// whether an entry's picture file exists and is not empty.
+// whether an entry's picture file exists and is not empty. A line that
+// parseListLine refuses makes the whole list damaged.
 ListRead readPictureList(const std::vector<std::string>& lines,
                          const std::function<bool(const std::string&)>& valid, int capacity = kMaxPictures);
 // The file's lines, or none when it cannot be read.

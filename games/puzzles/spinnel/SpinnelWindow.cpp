@@ -554,7 +554,9 @@ SpinnelWindow::ListResult SpinnelWindow::readPictureList()
         const ListRead list = spinnel::readPictureList(platform::splitLines(read.bytes), [](const std::string& p) {
             return fileSizeOrZero(picturePath(p)) >= 1;
         });
-        if (list.entries.empty()) {
+        if (!list.problem.empty()) {
+            result = {ListState::Refused, list.problem};
+        } else if (list.entries.empty()) {
             result = {ListState::NoPictures, "it holds no valid pictures"};
         } else {
             entries_ = list.entries;

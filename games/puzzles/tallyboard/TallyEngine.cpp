@@ -203,7 +203,7 @@ void Board::clearAfterFailure()
 
 int Board::value(int cell) const
 {
-    return static_cast<int>(platform::leadingNumber(caption(cell)));
+    return platform::leadingNumberInRange<int>(caption(cell), 0, 9).value.value_or(0);
 }
 
 void Board::recalcRow(int s)
@@ -224,8 +224,9 @@ void Board::RecalcLines(std::string_view tag)
 {
     if (tag.size() < 4)
         return;
-    const int row = static_cast<int>(platform::leadingNumber(tag.substr(0, 2)));
-    const int column = static_cast<int>(platform::leadingNumber(tag.substr(2, 2)));
+    // Two characters always read inside the range; nothing else is a line.
+    const int row = platform::leadingNumberInRange<int>(tag.substr(0, 2), 0, 99).value.value_or(0);
+    const int column = platform::leadingNumberInRange<int>(tag.substr(2, 2), 0, 99).value.value_or(0);
     if (row == 1 || row == 15 || row == 29 || row == 43)
         recalcRow(row);
     if (column == 1 || column == 3 || column == 5 || column == 7)

@@ -94,7 +94,8 @@ public:
     void clear();
     // Cells 2..48 empty except 7 and 43, "=" back in place.
     void clearAfterFailure();
-    // The value a caption reads as: empty and "?" read 0.
+    // The value a caption reads as, a digit: empty, "?" and anything that
+    // reads outside 0..9 read 0.
     int value(int cell) const;
 
     // Recomputes the row and the column named by a tag's last four characters.

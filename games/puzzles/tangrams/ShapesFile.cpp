@@ -3,7 +3,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-#include <cmath>
 #include <system_error>
 
 namespace tangram {
@@ -29,7 +28,7 @@ bool isBlank(const std::string& s)
     return s.find_first_not_of(" \t") == std::string::npos;
 }
 
-// The record's numbers, or an error text.
+// The record's numbers, or an error text to follow "line N" or "the tangram".
 bool parseRecord(const std::string& line, Record& r, std::string& error)
 {
     std::size_t start = 0;
@@ -38,33 +37,35 @@ bool parseRecord(const std::string& line, Record& r, std::string& error)
         std::size_t comma = line.find(',', start);
         std::string item = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (i >= 24) {
-            error = "holds more than 24 numbers";
+            error = " holds more than 24 numbers";
             return false;
         }
         auto v = numberField(item);
         if (!v) {
-            error = "holds \"" + item + "\" where a number belongs";
+            error = " holds \"" + item + "\" where a number belongs";
             return false;
         }
-        const double rounded = std::nearbyint(*v);
-        const bool narrow = i >= 3;
-        if (narrow ? (rounded < -32768 || rounded > 32767) : std::fabs(rounded) > 1e9) {
-            error = "holds a number out of range";
+        // The number and the box corner may be large; piece fields are 16 bits.
+        const long long limit = i >= 3 ? 32767 : 1000000000;
+        const auto n = platform::numberInRange<long long>(*v, i >= 3 ? -32768 : -limit, limit,
+                                                          platform::Rounding::HalfEven);
+        if (!n) {
+            error = ": " + n.reason;
             return false;
         }
-        r[static_cast<std::size_t>(i++)] = static_cast<long long>(rounded);
+        r[static_cast<std::size_t>(i++)] = *n;
         if (comma == std::string::npos)
             break;
         start = comma + 1;
     }
     if (i != 24) {
-        error = "holds " + std::to_string(i) + " numbers, not 24";
+        error = " holds " + std::to_string(i) + " numbers, not 24";
         return false;
     }
     for (int p = 0; p < kPieces; ++p) {
         const long long o = r[static_cast<std::size_t>(3 + 3 * p)];
         if (o < 0 || o >= orientCount(p)) {
-            error = "gives piece " + std::to_string(p) + " an orientation it does not have";
+            error = " gives piece " + std::to_string(p) + " an orientation it does not have";
             return false;
         }
     }
@@ -99,7 +100,7 @@ ShapesRead parseShapes(const std::vector<std::string>& lines)
         Record r{};
         std::string why;
         if (!parseRecord(lines[i], r, why)) {
-            out.error = "line " + std::to_string(i + 1) + " " + why;
+            out.error = "line " + std::to_string(i + 1) + why;
             return out;
         }
         if (r[0] <= 0)
@@ -180,6 +181,14 @@ bool removeShown(const fs::path& path, int shown, std::string* error)
 
 bool appendRecord(const fs::path& path, const Record& record, std::string* error)
 {
+    // A record the reader would refuse would make the whole file unreadable.
+    Record checked{};
+    std::string why;
+    if (!parseRecord(recordLine(record), checked, why)) {
+        if (error)
+            *error = "the tangram" + why;
+        return false;
+    }
     bool ok = false;
     auto lines = readFileLines(path, ok);
     if (!ok) {

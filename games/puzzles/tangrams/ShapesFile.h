@@ -50,7 +50,7 @@ std::string recordLine(const Record& r);
 bool removeShown(const std::filesystem::path& path, int shown, std::string* error = nullptr);
 
 // Adds one record at the end, by a whole rewrite beside the file; false (file
-// unchanged) on failure.
+// unchanged) on failure, and for a record readShapes would refuse.
 bool appendRecord(const std::filesystem::path& path, const Record& record, std::string* error = nullptr);
 
 // Copies `from` to `to` (replacing it) through a file beside `to`.

@@ -364,7 +364,7 @@ Settings parseSettings(const std::vector<std::string>& lines)
             if (item.empty())
                 continue;
             auto num = numberField(item);
-            if (!num || n >= 4) {
+            if (!num || n >= 4 || !platform::numberInRange<int>(*num)) {
                 n = -1;
                 break;
             }
@@ -388,9 +388,15 @@ std::string settingsProblem(const std::vector<std::string>& lines)
         std::string l = lines[1];
         std::replace(l.begin(), l.end(), ',', ' ');
         int n = 0;
-        for (const std::string& item : platform::split(l, " "))
-            if (!item.empty() && (++n > 4 || !numberField(item)))
+        for (const std::string& item : platform::split(l, " ")) {
+            if (item.empty())
+                continue;
+            const auto num = numberField(item);
+            if (++n > 4 || !num)
                 return "its second line is not the places of the two windows";
+            if (const auto place = platform::numberInRange<int>(*num); !place)
+                return "its second line holds a place out of range: " + place.reason;
+        }
         if (n != 4)
             return "its second line is not the places of the two windows";
     }

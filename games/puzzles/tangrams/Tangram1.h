@@ -116,7 +116,8 @@ struct Settings {
     std::string shapesName = "TANGRAM.tan";
     std::array<double, 4> places{-1, -1, -1, -1}; // menu left, top; board left, top (twips)
 };
-// Missing items or items that are not numbers leave the defaults.
+// Missing items, items that are not numbers, or places outside the integer
+// range leave the defaults.
 Settings parseSettings(const std::vector<std::string>& lines);
 // What makes the lines other than the file settingsLines writes (a name line
 // with control characters or no name, a second line that is not four

@@ -167,6 +167,22 @@ TEST(SpinnelBoard, PlayMoveListGoesInOrderFromItsBase)
     EXPECT_EQ(lower, expect) << "codes in lower case count, others are skipped";
 }
 
+TEST(SpinnelBoard, PlayMoveListSkipsOffsetsNoCellHas)
+{
+    // Offsets far past any cell (and past the integer range) are skipped, the
+    // rest of the list still played.
+    const char* const kLists[] = {"1e300D,0D", "-1e300R,0D", "4294967302D,0D", "2147483647R,0D", "26D,0D",
+                                  "-25R,0D"};
+    Board expect;
+    int k = 6;
+    expect.moveDown(k);
+    for (const char* list : kLists) {
+        Board played;
+        played.playMoveList(6, list);
+        EXPECT_EQ(played, expect) << list;
+    }
+}
+
 TEST(SpinnelBoard, FindTileAndMissingIdentity)
 {
     Board b;

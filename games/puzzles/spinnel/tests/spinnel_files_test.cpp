@@ -40,12 +40,34 @@ TEST(SpinnelFiles, ListLinesParseWithMissingAndBadFields)
         {"a.bmp\t 12x\tword", {"a.bmp", 12, 0}},
         {"/p/b.jpg\t 151\t 61\textra", {"/p/b.jpg", 151, 61}},
         {"c.gif\t-30\t 4", {"c.gif", -30, 4}},
-        {"d.gif\t 99999\t 1", {"d.gif", 0, 1}},
+        {"e.gif\t 32767\t-32768", {"e.gif", 32767, -32768}},
+        {"f.gif\t 2.5\t 3.5", {"f.gif", 2, 4}},
     };
     for (const Case& c : kCases)
         EXPECT_EQ(spinnel::parseListLine(c.line), c.expect) << c.line;
     EXPECT_EQ(spinnel::listLine({"a.bmp", 0, 0}), "a.bmp\t 0\t 0");
     EXPECT_EQ(spinnel::listLine({"a.bmp", -30, 61}), "a.bmp\t-30\t 61");
+}
+
+TEST(SpinnelFiles, AnOffsetOutsideSixteenBitsMakesTheListDamaged)
+{
+    struct Case { const char* line; const char* reason; };
+    const Case kCases[] = {
+        {"d.gif\t 99999\t 1", "99999 is out of range (-32768 to 32767)"},
+        {"d.gif\t 1\t-32769", "-32769 is out of range (-32768 to 32767)"},
+        {"d.gif\t 32767.5\t 0", "32767.5 is out of range (-32768 to 32767)"},
+        {"d.gif\t 1e300", "1E+300 is out of range (-32768 to 32767)"},
+    };
+    for (const Case& c : kCases) {
+        std::string reason;
+        EXPECT_FALSE(spinnel::parseListLine(c.line, &reason)) << c.line;
+        EXPECT_EQ(reason, c.reason) << c.line;
+        // Refused whole, with the line, even after good entries.
+        const auto read = spinnel::readPictureList({"a.png\t 1\t 2", c.line, "b.png"}, always);
+        EXPECT_TRUE(read.entries.empty()) << c.line;
+        EXPECT_EQ(read.problem, std::string("line 2: ") + c.reason) << c.line;
+    }
+    EXPECT_EQ(spinnel::readPictureList({"a.png\t 1\t 2"}, always).problem, "");
 }
 
 TEST(SpinnelFiles, ListRoundTripThroughTheFile)
@@ -125,6 +147,8 @@ TEST(SpinnelFiles, SettingsThatAreNotSettingsAreRefusedWithTheirReason)
         {std::string("\x04\x1b\x81garbage\r\n", 11), "its first line is not a solve pause from 0 to 200"},
         {" 50\r\n  \r\n", "its second line is not the name of a picture list"},
         {std::string(" 50\r\nA\x1b.rot", 10), "its second line is not the name of a picture list"},
+        {" 50\r\nlists\\\\", "its second line is not the name of a picture list"},
+        {" 50\r\n/home/u/ ", "its second line is not the name of a picture list"},
         {" 50\r\nA.rot\r\nmore", "it holds more than the two lines of the settings"},
     };
     for (const Case& c : cases) {

@@ -236,6 +236,9 @@ TEST(SpinnelWindow, ADamagedDefaultListIsKeptAsideBeforeTheDefaultListIsSaved)
         {"garbage", testsupport::garbageBytes(300),
          "no valid pictures in configuration file:\r\nSpinnelConfig.rot\r\ndefault file will be created"},
         {"empty", "", "configuration file:\r\nSpinnelConfig.rot\r\ncannot be used: it is empty, default file will be created"},
+        {"offset out of range", "one.png\t 0\t 0\r\ntwo.png\t 99999\t 0\r\n",
+         "configuration file:\r\nSpinnelConfig.rot\r\ncannot be used: line 2: 99999 is out of range (-32768 to 32767), "
+         "default file will be created"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

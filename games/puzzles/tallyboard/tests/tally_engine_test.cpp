@@ -215,6 +215,27 @@ TEST(TallyBoard, NumberAndOperatorStepsCycle)
     EXPECT_FALSE(b.step(20, false)); // nor an "=" cell
 }
 
+TEST(TallyBoard, CaptionsReadAsDigitsAndAnythingElseAsZero)
+{
+    struct Case { const char* caption; int value; };
+    constexpr Case kCases[] = {{"5", 5}, {"9", 9}, {"9.9", 9}, {"&H7", 7}, {"", 0}, {"?", 0},
+                               {"10", 0}, {"-4", 0}, {"1e300", 0}, {"-1e300", 0}, {"99999999999", 0}};
+    for (const Case& c : kCases) {
+        Board b;
+        b.setCaption(3, c.caption);
+        EXPECT_EQ(b.value(3), c.value) << c.caption;
+        // A click steps from what the caption reads as: 0 steps to 1 or back to 9.
+        b.step(3, false);
+        EXPECT_EQ(b.caption(3), std::to_string(c.value == 9 ? 1 : c.value + 1)) << c.caption;
+    }
+    // A caption too large for a digit makes its line's value "?", never an overflow.
+    Board b;
+    for (auto [cell, text] : {std::pair{1, "99999999999"}, {2, "*"}, {3, "9"}, {4, "*"}, {5, "9"}})
+        b.setCaption(cell, text);
+    b.RecalcLines("0100");
+    EXPECT_EQ(b.caption(7), "?");
+}
+
 TEST(TallyBoard, LinesShowTheirValueOrQuestionMark)
 {
     Board b;

@@ -136,20 +136,29 @@ TEST_F(ShapesFileTest, FiveHundredLoadAndTheFiveHundredAndFirstIsRefused)
 TEST_F(ShapesFileTest, DamagedFilesAreRefusedWithAReason)
 {
     const std::string good = recordLine(rec(1, 0));
-    const std::vector<std::string> badRecords = {
-        "1,30,30,0,30,30",                                      // too few numbers
-        good + ",5",                                            // too many
-        "1,30,30,0,30,30,0,40,30,0,50,30,0,60,30,0,70,30,0,80,30,0,9x,30", // not a number
-        "1,30,30,0,30,30,0,40,30,0,50,30,0,60,30,0,70,30,0,80,30,0,90,40000", // beyond 16 bits
-        "1,30,30,0,30,30,0,40,30,0,50,30,2,60,30,0,70,30,0,80,30,0,90,30",  // square in code 2
+    const std::string head = "1,30,30,0,30,30,0,40,30,0,50,30,";
+    struct Case { std::string line; const char* error; };
+    const Case kCases[] = {
+        {"1,30,30,0,30,30", "line 67 holds 6 numbers, not 24"},
+        {good + ",5", "line 67 holds more than 24 numbers"},
+        {head + "0,60,30,0,70,30,0,80,30,0,9x,30", "line 67 holds \"9x\" where a number belongs"},
+        {head + "0,60,30,0,70,30,0,80,30,0,90,40000", "line 67: 40000 is out of range (-32768 to 32767)"},
+        {head + "0,60,30,0,70,30,0,80,30,0,90,-32768.5", ""}, // halves to even: -32768
+        {head + "0,60,30,0,70,30,0,80,30,0,90,32767.5", "line 67: 32767.5 is out of range (-32768 to 32767)"},
+        {head + "0,60,30,0,70,30,0,80,30,1e300,90,30", "line 67: 1E+300 is out of range (-32768 to 32767)"},
+        {"1,-1000000000.5,30,0,30,30,0,40,30,0,50,30,0,60,30,0,70,30,0,80,30,0,90,30", ""},
+        {"1,30,1000000001,0,30,30,0,40,30,0,50,30,0,60,30,0,70,30,0,80,30,0,90,30",
+         "line 67: 1000000001 is out of range (-1000000000 to 1000000000)"},
+        {"1,30,30,0,30,30,0,40,30,0,50,30,2,60,30,0,70,30,0,80,30,0,90,30",
+         "line 67 gives piece 3 an orientation it does not have"},
     };
-    for (const auto& bad : badRecords) {
+    for (const Case& c : kCases) {
         auto lines = emptyShapesFile();
         lines.push_back(good);
-        lines.push_back(bad);
+        lines.push_back(c.line);
         auto r = parseShapes(lines);
-        EXPECT_FALSE(r.ok) << bad;
-        EXPECT_FALSE(r.error.empty()) << bad;
+        EXPECT_EQ(r.ok, *c.error == 0) << c.line;
+        EXPECT_EQ(r.error, c.error) << c.line;
     }
     auto shortFile = emptyShapesFile();
     shortFile.resize(30);
@@ -172,6 +181,36 @@ TEST_F(ShapesFileTest, AppendAddsOneRecordAndCopyMakesAnEqualFile)
     EXPECT_EQ(r.targets[1].x[0], 9);
     ASSERT_TRUE(copyShapes(p, dir / "B.tan"));
     EXPECT_EQ(platform::readBytes(p), platform::readBytes(dir / "B.tan"));
+}
+
+TEST_F(ShapesFileTest, ARecordTheReaderWouldRefuseIsNeverAppended)
+{
+    // Pieces placed past the 16 bits a record holds (a start place at the
+    // edge of that range, moved by the board origin) or given a code the
+    // piece does not have.
+    struct Case { std::size_t field; long long value; const char* error; };
+    constexpr Case kCases[] = {
+        {4, 32774, "the tangram: 32774 is out of range (-32768 to 32767)"},
+        {23, -32769, "the tangram: -32769 is out of range (-32768 to 32767)"},
+        {1, 2000000000, "the tangram: 2000000000 is out of range (-1000000000 to 1000000000)"},
+        {12, 2, "the tangram gives piece 3 an orientation it does not have"},
+        {3, 8, "the tangram gives piece 0 an orientation it does not have"},
+    };
+    const auto p = withRecords({rec(1, 1)});
+    const auto before = platform::readBytes(p);
+    for (const Case& c : kCases) {
+        Record r = rec(2, 0);
+        r[c.field] = c.value;
+        std::string error;
+        EXPECT_FALSE(appendRecord(p, r, &error)) << c.field;
+        EXPECT_EQ(error, c.error) << c.field;
+        EXPECT_EQ(platform::readBytes(p), before) << c.field;
+    }
+    Record edge = rec(2, 0);
+    edge[4] = 32767;
+    edge[23] = -32768;
+    EXPECT_TRUE(appendRecord(p, edge));
+    EXPECT_TRUE(readShapes(p).ok);
 }
 
 TEST_F(ShapesFileTest, OurShapesFilePassesEveryCheck)

@@ -378,3 +378,20 @@ TEST(Settings, ReadAndWrittenAsTheFileHoldsThem)
     EXPECT_EQ(parseSettings({"X.tan", "a b c d"}).places[0], -1);
     EXPECT_EQ(parseSettings({}).shapesName, "TANGRAM.tan");
 }
+
+TEST(Settings, APlaceOutsideTheIntegerRangeMakesTheFileDamaged)
+{
+    struct Case { const char* places; const char* problem; };
+    constexpr Case kCases[] = {
+        {"1e300 0 0 0", "its second line holds a place out of range: 1E+300 is out of range (-2147483648 to 2147483647)"},
+        {"0,0,0,-3000000000", "its second line holds a place out of range: -3000000000 is out of range (-2147483648 to 2147483647)"},
+        {"0 2147483648 0 0", "its second line holds a place out of range: 2147483648 is out of range (-2147483648 to 2147483647)"},
+        {"2147483647.5 -2147483648 0 0", ""},
+    };
+    for (const Case& c : kCases) {
+        const std::vector<std::string> lines = {"TANGRAM.tan", c.places};
+        EXPECT_EQ(settingsProblem(lines), c.problem) << c.places;
+        // Out of range, the places are the defaults; in range, as written.
+        EXPECT_EQ(parseSettings(lines).places[0] == -1, *c.problem != 0) << c.places;
+    }
+}

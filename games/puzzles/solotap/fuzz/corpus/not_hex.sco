@@ -1,0 +1,10 @@
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz
+zz  zz

@@ -1,0 +1,48 @@
+// Fuzz entry point of the record table "Solotap.SCO": read as the window
+// reads it, a record entered, written back and read again.
+#include "games/puzzles/solotap/RecordTable.h"
+
+#include "controls/common/ScrambleKeys.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
+#include "platform/files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    constexpr std::string_view key = ScrambleKeys::kDefaultSummedKey;
+    const auto file = fuzzing::scratchFile("Solotap.SCO", std::string_view(reinterpret_cast<const char*>(data), size));
+    solotap::RecordTable table;
+    const solotap::RecordTable::ReadResult found = table.read(file, key);
+    if (found.taken < 0 || found.taken > 10 || (found.whole() && found.taken != 10))
+        __builtin_trap();
+    for (const std::string& e : table.entries())
+        if (e.size() != 11)
+            __builtin_trap();
+
+    // A file that was not read whole is never written over before it is set aside.
+    if (!found.whole() && !found.missing) {
+        if (table.write(file, key).error != platform::WriteError::DamagedNotSetAside)
+            __builtin_trap();
+        const auto kept = platform::OwnFile(file).setAside();
+        if (!kept)
+            __builtin_trap();
+        std::filesystem::remove(*kept); // one run's leftover, not the next run's numbering
+    }
+    const int removed = 38 + static_cast<int>(size % 12);
+    if (!table.enter("Fuzz", removed))
+        __builtin_trap();
+    if (!table.write(file, key))
+        __builtin_trap();
+
+    solotap::RecordTable again;
+    again.enter("Other", 40); // every slot must come from the file
+    const solotap::RecordTable::ReadResult back = again.read(file, key);
+    if (!back.whole() || again.entries() != table.entries())
+        __builtin_trap();
+    if (again.entry(solotap::RecordTable::slotFor(removed)) != solotap::RecordTable::makeEntry("Fuzz", removed))
+        __builtin_trap();
+    return 0;
+}
