@@ -385,6 +385,12 @@ TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
          "line 3 is not a score entry", {"Ann"}},
         {"no TAB", [&] { auto l = annTableLines(); l[0] = scrambled("00014Vorel"); return join(l); },
          "line 1 is not a score entry", {"Ann"}},
+        {"the largest score", [&] { auto l = annTableLines(); l[0] = scrambled("2147483647\tMax"); return join(l); },
+         "", {"Ann", "Max"}},
+        {"a score past int", [&] { auto l = annTableLines(); l[0] = scrambled("2147483648\tBig"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
+        {"a score of eleven digits", [&] { auto l = annTableLines(); l[0] = scrambled("00000000001\tBig"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
         {"a score that is no number", [&] { auto l = annTableLines(); l[0] = scrambled("0x014\tVorel"); return join(l); },
          "line 1 is not a score entry", {"Ann"}},
         {"a name with a control character", [&] { auto l = annTableLines(); l[0] = scrambled("00014\tVo\x07rel"); return join(l); },
@@ -414,6 +420,18 @@ TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
             EXPECT_TRUE(std::any_of(a.begin(), a.end(), [&](const TopTenEntry& e) { return e.name == name; }))
                 << c.what << ": " << name << " lost";
     }
+}
+
+TEST(TopTen, TheLargestScoreReadsBackAsWritten)
+{
+    TempFolder f;
+    TopTenTable t = TopTenTable::defaults(15);
+    t.add(2147483647, "Max");
+    ASSERT_TRUE(writeTopTen(f.path / "s.txt", t, kKey));
+    const auto read = readTopTen(f.path / "s.txt", kKey, 15);
+    EXPECT_EQ(read.damage, "");
+    EXPECT_EQ(read.table.ascending().back().score, 2147483647);
+    EXPECT_EQ(read.table.ascending().back().name, "Max");
 }
 
 TEST(TopTen, ElevenEntriesKeepTheBestTen)
