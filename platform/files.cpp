@@ -504,11 +504,12 @@ OwnFileRead OwnFile::read() const
     clearMark(path_); // this read decides anew
     OwnFileRead out;
     struct stat st{};
+    std::error_code linkError; // a link that loops or cannot be followed is left to the open below
     if (::lstat(path_.c_str(), &st) != 0) {
         out.state = errno == ENOENT || errno == ENOTDIR ? OwnFileState::Missing : OwnFileState::Unreadable;
         if (out.state == OwnFileState::Unreadable)
             out.reason = printableText(std::strerror(errno), 80);
-    } else if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && fs::is_directory(path_))) {
+    } else if (S_ISDIR(st.st_mode) || (S_ISLNK(st.st_mode) && fs::is_directory(path_, linkError))) {
         out.state = OwnFileState::Folder;
         out.reason = "a folder stands in its place";
     } else {

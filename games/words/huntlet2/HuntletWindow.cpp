@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -308,7 +309,7 @@ void HuntletWindow::runCommand(const QString& name)
         else
             ChangeGridSize(gridSize_ - 1);
     } else if (name == QLatin1String("Set Grid size")) {
-        const int n = static_cast<int>(platform::roundHalfEven(platform::leadingNumber(gridSizeNew_->text().toStdString()) - 1));
+        const int n = typedGridSize();
         if (n != gridSize_)
             ChangeGridSize(n);
     } else if (name == QLatin1String("Print Puzzle")) {
@@ -360,6 +361,17 @@ void HuntletWindow::fillDots()
     for (int r = 0; r <= gridSize_; ++r)
         for (int c = 0; c <= gridSize_; ++c)
             grid1_->WriteCell(r, c, QStringLiteral("."));
+}
+
+// The grid size typed in the size box, less one. A number past int is held
+// at int's limit, so the size check answers it as too large or too small.
+int HuntletWindow::typedGridSize() const
+{
+    const double v = platform::leadingNumber(gridSizeNew_->text().toStdString()) - 1;
+    if (const auto n = platform::numberInRange<int>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                                    platform::Rounding::HalfEven))
+        return *n;
+    return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
 }
 
 void HuntletWindow::ChangeGridSize(int i)
@@ -661,7 +673,7 @@ bool HuntletWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == gridSizeNew_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ChangeGridSize(static_cast<int>(platform::roundHalfEven(platform::leadingNumber(gridSizeNew_->text().toStdString()) - 1)));
+            ChangeGridSize(typedGridSize());
             return true;
         }
         return false;

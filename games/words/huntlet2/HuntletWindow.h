@@ -58,6 +58,7 @@ protected:
 private:
     QHBoxLayout* buildCommandBar(QWidget* central);
     void buildGrid(QWidget* central);
+    int typedGridSize() const;
     void buildWordBoxes(QWidget* central);
     void buildTitleBox(QWidget* central);
     void buildGridSizeBoxes(QWidget* central);

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace wordtiles {
 
@@ -23,16 +24,26 @@ const char* kindWord(int kind)
     }
 }
 
+// The number a label shows. The game writes only ints there, so a value past
+// int can only be a count that ran over: it is held at int's limit.
+int labelNumber(const std::string& text)
+{
+    const double v = platform::leadingNumber(text);
+    if (const auto n = platform::numberInRange<int>(v))
+        return *n;
+    return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+
 } // namespace
 
 int WordStats::value(int i) const
 {
-    return static_cast<int>(platform::leadingNumber(text.at(static_cast<std::size_t>(i))));
+    return labelNumber(text.at(static_cast<std::size_t>(i)));
 }
 
 void WordStats::raise(int i)
 {
-    text.at(static_cast<std::size_t>(i)) = blankNumber(value(i) + 1);
+    text.at(static_cast<std::size_t>(i)) = blankNumber(std::min<long long>(value(i) + 1LL, std::numeric_limits<int>::max()));
 }
 
 int redTileThresholdFor(int level)
@@ -56,7 +67,7 @@ Game::Game(Rules rules) : rules_(rules)
 
 int Game::scoreValue() const
 {
-    return static_cast<int>(platform::leadingNumber(yourScore));
+    return labelNumber(yourScore);
 }
 
 void Game::setScore(int score)

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -13,30 +14,40 @@ bool isDefaultSchemeName(const std::string& name)
     return name.empty() || platform::equalsNoCase(name, "Default.sch");
 }
 
-bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots)
+bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots, std::string* problem)
 {
+    auto fail = [&](std::size_t i, const std::string& what) {
+        if (problem)
+            *problem = "line " + std::to_string(i + 1) + (what.starts_with(':') ? "" : " ") + what;
+        return false;
+    };
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (i >= lines.size())
-            return false;
+            return fail(i, "is missing");
         const auto fields = platform::split(lines[i], ";");
         if (defaultForm) {
-            const std::int64_t v = platform::roundHalfEven(platform::leadingNumber(fields.empty() ? "" : fields[0]));
-            if (v < INT32_MIN || v > UINT32_MAX)
-                return false;
-            slots[i] = static_cast<platform::Colour>(static_cast<std::uint32_t>(v));
+            // A colour number: an RGB value or a system colour (&H800000nn, negative as a 32-bit number).
+            const auto v = platform::leadingNumberInRange<long long>(fields.empty() ? "" : fields[0], INT32_MIN,
+                                                                     UINT32_MAX, platform::Rounding::HalfEven);
+            if (!v)
+                return fail(i, ": " + v.reason);
+            slots[i] = static_cast<platform::Colour>(static_cast<std::uint32_t>(*v));
             continue;
         }
         if (fields.size() < 3)
-            return false;
+            return fail(i, "holds fewer than three numbers");
         int c[3];
         for (int k = 0; k < 3; ++k) {
-            const std::int64_t v = platform::roundHalfEven(platform::leadingNumber(fields[static_cast<std::size_t>(k)]));
-            if (v < -32768 || v > 32767)
-                return false;
-            c[k] = v < 0 ? 0 : v > 255 ? 255 : static_cast<int>(v);
+            const auto v = platform::leadingNumberInRange<std::int16_t>(fields[static_cast<std::size_t>(k)], INT16_MIN,
+                                                                        INT16_MAX, platform::Rounding::HalfEven);
+            if (!v)
+                return fail(i, ": " + v.reason);
+            c[k] = std::clamp<int>(*v, 0, 255);
         }
         slots[i] = platform::rgb(c[0], c[1], c[2]);
     }
+    if (problem)
+        problem->clear();
     return true;
 }
 
@@ -47,14 +58,15 @@ bool loadColourScheme(const std::filesystem::path& folder, std::string& name, Sc
         name = "Default.sch";
     const std::optional<std::filesystem::path> path = platform::dataFileNamed(folder, name);
     const platform::OwnFileRead read = path ? platform::OwnFile(*path).read() : platform::OwnFileRead{};
-    if (read.whole() && readSchemeLines(platform::splitLines(read.bytes), defaultForm, slots))
+    std::string problem;
+    if (read.whole() && readSchemeLines(platform::splitLines(read.bytes), defaultForm, slots, &problem))
         return true;
     if (why)
         *why = !path ? std::string("it is no scheme file")
              : read.missing() ? std::string()
              : !read.whole()  ? read.reason
              : read.bytes.empty() ? std::string("it is empty")
-                                  : std::string("it holds no colour scheme");
+                                  : problem;
     name = "Default.sch";
     return false;
 }

@@ -14,8 +14,10 @@ namespace wordtiles {
 // Reads scheme lines into `slots`. The name decides the form: empty or
 // "Default.sch" (any case) the one-number form. On a missing line, a short
 // line or a number out of range it stops and returns false; the slots read
-// before keep their new values, the rest their old ones.
-bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots);
+// before keep their new values, the rest their old ones, and `problem`, when
+// given, names the line and what is wrong with it.
+bool readSchemeLines(const std::vector<std::string>& lines, bool defaultForm, SchemeColours& slots,
+                     std::string* problem = nullptr);
 
 // Loads `name` from `folder` (found without regard to case; a name that is
 // a folder, a program or outside the folder is not read). An empty name

@@ -4,7 +4,7 @@
 #include "platform/text.h"
 
 #include <cctype>
-#include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <optional>
 
@@ -12,16 +12,14 @@ namespace wordtiles {
 
 namespace {
 
-constexpr int kMax16 = 32767;
-constexpr int kMin16 = -32768;
-
-// A whole number line as the runtime converts one: blanks around a number;
-// nullopt when it is no number or too large for 16 bits.
-std::optional<int> roundedInt16(const std::string& line)
+// A whole number line as the runtime converts one: blanks around a number,
+// rounded halves to even, within 16 bits. No value when it is no number
+// (empty reason) or out of range (the reason says so).
+platform::CheckedNumber<std::int16_t> wholeLine16(const std::string& line)
 {
     const std::string t = platform::trim(line);
     if (t.empty())
-        return std::nullopt;
+        return {};
     std::size_t i = 0;
     if (t[i] == '-' || t[i] == '+')
         ++i;
@@ -32,27 +30,23 @@ std::optional<int> roundedInt16(const std::string& line)
         else if (t[i] == '.' && !dot)
             dot = true;
         else
-            return std::nullopt;
+            return {};
     }
     if (!digits)
-        return std::nullopt;
-    const double v = platform::leadingNumber(t);
-    const auto r = platform::roundHalfEven(v);
-    if (r > kMax16 || r < kMin16)
-        return std::nullopt;
-    return static_cast<int>(r);
+        return {};
+    return platform::leadingNumberInRange<std::int16_t>(t, INT16_MIN, INT16_MAX, platform::Rounding::HalfEven);
 }
 
-std::optional<bool> yesNo(const std::string& line)
+// True or False, or a number (0 meaning no); no value when the line is
+// neither, with the reason when it is a number out of range.
+platform::CheckedNumber<std::int16_t> yesNo(const std::string& line)
 {
     const std::string t = platform::trim(line);
     if (platform::equalsNoCase(t, "True"))
-        return true;
+        return {1, {}};
     if (platform::equalsNoCase(t, "False"))
-        return false;
-    if (const auto n = roundedInt16(t))
-        return *n != 0;
-    return std::nullopt;
+        return {0, {}};
+    return wholeLine16(t);
 }
 
 std::string numberLine(int v)
@@ -77,10 +71,15 @@ void applyFailedReadDefaults(StoredSettings& s)
 bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, StoredSettings& s, std::string* problem)
 {
     std::size_t at = 0;
-    auto fail = [&](const char* what) {
+    // "line 9 is missing", or "line 9: <reason>" when `what` starts with ':'.
+    auto fail = [&](const std::string& what) {
         if (problem)
-            *problem = "line " + std::to_string(at) + " " + what;
+            *problem = "line " + std::to_string(at) + (what.starts_with(':') ? "" : " ") + what;
         return false;
+    };
+    // A number line that failed: out of range, or no number at all.
+    auto failNumber = [&](const platform::CheckedNumber<std::int16_t>& n, const char* otherwise) {
+        return fail(n.reason.empty() ? std::string(otherwise) : ": " + n.reason);
     };
     // The next line, or nullptr (with the problem) when the file ends first.
     auto next = [&]() -> const std::string* {
@@ -107,9 +106,9 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
     if (lexitrail) {
         if (!(line = next()))
             return false;
-        const auto width = roundedInt16(*line);
+        const auto width = wholeLine16(*line);
         if (!width)
-            return fail("is not a whole number");
+            return failNumber(width, "is not a whole number");
         s.digitWidth = *width;
         if (!text(s.clockColor))
             return false;
@@ -120,17 +119,18 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
     if (!(line = next()))
         return false;
     {
-        const auto delay = platform::roundHalfEven(platform::leadingNumber(platform::trim(*line)));
-        if (delay > kMax16 || delay < kMin16)
-            return fail("is too large a number");
-        s.dropDelay = static_cast<int>(delay);
+        const auto delay = platform::leadingNumberInRange<std::int16_t>(platform::trim(*line), INT16_MIN, INT16_MAX,
+                                                                         platform::Rounding::HalfEven);
+        if (!delay)
+            return fail(": " + delay.reason);
+        s.dropDelay = *delay;
     }
     // Custom: any yes selects it, only the exact text "True" opens its box.
     if (!(line = next()))
         return false;
     const auto custom = yesNo(*line);
     if (!custom)
-        return fail("is neither True nor False");
+        return failNumber(custom, "is neither True nor False");
     s.customEnabled = *line == "True";
     if (*custom)
         s.level = 1;
@@ -145,7 +145,7 @@ bool readSettingsLines(const std::vector<std::string>& lines, bool lexitrail, St
             return false;
         const auto yes = yesNo(*line);
         if (!yes)
-            return fail("is neither True nor False");
+            return failNumber(yes, "is neither True nor False");
         if (*yes)
             *slot.frame = slot.option;
         else if (*slot.frame == slot.option)

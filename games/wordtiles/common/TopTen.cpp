@@ -35,15 +35,17 @@ std::optional<TopTenEntry> decodeEntry(const std::string& line, std::string_view
         if (!(line[i] == ' ' || hexDigit(line[i])) || !hexDigit(line[i + 1]))
             return std::nullopt;
     const std::string entry = XorHexDecodeText(line, key);
+    // Any score a game can reach, up to the ten digits of int's largest.
     const auto tab = entry.find('\t');
-    if (tab == std::string::npos || tab == 0 || tab > 9
+    if (tab == std::string::npos || tab == 0 || tab > 10
         || !std::all_of(entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(tab),
                         [](char c) { return c >= '0' && c <= '9'; }))
         return std::nullopt;
+    const auto score = platform::leadingNumberInRange<int>(std::string_view(entry).substr(0, tab), 0);
     std::string name = platform::fromCp1252(entry.substr(tab + 1));
-    if (name.empty() || platform::printableText(name, name.size()) != name)
+    if (!score || name.empty() || platform::printableText(name, name.size()) != name)
         return std::nullopt;
-    return TopTenEntry{std::stoi(entry.substr(0, tab)), std::move(name)};
+    return TopTenEntry{*score, std::move(name)};
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace gridx {
 
 void GridxModel::resizeTables()
@@ -322,7 +325,9 @@ void GridxModel::loadCellFileLines(const std::vector<std::string>& lines)
                 return;
             const auto fore = platform::wholeNumber(line.substr(p2 + 1, p1 - p2 - 1), 11);
             const auto back = platform::wholeNumber(line.substr(p1 + 1), 11);
-            if (!fore || !back)
+            // A colour is 32 bits, signed (system colours) or not; more is a damaged line.
+            auto isColour = [](const std::optional<long long>& v) { return v && *v >= INT32_MIN && *v <= UINT32_MAX; };
+            if (!isColour(fore) || !isColour(back))
                 return;
             auto colour = [](long long v) { return v == -1 ? Colour(-1) : Colour(static_cast<std::uint32_t>(static_cast<std::int32_t>(v))); };
             WriteCell(static_cast<int>(r), static_cast<int>(c), platform::rtrim(line.substr(0, p2)), colour(*fore), colour(*back));

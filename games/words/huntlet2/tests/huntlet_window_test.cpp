@@ -167,6 +167,36 @@ TEST_F(HuntletWindowTest, AGarbagePuzzleFileIsReportedInPrintableTextAndLeftAlon
     EXPECT_EQ(platform::readBytes(path()), garbage);
 }
 
+// A typed size far past the limits gets the limit's answer and leaves the
+// grid as it is, however large the number (a size past int once wrapped
+// round to a size inside the limits).
+TEST_F(HuntletWindowTest, TypedGridSizesOutOfRangeAreRefused)
+{
+    struct Case { const char* typed; const char* answer; };
+    constexpr Case kCases[] = {
+        {"4294967306", "Already maximum size"},  // 2^32 + 10
+        {"99999999999999999999", "Already maximum size"},
+        {"1E+300", "Already maximum size"},
+        {"-4294967290", "Already minimum size"},
+        {"-1E+300", "Already minimum size"},
+    };
+    start();
+    const int size = w().gridSize();
+    for (const auto& c : kCases)
+        for (const bool byButton : {false, true}) {
+            w().gridSizeBox()->setText(c.typed);
+            if (byButton)
+                run("Set Grid size");
+            else
+                QTest::keyClick(w().gridSizeBox(), Qt::Key_Return);
+            ASSERT_FALSE(dialogs().messageTexts().isEmpty()) << c.typed;
+            EXPECT_EQ(dialogs().messageTexts().last(), c.answer) << c.typed << (byButton ? " by the button" : " by Return");
+            EXPECT_EQ(w().gridSize(), size) << c.typed;
+            EXPECT_EQ(w().gridSizeBox()->text(), QString::number(size + 1)) << c.typed;
+            dialogs().clear();
+        }
+}
+
 TEST_F(HuntletWindowTest, GridSizeLimitsAndWordsThatDoNotFit)
 {
     start();

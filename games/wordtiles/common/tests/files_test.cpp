@@ -12,7 +12,11 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <optional>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -152,10 +156,20 @@ TEST(SettingsFile, NumbersAndBadLines)
         {8, " 250 ", ""},   // "No Animation" then sets the delay to 0
         {8, "abc", ""},
         {1, "Caf\xC3\xA9 \xE2\x82\xAC.sch", ""}, // text from the code page is a name like any other
-        {8, "99999", "line 9 is too large a number"},
+        {8, "32767.4", ""},
+        {8, "-32768", ""},
+        {8, "99999", "line 9: 99999 is out of range (-32768 to 32767)"},
+        {8, "32767.5", "line 9: 32767.5 is out of range (-32768 to 32767)"}, // rounds to 32768
+        {8, "-1E+300", "line 9: -1E+300 is out of range (-32768 to 32767)"},
+        {8, " 4294967546 ", "line 9: 4294967546 is out of range (-32768 to 32767)"}, // 2^32 + 250
         {2, "x", "line 3 is not a whole number"},      // digit width
-        {2, "70000", "line 3 is not a whole number"},
+        {2, "70000", "line 3: 70000 is out of range (-32768 to 32767)"},
+        {2, "-32769", "line 3: -32769 is out of range (-32768 to 32767)"},
+        {2, "32767", ""},
         {13, "maybe", "line 14 is neither True nor False"},
+        {13, "1", ""},
+        {13, "65536", "line 14: 65536 is out of range (-32768 to 32767)"}, // a yes/no number too
+        {9, "-99999", "line 10: -99999 is out of range (-32768 to 32767)"}, // the Custom line
         {1, "\x01\x02Ocean\x7F", "line 2 holds characters that are not text"}, // the scheme name
         {3, "BL\x1BUE", "line 4 holds characters that are not text"},          // the clock colour
         {5, "Sys\xC2\x81.txt", "line 6 holds characters that are not text"},  // an undefined code-page byte
@@ -231,6 +245,54 @@ TEST(SchemeFiles, DefaultFormHoldsSystemColours)
     f.write("Sys.sch", text);
     name = "Sys.sch";
     EXPECT_FALSE(loadColourScheme(f.path, name, slots));
+}
+
+// A number out of range makes the file unreadable, and the reason names its
+// line; the values at both ends of each range still read.
+TEST(SchemeFiles, NumbersOutOfRangeSayWhichLineAndWhy)
+{
+    struct Case {
+        const char* file;
+        int line; // 0-based line replaced in a file of good lines
+        const char* text;
+        const char* why; // empty: the file reads
+        platform::Colour colour; // the slot's colour when it reads
+    };
+    const Case kCases[] = {
+        {"Ocean.sch", 1, "-32768;300;32767", "", platform::rgb(0, 255, 255)},
+        {"Ocean.sch", 1, "40000;0;0", "line 2: 40000 is out of range (-32768 to 32767)", 0},
+        {"Ocean.sch", 4, "1;-1E+300;1", "line 5: -1E+300 is out of range (-32768 to 32767)", 0},
+        {"Ocean.sch", 12, "0;0;32767.5", "line 13: 32767.5 is out of range (-32768 to 32767)", 0},
+        {"Ocean.sch", 12, "0;0;4294967306", "line 13: 4294967306 is out of range (-32768 to 32767)", 0},
+        {"Ocean.sch", 2, "1;2", "line 3 holds fewer than three numbers", 0},
+        {"Default.sch", 0, "4294967295", "", 0xFFFFFFFFu},
+        {"Default.sch", 0, "-2147483648", "", 0x80000000u},
+        {"Default.sch", 0, "4294967296", "line 1: 4294967296 is out of range (-2147483648 to 4294967295)", 0},
+        {"Default.sch", 6, "-2147483649;0;0", "line 7: -2147483649 is out of range (-2147483648 to 4294967295)", 0},
+    };
+    for (const auto& c : kCases) {
+        TempFolder f;
+        std::vector<std::string> lines(13, "1;2;3");
+        lines[static_cast<std::size_t>(c.line)] = c.text;
+        f.write(c.file, platform::joinLines(lines));
+        SchemeColours slots = kBuiltInScheme;
+        std::string name = c.file;
+        std::string why = "stale";
+        EXPECT_EQ(loadColourScheme(f.path, name, slots, &why), *c.why == 0) << c.text;
+        if (*c.why) {
+            EXPECT_EQ(why, c.why) << c.text;
+            EXPECT_EQ(name, "Default.sch") << c.text;
+            EXPECT_EQ(slots[static_cast<std::size_t>(c.line)], kBuiltInScheme[static_cast<std::size_t>(c.line)]) << c.text;
+        } else {
+            EXPECT_EQ(slots[static_cast<std::size_t>(c.line)], c.colour) << c.text;
+        }
+    }
+    TempFolder f;
+    f.write("Cut.sch", platform::joinLines(std::vector<std::string>(12, "1;2;3")));
+    SchemeColours slots = kBuiltInScheme;
+    std::string name = "Cut.sch", why;
+    EXPECT_FALSE(loadColourScheme(f.path, name, slots, &why));
+    EXPECT_EQ(why, "line 13 is missing");
 }
 
 TEST(SchemeFiles, MissingDefaultKeepsTheBuiltInColours)
@@ -323,6 +385,12 @@ TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
          "line 3 is not a score entry", {"Ann"}},
         {"no TAB", [&] { auto l = annTableLines(); l[0] = scrambled("00014Vorel"); return join(l); },
          "line 1 is not a score entry", {"Ann"}},
+        {"the largest score", [&] { auto l = annTableLines(); l[0] = scrambled("2147483647\tMax"); return join(l); },
+         "", {"Ann", "Max"}},
+        {"a score past int", [&] { auto l = annTableLines(); l[0] = scrambled("2147483648\tBig"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
+        {"a score of eleven digits", [&] { auto l = annTableLines(); l[0] = scrambled("00000000001\tBig"); return join(l); },
+         "line 1 is not a score entry", {"Ann"}},
         {"a score that is no number", [&] { auto l = annTableLines(); l[0] = scrambled("0x014\tVorel"); return join(l); },
          "line 1 is not a score entry", {"Ann"}},
         {"a name with a control character", [&] { auto l = annTableLines(); l[0] = scrambled("00014\tVo\x07rel"); return join(l); },
@@ -354,6 +422,18 @@ TEST(TopTen, ReadsWholeOrSaysWhyKeepingTheGoodEntriesAndWritingNothing)
     }
 }
 
+TEST(TopTen, TheLargestScoreReadsBackAsWritten)
+{
+    TempFolder f;
+    TopTenTable t = TopTenTable::defaults(15);
+    t.add(2147483647, "Max");
+    ASSERT_TRUE(writeTopTen(f.path / "s.txt", t, kKey));
+    const auto read = readTopTen(f.path / "s.txt", kKey, 15);
+    EXPECT_EQ(read.damage, "");
+    EXPECT_EQ(read.table.ascending().back().score, 2147483647);
+    EXPECT_EQ(read.table.ascending().back().name, "Max");
+}
+
 TEST(TopTen, ElevenEntriesKeepTheBestTen)
 {
     auto lines = annTableLines();
@@ -365,20 +445,88 @@ TEST(TopTen, ElevenEntriesKeepTheBestTen)
     EXPECT_EQ(t.ascending().back().name, "Ann");
 }
 
-TEST(TopTen, AFolderOrAnUnopenableFileIsDamagedNotMissing)
+// What stands where the table is expected but cannot be read is damaged,
+// never taken for a missing file and written over; these hold for root too.
+TEST(TopTen, WhatCannotBeReadIsDamagedNotMissing)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* damage;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "a folder stands in its place"},
+        {"a link to itself", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+         "it cannot be read (Too many levels of symbolic links)"},
+        {"a pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        TempFolder f;
+        const auto path = f.path / "LexitrailScores.txt";
+        c.make(path);
+        const auto read = readTopTen(path, kKey, 20);
+        EXPECT_EQ(read.damage, c.damage) << c.what;
+        EXPECT_FALSE(read.created) << c.what;
+        EXPECT_EQ(read.table.lowest(), 10) << c.what;
+        const auto status = fs::symlink_status(path);
+        EXPECT_TRUE(fs::is_directory(status) || fs::is_symlink(status) || fs::is_fifo(status))
+            << c.what << ": left in its place";
+        EXPECT_EQ(std::distance(fs::directory_iterator(f.path), fs::directory_iterator()), 1) << c.what << ": nothing written";
+    }
+}
+
+// The reader's damage text for `path`, read as the unprivileged user `nobody`
+// when this runs as root (root opens any file); nullopt when neither is
+// possible.
+std::optional<std::string> damageReadAsUser(const fs::path& path)
+{
+    if (::geteuid() != 0)
+        return readTopTen(path, kKey, 20).damage;
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody || nobody->pw_uid == 0)
+        return std::nullopt;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string out = "\x01"; // the child could not become nobody or reach the folder
+        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0
+            && ::access(path.parent_path().c_str(), X_OK) == 0)
+            out = readTopTen(path, kKey, 20).damage;
+        const ssize_t n = ::write(pipeEnds[1], out.data(), out.size());
+        ::_exit(n == static_cast<ssize_t>(out.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string got;
+    char buffer[256];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        got.append(buffer, static_cast<std::size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0
+        || got == "\x01")
+        return std::nullopt;
+    return got;
+}
+
+TEST(TopTen, AFileItsUserMayNotReadIsDamagedNotMissing)
 {
     TempFolder f;
-    fs::create_directory(f.path / "LexitrailScores.txt");
-    const auto folder = readTopTen(f.path / "LexitrailScores.txt", kKey, 20);
-    EXPECT_EQ(folder.damage, "a folder stands in its place");
-    EXPECT_FALSE(folder.created);
-    EXPECT_EQ(folder.table.lowest(), 10);
-    EXPECT_TRUE(fs::is_directory(f.path / "LexitrailScores.txt"));
-    if (::geteuid() != 0) { // root opens any file
-        f.write("LettroveScores.txt", platform::joinLines(annTableLines()));
-        ::chmod((f.path / "LettroveScores.txt").c_str(), 0);
-        EXPECT_EQ(readTopTen(f.path / "LettroveScores.txt", kKey, 20).damage, "it cannot be read (Permission denied)");
-    }
+    fs::permissions(f.path, fs::perms::all); // nobody reaches the file
+    const auto path = f.path / "LettroveScores.txt";
+    const std::string bytes = platform::joinLines(annTableLines());
+    f.write("LettroveScores.txt", bytes);
+    ::chmod(path.c_str(), 0);
+    const auto damage = damageReadAsUser(path);
+    if (!damage)
+        GTEST_SKIP() << "runs as root and cannot read as an unprivileged user";
+    EXPECT_EQ(*damage, "it cannot be read (Permission denied)");
+    ::chmod(path.c_str(), 0600);
+    EXPECT_EQ(platform::readBytes(path), bytes) << "the reader writes nothing";
 }
 
 TEST(TopTen, FailedWriteLeavesTheOldFileAndSaysSo)

@@ -469,6 +469,27 @@ TEST_F(GameTest, ScoresAndCountersGoPastSixteenBits)
     EXPECT_EQ(game.stats.text[1], " 40001");
 }
 
+// The labels the rules read back hold only what the game wrote; a number
+// past int there is held at int's limit, never wrapped round.
+TEST_F(GameTest, LabelNumbersStayInsideInt)
+{
+    struct Case { const char* label; int value; };
+    constexpr Case kCases[] = {
+        {"", 0}, {" 12abc", 12}, {"7.9", 7}, {"-7.9", -7}, {"2147483647", 2147483647},
+        {"4294967306", 2147483647},  // 2^32 + 10 once read as 10
+        {"1E+300", 2147483647}, {"-2147483648", -2147483647 - 1}, {"-1E+300", -2147483647 - 1},
+    };
+    for (const auto& c : kCases) {
+        game.yourScore = c.label;
+        EXPECT_EQ(game.scoreValue(), c.value) << c.label;
+        game.stats.text[3] = c.label;
+        EXPECT_EQ(game.stats.value(3), c.value) << c.label;
+    }
+    game.stats.text[2] = " 2147483647";
+    game.stats.raise(2);
+    EXPECT_EQ(game.stats.text[2], " 2147483647");
+}
+
 TEST_F(GameTest, EndBonus)
 {
     struct Case { int shown; bool computer; int bonus; };

@@ -370,6 +370,33 @@ TEST_F(SideWindowsTest, AFolderInThePlaceOfTheTopTenFileIsLeftAloneAndAnEntryNot
     EXPECT_TRUE(std::filesystem::is_directory(file("LettroveScores.txt")));
 }
 
+// A number out of range in the settings or the scheme is a damaged file:
+// the message names the file, the line and the range; the settings are kept
+// aside as they were before the defaults go in their place.
+TEST_F(SideWindowsTest, NumbersOutOfRangeNameTheFileAndTheLine)
+{
+    std::string cfg = "01-02-2024 10:11:12\r\n\r\nUsrDict.txt\r\nSysDict1.txt\r\nSysDict2.txt\r\nSysDict3.txt\r\n"
+                      " 4294967296 \r\n";
+    for (int i = 0; i < 14; ++i)
+        cfg += i == 8 ? "True\r\n" : "False\r\n";
+    write("Lettrove.cfg", cfg);
+    std::string scheme;
+    for (int i = 0; i < 13; ++i)
+        scheme += i == 4 ? "99999999999\r\n" : "255\r\n"; // Default.sch holds one colour number a line
+    write("Default.sch", scheme);
+    auto& w = open();
+    w.loadSettings();
+    const QStringList texts = dialogs_.messageTexts();
+    ASSERT_EQ(texts.size(), 2) << texts.join("|").toStdString();
+    EXPECT_TRUE(texts[0].contains("\"Lettrove.cfg\" could not be read: line 7: 4294967296 is out of range (-32768 to 32767)"))
+        << texts[0].toStdString();
+    EXPECT_EQ(texts[1].toStdString(), "Color Scheme File:Default.sch cannot be read (line 5: 99999999999 is out of "
+                                      "range (-2147483648 to 4294967295)), defaults will be used");
+    EXPECT_EQ(platform::readBytes(file("Lettrove.cfg.damaged")), cfg);
+    ASSERT_TRUE(platform::readLines(file("Lettrove.cfg")));
+    EXPECT_EQ(platform::readLines(file("Lettrove.cfg"))->size(), 21u) << "the defaults are written";
+}
+
 TEST_F(SideWindowsTest, AnEmptyFileIsNotCalledMissing)
 {
     // Settings, scheme and top-ten file all there but empty.

@@ -178,6 +178,24 @@ TEST(GridxFile, SaveAndLoadRoundTrip)
     EXPECT_EQ(bad.ReadCell(0, 1), "");
     bad.LoadFromFile(dir / "missing.txt");
     EXPECT_EQ(bad.ReadCell(0, 0), "P");
+    // A colour past 32 bits is a damaged line, never wrapped into a colour.
+    struct Case { const char* line; bool read; };
+    constexpr Case kColours[] = {
+        {"R,4294967295,-2147483648", true}, {"R,4294967296,1", false}, {"R,1,-2147483649", false},
+        {"R,99999999999,1", false}, {"R,1,4294967306", false},
+    };
+    for (const auto& c : kColours) {
+        ASSERT_TRUE(platform::writeLines(dir / "colours.txt", {" 1 ", " 1 ", c.line}));
+        GridxModel g;
+        g.setRows(2);
+        g.setCols(2);
+        g.LoadFromFile(dir / "colours.txt");
+        EXPECT_EQ(g.ReadCell(0, 0), c.read ? "R" : "") << c.line;
+        if (c.read) {
+            EXPECT_EQ(g.cellFore(0, 0), 0xFFFFFFFFu) << c.line;
+            EXPECT_EQ(g.cellBack(0, 0), 0x80000000u) << c.line;
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 
