@@ -2,7 +2,7 @@
 // loaded as both forms (a named scheme of "R;G;B" lines and Default.sch of
 // colour numbers), as the games load the scheme their settings name.
 #include "games/wordtiles/common/SchemeFile.h"
-#include "games/wordtiles/common/fuzz/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 
 #include <cstddef>
@@ -13,12 +13,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     for (const char* file : {"Ocean.sch", "Default.sch"}) {
-        wordtilesfuzz::input(file, bytes);
+        fuzzing::scratchFile(file, bytes);
         const bool defaultForm = wordtiles::isDefaultSchemeName(file);
         std::string name = file;
         std::string why = "unset";
         wordtiles::SchemeColours slots = wordtiles::kBuiltInScheme;
-        const bool loaded = wordtiles::loadColourScheme(wordtilesfuzz::folder(), name, slots, &why);
+        const bool loaded = wordtiles::loadColourScheme(fuzzing::scratchFolder(), name, slots, &why);
         if (loaded) {
             // A named scheme holds plain RGB colours only; the name stays.
             if (name != file || why != "unset")

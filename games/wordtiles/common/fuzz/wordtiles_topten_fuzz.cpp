@@ -3,7 +3,7 @@
 // written with the games' writer and read back whole.
 #include "controls/common/ScrambleKeys.h"
 #include "games/wordtiles/common/TopTen.h"
-#include "games/wordtiles/common/fuzz/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const std::string_view key = ScrambleKeys::kDefaultTopTenKey;
     constexpr int kBase = 20;
-    const auto path = wordtilesfuzz::input("LexitrailScores.txt", bytes);
+    const auto path = fuzzing::scratchFile("LexitrailScores.txt", bytes);
     const wordtiles::TopTenRead read = wordtiles::readTopTen(path, key, kBase);
     // The file was there: nothing is created, and a damaged one is left as it was.
     if (read.created || !wellFormed(read.table))
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap();
     }
 
-    const auto written = wordtilesfuzz::folder() / "Written.txt";
+    const auto written = fuzzing::scratchFolder() / "Written.txt";
     if (!wordtiles::writeTopTen(written, table, key))
         __builtin_trap();
     const wordtiles::TopTenRead back = wordtiles::readTopTen(written, key, kBase);
