@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
+#include <string>
 
 using namespace parkstack;
 using patience::GameState;
@@ -407,6 +409,48 @@ TEST(FreeCellAutoMove, SafetyLooksAtTheOtherColourOneRankLower)
     EXPECT_EQ(fresh.autoMoveTarget(c(2, 'H')), 13);
     EXPECT_EQ(fresh.autoMoveTarget(c(1, 'C')), 14);
     EXPECT_EQ(fresh.autoMoveTarget(slotOf(3)), 0);
+}
+
+TEST(FreeCellAutoMove, SafetyLooksExactlyOneRankLower)
+{
+    // Each case holds the card in column 1 over foundations built to the
+    // given tops (clubs, diamonds, hearts, spades on piles 13..16); every
+    // card not up lies in play. A safe case has the other colour's cards of
+    // the same rank in play, so a rule looking at the card's own rank fails
+    // it; an unsafe one has the other colour two ranks lower all up, so a
+    // rule looking two ranks lower fails it.
+    struct Case {
+        int rank;
+        char suit;
+        std::array<int, 4> tops;
+        bool safe;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5, 'C', {4, 4, 4, 0}, true, "both red 4s up, both red 5s in play"},
+        {5, 'C', {4, 4, 3, 0}, false, "the 4 of hearts in play, both red 3s up"},
+        {5, 'C', {4, 3, 4, 0}, false, "the 4 of diamonds in play, both red 3s up"},
+        {3, 'H', {2, 0, 2, 2}, true, "both black 2s up, both black 3s in play"},
+        {3, 'H', {1, 0, 2, 2}, false, "the 2 of clubs in play, both black aces up"},
+        {3, 'D', {2, 2, 0, 1}, false, "the 2 of spades in play, both black aces up"},
+        {13, 'S', {0, 12, 12, 12}, true, "both red queens up, both red kings in play"},
+        {13, 'S', {0, 12, 11, 12}, false, "the queen of hearts in play, both red jacks up"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::pair<int, std::vector<int>>> given;
+        for (int s = 0; s < 4; ++s) {
+            std::vector<int> up;
+            for (int r = 1; r <= k.tops[static_cast<std::size_t>(s)]; ++r)
+                up.push_back(c(r, "CDHS"[s]));
+            given.push_back({13 + s, up});
+        }
+        const int card = c(k.rank, k.suit);
+        given.push_back({1, {card}});
+        const FreeCell g = game(given);
+        const int own = 13 + static_cast<int>(std::string("CDHS").find(k.suit));
+        EXPECT_EQ(g.autoMoveSafe(card), k.safe) << k.why;
+        EXPECT_EQ(g.autoMoveTarget(card), k.safe ? own : 0) << k.why;
+    }
 }
 
 TEST(FreeCellDoubleClick, FoundationFirstThenColumnsKingsToEmptyOnes)
