@@ -654,6 +654,11 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
         {"foundation of mixed suits", formatSavedGame(moved(moved(g.piles(), c(1, 'S'), 13), c(2, 'H'), 13)),
          "its cards are not one whole pack"},
         {"a further line", good + "17,\"\"\r\n", "it holds more than 16 lines"},
+        {"huge pile number", with(1, "99999999999" + lines[0].substr(1)), "line 1 does not start with the pile number 1"},
+        {"card in exponent form", with(1, "1,\"1e9," + column1.substr(5)),
+         "line 1 holds a card that is not a number from 1 to 52"},
+        {"card past any integer", with(1, "1,\"999," + column1.substr(5)),
+         "line 1 holds a card that is not a number from 1 to 52"},
     };
     for (const Case& k : kCases) {
         std::string why;
@@ -688,6 +693,13 @@ TEST(SettingsFile, DamagedValuesKeptInRange)
         {"speed 0", "00.720\r\n0\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 5, 0, false, false}},
         {"speed beyond the slow end", "00.720\r\n99999\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 6000, 0, false, false}},
         {"speed half to even", "00.720\r\n20.5\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 20, 0, false, false}},
+        {"numbers past any integer", "1E+300\r\n1E+300\r\n 17 \r\nY\r\nY\r\n", true, {2.0, true, 6000, 17, true, true}},
+        {"negative numbers past any integer", "-1E+300\r\n-1E+300\r\n 3 \r\nY\r\nY\r\n", true,
+         {2.0, false, 5, 3, true, true}},
+        {"background too long to hold", "00.720\r\n500\r\n 99999999999 \r\nY\r\nY\r\n", false,
+         {0.72, true, 500, 0, false, false}},
+        {"factor beyond the real range reads as 0", "1E+999\r\n500\r\n 0 \r\nN\r\nN\r\n", true,
+         {0.4, true, 500, 0, false, false}},
         {"background 99", "00.720\r\n500\r\n 99 \r\nY\r\nY\r\n", true, {0.72, true, 500, 17, true, true}},
         {"background -4", "00.720\r\n500\r\n-4\r\nY\r\nY\r\n", true, {0.72, true, 500, 0, true, true}},
         {"lower-case y", "00.720\r\n500\r\n 2 \r\ny\r\nY\r\n", true, {0.72, true, 500, 2, false, true}},

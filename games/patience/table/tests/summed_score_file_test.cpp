@@ -192,6 +192,8 @@ TEST(SummedScoreFile, BadSettingsLinesKeepTheirValuesButNotTheEntries)
         {"05.000\r\n 76 \r\n 18            9 \r\nY\r\n", 0.9, 9, 4, 3, true},
         {"01.500\r\n 12 \r\n 6  2 \r\nN\r\n", 1.5, 12, 6, 2, false},
         {"00.000\r\nx\r\n 1\r\n", 0.9, 9, 4, 3, true},
+        {"1E+300\r\n 99999999999 \r\n 99999999999   -99999999999 \r\nN\r\n", 0.9, 9, 4, 3, false},
+        {"-1E+300\r\n 9999999 \r\n 9999999  -9999999 \r\nN\r\n", 0.9, 9, 4, 3, false},
     };
     for (const Case& c : kCases) {
         TopTenTable t(kSeasonsTurns);
