@@ -27,7 +27,8 @@ namespace {
 
 constexpr std::array<int, 10> kDefaultTurns{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
 
-// One folder per process, in memory where the system has one.
+// One folder per process, in memory where the system has one, removed when
+// the process ends.
 const fs::path& folder()
 {
     static const fs::path made = [] {
@@ -37,6 +38,12 @@ const fs::path& folder()
         fs::create_directories(f);
         return f;
     }();
+    // Registered after `made` exists, so it runs before `made` goes.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+    }) == 0;
+    (void)removedAtExit;
     return made;
 }
 
