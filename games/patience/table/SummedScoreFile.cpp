@@ -79,9 +79,15 @@ void TopTenTable::putDefaults()
     entries_ = defaults();
 }
 
+platform::CheckedNumber<int> TopTenTable::checkedTurns(std::string_view entry)
+{
+    return platform::leadingNumberInRange<int>(entry.substr(0, 3), 0, kMostTurns);
+}
+
 int TopTenTable::turnsOf(std::string_view entry)
 {
-    return static_cast<int>(platform::leadingNumber(entry.substr(0, 3)));
+    const platform::CheckedNumber<int> turns = checkedTurns(entry);
+    return turns ? *turns : kMostTurns + 1;
 }
 
 bool TopTenTable::admits(int turns) const
@@ -145,7 +151,7 @@ std::string SummedScoreFile::format(const TopTenTable& table, const TableSetting
     return out;
 }
 
-bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings) const
+bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSettings& settings, std::string* why) const
 {
     // Lines split on raw bytes: the scrambled lines are plain hex, the names
     // inside them stay single-byte text.
@@ -158,6 +164,11 @@ bool SummedScoreFile::parse(std::string_view bytes, TopTenTable& table, TableSet
         std::optional<std::string> e = unscrambleSummedLine(lines[i], key_);
         if (!e)
             return false;
+        if (const platform::CheckedNumber<int> turns = TopTenTable::checkedTurns(*e); !turns) {
+            if (why)
+                *why = "line " + std::to_string(i + 1) + ": " + turns.reason;
+            return false;
+        }
         entries[i] = *e;
     }
     table.setEntries(entries);
@@ -200,7 +211,7 @@ std::vector<std::string> SummedScoreFile::wholeEntries(std::string_view bytes) c
     const std::vector<std::string> lines = platform::splitRawLines(bytes);
     std::vector<std::string> out;
     for (std::size_t i = 0; i < lines.size() && i < 10; ++i)
-        if (std::optional<std::string> e = unscrambleSummedLine(lines[i], key_); e && platform::wholeNumber(e->substr(0, 3), 3))
+        if (std::optional<std::string> e = unscrambleSummedLine(lines[i], key_); e && platform::wholeNumber(e->substr(0, 3), 3) && TopTenTable::checkedTurns(*e))
             out.push_back(*e);
     return out;
 }
@@ -227,14 +238,16 @@ SummedScoreRead SummedScoreFile::load(TopTenTable& table, TableSettings& setting
         out.reason = read.reason;
         return out;
     }
-    if (parse(read.bytes, table, settings)) {
+    std::string why;
+    if (parse(read.bytes, table, settings, &why)) {
         out.state = SummedScoreRead::Whole;
         return out;
     }
     file.damaged();
     out.kept = wholeEntries(read.bytes);
-    out.reason = read.bytes.empty() ? std::string("it is empty")
-                 : out.kept.empty() ? std::string("it holds no whole score")
+    out.reason = !why.empty()         ? why
+                 : read.bytes.empty() ? std::string("it is empty")
+                 : out.kept.empty()   ? std::string("it holds no whole score")
                                     : "only " + std::to_string(out.kept.size()) + " of its 10 scores are whole";
     return out;
 }

@@ -12,6 +12,7 @@
 #include "controls/common/ScrambleKeys.h"
 #include "controls/common/SummedLine.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <array>
 #include <filesystem>
@@ -32,6 +33,8 @@ struct TableSettings {
     int backDesign = 2;     // 1..8
     bool autoMove = true;
 };
+
+inline constexpr int kMostTurns = 999; // what an entry's three turn characters hold
 
 // The ten best games (fewest turns), entry 0 the best.
 class TopTenTable {
@@ -61,7 +64,11 @@ public:
     // equal that way keep their order. The eleventh is dropped.
     void insert(int turns, std::string_view name);
 
-    // Turns of an entry: the number its first three characters hold.
+    // The turns an entry's first three characters hold, when they are a
+    // number of turns 0..999; else empty with the reason.
+    static platform::CheckedNumber<int> checkedTurns(std::string_view entry);
+    // Turns of an entry (read entries were checked above); one whose first
+    // three characters hold no number of turns ranks after every other.
     static int turnsOf(std::string_view entry);
     static std::string makeEntry(int turns, std::string_view name);
 
@@ -103,7 +110,8 @@ public:
 
     // The bytes of a file, and the parse of bytes, for tests and callers.
     std::string format(const TopTenTable& table, const TableSettings& settings) const;
-    bool parse(std::string_view bytes, TopTenTable& table, TableSettings& settings) const;
+    // `why`, when given, says which line failed when an entry's turns are out of range.
+    bool parse(std::string_view bytes, TopTenTable& table, TableSettings& settings, std::string* why = nullptr) const;
     // The entries among the first ten lines that are whole, in file order.
     std::vector<std::string> wholeEntries(std::string_view bytes) const;
 

@@ -161,6 +161,7 @@ struct Geometry {
 struct Settings {
     double cardSizeFactor = 0.72;
     int background = 0;
+    bool operator==(const Settings&) const = default;
 };
 std::string formatSettings(const Settings& s);
 // Reads `bytes` into `s`; false when a line is missing, not a number or out

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <random>
 #include <set>
+#include <string>
 
 using namespace parkstack;
 using patience::GameState;
@@ -409,6 +411,48 @@ TEST(FreeCellAutoMove, SafetyLooksAtTheOtherColourOneRankLower)
     EXPECT_EQ(fresh.autoMoveTarget(slotOf(3)), 0);
 }
 
+TEST(FreeCellAutoMove, SafetyLooksExactlyOneRankLower)
+{
+    // Each case holds the card in column 1 over foundations built to the
+    // given tops (clubs, diamonds, hearts, spades on piles 13..16); every
+    // card not up lies in play. A safe case has the other colour's cards of
+    // the same rank in play, so a rule looking at the card's own rank fails
+    // it; an unsafe one has the other colour two ranks lower all up, so a
+    // rule looking two ranks lower fails it.
+    struct Case {
+        int rank;
+        char suit;
+        std::array<int, 4> tops;
+        bool safe;
+        const char* why;
+    };
+    const Case cases[] = {
+        {5, 'C', {4, 4, 4, 0}, true, "both red 4s up, both red 5s in play"},
+        {5, 'C', {4, 4, 3, 0}, false, "the 4 of hearts in play, both red 3s up"},
+        {5, 'C', {4, 3, 4, 0}, false, "the 4 of diamonds in play, both red 3s up"},
+        {3, 'H', {2, 0, 2, 2}, true, "both black 2s up, both black 3s in play"},
+        {3, 'H', {1, 0, 2, 2}, false, "the 2 of clubs in play, both black aces up"},
+        {3, 'D', {2, 2, 0, 1}, false, "the 2 of spades in play, both black aces up"},
+        {13, 'S', {0, 12, 12, 12}, true, "both red queens up, both red kings in play"},
+        {13, 'S', {0, 12, 11, 12}, false, "the queen of hearts in play, both red jacks up"},
+    };
+    for (const Case& k : cases) {
+        std::vector<std::pair<int, std::vector<int>>> given;
+        for (int s = 0; s < 4; ++s) {
+            std::vector<int> up;
+            for (int r = 1; r <= k.tops[static_cast<std::size_t>(s)]; ++r)
+                up.push_back(c(r, "CDHS"[s]));
+            given.push_back({13 + s, up});
+        }
+        const int card = c(k.rank, k.suit);
+        given.push_back({1, {card}});
+        const FreeCell g = game(given);
+        const int own = 13 + static_cast<int>(std::string("CDHS").find(k.suit));
+        EXPECT_EQ(g.autoMoveSafe(card), k.safe) << k.why;
+        EXPECT_EQ(g.autoMoveTarget(card), k.safe ? own : 0) << k.why;
+    }
+}
+
 TEST(FreeCellDoubleClick, FoundationFirstThenColumnsKingsToEmptyOnes)
 {
     const FreeCell g = game({{1, {c(8, 'D')}}, {2, {c(8, 'S')}}, {3, {c(1, 'H')}}, {4, {}}, {5, {c(7, 'H')}},
@@ -610,6 +654,11 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
         {"foundation of mixed suits", formatSavedGame(moved(moved(g.piles(), c(1, 'S'), 13), c(2, 'H'), 13)),
          "its cards are not one whole pack"},
         {"a further line", good + "17,\"\"\r\n", "it holds more than 16 lines"},
+        {"huge pile number", with(1, "99999999999" + lines[0].substr(1)), "line 1 does not start with the pile number 1"},
+        {"card in exponent form", with(1, "1,\"1e9," + column1.substr(5)),
+         "line 1 holds a card that is not a number from 1 to 52"},
+        {"card past any integer", with(1, "1,\"999," + column1.substr(5)),
+         "line 1 holds a card that is not a number from 1 to 52"},
     };
     for (const Case& k : kCases) {
         std::string why;
@@ -644,6 +693,13 @@ TEST(SettingsFile, DamagedValuesKeptInRange)
         {"speed 0", "00.720\r\n0\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 5, 0, false, false}},
         {"speed beyond the slow end", "00.720\r\n99999\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 6000, 0, false, false}},
         {"speed half to even", "00.720\r\n20.5\r\n 0 \r\nN\r\nN\r\n", true, {0.72, true, 20, 0, false, false}},
+        {"numbers past any integer", "1E+300\r\n1E+300\r\n 17 \r\nY\r\nY\r\n", true, {2.0, true, 6000, 17, true, true}},
+        {"negative numbers past any integer", "-1E+300\r\n-1E+300\r\n 3 \r\nY\r\nY\r\n", true,
+         {2.0, false, 5, 3, true, true}},
+        {"background too long to hold", "00.720\r\n500\r\n 99999999999 \r\nY\r\nY\r\n", false,
+         {0.72, true, 500, 0, false, false}},
+        {"factor beyond the real range reads as 0", "1E+999\r\n500\r\n 0 \r\nN\r\nN\r\n", true,
+         {0.4, true, 500, 0, false, false}},
         {"background 99", "00.720\r\n500\r\n 99 \r\nY\r\nY\r\n", true, {0.72, true, 500, 17, true, true}},
         {"background -4", "00.720\r\n500\r\n-4\r\nY\r\nY\r\n", true, {0.72, true, 500, 0, true, true}},
         {"lower-case y", "00.720\r\n500\r\n 2 \r\ny\r\nY\r\n", true, {0.72, true, 500, 2, false, true}},

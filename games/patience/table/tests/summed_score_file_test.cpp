@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
@@ -191,6 +192,8 @@ TEST(SummedScoreFile, BadSettingsLinesKeepTheirValuesButNotTheEntries)
         {"05.000\r\n 76 \r\n 18            9 \r\nY\r\n", 0.9, 9, 4, 3, true},
         {"01.500\r\n 12 \r\n 6  2 \r\nN\r\n", 1.5, 12, 6, 2, false},
         {"00.000\r\nx\r\n 1\r\n", 0.9, 9, 4, 3, true},
+        {"1E+300\r\n 99999999999 \r\n 99999999999   -99999999999 \r\nN\r\n", 0.9, 9, 4, 3, false},
+        {"-1E+300\r\n 9999999 \r\n 9999999  -9999999 \r\nN\r\n", 0.9, 9, 4, 3, false},
     };
     for (const Case& c : kCases) {
         TopTenTable t(kSeasonsTurns);
@@ -305,4 +308,50 @@ TEST(SummedScoreFile, LoadSaysWhatStandsThere)
     EXPECT_EQ(file.load(t, s).state, SummedScoreRead::Missing);
     ASSERT_TRUE(file.write(t, s));
     EXPECT_EQ(file.load(t, s).state, SummedScoreRead::Whole);
+}
+
+TEST(SummedScoreFile, TurnsOutsideWhatThreeCharactersHoldMakeTheFileDamaged)
+{
+    // Line 4 holds an entry with a good sum and these turn characters.
+    struct Case {
+        const char* turns;
+        int want; // -1: the file is damaged
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"999", 999, ""},
+        {"000", 0, ""},
+        {" 12", 12, ""},
+        {"1e2", 100, ""},
+        {"abc", 0, ""}, // no number reads as 0 turns, as before
+        {"9e9", -1, "line 4: 9000000000 is out of range (0 to 999)"},
+        {"1e3", -1, "line 4: 1000 is out of range (0 to 999)"},
+        {"-5 ", -1, "line 4: -5 is out of range (0 to 999)"},
+        {"-99", -1, "line 4: -99 is out of range (0 to 999)"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        const SummedScoreFile file(dir.path() / "Vodid.Sco");
+        const TopTenTable defaults(kSeasonsTurns);
+        std::string bytes = file.format(defaults, {});
+        const std::string entry = std::string(c.turns) + " Forged  ";
+        const std::string line = scrambleSummedLine(entry, file.key());
+        bytes.replace(3 * 34, 32, line);
+        ASSERT_TRUE(platform::writeAtomic(file.path(), bytes));
+        TopTenTable t(kSeasonsTurns);
+        TableSettings s;
+        const SummedScoreRead read = file.load(t, s);
+        if (c.want >= 0) {
+            ASSERT_EQ(read.state, SummedScoreRead::Whole) << c.turns;
+            EXPECT_EQ(t.entry(3), entry) << c.turns;
+            EXPECT_EQ(TopTenTable::turnsOf(t.entry(3)), c.want) << c.turns;
+            continue;
+        }
+        EXPECT_EQ(read.state, SummedScoreRead::Damaged) << c.turns;
+        EXPECT_EQ(read.reason, c.reason) << c.turns;
+        EXPECT_EQ(t.entries(), defaults.entries()) << c.turns;
+        // The other nine are kept for the new table, the forged one is not.
+        ASSERT_EQ(read.kept.size(), 9u) << c.turns;
+        EXPECT_EQ(std::count(read.kept.begin(), read.kept.end(), entry), 0) << c.turns;
+    }
 }

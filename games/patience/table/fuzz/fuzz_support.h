@@ -1,0 +1,60 @@
+// What the patiences' fuzz targets and their seed writers share: the check
+// that stops a target where a promise breaks, the checks of a settings file
+// read and written back, and the writing of one seed file.
+#pragma once
+
+#include "games/patience/table/CardGeometry.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace patiencefuzz {
+
+// A broken promise: says which line, then stops as the fuzzer expects.
+[[noreturn]] inline void broken(int line)
+{
+    std::fprintf(stderr, "broken at line %d\n", line);
+    __builtin_trap();
+}
+#define PATIENCE_FUZZ_CHECK(holds) ((holds) ? void() : ::patiencefuzz::broken(__LINE__))
+
+// A patience's settings file read over `start` as the program reads it (an
+// empty file is refused before the reader sees it): the card size factor
+// and the background stay in range, and so does what `inRange` (when given)
+// checks; what was read writes back as one whole file that reads back to the
+// same values (the factor to the three places written) and writes the same
+// bytes again.
+template <class Settings>
+void checkSettingsFile(std::string_view bytes, Settings start, bool (*parse)(std::string_view, Settings&),
+                       std::string (*format)(const Settings&), bool (*inRange)(const Settings&) = nullptr)
+{
+    if (bytes.empty())
+        return;
+    Settings read = start;
+    parse(bytes, read);
+    PATIENCE_FUZZ_CHECK(read.cardSizeFactor >= patience::kMinCardFactor &&
+                        read.cardSizeFactor <= patience::kMaxCardFactor);
+    PATIENCE_FUZZ_CHECK(read.background >= 0 && read.background <= patience::kBackgroundCount);
+    PATIENCE_FUZZ_CHECK(!inRange || inRange(read));
+
+    const std::string written = format(read);
+    Settings back;
+    PATIENCE_FUZZ_CHECK(parse(written, back));
+    PATIENCE_FUZZ_CHECK(std::fabs(back.cardSizeFactor - read.cardSizeFactor) <= 0.0005 + 1e-12);
+    Settings same = back;
+    same.cardSizeFactor = read.cardSizeFactor;
+    PATIENCE_FUZZ_CHECK(same == read);
+    PATIENCE_FUZZ_CHECK(format(back) == written);
+}
+
+inline void saveSeed(const std::filesystem::path& folder, const std::string& name, const std::string& bytes)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / name, std::ios::binary) << bytes;
+}
+
+} // namespace patiencefuzz

@@ -1,0 +1,117 @@
+// Fuzz entry point of the building patiences' top-ten file ("Vodid.Sco",
+// "Rivide.Sco"), read from a file as the top-ten keeper reads it at start-up.
+// A whole file gives its table and settings; a damaged one gives its reason
+// and its whole scores, is never written over before it is set aside, and
+// its scores go into the default rows. The table is then used (a completed
+// game that beats entry 10 is admitted), written back, and read back whole.
+#include "games/patience/table/CardGeometry.h"
+#include "games/patience/table/SummedScoreFile.h"
+#include "games/patience/table/fuzz/fuzz_support.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+using namespace patience;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<int, 10> kDefaultTurns{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
+
+// One folder per process, in memory where the system has one, removed when
+// the process ends.
+const fs::path& folder()
+{
+    static const fs::path made = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path(tmp && *tmp ? tmp : "/tmp");
+        fs::path f = base / ("summed_score_fuzz_" + std::to_string(::getpid()));
+        fs::create_directories(f);
+        return f;
+    }();
+    // Registered after `made` exists, so it runs before `made` goes.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ec;
+        fs::remove_all(folder(), ec);
+    }) == 0;
+    (void)removedAtExit;
+    return made;
+}
+
+bool sorted(const TopTenTable& table)
+{
+    for (int i = 1; i < 10; ++i)
+        if (TopTenTable::turnsOf(table.entry(i - 1)) > TopTenTable::turnsOf(table.entry(i)))
+            return false;
+    return true;
+}
+
+bool inRange(const TableSettings& s)
+{
+    return s.cardSizeFactor >= kMinCardFactor && s.cardSizeFactor <= kMaxCardFactor && s.speed >= kSpeedFast &&
+           s.speed <= kSpeedSlow && s.background >= 0 && s.background <= kBackgroundCount && s.backDesign >= 1 &&
+           s.backDesign <= kBackDesigns;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const fs::path path = folder() / "Vodid.Sco";
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
+                                                                  static_cast<std::streamsize>(size));
+    const SummedScoreFile file(path);
+    TopTenTable table(kDefaultTurns);
+    TableSettings settings;
+    const SummedScoreRead read = file.load(table, settings);
+    PATIENCE_FUZZ_CHECK(read.state != SummedScoreRead::Missing);
+    PATIENCE_FUZZ_CHECK(inRange(settings));
+    if (read.state == SummedScoreRead::Damaged) {
+        PATIENCE_FUZZ_CHECK(!read.reason.empty() && read.kept.size() <= 10);
+        PATIENCE_FUZZ_CHECK(table.entries() == TopTenTable(kDefaultTurns).entries());
+        PATIENCE_FUZZ_CHECK(!file.write(table, settings)); // never over a damaged file not set aside
+        table.putDefaultsKeeping(read.kept);
+        PATIENCE_FUZZ_CHECK(sorted(table));
+        for (const std::string& kept : read.kept)
+            PATIENCE_FUZZ_CHECK(TopTenTable::checkedTurns(kept).value.has_value());
+        const std::optional<fs::path> aside = platform::keepDamagedFile(path);
+        PATIENCE_FUZZ_CHECK(aside.has_value());
+        fs::remove(*aside);
+    }
+    for (const std::string& e : table.entries())
+        PATIENCE_FUZZ_CHECK(TopTenTable::checkedTurns(e).value.has_value());
+
+    // A completed game one turn better than entry 10 enters, and the merge
+    // orders the table (a whole file may hold its rows in any order); a tie
+    // does not enter.
+    const int tenth = TopTenTable::turnsOf(table.entry(9));
+    PATIENCE_FUZZ_CHECK(!table.admits(tenth));
+    if (tenth > 0) {
+        PATIENCE_FUZZ_CHECK(table.admits(tenth - 1));
+        table.insert(tenth - 1, "Fuzzed");
+        PATIENCE_FUZZ_CHECK(sorted(table));
+        PATIENCE_FUZZ_CHECK(std::count(table.entries().begin(), table.entries().end(), TopTenTable::makeEntry(tenth - 1, "Fuzzed")) >= 1);
+    }
+
+    PATIENCE_FUZZ_CHECK(static_cast<bool>(file.write(table, settings)));
+    TopTenTable back(kDefaultTurns);
+    back.setEntries({});
+    TableSettings got;
+    PATIENCE_FUZZ_CHECK(file.load(back, got).state == SummedScoreRead::Whole);
+    PATIENCE_FUZZ_CHECK(back.entries() == table.entries());
+    // The factor is written to three places.
+    PATIENCE_FUZZ_CHECK(std::fabs(got.cardSizeFactor - settings.cardSizeFactor) <= 0.0005 + 1e-12);
+    PATIENCE_FUZZ_CHECK(got.speed == settings.speed && got.background == settings.background &&
+          got.backDesign == settings.backDesign && got.autoMove == settings.autoMove);
+    fs::remove(path);
+    return 0;
+}
