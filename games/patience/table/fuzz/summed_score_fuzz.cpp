@@ -7,6 +7,7 @@
 #include "games/patience/table/CardGeometry.h"
 #include "games/patience/table/SummedScoreFile.h"
 #include "games/patience/table/fuzz/fuzz_support.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <algorithm>
 #include <array>
@@ -18,7 +19,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
-#include <unistd.h>
+#include <string_view>
 
 using namespace patience;
 namespace fs = std::filesystem;
@@ -26,26 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<int, 10> kDefaultTurns{80, 91, 92, 93, 94, 95, 96, 102, 105, 105};
-
-// One folder per process, in memory where the system has one, removed when
-// the process ends.
-const fs::path& folder()
-{
-    static const fs::path made = [] {
-        const char* tmp = std::getenv("TMPDIR");
-        const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::path(tmp && *tmp ? tmp : "/tmp");
-        fs::path f = base / ("summed_score_fuzz_" + std::to_string(::getpid()));
-        fs::create_directories(f);
-        return f;
-    }();
-    // Registered after `made` exists, so it runs before `made` goes.
-    static const bool removedAtExit = std::atexit([] {
-        std::error_code ec;
-        fs::remove_all(folder(), ec);
-    }) == 0;
-    (void)removedAtExit;
-    return made;
-}
 
 bool sorted(const TopTenTable& table)
 {
@@ -66,9 +47,8 @@ bool inRange(const TableSettings& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const fs::path path = folder() / "Vodid.Sco";
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    const fs::path path =
+        fuzzing::scratchFile("Vodid.Sco", std::string_view(reinterpret_cast<const char*>(data), size));
     const SummedScoreFile file(path);
     TopTenTable table(kDefaultTurns);
     TableSettings settings;
