@@ -131,6 +131,23 @@ TEST(SumboxWindow, AutoInNormalModeShowsAMagicSquareOfOneToNSquared)
     EXPECT_THAT(f.env.dialogs().messageTexts(), ::testing::Contains(QStringLiteral("grid size should be 3x3 or bigger")));
 }
 
+TEST(SumboxWindow, ManualStartRefusesSizesBeyondAnIntAsTooBig)
+{
+    struct Case { const char* size; const char* answer; };
+    const Case cases[] = {
+        {"4294967299", "grid size should be 50x50 or smaller"}, // not 3 once wrapped round
+        {"1e300", "grid size should be 50x50 or smaller"},
+        {"-4294967290", "grid size should be 3x3 or bigger"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.w.sizeBox()->setText(QString::fromLatin1(c.size));
+        f.w.sumBox()->setText(QStringLiteral("1e300"));
+        click(f.w.manualButton());
+        EXPECT_EQ(f.env.dialogs().messageTexts(), QStringList{QString::fromLatin1(c.answer)}) << c.size;
+    }
+}
+
 TEST(SumboxWindow, AutoInVariableModeReachesTheTypedSum)
 {
     Fixture f;
