@@ -29,6 +29,13 @@ Value heldWhole(double v)
     return n ? *n : v < 0 ? -kLargest : kLargest;
 }
 
+Value heldRounded(double v)
+{
+    const platform::CheckedNumber<Value> n =
+        platform::numberInRange<Value>(v, -kLargest, kLargest, platform::Rounding::HalfEven);
+    return n ? *n : v < 0 ? -kLargest : kLargest;
+}
+
 Value normalSum(Value n) { return n * (n * n + 1) / 2; }
 
 bool linesTotal(const ValueTable& t, int n, Value total)

@@ -29,6 +29,8 @@ using Value = std::int64_t;
 inline constexpr Value kLargest = 1'000'000'000'000'000;
 // The whole part (floor) of a typed or derived number, held to ±kLargest.
 Value heldWhole(double v);
+// A typed cell, sum or corner value rounded half to even, held to ±kLargest.
+Value heldRounded(double v);
 
 constexpr int kMinSize = 3;
 constexpr int kMaxSize = 50;

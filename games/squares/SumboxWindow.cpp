@@ -225,7 +225,7 @@ SumboxWindow::SumboxWindow(QWidget* parent) : QMainWindow(parent)
     };
     // Load: normal mode, the colours shown, a random size and sum.
     engine_.n = typedSize(sizeBox_->text());
-    engine_.baseValue = platform::roundHalfEven(number(sumBox_->text()));
+    engine_.baseValue = squares::heldRounded(number(sumBox_->text()));
     setSquareMode(1);
     slidersChanged();
     randomSize();
@@ -490,7 +490,7 @@ std::optional<Value> SumboxWindow::cornerValue() const
 {
     if (corners_->currentText().trimmed() == QStringLiteral("any"))
         return std::nullopt;
-    return platform::roundHalfEven(number(corners_->currentText()));
+    return squares::heldRounded(number(corners_->currentText()));
 }
 
 void SumboxWindow::randomSize()
@@ -571,7 +571,7 @@ void SumboxWindow::showSquare()
 
 Value SumboxWindow::cellNumber(int r, int c) const
 {
-    return platform::roundHalfEven(number(grid_->model().text(r, c)));
+    return squares::heldRounded(number(grid_->model().text(r, c)));
 }
 
 void SumboxWindow::setCell(int r, int c, Value v) { grid_->model().setText(r, c, plain(static_cast<double>(v))); }
@@ -788,7 +788,7 @@ void SumboxWindow::manualStart()
     if (n > 20)
         message(QStringLiteral("solution may be too complex to solve"));
     engine_.n = n;
-    engine_.targetSum = platform::roundHalfEven(target);
+    engine_.targetSum = squares::heldRounded(target);
     engine_.baseValue = base;
     FreezeWindow(grid_, 1);
     gridReady_ = false;

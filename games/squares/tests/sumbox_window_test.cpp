@@ -299,6 +299,28 @@ TEST(SumboxWindow, ManualVariableStartTypingAndEnter)
     EXPECT_EQ(f.text(2, 0), QStringLiteral("19"));
 }
 
+TEST(SumboxWindow, ACellTypedBeyondAnyLineIsHeldSoItsLinesStillAddUp)
+{
+    Fixture f;
+    f.w.variableOption()->click();
+    f.sizeAndSum(QStringLiteral("3"), QStringLiteral("15"));
+    click(f.w.manualButton());
+    ASSERT_TRUE(f.w.gridReady());
+    f.clickCell(1, 1);
+    for (int i = 0; i < 25; ++i)
+        f.key(Qt::Key_9, QStringLiteral("9"));
+    f.key(Qt::Key_Return);
+    // 10^15 and the two sixes beside it, shown to 15 digits as every number
+    // is; the column and the diagonal alike, and the keypad plus adds to it.
+    EXPECT_EQ(f.w.engine().table(1, 1), squares::kLargest);
+    for (const QString& sum : {f.text(1, 0), f.text(0, 1), f.text(0, 0)})
+        EXPECT_EQ(sum, QStringLiteral("1.00000000000001E+15"));
+    f.clickCell(1, 1);
+    f.key(Qt::Key_Plus, QStringLiteral("+"), Qt::KeypadModifier);
+    EXPECT_EQ(f.text(1, 1), QStringLiteral("1E+15"));
+    EXPECT_EQ(f.text(1, 0), QStringLiteral("1.00000000000001E+15"));
+}
+
 TEST(SumboxWindow, ManualNormalStartRowSwapAndSwapValue)
 {
     Fixture f;
