@@ -12,9 +12,29 @@ namespace {
 
 constexpr int kYieldEvery = 512;
 
-Value floorDiv(double a, double b) { return static_cast<Value>(std::floor(a / b)); }
+double heldNumber(double v)
+{
+    if (platform::numberInRange<Value>(v, -kLargest, kLargest))
+        return v;
+    return v < 0 ? static_cast<double>(-kLargest) : static_cast<double>(kLargest);
+}
+
+Value floorDiv(double a, double b) { return heldWhole(a / b); }
 
 } // namespace
+
+Value heldWhole(double v)
+{
+    const platform::CheckedNumber<Value> n = platform::numberInRange<Value>(std::floor(v), -kLargest, kLargest);
+    return n ? *n : v < 0 ? -kLargest : kLargest;
+}
+
+Value heldRounded(double v)
+{
+    const platform::CheckedNumber<Value> n =
+        platform::numberInRange<Value>(v, -kLargest, kLargest, platform::Rounding::HalfEven);
+    return n ? *n : v < 0 ? -kLargest : kLargest;
+}
 
 Value normalSum(Value n) { return n * (n * n + 1) / 2; }
 
@@ -47,13 +67,14 @@ bool noCellBelowOne(const ValueTable& t, int n)
 VariableSetup deriveVariable(double sumBox, double sizeBox, std::optional<Value> corner, bool limitTicked)
 {
     VariableSetup s;
-    s.n = static_cast<int>(platform::roundHalfEven(sizeBox));
+    s.n = platform::numberInRange<int>(sizeBox, kMinSize, kMaxSize, platform::Rounding::HalfEven)
+              .value.value_or(sizeBox < kMinSize ? kMinSize : kMaxSize);
     // The size is whole from here on, so every total is a whole number.
     const double m = s.n;
     if (corner && s.n > 4)
         s.corner = corner;
     s.limitNine = !s.corner && limitTicked;
-    double sum = sumBox;
+    double sum = heldNumber(sumBox);
     if (s.limitNine && sum > 5 * m) {
         sum = 5 * m;
         s.newSumBox = sum;
@@ -63,7 +84,7 @@ VariableSetup deriveVariable(double sumBox, double sizeBox, std::optional<Value>
         s.newSumBox = sum;
     }
     s.targetSum = static_cast<Value>(m) * floorDiv(sum, m);
-    s.remainder = static_cast<Value>(std::floor(sum)) - s.targetSum;
+    s.remainder = heldWhole(sum) - s.targetSum;
     if (s.corner || s.limitNine)
         s.remainder = 0;
     s.baseValue = s.targetSum / s.n;
@@ -627,10 +648,16 @@ void SquareEngine::varyRectangles()
         }
     list3.Clear();
     auto field = [](int v) { return platform::formatText(platform::plainNumberText(v), "@@@"); };
-    auto numbers = [](const std::string& key) {
+    // The keys hold positions 1..n, written just above; a key that holds
+    // anything else is skipped as one too short is.
+    auto numbers = [this](const std::string& key) {
         std::vector<int> out;
-        for (const std::string& part : platform::split(key, ","))
-            out.push_back(static_cast<int>(platform::leadingNumber(part)));
+        for (const std::string& part : platform::split(key, ",")) {
+            const platform::CheckedNumber<int> position = platform::leadingNumberInRange<int>(part, 1, n);
+            if (!position)
+                return std::vector<int>{};
+            out.push_back(*position);
+        }
         return out;
     };
     for (int e = 0; e < list2.ListCount(); ++e) {
@@ -902,12 +929,13 @@ CornerList cornerList(double sumBox, double sizeBox)
     if (base < 2)
         base = 2;
     out.baseValue = base;
-    out.sumBox = static_cast<Value>(std::floor(static_cast<double>(base) * sizeBox));
-    const int n = static_cast<int>(platform::roundHalfEven(sizeBox));
+    out.sumBox = heldWhole(static_cast<double>(base) * sizeBox);
+    const int n = platform::numberInRange<int>(sizeBox, 1, std::numeric_limits<int>::max(), platform::Rounding::HalfEven)
+                      .value.value_or(std::numeric_limits<int>::max());
     if (n > 4) {
         const bool odd = n % 2 == 1;
         const Value upper = odd ? floorDiv(static_cast<double>(base) * 4, 3) - 1 : floorDiv(static_cast<double>(base) * 5, 4) - 1;
-        const Value lower = static_cast<Value>(std::floor(static_cast<double>(base) * 5 / 6 + 1));
+        const Value lower = heldWhole(static_cast<double>(base) * 5 / 6 + 1);
         for (Value v = lower; v <= upper; ++v)
             out.corners.push_back(v);
     }

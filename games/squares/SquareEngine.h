@@ -23,6 +23,15 @@ namespace squares {
 
 using Value = std::int64_t;
 
+// Numbers typed into the size and sum boxes are held to this size: far
+// beyond any square a person builds, and small enough that a line of 50 such
+// cells still sums within 64 bits.
+inline constexpr Value kLargest = 1'000'000'000'000'000;
+// The whole part (floor) of a typed or derived number, held to ±kLargest.
+Value heldWhole(double v);
+// A typed cell, sum or corner value rounded half to even, held to ±kLargest.
+Value heldRounded(double v);
+
 constexpr int kMinSize = 3;
 constexpr int kMaxSize = 50;
 constexpr int kDim = 53; // indexes 0..52: n + 1 reaches 51

@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextBrowser>
@@ -49,6 +50,16 @@ const QString kTitle = QStringLiteral("Sumbox");
 using platform::px;
 
 double number(const QString& text) { return platform::leadingNumber(text.toStdString()); }
+
+// The size box's number rounded as a size is, held to the int range: a huge
+// entry meets the "50x50 or smaller" answer instead of wrapping round.
+int typedSize(const QString& text)
+{
+    const double m = number(text);
+    const platform::CheckedNumber<int> n = platform::numberInRange<int>(
+        m, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
+    return n ? *n : m < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
 QString plain(double v) { return QString::fromStdString(platform::plainNumberText(v)); }
 QString blankLed(double v) { return QString::fromStdString(platform::numberText(v)); }
 
@@ -213,8 +224,8 @@ SumboxWindow::SumboxWindow(QWidget* parent) : QMainWindow(parent)
             QApplication::setOverrideCursor(Qt::BusyCursor);
     };
     // Load: normal mode, the colours shown, a random size and sum.
-    engine_.n = static_cast<int>(platform::roundHalfEven(number(sizeBox_->text())));
-    engine_.baseValue = platform::roundHalfEven(number(sumBox_->text()));
+    engine_.n = typedSize(sizeBox_->text());
+    engine_.baseValue = squares::heldRounded(number(sumBox_->text()));
     setSquareMode(1);
     slidersChanged();
     randomSize();
@@ -479,7 +490,7 @@ std::optional<Value> SumboxWindow::cornerValue() const
 {
     if (corners_->currentText().trimmed() == QStringLiteral("any"))
         return std::nullopt;
-    return platform::roundHalfEven(number(corners_->currentText()));
+    return squares::heldRounded(number(corners_->currentText()));
 }
 
 void SumboxWindow::randomSize()
@@ -560,7 +571,7 @@ void SumboxWindow::showSquare()
 
 Value SumboxWindow::cellNumber(int r, int c) const
 {
-    return platform::roundHalfEven(number(grid_->model().text(r, c)));
+    return squares::heldRounded(number(grid_->model().text(r, c)));
 }
 
 void SumboxWindow::setCell(int r, int c, Value v) { grid_->model().setText(r, c, plain(static_cast<double>(v))); }
@@ -758,9 +769,9 @@ void SumboxWindow::manualStart()
     picture_->hide();
     picture_->tag = 0;
     iterations_->clear();
-    const int n = static_cast<int>(platform::roundHalfEven(number(sizeBox_->text())));
+    const int n = typedSize(sizeBox_->text());
     double target = number(sumBox_->text());
-    Value base = n > 0 ? static_cast<Value>(std::floor(target / n)) : 0;
+    Value base = n > 0 ? squares::heldWhole(target / n) : 0;
     if (base < 2) {
         base = 2;
         sumBox_->setText(blankLed(2 * number(sizeBox_->text())));
@@ -777,7 +788,7 @@ void SumboxWindow::manualStart()
     if (n > 20)
         message(QStringLiteral("solution may be too complex to solve"));
     engine_.n = n;
-    engine_.targetSum = platform::roundHalfEven(target);
+    engine_.targetSum = squares::heldRounded(target);
     engine_.baseValue = base;
     FreezeWindow(grid_, 1);
     gridReady_ = false;

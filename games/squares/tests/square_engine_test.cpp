@@ -508,6 +508,25 @@ TEST(Solver, DerivedValuesOfTheBoxes)
     EXPECT_EQ(d.remainder, 7);
 }
 
+TEST(Solver, SumsTypedBeyondAnyLineAreHeldToTheLargestAndStayWhole)
+{
+    struct Case { double sum; double size; Value target; Value remainder; };
+    const double huge = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {1e15 + 3, 5, kLargest, 0},      // the largest kept, its fraction of 5 dropped
+        {1e300, 5, kLargest, 0},
+        {huge, 7, kLargest / 7 * 7, kLargest % 7},
+        {-1e300, 5, 10, 0},              // below two a cell: two a cell
+        {1e300, 1e300, kLargest / 50 * 50, kLargest % 50}, // a size past the contract: the largest size
+    };
+    for (const Case& c : cases) {
+        const VariableSetup v = deriveVariable(c.sum, c.size, std::nullopt, false);
+        EXPECT_EQ(v.targetSum, c.target) << c.sum;
+        EXPECT_EQ(v.remainder, c.remainder) << c.sum;
+        EXPECT_EQ(v.baseValue, v.targetSum / v.n) << c.sum;
+    }
+}
+
 TEST(Solver, LimitNineKeepsEveryCellAtNineOrLess)
 {
     Seeded s;
@@ -625,6 +644,14 @@ TEST(CornerList, Examples)
     const CornerList none = cornerList(50, 0);
     EXPECT_FALSE(none.changed);
     EXPECT_TRUE(none.corners.empty());
+    // Sizes and sums beyond every range: held, and so no corners to offer.
+    const CornerList far = cornerList(1e300, 1e300);
+    EXPECT_EQ(far.baseValue, 2);
+    EXPECT_EQ(far.sumBox, kLargest);
+    EXPECT_TRUE(far.corners.empty());
+    const CornerList wide = cornerList(30, 1e10);
+    EXPECT_EQ(wide.sumBox, 20000000000);
+    EXPECT_TRUE(wide.corners.empty());
 }
 
 TEST(RandomSize, NeverBothBoxesUnchangedAndWithinRange)

@@ -131,6 +131,23 @@ TEST(SumboxWindow, AutoInNormalModeShowsAMagicSquareOfOneToNSquared)
     EXPECT_THAT(f.env.dialogs().messageTexts(), ::testing::Contains(QStringLiteral("grid size should be 3x3 or bigger")));
 }
 
+TEST(SumboxWindow, ManualStartRefusesSizesBeyondAnIntAsTooBig)
+{
+    struct Case { const char* size; const char* answer; };
+    const Case cases[] = {
+        {"4294967299", "grid size should be 50x50 or smaller"}, // not 3 once wrapped round
+        {"1e300", "grid size should be 50x50 or smaller"},
+        {"-4294967290", "grid size should be 3x3 or bigger"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.w.sizeBox()->setText(QString::fromLatin1(c.size));
+        f.w.sumBox()->setText(QStringLiteral("1e300"));
+        click(f.w.manualButton());
+        EXPECT_EQ(f.env.dialogs().messageTexts(), QStringList{QString::fromLatin1(c.answer)}) << c.size;
+    }
+}
+
 TEST(SumboxWindow, AutoInVariableModeReachesTheTypedSum)
 {
     Fixture f;
@@ -280,6 +297,28 @@ TEST(SumboxWindow, ManualVariableStartTypingAndEnter)
     f.key(Qt::Key_Plus, QStringLiteral("+"), Qt::KeypadModifier);
     EXPECT_EQ(f.text(2, 1), QStringLiteral("7"));
     EXPECT_EQ(f.text(2, 0), QStringLiteral("19"));
+}
+
+TEST(SumboxWindow, ACellTypedBeyondAnyLineIsHeldSoItsLinesStillAddUp)
+{
+    Fixture f;
+    f.w.variableOption()->click();
+    f.sizeAndSum(QStringLiteral("3"), QStringLiteral("15"));
+    click(f.w.manualButton());
+    ASSERT_TRUE(f.w.gridReady());
+    f.clickCell(1, 1);
+    for (int i = 0; i < 25; ++i)
+        f.key(Qt::Key_9, QStringLiteral("9"));
+    f.key(Qt::Key_Return);
+    // 10^15 and the two sixes beside it, shown to 15 digits as every number
+    // is; the column and the diagonal alike, and the keypad plus adds to it.
+    EXPECT_EQ(f.w.engine().table(1, 1), squares::kLargest);
+    for (const QString& sum : {f.text(1, 0), f.text(0, 1), f.text(0, 0)})
+        EXPECT_EQ(sum, QStringLiteral("1.00000000000001E+15"));
+    f.clickCell(1, 1);
+    f.key(Qt::Key_Plus, QStringLiteral("+"), Qt::KeypadModifier);
+    EXPECT_EQ(f.text(1, 1), QStringLiteral("1E+15"));
+    EXPECT_EQ(f.text(1, 0), QStringLiteral("1.00000000000001E+15"));
 }
 
 TEST(SumboxWindow, ManualNormalStartRowSwapAndSwapValue)

@@ -16,11 +16,12 @@ namespace sudoku {
 
 namespace {
 
-// The whole part of the number a text box holds.
-int flooredLeadingNumber(const std::string& text)
+// The whole part of the number a text box holds, held to lo..hi.
+int heldLeadingNumber(const std::string& text, int lo, int hi)
 {
     const double v = std::floor(platform::leadingNumber(text));
-    return static_cast<int>(std::clamp(v, -1.0e9, 1.0e9));
+    const platform::CheckedNumber<int> n = platform::numberInRange<int>(v, lo, hi);
+    return n ? *n : v < lo ? lo : hi;
 }
 } // namespace
 
@@ -117,7 +118,7 @@ void SudokuEngine::placeBlanks()
     if (controls_.Option1 == 0) {
         // Capped at the grid: the count box stays editable while a generation
         // lets events run, and a count no grid can reach would never end.
-        const int t = 2 * (std::clamp(flooredLeadingNumber(controls_.TotBlanks), 0, 81) / 2);
+        const int t = 2 * (heldLeadingNumber(controls_.TotBlanks, 0, 81) / 2);
         controls_.TotBlanks = std::to_string(t);
         asked = t;
         // A pair that would give a second solution is never drawn again; the
@@ -140,7 +141,7 @@ void SudokuEngine::placeBlanks()
             if (!kept) refused[one] = refused[other] = true;
         }
     } else if (controls_.Option1 == 1) {
-        const int count = std::clamp(flooredLeadingNumber(controls_.TotBlanks), 9, 72);
+        const int count = heldLeadingNumber(controls_.TotBlanks, 9, 72);
         const int m = count / 9;
         controls_.TotBlanks = std::to_string(9 * m);
         asked = 9 * m;
@@ -163,7 +164,7 @@ void SudokuEngine::placeBlanks()
         }
     } else if (controls_.Option1 == 2) {
         ShuffleCellOrder();
-        const int count = std::clamp(flooredLeadingNumber(controls_.TotBlanks), 0, 81);
+        const int count = heldLeadingNumber(controls_.TotBlanks, 0, 81);
         asked = count;
         int made = 0;
         for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({CellOrder[k]}) ? 1 : 0;

@@ -70,10 +70,11 @@ void SudokuWindow::pickFile()
 void SudokuWindow::puzNumEnter()
 {
     if (busyNow()) return;
-    const double n = platform::leadingNumber(puzNumNow_->text().toStdString());
-    if (n < 1 || n > engine_.PuzzleCount || n != std::floor(n)) return;
-    engine_.CurrentPuzzle = static_cast<int>(n);
-    loadFromFile(n);
+    const double typed = platform::leadingNumber(puzNumNow_->text().toStdString());
+    const platform::CheckedNumber<int> n = platform::numberInRange<int>(typed, 1, engine_.PuzzleCount);
+    if (!n || typed != std::floor(typed)) return;
+    engine_.CurrentPuzzle = *n;
+    loadFromFile(*n);
 }
 
 void SudokuWindow::navigate(int index, int button)
@@ -81,7 +82,11 @@ void SudokuWindow::navigate(int index, int button)
     if (busyNow()) return;
     const int count = engine_.PuzzleCount;
     if (count <= 0) return;
-    const int n = static_cast<int>(platform::leadingNumber(puzNumNow_->text().toStdString()));
+    // A number far beyond the file steps as one just beyond it does, and
+    // stepping from it cannot overflow.
+    const std::string typed = puzNumNow_->text().toStdString();
+    const platform::CheckedNumber<int> inFile = platform::leadingNumberInRange<int>(typed, -count - 2, count + 2);
+    const int n = inFile ? *inFile : platform::leadingNumber(typed) < 0 ? -count - 2 : count + 2;
     int chosen = 0;
     if (index == 0) chosen = button == 2 ? 1 : (n - 1 == 0 ? -1 : n - 1);
     else if (index == 1) chosen = button == 2 ? count : (n + 1 > count ? 1 : n + 1);

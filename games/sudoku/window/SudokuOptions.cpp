@@ -42,7 +42,8 @@ void SudokuWindow::LoadSettings()
     s.RuleOrder = engine_.RuleOrder;
     const platform::OwnFile file(appFolder_, "Quadrix.cfg");
     const platform::OwnFileRead read = file.read();
-    const bool ok = read.whole() && sudoku::readSettings(read.bytes, s);
+    std::string problem;
+    const bool ok = read.whole() && sudoku::readSettings(read.bytes, s, &problem);
     engine_.RetryLimit = s.RetryLimit;
     engine_.RuleOrder = s.RuleOrder;
     if (!ok) {
@@ -50,8 +51,10 @@ void SudokuWindow::LoadSettings()
         if (!read.missing()) {
             if (read.whole())
                 file.damaged();
-            const std::string why = read.whole() ? std::string(read.bytes.empty() ? "it is empty" : "its settings cannot be read")
-                                                 : read.reason;
+            const std::string why = !read.whole()        ? read.reason
+                                    : read.bytes.empty()  ? std::string("it is empty")
+                                    : !problem.empty()    ? problem
+                                                          : std::string("its settings cannot be read");
             settingsLeftAlone_ = !platform::setDamagedFileAside(file.path(), QString::fromStdString(why), {}, this);
         }
         sudoku::SudokuSettings fresh;
@@ -102,7 +105,8 @@ bool SudokuWindow::LoadSudokuColourScheme(const std::string& name)
     if (!name.empty()) {
         const std::optional<std::filesystem::path> path = platform::dataFileNamed(appFolder_, name);
         const platform::OwnFileRead read = path ? platform::OwnFile(*path).read() : platform::OwnFileRead{};
-        if (read.whole() && sudoku::readScheme(read.bytes, colourTable_)) {
+        std::string problem;
+        if (read.whole() && sudoku::readScheme(read.bytes, colourTable_, &problem)) {
             schemeFileName_ = name;
             return true;
         }
@@ -112,8 +116,10 @@ bool SudokuWindow::LoadSudokuColourScheme(const std::string& name)
         else
             msg("Color Scheme File: " + shown + " cannot be read ("
                 + (!path          ? std::string("it is no scheme file")
-                   : read.whole() ? std::string(read.bytes.empty() ? "it is empty" : "it holds no colour scheme")
-                                  : read.reason)
+                   : !read.whole()      ? read.reason
+                   : read.bytes.empty() ? std::string("it is empty")
+                   : !problem.empty()   ? problem
+                                        : std::string("it holds no colour scheme"))
                 + "), defaults will be used");
     }
     schemeFileName_.clear();

@@ -19,17 +19,21 @@ std::string digitOr(const SudokuGrid& grid, int cell, bool givenOnly, char other
 
 } // namespace
 
-bool readSettings(std::string_view bytes, SudokuSettings& s)
+bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* problem)
 {
+    if (problem) problem->clear();
     const std::vector<std::string> lines = platform::splitLines(bytes);
     if (lines.empty()) return false;
     // The first item of line 1 must be a number (blanks ignored).
     const std::vector<std::string> first = platform::readItems(lines[0]);
     const std::string n = first.empty() ? std::string() : platform::trim(first[0]);
     if (n.empty() || n.find_first_not_of("+-0123456789") != std::string::npos) return false;
-    const double limit = platform::leadingNumber(n);
-    if (limit < -2147483648.0 || limit > 2147483647.0) return false;
-    s.RetryLimit = static_cast<int>(limit);
+    const platform::CheckedNumber<int> limit = platform::leadingNumberInRange<int>(n);
+    if (!limit) {
+        if (problem) *problem = "line 1: " + limit.reason;
+        return false;
+    }
+    s.RetryLimit = *limit;
     auto item = [&](std::size_t line, std::string& out) {
         if (lines.size() <= line) return false;
         const std::vector<std::string> items = platform::readItems(lines[line]);
@@ -49,8 +53,9 @@ std::vector<std::string> settingsLines(const SudokuSettings& s)
     return {num(s.RetryLimit) + " ", s.RuleOrder, s.SchemeFileName, s.PuzzleFileName};
 }
 
-bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table)
+bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table, std::string* problem)
 {
+    if (problem) problem->clear();
     const std::vector<std::string> lines = platform::splitLines(bytes);
     for (int k = 0; k < 13; ++k) {
         if (k >= static_cast<int>(lines.size())) return false;
@@ -58,9 +63,13 @@ bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table)
         if (fields.size() < 3) return false;
         int c[3];
         for (int i = 0; i < 3; ++i) {
-            const std::int64_t v = platform::roundHalfEven(platform::leadingNumber(fields[static_cast<std::size_t>(i)]));
-            if (v < -32768 || v > 32767) return false;
-            c[i] = static_cast<int>(std::clamp<std::int64_t>(v, 0, 255));
+            const platform::CheckedNumber<int> v = platform::leadingNumberInRange<int>(
+                fields[static_cast<std::size_t>(i)], -32768, 32767, platform::Rounding::HalfEven);
+            if (!v) {
+                if (problem) *problem = "line " + std::to_string(k + 1) + ": " + v.reason;
+                return false;
+            }
+            c[i] = std::clamp(*v, 0, 255);
         }
         table[static_cast<std::size_t>(k)] = platform::rgb(c[0], c[1], c[2]);
     }

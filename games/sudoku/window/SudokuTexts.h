@@ -23,15 +23,18 @@ struct SudokuSettings {
     std::string PuzzleFileName = "Puzzles.sud";
 };
 // Reads the four lines into `s`; false when a line is missing or the first is
-// not a number. Values read before the failure stay in `s`.
-bool readSettings(std::string_view bytes, SudokuSettings& s);
+// not a number. Values read before the failure stay in `s`. `problem`, when
+// given, receives what is wrong with a retry limit beyond the int range
+// ("line 1: ... is out of range ..."); it is left empty otherwise.
+bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* problem = nullptr);
 std::vector<std::string> settingsLines(const SudokuSettings& s);
 
 // A colour scheme file: 13 lines of red;green;blue. Fills table entries 0 to
 // 12 in order; false (entries read so far kept) when a line is missing, has
 // fewer than three fields or holds a component beyond the 16-bit range.
 // Components above 255 count as 255, below 0 as 0, fractions round half-even.
-bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table);
+// `problem`, when given, receives where and why a component is out of range.
+bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table, std::string* problem = nullptr);
 
 // The exports of a completely filled grid.
 std::vector<std::string> exportTextLines(const SudokuGrid& grid);

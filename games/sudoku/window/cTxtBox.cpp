@@ -37,7 +37,7 @@ protected:
             const int line = box_->topLine_ + i - 1;
             if (line < 1 || line > box_->TotalLines()) continue;
             const std::string& stored = box_->lines_[static_cast<std::size_t>(line - 1)];
-            p.setPen(cTxtBox::paletteColour(static_cast<int>(platform::leadingNumber(stored.substr(0, 2)))));
+            p.setPen(cTxtBox::paletteColour(platform::leadingNumberInRange<int>(stored.substr(0, 2), 0, 99).value.value_or(0)));
             p.drawText(static_cast<int>(std::lround(100 / double(platform::kTwipsPerPixel))), (i - 1) * fm.height() + fm.ascent(),
                        QString::fromStdString(stored.size() > 2 ? stored.substr(2) : std::string()));
         }
@@ -115,7 +115,12 @@ QStringList cTxtBox::takeChangedKeys()
 
 int cTxtBox::pageSize() const
 {
-    return static_cast<int>(platform::leadingNumber(linesPerPage_.toString().toStdString()));
+    // Held to the 16-bit range, so that the page arithmetic with line counts
+    // cannot overflow whatever number the property was given.
+    constexpr int lo = -32768, hi = 32767;
+    const std::string text = linesPerPage_.toString().toStdString();
+    const platform::CheckedNumber<int> lines = platform::leadingNumberInRange<int>(text, lo, hi);
+    return lines ? *lines : platform::leadingNumber(text) < 0 ? lo : hi;
 }
 
 void cTxtBox::SetLinesPerPage(const QVariant& lines) { linesPerPage_ = lines; changed(QStringLiteral("LinesPerPage")); DrawPage(); }
@@ -164,9 +169,9 @@ void cTxtBox::Cls()
 
 QString cTxtBox::Text(const QVariant& line) const
 {
-    const int n = static_cast<int>(platform::leadingNumber(line.toString().toStdString()));
-    if (n < 1 || n > TotalLines()) return QString();
-    return QString::fromStdString(lines_[static_cast<std::size_t>(n - 1)]);
+    const platform::CheckedNumber<int> n = platform::leadingNumberInRange<int>(line.toString().toStdString(), 1, TotalLines());
+    if (!n) return QString();
+    return QString::fromStdString(lines_[static_cast<std::size_t>(*n - 1)]);
 }
 
 QStringList cTxtBox::pageTexts() const

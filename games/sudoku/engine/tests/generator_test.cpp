@@ -85,9 +85,9 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
     // second solution, keeps its shape and says how far it got.
     struct Case { int option; const char* total; const char* written; int asked; };
     const Case cases[] = {
-        {0, "72", "72", 72}, {0, "200", "80", 80}, {0, "81", "80", 80},
-        {1, "72", "72", 72}, {1, "80", "72", 72},
-        {2, "72", "72", 72}, {2, "81", "81", 81},
+        {0, "72", "72", 72}, {0, "200", "80", 80}, {0, "81", "80", 80}, {0, "1e300", "80", 80},
+        {1, "72", "72", 72}, {1, "80", "72", 72}, {1, "1e12", "72", 72},
+        {2, "72", "72", 72}, {2, "81", "81", 81}, {2, "99999999999", "99999999999", 81},
     };
     for (const Case& c : cases) {
         putPuzzle(engine, kSolution);

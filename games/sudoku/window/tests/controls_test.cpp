@@ -214,6 +214,36 @@ TEST(cTxtBox, TextKeepsTheColourDigitsAndLinesPastFiveThousandFit)
     EXPECT_EQ(l.box.TopLine(), 1);
 }
 
+TEST(cTxtBox, NumbersBeyondAnIntAskForNoLineAndPagesStayBounded)
+{
+    Log l;
+    l.add(20);
+    struct Case { const char* line; const char* text; };
+    const Case lines[] = {{"20", "04line 20"}, {"20.9", "04line 20"}, {"21", ""}, {"1e12", ""}, {"-1e12", ""},
+                          {"-0.5", ""}};
+    for (const Case& c : lines) EXPECT_EQ(l.box.Text(QString(c.line)), c.text) << c.line;
+    // A page larger than an int could count is held to the largest page: the
+    // rest of the log shows on it and the buttons have nowhere to go.
+    const int top = l.box.TopLine();
+    for (const char* page : {"1e12", "40000"}) {
+        l.box.SetLinesPerPage(QString(page));
+        l.add(1);
+        l.box.repaint();
+        QTest::mouseClick(l.box.downButton(), Qt::RightButton);
+        QTest::mouseClick(l.box.upButton(), Qt::RightButton);
+        EXPECT_EQ(l.box.TopLine(), top) << page;
+        const QStringList shown = l.box.pageTexts();
+        ASSERT_EQ(shown.size(), 32767) << page;
+        EXPECT_EQ(shown[0], QString("line %1").arg(top)) << page;
+        EXPECT_EQ(shown[l.box.TotalLines() - top], QString("line %1").arg(l.box.TotalLines())) << page;
+        EXPECT_EQ(shown[l.box.TotalLines() - top + 1], "") << page;
+    }
+    l.box.SetLinesPerPage(QString("-1e12"));
+    l.add(1);
+    l.box.repaint();
+    EXPECT_TRUE(l.box.pageTexts().isEmpty());
+}
+
 // ---- the progress bar -----------------------------------------------------------------------
 
 TEST(Vprogbar, ValueUncoversTheBarFromTheBottom)

@@ -39,19 +39,27 @@ TEST(Settings, ReadsTheFourLinesAndWritesThemBack)
 
 TEST(Settings, DamagedFilesFailButKeepWhatWasReadBefore)
 {
-    struct Case { const char* bytes; bool ok; int retry; const char* order; };
+    struct Case { const char* bytes; bool ok; int retry; const char* order; const char* problem = ""; };
     const Case cases[] = {
         {"", false, 250, "23456"},
         {"abc\r\n2345\r\n\r\nx.sud\r\n", false, 250, "23456"},
         {" 99 \r\n345\r\n", false, 99, "345"},
         {" 99 \r\n\r\n\r\nPuzzles.sud", true, 99, ""},
         {"\"quoted\"\r\n", false, 250, "23456"},
+        {" 2147483647 \r\n2\r\n\r\nP.sud", true, 2147483647, "2"},
+        {" -2147483648 \r\n2\r\n\r\nP.sud", true, -2147483647 - 1, "2"},
+        {" 2147483648 \r\n2\r\n\r\nP.sud", false, 250, "23456",
+         "line 1: 2147483648 is out of range (-2147483648 to 2147483647)"},
+        {" -99999999999999999999 \r\n2\r\n", false, 250, "23456",
+         "line 1: -1E+20 is out of range (-2147483648 to 2147483647)"},
     };
     for (const Case& c : cases) {
         SudokuSettings s;
-        EXPECT_EQ(readSettings(c.bytes, s), c.ok) << c.bytes;
+        std::string problem = "left over";
+        EXPECT_EQ(readSettings(c.bytes, s, &problem), c.ok) << c.bytes;
         EXPECT_EQ(s.RetryLimit, c.retry) << c.bytes;
         EXPECT_EQ(s.RuleOrder, c.order) << c.bytes;
+        EXPECT_EQ(problem, c.problem) << c.bytes;
     }
     EXPECT_EQ(platform::nameOf("C:\\games\\Other.sud"), "Other.sud");
     EXPECT_EQ(platform::nameOf("/home/u/Other.sud"), "Other.sud");
@@ -85,6 +93,19 @@ TEST(Scheme, ShortOrMalformedFilesAreRefused)
     EXPECT_FALSE(readScheme(twelve + "1;2\r\n", table));
     EXPECT_FALSE(readScheme(twelve + "1;2;99999\r\n", table));
     EXPECT_TRUE(readScheme(twelve + "1;2;3", table));
+    struct Case { const char* line13; bool ok; const char* problem; };
+    const Case cases[] = {
+        {"32767;-32768;0", true, ""},
+        {"32767.5;0;0", false, "line 13: 32767.5 is out of range (-32768 to 32767)"},
+        {"0;-32769;0", false, "line 13: -32769 is out of range (-32768 to 32767)"},
+        {"0;0;1e300", false, "line 13: 1E+300 is out of range (-32768 to 32767)"},
+        {"1;2", false, ""},
+    };
+    for (const Case& c : cases) {
+        std::string problem = "left over";
+        EXPECT_EQ(readScheme(twelve + c.line13, table, &problem), c.ok) << c.line13;
+        EXPECT_EQ(problem, c.problem) << c.line13;
+    }
 }
 
 TEST(Export, TextAndCsvBytesOfASolvedGrid)

@@ -198,6 +198,8 @@ TEST(SudokuStartUp, DamagedSettingsAreKeptAsideAndRewrittenKeepingWhatWasRead)
         {"control bytes in a name", " 9 \r\n2345\r\nrose.sch\r\nPu\x1bzzles.sud\r\n",
          " 9 \r\n2345\r\n\r\nPuzzles.sud\r\n", "its settings cannot be read"},
         {"empty", QByteArray(""), " 250 \r\n23456\r\n\r\nPuzzles.sud\r\n", "it is empty"},
+        {"retry limit beyond an int", " 99999999999 \r\n2345\r\n\r\nPuzzles.sud\r\n",
+         " 250 \r\n23456\r\n\r\nPuzzles.sud\r\n", "line 1: 99999999999 is out of range (-2147483648 to 2147483647)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -295,12 +297,25 @@ TEST(SudokuStartUp, APuzzleFileThatIsThereButUnusableSaysWhatIsWrong)
 
 TEST(SudokuStartUp, ASchemeNamedBySettingsIsReadOnlyAsData)
 {
-    Env env(" 300 \r\n2345\r\nbroken.sch\r\nPuzzles.sud\r\n");
-    writeFile(env.path("broken.sch"), "\x01\x02 no colours");
-    Shown s;
-    ASSERT_EQ(env.messages().size(), 1);
-    EXPECT_EQ(env.messages()[0], "Color Scheme File: broken.sch cannot be read (it holds no colour scheme), "
-                                 "defaults will be used");
+    struct Case {
+        QByteArray bytes;
+        const char* reason;
+    };
+    QByteArray outOfRange;
+    for (int line = 1; line <= 13; ++line) outOfRange += line == 4 ? "1;-40000;3\r\n" : "1;2;3\r\n";
+    const Case cases[] = {
+        {"\x01\x02 no colours", "it holds no colour scheme"},
+        {outOfRange, "line 4: -40000 is out of range (-32768 to 32767)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Env env(" 300 \r\n2345\r\nbroken.sch\r\nPuzzles.sud\r\n");
+        writeFile(env.path("broken.sch"), c.bytes);
+        Shown s;
+        ASSERT_EQ(env.messages().size(), 1);
+        EXPECT_EQ(env.messages()[0], QStringLiteral("Color Scheme File: broken.sch cannot be read (%1), "
+                                                    "defaults will be used").arg(QString::fromLatin1(c.reason)));
+    }
 }
 
 TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
@@ -349,7 +364,7 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
     EXPECT_EQ(logText(s.w, 1), "00Puzzle has been read and analysed");
     EXPECT_TRUE(s.w.EditCommand()->isEnabled());
 
-    for (const char* bad : {"0", "4", "two"}) {
+    for (const char* bad : {"0", "4", "two", "1.5", "1e12", "-1e12", "2147483648"}) {
         s.w.PuzNumNow()->setText(bad);
         QTest::keyClick(s.w.PuzNumNow(), Qt::Key_Return);
         EXPECT_EQ(s.w.engine().CurrentPuzzle, 2) << bad;
@@ -362,6 +377,24 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
         QTest::mouseClick(s.w.Command8(st.button), st.mouse);
         EXPECT_EQ(s.w.engine().CurrentPuzzle, st.expected);
         EXPECT_EQ(s.w.PuzNumNow()->text(), QString::number(st.expected));
+    }
+}
+
+TEST(SudokuSolve, StepsFromNumbersFarBeyondTheFileGoWhereTheNextOneBeyondGoes)
+{
+    Env env;
+    Shown s;
+    // The file holds three puzzles.
+    struct Case { const char* typed; int button; int expected; };
+    const Case cases[] = {
+        {"5", 0, 3}, {"5", 1, 1}, {"2147483647", 0, 3}, {"2147483647", 1, 1}, {"1e12", 0, 3}, {"1e12", 1, 1},
+        {"-5", 0, 3}, {"-5", 1, 3}, {"-2147483648", 0, 3}, {"-2147483648", 1, 3}, {"-1e12", 1, 3},
+    };
+    for (const Case& c : cases) {
+        s.w.PuzNumNow()->setText(c.typed);
+        QTest::mouseClick(s.w.Command8(c.button), Qt::LeftButton);
+        EXPECT_EQ(s.w.engine().CurrentPuzzle, c.expected) << c.typed << " " << c.button;
+        EXPECT_EQ(s.w.PuzNumNow()->text(), QString::number(c.expected)) << c.typed;
     }
 }
 

@@ -1,0 +1,108 @@
+// Fuzz entry point of the puzzle file: the engine loads puzzle 1 from the
+// bytes as the Load command does, the grid is checked against the file, the
+// solver runs with a small placement limit, and the puzzle is appended to
+// the file again and read back.
+#include "games/sudoku/engine/SudokuEngine.h"
+#include "games/sudoku/engine/SudokuPuzzleFile.h"
+#include "platform/files.h"
+#include "platform/fuzz_folder.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace fs = std::filesystem;
+using namespace sudoku;
+
+namespace {
+
+struct CountingView : SudokuView {
+    int messages = 0;
+    void showMessage(std::string_view) override { ++messages; }
+};
+
+void check(bool ok)
+{
+    if (!ok) __builtin_trap();
+}
+
+// No digit twice in a row, column or box, and every candidate of an open
+// cell free in all three.
+void checkCandidates(const SudokuGrid& grid)
+{
+    for (int cell = 1; cell <= 81; ++cell) {
+        check(grid.value(cell) >= 0 && grid.value(cell) <= 9);
+        if (grid.hasValue(cell)) continue;
+        const Mask m = grid.candidates(cell);
+        check((m & ~AllDigits) == 0);
+        const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell], box = Index.BoxOfCell[cell];
+        for (int k = 0; k < 9; ++k) {
+            for (int other : {Index.rowCell[row][k], Index.colCell[col][k], Index.boxCell[box][k]})
+                if (grid.hasValue(other)) check((m & bit(grid.value(other))) == 0);
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const fs::path file = platform::fuzzFolder("sudoku_fuzz") / "Puzzles.sud";
+    check(platform::writeAtomic(file, bytes));
+
+    CountingView view;
+    SudokuEngine engine(&view);
+    engine.setProgramFolder(platform::fuzzFolder("sudoku_fuzz"));
+    engine.setClockReseeding(false);
+    check(engine.LoadPuzzle(file.string(), 1));
+
+    const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, 1);
+    const SudokuGrid& grid = engine.grid();
+    if (read.status != SudokuPuzzleFile::Status::Ok) {
+        // A file without puzzle 1 is told and leaves the grid empty.
+        check(view.messages == 1);
+        for (int cell = 1; cell <= 81; ++cell) check(!grid.hasValue(cell) && !grid.given(cell));
+        return 0;
+    }
+    check(engine.PuzzleCount == read.count && engine.CurrentPuzzle == 1);
+    std::string givens(81, '0');
+    for (int cell = 1; cell <= 81; ++cell) {
+        const char want = read.cells[static_cast<std::size_t>(cell - 1)];
+        check(grid.given(cell) == (want != '0') && grid.value(cell) == want - '0');
+        if (grid.given(cell)) givens[static_cast<std::size_t>(cell - 1)] = want;
+    }
+    const bool valid = grid.CheckGridValid() == 1;
+    if (valid) checkCandidates(grid);
+
+    if (valid) {
+        const SudokuGrid loaded = grid;
+        engine.RetryLimit = 12;
+        engine.StepState = StepLogOff;
+        check(engine.SolveWithGuessing());
+        const SolveOutcome outcome = engine.lastSolveOutcome();
+        for (int cell = 1; cell <= 81; ++cell)
+            if (grid.given(cell)) check(grid.value(cell) == givens[static_cast<std::size_t>(cell - 1)] - '0');
+        if (outcome == SolveOutcome::Solved) {
+            check(grid.CheckGridValid() == 1);
+            for (int cell = 1; cell <= 81; ++cell) check(grid.hasValue(cell));
+        } else {
+            check(outcome == SolveOutcome::GaveUp || outcome == SolveOutcome::NoSolution);
+            // Backtracking tries every choice: no solution found means there is none.
+            if (outcome == SolveOutcome::NoSolution) check(CountSolutions(loaded, 1) == 0);
+        }
+    }
+
+    // Saved to the same file as the next puzzle, it reads back as it was.
+    check(engine.SavePuzzleToFile(file.string()));
+    const auto after = platform::readBytes(file);
+    check(after.has_value());
+    const int number = engine.CurrentPuzzle;
+    if (number > SudokuPuzzleFile::MaxPuzzles) return 0;
+    check(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
+    const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(*after, number);
+    check(back.status == SudokuPuzzleFile::Status::Ok && back.count == number && back.cells == givens);
+    return 0;
+}
