@@ -4,7 +4,7 @@
 // a game and reads back with that win and every other slot as it was.
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/files.h"
-#include "platform/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/text.h"
 
 #include <cstddef>
@@ -36,7 +36,7 @@ std::size_t slotCount(const std::string& bytes) { return (bytes.size() + kScoreS
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path path = platform::fuzzFolder("score_fuzz") / "scores.sco";
+    const fs::path path = fuzzing::scratchFolder() / "scores.sco";
     check(platform::writeAtomic(path, bytes));
     const std::string key(ScrambleKeys::kDefaultScoreKey);
     ScoreRecordFile file(path, key);

@@ -1,6 +1,8 @@
 // A private folder for fuzz entry points whose reader takes a path: made once
 // per process under /dev/shm when it exists (so the files stay in memory),
 // else under TMPDIR, and removed with what it holds when the process ends.
+// Every fuzz entry point that needs a file uses this one (header only: the
+// fuzz targets compile their sources apart).
 #pragma once
 
 #include <cstdlib>

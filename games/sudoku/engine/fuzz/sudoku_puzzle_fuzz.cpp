@@ -5,7 +5,7 @@
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "platform/files.h"
-#include "platform/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -50,12 +50,12 @@ void checkCandidates(const SudokuGrid& grid)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const fs::path file = platform::fuzzFolder("sudoku_fuzz") / "Puzzles.sud";
+    const fs::path file = fuzzing::scratchFolder() / "Puzzles.sud";
     check(platform::writeAtomic(file, bytes));
 
     CountingView view;
     SudokuEngine engine(&view);
-    engine.setProgramFolder(platform::fuzzFolder("sudoku_fuzz"));
+    engine.setProgramFolder(fuzzing::scratchFolder());
     engine.setClockReseeding(false);
     check(engine.LoadPuzzle(file.string(), 1));
 
