@@ -33,6 +33,10 @@ struct TableColumn {
 };
 
 inline constexpr int kMaxColumns = 10;
+// The codes a stored column layout (profile, saved query) may give: the
+// property codes with room for the columns no reader fills.
+inline constexpr int kLowestStoredCode = -3;
+inline constexpr int kHighestStoredCode = 22;
 
 struct FileRow {
     std::string extKey;              // column 0

@@ -212,7 +212,7 @@ std::string readColumnLines(ProfileReader& in, int count, Profile& p)
         c.code = number(parts[1]);
         const int position = number(parts[2]);
         c.width = number(parts[3]);
-        if (c.code < -3 || c.code > 22 || position < 0 || position > kMaxColumns)
+        if (c.code < kLowestStoredCode || c.code > kHighestStoredCode || position < 0 || position > kMaxColumns)
             return "column out of bounds";
         p.columns.push_back(c);
     }

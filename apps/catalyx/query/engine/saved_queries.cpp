@@ -31,6 +31,27 @@ std::size_t headerIndex(const std::vector<std::string>& lines, int number)
 
 std::string item(const std::vector<std::string>& items, std::size_t i) { return i < items.size() ? items[i] : std::string(); }
 
+// One layout line "NAME,-1 , 1 , 2400 ": the name as it stands, the code
+// and the position checked against what a stored layout may hold (a wider
+// width is bounded, as the table bounds it); nothing, and why, when a number
+// is out of its range.
+std::optional<LayoutColumn> layoutColumnOf(const std::string& line, std::string& reason)
+{
+    const auto parts = platform::split(line, ",");
+    const auto code = platform::leadingNumberInRange<int>(item(parts, 1), kLowestStoredCode, kHighestStoredCode);
+    const auto position = platform::leadingNumberInRange<int>(item(parts, 2), 0, kMaxColumns);
+    if (!code || !position) {
+        reason = code ? position.reason : code.reason;
+        return std::nullopt;
+    }
+    LayoutColumn c;
+    c.name = item(parts, 0);
+    c.code = *code;
+    c.position = *position;
+    c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
+    return c;
+}
+
 } // namespace
 
 std::vector<LayoutColumn> LayoutOfTable(const FileTable& table)
@@ -93,15 +114,14 @@ std::optional<SavedQuery> SavedQueriesFile::load(int number) const
     SavedQuery q;
     const double count = platform::leadingNumber(next());
     for (int k = 0; k < count && i < lines.size() && !isHeader(lines[i]); ++k) {
-        const auto parts = platform::split(next(), ",");
+        const std::string line = next();
         if (static_cast<int>(q.layout.size()) >= kMaxColumns)
             continue;
-        LayoutColumn c;
-        c.name = item(parts, 0);
-        c.code = static_cast<int>(platform::leadingNumber(item(parts, 1)));
-        c.position = static_cast<int>(platform::leadingNumber(item(parts, 2)));
-        c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
-        q.layout.push_back(std::move(c));
+        std::string reason;
+        auto c = layoutColumnOf(line, reason);
+        if (!c)
+            return std::nullopt; // damaged: CheckSavedQueries says where
+        q.layout.push_back(std::move(*c));
     }
     for (int k = 0; k < kRowsPerGroup; ++k) {
         const auto items = platform::readItems(next());
@@ -195,12 +215,19 @@ SavedQueriesCheck CheckSavedQueries(const std::vector<std::string>& lines)
         }
         // The reader takes a record cut short (its missing rows are empty),
         // but never more lines than a record holds, nor lines that are no text.
-        const std::size_t most = at + 1 + static_cast<std::size_t>(*columns) + 2 * kRowsPerGroup;
-        for (++at; at < lines.size() && !isHeader(lines[at]); ++at)
+        const std::size_t first = at + 1;
+        const std::size_t most = first + static_cast<std::size_t>(*columns) + 2 * kRowsPerGroup;
+        for (++at; at < lines.size() && !isHeader(lines[at]); ++at) {
             if (!isText(lines[at]) || (at >= most && !platform::trim(lines[at]).empty())) {
                 out.problem = "record " + std::to_string(number) + " holds lines of no query";
                 return out;
             }
+            std::string reason;
+            if (at < first + static_cast<std::size_t>(*columns) && !layoutColumnOf(lines[at], reason)) {
+                out.problem = "record " + std::to_string(number) + ", line " + std::to_string(at + 1) + ": " + reason;
+                return out;
+            }
+        }
         ++out.records;
         out.wholeLines = at;
         i = at;
