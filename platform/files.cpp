@@ -657,8 +657,6 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
 
 std::string joinTextLines(const std::vector<std::string>& lines)
 {
-    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); }))
-        return joinLines(lines);
     std::size_t size = kUtf8Bom.size();
     for (const auto& line : lines)
         size += line.size() + 2;
@@ -668,6 +666,13 @@ std::string joinTextLines(const std::vector<std::string>& lines)
     for (const auto& line : lines) {
         out += line;
         out += "\r\n";
+    }
+    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); })) {
+        // Windows-1252 bytes that happen to spell valid UTF-8 or a UTF-16
+        // mark ("\xC3\xA9" of "Ã©") would read back as other text.
+        std::string cp1252 = joinLines(lines);
+        if (decodeUserText(cp1252) == std::string_view(out).substr(kUtf8Bom.size()))
+            return cp1252;
     }
     return out;
 }

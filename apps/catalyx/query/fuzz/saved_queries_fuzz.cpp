@@ -2,7 +2,7 @@
 // good records as the query window does at activation, each record loaded,
 // its criteria applied to a small table, then all written again with the
 // file's own writer and read back.
-#include "apps/catalyx/fuzz/memory_folder.h"
+#include "apps/catalyx/fuzz/fuzz_support.h"
 #include "apps/catalyx/query/engine/query.h"
 #include "apps/catalyx/query/engine/saved_queries.h"
 #include "platform/files.h"
@@ -10,28 +10,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <string_view>
 
 namespace {
 
 using namespace catalyx;
 
-void check(bool ok)
-{
-    if (!ok)
-        __builtin_trap();
-}
-
-void writeRaw(const std::filesystem::path& path, std::string_view bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    check(static_cast<bool>(out.flush()));
-}
-
 // A main table with the saved layout's columns (the standard four without
-// one) and two rows: one that names a real folder, one that does not.
+// one) and two rows of sample cells.
 FileTable tableFor(const SavedQuery& q)
 {
     FileTable t;
@@ -73,40 +59,40 @@ bool sameRecord(const SavedQuery& a, const SavedQuery& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const std::filesystem::path path = catalyx::fuzz::memoryFolder() / "Catalyx.txt";
+    const std::filesystem::path path =
+        catalyx::fuzz::inputFile("Catalyx.txt", std::string_view(reinterpret_cast<const char*>(data), size));
     const std::filesystem::path back = catalyx::fuzz::memoryFolder() / "Back.txt";
-    writeRaw(path, std::string_view(reinterpret_cast<const char*>(data), size));
     const platform::OwnFileRead read = platform::OwnFile(path).read();
     if (!read.whole())
         return 0;
     std::vector<std::string> lines = platform::splitLines(read.bytes);
     const SavedQueriesCheck found = CheckSavedQueries(lines);
-    check(found.wholeLines <= lines.size() && (found.problem.empty() || found.records == 0 || found.wholeLines > 0));
+    CHECK(found.wholeLines <= lines.size() && (found.problem.empty() || found.records == 0 || found.wholeLines > 0));
     if (found.records == 0)
         return 0;
     if (!found.problem.empty()) {
         // The good records stay; what follows them goes.
         lines.resize(found.wholeLines);
-        writeRaw(path, platform::joinLines(lines));
+        CHECK(platform::writeFileAtomic(path, platform::joinLines(lines)));
     }
     const SavedQueriesCheck kept = CheckSavedQueries(platform::splitLines(platform::readBytes(path).value_or("")));
-    check(kept.problem.empty() && kept.records == found.records);
+    CHECK(kept.problem.empty() && kept.records == found.records);
 
     const SavedQueriesFile file(path.string());
-    check(file.count() == found.records);
+    CHECK(file.count() == found.records);
     std::vector<SavedQuery> loaded;
     for (int n = 1; n <= found.records; ++n) {
         auto q = file.load(n);
-        check(q.has_value() && q->layout.size() <= static_cast<std::size_t>(kMaxColumns));
+        CHECK(q.has_value() && q->layout.size() <= static_cast<std::size_t>(kMaxColumns));
         QueryRows rows = PackedRows(q->rows);
         const FileTable main = tableFor(*q);
         FileTable result;
         const QueryResult r = ApplyQuery(main, rows, "", "ZIP", result, quietProgress());
-        check(r.criteria.attributeCount() <= kRowsPerGroup && r.criteria.contentsCount() <= kRowsPerGroup);
+        CHECK(r.criteria.attributeCount() <= kRowsPerGroup && r.criteria.contentsCount() <= kRowsPerGroup);
         if (r.outcome == QueryOutcome::Found || r.outcome == QueryOutcome::NotFound) {
-            check(result.rowCount() <= main.rowCount());
+            CHECK(result.rowCount() <= main.rowCount());
             for (int i = 1; i <= result.rowCount(); ++i)
-                check(r.criteria.attributeCount() == 0 || MatchAttributeCriteria(r.criteria, result, i));
+                CHECK(r.criteria.attributeCount() == 0 || MatchAttributeCriteria(r.criteria, result, i));
         }
         loaded.push_back(std::move(*q));
     }
@@ -115,14 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(back, ec);
     SavedQueriesFile again(back.string());
     for (const auto& q : loaded)
-        check(static_cast<bool>(again.append(q)));
+        CHECK(static_cast<bool>(again.append(q)));
     const auto written = platform::readLines(back);
-    check(written.has_value());
+    CHECK(written.has_value());
     const SavedQueriesCheck whole = CheckSavedQueries(*written);
-    check(whole.problem.empty() && whole.records == found.records);
+    CHECK(whole.problem.empty() && whole.records == found.records);
     for (int n = 1; n <= found.records; ++n) {
         const auto q = again.load(n);
-        check(q.has_value() && sameRecord(loaded[static_cast<std::size_t>(n - 1)], *q));
+        CHECK(q.has_value() && sameRecord(loaded[static_cast<std::size_t>(n - 1)], *q));
     }
     return 0;
 }
