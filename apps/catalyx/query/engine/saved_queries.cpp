@@ -75,13 +75,31 @@ std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout
     return out;
 }
 
+namespace {
+
+// A column name as a layout line can hold it: commas and control characters
+// (a CSV header may hold both) would split the line, and a line starting
+// with "#" is a header, so those become blanks and a "#" first gets a blank
+// before it.
+std::string layoutName(std::string name)
+{
+    for (char& c : name)
+        if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            c = ' ';
+    if (name.starts_with('#'))
+        name.insert(0, " ");
+    return name;
+}
+
+} // namespace
+
 std::vector<std::string> RecordLines(int number, const SavedQuery& q)
 {
     std::vector<std::string> lines;
     lines.push_back("#" + platform::numberText(number));
     lines.push_back(num(static_cast<double>(q.layout.size())));
     for (const auto& c : q.layout)
-        lines.push_back(c.name + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
+        lines.push_back(layoutName(c.name) + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
     using platform::Item;
     for (const auto& r : q.rows.attributes)
         lines.push_back(platform::writeItems(

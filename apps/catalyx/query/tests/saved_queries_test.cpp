@@ -91,6 +91,33 @@ TEST(SavedQueries, QuotesAndCommasComeBackAsTyped)
     EXPECT_EQ(file.count(), 2);
 }
 
+TEST(SavedQueries, ColumnNamesOfAnyTableKeepTheFileReadable)
+{
+    // Names a CSV header can give: a comma, a "#" first, a line end inside.
+    SavedQuery q = queryWith("x");
+    q.layout = {{"A,B", 21, 1, 1000}, {"#X", NAME, 2, 1200}, {"TWO\r\nLINES", DIRECTORY, 3, 900}, {"SIZE", SIZE, 4, 800}};
+    TempTree tmp;
+    SavedQueriesFile file(tmp.path("Catalyx.txt"));
+    ASSERT_TRUE(file.append(q));
+    ASSERT_TRUE(file.append(queryWith("y")));
+    const auto lines = platform::readLines(file.path());
+    ASSERT_TRUE(lines);
+    const SavedQueriesCheck check = CheckSavedQueries(*lines);
+    EXPECT_EQ(check.problem, "");
+    EXPECT_EQ(check.records, 2);
+    EXPECT_EQ(file.count(), 2);
+    const auto back = file.load(1);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->layout.size(), 4u);
+    const std::pair<const char*, int> want[] = {{"A B", 21}, {" #X", NAME}, {"TWO  LINES", DIRECTORY}, {"SIZE", SIZE}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->layout[i].name, want[i].first);
+        EXPECT_EQ(back->layout[i].code, want[i].second) << want[i].first;
+        EXPECT_EQ(back->layout[i].position, static_cast<int>(i) + 1) << want[i].first;
+    }
+    EXPECT_EQ(file.load(2)->rows.attributes[0].text, "y");
+}
+
 TEST(SavedQueries, DeleteRenumbersTheRestAndTheLastOneDeletesTheFile)
 {
     TempTree tmp;
