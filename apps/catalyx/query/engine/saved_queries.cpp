@@ -77,14 +77,14 @@ std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout
 
 namespace {
 
-// A column name as a layout line can hold it: commas and control characters
-// (a CSV header may hold both) would split the line, and a line starting
-// with "#" is a header, so those become blanks and a "#" first gets a blank
-// before it.
+// A column name as a layout line can hold it: commas and line ends (a CSV
+// header may hold both) would split the line, other control characters but
+// the tab are no text, and a line starting with "#" is a header, so those
+// become blanks and a "#" first gets a blank before it.
 std::string layoutName(std::string name)
 {
     for (char& c : name)
-        if (c == ',' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if (c == ',' || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
             c = ' ';
     if (name.starts_with('#'))
         name.insert(0, " ");

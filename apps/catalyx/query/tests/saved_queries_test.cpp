@@ -95,7 +95,7 @@ TEST(SavedQueries, ColumnNamesOfAnyTableKeepTheFileReadable)
 {
     // Names a CSV header can give: a comma, a "#" first, a line end inside.
     SavedQuery q = queryWith("x");
-    q.layout = {{"A,B", 21, 1, 1000}, {"#X", NAME, 2, 1200}, {"TWO\r\nLINES", DIRECTORY, 3, 900}, {"SIZE", SIZE, 4, 800}};
+    q.layout = {{"A,B", 21, 1, 1000}, {"#X", NAME, 2, 1200}, {"TWO\r\nLINES", DIRECTORY, 3, 900}, {"TAB\tS", SIZE, 4, 800}};
     TempTree tmp;
     SavedQueriesFile file(tmp.path("Catalyx.txt"));
     ASSERT_TRUE(file.append(q));
@@ -109,7 +109,7 @@ TEST(SavedQueries, ColumnNamesOfAnyTableKeepTheFileReadable)
     const auto back = file.load(1);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->layout.size(), 4u);
-    const std::pair<const char*, int> want[] = {{"A B", 21}, {" #X", NAME}, {"TWO  LINES", DIRECTORY}, {"SIZE", SIZE}};
+    const std::pair<const char*, int> want[] = {{"A B", 21}, {" #X", NAME}, {"TWO  LINES", DIRECTORY}, {"TAB\tS", SIZE}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(back->layout[i].name, want[i].first);
         EXPECT_EQ(back->layout[i].code, want[i].second) << want[i].first;
