@@ -91,6 +91,14 @@ double NodeHeightFactor(const std::string& text)
     return v < 0.1 ? -1 : v;
 }
 
+std::optional<int> NodeHeightOf(const std::string& text, int base)
+{
+    const double factor = NodeHeightFactor(text);
+    if (factor < 0)
+        return std::nullopt;
+    return platform::numberInRange<int>(platform::roundHalfAway(factor * base), 1, 32767).value;
+}
+
 namespace {
 
 // A profile's lines in their order, as texts or as rows of numbers.

@@ -130,6 +130,27 @@ TEST(Profile, AWholeNumberOutOfItsRangeDamagesTheProfile)
     }
 }
 
+TEST(Profile, NodeHeightsAreWholePixelsATreeCanTake)
+{
+    struct Case {
+        const char* text;
+        int base;
+        std::optional<int> height;
+    };
+    const Case cases[] = {
+        {"-1", 20, std::nullopt},
+        {"0.05", 20, std::nullopt}, // under 0.1
+        {"1.5", 20, 30},
+        {"1.25", 18, 23},           // 22.5: halves away from zero
+        {"0.1", 4, std::nullopt},   // 0.4 rounds to no height
+        {"1638", 20, 32760},
+        {"1639", 20, std::nullopt}, // past what a tree takes
+        {"1E+300", 20, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NodeHeightOf(c.text, c.base), c.height) << c.text;
+}
+
 TEST(Profile, PointerFileKeepsAPathWithCommasAndQuotes)
 {
     TempTree tmp;
