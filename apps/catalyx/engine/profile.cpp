@@ -248,6 +248,9 @@ std::string readPlacementLines(ProfileReader& in, Profile& p)
     for (Placement* pl : places) {
         if (!in.nums(4, n))
             return "geometry";
+        // Twips the window turns into whole pixels: each within an int.
+        for (std::size_t k = 0; k < 4; ++k)
+            in.whole(n[k]);
         *pl = {n[0], n[1], n[2], n[3]};
     }
     return {};

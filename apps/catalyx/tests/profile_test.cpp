@@ -119,6 +119,9 @@ TEST(Profile, AWholeNumberOutOfItsRangeDamagesTheProfile)
         {15, "1E+20 0 1", "line 16: 1E+20 is out of range (-2147483648 to 2147483647)"},
         {16, "NAME,-1 , 1 , 99999999999 ", "line 17: 99999999999 is out of range (-2147483648 to 2147483647)"},
         {17, "SIZE, 4294967307, 2, 996", "line 18: 4294967307 is out of range (-2147483648 to 2147483647)"},
+        {19, " 2352 2232 1E+300 8998", "line 20: 1E+300 is out of range (-2147483648 to 2147483647)"},
+        {21, " 2437 -3000000000 4204 6385", "line 22: -3000000000 is out of range (-2147483648 to 2147483647)"},
+        {21, " 2437 90.5 4204 6385", ""}, // twips need not be whole
     };
     for (const Case& c : cases) {
         auto lines = DefaultProfileLines("/");
