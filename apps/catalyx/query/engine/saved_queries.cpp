@@ -52,6 +52,20 @@ std::optional<LayoutColumn> layoutColumnOf(const std::string& line, std::string&
     return c;
 }
 
+// A column name as a layout line can hold it: commas and line ends (a CSV
+// header may hold both) would split the line, other control characters but
+// the tab are no text, and a line starting with "#" is a header, so those
+// become blanks and a "#" first gets a blank before it.
+std::string layoutName(std::string name)
+{
+    for (char& c : name)
+        if (c == ',' || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            c = ' ';
+    if (name.starts_with('#'))
+        name.insert(0, " ");
+    return name;
+}
+
 } // namespace
 
 std::vector<LayoutColumn> LayoutOfTable(const FileTable& table)
@@ -74,24 +88,6 @@ std::vector<TableColumn> ColumnsOfLayout(const std::vector<LayoutColumn>& layout
     }
     return out;
 }
-
-namespace {
-
-// A column name as a layout line can hold it: commas and line ends (a CSV
-// header may hold both) would split the line, other control characters but
-// the tab are no text, and a line starting with "#" is a header, so those
-// become blanks and a "#" first gets a blank before it.
-std::string layoutName(std::string name)
-{
-    for (char& c : name)
-        if (c == ',' || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
-            c = ' ';
-    if (name.starts_with('#'))
-        name.insert(0, " ");
-    return name;
-}
-
-} // namespace
 
 std::vector<std::string> RecordLines(int number, const SavedQuery& q)
 {
