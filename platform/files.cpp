@@ -658,19 +658,30 @@ std::optional<std::vector<std::string>> readTextLines(const fs::path& path)
 
 std::string joinTextLines(const std::vector<std::string>& lines)
 {
-    if (std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); }))
-        return joinLines(lines);
-    std::size_t size = kUtf8Bom.size();
-    for (const auto& line : lines)
-        size += line.size() + 2;
-    std::string out;
-    out.reserve(size);
-    out.append(kUtf8Bom);
-    for (const auto& line : lines) {
-        out += line;
-        out += "\r\n";
-    }
-    return out;
+    auto utf8 = [&] {
+        std::size_t size = kUtf8Bom.size();
+        for (const auto& line : lines)
+            size += line.size() + 2;
+        std::string out;
+        out.reserve(size);
+        out.append(kUtf8Bom);
+        for (const auto& line : lines) {
+            out += line;
+            out += "\r\n";
+        }
+        return out;
+    };
+    if (!std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return fitsCp1252(l); }))
+        return utf8();
+    std::string cp1252 = joinLines(lines);
+    if (std::all_of(cp1252.begin(), cp1252.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return cp1252;
+    // Windows-1252 bytes that happen to spell valid UTF-8 or a UTF-16 mark
+    // ("\xC3\xA9" of "Ã©") would read back as other text.
+    std::string marked = utf8();
+    if (decodeUserText(cp1252) == std::string_view(marked).substr(kUtf8Bom.size()))
+        return cp1252;
+    return marked;
 }
 
 bool writeTextLines(const fs::path& path, const std::vector<std::string>& lines)

@@ -20,7 +20,6 @@
 #include <QTableWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 
 namespace catalyx {
@@ -220,10 +219,8 @@ void ProfileCommands::applyLook()
     w_.folderTree()->setFont(platform::screenFont(qs(o.FontName), o.TreeFontSize));
     w_.folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));
     w_.folderTree()->setIconSize(o.TreeNodeStyle == 6 ? QSize(0, 0) : QSize(16, 16));
-    const double factor = NodeHeightFactor(o.TreeNodeHeight);
-    const int base = QFontMetrics(w_.folderTree()->font()).height() + 2;
-    w_.folderTree()->setStyleSheet(factor > 0 ? QStringLiteral("QTreeView::item { height: %1px; }").arg(std::lround(base * factor))
-                                              : QString());
+    const auto height = NodeHeightOf(o.TreeNodeHeight, QFontMetrics(w_.folderTree()->font()).height() + 2);
+    w_.folderTree()->setStyleSheet(height ? QStringLiteral("QTreeView::item { height: %1px; }").arg(*height) : QString());
     w_.tableView_->setShowGrid(o.GridLines != 0);
     w_.treeGrid()->setShowGrid(o.GridLines != 0);
     w_.model_->repaint();

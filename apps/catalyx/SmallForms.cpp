@@ -614,7 +614,8 @@ void OptionsForm::connectAtOnce()
             slider_->setValue(std::clamp((750 - o.TreeIndentation + 25) / 50, 0, 10));
         } else if (id == 1) {
             const double f = NodeHeightFactor(o.TreeNodeHeight);
-            slider_->setValue(std::clamp(static_cast<int>(std::lround((1.5 - (f < 0 ? 1.0 : f)) / 0.1)), 0, 10));
+            // Held to the slider's positions before it becomes one.
+            slider_->setValue(static_cast<int>(std::lround(std::clamp((1.5 - (f < 0 ? 1.0 : f)) / 0.1, 0.0, 10.0))));
         } else {
             o.TreeNodeHeight = "-1";
             o.TreeIndentation = 300;

@@ -322,6 +322,14 @@ TEST_F(FilesTest, TextLinesKeepWindows1252WhereEveryLineFitsElseUtf8WithAMark)
               "\xEF\xBB\xBF" "caf\xC3\xA9\r\n\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt\r\n\xE6\x97\xA5.txt\r\n");
     EXPECT_EQ(readTextLines(dir / "b.txt"), mixed) << "every line back";
 
+    // Code page bytes that would read as UTF-8 or as a UTF-16 mark are
+    // written as UTF-8 after its mark, so they too come back as written.
+    for (const Names& lookalike : {Names{"\xC3\x83\xC2\xA9.txt"}, Names{"\xC3\xBF\xC3\xBEx", "y"}}) {
+        ASSERT_TRUE(writeTextLines(dir / "e.txt", lookalike));
+        EXPECT_TRUE(get(dir / "e.txt").starts_with("\xEF\xBB\xBF")) << lookalike[0];
+        EXPECT_EQ(readTextLines(dir / "e.txt"), lookalike) << lookalike[0];
+    }
+
     // What other programs write: UTF-16 with its mark, UTF-8 without one.
     put(dir / "c.txt", std::string("\xFF\xFEx\0\r\0\n\0\x44\x04", 10));
     EXPECT_EQ(readTextLines(dir / "c.txt"), (Names{"x", "\xD1\x84"}));

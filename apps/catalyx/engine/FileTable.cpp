@@ -189,28 +189,41 @@ void FileTable::updateSelection(int shift, int current, int rowSel)
 void FileTable::sortRows(int col, int code)
 {
     const std::size_t n = rows_.size();
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), 0);
     const bool descending = code == NumDesc || code == TextDescNoCase || code == TextDesc;
     if (code == NumAsc || code == NumDesc) {
         std::vector<double> keys(n);
         for (std::size_t i = 0; i < n; ++i)
             keys[i] = platform::leadingNumber(cell(static_cast<int>(i) + 1, col));
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            return descending ? keys[a] > keys[b] : keys[a] < keys[b];
-        });
-    } else {
-        std::vector<std::string> keys(n);
-        for (std::size_t i = 0; i < n; ++i)
-            keys[i] = cell(static_cast<int>(i) + 1, col);
-        const bool noCase = code == TextAscNoCase || code == TextDescNoCase;
-        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-            const int c = noCase ? platform::compareNoCase(keys[a], keys[b]) : keys[a].compare(keys[b]);
-            return descending ? c > 0 : c < 0;
-        });
+        sortByKeys(keys, descending);
+        return;
     }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<std::string> keys(n);
+    for (std::size_t i = 0; i < n; ++i)
+        keys[i] = cell(static_cast<int>(i) + 1, col);
+    const bool noCase = code == TextAscNoCase || code == TextDescNoCase;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int c = noCase ? platform::compareNoCase(keys[a], keys[b]) : keys[a].compare(keys[b]);
+        return descending ? c > 0 : c < 0;
+    });
+    reorder(order);
+}
+
+void FileTable::sortByKeys(const std::vector<double>& keys, bool descending)
+{
+    std::vector<std::size_t> order(rows_.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return descending ? keys[a] > keys[b] : keys[a] < keys[b];
+    });
+    reorder(order);
+}
+
+void FileTable::reorder(const std::vector<std::size_t>& order)
+{
     std::vector<FileRow> sorted;
-    sorted.reserve(n);
+    sorted.reserve(order.size());
     for (std::size_t i : order)
         sorted.push_back(std::move(rows_[i]));
     rows_ = std::move(sorted);
@@ -218,17 +231,11 @@ void FileTable::sortRows(int col, int code)
 
 void FileTable::sortByDate(int col, int code)
 {
-    // The keys ride along in column 0 for the sort, then the real keys return.
-    std::vector<std::string> ext(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        ext[i] = rows_[i].extKey;
-        rows_[i].extKey = DateSortKey(cell(static_cast<int>(i) + 1, col)) + '\x01' + std::to_string(i);
-    }
-    sortRows(0, code);
-    for (auto& r : rows_) {
-        const auto at = r.extKey.find('\x01');
-        r.extKey = ext[std::stoul(r.extKey.substr(at + 1))];
-    }
+    // The "yyyymmdd" keys sort as numbers; an unreadable date's empty key is 0.
+    std::vector<double> keys(rows_.size());
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        keys[i] = platform::leadingNumber(DateSortKey(cell(static_cast<int>(i) + 1, col)));
+    sortByKeys(keys, code == NumDesc || code == TextDescNoCase || code == TextDesc);
 }
 
 void FileTable::sortByColumn(int col, int shift, bool caseSensitive)

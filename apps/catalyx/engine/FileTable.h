@@ -33,6 +33,10 @@ struct TableColumn {
 };
 
 inline constexpr int kMaxColumns = 10;
+// The codes a stored column layout (profile, saved query) may give: the
+// property codes with room for the columns no reader fills.
+inline constexpr int kLowestStoredCode = -3;
+inline constexpr int kHighestStoredCode = 22;
 
 struct FileRow {
     std::string extKey;              // column 0
@@ -120,6 +124,11 @@ public:
     Total columnTotal(int col, const std::function<bool(long)>& keepGoing = {}) const;
 
 private:
+    // Stable sorts of the rows by one key a row (in row order), and the
+    // rows put in `order` (old indices).
+    void sortByKeys(const std::vector<double>& keys, bool descending);
+    void reorder(const std::vector<std::size_t>& order);
+
     std::vector<TableColumn> columns_;
     std::vector<std::string> headers_;
     std::vector<FileRow> rows_;

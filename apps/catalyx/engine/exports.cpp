@@ -76,7 +76,9 @@ std::string HtmlEscape(const std::string& text)
 
 std::string CharsetMeta(const std::vector<std::string>& lines)
 {
-    const bool fits = std::all_of(lines.begin(), lines.end(), [](const std::string& l) { return platform::fitsCp1252(l); });
+    // The writer's own choice, which also takes UTF-8 where code page bytes
+    // would read back as other text.
+    const bool fits = !platform::joinTextLines(lines).starts_with(platform::kUtf8Bom);
     return std::string("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=") +
            (fits ? "windows-1252" : "utf-8") + "\">";
 }

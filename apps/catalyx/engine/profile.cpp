@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace catalyx {
 
@@ -40,8 +41,6 @@ std::optional<std::vector<double>> numbers(const std::string& line)
         return std::nullopt;
     return out;
 }
-
-int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
 
 std::string shortest(double v) { return platform::plainNumberText(v); }
 
@@ -92,6 +91,14 @@ double NodeHeightFactor(const std::string& text)
     return v < 0.1 ? -1 : v;
 }
 
+std::optional<int> NodeHeightOf(const std::string& text, int base)
+{
+    const double factor = NodeHeightFactor(text);
+    if (factor < 0)
+        return std::nullopt;
+    return platform::numberInRange<int>(platform::roundHalfAway(factor * base), 1, 32767).value;
+}
+
 namespace {
 
 // A profile's lines in their order, as texts or as rows of numbers.
@@ -118,9 +125,23 @@ public:
         return true;
     }
 
+    // A whole number of the line read last, halves to even; one out of an
+    // int's range gives 0 and makes the profile damaged (problem() says
+    // where).
+    int whole(double v)
+    {
+        const auto n = platform::numberInRange<int>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                                    platform::Rounding::HalfEven);
+        if (!n && problem_.empty())
+            problem_ = "line " + std::to_string(at_) + ": " + n.reason;
+        return n.value.value_or(0);
+    }
+    const std::string& problem() const { return problem_; }
+
 private:
     const std::vector<std::string>& lines_;
     std::size_t at_ = 0;
+    std::string problem_;
 };
 
 // Each step reads its lines into `p` and returns "" or why it cannot.
@@ -133,9 +154,9 @@ std::string readOptionLines(ProfileReader& in, Profile& p, int& columnCount)
     std::string text;
     if (!in.nums(3, n))
         return "line 1";
-    o.LayoutMode = whole(n[0]) == 0 ? 1 : whole(n[0]);
-    o.AddNodeOnDoubleClick = whole(n[1]);
-    o.Reserved1 = whole(n[2]);
+    o.LayoutMode = in.whole(n[0]) == 0 ? 1 : in.whole(n[0]);
+    o.AddNodeOnDoubleClick = in.whole(n[1]);
+    o.Reserved1 = in.whole(n[2]);
     if (!in.line(text))
         return "line 2";
     o.DefaultPath = text;
@@ -144,14 +165,14 @@ std::string readOptionLines(ProfileReader& in, Profile& p, int& columnCount)
             return "type lists";
     if (!in.nums(9, n))
         return "line 8";
-    o.GridLines = whole(n[0]);
-    o.ColumnsMerged = whole(n[1]);
-    o.ShowSizeOnHover = whole(n[2]);
-    o.Reserved2 = whole(n[3]);
-    o.TreeIndentation = whole(n[4]) < 125 ? 150 : whole(n[4]);
-    o.CaseSensitiveSort = whole(n[5]);
+    o.GridLines = in.whole(n[0]);
+    o.ColumnsMerged = in.whole(n[1]);
+    o.ShowSizeOnHover = in.whole(n[2]);
+    o.Reserved2 = in.whole(n[3]);
+    o.TreeIndentation = in.whole(n[4]) < 125 ? 150 : in.whole(n[4]);
+    o.CaseSensitiveSort = in.whole(n[5]);
     p.treeWidthItem = n[6];
-    o.ClearTableOnAdd = whole(n[7]);
+    o.ClearTableOnAdd = in.whole(n[7]);
     o.TreeNodeHeight = shortest(n[8]);
     if (!in.line(o.FontName))
         return "line 9";
@@ -165,22 +186,22 @@ std::string readOptionLines(ProfileReader& in, Profile& p, int& columnCount)
         return "line 12";
     if (!in.nums(1, n))
         return "line 13";
-    o.TreeFontSize = std::max(8, whole(n[0]));
+    o.TreeFontSize = std::max(8, in.whole(n[0]));
     if (!in.nums(1, n))
         return "line 14";
-    o.TableFontSize = std::max(8, whole(n[0]));
+    o.TableFontSize = std::max(8, in.whole(n[0]));
     if (!in.nums(4, n))
         return "line 15";
     for (int i = 0; i < 4; ++i)
-        o.AttributeFilter[static_cast<std::size_t>(i)] = whole(n[static_cast<std::size_t>(i)]);
+        o.AttributeFilter[static_cast<std::size_t>(i)] = in.whole(n[static_cast<std::size_t>(i)]);
     DeriveAttributeMasks(o);
     if (!in.nums(3, n))
         return "line 16";
-    columnCount = whole(n[0]);
-    o.SizeUnit = whole(n[1]);
+    columnCount = in.whole(n[0]);
+    o.SizeUnit = in.whole(n[1]);
     if (o.SizeUnit < 0 || o.SizeUnit > 3)
         o.SizeUnit = 0;
-    o.OverwriteMode = whole(n[2]);
+    o.OverwriteMode = in.whole(n[2]);
     if (columnCount < 1)
         return "no columns";
     if (columnCount > kMaxColumns)
@@ -191,12 +212,12 @@ std::string readOptionLines(ProfileReader& in, Profile& p, int& columnCount)
 // One "name,code,position,width" line a column.
 std::string readColumnLines(ProfileReader& in, int count, Profile& p)
 {
-    auto number = [](const std::string& s) {
+    auto number = [&in](const std::string& s) {
         std::string t;
         for (char ch : s)
             if (ch != ' ')
                 t += ch;
-        return whole(platform::leadingNumber(t));
+        return in.whole(platform::leadingNumber(t));
     };
     std::string text;
     for (int i = 0; i < count; ++i) {
@@ -212,7 +233,7 @@ std::string readColumnLines(ProfileReader& in, int count, Profile& p)
         c.code = number(parts[1]);
         const int position = number(parts[2]);
         c.width = number(parts[3]);
-        if (c.code < -3 || c.code > 22 || position < 0 || position > kMaxColumns)
+        if (c.code < kLowestStoredCode || c.code > kHighestStoredCode || position < 0 || position > kMaxColumns)
             return "column out of bounds";
         p.columns.push_back(c);
     }
@@ -227,6 +248,9 @@ std::string readPlacementLines(ProfileReader& in, Profile& p)
     for (Placement* pl : places) {
         if (!in.nums(4, n))
             return "geometry";
+        // Twips the window turns into whole pixels: each within an int.
+        for (std::size_t k = 0; k < 4; ++k)
+            in.whole(n[k]);
         *pl = {n[0], n[1], n[2], n[3]};
     }
     return {};
@@ -244,6 +268,9 @@ std::optional<Profile> ReadProfile(const std::vector<std::string>& lines, std::s
         failure = readColumnLines(in, count, p);
     if (failure.empty())
         failure = readPlacementLines(in, p);
+    // A number out of range comes before whatever it led to.
+    if (!in.problem().empty())
+        failure = in.problem();
     if (failure.empty())
         return p;
     if (why)

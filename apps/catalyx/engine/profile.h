@@ -90,5 +90,10 @@ platform::WriteResult WritePointerFile(const std::filesystem::path& path, const 
 
 // The node-height factor of the text, or -1 when it is under 0.1.
 double NodeHeightFactor(const std::string& text);
+// The folder trees' node height for that text over their own height `base`
+// (pixels, to the nearest whole number); nothing when the height is left
+// alone: a factor of -1, or one that gives no height a tree can take
+// (1 to 32767 pixels).
+std::optional<int> NodeHeightOf(const std::string& text, int base);
 
 } // namespace catalyx

@@ -8,6 +8,7 @@
 
 using namespace catalyx;
 using catalyx::testing::addCells;
+using catalyx::testing::TempTree;
 
 namespace {
 
@@ -144,6 +145,34 @@ TEST(Exports, NamesOutsideWindows1252SurviveCsvAndHtml)
     addCells(latin, {kWorldNames[2], "1", "/d/"});
     EXPECT_EQ(HtmlTableLines(latin, kStamp)[1], "<head><meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1252\">");
     EXPECT_EQ(platform::joinTextLines(CsvTableLines(latin)).substr(0, 4), "NAME");
+}
+
+TEST(Exports, EveryNameComesBackFromACsvFileAsItWasSaved)
+{
+    struct Case {
+        const char* name;
+        const char* charset; // as the HTML page of the same table names it
+    };
+    const Case cases[] = {
+        {"caf\xC3\xA9.txt", "windows-1252"},
+        {"\xD1\x84\xD0\xB0\xD0\xB9\xD0\xBB.txt", "utf-8"},
+        // In Windows-1252 these are the bytes of valid UTF-8 ("\xC3\xA9"),
+        // which the reader would take for that.
+        {"\xC3\x83\xC2\xA9.txt", "utf-8"},
+        {"plai\xC3\x83\xC2\x9D\xC3\x83\xE2\x80\xA1XX", "utf-8"},
+    };
+    TempTree tmp;
+    for (const Case& c : cases) {
+        FileTable t = threeColumns();
+        addCells(t, {c.name, "1", "/d/"});
+        const std::string path = tmp.path("table.csv");
+        ASSERT_TRUE(platform::writeTextLines(path, CsvTableLines(t))) << c.name;
+        const platform::CsvRecords back = platform::readCsvFile(path);
+        ASSERT_TRUE(back.whole()) << c.name;
+        ASSERT_EQ(back.records.size(), 2u) << c.name;
+        EXPECT_EQ(back.records[1][0], c.name);
+        EXPECT_NE(HtmlTableLines(t, kStamp)[1].find(std::string("charset=") + c.charset), std::string::npos) << c.name;
+    }
 }
 
 TEST(Exports, CsvHeaderRules)

@@ -101,6 +101,59 @@ TEST(Profile, BoundsAndFailures)
     EXPECT_FALSE(ReadProfile({}));
 }
 
+TEST(Profile, AWholeNumberOutOfItsRangeDamagesTheProfile)
+{
+    struct Case {
+        std::size_t line;
+        const char* text;
+        const char* why; // "" for a profile that reads
+    };
+    const Case cases[] = {
+        {0, "2147483647 0 0", ""},
+        {0, "-2147483648.4 0 0", ""}, // rounds into the range
+        {0, "2147483648 0 0", "line 1: 2147483648 is out of range (-2147483648 to 2147483647)"},
+        {7, "1,0,0,1,1E+300,0,2896,0,-1", "line 8: 1E+300 is out of range (-2147483648 to 2147483647)"},
+        {7, "1,0,0,1,300,0,1E+300,0,-1", ""}, // the tree's width is no whole number
+        {12, "-99999999999", "line 13: -99999999999 is out of range (-2147483648 to 2147483647)"},
+        {14, "1 1 4294967297 1", "line 15: 4294967297 is out of range (-2147483648 to 2147483647)"},
+        {15, "1E+20 0 1", "line 16: 1E+20 is out of range (-2147483648 to 2147483647)"},
+        {16, "NAME,-1 , 1 , 99999999999 ", "line 17: 99999999999 is out of range (-2147483648 to 2147483647)"},
+        {17, "SIZE, 4294967307, 2, 996", "line 18: 4294967307 is out of range (-2147483648 to 2147483647)"},
+        {19, " 2352 2232 1E+300 8998", "line 20: 1E+300 is out of range (-2147483648 to 2147483647)"},
+        {21, " 2437 -3000000000 4204 6385", "line 22: -3000000000 is out of range (-2147483648 to 2147483647)"},
+        {21, " 2437 90.5 4204 6385", ""}, // twips need not be whole
+    };
+    for (const Case& c : cases) {
+        auto lines = DefaultProfileLines("/");
+        lines[c.line] = c.text;
+        std::string why;
+        const auto p = ReadProfile(lines, &why);
+        EXPECT_EQ(p.has_value(), !*c.why) << c.text;
+        EXPECT_EQ(why, c.why) << c.text;
+    }
+}
+
+TEST(Profile, NodeHeightsAreWholePixelsATreeCanTake)
+{
+    struct Case {
+        const char* text;
+        int base;
+        std::optional<int> height;
+    };
+    const Case cases[] = {
+        {"-1", 20, std::nullopt},
+        {"0.05", 20, std::nullopt}, // under 0.1
+        {"1.5", 20, 30},
+        {"1.25", 18, 23},           // 22.5: halves away from zero
+        {"0.1", 4, std::nullopt},   // 0.4 rounds to no height
+        {"1638", 20, 32760},
+        {"1639", 20, std::nullopt}, // past what a tree takes
+        {"1E+300", 20, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NodeHeightOf(c.text, c.base), c.height) << c.text;
+}
+
 TEST(Profile, PointerFileKeepsAPathWithCommasAndQuotes)
 {
     TempTree tmp;

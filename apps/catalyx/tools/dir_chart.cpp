@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <map>
 
 namespace catalyx {
@@ -18,12 +19,25 @@ std::string DirSizeEntry(std::int64_t bytes, const std::string& folder)
     return std::string(digits) + " " + folder;
 }
 
+namespace {
+
+// The byte count of an entry; one past the 64-bit range (the largest sum
+// reads back a little above it through a double) is held to its end.
+std::int64_t entryBytes(std::string_view digits)
+{
+    const double v = platform::leadingNumber(digits);
+    const auto n = platform::numberInRange<std::int64_t>(v);
+    return n ? *n : v < 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
+} // namespace
+
 DirSize SplitDirSizeEntry(const std::string& entry)
 {
     const std::size_t blank = entry.find(' ');
     if (blank == std::string::npos)
-        return {static_cast<std::int64_t>(platform::leadingNumber(entry)), {}};
-    return {static_cast<std::int64_t>(platform::leadingNumber(entry.substr(0, blank))), entry.substr(blank + 1)};
+        return {entryBytes(entry), {}};
+    return {entryBytes(std::string_view(entry).substr(0, blank)), entry.substr(blank + 1)};
 }
 
 std::vector<std::string> GatherFolderSizes(const std::string& root, bool hidden, Progress& progress)

@@ -4,6 +4,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace catalyx {
 
@@ -120,8 +121,12 @@ void BuildAttributeCriteria(QueryRows& rows, const FileTable& table, QueryCriter
         std::string separator;
         if (has(row.field, "TIME") || has(row.field, "SIZE")) {
             cr.criterion = std::string("=#<>").find(c[0]) == std::string::npos ? "=" + c : c;
-            // The whole operand, not cut to 32 bits, so a large size still compares right.
-            cr.number = static_cast<long>(platform::roundHalfEven(platform::leadingNumber(cr.criterion.substr(1))));
+            // The whole operand, not cut to 32 bits, so a large size still
+            // compares right; one past a long's range is held to its end.
+            const double operand = platform::leadingNumber(cr.criterion.substr(1));
+            const auto n = platform::numberInRange<long>(operand, std::numeric_limits<long>::min(),
+                                                         std::numeric_limits<long>::max(), platform::Rounding::HalfEven);
+            cr.number = n ? *n : operand < 0 ? std::numeric_limits<long>::min() : std::numeric_limits<long>::max();
         } else {
             cr.criterion = TextPattern(c);
             separator = "=";

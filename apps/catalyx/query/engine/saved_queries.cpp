@@ -31,6 +31,41 @@ std::size_t headerIndex(const std::vector<std::string>& lines, int number)
 
 std::string item(const std::vector<std::string>& items, std::size_t i) { return i < items.size() ? items[i] : std::string(); }
 
+// One layout line "NAME,-1 , 1 , 2400 ": the name as it stands, the code
+// and the position checked against what a stored layout may hold (a wider
+// width is bounded, as the table bounds it); nothing, and why, when a number
+// is out of its range.
+std::optional<LayoutColumn> layoutColumnOf(const std::string& line, std::string& reason)
+{
+    const auto parts = platform::split(line, ",");
+    const auto code = platform::leadingNumberInRange<int>(item(parts, 1), kLowestStoredCode, kHighestStoredCode);
+    const auto position = platform::leadingNumberInRange<int>(item(parts, 2), 0, kMaxColumns);
+    if (!code || !position) {
+        reason = code ? position.reason : code.reason;
+        return std::nullopt;
+    }
+    LayoutColumn c;
+    c.name = item(parts, 0);
+    c.code = *code;
+    c.position = *position;
+    c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
+    return c;
+}
+
+// A column name as a layout line can hold it: commas and line ends (a CSV
+// header may hold both) would split the line, other control characters but
+// the tab are no text, and a line starting with "#" is a header, so those
+// become blanks and a "#" first gets a blank before it.
+std::string layoutName(std::string name)
+{
+    for (char& c : name)
+        if (c == ',' || (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
+            c = ' ';
+    if (name.starts_with('#'))
+        name.insert(0, " ");
+    return name;
+}
+
 } // namespace
 
 std::vector<LayoutColumn> LayoutOfTable(const FileTable& table)
@@ -60,7 +95,7 @@ std::vector<std::string> RecordLines(int number, const SavedQuery& q)
     lines.push_back("#" + platform::numberText(number));
     lines.push_back(num(static_cast<double>(q.layout.size())));
     for (const auto& c : q.layout)
-        lines.push_back(c.name + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
+        lines.push_back(layoutName(c.name) + "," + num(c.code) + "," + num(c.position) + "," + num(c.width));
     using platform::Item;
     for (const auto& r : q.rows.attributes)
         lines.push_back(platform::writeItems(
@@ -93,15 +128,14 @@ std::optional<SavedQuery> SavedQueriesFile::load(int number) const
     SavedQuery q;
     const double count = platform::leadingNumber(next());
     for (int k = 0; k < count && i < lines.size() && !isHeader(lines[i]); ++k) {
-        const auto parts = platform::split(next(), ",");
+        const std::string line = next();
         if (static_cast<int>(q.layout.size()) >= kMaxColumns)
             continue;
-        LayoutColumn c;
-        c.name = item(parts, 0);
-        c.code = static_cast<int>(platform::leadingNumber(item(parts, 1)));
-        c.position = static_cast<int>(platform::leadingNumber(item(parts, 2)));
-        c.width = static_cast<int>(std::clamp(platform::leadingNumber(item(parts, 3)), 0.0, 32767.0));
-        q.layout.push_back(std::move(c));
+        std::string reason;
+        auto c = layoutColumnOf(line, reason);
+        if (!c)
+            return std::nullopt; // damaged: CheckSavedQueries says where
+        q.layout.push_back(std::move(*c));
     }
     for (int k = 0; k < kRowsPerGroup; ++k) {
         const auto items = platform::readItems(next());
@@ -195,12 +229,19 @@ SavedQueriesCheck CheckSavedQueries(const std::vector<std::string>& lines)
         }
         // The reader takes a record cut short (its missing rows are empty),
         // but never more lines than a record holds, nor lines that are no text.
-        const std::size_t most = at + 1 + static_cast<std::size_t>(*columns) + 2 * kRowsPerGroup;
-        for (++at; at < lines.size() && !isHeader(lines[at]); ++at)
+        const std::size_t first = at + 1;
+        const std::size_t most = first + static_cast<std::size_t>(*columns) + 2 * kRowsPerGroup;
+        for (++at; at < lines.size() && !isHeader(lines[at]); ++at) {
             if (!isText(lines[at]) || (at >= most && !platform::trim(lines[at]).empty())) {
                 out.problem = "record " + std::to_string(number) + " holds lines of no query";
                 return out;
             }
+            std::string reason;
+            if (at < first + static_cast<std::size_t>(*columns) && !layoutColumnOf(lines[at], reason)) {
+                out.problem = "record " + std::to_string(number) + ", line " + std::to_string(at + 1) + ": " + reason;
+                return out;
+            }
+        }
         ++out.records;
         out.wholeLines = at;
         i = at;

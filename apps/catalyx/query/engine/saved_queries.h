@@ -43,7 +43,8 @@ public:
     const std::string& path() const { return path_; }
     // The number of header lines ("#" first); 0 for a missing file.
     int count() const;
-    // Record `number`, or nothing when the file holds no such record.
+    // Record `number`, or nothing when the file holds no such record or its
+    // layout holds a number out of range (CheckSavedQueries says which).
     std::optional<SavedQuery> load(int number) const;
     // Appends a record numbered count + 1; says why when the file could not
     // be written (it is then unchanged).
@@ -60,7 +61,8 @@ private:
 // How much of a saved queries file is records the reader takes (headers #1,
 // #2, ... in order, each with a column count of 0..10 and then at most that
 // many column lines and the sixteen row lines, fewer when cut short, all
-// text): the number of leading good records and the lines they take.
+// text, codes and positions of the column lines in their ranges): the number
+// of leading good records and the lines they take.
 // `problem` says what is wrong with the rest, empty when the whole file is
 // good; an empty file is not one the writer leaves.
 struct SavedQueriesCheck {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace catalyx;
 using namespace catalyx::testing;
 
@@ -37,6 +39,9 @@ TEST(QueryCriteria, RowsBecomePatternsValuesAndDescriptions)
         {kSize, "=4.5", "=4.5", 4, " SIZE=4.5"},    // halves to even
         {kSize, "=abc", "=abc", 0, " SIZE=abc"},    // no number: 0
         {kSize, "=9999999999", "=9999999999", 9999999999L, " SIZE=9999999999"},
+        // Operands past a long's range are held to its ends.
+        {kSize, ">1E+300", ">1E+300", std::numeric_limits<long>::max(), " SIZE>1E+300"},
+        {kSize, "<-1E+19", "<-1E+19", std::numeric_limits<long>::min(), " SIZE<-1E+19"},
         {kTime, ">1/1/2005", ">1/1/2005", 1, " LASTWRITETIME>1/1/2005"},
     };
     const FileTable t = queryTable({});

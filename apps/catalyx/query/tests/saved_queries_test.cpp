@@ -91,6 +91,33 @@ TEST(SavedQueries, QuotesAndCommasComeBackAsTyped)
     EXPECT_EQ(file.count(), 2);
 }
 
+TEST(SavedQueries, ColumnNamesOfAnyTableKeepTheFileReadable)
+{
+    // Names a CSV header can give: a comma, a "#" first, a line end inside.
+    SavedQuery q = queryWith("x");
+    q.layout = {{"A,B", 21, 1, 1000}, {"#X", NAME, 2, 1200}, {"TWO\r\nLINES", DIRECTORY, 3, 900}, {"TAB\tS", SIZE, 4, 800}};
+    TempTree tmp;
+    SavedQueriesFile file(tmp.path("Catalyx.txt"));
+    ASSERT_TRUE(file.append(q));
+    ASSERT_TRUE(file.append(queryWith("y")));
+    const auto lines = platform::readLines(file.path());
+    ASSERT_TRUE(lines);
+    const SavedQueriesCheck check = CheckSavedQueries(*lines);
+    EXPECT_EQ(check.problem, "");
+    EXPECT_EQ(check.records, 2);
+    EXPECT_EQ(file.count(), 2);
+    const auto back = file.load(1);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->layout.size(), 4u);
+    const std::pair<const char*, int> want[] = {{"A B", 21}, {" #X", NAME}, {"TWO  LINES", DIRECTORY}, {"TAB\tS", SIZE}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(back->layout[i].name, want[i].first);
+        EXPECT_EQ(back->layout[i].code, want[i].second) << want[i].first;
+        EXPECT_EQ(back->layout[i].position, static_cast<int>(i) + 1) << want[i].first;
+    }
+    EXPECT_EQ(file.load(2)->rows.attributes[0].text, "y");
+}
+
 TEST(SavedQueries, DeleteRenumbersTheRestAndTheLastOneDeletesTheFile)
 {
     TempTree tmp;
@@ -194,5 +221,45 @@ TEST(SavedQueries, ACheckKeepsTheGoodRecordsAndSaysWhatIsWrongWithTheRest)
         EXPECT_EQ(check.records, c.records) << c.what;
         EXPECT_EQ(check.wholeLines, c.wholeLines) << c.what;
         EXPECT_EQ(check.problem, c.problem) << c.what;
+    }
+}
+
+TEST(SavedQueries, ALayoutNumberOutOfItsRangeDamagesItsRecord)
+{
+    struct Case {
+        const char* line;
+        const char* problem; // "" for a line the reader takes
+        int code, position;
+    };
+    const Case cases[] = {
+        {"NAME,-1 , 1 , 2400 ", "", NAME, 1},
+        {"X,-3 , 0 , 10 ", "", -3, 0},   // both ends of each range are kept
+        {"X, 22 , 10 , 10 ", "", 22, 10},
+        {"X, 21.9 , 2.5 , 10 ", "", 21, 2}, // truncated, as before
+        {"X, 23 , 1 , 10 ", "record 1, line 3: 23 is out of range (-3 to 22)", 0, 0},
+        {"X,-4 , 1 , 10 ", "record 1, line 3: -4 is out of range (-3 to 22)", 0, 0},
+        {"X, 99999999999 , 1 , 10 ", "record 1, line 3: 99999999999 is out of range (-3 to 22)", 0, 0},
+        {"X, 1 , 11 , 10 ", "record 1, line 3: 11 is out of range (0 to 10)", 0, 0},
+        {"X, 1 , 1E+300 , 10 ", "record 1, line 3: 1E+300 is out of range (0 to 10)", 0, 0},
+        {"X, 1 ,-1 , 10 ", "record 1, line 3: -1 is out of range (0 to 10)", 0, 0},
+    };
+    TempTree tmp;
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = RecordLines(1, queryWith("one"));
+        lines[1] = " 1 ";
+        lines.erase(lines.begin() + 3); // one column line left
+        lines[2] = c.line;
+        const SavedQueriesCheck check = CheckSavedQueries(lines);
+        EXPECT_EQ(check.problem, c.problem) << c.line;
+        EXPECT_EQ(check.records, *c.problem ? 0 : 1) << c.line;
+
+        const std::string path = tmp.file("Catalyx.txt", platform::joinLines(lines));
+        const auto loaded = SavedQueriesFile(path).load(1);
+        ASSERT_EQ(loaded.has_value(), !*c.problem) << c.line;
+        if (loaded) {
+            ASSERT_EQ(loaded->layout.size(), 1u) << c.line;
+            EXPECT_EQ(loaded->layout[0].code, c.code) << c.line;
+            EXPECT_EQ(loaded->layout[0].position, c.position) << c.line;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 namespace catalyx {
 namespace {
@@ -29,6 +30,28 @@ TEST(GatherFolderSizes, EachFolderWithEverythingBelow)
 
     const auto withHidden = GatherFolderSizes(tree.root(), true, p);
     EXPECT_EQ(withHidden.back(), DirSizeEntry(167, tree.root()));
+}
+
+TEST(DirSizeEntry, SplitsBackIntoBytesAndFolder)
+{
+    constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        std::string entry;
+        std::int64_t bytes;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {DirSizeEntry(0, "/x/"), 0, "/x/"},
+        {DirSizeEntry(123456789012345, "/a b/"), 123456789012345, "/a b/"},
+        {DirSizeEntry(kMost, "/all/"), kMost, "/all/"}, // reads back past the range through a double
+        {"99999999999999999999 /over/", kMost, "/over/"},
+        {"-99999999999999999999", std::numeric_limits<std::int64_t>::min(), ""},
+    };
+    for (const Case& c : cases) {
+        const DirSize d = SplitDirSizeEntry(c.entry);
+        EXPECT_EQ(d.bytes, c.bytes) << c.entry;
+        EXPECT_EQ(d.folder, c.folder) << c.entry;
+    }
 }
 
 TEST(NarrowToFolder, TakesTheFolderAndItsSubfoldersOnly)

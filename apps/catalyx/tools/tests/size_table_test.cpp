@@ -7,7 +7,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace catalyx {
@@ -89,6 +93,58 @@ TEST(CollectFolderFiles, LinkLoopIsWalkedOnce)
     EXPECT_EQ(walk.files[0].extension, "TXT");
 }
 
+// The walk as an account that permissions hold back: this process where it
+// is one, else a child running as "nobody" (the superuser reads any
+// folder). The files and the unreadable folders come back as "F path" and
+// "U path" lines; nothing when no such account can be used.
+std::optional<std::vector<std::string>> walkAsOrdinaryUser(const std::string& root)
+{
+    auto describe = [](const FolderTypeWalk& walk) {
+        std::vector<std::string> out;
+        for (const auto& f : walk.files)
+            out.push_back("F " + f.path);
+        for (const auto& u : walk.unreadable)
+            out.push_back("U " + u);
+        std::sort(out.begin(), out.end()); // folders come in listing order
+        return out;
+    };
+    Progress p;
+    if (::geteuid() != 0)
+        return describe(CollectFolderFiles(root, p));
+    const passwd* nobody = ::getpwnam("nobody");
+    int fds[2];
+    if (!nobody || nobody->pw_uid == 0 || ::pipe(fds) != 0)
+        return std::nullopt;
+    const pid_t child = ::fork();
+    if (child < 0)
+        return std::nullopt;
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0 ||
+            ::access(root.c_str(), R_OK | X_OK) != 0) // a temporary folder closed to others
+            ::_exit(77);
+        std::string text;
+        for (const auto& line : describe(CollectFolderFiles(root, p)))
+            text += line + "\n";
+        const bool sent = ::write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        ::_exit(sent ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text.substr(at, end - at));
+    return lines;
+}
+
 TEST(CollectFolderFiles, FoldersThatCannotBeReadAreNotedAndTheWalkGoesOn)
 {
     TempTree tree;
@@ -97,22 +153,19 @@ TEST(CollectFolderFiles, FoldersThatCannotBeReadAreNotedAndTheWalkGoesOn)
     EXPECT_TRUE(missing.files.empty());
     EXPECT_EQ(missing.unreadable, (std::vector<std::string>{tree.path("gone") + "/"}));
 
-    // Permissions do not hold the superuser back, so the locked folder
-    // shows only under an ordinary account.
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "running as the superuser";
     tree.file("a/one.txt", "1");
     tree.file("locked/two.txt", "2");
     tree.file("z/three.txt", "3");
-    std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::none);
-    const FolderTypeWalk walk = CollectFolderFiles(tree.root(), p);
-    std::filesystem::permissions(tree.path("locked"), std::filesystem::perms::owner_all);
-    std::vector<std::string> found;
-    for (const auto& f : walk.files)
-        found.push_back(f.path);
-    std::sort(found.begin(), found.end()); // folders come in listing order
-    EXPECT_EQ(found, (std::vector<std::string>{tree.path("a/one.txt"), tree.path("z/three.txt")}));
-    EXPECT_EQ(walk.unreadable, (std::vector<std::string>{tree.path("locked") + "/"}));
+    namespace fs = std::filesystem;
+    // Open to the ordinary account but for the locked folder.
+    fs::permissions(tree.root(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(tree.path("locked"), fs::perms::none);
+    const auto walk = walkAsOrdinaryUser(tree.root());
+    fs::permissions(tree.path("locked"), fs::perms::owner_all);
+    if (!walk)
+        GTEST_SKIP() << "no ordinary account to walk as";
+    EXPECT_EQ(*walk, (std::vector<std::string>{"F " + tree.path("a/one.txt"), "F " + tree.path("z/three.txt"),
+                                                "U " + tree.path("locked") + "/"}));
 }
 
 TEST(SortSizeGrid, CodesFollowTheLastSort)
