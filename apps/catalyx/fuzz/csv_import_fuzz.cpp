@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::filesystem::path path =
         catalyx::fuzz::inputFile("table.csv", std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::filesystem::path back = catalyx::fuzz::memoryFolder() / "back.csv";
+    const std::filesystem::path back = fuzzing::scratchFolder() / "back.csv";
     platform::CsvRecords csv = platform::readCsvFile(path);
     if (csv.records.empty())
         return 0;

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::filesystem::path path =
         catalyx::fuzz::inputFile("Catalyx.txt", std::string_view(reinterpret_cast<const char*>(data), size));
-    const std::filesystem::path back = catalyx::fuzz::memoryFolder() / "Back.txt";
+    const std::filesystem::path back = fuzzing::scratchFolder() / "Back.txt";
     const platform::OwnFileRead read = platform::OwnFile(path).read();
     if (!read.whole())
         return 0;
