@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -216,16 +215,6 @@ TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
 
 namespace {
 
-// The names in a folder, sorted.
-std::vector<std::string> namesIn(const std::string& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // Runs `work` as the unprivileged user when the test runs as root (who may
 // write in any folder), else as it is; gives what `work` returned, or -1.
 int asUnprivileged(const std::function<int()>& work)
@@ -276,7 +265,7 @@ TEST(OneFileCopy, AFailedCopyLeavesTheOldDestinationWhole)
         const auto r = CopyOneFile(c.source, dst.str(), "r.txt", false, yes);
         EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed) << c.what;
         EXPECT_EQ(fx::readFile(dst.str() + "r.txt"), "keep") << c.what;
-        EXPECT_EQ(namesIn(dst.str()), std::vector<std::string>{"r.txt"}) << c.what;
+        EXPECT_EQ(fx::treeOf(dst.str()), std::vector<std::string>{"r.txt"}) << c.what;
     }
 
     // A folder the copier may not write in.
@@ -295,7 +284,7 @@ TEST(OneFileCopy, AFailedCopyLeavesTheOldDestinationWhole)
     fs::permissions(ro, fs::perms::owner_all);
     EXPECT_EQ(outcome, static_cast<int>(OneCopy::Outcome::Failed));
     EXPECT_EQ(fx::readFile(ro + "r.txt"), "keep");
-    EXPECT_EQ(namesIn(ro), std::vector<std::string>{"r.txt"});
+    EXPECT_EQ(fx::treeOf(ro), std::vector<std::string>{"r.txt"});
 }
 
 TEST(BasketFiles, AppendAndRemoveRewriteWhole)
