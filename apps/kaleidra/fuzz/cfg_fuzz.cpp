@@ -13,19 +13,25 @@
 
 namespace {
 
-// One folder per process, in memory where the system has one.
+std::filesystem::path gFolder;
+
+// One folder per process, in memory where the system has one; removed when
+// the process ends.
 const std::filesystem::path& scratch()
 {
-    static const std::filesystem::path folder = [] {
+    if (gFolder.empty()) {
         std::error_code ec;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, ec))
             base = std::filesystem::temp_directory_path();
-        auto f = base / ("kaleidra_cfg_fuzz." + std::to_string(::getpid()));
-        std::filesystem::create_directories(f);
-        return f;
-    }();
-    return folder;
+        gFolder = base / ("kaleidra_cfg_fuzz." + std::to_string(::getpid()));
+        std::filesystem::create_directories(gFolder);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(gFolder, ignored);
+        });
+    }
+    return gFolder;
 }
 
 } // namespace
