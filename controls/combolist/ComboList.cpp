@@ -21,6 +21,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -33,6 +34,27 @@ using platform::px;
 constexpr int kLineBufferHeight = 315; // twips: one text line
 
 int whole(double v) { return static_cast<int>(platform::roundHalfEven(v)); }
+
+// An item's picture number, halves to even, held to the runtime's integer
+// range as the field's users always took it.
+int pictureField(const std::string& field)
+{
+    const double v = platform::leadingNumber(field);
+    if (const auto n = platform::numberInRange<int>(v, -32768, 32767, platform::Rounding::HalfEven))
+        return *n;
+    return v > 0 ? 32767 : -32768;
+}
+
+// An item's colour field as the 32 bits it names (negative numbers are
+// system colours); nothing when the number does not fit 32 bits.
+std::optional<std::uint32_t> colourField(const std::string& field)
+{
+    const auto n = platform::leadingNumberInRange<long long>(field, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::uint32_t>::max());
+    if (!n)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*n);
+}
 
 QColor colourOf(platform::Colour c) { return platform::toQColor(c); }
 
@@ -494,7 +516,11 @@ void ComboList::setDropDownHeight(int twips)
 void ComboList::setRowHeight(const QVariant& twips)
 {
     rowHeight_ = twips;
-    rowPitch_ = whole(numberValue(twips));
+    const auto pitch = platform::numberInRange<int>(numberValue(twips), std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
+    if (!pitch)
+        throw ComboListError(6, "Overflow");
+    rowPitch_ = *pitch;
     if (rowPitch_ == 0)
         throw ComboListError(11, "Division by zero");
     const int rows = static_cast<int>(std::floor(static_cast<double>(dropHeight_) / rowPitch_));
@@ -637,9 +663,9 @@ ComboList::Resolved ComboList::Additem(const QString& s, int itemx, int ipic, co
     if (count > 0) {
         const ComboItem& last = items_.item(count);
         if (ipic < 1)
-            ipic = whole(std::clamp(platform::leadingNumber(last[ItemPicture]), -32768.0, 32767.0));
+            ipic = pictureField(last[ItemPicture]);
         if (itemColor == -1)
-            itemColor = static_cast<qint32>(static_cast<std::int64_t>(platform::leadingNumber(last[ItemColor])));
+            itemColor = static_cast<qint32>(colourField(last[ItemColor]).value_or(surfaceForeColour_));
     } else if (ipic < 1 && behaviour_.firstPictureIsOne) {
         ipic = 1;
     }
@@ -1064,7 +1090,7 @@ ComboRow ComboList::rowOf(int number)
 {
     recordFields_ = items_.item(number);
     if (drawStyle_ == 1)
-        fetchPicture(whole(platform::leadingNumber(recordFields_[ItemPicture])));
+        fetchPicture(pictureField(recordFields_[ItemPicture]));
     ComboRow row;
     row.text = recordFields_[ItemText];
     row.font = recordFields_[ItemFont];
@@ -1094,8 +1120,7 @@ void ComboList::DrawRowText(ComboRow& row, const ComboLook& look) const
     const QSize size(std::max(1, px(look.lineWidth)), std::max(1, px(kLineBufferHeight)));
     QImage line(size, QImage::Format_RGB32);
     line.fill(colourOf(look.lineBack));
-    const auto fore = static_cast<platform::Colour>(
-        static_cast<std::uint32_t>(static_cast<std::int64_t>(platform::leadingNumber(row.colour))));
+    const auto fore = static_cast<platform::Colour>(colourField(row.colour).value_or(surfaceForeColour_));
     QFont f(platform::fontFamily(QString::fromStdString(row.font)));
     if (look.fontSize > 0)
         f.setPointSizeF(look.fontSize);

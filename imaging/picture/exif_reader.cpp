@@ -161,8 +161,14 @@ std::int64_t clsEXIF::readDirectory(std::int64_t offset, std::int32_t wanted)
         rec.value = field;
         rec.name = GetTagName(rec.tag);
         rec.display = formatTagValue(rec, field);
-        if (rec.tag == wanted)
-            answer = static_cast<std::int64_t>(std::clamp(platform::leadingNumber(rec.display), -1.0, 4294967296.0));
+        if (rec.tag == wanted) {
+            // A sub-directory's offset is a 32-bit place in the block: any
+            // other number makes the block damaged.
+            const auto at = platform::leadingNumberInRange<std::int64_t>(rec.display, 0, 0xFFFFFFFF);
+            if (!at)
+                throw ParseError{};
+            answer = *at;
+        }
         records_.push_back(std::move(rec));
     }
     return answer;

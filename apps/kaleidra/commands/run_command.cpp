@@ -2,6 +2,8 @@
 // handler per kind of hand-off.
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include <QString>
@@ -17,11 +19,14 @@
 namespace kaleidra {
 namespace {
 
-// The colour picker's answer as a colour: its Tag read as a number, rounded.
-std::int32_t pickedColour(const ColourPickerWindow& picker)
+// The colour picker's answer as a colour: its Tag read as a number, rounded;
+// nothing when the number does not fit a colour value.
+std::optional<std::int32_t> pickedColour(const ColourPickerWindow& picker)
 {
-    const double value = platform::leadingNumber(picker.Tag());
-    return static_cast<std::int32_t>(platform::roundHalfEven(value));
+    return platform::leadingNumberInRange<std::int32_t>(picker.Tag(), std::numeric_limits<std::int32_t>::min(),
+                                                        std::numeric_limits<std::int32_t>::max(),
+                                                        platform::Rounding::HalfEven)
+        .value;
 }
 
 bool takesMode(Op op)
@@ -66,11 +71,13 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
     picker->ShowModal();
     if (picker->Tag() == "X")
         return;
-    const std::int32_t chosen = pickedColour(*picker);
+    const auto chosen = pickedColour(*picker);
+    if (!chosen)
+        return; // no colour: as a cancel
     if (filter == Op::AnyColour)
-        engines.RunMainFilter(filter, chosen, 0);
+        engines.RunMainFilter(filter, *chosen, 0);
     else
-        engines.RunMainFilter(filter, host.ClickedColor(), chosen);
+        engines.RunMainFilter(filter, host.ClickedColor(), *chosen);
 }
 
 // One of the three saved settings of an indexed item (0 outside 0..2).

@@ -46,7 +46,8 @@ void SheetViews::showTreeNodes()
         for (int i = 0; i < item->childCount(); ++i)
             stack.push_back(item->child(i));
         const int node = platform::nodeIndexOf(infoTree_, item);
-        const int n = node ? static_cast<int>(platform::leadingNumber(infoTree_.node(node).image)) : 0;
+        // A number past the integer range names no picture, as one past the list does.
+        const int n = node ? platform::leadingNumberInRange<int>(infoTree_.node(node).image).value.value_or(0) : 0;
         if (n >= 1 && n <= static_cast<int>(pictures.size()))
             item->setIcon(0, QIcon(QPixmap::fromImage(pictures[static_cast<std::size_t>(n - 1)].image)));
     }

@@ -24,6 +24,8 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <cstdio>
+
 namespace {
 
 struct HostServices : viewer::MainWindowServices, files::MainWindowPort {
@@ -92,9 +94,14 @@ int main(int argc, char** argv)
             const std::string p = args[1].toStdString();
             const std::string extension = args.size() >= 4 ? args[3].toStdString() : files::GetExtension(p);
             const bool icons = extension == "VI";
+            const auto kind = platform::leadingNumberInRange<int>(args[2].toStdString());
+            if (!kind) {
+                std::fprintf(stderr, "viewer_view_host: the view kind %s\n", kind.reason.c_str());
+                QCoreApplication::exit(2);
+                return;
+            }
             v.request = {p.substr(0, p.size() - files::FileNameOf(p).size()), files::FileNameOf(p),
-                         icons ? files::GetExtension(p) : extension,
-                         static_cast<int>(platform::leadingNumber(args[2].toStdString())), icons};
+                         icons ? files::GetExtension(p) : extension, *kind, icons};
             v.triggerView();
         }
     });

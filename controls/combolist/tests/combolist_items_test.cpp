@@ -65,6 +65,34 @@ TEST_F(ComboItemsTest, PictureColourAndFontDefaultFromTheLastItem)
     EXPECT_TRUE(combo->record(1).startsWith("after clear\t0\t 1\tCourier New\t"));
 }
 
+TEST_F(ComboItemsTest, LastItemsNumbersPastTheirRangesGiveHeldPicturesAndTheForeColour)
+{
+    // A tab in an item's text moves its other fields up, so the text decides
+    // what the picture and colour fields of the last item hold.
+    struct Case {
+        const char* fields; // data, picture, font, colour after the text
+        int picture;
+        qint32 colour;
+    };
+    const qint32 fore = static_cast<qint32>(platform::sys::ButtonText);
+    const Case cases[] = {
+        {"0\t 3\tF\t 255", 3, 255},
+        {"0\t7.5\tF\t4294967295", 8, -1},            // 32 bits as written unsigned
+        {"0\t 3\tF\t-2147483648", 3, std::numeric_limits<qint32>::min()},
+        {"0\t1E+300\tF\t1E+300", 32767, fore},
+        {"0\t-1E+300\tF\t4294967296", -32768, fore},
+        {"0\t40000\tF\t-2147483649", 32767, fore},
+    };
+    for (const Case& c : cases) {
+        make(0);
+        combo->Additem(QStringLiteral("x\t") + QString::fromLatin1(c.fields));
+        const auto next = combo->Additem("next");
+        EXPECT_EQ(next.picture, c.picture) << c.fields;
+        EXPECT_EQ(next.color, c.colour) << c.fields;
+        delete combo;
+    }
+}
+
 TEST_F(ComboItemsTest, FirstPictureKeepsMinusOneWhereTheHostAsks)
 {
     for (const Behaviour& b : {kPaintGatedLog, kPlainLog}) {

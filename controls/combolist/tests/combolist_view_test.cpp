@@ -67,6 +67,18 @@ TEST_F(ComboView, RowHeightRefusesZeroAndText)
     } catch (const ComboListError& e) {
         EXPECT_EQ(e.code, 13);
     }
+    // Past the integer range: the runtime's overflow error, the rows as they were.
+    combo->setRowHeight(300);
+    const int rows = combo->viewState().visibleRows;
+    for (const QVariant& tall : {QVariant(1e300), QVariant(QString("2147483648")), QVariant(-2147483649.0)}) {
+        try {
+            combo->setRowHeight(tall);
+            ADD_FAILURE() << "RowHeight " << tall.toString().toStdString() << " accepted";
+        } catch (const ComboListError& e) {
+            EXPECT_EQ(e.code, 6) << tall.toString().toStdString();
+        }
+        EXPECT_EQ(combo->viewState().visibleRows, rows);
+    }
 }
 
 TEST_F(ComboView, ListModeWithoutDropHeightIsOnlyTheBorderHigh)

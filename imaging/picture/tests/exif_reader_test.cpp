@@ -171,6 +171,8 @@ TEST_F(Exif, HostileOffsetsAndCountsFailCleanly)
         {{{282, 5, 0x20000000, 8}}, "a rational count that overflows the size"},
         {{{41999, 12, 0, 0}}, "a double with no values"},
         {{{34665, 2, 4, 0x39396539}}, "a sub-directory offset of 9e99"},
+        {{{34665, 9, 1, 0xFFFFFFFB}}, "a negative sub-directory offset"},
+        {{{34665, 2, 4, 0x00312D}}, "a sub-directory offset of -1 in text"},
     };
     for (const auto& c : kCases) {
         clsEXIF exif;

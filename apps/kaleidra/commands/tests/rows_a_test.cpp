@@ -303,6 +303,14 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
         f.run(*findMenuRow("mnuFilterColor", 6));
         EXPECT_EQ(f.engines.joined(), "MainFilter AnyColour 65280 0");
     }
+    for (const char* answer : {"1E+300", "2147483648", "-2147483649"}) {
+        SCOPED_TRACE(std::string("Any Color, a number past any colour: ") + answer);
+        MenuBench f;
+        f.picker.answer = answer;
+        f.run(*findMenuRow("mnuFilterColor", 6));
+        EXPECT_EQ(f.picker.shows, 1);
+        EXPECT_EQ(f.engines.joined(), ""); // as a cancel
+    }
     {
         SCOPED_TRACE("Find/Replace: the clicked colour is replaced");
         MenuBench f;

@@ -15,6 +15,12 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <grp.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace viewer;
@@ -203,18 +209,82 @@ TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Itself);
     EXPECT_EQ(fx::readFile(src.str() + "s.txt"), "v2");
 
-    // A copy that fails leaves the old destination whole.
-    fs::create_directories(dst.str() + "ro");
-    fx::writeFile(dst.str() + "ro/r.txt", "keep");
-    fs::permissions(dst.str() + "ro", fs::perms::owner_read | fs::perms::owner_exec);
-    r = CopyOneFile(src.str() + "r.txt", dst.str() + "ro", "r.txt", false, yes);
-    fs::permissions(dst.str() + "ro", fs::perms::owner_all);
-    if (::geteuid() != 0) {
-        EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
-        EXPECT_EQ(fx::readFile(dst.str() + "ro/r.txt"), "keep");
-    }
     r = CopyOneFile(src.str() + "missing.txt", dst.str(), "m.txt", false, yes);
     EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed);
+}
+
+namespace {
+
+// Runs `work` as the unprivileged user when the test runs as root (who may
+// write in any folder), else as it is; gives what `work` returned, or -1.
+int asUnprivileged(const std::function<int()>& work)
+{
+    if (::geteuid() != 0)
+        return work();
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody)
+        return -1;
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(250);
+        ::_exit(work());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+} // namespace
+
+// A copy that fails, for root too, reports it and leaves the old
+// destination whole, with no temporary file left beside it.
+TEST(OneFileCopy, AFailedCopyLeavesTheOldDestinationWhole)
+{
+    Folder src, dst;
+    auto yes = [](const std::string&) { return true; };
+    fx::writeFile(src.str() + "r.txt", "new");
+    fs::create_symlink(src.str() + "gone.txt", src.str() + "dangling.txt");
+    struct Case {
+        const char* what;
+        std::string source;
+    };
+    std::vector<Case> cases = {
+        {"a dangling link", src.str() + "dangling.txt"},
+        {"a path through a file", src.str() + "r.txt/x.txt"},
+        {"a folder", src.str() + "."},
+    };
+    // Opens as a file and fails at its first read: the copy fails half-way.
+    if (fs::exists("/proc/self/mem"))
+        cases.push_back({"a file whose reading fails", "/proc/self/mem"});
+    for (const Case& c : cases) {
+        fx::writeFile(dst.str() + "r.txt", "keep");
+        const auto r = CopyOneFile(c.source, dst.str(), "r.txt", false, yes);
+        EXPECT_EQ(r.outcome, OneCopy::Outcome::Failed) << c.what;
+        EXPECT_EQ(fx::readFile(dst.str() + "r.txt"), "keep") << c.what;
+        EXPECT_EQ(fx::treeOf(dst.str()), std::vector<std::string>{"r.txt"}) << c.what;
+    }
+
+    // A folder the copier may not write in.
+    const std::string ro = dst.str() + "ro/";
+    fs::create_directories(ro);
+    fx::writeFile(ro + "r.txt", "keep");
+    const auto readable = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto open = readable | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    fs::permissions(src.str(), open);
+    fs::permissions(src.str() + "r.txt", readable);
+    fs::permissions(dst.str(), open);
+    fs::permissions(ro, open);
+    const int outcome = asUnprivileged([&] {
+        return static_cast<int>(CopyOneFile(src.str() + "r.txt", ro, "r.txt", false, yes).outcome);
+    });
+    fs::permissions(ro, fs::perms::owner_all);
+    EXPECT_EQ(outcome, static_cast<int>(OneCopy::Outcome::Failed));
+    EXPECT_EQ(fx::readFile(ro + "r.txt"), "keep");
+    EXPECT_EQ(fx::treeOf(ro), std::vector<std::string>{"r.txt"});
 }
 
 TEST(BasketFiles, AppendAndRemoveRewriteWhole)

@@ -63,31 +63,32 @@ std::vector<double> numbersOf(const std::string& line, std::size_t wanted, const
     return out;
 }
 
-int wholeIn(double v, double lo, double hi, const char* what)
+template <class T>
+T wholeIn(double v, T lo, T hi, const char* what)
 {
-    const auto r = platform::roundHalfEven(v);
-    if (static_cast<double>(r) < lo || static_cast<double>(r) > hi)
-        throw ReadFailure{std::string("value out of range: ") + what};
-    return static_cast<int>(r);
+    const auto n = platform::numberInRange<T>(v, lo, hi, platform::Rounding::HalfEven);
+    if (!n)
+        throw ReadFailure{std::string("on line ") + what + ", " + n.reason};
+    return *n;
 }
 
-int int16(double v, const char* what) { return wholeIn(v, -32768, 32767, what); }
+int int16(double v, const char* what) { return wholeIn<int>(v, -32768, 32767, what); }
 // Window sizes in twips: wider than 16 bits, so a large screen never makes
 // the profile unreadable.
-int twips(double v, const char* what) { return wholeIn(v, -2147483648.0, 2147483647.0, what); }
+int twips(double v, const char* what) { return wholeIn<int>(v, -2147483647 - 1, 2147483647, what); }
 
+// A colour as signed or unsigned 32 bits.
 std::uint32_t colour(double v, const char* what)
 {
-    const auto r = platform::roundHalfEven(v);
-    if (r < -2147483648LL || r > 4294967295LL)
-        throw ReadFailure{std::string("colour out of range: ") + what};
-    return static_cast<std::uint32_t>(static_cast<std::int64_t>(r) & 0xFFFFFFFFLL);
+    const long long n = wholeIn<long long>(v, -2147483648LL, 4294967295LL, what);
+    return static_cast<std::uint32_t>(n & 0xFFFFFFFFLL);
 }
 
 float single(double v, const char* what)
 {
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        throw ReadFailure{std::string("value out of range: ") + what};
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max()))
+        throw ReadFailure{std::string("on line ") + what + ", " + platform::plainNumberText(v) +
+                          " is out of range (a single)"};
     return static_cast<float>(v);
 }
 
@@ -171,9 +172,9 @@ ProfileLoad LoadProfileBytes(std::string_view bytes, files::ViewerState& state, 
         files::ViewerLayout& l = state.Layout;
 
         data.DirTreeFont.Name = in.next("1");
-        data.DirTreeFont.Size = static_cast<float>(platform::leadingNumber(platform::ltrim(in.next("2"))));
+        data.DirTreeFont.Size = single(platform::leadingNumber(platform::ltrim(in.next("2"))), "2");
         data.FileTreeFont.Name = in.next("3");
-        data.FileTreeFont.Size = static_cast<float>(platform::leadingNumber(platform::ltrim(in.next("4"))));
+        data.FileTreeFont.Size = single(platform::leadingNumber(platform::ltrim(in.next("4"))), "4");
         o.ViewFontName = in.next("5");
 
         auto n = numbersOf(in.next("6"), 8, "6");

@@ -189,13 +189,20 @@ TEST_F(ProfileTest, DamagedFilesFail)
         const char* what;
         std::size_t line;
         std::string text;
+        const char* reason;
     };
     const Case cases[] = {
-        {"eleven tabs", 12, " 11 "},
-        {"no tabs", 12, " -1 "},
-        {"a word among numbers", 5, " 16777215 x 0 0 0 0 1 1"},
-        {"too few numbers", 7, " 9000 6000 "},
-        {"flag beyond 16 bits", 8, " 70000 1 "},
+        {"eleven tabs", 12, " 11 ", "more than 11 filter tabs"},
+        {"no tabs", 12, " -1 ", "no filter tabs"},
+        {"a word among numbers", 5, " 16777215 x 0 0 0 0 1 1", "not a number on line 6: x"},
+        {"too few numbers", 7, " 9000 6000 ", "too few numbers on line 8"},
+        {"flag beyond 16 bits", 8, " 70000 1 ", "on line 9, 70000 is out of range (-32768 to 32767)"},
+        {"a font size past a single", 1, "1E+300", "on line 2, 1E+300 is out of range (a single)"},
+        {"a font size far below a single", 3, "-1E+39", "on line 4, -1E+39 is out of range (a single)"},
+        {"a colour past 32 bits", 5, " 4294967296 0 0 0 0 0 1 1",
+         "on line 6, 4294967296 is out of range (-2147483648 to 4294967295)"},
+        {"a window width past the integer range", 7, " 1E+10 6000 0 0 ",
+         "on line 8, 10000000000 is out of range (-2147483648 to 2147483647)"},
     };
     for (const auto& c : cases) {
         auto lines = sampleLines();
@@ -204,7 +211,9 @@ TEST_F(ProfileTest, DamagedFilesFail)
         files::ViewerState s;
         files::setDefaultFilterTabs(s);
         ProfileData d;
-        EXPECT_EQ(viewer::LoadProfile(path, s, d).failed, -1) << c.what;
+        const auto load = viewer::LoadProfile(path, s, d);
+        EXPECT_EQ(load.failed, -1) << c.what;
+        EXPECT_EQ(load.reason, c.reason) << c.what;
     }
 }
 

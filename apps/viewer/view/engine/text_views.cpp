@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace viewer {
 
@@ -237,7 +238,13 @@ bool parseMemInfo(std::string_view text, std::uint64_t& totalKb, std::uint64_t& 
         auto value = [&](std::string_view key, std::uint64_t& out) {
             if (line.rfind(key, 0) != 0)
                 return false;
-            out = static_cast<std::uint64_t>(std::max(0.0, platform::leadingNumber(line.substr(key.size()))));
+            // A figure past what a count can hold is no figure: the line is taken as absent.
+            const auto kb = platform::numberInRange<long long>(
+                std::max(0.0, platform::leadingNumber(line.substr(key.size()))), 0,
+                std::numeric_limits<long long>::max());
+            if (!kb)
+                return false;
+            out = static_cast<std::uint64_t>(*kb);
             return true;
         };
         total = value("MemTotal:", totalKb) || total;

@@ -194,3 +194,26 @@ TEST(SystemInformation, TextsAndSixtyFourBitSizes)
     EXPECT_EQ(memoryLine("Total RAM            = ", total, " Kb"), "Total RAM            = 67108864000 Kb");
     EXPECT_FALSE(parseMemInfo("nothing", total, free));
 }
+
+TEST(SystemInformation, MemoryFiguresPastACountAreTakenAsAbsent)
+{
+    struct Case {
+        const char* total;
+        bool read;
+        std::uint64_t kb;
+    };
+    const Case cases[] = {
+        {"9223372036854774784", true, 9223372036854774784u}, // the last double below 2^63
+        {"9223372036854775808", false, 0},                   // 2^63
+        {"1E+300", false, 0},
+        {"-5", true, 0}, // a negative figure reads as none
+    };
+    for (const Case& c : cases) {
+        std::uint64_t total = 0, free = 0;
+        const std::string text = std::string("MemTotal: ") + c.total + " kB\nMemAvailable: 7 kB\n";
+        EXPECT_EQ(parseMemInfo(text, total, free), c.read) << c.total;
+        if (c.read) {
+            EXPECT_EQ(total, c.kb) << c.total;
+        }
+    }
+}

@@ -1,6 +1,6 @@
 #include "apps/kaleidra/tools/engines/picture/resize_model.h"
 
-#include <cmath>
+#include <optional>
 
 #include "platform/text.h"
 
@@ -13,10 +13,26 @@ std::string plain(long long v) { return std::to_string(v); }
 // Rounded half to even; false when it does not fit a bar at all.
 bool barValue(double v, int& out)
 {
-    if (!(v >= -32768.5 && v <= 32767.5))
-        return false;
-    out = static_cast<int>(platform::roundHalfEven(v));
-    return true;
+    const auto n = platform::numberInRange<int>(v, -32768, 32767, platform::Rounding::HalfEven);
+    if (n)
+        out = *n;
+    return bool(n);
+}
+
+// Val() of a box's text as a size: a whole number from 1 to kLargestSize,
+// halves to even, or nothing.
+std::optional<int> sizeOf(const std::string& text)
+{
+    const double v = platform::leadingNumber(text);
+    if (!(v >= 1 && v <= kLargestSize))
+        return std::nullopt;
+    return platform::numberInRange<int>(v, 1, kLargestSize, platform::Rounding::HalfEven).value;
+}
+
+// A percentage label's number, truncated; nothing when it overflows.
+std::optional<int> percentOf(const std::string& text, int original)
+{
+    return platform::numberInRange<int>(platform::leadingNumber(text) * 100 / original).value;
 }
 
 void setBar(ScrollRange& bar, double v)
@@ -79,9 +95,9 @@ void ResizeModel::updateSizeFields()
     text1_ = plain(w_);
     text2_ = plain(h_);
     if (origW_ != 0)
-        widthPercent_ = static_cast<int>(std::trunc(platform::leadingNumber(text1_) * 100 / origW_));
+        widthPercent_ = percentOf(text1_, origW_).value_or(widthPercent_);
     if (origH_ != 0)
-        heightPercent_ = static_cast<int>(std::trunc(platform::leadingNumber(text2_) * 100 / origH_));
+        heightPercent_ = percentOf(text2_, origH_).value_or(heightPercent_);
     label3_[0] = plain(widthPercent_) + "%";
     label3_[1] = plain(heightPercent_) + "%";
     setBar(hbar_, platform::leadingNumber(text1_));
@@ -216,17 +232,13 @@ void ResizeModel::mouseMove(int x, int y, bool leftButtonAlone)
 
 bool ResizeModel::applySize(int& width, int& height, std::string& message) const
 {
-    const double w = platform::leadingNumber(text1_), h = platform::leadingNumber(text2_);
-    if (!(w >= 1 && w <= kLargestSize && h >= 1 && h <= kLargestSize)) {
+    const auto w = sizeOf(text1_), h = sizeOf(text2_);
+    if (!w || !h) {
         message = "The width and the height must each be from 1 to 32767 pixels";
         return false;
     }
-    width = static_cast<int>(platform::roundHalfEven(w));
-    height = static_cast<int>(platform::roundHalfEven(h));
-    if (width < 1 || height < 1) {
-        message = "The width and the height must each be from 1 to 32767 pixels";
-        return false;
-    }
+    width = *w;
+    height = *h;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "apps/kaleidra/tools/windows/effect/outside_window.h"
 
 #include <cmath>
+#include <limits>
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -119,7 +120,10 @@ void OutsideEffectsWindow::showEvent(QShowEvent* event)
 void OutsideEffectsWindow::activate()
 {
     label9_->setColour(0xFFFFFF);
-    effectNumber_ = static_cast<int>(platform::roundHalfEven(platform::leadingNumber(tag_)));
+    // A tag past any effect number names none, as a tag without a number does.
+    effectNumber_ = platform::leadingNumberInRange<int>(tag_, std::numeric_limits<int>::min(),
+                                                        std::numeric_limits<int>::max(), platform::Rounding::HalfEven)
+                        .value.value_or(0);
 }
 
 void OutsideEffectsWindow::closeEvent(QCloseEvent* event)

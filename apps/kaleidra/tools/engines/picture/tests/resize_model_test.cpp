@@ -41,6 +41,12 @@ const Case kCases[] = {
      {"320", "480", "", "50%", "100%", 320, 480, 320, 480}},
     {"typed width beyond the bar", 640, 480, [](ResizeModel& m) { m.typeWidth("2000"); },
      {"2000", "480", "100", "100%", "100%", 640, 480, 640, 480}},
+    {"typed width past any bar", 640, 480, [](ResizeModel& m) { m.typeWidth("1E+300"); },
+     {"1E+300", "480", "100", "100%", "100%", 640, 480, 640, 480}},
+    {"typed height far below any bar", 640, 480, [](ResizeModel& m) { m.typeHeight("-99999999999"); },
+     {"640", "-99999999999", "100", "100%", "100%", 640, 480, 640, 480}},
+    {"typed percent past any bar", 640, 480, [](ResizeModel& m) { m.typePercent("1E+300"); },
+     {"640", "480", "1E+300", "100%", "100%", 640, 480, 640, 480}},
     {"typed text without a number", 640, 480, [](ResizeModel& m) { m.typeHeight("abc"); },
      {"640", "abc", "", "100%", "0%", 640, 0, 640, 0}},
     {"typed percent", 640, 480, [](ResizeModel& m) { m.typePercent("50"); },
@@ -101,7 +107,10 @@ TEST(ResizeModel, ApplyRefusesSizesOutsideOneTo32767)
         {"320", "240", true, 320, 240}, {"2000", "480", true, 2000, 480}, {"640", "32767", true, 640, 32767}, {"1", "480", true, 1, 480},
         {"0", "480", false, 0, 0}, {"640", "0", false, 0, 0}, {"abc", "480", false, 0, 0},
         {"32768", "10", false, 0, 0}, {"100000", "100000", false, 0, 0}, {"640", "-5", false, 0, 0},
-        {"0.4", "10", false, 0, 0},
+        {"0.4", "10", false, 0, 0}, {"1.5", "10", true, 2, 10}, {"2.5", "10", true, 2, 10},
+        {"32766.5", "10", true, 32766, 10}, {"32767.4", "10", false, 0, 0}, {"1E+300", "10", false, 0, 0},
+        {"640", "-1E+300", false, 0, 0},
+        {"&H7FFFFFFF", "10", false, 0, 0},
     };
     for (const auto& c : kCases) {
         ResizeModel m;

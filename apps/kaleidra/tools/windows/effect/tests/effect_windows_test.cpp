@@ -94,6 +94,24 @@ TEST_F(OutsideFixture, EffectWithoutParameterRunsAtOnceWithoutTheWindow)
     EXPECT_FALSE(host.Flags().PictureSizeOption);
 }
 
+TEST_F(OutsideFixture, TheTagNamesTheEffectOnlyWithinTheIntegerRange)
+{
+    struct Case {
+        const char* tag;
+        int number;
+    };
+    constexpr Case kCases[] = {
+        {"59", 59}, {"58.5", 58}, {"59.5", 60}, {"X", 0}, {"2147483647", 2147483647},
+        {"2147483648", 0}, {"-2147483649", 0}, {"1E+300", 0},
+    };
+    for (const Case& c : kCases) {
+        window.SetTag(c.tag);
+        window.show();
+        EXPECT_EQ(window.effectNumber(), c.number) << c.tag;
+        window.hide();
+    }
+}
+
 TEST_F(OutsideFixture, ShowApplyKeepsTheResultAndBarStartsAtItsStart)
 {
     int shownValue = 0;

@@ -5,7 +5,7 @@ folder; the output is committed."""
 import os, struct
 
 here = os.path.dirname(os.path.abspath(__file__))
-out = os.path.join(here, 'corpus')
+out = os.path.join(here, 'corpus', 'icon_scan')
 os.makedirs(out, exist_ok=True)
 
 def dib(w, bits, used=0):
