@@ -2,6 +2,7 @@
 
 #include "apps/catalyx/tests/fixture.h"
 #include "platform/files.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +10,6 @@
 #include <filesystem>
 #include <optional>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace catalyx {
@@ -93,55 +91,32 @@ TEST(CollectFolderFiles, LinkLoopIsWalkedOnce)
     EXPECT_EQ(walk.files[0].extension, "TXT");
 }
 
-// The walk as an account that permissions hold back: this process where it
-// is one, else a child running as "nobody" (the superuser reads any
-// folder). The files and the unreadable folders come back as "F path" and
-// "U path" lines; nothing when no such account can be used.
+// The walk as an account that permissions hold back (see asOrdinaryUser).
+// The files and the unreadable folders come back as "F path" and "U path"
+// lines; nothing when no such account can be used.
 std::optional<std::vector<std::string>> walkAsOrdinaryUser(const std::string& root)
 {
-    auto describe = [](const FolderTypeWalk& walk) {
+    const auto text = testsupport::asOrdinaryUser([&]() -> std::optional<std::string> {
+        if (::access(root.c_str(), R_OK | X_OK) != 0) // a temporary folder closed to others
+            return std::nullopt;
+        Progress p;
+        const FolderTypeWalk walk = CollectFolderFiles(root, p);
         std::vector<std::string> out;
         for (const auto& f : walk.files)
             out.push_back("F " + f.path);
         for (const auto& u : walk.unreadable)
             out.push_back("U " + u);
         std::sort(out.begin(), out.end()); // folders come in listing order
-        return out;
-    };
-    Progress p;
-    if (::geteuid() != 0)
-        return describe(CollectFolderFiles(root, p));
-    const passwd* nobody = ::getpwnam("nobody");
-    int fds[2];
-    if (!nobody || nobody->pw_uid == 0 || ::pipe(fds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child < 0)
-        return std::nullopt;
-    if (child == 0) {
-        ::close(fds[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0 ||
-            ::access(root.c_str(), R_OK | X_OK) != 0) // a temporary folder closed to others
-            ::_exit(77);
-        std::string text;
-        for (const auto& line : describe(CollectFolderFiles(root, p)))
-            text += line + "\n";
-        const bool sent = ::write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(fds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t got; (got = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(got));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::string joined;
+        for (const auto& line : out)
+            joined += line + "\n";
+        return joined;
+    });
+    if (!text)
         return std::nullopt;
     std::vector<std::string> lines;
-    for (std::size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-        lines.push_back(text.substr(at, end - at));
+    for (std::size_t at = 0, end; (end = text->find('\n', at)) != std::string::npos; at = end + 1)
+        lines.push_back(text->substr(at, end - at));
     return lines;
 }
 

@@ -9,6 +9,7 @@
 #include "files/session.h"
 #include "files/paths.h"
 #include "platform/files.h"
+#include "tests/support/ordinary_user.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +18,6 @@
 #include <fstream>
 #include <functional>
 
-#include <grp.h>
-#include <pwd.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -219,23 +217,8 @@ namespace {
 // write in any folder), else as it is; gives what `work` returned, or -1.
 int asUnprivileged(const std::function<int()>& work)
 {
-    if (::geteuid() != 0)
-        return work();
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return -1;
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
-            ::_exit(250);
-        ::_exit(work());
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
+    const auto got = testsupport::asOrdinaryUser([&] { return std::optional<std::string>(std::to_string(work())); });
+    return got ? std::stoi(*got) : -1;
 }
 
 } // namespace

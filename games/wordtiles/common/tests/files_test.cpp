@@ -6,17 +6,15 @@
 #include "games/wordtiles/common/TopTen.h"
 #include "platform/files.h"
 #include "tests/support/garbage_bytes.h"
+#include "tests/support/ordinary_user.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
-#include <grp.h>
 #include <optional>
-#include <pwd.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -480,37 +478,11 @@ TEST(TopTen, WhatCannotBeReadIsDamagedNotMissing)
 // possible.
 std::optional<std::string> damageReadAsUser(const fs::path& path)
 {
-    if (::geteuid() != 0)
+    return testsupport::asOrdinaryUser([&]() -> std::optional<std::string> {
+        if (::access(path.parent_path().c_str(), X_OK) != 0) // the test's folder closed to others
+            return std::nullopt;
         return readTopTen(path, kKey, 20).damage;
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody || nobody->pw_uid == 0)
-        return std::nullopt;
-    const uid_t uid = nobody->pw_uid;
-    const gid_t gid = nobody->pw_gid;
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return std::nullopt;
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(pipeEnds[0]);
-        std::string out = "\x01"; // the child could not become nobody or reach the folder
-        if (::setgroups(0, nullptr) == 0 && ::setgid(gid) == 0 && ::setuid(uid) == 0
-            && ::access(path.parent_path().c_str(), X_OK) == 0)
-            out = readTopTen(path, kKey, 20).damage;
-        const ssize_t n = ::write(pipeEnds[1], out.data(), out.size());
-        ::_exit(n == static_cast<ssize_t>(out.size()) ? 0 : 1);
-    }
-    ::close(pipeEnds[1]);
-    std::string got;
-    char buffer[256];
-    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        got.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipeEnds[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0
-        || got == "\x01")
-        return std::nullopt;
-    return got;
+    });
 }
 
 TEST(TopTen, AFileItsUserMayNotReadIsDamagedNotMissing)
