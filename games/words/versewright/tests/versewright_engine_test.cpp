@@ -162,6 +162,35 @@ TEST(ProfileFileLines, EmptyNumberAndTitleSurviveAWriteAndRead)
     EXPECT_EQ(back[4], "KEYWORDS");
 }
 
+TEST_F(TempDir, ProfileLinesReadAndSavedComeBackByteForByte)
+{
+    const char* const lines[] = {
+        // without the TITLE part
+        "1;KEYWORDS;",
+        "2;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "3;Sea;",
+        "4;",
+        // with it
+        "5;TITLE;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "6;TITLE;;KEYWORDS;VERSES;RHYMES;",
+        "7;TITLE;;",
+        "8;TITLE;",
+        ";TITLE;;KEYWORDS;VERSES;RHYMES;",
+    };
+    for (const char* line : lines) {
+        const auto path = dir_ / "words.txt";
+        const std::string bytes = std::string(line) + "\r\n";
+        ASSERT_TRUE(platform::writeAtomic(path, bytes));
+        const auto read = readProfilesFile(path);
+        ASSERT_TRUE(read) << line;
+        EXPECT_EQ(read->damage, "") << line;
+        EXPECT_EQ(profilesBytes(read->texts, false), bytes) << line;
+        // A second round changes nothing either.
+        ASSERT_TRUE(platform::writeAtomic(path, profilesBytes(read->texts, false)));
+        EXPECT_EQ(profilesBytes(readProfilesFile(path)->texts, false), bytes) << line;
+    }
+}
+
 TEST_F(TempDir, UpdateAndSaveAsFormatsReadBackAlike)
 {
     const std::vector<std::string> texts = {profile("Sea", {"water,sea"}, {"1"}), profile("Sky", {"air,cloud"}, {"1", ""}, {"1,1"})};
