@@ -176,6 +176,10 @@ TEST_F(TempDir, ProfileLinesReadAndSavedComeBackByteForByte)
         "7;TITLE;;",
         "8;TITLE;",
         ";TITLE;;KEYWORDS;VERSES;RHYMES;",
+        // with the TITLE heading blanked: the title and the keywords stay in place
+        "9;;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "10;;;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "11;;",
     };
     for (const char* line : lines) {
         const auto path = dir_ / "words.txt";
@@ -189,6 +193,14 @@ TEST_F(TempDir, ProfileLinesReadAndSavedComeBackByteForByte)
         ASSERT_TRUE(platform::writeAtomic(path, profilesBytes(read->texts, false)));
         EXPECT_EQ(profilesBytes(readProfilesFile(path)->texts, false), bytes) << line;
     }
+    // Empty lines after the title are dropped on the first save; after that
+    // the line stays as it is.
+    const auto path = dir_ / "words.txt";
+    ASSERT_TRUE(platform::writeAtomic(path, "1;a,b;;;;;gull;VERSES;1;\r\n"));
+    const std::string saved = profilesBytes(readProfilesFile(path)->texts, false);
+    EXPECT_EQ(saved, "1;a,b;;gull;VERSES;1;\r\n");
+    ASSERT_TRUE(platform::writeAtomic(path, saved));
+    EXPECT_EQ(profilesBytes(readProfilesFile(path)->texts, false), saved);
 }
 
 TEST_F(TempDir, UpdateAndSaveAsFormatsReadBackAlike)
