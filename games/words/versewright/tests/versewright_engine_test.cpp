@@ -105,6 +105,13 @@ TEST(PoemCompile, FailuresGiveTheirMessages)
         {"PROFILE NUMBER\r\n1\r\nTITLE", CompileResult::Kind::ReadError, "Error in reading profile"},
         // Keyword 2 rhymes with keyword 1, whose only word has no letters.
         {profile("", {"a,123", "b,p,q"}, {"1,2"}, {"2,1"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        // Keyword numbers of verse and rhyme lines: 0 to 100 once rounded half to even.
+        {profile("", {"a,x"}, {"1,100.5"}), CompileResult::Kind::Ok, ""},
+        {profile("", {"a,x"}, {"1,-0.5"}), CompileResult::Kind::Ok, ""},
+        {profile("", {"a,x"}, {"1,100.6"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x"}, {"1,-1"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x"}, {"1,1e300"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x,y", "b,p,q"}, {"1,2"}, {"2,-9x"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
     };
     for (const auto& c : cases) {
         platform::Random rng(5);
