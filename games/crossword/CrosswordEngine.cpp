@@ -29,7 +29,17 @@ std::string pad(long long v, int digits)
 
 std::string str(double v) { return platform::numberText(v); }
 
-int val(std::string_view s) { return static_cast<int>(platform::leadingNumber(s)); }
+// A number of a key or entry the engine wrote itself (at most five digits).
+int val(std::string_view s) { return platform::leadingNumberInRange<int>(s).value.value_or(0); }
+
+// A number typed in a box, which takes any text: held to +-limit and rounded
+// half to even, so that no typed value leaves the range.
+long long heldWhole(double typed, double limit)
+{
+    return platform::numberInRange<long long>(std::clamp(typed, -limit, limit), std::numeric_limits<long long>::min(),
+                                              std::numeric_limits<long long>::max(), platform::Rounding::HalfEven)
+        .value.value_or(0);
+}
 
 std::string slotKey(int len, char dir, int r, int c)
 {
@@ -104,8 +114,7 @@ void Engine::sizeEdited(const std::string& text)
 
 void Engine::sizeLeft()
 {
-    const double v = platform::leadingNumber(sizeText);
-    const long long n = platform::roundHalfEven(std::clamp(v, -1e6, 1e6));
+    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
     const long long odd = 2 * static_cast<long long>(std::floor(static_cast<double>(n) / 2)) + 1;
     sizeRewriting_ = true;
     sizeText = std::to_string(odd);
@@ -115,7 +124,7 @@ void Engine::sizeLeft()
 void Engine::blackEdited(const std::string& text)
 {
     blackText = text;
-    const long long n = platform::roundHalfEven(std::clamp(platform::leadingNumber(sizeText), -1e6, 1e6));
+    const long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
     if (n == 0) {
         percentText = " =%";
         return;
@@ -147,7 +156,7 @@ bool Engine::pollHalt()
 
 void Engine::resetGrid()
 {
-    long long n = platform::roundHalfEven(std::clamp(platform::leadingNumber(sizeText), -1e6, 1e6));
+    long long n = heldWhole(platform::leadingNumber(sizeText), 1e6);
     if (n < kMinGridSize || n > kMaxGridSize) {
         n = 13;
         sizeText = " 13";
@@ -392,7 +401,7 @@ void Engine::placeRandomBlacks()
         blackText = str(static_cast<double>(target));
         percentText = " =" + str(p) + "%";
     } else {
-        target = platform::roundHalfEven(std::min(box, 1e9));
+        target = heldWhole(box, 1e9);
     }
     if (target < 1)
         target = 5;
@@ -452,7 +461,7 @@ void Engine::placePatternBlacks()
         blackText = str(blackTarget_);
         percentText = " =" + str(30) + "%";
     } else {
-        blackTarget_ = static_cast<int>(platform::roundHalfEven(std::min(box, 1e9)));
+        blackTarget_ = static_cast<int>(heldWhole(box, 1e9));
     }
     view_->countsChanged();
     if (blackTarget_ > n * n / 2.0)
@@ -999,7 +1008,9 @@ int Engine::difficultyLevel() const
     const double u = 1.2 * t / (n * n);
     const double v = s / (n * n) + k;
     const double level = std::floor(a * u * v / b);
-    return static_cast<int>(std::clamp(level, 3.0, 45.0));
+    // Held to the gauge; a quotient with no value (a black count typed so
+    // small that it divides as zero) shows the top, as no black squares do.
+    return platform::numberInRange<int>(std::clamp(level, 3.0, 45.0), 3, 45).value.value_or(45);
 }
 
 std::vector<std::string> Engine::clueFormLines() const

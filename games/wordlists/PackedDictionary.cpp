@@ -5,7 +5,9 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cstdint>
 #include <ctime>
+#include <limits>
 
 namespace wordlists {
 
@@ -62,15 +64,25 @@ std::optional<std::string> FrontDecodeWord(std::string_view previous, std::strin
     return word;
 }
 
-std::optional<PackedHeader> ReadPackedHeader(std::string_view line, std::string_view key)
+std::optional<PackedHeader> ReadPackedHeader(std::string_view line, std::string_view key, std::string* reason)
 {
+    auto refuse = [&](std::string why) -> std::optional<PackedHeader> {
+        if (reason)
+            *reason = std::move(why);
+        return std::nullopt;
+    };
     const auto fields = splitTabs(line);
     if (fields.size() < 2)
-        return std::nullopt;
+        return refuse("header without a first word");
     PackedHeader header;
-    const std::string base = XorHexDecodeText(fields[0], key);
-    const double value = platform::leadingNumber(base);
-    header.packBase = (value > -1e6 && value < 1e6) ? static_cast<int>(platform::roundHalfEven(value)) : 0;
+    // The base is a 16-bit number; a field that is no number gives 0.
+    const auto base = platform::leadingNumberInRange<std::int16_t>(XorHexDecodeText(fields[0], key),
+                                                                   std::numeric_limits<std::int16_t>::min(),
+                                                                   std::numeric_limits<std::int16_t>::max(),
+                                                                   platform::Rounding::HalfEven);
+    if (!base)
+        return refuse("header's prefix code base " + base.reason);
+    header.packBase = *base;
     header.firstWord = XorHexDecodeText(fields[1], key);
     return header;
 }
@@ -93,9 +105,10 @@ std::optional<std::vector<std::string>> decodePackedLines(const std::vector<std:
     };
     if (lines.empty())
         return fail("packed dictionary without a header");
-    const auto header = ReadPackedHeader(lines.front(), key);
+    std::string why;
+    const auto header = ReadPackedHeader(lines.front(), key, &why);
     if (!header)
-        return fail("packed dictionary header without a first word");
+        return fail("packed dictionary " + why);
     std::vector<std::string> words;
     words.reserve(lines.size());
     words.push_back(header->firstWord);
@@ -155,11 +168,9 @@ VerifyResult VerifyPackedDictionary(const std::filesystem::path& path, const std
         result.error = "empty file";
         return result;
     }
-    const auto header = ReadPackedHeader(lines.front(), key);
-    if (!header) {
-        result.error = "header without a first word";
+    const auto header = ReadPackedHeader(lines.front(), key, &result.error);
+    if (!header)
         return result;
-    }
     auto slot = [&](std::size_t n) { return n <= table.size() ? table[n - 1] : std::string(); };
     auto mismatch = [&](int line, std::string before) {
         result.kind = VerifyResult::Kind::Mismatch;

@@ -34,8 +34,10 @@ struct PackedHeader {
     std::string firstWord;
 };
 
-// Reads a header line; nullopt when it has no second field.
-std::optional<PackedHeader> ReadPackedHeader(std::string_view line, std::string_view key);
+// Reads a header line; nullopt, with `reason` saying why, when it has no
+// second field or its base is outside a 16-bit number's range.
+std::optional<PackedHeader> ReadPackedHeader(std::string_view line, std::string_view key,
+                                             std::string* reason = nullptr);
 
 // Whether a first line is a packed dictionary header: a TAB-separated first
 // field that unscrambles to a number. A plain word list line holds no TAB.

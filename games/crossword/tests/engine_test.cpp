@@ -489,6 +489,34 @@ TEST(Difficulty, NoBlackSquaresShowsTheTopLevel)
     EXPECT_LE(level, 45);
 }
 
+TEST(Difficulty, ABlackCountTypedTooSmallToDivideShowsTheTopLevel)
+{
+    Engine e;
+    setRows(e, {"#####", "#####", "#####", "#####", "#####"});
+    struct Case { const char* blacks; int level; };
+    const Case cases[] = {{"5e-324", 45}, {"0", 45}, {"1e300", 3}};
+    for (const auto& c : cases) {
+        e.blackText = c.blacks;
+        EXPECT_EQ(e.difficultyLevel(), c.level) << c.blacks;
+    }
+}
+
+TEST(SizeBox, TypedSizesAreHeldToAMillionAndMadeOdd)
+{
+    struct Case { const char* typed; const char* shown; int grid; }; // grid: the size a new grid takes
+    const Case cases[] = {{"9", "9", 9}, {"12.5", "13", 13}, {"13.5", "15", 15}, {"abc", "1", 13},
+                          {"1e300", "1000001", 13}, {"-1e300", "-999999", 13}, {"99999999999999999999", "1000001", 13}};
+    for (const auto& c : cases) {
+        Engine e;
+        e.sizeEdited(c.typed);
+        e.sizeLeft();
+        EXPECT_EQ(e.sizeText, c.shown) << c.typed;
+        e.sizeText = c.typed;
+        e.resetGrid();
+        EXPECT_EQ(e.size(), c.grid) << c.typed;
+    }
+}
+
 // ---- puzzle file ----------------------------------------------------------------------------
 
 TEST(PuzzleFile, RoundTripKeepsTitleSizeSquaresAndLetters)

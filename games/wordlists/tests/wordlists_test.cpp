@@ -185,6 +185,46 @@ TEST(PackedDictionary, HeaderReading)
     EXPECT_FALSE(wordlists::looksPacked("AB\tLE", kKey));
 }
 
+TEST(PackedDictionary, HeaderBaseOutsideSixteenBitsIsADamagedFile)
+{
+    struct Case {
+        const char* base;
+        std::optional<int> packBase; // nullopt: refused
+    };
+    const Case cases[] = {
+        {"32767", 32767}, {"-32768", -32768}, {"32766.5", 32766}, {"0", 0},
+        {"32768", std::nullopt}, {"-32769", std::nullopt}, {"32767.5", std::nullopt},
+        {"99999999999999999999", std::nullopt}, {"1e300", std::nullopt},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        const std::string header = XorHexEncodeText(c.base, kKey) + "\t" + XorHexEncodeText("CAT", kKey) + "\tdate";
+        std::string why;
+        const auto read = wordlists::ReadPackedHeader(header, kKey, &why);
+        ASSERT_EQ(read.has_value(), c.packBase.has_value()) << c.base;
+        if (read) {
+            EXPECT_EQ(read->packBase, *c.packBase) << c.base;
+            continue;
+        }
+        EXPECT_NE(why.find("out of range (-32768 to 32767)"), std::string::npos) << why;
+        // The read-back says why; so does the loader, which takes a file for
+        // packed only when the base is all digits (any other is a plain list).
+        const fs::path file = dir.file("L1Ascii.txt");
+        ASSERT_TRUE(platform::writeAtomic(file, header + "\r\n\x81S\r\n"));
+        const auto loaded = wordlists::readWordList(file, kKey);
+        if (std::string_view(c.base).find_first_not_of("0123456789") == std::string_view::npos) {
+            EXPECT_FALSE(loaded.ok()) << c.base;
+            EXPECT_TRUE(loaded.words.empty()) << c.base;
+            EXPECT_EQ(loaded.error, "packed dictionary " + why) << c.base;
+        } else {
+            EXPECT_TRUE(loaded.ok() && !loaded.packed) << c.base;
+        }
+        const auto verified = wordlists::VerifyPackedDictionary(file, {"CAT", "CATS"}, kKey);
+        EXPECT_EQ(verified.kind, wordlists::VerifyResult::Kind::Error) << c.base;
+        EXPECT_EQ(verified.error, why) << c.base;
+    }
+}
+
 TEST(PackedDictionary, LevelThreeRoundTripsThroughWriteVerifyAndTheLoader)
 {
     TempFolder dir;

@@ -24,6 +24,11 @@ std::string twoDigits(const std::string& part)
 
 struct CompileFailure {};
 
+// The highest keyword number a verse or rhyme line may name (the words chosen
+// in one pass are kept for keywords 0 to this; those past the profile's
+// keywords stay empty).
+constexpr int kMaxKeyword = 100;
+
 } // namespace
 
 std::string CompileResult::message() const
@@ -178,7 +183,7 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
     int poems = 0;
     try {
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            std::vector<std::string> chosen(101);
+            std::vector<std::string> chosen(kMaxKeyword + 1);
             bool complete = true;
             for (int k = 1; k <= keywordCount; ++k) {
                 auto& group = groups[static_cast<std::size_t>(k - 1)];
@@ -190,10 +195,11 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
                 int i = RandomIndex(c, rng);
                 const std::string key = twoDigits(std::to_string(k)) + ",";
                 if (const auto at = pairs.find(key); at != std::string::npos && c > 1) {
-                    const double partner = platform::leadingNumber(pairs.substr(at + key.size(), 2));
-                    const auto slot = static_cast<std::size_t>(platform::roundHalfEven(partner));
-                    if (slot > 100)
+                    const auto partner = platform::leadingNumberInRange<int>(pairs.substr(at + key.size(), 2), 0,
+                                                                             kMaxKeyword, platform::Rounding::HalfEven);
+                    if (!partner)
                         throw CompileFailure{};
+                    const auto slot = static_cast<std::size_t>(*partner);
                     const auto closest = ClosestRhyme(group, chosen[slot]);
                     if (!closest)
                         throw CompileFailure{};
@@ -214,10 +220,10 @@ CompileResult CompilePoems(std::string_view profileText, std::string_view profil
             std::string s = profile.title;
             for (std::size_t v = 0; v < verseCount; ++v) {
                 for (const auto& part : platform::split(profile.verseLines[v], ",")) {
-                    const long long m = platform::roundHalfEven(platform::leadingNumber(part));
-                    if (m < 0 || m > 100)
+                    const auto m = platform::leadingNumberInRange<int>(part, 0, kMaxKeyword, platform::Rounding::HalfEven);
+                    if (!m)
                         throw CompileFailure{};
-                    s += " " + chosen[static_cast<std::size_t>(m)];
+                    s += " " + chosen[static_cast<std::size_t>(*m)];
                 }
                 std::string line = platform::trim(s);
                 if (!line.empty())

@@ -39,9 +39,16 @@ std::string ProfileLine(std::string_view profileText)
 {
     const auto lines = textLines(profileText);
     std::string out;
-    for (std::size_t i = 1; i < lines.size(); ++i)
-        if (!lines[i].empty() || i == 1 || i == 3)
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        // The number is always kept, and so are an empty title and its
+        // heading that lines follow, so that a read never shifts the lines
+        // after them; the empty piece after the text's last line break is no
+        // line of its own (a short profile line read back would otherwise
+        // gain an empty field).
+        const bool keptEmpty = i == 1 || (i <= 3 && i + 1 < lines.size());
+        if (!lines[i].empty() || keptEmpty)
             out += lines[i] + ";";
+    }
     return out;
 }
 

@@ -1,8 +1,10 @@
 // Poem profiles and their file. A profile is a text of lines (heading, number,
 // "TITLE", title, "KEYWORDS", keyword lines, "VERSES", verse lines, "RHYMES",
 // rhyme lines); the profiles file holds one profile a line, its text lines 1
-// to the last joined by ";" (empty lines left out, except the number and the
-// title, which are always written so that a read never shifts the lines).
+// to the last joined by ";" (empty lines left out, except the number, and the
+// title heading and the title when lines follow them, which are always
+// written so that a read never shifts the lines); a profile line read and
+// written again comes back as it was.
 // ProfileSet is the window's list of profiles with the one on view.
 #pragma once
 

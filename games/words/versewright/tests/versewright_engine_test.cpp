@@ -105,6 +105,13 @@ TEST(PoemCompile, FailuresGiveTheirMessages)
         {"PROFILE NUMBER\r\n1\r\nTITLE", CompileResult::Kind::ReadError, "Error in reading profile"},
         // Keyword 2 rhymes with keyword 1, whose only word has no letters.
         {profile("", {"a,123", "b,p,q"}, {"1,2"}, {"2,1"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        // Keyword numbers of verse and rhyme lines: 0 to 100 once rounded half to even.
+        {profile("", {"a,x"}, {"1,100.5"}), CompileResult::Kind::Ok, ""},
+        {profile("", {"a,x"}, {"1,-0.5"}), CompileResult::Kind::Ok, ""},
+        {profile("", {"a,x"}, {"1,100.6"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x"}, {"1,-1"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x"}, {"1,1e300"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
+        {profile("", {"a,x,y", "b,p,q"}, {"1,2"}, {"2,-9x"}), CompileResult::Kind::CompileError, "Error in compiling poems"},
     };
     for (const auto& c : cases) {
         platform::Random rng(5);
@@ -160,6 +167,47 @@ TEST(ProfileFileLines, EmptyNumberAndTitleSurviveAWriteAndRead)
     ASSERT_GE(back.size(), 5u);
     EXPECT_EQ(back[2], "TITLE");
     EXPECT_EQ(back[4], "KEYWORDS");
+}
+
+TEST_F(TempDir, ProfileLinesReadAndSavedComeBackByteForByte)
+{
+    const char* const lines[] = {
+        // without the TITLE part
+        "1;KEYWORDS;",
+        "2;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "3;Sea;",
+        "4;",
+        // with it
+        "5;TITLE;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "6;TITLE;;KEYWORDS;VERSES;RHYMES;",
+        "7;TITLE;;",
+        "8;TITLE;",
+        ";TITLE;;KEYWORDS;VERSES;RHYMES;",
+        // with the TITLE heading blanked: the title and the keywords stay in place
+        "9;;Sea;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "10;;;KEYWORDS;water,sea;VERSES;1;RHYMES;",
+        "11;;",
+    };
+    for (const char* line : lines) {
+        const auto path = dir_ / "words.txt";
+        const std::string bytes = std::string(line) + "\r\n";
+        ASSERT_TRUE(platform::writeAtomic(path, bytes));
+        const auto read = readProfilesFile(path);
+        ASSERT_TRUE(read) << line;
+        EXPECT_EQ(read->damage, "") << line;
+        EXPECT_EQ(profilesBytes(read->texts, false), bytes) << line;
+        // A second round changes nothing either.
+        ASSERT_TRUE(platform::writeAtomic(path, profilesBytes(read->texts, false)));
+        EXPECT_EQ(profilesBytes(readProfilesFile(path)->texts, false), bytes) << line;
+    }
+    // Empty lines after the title are dropped on the first save; after that
+    // the line stays as it is.
+    const auto path = dir_ / "words.txt";
+    ASSERT_TRUE(platform::writeAtomic(path, "1;a,b;;;;;gull;VERSES;1;\r\n"));
+    const std::string saved = profilesBytes(readProfilesFile(path)->texts, false);
+    EXPECT_EQ(saved, "1;a,b;;gull;VERSES;1;\r\n");
+    ASSERT_TRUE(platform::writeAtomic(path, saved));
+    EXPECT_EQ(profilesBytes(readProfilesFile(path)->texts, false), saved);
 }
 
 TEST_F(TempDir, UpdateAndSaveAsFormatsReadBackAlike)

@@ -1,0 +1,138 @@
+// Fuzz entry point of the puzzle file reader: the bytes go through the load
+// path the window takes (parse, then the engine takes the grid), the loaded
+// grid is checked, numbered, drawn as the small copy and written back with the
+// program's writer, and what was written must read back whole.
+#include "games/crossword/CrosswordEngine.h"
+#include "games/crossword/PuzzleDrawing.h"
+#include "games/crossword/PuzzleFile.h"
+
+#include "platform/canvas.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+void need(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+void ensureApplication()
+{
+    static QGuiApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "crossword_fuzz";
+        static char* argv[] = {name, nullptr};
+        return new QGuiApplication(argc, argv);
+    }();
+    (void)app;
+}
+
+// The loaded grid is the file's grid, and the counts and numbers agree with it.
+void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
+{
+    const int n = e.size();
+    need(n == static_cast<int>(read.rows.size()));
+    int blacks = 0, number = 0, clues = 0;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const char ch = e.cell(r, c);
+            need(ch == read.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            blacks += ch == crossword::kBlackMark ? 1 : 0;
+            int starts = 0;
+            for (int d = 0; d < 2; ++d) {
+                const auto& cells = e.slotCells(r, c, d);
+                if (cells.empty())
+                    continue;
+                ++starts;
+                need(cells.front().row == r && cells.front().col == c);
+                for (std::size_t k = 0; k < cells.size(); ++k) {
+                    const auto& cell = cells[k];
+                    need(cell.row >= 1 && cell.row <= n && cell.col >= 1 && cell.col <= n);
+                    need(e.cell(cell.row, cell.col) != crossword::kBlackMark);
+                    need(d == 1 ? (cell.row == r && cell.col == c + static_cast<int>(k))
+                                : (cell.col == c && cell.row == r + static_cast<int>(k)));
+                }
+            }
+            clues += starts;
+            // Numbers run 1, 2, ... in reading order over the cells that start a slot.
+            if (starts > 0)
+                need(e.clueNumber(r, c) == std::to_string(++number));
+            else
+                need(e.clueNumber(r, c).empty());
+        }
+    need(e.blackCount() == blacks);
+    need(e.clueTotal() == clues);
+    const int level = e.difficultyLevel();
+    need(level >= 3 && level <= 45);
+}
+
+// The small copy marks every black square and every filled cell at its
+// centre and leaves the centre of an empty open cell blank.
+void checkOverview(const crossword::Engine& e)
+{
+    constexpr int kPixelsPerCell = 9;
+    const int n = e.size();
+    const double side = 430.0 * n + 155;
+    const int pixels = static_cast<int>(side / crossword::kCellPitch * kPixelsPerCell) + 1;
+    QImage picture(pixels, pixels, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    platform::ImageCanvas canvas(picture);
+    crossword::drawOverview(canvas, e);
+    const double scale = pixels / side;
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const double x = ((c - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
+            const double y = ((r - 1) * crossword::kCellPitch + crossword::kGridMargin + 210) * scale;
+            bool marked = false;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    marked = marked || picture.pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy) != qRgb(255, 255, 255);
+            const char ch = e.cell(r, c);
+            need(marked == (ch != crossword::kEmptyMark && ch != '\0'));
+        }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const crossword::PuzzleRead read = crossword::parsePuzzle(bytes);
+    if (!read.ok()) {
+        need(read.rows.empty());
+        return 0;
+    }
+    const auto n = read.rows.size();
+    need(n % 2 == 1 && n >= static_cast<std::size_t>(crossword::kMinGridSize) &&
+         n <= static_cast<std::size_t>(crossword::kMaxGridSize));
+    for (const auto& row : read.rows)
+        need(row.size() == n);
+
+    // One engine takes every file, as the window's does.
+    static crossword::Engine& engine = *new crossword::Engine;
+    engine.setPuzzle(read.title, read.rows);
+    checkLoaded(engine, read);
+    const crossword::CheckOutcome check = engine.checkGrid(true);
+    need(check.result >= 0 && check.result <= 4);
+    // The check paints but never changes a cell.
+    need(crossword::gridRows(engine) == read.rows);
+
+    ensureApplication();
+    checkOverview(engine);
+
+    const std::string written = crossword::puzzleBytes(read.title, crossword::gridRows(engine));
+    const crossword::PuzzleRead back = crossword::parsePuzzle(written);
+    need(back.ok() && back.title == read.title && back.rows == read.rows);
+    // Written once more, the file is the same bytes.
+    need(crossword::puzzleBytes(back.title, back.rows) == written);
+    return 0;
+}

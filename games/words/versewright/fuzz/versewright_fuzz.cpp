@@ -1,0 +1,78 @@
+// Fuzz entry point of the poem profiles file ("words.txt"): the bytes are read
+// from a file as the program reads it, every profile is compiled into poems as
+// the Compile command does, and the profiles are saved in both layouts the
+// program writes and read back, which must give the same profiles and, saved
+// again, the same bytes.
+#include "games/words/versewright/PoemCompiler.h"
+#include "games/words/versewright/Profiles.h"
+
+#include "games/wordlists/fuzz/fuzz_folder.h"
+#include "platform/files.h"
+#include "platform/random.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+void need(bool holds)
+{
+    if (!holds)
+        __builtin_trap();
+}
+
+const std::filesystem::path& workFolder() { return fuzzing::inputFolder("versewright_fuzz"); }
+
+std::size_t count(const std::string& text, const std::string& part)
+{
+    std::size_t n = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++n;
+    return n;
+}
+
+void compile(const std::string& text, platform::Random& rng)
+{
+    const auto lines = versewright::textLines(text);
+    const std::string number = lines.size() > 1 ? lines[1] : std::string();
+    const auto result = versewright::CompilePoems(text, number, rng);
+    if (result.kind != versewright::CompileResult::Kind::Ok) {
+        need(!result.message().empty());
+        return;
+    }
+    need(result.output.rfind("PROFILE NUMBER " + number + "\r\n", 0) == 0);
+    need(result.poems >= 0 && result.poems <= 2 * versewright::kMaxPasses);
+    need(count(result.output, "\r\nPoem Number") == static_cast<std::size_t>(result.poems));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto file = workFolder() / "words.txt";
+    need(platform::writeAtomic(file, std::string(reinterpret_cast<const char*>(data), size)));
+    const auto read = versewright::readProfilesFile(file);
+    need(read.has_value());
+    need(!read->texts.empty() && read->goodProfiles <= read->texts.size());
+    // No profile read from a file holds the separator the file cannot keep.
+    need(versewright::profileWithSemicolon(read->texts) == 0);
+
+    platform::Random rng(7);
+    for (const std::string& text : read->texts)
+        compile(text, rng);
+
+    // Update writes a spaced file, Save as a dense one; both read back alike.
+    for (const bool spaced : {true, false}) {
+        const std::string bytes = versewright::profilesBytes(read->texts, spaced);
+        need(platform::writeAtomic(file, bytes));
+        const auto back = versewright::readProfilesFile(file);
+        need(back.has_value() && back->damage.empty() && back->goodProfiles == read->goodProfiles);
+        need(back->texts.size() == read->texts.size());
+        for (std::size_t i = 0; i < back->texts.size(); ++i)
+            need(versewright::ProfileLine(back->texts[i]) == versewright::ProfileLine(read->texts[i]));
+        need(versewright::profilesBytes(back->texts, spaced) == bytes);
+    }
+    return 0;
+}
