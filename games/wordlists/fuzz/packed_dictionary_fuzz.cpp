@@ -6,7 +6,7 @@
 #include "games/wordlists/WordTable.h"
 
 #include "controls/common/ScrambleKeys.h"
-#include "games/wordlists/fuzz/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ void need(bool holds)
         __builtin_trap();
 }
 
-const std::filesystem::path& workFolder() { return fuzzing::inputFolder("packed_dictionary_fuzz"); }
+const std::filesystem::path& workFolder() { return fuzzing::scratchFolder(); }
 
 // Whether the writer's prefix code of every line is a byte that stands on a
 // line of its own (the format keeps words of up to a hundred-odd letters).

@@ -6,7 +6,7 @@
 #include "games/words/versewright/PoemCompiler.h"
 #include "games/words/versewright/Profiles.h"
 
-#include "games/wordlists/fuzz/fuzz_folder.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/random.h"
 
@@ -23,7 +23,7 @@ void need(bool holds)
         __builtin_trap();
 }
 
-const std::filesystem::path& workFolder() { return fuzzing::inputFolder("versewright_fuzz"); }
+const std::filesystem::path& workFolder() { return fuzzing::scratchFolder(); }
 
 std::size_t count(const std::string& text, const std::string& part)
 {
