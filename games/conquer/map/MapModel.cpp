@@ -68,9 +68,10 @@ std::string twoDigitText(int n)
 
 namespace {
 
+// Two characters give at most 99 and at least -9; anything else reads as 0.
 int numericValue(std::string_view two)
 {
-    return static_cast<int>(platform::roundHalfEven(platform::leadingNumber(two)));
+    return platform::leadingNumberInRange<int>(two, -9, 99, platform::Rounding::HalfEven).value.value_or(0);
 }
 
 } // namespace

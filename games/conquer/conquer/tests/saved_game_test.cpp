@@ -209,6 +209,31 @@ TEST(SavedGame, AGameInItsSetUpIsWrittenWithNoPlayerOnMoveAndRefused)
     EXPECT_NE(status.error.find("before play began"), std::string::npos) << status.error;
 }
 
+TEST(SavedGame, ChainNumbersBeyondAnIntRefuseTheGameWithTheirReason)
+{
+    SavedFixture f;
+    const auto good = savedGameLines(f.s(), "03-04-2031 05:06:07");
+    struct Case {
+        const char* heading;
+        std::string record;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"BLITZ", "1,\"02,99999999999,03\"", "blitz chain: 99999999999 is out of range (-2147483648 to 2147483647)"},
+        {"BREAKS", "1,\"01,-1e10,03\"", "break pairs: -10000000000 is out of range (-2147483648 to 2147483647)"},
+    };
+    for (const Case& c : cases) {
+        auto lines = good;
+        const auto heading = std::find(lines.begin(), lines.end(), std::string(c.heading));
+        ASSERT_NE(heading, lines.end()) << c.heading;
+        *(heading + 1) = c.record;
+        const auto mapLine = std::to_string(heading + 2 - lines.begin() - static_cast<std::ptrdiff_t>(kProfileLines));
+        const auto head = readSavedGameHead(lines);
+        EXPECT_FALSE(head) << c.heading;
+        EXPECT_EQ(head.error, "its map part, line " + mapLine + ": " + c.reason);
+    }
+}
+
 TEST(SavedGame, DamagedFilesAreRefusedWithTheLineNamed)
 {
     SavedFixture f;
