@@ -580,14 +580,20 @@ bool Game::undo()
     const std::vector<std::string> w = words(gt == std::string::npos ? std::string() : entry.substr(gt + 1));
     std::vector<int> marbles, cells;
     bool ok = gt != std::string::npos && w.size() >= 5;
+    // The numbers of a history line, which a saved game brings in: one beyond
+    // an int makes the line one that cannot be taken back.
+    auto numbers = [&ok](const std::string& list, std::vector<int>& out) {
+        for (const auto& item : platform::split(list, ","))
+            if (!item.empty()) {
+                const auto n = platform::leadingNumberInRange<int>(item);
+                ok = ok && n;
+                out.push_back(n.value.value_or(0));
+            }
+    };
     if (ok) {
-        for (const auto& item : platform::split(w[0], ","))
-            if (!item.empty())
-                marbles.push_back(std::atoi(item.c_str()));
-        for (const auto& item : platform::split(toCellList(w[2]), ","))
-            if (!item.empty())
-                cells.push_back(std::atoi(item.c_str()));
-        ok = !marbles.empty() && marbles.size() == cells.size();
+        numbers(w[0], marbles);
+        numbers(toCellList(w[2]), cells);
+        ok = ok && !marbles.empty() && marbles.size() == cells.size();
     }
     const bool ejecting = ok && entry.find("eject") != std::string::npos;
     if (ejecting)
