@@ -178,4 +178,13 @@ Colour colourOf(const Rgb& c)
     return platform::rgb(part(c[0]), part(c[1]), part(c[2]));
 }
 
+int markerPixel(double position, PixelRounding rounding)
+{
+    constexpr int kFar = 16777215;
+    const auto how = rounding == PixelRounding::HalfEven ? platform::Rounding::HalfEven : platform::Rounding::TowardZero;
+    if (const auto n = platform::numberInRange<int>(position, -kFar, kFar, how))
+        return *n;
+    return position < 0 ? -kFar : kFar; // NaN never comes from a file: the reader refuses it
+}
+
 } // namespace conquer
