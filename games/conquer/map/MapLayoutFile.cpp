@@ -209,8 +209,8 @@ public:
 
     std::size_t lineNumber() const { return at_; }
 
-    // The game reads these numbers only when it starts; a file whose numbers
-    // it could not hold is refused here, naming the line just read.
+    // The game turns these into area numbers when it loads the map: one that
+    // no int holds makes the file damaged, naming the line just read.
     void entriesFit(const std::string& text, const char* what) const
     {
         const CommaEntries e = commaEntries(text);

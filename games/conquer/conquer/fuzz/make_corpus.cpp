@@ -63,6 +63,9 @@ int main()
     save("huge_blitz.cma", platform::joinLines(replaced(map, "BLITZ", "1,\"02,99999999999,03\"")));
     save("huge_breaks.cma", platform::joinLines(replaced(map, "BREAKS", "1,\"01,-1e10,03\"")));
     save("empty.cma", "");
+    std::vector<std::string> endTitle = map;
+    endTitle[0] = "END OF MAP DEFINITION"; // a saved game must not take it for the map's end
+    save("end_title.cma", platform::joinLines(endTitle));
 
     QuietView view;
     platform::Random random(1234);

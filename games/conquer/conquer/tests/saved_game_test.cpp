@@ -180,6 +180,31 @@ TEST(SavedGame, ASaveLoadsBackAsTheSameGame)
     EXPECT_GE(g.s().armiesToAdd[0], 3 + 3);
 }
 
+// A map's title, date and picture lines are its own text: one reading "END OF
+// MAP DEFINITION" is saved and loaded back whole, not taken for the map's end.
+TEST(SavedGame, AMapHeadLineLikeTheMapsEndLoadsBackWhole)
+{
+    for (std::size_t headLine : {0u, 1u, 3u}) {
+        SavedFixture f;
+        auto mapLines = f.s().mapLines;
+        mapLines[headLine] = "END OF MAP DEFINITION";
+        const auto map = readMapLayout(platform::joinLines(mapLines));
+        ASSERT_TRUE(map) << headLine << ": " << map.error;
+        f.s().mapLines = mapLines;
+        const auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
+        const auto head = readSavedGameHead(lines);
+        ASSERT_TRUE(head) << headLine << ": " << head.error;
+        EXPECT_TRUE(sameContent(head.value->map.map, map.value->map)) << headLine;
+        EXPECT_EQ(head.value->mapLines.size(), mapLines.size()) << headLine;
+        EXPECT_TRUE(readGameStatus(lines, f.s().areaCount, 3)) << headLine;
+    }
+    // A saved game cut inside its map's head is refused, not read past its end.
+    SavedFixture f;
+    auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
+    lines.resize(kProfileLines + 2);
+    EXPECT_FALSE(readSavedGameHead(lines));
+}
+
 TEST(SavedGame, ALoadedGameSavedAgainHoldsOnePartOfEach)
 {
     SavedFixture f;
