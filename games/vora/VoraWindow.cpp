@@ -723,7 +723,7 @@ void VoraWindow::enterCommand(const QString& text)
         return; // typed during a computer's turn: refused
     const bool any = parts.size() < 2;
     const auto steps = platform::leadingNumberInRange<int>(any ? std::string() : parts[1].toStdString());
-    if (!steps) { // no step count at all, as a piece that is not there
+    if (!steps) { // a count beyond any option is refused as a piece that is not there
         sound("cnqerr2.wav");
         return;
     }
