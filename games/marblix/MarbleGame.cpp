@@ -600,6 +600,10 @@ bool Game::undo()
         ok = w.size() >= 7;
     for (std::size_t i = 0; ok && i < marbles.size(); ++i) {
         ok = marbles[i] >= 1 && marbles[i] <= kPieces && isPlayable(cells[i]);
+        // Each marble goes back once, each to a cell of its own.
+        const auto before = static_cast<std::ptrdiff_t>(i);
+        ok = ok && std::find(marbles.begin(), marbles.begin() + before, marbles[i]) == marbles.begin() + before &&
+             std::find(cells.begin(), cells.begin() + before, cells[i]) == cells.begin() + before;
         // The cell must be free or be left by one of the marbles going back.
         const int there = ok ? board.at(cells[i]) : 0;
         ok = ok && (there == 0 || std::find(marbles.begin(), marbles.end(), there) != marbles.end());
