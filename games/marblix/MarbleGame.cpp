@@ -608,6 +608,15 @@ bool Game::undo()
         const int there = ok ? board.at(cells[i]) : 0;
         ok = ok && (there == 0 || std::find(marbles.begin(), marbles.end(), there) != marbles.end());
     }
+    // The marbles stand where the move left them: on the board, and the one
+    // an ejection pushed off in its side's newest slot.
+    for (std::size_t i = 0; ok && i < marbles.size(); ++i) {
+        const int from = board.cellOf(marbles[i]);
+        if (ejecting && i + 1 == marbles.size())
+            ok = from == board.lastEjectSlot[marbles[i] < 15 ? 0 : 1];
+        else
+            ok = isPlayable(from);
+    }
     if (!ok) {
         // A history line that does not fit the board cannot be taken back.
         movesList.erase(movesList.begin());
