@@ -19,6 +19,17 @@ constexpr const char* kGameStatus = "GAME STATUS";
 // even "END OF MAP DEFINITION" may stand there: the end is looked for after them.
 constexpr std::size_t kMapHeadLines = 4;
 
+// The line that ends the map part, or lines.size() when there is none. A
+// map's free lines may read "GAME STATUS" too: the game part is looked for
+// only after this line.
+std::size_t mapPartEnd(const std::vector<std::string>& lines)
+{
+    std::size_t end = kProfileLines + kMapHeadLines;
+    while (end < lines.size() && lines[end] != kEndOfMap)
+        ++end;
+    return std::min(end, lines.size());
+}
+
 // A whole number with nothing after it but blanks; none beyond nine digits.
 std::optional<long> savedNumber(const std::string& text)
 {
@@ -181,10 +192,8 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
     }
     h.profile = *profile.profile;
     h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
-    std::size_t end = kProfileLines + kMapHeadLines;
-    while (end < lines.size() && lines[end] != kEndOfMap)
-        ++end;
-    if (end >= lines.size()) {
+    const std::size_t end = mapPartEnd(lines);
+    if (end == lines.size()) {
         out.error = "its map part has no line \"END OF MAP DEFINITION\"";
         return out;
     }
@@ -286,7 +295,9 @@ Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int ar
 {
     Checked<GameStatus> out;
     GameStatus g;
-    const auto found = std::find(lines.begin(), lines.end(), std::string(kGameStatus));
+    const std::size_t mapEnd = mapPartEnd(lines);
+    const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(mapEnd + 1, lines.size())),
+                                 lines.end(), std::string(kGameStatus));
     if (found == lines.end()) {
         out.error = "there is no line \"GAME STATUS\"";
         return out;

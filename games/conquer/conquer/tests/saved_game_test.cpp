@@ -180,14 +180,28 @@ TEST(SavedGame, ASaveLoadsBackAsTheSameGame)
     EXPECT_GE(g.s().armiesToAdd[0], 3 + 3);
 }
 
-// A map's title, date and picture lines are its own text: one reading "END OF
-// MAP DEFINITION" is saved and loaded back whole, not taken for the map's end.
-TEST(SavedGame, AMapHeadLineLikeTheMapsEndLoadsBackWhole)
+// A map's title, date and picture lines and the free lines after its region
+// positions are its own text: one reading as a heading of the saved game
+// ("END OF MAP DEFINITION", "GAME STATUS") is saved and loaded back whole.
+TEST(SavedGame, MapLinesLikeTheSavedGamesHeadingsLoadBackWhole)
 {
-    for (std::size_t headLine : {0u, 1u, 3u}) {
+    struct Case {
+        std::size_t line; // kFree: a line added before the map's end
+        const char* text;
+    };
+    constexpr std::size_t kFree = ~std::size_t{0};
+    constexpr Case kCases[] = {{0, "END OF MAP DEFINITION"}, {1, "END OF MAP DEFINITION"},
+                               {3, "END OF MAP DEFINITION"}, {0, "GAME STATUS"},
+                               {3, "GAME STATUS"},           {kFree, "GAME STATUS"}};
+    for (const Case& c : kCases) {
         SavedFixture f;
         auto mapLines = f.s().mapLines;
-        mapLines[headLine] = "END OF MAP DEFINITION";
+        const std::size_t headLine = c.line;
+        if (c.line == kFree)
+            mapLines.insert(std::find(mapLines.begin() + 4, mapLines.end(), std::string("END OF MAP DEFINITION")),
+                            c.text);
+        else
+            mapLines[headLine] = c.text;
         const auto map = readMapLayout(platform::joinLines(mapLines));
         ASSERT_TRUE(map) << headLine << ": " << map.error;
         f.s().mapLines = mapLines;
