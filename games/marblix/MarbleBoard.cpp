@@ -1,5 +1,7 @@
 #include "games/marblix/MarbleBoard.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -133,6 +135,17 @@ std::string cellListText(const int* cells, int count)
     return s;
 }
 
+namespace {
+
+// An item of a cell or position list, as a history line of a saved game
+// holds it; a number beyond an int is no cell or position (0).
+int listNumber(std::string_view item)
+{
+    return platform::leadingNumberInRange<int>(item).value.value_or(0);
+}
+
+} // namespace
+
 std::string toPosList(std::string_view cellList)
 {
     std::string out;
@@ -142,8 +155,7 @@ std::string toPosList(std::string_view cellList)
     std::size_t start = 0;
     while (start <= last) {
         const auto comma = cellList.find(',', start);
-        const int c = std::atoi(std::string(cellList.substr(start, comma - start)).c_str());
-        appendTwo(out, posNumber(c));
+        appendTwo(out, posNumber(listNumber(cellList.substr(start, comma - start))));
         out += ',';
         start = comma + 1;
     }
@@ -159,8 +171,7 @@ std::string toCellList(std::string_view posList)
     std::size_t start = 0;
     while (start <= last) {
         const auto comma = posList.find(',', start);
-        const int p = std::atoi(std::string(posList.substr(start, comma - start)).c_str());
-        appendTwo(out, posCell(p));
+        appendTwo(out, posCell(listNumber(posList.substr(start, comma - start))));
         out += ',';
         start = comma + 1;
     }

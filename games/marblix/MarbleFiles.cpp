@@ -50,13 +50,7 @@ std::optional<long long> number(const std::string& item, long long lo, long long
     }
     if (!digits)
         return std::nullopt;
-    const double v = platform::leadingNumber(item);
-    if (v < static_cast<double>(lo) - 0.5 || v > static_cast<double>(hi) + 0.5)
-        return std::nullopt;
-    const long long r = platform::roundHalfEven(v);
-    if (r < lo || r > hi)
-        return std::nullopt;
-    return r;
+    return platform::numberInRange<long long>(platform::leadingNumber(item), lo, hi, platform::Rounding::HalfEven).value;
 }
 
 } // namespace

@@ -580,23 +580,42 @@ bool Game::undo()
     const std::vector<std::string> w = words(gt == std::string::npos ? std::string() : entry.substr(gt + 1));
     std::vector<int> marbles, cells;
     bool ok = gt != std::string::npos && w.size() >= 5;
+    // The numbers of a history line, which a saved game brings in: one beyond
+    // an int makes the line one that cannot be taken back.
+    auto numbers = [&ok](const std::string& list, std::vector<int>& out) {
+        for (const auto& item : platform::split(list, ","))
+            if (!item.empty()) {
+                const auto n = platform::leadingNumberInRange<int>(item);
+                ok = ok && n;
+                out.push_back(n.value.value_or(0));
+            }
+    };
     if (ok) {
-        for (const auto& item : platform::split(w[0], ","))
-            if (!item.empty())
-                marbles.push_back(std::atoi(item.c_str()));
-        for (const auto& item : platform::split(toCellList(w[2]), ","))
-            if (!item.empty())
-                cells.push_back(std::atoi(item.c_str()));
-        ok = !marbles.empty() && marbles.size() == cells.size();
+        numbers(w[0], marbles);
+        numbers(toCellList(w[2]), cells);
+        ok = ok && !marbles.empty() && marbles.size() == cells.size();
     }
     const bool ejecting = ok && entry.find("eject") != std::string::npos;
     if (ejecting)
         ok = w.size() >= 7;
     for (std::size_t i = 0; ok && i < marbles.size(); ++i) {
         ok = marbles[i] >= 1 && marbles[i] <= kPieces && isPlayable(cells[i]);
+        // Each marble goes back once, each to a cell of its own.
+        const auto before = static_cast<std::ptrdiff_t>(i);
+        ok = ok && std::find(marbles.begin(), marbles.begin() + before, marbles[i]) == marbles.begin() + before &&
+             std::find(cells.begin(), cells.begin() + before, cells[i]) == cells.begin() + before;
         // The cell must be free or be left by one of the marbles going back.
         const int there = ok ? board.at(cells[i]) : 0;
         ok = ok && (there == 0 || std::find(marbles.begin(), marbles.end(), there) != marbles.end());
+    }
+    // The marbles stand where the move left them: on the board, and the one
+    // an ejection pushed off in its side's newest slot.
+    for (std::size_t i = 0; ok && i < marbles.size(); ++i) {
+        const int from = board.cellOf(marbles[i]);
+        if (ejecting && i + 1 == marbles.size())
+            ok = from == board.lastEjectSlot[marbles[i] < 15 ? 0 : 1];
+        else
+            ok = isPlayable(from);
     }
     if (!ok) {
         // A history line that does not fit the board cannot be taken back.

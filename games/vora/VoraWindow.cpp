@@ -722,7 +722,12 @@ void VoraWindow::enterCommand(const QString& text)
     if (!game_.humanCanAct())
         return; // typed during a computer's turn: refused
     const bool any = parts.size() < 2;
-    const int wanted = any ? 0 : static_cast<int>(platform::leadingNumber(parts[1].toStdString()));
+    const auto steps = platform::leadingNumberInRange<int>(any ? std::string() : parts[1].toStdString());
+    if (!steps) { // a count beyond any option is refused as a piece that is not there
+        sound("cnqerr2.wav");
+        return;
+    }
+    const int wanted = *steps;
     const auto& opts = game_.options[piece];
     for (int i = 0; i < static_cast<int>(opts.size()); ++i) {
         if (opts[i].steps == 0)

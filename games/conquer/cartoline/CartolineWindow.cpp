@@ -583,8 +583,8 @@ void CartolineWindow::mirrorMarkers()
             const double top = area ? editor_.map().areas[static_cast<std::size_t>(n)].top
                                     : editor_.map().regions[static_cast<std::size_t>(n)].top;
             const int width = area ? conquer::kMarkerWidth : label->fontMetrics().horizontalAdvance(label->text()) + 8;
-            label->setGeometry(static_cast<int>(platform::roundHalfEven(left)),
-                               static_cast<int>(platform::roundHalfEven(top)), width, conquer::kMarkerHeight);
+            label->setGeometry(conquer::markerPixel(left, conquer::PixelRounding::HalfEven),
+                               conquer::markerPixel(top, conquer::PixelRounding::HalfEven), width, conquer::kMarkerHeight);
             label->setVisible(m.visible);
         }
     }

@@ -103,7 +103,7 @@ QRect BoardView::areaRect(int area) const
     const double sx = picture_.isNull() ? 1 : r.width() / picture_.width();
     const double sy = picture_.isNull() ? 1 : r.height() / picture_.height();
     const auto i = static_cast<std::size_t>(area);
-    return QRect(static_cast<int>(r.left() + state_.areaLeft[i] * sx), static_cast<int>(r.top() + state_.areaTop[i] * sy),
+    return QRect(markerPixel(r.left() + state_.areaLeft[i] * sx), markerPixel(r.top() + state_.areaTop[i] * sy),
                  kMarkerWidth, kMarkerHeight);
 }
 
@@ -114,8 +114,8 @@ QRect BoardView::regionRect(int region) const
     const double sy = picture_.isNull() ? 1 : r.height() / picture_.height();
     const auto i = static_cast<std::size_t>(region);
     const int w = QFontMetrics(font()).horizontalAdvance(qs(state_.regionNames[i])) + 6;
-    return QRect(static_cast<int>(r.left() + state_.regionLeft[i] * sx),
-                 static_cast<int>(r.top() + state_.regionTop[i] * sy), w, kMarkerHeight);
+    return QRect(markerPixel(r.left() + state_.regionLeft[i] * sx), markerPixel(r.top() + state_.regionTop[i] * sy), w,
+                 kMarkerHeight);
 }
 
 int BoardView::areaAt(QPoint p) const
@@ -647,8 +647,8 @@ void ConquerWindow::paintArea(platform::Colour colour, int area)
     const double x = s.areaLeft[i] + ((s.areaFillCorner[i] & 1) ? kMarkerWidth : 0);
     const double y = s.areaTop[i] + ((s.areaFillCorner[i] & 2) ? kMarkerHeight : 0);
     if (!painted_.isNull())
-        platform::borderFill(painted_, static_cast<int>(platform::roundHalfEven(x)),
-                             static_cast<int>(platform::roundHalfEven(y)), colour);
+        platform::borderFill(painted_, markerPixel(x, PixelRounding::HalfEven), markerPixel(y, PixelRounding::HalfEven),
+                             colour);
 }
 
 void ConquerWindow::reloadMap() { painted_ = picture_; }

@@ -30,25 +30,12 @@ std::vector<int> areasOnMap(std::string_view list, int areaCount)
     return out;
 }
 
-// "NN,aa,bb,..." (a BLITZ chain or BREAKS pairs): the numbers after the count;
-// none for a blank text.
-std::optional<std::vector<int>> commaEntries(const std::string& text)
-{
-    if (text.empty() || text[0] == ' ')
-        return std::nullopt;
-    std::vector<int> out;
-    const auto parts = platform::split(text, ",");
-    for (std::size_t i = 1; i < parts.size(); ++i)
-        out.push_back(static_cast<int>(platform::leadingNumber(parts[i])));
-    return out;
-}
-
 // BREAKS pairs: an area outside the region, then the area inside; an odd
 // number at the end has no partner and is left out.
 std::vector<BreakIn> breakIns(const std::string& text)
 {
     std::vector<BreakIn> out;
-    const std::vector<int> numbers = commaEntries(text).value_or(std::vector<int>{});
+    const std::vector<int> numbers = commaEntries(text).numbers.value_or(std::vector<int>{});
     for (std::size_t k = 0; k + 1 < numbers.size(); k += 2)
         out.push_back({numbers[k], numbers[k + 1]});
     return out;
@@ -137,7 +124,9 @@ void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
         s_.areaLeft[i] = area.left * factorX;
         s_.areaTop[i] = area.top * factorY;
         s_.areaBridges[i] = entries(file.bridges[i]);
-        s_.areaBlitz[i] = commaEntries(file.blitz[i]);
+        // The reader refuses a chain it cannot hold; one given here unread
+        // reads as none.
+        s_.areaBlitz[i] = commaEntries(file.blitz[i]).numbers;
         // A map made before cards were given reads every card as a gun.
         s_.cardKind[i] = area.card == CardKind::None ? CardKind::Gun : area.card;
         s_.cardName[i] = area.name;

@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace conquer {
 
@@ -46,7 +47,16 @@ namespace {
 
 // The value of a box: the number at the start of its text.
 double boxValue(const QLineEdit* box) { return platform::leadingNumber(ss(box->text())); }
-int boxWhole(const QLineEdit* box) { return static_cast<int>(platform::roundHalfEven(boxValue(box))); }
+// A typed number as a whole one (halves to even); one beyond an int is held at
+// the nearer end, as a box holds a large count at 99.
+int wholeHeld(double value)
+{
+    if (const auto n = platform::numberInRange<int>(value, std::numeric_limits<int>::min(),
+                                                    std::numeric_limits<int>::max(), platform::Rounding::HalfEven))
+        return *n;
+    return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+}
+int boxWhole(const QLineEdit* box) { return wholeHeld(boxValue(box)); }
 
 // Without leading zeros; 0 shows as an empty box unless `zero` says otherwise.
 QString boxText(int n, bool zero = false) { return n == 0 && !zero ? QString() : QString::number(n); }
@@ -699,7 +709,7 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     s_.dealRandomly = s_.setupMode = p.dealRandomly;
     s_.multiMoves = p.multiMoves;
     if (neutral()) {
-        const int v = static_cast<int>(platform::roundHalfEven(boxValue(box(3)) + 1));
+        const int v = wholeHeld(boxValue(box(3)) + 1);
         box(3)->setText(boxText(v / 2 * 2));
     }
     for (int k = 1; k <= 4; ++k) {

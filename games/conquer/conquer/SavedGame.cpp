@@ -15,6 +15,20 @@ constexpr const char* kEndOfProfile = "END OF PROFILE";
 constexpr const char* kEndOfMap = "END OF MAP DEFINITION";
 constexpr const char* kGameData = "GAME DATA";
 constexpr const char* kGameStatus = "GAME STATUS";
+// The map part's title, date, counts and picture lines are free text, so
+// even "END OF MAP DEFINITION" may stand there: the end is looked for after them.
+constexpr std::size_t kMapHeadLines = 4;
+
+// The line that ends the map part, or lines.size() when there is none. A
+// map's free lines may read "GAME STATUS" too: the game part is looked for
+// only after this line.
+std::size_t mapPartEnd(const std::vector<std::string>& lines)
+{
+    std::size_t end = kProfileLines + kMapHeadLines;
+    while (end < lines.size() && lines[end] != kEndOfMap)
+        ++end;
+    return std::min(end, lines.size());
+}
 
 // A whole number with nothing after it but blanks; none beyond nine digits.
 std::optional<long> savedNumber(const std::string& text)
@@ -114,12 +128,12 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
 {
     using platform::Item;
     std::vector<std::string> out = writeProfile(profileInPlay(s));
-    for (const std::string& line : s.mapLines) {
-        out.push_back(line);
-        if (line == kEndOfMap)
-            break;
+    bool ended = false;
+    for (std::size_t k = 0; k < s.mapLines.size() && !ended; ++k) {
+        out.push_back(s.mapLines[k]);
+        ended = k >= kMapHeadLines && s.mapLines[k] == kEndOfMap;
     }
-    if (out.back() != kEndOfMap)
+    if (!ended)
         out.push_back(kEndOfMap);
     out.push_back(kGameData);
     out.push_back(dateLine);
@@ -178,9 +192,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
     }
     h.profile = *profile.profile;
     h.profileLines.assign(lines.begin(), lines.begin() + kProfileLines);
-    std::size_t end = kProfileLines;
-    while (end < lines.size() && lines[end] != kEndOfMap)
-        ++end;
+    const std::size_t end = mapPartEnd(lines);
     if (end == lines.size()) {
         out.error = "its map part has no line \"END OF MAP DEFINITION\"";
         return out;
@@ -283,7 +295,9 @@ Checked<GameStatus> readGameStatus(const std::vector<std::string>& lines, int ar
 {
     Checked<GameStatus> out;
     GameStatus g;
-    const auto found = std::find(lines.begin(), lines.end(), std::string(kGameStatus));
+    const std::size_t mapEnd = mapPartEnd(lines);
+    const auto found = std::find(lines.begin() + static_cast<std::ptrdiff_t>(std::min(mapEnd + 1, lines.size())),
+                                 lines.end(), std::string(kGameStatus));
     if (found == lines.end()) {
         out.error = "there is no line \"GAME STATUS\"";
         return out;

@@ -160,6 +160,25 @@ std::string layoutBytes(const std::vector<std::string>& lines)
     return platform::joinLines(lines);
 }
 
+CommaEntries commaEntries(std::string_view text)
+{
+    CommaEntries out;
+    if (text.empty() || text[0] == ' ')
+        return out;
+    std::vector<int> numbers;
+    const auto parts = platform::split(text, ",");
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const auto n = platform::leadingNumberInRange<int>(parts[i]);
+        if (!n) {
+            out.error = n.reason;
+            return out;
+        }
+        numbers.push_back(*n);
+    }
+    out.numbers = std::move(numbers);
+    return out;
+}
+
 namespace {
 
 // A fault found while reading; carries the reason to the caller.
@@ -189,6 +208,15 @@ public:
     }
 
     std::size_t lineNumber() const { return at_; }
+
+    // The game turns these into area numbers when it loads the map: one that
+    // no int holds makes the file damaged, naming the line just read.
+    void entriesFit(const std::string& text, const char* what) const
+    {
+        const CommaEntries e = commaEntries(text);
+        if (!e.error.empty())
+            throw Fault{"line " + std::to_string(at_) + ": " + what + ": " + e.error};
+    }
 
 private:
     std::vector<std::string> lines_;
@@ -301,11 +329,13 @@ ReadResult<LayoutFile> readMapLayout(std::string_view bytes)
         in.line("BLITZ heading");
         for (int k = 0; k < n; ++k) {
             const auto rec = in.record("blitz record", 2);
+            in.entriesFit(rec[1], "blitz chain");
             file.blitz[static_cast<std::size_t>(integer(rec[0], 1, n, "blitz area number"))] = rec[1];
         }
         in.line("BREAKS heading");
         for (int k = 0; k < rc; ++k) {
             const auto rec = in.record("break record", 2);
+            in.entriesFit(rec[1], "break pairs");
             file.breaks[static_cast<std::size_t>(integer(rec[0], 1, rc, "break region number"))] = rec[1];
         }
 

@@ -85,6 +85,16 @@ struct ReadResult {
     explicit operator bool() const { return value.has_value(); }
 };
 ReadResult<LayoutHead> readLayoutHead(std::string_view bytes);
+
+// The numbers of a BLITZ chain or of BREAKS pairs ("NN,aa,bb,..."): each
+// item after the count read as its leading number, truncated to a whole
+// number; none for a blank text (empty or starting with a blank). A number
+// beyond an int gives no numbers and the reason in `error`.
+struct CommaEntries {
+    std::optional<std::vector<int>> numbers;
+    std::string error;
+};
+CommaEntries commaEntries(std::string_view text);
 ReadResult<LayoutFile> readMapLayout(std::string_view bytes);
 
 // Multiplies the positions of area markers 0..N and region markers 1..R: a

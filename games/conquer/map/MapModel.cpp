@@ -68,9 +68,10 @@ std::string twoDigitText(int n)
 
 namespace {
 
+// Two characters give at most 99 and at least -9; anything else reads as 0.
 int numericValue(std::string_view two)
 {
-    return static_cast<int>(platform::roundHalfEven(platform::leadingNumber(two)));
+    return platform::leadingNumberInRange<int>(two, -9, 99, platform::Rounding::HalfEven).value.value_or(0);
 }
 
 } // namespace
@@ -175,6 +176,15 @@ Colour colourOf(const Rgb& c)
 {
     auto part = [](int v) { return std::clamp(v, 0, 255); };
     return platform::rgb(part(c[0]), part(c[1]), part(c[2]));
+}
+
+int markerPixel(double position, PixelRounding rounding)
+{
+    constexpr int kFar = 16777215;
+    const auto how = rounding == PixelRounding::HalfEven ? platform::Rounding::HalfEven : platform::Rounding::TowardZero;
+    if (const auto n = platform::numberInRange<int>(position, -kFar, kFar, how))
+        return *n;
+    return position < 0 ? -kFar : kFar; // NaN never comes from a file: the reader refuses it
 }
 
 } // namespace conquer

@@ -118,4 +118,13 @@ char cardCodeOf(CardKind kind);
 // below 0 as 0).
 Colour colourOf(const Rgb& components);
 
+// A marker position (pixels, as a map file gives it and scaled for the
+// screen) as whole pixels: truncated, or halves to even. A damaged map's
+// position far off the board is held at +-16777215, the largest a widget may
+// be, so no rectangle built from it can overflow.
+// (The header stays free of platform/text.h: moc reads the window headers
+// that include this one and cannot parse its concepts.)
+enum class PixelRounding { TowardZero, HalfEven };
+int markerPixel(double position, PixelRounding rounding = PixelRounding::TowardZero);
+
 } // namespace conquer

@@ -106,6 +106,9 @@ TEST(CellLists, PositionListsConvertBothWays)
     EXPECT_EQ(toPosList(""), "");
     EXPECT_EQ(toPosList("19,25"), "12,"); // the part after the last comma is not an item
     EXPECT_EQ(toCellList("01,31,61,"), "03,39,75,");
+    // An item beyond an int (a damaged saved game's history) is no cell.
+    EXPECT_EQ(toCellList("99999999999,31,-4294967297,"), "00,39,00,");
+    EXPECT_EQ(toPosList("99999999999,39,"), "00,31,");
     for (int c = 1; c <= 77; ++c) {
         if (!isPlayable(c))
             continue;

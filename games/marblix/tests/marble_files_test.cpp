@@ -206,6 +206,26 @@ TEST(Settings, RoundTripAndPartialFiles)
     EXPECT_EQ(words.settings.redAuto, 1);
 }
 
+TEST(Settings, EachNumberIsTakenHalvesToEvenWithinSixteenBits)
+{
+    struct Case {
+        const char* first;
+        bool placed; // the first two items read
+        int left;
+    };
+    const Case cases[] = {
+        {" 2.5 ", true, 2},          {" 3.5 ", true, 4},          {"-32768", true, -32768},
+        {"32767.4", true, 32767},    {"32767.5", false, 75},      {"-32768.6", false, 75},
+        {"99999999999", false, 75},  {"-1e300", false, 75},       {"1e3", false, 75},
+    };
+    for (const Case& c : cases) {
+        const SettingsRead r = readSettings(std::string(c.first) + " 300\r\n");
+        EXPECT_EQ(r.settings.boardPlaced, c.placed) << c.first;
+        EXPECT_EQ(r.settings.boardLeft, c.left) << c.first;
+        EXPECT_FALSE(r.ok) << c.first; // the rest of the file is missing
+    }
+}
+
 TEST(TraceNames, FirstFreeThenTheOldest)
 {
     TempDir dir;

@@ -300,12 +300,21 @@ TEST(Undo, EmptyHistoryOnlyClicksAndBadLinesAreDropped)
     Fixture f({{5, 20}});
     EXPECT_FALSE(f.g.undo());
     EXPECT_EQ(f.sounds, std::vector<std::string>{"click"});
-    f.g.movesList = {"Green>99, from 13, to 20,", "junk"};
+    // Numbers beyond an int, as a damaged saved game may hold them, make a
+    // line that cannot be taken back either.
+    // So do two marbles sent back to one cell, one marble sent back twice, and
+    // an ejection taken back whose marble stands on the board, not in a slot.
+    f.g.movesList = {"Green>99, from 13, to 20,", "junk", "Green>99999999999, from 28, to 20,",
+                     "Green>05, from 99999999999, to 20,", "Green>-4294967291, from 28, to 20,",
+                     "Green>05,06, from 28,28, to 20,21,", "Green>05,05, from 28,29, to 20,21,",
+                     "Green>05, from 28, to 20, eject 30"};
     const Board before = f.g.board;
-    EXPECT_FALSE(f.g.undo());
-    EXPECT_FALSE(f.g.undo());
+    const auto counts = f.g.counts;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_FALSE(f.g.undo()) << i;
     EXPECT_TRUE(f.g.movesList.empty());
     EXPECT_EQ(f.g.board, before);
+    EXPECT_EQ(f.g.counts, counts);
 }
 
 TEST(Undo, ComputerMovesGoBackToo)

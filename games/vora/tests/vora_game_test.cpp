@@ -128,6 +128,10 @@ TEST(VoraSettings, DamagedFilesAreRefusedWithAReason)
         {9, "          77  105814  80    81"},  // square 76 placed nowhere
         {24, "\"   01402"},                      // a short tag
         {23 + 14, "\"   13020040\""},              // square 14's tag disagrees
+        {1, "\"Speed Factor\",99999999999,1"},       // numbers beyond an int
+        {1, "\"Speed Factor\",30,99999999999"},
+        {3, "\"Player Enabled\",1,1,99999999999,1"},
+        {9, "99999999999  77  105814  80    81"},
     };
     for (const auto& c : kCases) {
         auto r = readSettings(replaceLine(good, c.line, c.text));
@@ -311,6 +315,9 @@ TEST(VoraSavedGame, DamagedFilesLeaveTheBoardAlone)
         with(6, "\"76,77,30,79\""),     // square 30 held by seat 1 too
         with(6, "\"76,77,81,79\""),     // another piece's yard
         with(10, "5,0,2,\"   05394413\""), // wrong count
+        with(1, "99999999999"),                // numbers beyond an int
+        with(2, "-99999999999,1"),
+        with(10, "5,0,99999999999,\"   05394413\""),
         with(static_cast<int>(lines.size()), lines.back() + "x\r\n9,9,9,\"x\""),
     };
     for (const auto& b : bad) {

@@ -394,6 +394,40 @@ TEST(VoraWindow, HumanCaptureByClicksSendsThePieceHomeToItsYard)
     EXPECT_TRUE(wavNames(sounds).contains("ludcap.wav"));
 }
 
+TEST(VoraWindow, ATypedStepCountBeyondAnIntIsRefusedWithTheErrorSound)
+{
+    platform::RecordingSoundPlayer sounds;
+    platform::ScopedSoundPlayer player(sounds);
+    testsupport::WindowTestEnv env;
+    copyCfg();
+    VoraWindow w;
+    ASSERT_TRUE(w.ready());
+    w.show();
+    Game& g = w.game();
+    g.type = {'H', 'C', 'H', 'C'};
+    Dice6 dice{{6, 3}};
+    g.drawDie = [&] { return dice(); };
+    w.runCommand("START");
+    ASSERT_TRUE(g.humanCanAct());
+    ASSERT_EQ(g.currentPlayer, 0);
+    const std::string before = g.savedGameBytes();
+    for (const char* typed : {"1=99999999999", "1,-3e9", "1=1e300"}) {
+        sounds.clear();
+        type(w.commandLine(), typed);
+        EXPECT_EQ(wavNames(sounds), QStringList{"cnqerr2.wav"}) << typed;
+        EXPECT_EQ(g.savedGameBytes(), before) << typed;
+        EXPECT_TRUE(g.humanCanAct()) << typed;
+    }
+    // A count that fits but matches no option still does nothing, silently.
+    sounds.clear();
+    type(w.commandLine(), "1=2147483647");
+    EXPECT_TRUE(sounds.played().isEmpty());
+    EXPECT_EQ(g.savedGameBytes(), before);
+    type(w.commandLine(), "1=9");
+    EXPECT_EQ(g.board.position(0, 0), 4) << "piece 1 took the whole 9";
+    EXPECT_EQ(g.currentPlayer, 2);
+}
+
 TEST(VoraWindow, ABlockShowsBothPieceNumbersCentred)
 {
     testsupport::WindowTestEnv env;

@@ -309,6 +309,34 @@ TEST_F(ConquerWindowTest, ABadMapGivesAMessageAndNoGame)
     clickArea(1); // nothing to click: no crash
 }
 
+// A map whose BLITZ chain holds a number no area can have is refused with
+// the line and the number named, before any game is begun on it.
+TEST_F(ConquerWindowTest, AMapWithAnOutOfRangeChainNumberIsRefusedWithItsReason)
+{
+    writeProfile();
+    auto lines = platform::readLines(fs::path(CONQUER_DATA) / "DEFAULT.cma");
+    ASSERT_TRUE(lines);
+    const auto blitz = std::find(lines->begin(), lines->end(), std::string("BLITZ"));
+    ASSERT_NE(blitz, lines->end());
+    *(blitz + 1) = "1,\"02,99999999999,03\"";
+    const auto line = std::to_string(blitz + 2 - lines->begin());
+    platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cma", *lines);
+    window_ = std::make_unique<ConquerWindow>();
+    window_->show();
+    QTimer::singleShot(0, [this] {
+        OptionsWindow* options = window_->optionsWindow();
+        ASSERT_NE(options, nullptr);
+        options->action(QStringLiteral("Begin Game"))->trigger();
+        options->action(QStringLiteral("Exit"))->trigger();
+    });
+    window_->startUp();
+    ASSERT_EQ(env_.dialogs().messageTexts().size(), 2);
+    EXPECT_EQ(env_.dialogs().messageTexts()[1].toStdString(),
+              "Map layout file DEFAULT.cma cannot be read: line " + line +
+                  ": blitz chain: 99999999999 is out of range (-2147483648 to 2147483647)");
+    EXPECT_EQ(s().areaCount, 0);
+}
+
 // The options open over the board's corner, and stay there when the window
 // system places the board only after they opened (a start with no message).
 TEST_F(ConquerWindowTest, TheOptionsOpenOverTheBoardsCornerWhereverItIsPlaced)

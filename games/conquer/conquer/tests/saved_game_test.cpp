@@ -180,6 +180,45 @@ TEST(SavedGame, ASaveLoadsBackAsTheSameGame)
     EXPECT_GE(g.s().armiesToAdd[0], 3 + 3);
 }
 
+// A map's title, date and picture lines and the free lines after its region
+// positions are its own text: one reading as a heading of the saved game
+// ("END OF MAP DEFINITION", "GAME STATUS") is saved and loaded back whole.
+TEST(SavedGame, MapLinesLikeTheSavedGamesHeadingsLoadBackWhole)
+{
+    struct Case {
+        std::size_t line; // kFree: a line added before the map's end
+        const char* text;
+    };
+    constexpr std::size_t kFree = ~std::size_t{0};
+    constexpr Case kCases[] = {{0, "END OF MAP DEFINITION"}, {1, "END OF MAP DEFINITION"},
+                               {3, "END OF MAP DEFINITION"}, {0, "GAME STATUS"},
+                               {3, "GAME STATUS"},           {kFree, "GAME STATUS"}};
+    for (const Case& c : kCases) {
+        SavedFixture f;
+        auto mapLines = f.s().mapLines;
+        const std::size_t headLine = c.line;
+        if (c.line == kFree)
+            mapLines.insert(std::find(mapLines.begin() + 4, mapLines.end(), std::string("END OF MAP DEFINITION")),
+                            c.text);
+        else
+            mapLines[headLine] = c.text;
+        const auto map = readMapLayout(platform::joinLines(mapLines));
+        ASSERT_TRUE(map) << headLine << ": " << map.error;
+        f.s().mapLines = mapLines;
+        const auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
+        const auto head = readSavedGameHead(lines);
+        ASSERT_TRUE(head) << headLine << ": " << head.error;
+        EXPECT_TRUE(sameContent(head.value->map.map, map.value->map)) << headLine;
+        EXPECT_EQ(head.value->mapLines.size(), mapLines.size()) << headLine;
+        EXPECT_TRUE(readGameStatus(lines, f.s().areaCount, 3)) << headLine;
+    }
+    // A saved game cut inside its map's head is refused, not read past its end.
+    SavedFixture f;
+    auto lines = savedGameLines(f.s(), "03-04-2031 05:06:07");
+    lines.resize(kProfileLines + 2);
+    EXPECT_FALSE(readSavedGameHead(lines));
+}
+
 TEST(SavedGame, ALoadedGameSavedAgainHoldsOnePartOfEach)
 {
     SavedFixture f;
@@ -207,6 +246,31 @@ TEST(SavedGame, AGameInItsSetUpIsWrittenWithNoPlayerOnMoveAndRefused)
     const auto status = readGameStatus(lines, f.s().areaCount, 3);
     EXPECT_FALSE(status);
     EXPECT_NE(status.error.find("before play began"), std::string::npos) << status.error;
+}
+
+TEST(SavedGame, ChainNumbersBeyondAnIntRefuseTheGameWithTheirReason)
+{
+    SavedFixture f;
+    const auto good = savedGameLines(f.s(), "03-04-2031 05:06:07");
+    struct Case {
+        const char* heading;
+        std::string record;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"BLITZ", "1,\"02,99999999999,03\"", "blitz chain: 99999999999 is out of range (-2147483648 to 2147483647)"},
+        {"BREAKS", "1,\"01,-1e10,03\"", "break pairs: -10000000000 is out of range (-2147483648 to 2147483647)"},
+    };
+    for (const Case& c : cases) {
+        auto lines = good;
+        const auto heading = std::find(lines.begin(), lines.end(), std::string(c.heading));
+        ASSERT_NE(heading, lines.end()) << c.heading;
+        *(heading + 1) = c.record;
+        const auto mapLine = std::to_string(heading + 2 - lines.begin() - static_cast<std::ptrdiff_t>(kProfileLines));
+        const auto head = readSavedGameHead(lines);
+        EXPECT_FALSE(head) << c.heading;
+        EXPECT_EQ(head.error, "its map part, line " + mapLine + ": " + c.reason);
+    }
 }
 
 TEST(SavedGame, DamagedFilesAreRefusedWithTheLineNamed)

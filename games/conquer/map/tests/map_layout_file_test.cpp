@@ -192,6 +192,7 @@ TEST(MapLayoutFile, DamagedFilesAreRefused)
         const char* what;
         std::string from;
         std::string to;
+        std::string error = {}; // the reason, where the case checks it whole
     };
     const Case cases[] = {
         {"cut after the counts", "six.png\r\n", ""},
@@ -213,6 +214,12 @@ TEST(MapLayoutFile, DamagedFilesAreRefused)
         {"position not a number", "2,103.75,20", "2,1o3.75,20"},
         {"position records missing", "6,340,70.5\r\n", ""},
         {"region positions missing", "2,200,5.5\r\n", ""},
+        {"blitz area beyond an int", "4,\"02,05,06\"", "4,\"02,99999999999,06\"",
+         "line 22: blitz chain: 99999999999 is out of range (-2147483648 to 2147483647)"},
+        {"blitz area below an int", "1,\"02,02,03\"", "1,\"02,02,-3000000000\"",
+         "line 19: blitz chain: -3000000000 is out of range (-2147483648 to 2147483647)"},
+        {"break area beyond an int", "2,\"01,03,04\"", "2,\"01,03,1e11\"",
+         "line 27: break pairs: 100000000000 is out of range (-2147483648 to 2147483647)"},
     };
     for (const Case& c : cases) {
         std::string text = kSixAreaFile;
@@ -222,9 +229,36 @@ TEST(MapLayoutFile, DamagedFilesAreRefused)
         const auto read = readMapLayout(text);
         EXPECT_FALSE(read) << c.what;
         EXPECT_FALSE(read.error.empty()) << c.what;
+        if (!c.error.empty()) {
+            EXPECT_EQ(read.error, c.error) << c.what;
+        }
     }
     EXPECT_FALSE(readMapLayout(""));
     EXPECT_FALSE(readMapLayout(std::string(5000, '\xff')));
+}
+
+TEST(MapLayoutFile, ChainNumbersReadAsTheirWholePart)
+{
+    struct Case {
+        const char* text;
+        std::optional<std::vector<int>> numbers;
+    };
+    const Case cases[] = {
+        {"", std::nullopt},
+        {" 02,01,02", std::nullopt},
+        {"00", std::vector<int>{}},
+        {"03,04,3.9x,-2.5", std::vector<int>{4, 3, -2}},
+        {"01,2147483647", std::vector<int>{2147483647}},
+        {"01,-2147483648", std::vector<int>{-2147483648}},
+    };
+    for (const Case& c : cases) {
+        const CommaEntries e = commaEntries(c.text);
+        EXPECT_EQ(e.numbers, c.numbers) << c.text;
+        EXPECT_TRUE(e.error.empty()) << c.text;
+    }
+    const CommaEntries beyond = commaEntries("01,2147483648");
+    EXPECT_FALSE(beyond.numbers);
+    EXPECT_EQ(beyond.error, "2147483648 is out of range (-2147483648 to 2147483647)");
 }
 
 TEST(MapLayoutFile, AtMost97AreasFitTheGamesWildCards)

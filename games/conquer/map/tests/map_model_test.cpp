@@ -112,3 +112,28 @@ TEST(MapModel, SameContentIgnoresSlotsBeyondTheCounts)
 
 } // namespace
 } // namespace conquer
+
+namespace conquer {
+namespace {
+
+TEST(MarkerPixel, WholePixelsAndPositionsFarOffTheBoardHeldAtTheWidgetLimit)
+{
+    using Rounding = PixelRounding;
+    struct Case {
+        double position;
+        Rounding rounding;
+        int pixel;
+    };
+    constexpr Case kCases[] = {
+        {12.7, Rounding::TowardZero, 12},       {-3.9, Rounding::TowardZero, -3},
+        {12.5, Rounding::HalfEven, 12},         {13.5, Rounding::HalfEven, 14},
+        {16777215.0, Rounding::TowardZero, 16777215}, {16777216.0, Rounding::TowardZero, 16777215},
+        {1e300, Rounding::HalfEven, 16777215},  {-1e300, Rounding::TowardZero, -16777215},
+        {-99999999999.0, Rounding::HalfEven, -16777215},
+    };
+    for (const Case& c : kCases)
+        EXPECT_EQ(markerPixel(c.position, c.rounding), c.pixel) << c.position;
+}
+
+} // namespace
+} // namespace conquer
