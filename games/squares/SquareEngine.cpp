@@ -932,7 +932,11 @@ CornerList cornerList(double sumBox, double sizeBox)
     out.sumBox = heldWhole(static_cast<double>(base) * sizeBox);
     const int n = platform::numberInRange<int>(sizeBox, 1, std::numeric_limits<int>::max(), platform::Rounding::HalfEven)
                       .value.value_or(std::numeric_limits<int>::max());
-    if (n > 4) {
+    // Corner values are offered for a base value a 16-bit field holds; past
+    // that the list would run to millions of rows and freeze the window
+    // that fills it, so only "any" stays.
+    constexpr Value kLargestListedBase = 32767;
+    if (n > 4 && base <= kLargestListedBase) {
         const bool odd = n % 2 == 1;
         const Value upper = odd ? floorDiv(static_cast<double>(base) * 4, 3) - 1 : floorDiv(static_cast<double>(base) * 5, 4) - 1;
         const Value lower = heldWhole(static_cast<double>(base) * 5 / 6 + 1);

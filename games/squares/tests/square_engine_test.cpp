@@ -652,6 +652,17 @@ TEST(CornerList, Examples)
     const CornerList wide = cornerList(30, 1e10);
     EXPECT_EQ(wide.sumBox, 20000000000);
     EXPECT_TRUE(wide.corners.empty());
+    // The list is offered up to a base value of 32767, and holds a few
+    // thousand rows there; past it only "any", so filling it never freezes.
+    const CornerList top = cornerList(32767.0 * 5, 5);
+    EXPECT_EQ(top.baseValue, 32767);
+    ASSERT_FALSE(top.corners.empty());
+    EXPECT_EQ(top.corners.front(), 27306);
+    EXPECT_EQ(top.corners.back(), 43688);
+    const CornerList huge = cornerList(1e9, 5);
+    EXPECT_EQ(huge.baseValue, 200000000);
+    EXPECT_EQ(huge.sumBox, 1000000000);
+    EXPECT_TRUE(huge.corners.empty());
 }
 
 TEST(RandomSize, NeverBothBoxesUnchangedAndWithinRange)
