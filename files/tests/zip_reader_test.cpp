@@ -181,7 +181,8 @@ TEST(ZipDirectory, SizesPastFourGigabytesComeFromTheZip64ExtraField)
         {"sizes that fit leave the field unread", 10, 10, extraField(1, {big, bigger}), 10, 10},
     };
     for (const Case& c : cases) {
-        MemorySource src(handMadeZip(c.size, c.compSize, c.extra));
+        const std::string zip = handMadeZip(c.size, c.compSize, c.extra); // the source only looks at it
+        MemorySource src(zip);
         const auto l = readZipDirectory(src);
         ASSERT_EQ(l.entries.size(), 1u) << c.what << ": " << l.problem;
         EXPECT_EQ(l.entries[0].FileName, "big.bin") << c.what;
