@@ -349,8 +349,9 @@ void MainWindow::buildSortMenus()
         times->menuAction()->setObjectName(QString::fromLatin1(menuName));
         for (int kind = 0; kind < 2; ++kind) {
             const std::string name = std::string(entry) + std::to_string(kind);
+            const int treeType = type; // a copy: clang 14 cannot capture a structured binding
             addCommand(times, name.c_str(), kind == 0 ? "by Creation Date" : "by Lastupdated Date",
-                       [&pane, type, kind] { pane.setTreeType(type, kind); });
+                       [&pane, treeType, kind] { pane.setTreeType(treeType, kind); });
         }
     }
     addCommand(treeTypeMenu, "TreeTypeSizex", "Size tree", [&pane] { pane.setTreeType(3); });
