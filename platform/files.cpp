@@ -266,6 +266,11 @@ std::string tempStem(const fs::path& target)
 
 } // namespace
 
+std::string temporaryFilePattern(const fs::path& target)
+{
+    return (parentOrCurrent(target) / ("." + tempStem(target) + ".XXXXXX")).string();
+}
+
 std::string WriteResult::reason() const
 {
     switch (error) {
@@ -365,7 +370,7 @@ WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes)
     const fs::path folder = parentOrCurrent(target);
 
     removeWriteLeftovers(target);
-    std::string tmp = (folder / ("." + tempStem(target) + ".XXXXXX")).string();
+    std::string tmp = temporaryFilePattern(target);
     int fd = ::mkstemp(tmp.data());
     if (fd < 0) {
         const int err = errno;

@@ -78,6 +78,10 @@ struct WriteResult {
 // Leftovers of that name from an interrupted write that no live process
 // holds are removed first.
 WriteResult writeFileAtomic(const fs::path& path, std::string_view bytes);
+// The mkstemp pattern of a temporary file beside `target` (".<name>.XXXXXX"
+// in its folder), its name held to 200 bytes so that the temporary's name
+// stays within the system's 255 even for the longest target name.
+std::string temporaryFilePattern(const fs::path& target);
 bool writeAtomic(const fs::path& path, std::string_view bytes); // writeFileAtomic succeeded
 
 // The temporary files ".<name>.XXXXXX" an interrupted rewrite of `path` left

@@ -162,7 +162,7 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string*
         ::close(in);
         return fail("not a file");
     }
-    std::string tmp = platform::folderOf(to) + "." + FileNameOf(to) + ".XXXXXX";
+    std::string tmp = platform::temporaryFilePattern(to);
     const int out = ::mkstemp(tmp.data());
     if (out < 0) {
         const std::string reason = std::strerror(errno);

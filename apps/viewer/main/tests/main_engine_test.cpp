@@ -170,6 +170,21 @@ TEST(ArchiveEntries, KeysTextsFoldersAndDuplicates)
         << "an archive already tried in this command is skipped even when it listed nothing";
 }
 
+TEST(OneFileCopy, NamesUpToTheSystemsLongestAreCopied)
+{
+    Folder src, dst;
+    for (const std::size_t length : {std::size_t{200}, std::size_t{249}, std::size_t{255}}) {
+        const std::string name = std::string(length - 4, 'n') + ".txt";
+        fx::writeFile(src.str() + name, "long name");
+        fx::writeFile(dst.str() + name, "old");
+        const auto r = CopyOneFile(src.str() + name, dst.str(), name, false, [](const std::string&) { return true; });
+        EXPECT_EQ(r.outcome, OneCopy::Outcome::Copied) << length;
+        EXPECT_EQ(fx::readFile(dst.str() + name), "long name") << length;
+        EXPECT_EQ(fx::treeOf(dst.str()).size(), 1u) << "no temporary file left beside it, " << length;
+        fs::remove(dst.str() + name);
+    }
+}
+
 TEST(OneFileCopy, OverwriteNextVersionItselfAndFailure)
 {
     Folder src, dst;
