@@ -5,7 +5,8 @@
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/exports.h"
 #include "apps/catalyx/engine/table_texts.h"
-#include "apps/catalyx/fuzz/fuzz_support.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/files.h"
 #include "platform/text.h"
 
@@ -40,37 +41,37 @@ void addRecords(FileTable& table, std::vector<std::vector<std::string>>& records
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::filesystem::path path =
-        catalyx::fuzz::inputFile("table.csv", std::string_view(reinterpret_cast<const char*>(data), size));
+        fuzzing::scratchFile("table.csv", std::string_view(reinterpret_cast<const char*>(data), size));
     const std::filesystem::path back = fuzzing::scratchFolder() / "back.csv";
     platform::CsvRecords csv = platform::readCsvFile(path);
     if (csv.records.empty())
         return 0;
     CsvHeaderFault fault{};
     const auto header = ParseCsvHeader(csv.records[0], &fault);
-    CHECK(header.has_value() == (fault == CsvHeaderFault::None));
+    FUZZ_CHECK(header.has_value() == (fault == CsvHeaderFault::None));
     if (!header)
         return 0;
     FileTable table;
     table.setColumns(header->columns);
-    CHECK(table.columnCount() >= 2 && table.columnCount() <= kMaxColumns);
-    CHECK(table.nameColumn() > 0 && table.directoryColumn() > 0);
+    FUZZ_CHECK(table.columnCount() >= 2 && table.columnCount() <= kMaxColumns);
+    FUZZ_CHECK(table.nameColumn() > 0 && table.directoryColumn() > 0);
     addRecords(table, csv.records);
 
-    CHECK(platform::writeTextLines(back, CsvTableLines(table)));
+    FUZZ_CHECK(platform::writeTextLines(back, CsvTableLines(table)));
     const platform::CsvRecords again = platform::readCsvFile(back);
-    CHECK(again.whole() && again.records.size() == static_cast<std::size_t>(table.rowCount()) + 1);
+    FUZZ_CHECK(again.whole() && again.records.size() == static_cast<std::size_t>(table.rowCount()) + 1);
     const auto header2 = ParseCsvHeader(again.records[0]);
-    CHECK(header2.has_value() && header2->sizeUnit == header->sizeUnit &&
+    FUZZ_CHECK(header2.has_value() && header2->sizeUnit == header->sizeUnit &&
           header2->columns.size() == header->columns.size());
     for (std::size_t i = 0; i < header->columns.size(); ++i)
-        CHECK(header2->columns[i].name == header->columns[i].name &&
+        FUZZ_CHECK(header2->columns[i].name == header->columns[i].name &&
               header2->columns[i].code == header->columns[i].code);
     for (int r = 1; r <= table.rowCount(); ++r) {
         const auto& fields = again.records[static_cast<std::size_t>(r)];
-        CHECK(fields.size() == static_cast<std::size_t>(table.columnCount()));
+        FUZZ_CHECK(fields.size() == static_cast<std::size_t>(table.columnCount()));
         // The writer trims each cell; nothing else may change.
         for (int c = 1; c <= table.columnCount(); ++c)
-            CHECK(fields[static_cast<std::size_t>(c - 1)] == platform::trim(table.cell(r, c)));
+            FUZZ_CHECK(fields[static_cast<std::size_t>(c - 1)] == platform::trim(table.cell(r, c)));
     }
     return 0;
 }

@@ -4,6 +4,7 @@
 // a game and reads back with that win and every other slot as it was.
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/files.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
 #include "platform/text.h"
 
@@ -16,11 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void check(bool ok)
-{
-    if (!ok) __builtin_trap();
-}
 
 std::string slotAt(const std::string& bytes, std::size_t i)
 {
@@ -37,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const fs::path path = fuzzing::scratchFolder() / "scores.sco";
-    check(platform::writeAtomic(path, bytes));
+    FUZZ_CHECK(platform::writeAtomic(path, bytes));
     const std::string key(ScrambleKeys::kDefaultScoreKey);
     ScoreRecordFile file(path, key);
     const ScoreFileCheck whole = checkScoreFile(bytes, key);
@@ -50,44 +46,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScoreStatus found = file.LookupRecord(lookupName, before);
 
     if (!whole.problem.empty()) {
-        check(found == ScoreStatus::Damaged && file.problem() == whole.problem);
+        FUZZ_CHECK(found == ScoreStatus::Damaged && file.problem() == whole.problem);
         std::string again = name;
-        check(file.UpdateRecord(again, ScoreOp::Won) == ScoreStatus::Damaged);
-        check(platform::readBytes(path) == bytes);
+        FUZZ_CHECK(file.UpdateRecord(again, ScoreOp::Won) == ScoreStatus::Damaged);
+        FUZZ_CHECK(platform::readBytes(path) == bytes);
         // Set aside by the host, the file's whole records come back alone.
         fs::remove(path);
-        check(file.RestoreGoodRecords() == ScoreStatus::Ok);
+        FUZZ_CHECK(file.RestoreGoodRecords() == ScoreStatus::Ok);
         std::string restored;
         for (const std::string& raw : whole.wholeSlots) restored += raw;
         const auto now = platform::readBytes(path);
         if (whole.wholeSlots.empty()) {
-            check(!now.has_value());
+            FUZZ_CHECK(!now.has_value());
         } else {
-            check(now == restored && checkScoreFile(*now, key).problem.empty());
+            FUZZ_CHECK(now == restored && checkScoreFile(*now, key).problem.empty());
         }
         return 0;
     }
 
-    check(found == ScoreStatus::Ok || found == ScoreStatus::NotFound);
+    FUZZ_CHECK(found == ScoreStatus::Ok || found == ScoreStatus::NotFound);
     if (found == ScoreStatus::NotFound) before = ScoreCounters{};
     std::string added = name;
-    check(file.AddRecord(added) == ScoreStatus::Ok);
+    FUZZ_CHECK(file.AddRecord(added) == ScoreStatus::Ok);
     std::string won = name;
-    check(file.UpdateRecord(won, ScoreOp::Won) == ScoreStatus::Ok);
+    FUZZ_CHECK(file.UpdateRecord(won, ScoreOp::Won) == ScoreStatus::Ok);
     ScoreCounters after;
     std::string reread = name;
-    check(file.LookupRecord(reread, after) == ScoreStatus::Ok);
+    FUZZ_CHECK(file.LookupRecord(reread, after) == ScoreStatus::Ok);
     ScoreCounters want = before;
     for (std::size_t i : {0, 1, 4, 5}) want.values[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(want.values[i]) + 1u);
-    check(after == want);
+    FUZZ_CHECK(after == want);
 
     // Only the game's slot changed, or one was added after the others.
     const auto now = platform::readBytes(path);
-    check(now.has_value() && checkScoreFile(*now, key).problem.empty());
+    FUZZ_CHECK(now.has_value() && checkScoreFile(*now, key).problem.empty());
     const std::size_t oldSlots = slotCount(bytes), newSlots = slotCount(*now);
-    check(newSlots == oldSlots + (found == ScoreStatus::NotFound ? 1 : 0));
+    FUZZ_CHECK(newSlots == oldSlots + (found == ScoreStatus::NotFound ? 1 : 0));
     int changed = 0;
     for (std::size_t i = 0; i < oldSlots; ++i) changed += slotAt(bytes, i) == slotAt(*now, i) ? 0 : 1;
-    check(changed == (found == ScoreStatus::NotFound ? 0 : 1));
+    FUZZ_CHECK(changed == (found == ScoreStatus::NotFound ? 0 : 1));
     return 0;
 }

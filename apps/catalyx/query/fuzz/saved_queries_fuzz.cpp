@@ -2,7 +2,8 @@
 // good records as the query window does at activation, each record loaded,
 // its criteria applied to a small table, then all written again with the
 // file's own writer and read back.
-#include "apps/catalyx/fuzz/fuzz_support.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
+#include "imaging/picture/fuzz/scratch_folder.h"
 #include "apps/catalyx/query/engine/query.h"
 #include "apps/catalyx/query/engine/saved_queries.h"
 #include "platform/files.h"
@@ -60,39 +61,39 @@ bool sameRecord(const SavedQuery& a, const SavedQuery& b)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::filesystem::path path =
-        catalyx::fuzz::inputFile("Catalyx.txt", std::string_view(reinterpret_cast<const char*>(data), size));
+        fuzzing::scratchFile("Catalyx.txt", std::string_view(reinterpret_cast<const char*>(data), size));
     const std::filesystem::path back = fuzzing::scratchFolder() / "Back.txt";
     const platform::OwnFileRead read = platform::OwnFile(path).read();
     if (!read.whole())
         return 0;
     std::vector<std::string> lines = platform::splitLines(read.bytes);
     const SavedQueriesCheck found = CheckSavedQueries(lines);
-    CHECK(found.wholeLines <= lines.size() && (found.problem.empty() || found.records == 0 || found.wholeLines > 0));
+    FUZZ_CHECK(found.wholeLines <= lines.size() && (found.problem.empty() || found.records == 0 || found.wholeLines > 0));
     if (found.records == 0)
         return 0;
     if (!found.problem.empty()) {
         // The good records stay; what follows them goes.
         lines.resize(found.wholeLines);
-        CHECK(platform::writeFileAtomic(path, platform::joinLines(lines)));
+        FUZZ_CHECK(platform::writeFileAtomic(path, platform::joinLines(lines)));
     }
     const SavedQueriesCheck kept = CheckSavedQueries(platform::splitLines(platform::readBytes(path).value_or("")));
-    CHECK(kept.problem.empty() && kept.records == found.records);
+    FUZZ_CHECK(kept.problem.empty() && kept.records == found.records);
 
     const SavedQueriesFile file(path.string());
-    CHECK(file.count() == found.records);
+    FUZZ_CHECK(file.count() == found.records);
     std::vector<SavedQuery> loaded;
     for (int n = 1; n <= found.records; ++n) {
         auto q = file.load(n);
-        CHECK(q.has_value() && q->layout.size() <= static_cast<std::size_t>(kMaxColumns));
+        FUZZ_CHECK(q.has_value() && q->layout.size() <= static_cast<std::size_t>(kMaxColumns));
         QueryRows rows = PackedRows(q->rows);
         const FileTable main = tableFor(*q);
         FileTable result;
         const QueryResult r = ApplyQuery(main, rows, "", "ZIP", result, quietProgress());
-        CHECK(r.criteria.attributeCount() <= kRowsPerGroup && r.criteria.contentsCount() <= kRowsPerGroup);
+        FUZZ_CHECK(r.criteria.attributeCount() <= kRowsPerGroup && r.criteria.contentsCount() <= kRowsPerGroup);
         if (r.outcome == QueryOutcome::Found || r.outcome == QueryOutcome::NotFound) {
-            CHECK(result.rowCount() <= main.rowCount());
+            FUZZ_CHECK(result.rowCount() <= main.rowCount());
             for (int i = 1; i <= result.rowCount(); ++i)
-                CHECK(r.criteria.attributeCount() == 0 || MatchAttributeCriteria(r.criteria, result, i));
+                FUZZ_CHECK(r.criteria.attributeCount() == 0 || MatchAttributeCriteria(r.criteria, result, i));
         }
         loaded.push_back(std::move(*q));
     }
@@ -101,14 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(back, ec);
     SavedQueriesFile again(back.string());
     for (const auto& q : loaded)
-        CHECK(static_cast<bool>(again.append(q)));
+        FUZZ_CHECK(static_cast<bool>(again.append(q)));
     const auto written = platform::readLines(back);
-    CHECK(written.has_value());
+    FUZZ_CHECK(written.has_value());
     const SavedQueriesCheck whole = CheckSavedQueries(*written);
-    CHECK(whole.problem.empty() && whole.records == found.records);
+    FUZZ_CHECK(whole.problem.empty() && whole.records == found.records);
     for (int n = 1; n <= found.records; ++n) {
         const auto q = again.load(n);
-        CHECK(q.has_value() && sameRecord(loaded[static_cast<std::size_t>(n - 1)], *q));
+        FUZZ_CHECK(q.has_value() && sameRecord(loaded[static_cast<std::size_t>(n - 1)], *q));
     }
     return 0;
 }

@@ -19,10 +19,10 @@ namespace {
 
 void checkTable(const patience::Piles& piles)
 {
-    PATIENCE_FUZZ_CHECK(FreeCell::isValidTable(piles));
+    FUZZ_CHECK(FreeCell::isValidTable(piles));
     std::string why;
     const std::optional<patience::Piles> back = parseSavedGame(formatSavedGame(piles), &why);
-    PATIENCE_FUZZ_CHECK(back && *back == piles);
+    FUZZ_CHECK(back && *back == piles);
 }
 
 // The first top card of a column or free cell that may go alone onto another pile.
@@ -52,13 +52,13 @@ bool moveRun(FreeCell& game)
                 if (q == p || game.judgeRun(group, q) != RunDrop::Accepted)
                     continue;
                 const std::vector<Step> steps = game.runSteps(group, q);
-                PATIENCE_FUZZ_CHECK(!steps.empty());
+                FUZZ_CHECK(!steps.empty());
                 const std::size_t below = game.pile(q).size();
                 game.recordRun(group, q);
                 for (const Step& s : steps)
                     game.stepCard(s); // throws unless each step takes the top card of its pile
                 const std::vector<int>& now = game.pile(q);
-                PATIENCE_FUZZ_CHECK(now.size() == below + group.size() &&
+                FUZZ_CHECK(now.size() == below + group.size() &&
                       std::vector<int>(now.end() - static_cast<std::ptrdiff_t>(group.size()), now.end()) == group);
                 return true;
             }
@@ -73,7 +73,7 @@ int autoMoves(FreeCell& game)
         again = false;
         for (int p = 1; p < kFirstFoundation; ++p)
             if (const int target = game.autoMoveTarget(game.topCardOf(p))) {
-                PATIENCE_FUZZ_CHECK(isFoundation(target) && game.checkDrop(game.topCardOf(p), target));
+                FUZZ_CHECK(isFoundation(target) && game.checkDrop(game.topCardOf(p), target));
                 game.moveCards({game.topCardOf(p)}, target);
                 ++moved;
                 again = true;
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<patience::Piles> piles =
         parseSavedGame(std::string_view(reinterpret_cast<const char*>(data), size), &why);
     if (!piles) {
-        PATIENCE_FUZZ_CHECK(!why.empty());
+        FUZZ_CHECK(!why.empty());
         return 0;
     }
     FreeCell game;
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The scan says a game plays on exactly when some single-card drop exists.
     std::size_t moves = 0;
     const bool dropped = dropOne(game);
-    PATIENCE_FUZZ_CHECK(dropped == (state == patience::GameState::PlayOn));
+    FUZZ_CHECK(dropped == (state == patience::GameState::PlayOn));
     moves += dropped ? 1 : 0;
     checkTable(game.piles());
     if (moveRun(game)) {
@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     moves += static_cast<std::size_t>(autoMoves(game));
     checkTable(game.piles());
-    PATIENCE_FUZZ_CHECK(game.history().size() == moves);
+    FUZZ_CHECK(game.history().size() == moves);
     while (game.undo())
         checkTable(game.piles());
-    PATIENCE_FUZZ_CHECK(game.piles() == *piles);
+    FUZZ_CHECK(game.piles() == *piles);
     return 0;
 }

@@ -1,26 +1,17 @@
-// What the patiences' fuzz targets and their seed writers share: the check
-// that stops a target where a promise breaks, the checks of a settings file
-// read and written back, and the writing of one seed file.
+// What the patiences' fuzz targets and their seed writers share: the checks
+// of a settings file read and written back, and the writing of one seed file.
 #pragma once
 
 #include "games/patience/table/CardGeometry.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 namespace patiencefuzz {
-
-// A broken promise: says which line, then stops as the fuzzer expects.
-[[noreturn]] inline void broken(int line)
-{
-    std::fprintf(stderr, "broken at line %d\n", line);
-    __builtin_trap();
-}
-#define PATIENCE_FUZZ_CHECK(holds) ((holds) ? void() : ::patiencefuzz::broken(__LINE__))
 
 // A patience's settings file read over `start` as the program reads it (an
 // empty file is refused before the reader sees it): the card size factor
@@ -36,19 +27,19 @@ void checkSettingsFile(std::string_view bytes, Settings start, bool (*parse)(std
         return;
     Settings read = start;
     parse(bytes, read);
-    PATIENCE_FUZZ_CHECK(read.cardSizeFactor >= patience::kMinCardFactor &&
+    FUZZ_CHECK(read.cardSizeFactor >= patience::kMinCardFactor &&
                         read.cardSizeFactor <= patience::kMaxCardFactor);
-    PATIENCE_FUZZ_CHECK(read.background >= 0 && read.background <= patience::kBackgroundCount);
-    PATIENCE_FUZZ_CHECK(!inRange || inRange(read));
+    FUZZ_CHECK(read.background >= 0 && read.background <= patience::kBackgroundCount);
+    FUZZ_CHECK(!inRange || inRange(read));
 
     const std::string written = format(read);
     Settings back;
-    PATIENCE_FUZZ_CHECK(parse(written, back));
-    PATIENCE_FUZZ_CHECK(std::fabs(back.cardSizeFactor - read.cardSizeFactor) <= 0.0005 + 1e-12);
+    FUZZ_CHECK(parse(written, back));
+    FUZZ_CHECK(std::fabs(back.cardSizeFactor - read.cardSizeFactor) <= 0.0005 + 1e-12);
     Settings same = back;
     same.cardSizeFactor = read.cardSizeFactor;
-    PATIENCE_FUZZ_CHECK(same == read);
-    PATIENCE_FUZZ_CHECK(format(back) == written);
+    FUZZ_CHECK(same == read);
+    FUZZ_CHECK(format(back) == written);
 }
 
 inline void saveSeed(const std::filesystem::path& folder, const std::string& name, const std::string& bytes)

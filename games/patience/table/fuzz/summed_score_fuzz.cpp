@@ -53,44 +53,44 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TopTenTable table(kDefaultTurns);
     TableSettings settings;
     const SummedScoreRead read = file.load(table, settings);
-    PATIENCE_FUZZ_CHECK(read.state != SummedScoreRead::Missing);
-    PATIENCE_FUZZ_CHECK(inRange(settings));
+    FUZZ_CHECK(read.state != SummedScoreRead::Missing);
+    FUZZ_CHECK(inRange(settings));
     if (read.state == SummedScoreRead::Damaged) {
-        PATIENCE_FUZZ_CHECK(!read.reason.empty() && read.kept.size() <= 10);
-        PATIENCE_FUZZ_CHECK(table.entries() == TopTenTable(kDefaultTurns).entries());
-        PATIENCE_FUZZ_CHECK(!file.write(table, settings)); // never over a damaged file not set aside
+        FUZZ_CHECK(!read.reason.empty() && read.kept.size() <= 10);
+        FUZZ_CHECK(table.entries() == TopTenTable(kDefaultTurns).entries());
+        FUZZ_CHECK(!file.write(table, settings)); // never over a damaged file not set aside
         table.putDefaultsKeeping(read.kept);
-        PATIENCE_FUZZ_CHECK(sorted(table));
+        FUZZ_CHECK(sorted(table));
         for (const std::string& kept : read.kept)
-            PATIENCE_FUZZ_CHECK(TopTenTable::checkedTurns(kept).value.has_value());
+            FUZZ_CHECK(TopTenTable::checkedTurns(kept).value.has_value());
         const std::optional<fs::path> aside = platform::keepDamagedFile(path);
-        PATIENCE_FUZZ_CHECK(aside.has_value());
+        FUZZ_CHECK(aside.has_value());
         fs::remove(*aside);
     }
     for (const std::string& e : table.entries())
-        PATIENCE_FUZZ_CHECK(TopTenTable::checkedTurns(e).value.has_value());
+        FUZZ_CHECK(TopTenTable::checkedTurns(e).value.has_value());
 
     // A completed game one turn better than entry 10 enters, and the merge
     // orders the table (a whole file may hold its rows in any order); a tie
     // does not enter.
     const int tenth = TopTenTable::turnsOf(table.entry(9));
-    PATIENCE_FUZZ_CHECK(!table.admits(tenth));
+    FUZZ_CHECK(!table.admits(tenth));
     if (tenth > 0) {
-        PATIENCE_FUZZ_CHECK(table.admits(tenth - 1));
+        FUZZ_CHECK(table.admits(tenth - 1));
         table.insert(tenth - 1, "Fuzzed");
-        PATIENCE_FUZZ_CHECK(sorted(table));
-        PATIENCE_FUZZ_CHECK(std::count(table.entries().begin(), table.entries().end(), TopTenTable::makeEntry(tenth - 1, "Fuzzed")) >= 1);
+        FUZZ_CHECK(sorted(table));
+        FUZZ_CHECK(std::count(table.entries().begin(), table.entries().end(), TopTenTable::makeEntry(tenth - 1, "Fuzzed")) >= 1);
     }
 
-    PATIENCE_FUZZ_CHECK(static_cast<bool>(file.write(table, settings)));
+    FUZZ_CHECK(static_cast<bool>(file.write(table, settings)));
     TopTenTable back(kDefaultTurns);
     back.setEntries({});
     TableSettings got;
-    PATIENCE_FUZZ_CHECK(file.load(back, got).state == SummedScoreRead::Whole);
-    PATIENCE_FUZZ_CHECK(back.entries() == table.entries());
+    FUZZ_CHECK(file.load(back, got).state == SummedScoreRead::Whole);
+    FUZZ_CHECK(back.entries() == table.entries());
     // The factor is written to three places.
-    PATIENCE_FUZZ_CHECK(std::fabs(got.cardSizeFactor - settings.cardSizeFactor) <= 0.0005 + 1e-12);
-    PATIENCE_FUZZ_CHECK(got.speed == settings.speed && got.background == settings.background &&
+    FUZZ_CHECK(std::fabs(got.cardSizeFactor - settings.cardSizeFactor) <= 0.0005 + 1e-12);
+    FUZZ_CHECK(got.speed == settings.speed && got.background == settings.background &&
           got.backDesign == settings.backDesign && got.autoMove == settings.autoMove);
     fs::remove(path);
     return 0;

@@ -5,6 +5,7 @@
 #include "games/sudoku/engine/SudokuEngine.h"
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "platform/files.h"
+#include "imaging/picture/fuzz/fuzz_check.h"
 #include "imaging/picture/fuzz/scratch_folder.h"
 
 #include <cstddef>
@@ -23,24 +24,19 @@ struct CountingView : SudokuView {
     void showMessage(std::string_view) override { ++messages; }
 };
 
-void check(bool ok)
-{
-    if (!ok) __builtin_trap();
-}
-
 // No digit twice in a row, column or box, and every candidate of an open
 // cell free in all three.
 void checkCandidates(const SudokuGrid& grid)
 {
     for (int cell = 1; cell <= 81; ++cell) {
-        check(grid.value(cell) >= 0 && grid.value(cell) <= 9);
+        FUZZ_CHECK(grid.value(cell) >= 0 && grid.value(cell) <= 9);
         if (grid.hasValue(cell)) continue;
         const Mask m = grid.candidates(cell);
-        check((m & ~AllDigits) == 0);
+        FUZZ_CHECK((m & ~AllDigits) == 0);
         const int row = Index.RowOfCell[cell], col = Index.ColOfCell[cell], box = Index.BoxOfCell[cell];
         for (int k = 0; k < 9; ++k) {
             for (int other : {Index.rowCell[row][k], Index.colCell[col][k], Index.boxCell[box][k]})
-                if (grid.hasValue(other)) check((m & bit(grid.value(other))) == 0);
+                if (grid.hasValue(other)) FUZZ_CHECK((m & bit(grid.value(other))) == 0);
         }
     }
 }
@@ -51,27 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const fs::path file = fuzzing::scratchFolder() / "Puzzles.sud";
-    check(platform::writeAtomic(file, bytes));
+    FUZZ_CHECK(platform::writeAtomic(file, bytes));
 
     CountingView view;
     SudokuEngine engine(&view);
     engine.setProgramFolder(fuzzing::scratchFolder());
     engine.setClockReseeding(false);
-    check(engine.LoadPuzzle(file.string(), 1));
+    FUZZ_CHECK(engine.LoadPuzzle(file.string(), 1));
 
     const SudokuPuzzleFile::Read read = SudokuPuzzleFile::read(bytes, 1);
     const SudokuGrid& grid = engine.grid();
     if (read.status != SudokuPuzzleFile::Status::Ok) {
         // A file without puzzle 1 is told and leaves the grid empty.
-        check(view.messages == 1);
-        for (int cell = 1; cell <= 81; ++cell) check(!grid.hasValue(cell) && !grid.given(cell));
+        FUZZ_CHECK(view.messages == 1);
+        for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(!grid.hasValue(cell) && !grid.given(cell));
         return 0;
     }
-    check(engine.PuzzleCount == read.count && engine.CurrentPuzzle == 1);
+    FUZZ_CHECK(engine.PuzzleCount == read.count && engine.CurrentPuzzle == 1);
     std::string givens(81, '0');
     for (int cell = 1; cell <= 81; ++cell) {
         const char want = read.cells[static_cast<std::size_t>(cell - 1)];
-        check(grid.given(cell) == (want != '0') && grid.value(cell) == want - '0');
+        FUZZ_CHECK(grid.given(cell) == (want != '0') && grid.value(cell) == want - '0');
         if (grid.given(cell)) givens[static_cast<std::size_t>(cell - 1)] = want;
     }
     const bool valid = grid.CheckGridValid() == 1;
@@ -81,28 +77,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const SudokuGrid loaded = grid;
         engine.RetryLimit = 12;
         engine.StepState = StepLogOff;
-        check(engine.SolveWithGuessing());
+        FUZZ_CHECK(engine.SolveWithGuessing());
         const SolveOutcome outcome = engine.lastSolveOutcome();
         for (int cell = 1; cell <= 81; ++cell)
-            if (grid.given(cell)) check(grid.value(cell) == givens[static_cast<std::size_t>(cell - 1)] - '0');
+            if (grid.given(cell)) FUZZ_CHECK(grid.value(cell) == givens[static_cast<std::size_t>(cell - 1)] - '0');
         if (outcome == SolveOutcome::Solved) {
-            check(grid.CheckGridValid() == 1);
-            for (int cell = 1; cell <= 81; ++cell) check(grid.hasValue(cell));
+            FUZZ_CHECK(grid.CheckGridValid() == 1);
+            for (int cell = 1; cell <= 81; ++cell) FUZZ_CHECK(grid.hasValue(cell));
         } else {
-            check(outcome == SolveOutcome::GaveUp || outcome == SolveOutcome::NoSolution);
+            FUZZ_CHECK(outcome == SolveOutcome::GaveUp || outcome == SolveOutcome::NoSolution);
             // Backtracking tries every choice: no solution found means there is none.
-            if (outcome == SolveOutcome::NoSolution) check(CountSolutions(loaded, 1) == 0);
+            if (outcome == SolveOutcome::NoSolution) FUZZ_CHECK(CountSolutions(loaded, 1) == 0);
         }
     }
 
     // Saved to the same file as the next puzzle, it reads back as it was.
-    check(engine.SavePuzzleToFile(file.string()));
+    FUZZ_CHECK(engine.SavePuzzleToFile(file.string()));
     const auto after = platform::readBytes(file);
-    check(after.has_value());
+    FUZZ_CHECK(after.has_value());
     const int number = engine.CurrentPuzzle;
     if (number > SudokuPuzzleFile::MaxPuzzles) return 0;
-    check(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
+    FUZZ_CHECK(number == read.count + 1 && after->compare(0, bytes.size(), bytes) == 0);
     const SudokuPuzzleFile::Read back = SudokuPuzzleFile::read(*after, number);
-    check(back.status == SudokuPuzzleFile::Status::Ok && back.count == number && back.cells == givens);
+    FUZZ_CHECK(back.status == SudokuPuzzleFile::Status::Ok && back.count == number && back.cells == givens);
     return 0;
 }
