@@ -102,6 +102,18 @@ CheckedNumber<T> numberInRange(double value, T lo = std::numeric_limits<T>::min(
         out.value = static_cast<T>(*n);
     return out;
 }
+// The same held to the range instead: a value past either end gives that
+// end (NaN, which no reading of a text gives, the upper one). For typed
+// values and counts that may only be too large, never for a file's field,
+// whose out-of-range value is damage to report.
+template <std::integral T = int>
+T numberHeldInRange(double value, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max(),
+                    Rounding rounding = Rounding::TowardZero)
+{
+    if (const auto n = numberInRange<T>(value, lo, hi, rounding))
+        return *n;
+    return value < static_cast<double>(lo) ? lo : hi;
+}
 // The same for Val()'s reading of a field (leadingNumber).
 template <std::integral T = int>
 CheckedNumber<T> leadingNumberInRange(std::string_view text, T lo = std::numeric_limits<T>::min(),

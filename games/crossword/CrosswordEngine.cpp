@@ -1010,7 +1010,7 @@ int Engine::difficultyLevel() const
     const double level = std::floor(a * u * v / b);
     // Held to the gauge; a quotient with no value (a black count typed so
     // small that it divides as zero) shows the top, as no black squares do.
-    return platform::numberInRange<int>(std::clamp(level, 3.0, 45.0), 3, 45).value.value_or(45);
+    return platform::numberHeldInRange<int>(level, 3, 45);
 }
 
 std::vector<std::string> Engine::clueFormLines() const

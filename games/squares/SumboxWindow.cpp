@@ -55,10 +55,8 @@ double number(const QString& text) { return platform::leadingNumber(text.toStdSt
 // entry meets the "50x50 or smaller" answer instead of wrapping round.
 int typedSize(const QString& text)
 {
-    const double m = number(text);
-    const platform::CheckedNumber<int> n = platform::numberInRange<int>(
-        m, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
-    return n ? *n : m < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return platform::numberHeldInRange<int>(number(text), std::numeric_limits<int>::min(),
+                                            std::numeric_limits<int>::max(), platform::Rounding::HalfEven);
 }
 QString plain(double v) { return QString::fromStdString(platform::plainNumberText(v)); }
 QString blankLed(double v) { return QString::fromStdString(platform::numberText(v)); }

@@ -741,6 +741,21 @@ TEST(CheckedNumbers, TheTypedFormsHoldToTheirTypesLimits)
     EXPECT_FALSE(platform::numberInRange<int>(std::numeric_limits<double>::infinity()));
 }
 
+TEST(CheckedNumbers, AHeldNumberTakesTheNearerEndOfItsRange)
+{
+    using platform::Rounding;
+    EXPECT_EQ(platform::numberHeldInRange<int>(42.9), 42);
+    EXPECT_EQ(platform::numberHeldInRange<int>(1e11), std::numeric_limits<int>::max());
+    EXPECT_EQ(platform::numberHeldInRange<int>(-1e11), std::numeric_limits<int>::min());
+    EXPECT_EQ(platform::numberHeldInRange<int>(2147483647.6, std::numeric_limits<int>::min(),
+                                               std::numeric_limits<int>::max(), Rounding::HalfEven),
+              std::numeric_limits<int>::max()); // rounds past the end
+    EXPECT_EQ(platform::numberHeldInRange<int>(2.0, 3, 45), 3); // below a range above zero
+    EXPECT_EQ(platform::numberHeldInRange<int>(46.0, 3, 45), 45);
+    EXPECT_EQ(platform::numberHeldInRange<int>(std::nan(""), 3, 45), 45);
+    EXPECT_EQ(platform::numberHeldInRange<int>(-std::numeric_limits<double>::infinity(), -7, 7), -7);
+}
+
 TEST(UserText, ByteOrderMarksAndValidUtf8DecideTheEncoding)
 {
     using namespace std::string_literals;

@@ -51,10 +51,8 @@ double boxValue(const QLineEdit* box) { return platform::leadingNumber(ss(box->t
 // the nearer end, as a box holds a large count at 99.
 int wholeHeld(double value)
 {
-    if (const auto n = platform::numberInRange<int>(value, std::numeric_limits<int>::min(),
-                                                    std::numeric_limits<int>::max(), platform::Rounding::HalfEven))
-        return *n;
-    return value < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return platform::numberHeldInRange<int>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                            platform::Rounding::HalfEven);
 }
 int boxWhole(const QLineEdit* box) { return wholeHeld(boxValue(box)); }
 

@@ -182,9 +182,7 @@ int markerPixel(double position, PixelRounding rounding)
 {
     constexpr int kFar = 16777215;
     const auto how = rounding == PixelRounding::HalfEven ? platform::Rounding::HalfEven : platform::Rounding::TowardZero;
-    if (const auto n = platform::numberInRange<int>(position, -kFar, kFar, how))
-        return *n;
-    return position < 0 ? -kFar : kFar; // NaN never comes from a file: the reader refuses it
+    return platform::numberHeldInRange<int>(position, -kFar, kFar, how); // NaN never comes from a file
 }
 
 } // namespace conquer

@@ -367,11 +367,9 @@ void HuntletWindow::fillDots()
 // at int's limit, so the size check answers it as too large or too small.
 int HuntletWindow::typedGridSize() const
 {
-    const double v = platform::leadingNumber(gridSizeNew_->text().toStdString()) - 1;
-    if (const auto n = platform::numberInRange<int>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                                                    platform::Rounding::HalfEven))
-        return *n;
-    return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return platform::numberHeldInRange<int>(platform::leadingNumber(gridSizeNew_->text().toStdString()) - 1,
+                                            std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                                            platform::Rounding::HalfEven);
 }
 
 void HuntletWindow::ChangeGridSize(int i)

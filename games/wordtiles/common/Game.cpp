@@ -28,10 +28,7 @@ const char* kindWord(int kind)
 // int can only be a count that ran over: it is held at int's limit.
 int labelNumber(const std::string& text)
 {
-    const double v = platform::leadingNumber(text);
-    if (const auto n = platform::numberInRange<int>(v))
-        return *n;
-    return v < 0 ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return platform::numberHeldInRange<int>(platform::leadingNumber(text));
 }
 
 } // namespace
