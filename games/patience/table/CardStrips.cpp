@@ -7,7 +7,6 @@
 #include "platform/units.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <memory>
 
@@ -20,25 +19,27 @@ int pixels(int twips)
     return platform::px(twips);
 }
 
-// Strip s from `folder` (any case of its name); null when it is missing or
-// cannot be decoded. Says first, through `header`, whether the file reads as
-// a picture at all.
-QImage readStrip(const QString& folder, std::size_t s, const std::shared_ptr<std::promise<bool>>& header)
+// Whether strip s is in `folder` (any case of its name) and its header reads
+// as a picture wide enough for thirteen cells; nothing is decoded.
+bool stripReadable(const QString& folder, std::size_t s)
 {
-    bool told = false;
     try {
         const auto path = platform::findFile(folder.toStdString(), kStripFiles[s]);
         const auto reader = platform::pictureReader(QString::fromStdString(path.string()));
-        const bool readable = reader->canRead() && reader->size().width() >= 13 && reader->size().height() >= 1;
-        header->set_value(readable);
-        told = true;
-        if (!readable)
-            return {};
-        QImage image = reader->read();
+        return reader->canRead() && reader->size().width() >= 13 && reader->size().height() >= 1;
+    } catch (...) {
+        return false;
+    }
+}
+
+// Strip s decoded; null when it has gone or cannot be decoded.
+QImage readStrip(const QString& folder, std::size_t s)
+{
+    try {
+        const auto path = platform::findFile(folder.toStdString(), kStripFiles[s]);
+        QImage image = platform::pictureReader(QString::fromStdString(path.string()))->read();
         return image.width() >= 13 ? image : QImage();
     } catch (...) {
-        if (!told)
-            header->set_value(false);
         return {};
     }
 }
@@ -50,35 +51,29 @@ void CardStrips::startLoading(const QString& folder)
     folder_ = folder;
     for (std::size_t s = 0; s < strips_.size(); ++s) {
         strips_[s].cells.clear();
-        strips_[s].readable = true;
-        startDecoding(s);
+        strips_[s].decoding = {};
+        strips_[s].readable = stripReadable(folder_, s);
     }
     loaded_ = true;
 }
 
-void CardStrips::startDecoding(std::size_t s)
+void CardStrips::decodeAhead() const
 {
-    auto header = std::make_shared<std::promise<bool>>();
-    strips_[s].header = header->get_future().share();
-    // Without a free thread the decoding waits until it is first asked for.
-    strips_[s].decoding = std::async(std::launch::async | std::launch::deferred, readStrip, folder_, s, header).share();
+    // Started by the first card asked for, so none of it delays the window's
+    // showing; the strips not yet cut decode side by side while it waits.
+    for (std::size_t s = 0; s < strips_.size(); ++s) {
+        const Strip& strip = strips_[s];
+        if (strip.cells.empty() && strip.readable && !strip.decoding.valid())
+            strip.decoding = std::async(std::launch::async | std::launch::deferred, readStrip, folder_, s).share();
+    }
 }
 
 QStringList CardStrips::missing() const
 {
-    using namespace std::chrono_literals;
     QStringList names;
-    for (std::size_t s = 0; s < strips_.size(); ++s) {
-        const Strip& strip = strips_[s];
-        if (strip.header.valid()) {
-            if (strip.decoding.valid() && strip.decoding.wait_for(0s) == std::future_status::deferred)
-                strip.decoding.wait(); // runs here, and answers the header on its way
-            if (!strip.header.get())
-                strip.readable = false;
-        }
-        if (loaded_ && !strip.readable)
+    for (std::size_t s = 0; s < strips_.size(); ++s)
+        if (loaded_ && !strips_[s].readable)
             names << QString::fromLatin1(kStripFiles[s]);
-    }
     return names;
 }
 
@@ -92,9 +87,7 @@ void CardStrips::setSize(const CardSize& size)
     for (std::size_t s = 0; s < strips_.size(); ++s) {
         if (strips_[s].cells.empty())
             continue; // still decoded, or never needed yet
-        strips_[s].cells.clear();
-        if (strips_[s].readable)
-            startDecoding(s);
+        strips_[s].cells.clear(); // decoded again when next asked for
     }
 }
 
@@ -123,6 +116,8 @@ int CardStrips::stripsCut() const
 void CardStrips::cut(std::size_t s) const
 {
     const Strip& strip = strips_[s];
+    if (!strip.decoding.valid())
+        decodeAhead();
     QImage source;
     if (strip.decoding.valid())
         source = strip.decoding.get(); // waits while its worker still decodes

@@ -1,11 +1,13 @@
 // The five picture strips of the card table and the card pictures cut from
 // them. startLoading() finds each strip in the folder (any case of its name)
-// and decodes it on a worker thread while the window builds itself;
-// missing() then names the strips that are missing or not pictures, so the
-// program can say so, and those are drawn in memory instead. The first time
-// a card of a strip is shown at a card size, the strip's thirteen cells are
-// cut, scaled to the card size and kept as pixmaps, and the decoded strip is
-// dropped; a size change drops the cells and decodes again. Painting a card
+// and reads its header only; missing() then names the strips that are
+// missing or not pictures, so the program can say so, and those are drawn in
+// memory instead. The first card asked for starts the decoding of every
+// strip not yet cut, on worker threads, so none of it runs before the window
+// shows. The first time a card of a strip is shown at a card size, the
+// strip's thirteen cells are cut, scaled to the card size and kept as
+// pixmaps, and the decoded strip is dropped; a size change drops the cells,
+// and the strip is decoded again when next asked for. Painting a card
 // is a copy of a kept pixmap. All calls come from the window's thread.
 #pragma once
 
@@ -23,10 +25,10 @@ namespace patience {
 
 class CardStrips {
 public:
-    // Finds the strips in `folder` and starts decoding them.
+    // Finds the strips in `folder` and reads their headers.
     void startLoading(const QString& folder);
     // The names of strip files that are missing or not pictures (theirs are
-    // drawn); waits for the decoding.
+    // drawn).
     QStringList missing() const;
     // Both at once.
     QStringList load(const QString& folder)
@@ -57,16 +59,15 @@ public:
 
 private:
     struct Strip {
-        // Whether the file is there and reads as a picture, known before it
-        // is decoded.
-        std::shared_future<bool> header;
         // The decoded file, null when it is missing or no picture; dropped
         // (invalid) once the cells are cut.
         mutable std::shared_future<QImage> decoding;
         mutable std::vector<QPixmap> cells;
+        // Whether the file is there and reads as a picture: from its header,
+        // then from its decoding.
         mutable bool readable = true;
     };
-    void startDecoding(std::size_t s);
+    void decodeAhead() const;
     void cut(std::size_t s) const;
 
     QString folder_;

@@ -30,10 +30,8 @@ TableWindow::TableWindow(const TableLook& look, const QString& folder, QWidget* 
         speed_->move(toPixels(look.speedLeft), toPixels(look.speedTop));
         glideMs_ = look.speedBar->glideMs(look.speedBar->design);
     }
-    // The menu bar first: making it loads the picture plugins (for its own
-    // icon), and decoders started before it would hold the plugin lock and
-    // the processor while it waits. Then the strips decode on worker threads
-    // while the window builds itself.
+    // Only the strips' headers are read here; they decode when the first
+    // card is painted, once the window shows.
     menuBar();
     strips_.startLoading(folder_);
     connect(table_, &CardTableView::dropped, this, [this](int index, int left, int top) { cardDropped(index, left, top); });

@@ -111,6 +111,25 @@ TEST(CardStrips, MissingOrDamagedStripIsNamedAndDrawnInstead)
     EXPECT_FALSE(strips.back(8).isNull());
 }
 
+TEST(CardStrips, AStripCutShortAfterItsHeaderIsDrawnInsteadWhenItsCardsAreFirstShown)
+{
+    // Loading reads the headers only, so a file whose header is whole but
+    // whose pixels end early is found out when its first card is painted.
+    QTemporaryDir dir;
+    const QDir art(QStringLiteral(PATIENCE_ART_DIR));
+    for (const char* f : kStripFiles)
+        QFile::copy(art.filePath(QString::fromLatin1(f)), dir.filePath(QString::fromLatin1(f)));
+    QFile cut(dir.filePath(QStringLiteral("diamond2.png")));
+    ASSERT_TRUE(cut.resize(cut.size() / 3));
+    CardStrips strips;
+    EXPECT_TRUE(strips.load(dir.path()).isEmpty()) << "the header reads";
+    CardStrips drawn;
+    QTemporaryDir empty;
+    drawn.load(empty.path());
+    for (int card : {14, 20, 26})
+        EXPECT_EQ(strips.face(card).toImage(), drawn.face(card).toImage()) << card << ": no part of a short picture";
+}
+
 TEST(CardArt, StripsHoldThirteenDistinctCells)
 {
     const QImage strip = drawSuitStrip(2, QSize(40, 56));
