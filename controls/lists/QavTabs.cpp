@@ -236,6 +236,7 @@ int QavTabs::TabBackColor_Old(int tabNum, platform::Colour tabcol)
         return 0;
     backColours_.resize(static_cast<std::size_t>(tabCount_), 0);
     backColours_[static_cast<std::size_t>(tabNum - 1)] = tabcol;
+    drawPending(); // this fill lies over the whole strip's drawing
     QPainter painter(&surface_);
     painter.fillRect(area(plainRect(tabNum)), platform::toQColor(tabcol, palette()));
     painter.end();
@@ -264,6 +265,7 @@ void QavTabs::drawTurned(QPainter& painter, QPoint at, double fontSize, const QS
 
 void QavTabs::FontStuff(double fontSize, const QString& s)
 {
+    drawPending(); // at the position the strip's drawing left
     QPainter painter(&surface_);
     drawTurned(painter, currentPos_, fontSize, s);
     painter.end();
@@ -271,6 +273,28 @@ void QavTabs::FontStuff(double fontSize, const QString& s)
 }
 
 void QavTabs::DrawTabs()
+{
+    backColours_.resize(static_cast<std::size_t>(std::max(tabCount_, 0)), 0);
+    drawPending_ = true;
+    update();
+}
+
+void QavTabs::drawPending()
+{
+    if (!drawPending_)
+        return;
+    drawPending_ = false;
+    drawNow();
+}
+
+const std::vector<QavTabs::TabRect>& QavTabs::tabRects() const
+{
+    // Reading the rectangles is a read of the drawing: a pending one is done.
+    const_cast<QavTabs*>(this)->drawPending();
+    return rects_;
+}
+
+void QavTabs::drawNow()
 {
     const int W = width(), H = height(), TW = tabWidth_, TH = tabHeight_;
     const int n = std::max(tabCount_, 0), s = selected_, c = captionAlignment_;
@@ -380,7 +404,6 @@ void QavTabs::DrawTabs()
         painter.drawText(QPointF(currentPos_.x(), currentPos_.y() + metrics.ascent()), caption);
     }
     painter.end();
-    update();
 }
 
 void QavTabs::CopyTabFont(QFont& target, const QFont& source)
@@ -399,6 +422,7 @@ void QavTabs::CopyTabFont(QFont& target, const QFont& source)
 
 void QavTabs::paintEvent(QPaintEvent*)
 {
+    drawPending();
     QPainter painter(this);
     painter.drawImage(0, 0, surface_);
 }
@@ -427,6 +451,7 @@ void QavTabs::keyPressEvent(QKeyEvent* event)
 void QavTabs::mousePressEvent(QMouseEvent* event)
 {
     const QPoint at = event->position().toPoint();
+    drawPending();
     for (std::size_t i = 0; i < rects_.size(); ++i) {
         if (rects_[i].holds(at.x(), at.y())) {
             setSelectedTab(static_cast<int>(i) + 1);
@@ -442,8 +467,9 @@ void QavTabs::mouseMoveEvent(QMouseEvent* event)
     emit MouseMove(MouseEvent{platform::buttonMask(event->buttons()), platform::shiftMask(event->modifiers()),
                               static_cast<float>(at.x()), static_cast<float>(at.y())});
     const QPoint p = at.toPoint();
+    const auto& rects = tabRects();
     const bool overTab =
-        std::any_of(rects_.begin(), rects_.end(), [&](const TabRect& r) { return r.holds(p.x(), p.y()); });
+        std::any_of(rects.begin(), rects.end(), [&](const TabRect& r) { return r.holds(p.x(), p.y()); });
     if (overTab)
         setCursor(static_cast<Qt::CursorShape>(kCustomPointerShape));
     else

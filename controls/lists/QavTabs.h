@@ -4,7 +4,9 @@
 // the strip raises TabClick(old, new). Settings persist through a
 // PropertyBag; tab back colours are not saved (hosts set them at start).
 //
-// The strip draws into a retained image in pixels; every setter redraws it.
+// The strip draws into a retained image in pixels; every setter redraws it,
+// when the strip is next painted or its image or tab rectangles are read, so
+// a host that sets it up before the window shows draws it once.
 // Two settings come from the host's own options rather than the bag: whether
 // the tabs run down an edge (the selected tab's shape, turned captions) and
 // the screen's vertical twips per pixel. Mouse event coordinates are pixels,
@@ -43,7 +45,11 @@ public:
 
     int ScaleMode() const { return 1; }
     // The retained image the strip draws on (the stand-in for its device context).
-    QImage* hdc() { return &surface_; }
+    QImage* hdc()
+    {
+        drawPending();
+        return &surface_;
+    }
 
     platform::Colour TextColor() const { return textColor_; }
     void setTextColor(platform::Colour c);
@@ -93,7 +99,7 @@ public:
     void FontStuff(double fontSize, const QString& s);
 
     // Where each tab was last drawn (index 0 is tab 1), for hit tests.
-    const std::vector<TabRect>& tabRects() const { return rects_; }
+    const std::vector<TabRect>& tabRects() const;
     platform::Colour tabBackColour(int tab) const;
 
     void ReadProperties(const platform::PropertyBag& bag);
@@ -118,7 +124,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void DrawTabs();
+    void DrawTabs(); // redraws when next painted or read
+    void drawPending();
+    void drawNow();
     static void CopyTabFont(QFont& target, const QFont& source);
     TabRect plainRect(int tab) const; // step-one rectangle of a tab (1-based)
     void drawTurned(class QPainter& painter, QPoint at, double fontSize, const QString& s) const;
@@ -126,6 +134,7 @@ private:
     void changed(const QString& key);
 
     QImage surface_;
+    bool drawPending_ = false;
     int tabWidth_ = 70;
     int tabHeight_ = 20;
     int selected_ = 1;

@@ -99,6 +99,22 @@ TEST_F(TabStrip, OldBackColourFillsOnlyThatTab)
     EXPECT_EQ(tabs->tabBackColour(2), platform::rgb(0, 255, 0));
 }
 
+TEST_F(TabStrip, AnOldBackColourLiesOverTheChangesMadeBeforeItAndStaysAfterPainting)
+{
+    // The strip redraws when it is next painted or read; a fill drawn in
+    // between must lie over the changes made before it, not under them.
+    tabs->setTabs(3);
+    tabs->setStyle(2); // tabs along the bottom edge
+    tabs->TabBackColor_Old(2, platform::rgb(0, 255, 0));
+    EXPECT_EQ(pixel(100, 90), 0xFF00FF00u) << "tab 2 at the bottom";
+    EXPECT_EQ(pixel(150, 30), kBlack) << "the body above the tabs";
+    (void)tabs->grab();
+    EXPECT_EQ(pixel(100, 90), 0xFF00FF00u) << "painting does not draw the strip over it";
+    tabs->setCaption(1, QStringLiteral("One"));
+    EXPECT_EQ(pixel(73, 82), 0xFF00FF00u) << "the next whole drawing keeps the tab's colour";
+    EXPECT_EQ(pixel(150, 30), kBlack);
+}
+
 TEST_F(TabStrip, OutOfRangeSettingsAreIgnoredAndUnmarked)
 {
     QSignalSpy marks(tabs, &QavTabs::propertyChanged);
