@@ -20,6 +20,14 @@ namespace files {
 enum class TableGridContent { Other, DatabaseTable };
 
 struct Session {
+    // For a program that reads its profile before any window shows: the
+    // profile, or the defaults where it cannot be read, give the filter tabs,
+    // so the default tabs are not made first (the picture tab's list asks
+    // every picture reader what it reads, which loads them all).
+    struct TabsFromProfile {};
+    Session() = default;
+    explicit Session(TabsFromProfile) : state() {}
+
     ViewerState state = defaultViewerState();
     FileListing listing;
     FileBasket basket;

@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     setup.programFolder = platform::programFolder().string() + "/";
     setup.folders = files::systemFolderTreeSources();
     setup.sound = viewer::makeMediaSoundDevice();
-    files::Session session;
+    files::Session session{files::Session::TabsFromProfile{}}; // the main window reads the profile
     viewer::MainWindow window(session, std::move(setup));
     platform::openWithinWorkArea(window);
     window.show();

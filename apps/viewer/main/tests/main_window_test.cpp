@@ -97,7 +97,7 @@ protected:
     platform::ScriptedDialogs dialogs;
     std::deque<std::string> menuChoices;   // object names; "" closes without a choice
     std::vector<std::string> menusShown, modalsShown;
-    files::Session session;   // the program's: it outlives the window
+    files::Session session{files::Session::TabsFromProfile{}}; // the program's: it outlives the window
     std::unique_ptr<MainWindow> w;
     std::vector<std::string> specialFolders;  // what start() shows under SpecialFolders
 
@@ -207,6 +207,9 @@ TEST_F(Viewer, FirstStartUsesDefaultsAndClosingAsksToSave)
     EXPECT_EQ(w->filterStrip().tabs->SelectedTab(), 8);
     EXPECT_EQ(w->filterStrip().tabs->Caption(8), "ALL");
     EXPECT_EQ(w->fileTypeCaption(), " [ALL] files");
+    for (int tab = 0; tab <= 7; ++tab)
+        EXPECT_EQ(session.state.FilterTab[tab].Extensions, files::defaultTabExtensions(tab)) << "tab " << tab;
+    EXPECT_NE(session.state.FilterTab[1].Extensions.find("png"), std::string::npos);
     const std::string temp = session.state.Options.TempFolder;
     ASSERT_FALSE(temp.empty());
     EXPECT_TRUE(fs::is_directory(temp));
@@ -285,6 +288,7 @@ TEST_F(Viewer, ADamagedProfileIsKeptAsideAndExitWritesTheDefaults)
     files::ViewerState state;
     viewer::ProfileData data;
     EXPECT_EQ(viewer::LoadProfile(program + "Viewer.pro", state, data).failed, 0) << "the defaults are written";
+    EXPECT_EQ(state.FilterTab[1].Extensions, files::defaultTabExtensions(1)) << "with the picture tab's list";
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
 }
 
