@@ -1,5 +1,6 @@
 #include "platform/window_place.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -8,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -228,6 +230,57 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at)
     if (fitted.size() - extra != window.size())
         window.resize(fitted.size() - extra);
     window.move(fitted.topLeft());
+}
+
+namespace {
+
+// Watches a window (for its show, when its handle is there) and then the
+// handle (for its first expose); runs the work once and goes.
+class FirstExposeWatcher : public QObject {
+public:
+    FirstExposeWatcher(QWidget& window, std::function<void()> work) : QObject(&window), window_(window), work_(std::move(work))
+    {
+        if (!watchHandle())
+            window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window_ && event->type() == QEvent::Show) {
+            if (watchHandle())
+                window_.removeEventFilter(this);
+        } else if (watched == handle_ && event->type() == QEvent::Expose && handle_->isExposed()) {
+            handle_->removeEventFilter(this);
+            auto work = std::move(work_);
+            deleteLater();
+            work();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool watchHandle()
+    {
+        handle_ = window_.windowHandle();
+        if (handle_)
+            handle_->installEventFilter(this);
+        return handle_ != nullptr;
+    }
+
+    QWidget& window_;
+    QWindow* handle_ = nullptr;
+    std::function<void()> work_;
+};
+
+} // namespace
+
+void whenFirstExposed(QWidget& window, std::function<void()> work)
+{
+    if (window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed()) {
+        work();
+        return;
+    }
+    new FirstExposeWatcher(window, std::move(work));
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 #include <QRect>
 
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -53,5 +54,12 @@ void openWithinWorkArea(QWidget& window, std::optional<QPoint> at = std::nullopt
 // `wanted` (a client size) made no larger than the work area of the
 // window's screen leaves room for, less the window's frame.
 QSize sizeWithinWorkArea(const QWidget& window, QSize wanted);
+
+// Runs `work` once, when the top-level window `window` is first put up on
+// the screen (its first expose, after the desktop has mapped it) and before
+// it is painted then; at once when it is up already. Start-up work that the
+// first sight of the window needs, but not its mapping, goes here so the
+// window shows first. Nothing runs when the window goes before it is put up.
+void whenFirstExposed(QWidget& window, std::function<void()> work);
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "files/tree/folder_tree.h"
 #include "platform/qt_text.h"
 #include "platform/shell.h"
+#include "platform/window_place.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -166,8 +167,9 @@ FolderPane::FolderPane(QWidget* parent, Host host) : QObject(parent), host_(std:
     connect(tree_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item) { renamed(item); });
 }
 
-QTreeWidgetItem* FolderPane::itemOfKey(const std::string& key) const
+QTreeWidgetItem* FolderPane::itemOfKey(const std::string& key)
 {
+    loadPending();
     QTreeWidgetItemIterator it(tree_);
     for (; *it; ++it)
         if (keyOf(*it) == key)
@@ -175,8 +177,9 @@ QTreeWidgetItem* FolderPane::itemOfKey(const std::string& key) const
     return nullptr;
 }
 
-bool FolderPane::isVolume(const std::string& key) const
+bool FolderPane::isVolume(const std::string& key)
 {
+    loadPending();
     const int index = nodes_.find(key);
     return index && nodes_.parentIndex(index) == nodes_.find("root");
 }
@@ -200,8 +203,26 @@ void FolderPane::fillItem(QTreeWidgetItem* item, int nodeIndex)
     item->setExpanded(node.expanded);
 }
 
+void FolderPane::loadOnceShown(const std::string& path)
+{
+    const bool watching = pendingLoad_.has_value();
+    pendingLoad_ = path;
+    currentPath_ = path;
+    if (!watching)
+        platform::whenFirstExposed(*tree_->window(), [this] { loadPending(); });
+}
+
+void FolderPane::loadPending()
+{
+    if (pendingLoad_) {
+        const std::string path = *pendingLoad_; // load() clears it
+        load(path);
+    }
+}
+
 void FolderPane::load(const std::string& path)
 {
+    pendingLoad_.reset();
     nodes_.clear();
     openedKeys_.assign(1, std::string());
     files::BuildFolderTree(nodes_, files::systemFolderTreeSources());
@@ -306,6 +327,7 @@ void FolderPane::createNewFolder()
 {
     if (host_.busy())
         return;
+    loadPending();
     QTreeWidgetItem* parentItem = tree_->currentItem();
     std::string path = currentPath_;
     while (path.size() > 1 && path.back() == '/')

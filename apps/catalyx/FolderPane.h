@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -79,22 +80,32 @@ public:
     };
     FolderPane(QWidget* parent, Host host);
 
-    FolderTreeWidget* view() const { return tree_; }
+    // The tree widget, its nodes read (see loadOnceShown).
+    FolderTreeWidget* view()
+    {
+        loadPending();
+        return tree_;
+    }
     // The folder (or node key) the commands take; "" on the desktop and the computer.
     const std::string& currentPath() const { return currentPath_; }
     void setCurrentPath(const std::string& path) { currentPath_ = path; }
-    QTreeWidgetItem* itemOfKey(const std::string& key) const;
+    QTreeWidgetItem* itemOfKey(const std::string& key);
     // True for a volume's node (a child of the computer node).
-    bool isVolume(const std::string& key) const;
+    bool isVolume(const std::string& key);
 
     // Builds the tree anew, opens it along `path` and makes it current.
     void load(const std::string& path);
+    // The same for a window not yet shown: `path` is current at once, and the
+    // disk is read when the window is first put up (before it is painted) or
+    // when the tree is first asked for, whichever comes first.
+    void loadOnceShown(const std::string& path);
     // Makes the node current as a click does.
     void activate(QTreeWidgetItem* item);
     // Tree > Create New Folder under the current folder.
     void createNewFolder();
 
 private:
+    void loadPending();
     void fillItem(QTreeWidgetItem* item, int nodeIndex);
     void expanded(QTreeWidgetItem* item);
     void rightReleased(Qt::KeyboardModifiers mods);
@@ -106,6 +117,7 @@ private:
     platform::NodeTree nodes_;
     std::vector<std::string> openedKeys_;
     std::string currentPath_;
+    std::optional<std::string> pendingLoad_; // the path loadOnceShown was given
     bool suspendRename_ = false;
     // One icon a picture key: every folder of a kind shows the same picture,
     // drawn once rather than once a row.

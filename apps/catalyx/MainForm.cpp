@@ -486,7 +486,10 @@ void MainForm::refreshTree()
     if (guard_.busy())
         return;
     folderSizes_.clear(); // sizes are walked again after a refresh
-    loadFolderTree("/");
+    if (isVisible())
+        loadFolderTree("/");
+    else
+        folders_->loadOnceShown("/"); // at start: the window shows before the disk is read
     endTableProgress();
 }
 

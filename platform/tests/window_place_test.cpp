@@ -11,12 +11,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <vector>
 
 using platform::fitInside;
 using platform::placeBeside;
@@ -342,4 +344,58 @@ TEST(OpenWithinWorkArea, AWindowBuiltWithALayoutThatFitsIsLeftAsItIs)
     EXPECT_EQ(testsupport::workAreaScroll(w), nullptr);
     EXPECT_EQ(w.size(), QSize(400, 300));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("corner"))->parentWidget(), &w);
+}
+
+namespace {
+
+// A window that counts its paints.
+class CountingWindow : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+} // namespace
+
+TEST(WhenFirstExposed, RunsOnceWhenTheWindowIsFirstPutUpBeforeItIsPainted)
+{
+    CountingWindow w;
+    w.resize(200, 100);
+    std::vector<int> paintsSeen; // the window's paints so far, at each run
+    platform::whenFirstExposed(w, [&] { paintsSeen.push_back(w.paints); });
+    QApplication::processEvents();
+    EXPECT_TRUE(paintsSeen.empty()) << "nothing while the window is hidden";
+
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_EQ(paintsSeen, std::vector<int>{0}) << "once, before the first paint";
+    EXPECT_GE(w.paints, 1);
+
+    w.hide();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QApplication::processEvents();
+    EXPECT_EQ(paintsSeen.size(), 1u) << "not again when shown again";
+
+    bool atOnce = false;
+    platform::whenFirstExposed(w, [&] { atOnce = true; });
+    EXPECT_TRUE(atOnce) << "a window already up runs it at once";
+}
+
+TEST(WhenFirstExposed, AWindowThatGoesBeforeItIsShownRunsNothing)
+{
+    bool ran = false;
+    {
+        QWidget w;
+        w.winId(); // its handle is there before it shows
+        platform::whenFirstExposed(w, [&] { ran = true; });
+    }
+    auto* gone = new QWidget;
+    platform::whenFirstExposed(*gone, [&] { ran = true; });
+    delete gone;
+    QApplication::processEvents();
+    EXPECT_FALSE(ran);
 }

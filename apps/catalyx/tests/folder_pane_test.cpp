@@ -159,3 +159,27 @@ TEST(CatalyxFolderPane, ShiftRightClickOnAFolderAsksTheHostForItsInformation)
 }
 
 } // namespace
+
+TEST(CatalyxFolderPane, ATreeLoadedBeforeTheWindowShowsIsReadWhenItIsPutUp)
+{
+    testsupport::WindowTestEnv env;
+    PaneHost host;
+    const std::string base = env.path().toStdString() + "/work";
+    fs::create_directories(base + "/early");
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown ? "the window shows" : "the tree is asked for first");
+        QWidget window;
+        auto* pane = new FolderPane(&window, host.host());
+        pane->loadOnceShown(base + "/");
+        EXPECT_EQ(pane->currentPath(), base + "/") << "current at once";
+        fs::create_directories(base + "/late");
+        if (shown) {
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        }
+        EXPECT_TRUE(pane->itemOfKey(base + "/early"));
+        EXPECT_TRUE(pane->itemOfKey(base + "/late")) << "the disk is read then, not when asked to load";
+        EXPECT_EQ(pane->view()->currentItem(), pane->itemOfKey(base)) << "opened along the path";
+        fs::remove(base + "/late");
+    }
+}
