@@ -74,16 +74,29 @@ void Grid::sync()
         }
     }
     // Setting a style sheet re-polishes the table and every child, which costs
-    // more than the rest of a sync: only a change of colours sets it again.
-    const QString sheet =
-        QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
-            .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name());
-    if (sheet != styleSheet())
-        setStyleSheet(sheet);
+    // more than the rest of a sync: only a change of colours sets it again,
+    // and a hidden grid (most are, until they have something to show) takes
+    // it as it is shown.
+    sheet_ = QStringLiteral("QTableWidget { gridline-color: %1; background: %2; } QTableWidget::item { padding: 0px; }")
+                 .arg(toQColor(model_.gridColour).name(), toQColor(model_.backColour).name());
+    if (isVisible())
+        applySheet();
     showMerges();
     if (model_.rows() > 0)
         setCurrentCell(model_.row(), model_.col());
     syncing_ = false;
+}
+
+void Grid::applySheet()
+{
+    if (sheet_ != styleSheet())
+        setStyleSheet(sheet_);
+}
+
+void Grid::showEvent(QShowEvent* event)
+{
+    applySheet();
+    QTableWidget::showEvent(event);
 }
 
 void Grid::showMerges()

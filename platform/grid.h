@@ -39,13 +39,16 @@ signals:
     void mouseReleased(Qt::MouseButton button, int xTwips, int yTwips);
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void showMerges();
+    void applySheet();
 
     GridModel model_;
     bool syncing_ = false;
+    QString sheet_; // the colours' style sheet, set once the grid shows
 };
 
 } // namespace platform

@@ -137,6 +137,14 @@ TEST(Grid, ShowsColumnAlignmentsAndMergedRuns)
     EXPECT_EQ(grid.rowSpan(1, 0), 1);
 }
 
+// The colour of the ground below the last row of a grid.
+QColor groundOf(Grid& grid)
+{
+    const QImage shot = grid.grab().toImage();
+    const QRect last = grid.visualItemRect(grid.item(grid.rowCount() - 1, 0));
+    return shot.pixelColor(grid.viewport()->mapTo(&grid, QPoint(4, last.bottom() + 8)));
+}
+
 // The ground below the last row shows the model's back colour, through syncs
 // that change it and syncs that leave it as it was.
 TEST(Grid, GroundFollowsTheBackColourAcrossSyncs)
@@ -144,11 +152,10 @@ TEST(Grid, GroundFollowsTheBackColourAcrossSyncs)
     Grid grid;
     grid.resize(200, 200);
     grid.model() = scores();
+    grid.show();
     const auto groundAfterSync = [&grid] {
         grid.sync();
-        const QImage shot = grid.grab().toImage();
-        const QRect last = grid.visualItemRect(grid.item(grid.rowCount() - 1, 0));
-        return shot.pixelColor(grid.viewport()->mapTo(&grid, QPoint(4, last.bottom() + 8)));
+        return groundOf(grid);
     };
     grid.model().backColour = platform::rgb(10, 200, 30);
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30));
@@ -159,6 +166,21 @@ TEST(Grid, GroundFollowsTheBackColourAcrossSyncs)
     EXPECT_EQ(groundAfterSync(), QColor(250, 240, 0));
     grid.model().backColour = platform::rgb(10, 200, 30);
     EXPECT_EQ(groundAfterSync(), QColor(10, 200, 30)) << "and back again";
+}
+
+TEST(Grid, AGridSyncedWhileHiddenShowsItsColoursWhenShown)
+{
+    QWidget window;
+    window.resize(240, 240);
+    auto* grid = new Grid(&window);
+    grid->resize(200, 200);
+    grid->hide();
+    window.show();
+    grid->model() = scores();
+    grid->model().backColour = platform::rgb(250, 240, 0);
+    grid->sync();
+    grid->show();
+    EXPECT_EQ(groundOf(*grid), QColor(250, 240, 0));
 }
 
 } // namespace
