@@ -4,7 +4,11 @@
 # times each (15 unless given), and print the medians of the time until the
 # first window is mapped, of the processor time used until then and of the
 # resident memory, with their ratios to the bare window. On a busy machine the
-# processor time varies less than the time until the window shows. MAPTIME is the measuring tool's binary, kept outside the tree.
+# processor time varies less than the time until the window shows. The
+# processor time is that of the threads still there when the window maps: work
+# done on threads that have ended by then is missing from it, so a start whose
+# time is well over its processor time may be working, not waiting
+# (`perf stat -e task-clock` counts every thread). MAPTIME is the measuring tool's binary, kept outside the tree.
 # IDLE_S (seconds before memory is read, 1 unless set) is passed on to it.
 # PROGRAM "all" measures every program in BUILD/bin, one after another, and
 # ends with a table of them all (the rounds' own lines go to stderr) and the
