@@ -38,7 +38,8 @@ QFont defaultFont();
 
 // Makes defaultFont() the application font and sends the table's names
 // through Qt's substitution list, so a widget that names a layout font still
-// gets the mapped one. Every program's main() and the window tests call it.
+// gets the mapped one. installLook (widget_style.h) calls it for every
+// program and the window tests.
 void installFonts();
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #include "apps/catalyx/MainForm.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
@@ -11,7 +11,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Catalyx"));
     catalyx::MainForm window;
     if (!window.startUp())

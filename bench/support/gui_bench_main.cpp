@@ -1,7 +1,7 @@
 // main() of the benchmarks that paint or read pictures: Qt's GUI application
 // (fonts, image plugins), then every registered benchmark. A bench of
 // widgets defines BENCH_WIDGETS for a widget application, one of a program's
-// windows BENCH_FONTS too for the programs' font table. With no X display
+// windows BENCH_FONTS too for the programs' look (fonts and style). With no X display
 // the benchmarks run offscreen.
 #ifdef BENCH_WIDGETS
 #include <QApplication>
@@ -12,7 +12,7 @@ using BenchApplication = QGuiApplication;
 #endif
 
 #ifdef BENCH_FONTS
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #endif
 
 #include <benchmark/benchmark.h>
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     BenchApplication app(argc, argv);
 #ifdef BENCH_FONTS
-    platform::installFonts();
+    platform::installLook();
 #endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

@@ -1,6 +1,6 @@
 #include "games/crossword/CrosswordWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/units.h"
 #include "platform/window_place.h"
 
@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Gridler1"));
     CrosswordWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

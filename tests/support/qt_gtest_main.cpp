@@ -1,6 +1,6 @@
 // GoogleTest entry point for tests that need widgets or painting. The platform
 // plugin defaults to offscreen so the tests run without a display.
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -7,7 +7,7 @@
 #include "files/session.h"
 #include "files/tree/folder_tree.h"
 #include "platform/files.h"
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
@@ -15,7 +15,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Viewer"));
     files::installDialogTalk();
     viewer::MainWindow::Setup setup;

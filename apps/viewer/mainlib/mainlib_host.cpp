@@ -5,7 +5,7 @@
 #include "apps/viewer/mainlib/OtherFilterForm.h"
 #include "apps/viewer/mainlib/engine/temp_folders.h"
 #include "files/session.h"
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/node_tree.h"
 
 #include <QApplication>
@@ -48,7 +48,7 @@ struct Host : files::MainWindowPort, viewer::ContentsFilterHost, viewer::Options
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     files::Session session;
     Host host;
     const QString which = argc > 1 ? argv[1] : "contents";

@@ -18,7 +18,7 @@
 #include "files/qt/dialog_talk.h"
 #include "files/session.h"
 #include "files/view_kinds.h"
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/text.h"
 
 #include <QApplication>
@@ -62,7 +62,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
         qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     files::installDialogTalk();
     files::Session session;
     files::setDefaultFilterTabs(session.state);

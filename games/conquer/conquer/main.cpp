@@ -1,6 +1,6 @@
 #include "games/conquer/conquer/ConquerWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/random.h"
 #include "platform/window_place.h"
 
@@ -10,7 +10,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("conquer"));
     // One seed from the clock for the run; every draw then comes from the one generator.
     platform::rng().seedFromClock();

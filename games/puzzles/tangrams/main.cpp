@@ -1,13 +1,13 @@
 #include "games/puzzles/tangrams/TangramWindows.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Tangrams"));
     FormMain board;
     if (!board.load())

@@ -1,6 +1,6 @@
 #include "games/words/blankfill/BlankfillWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
@@ -9,7 +9,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Blankfill"));
     BlankfillWindow window;
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -1,6 +1,6 @@
 #include "games/words/versewright/VersewrightWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 #include "platform/window_place.h"
 
 #include <QApplication>
@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Versewright"));
     VersewrightWindow window;
     platform::openWithinWorkArea(window);

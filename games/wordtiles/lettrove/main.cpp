@@ -1,13 +1,13 @@
 #include "games/wordtiles/common/window/TileGameWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Lettrove"));
     wordtiles::TileGameWindow window(wordtiles::Rules::Lettrove());
     window.move(33, 80);

@@ -1,6 +1,6 @@
 #include "games/wordtiles/lexitrail/LexitrailWindow.h"
 
-#include "platform/fonts.h"
+#include "platform/widget_style.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    platform::installFonts();
+    platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Lexitrail"));
     lexitrail::LexitrailWindow window;
     window.move(33, 80);

@@ -1,0 +1,19 @@
+// The look every program starts with: the font table (fonts.h) and the
+// desktop's own widget style, with the few standard icons that cost a start
+// made only when first drawn.
+//
+// A menu bar sets up its overflow button ("more menus") with the style's
+// extension icon while it is built. That icon is a picture file, and reading
+// the first picture file loads every picture reader the system has, a sixth
+// of a small program's start, though the button shows only when the menus
+// do not fit across. Here the icon is read when it is first painted or asked
+// for its pixmap; until then it is a non-null icon of the same sizes.
+#pragma once
+
+namespace platform {
+
+// Installs the fonts (installFonts) and the style. Every program's main()
+// calls it once, after making its QApplication and before its first window.
+void installLook();
+
+} // namespace platform
