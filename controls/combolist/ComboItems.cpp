@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace controls {
 
@@ -11,6 +12,23 @@ namespace {
 const ComboItem kEmpty;
 
 } // namespace
+
+int pictureNumber(const std::string& field)
+{
+    const double v = platform::leadingNumber(field);
+    if (const auto n = platform::numberInRange<int>(v, -32768, 32767, platform::Rounding::HalfEven))
+        return *n;
+    return v > 0 ? 32767 : -32768;
+}
+
+std::optional<std::uint32_t> colourNumber(const std::string& field)
+{
+    const auto n = platform::leadingNumberInRange<long long>(field, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::uint32_t>::max());
+    if (!n)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(*n);
+}
 
 std::string ComboItem::record() const
 {

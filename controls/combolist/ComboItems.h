@@ -40,6 +40,13 @@ struct ComboItem {
     bool operator==(const ComboItem&) const = default;
 };
 
+// What an item's picture field names: its number, halves to even, held to
+// the runtime's integer range as the field's users always took it.
+int pictureNumber(const std::string& field);
+// What an item's colour field names: the 32 bits of its number (negative
+// numbers are system colours); nothing when the number does not fit them.
+std::optional<std::uint32_t> colourNumber(const std::string& field);
+
 class ComboItems {
 public:
     int count() const { return static_cast<int>(items_.size()); }

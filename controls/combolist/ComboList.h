@@ -22,6 +22,7 @@
 #pragma once
 
 #include "controls/combolist/ComboItems.h"
+#include "controls/combolist/ComboListArea.h"
 #include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
@@ -46,11 +47,9 @@ class PropertyBag;
 namespace controls {
 
 class ImageList;
-class ComboListArea;
 class ComboDropButton;
-struct ComboLook;
-struct ComboRow;
-struct ComboPage;
+class ComboEditBox;
+class ComboListMenu;
 
 struct ComboListError : std::runtime_error {
     ComboListError(int code, const char* what) : std::runtime_error(what), code(code) {}
@@ -123,7 +122,7 @@ public:
     // index up; removing the selected item clears the edit box and makes
     // ListIndex -1. Inserts and sorts keep the selection on its item too.
     void RemoveItem(int it);
-    ImageList* PictureList() const { return pictureList_; }
+    ImageList* PictureList() const { return style_.pictures; }
     void setPictureList(ImageList* list);
     int ListCount() const { return items_.count(); }
     QString Fontname() const;
@@ -166,11 +165,11 @@ public:
     // selected item was removed. Assigning only stores the value.
     double ListIndex() const;
     void setListIndex(const QVariant& value);
-    int DrawStyle() const { return drawStyle_; }
+    int DrawStyle() const { return style_.drawStyle; }
     void setDrawStyle(int style);
     platform::Colour BackColor() const { return backColour_; }
     void setBackColor(platform::Colour c);
-    platform::Colour GridColor() const { return gridColour_; }
+    platform::Colour GridColor() const { return style_.gridColour; }
     void setGridColor(platform::Colour c);
     void UpdateText(int it, const QString& s);
     void UpdateFont(int it, const QString& font);
@@ -194,21 +193,15 @@ public:
     void WriteProperties(platform::PropertyBag& bag) const;
 
     // Inspection, for hosts that draw around the control and for tests.
-    struct ViewState {
-        int rowPitch, lineBoxHeight, dropHeight, activeMode, visibleRows, topItem, lastPaintedItem,
-            highlightedRow, controlWidth;
-    };
-    ViewState viewState() const;
+    using ViewState = ComboViewState;
+    const ViewState& viewState() const { return view_; }
     QString record(int number) const; // the ItemRecord of item `number` (from 1)
     const QImage& listAreaImage() const;
-    QWidget* listArea() const;
-    QLineEdit* editBox() const { return editBox_; }
+    ComboListArea* listArea() const { return listArea_; }
+    QLineEdit* editBox() const;
     QWidget* dropButton() const;
     QScrollBar* scrollBar() const { return scrollBar_; }
-    QMenu* rightClickMenu() const { return menu_; }
-    // On (the default), a repaint keeps the image's lines that come out the
-    // same; off paints every shown row afresh each time, for tests to compare.
-    void setReusesPaintedLines(bool on);
+    QMenu* rightClickMenu() const;
 
 signals:
     // One value each; mouse positions in twips.
@@ -225,19 +218,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class ComboListArea;
-    friend class ComboDropButton;
-
-    struct Place {
-        int left = 0, top = 0, width = 0, height = 0; // twips
-    };
-
     bool hasTopIndex() const { return behaviour_.topIndex != Behaviour::TopIndex::Absent; }
     bool hasRightClickMenuProperty() const { return behaviour_.menu == Behaviour::Menu::OnRightClickMenu; }
-    void fillMenu();
     void applyListGate();
     void changed(const char* key);
 
@@ -251,19 +235,8 @@ private:
     void showListArea(bool shown);
     bool listAreaShown() const;
 
-    // Painting.
+    // The row metrics the first item's font gives.
     void establishRowMetrics();
-    void PaintRange(int first, int last);
-    void PaintItem(int i);
-    ComboLook currentLook() const;
-    ComboRow rowOf(int number);
-    void DrawRowText(ComboRow& row, const ComboLook& look) const;
-    void PaintRow(int slot, const ComboRow& row, const ComboLook& look, const QRect& clip, bool textOnly);
-    void showChangedLines(const std::vector<int>& source);
-    void InvertRowBand(int r);
-    void fetchPicture(int number);
-    void setPaintedWidth(int number, int width);
-    void clearListArea();
 
     // Input.
     void listAreaReleased(int button, int shift, double x, double y);
@@ -279,54 +252,29 @@ private:
     void CloseDropDown();
     void select(int number);
 
-    // Selection kept on the same item across removals, inserts and sorts.
-    int selectedNumber() const;
-    void clearSelection();
 
     void sort(bool ascending, int sortWhat);
-    int effectiveTopItem() const { return topItem_ == -1 ? 1 : topItem_; }
+    int effectiveTopItem() const { return view_.topItem == -1 ? 1 : view_.topItem; }
 
     Behaviour behaviour_;
     ComboItems items_;
 
+    ComboViewState view_;
+    ComboRowStyle style_;
+
     // Constituents.
-    ComboListArea* listArea_ = nullptr;   // Picture1
-    QLineEdit* editBox_ = nullptr;        // Text1
+    ComboListArea* listArea_ = nullptr;     // Picture1
+    ComboEditBox* editBox_ = nullptr;       // Text1
     ComboDropButton* dropButton_ = nullptr; // command1
-    QScrollBar* scrollBar_ = nullptr;     // VScroll1
-    QMenu* menu_ = nullptr;               // RightClickx
-    Place listPlace_{0, 240, 1755, 1155};
-    Place editPlace_{0, 0, 2145, 252};
-    Place dropPlace_{2130, 0, 510, 510};
-    Place scrollPlace_{2208, 240, 300, 2295};
-    std::unique_ptr<ComboPage> page_;      // what the list area's image holds
-    bool reusesPaintedLines_ = true;
-    int lineBufferWidth_ = 465;
-    platform::Colour lineBufferBack_;
-    double lineBufferFontSize_ = 0;
-    QPixmap pictureHolder_;                // Picture2
-    bool holderHasPicture_ = false;
+    QScrollBar* scrollBar_ = nullptr;       // VScroll1
+    std::unique_ptr<ComboListMenu> menu_;   // RightClickx
+    ComboPlace editPlace_{0, 0, 2145, 252};
+    ComboPlace dropPlace_{2130, 0, 510, 510};
+    ComboPlace scrollPlace_{2208, 240, 300, 2295};
 
     // Working state.
-    int rowPitch_ = 0;
-    int lineBoxHeight_ = 0;
-    int pixelTwipsX_ = 0;
-    int pixelTwipsY_ = 0;
-    int dropHeight_ = 0;
-    int activeMode_ = 0;
-    int visibleRows_ = 0;
-    int topItem_ = 0;
-    int lastPaintedItem_ = 0;
-    int highlightedRow_ = -1;
-    int gridOn_ = 0;
-    int paintY_ = 0;
-    int controlWidth_ = 0;
-    std::string menuCommand_;
-    ComboItem recordFields_;
     std::string currentItemFont_;
     int lastAddedIndex_ = 0;
-    static constexpr int kNoSelection = -2147483647 - 1; // empty tag: reads 0
-    int selectedIndex_ = kNoSelection;
     QSize laidOutSize_;
 
     // Stored properties.
@@ -336,14 +284,9 @@ private:
     bool rightClickMenu_ = false;
     int mode_ = 0;
     int dropDownHeight_ = 0;
-    int drawStyle_ = 0;
     int borderStyle_ = 0;
-    platform::Colour gridColour_ = 0;
     platform::Colour backColour_;
-    platform::Colour listBackColour_;
     platform::Colour listForeColour_;
-    platform::Colour surfaceForeColour_;
-    ImageList* pictureList_ = nullptr;
     QVariant rowHeight_ = 0;
     QVariant topIndex_ = 0;
     QVariant list_ = 0;

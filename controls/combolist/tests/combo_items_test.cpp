@@ -201,3 +201,24 @@ TEST(ComboItemFind, HoldsAndSearchesPast32767Items)
     EXPECT_EQ(items.field(1, ItemText), "item9999");
     EXPECT_EQ(items.count(), 40000);
 }
+
+TEST(ComboItemFields, PictureNumberRoundsHalvesToEvenAndHoldsToTheIntegerRange)
+{
+    struct Case {
+        const char* field;
+        int number;
+    };
+    constexpr Case kCases[] = {{"3", 3},        {"2.5", 2},        {"3.5", 4},          {"7abc", 7}, {"", 0},
+                               {"-4", -4},      {"40000", 32767},  {"-40000", -32768}, {"1e9", 32767}};
+    for (const Case& c : kCases)
+        EXPECT_EQ(pictureNumber(c.field), c.number) << c.field;
+}
+
+TEST(ComboItemFields, ColourNumberTakesThe32BitsItsNumberNames)
+{
+    EXPECT_EQ(colourNumber("255"), 255u);
+    EXPECT_EQ(colourNumber("-2147483643"), 0x80000005u); // a system colour
+    EXPECT_EQ(colourNumber("4294967295"), 0xFFFFFFFFu);
+    EXPECT_EQ(colourNumber("4294967296"), std::nullopt);
+    EXPECT_EQ(colourNumber("-2147483649"), std::nullopt);
+}

@@ -89,7 +89,7 @@ protected:
             }
             twins[k] = c;
         }
-        twins[1]->setReusesPaintedLines(false);
+        twins[1]->listArea()->setReusesPaintedLines(false);
     }
 
     void both(const std::function<void(ComboList&)>& step)
