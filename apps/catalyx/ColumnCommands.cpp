@@ -23,49 +23,49 @@ using platform::qs;
 
 void ColumnCommands::sortByHeader(int column, Qt::KeyboardModifiers mods)
 {
-    if (w_.guard_.busy() || column < 1 || column > w_.table_.columnCount() || w_.table_.rowCount() == 0)
+    if (s_.guard.busy() || column < 1 || column > s_.table.columnCount() || s_.table.rowCount() == 0)
         return;
     const int shift = shiftBits(mods);
     // Listed rows would name other files after a header sort: it starts afresh.
-    w_.table_.clearSelection();
-    if (shift == 1 && w_.table_.header(column).rfind("SIZE", 0) == 0) {
-        auto hold = w_.guard_.hold();
-        w_.stopRequested_ = false;
-        MainForm::WindowProgress progress(w_);
-        progress.status(w_.table_.rowCount() + 1, "added");
+    s_.table.clearSelection();
+    if (shift == 1 && s_.table.header(column).rfind("SIZE", 0) == 0) {
+        auto hold = s_.guard.hold();
+        s_.stopRequested = false;
+        WindowProgress progress(w_, s_);
+        progress.status(s_.table.rowCount() + 1, "added");
         progress.begin("adding size");
-        const auto total = w_.table_.columnTotal(column, [&](long n) {
+        const auto total = s_.table.columnTotal(column, [&](long n) {
             progress.step(n);
             return progress.keepGoing();
         });
         w_.endTableProgress();
         if (!total.stopped)
-            w_.message(qs(ColumnTotalMessage(total, w_.profile_.options.SizeUnit)));
-        w_.model_->repaint();
+            w_.message(qs(ColumnTotalMessage(total, s_.profile.options.SizeUnit)));
+        s_.model->repaint();
         return;
     }
-    auto hold = w_.guard_.hold();
-    w_.model_->begin();
-    w_.table_.sortByColumn(column, shift, w_.profile_.options.CaseSensitiveSort == 1);
-    w_.model_->end();
-    w_.tableView_->setColumnHidden(0, true);
+    auto hold = s_.guard.hold();
+    s_.model->begin();
+    s_.table.sortByColumn(column, shift, s_.profile.options.CaseSensitiveSort == 1);
+    s_.model->end();
+    s_.tableView->setColumnHidden(0, true);
     w_.endTableProgress();
     w_.selectTableRow(1);
 }
 
 void ColumnCommands::swapColumns(int target, int source)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
-    auto hold = w_.guard_.hold();
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.table_.setColumnWidth(i, w_.tableView_->columnWidth(i) * kTwipsPerPixel);
-    w_.model_->begin();
-    w_.table_.swapColumns(target, source);
-    w_.model_->end();
-    w_.tableView_->setColumnHidden(0, true);
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.tableView_->setColumnWidth(i, w_.table_.column(i).width / kTwipsPerPixel);
+    auto hold = s_.guard.hold();
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.table.setColumnWidth(i, s_.tableView->columnWidth(i) * kTwipsPerPixel);
+    s_.model->begin();
+    s_.table.swapColumns(target, source);
+    s_.model->end();
+    s_.tableView->setColumnHidden(0, true);
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.tableView->setColumnWidth(i, s_.table.column(i).width / kTwipsPerPixel);
     w_.endTableProgress();
     w_.selectTableRow(1);
 }
@@ -73,35 +73,35 @@ void ColumnCommands::swapColumns(int target, int source)
 void ColumnCommands::showHeaderMenu(int column, const QPoint& at)
 {
     clickedColumn_ = column;
-    const bool time = w_.table_.column(column).name.find("TIME") != std::string::npos;
-    const bool rows = w_.table_.rowCount() > 0;
+    const bool time = s_.table.column(column).name.find("TIME") != std::string::npos;
+    const bool rows = s_.table.rowCount() > 0;
     w_.action(QStringLiteral("MakeItemTree"))->setEnabled(rows && !time);
     w_.action(QStringLiteral("MakeTimeTreeByDate"))->setEnabled(rows && time);
     w_.action(QStringLiteral("MakeTimeTreeByAge"))->setEnabled(rows && time);
-    w_.headerMenu_->popup(at);
+    w_.headerMenu()->popup(at);
 }
 
 void ColumnCommands::makeTree(TreeKind kind, int column)
 {
-    if (w_.guard_.busy() || w_.table_.rowCount() == 0)
+    if (s_.guard.busy() || s_.table.rowCount() == 0)
         return;
-    auto hold = w_.guard_.hold();
-    w_.stopRequested_ = false;
-    QTableWidget* treeGrid = w_.treeViews_->view();
+    auto hold = s_.guard.hold();
+    s_.stopRequested = false;
+    QTableWidget* treeGrid = w_.treeViews().view();
     treeGrid->hide();
     FreezeWindow(treeGrid, 1);
-    MainForm::WindowProgress progress(w_);
+    WindowProgress progress(w_, s_);
     // The scratch file lives in a private temporary folder that goes with it
     // once the grid is built, never in the program or current folder.
     const QTemporaryDir scratch;
     const std::filesystem::path scratchFile = std::filesystem::path(scratch.path().toStdString()) / "tree.tmp";
-    w_.model_->begin();
-    const TreeResult r = MakeTree(w_.table_, kind, column, scratch.isValid() ? scratchFile : std::filesystem::path(),
-                                  w_.profile_.options.CaseSensitiveSort == 1, Today(), w_.treeViews_->grid(), progress,
+    s_.model->begin();
+    const TreeResult r = MakeTree(s_.table, kind, column, scratch.isValid() ? scratchFile : std::filesystem::path(),
+                                  s_.profile.options.CaseSensitiveSort == 1, Today(), w_.treeViews().grid(), progress,
                                   FileLength,
                                   [](const std::string& p) { return files::FileTypeName(p); });
-    w_.model_->end();
-    w_.tableView_->setColumnHidden(0, true);
+    s_.model->end();
+    s_.tableView->setColumnHidden(0, true);
     w_.endTableProgress();
     w_.showMiddle({});
     FreezeWindow(treeGrid, 0);
@@ -109,63 +109,63 @@ void ColumnCommands::makeTree(TreeKind kind, int column)
         w_.message(qs(r.message));
         return;
     }
-    w_.treeViews_->fill();
+    w_.treeViews().fill();
     if (r.built) {
         treeGrid->show();
-        w_.layout_->makeRoomForTreeGrid();
+        w_.layout().makeRoomForTreeGrid();
     }
 }
 
 void ColumnCommands::openColumnWindow(int column)
 {
-    if (w_.guard_.busy() || column < 1)
+    if (s_.guard.busy() || column < 1)
         return;
     clickedColumn_ = column;
-    w_.colOptsForm()->openFor(column, column <= w_.table_.columnCount() ? qs(w_.table_.column(column).name) : QString());
+    w_.colOptsForm()->openFor(column, column <= s_.table.columnCount() ? qs(s_.table.column(column).name) : QString());
     showModal(w_.colOptsForm());
 }
 
 void ColumnCommands::insertColumn(int position, int code)
 {
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.table_.setColumnWidth(i, w_.tableView_->columnWidth(i) * kTwipsPerPixel);
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.table.setColumnWidth(i, s_.tableView->columnWidth(i) * kTwipsPerPixel);
     std::string name = CodeName(code);
     const int width = static_cast<int>(name.size()) * 50 + 1000;
     if (code == SIZE)
-        name += SizeUnitSuffix(w_.profile_.options.SizeUnit);
-    w_.model_->begin();
-    const int p = w_.table_.insertColumn(position, {name, code, width});
+        name += SizeUnitSuffix(s_.profile.options.SizeUnit);
+    s_.model->begin();
+    const int p = s_.table.insertColumn(position, {name, code, width});
     fillColumn(p);
-    w_.model_->end();
+    s_.model->end();
     w_.refreshTable();
     w_.endTableProgress();
 }
 
 void ColumnCommands::fillColumn(int col)
 {
-    std::vector<std::string> texts(static_cast<std::size_t>(w_.table_.columnCount()) + 1);
-    for (int r = 1; r <= w_.table_.rowCount(); ++r) {
-        FillColumnTexts(w_.table_, w_.table_.pathOf(r), col, col, w_.profile_.options.SizeUnit, texts);
-        w_.table_.setCell(r, col, texts[static_cast<std::size_t>(col)]);
+    std::vector<std::string> texts(static_cast<std::size_t>(s_.table.columnCount()) + 1);
+    for (int r = 1; r <= s_.table.rowCount(); ++r) {
+        FillColumnTexts(s_.table, s_.table.pathOf(r), col, col, s_.profile.options.SizeUnit, texts);
+        s_.table.setCell(r, col, texts[static_cast<std::size_t>(col)]);
     }
 }
 
 void ColumnCommands::deleteColumn(int column)
 {
-    if (w_.guard_.busy() || column < 1 || column > w_.table_.columnCount())
+    if (s_.guard.busy() || column < 1 || column > s_.table.columnCount())
         return;
-    const std::string name = w_.table_.column(column).name;
+    const std::string name = s_.table.column(column).name;
     if (name.rfind("NAME", 0) == 0 || name.rfind("DIREC", 0) == 0) {
         w_.message(QStringLiteral("Cannot remove NAME or DIRECTORY column"));
         return;
     }
     if (!w_.ask(qs("Remove column: " + name + " ?")))
         return;
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.table_.setColumnWidth(i, w_.tableView_->columnWidth(i) * kTwipsPerPixel);
-    w_.model_->begin();
-    w_.table_.removeColumn(column);
-    w_.model_->end();
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.table.setColumnWidth(i, s_.tableView->columnWidth(i) * kTwipsPerPixel);
+    s_.model->begin();
+    s_.table.removeColumn(column);
+    s_.model->end();
     w_.refreshTable();
     w_.endTableProgress();
 }

@@ -13,10 +13,11 @@
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 
 class ColumnCommands {
 public:
-    explicit ColumnCommands(MainForm& window) : w_(window) {}
+    ColumnCommands(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
     void sortByHeader(int column, Qt::KeyboardModifiers mods);
     void swapColumns(int target, int source);
@@ -35,6 +36,7 @@ private:
     void fillColumn(int col);
 
     MainForm& w_;
+    ListerState& s_;
     int clickedColumn_ = 0;
 };
 

@@ -46,7 +46,7 @@ void FileActions::viewFile()
     const int row = w_.rows().currentRow();
     if (row < 1)
         return;
-    viewRowFile(&w_, w_.table_.pathOf(row), w_.table_.cell(row, 0), w_.profile_.options,
+    viewRowFile(&w_, s_.table.pathOf(row), s_.table.cell(row, 0), s_.profile.options,
                 [this](const std::string& p) { viewZipContents(p); });
 }
 
@@ -57,7 +57,7 @@ bool FileActions::viewZipContents(const std::string& path)
                          QStringLiteral("Error reading file"), platform::MsgIcon::Critical, 1, &w_);
         return false;
     }
-    archive_.reset(w_.profile_.options.SizeUnit);
+    archive_.reset(s_.profile.options.SizeUnit);
     ListArchive(path, archive_);
     if (archive_.rows.empty()) {
         w_.message(qs(archive_.problem.empty() ? "No compressed files in" + lb + path
@@ -82,21 +82,21 @@ void FileActions::openWithEditor()
     const int row = w_.rows().currentRow();
     if (row < 1)
         return;
-    if (!platform::startProgram(qs(w_.profile_.options.NotepadPath), {qs(w_.table_.pathOf(row))}))
-        w_.message(qs("Unable to start the text editor:" + lb + w_.profile_.options.NotepadPath));
+    if (!platform::startProgram(qs(s_.profile.options.NotepadPath), {qs(s_.table.pathOf(row))}))
+        w_.message(qs("Unable to start the text editor:" + lb + s_.profile.options.NotepadPath));
 }
 
 void FileActions::runFile()
 {
     const int row = w_.rows().currentRow();
     if (row >= 1)
-        shellOpenFile(w_.table_.pathOf(row));
+        shellOpenFile(s_.table.pathOf(row));
 }
 
 void FileActions::showProperties()
 {
     const int row = w_.rows().currentRow();
-    const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
+    const std::string path = row >= 1 ? s_.table.pathOf(row) : std::string();
     if (path.empty())
         return;
     showModalOn(w_.infoForm(), path);
@@ -105,11 +105,11 @@ void FileActions::showProperties()
 void FileActions::showAttributes()
 {
     const int row = w_.rows().currentRow();
-    const std::string path = row >= 1 ? w_.table_.pathOf(row) : std::string();
+    const std::string path = row >= 1 ? s_.table.pathOf(row) : std::string();
     if (path.empty())
         return;
     w_.attrForm()->apply = [this, path](bool readOnly) {
-        w_.message(qs(ApplyReadOnly(w_.table_, w_.table_.selectedRows(), path, readOnly)));
+        w_.message(qs(ApplyReadOnly(s_.table, s_.table.selectedRows(), path, readOnly)));
     };
     showModalOn(w_.attrForm(), path);
 }

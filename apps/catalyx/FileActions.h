@@ -12,10 +12,11 @@
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 
 class FileActions {
 public:
-    explicit FileActions(MainForm& window) : w_(window) {}
+    FileActions(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
     // Each works on the table view's current row; nothing without one.
     void viewFile();
@@ -36,6 +37,7 @@ public:
 
 private:
     MainForm& w_;
+    ListerState& s_;
     ArchiveListing archive_;
 };
 

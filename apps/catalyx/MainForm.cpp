@@ -81,27 +81,27 @@ private:
 
 MainForm::MainForm(QWidget* parent)
     : QMainWindow(parent),
-      rows_(std::make_unique<RowCommands>(*this)),
-      fileActions_(std::make_unique<FileActions>(*this)),
-      columns_(std::make_unique<ColumnCommands>(*this)),
-      tableFiles_(std::make_unique<TableFiles>(*this)),
-      profiles_(std::make_unique<ProfileCommands>(*this)),
-      tools_(std::make_unique<ToolCommands>(*this))
+      rows_(std::make_unique<RowCommands>(*this, state_)),
+      fileActions_(std::make_unique<FileActions>(*this, state_)),
+      columns_(std::make_unique<ColumnCommands>(*this, state_)),
+      tableFiles_(std::make_unique<TableFiles>(*this, state_)),
+      profiles_(std::make_unique<ProfileCommands>(*this, state_)),
+      tools_(std::make_unique<ToolCommands>(*this, state_))
 {
     setWindowTitle(kTitle);
-    programFolder_ = platform::programFolder().string();
-    AddTrailingSlash(programFolder_);
-    profile_.options.DefaultPath = programFolder_;
-    profile_.columns = {{"NAME", NAME, 1404}, {"SIZE", SIZE, 996}, {"DIRECTORY", DIRECTORY, 3912}};
-    table_.setColumns(profile_.columns);
+    state_.programFolder = platform::programFolder().string();
+    AddTrailingSlash(state_.programFolder);
+    state_.profile.options.DefaultPath = state_.programFolder;
+    state_.profile.columns = {{"NAME", NAME, 1404}, {"SIZE", SIZE, 996}, {"DIRECTORY", DIRECTORY, 3912}};
+    state_.table.setColumns(state_.profile.columns);
 
     buildTableView();
     buildFolderPane();
     treeViews_ = new TreeGridPane(this, {.showMiddle = [this](const QString& t) { showMiddle(t); },
                                          .showRight = [this](const QString& t) { showRight(t); }});
-    layout_ = std::make_unique<MainLayout>(*this, folders_->view(), tableView_, treeViews_->view());
+    layout_ = std::make_unique<MainLayout>(*this, folders_->view(), state_.tableView, treeViews_->view());
     status_ = new StatusPanels(statusBar(), this);
-    connect(status_, &StatusPanels::stopClicked, this, [this] { stopRequested_ = true; });
+    connect(status_, &StatusPanels::stopClicked, this, [this] { state_.stopRequested = true; });
     buildMenus();
     // Archive listings show in the size window.
     fileActions_->showArchiveListing = [this](const std::string& path, const ArchiveListing& listing) {
@@ -110,7 +110,7 @@ MainForm::MainForm(QWidget* parent)
     rows_->wireTableView();
     folderTree()->setMouseTracking(true);
     folderTree()->viewport()->setMouseTracking(true);
-    tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
+    state_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
 
     toTrash = [](const std::string& path) { return QFile::moveToTrash(QString::fromStdString(path)); };
     InstallQueryTools(*this);
@@ -119,8 +119,8 @@ MainForm::MainForm(QWidget* parent)
 MainForm::~MainForm()
 {
     // The table goes before the widgets that show it: nothing may read it then.
-    tableView_->setModel(nullptr);
-    delete model_;
+    state_.tableView->setModel(nullptr);
+    delete state_.model;
     delete help_;
 }
 
@@ -128,32 +128,32 @@ bool MainForm::startUp() { return profiles_->startUp(); }
 
 void MainForm::buildTableView()
 {
-    model_ = new FileTableModel(table_, this);
-    tableView_ = new FileTableView(this);
-    tableView_->setObjectName(QStringLiteral("Table1"));
-    tableView_->setModel(model_);
-    tableView_->setSelectionMode(QAbstractItemView::NoSelection);
-    tableView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView_->setAcceptDrops(true);
-    tableView_->viewport()->setAcceptDrops(true);
-    tableView_->setDropIndicatorShown(false);
-    tableView_->verticalHeader()->hide();
-    tableView_->verticalHeader()->setDefaultSectionSize(18);
-    tableView_->setWordWrap(false);
-    tableView_->setMouseTracking(true);
-    tableView_->horizontalHeader()->setSectionsClickable(false);
-    tableView_->horizontalHeader()->setHighlightSections(false);
-    tableView_->setMinimumHeight(60);
-    auto* header = new HeaderGestures(tableView_->horizontalHeader(), parts_);
-    header->canSort = [this] { return table_.rowCount() > 0; };
+    state_.model = new FileTableModel(state_.table, this);
+    state_.tableView = new FileTableView(this);
+    state_.tableView->setObjectName(QStringLiteral("Table1"));
+    state_.tableView->setModel(state_.model);
+    state_.tableView->setSelectionMode(QAbstractItemView::NoSelection);
+    state_.tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    state_.tableView->setAcceptDrops(true);
+    state_.tableView->viewport()->setAcceptDrops(true);
+    state_.tableView->setDropIndicatorShown(false);
+    state_.tableView->verticalHeader()->hide();
+    state_.tableView->verticalHeader()->setDefaultSectionSize(18);
+    state_.tableView->setWordWrap(false);
+    state_.tableView->setMouseTracking(true);
+    state_.tableView->horizontalHeader()->setSectionsClickable(false);
+    state_.tableView->horizontalHeader()->setHighlightSections(false);
+    state_.tableView->setMinimumHeight(60);
+    auto* header = new HeaderGestures(state_.tableView->horizontalHeader(), parts_);
+    header->canSort = [this] { return state_.table.rowCount() > 0; };
     connect(header, &HeaderGestures::sortClicked, this,
             [this](int column, Qt::KeyboardModifiers mods) { columns_->sortByHeader(column, mods); });
     connect(header, &HeaderGestures::swapDragged, this,
             [this](int target, int source) { columns_->swapColumns(target, source); });
     connect(header, &HeaderGestures::menuClicked, this,
             [this](int column, const QPoint& at) { columns_->showHeaderMenu(column, at); });
-    connect(tableView_, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
-    connect(tableView_, &FileTableView::rowReleased, this,
+    connect(state_.tableView, &FileTableView::folderDropped, this, &MainForm::tableFolderDropped);
+    connect(state_.tableView, &FileTableView::rowReleased, this,
             [this](int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods) {
                 rows_->rowReleased(row, column, button, mods);
             });
@@ -161,7 +161,7 @@ void MainForm::buildTableView()
 
 void MainForm::buildFolderPane()
 {
-    folders_ = new FolderPane(this, {.busy = [this] { return guard_.busy(); },
+    folders_ = new FolderPane(this, {.busy = [this] { return state_.guard.busy(); },
                                      .message = [this](const QString& text) { message(text); },
                                      .ask = [this](const QString& text) { return ask(text); },
                                      .showFolderInfo =
@@ -174,7 +174,7 @@ void MainForm::buildFolderPane()
     FolderTreeWidget* tree = folders_->view();
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
         activateNode(item);
-        if (profile_.options.AddNodeOnDoubleClick == 1)
+        if (state_.profile.options.AddNodeOnDoubleClick == 1)
             addFolderToTable();
     });
     connect(tree, &FolderTreeWidget::folderDroppedOn, this, &MainForm::folderDroppedOnNode);
@@ -199,7 +199,7 @@ void MainForm::hideInfo()
 OptionsForm* MainForm::optionsForm()
 {
     if (!options_)
-        options_ = new OptionsForm(*this);
+        options_ = new OptionsForm(*this, state_);
     return options_;
 }
 
@@ -208,7 +208,7 @@ ColOptsForm* MainForm::colOptsForm()
     if (!colOpts_) {
         colOpts_ = new ColOptsForm(this);
         colOpts_->insert = [this](int position, int code) {
-            if (table_.columnCount() >= 8) {
+            if (state_.table.columnCount() >= 8) {
                 message(QStringLiteral("Too many columns"));
                 return false;
             }
@@ -271,7 +271,7 @@ void MainForm::buildProgramMenu()
     addCommand(program, QStringLiteral("Help"), "Help", [this] {
         if (!help_)
             help_ = new HelpForm(QStringLiteral("Catalyx Help"), HelpForm::Variant::Standard, this);
-        help_->SetTag(qs(programFolder_ + "catalyx.htm"));
+        help_->SetTag(qs(state_.programFolder + "catalyx.htm"));
         platform::bringForward(*help_);
     });
     addCommand(program, QStringLiteral("About"), "About", [this] {
@@ -304,14 +304,14 @@ void MainForm::buildTableMenu()
     addCommand(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { tools_->copyCommand(); });
     addCommand(tableMenu, QStringLiteral("Zip"), "Zip", [this] { tools_->zipCommand(); });
     addCommand(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
-               [this] { showPictureThumbnails(this, table_, profile_.options); });
+               [this] { showPictureThumbnails(this, state_.table, state_.profile.options); });
     addCommand(tableMenu, QStringLiteral("Query"), "Query", [this] {
-        if (openQuery && !guard_.busy())
+        if (openQuery && !state_.guard.busy())
             openQuery();
     });
     QMenu* size = tableMenu->addMenu(QStringLiteral("Size"));
-    addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { tools_->showTypeSizesOf(table_); });
-    addCommand(size, QStringLiteral("Directories"), "SizeDirectories", [this] { tools_->showDirectoryChartOf(table_); });
+    addCommand(size, QStringLiteral("Extention"), "SizeExtension", [this] { tools_->showTypeSizesOf(state_.table); });
+    addCommand(size, QStringLiteral("Directories"), "SizeDirectories", [this] { tools_->showDirectoryChartOf(state_.table); });
     QMenu* rows = tableMenu->addMenu(QStringLiteral("Rows"));
     addCommand(rows, QStringLiteral("Remove from Table"), "RowsRemove", [this] { rows_->removeSelectedRows(); });
     addCommand(rows, QStringLiteral("Remove all Rows"), "RowsRemoveAll", [this] { rows_->clearTable(); });
@@ -333,7 +333,7 @@ void MainForm::buildHeaderMenu()
     addCommand(headerMenu_, QStringLiteral("Make Item Tree"), "MakeItemTree",
                [this] {
                    const int column = columns_->clickedColumn();
-                   columns_->makeTree(ItemTreeKindOf(table_.column(column).name), column);
+                   columns_->makeTree(ItemTreeKindOf(state_.table.column(column).name), column);
                });
     addCommand(headerMenu_, QStringLiteral("Make Time Tree by Date"), "MakeTimeTreeByDate",
                [this] { columns_->makeTree(TreeKind::TimeByDate, columns_->clickedColumn()); });
@@ -354,7 +354,7 @@ void MainForm::buildRowMenus()
     addCommand(rowMenu_, QStringLiteral("Open with Notepad"), "RCOpenNotepadx", [this] { fileActions_->openWithEditor(); });
     addCommand(rowMenu_, QStringLiteral("Run"), "RCRunx", [this] { fileActions_->runFile(); });
     addCommand(rowMenu_, QStringLiteral("Delete"), "RCdelx", [this] {
-        if (table_.selectedCount() > 0)
+        if (state_.table.selectedCount() > 0)
             rows_->deleteSelectedFiles();
         else
             message(QStringLiteral("Nothing selected to delete"));
@@ -394,7 +394,7 @@ void MainForm::showRight(const QString& text) { status_->showRight(text); }
 
 void MainForm::showTableCounts()
 {
-    status_->showRowCount(table_.rowCount());
+    status_->showRowCount(state_.table.rowCount());
 }
 
 void MainForm::endTableProgress()
@@ -403,20 +403,20 @@ void MainForm::endTableProgress()
     showRight({});
     showTableCounts();
     fitSizeColumns();
-    tableView_->setUpdatesEnabled(true);
-    stopRequested_ = false;
+    state_.tableView->setUpdatesEnabled(true);
+    state_.stopRequested = false;
 }
 
 void MainForm::fitSizeColumns()
 {
-    for (int c = 1; c <= table_.columnCount(); ++c) {
-        if (table_.column(c).code != SIZE || tableView_->isColumnHidden(c))
+    for (int c = 1; c <= state_.table.columnCount(); ++c) {
+        if (state_.table.column(c).code != SIZE || state_.tableView->isColumnHidden(c))
             continue;
         // Sizes are digits and a point, so the longest text is the widest.
         int widest = 0;
         std::size_t longest = 0;
-        for (int r = 1; r <= table_.rowCount(); ++r) {
-            const auto& cells = table_.row(r).cells;
+        for (int r = 1; r <= state_.table.rowCount(); ++r) {
+            const auto& cells = state_.table.row(r).cells;
             const std::size_t n = static_cast<std::size_t>(c) <= cells.size() ? cells[static_cast<std::size_t>(c - 1)].size() : 0;
             if (n > longest) {
                 longest = n;
@@ -426,15 +426,15 @@ void MainForm::fitSizeColumns()
         if (widest == 0)
             continue;
         QStyleOptionViewItem option;
-        option.initFrom(tableView_);
-        option.font = tableView_->font();
+        option.initFrom(state_.tableView);
+        option.font = state_.tableView->font();
         // The grid line takes a pixel of the cell, and the text is laid out
         // at fractional widths: a pixel more on each side keeps it whole.
-        const int need = tableView_->itemDelegate()->sizeHint(option, model_->index(widest - 1, c)).width() +
-                         (tableView_->showGrid() ? 1 : 0) + 2;
-        if (tableView_->columnWidth(c) < need) {
-            tableView_->setColumnWidth(c, need);
-            table_.setColumnWidth(c, need * kTwipsPerPixel);
+        const int need = state_.tableView->itemDelegate()->sizeHint(option, state_.model->index(widest - 1, c)).width() +
+                         (state_.tableView->showGrid() ? 1 : 0) + 2;
+        if (state_.tableView->columnWidth(c) < need) {
+            state_.tableView->setColumnWidth(c, need);
+            state_.table.setColumnWidth(c, need * kTwipsPerPixel);
         }
     }
 }
@@ -448,10 +448,10 @@ void MainForm::exitProgram()
 
 void MainForm::closeEvent(QCloseEvent* e)
 {
-    closing_ = true;
-    stopRequested_ = true;
+    state_.closing = true;
+    state_.stopRequested = true;
     platform::PlaySoundFile({}, 1);
-    pacer_.stop();
+    state_.pacer.stop();
     if (help_)
         help_->hide();
     hideInfo();
@@ -461,12 +461,12 @@ void MainForm::closeEvent(QCloseEvent* e)
 void MainForm::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_D && (e->modifiers() & Qt::ControlModifier)) {
-        if (guard_.busy() || table_.rowCount() == 0)
+        if (state_.guard.busy() || state_.table.rowCount() == 0)
             return;
         if (ask(QStringLiteral("Clear main table"))) {
-            model_->begin();
-            table_.clear();
-            model_->end();
+            state_.model->begin();
+            state_.table.clear();
+            state_.model->end();
             treeViews_->view()->hide();
             showTableCounts();
         }
@@ -483,7 +483,7 @@ void MainForm::createNewFolder() { folders_->createNewFolder(); }
 
 void MainForm::refreshTree()
 {
-    if (guard_.busy())
+    if (state_.guard.busy())
         return;
     folderSizes_.clear(); // sizes are walked again after a refresh
     if (isVisible())
@@ -495,7 +495,7 @@ void MainForm::refreshTree()
 
 void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
 {
-    if (guard_.busy() || !target)
+    if (state_.guard.busy() || !target)
         return;
     const std::string src = folders_->currentPath();
     if (src.empty())
@@ -531,13 +531,13 @@ void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
         message(QStringLiteral("Error creating the destination folder"));
         return;
     }
-    auto hold = guard_.hold();
-    WindowProgress progress(*this);
+    auto hold = state_.guard.hold();
+    WindowProgress progress(*this, state_);
     progress.begin("copying folder");
     progress.status(100, "copied");
     showMiddle(qs(src));
     const long n = CopyFolderOrFile(src, dest, "*.*", progress);
-    if (stopRequested_) {
+    if (state_.stopRequested) {
         RemoveFolderTree(dest);
     } else if (n > 0) {
         message(QStringLiteral("Copied ") + QString::number(n) + " files");
@@ -548,7 +548,7 @@ void MainForm::folderDroppedOnNode(QTreeWidgetItem* target)
 
 void MainForm::tableFolderDropped(const QString& key)
 {
-    if (guard_.busy())
+    if (state_.guard.busy())
         return;
     const std::string k = key.toStdString();
     // The desktop, the computer and the shell items are no folders to list.
@@ -560,21 +560,21 @@ void MainForm::tableFolderDropped(const QString& key)
 
 void MainForm::addFolderToTable()
 {
-    if (guard_.busy())
+    if (state_.guard.busy())
         return;
     std::string folder = folders_->currentPath();
     if (nodeKindOf(folder) != NodeKind::Folder)
         return; // an empty path would walk the whole file system
-    auto hold = guard_.hold();
-    stopRequested_ = false;
-    WindowProgress progress(*this);
-    tableView_->setUpdatesEnabled(false);
-    model_->begin();
-    const AddResult r = AddFolderToTable(table_, folder, profile_.options, filter_, progress);
-    model_->end();
-    tableView_->setColumnHidden(0, true);
-    tableView_->setUpdatesEnabled(true);
-    if (closing_)
+    auto hold = state_.guard.hold();
+    state_.stopRequested = false;
+    WindowProgress progress(*this, state_);
+    state_.tableView->setUpdatesEnabled(false);
+    state_.model->begin();
+    const AddResult r = AddFolderToTable(state_.table, folder, state_.profile.options, state_.filter, progress);
+    state_.model->end();
+    state_.tableView->setColumnHidden(0, true);
+    state_.tableView->setUpdatesEnabled(true);
+    if (state_.closing)
         return;
     if (r.aborted)
         message(QStringLiteral("Aborted"));
@@ -583,23 +583,23 @@ void MainForm::addFolderToTable()
         message(qs(r.emptyMessage));
         return;
     }
-    showMiddle(qs(table_.pathOf(1)));
+    showMiddle(qs(state_.table.pathOf(1)));
     endTableProgress();
     selectTableRow(1);
 }
 
 void MainForm::selectTableRow(int row)
 {
-    if (profile_.options.ColumnsMerged == 1 || row < 1 || row > table_.rowCount())
+    if (state_.profile.options.ColumnsMerged == 1 || row < 1 || row > state_.table.rowCount())
         return;
-    tableView_->setCurrentIndex(model_->index(row - 1, 1));
+    state_.tableView->setCurrentIndex(state_.model->index(row - 1, 1));
     showRowStatus(row);
-    tableView_->setFocus();
+    state_.tableView->setFocus();
 }
 
 void MainForm::showRowStatus(int row)
 {
-    const std::string path = table_.pathOf(row);
+    const std::string path = state_.table.pathOf(row);
     const std::int64_t len = FileLength(path);
     if (len >= 0)
         showRight(qs(FormatSizeText(static_cast<double>(len))));
@@ -608,11 +608,11 @@ void MainForm::showRowStatus(int row)
 
 void MainForm::refreshTable()
 {
-    model_->begin();
-    model_->end();
-    tableView_->setColumnHidden(0, true);
-    for (int i = 1; i <= table_.columnCount(); ++i)
-        tableView_->setColumnWidth(i, table_.column(i).width / kTwipsPerPixel);
+    state_.model->begin();
+    state_.model->end();
+    state_.tableView->setColumnHidden(0, true);
+    for (int i = 1; i <= state_.table.columnCount(); ++i)
+        state_.tableView->setColumnWidth(i, state_.table.column(i).width / kTwipsPerPixel);
 }
 
 void MainForm::showXferMenu(const FileTable& from, const QPoint& at)
@@ -627,15 +627,15 @@ std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const 
     platform::FileRequest r;
     r.title = title;
     r.filter = filter;
-    r.initialFolder = qs(profile_.options.DefaultPath);
-    const auto slash = lastFilePath_.rfind('/');
-    if (!lastFilePath_.empty() && slash != std::string::npos) {
-        r.initialFolder = qs(lastFilePath_.substr(0, slash + 1));
-        r.fileName = qs(lastFilePath_.substr(slash + 1));
+    r.initialFolder = qs(state_.profile.options.DefaultPath);
+    const auto slash = state_.lastFilePath.rfind('/');
+    if (!state_.lastFilePath.empty() && slash != std::string::npos) {
+        r.initialFolder = qs(state_.lastFilePath.substr(0, slash + 1));
+        r.fileName = qs(state_.lastFilePath.substr(slash + 1));
     }
     r.fileMustExist = !save;
     const platform::FileAnswer a = save ? platform::dialogs().saveFile(r, this) : platform::dialogs().openFile(r, this);
-    QDir::setCurrent(qs(programFolder_));
+    QDir::setCurrent(qs(state_.programFolder));
     if (a.cancelled())
         return {};
     const std::string path = a.path.toStdString();
@@ -644,22 +644,22 @@ std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const 
 
 std::unique_ptr<Progress> MainForm::longWorkProgress()
 {
-    stopRequested_ = false;
-    return std::make_unique<WindowProgress>(*this);
+    state_.stopRequested = false;
+    return std::make_unique<WindowProgress>(*this, state_);
 }
 
 std::unique_ptr<Talk> MainForm::talkFor(QWidget* owner) { return std::make_unique<WindowTalk>(owner); }
 
 std::string MainForm::defaultFolder() const
 {
-    std::string f = profile_.options.DefaultPath.empty() ? programFolder_ : profile_.options.DefaultPath;
+    std::string f = state_.profile.options.DefaultPath.empty() ? state_.programFolder : state_.profile.options.DefaultPath;
     AddTrailingSlash(f);
     return f;
 }
 
 void MainForm::showHoverFolderSize(QTreeWidgetItem* item)
 {
-    if (profile_.options.ShowSizeOnHover != 1)
+    if (state_.profile.options.ShowSizeOnHover != 1)
         return;
     const std::string key = item ? item->data(0, Qt::UserRole).toString().toStdString() : std::string();
     if (nodeKindOf(key) != NodeKind::Folder) {

@@ -15,6 +15,7 @@
 #include "apps/catalyx/FileTableModel.h"
 #include "apps/catalyx/FileTableView.h"
 #include "apps/catalyx/FolderPane.h"
+#include "apps/catalyx/ListerState.h"
 #include "apps/catalyx/StatusPanels.h"
 #include "apps/catalyx/TreeGridPane.h"
 #include "apps/catalyx/engine/FileTable.h"
@@ -80,14 +81,14 @@ public:
     // Builds the folder tree anew, opens it along `path` and makes it current.
     void loadFolderTree(const std::string& path);
     void createNewFolder();
-    void stopOperation() { stopRequested_ = true; }
+    void stopOperation() { state_.stopRequested = true; }
     // How often a long loop lets waiting input run, in ms (tests: 0, every poll).
-    void setYieldInterval(int ms) { yieldMs_ = ms; }
+    void setYieldInterval(int ms) { state_.yieldMs = ms; }
     // Makes the node current as a click does.
     void activateNode(QTreeWidgetItem* item);
 
-    FileTable& table() { return table_; }
-    FileTableView* tableView() const { return tableView_; }
+    FileTable& table() { return state_.table; }
+    FileTableView* tableView() const { return state_.tableView; }
     FolderTreeWidget* folderTree() const { return folders_->view(); }
     QTableWidget* treeGrid() const { return treeViews_->view(); }
     const TreeGrid& treeGridModel() const { return treeViews_->grid(); }
@@ -98,10 +99,10 @@ public:
     QMenu* xferMenu() const { return xferMenu_; }
     QAction* action(const QString& name) const;
     QSplitter* rightSplitter() const;
-    ListerOptions& options() { return profile_.options; }
-    QueryFilter& filter() { return filter_; }
+    ListerOptions& options() { return state_.profile.options; }
+    QueryFilter& filter() { return state_.filter; }
     const std::string& currentTreePath() const { return folders_->currentPath(); }
-    platform::BusyGuard& guard() { return guard_; }
+    platform::BusyGuard& guard() { return state_.guard; }
     QTreeWidgetItem* itemOfKey(const std::string& key) const { return folders_->itemOfKey(key); }
     // Built the first time a folder's information is shown.
     InfoForm* infoForm();
@@ -120,8 +121,8 @@ public:
     // the default folder); "" when cancelled.
     std::string showOpenSaveDialog(bool save, const QString& title, const QString& filter);
     // The file saved or loaded last, where the next file dialog starts.
-    const std::string& lastFilePath() const { return lastFilePath_; }
-    void setLastFilePath(const std::string& path) { lastFilePath_ = path; }
+    const std::string& lastFilePath() const { return state_.lastFilePath; }
+    void setLastFilePath(const std::string& path) { state_.lastFilePath = path; }
 
     // The hover display of the folder tree.
     void showHoverFolderSize(QTreeWidgetItem* item);
@@ -151,27 +152,23 @@ public:
     OptionsForm* optionsForm();
     AttrForm* attrForm();
     CalenForm* calenForm();
-    FileTableModel* tableModel() const { return model_; }
+    FileTableModel* tableModel() const { return state_.model; }
     // Trash for RemoveFile mode 1 (tests replace it).
     std::function<bool(const std::string&)> toTrash;
+
+    // The panes and the status line, as the parts drive them.
+    TreeGridPane& treeViews() { return *treeViews_; }
+    MainLayout& layout() { return *layout_; }
+    void showRowStatus(int row);
+    void showTableCounts();
+    void message(const QString& text);
+    bool ask(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    class WindowProgress;
-    friend class WindowProgress;
-    // The parts work on the window's table, view and state.
-    friend class RowCommands;
-    friend class FileActions;
-    friend class ColumnCommands;
-    friend class TableFiles;
-    friend class ProfileCommands;
-    friend class ToolCommands;
-    friend class ColOptsForm;
-    friend class OptionsForm;
-
     void buildTableView();
     void buildFolderPane();
     void buildMenus();
@@ -183,21 +180,8 @@ private:
     QAction* addCommand(QMenu* menu, const QString& caption, const char* name, const std::function<void()>& run);
     void folderDroppedOnNode(QTreeWidgetItem* target);
     void tableFolderDropped(const QString& key);
-    void showRowStatus(int row);
-    void showTableCounts();
-    void message(const QString& text);
-    bool ask(const QString& text);
 
-    Profile profile_;
-    FileTable table_;
-    QueryFilter filter_;
-    std::string programFolder_;
-    platform::BusyGuard guard_;
-    platform::Pacer pacer_{this}; // lets events in while long work runs
-    bool stopRequested_ = false;
-    bool closing_ = false;
-    int yieldMs_ = 40;
-    std::string lastFilePath_;
+    ListerState state_{this};
     FolderSizeCache folderSizes_;
 
     std::unique_ptr<RowCommands> rows_;
@@ -207,8 +191,6 @@ private:
     std::unique_ptr<ProfileCommands> profiles_;
     std::unique_ptr<ToolCommands> tools_;
 
-    FileTableModel* model_ = nullptr;
-    FileTableView* tableView_ = nullptr;
     FolderPane* folders_ = nullptr;
     TreeGridPane* treeViews_ = nullptr;
     std::unique_ptr<MainLayout> layout_;

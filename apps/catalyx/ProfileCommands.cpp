@@ -40,7 +40,7 @@ std::string shown(const std::string& path) { return platform::printableText(path
 bool ProfileCommands::writeDefaultProfileAt(const std::string& path)
 {
     const platform::WriteResult written =
-        platform::writeFileAtomic(path, platform::joinLines(DefaultProfileLines(w_.programFolder_)));
+        platform::writeFileAtomic(path, platform::joinLines(DefaultProfileLines(s_.programFolder)));
     if (!written)
         w_.message(qs("Unable to write the profile file:" + lb + shown(path) + lb + written.reason()));
     return static_cast<bool>(written);
@@ -50,7 +50,7 @@ void ProfileCommands::writePointer()
 {
     if (pointerLeftAlone_)
         return; // a damaged pointer file that could not be moved: the user was told
-    const std::string pointer = platform::OwnFile(w_.programFolder_, "Catalyx.cfg").path().string();
+    const std::string pointer = platform::OwnFile(s_.programFolder, "Catalyx.cfg").path().string();
     const platform::WriteResult written = WritePointerFile(pointer, profilePath_);
     if (!written)
         w_.message(qs("Unable to write the pointer file:" + lb + shown(pointer) + lb + written.reason()));
@@ -87,8 +87,8 @@ ProfileCommands::NamedProfile ProfileCommands::readProfileAt(const std::string& 
 
 bool ProfileCommands::startUp()
 {
-    const platform::OwnFile pointer(w_.programFolder_, "Catalyx.cfg");
-    const std::string fallback = platform::OwnFile(w_.programFolder_, "Catalyx.pro").path().string();
+    const platform::OwnFile pointer(s_.programFolder, "Catalyx.cfg");
+    const std::string fallback = platform::OwnFile(s_.programFolder, "Catalyx.pro").path().string();
     const platform::OwnFileRead read = pointer.read();
     std::string why = read.reason;
     std::optional<std::string> named;
@@ -129,7 +129,7 @@ bool ProfileCommands::startUp()
         // The damaged default profile is kept aside before the new one is written.
         if (damagedFallback && !platform::setDamagedFileAside(fallback, qs(got.reason), kTitle, &w_)) {
             profileLeftAlone_ = true;
-            applyProfile(*ReadProfile(DefaultProfileLines(w_.programFolder_)));
+            applyProfile(*ReadProfile(DefaultProfileLines(s_.programFolder)));
             break;
         }
         const bool written = writeDefaultProfileAt(profilePath_);
@@ -137,20 +137,20 @@ bool ProfileCommands::startUp()
             writePointer();
         if (!written) {
             // The program folder cannot be written: run on the default values.
-            applyProfile(*ReadProfile(DefaultProfileLines(w_.programFolder_)));
+            applyProfile(*ReadProfile(DefaultProfileLines(s_.programFolder)));
             break;
         }
     }
-    if (platform::trim(w_.profile_.options.DefaultPath).empty())
-        w_.profile_.options.DefaultPath = w_.programFolder_;
+    if (platform::trim(s_.profile.options.DefaultPath).empty())
+        s_.profile.options.DefaultPath = s_.programFolder;
     return !profilePath_.empty();
 }
 
 void ProfileCommands::applyProfile(const Profile& p)
 {
     FreezeWindow(&w_, 1);
-    w_.profile_ = p;
-    ListerOptions& o = w_.profile_.options;
+    s_.profile = p;
+    ListerOptions& o = s_.profile.options;
     AddTrailingSlash(o.DefaultPath);
     std::error_code ec;
     if (!fs::is_directory(o.DefaultPath, ec)) {
@@ -164,45 +164,45 @@ void ProfileCommands::applyProfile(const Profile& p)
     const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
     w_.rows().setCellEditorFont(platform::screenFont(qs(o.FontName), 7.5));
     const QFont treeFont = platform::screenFont(qs(o.FontName), o.TreeFontSize);
-    w_.tableView_->setFont(tableFont);
-    QTableWidget* treeGrid = w_.treeViews_->view();
+    s_.tableView->setFont(tableFont);
+    QTableWidget* treeGrid = w_.treeViews().view();
     treeGrid->setFont(tableFont);
     w_.folderTree()->setFont(treeFont);
     w_.folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));
     const int rowHeight = QFontMetrics(tableFont).height() + 4;
-    w_.tableView_->verticalHeader()->setDefaultSectionSize(rowHeight);
+    s_.tableView->verticalHeader()->setDefaultSectionSize(rowHeight);
     treeGrid->verticalHeader()->setMinimumSectionSize(1);
     treeGrid->verticalHeader()->setDefaultSectionSize(rowHeight);
     treeGrid->setIconSize(QSize(16, rowHeight - 2));
-    w_.tableView_->setShowGrid(o.GridLines != 0);
+    s_.tableView->setShowGrid(o.GridLines != 0);
     treeGrid->setShowGrid(o.GridLines != 0);
 
-    w_.model_->begin();
-    w_.table_.setColumns(p.columns);
-    w_.model_->end();
-    w_.tableView_->setColumnWidth(0, 0);
-    w_.tableView_->setColumnHidden(0, true);
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.tableView_->setColumnWidth(i, w_.table_.column(i).width / kTwipsPerPixel);
+    s_.model->begin();
+    s_.table.setColumns(p.columns);
+    s_.model->end();
+    s_.tableView->setColumnWidth(0, 0);
+    s_.tableView->setColumnHidden(0, true);
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.tableView->setColumnWidth(i, s_.table.column(i).width / kTwipsPerPixel);
 
-    w_.layout_->apply(p);
+    w_.layout().apply(p);
     w_.refreshTree();
     FreezeWindow(&w_, 0);
 }
 
 Profile ProfileCommands::currentProfile() const
 {
-    Profile p = w_.profile_;
-    p.columns = w_.table_.columns();
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        p.columns[static_cast<std::size_t>(i - 1)].width = std::min(32767, w_.tableView_->columnWidth(i) * kTwipsPerPixel);
-    w_.layout_->measure(p);
+    Profile p = s_.profile;
+    p.columns = s_.table.columns();
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        p.columns[static_cast<std::size_t>(i - 1)].width = std::min(32767, s_.tableView->columnWidth(i) * kTwipsPerPixel);
+    w_.layout().measure(p);
     return p;
 }
 
 void ProfileCommands::openOptions()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     w_.optionsForm()->fill();
     showModal(w_.optionsForm());
@@ -210,26 +210,26 @@ void ProfileCommands::openOptions()
 
 void ProfileCommands::applyLook()
 {
-    const ListerOptions& o = w_.profile_.options;
+    const ListerOptions& o = s_.profile.options;
     const QFont tableFont = platform::screenFont(qs(o.FontName), o.TableFontSize);
-    w_.tableView_->setFont(tableFont);
+    s_.tableView->setFont(tableFont);
     w_.treeGrid()->setFont(tableFont);
     w_.rows().setCellEditorFont(tableFont);
-    w_.tableView_->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
+    s_.tableView->verticalHeader()->setDefaultSectionSize(QFontMetrics(tableFont).height() + 4);
     w_.folderTree()->setFont(platform::screenFont(qs(o.FontName), o.TreeFontSize));
     w_.folderTree()->setIndentation(std::max(8, o.TreeIndentation / kTwipsPerPixel));
     w_.folderTree()->setIconSize(o.TreeNodeStyle == 6 ? QSize(0, 0) : QSize(16, 16));
     const auto height = NodeHeightOf(o.TreeNodeHeight, QFontMetrics(w_.folderTree()->font()).height() + 2);
     w_.folderTree()->setStyleSheet(height ? QStringLiteral("QTreeView::item { height: %1px; }").arg(*height) : QString());
-    w_.tableView_->setShowGrid(o.GridLines != 0);
+    s_.tableView->setShowGrid(o.GridLines != 0);
     w_.treeGrid()->setShowGrid(o.GridLines != 0);
-    w_.model_->repaint();
+    s_.model->repaint();
 }
 
 void ProfileCommands::profileShow()
 {
     std::string text;
-    for (const auto& line : ProfileShowLines(w_.profile_.options, w_.currentTreePath(), w_.table_.rowCount(),
+    for (const auto& line : ProfileShowLines(s_.profile.options, w_.currentTreePath(), s_.table.rowCount(),
                                              w_.panel(0)->toolTip().toStdString()))
         text += line + "\r\n";
     platform::msgBox(qs(text), platform::MsgButtons::Ok, QStringLiteral("Catalyx Options Profile"),
@@ -238,7 +238,7 @@ void ProfileCommands::profileShow()
 
 void ProfileCommands::profileLoad()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     const std::string path = w_.showOpenSaveDialog(false, QStringLiteral("Load an existing Profile"), kProFilter);
     if (path.empty())
@@ -254,13 +254,13 @@ void ProfileCommands::profileLoad()
     profilePath_ = path;
     profileLeftAlone_ = false;
     writePointer();
-    w_.lastFilePath_ = path;
+    s_.lastFilePath = path;
     w_.message(qs("Profile loaded from:" + lb + path));
 }
 
 void ProfileCommands::profileSaveAs()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     const std::string path = w_.showOpenSaveDialog(true, QStringLiteral("Save current Profile"), kProFilter);
     if (path.empty())
@@ -274,26 +274,26 @@ void ProfileCommands::profileSaveAs()
     }
     profilePath_ = path;
     profileLeftAlone_ = false;
-    w_.lastFilePath_ = path;
+    s_.lastFilePath = path;
     writePointer();
     w_.message(qs("Profile saved as:" + lb + profilePath_));
 }
 
 void ProfileCommands::profileReset()
 {
-    if (w_.guard_.busy() || !w_.ask(QStringLiteral("Reset colors and other defaults?")))
+    if (s_.guard.busy() || !w_.ask(QStringLiteral("Reset colors and other defaults?")))
         return;
     std::error_code ec;
     std::string temp = fs::temp_directory_path(ec).string();
     AddTrailingSlash(temp);
-    ResetDefaults(w_.profile_.options, temp);
-    w_.filter_ = QueryFilter{};
+    ResetDefaults(s_.profile.options, temp);
+    s_.filter = QueryFilter{};
     if (w_.clearQueryFilter)
         w_.clearQueryFilter();
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8);
-    w_.tableView_->setFont(arial);
+    s_.tableView->setFont(arial);
     w_.treeGrid()->setFont(arial);
-    w_.tableView_->setShowGrid(true);
+    s_.tableView->setShowGrid(true);
     w_.treeGrid()->setShowGrid(true);
     w_.folderTree()->setIndentation(300 / kTwipsPerPixel);
     w_.folderTree()->setIconSize(QSize(16, 16));

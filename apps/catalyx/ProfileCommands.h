@@ -13,10 +13,11 @@
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 
 class ProfileCommands {
 public:
-    explicit ProfileCommands(MainForm& window) : w_(window) {}
+    ProfileCommands(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
     // Pointer file, profile (asking to create one), its application. False
     // when the user declined.
@@ -51,6 +52,7 @@ private:
     void writePointer();
 
     MainForm& w_;
+    ListerState& s_;
     std::string profilePath_;
     // Damaged files that could not be moved aside: never written over.
     bool pointerLeftAlone_ = false;

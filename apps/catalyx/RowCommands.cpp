@@ -27,15 +27,15 @@ using platform::qs;
 
 } // namespace
 
-RowCommands::RowCommands(MainForm& window) : w_(window) {}
+RowCommands::RowCommands(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
 RowCommands::~RowCommands() = default;
 
 void RowCommands::wireTableView()
 {
-    QObject::connect(w_.tableView_, &FileTableView::keyPressed, &w_,
+    QObject::connect(s_.tableView, &FileTableView::keyPressed, &w_,
                      [this](QKeyEvent* e, bool& handled) { tableKey(e, handled); });
-    QObject::connect(w_.tableView_, &FileTableView::cellDoubleClicked, &w_,
+    QObject::connect(s_.tableView, &FileTableView::cellDoubleClicked, &w_,
                      [this](int row, int column) { tableDoubleClicked(row, column); });
 }
 
@@ -43,16 +43,16 @@ CellEditor* RowCommands::cellEditor()
 {
     if (editCell_)
         return editCell_;
-    editCell_ = new CellEditor(w_.tableView_->viewport());
+    editCell_ = new CellEditor(s_.tableView->viewport());
     editCell_->setObjectName(QStringLiteral("EditCell"));
     editCell_->setFrame(false);
     editCell_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; }"));
     editCell_->setFont(editorFont_ ? *editorFont_ : platform::screenFont(QStringLiteral("Arial"), 7.5));
     editCell_->hide();
     // A deleted file's row takes every mark with it, and the counts follow.
-    nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &w_.table_,
-                                                                   .model = w_.model_,
-                                                                   .view = w_.tableView_,
+    nameEdit_ = std::make_unique<NameCellEdit>(NameCellEdit::Setup{.table = &s_.table,
+                                                                   .model = s_.model,
+                                                                   .view = s_.tableView,
                                                                    .editor = editCell_,
                                                                    .owner = &w_,
                                                                    .toTrash = &w_.toTrash,
@@ -61,7 +61,7 @@ CellEditor* RowCommands::cellEditor()
     QObject::connect(editCell_, &CellEditor::navigate, &w_, [this](int key) {
         nameEdit_->finish();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(w_.tableView_, &press);
+        QApplication::sendEvent(s_.tableView, &press);
     });
     QObject::connect(editCell_, &CellEditor::enterPressed, &w_, [this] { nameEdit_->finish(); });
     QObject::connect(editCell_, &CellEditor::escapePressed, &w_, [this] { closeCellEditor(true); });
@@ -85,7 +85,7 @@ void RowCommands::finishEditing()
 
 int RowCommands::currentRow() const
 {
-    const QModelIndex i = w_.tableView_->currentIndex();
+    const QModelIndex i = s_.tableView->currentIndex();
     return i.isValid() ? i.row() + 1 : 0;
 }
 
@@ -100,7 +100,7 @@ void RowCommands::closeCellEditor(bool restore)
     if (nameEdit_)
         nameEdit_->close(restore);
     else
-        w_.tableView_->setFocus(); // as closing does
+        s_.tableView->setFocus(); // as closing does
 }
 
 void RowCommands::commitCellEdit()
@@ -111,7 +111,7 @@ void RowCommands::commitCellEdit()
 
 void RowCommands::tableKey(QKeyEvent* e, bool& handled)
 {
-    if (w_.table_.rowCount() == 0 || w_.guard_.busy())
+    if (s_.table.rowCount() == 0 || s_.guard.busy())
         return;
     const int row = currentRow();
     switch (e->key()) {
@@ -142,10 +142,10 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
             shift |= 1;
         if (e->modifiers() & Qt::ControlModifier)
             shift |= 2;
-        const bool wasSelected = shift == 0 && w_.table_.isSelected(row);
-        const int column = w_.tableView_->currentIndex().column();
+        const bool wasSelected = shift == 0 && s_.table.isSelected(row);
+        const int column = s_.tableView->currentIndex().column();
         selectClickedRow(row, shift);
-        w_.tableView_->setCurrentIndex(w_.model_->index(row - 1, std::max(1, column)));
+        s_.tableView->setCurrentIndex(s_.model->index(row - 1, std::max(1, column)));
         if (wasSelected)
             openCellEditor();
         return;
@@ -156,13 +156,13 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
             editCell_->clear();
             editCell_->hide();
         }
-        if (row >= 1 && w_.table_.isSelected(row))
+        if (row >= 1 && s_.table.isSelected(row))
             popRowMenu();
-        w_.tableView_->setFocus();
+        s_.tableView->setFocus();
         return;
     case Qt::Key_Delete:
         handled = true;
-        if (w_.table_.selectedCount() > 0)
+        if (s_.table.selectedCount() > 0)
             deleteSelectedFiles();
         else
             w_.message(QStringLiteral("Nothing selected to delete"));
@@ -174,51 +174,51 @@ void RowCommands::tableKey(QKeyEvent* e, bool& handled)
 
 void RowCommands::tableDoubleClicked(int row, int column)
 {
-    if (w_.table_.rowCount() == 0 || row < 1 || column < 1 || column > w_.table_.columnCount())
+    if (s_.table.rowCount() == 0 || row < 1 || column < 1 || column > s_.table.columnCount())
         return;
     w_.hideInfo();
     afterDoubleClick_ = true;
-    if (w_.table_.header(column).rfind("NAME", 0) == 0)
-        w_.fileActions().shellOpenFile(w_.table_.pathOf(row));
+    if (s_.table.header(column).rfind("NAME", 0) == 0)
+        w_.fileActions().shellOpenFile(s_.table.pathOf(row));
 }
 
 void RowCommands::selectClickedRow(int row, int shift)
 {
     if (shift == 1) {
-        w_.table_.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
+        s_.table.updateSelection(1, anchorRow_ ? anchorRow_ : row, row);
     } else {
-        w_.table_.updateSelection(shift, row, row);
+        s_.table.updateSelection(shift, row, row);
         anchorRow_ = row;
     }
-    w_.model_->repaint();
+    s_.model->repaint();
 }
 
 void RowCommands::rowReleased(int row, int column, Qt::MouseButton button, Qt::KeyboardModifiers mods)
 {
-    if (w_.profile_.options.ColumnsMerged == 1 || w_.table_.rowCount() == 0 || w_.guard_.busy())
+    if (s_.profile.options.ColumnsMerged == 1 || s_.table.rowCount() == 0 || s_.guard.busy())
         return;
     finishEditing();
     if (button == Qt::RightButton) {
         // A time column with rows selected takes a date; elsewhere the row menu.
-        if (column >= 1 && column <= w_.table_.columnCount() && w_.table_.selectedCount() > 0 &&
-            w_.table_.column(column).name.find("TIME") != std::string::npos) {
+        if (column >= 1 && column <= s_.table.columnCount() && s_.table.selectedCount() > 0 &&
+            s_.table.column(column).name.find("TIME") != std::string::npos) {
             openCalendar(column);
             return;
         }
-        w_.tableView_->setCurrentIndex(w_.model_->index(row - 1, std::max(1, column)));
+        s_.tableView->setCurrentIndex(s_.model->index(row - 1, std::max(1, column)));
         popRowMenu();
         return;
     }
     const int shift = shiftBits(mods);
     // A second plain click on the selected current row renames it.
-    const bool again = shift == 0 && w_.table_.isSelected(row) && anchorRow_ == row && !afterDoubleClick_;
+    const bool again = shift == 0 && s_.table.isSelected(row) && anchorRow_ == row && !afterDoubleClick_;
     afterDoubleClick_ = false;
-    FreezeWindow(w_.tableView_, 1);
+    FreezeWindow(s_.tableView, 1);
     selectClickedRow(row, shift);
-    FreezeWindow(w_.tableView_, 0);
-    w_.tableView_->setCurrentIndex(w_.model_->index(row - 1, std::max(1, column)));
+    FreezeWindow(s_.tableView, 0);
+    s_.tableView->setCurrentIndex(s_.model->index(row - 1, std::max(1, column)));
     w_.showRowStatus(row);
-    if (again && column == w_.table_.nameColumn())
+    if (again && column == s_.table.nameColumn())
         openCellEditor();
 }
 
@@ -226,24 +226,24 @@ void RowCommands::afterRowsRemoved()
 {
     w_.panel(2)->clear();
     w_.panel(3)->clear();
-    if (w_.table_.rowCount() > 0) {
+    if (s_.table.rowCount() > 0) {
         w_.selectTableRow(1);
         w_.showTableCounts();
         return;
     }
-    w_.tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
-    w_.model_->begin();
-    w_.table_.setColumns(w_.table_.columns());
-    w_.model_->end();
+    s_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
+    s_.model->begin();
+    s_.table.setColumns(s_.table.columns());
+    s_.model->end();
     w_.refreshTable();
     w_.showTableCounts();
 }
 
 bool RowCommands::startRemoval()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return false;
-    if (w_.table_.rowCount() == 0) {
+    if (s_.table.rowCount() == 0) {
         w_.message(QStringLiteral("Nothing to clear"));
         return false;
     }
@@ -255,15 +255,15 @@ void RowCommands::clearTable()
 {
     if (!startRemoval())
         return;
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        w_.table_.setColumnWidth(i, w_.tableView_->columnWidth(i) * kTwipsPerPixel);
-    w_.model_->begin();
-    w_.table_.setColumns(w_.table_.columns()); // every row goes and the sort marks with them
-    w_.model_->end();
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        s_.table.setColumnWidth(i, s_.tableView->columnWidth(i) * kTwipsPerPixel);
+    s_.model->begin();
+    s_.table.setColumns(s_.table.columns()); // every row goes and the sort marks with them
+    s_.model->end();
     w_.refreshTable();
     w_.panel(0)->clear();
     w_.panel(2)->clear();
-    w_.tableView_->setToolTip(QString::fromLatin1(kTableDragTip));
+    s_.tableView->setToolTip(QString::fromLatin1(kTableDragTip));
     w_.endTableProgress();
 }
 
@@ -271,31 +271,31 @@ void RowCommands::removeSelectedRows()
 {
     if (!startRemoval())
         return;
-    w_.model_->begin();
-    if (w_.table_.rowCount() == 1)
-        w_.table_.clear();
+    s_.model->begin();
+    if (s_.table.rowCount() == 1)
+        s_.table.clear();
     else
-        w_.table_.removeRows(w_.table_.selectedRows());
-    w_.table_.clearSelection();
-    w_.model_->end();
-    w_.tableView_->setColumnHidden(0, true);
+        s_.table.removeRows(s_.table.selectedRows());
+    s_.table.clearSelection();
+    s_.model->end();
+    s_.tableView->setColumnHidden(0, true);
     afterRowsRemoved();
 }
 
 void RowCommands::deleteSelectedFiles()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
-    if (w_.table_.rowCount() == 0) {
+    if (s_.table.rowCount() == 0) {
         w_.message(QStringLiteral("Nothing to delete"));
         return;
     }
-    auto hold = w_.guard_.hold();
-    std::vector<int> rows = w_.table_.selectedRows();
+    auto hold = s_.guard.hold();
+    std::vector<int> rows = s_.table.selectedRows();
     std::vector<int> gone;
     std::string failed;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
-        const std::string path = w_.table_.pathOf(*it);
+        const std::string path = s_.table.pathOf(*it);
         if (!w_.ask(qs("Delete file ?" + lb + lb + path)))
             continue;
         if (RemoveFile(path, 1, w_.toTrash))
@@ -303,15 +303,15 @@ void RowCommands::deleteSelectedFiles()
         else
             failed += lb + path; // its row stays
     }
-    w_.model_->begin();
-    w_.table_.removeRows(gone);
-    w_.table_.clearSelection();
-    w_.model_->end();
-    w_.tableView_->setColumnHidden(0, true);
+    s_.model->begin();
+    s_.table.removeRows(gone);
+    s_.table.clearSelection();
+    s_.model->end();
+    s_.tableView->setColumnHidden(0, true);
     w_.endTableProgress();
     if (!failed.empty())
         w_.message(qs("These files could not be deleted and stay in the table:" + failed));
-    if (w_.table_.rowCount() == 0)
+    if (s_.table.rowCount() == 0)
         afterRowsRemoved();
 }
 
@@ -322,8 +322,8 @@ int RowCommands::copyRowsToFolder(const std::vector<int>& rows, const std::strin
     std::string to = folder;
     AddTrailingSlash(to);
     for (const int r : rows) {
-        CopyFileVersioned(w_.table_.cell(r, w_.table_.directoryColumn()), w_.table_.cell(r, w_.table_.nameColumn()), to,
-                          w_.profile_.options.OverwriteMode, batch, *talk);
+        CopyFileVersioned(s_.table.cell(r, s_.table.directoryColumn()), s_.table.cell(r, s_.table.nameColumn()), to,
+                          s_.profile.options.OverwriteMode, batch, *talk);
         if (!batch.running)
             break;
     }
@@ -332,33 +332,33 @@ int RowCommands::copyRowsToFolder(const std::vector<int>& rows, const std::strin
 
 void RowCommands::copyRowsToMainTable(const FileTable& from, bool all)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
-    w_.model_->begin();
-    CopyRowsToMainTable(w_.table_, from, all);
-    w_.model_->end();
+    s_.model->begin();
+    CopyRowsToMainTable(s_.table, from, all);
+    s_.model->end();
     w_.refreshTable();
     w_.showTableCounts();
 }
 
 void RowCommands::popRowMenu()
 {
-    const QModelIndex i = w_.tableView_->currentIndex();
-    const QRect r = w_.tableView_->visualRect(i);
-    w_.rowMenu_->popup(w_.tableView_->viewport()->mapToGlobal(r.center()));
+    const QModelIndex i = s_.tableView->currentIndex();
+    const QRect r = s_.tableView->visualRect(i);
+    w_.rowMenu()->popup(s_.tableView->viewport()->mapToGlobal(r.center()));
 }
 
 void RowCommands::openCalendar(int column)
 {
-    if (w_.guard_.busy() || w_.table_.selectedCount() == 0 || column < 1 || column > w_.table_.columnCount())
+    if (s_.guard.busy() || s_.table.selectedCount() == 0 || column < 1 || column > s_.table.columnCount())
         return;
-    const std::string name = w_.table_.column(column).name;
-    const std::vector<int> rows = w_.table_.selectedRows();
+    const std::string name = s_.table.column(column).name;
+    const std::vector<int> rows = s_.table.selectedRows();
     w_.calenForm()->setWindowTitle(qs(name));
-    w_.calenForm()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(w_.table_.pathOf(rows[0])) : QString());
+    w_.calenForm()->prepare(static_cast<int>(rows.size()), rows.size() == 1 ? qs(s_.table.pathOf(rows[0])) : QString());
     w_.calenForm()->change = [this, column](const Day& day) {
-        const std::string failed = ApplyDayToRows(w_.table_, w_.table_.selectedRows(), column, day);
-        w_.model_->repaint();
+        const std::string failed = ApplyDayToRows(s_.table, s_.table.selectedRows(), column, day);
+        s_.model->repaint();
         if (!failed.empty())
             w_.message(qs(failed));
     };

@@ -22,11 +22,12 @@ namespace catalyx {
 
 class CellEditor;
 class MainForm;
+struct ListerState;
 class NameCellEdit;
 
 class RowCommands {
 public:
-    explicit RowCommands(MainForm& window);
+    RowCommands(MainForm& window, ListerState& state);
     ~RowCommands();
 
     // Wires the view's keys and double clicks (once the view exists).
@@ -75,6 +76,7 @@ private:
     void finishEditing();
 
     MainForm& w_;
+    ListerState& s_;
     CellEditor* editCell_ = nullptr;
     std::unique_ptr<NameCellEdit> nameEdit_;
     std::optional<QFont> editorFont_;

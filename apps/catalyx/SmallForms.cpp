@@ -395,7 +395,7 @@ void CalenForm::finish(const QString& tag)
 
 // ---------------------------------------------------------------- options
 
-OptionsForm::OptionsForm(MainForm& main) : QDialog(&main), main_(main)
+OptionsForm::OptionsForm(MainForm& main, ListerState& state) : QDialog(&main), main_(main), state_(state)
 {
     setWindowTitle(QStringLiteral("Options"));
     setObjectName(QStringLiteral("OptionsForm"));
@@ -689,10 +689,10 @@ void OptionsForm::applyTable()
     const int unit = unit_->checkedId();
     if (unit < 0)
         return;
-    main_.model_->begin();
-    ApplySizeUnit(main_.table_, main_.options(), unit, FileLength);
-    main_.model_->end();
-    main_.tableView_->setColumnHidden(0, true);
+    state_.model->begin();
+    ApplySizeUnit(state_.table, main_.options(), unit, FileLength);
+    state_.model->end();
+    state_.tableView->setColumnHidden(0, true);
 }
 
 void OptionsForm::applyFiles()
@@ -708,7 +708,7 @@ void OptionsForm::applyFiles()
     QLineEdit* def = defaultPath_;
     std::string folder = platform::trim(def->text().toStdString());
     if (folder.empty()) {
-        folder = main_.programFolder_;
+        folder = state_.programFolder;
     } else {
         AddTrailingSlash(folder);
         std::error_code ec;

@@ -28,6 +28,7 @@ class QTableWidget;
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 
 // Shows `dialog` application-modal and returns at once.
 void showModal(QDialog* dialog);
@@ -131,7 +132,7 @@ private:
 class OptionsForm : public QDialog {
     Q_OBJECT
 public:
-    explicit OptionsForm(MainForm& main);
+    OptionsForm(MainForm& main, ListerState& state);
     // Shows every option's current value on the Tree page.
     void fill();
     void showPage(int i);
@@ -156,6 +157,7 @@ private:
     void applyView();
     void sliderMoved(int position);
     MainForm& main_;
+    ListerState& state_;
     bool filling_ = false;
     QStackedWidget* pages_ = nullptr;
     QSlider* slider_ = nullptr;

@@ -55,7 +55,7 @@ bool TableFiles::confirmReplace(std::string& path)
     if (files::SafeFileLen(path) < 1)
         return true;
     const std::unique_ptr<Talk> talk = w_.talkFor(&w_);
-    return ConfirmCopyOverwrite(path, w_.profile_.options.OverwriteMode, *talk) == kYes;
+    return ConfirmCopyOverwrite(path, s_.profile.options.OverwriteMode, *talk) == kYes;
 }
 
 void TableFiles::reportCreated(const std::string& kind, const std::string& path)
@@ -66,14 +66,14 @@ void TableFiles::reportCreated(const std::string& kind, const std::string& path)
 void TableFiles::saveTable(TableFileKind kind)
 {
     std::vector<int> widths;
-    for (int i = 1; i <= w_.table_.columnCount(); ++i)
-        widths.push_back(w_.tableView_->isColumnHidden(i) ? 0 : w_.tableView_->columnWidth(i) * kTwipsPerPixel);
-    saveTableOf(w_.table_, widths, kind);
+    for (int i = 1; i <= s_.table.columnCount(); ++i)
+        widths.push_back(s_.tableView->isColumnHidden(i) ? 0 : s_.tableView->columnWidth(i) * kTwipsPerPixel);
+    saveTableOf(s_.table, widths, kind);
 }
 
 void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths, TableFileKind kind)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     if (t.rowCount() == 0) {
         w_.message(QStringLiteral("Nothing to save"));
@@ -93,8 +93,8 @@ void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths,
     std::string path = w_.showOpenSaveDialog(true, QString::fromLatin1(texts.title), filters[static_cast<std::size_t>(kind)]);
     if (path.empty() || !confirmReplace(path))
         return;
-    auto hold = w_.guard_.hold();
-    MainForm::WindowProgress progress(w_);
+    auto hold = s_.guard.hold();
+    WindowProgress progress(w_, s_);
     progress.begin(texts.progress);
     std::vector<std::string> lines = kind == TableFileKind::Html  ? HtmlTableLines(t, StampNow())
                                      : kind == TableFileKind::Csv ? CsvTableLines(t)
@@ -108,7 +108,7 @@ void TableFiles::saveTableOf(const FileTable& t, const std::vector<int>& widths,
                                                         "Filename: " + path));
         return;
     }
-    w_.lastFilePath_ = path;
+    s_.lastFilePath = path;
     reportCreated(texts.created, path);
 }
 
@@ -125,7 +125,7 @@ bool TableFiles::saveExportLines(bool html, const std::vector<std::string>& line
                       "Filename: " + path));
         return false;
     }
-    w_.lastFilePath_ = path;
+    s_.lastFilePath = path;
     reportCreated(html ? "HTML" : "CSV", path);
     return true;
 }
@@ -138,7 +138,7 @@ void TableFiles::saveTableAsText() { saveTable(TableFileKind::Text); }
 
 void TableFiles::loadCsv()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     const std::string path = w_.showOpenSaveDialog(false, QStringLiteral("Load a CSV file to table"), kCsvFilter);
     if (path.empty())
@@ -165,22 +165,22 @@ void TableFiles::loadCsv()
         return;
     }
     w_.rows().closeCellEditor(false);
-    auto hold = w_.guard_.hold();
-    w_.stopRequested_ = false;
-    MainForm::WindowProgress progress(w_);
+    auto hold = s_.guard.hold();
+    s_.stopRequested = false;
+    WindowProgress progress(w_, s_);
     progress.status(0, "records");
     progress.begin("loading CSV records");
     if (header->sizeUnit >= 0)
-        w_.profile_.options.SizeUnit = header->sizeUnit;
-    w_.model_->begin();
-    w_.table_.setColumns(header->columns);
-    w_.model_->end();
+        s_.profile.options.SizeUnit = header->sizeUnit;
+    s_.model->begin();
+    s_.table.setColumns(header->columns);
+    s_.model->end();
     w_.refreshTable();
-    const int n = w_.table_.columnCount();
-    const int nameCol = w_.table_.nameColumn(), dirCol = w_.table_.directoryColumn();
+    const int n = s_.table.columnCount();
+    const int nameCol = s_.table.nameColumn(), dirCol = s_.table.directoryColumn();
     int added = 0;
     std::string damage = csv.fault;
-    w_.model_->begin();
+    s_.model->begin();
     for (std::size_t i = 1; i < records.size(); ++i) {
         std::vector<std::string> fields = std::move(records[i]);
         if (fields.size() < static_cast<std::size_t>(n)) {
@@ -202,12 +202,12 @@ void TableFiles::loadCsv()
         FileRow row;
         row.extKey = ExtensionKey(name);
         row.cells = std::move(fields);
-        w_.table_.addRow(std::move(row));
+        s_.table.addRow(std::move(row));
         progress.countLabel(++added);
         if (!progress.keepGoing())
             break;
     }
-    w_.model_->end();
+    s_.model->end();
     w_.refreshTable();
     w_.endTableProgress();
     if (!damage.empty())
@@ -216,14 +216,14 @@ void TableFiles::loadCsv()
         return;
     w_.showTableCounts();
     w_.selectTableRow(1);
-    w_.tableView_->setToolTip({});
-    w_.lastFilePath_ = path;
-    w_.message(qs(platform::numberText(w_.table_.rowCount()) + " records loaded from:" + lb + path));
+    s_.tableView->setToolTip({});
+    s_.lastFilePath = path;
+    w_.message(qs(platform::numberText(s_.table.rowCount()) + " records loaded from:" + lb + path));
 }
 
 void TableFiles::saveTree(bool html)
 {
-    if (w_.guard_.busy() || w_.folderTree()->topLevelItemCount() == 0)
+    if (s_.guard.busy() || w_.folderTree()->topLevelItemCount() == 0)
         return;
     std::string path = w_.showOpenSaveDialog(true,
                                              html ? QStringLiteral("Save Tree as HTML file")
@@ -231,8 +231,8 @@ void TableFiles::saveTree(bool html)
                                              html ? kHtmlFilter : kPrnFilter);
     if (path.empty() || !confirmReplace(path))
         return;
-    auto hold = w_.guard_.hold();
-    MainForm::WindowProgress progress(w_);
+    auto hold = s_.guard.hold();
+    WindowProgress progress(w_, s_);
     progress.begin(html ? "creating Tree HTML" : "creating Tree print file");
     const ExportNode root = exportNode(w_.folderTree()->topLevelItem(0));
     const ExportStamp stamp = StampNow();
@@ -251,7 +251,7 @@ void TableFiles::saveTree(bool html)
                       "Filename: " + path));
         return;
     }
-    w_.lastFilePath_ = path;
+    s_.lastFilePath = path;
     reportCreated(html ? "HTML" : "PRN", path);
 }
 

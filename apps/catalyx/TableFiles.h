@@ -13,13 +13,14 @@
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 
 // The files a table saves as.
 enum class TableFileKind { Html, Csv, Text };
 
 class TableFiles {
 public:
-    explicit TableFiles(MainForm& window) : w_(window) {}
+    TableFiles(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
     // Saves `t` as an HTML, CSV or text file; `widthsTwips` are its
     // view's column widths 1..n (the text file leaves narrow ones out).
@@ -42,6 +43,7 @@ private:
     void saveTree(bool html);
 
     MainForm& w_;
+    ListerState& s_;
 };
 
 } // namespace catalyx

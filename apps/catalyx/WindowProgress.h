@@ -13,9 +13,9 @@ namespace catalyx {
 // The status panels as a long operation's progress: the bar, the count and
 // the texts, and the stop click. Waiting input is let through about every
 // 40 ms, so the loop does not pay for the display on every item.
-class MainForm::WindowProgress : public Progress {
+class WindowProgress : public Progress {
 public:
-    explicit WindowProgress(MainForm& w) : w_(w) { timer_.start(); }
+    WindowProgress(MainForm& w, ListerState& state) : w_(w), s_(state) { timer_.start(); }
     void begin(const std::string& text) override
     {
         QApplication::setOverrideCursor(Qt::BusyCursor);
@@ -47,16 +47,16 @@ public:
     }
     bool keepGoing() override
     {
-        if (timer_.elapsed() >= w_.yieldMs_) {
+        if (timer_.elapsed() >= s_.yieldMs) {
             timer_.restart();
             if (total_ > 0) {
                 w_.progressPanel()->label1 = " " + QString::number(n_);
                 w_.progressPanel()->fraction = fraction_;
             }
             w_.progressPanel()->repaint();
-            w_.pacer_.wait(1);
+            s_.pacer.wait(1);
         }
-        return !w_.stopRequested_ && !w_.closing_;
+        return !s_.stopRequested && !s_.closing;
     }
     ~WindowProgress() override
     {
@@ -66,6 +66,7 @@ public:
 
 private:
     MainForm& w_;
+    ListerState& s_;
     QElapsedTimer timer_;
     long total_ = 0, n_ = 0;
     double fraction_ = 0;

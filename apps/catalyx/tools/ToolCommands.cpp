@@ -53,30 +53,30 @@ PrintTableForm* ToolCommands::printTableForm()
 
 void ToolCommands::openZipForm(FileTable& source, bool zip, const std::string& destination)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     const int row = w_.rows().currentRow();
     zipForm()->openModal(zip ? ZipForm::Mode::Zip : ZipForm::Mode::Copy, source, destination);
-    if (&source == &w_.table_ && row >= 1 && row <= w_.table_.rowCount())
+    if (&source == &s_.table && row >= 1 && row <= s_.table.rowCount())
         w_.selectTableRow(row);
 }
 
 void ToolCommands::zipCommand()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
-    if (w_.table_.rowCount() == 0) {
+    if (s_.table.rowCount() == 0) {
         say(&w_, "Nothing to zip");
         return;
     }
-    openZipForm(w_.table_, true);
+    openZipForm(s_.table, true);
 }
 
 void ToolCommands::copyCommand()
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
-    if (w_.table_.rowCount() == 0) {
+    if (s_.table.rowCount() == 0) {
         say(&w_, "Nothing to copy");
         return;
     }
@@ -84,14 +84,14 @@ void ToolCommands::copyCommand()
         say(&w_, "Select a folder to copy to");
         return;
     }
-    openZipForm(w_.table_, false, w_.currentTreePath());
+    openZipForm(s_.table, false, w_.currentTreePath());
 }
 
 void ToolCommands::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
 {
-    if (w_.guard_.busy() || !target)
+    if (s_.guard.busy() || !target)
         return;
-    FileTable* source = from == RowsSource::ResultTable ? resultTable : &w_.table_;
+    FileTable* source = from == RowsSource::ResultTable ? resultTable : &s_.table;
     if (!source)
         return;
     w_.activateNode(target);
@@ -106,7 +106,7 @@ void ToolCommands::rowsDroppedOnNode(QTreeWidgetItem* target, RowsSource from)
 
 void ToolCommands::printFileTable(const FileTable& source, bool setTitle)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     if (source.rowCount() == 0) {
         say(&w_, "Nothing to print");
@@ -117,11 +117,11 @@ void ToolCommands::printFileTable(const FileTable& source, bool setTitle)
     printTableForm()->openModal(PrintGridOfTable(source), PrintMode::Table, setTitle ? &title : nullptr);
 }
 
-void ToolCommands::printCommand() { printFileTable(w_.table_, true); }
+void ToolCommands::printCommand() { printFileTable(s_.table, true); }
 
 void ToolCommands::showTypeSizesOf(FileTable& source)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     if (source.rowCount() == 0) {
         say(&w_, "nothing to count");
@@ -135,7 +135,7 @@ void ToolCommands::showTypeSizesOf(FileTable& source)
 
 void ToolCommands::showDirectoryChartOf(FileTable& source)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return;
     if (source.rowCount() == 0) {
         say(&w_, "nothing to count");
@@ -147,24 +147,24 @@ void ToolCommands::showDirectoryChartOf(FileTable& source)
     dirChartForm()->showEntries(sizes.chart);
 }
 
-TypeSizes ToolCommands::fileTypeSizes() { return fileTypeSizes(w_.table_); }
+TypeSizes ToolCommands::fileTypeSizes() { return fileTypeSizes(s_.table); }
 
-DirectorySizes ToolCommands::directorySizes() { return directorySizes(w_.table_); }
+DirectorySizes ToolCommands::directorySizes() { return directorySizes(s_.table); }
 
 template <class Sums, class Build>
 Sums ToolCommands::buildSums(FileTable& source, Build build)
 {
-    if (w_.guard_.busy())
+    if (s_.guard.busy())
         return {};
-    auto hold = w_.guard_.hold();
-    w_.stopRequested_ = false;
-    MainForm::WindowProgress progress(w_);
-    const bool main = &source == &w_.table_;
+    auto hold = s_.guard.hold();
+    s_.stopRequested = false;
+    WindowProgress progress(w_, s_);
+    const bool main = &source == &s_.table;
     if (main)
-        w_.model_->begin();
+        s_.model->begin();
     Sums r = build(progress);
     if (main) {
-        w_.model_->end();
+        s_.model->end();
         w_.refreshTable();
     }
     w_.endTableProgress();
@@ -175,7 +175,7 @@ Sums ToolCommands::buildSums(FileTable& source, Build build)
 TypeSizes ToolCommands::fileTypeSizes(FileTable& source)
 {
     return buildSums<TypeSizes>(source, [&](Progress& progress) {
-        return BuildFileTypeSizes(source, w_.profile_.options.SizeUnit, FileLength, progress);
+        return BuildFileTypeSizes(source, s_.profile.options.SizeUnit, FileLength, progress);
     });
 }
 

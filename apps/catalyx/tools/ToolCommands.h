@@ -16,6 +16,7 @@ class QTreeWidgetItem;
 namespace catalyx {
 
 class MainForm;
+struct ListerState;
 class ZipForm;
 class SizeSumForm;
 class DirChartForm;
@@ -23,7 +24,7 @@ class PrintTableForm;
 
 class ToolCommands {
 public:
-    explicit ToolCommands(MainForm& window) : w_(window) {}
+    ToolCommands(MainForm& window, ListerState& state) : w_(window), s_(state) {}
 
     // The zip window over `source`: Zip, or Copy into `destination`.
     void openZipForm(FileTable& source, bool zip, const std::string& destination = {});
@@ -63,6 +64,7 @@ private:
     Sums buildSums(FileTable& source, Build build);
 
     MainForm& w_;
+    ListerState& s_;
     ZipForm* zip_ = nullptr;
     SizeSumForm* sizeSum_ = nullptr;
     DirChartForm* dirChart_ = nullptr;
