@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleHints>
 #include <QVariant>
 #include <algorithm>
 #include <climits>
@@ -190,7 +189,21 @@ Cellpane::Cellpane(QWidget* parent, const Behaviour& behaviour)
     label_->setFocusPolicy(Qt::NoFocus);
     label_->setMouseTracking(true);
     label_->setText("Button");
-    label_->installEventFilter(this);
+    pointer_ = new BoxPointer(this, label_,
+                              {.pressed =
+                                   [this](const BoxMouseEvent& e) {
+                                       KeepDown();
+                                       emit MouseDown(e);
+                                   },
+                               .released =
+                                   [this](const BoxMouseEvent& e, bool click) {
+                                       KeepUp();
+                                       emit MouseUp(e);
+                                       if (click && isEnabled()) // a host may disable the box in MouseUp
+                                           emit Click();
+                                   },
+                               .doubleClicked = [this] { emit DblClick(); },
+                               .moved = [this](const BoxMouseEvent& e) { emit MouseMove(e); }});
     foreColor_ = kWindowText;
     assignFont(font()); // the caption keeps the font the box was created with
     fitCaption();
@@ -769,135 +782,6 @@ void Cellpane::SaveProperties(platform::PropertyBag& bag) const
     bag.write("BorderStyle", borderStyle_, 0);
     if (behaviour_.frameSwitch)
         bag.write("DrawFrame", int(drawFrame_), 1);
-}
-
-// --- mouse ---
-
-bool Cellpane::isSecondPress(const QMouseEvent* event, Target target) const
-{
-    if (event->button() != lastPressButton_ || target != lastPressTarget_)
-        return false;
-    if (event->timestamp() == 0 || lastPressTime_ == 0)
-        return false; // made-up events carry no time to pair them by
-    const auto* hints = QGuiApplication::styleHints();
-    if (event->timestamp() - lastPressTime_ >= static_cast<quint64>(hints->mouseDoubleClickInterval()))
-        return false;
-    const QPointF d = event->globalPosition() - lastPressGlobal_;
-    const int reach = hints->mouseDoubleClickDistance();
-    return std::fabs(d.x()) <= reach && std::fabs(d.y()) <= reach;
-}
-
-void Cellpane::press(QMouseEvent* event, Target target, QPointF local)
-{
-    if (isSecondPress(event, target)) {
-        doublePress(event, target, local);
-        return;
-    }
-    lastPressButton_ = event->button();
-    lastPressTarget_ = target;
-    lastPressTime_ = event->timestamp();
-    lastPressGlobal_ = event->globalPosition();
-    singlePresses_ |= event->button();
-    secondPresses_ &= ~Qt::MouseButtons(event->button());
-
-    KeepDown();
-    emit MouseDown(mouseEvent(platform::buttonCode(event->button()), event->modifiers(), local));
-}
-
-BoxMouseEvent Cellpane::mouseEvent(short button, Qt::KeyboardModifiers modifiers, QPointF local)
-{
-    return {button, platform::shiftMask(modifiers), static_cast<float>(local.x() * kTwipsPerPixel),
-            static_cast<float>(local.y() * kTwipsPerPixel)};
-}
-
-// The second press of a double click raises DblClick in place of MouseDown
-// (none for the caption), and its release raises no Click.
-void Cellpane::doublePress(QMouseEvent* event, Target target, QPointF)
-{
-    lastPressButton_ = Qt::NoButton;
-    singlePresses_ &= ~Qt::MouseButtons(event->button());
-    secondPresses_ |= event->button();
-    if (target == Target::Surface)
-        emit DblClick();
-}
-
-void Cellpane::release(QMouseEvent* event, Target, QPointF local, bool inside)
-{
-    const bool click = inside && singlePresses_.testFlag(event->button());
-    singlePresses_ &= ~Qt::MouseButtons(event->button());
-    secondPresses_ &= ~Qt::MouseButtons(event->button());
-
-    KeepUp();
-    emit MouseUp(mouseEvent(platform::buttonCode(event->button()), event->modifiers(), local));
-    if (click && isEnabled()) // a host may disable the box in MouseUp
-        emit Click();
-}
-
-void Cellpane::move(QMouseEvent* event, QPointF local)
-{
-    emit MouseMove(mouseEvent(platform::buttonMask(event->buttons()), event->modifiers(), local));
-}
-
-void Cellpane::mousePressEvent(QMouseEvent* event)
-{
-    event->accept();
-    press(event, Target::Surface, event->position());
-}
-
-void Cellpane::mouseReleaseEvent(QMouseEvent* event)
-{
-    event->accept();
-    release(event, Target::Surface, event->position(), rect().contains(event->position().toPoint()));
-}
-
-void Cellpane::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    event->accept();
-    // With a real pointer the press before this event was already taken as
-    // the second press; synthetic double clicks come without that press.
-    if (!secondPresses_.testFlag(event->button()))
-        doublePress(event, Target::Surface, event->position());
-}
-
-void Cellpane::mouseMoveEvent(QMouseEvent* event)
-{
-    event->accept();
-    move(event, event->position());
-}
-
-// Mouse events over the caption are the caption's own: coordinates from its
-// corner.
-bool Cellpane::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched != label_)
-        return QWidget::eventFilter(watched, event);
-    if (!isEnabled())
-        return QWidget::eventFilter(watched, event); // a disabled box raises nothing
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        press(e, Target::Caption, e->position());
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        release(e, Target::Caption, e->position(), label_->rect().contains(e->position().toPoint()));
-        return true;
-    }
-    case QEvent::MouseButtonDblClick: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (!secondPresses_.testFlag(e->button()))
-            doublePress(e, Target::Caption, e->position());
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        move(e, e->position());
-        return true;
-    }
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
 }
 
 // --- keys ---

@@ -15,6 +15,7 @@
 // spin the event loop, so no host handler runs inside a setter.
 #pragma once
 
+#include "controls/cellpane/BoxPointer.h"
 #include "platform/colour.h"
 
 #include <QFont>
@@ -30,16 +31,6 @@ class QLabel;
 namespace platform {
 class PropertyBag;
 }
-
-// The values of the box's events. Button and Shift: left 1, right 2, middle
-// 4; shift 1, ctrl 2, alt 4. X and Y in twips from the corner of the part
-// under the pointer: the caption's over the caption, else the box's.
-struct BoxMouseEvent {
-    short button = 0;
-    short shift = 0;
-    float x = 0;
-    float y = 0;
-};
 
 // A host that sets keyCode to 0 stops the key at the box.
 struct BoxKeyEvent {
@@ -205,18 +196,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Target { Surface, Caption };
-
     void markChanged(const char* key);
     // Assigns a font without the change event's actions, pinned so that the
     // host window's font no longer reaches the caption.
@@ -231,13 +215,6 @@ private:
     void setLook(bool pressed);
     QString backKey() const;
     QFont ambientFont() const;
-
-    void press(QMouseEvent* event, Target target, QPointF local);
-    void doublePress(QMouseEvent* event, Target target, QPointF local);
-    void release(QMouseEvent* event, Target target, QPointF local, bool inside);
-    void move(QMouseEvent* event, QPointF local);
-    bool isSecondPress(const QMouseEvent* event, Target target) const;
-    static BoxMouseEvent mouseEvent(short button, Qt::KeyboardModifiers modifiers, QPointF local);
 
     Behaviour behaviour_;
     QLabel* label_ = nullptr;
@@ -262,11 +239,5 @@ private:
     QImage paintedPicture_;
     QPoint picturePos_;
 
-    // Click and double-click tracking.
-    Qt::MouseButton lastPressButton_ = Qt::NoButton;
-    Target lastPressTarget_ = Target::Surface;
-    quint64 lastPressTime_ = 0;
-    QPointF lastPressGlobal_;
-    Qt::MouseButtons singlePresses_; // pressed buttons that may end in Click
-    Qt::MouseButtons secondPresses_; // presses already raised as a double click
+    BoxPointer* pointer_ = nullptr; // clicks over the surface and the caption
 };
