@@ -52,10 +52,10 @@ AboutForm::AboutForm(const QString& programName, const QString& aboutText, const
     aboutText_->setPalette(textPal);
     aboutText_->viewport()->installEventFilter(this);
 
-    picture1_ = new QLabel(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(twipsRect(5610, 30, 510, 480));
-    picture1_->setPixmap(QPixmap::fromImage(icon));
+    picture_ = new QLabel(this);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setGeometry(twipsRect(5610, 30, 510, 480));
+    picture_->setPixmap(QPixmap::fromImage(icon));
 
     aboutOk_ = new QPushButton(QStringLiteral("OK"), this);
     aboutOk_->setObjectName(QStringLiteral("AboutOk"));
@@ -64,15 +64,15 @@ AboutForm::AboutForm(const QString& programName, const QString& aboutText, const
     aboutOk_->setAutoDefault(true);
     connect(aboutOk_, &QPushButton::clicked, this, &AboutForm::unload);
 
-    label1_ = new QLabel(QStringLiteral("Version 1.0"), this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setGeometry(twipsRect(30, 4020, 5535, 315));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setAutoFillBackground(true);
-    QPalette labelPal = label1_->palette();
+    version_ = new QLabel(QStringLiteral("Version 1.0"), this);
+    version_->setObjectName(QStringLiteral("Label1"));
+    version_->setGeometry(twipsRect(30, 4020, 5535, 315));
+    version_->setAlignment(Qt::AlignCenter);
+    version_->setAutoFillBackground(true);
+    QPalette labelPal = version_->palette();
     labelPal.setColor(QPalette::Window, Qt::black);
     labelPal.setColor(QPalette::WindowText, Qt::white);
-    label1_->setPalette(labelPal);
+    version_->setPalette(labelPal);
 
     // OK comes first in the tab order and takes the focus.
     setTabOrder(aboutOk_, aboutText_);
@@ -84,7 +84,7 @@ AboutForm::~AboutForm() = default;
 
 void AboutForm::setVersion(const QString& text)
 {
-    label1_->setText(text);
+    version_->setText(text);
 }
 
 void AboutForm::showEvent(QShowEvent* event)

@@ -28,9 +28,9 @@ public:
     ~AboutForm() override;
 
     QTextEdit* aboutText() const { return aboutText_; }
-    QLabel* picture() const { return picture1_; }
+    QLabel* picture() const { return picture_; }
     QPushButton* okButton() const { return aboutOk_; }
-    QLabel* versionLabel() const { return label1_; }
+    QLabel* versionLabel() const { return version_; }
     // The version line's text, "Version 1.0" unless the host sets another.
     void setVersion(const QString& text);
 
@@ -50,7 +50,7 @@ private:
     Closing closing_;
     bool unloaded_ = false;
     QTextEdit* aboutText_ = nullptr;
-    QLabel* picture1_ = nullptr;
+    QLabel* picture_ = nullptr;
     QPushButton* aboutOk_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* version_ = nullptr;
 };

@@ -46,11 +46,11 @@ bool acceptedBy(const QString& fileName, const QString& patterns)
 
 FNDialog::FNDialog(QWidget* parent, Build build) : QWidget(parent), build_(build)
 {
-    command1_ = new QPushButton(kDefaultCaption, this);
-    command1_->setObjectName(QStringLiteral("Command1"));
-    command1_->setGeometry(rect());
-    command1_->installEventFilter(this);
-    connect(command1_, &QPushButton::clicked, this, [this] { emit Click(); });
+    button_ = new QPushButton(kDefaultCaption, this);
+    button_->setObjectName(QStringLiteral("Command1"));
+    button_->setGeometry(rect());
+    button_->installEventFilter(this);
+    connect(button_, &QPushButton::clicked, this, [this] { emit Click(); });
 }
 
 FNDialog::~FNDialog() = default;
@@ -71,15 +71,15 @@ QStringList FNDialog::takeChangedKeys()
 void FNDialog::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    command1_->setGeometry(rect());
+    button_->setGeometry(rect());
 }
 
 void FNDialog::SetBackColor(platform::Colour colour)
 {
     backColor_ = colour;
-    QPalette pal = command1_->palette();
+    QPalette pal = button_->palette();
     pal.setColor(QPalette::Button, platform::toQColor(colour));
-    command1_->setPalette(pal);
+    button_->setPalette(pal);
     markChanged(QStringLiteral("BackColor"));
 }
 
@@ -142,20 +142,20 @@ void FNDialog::SetDefaultDir(const QString& folder)
 
 QString FNDialog::Caption() const
 {
-    return command1_->text();
+    return button_->text();
 }
 
 void FNDialog::SetCaption(const QString& caption)
 {
-    command1_->setText(caption);
+    button_->setText(caption);
     markChanged(QStringLiteral("Caption"));
 }
 
 void FNDialog::SetPicture(const QImage& picture)
 {
     picture_ = picture;
-    command1_->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
-    command1_->setIconSize(picture.size());
+    button_->setIcon(picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)));
+    button_->setIconSize(picture.size());
     markChanged(QStringLiteral("Picture"));
 }
 
@@ -237,7 +237,7 @@ QString FNDialog::GetFileName(const QString& mode)
 
 bool FNDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != command1_)
+    if (watched != button_)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -290,7 +290,7 @@ void FNDialog::LoadProperties(const platform::PropertyBag& bag)
     title_ = bag.read(QStringLiteral("Title"), 0);
     fileTypesName_ = bag.read(QStringLiteral("FileTypesName"), QString()).toString();
     defaultDir_ = bag.read(QStringLiteral("DefaultDir"), QString()).toString();
-    command1_->setText(bag.read(QStringLiteral("Caption"), kDefaultCaption).toString());
+    button_->setText(bag.read(QStringLiteral("Caption"), kDefaultCaption).toString());
     SetPicture(bag.read(QStringLiteral("Picture"), QImage()).value<QImage>());
     setToolTip(bag.read(QStringLiteral("ToolTipText"), QString()).toString());
     changed_.clear(); // a load changes nothing for the designer
@@ -307,7 +307,7 @@ void FNDialog::SaveProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("Title"), title_, 0);
     bag.write(QStringLiteral("FileTypesName"), fileTypesName_, QString());
     bag.write(QStringLiteral("DefaultDir"), defaultDir_, QString());
-    bag.write(QStringLiteral("Caption"), command1_->text(), kDefaultCaption);
+    bag.write(QStringLiteral("Caption"), button_->text(), kDefaultCaption);
     bag.write(QStringLiteral("Picture"), picture_, QImage());
     bag.write(QStringLiteral("ToolTipText"), toolTip(), QString());
 }

@@ -74,7 +74,7 @@ public:
     void SaveProperties(platform::PropertyBag& bag) const;
     QStringList takeChangedKeys();
 
-    QPushButton* button() const { return command1_; }
+    QPushButton* button() const { return button_; }
 
     // The name GetFileName returns for a chosen `path` in save mode, given
     // the pattern list of the selected filter ("*.bmp", "*.jpg;*.jpeg").
@@ -103,7 +103,7 @@ private:
     QString selectedPatterns(int filterIndex) const;
 
     Build build_;
-    QPushButton* command1_ = nullptr;
+    QPushButton* button_ = nullptr;
     platform::Colour backColor_ = platform::sys::ButtonFace;
     platform::Colour foreColor_ = 0;
     QString fileTypes_;

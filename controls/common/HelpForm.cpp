@@ -29,20 +29,20 @@ HelpForm::HelpForm(const QString& caption, Variant variant, QWidget* parent)
         b->setGeometry(px(left), px(30), px(1095), px(375));
         return b;
     };
-    command1_ = makeButton("Command1", QStringLiteral("Back"), 60);
-    command2_ = makeButton("Command2", QStringLiteral("Forward"), 1155);
-    command3_ = makeButton("Command3", QStringLiteral("Cancel"), 2250);
-    connect(command1_, &QPushButton::clicked, this, &HelpForm::goBack);
-    connect(command2_, &QPushButton::clicked, this, &HelpForm::goForward);
-    connect(command3_, &QPushButton::clicked, this, &QWidget::hide);
+    back_ = makeButton("Command1", QStringLiteral("Back"), 60);
+    forward_ = makeButton("Command2", QStringLiteral("Forward"), 1155);
+    cancel_ = makeButton("Command3", QStringLiteral("Cancel"), 2250);
+    connect(back_, &QPushButton::clicked, this, &HelpForm::goBack);
+    connect(forward_, &QPushButton::clicked, this, &HelpForm::goForward);
+    connect(cancel_, &QPushButton::clicked, this, &QWidget::hide);
     if (variant_ == Variant::WithFind) {
-        command4_ = makeButton("Command4", QStringLiteral("Find"), 3345);
-        connect(command4_, &QPushButton::released, this, &HelpForm::find);
+        find_ = makeButton("Command4", QStringLiteral("Find"), 3345);
+        connect(find_, &QPushButton::released, this, &HelpForm::find);
     }
 
-    webBrowser1_ = new QTextBrowser(this);
-    webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
-    webBrowser1_->setGeometry(px(30), px(420), px(7110), px(5460));
+    browser_ = new QTextBrowser(this);
+    browser_->setObjectName(QStringLiteral("WebBrowser1"));
+    browser_->setGeometry(px(30), px(420), px(7110), px(5460));
 
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &HelpForm::focusMoved);
 }
@@ -51,7 +51,7 @@ HelpForm::~HelpForm() = default;
 
 void HelpForm::navigate()
 {
-    webBrowser1_->setSource(QUrl::fromLocalFile(tag_));
+    browser_->setSource(QUrl::fromLocalFile(tag_));
 }
 
 void HelpForm::focusMoved(QWindow* now)
@@ -88,28 +88,28 @@ void HelpForm::showEvent(QShowEvent* event)
 
 void HelpForm::goBack()
 {
-    if (webBrowser1_->source().toString().contains(QLatin1Char('#')))
-        webBrowser1_->backward();
+    if (browser_->source().toString().contains(QLatin1Char('#')))
+        browser_->backward();
 }
 
 void HelpForm::goForward()
 {
-    if (webBrowser1_->source().toString().contains(QLatin1Char('#')))
-        webBrowser1_->forward();
+    if (browser_->source().toString().contains(QLatin1Char('#')))
+        browser_->forward();
 }
 
 void HelpForm::find()
 {
-    webBrowser1_->setFocus();
+    browser_->setFocus();
     const QString text = platform::inputBox(QStringLiteral("Find what:"), QStringLiteral("Find"), {}, this);
     if (text.isEmpty())
         return;
-    if (!webBrowser1_->find(text)) {
+    if (!browser_->find(text)) {
         // Go round once from the top of the page.
-        QTextCursor start = webBrowser1_->textCursor();
+        QTextCursor start = browser_->textCursor();
         start.movePosition(QTextCursor::Start);
-        webBrowser1_->setTextCursor(start);
-        webBrowser1_->find(text);
+        browser_->setTextCursor(start);
+        browser_->find(text);
     }
 }
 
@@ -119,19 +119,19 @@ void HelpForm::resizeEvent(QResizeEvent* event)
     const QSize outer = frameGeometry().size();
     const int heightMargin = variant_ == Variant::WithFind ? 425 : 480;
     const int w = outer.width() - px(120);
-    const int h = outer.height() - px(heightMargin) - webBrowser1_->y();
+    const int h = outer.height() - px(heightMargin) - browser_->y();
     // A window too small for the browser leaves it at its last size.
     if (w >= 0)
-        webBrowser1_->resize(w, webBrowser1_->height());
+        browser_->resize(w, browser_->height());
     if (h >= 0)
-        webBrowser1_->resize(webBrowser1_->width(), h);
+        browser_->resize(browser_->width(), h);
 }
 
 void HelpForm::closeEvent(QCloseEvent* event)
 {
     hide();
     // Closing ends this showing: the next one starts without history.
-    webBrowser1_->clear();
-    webBrowser1_->clearHistory();
+    browser_->clear();
+    browser_->clearHistory();
     event->accept();
 }

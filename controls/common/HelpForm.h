@@ -31,11 +31,11 @@ public:
     QString Tag() const { return tag_; }
     void SetTag(const QString& path) { tag_ = path; }
 
-    QPushButton* backButton() const { return command1_; }
-    QPushButton* forwardButton() const { return command2_; }
-    QPushButton* cancelButton() const { return command3_; }
-    QPushButton* findButton() const { return command4_; } // null unless WithFind
-    QTextBrowser* browser() const { return webBrowser1_; }
+    QPushButton* backButton() const { return back_; }
+    QPushButton* forwardButton() const { return forward_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QPushButton* findButton() const { return find_; } // null unless WithFind
+    QTextBrowser* browser() const { return browser_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -55,9 +55,9 @@ private:
     // Whether the program's active window before this one was another of
     // its windows (this window's own question boxes count as this window).
     bool cameFromOther_ = true;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QTextBrowser* webBrowser1_ = nullptr;
+    QPushButton* back_ = nullptr;
+    QPushButton* forward_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QPushButton* find_ = nullptr;
+    QTextBrowser* browser_ = nullptr;
 };
