@@ -342,9 +342,8 @@ void FillColumnTexts(const FileTable& table, const std::string& path, int first,
     const bool found = !path.empty() && ::stat(path.c_str(), &info) == 0;
     if (knownSize < 0)
         knownSize = found && S_ISREG(info.st_mode) ? static_cast<std::int64_t>(info.st_size) : 0;
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = files::FileNameOf(path);
+    const std::string folder = path.substr(0, path.size() - name.size());
     fillTexts(table, folder, name, found ? &info : nullptr, knownSize, first, last, sizeUnit, texts);
 }
 

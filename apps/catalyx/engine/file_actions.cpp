@@ -26,12 +26,6 @@ std::string twoDigits(int n)
     return b;
 }
 
-std::string nameOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 std::string allTakenText(const std::string& path)
 {
     return "No free version name is left for" + std::string(kLineBreak) + path + kLineBreak +
@@ -44,7 +38,7 @@ bool NormalFileExists(const std::string& path)
 {
     if (path.empty() || path.back() == '/')
         return false;
-    const std::string name = nameOf(path);
+    const std::string name = files::FileNameOf(path);
     if (name.empty() || name[0] == '.')
         return false;
     std::error_code ec;
@@ -53,9 +47,8 @@ bool NormalFileExists(const std::string& path)
 
 std::optional<std::string> NextVersionPath(const std::string& path)
 {
-    const auto slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string name = files::FileNameOf(path);
+    const std::string folder = path.substr(0, path.size() - name.size());
     // A name without "." takes its version at the end.
     const std::size_t dot = name.rfind('.') == std::string::npos ? name.size() : name.rfind('.');
     const std::size_t semi = dot == 0 ? std::string::npos : name.rfind(';', dot - 1);

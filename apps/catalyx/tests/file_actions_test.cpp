@@ -220,6 +220,15 @@ TEST(Removal, NormalFileExistsSkipsHiddenAndFolders)
     EXPECT_FALSE(NormalFileExists(""));
 }
 
+// A backslash is part of a name on this file system, never a folder break.
+TEST(Removal, NormalFileExistsTakesABackslashAsPartOfTheName)
+{
+    TempTree tmp;
+    tmp.file("x\\.txt");
+    EXPECT_TRUE(NormalFileExists(tmp.path("x\\.txt")));
+    EXPECT_EQ(NextVersionPath(tmp.path("x\\.txt")), tmp.path("x\\;01.txt"));
+}
+
 TEST(Dates, ChangeDatesTriesEachFileAndRestoresReadOnly)
 {
     TempTree tmp;
