@@ -1,8 +1,9 @@
 #include "apps/catalyx/ColumnCommands.h"
 
+#include "apps/catalyx/ColOptsForm.h"
 #include "apps/catalyx/MainForm.h"
 #include "apps/catalyx/MainLayout.h"
-#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/ModalShow.h"
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/engine/table_texts.h"
 #include "controls/common/FreezeWindow.h"

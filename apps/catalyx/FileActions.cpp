@@ -1,8 +1,10 @@
 #include "apps/catalyx/FileActions.h"
 
+#include "apps/catalyx/AttrForm.h"
+#include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/ModalShow.h"
 #include "apps/catalyx/RowCommands.h"
-#include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/viewers/Viewers.h"
 #include "platform/dialogs.h"

@@ -8,7 +8,10 @@
 #include "apps/catalyx/MainLayout.h"
 #include "apps/catalyx/ProfileCommands.h"
 #include "apps/catalyx/RowCommands.h"
-#include "apps/catalyx/SmallForms.h"
+#include "apps/catalyx/ColOptsForm.h"
+#include "apps/catalyx/AttrForm.h"
+#include "apps/catalyx/CalenForm.h"
+#include "apps/catalyx/OptionsForm.h"
 #include "apps/catalyx/TableFiles.h"
 #include "apps/catalyx/WindowProgress.h"
 #include "apps/catalyx/WindowTexts.h"
@@ -304,7 +307,7 @@ void MainForm::buildTableMenu()
     addCommand(tableMenu, QStringLiteral("Copy"), "TableCopy", [this] { tools_->copyCommand(); });
     addCommand(tableMenu, QStringLiteral("Zip"), "Zip", [this] { tools_->zipCommand(); });
     addCommand(tableMenu, QStringLiteral("Picture Thumbnails"), "Thumbnails",
-               [this] { showPictureThumbnails(this, state_.table, state_.profile.options); });
+               [this] { thumbnails_.show(this, state_.table, state_.profile.options); });
     addCommand(tableMenu, QStringLiteral("Query"), "Query", [this] {
         if (openQuery && !state_.guard.busy())
             openQuery();
@@ -628,10 +631,11 @@ std::string MainForm::showOpenSaveDialog(bool save, const QString& title, const 
     r.title = title;
     r.filter = filter;
     r.initialFolder = qs(state_.profile.options.DefaultPath);
-    const auto slash = state_.lastFilePath.rfind('/');
-    if (!state_.lastFilePath.empty() && slash != std::string::npos) {
-        r.initialFolder = qs(state_.lastFilePath.substr(0, slash + 1));
-        r.fileName = qs(state_.lastFilePath.substr(slash + 1));
+    const std::string& last = state_.lastFilePath;
+    const std::string lastName = files::FileNameOf(last);
+    if (lastName.size() < last.size()) { // the last file has a folder to start in
+        r.initialFolder = qs(last.substr(0, last.size() - lastName.size()));
+        r.fileName = qs(lastName);
     }
     r.fileMustExist = !save;
     const platform::FileAnswer a = save ? platform::dialogs().saveFile(r, this) : platform::dialogs().openFile(r, this);

@@ -24,6 +24,7 @@
 #include "apps/catalyx/engine/summaries.h"
 #include "apps/catalyx/engine/profile.h"
 #include "apps/catalyx/engine/tree_views.h"
+#include "apps/catalyx/viewers/Viewers.h"
 #include "platform/pace.h"
 #include "platform/window_parts.h"
 
@@ -108,6 +109,8 @@ public:
     InfoForm* infoForm();
     // Hides the information form when it is up; builds nothing.
     void hideInfo();
+    // The one thumbnails window, for this window and the windows it opens.
+    PictureThumbnails& thumbnails() { return thumbnails_; }
     // The xfer menu over rows of another table (the result window's).
     void showXferMenu(const FileTable& from, const QPoint& at);
 
@@ -136,7 +139,7 @@ public:
     // ending in "/".
     std::string defaultFolder() const;
     // The status panels and the table, as the parts and the query windows
-    // drive them.
+    // drive them. endTableProgress restores the panels after long work.
     void endTableProgress();
     // Widens each SIZE column to its widest number, so no size is cut
     // ("2147483..." for 2 GB); a wider column keeps its width.
@@ -145,8 +148,6 @@ public:
     void selectTableRow(int row);
     void showMiddle(const QString& text);
     void showRight(const QString& text);
-    // Restores the status panels after long work.
-    void endLongWork() { endTableProgress(); }
     // The small forms are built the first time each is wanted, not at start.
     ColOptsForm* colOptsForm();
     OptionsForm* optionsForm();
@@ -205,6 +206,7 @@ private:
     ColOptsForm* colOpts_ = nullptr;
     AttrForm* attr_ = nullptr;
     CalenForm* calen_ = nullptr;
+    PictureThumbnails thumbnails_;
     // Last member, so the parts above go first (platform/window_parts.h).
     platform::WindowParts parts_;
 };

@@ -1,10 +1,11 @@
 #include "apps/catalyx/RowCommands.h"
 
+#include "apps/catalyx/CalenForm.h"
 #include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/ModalShow.h"
 #include "apps/catalyx/NameCellEdit.h"
-#include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/engine/row_tools.h"
 #include "controls/common/FreezeWindow.h"

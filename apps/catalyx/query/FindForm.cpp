@@ -439,7 +439,7 @@ void FindForm::setFilter()
     const QueryCriteria c = BuildCriteria(rows_, t);
     if (c.attributeCount() == 0 && c.contentsCount() == 0) {
         message(QStringLiteral("Enter criteria first"));
-        main_.endLongWork();
+        main_.endTableProgress();
         return;
     }
     if (t.rowCount() > 0) {
@@ -450,7 +450,7 @@ void FindForm::setFilter()
         t.setColumns(t.columns());
         main_.tableModel()->end();
         main_.tableView()->setColumnHidden(0, true);
-        main_.endLongWork();
+        main_.endTableProgress();
     }
     QueryFilter& f = main_.filter();
     if (archive_->isChecked() && !archivePattern_.empty()) {
@@ -501,7 +501,7 @@ void FindForm::applyQuery()
     if (archive_->isChecked() && !r.archivePattern.empty())
         archivePattern_ = r.archivePattern;
     if (r.outcome != QueryOutcome::NothingToQuery && r.outcome != QueryOutcome::FieldNotInTable)
-        main_.endLongWork();
+        main_.endTableProgress();
     if (r.outcome == QueryOutcome::Found) {
         result_.showResult(qs(r.caption));
         return;
@@ -527,7 +527,7 @@ void FindForm::findDuplicates()
         result_.endFill();
     }
     if (r.outcome != DuplicateOutcome::NothingToCheck && r.outcome != DuplicateOutcome::NoField)
-        main_.endLongWork();
+        main_.endTableProgress();
     if (r.outcome == DuplicateOutcome::Found) {
         result_.showResult(qs(r.caption));
         return;
@@ -558,7 +558,7 @@ void FindForm::saveQuery()
     syncFromBoxes();
     if (rows_.empty()) {
         message(QStringLiteral("Enter criteria first"));
-        main_.endLongWork();
+        main_.endTableProgress();
         return;
     }
     SavedQuery sq;

@@ -1,11 +1,13 @@
 #include "apps/catalyx/query/FindOutForm.h"
 
+#include "apps/catalyx/AttrForm.h"
+#include "apps/catalyx/CalenForm.h"
 #include "apps/catalyx/FileActions.h"
 #include "apps/catalyx/InfoForm.h"
 #include "apps/catalyx/MainForm.h"
+#include "apps/catalyx/ModalShow.h"
 #include "apps/catalyx/NameCellEdit.h"
 #include "apps/catalyx/RowCommands.h"
-#include "apps/catalyx/SmallForms.h"
 #include "apps/catalyx/TableFiles.h"
 #include "apps/catalyx/WindowTexts.h"
 #include "apps/catalyx/engine/file_actions.h"
@@ -468,7 +470,7 @@ void FindOutForm::openZipForm(bool zip, const std::string& destination)
     setCurrentRow(row);
 }
 
-void FindOutForm::pictureThumbnails() { showPictureThumbnails(this, table_, main_.options()); }
+void FindOutForm::pictureThumbnails() { main_.thumbnails().show(this, table_, main_.options()); }
 
 void FindOutForm::saveAs(TableFileKind kind)
 {

@@ -66,7 +66,7 @@ void DirChartForm::gatherFolder(const std::string& folder)
         raise();
         full_ = GatherFolderSizes(f, (main_.options().FolderAttributeMask & 2) != 0, *progress);
     }
-    main_.endLongWork();
+    main_.endTableProgress();
     narrow_.clear();
     narrowed_ = false;
     if (full_.empty()) {

@@ -210,7 +210,7 @@ bool PrintTableForm::printNow()
         if (stopped)
             printer.killDoc();
     }
-    main_.endLongWork();
+    main_.endTableProgress();
     if (stopped)
         return false;
     if (!printer.endDoc()) {

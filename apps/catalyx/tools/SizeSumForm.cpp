@@ -186,7 +186,7 @@ void SizeSumForm::sumFolderByType(const std::string& folder)
             }
         }
     }
-    main_.endLongWork();
+    main_.endTableProgress();
     for (const std::string& folder : unreadable)
         platform::msgBox(qs("Access denied.\n" + folder), platform::MsgButtons::Ok, QStringLiteral("Catalyx"),
                          platform::MsgIcon::Critical, 1, this);

@@ -161,7 +161,7 @@ void ZipForm::run(bool all)
             CopyTable2Folder(destination, files, main_.defaultFolder(), mode, freeBytes, *talk, *progress);
         }
     }
-    main_.endLongWork();
+    main_.endTableProgress();
     accept();
 }
 

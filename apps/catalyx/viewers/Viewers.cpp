@@ -10,20 +10,12 @@
 #include "platform/sound.h"
 #include "platform/window_place.h"
 
-#include <QPointer>
 
 namespace catalyx {
 
 namespace {
 
 using platform::qs;
-
-// The one thumbnails window; closing it ends it and its list.
-QPointer<PicThumb>& thumbWindow()
-{
-    static QPointer<PicThumb> window;
-    return window;
-}
 
 } // namespace
 
@@ -53,7 +45,7 @@ void viewRowFile(QWidget* owner, const std::string& path, const std::string& ext
     }
 }
 
-void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerOptions& o)
+void PictureThumbnails::show(QWidget* owner, const FileTable& table, const ListerOptions& o)
 {
     std::vector<std::string> paths = PictureThumbPaths(table, o);
     if (paths.empty()) {
@@ -61,7 +53,7 @@ void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerO
                          platform::MsgIcon::None, 1, owner);
         return;
     }
-    QPointer<PicThumb>& w = thumbWindow();
+    QPointer<PicThumb>& w = window_;
     if (!w) {
         w = new PicThumb(owner);
         w->setAttribute(Qt::WA_DeleteOnClose);

@@ -7,12 +7,16 @@
 #include "apps/catalyx/engine/FileTable.h"
 #include "apps/catalyx/engine/profile.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <string>
 
 class QWidget;
 
 namespace catalyx {
+
+class PicThumb;
 
 // View on one row: `path` is the row's folder and name, `extKey` its
 // extension cell (column 0). Archives go to `listArchive`, "HLP" to the
@@ -23,11 +27,19 @@ namespace catalyx {
 void viewRowFile(QWidget* owner, const std::string& path, const std::string& extKey, const ListerOptions& o,
                  const std::function<void(const std::string&)>& listArchive);
 
-// Picture Thumbnails over every file row of `table` (selected or not): the
-// rows whose path ends in an extension of the Graphic list go to the one
-// thumbnails window, shown modelessly; none gives "No picture files to
-// display".
-void showPictureThumbnails(QWidget* owner, const FileTable& table, const ListerOptions& o);
+// The thumbnails window of a main window, which the windows it opens share:
+// Picture Thumbnails over every file row of a table (selected or not) shows
+// the rows whose path ends in an extension of the Graphic list in it,
+// modelessly, filling it anew when it is up; none gives "No picture files
+// to display". Closing the window ends it and its list.
+class PictureThumbnails {
+public:
+    // The window is made the first time, with `owner` as its parent.
+    void show(QWidget* owner, const FileTable& table, const ListerOptions& o);
+
+private:
+    QPointer<PicThumb> window_;
+};
 
 // The quick viewer on `path`, modal; false when it failed (and closed) or
 // showed nothing.

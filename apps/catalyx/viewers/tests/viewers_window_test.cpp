@@ -412,7 +412,8 @@ TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
     const QRect available = owner.screen()->availableGeometry();
     owner.setGeometry(available.right() - 150, available.bottom() - 100, 150, 100);
     owner.show();
-    showPictureThumbnails(&owner, table, e.options);
+    PictureThumbnails thumbnails;
+    thumbnails.show(&owner, table, e.options);
     PicThumb* w = thumbWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(available.contains(w->frameGeometry()));
@@ -451,7 +452,8 @@ TEST(PicThumb, HoverRightClickAndDoubleClick)
     const QString a = e.picture("q/one.bmp", 120, 120, "BMP");
     const QString b = e.picture("q/it's & co.bmp", 80, 80, "BMP");
     const QString c = e.picture("q/three.bmp", 10, 10, "BMP");
-    showPictureThumbnails(nullptr, tableOf({a, b, c}), e.options);
+    PictureThumbnails thumbnails;
+    thumbnails.show(nullptr, tableOf({a, b, c}), e.options);
     PicThumb* w = thumbWindow();
     ASSERT_NE(w, nullptr);
     ThumbFrame* second = w->frames()[1];
@@ -485,7 +487,7 @@ TEST(PicThumb, HoverRightClickAndDoubleClick)
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" 3 pictures")) << "back after the full view";
 
     // The command again fills the one window anew.
-    showPictureThumbnails(nullptr, tableOf({c}), e.options);
+    thumbnails.show(nullptr, tableOf({c}), e.options);
     EXPECT_EQ(thumbWindow(), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" 1 pictures"));
     ASSERT_EQ(w->frames().size(), 1u);
@@ -496,8 +498,9 @@ TEST(PicThumb, HoverRightClickAndDoubleClick)
 TEST(PicThumb, NoPictureAmongTheRowsOpensNothing)
 {
     Env e;
-    showPictureThumbnails(nullptr, tableOf({e.file("a.txt", "x"), e.file("x.gi", "x"), e.file("readme", "x")}),
-                          e.options);
+    PictureThumbnails thumbnails;
+    thumbnails.show(nullptr, tableOf({e.file("a.txt", "x"), e.file("x.gi", "x"), e.file("readme", "x")}),
+                    e.options);
     EXPECT_EQ(thumbWindow(), nullptr);
     EXPECT_EQ(e.env.dialogs().messageTexts(), QStringList{QStringLiteral("No picture files to display")});
 }

@@ -1,0 +1,38 @@
+// The attribute window of one file.
+#pragma once
+
+#include "apps/catalyx/engine/row_tools.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <array>
+
+class QCheckBox;
+class QPushButton;
+
+namespace catalyx {
+
+// Attribute boxes of the file in Tag; only ReadOnly (the write permission)
+// and Normal can be set here.
+class AttrForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit AttrForm(QWidget* parent = nullptr);
+    QString Tag;
+    void fill();
+    // Called with the read-only choice on Apply.
+    std::function<void(bool)> apply;
+    QCheckBox* box(int i) const { return boxes_[static_cast<std::size_t>(i)]; }
+    QPushButton* applyButton() const { return apply_; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    std::array<QCheckBox*, 8> boxes_{};
+    QPushButton* apply_ = nullptr;
+};
+
+} // namespace catalyx

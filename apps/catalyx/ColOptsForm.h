@@ -1,0 +1,44 @@
+// The column insertion window: the columns a table can take, and whether the
+// new one goes before or after the column the header menu was opened on.
+// It is shown modal without blocking its caller (ModalShow.h) and ends by
+// hiding itself.
+#pragma once
+
+#include "apps/catalyx/engine/row_tools.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace catalyx {
+
+class ColOptsForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit ColOptsForm(QWidget* parent = nullptr);
+    // Fills the list and names the reference column in the two choices.
+    void openFor(int column, const QString& columnName);
+    // position, code: true when the column went in (the window hides).
+    std::function<bool(int, int)> insert;
+    QListWidget* list() const { return list_; }
+    QRadioButton* before() const { return before_; }
+    QRadioButton* after() const { return after_; }
+    QPushButton* insertButton() const { return insert_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    void insertReleased();
+    int column_ = 1;
+    QListWidget* list_ = nullptr;
+    QRadioButton* before_ = nullptr;
+    QRadioButton* after_ = nullptr;
+    QPushButton* insert_ = nullptr;
+};
+
+} // namespace catalyx
