@@ -3,12 +3,14 @@
 #include "apps/catalyx/query/FindForm.h"
 #include "apps/catalyx/query/FindOutForm.h"
 #include "apps/catalyx/query/QueryTools.h"
+#include "apps/catalyx/viewers/PicThumb.h"
 #include "apps/catalyx/tests/fixture.h"
 #include "apps/catalyx/tests/window_fixture.h"
 #include "platform/files.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -323,6 +325,32 @@ TEST(ResultWindow, CommandsOnAnEmptyTableAndCopiesToTheMainTable)
     EXPECT_EQ(s.window.table().rowCount(), 2) << "no row selected: nothing appended";
     o.action("allx")->trigger();
     EXPECT_EQ(s.mainNames(), (std::vector<std::string>{"a.txt", "b.txt", "a.txt"}));
+}
+
+// The result window's Picture Thumbnails fills the thumbnails window the
+// main window's command opened, not a second one.
+TEST(ResultWindow, PictureThumbnailsFillTheMainWindowsThumbnailsWindow)
+{
+    Query s({{"a.bmp", "not a picture"}, {"b.gif", "nor this"}, {"c.txt", "text"}});
+    const auto shownThumbs = [] {
+        std::vector<PicThumb*> v;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<PicThumb*>(w); t && t->isVisible())
+                v.push_back(t);
+        return v;
+    };
+    s.window.action(QStringLiteral("Thumbnails"))->trigger();
+    const std::vector<PicThumb*> fromMain = shownThumbs();
+    ASSERT_EQ(fromMain.size(), 1u);
+    EXPECT_EQ(fromMain[0]->frames().size(), 2u);
+
+    s.type(0, "a.");
+    s.press("Command1");
+    s.out->action("picthumbx")->trigger();
+    EXPECT_EQ(shownThumbs(), fromMain);
+    ASSERT_EQ(fromMain[0]->frames().size(), 1u);
+    EXPECT_EQ(fromMain[0]->frames()[0]->path().toStdString(), s.data + "a.bmp");
+    fromMain[0]->close();
 }
 
 TEST(QueryFilter, SetAndClearFilterDriveTheIndicatorAndTheAdds)
