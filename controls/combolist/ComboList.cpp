@@ -201,7 +201,6 @@ void ComboList::changed(const char* key)
 // ---------------------------------------------------------------- layout
 
 int ComboList::controlWidthTwips() const { return width() * kTwipsPerPixel; }
-int ComboList::controlHeightTwips() const { return height() * kTwipsPerPixel; }
 
 void ComboList::place()
 {
@@ -231,12 +230,6 @@ void ComboList::resizeEvent(QResizeEvent*)
         laidOutSize_ = size();
         resizeLayout();
     }
-}
-
-void ComboList::setListAreaHeight(int twips)
-{
-    view_.listPlace.height = twips;
-    place();
 }
 
 void ComboList::showListArea(bool shown)

@@ -227,11 +227,9 @@ private:
 
     // Layout.
     int controlWidthTwips() const;
-    int controlHeightTwips() const;
     void setControlHeight(int twips);
     void resizeLayout();
     void place();
-    void setListAreaHeight(int twips);
     void showListArea(bool shown);
     bool listAreaShown() const;
 
