@@ -6,10 +6,12 @@
 // (what is done with a row's file), ColumnCommands (the header's sorts,
 // swaps, column menu and tree views), TableFiles (saves, exports and the CSV
 // load), ProfileCommands (the profile and the options) and ToolCommands (the
-// table tools). A part reaches another only through this window. It keeps
-// the file table (FileTable through FileTableModel), the menus and the small
-// windows. Long work runs under the one BusyGuard; while it runs, commands
-// that change the table refuse, and a click on a status panel or Stop ends it.
+// table tools). A part reaches another only through this window. The file
+// table (FileTable through FileTableModel), the profile and the busy state
+// are the ListerState the window hands to each command set; the window keeps
+// the menus and the small windows. Long work runs under the one BusyGuard;
+// while it runs, commands that change the table refuse, and a click on a
+// status panel or Stop ends it.
 #pragma once
 
 #include "apps/catalyx/FileTableModel.h"

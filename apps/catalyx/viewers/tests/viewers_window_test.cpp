@@ -375,7 +375,7 @@ TEST(FullPicForm, UnreadablePicturesAreNotShown)
 
 namespace {
 
-PicThumb* thumbWindow()
+PicThumb* shownThumbnailsWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("PicThumb") && w->isVisible())
@@ -385,7 +385,7 @@ PicThumb* thumbWindow()
 
 void closeThumbs()
 {
-    if (PicThumb* w = thumbWindow())
+    if (PicThumb* w = shownThumbnailsWindow())
         w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -414,7 +414,7 @@ TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
     owner.show();
     PictureThumbnails thumbnails;
     thumbnails.show(&owner, table, e.options);
-    PicThumb* w = thumbWindow();
+    PicThumb* w = shownThumbnailsWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(available.contains(w->frameGeometry()));
     EXPECT_EQ(w->frameGeometry().bottomRight(), available.bottomRight());
@@ -442,7 +442,7 @@ TEST(PicThumb, PicturesOfTheTableInFramesAndThePageInAPrivateFolder)
 
     const QString folder = w->pageFolder();
     closeThumbs();
-    EXPECT_EQ(thumbWindow(), nullptr);
+    EXPECT_EQ(shownThumbnailsWindow(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(folder)) << "the page goes with the window";
 }
 
@@ -454,7 +454,7 @@ TEST(PicThumb, HoverRightClickAndDoubleClick)
     const QString c = e.picture("q/three.bmp", 10, 10, "BMP");
     PictureThumbnails thumbnails;
     thumbnails.show(nullptr, tableOf({a, b, c}), e.options);
-    PicThumb* w = thumbWindow();
+    PicThumb* w = shownThumbnailsWindow();
     ASSERT_NE(w, nullptr);
     ThumbFrame* second = w->frames()[1];
 
@@ -488,7 +488,7 @@ TEST(PicThumb, HoverRightClickAndDoubleClick)
 
     // The command again fills the one window anew.
     thumbnails.show(nullptr, tableOf({c}), e.options);
-    EXPECT_EQ(thumbWindow(), w);
+    EXPECT_EQ(shownThumbnailsWindow(), w);
     EXPECT_EQ(w->windowTitle(), QStringLiteral(" 1 pictures"));
     ASSERT_EQ(w->frames().size(), 1u);
     EXPECT_EQ(w->frames()[0]->path(), c);
@@ -501,7 +501,7 @@ TEST(PicThumb, NoPictureAmongTheRowsOpensNothing)
     PictureThumbnails thumbnails;
     thumbnails.show(nullptr, tableOf({e.file("a.txt", "x"), e.file("x.gi", "x"), e.file("readme", "x")}),
                     e.options);
-    EXPECT_EQ(thumbWindow(), nullptr);
+    EXPECT_EQ(shownThumbnailsWindow(), nullptr);
     EXPECT_EQ(e.env.dialogs().messageTexts(), QStringList{QStringLiteral("No picture files to display")});
 }
 
