@@ -15,20 +15,14 @@
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFocusEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <limits>
-#include <map>
-#include <unordered_map>
 
 namespace controls {
 

@@ -250,7 +250,6 @@ private:
     void CloseDropDown();
     void select(int number);
 
-
     void sort(bool ascending, int sortWhat);
     int effectiveTopItem() const { return view_.topItem == -1 ? 1 : view_.topItem; }
 
