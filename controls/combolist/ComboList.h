@@ -23,6 +23,7 @@
 
 #include "controls/combolist/ComboItems.h"
 #include "controls/combolist/ComboListArea.h"
+#include "controls/combolist/ComboListError.h"
 #include "controls/common/ControlEvents.h"
 #include "platform/colour.h"
 
@@ -32,7 +33,6 @@
 #include <QWidget>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -50,11 +50,6 @@ class ImageList;
 class ComboDropButton;
 class ComboEditBox;
 class ComboListMenu;
-
-struct ComboListError : std::runtime_error {
-    ComboListError(int code, const char* what) : std::runtime_error(what), code(code) {}
-    int code;
-};
 
 class ComboList : public QWidget {
     Q_OBJECT

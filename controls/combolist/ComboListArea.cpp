@@ -1,6 +1,6 @@
 #include "controls/combolist/ComboListArea.h"
 
-#include "controls/combolist/ComboList.h"
+#include "controls/combolist/ComboListError.h"
 #include "controls/combolist/ImageList.h"
 #include "platform/fonts.h"
 #include "platform/keys.h"
