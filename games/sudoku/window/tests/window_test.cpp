@@ -4,11 +4,11 @@
 #include "games/sudoku/engine/SudokuPuzzleFile.h"
 #include "games/sudoku/engine/tests/SolutionCounter.h"
 #include "games/sudoku/window/SudokuBoard.h"
-#include "games/sudoku/window/SudokuForms.h"
+#include "games/sudoku/window/SudokuEntryForm.h"
 #include "games/sudoku/window/SudokuTexts.h"
-#include "games/sudoku/window/Vprogbar.h"
-#include "games/sudoku/window/cTxtBox.h"
-#include "games/sudoku/window/ctlTabs.h"
+#include "games/sudoku/window/SudokuProgressBar.h"
+#include "games/sudoku/window/SudokuLogBox.h"
+#include "games/sudoku/window/SudokuTabStrip.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -112,35 +112,35 @@ struct Shown {
 
 void loadNumber(SudokuWindow& w, int n)
 {
-    w.PuzNumNow()->setText(QString::number(n));
-    QTest::keyClick(w.PuzNumNow(), Qt::Key_Return);
+    w.puzzles().numberBox()->setText(QString::number(n));
+    QTest::keyClick(w.puzzles().numberBox(), Qt::Key_Return);
 }
 
-QString logText(SudokuWindow& w, int n) { return w.EventLogx()->Text(n); }
+QString logText(SudokuWindow& w, int n) { return w.eventLog()->Text(n); }
 
 QStringList logLines(SudokuWindow& w)
 {
     QStringList out;
-    for (int n = 1; n <= w.EventLogx()->TotalLines(); ++n) out << w.EventLogx()->Text(n);
+    for (int n = 1; n <= w.eventLog()->TotalLines(); ++n) out << w.eventLog()->Text(n);
     return out;
 }
 
 // The grid box of cell index + 1, as the tests of the boxes number them.
-QString gridText(SudokuWindow& w, int index) { return w.gridView()->cellText(index + 1); }
+QString gridText(SudokuWindow& w, int index) { return w.board().gridView()->cellText(index + 1); }
 
 void clickGrid(SudokuWindow& w, int index, Qt::MouseButton button)
 {
-    QTest::mouseClick(w.gridView(), button, {}, w.gridView()->cellRect(index + 1).center());
+    QTest::mouseClick(w.board().gridView(), button, {}, w.board().gridView()->cellRect(index + 1).center());
 }
 
 void doubleClickGrid(SudokuWindow& w, int index)
 {
-    QTest::mouseDClick(w.gridView(), Qt::LeftButton, {}, w.gridView()->cellRect(index + 1).center());
+    QTest::mouseDClick(w.board().gridView(), Qt::LeftButton, {}, w.board().gridView()->cellRect(index + 1).center());
 }
 
 void clickLabel(SudokuWindow& w, int cell)
 {
-    QTest::mouseClick(w.candidatePanel(), Qt::LeftButton, {}, w.candidatePanel()->cellRect(cell).center());
+    QTest::mouseClick(w.board().candidatePanel(), Qt::LeftButton, {}, w.board().candidatePanel()->cellRect(cell).center());
 }
 
 // The tooltip a widget shows for the mouse resting at `at`.
@@ -159,7 +159,7 @@ bool gridFull(SudokuWindow& w)
     return true;
 }
 
-void chooseTab(SudokuWindow& w, int tab) { w.ctlTabs1()->SetSelectedTab(tab); }
+void chooseTab(SudokuWindow& w, int tab) { w.tabStrip()->SetSelectedTab(tab); }
 
 // ---- start-up and settings ---------------------------------------------------------------
 
@@ -168,18 +168,18 @@ TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
     Env env;
     Shown s;
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 250 \r\n23456\r\n\r\nPuzzles.sud\r\n"));
-    EXPECT_EQ(s.w.PuzNumber()->title(), "Total Puzzles 3");
-    EXPECT_EQ(s.w.FileNow()->text(), env.path("Puzzles.sud"));
+    EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "Total Puzzles 3");
+    EXPECT_EQ(s.w.puzzles().fileBox()->text(), env.path("Puzzles.sud"));
     EXPECT_EQ(s.w.windowTitle(), "SuDoKu2.1");
     EXPECT_FALSE(s.w.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(s.w.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(s.w.windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(s.w.StartCommand()->isEnabled());
-    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled());
-    EXPECT_FALSE(s.w.ClearCommand()->isEnabled());
-    EXPECT_FALSE(s.w.EditCommand()->isEnabled());
-    EXPECT_EQ(s.w.ctlTabs1()->Caption(2), "Create");
-    EXPECT_EQ(s.w.ctlTabs1()->TabsWidth(), 80);
+    EXPECT_TRUE(s.w.solving().startButton()->isEnabled());
+    EXPECT_FALSE(s.w.solving().nextStepButton()->isEnabled());
+    EXPECT_FALSE(s.w.solving().clearButton()->isEnabled());
+    EXPECT_FALSE(s.w.solving().editButton()->isEnabled());
+    EXPECT_EQ(s.w.tabStrip()->Caption(2), "Create");
+    EXPECT_EQ(s.w.tabStrip()->TabsWidth(), 80);
     EXPECT_TRUE(env.messages().isEmpty());
 }
 
@@ -211,7 +211,7 @@ TEST(SudokuStartUp, DamagedSettingsAreKeptAsideAndRewrittenKeepingWhatWasRead)
         EXPECT_TRUE(env.messages()[0].contains("Quadrix.cfg.damaged"));
         EXPECT_EQ(fileBytes(env.path("Quadrix.cfg.damaged")), c.bytes) << "kept byte for byte";
         EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), c.written);
-        s.w.action("mnuexit")->trigger();
+        s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
         EXPECT_EQ(fileBytes(env.path("Quadrix.cfg.damaged")), c.bytes);
         EXPECT_EQ(env.messages().size(), 1);
     }
@@ -226,7 +226,7 @@ TEST(SudokuStartUp, SettingsThatCannotBeMovedAsideAreNeverWrittenOver)
         ASSERT_EQ(env.messages().size(), 1);
         EXPECT_TRUE(env.messages()[0].contains("a folder stands in its place")) << env.messages()[0].toStdString();
         EXPECT_TRUE(env.messages()[0].contains("could not be moved aside"));
-        s.w.action("mnuexit")->trigger();
+        s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
         EXPECT_EQ(env.messages().size(), 1) << "told once";
         EXPECT_TRUE(QFileInfo(env.path("Quadrix.cfg")).isDir());
     }
@@ -236,7 +236,7 @@ TEST(SudokuStartUp, SettingsThatCannotBeMovedAsideAreNeverWrittenOver)
     Shown s;
     ASSERT_EQ(env.messages().size(), 1);
     EXPECT_TRUE(env.messages()[0].contains("could not be moved aside")) << env.messages()[0].toStdString();
-    s.w.action("mnuexit")->trigger();
+    s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
     EXPECT_EQ(env.messages().size(), 1);
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), before);
 }
@@ -248,8 +248,8 @@ TEST(SudokuStartUp, ReadOnlySettingsOrFolderAreLeftAsTheyAreAndTheUserTold)
         testsupport::makeReadOnly(env.path("Quadrix.cfg").toStdString());
         Shown s;
         EXPECT_TRUE(env.messages().isEmpty()) << env.messages().join("|").toStdString();
-        s.w.action("mnuColx0")->trigger(); // a colour scheme saves the settings
-        s.w.action("mnuexit")->trigger();
+        s.w.schemeAction(0)->trigger(); // a colour scheme saves the settings
+        s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
         ASSERT_EQ(env.messages().size(), 1) << "told once, not at every change";
         EXPECT_EQ(env.messages()[0], "The file \"Quadrix.cfg\" could not be written: the file is read-only.\r\n"
                                      "It is left as it is and the changes are not saved in it.");
@@ -260,7 +260,7 @@ TEST(SudokuStartUp, ReadOnlySettingsOrFolderAreLeftAsTheyAreAndTheUserTold)
     Shown s;
     ASSERT_EQ(env.messages().size(), 1);
     EXPECT_TRUE(env.messages()[0].contains("its folder cannot be written")) << env.messages()[0].toStdString();
-    s.w.action("mnuexit")->trigger();
+    s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
     EXPECT_EQ(env.messages().size(), 1);
     EXPECT_FALSE(QFileInfo::exists(env.path("Quadrix.cfg")));
 }
@@ -323,8 +323,8 @@ TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
     Env env(" 300 \r\n2345\r\nrose.sch\r\nGone.sud\r\n");
     {
         Shown s;
-        EXPECT_EQ(s.w.FileNow()->text(), env.path("Puzzles.sud")) << "a missing file falls back silently";
-        EXPECT_EQ(s.w.SchemeFileName(), "rose.sch");
+        EXPECT_EQ(s.w.puzzles().fileBox()->text(), env.path("Puzzles.sud")) << "a missing file falls back silently";
+        EXPECT_EQ(s.w.options().schemeFileName(), "rose.sch");
         EXPECT_TRUE(env.messages().isEmpty());
         // The close box does not write the settings.
         s.w.close();
@@ -332,8 +332,8 @@ TEST(SudokuStartUp, MissingPuzzleFileFallsBackAndSettingsRoundTrip)
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nGone.sud\r\n"));
     {
         Shown s;
-        s.w.FileNow()->setText("/elsewhere/Other.sud");
-        s.w.action("mnuexit")->trigger();
+        s.w.puzzles().fileBox()->setText("/elsewhere/Other.sud");
+        s.w.menuAction(SudokuMenuCommand::Exit)->trigger();
     }
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")), QByteArray(" 300 \r\n2345\r\nrose.sch\r\nOther.sud\r\n"));
 }
@@ -346,7 +346,7 @@ TEST(SudokuStartUp, NoPuzzleFileIsReported)
     ASSERT_EQ(env.messages().size(), 1);
     EXPECT_EQ(env.messages()[0], "Default puzzle file not found: " + env.path("Puzzles.sud"));
     EXPECT_EQ(s.w.engine().PuzzleCount, 0);
-    QTest::mouseClick(s.w.Command8(1), Qt::LeftButton);
+    QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Next), Qt::LeftButton);
     EXPECT_EQ(s.w.engine().CurrentPuzzle, 0) << "navigation with no puzzles does nothing";
 }
 
@@ -357,26 +357,27 @@ TEST(SudokuSolve, LoadByNumberAndNavigate)
     Env env;
     Shown s;
     loadNumber(s.w, 2);
-    EXPECT_EQ(s.w.PuzNumber()->title().left(12), "Puzzle 2 of ");
-    EXPECT_TRUE(s.w.PuzNumber()->title().endsWith("blanks)"));
+    EXPECT_EQ(s.w.puzzles().numberFrame()->title().left(12), "Puzzle 2 of ");
+    EXPECT_TRUE(s.w.puzzles().numberFrame()->title().endsWith("blanks)"));
     EXPECT_EQ(gridText(s.w, 2), "4");
-    EXPECT_EQ(s.w.candidatePanel()->cellText(3), "4") << "a given label shows its digit";
+    EXPECT_EQ(s.w.board().candidatePanel()->cellText(3), "4") << "a given label shows its digit";
     EXPECT_EQ(logText(s.w, 1), "00Puzzle has been read and analysed");
-    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
+    EXPECT_TRUE(s.w.solving().editButton()->isEnabled());
 
     for (const char* bad : {"0", "4", "two", "1.5", "1e12", "-1e12", "2147483648"}) {
-        s.w.PuzNumNow()->setText(bad);
-        QTest::keyClick(s.w.PuzNumNow(), Qt::Key_Return);
+        s.w.puzzles().numberBox()->setText(bad);
+        QTest::keyClick(s.w.puzzles().numberBox(), Qt::Key_Return);
         EXPECT_EQ(s.w.engine().CurrentPuzzle, 2) << bad;
     }
-    s.w.PuzNumNow()->setText("2");
-    struct Step { int button; Qt::MouseButton mouse; int expected; };
-    const Step steps[] = {{1, Qt::LeftButton, 3}, {1, Qt::LeftButton, 1}, {0, Qt::LeftButton, 3},
-                          {0, Qt::RightButton, 1}, {1, Qt::RightButton, 3}};
+    s.w.puzzles().numberBox()->setText("2");
+    using B = SudokuPuzzlePicker::Step;
+    struct Step { B button; Qt::MouseButton mouse; int expected; };
+    const Step steps[] = {{B::Next, Qt::LeftButton, 3}, {B::Next, Qt::LeftButton, 1}, {B::Previous, Qt::LeftButton, 3},
+                          {B::Previous, Qt::RightButton, 1}, {B::Next, Qt::RightButton, 3}};
     for (const Step& st : steps) {
-        QTest::mouseClick(s.w.Command8(st.button), st.mouse);
+        QTest::mouseClick(s.w.puzzles().stepButton(st.button), st.mouse);
         EXPECT_EQ(s.w.engine().CurrentPuzzle, st.expected);
-        EXPECT_EQ(s.w.PuzNumNow()->text(), QString::number(st.expected));
+        EXPECT_EQ(s.w.puzzles().numberBox()->text(), QString::number(st.expected));
     }
 }
 
@@ -385,16 +386,17 @@ TEST(SudokuSolve, StepsFromNumbersFarBeyondTheFileGoWhereTheNextOneBeyondGoes)
     Env env;
     Shown s;
     // The file holds three puzzles.
-    struct Case { const char* typed; int button; int expected; };
+    constexpr auto P = SudokuPuzzlePicker::Step::Previous, N = SudokuPuzzlePicker::Step::Next;
+    struct Case { const char* typed; SudokuPuzzlePicker::Step button; int expected; };
     const Case cases[] = {
-        {"5", 0, 3}, {"5", 1, 1}, {"2147483647", 0, 3}, {"2147483647", 1, 1}, {"1e12", 0, 3}, {"1e12", 1, 1},
-        {"-5", 0, 3}, {"-5", 1, 3}, {"-2147483648", 0, 3}, {"-2147483648", 1, 3}, {"-1e12", 1, 3},
+        {"5", P, 3}, {"5", N, 1}, {"2147483647", P, 3}, {"2147483647", N, 1}, {"1e12", P, 3}, {"1e12", N, 1},
+        {"-5", P, 3}, {"-5", N, 3}, {"-2147483648", P, 3}, {"-2147483648", N, 3}, {"-1e12", N, 3},
     };
     for (const Case& c : cases) {
-        s.w.PuzNumNow()->setText(c.typed);
-        QTest::mouseClick(s.w.Command8(c.button), Qt::LeftButton);
-        EXPECT_EQ(s.w.engine().CurrentPuzzle, c.expected) << c.typed << " " << c.button;
-        EXPECT_EQ(s.w.PuzNumNow()->text(), QString::number(c.expected)) << c.typed;
+        s.w.puzzles().numberBox()->setText(c.typed);
+        QTest::mouseClick(s.w.puzzles().stepButton(c.button), Qt::LeftButton);
+        EXPECT_EQ(s.w.engine().CurrentPuzzle, c.expected) << c.typed << " " << static_cast<int>(c.button);
+        EXPECT_EQ(s.w.puzzles().numberBox()->text(), QString::number(c.expected)) << c.typed;
     }
 }
 
@@ -402,14 +404,14 @@ TEST(SudokuSolve, PreviousWithNoPuzzleShownLoadsTheLast)
 {
     Env env;
     Shown s;
-    QTest::mouseClick(s.w.Command8(0), Qt::LeftButton);
+    QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Previous), Qt::LeftButton);
     EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
-    EXPECT_EQ(s.w.PuzNumNow()->text(), "3");
+    EXPECT_EQ(s.w.puzzles().numberBox()->text(), "3");
     // From puzzle 1 the previous one is the last again, and the box says so.
-    s.w.PuzNumNow()->setText("1");
-    QTest::mouseClick(s.w.Command8(0), Qt::LeftButton);
+    s.w.puzzles().numberBox()->setText("1");
+    QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Previous), Qt::LeftButton);
     EXPECT_EQ(s.w.engine().CurrentPuzzle, 3);
-    EXPECT_EQ(s.w.PuzNumNow()->text(), "3");
+    EXPECT_EQ(s.w.puzzles().numberBox()->text(), "3");
 }
 
 TEST(SudokuSolve, RandomButtonOnAOnePuzzleFileLoadsIt)
@@ -418,7 +420,7 @@ TEST(SudokuSolve, RandomButtonOnAOnePuzzleFileLoadsIt)
     writeFile(env.path("Puzzles.sud"), "#1\r\n" + fileBytes(env.path("Puzzles.sud")).mid(4, 99));
     Shown s;
     for (int i = 0; i < 5; ++i) {
-        QTest::mouseClick(s.w.Command8(2), Qt::LeftButton);
+        QTest::mouseClick(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Random), Qt::LeftButton);
         EXPECT_EQ(s.w.engine().CurrentPuzzle, 1);
     }
 }
@@ -428,13 +430,13 @@ TEST(SudokuSolve, StartSolvesAtOnceAndLogsInColour)
     Env env;
     Shown s;
     loadNumber(s.w, 2);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     EXPECT_TRUE(gridFull(s.w));
-    EXPECT_TRUE(s.w.MesLab()->text().startsWith("Solved with")) << s.w.MesLab()->text().toStdString();
-    EXPECT_TRUE(s.w.ClearCommand()->isEnabled());
-    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
-    EXPECT_FALSE(s.w.StartCommand()->isEnabled());
-    EXPECT_EQ(s.w.pb1()->Value(), 81);
+    EXPECT_TRUE(s.w.solving().messageLabel()->text().startsWith("Solved with")) << s.w.solving().messageLabel()->text().toStdString();
+    EXPECT_TRUE(s.w.solving().clearButton()->isEnabled());
+    EXPECT_TRUE(s.w.solving().editButton()->isEnabled());
+    EXPECT_FALSE(s.w.solving().startButton()->isEnabled());
+    EXPECT_EQ(s.w.progressBar()->Value(), 81);
     const QStringList lines = logLines(s.w);
     bool green = false, red = false;
     for (const QString& l : lines) {
@@ -445,12 +447,12 @@ TEST(SudokuSolve, StartSolvesAtOnceAndLogsInColour)
     EXPECT_TRUE(red) << "guesses are red";
     EXPECT_TRUE(lines.contains("00 Rules statistics"));
 
-    QTest::mouseClick(s.w.ClearCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().clearButton(), Qt::LeftButton);
     EXPECT_FALSE(gridFull(s.w));
     EXPECT_EQ(gridText(s.w, 2), "4") << "givens stay";
     EXPECT_EQ(gridText(s.w, 0), "");
-    EXPECT_EQ(s.w.EventLogx()->TotalLines(), 0);
-    EXPECT_TRUE(s.w.StartCommand()->isEnabled());
+    EXPECT_EQ(s.w.eventLog()->TotalLines(), 0);
+    EXPECT_TRUE(s.w.solving().startButton()->isEnabled());
 
 }
 
@@ -466,7 +468,7 @@ void runStepped(Shown& s, const std::function<void(int)>& onWait)
             onWait(++waits);
         },
         Qt::QueuedConnection);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     QObject::disconnect(c);
 }
 
@@ -475,26 +477,26 @@ TEST(SudokuSolve, InteractiveSolveStopsAtEachStepUntilNextStep)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
-    ASSERT_TRUE(s.w.Check3()->isChecked());
-    EXPECT_TRUE(s.w.PauseCheck()->isChecked()) << "interactive mode ticks Pause";
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
+    ASSERT_TRUE(s.w.solving().interactiveBox()->isChecked());
+    EXPECT_TRUE(s.w.solving().pauseBox()->isChecked()) << "interactive mode ticks Pause";
     EXPECT_EQ(logText(s.w, 1), "00This is the log of interactive solution");
-    EXPECT_FALSE(s.w.frame("Event Log")->isHidden());
+    EXPECT_FALSE(s.w.eventLogFrame()->isHidden());
 
     std::vector<int> linesAtWait;
     std::vector<QString> lastAtWait;
     runStepped(s, [&](int wait) {
-        linesAtWait.push_back(s.w.EventLogx()->TotalLines());
-        lastAtWait.push_back(logText(s.w, s.w.EventLogx()->TotalLines()));
+        linesAtWait.push_back(s.w.eventLog()->TotalLines());
+        lastAtWait.push_back(logText(s.w, s.w.eventLog()->TotalLines()));
         // Nothing that changes the grid may run during the wait.
-        EXPECT_FALSE(s.w.StartCommand()->isEnabled());
-        QTest::mouseClick(s.w.ctlTabs1(), Qt::LeftButton, {}, s.w.ctlTabs1()->hitRects().at(2).center());
-        EXPECT_EQ(s.w.ctlTabs1()->SelectedTab(), 1) << "the tabs do not switch";
-        EXPECT_FALSE(s.w.Command8(1)->isEnabled());
-        EXPECT_FALSE(s.w.action("mnuSave2InFile")->isEnabled());
-        EXPECT_TRUE(s.w.NextStepCommand()->isEnabled());
+        EXPECT_FALSE(s.w.solving().startButton()->isEnabled());
+        QTest::mouseClick(s.w.tabStrip(), Qt::LeftButton, {}, s.w.tabStrip()->hitRects().at(2).center());
+        EXPECT_EQ(s.w.tabStrip()->SelectedTab(), 1) << "the tabs do not switch";
+        EXPECT_FALSE(s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Next)->isEnabled());
+        EXPECT_FALSE(s.w.menuAction(SudokuMenuCommand::SaveIntoPuzzleFile)->isEnabled());
+        EXPECT_TRUE(s.w.solving().nextStepButton()->isEnabled());
         EXPECT_FALSE(gridFull(s.w));
-        QTest::mouseClick(s.w.NextStepCommand(), wait < 4 ? Qt::LeftButton : Qt::RightButton);
+        QTest::mouseClick(s.w.solving().nextStepButton(), wait < 4 ? Qt::LeftButton : Qt::RightButton);
     });
     ASSERT_GE(linesAtWait.size(), 4u);
     EXPECT_EQ(linesAtWait.size(), 4u) << "the right button runs the rest without stops";
@@ -503,9 +505,9 @@ TEST(SudokuSolve, InteractiveSolveStopsAtEachStepUntilNextStep)
     EXPECT_GT(linesAtWait[2], linesAtWait[1]) << "each Next Step runs to the next step";
     EXPECT_GT(linesAtWait[3], linesAtWait[2]);
     EXPECT_TRUE(gridFull(s.w));
-    EXPECT_FALSE(s.w.PauseCheck()->isChecked());
-    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled());
-    EXPECT_TRUE(s.w.EditCommand()->isEnabled());
+    EXPECT_FALSE(s.w.solving().pauseBox()->isChecked());
+    EXPECT_FALSE(s.w.solving().nextStepButton()->isEnabled());
+    EXPECT_TRUE(s.w.solving().editButton()->isEnabled());
     EXPECT_EQ(logText(s.w, 1), "02Commence solution");
 }
 
@@ -514,11 +516,11 @@ TEST(SudokuSolve, UntickingPauseReleasesTheWait)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     int waits = 0;
     runStepped(s, [&](int wait) {
         waits = wait;
-        QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
+        QTest::mouseClick(s.w.solving().pauseBox(), Qt::LeftButton);
     });
     EXPECT_EQ(waits, 1);
     EXPECT_TRUE(gridFull(s.w));
@@ -529,20 +531,20 @@ TEST(SudokuSolve, TickingPauseBeforeAStartRestartsTheInteractiveLog)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
-    QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
-    ASSERT_FALSE(s.w.PauseCheck()->isChecked());
-    s.w.EventLogx()->AddItem(4, "left over");
-    QTest::mouseClick(s.w.PauseCheck(), Qt::LeftButton);
-    EXPECT_TRUE(s.w.PauseCheck()->isChecked());
-    EXPECT_FALSE(s.w.NextStepCommand()->isEnabled()) << "nothing to step before Start";
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().pauseBox(), Qt::LeftButton);
+    ASSERT_FALSE(s.w.solving().pauseBox()->isChecked());
+    s.w.eventLog()->AddItem(4, "left over");
+    QTest::mouseClick(s.w.solving().pauseBox(), Qt::LeftButton);
+    EXPECT_TRUE(s.w.solving().pauseBox()->isChecked());
+    EXPECT_FALSE(s.w.solving().nextStepButton()->isEnabled()) << "nothing to step before Start";
     EXPECT_EQ(logLines(s.w), QStringList{"00This is the log of interactive solution"});
     // Start still stops at its first wait with Next Step on offer.
     int waits = 0;
     runStepped(s, [&](int wait) {
         waits = wait;
-        EXPECT_TRUE(s.w.NextStepCommand()->isEnabled());
-        QTest::mouseClick(s.w.NextStepCommand(), Qt::RightButton);
+        EXPECT_TRUE(s.w.solving().nextStepButton()->isEnabled());
+        QTest::mouseClick(s.w.solving().nextStepButton(), Qt::RightButton);
     });
     EXPECT_EQ(waits, 1);
     EXPECT_TRUE(gridFull(s.w));
@@ -553,15 +555,15 @@ TEST(SudokuSolve, UntickingInteractiveModeDuringAWaitRunsTheSolveOn)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     int waits = 0;
     runStepped(s, [&](int wait) {
         waits = wait;
-        QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+        QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     });
     EXPECT_EQ(waits, 1);
     EXPECT_TRUE(gridFull(s.w));
-    EXPECT_FALSE(s.w.PauseCheck()->isEnabled());
+    EXPECT_FALSE(s.w.solving().pauseBox()->isEnabled());
 }
 
 TEST(SudokuSolve, ClosingDuringAWaitStopsTheSolve)
@@ -569,12 +571,12 @@ TEST(SudokuSolve, ClosingDuringAWaitStopsTheSolve)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     int waits = 0;
     runStepped(s, [&](int wait) {
         waits = wait;
         if (wait == 2) s.w.close();
-        else QTest::mouseClick(s.w.NextStepCommand(), Qt::LeftButton);
+        else QTest::mouseClick(s.w.solving().nextStepButton(), Qt::LeftButton);
     });
     EXPECT_EQ(waits, 2);
     EXPECT_FALSE(gridFull(s.w));
@@ -590,13 +592,13 @@ TEST(SudokuSolve, ClosingWhileASolveRunsOnStopsIt)
     QTest::qWait(30); // the solve's first yield comes at once
     bool busyWhileRunning = false;
     QTimer::singleShot(0, &s.w, [&] {
-        busyWhileRunning = !s.w.StartCommand()->isEnabled() && !s.w.Command8(1)->isEnabled();
+        busyWhileRunning = !s.w.solving().startButton()->isEnabled() && !s.w.puzzles().stepButton(SudokuPuzzlePicker::Step::Next)->isEnabled();
         s.w.close();
     });
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     EXPECT_TRUE(busyWhileRunning) << "the commands were greyed while the solve ran";
     EXPECT_FALSE(gridFull(s.w));
-    EXPECT_TRUE(s.w.MesLab()->text().isEmpty()) << s.w.MesLab()->text().toStdString();
+    EXPECT_TRUE(s.w.solving().messageLabel()->text().isEmpty()) << s.w.solving().messageLabel()->text().toStdString();
     EXPECT_FALSE(s.w.engine().busy());
     EXPECT_FALSE(s.w.isVisible());
 }
@@ -607,14 +609,14 @@ TEST(SudokuSolve, RulesMenuLoopsUntilAValidAnswer)
     Shown s;
     env.dialogs.answerInput(QString("27"));
     env.dialogs.answerInput(QString("22"));
-    s.w.action("mnuRules")->trigger();
+    s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
     EXPECT_EQ(s.w.engine().RuleOrder, "22");
     EXPECT_EQ(env.messages(), QStringList{"Rules are 2 to 6 only"});
     env.dialogs.answerInput(QString("0"));
-    s.w.action("mnuRules")->trigger();
+    s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
     EXPECT_EQ(s.w.engine().RuleOrder, "");
     env.dialogs.answerInput(std::nullopt);
-    s.w.action("mnuRules")->trigger();
+    s.w.menuAction(SudokuMenuCommand::Rules)->trigger();
     const auto& asked = env.dialogs.asked();
     EXPECT_EQ(asked.back().title, "How to apply Rules");
     EXPECT_TRUE(asked.back().text.endsWith("Current setting=RANDOM"));
@@ -626,12 +628,12 @@ TEST(SudokuSolve, SaveIntoPuzzleFileNeedsASolvedGridAndAppends)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    s.w.action("mnuSave2InFile")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveIntoPuzzleFile)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"Solve this puzzle first before saving"});
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     env.dialogs.clear();
     env.dialogs.answerMessage(MsgResult::Yes);
-    s.w.action("mnuSave2InFile")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveIntoPuzzleFile)->trigger();
     ASSERT_EQ(env.messages().size(), 2);
     EXPECT_EQ(env.messages()[1], "Puzzle# 4 added to file: " + env.path("Puzzles.sud"));
     EXPECT_EQ(s.w.engine().PuzzleCount, 4);
@@ -645,7 +647,7 @@ TEST(SudokuCreate, SavingAnEmptyGridIsRefused)
     Shown s;
     const QByteArray before = fileBytes(env.path("Puzzles.sud"));
     chooseTab(s.w, 2);
-    QTest::mouseClick(s.w.SaveNewCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().saveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"Create a valid puzzle first"});
     EXPECT_EQ(fileBytes(env.path("Puzzles.sud")), before);
 }
@@ -657,17 +659,17 @@ TEST(SudokuEdit, NewPuzzleDialogWritesTheGivens)
     loadNumber(s.w, 1);
     QString offered;
     QTimer::singleShot(0, [&] {
-        SudokuEntryForm* f = s.w.Form2();
+        SudokuEntryForm* f = s.w.solving().newPuzzleForm();
         offered = f->text();
-        f->Text1()->setPlainText(QString("5").repeated(2) + QString("0").repeated(79));
-        QTest::mouseClick(f->Command1(), Qt::LeftButton); // refused: a duplicate
-        f->Text1()->setPlainText(QString("123") + QString(".").repeated(78));
-        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        f->textBox()->setPlainText(QString("5").repeated(2) + QString("0").repeated(79));
+        QTest::mouseClick(f->okButton(), Qt::LeftButton); // refused: a duplicate
+        f->textBox()->setPlainText(QString("123") + QString(".").repeated(78));
+        QTest::mouseClick(f->okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().editButton(), Qt::LeftButton);
     EXPECT_TRUE(offered.startsWith("8.9......\n.1..83...\n")) << offered.toStdString();
     EXPECT_EQ(env.messages(), QStringList{"row 1 has duplicate numbers"});
-    EXPECT_EQ(s.w.Form2()->Tag(), "Y");
+    EXPECT_EQ(s.w.solving().newPuzzleForm()->answer(), SudokuEntryForm::Answer::Accepted);
     EXPECT_EQ(gridText(s.w, 0), "1");
     EXPECT_EQ(gridText(s.w, 2), "3");
     EXPECT_EQ(gridText(s.w, 3), "");
@@ -681,14 +683,14 @@ TEST(SudokuEdit, AFullGridEnteredHasNothingToSolve)
     Shown s;
     loadNumber(s.w, 1);
     QTimer::singleShot(0, [&] {
-        s.w.Form2()->Text1()->setPlainText(
+        s.w.solving().newPuzzleForm()->textBox()->setPlainText(
             "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-        QTest::mouseClick(s.w.Form2()->Command1(), Qt::LeftButton);
+        QTest::mouseClick(s.w.solving().newPuzzleForm()->okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().editButton(), Qt::LeftButton);
     ASSERT_TRUE(gridFull(s.w));
-    ASSERT_TRUE(s.w.StartCommand()->isEnabled());
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    ASSERT_TRUE(s.w.solving().startButton()->isEnabled());
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"There are no blanks in this puzzle"});
 }
 
@@ -697,9 +699,9 @@ TEST(SudokuEdit, CancelLeavesTheGridAndTheTagN)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTimer::singleShot(0, [&] { QTest::mouseClick(s.w.Form2()->Command2(), Qt::LeftButton); });
-    QTest::mouseClick(s.w.EditCommand(), Qt::LeftButton);
-    EXPECT_EQ(s.w.Form2()->Tag(), "N");
+    QTimer::singleShot(0, [&] { QTest::mouseClick(s.w.solving().newPuzzleForm()->cancelButton(), Qt::LeftButton); });
+    QTest::mouseClick(s.w.solving().editButton(), Qt::LeftButton);
+    EXPECT_EQ(s.w.solving().newPuzzleForm()->answer(), SudokuEntryForm::Answer::Cancelled);
     EXPECT_EQ(gridText(s.w, 0), "8");
 }
 
@@ -725,26 +727,26 @@ TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
     Env env;
     Shown s;
     chooseTab(s.w, 2);
-    QTest::mouseClick(s.w.Option1(3), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().distributionChoice(3), Qt::LeftButton);
     QString offered;
-    WhenShown cancel(s.w.Form3(), [&] {
-        offered = s.w.Form3()->text();
-        QTest::mouseClick(s.w.Form3()->Command2(), Qt::LeftButton);
+    WhenShown cancel(s.w.generator().blanksForm(), [&] {
+        offered = s.w.generator().blanksForm()->text();
+        QTest::mouseClick(s.w.generator().blanksForm()->cancelButton(), Qt::LeftButton);
     });
-    s.w.TotBlanks()->clear();
-    QTest::keyClicks(s.w.TotBlanks(), "30");
-    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    s.w.generator().blankTotalBox()->clear();
+    QTest::keyClicks(s.w.generator().blankTotalBox(), "30");
+    QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
     EXPECT_EQ(offered, QString("XXXXXXXXX\n").repeated(9));
     EXPECT_TRUE(env.messages().contains("Random placement will be used"));
-    EXPECT_TRUE(s.w.Option1(2)->isChecked());
+    EXPECT_TRUE(s.w.generator().distributionChoice(2)->isChecked());
     int blanks = 0;
     for (int i = 0; i < 81; ++i) blanks += gridText(s.w, i).isEmpty() ? 1 : 0;
     EXPECT_EQ(blanks, 30);
-    EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
+    EXPECT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
 
     // A created puzzle is not one of the file: the printer command stops.
     env.dialogs.clear();
-    s.w.action("mnuPrint")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzle)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"});
 }
 
@@ -754,16 +756,16 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     Shown s;
     s.w.engine().RetryLimit = 100000; // no try gives up
     chooseTab(s.w, 2);
-    s.w.NumCreate()->clear();
-    QTest::keyClicks(s.w.NumCreate(), "2");
-    s.w.TotBlanks()->clear();
-    QTest::keyClicks(s.w.TotBlanks(), "40");
-    QTest::mouseClick(s.w.AutoSaveCommand(), Qt::LeftButton);
+    s.w.generator().countBox()->clear();
+    QTest::keyClicks(s.w.generator().countBox(), "2");
+    s.w.generator().blankTotalBox()->clear();
+    QTest::keyClicks(s.w.generator().blankTotalBox(), "40");
+    QTest::mouseClick(s.w.generator().autoSaveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{" 2 puzzles added to file: " + env.path("Puzzles.sud")});
     EXPECT_EQ(s.w.engine().PuzzleCount, 5);
-    EXPECT_EQ(s.w.PuzNumber()->title(), "Puzzle 5 of 5 (40 blanks)");
-    EXPECT_EQ(s.w.PuzNumNow()->text(), "5");
-    EXPECT_EQ(s.w.NumCreate()->text(), "2") << "the count comes back after the countdown";
+    EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "Puzzle 5 of 5 (40 blanks)");
+    EXPECT_EQ(s.w.puzzles().numberBox()->text(), "5");
+    EXPECT_EQ(s.w.generator().countBox()->text(), "2") << "the count comes back after the countdown";
     const QByteArray file = fileBytes(env.path("Puzzles.sud"));
     const auto fifth = sudoku::SudokuPuzzleFile::read(file.toStdString(), 5);
     ASSERT_EQ(fifth.status, sudoku::SudokuPuzzleFile::Status::Ok);
@@ -774,13 +776,13 @@ TEST(SudokuCreate, AutoSaveAppendsToThePuzzleFileAndNumbersTheLast)
     // created puzzle is not numbered as if it had been saved.
     env.dialogs.clear();
     const QString nowhere = env.path("missing-folder/Puzzles.sud");
-    s.w.FileNow()->setText(nowhere);
-    s.w.NumCreate()->clear();
-    QTest::keyClicks(s.w.NumCreate(), "1");
-    QTest::mouseClick(s.w.AutoSaveCommand(), Qt::LeftButton);
+    s.w.puzzles().fileBox()->setText(nowhere);
+    s.w.generator().countBox()->clear();
+    QTest::keyClicks(s.w.generator().countBox(), "1");
+    QTest::mouseClick(s.w.generator().autoSaveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), (QStringList{"Error writing Puzzle File: " + nowhere, " 0 puzzles added to file: " + nowhere}));
-    EXPECT_EQ(s.w.PuzNumNow()->text(), "NEW");
-    EXPECT_EQ(s.w.PuzNumber()->title(), "New Puzzle (40 blanks)");
+    EXPECT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
+    EXPECT_EQ(s.w.puzzles().numberFrame()->title(), "New Puzzle (40 blanks)");
     EXPECT_EQ(s.w.engine().PuzzleCount, 5);
 }
 
@@ -790,10 +792,10 @@ TEST(SudokuCreate, ANoteUnderTheButtonsSaysWhenOneSolutionAllowsFewerBlanks)
     Shown s;
     s.w.engine().RetryLimit = 100000;
     chooseTab(s.w, 2);
-    EXPECT_EQ(s.w.CreateNote()->text(), "");
-    s.w.TotBlanks()->clear();
-    QTest::keyClicks(s.w.TotBlanks(), "72");
-    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    EXPECT_EQ(s.w.generator().noteLabel()->text(), "");
+    s.w.generator().blankTotalBox()->clear();
+    QTest::keyClicks(s.w.generator().blankTotalBox(), "72");
+    QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
     int blanks = 0;
     QString cells;
     for (int i = 0; i < 81; ++i) {
@@ -803,17 +805,17 @@ TEST(SudokuCreate, ANoteUnderTheButtonsSaysWhenOneSolutionAllowsFewerBlanks)
     }
     EXPECT_LT(blanks, 72);
     EXPECT_EQ(sudoku::test::SolutionCounter(cells.toStdString()).count(2), 1) << cells.toStdString();
-    EXPECT_EQ(s.w.CreateNote()->text(),
+    EXPECT_EQ(s.w.generator().noteLabel()->text(),
               QString("%1 blanks, not 72: any more would give the puzzle a second solution").arg(blanks));
-    EXPECT_TRUE(s.w.CreateNote()->isVisible());
-    EXPECT_EQ(s.w.PuzNumber()->title(), QString("New Puzzle (%1 blanks)").arg(blanks));
+    EXPECT_TRUE(s.w.generator().noteLabel()->isVisible());
+    EXPECT_EQ(s.w.puzzles().numberFrame()->title(), QString("New Puzzle (%1 blanks)").arg(blanks));
     EXPECT_TRUE(env.messages().isEmpty()) << "a note, not a box to click away";
 
     // A count one solution allows: no note.
-    s.w.TotBlanks()->clear();
-    QTest::keyClicks(s.w.TotBlanks(), "40");
-    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
-    EXPECT_EQ(s.w.CreateNote()->text(), "");
+    s.w.generator().blankTotalBox()->clear();
+    QTest::keyClicks(s.w.generator().blankTotalBox(), "40");
+    QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
+    EXPECT_EQ(s.w.generator().noteLabel()->text(), "");
 }
 
 TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
@@ -821,16 +823,16 @@ TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
     Env env;
     Shown s;
     chooseTab(s.w, 2);
-    QTest::mouseClick(s.w.Option1(3), Qt::LeftButton);
-    WhenShown answer(s.w.Form3(), [&] {
-        SudokuEntryForm* f = s.w.Form3();
-        f->Text1()->setPlainText(QString("X").repeated(80)); // too short: refused, shown on one line
-        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().distributionChoice(3), Qt::LeftButton);
+    WhenShown answer(s.w.generator().blanksForm(), [&] {
+        SudokuEntryForm* f = s.w.generator().blanksForm();
+        f->textBox()->setPlainText(QString("X").repeated(80)); // too short: refused, shown on one line
+        QTest::mouseClick(f->okButton(), Qt::LeftButton);
         EXPECT_EQ(f->text(), QString("X").repeated(80));
-        f->Text1()->setPlainText(QString(" ").repeated(9) + QString("X").repeated(72));
-        QTest::mouseClick(f->Command1(), Qt::LeftButton);
+        f->textBox()->setPlainText(QString(" ").repeated(9) + QString("X").repeated(72));
+        QTest::mouseClick(f->okButton(), Qt::LeftButton);
     });
-    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages().first(), "Grid must have a total of 81 Xs and blanks");
     for (int i = 0; i < 9; ++i) EXPECT_EQ(gridText(s.w, i), "") << i;
     for (int i = 9; i < 81; ++i) EXPECT_NE(gridText(s.w, i), "") << i;
@@ -860,17 +862,17 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     Watching watch;
     platform::ScopedDialogs scope(watch);
     std::vector<bool> highlighted;
     platform::Colour markedBack = 0;
     watch.onMessage = [&](const QString&) {
         // Cell 12 is row 2, column 3, box 1.
-        highlighted = {s.w.gridFlat(3), s.w.gridFlat(10), s.w.gridFlat(21), s.w.gridFlat(81)};
-        markedBack = s.w.gridBack(12);
+        highlighted = {s.w.board().gridFlat(3), s.w.board().gridFlat(10), s.w.board().gridFlat(21), s.w.board().gridFlat(81)};
+        markedBack = s.w.board().gridBack(12);
     };
-    const platform::Colour before = s.w.gridBack(30);
+    const platform::Colour before = s.w.board().gridBack(30);
     clickLabel(s.w, 12);
     ASSERT_EQ(watch.texts.size(), 1);
     EXPECT_EQ(watch.texts[0],
@@ -880,10 +882,10 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
               "Therefore from a range of 1 to 9, the choice of numbers left is 2,4 and 7");
     EXPECT_EQ(highlighted, (std::vector<bool>{true, true, true, false}));
     EXPECT_EQ(markedBack, platform::rgb(10, 10, 10));
-    EXPECT_FALSE(s.w.gridFlat(12));
-    EXPECT_EQ(s.w.gridBack(30), before);
+    EXPECT_FALSE(s.w.board().gridFlat(12));
+    EXPECT_EQ(s.w.board().gridBack(30), before);
 
-    EXPECT_EQ(toolTipAt(s.w.candidatePanel(), s.w.candidatePanel()->cellRect(12).center()), "Cell 12, Choices=247");
+    EXPECT_EQ(toolTipAt(s.w.board().candidatePanel(), s.w.board().candidatePanel()->cellRect(12).center()), "Cell 12, Choices=247");
 
     watch.texts.clear();
     clickLabel(s.w, 1);
@@ -893,13 +895,13 @@ TEST(SudokuExplain, LabelClickExplainsAndHighlightsOnlyWhileOpen)
     watch.onMessage = [&](const QString&) {
         flat.clear();
         for (int cell = 1; cell <= 81; ++cell)
-            if (s.w.gridFlat(cell)) flat.push_back(cell);
+            if (s.w.board().gridFlat(cell)) flat.push_back(cell);
     };
     watch.texts.clear();
-    QTest::mouseClick(s.w.candidatePanel(), Qt::LeftButton, {}, s.w.candidatePanel()->boxRect(9).topLeft() + QPoint(3, 3));
+    QTest::mouseClick(s.w.board().candidatePanel(), Qt::LeftButton, {}, s.w.board().candidatePanel()->boxRect(9).topLeft() + QPoint(3, 3));
     EXPECT_EQ(watch.texts, QStringList{"This is box number 9"});
     EXPECT_EQ(flat, (std::vector<int>{61, 62, 63, 70, 71, 72, 79, 80, 81}));
-    EXPECT_FALSE(s.w.gridFlat(61));
+    EXPECT_FALSE(s.w.board().gridFlat(61));
 }
 
 // ---- manual solving and hints --------------------------------------------------------------------
@@ -925,20 +927,20 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     Shown s;
     loadNumber(s.w, 3);
     chooseTab(s.w, 3);
-    EXPECT_EQ(s.w.Hints()->count(), 3);
-    EXPECT_EQ(s.w.Hints()->item(0)->text(), "Place values in the grid manually:");
+    EXPECT_EQ(s.w.manual().hintsList()->count(), 3);
+    EXPECT_EQ(s.w.manual().hintsList()->item(0)->text(), "Place values in the grid manually:");
     const sudoku::SudokuGrid& g = s.w.engine().grid();
 
     // Cell 3 (row 1) may hold 1, 2 or 4.
     clickGrid(s.w, 2, Qt::LeftButton);
-    EXPECT_EQ(s.w.CellChoice()->text(), "124");
-    EXPECT_EQ(s.w.MarkedCell(), 3);
+    EXPECT_EQ(s.w.manual().cellChoiceLabel()->text(), "124");
+    EXPECT_EQ(s.w.board().markedCell(), 3);
     QTest::keyClick(&s.w, Qt::Key_5);
     EXPECT_FALSE(g.hasValue(3)) << "a digit outside the choices is ignored";
     QTest::keyClick(&s.w, Qt::Key_4);
     EXPECT_EQ(gridText(s.w, 2), "4");
-    ASSERT_EQ(s.w.LogManual()->count(), 1);
-    EXPECT_EQ(s.w.LogManual()->item(0)->text(), "C03 = 4");
+    ASSERT_EQ(s.w.manual().movesList()->count(), 1);
+    EXPECT_EQ(s.w.manual().movesList()->item(0)->text(), "C03 = 4");
 
     const auto [single, other] = deadlyPair(g);
     ASSERT_NE(single, 0);
@@ -946,7 +948,7 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
     clickGrid(s.w, other - 1, Qt::LeftButton);
     platform::Colour deadBack = 0;
     Watching watch;
-    watch.onMessage = [&, cell = single](const QString&) { deadBack = s.w.gridBack(cell); };
+    watch.onMessage = [&, cell = single](const QString&) { deadBack = s.w.board().gridBack(cell); };
     platform::setDialogs(&watch);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
     platform::setDialogs(&env.dialogs);
@@ -956,19 +958,19 @@ TEST(SudokuManual, PlacementsAreCheckedRecordedAndUndone)
                                   .arg(single));
     EXPECT_EQ(deadBack, platform::rgb(128, 0, 0));
     EXPECT_FALSE(g.hasValue(other));
-    EXPECT_EQ(s.w.LogManual()->count(), 1) << "a refused placement makes no entry";
+    EXPECT_EQ(s.w.manual().movesList()->count(), 1) << "a refused placement makes no entry";
 
     clickGrid(s.w, single - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
-    ASSERT_EQ(s.w.LogManual()->count(), 2);
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    ASSERT_EQ(s.w.manual().movesList()->count(), 2);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_FALSE(g.hasValue(single));
-    EXPECT_EQ(s.w.LogManual()->count(), 1);
-    EXPECT_EQ(s.w.LogManual()->item(0)->text(), "C03 = 4");
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 1);
+    EXPECT_EQ(s.w.manual().movesList()->item(0)->text(), "C03 = 4");
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_FALSE(g.hasValue(3));
     env.dialogs.clear();
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
 
     // Keys on a given cell and Delete with no digit placed change nothing.
@@ -982,7 +984,7 @@ TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
     Env env;
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     ASSERT_TRUE(gridFull(s.w));
     std::array<int, 82> solution{};
     for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = gridText(s.w, cell - 1).toInt();
@@ -991,17 +993,17 @@ TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
     for (int cell = 1; cell <= 81; ++cell)
         if (gridText(s.w, cell - 1).isEmpty()) blanks.push_back(cell);
     ASSERT_EQ(blanks.size(), 55u);
-    for (std::size_t i = 0; i + 1 < blanks.size(); ++i) s.w.PlaceManualValue(blanks[i], solution[static_cast<std::size_t>(blanks[i])]);
+    for (std::size_t i = 0; i + 1 < blanks.size(); ++i) s.w.manual().placeValue(blanks[i], solution[static_cast<std::size_t>(blanks[i])]);
     env.dialogs.clear();
     const int last = blanks.back();
     clickGrid(s.w, last - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + solution[static_cast<std::size_t>(last)]));
     EXPECT_EQ(env.messages(), QStringList{"Puzzle is solved"});
-    EXPECT_EQ(s.w.LogManual()->count(), 55) << "the last move is recorded too";
-    EXPECT_EQ(s.w.LogManual()->item(54)->text(),
+    EXPECT_EQ(s.w.manual().movesList()->count(), 55) << "the last move is recorded too";
+    EXPECT_EQ(s.w.manual().movesList()->item(54)->text(),
               QString("C%1 = %2").arg(last, 2, 10, QLatin1Char('0')).arg(solution[static_cast<std::size_t>(last)]));
     env.dialogs.clear();
-    QTest::mouseClick(s.w.CellHint(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().cellHintButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"Sorry no hints"});
 }
 
@@ -1009,7 +1011,7 @@ TEST(SudokuManual, PlacingTheLastDigitAnnouncesTheSolutionAndLeavesNoHint)
 std::array<int, 82> solutionOf(Shown& s, int n)
 {
     loadNumber(s.w, n);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     std::array<int, 82> solution{};
     for (int cell = 1; cell <= 81; ++cell) solution[static_cast<std::size_t>(cell)] = s.w.engine().grid().value(cell);
     return solution;
@@ -1027,10 +1029,10 @@ TEST(SudokuManual, UndoAfterSolveLetsTheCellBeFilledAgain)
     const int digit = solution[static_cast<std::size_t>(cell)];
     clickGrid(s.w, cell - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
-    ASSERT_EQ(s.w.LogManual()->count(), 1);
+    ASSERT_EQ(s.w.manual().movesList()->count(), 1);
 
     env.dialogs.clear();
-    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().solveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"Done"});
     // The box takes the program's name for its title, wide enough to show it whole.
     ASSERT_EQ(env.dialogs.asked().size(), 1u);
@@ -1042,13 +1044,13 @@ TEST(SudokuManual, UndoAfterSolveLetsTheCellBeFilledAgain)
     EXPECT_TRUE(gridFull(s.w));
     for (int n = 1; n <= 81; ++n) EXPECT_EQ(s.w.engine().grid().given(n), loaded.given(n)) << "cell " << n;
 
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_FALSE(s.w.engine().grid().hasValue(cell));
-    EXPECT_EQ(s.w.LogManual()->count(), 0);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 0);
     clickGrid(s.w, cell - 1, Qt::LeftButton);
     QTest::keyClick(&s.w, static_cast<Qt::Key>(Qt::Key_0 + digit));
     EXPECT_EQ(s.w.engine().grid().value(cell), digit) << "the cell takes its digit again";
-    EXPECT_EQ(s.w.LogManual()->count(), 1);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 1);
 }
 
 TEST(SudokuManual, ResetAndLoadingStartTheMovesAfresh)
@@ -1059,22 +1061,22 @@ TEST(SudokuManual, ResetAndLoadingStartTheMovesAfresh)
     chooseTab(s.w, 3);
     clickGrid(s.w, 2, Qt::LeftButton);
     QTest::keyClick(&s.w, Qt::Key_4);
-    ASSERT_EQ(s.w.LogManual()->count(), 1);
-    QTest::mouseClick(s.w.ClearManual(), Qt::LeftButton);
+    ASSERT_EQ(s.w.manual().movesList()->count(), 1);
+    QTest::mouseClick(s.w.manual().resetButton(), Qt::LeftButton);
     EXPECT_FALSE(s.w.engine().grid().hasValue(3)) << "Reset shows the puzzle as loaded";
-    EXPECT_EQ(s.w.LogManual()->count(), 0);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 0);
     env.dialogs.clear();
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
 
     clickGrid(s.w, 2, Qt::LeftButton);
     QTest::keyClick(&s.w, Qt::Key_4);
-    ASSERT_EQ(s.w.LogManual()->count(), 1);
+    ASSERT_EQ(s.w.manual().movesList()->count(), 1);
     loadNumber(s.w, 2);
-    EXPECT_EQ(s.w.LogManual()->count(), 0) << "another puzzle starts without moves";
+    EXPECT_EQ(s.w.manual().movesList()->count(), 0) << "another puzzle starts without moves";
     const std::string loaded = s.w.engine().grid().snapshot();
     env.dialogs.clear();
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
     EXPECT_EQ(s.w.engine().grid().snapshot(), loaded);
 }
@@ -1089,13 +1091,13 @@ TEST(SudokuManual, RefusingACellsOnlyChoiceAsksForUndo)
     loadNumber(s.w, 1);
     chooseTab(s.w, 3);
     clickGrid(s.w, 7, Qt::LeftButton);
-    ASSERT_EQ(s.w.CellChoice()->text(), "8");
+    ASSERT_EQ(s.w.manual().cellChoiceLabel()->text(), "8");
     env.dialogs.clear();
     QTest::keyClick(&s.w, Qt::Key_8);
     EXPECT_EQ(env.messages(),
               QStringList{"placing 8 in this cell will result in no choices for cell 9\r\nYou must now undo previous placements"});
     EXPECT_TRUE(gridText(s.w, 7).isEmpty());
-    EXPECT_EQ(s.w.LogManual()->count(), 0);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 0);
 }
 
 TEST(SudokuManual, PanelsShowWhatIsStillPossible)
@@ -1105,8 +1107,8 @@ TEST(SudokuManual, PanelsShowWhatIsStillPossible)
     loadNumber(s.w, 3);
     chooseTab(s.w, 3);
     // Row 1 of the puzzle misses 1, 2, 4, 6, 8 and 9.
-    EXPECT_EQ(s.w.PossibleInRow(0)->text(), "124689");
-    EXPECT_EQ(s.w.PossibleInCol(0)->text(), "1  2  3  9  ");
+    EXPECT_EQ(s.w.manual().rowChoiceLabel(0)->text(), "124689");
+    EXPECT_EQ(s.w.manual().columnChoiceLabel(0)->text(), "1  2  3  9  ");
 }
 
 TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
@@ -1115,17 +1117,17 @@ TEST(SudokuManual, DoubleClickOffersOnlyTheCellsChoices)
     Shown s;
     loadNumber(s.w, 3);
     doubleClickGrid(s.w, 2);
-    EXPECT_EQ(s.w.CurrentCell(), 0) << "nothing happens outside the ManualSolve tab";
+    EXPECT_EQ(s.w.manual().currentCell(), 0) << "nothing happens outside the ManualSolve tab";
     chooseTab(s.w, 3);
     doubleClickGrid(s.w, 2);
-    EXPECT_EQ(s.w.CurrentCell(), 3);
+    EXPECT_EQ(s.w.manual().currentCell(), 3);
     QStringList visible;
-    for (int i = 0; i < 9; ++i)
-        if (s.w.xc(i)->isVisible()) visible << s.w.xc(i)->text();
+    for (int digit = 1; digit <= 9; ++digit)
+        if (s.w.manual().digitChoice(digit)->isVisible()) visible << s.w.manual().digitChoice(digit)->text();
     EXPECT_EQ(visible, (QStringList{"1", "2", "4"}));
-    EXPECT_TRUE(s.w.xc(10)->isVisible());
-    s.w.mnuChoices()->hide();
-    s.w.xc(1)->trigger();
+    EXPECT_TRUE(s.w.manual().cancelChoice()->isVisible());
+    s.w.manual().choicesMenu()->hide();
+    s.w.manual().digitChoice(2)->trigger();
     EXPECT_EQ(gridText(s.w, 2), "2");
 }
 
@@ -1137,12 +1139,12 @@ TEST(SudokuManual, TheChoicesMenuOnAGivenCellPlacesNothingThatUndoCouldErase)
     chooseTab(s.w, 3);
     // Cell 1 is a given 5: the pop-up offers its own digit.
     doubleClickGrid(s.w, 0);
-    ASSERT_TRUE(s.w.xc(4)->isVisible());
-    s.w.mnuChoices()->hide();
-    s.w.xc(4)->trigger();
-    EXPECT_EQ(s.w.LogManual()->count(), 0) << "a given digit is no move";
+    ASSERT_TRUE(s.w.manual().digitChoice(5)->isVisible());
+    s.w.manual().choicesMenu()->hide();
+    s.w.manual().digitChoice(5)->trigger();
+    EXPECT_EQ(s.w.manual().movesList()->count(), 0) << "a given digit is no move";
     env.dialogs.clear();
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"nothing to undo"});
     EXPECT_EQ(gridText(s.w, 0), "5");
     EXPECT_TRUE(s.w.engine().grid().given(1));
@@ -1155,9 +1157,9 @@ TEST(SudokuHints, RuleOneListsItsSinglesAndPlacesNothing)
     loadNumber(s.w, 1);
     chooseTab(s.w, 3);
     const std::string before = s.w.engine().grid().snapshot();
-    QTest::mouseClick(s.w.GetHint(0), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().ruleHintButton(0), Qt::LeftButton);
     QStringList hints;
-    for (int i = 0; i < s.w.Hints()->count(); ++i) hints << s.w.Hints()->item(i)->text();
+    for (int i = 0; i < s.w.manual().hintsList()->count(); ++i) hints << s.w.manual().hintsList()->item(i)->text();
     ASSERT_GE(hints.size(), 4);
     EXPECT_EQ(hints[0], "APPLY RULE 1");
     EXPECT_TRUE(hints[1].startsWith("This rule generated ")) << hints[1].toStdString();
@@ -1190,18 +1192,18 @@ TEST(SudokuHints, RuleOneListsItsSinglesAndPlacesNothing)
     const auto m = valueLine.match(hints[row]);
     ASSERT_TRUE(m.hasMatch()) << hints[row].toStdString();
     const int cell = m.captured(3).toInt(), digit = m.captured(4).toInt();
-    const QRect r = s.w.Hints()->visualItemRect(s.w.Hints()->item(row));
-    QTest::mouseClick(s.w.Hints()->viewport(), Qt::LeftButton, {}, r.center());
-    EXPECT_EQ(s.w.CurrentCell(), cell);
+    const QRect r = s.w.manual().hintsList()->visualItemRect(s.w.manual().hintsList()->item(row));
+    QTest::mouseClick(s.w.manual().hintsList()->viewport(), Qt::LeftButton, {}, r.center());
+    EXPECT_EQ(s.w.manual().currentCell(), cell);
     EXPECT_FALSE(s.w.engine().grid().hasValue(cell));
-    QTest::mouseClick(s.w.Hints()->viewport(), Qt::RightButton, {}, r.center());
+    QTest::mouseClick(s.w.manual().hintsList()->viewport(), Qt::RightButton, {}, r.center());
     EXPECT_EQ(s.w.engine().grid().value(cell), digit);
-    EXPECT_EQ(s.w.LogManual()->count(), 1);
+    EXPECT_EQ(s.w.manual().movesList()->count(), 1);
 
     // Other lines place nothing.
-    const QRect heading = s.w.Hints()->visualItemRect(s.w.Hints()->item(0));
-    QTest::mouseClick(s.w.Hints()->viewport(), Qt::RightButton, {}, heading.center());
-    EXPECT_EQ(s.w.LogManual()->count(), 1);
+    const QRect heading = s.w.manual().hintsList()->visualItemRect(s.w.manual().hintsList()->item(0));
+    QTest::mouseClick(s.w.manual().hintsList()->viewport(), Qt::RightButton, {}, heading.center());
+    EXPECT_EQ(s.w.manual().movesList()->count(), 1);
 }
 
 TEST(SudokuHints, EveryRuleListsTheSinglesItsLogExplains)
@@ -1214,9 +1216,9 @@ TEST(SudokuHints, EveryRuleListsTheSinglesItsLogExplains)
     int withSingles = 0, without = 0;
     for (int k = 0; k < 6; ++k) {
         const std::string before = s.w.engine().grid().snapshot();
-        QTest::mouseClick(s.w.GetHint(k), Qt::LeftButton);
+        QTest::mouseClick(s.w.manual().ruleHintButton(k), Qt::LeftButton);
         QStringList hints;
-        for (int i = 0; i < s.w.Hints()->count(); ++i) hints << s.w.Hints()->item(i)->text();
+        for (int i = 0; i < s.w.manual().hintsList()->count(); ++i) hints << s.w.manual().hintsList()->item(i)->text();
         ASSERT_GE(hints.size(), 2) << k;
         EXPECT_EQ(hints[0], QString("APPLY RULE %1").arg(k + 1));
         // The placements the log shows after its last "Place additional" line.
@@ -1262,8 +1264,8 @@ TEST(SudokuHints, SolveOnTheManualTabShowsWhenThereIsNoSolution)
         if (g.hasValue(cell) || g.candidateCount(cell) < 2) continue;
         for (int d = 1; d <= 9 && !wrongCell; ++d) {
             if (d == solution[static_cast<std::size_t>(cell)] || !(g.candidates(cell) & sudoku::bit(d))) continue;
-            s.w.PlaceManualValue(cell, d);
-            if (s.w.LogManual()->count() == 1) wrongCell = cell;
+            s.w.manual().placeValue(cell, d);
+            if (s.w.manual().movesList()->count() == 1) wrongCell = cell;
         }
     }
     ASSERT_NE(wrongCell, 0);
@@ -1272,7 +1274,7 @@ TEST(SudokuHints, SolveOnTheManualTabShowsWhenThereIsNoSolution)
     for (int cell = 1; cell <= 81; ++cell) givens[static_cast<std::size_t>(cell)] = g.given(cell);
 
     env.dialogs.clear();
-    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().solveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(),
               QStringList{"There appears to be no possible solution to this puzzle.\r\nPlease check you number placements."});
     EXPECT_EQ(g.snapshot(), before) << "the grid is left as the user left it, not half filled";
@@ -1282,10 +1284,10 @@ TEST(SudokuHints, SolveOnTheManualTabShowsWhenThereIsNoSolution)
     EXPECT_FALSE(log.contains("Solved with"));
 
     // The wrong move can be taken back and the puzzle solved.
-    QTest::mouseClick(s.w.UndoManual(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().undoButton(), Qt::LeftButton);
     EXPECT_FALSE(g.hasValue(wrongCell));
     env.dialogs.clear();
-    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().solveButton(), Qt::LeftButton);
     EXPECT_EQ(env.messages(), QStringList{"Done"});
     EXPECT_TRUE(gridFull(s.w));
 }
@@ -1300,12 +1302,12 @@ TEST(SudokuHints, CellHintNamesTheFewestChoicesLowestCell)
     int best = 0;
     for (int cell = 1; cell <= 81; ++cell)
         if (g.candidateCount(cell) >= 2 && (best == 0 || g.candidateCount(cell) < g.candidateCount(best))) best = cell;
-    QTest::mouseClick(s.w.CellHint(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().cellHintButton(), Qt::LeftButton);
     ASSERT_EQ(env.messages().size(), 1);
     EXPECT_EQ(env.messages()[0], QString("Cell %1 has choices: %2")
                                      .arg(best, 2, 10, QLatin1Char('0'))
                                      .arg(QString::fromStdString(g.candidateText(best))));
-    EXPECT_EQ(s.w.CurrentCell(), best);
+    EXPECT_EQ(s.w.manual().currentCell(), best);
 }
 
 TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
@@ -1314,7 +1316,7 @@ TEST(SudokuHints, SolveOnTheManualTabWritesTheEventLogFile)
     Shown s;
     loadNumber(s.w, 1);
     chooseTab(s.w, 3);
-    QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().solveButton(), Qt::LeftButton);
     EXPECT_TRUE(gridFull(s.w));
     EXPECT_EQ(env.messages().last(), "Done");
     const QByteArray log = fileBytes(env.path("Eventlog.txt"));
@@ -1331,7 +1333,7 @@ TEST(SudokuHints, AReadOnlyEventLogFileIsLeftAsItIsAndToldOnce)
     for (int puzzle : {1, 2}) {
         loadNumber(s.w, puzzle);
         chooseTab(s.w, 3);
-        QTest::mouseClick(s.w.Solveit(), Qt::LeftButton);
+        QTest::mouseClick(s.w.manual().solveButton(), Qt::LeftButton);
     }
     EXPECT_EQ(env.messages().filter("could not be written").size(), 1) << env.messages().join("|").toStdString();
     EXPECT_TRUE(env.messages().contains("The file \"Eventlog.txt\" could not be written: the file is read-only.\r\n"
@@ -1431,16 +1433,16 @@ TEST(SudokuBoard, TheWindowPaintsTheEnginesStateAndItsMarks)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    const QImage before = s.w.gridView()->grab().toImage();
-    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(1)), platform::toQColor(s.w.gridBack(1)));
-    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(1)), QColor(180, 180, 180)) << "a given box";
-    EXPECT_EQ(insideColour(before, s.w.gridView()->cellRect(3)), QColor(240, 240, 240));
-    EXPECT_EQ(toolTipAt(s.w.gridView(), s.w.gridView()->cellRect(12).center()), "12");
+    const QImage before = s.w.board().gridView()->grab().toImage();
+    EXPECT_EQ(insideColour(before, s.w.board().gridView()->cellRect(1)), platform::toQColor(s.w.board().gridBack(1)));
+    EXPECT_EQ(insideColour(before, s.w.board().gridView()->cellRect(1)), QColor(180, 180, 180)) << "a given box";
+    EXPECT_EQ(insideColour(before, s.w.board().gridView()->cellRect(3)), QColor(240, 240, 240));
+    EXPECT_EQ(toolTipAt(s.w.board().gridView(), s.w.board().gridView()->cellRect(12).center()), "12");
 
     chooseTab(s.w, 3);
     clickGrid(s.w, 2, Qt::LeftButton);
-    const QImage marked = s.w.gridView()->grab().toImage();
-    EXPECT_EQ(insideColour(marked, s.w.gridView()->cellRect(3)), QColor(10, 10, 10)) << "the marked cell";
+    const QImage marked = s.w.board().gridView()->grab().toImage();
+    EXPECT_EQ(insideColour(marked, s.w.board().gridView()->cellRect(3)), QColor(10, 10, 10)) << "the marked cell";
     QTest::keyClick(&s.w, Qt::Key_4);
     EXPECT_EQ(gridText(s.w, 2), "4");
 }
@@ -1452,18 +1454,18 @@ TEST(SudokuBoard, ALongCandidateTextShowsWholeSqueezedIntoItsLabel)
     writeFile(env.path("Puzzles.sud"), "#1\r\n1........\r\n" + QByteArray(".........\r\n").repeated(8));
     Shown s;
     loadNumber(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
-    sudokuboard::CandidatePanel* panel = s.w.candidatePanel();
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
+    sudokuboard::CandidatePanel* panel = s.w.board().candidatePanel();
     ASSERT_EQ(panel->cellText(81), "123456789");
     const double squeeze = sudokuboard::textSqueeze(panel->font(), panel, "123456789", panel->cellRect(81).width() - 4);
     EXPECT_GT(squeeze, 0);
     EXPECT_LT(squeeze, 1) << "the text needs the squeeze";
     EXPECT_TRUE(panel->cutTexts().isEmpty()) << panel->cutTexts().join("; ").toStdString();
-    EXPECT_TRUE(s.w.gridView()->cutTexts().isEmpty());
+    EXPECT_TRUE(s.w.board().gridView()->cutTexts().isEmpty());
     // The label's right border stays clear of the digits.
     const QImage image = panel->grab().toImage();
     const QRect r = panel->cellRect(81);
-    EXPECT_EQ(image.pixelColor(r.right() - 1, r.center().y()), platform::toQColor(s.w.labelBack(81)));
+    EXPECT_EQ(image.pixelColor(r.right() - 1, r.center().y()), platform::toQColor(s.w.board().labelBack(81)));
 }
 
 // ---- texts shown whole ----------------------------------------------------------------------------
@@ -1472,8 +1474,8 @@ TEST(SudokuBoard, ALongCandidateTextShowsWholeSqueezedIntoItsLabel)
     do {                                                                                            \
         const QStringList cut = testsupport::cutTexts(&(w));                                       \
         EXPECT_TRUE(cut.isEmpty()) << cut.join("\n").toStdString();                                 \
-        EXPECT_TRUE((w).candidatePanel()->cutTexts().isEmpty()) << (w).candidatePanel()->cutTexts().join("; ").toStdString(); \
-        EXPECT_TRUE((w).gridView()->cutTexts().isEmpty());                                          \
+        EXPECT_TRUE((w).board().candidatePanel()->cutTexts().isEmpty()) << (w).board().candidatePanel()->cutTexts().join("; ").toStdString(); \
+        EXPECT_TRUE((w).board().gridView()->cutTexts().isEmpty());                                          \
     } while (false)
 
 TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
@@ -1482,7 +1484,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     Shown s;
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     // The strip draws its captions itself: each fits its tab, selected (bold) or not.
-    ctlTabs* tabs = s.w.ctlTabs1();
+    SudokuTabStrip* tabs = s.w.tabStrip();
     ASSERT_EQ(tabs->hitRects().size(), 3u);
     for (int t = 1; t <= 3; ++t) {
         const int room = tabs->hitRects()[static_cast<std::size_t>(t - 1)].width() - 4;
@@ -1492,25 +1494,25 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
 
     // The longest status lines: a solve with retries, then one that gives up.
     loadNumber(s.w, 2);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
-    ASSERT_TRUE(s.w.MesLab()->text().startsWith("Solved with")) << s.w.MesLab()->text().toStdString();
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
+    ASSERT_TRUE(s.w.solving().messageLabel()->text().startsWith("Solved with")) << s.w.solving().messageLabel()->text().toStdString();
     s.w.engine().controls().MesLab = "Solved with 250 retries";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
     loadNumber(s.w, 2);
     s.w.engine().RetryLimit = 2;
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     s.w.engine().RetryLimit = 250;
-    ASSERT_EQ(s.w.MesLab()->text(), "Tried 2 times, solution aborted");
+    ASSERT_EQ(s.w.solving().messageLabel()->text(), "Tried 2 times, solution aborted");
     s.w.engine().controls().MesLab = "Tried 250 times, solution aborted";
     s.w.sync();
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 
     // Interactive mode: the event log and the candidate panel.
     loadNumber(s.w, 3);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
 
     // Create: the blank distributions, and the longest caption a saved puzzle gets.
     chooseTab(s.w, 2);
@@ -1524,7 +1526,7 @@ TEST(SudokuTexts, EveryTabShowsItsTextsWhole)
     loadNumber(s.w, 3);
     chooseTab(s.w, 3);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
-    QTest::mouseClick(s.w.GetHint(1), Qt::LeftButton);
+    QTest::mouseClick(s.w.manual().ruleHintButton(1), Qt::LeftButton);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 }
 
@@ -1536,15 +1538,15 @@ TEST(SudokuTexts, TheFullestChoicePanelsShowWhole)
     Shown s;
     loadNumber(s.w, 1);
     chooseTab(s.w, 3);
-    EXPECT_EQ(s.w.PossibleInRow(1)->text(), "123456789");
-    EXPECT_EQ(s.w.PossibleInCol(1)->text(), "1  .  .  9");
-    EXPECT_EQ(s.w.PossibleInCol(0)->text(), "2  3  4  5  6  7  8  9  ");
+    EXPECT_EQ(s.w.manual().rowChoiceLabel(1)->text(), "123456789");
+    EXPECT_EQ(s.w.manual().columnChoiceLabel(1)->text(), "1  .  .  9");
+    EXPECT_EQ(s.w.manual().columnChoiceLabel(0)->text(), "2  3  4  5  6  7  8  9  ");
     clickGrid(s.w, 80, Qt::LeftButton);
-    EXPECT_EQ(s.w.CellChoice()->text(), "123456789");
+    EXPECT_EQ(s.w.manual().cellChoiceLabel()->text(), "123456789");
     EXPECT_ALL_TEXTS_WHOLE(s.w);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton); // no effect on this tab's texts
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton); // no effect on this tab's texts
     chooseTab(s.w, 1);
-    QTest::mouseClick(s.w.Check3(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().interactiveBox(), Qt::LeftButton);
     EXPECT_ALL_TEXTS_WHOLE(s.w);
 }
 
@@ -1554,40 +1556,40 @@ TEST(SudokuSchemes, ChoosingASchemePaintsAndIsRemembered)
 {
     Env env;
     Shown s;
-    EXPECT_EQ(s.w.mnuColx(17)->text(), "WindowsClassic");
-    s.w.mnuColx(7)->trigger(); // Marine
-    EXPECT_EQ(s.w.SchemeFileName(), "marine.sch");
+    EXPECT_EQ(s.w.schemeAction(17)->text(), "WindowsClassic");
+    s.w.schemeAction(7)->trigger(); // Marine
+    EXPECT_EQ(s.w.options().schemeFileName(), "marine.sch");
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "marine.sch\r");
-    EXPECT_EQ(s.w.ctlTabs1()->TabColor(), platform::rgb(70, 130, 200));
-    EXPECT_EQ(s.w.pb1()->BarFore(), platform::rgb(70, 130, 200));
+    EXPECT_EQ(s.w.tabStrip()->TabColor(), platform::rgb(70, 130, 200));
+    EXPECT_EQ(s.w.progressBar()->BarFore(), platform::rgb(70, 130, 200));
     EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(222, 236, 250));
     EXPECT_EQ(s.w.engine().colours().CandidateForeColour, 0u) << "cell text is black";
-    EXPECT_EQ(s.w.MesLab()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
+    EXPECT_EQ(s.w.solving().messageLabel()->palette().color(QPalette::WindowText), QColor(0, 0, 0));
     loadNumber(s.w, 1);
-    EXPECT_EQ(s.w.gridBack(1), platform::rgb(170, 200, 235)) << "givens take slot 4";
-    EXPECT_EQ(s.w.gridBack(2), platform::rgb(222, 236, 250));
+    EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(170, 200, 235)) << "givens take slot 4";
+    EXPECT_EQ(s.w.board().gridBack(2), platform::rgb(222, 236, 250));
 
     // A short scheme gives the message, the default cells and an empty name.
     QByteArray twelve;
     for (int i = 0; i < 12; ++i) twelve += "1;2;3\r\n";
     writeFile(env.path("teal.sch"), twelve);
-    s.w.mnuColx(15)->trigger();
+    s.w.schemeAction(15)->trigger();
     EXPECT_EQ(env.messages(),
               QStringList{"Color Scheme File: teal.sch cannot be read (it holds no colour scheme), defaults will be used"})
         << "it is there: not \"not found\"";
-    EXPECT_EQ(s.w.SchemeFileName(), "");
+    EXPECT_EQ(s.w.options().schemeFileName(), "");
     EXPECT_EQ(fileBytes(env.path("Quadrix.cfg")).split('\n')[2], "\r");
     EXPECT_EQ(s.w.engine().colours().CandidateBackColour, platform::rgb(240, 240, 240));
-    EXPECT_EQ(s.w.gridBack(1), platform::rgb(180, 180, 180));
+    EXPECT_EQ(s.w.board().gridBack(1), platform::rgb(180, 180, 180));
 }
 
 TEST(SudokuSchemes, EveryShippedSchemeLoads)
 {
     Env env;
     Shown s;
-    for (int i = 0; i < SudokuWindow::SchemeCount; ++i) {
-        s.w.mnuColx(i)->trigger();
-        EXPECT_EQ(s.w.SchemeFileName(), SudokuWindow::Schemes[static_cast<std::size_t>(i)].file);
+    for (int i = 0; i < SudokuOptions::SchemeCount; ++i) {
+        s.w.schemeAction(i)->trigger();
+        EXPECT_EQ(s.w.options().schemeFileName(), SudokuOptions::Schemes[static_cast<std::size_t>(i)].file);
     }
     EXPECT_TRUE(env.messages().isEmpty());
 }
@@ -1599,25 +1601,25 @@ TEST(SudokuTabs, SwitchingShowsTheTabsFramesAndResetsTheGrid)
     Env env;
     Shown s;
     loadNumber(s.w, 2);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     ASSERT_TRUE(gridFull(s.w));
     chooseTab(s.w, 3);
-    EXPECT_EQ(s.w.ctlTabs1()->Tag(), " 3");
+    EXPECT_EQ(s.w.shownTab(), SudokuTab::ManualSolve);
     EXPECT_FALSE(gridFull(s.w)) << "the puzzle shows again as loaded";
     EXPECT_EQ(gridText(s.w, 2), "4");
-    EXPECT_FALSE(s.w.frame("Row Choices")->isHidden());
-    EXPECT_TRUE(s.w.frame("AutoSolve")->isHidden());
+    EXPECT_FALSE(s.w.manual().rowFrame()->isHidden());
+    EXPECT_TRUE(s.w.solving().frame()->isHidden());
     EXPECT_EQ(s.w.width(), 816); // 12240 twips
     chooseTab(s.w, 2);
     for (int i = 0; i < 81; ++i) EXPECT_EQ(gridText(s.w, i), "") << i;
-    EXPECT_FALSE(s.w.frame("AutoCreate")->isHidden());
-    EXPECT_FALSE(s.w.PuzNumber()->isEnabled());
+    EXPECT_FALSE(s.w.generator().frame()->isHidden());
+    EXPECT_FALSE(s.w.puzzles().numberFrame()->isEnabled());
     chooseTab(s.w, 1);
-    EXPECT_FALSE(s.w.frame("AutoSolve")->isHidden());
+    EXPECT_FALSE(s.w.solving().frame()->isHidden());
     EXPECT_EQ(s.w.width(), 251); // 3760 twips
     s.w.engine().controls().MesLab = "something";
     chooseTab(s.w, 1);
-    EXPECT_EQ(s.w.MesLab()->text(), "") << "choosing the shown tab only empties the status line";
+    EXPECT_EQ(s.w.solving().messageLabel()->text(), "") << "choosing the shown tab only empties the status line";
 }
 
 // On every tab the strip, its tabs with their frames and every control lie
@@ -1626,7 +1628,7 @@ TEST(SudokuTabs, EveryTabLiesWholeInsideTheWindow)
 {
     Env env;
     Shown s;
-    ctlTabs* tabs = s.w.ctlTabs1();
+    SudokuTabStrip* tabs = s.w.tabStrip();
     for (int tab : {1, 2, 3, 1}) {
         chooseTab(s.w, tab);
         QCoreApplication::processEvents();
@@ -1646,13 +1648,13 @@ TEST(SudokuExport, TextAndCsvFilesAndTheirQuestions)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    s.w.action("mnusavetxt")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsText)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"There is no solution to save"});
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     env.dialogs.clear();
 
     env.dialogs.answerFile(env.path("out.txt"));
-    s.w.action("mnusavetxt")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsText)->trigger();
     const QByteArray txt = fileBytes(env.path("out.txt"));
     EXPECT_TRUE(txt.startsWith("PUZZLE\r\n530070000\r\n600195000\r\n")) << txt.toStdString();
     EXPECT_TRUE(txt.contains("\r\nSOLUTION\r\n534678912\r\n"));
@@ -1661,7 +1663,7 @@ TEST(SudokuExport, TextAndCsvFilesAndTheirQuestions)
     EXPECT_EQ(env.dialogs.asked()[0].title, "Select a TXT file to save Puzzle");
 
     env.dialogs.answerFile(env.path("out.csv"));
-    s.w.action("mnusavecsv")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsCsv)->trigger();
     const QByteArray csv = fileBytes(env.path("out.csv"));
     EXPECT_TRUE(csv.startsWith("PUZZLE\r\n\"5\",\"3\",\"\",\"\",\"7\",\"\",\"\",\"\",\"\"\r\n"));
 
@@ -1669,13 +1671,13 @@ TEST(SudokuExport, TextAndCsvFilesAndTheirQuestions)
     env.dialogs.clear();
     env.dialogs.answerFile(env.path("out.csv"));
     env.dialogs.answerMessage(MsgResult::No);
-    s.w.action("mnusavecsv")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsCsv)->trigger();
     EXPECT_EQ(fileBytes(env.path("out.csv")), csv);
     EXPECT_EQ(env.messages(), QStringList{"OverWrite file: " + env.path("out.csv") + " ?"});
 
     // Cancelling the picker writes and says nothing.
     env.dialogs.clear();
-    s.w.action("mnusavecsv")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsCsv)->trigger();
     EXPECT_TRUE(env.messages().isEmpty());
 }
 
@@ -1684,13 +1686,14 @@ TEST(SudokuExport, AFailedWriteIsReportedNotConfirmed)
     Env env;
     Shown s;
     loadNumber(s.w, 2);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     env.dialogs.clear();
-    for (const char* action : {"mnusavetxt", "mnusavexls"}) {
-        const QString target = env.path("missing-folder/out") + (action[7] == 't' ? ".txt" : ".xls");
+    struct Case { SudokuMenuCommand command; const char* extension; };
+    for (const Case& c : {Case{SudokuMenuCommand::SaveAsText, ".txt"}, Case{SudokuMenuCommand::SaveAsXls, ".xls"}}) {
+        const QString target = env.path("missing-folder/out") + c.extension;
         env.dialogs.answerFile(target);
-        s.w.action(action)->trigger();
-        EXPECT_EQ(env.messages().last(), "Puzzle and its solution could not be saved in file: " + target) << action;
+        s.w.menuAction(c.command)->trigger();
+        EXPECT_EQ(env.messages().last(), "Puzzle and its solution could not be saved in file: " + target) << c.extension;
     }
 }
 
@@ -1699,9 +1702,9 @@ TEST(SudokuExport, XlsOpensInAnIndependentReader)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    QTest::mouseClick(s.w.StartCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.solving().startButton(), Qt::LeftButton);
     env.dialogs.answerFile(env.path("out.xls"));
-    s.w.action("mnusavexls")->trigger();
+    s.w.menuAction(SudokuMenuCommand::SaveAsXls)->trigger();
     const QByteArray xls = fileBytes(env.path("out.xls"));
     ASSERT_TRUE(xls.startsWith(QByteArray::fromHex("0900040002001000")));
     EXPECT_TRUE(xls.endsWith(QByteArray::fromHex("0A000000")));
@@ -1732,7 +1735,7 @@ TEST(SudokuPrint, TextPrintoutGoesToTheCurrentFolder)
     Env env;
     Shown s;
     loadNumber(s.w, 3);
-    s.w.action("mnuPrintEL2File")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintEventLogToFile)->trigger();
     ASSERT_EQ(env.messages().size(), 1);
     const QString name = env.messages()[0].mid(QString("Printed to: ").size());
     EXPECT_TRUE(name.startsWith("P#3@")) << name.toStdString();
@@ -1750,10 +1753,10 @@ TEST(SudokuPrint, ACreatedPuzzlePrintsAsNewAndAsItsNumberOnceSaved)
     loadNumber(s.w, 3);
     chooseTab(s.w, 2);
     s.w.engine().RetryLimit = 100000;
-    QTest::mouseClick(s.w.CreateCommand(), Qt::LeftButton);
-    ASSERT_EQ(s.w.PuzNumNow()->text(), "NEW");
+    QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
+    ASSERT_EQ(s.w.puzzles().numberBox()->text(), "NEW");
     env.dialogs.clear();
-    s.w.action("mnuPrPuz2File")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzleToFile)->trigger();
     ASSERT_EQ(env.messages().size(), 1);
     const QString created = env.messages()[0].mid(QString("Printed to: ").size());
     EXPECT_TRUE(created.startsWith("P#NEW@")) << created.toStdString();
@@ -1763,10 +1766,10 @@ TEST(SudokuPrint, ACreatedPuzzlePrintsAsNewAndAsItsNumberOnceSaved)
 
     env.dialogs.clear();
     env.dialogs.answerMessage(MsgResult::Yes);
-    QTest::mouseClick(s.w.SaveNewCommand(), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().saveButton(), Qt::LeftButton);
     ASSERT_EQ(env.messages().last(), "Puzzle# 4 added to file: " + env.path("Puzzles.sud"));
     env.dialogs.clear();
-    s.w.action("mnuPrPuz2File")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzleToFile)->trigger();
     ASSERT_EQ(env.messages().size(), 1);
     const QString saved = env.messages()[0].mid(QString("Printed to: ").size());
     EXPECT_TRUE(saved.startsWith("P#4@")) << saved.toStdString();
@@ -1777,23 +1780,23 @@ TEST(SudokuPrint, PrinterCommandsNeedAPuzzleAndStopAfterTheMessage)
 {
     Env env;
     Shown s;
-    s.w.setPdfOutputForTests(env.path("page.pdf"));
-    s.w.action("mnuPrint")->trigger();
+    s.w.printout().setPdfOutputForTests(env.path("page.pdf"));
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzle)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"}) << "no question follows";
     EXPECT_FALSE(QFile::exists(env.path("page.pdf")));
     env.dialogs.clear();
-    s.w.action("mnuprintlog")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintEventLog)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"Select a puzzle first"});
 
     loadNumber(s.w, 3);
     env.dialogs.clear();
     env.dialogs.answerMessage(MsgResult::No);
-    s.w.action("mnuPrint")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzle)->trigger();
     EXPECT_EQ(env.messages(), QStringList{"Do you wish to print the puzzle and its solution?"});
     EXPECT_FALSE(QFile::exists(env.path("page.pdf")));
 
     env.dialogs.answerMessage(MsgResult::Yes);
-    s.w.action("mnuprintlog")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintEventLog)->trigger();
     EXPECT_TRUE(fileBytes(env.path("page.pdf")).startsWith("%PDF"));
 }
 
@@ -1805,7 +1808,7 @@ TEST(SudokuPrint, WithoutAPrinterThePageGoesToAChosenPdf)
     loadNumber(s.w, 1);
     env.dialogs.answerMessage(MsgResult::Yes);
     env.dialogs.answerFile(env.path("chosen"));
-    s.w.action("mnuPrint")->trigger();
+    s.w.menuAction(SudokuMenuCommand::PrintPuzzle)->trigger();
     EXPECT_TRUE(fileBytes(env.path("chosen.pdf")).startsWith("%PDF"));
 }
 

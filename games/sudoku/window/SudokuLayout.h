@@ -1,4 +1,4 @@
-// Helpers shared by the sudoku window's source files: twips to pixels for the
+// Layout helpers of the sudoku window and its parts: twips to pixels for the
 // layout tables, the number format of the captions, and small control makers.
 #pragma once
 
@@ -7,11 +7,14 @@
 #include "platform/text.h"
 #include "platform/units.h"
 
+#include "platform/colour.h"
+
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QString>
 
+#include <span>
 #include <string>
 
 namespace sudokuwin {
@@ -40,6 +43,40 @@ inline QPushButton* makeButton(QWidget* parent, const QString& caption, QRect ge
     b->setGeometry(geometry);
     if (!tip.isEmpty()) b->setToolTip(tip);
     return b;
+}
+
+// A command button of a frame's row: every button of one row shares its top
+// and width, and its click runs a slot of the part that keeps it.
+template <class Owner>
+struct FrameCommand {
+    QPushButton* Owner::*kept;
+    const char* caption;
+    int left;
+    const char* tip;
+    void (Owner::*slot)();
+};
+
+template <class Owner>
+void addFrameCommands(Owner* owner, QWidget* frame, int top, int width, std::span<const FrameCommand<Owner>> row)
+{
+    for (const FrameCommand<Owner>& c : row) {
+        QPushButton* b = makeButton(frame, QString::fromLatin1(c.caption), twips(c.left, top, width, 375),
+                                    QString::fromLatin1(c.tip));
+        QObject::connect(b, &QPushButton::clicked, owner, c.slot);
+        owner->*c.kept = b;
+    }
+}
+
+// Fills `w` with `c` behind its text, buttons and boxes alike.
+inline void paintBack(QWidget* w, platform::Colour c)
+{
+    QPalette p = w->palette();
+    const QColor q = platform::toQColor(c, p);
+    p.setColor(QPalette::Window, q);
+    p.setColor(QPalette::Button, q);
+    p.setColor(QPalette::Base, q);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
 }
 
 // 1 for the left mouse button, 2 for the right one.
