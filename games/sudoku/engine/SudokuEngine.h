@@ -54,6 +54,9 @@ struct CellLook {
     Colour labelBack = 0, labelFore = 0, boxBack = 0, boxFore = 0;
 };
 
+// How the generator spreads the blanks of a new puzzle.
+enum class BlankSpread { Mirror, ByBox, Random, Manual };
+
 // Window controls whose state the engine sets; the window mirrors them.
 struct SudokuControls {
     std::string FileNow;               // path of the current puzzle file
@@ -65,7 +68,7 @@ struct SudokuControls {
     std::string CreateNote;
     std::string TotBlanks = "54";
     std::string NumCreate = "10";
-    int Option1 = 2;                   // 0 Mirror, 1 by Box, 2 Random, 3 Manual
+    BlankSpread blankSpread = BlankSpread::Random; // the Option1 buttons
     bool SolutionsFrame = true, NextStepCommand = false, StartCommand = true,
          ClearCommand = false, EditCommand = false, PauseCheck = false;
     int progress = -1;                 // pb1: 0 to 81, -1 empty

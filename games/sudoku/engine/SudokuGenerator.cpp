@@ -83,7 +83,7 @@ void SudokuEngine::placeBlanks()
     };
     int asked = 0;
 
-    if (controls_.Option1 == 3) {
+    if (controls_.blankSpread == BlankSpread::Manual) {
         std::string initial;
         for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
         view_->setBusy(false);
@@ -94,12 +94,12 @@ void SudokuEngine::placeBlanks()
         }
         if (!pattern) {
             message("Random placement will be used");
-            controls_.Option1 = 2;
+            controls_.blankSpread = BlankSpread::Random;
         } else {
             const std::string p = pattern->substr(0, 81);
             if (p.find('X') == std::string::npos) {
                 message("Grid is all blanks, random placement will be used");
-                controls_.Option1 = 2;
+                controls_.blankSpread = BlankSpread::Random;
             } else if (p.find('.') != std::string::npos) {
                 // A position past the end of a short pattern keeps its digit.
                 for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
@@ -109,13 +109,13 @@ void SudokuEngine::placeBlanks()
                 }
             } else {
                 message("There are no blanks in this grid, random placement will be used");
-                controls_.Option1 = 2;
+                controls_.blankSpread = BlankSpread::Random;
             }
         }
-        if (controls_.Option1 == 2) view_->setBusy(true);
+        if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
     }
 
-    if (controls_.Option1 == 0) {
+    if (controls_.blankSpread == BlankSpread::Mirror) {
         // Capped at the grid: the count box stays editable while a generation
         // lets events run, and a count no grid can reach would never end.
         const int t = 2 * (heldLeadingNumber(controls_.TotBlanks, 0, 81) / 2);
@@ -140,7 +140,7 @@ void SudokuEngine::placeBlanks()
             const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
             if (!kept) refused[one] = refused[other] = true;
         }
-    } else if (controls_.Option1 == 1) {
+    } else if (controls_.blankSpread == BlankSpread::ByBox) {
         const int count = heldLeadingNumber(controls_.TotBlanks, 9, 72);
         const int m = count / 9;
         controls_.TotBlanks = std::to_string(9 * m);
@@ -162,7 +162,7 @@ void SudokuEngine::placeBlanks()
                 }
             }
         }
-    } else if (controls_.Option1 == 2) {
+    } else if (controls_.blankSpread == BlankSpread::Random) {
         ShuffleCellOrder();
         const int count = heldLeadingNumber(controls_.TotBlanks, 0, 81);
         asked = count;

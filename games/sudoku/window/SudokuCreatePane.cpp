@@ -26,7 +26,7 @@ void SudokuCreatePane::build(QWidget* parent)
         auto* o = new QRadioButton(QString::fromLatin1(optionCaptions[i]), distributionFrame_);
         o->setGeometry(twips(120 + 1400 * (i % 2), 260 + 300 * (i / 2), 1300, 280));
         connect(o, &QRadioButton::toggled, this, [&engine, i](bool on) {
-            if (on) engine.controls().Option1 = i;
+            if (on) engine.controls().blankSpread = static_cast<sudoku::BlankSpread>(i);
         });
         distribution_[static_cast<std::size_t>(i)] = o;
     }
@@ -90,8 +90,8 @@ void SudokuCreatePane::sync(const sudoku::SudokuControls& c)
 {
     note_->setText(qs(c.CreateNote));
     // The generator may correct the blank count and fall back to random blanks.
-    if (c.Option1 >= 0 && c.Option1 < 4 && !distribution_[static_cast<std::size_t>(c.Option1)]->isChecked())
-        distribution_[static_cast<std::size_t>(c.Option1)]->setChecked(true);
+    QRadioButton* chosen = distributionChoice(c.blankSpread);
+    if (!chosen->isChecked()) chosen->setChecked(true);
     if (blankTotal_->text() != qs(c.TotBlanks)) blankTotal_->setText(qs(c.TotBlanks));
     if (count_->text() != qs(c.NumCreate)) count_->setText(qs(c.NumCreate));
 }

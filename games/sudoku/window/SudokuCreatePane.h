@@ -33,8 +33,10 @@ public:
     void build(QWidget* parent);
 
     QGroupBox* frame() const { return frame_; }
-    // 0 Mirror, 1 by Box, 2 Random, 3 Manual.
-    QRadioButton* distributionChoice(int i) const { return distribution_[static_cast<std::size_t>(i)]; }
+    QRadioButton* distributionChoice(sudoku::BlankSpread spread) const
+    {
+        return distribution_[static_cast<std::size_t>(spread)];
+    }
     QLineEdit* countBox() const { return count_; }
     QLineEdit* blankTotalBox() const { return blankTotal_; }
     QPushButton* createButton() const { return create_; }
@@ -58,7 +60,7 @@ private:
     SudokuSession& session_;
     QGroupBox* frame_ = nullptr;
     QGroupBox* distributionFrame_ = nullptr;
-    std::array<QRadioButton*, 4> distribution_{}; // Option1
+    std::array<QRadioButton*, 4> distribution_{}; // Option1, in BlankSpread's order
     QLabel *countLabel_ = nullptr, *totalLabel_ = nullptr, *note_ = nullptr;
     QLineEdit *count_ = nullptr, *blankTotal_ = nullptr; // NumCreate, TotBlanks
     QPushButton *create_ = nullptr, *autoSave_ = nullptr, *save_ = nullptr;

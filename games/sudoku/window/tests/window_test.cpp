@@ -727,7 +727,7 @@ TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
     Env env;
     Shown s;
     chooseTab(s.w, 2);
-    QTest::mouseClick(s.w.generator().distributionChoice(3), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().distributionChoice(sudoku::BlankSpread::Manual), Qt::LeftButton);
     QString offered;
     WhenShown cancel(s.w.generator().blanksForm(), [&] {
         offered = s.w.generator().blanksForm()->text();
@@ -738,7 +738,7 @@ TEST(SudokuCreate, ManualBlanksDialogAndItsFallback)
     QTest::mouseClick(s.w.generator().createButton(), Qt::LeftButton);
     EXPECT_EQ(offered, QString("XXXXXXXXX\n").repeated(9));
     EXPECT_TRUE(env.messages().contains("Random placement will be used"));
-    EXPECT_TRUE(s.w.generator().distributionChoice(2)->isChecked());
+    EXPECT_TRUE(s.w.generator().distributionChoice(sudoku::BlankSpread::Random)->isChecked());
     int blanks = 0;
     for (int i = 0; i < 81; ++i) blanks += gridText(s.w, i).isEmpty() ? 1 : 0;
     EXPECT_EQ(blanks, 30);
@@ -823,7 +823,7 @@ TEST(SudokuCreate, ManualPatternBlanksTheMarkedCells)
     Env env;
     Shown s;
     chooseTab(s.w, 2);
-    QTest::mouseClick(s.w.generator().distributionChoice(3), Qt::LeftButton);
+    QTest::mouseClick(s.w.generator().distributionChoice(sudoku::BlankSpread::Manual), Qt::LeftButton);
     WhenShown answer(s.w.generator().blanksForm(), [&] {
         SudokuEntryForm* f = s.w.generator().blanksForm();
         f->textBox()->setPlainText(QString("X").repeated(80)); // too short: refused, shown on one line
