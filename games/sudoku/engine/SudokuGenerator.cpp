@@ -304,9 +304,9 @@ bool SudokuEngine::AutoSaveClicked()
     if (added > 0) {
         controls_.PuzNumNow = std::to_string(PuzzleCount);
         controls_.PuzNumber =
-            "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
+            "Puzzle" + numberText(PuzzleCount) + " of" + numberText(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
-    message(num(added) + " puzzles added to file: " + controls_.FileNow);
+    message(numberText(added) + " puzzles added to file: " + controls_.FileNow);
     return true;
 }
 

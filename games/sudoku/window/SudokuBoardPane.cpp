@@ -200,7 +200,7 @@ void SudokuBoardPane::explainLabel(int cell)
         const Overlay before = overlay(cell);
         markForExplanation(cell);
         session_.refresh();
-        session_.tell("Cell number" + num(cell) + " has a given value of " + caption);
+        session_.tell("Cell number" + numberText(cell) + " has a given value of " + caption);
         overlay(cell) = before;
         session_.refresh();
         return;
@@ -225,7 +225,7 @@ void SudokuBoardPane::explainBox(int box)
     saveCellBacks();
     highlightBox(box);
     session_.refresh();
-    session_.tell("This is box number" + num(box));
+    session_.tell("This is box number" + numberText(box));
     restoreCellBacks();
     unhighlightBox(box);
     session_.refresh();

@@ -22,9 +22,7 @@ namespace sudokuwin {
 using platform::px;
 inline QRect twips(int left, int top, int width, int height) { return platform::twipsRect(left, top, width, height); }
 
-// A number as the captions and messages write it: a blank in the sign place.
-inline std::string num(double n) { return platform::numberText(n); }
-
+using platform::numberText;
 using platform::qs;
 
 // Offset of grid column or row n (1 to 9): the 3 by 3 blocks are 45 twips apart.

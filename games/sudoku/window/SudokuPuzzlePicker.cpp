@@ -107,7 +107,7 @@ void SudokuPuzzlePicker::countStartFile()
         session_.tell("Default puzzle file cannot be used: " + platform::printableText(path, 200) + "\r\n" + why);
     } else {
         engine.PuzzleCount = count;
-        c.PuzNumber = "Total Puzzles" + num(count);
+        c.PuzNumber = "Total Puzzles" + platform::numberText(count);
         engine.CurrentPuzzle = 0;
     }
 }
@@ -201,7 +201,7 @@ void SudokuPuzzlePicker::saveIntoFile(bool fromCreate)
     session_.refresh();
     // A failed append: the engine has reported it.
     if (!saved) return;
-    session_.tell("Puzzle#" + num(engine.PuzzleCount) + " added to file: " + path);
+    session_.tell("Puzzle#" + platform::numberText(engine.PuzzleCount) + " added to file: " + path);
     if (!fromCreate) engine.controls().MesLab.clear();
     session_.refresh();
 }
