@@ -2,7 +2,7 @@
 
 #include "controls/common/FNDialog.h"
 #include "controls/common/OverwriteQuestion.h"
-#include "games/sudoku/window/ExcelFile.h"
+#include "games/sudoku/window/XlsWorksheet.h"
 #include "games/sudoku/window/SudokuLayout.h"
 #include "games/sudoku/window/SudokuSession.h"
 #include "games/sudoku/window/SudokuTexts.h"
@@ -46,29 +46,29 @@ bool SudokuPrintout::writeWorksheet(const std::string& path)
 {
     const sudoku::SudokuGrid& g = session_.engine().grid();
     bool ok = true;
-    ExcelFile x;
+    XlsWorksheet x;
     auto check = [&](std::int16_t status) { ok = ok && status == 0; };
     check(x.CreateFile(path));
     x.PrintGridLines(false);
-    check(x.SetMargin(ExcelFile::xlsTopMargin, 1.5));
-    check(x.SetMargin(ExcelFile::xlsLeftMargin, 1.5));
-    check(x.SetMargin(ExcelFile::xlsRightMargin, 1.5));
-    check(x.SetMargin(ExcelFile::xlsBottomMargin, 1.5));
-    check(x.SetFont("Arial", 10, ExcelFile::xlsNoFormat));
-    check(x.SetFont("Arial", 10, ExcelFile::xlsBold));
+    check(x.SetMargin(XlsWorksheet::xlsTopMargin, 1.5));
+    check(x.SetMargin(XlsWorksheet::xlsLeftMargin, 1.5));
+    check(x.SetMargin(XlsWorksheet::xlsRightMargin, 1.5));
+    check(x.SetMargin(XlsWorksheet::xlsBottomMargin, 1.5));
+    check(x.SetFont("Arial", 10, XlsWorksheet::xlsNoFormat));
+    check(x.SetFont("Arial", 10, XlsWorksheet::xlsBold));
     check(x.SetColumnWidth(1, 10, 6));
-    check(x.WriteValue(ExcelFile::xlsText, ExcelFile::xlsFont1, ExcelFile::xlsLeftAlign, 0, 1, 2, std::string("PUZZLE")));
+    check(x.WriteValue(XlsWorksheet::xlsText, XlsWorksheet::xlsFont1, XlsWorksheet::xlsLeftAlign, 0, 1, 2, std::string("PUZZLE")));
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c) {
             const int cell = sudoku::getindex(r, c);
             if (g.given(cell))
-                check(x.WriteValue(ExcelFile::xlsInteger, ExcelFile::xlsFont0, ExcelFile::xlsCentreAlign, 0, r + 2,
+                check(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, r + 2,
                                    c + 1, static_cast<double>(g.value(cell))));
         }
-    check(x.WriteValue(ExcelFile::xlsText, ExcelFile::xlsFont1, ExcelFile::xlsLeftAlign, 0, 13, 2, std::string("SOLUTION")));
+    check(x.WriteValue(XlsWorksheet::xlsText, XlsWorksheet::xlsFont1, XlsWorksheet::xlsLeftAlign, 0, 13, 2, std::string("SOLUTION")));
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
-            check(x.WriteValue(ExcelFile::xlsInteger, ExcelFile::xlsFont0, ExcelFile::xlsCentreAlign, 0, r + 14, c + 1,
+            check(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, r + 14, c + 1,
                                static_cast<double>(g.value(sudoku::getindex(r, c)))));
     check(x.CloseFile());
     return ok;
