@@ -183,6 +183,42 @@ TEST(SudokuStartUp, WithoutSettingsWritesDefaultsAndCountsThePuzzles)
     EXPECT_TRUE(env.messages().isEmpty());
 }
 
+TEST(SudokuStartUp, MenuRowsKeepTheirPlacesCaptionsAndObjectNames)
+{
+    Env env;
+    Shown s;
+    struct Row { SudokuMenuCommand command; const char* menu; const char* caption; const char* objectName; };
+    const Row rows[] = {
+        {SudokuMenuCommand::Rules, "SuDoKu", "Rules", "mnuRules"},
+        {SudokuMenuCommand::SaveIntoPuzzleFile, "Save", "Into Puzzle File", "mnuSave2InFile"},
+        {SudokuMenuCommand::SaveAsText, "Save", "as Text", "mnusavetxt"},
+        {SudokuMenuCommand::SaveAsCsv, "Save", "as CSV", "mnusavecsv"},
+        {SudokuMenuCommand::SaveAsXls, "Save", "as XLS", "mnusavexls"},
+        {SudokuMenuCommand::PrintPuzzle, "Print to Printer", "Puzzle", "mnuPrint"},
+        {SudokuMenuCommand::PrintEventLog, "Print to Printer", "Event Log", "mnuprintlog"},
+        {SudokuMenuCommand::PrintPuzzleToFile, "Print to File", "Puzzle", "mnuPrPuz2File"},
+        {SudokuMenuCommand::PrintEventLogToFile, "Print to File", "Event Log", "mnuPrintEL2File"},
+        {SudokuMenuCommand::Help, "SuDoKu", "Help", "mnuhelp"},
+        {SudokuMenuCommand::About, "SuDoKu", "About", "mnuabout"},
+        {SudokuMenuCommand::Exit, "SuDoKu", "Exit", "mnuexit"},
+    };
+    for (const Row& r : rows) {
+        QAction* a = s.w.menuAction(r.command);
+        ASSERT_NE(a, nullptr) << r.objectName;
+        EXPECT_EQ(a->text(), r.caption) << r.objectName;
+        EXPECT_EQ(a->objectName(), r.objectName);
+        ASSERT_FALSE(a->associatedObjects().isEmpty()) << r.objectName;
+        const auto* menu = qobject_cast<const QMenu*>(a->associatedObjects().first());
+        ASSERT_NE(menu, nullptr) << r.objectName;
+        EXPECT_EQ(menu->title(), r.menu) << r.objectName;
+    }
+    struct Scheme { int row; const char* caption; };
+    for (const Scheme& c : {Scheme{0, "BlackandWhite"}, Scheme{2, "Default"}, Scheme{17, "WindowsClassic"}}) {
+        EXPECT_EQ(s.w.schemeAction(c.row)->text(), c.caption);
+        EXPECT_EQ(s.w.schemeAction(c.row)->objectName(), QStringLiteral("mnuColx%1").arg(c.row));
+    }
+}
+
 TEST(SudokuStartUp, DamagedSettingsAreKeptAsideAndRewrittenKeepingWhatWasRead)
 {
     const QByteArray garbage = QByteArray::fromStdString(testsupport::garbageBytes(300));
