@@ -71,7 +71,7 @@ struct SudokuControls {
     BlankSpread blankSpread = BlankSpread::Random; // the Option1 buttons
     bool SolutionsFrame = true, NextStepCommand = false, StartCommand = true,
          ClearCommand = false, EditCommand = false, PauseCheck = false;
-    int progress = -1;                 // pb1: 0 to 81, -1 empty
+    int progress = -1;                 // the progress bar: 0 to 81, -1 empty
 };
 
 // A digit placed in a cell.

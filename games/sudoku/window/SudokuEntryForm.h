@@ -1,6 +1,6 @@
-// The two puzzle entry dialogs: "New Puzzle" (Form2: 81 digits, checked, then
-// written into the window's grid as the new givens) and "Blanks" (Form3: a
-// pattern of X and blank marks for the generator). Each reports its answer:
+// The two puzzle entry dialogs: "New Puzzle" (81 digits, checked, then
+// written into the window's grid as the new givens) and "Blanks" (a pattern
+// of X and blank marks for the generator). Each reports its answer:
 // Accepted after a valid OK, Cancelled after Cancel; the opener clears the
 // answer first, so the close box leaves None. Refused input gives one message
 // and leaves the dialog open.
@@ -28,7 +28,7 @@ public:
     void clearAnswer() { answer_ = Answer::None; }
     QString text() const;
     void setText(const QString& text);
-    // Form2: called with the 81 cells (digit or 0) of an accepted grid.
+    // New Puzzle: called with the 81 cells (digit or 0) of an accepted grid.
     std::function<void(const std::array<int, 82>&)> onAccepted;
 
     QPlainTextEdit* textBox() const { return textBox_; }
@@ -42,7 +42,7 @@ private:
 
     Kind kind_;
     Answer answer_ = Answer::None;
-    QPlainTextEdit* textBox_ = nullptr;
+    QPlainTextEdit* textBox_ = nullptr; // Text1
     QPushButton* ok_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QPushButton* help_ = nullptr;

@@ -61,27 +61,28 @@ public:
             endDrawing();
         }
     }
+
+    // Both grids of a sheet, the puzzle and its solution, titled in Courier of `points`.
+    void puzzleAndSolution(const sudoku::SudokuGrid& g, double points, const std::array<SheetGrid, 2>& sheet,
+                           const std::string& first, const std::string& second)
+    {
+        setForeColour(0);
+        setDrawWidth(1);
+        setDrawingFont(platform::printFont(QStringLiteral("Courier"), points));
+        titledGrid(g, first, sheet[0]);
+        titledGrid(g, second, sheet[1]);
+    }
 };
 
 void SudokuPrintout::printPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second)
 {
-    const sudoku::SudokuGrid& g = session_.engine().grid();
-    c.setForeColour(0);
-    c.setDrawWidth(1);
-    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 20));
-    c.titledGrid(g, first, kPuzzleSheet[0]);
-    c.titledGrid(g, second, kPuzzleSheet[1]);
+    c.puzzleAndSolution(session_.engine().grid(), 20, kPuzzleSheet, first, second);
     footer(c, QStringLiteral("Quadrix Puzzle and its solution created by Quadrix.exe"));
 }
 
 void SudokuPrintout::printPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second)
 {
-    const sudoku::SudokuGrid& g = session_.engine().grid();
-    c.setForeColour(0);
-    c.setDrawWidth(1);
-    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 12));
-    c.titledGrid(g, first, kLogSheet[0]);
-    c.titledGrid(g, second, kLogSheet[1]);
+    c.puzzleAndSolution(session_.engine().grid(), 12, kLogSheet, first, second);
     // The text goes on where the solution's last block outline ended.
     c.setCurrentX(8800);
     c.setCurrentY(4600);

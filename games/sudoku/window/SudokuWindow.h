@@ -1,4 +1,4 @@
-// The sudoku program's window (Form1). It owns the engine and the parts that
+// The sudoku program's window. It owns the engine and the parts that
 // do the window's jobs, lays them out in the tab strip and wires them: the
 // board (grid, candidate panel and their marks), the AutoSolve frame, the
 // AutoCreate frame, manual solving with its hints, the puzzle file and
@@ -37,7 +37,7 @@ class SudokuLogBox;
 class SudokuProgressBar;
 class SudokuTabStrip;
 
-class SudokuWindow : public QMainWindow, public sudoku::SudokuView {
+class SudokuWindow : public QMainWindow, public sudoku::SudokuView { // Form1
     Q_OBJECT
 
 public:
