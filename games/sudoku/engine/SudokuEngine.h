@@ -33,8 +33,10 @@ using platform::Colour;
 // Log colour indexes of the 16-colour console palette.
 inline constexpr int Black = 0, Blue = 1, Green = 2, Red = 4;
 
-// StepState values.
-inline constexpr int StepWaiting = 0, StepProceed = 1, StepRunOn = 99, StepLogOff = 100;
+// How a solve goes through its steps: waiting for Next Step, going on to the
+// next wait, running on to the end, or running without a log. Ordered: from
+// StepRunOn on, no step waits.
+enum StepMode : int { StepWaiting = 0, StepProceed = 1, StepRunOn = 99, StepLogOff = 100 };
 
 // The window's colour settings the engine paints with.
 struct SudokuColours {
@@ -120,7 +122,7 @@ public:
     SudokuControls& controls() { return controls_; }
     const SudokuControls& controls() const { return controls_; }
 
-    int StepState = StepWaiting;
+    StepMode StepState = StepWaiting;
     std::string RuleOrder = "23456";
     int RetryLimit = 250;
     int PuzzleCount = 0;

@@ -133,7 +133,7 @@ void SudokuSolvePane::interactiveClicked()
         if (!session_.busyNow()) {
             engine.ClearLogAndHints();
             // The line shows even after a finished solve switched logging off.
-            const int before = engine.StepState;
+            const sudoku::StepMode before = engine.StepState;
             if (before == sudoku::StepLogOff) engine.StepState = sudoku::StepRunOn;
             engine.LogLine(sudoku::Black, "This is the log of interactive solution");
             engine.StepState = before;
