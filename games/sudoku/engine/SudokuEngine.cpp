@@ -48,8 +48,6 @@ std::string keyChoices(const std::string& key)
 
 SudokuEngine::SudokuEngine(SudokuView* view) : view_(view ? view : &defaultView_)
 {
-    for (int i = 1; i <= 81; ++i) CellOrder[i] = i;
-    for (int i = 1; i <= 9; ++i) PositionOrder[i] = i;
     for (int cell = 1; cell <= 81; ++cell) {
         looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour,
                         colours_.CandidateBackColour, colours_.CandidateForeColour};
@@ -81,12 +79,6 @@ void SudokuEngine::message(std::string_view text)
     if (stopped_) return;
     InView in(inView_);
     view_->showMessage(text);
-}
-
-double SudokuEngine::draw()
-{
-    if (clockReseeding_) platform::rng().seedFromClock();
-    return platform::rng().next();
 }
 
 void SudokuEngine::setProgress(int value)
@@ -443,7 +435,7 @@ void SudokuEngine::guessAndBacktrack()
                 LogLine(Red, "This puzzle might have multiple solutions", true);
                 message("This puzzle might have multiple solutions");
                 const int n = static_cast<int>(choices.size());
-                const int k = std::min(n, static_cast<int>(n * draw() + 1));
+                const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
                 const char picked = choices[k - 1];
                 choices.erase(k - 1, 1);
                 choices.insert(choices.begin(), picked);
@@ -537,21 +529,13 @@ bool SudokuEngine::ApplyRuleSequence()
     return true;
 }
 
-void SudokuEngine::ShuffleRuleTable()
-{
-    for (int k = 5; k >= 1; --k) {
-        const int r = std::min(k, static_cast<int>(k * draw()) + 1);
-        std::swap(RandomRuleTable[r], RandomRuleTable[k]);
-    }
-}
-
 void SudokuEngine::ruleSequence()
 {
     if (UnsolvedCount == 0) return;
     std::string order = RuleOrder;
     if (order.empty()) {
-        ShuffleRuleTable();
-        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + RandomRuleTable[k]);
+        draws_.shuffleRules();
+        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + draws_.ruleOrder()[static_cast<std::size_t>(k)]);
     }
     letEventsRun();
     for (char c : order) {

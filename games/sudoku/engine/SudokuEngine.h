@@ -15,6 +15,7 @@
 // command unwinds at once without further log lines, waits or messages.
 #pragma once
 
+#include "games/sudoku/engine/SudokuDraws.h"
 #include "games/sudoku/engine/SudokuGrid.h"
 #include "games/sudoku/engine/SudokuView.h"
 #include "platform/colour.h"
@@ -138,9 +139,6 @@ public:
     std::array<RuleCounters, 7> RuleStatistics{}; // entries 2 to 6
     std::array<int, 10> MissingInBox{};
     std::array<Colour, 82> SavedBackColours{};
-    std::array<int, 6> RandomRuleTable{0, 2, 3, 4, 5, 6};
-    std::array<int, 82> CellOrder{};
-    std::array<int, 10> PositionOrder{};
     int StepCell = 0;
     int StepGridIndex = 0;
 
@@ -154,9 +152,9 @@ public:
 
     // The folder that receives "PuzTemp.sud" (the program folder by default).
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
-    // Random draws reseed the program generator from the clock first; tests
-    // turn that off to repeat a sequence from a seeded state.
-    void setClockReseeding(bool on) { clockReseeding_ = on; }
+    // The random draws and orders of the generator, the guesses and the rules.
+    SudokuDraws& draws() { return draws_; }
+    void setClockReseeding(bool on) { draws_.setClockReseeding(on); }
 
     // The singles the last rule 1 that placed any placed during the latest
     // command (a rule's own rule 1 included); nothing when none was placed.
@@ -213,12 +211,6 @@ public:
     void releaseSteps();               // interactive mode switched off: run on
     void requestStop();                // the window is closing
 
-    // Random helpers of the distributions and the rule order.
-    int RandomDigit();
-    void ShuffleCellOrder();
-    void ShufflePositionOrder();
-    void ShuffleRuleTable();
-
 private:
     class Command;
     friend class Command;
@@ -227,7 +219,6 @@ private:
     void letEventsRun();
     void putHighlightAway();
     void message(std::string_view text);
-    double draw();
     void setProgress(int value);
 
     void computeCandidates(int& result, int mode);
@@ -264,12 +255,12 @@ private:
     std::array<CellLook, 82> looks_{};
     SudokuColours colours_;
     SudokuControls controls_;
+    SudokuDraws draws_;
     std::vector<std::string> guessList_;
     bool guessListCurrent_ = false;
     std::deque<std::string> guessStack_;
     std::filesystem::path programFolder_;
     bool scratchNotWrittenTold_ = false;
-    bool clockReseeding_ = true;
     int inView_ = 0;
     int depth_ = 0;
     bool waiting_ = false;

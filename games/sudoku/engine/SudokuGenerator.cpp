@@ -25,27 +25,6 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
 }
 } // namespace
 
-int SudokuEngine::RandomDigit()
-{
-    return std::min(GridSize, static_cast<int>(GridSize * draw()) + 1);
-}
-
-void SudokuEngine::ShuffleCellOrder()
-{
-    for (int i = 81; i >= 1; --i) {
-        const int j = std::min(i, static_cast<int>(i * draw()) + 1);
-        std::swap(CellOrder[i], CellOrder[j]);
-    }
-}
-
-void SudokuEngine::ShufflePositionOrder()
-{
-    for (int i = 9; i >= 1; --i) {
-        const int j = std::min(i, static_cast<int>(i * draw()) + 1);
-        std::swap(PositionOrder[i], PositionOrder[j]);
-    }
-}
-
 bool SudokuEngine::PlaceBlanks()
 {
     Command cmd(*this);
@@ -131,8 +110,8 @@ void SudokuEngine::placeBlanks()
             return false;
         };
         while (blankCount() < t && pairsLeft()) {
-            const int a = RandomDigit();
-            const int b = RandomDigit();
+            const int a = draws_.digit();
+            const int b = draws_.digit();
             const int one = Index.CellAtKey[10 * b + a];
             const int other = Index.CellAtKey[10 * (10 - b) + (10 - a)];
             if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
@@ -149,8 +128,8 @@ void SudokuEngine::placeBlanks()
         // positions, so a box that cannot take more leaves the others even.
         std::array<std::array<int, 10>, 10> order{};
         for (int box = 1; box <= 9; ++box) {
-            ShufflePositionOrder();
-            order[static_cast<std::size_t>(box)] = PositionOrder;
+            draws_.shufflePositions();
+            order[static_cast<std::size_t>(box)] = draws_.positionOrder();
         }
         std::array<int, 10> next{}, made{};
         next.fill(1);
@@ -163,11 +142,11 @@ void SudokuEngine::placeBlanks()
             }
         }
     } else if (controls_.blankSpread == BlankSpread::Random) {
-        ShuffleCellOrder();
+        draws_.shuffleCells();
         const int count = heldLeadingNumber(controls_.TotBlanks, 0, 81);
         asked = count;
         int made = 0;
-        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({CellOrder[k]}) ? 1 : 0;
+        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({draws_.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
     }
 
     const int placed = blankCount();
@@ -193,7 +172,7 @@ bool SudokuEngine::PlaceBaseDigits()
 void SudokuEngine::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
-        const int k = std::min(9, static_cast<int>(9 * draw()) + 1);
+        const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
         const int cell = Index.boxCell[d][k - 1];
         grid_.setValue(cell, d);
         grid_.setGiven(cell, true);

@@ -169,24 +169,6 @@ TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
     EXPECT_TRUE(engine.controls().StartCommand);
 }
 
-TEST_F(BlankFixture, ShufflesStayPermutations)
-{
-    for (int round = 0; round < 5; ++round) {
-        engine.ShuffleCellOrder();
-        engine.ShufflePositionOrder();
-        EXPECT_EQ(std::set<int>(engine.CellOrder.begin() + 1, engine.CellOrder.end()).size(), 81u);
-        EXPECT_EQ(*std::min_element(engine.CellOrder.begin() + 1, engine.CellOrder.end()), 1);
-        EXPECT_EQ(*std::max_element(engine.CellOrder.begin() + 1, engine.CellOrder.end()), 81);
-        EXPECT_EQ(std::set<int>(engine.PositionOrder.begin() + 1, engine.PositionOrder.end()),
-                  (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    }
-    for (int i = 0; i < 200; ++i) {
-        const int d = engine.RandomDigit();
-        EXPECT_GE(d, 1);
-        EXPECT_LE(d, 9);
-    }
-}
-
 TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
 {
     engine.controls().blankSpread = sudoku::BlankSpread::Manual;
