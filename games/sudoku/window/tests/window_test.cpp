@@ -730,7 +730,7 @@ TEST(SudokuEdit, AFullGridEnteredHasNothingToSolve)
     EXPECT_EQ(env.messages(), QStringList{"There are no blanks in this puzzle"});
 }
 
-TEST(SudokuEdit, CancelLeavesTheGridAndTheTagN)
+TEST(SudokuEdit, CancelLeavesTheGridAndAnswersCancelled)
 {
     Env env;
     Shown s;
