@@ -64,10 +64,6 @@ public:
     QAction* schemeAction(int i) const { return schemeActions_[static_cast<std::size_t>(i)]; }
     HelpForm* helpForm() const;
 
-    // Loads one of the colour schemes of the program folder and recolours
-    // every part; a scheme that cannot be read gives the default colours.
-    void applyColourScheme(const std::string& name);
-
     // --- SudokuView -----------------------------------------------------------
     void addLogLine(int colour, std::string_view text) override;
     void clearLogAndHints() override;
@@ -103,6 +99,9 @@ private:
     void buildProgressBar();
     void startUp();
     void run(SudokuMenuCommand command);
+    // Loads one of the colour schemes of the program folder and recolours
+    // every part; a scheme that cannot be read gives the default colours.
+    void applyColourScheme(const std::string& name);
     void setWidthTwips(int twips);
     // The event log and candidate frames beside the strip (interactive mode).
     void showLog(bool shown);
