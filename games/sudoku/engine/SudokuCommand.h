@@ -34,8 +34,9 @@ private:
     bool ok_;
 };
 
+
 // A number as the log and the captions write it: a blank in the sign place.
-inline std::string num(double n) { return platform::numberText(n); }
+using platform::numberText;
 
 // Marks the time the window's code runs on behalf of the engine.
 struct InView {

@@ -48,8 +48,6 @@ std::string keyChoices(const std::string& key)
 
 SudokuEngine::SudokuEngine(SudokuView* view) : view_(view ? view : &defaultView_)
 {
-    for (int i = 1; i <= 81; ++i) CellOrder[i] = i;
-    for (int i = 1; i <= 9; ++i) PositionOrder[i] = i;
     for (int cell = 1; cell <= 81; ++cell) {
         looks_[cell] = {colours_.CandidateBackColour, colours_.CandidateForeColour,
                         colours_.CandidateBackColour, colours_.CandidateForeColour};
@@ -81,12 +79,6 @@ void SudokuEngine::message(std::string_view text)
     if (stopped_) return;
     InView in(inView_);
     view_->showMessage(text);
-}
-
-double SudokuEngine::draw()
-{
-    if (clockReseeding_) platform::rng().seedFromClock();
-    return platform::rng().next();
 }
 
 void SudokuEngine::setProgress(int value)
@@ -318,7 +310,7 @@ void SudokuEngine::computeCandidates(int& result, int mode)
     }
     if (filled + singles == 81) {
         if (logging())
-            LogLine(Black, "The puzzle is solved, will place remaining" + num(singles) + " known values in grid");
+            LogLine(Black, "The puzzle is solved, will place remaining" + numberText(singles) + " known values in grid");
     } else {
         ruleSequence();
         if (stopped_) return;
@@ -340,13 +332,13 @@ void SudokuEngine::computeCandidates(int& result, int mode)
         if (openSingles == empty) {
             UnsolvedCount = 0;
             if (logging())
-                LogLine(Black, "All rules applied, the puzzle is solved, will place remaining" + num(empty) +
+                LogLine(Black, "All rules applied, the puzzle is solved, will place remaining" + numberText(empty) +
                                    " known values in grid");
         } else {
             if (singleTexts == givens)
                 LogLine(Red, "All rules applied, no new singular choices were found, must resort to guesswork now");
             else if (logging())
-                LogLine(Black, "All rules applied," + num(singleTexts - givens) + " new singular choices found");
+                LogLine(Black, "All rules applied," + numberText(singleTexts - givens) + " new singular choices found");
             setProgress(81 - empty);
         }
     }
@@ -393,8 +385,8 @@ void SudokuEngine::setCellValue(int cell, int value, const std::string& choices)
     grid_.setValue(cell, value);
     ++PlacementCount;
     if (logging()) {
-        std::string line = "Set row" + num(Index.RowOfCell[cell]) + ", col" + num(Index.ColOfCell[cell]) +
-                           ", cell" + num(cell) + " to value" + num(value);
+        std::string line = "Set row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
+                           ", cell" + numberText(cell) + " to value" + numberText(value);
         if (guess) line += ", multiple choice=" + choices;
         LogLine(guess ? Red : Green, line, true);
         if (guess) LogLine(Red, "Current solution saved in case we revert back to other choices");
@@ -443,7 +435,7 @@ void SudokuEngine::guessAndBacktrack()
                 LogLine(Red, "This puzzle might have multiple solutions", true);
                 message("This puzzle might have multiple solutions");
                 const int n = static_cast<int>(choices.size());
-                const int k = std::min(n, static_cast<int>(n * draw() + 1));
+                const int k = std::min(n, static_cast<int>(n * draws_.draw() + 1));
                 const char picked = choices[k - 1];
                 choices.erase(k - 1, 1);
                 choices.insert(choices.begin(), picked);
@@ -486,8 +478,8 @@ void SudokuEngine::guessAndBacktrack()
             looks_[dead].boxBack = colours_.DeadCellColour;
             looks_[dead].labelBack = colours_.DeadCellColour;
             if (logging())
-                LogLine(Red, "OOPs, this placement will leave cell" + num(dead) + " in box" +
-                                 num(Index.BoxOfCell[dead]) + " with no valid options, must retract",
+                LogLine(Red, "OOPs, this placement will leave cell" + numberText(dead) + " in box" +
+                                 numberText(Index.BoxOfCell[dead]) + " with no valid options, must retract",
                         true);
             resetCell = dead;
             phase = Phase::Retract;
@@ -512,8 +504,8 @@ void SudokuEngine::guessAndBacktrack()
             guessStack_.pop_front();
             if (!guessStack_.empty()) guessStack_.pop_front();
             if (logging() && cell >= 1 && cell <= 81)
-                LogLine(Red, "Retry row" + num(Index.RowOfCell[cell]) + ", col" + num(Index.ColOfCell[cell]) +
-                                 ", cell" + num(cell) + " with value" + num(next.empty() ? 0 : next[0] - '0') +
+                LogLine(Red, "Retry row" + numberText(Index.RowOfCell[cell]) + ", col" + numberText(Index.ColOfCell[cell]) +
+                                 ", cell" + numberText(cell) + " with value" + numberText(next.empty() ? 0 : next[0] - '0') +
                                  " instead",
                         true);
             if (resetCell >= 1 && resetCell <= 81) {
@@ -537,21 +529,13 @@ bool SudokuEngine::ApplyRuleSequence()
     return true;
 }
 
-void SudokuEngine::ShuffleRuleTable()
-{
-    for (int k = 5; k >= 1; --k) {
-        const int r = std::min(k, static_cast<int>(k * draw()) + 1);
-        std::swap(RandomRuleTable[r], RandomRuleTable[k]);
-    }
-}
-
 void SudokuEngine::ruleSequence()
 {
     if (UnsolvedCount == 0) return;
     std::string order = RuleOrder;
     if (order.empty()) {
-        ShuffleRuleTable();
-        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + RandomRuleTable[k]);
+        draws_.shuffleRules();
+        for (int k = 1; k <= 5; ++k) order += static_cast<char>('0' + draws_.ruleOrder()[static_cast<std::size_t>(k)]);
     }
     letEventsRun();
     for (char c : order) {
@@ -595,7 +579,7 @@ void SudokuEngine::solveWithGuessing()
             if (stopped_) return;
             if (PlacementCount > RetryLimit) {
                 solveOutcome_ = SolveOutcome::GaveUp;
-                const std::string text = "Tried" + num(RetryLimit) + " times, solution aborted";
+                const std::string text = "Tried" + numberText(RetryLimit) + " times, solution aborted";
                 message(text);
                 controls_.MesLab = text;
                 StepState = StepProceed;
@@ -626,7 +610,7 @@ void SudokuEngine::solveWithGuessing()
     StepState = StepProceed;
     LogLine(Black, "");
     const std::string resultLine =
-        GuessCount <= 0 ? std::string("Solved with no re-tries") : "Solved with" + num(GuessCount) + " retries";
+        GuessCount <= 0 ? std::string("Solved with no re-tries") : "Solved with" + numberText(GuessCount) + " retries";
     LogLine(Black, resultLine);
     controls_.MesLab = resultLine;
     LogLine(Black, "");

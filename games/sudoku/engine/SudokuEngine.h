@@ -15,6 +15,7 @@
 // command unwinds at once without further log lines, waits or messages.
 #pragma once
 
+#include "games/sudoku/engine/SudokuDraws.h"
 #include "games/sudoku/engine/SudokuGrid.h"
 #include "games/sudoku/engine/SudokuView.h"
 #include "platform/colour.h"
@@ -33,8 +34,10 @@ using platform::Colour;
 // Log colour indexes of the 16-colour console palette.
 inline constexpr int Black = 0, Blue = 1, Green = 2, Red = 4;
 
-// StepState values.
-inline constexpr int StepWaiting = 0, StepProceed = 1, StepRunOn = 99, StepLogOff = 100;
+// How a solve goes through its steps: waiting for Next Step, going on to the
+// next wait, running on to the end, or running without a log. Ordered: from
+// StepRunOn on, no step waits.
+enum StepMode : int { StepWaiting = 0, StepProceed = 1, StepRunOn = 99, StepLogOff = 100 };
 
 // The window's colour settings the engine paints with.
 struct SudokuColours {
@@ -54,6 +57,9 @@ struct CellLook {
     Colour labelBack = 0, labelFore = 0, boxBack = 0, boxFore = 0;
 };
 
+// How the generator spreads the blanks of a new puzzle.
+enum class BlankSpread { Mirror, ByBox, Random, Manual };
+
 // Window controls whose state the engine sets; the window mirrors them.
 struct SudokuControls {
     std::string FileNow;               // path of the current puzzle file
@@ -65,10 +71,10 @@ struct SudokuControls {
     std::string CreateNote;
     std::string TotBlanks = "54";
     std::string NumCreate = "10";
-    int Option1 = 2;                   // 0 Mirror, 1 by Box, 2 Random, 3 Manual
+    BlankSpread blankSpread = BlankSpread::Random; // the Option1 buttons
     bool SolutionsFrame = true, NextStepCommand = false, StartCommand = true,
          ClearCommand = false, EditCommand = false, PauseCheck = false;
-    int progress = -1;                 // pb1: 0 to 81, -1 empty
+    int progress = -1;                 // the progress bar: 0 to 81, -1 empty
 };
 
 // A digit placed in a cell.
@@ -117,7 +123,7 @@ public:
     SudokuControls& controls() { return controls_; }
     const SudokuControls& controls() const { return controls_; }
 
-    int StepState = StepWaiting;
+    StepMode StepState = StepWaiting;
     std::string RuleOrder = "23456";
     int RetryLimit = 250;
     int PuzzleCount = 0;
@@ -133,9 +139,6 @@ public:
     std::array<RuleCounters, 7> RuleStatistics{}; // entries 2 to 6
     std::array<int, 10> MissingInBox{};
     std::array<Colour, 82> SavedBackColours{};
-    std::array<int, 6> RandomRuleTable{0, 2, 3, 4, 5, 6};
-    std::array<int, 82> CellOrder{};
-    std::array<int, 10> PositionOrder{};
     int StepCell = 0;
     int StepGridIndex = 0;
 
@@ -149,9 +152,9 @@ public:
 
     // The folder that receives "PuzTemp.sud" (the program folder by default).
     void setProgramFolder(std::filesystem::path folder) { programFolder_ = std::move(folder); }
-    // Random draws reseed the program generator from the clock first; tests
-    // turn that off to repeat a sequence from a seeded state.
-    void setClockReseeding(bool on) { clockReseeding_ = on; }
+    // The random draws and orders of the generator, the guesses and the rules.
+    SudokuDraws& draws() { return draws_; }
+    void setClockReseeding(bool on) { draws_.setClockReseeding(on); }
 
     // The singles the last rule 1 that placed any placed during the latest
     // command (a rule's own rule 1 included); nothing when none was placed.
@@ -208,12 +211,6 @@ public:
     void releaseSteps();               // interactive mode switched off: run on
     void requestStop();                // the window is closing
 
-    // Random helpers of the distributions and the rule order.
-    int RandomDigit();
-    void ShuffleCellOrder();
-    void ShufflePositionOrder();
-    void ShuffleRuleTable();
-
 private:
     class Command;
     friend class Command;
@@ -222,7 +219,6 @@ private:
     void letEventsRun();
     void putHighlightAway();
     void message(std::string_view text);
-    double draw();
     void setProgress(int value);
 
     void computeCandidates(int& result, int mode);
@@ -259,12 +255,12 @@ private:
     std::array<CellLook, 82> looks_{};
     SudokuColours colours_;
     SudokuControls controls_;
+    SudokuDraws draws_;
     std::vector<std::string> guessList_;
     bool guessListCurrent_ = false;
     std::deque<std::string> guessStack_;
     std::filesystem::path programFolder_;
     bool scratchNotWrittenTold_ = false;
-    bool clockReseeding_ = true;
     int inView_ = 0;
     int depth_ = 0;
     bool waiting_ = false;

@@ -25,27 +25,6 @@ int heldLeadingNumber(const std::string& text, int lo, int hi)
 }
 } // namespace
 
-int SudokuEngine::RandomDigit()
-{
-    return std::min(GridSize, static_cast<int>(GridSize * draw()) + 1);
-}
-
-void SudokuEngine::ShuffleCellOrder()
-{
-    for (int i = 81; i >= 1; --i) {
-        const int j = std::min(i, static_cast<int>(i * draw()) + 1);
-        std::swap(CellOrder[i], CellOrder[j]);
-    }
-}
-
-void SudokuEngine::ShufflePositionOrder()
-{
-    for (int i = 9; i >= 1; --i) {
-        const int j = std::min(i, static_cast<int>(i * draw()) + 1);
-        std::swap(PositionOrder[i], PositionOrder[j]);
-    }
-}
-
 bool SudokuEngine::PlaceBlanks()
 {
     Command cmd(*this);
@@ -83,7 +62,7 @@ void SudokuEngine::placeBlanks()
     };
     int asked = 0;
 
-    if (controls_.Option1 == 3) {
+    if (controls_.blankSpread == BlankSpread::Manual) {
         std::string initial;
         for (int r = 0; r < 9; ++r) initial += "XXXXXXXXX\r\n";
         view_->setBusy(false);
@@ -94,12 +73,12 @@ void SudokuEngine::placeBlanks()
         }
         if (!pattern) {
             message("Random placement will be used");
-            controls_.Option1 = 2;
+            controls_.blankSpread = BlankSpread::Random;
         } else {
             const std::string p = pattern->substr(0, 81);
             if (p.find('X') == std::string::npos) {
                 message("Grid is all blanks, random placement will be used");
-                controls_.Option1 = 2;
+                controls_.blankSpread = BlankSpread::Random;
             } else if (p.find('.') != std::string::npos) {
                 // A position past the end of a short pattern keeps its digit.
                 for (int cell = 1; cell <= static_cast<int>(p.size()); ++cell) {
@@ -109,13 +88,13 @@ void SudokuEngine::placeBlanks()
                 }
             } else {
                 message("There are no blanks in this grid, random placement will be used");
-                controls_.Option1 = 2;
+                controls_.blankSpread = BlankSpread::Random;
             }
         }
-        if (controls_.Option1 == 2) view_->setBusy(true);
+        if (controls_.blankSpread == BlankSpread::Random) view_->setBusy(true);
     }
 
-    if (controls_.Option1 == 0) {
+    if (controls_.blankSpread == BlankSpread::Mirror) {
         // Capped at the grid: the count box stays editable while a generation
         // lets events run, and a count no grid can reach would never end.
         const int t = 2 * (heldLeadingNumber(controls_.TotBlanks, 0, 81) / 2);
@@ -131,8 +110,8 @@ void SudokuEngine::placeBlanks()
             return false;
         };
         while (blankCount() < t && pairsLeft()) {
-            const int a = RandomDigit();
-            const int b = RandomDigit();
+            const int a = draws_.digit();
+            const int b = draws_.digit();
             const int one = Index.CellAtKey[10 * b + a];
             const int other = Index.CellAtKey[10 * (10 - b) + (10 - a)];
             if (refused[one] || (!grid_.hasValue(one) && !grid_.hasValue(other))) continue;
@@ -140,7 +119,7 @@ void SudokuEngine::placeBlanks()
             const bool kept = one == other ? blankKeepingOneSolution({one}) : blankKeepingOneSolution({one, other});
             if (!kept) refused[one] = refused[other] = true;
         }
-    } else if (controls_.Option1 == 1) {
+    } else if (controls_.blankSpread == BlankSpread::ByBox) {
         const int count = heldLeadingNumber(controls_.TotBlanks, 9, 72);
         const int m = count / 9;
         controls_.TotBlanks = std::to_string(9 * m);
@@ -149,8 +128,8 @@ void SudokuEngine::placeBlanks()
         // positions, so a box that cannot take more leaves the others even.
         std::array<std::array<int, 10>, 10> order{};
         for (int box = 1; box <= 9; ++box) {
-            ShufflePositionOrder();
-            order[static_cast<std::size_t>(box)] = PositionOrder;
+            draws_.shufflePositions();
+            order[static_cast<std::size_t>(box)] = draws_.positionOrder();
         }
         std::array<int, 10> next{}, made{};
         next.fill(1);
@@ -162,12 +141,12 @@ void SudokuEngine::placeBlanks()
                 }
             }
         }
-    } else if (controls_.Option1 == 2) {
-        ShuffleCellOrder();
+    } else if (controls_.blankSpread == BlankSpread::Random) {
+        draws_.shuffleCells();
         const int count = heldLeadingNumber(controls_.TotBlanks, 0, 81);
         asked = count;
         int made = 0;
-        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({CellOrder[k]}) ? 1 : 0;
+        for (int k = 1; k <= 81 && made < count; ++k) made += blankKeepingOneSolution({draws_.cellOrder()[static_cast<std::size_t>(k)]}) ? 1 : 0;
     }
 
     const int placed = blankCount();
@@ -193,7 +172,7 @@ bool SudokuEngine::PlaceBaseDigits()
 void SudokuEngine::placeBaseDigits()
 {
     for (int d = 1; d <= 9; ++d) {
-        const int k = std::min(9, static_cast<int>(9 * draw()) + 1);
+        const int k = std::min(9, static_cast<int>(9 * draws_.draw()) + 1);
         const int cell = Index.boxCell[d][k - 1];
         grid_.setValue(cell, d);
         grid_.setGiven(cell, true);
@@ -304,9 +283,9 @@ bool SudokuEngine::AutoSaveClicked()
     if (added > 0) {
         controls_.PuzNumNow = std::to_string(PuzzleCount);
         controls_.PuzNumber =
-            "Puzzle" + num(PuzzleCount) + " of" + num(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
+            "Puzzle" + numberText(PuzzleCount) + " of" + numberText(PuzzleCount) + " (" + std::to_string(blanksOnGrid) + " blanks)";
     }
-    message(num(added) + " puzzles added to file: " + controls_.FileNow);
+    message(numberText(added) + " puzzles added to file: " + controls_.FileNow);
     return true;
 }
 

@@ -114,7 +114,7 @@ bool SudokuEngine::AppendPuzzle(const std::string& path, const std::string& puzz
 
 void SudokuEngine::setPuzzleCaption(double number, int count, int blanks)
 {
-    controls_.PuzNumber = "Puzzle" + num(number) + " of" + num(count) + " (" + std::to_string(blanks) + " blanks)";
+    controls_.PuzNumber = "Puzzle" + numberText(number) + " of" + numberText(count) + " (" + std::to_string(blanks) + " blanks)";
 }
 
 bool SudokuEngine::LoadPuzzle(const std::string& path, double number)
@@ -144,7 +144,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
         return fail(path + " does not appear to have any puzzles");
     if (number == -1) number = PuzzleCount;
     if (read.status == SudokuPuzzleFile::Status::NotFound)
-        return fail("Puzzle number" + num(number) + " not found in file: " + path);
+        return fail("Puzzle number" + numberText(number) + " not found in file: " + path);
 
     controls_.PuzNumNow = platform::plainNumberText(number);
     CurrentPuzzle = static_cast<int>(number);
@@ -187,7 +187,7 @@ void SudokuEngine::loadPuzzle(const std::string& path, double number)
     LogLine(Black, "Puzzle has been read and analysed");
     LogLine(Black, "Possible candidate numbers for each cell are shown in 'Choices for cells'");
     LogLine(Black, "");
-    LogLine(Black, "There are" + num(81 - GivenCount) + " blank cells in the puzzle");
+    LogLine(Black, "There are" + numberText(81 - GivenCount) + " blank cells in the puzzle");
     LogLine(Black, "");
     // The closing line does not wait: Next Step is disabled after a load and
     // Start, not Next Step, is what the user is asked to click.

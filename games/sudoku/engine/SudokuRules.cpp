@@ -53,8 +53,8 @@ int SudokuEngine::removeDuplicates(int cell, int digit)
             const Mask after = grid_.candidates(c) & ~bit(digit);
             HighlightStep(c, hl.row, hl.col, hl.box);
             if (logging())
-                LogLine(Black, std::string(what) + num(digit) + " from choice " + grid_.candidateText(c) + " in row" +
-                                   num(Index.RowOfCell[c]) + ", col" + num(Index.ColOfCell[c]) + ", cell" + num(c),
+                LogLine(Black, std::string(what) + numberText(digit) + " from choice " + grid_.candidateText(c) + " in row" +
+                                   numberText(Index.RowOfCell[c]) + ", col" + numberText(Index.ColOfCell[c]) + ", cell" + numberText(c),
                         true);
             grid_.setCandidates(c, after);
             RestoreStep(c);
@@ -95,7 +95,7 @@ void SudokuEngine::rule1()
     report.count = singles;
     report.solved = singles == empty;
     if (logging())
-        LogLine(Black, "Place additional" + num(singles) + " single values generated" +
+        LogLine(Black, "Place additional" + numberText(singles) + " single values generated" +
                            (report.solved ? ", the puzzle appears to have been solved" : ""));
     for (int cell = 1; cell <= 81 && !stopped_; ++cell) {
         if (!grid_.hasValue(cell) && grid_.candidateCount(cell) == 1) {
@@ -122,7 +122,7 @@ void SudokuEngine::ruleFrame(int rule, Scan scan)
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End " + name + ": made" + num(counters.last) + " reductions");
+        if (logging()) LogLine(Blue, "End " + name + ": made" + numberText(counters.last) + " reductions");
         rule1();
     } else if (logging()) {
         LogLine(Blue, "End " + name + ": no reductions");
@@ -141,12 +141,12 @@ void SudokuEngine::removalStep(int rule, int target, int digit, Area area, Reaso
     if (logging()) {
         std::string tail;
         if (rule == 2)
-            tail = " in row " + num(Index.RowOfCell[target]) + ", col " + num(Index.ColOfCell[target]) + ", cell" +
-                   num(target);
+            tail = " in row " + numberText(Index.RowOfCell[target]) + ", col " + numberText(Index.ColOfCell[target]) + ", cell" +
+                   numberText(target);
         else
-            tail = " in cell" + num(target);
+            tail = " in cell" + numberText(target);
         LogLine(Blue, reason());
-        LogLine(Blue, "Remove" + num(digit) + " from choice " + maskText(before) + tail, true);
+        LogLine(Blue, "Remove" + numberText(digit) + " from choice " + maskText(before) + tail, true);
     }
     // Rule 2 stores the text computed before the wait; rules 3 and 4 read the
     // target afresh after it.
@@ -190,7 +190,7 @@ void SudokuEngine::rule2()
                     for (int t : Index.rowCell[r]) {
                         if (Index.BoxOfCell[t] == b) continue;
                         removalStep(2, t, d, {r, -1, b}, [&] {
-                            return "Rule 2: in box" + num(b) + ", choice" + num(d) + " appears once in row " +
+                            return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in row " +
                                    std::to_string(r);
                         });
                     }
@@ -200,7 +200,7 @@ void SudokuEngine::rule2()
                     for (int t : Index.colCell[c]) {
                         if (Index.BoxOfCell[t] == b) continue;
                         removalStep(2, t, d, {-1, c, b}, [&] {
-                            return "Rule 2: in box" + num(b) + ", choice" + num(d) + " appears once in col " +
+                            return "Rule 2: in box" + numberText(b) + ", choice" + numberText(d) + " appears once in col " +
                                    std::to_string(c);
                         });
                     }
@@ -233,7 +233,7 @@ void SudokuEngine::rule3()
                         if (t == p || t == q) continue;
                         for (int d = 1; d <= 9; ++d) {
                             if (pair & bit(d))
-                                removalStep(3, t, d, hl, [&] { return what + num(n) + " has duplicate pair"; });
+                                removalStep(3, t, d, hl, [&] { return what + numberText(n) + " has duplicate pair"; });
                         }
                     }
                 }
@@ -282,8 +282,8 @@ void SudokuEngine::rule4()
                         if ((columns ? Index.ColOfCell[t] : Index.RowOfCell[t]) == line) continue;
                         const Area hl = columns ? Area{-1, line, -1} : Area{line, -1, -1};
                         removalStep(4, t, d, hl, [&] {
-                            return "Rule 4: box " + std::to_string(b) + ", choice" + num(d) +
-                                   (columns ? " occurs in col" : " occurs in row") + num(line) + " of this box only";
+                            return "Rule 4: box " + std::to_string(b) + ", choice" + numberText(d) +
+                                   (columns ? " occurs in col" : " occurs in row") + numberText(line) + " of this box only";
                         });
                     }
                 }
@@ -328,10 +328,10 @@ void SudokuEngine::rule5()
                 else HighlightStep(cell, -1, col, -1);
                 if (logging()) {
                     const std::string head = kind == Box ? "Rule 5: in box" : kind == Row ? "Rule 5: in row" : "Rule 5: in col";
-                    LogLine(Blue, head + num(n) + ", choice" + num(d) + " occurs only once in row" + num(row) + ", col" +
-                                      num(col) + (kind == Box ? ",cell" : ", cell") + num(cell) + " (" +
+                    LogLine(Blue, head + numberText(n) + ", choice" + numberText(d) + " occurs only once in row" + numberText(row) + ", col" +
+                                      numberText(col) + (kind == Box ? ",cell" : ", cell") + numberText(cell) + " (" +
                                       grid_.candidateText(cell) + ")");
-                    LogLine(Blue, "Set row" + num(row) + ", col" + num(col) + ", cell" + num(cell) + " to value" + num(d),
+                    LogLine(Blue, "Set row" + numberText(row) + ", col" + numberText(col) + ", cell" + numberText(cell) + " to value" + numberText(d),
                             true);
                 }
                 grid_.setCandidates(cell, bit(d));
@@ -347,7 +347,7 @@ void SudokuEngine::rule5()
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End Rule 5: made" + num(counters.last) + " reductions");
+        if (logging()) LogLine(Blue, "End Rule 5: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
         LogLine(Blue, "End Rule 5: no reductions");
@@ -397,11 +397,11 @@ void SudokuEngine::rule6()
                 else if (kind == Row) HighlightStep(cell, n, -1, -1);
                 else HighlightStep(cell, -1, -1, n);
                 if (logging()) {
-                    const std::string v = num(platform::leadingNumber(eightDigits(group)));
+                    const std::string v = numberText(platform::leadingNumber(eightDigits(group)));
                     const char* where = kind == Col ? " times in col" : kind == Row ? " times in row" : " times in box";
-                    LogLine(Blue, "Rule 6:" + num(static_cast<double>(size)) + " choice" + v + " found" +
-                                      num(static_cast<double>(size)) + where + num(n));
-                    LogLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + num(cell), true);
+                    LogLine(Blue, "Rule 6:" + numberText(static_cast<double>(size)) + " choice" + v + " found" +
+                                      numberText(static_cast<double>(size)) + where + numberText(n));
+                    LogLine(Blue, "Remove" + v + " from choice " + maskText(t) + " in cell" + numberText(cell), true);
                 }
                 grid_.setCandidates(cell, u);
                 RestoreStep(cell);
@@ -415,7 +415,7 @@ void SudokuEngine::rule6()
     counters.applications += 1;
     if (stopped_) return;
     if (counters.last > 0) {
-        if (logging()) LogLine(Blue, "End Rule 6: made" + num(counters.last) + " reductions");
+        if (logging()) LogLine(Blue, "End Rule 6: made" + numberText(counters.last) + " reductions");
         rule1();
     } else {
         LogLine(Blue, "End Rule 6: no reductions");

@@ -7,9 +7,9 @@
 
 namespace sudoku {
 
-namespace {
+using platform::numberText;
 
-std::string num(double n) { return platform::numberText(n); }
+namespace {
 
 std::string digitOr(const SudokuGrid& grid, int cell, bool givenOnly, char other)
 {
@@ -50,7 +50,7 @@ bool readSettings(std::string_view bytes, SudokuSettings& s, std::string* proble
 
 std::vector<std::string> settingsLines(const SudokuSettings& s)
 {
-    return {num(s.RetryLimit) + " ", s.RuleOrder, s.SchemeFileName, s.PuzzleFileName};
+    return {numberText(s.RetryLimit) + " ", s.RuleOrder, s.SchemeFileName, s.PuzzleFileName};
 }
 
 bool readScheme(std::string_view bytes, std::array<platform::Colour, 14>& table, std::string* problem)
@@ -260,8 +260,8 @@ std::string explanationText(int row, int col, int box, std::string_view caption,
     return nl + "The process below explains how the choice of " + std::string(caption) +
            " for this cell was calculated" + nl + nl +
            "Examine the row, column and box highlighted, numbers already given cannot be used in the cell" + nl +
-           "Col" + num(col) + " given:" + Num2Txt(colDigits) + nl + "Row" + num(row) + " given:" + Num2Txt(rowDigits) +
-           nl + "Box" + num(box) + " given:" + Num2Txt(boxDigits) + nl + nl +
+           "Col" + numberText(col) + " given:" + Num2Txt(colDigits) + nl + "Row" + numberText(row) + " given:" + Num2Txt(rowDigits) +
+           nl + "Box" + numberText(box) + " given:" + Num2Txt(boxDigits) + nl + nl +
            "Therefore from a range of 1 to 9, the choice of numbers left is " + candidateListText(caption);
 }
 
@@ -293,7 +293,7 @@ std::string movesEntry(int cell, int digit)
 
 std::string hintValueLine(int row, int col, int cell, int digit)
 {
-    return "Row=" + num(row) + ", Col=" + num(col) + ", Cell=" + num(cell) + ", Value=" + num(digit);
+    return "Row=" + numberText(row) + ", Col=" + numberText(col) + ", Cell=" + numberText(cell) + ", Value=" + numberText(digit);
 }
 
 int randomPuzzleNumber(double fraction, int count)

@@ -1,49 +1,52 @@
-// The sudoku window's frame: layout, start-up, mirroring the engine, the
-// engine's view, tabs, events and closing.
 #include "games/sudoku/window/SudokuWindow.h"
-#include "games/sudoku/window/SudokuWindowParts.h"
 
 #include "controls/common/AboutForm.h"
 #include "controls/common/FNDialog.h"
-#include "controls/common/FreezeWindow.h"
 #include "controls/common/HelpForm.h"
-#include "games/sudoku/window/SudokuBoard.h"
-#include "games/sudoku/window/SudokuForms.h"
-#include "games/sudoku/window/Vprogbar.h"
-#include "games/sudoku/window/cTxtBox.h"
-#include "games/sudoku/window/ctlTabs.h"
-#include "platform/dialogs.h"
+#include "games/sudoku/window/SudokuLayout.h"
+#include "games/sudoku/window/SudokuLogBox.h"
+#include "games/sudoku/window/SudokuProgressBar.h"
+#include "games/sudoku/window/SudokuTabStrip.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/text.h"
 #include "platform/window_place.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QToolButton>
-
-#include <cmath>
-#include <span>
 
 using platform::Colour;
-using platform::rgb;
-using sudoku::Index;
 using namespace sudokuwin;
 
-SudokuWindow::SudokuWindow(QWidget* parent) : QMainWindow(parent), engine_(this), pacer_(this)
+namespace {
+constexpr bool rowsInCommandOrder()
 {
-    busy_.onChange = [this](bool) { sync(); };
+    for (std::size_t i = 0; i < kSudokuMenuRows.size(); ++i)
+        if (static_cast<std::size_t>(kSudokuMenuRows[i].command) != i) return false;
+    return true;
+}
+static_assert(rowsInCommandOrder());
+} // namespace
+
+SudokuWindow::SudokuWindow(QWidget* parent)
+    : QMainWindow(parent), engine_(this), session_(engine_, *this), board_(session_), solving_(session_, board_),
+      generator_(session_), manual_(session_, board_, log_), puzzles_(session_, board_), options_(session_),
+      printout_(session_, log_, puzzles_)
+{
+    session_.guard().onChange = [this](bool) { sync(); };
+    session_.setRefresh([this] { sync(); });
+    // Moves belong to the puzzle they were made on.
+    connect(&solving_, &SudokuSolvePane::movesVoided, &manual_, &SudokuManualPane::clearMoves);
+    connect(&generator_, &SudokuCreatePane::movesVoided, &manual_, &SudokuManualPane::clearMoves);
+    connect(&puzzles_, &SudokuPuzzlePicker::movesVoided, &manual_, &SudokuManualPane::clearMoves);
+    connect(&solving_, &SudokuSolvePane::logShown, this, &SudokuWindow::showLog);
+    connect(&generator_, &SudokuCreatePane::saveAsked, this, [this] { puzzles_.saveIntoFile(true); });
+    connect(&manual_, &SudokuManualPane::resetAsked, this, [this] { puzzles_.loadTypedNumber(); });
+
     setWindowTitle(QStringLiteral("SuDoKu2.1"));
     // Fixed border: a title, the system menu and a close box, nothing to minimise or maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -66,117 +69,102 @@ SudokuWindow::~SudokuWindow()
 void SudokuWindow::buildMenus()
 {
     QMenu* top = menuBar()->addMenu(QStringLiteral("SuDoKu"));
-    auto add = [&](QMenu* menu, const QString& caption, const QString& name, auto slot) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, slot);
-        actions_.emplace_back(name, a);
-        return a;
+    auto add = [&](QMenu* menu, SudokuMenuCommand command) {
+        const SudokuMenuRow& row = kSudokuMenuRows[static_cast<std::size_t>(command)];
+        QAction* a = menu->addAction(QString::fromLatin1(row.caption));
+        a->setObjectName(QString::fromLatin1(row.objectName));
+        connect(a, &QAction::triggered, this, [this, command] { run(command); });
+        menuActions_[static_cast<std::size_t>(command)] = a;
     };
-    colorsMenu_ = top->addMenu(QStringLiteral("Colors"));
-    colorsMenu_->menuAction()->setObjectName(QStringLiteral("mnucolors"));
-    for (int i = 0; i < SchemeCount; ++i) {
-        mnuColx_[static_cast<std::size_t>(i)] = add(colorsMenu_, QString::fromLatin1(Schemes[static_cast<std::size_t>(i)].caption),
-                                                    QStringLiteral("mnuColx%1").arg(i), [this, i] {
-                                                        if (busyNow()) return;
-                                                        ApplyColourScheme(Schemes[static_cast<std::size_t>(i)].file);
-                                                        SaveSettings();
-                                                    });
+    QMenu* colours = top->addMenu(QStringLiteral("Colors"));
+    colours->menuAction()->setObjectName(QStringLiteral("mnucolors"));
+    for (int i = 0; i < SudokuOptions::SchemeCount; ++i) {
+        const SudokuOptions::Scheme& scheme = SudokuOptions::Schemes[static_cast<std::size_t>(i)];
+        QAction* a = colours->addAction(QString::fromLatin1(scheme.caption));
+        a->setObjectName(QStringLiteral("mnuColx%1").arg(i));
+        connect(a, &QAction::triggered, this, [this, file = scheme.file] {
+            if (session_.busyNow()) return;
+            applyColourScheme(file);
+            options_.save();
+        });
+        schemeActions_[static_cast<std::size_t>(i)] = a;
     }
-    add(top, QStringLiteral("Rules"), QStringLiteral("mnuRules"), [this] { rulesMenu(); });
+    add(top, SudokuMenuCommand::Rules);
     QMenu* save = top->addMenu(QStringLiteral("Save"));
-    add(save, QStringLiteral("Into Puzzle File"), QStringLiteral("mnuSave2InFile"), [this] { saveIntoPuzzleFile(false); });
-    add(save, QStringLiteral("as Text"), QStringLiteral("mnusavetxt"), [this] { exportGrid(0); });
-    add(save, QStringLiteral("as CSV"), QStringLiteral("mnusavecsv"), [this] { exportGrid(1); });
-    add(save, QStringLiteral("as XLS"), QStringLiteral("mnusavexls"), [this] { exportGrid(2); });
+    add(save, SudokuMenuCommand::SaveIntoPuzzleFile);
+    add(save, SudokuMenuCommand::SaveAsText);
+    add(save, SudokuMenuCommand::SaveAsCsv);
+    add(save, SudokuMenuCommand::SaveAsXls);
     top->addSeparator();
     QMenu* printer = top->addMenu(QStringLiteral("Print to Printer"));
-    add(printer, QStringLiteral("Puzzle"), QStringLiteral("mnuPrint"), [this] { printPuzzle(false); });
-    add(printer, QStringLiteral("Event Log"), QStringLiteral("mnuprintlog"), [this] { printPuzzle(true); });
+    add(printer, SudokuMenuCommand::PrintPuzzle);
+    add(printer, SudokuMenuCommand::PrintEventLog);
     QMenu* file = top->addMenu(QStringLiteral("Print to File"));
-    add(file, QStringLiteral("Puzzle"), QStringLiteral("mnuPrPuz2File"), [this] { printToTextFile(false); });
-    add(file, QStringLiteral("Event Log"), QStringLiteral("mnuPrintEL2File"), [this] { printToTextFile(true); });
+    add(file, SudokuMenuCommand::PrintPuzzleToFile);
+    add(file, SudokuMenuCommand::PrintEventLogToFile);
     top->addSeparator();
-    add(top, QStringLiteral("Help"), QStringLiteral("mnuhelp"), [this] {
+    add(top, SudokuMenuCommand::Help);
+    add(top, SudokuMenuCommand::About);
+    top->addSeparator();
+    add(top, SudokuMenuCommand::Exit);
+}
+
+QAction* SudokuWindow::menuAction(SudokuMenuCommand command) const
+{
+    return menuActions_[static_cast<std::size_t>(command)];
+}
+
+HelpForm* SudokuWindow::helpForm() const { return help_; }
+
+void SudokuWindow::run(SudokuMenuCommand command)
+{
+    using C = SudokuMenuCommand;
+    using Content = SudokuPrintout::Content;
+    switch (command) {
+    case C::Rules: options_.askRuleOrder(); break;
+    case C::SaveIntoPuzzleFile: puzzles_.saveIntoFile(false); break;
+    case C::SaveAsText: printout_.exportGrid(SudokuPrintout::Format::Text, *puzzles_.fileButton()); break;
+    case C::SaveAsCsv: printout_.exportGrid(SudokuPrintout::Format::Csv, *puzzles_.fileButton()); break;
+    case C::SaveAsXls: printout_.exportGrid(SudokuPrintout::Format::Xls, *puzzles_.fileButton()); break;
+    case C::PrintPuzzle: printout_.print(Content::Puzzle); break;
+    case C::PrintEventLog: printout_.print(Content::PuzzleAndLog); break;
+    case C::PrintPuzzleToFile: printout_.printToTextFile(Content::Puzzle); break;
+    case C::PrintEventLogToFile: printout_.printToTextFile(Content::PuzzleAndLog); break;
+    case C::Help:
         if (!help_) help_ = new HelpForm(QStringLiteral("SuDoKu Help"), HelpForm::Variant::WithFind, this);
-        help_->SetTag(qs(appFolder_) + QStringLiteral("SuDoKu.htm"));
+        help_->SetTag(qs(session_.appFolder()) + QStringLiteral("SuDoKu.htm"));
         platform::bringForward(*help_);
-    });
-    add(top, QStringLiteral("About"), QStringLiteral("mnuabout"), [this] {
+        break;
+    case C::About: {
         AboutForm about(QStringLiteral("SuDoKu"),
                         QStringLiteral("SuDoKu solves, explains and makes number-place puzzles.\n"
                                        "Pick a puzzle, let the program solve it step by step with every "
                                        "reason in the event log, or solve it yourself with hints."),
                         QImage(), AboutForm::Closing::Standard, this);
         about.exec();
-    });
-    top->addSeparator();
-    add(top, QStringLiteral("Exit"), QStringLiteral("mnuexit"), [this] { exitProgram(); });
-
-    mnuChoices_ = new QMenu(QStringLiteral("Choices"), this);
-    for (int i = 0; i < 9; ++i) {
-        xc_[static_cast<std::size_t>(i)] = mnuChoices_->addAction(QString::number(i + 1));
-        connect(xc_[static_cast<std::size_t>(i)], &QAction::triggered, this, [this, i] {
-            if (busyNow() || currentCell_ < 1) return;
-            PlaceManualValue(currentCell_, i + 1);
-        });
+        break;
     }
-    xc_[9] = mnuChoices_->addSeparator();
-    xc_[10] = mnuChoices_->addAction(QStringLiteral("Cancel"));
-}
-
-QAction* SudokuWindow::action(const QString& name) const
-{
-    for (const auto& [n, a] : actions_)
-        if (n == name) return a;
-    return nullptr;
-}
-
-QGroupBox* SudokuWindow::frame(const QString& caption) const
-{
-    for (QGroupBox* g : findChildren<QGroupBox*>())
-        if (g->title() == caption) return g;
-    return nullptr;
-}
-
-namespace {
-
-// A command button of a frame's row: every button of one row shares its top
-// and width, and its click runs a slot of the window.
-struct FrameCommand {
-    QPushButton* SudokuWindow::*kept;
-    const char* caption;
-    int left;
-    const char* tip;
-    void (SudokuWindow::*slot)();
-};
-
-void addFrameCommands(SudokuWindow* window, QWidget* frame, int top, int width, std::span<const FrameCommand> row)
-{
-    for (const FrameCommand& c : row) {
-        QPushButton* b = makeButton(frame, QString::fromLatin1(c.caption), twips(c.left, top, width, 375),
-                                    QString::fromLatin1(c.tip));
-        QObject::connect(b, &QPushButton::clicked, window, c.slot);
-        window->*c.kept = b;
+    case C::Exit:
+        options_.save();
+        close();
+        break;
     }
 }
-
-} // namespace
 
 void SudokuWindow::buildLayout()
 {
     buildTabStrip();
-    buildPuzzleGrid();
-    buildAutoSolveFrame();
-    buildAutoCreateFrame();
-    buildChoiceFrames();
-    buildMovesFrame();
-    buildPuzzleNumberFrame();
-    buildInputFileFrame();
+    board_.buildGrid(tabs_);
+    solving_.build(tabs_);
+    generator_.build(tabs_);
+    manual_.buildChoiceFrames(tabs_);
+    manual_.buildMovesFrame(tabs_);
+    puzzles_.buildNumberFrame(tabs_);
+    puzzles_.buildFileFrame(tabs_);
     buildProgressBar();
-    buildEventLog();
-    buildCandidatePanel();
-    buildHintsFrame();
+    log_.build(central_);
+    board_.buildPanel(central_);
+    manual_.buildHintsFrame(central_);
 }
 
 void SudokuWindow::buildTabStrip()
@@ -185,227 +173,20 @@ void SudokuWindow::buildTabStrip()
     setCentralWidget(central_);
     central_->setAutoFillBackground(true);
 
-    tabs_ = new ctlTabs(central_);
+    tabs_ = new SudokuTabStrip(central_);
     tabs_->setGeometry(twips(60, 60, 3636, 7770));
-    connect(tabs_, &ctlTabs::TabClick, this, &SudokuWindow::onTabClick);
+    connect(tabs_, &SudokuTabStrip::TabClick, this, &SudokuWindow::onTabClick);
     // The strip holds the grid and the solve buttons, so it cannot simply be
     // disabled while the engine is busy: its clicks and keys are held back.
     tabs_->installEventFilter(this);
 }
 
-void SudokuWindow::buildPuzzleGrid()
-{
-    gridFrame_ = makeFrame(tabs_, QStringLiteral("Puzzle Grid"), twips(75, 375, 3525, 3900));
-    // The box of row r, column c stands at 345 c - 200 + gap(c), 315 r - 100 + gap(r) twips.
-    gridView_ = new sudokuboard::SudokuGridView(gridFrame_);
-    gridView_->move(px(345 - 200), px(315 - 100));
-    gridView_->setLook([this](int cell) { return gridLook(cell); });
-    connect(gridView_, &sudokuboard::SudokuGridView::cellReleased, this, [this](int cell, int) { selectCell(cell); });
-    connect(gridView_, &sudokuboard::SudokuGridView::cellDoubleClicked, this, &SudokuWindow::gridDoubleClicked);
-}
-
-void SudokuWindow::buildAutoSolveFrame()
-{
-    solutionsFrame_ = makeFrame(tabs_, QStringLiteral("AutoSolve"), twips(75, 4300, 3072, 2055));
-    static constexpr FrameCommand kSolveCommands[] = {
-        {&SudokuWindow::start_, "Start", 120,
-         "Start solving this puzzle, click interactive if solution is required in interactive mode",
-         &SudokuWindow::startClicked},
-        {&SudokuWindow::clear_, "Clear", 1080, "Clear solution cells in the grid", &SudokuWindow::clearClicked},
-        {&SudokuWindow::edit_, "Edit", 2040, "Change the numbers or blanks in the current puzzle",
-         &SudokuWindow::editClicked},
-    };
-    addFrameCommands(this, solutionsFrame_, 260, 900, kSolveCommands);
-    nextStep_ = makeButton(solutionsFrame_, QStringLiteral("Next Step"), twips(120, 720, 1380, 375),
-                           QStringLiteral("Left click for next step, right click to cancel pause"));
-    pause_ = new QCheckBox(QStringLiteral("Pause"), solutionsFrame_);
-    pause_->setGeometry(twips(1620, 760, 1300, 300));
-    pause_->setToolTip(QStringLiteral("Tick for an interactive solution"));
-    check3_ = new QCheckBox(QStringLiteral("Interactive mode"), solutionsFrame_);
-    check3_->setGeometry(twips(120, 1180, 2800, 300));
-    check3_->setToolTip(QStringLiteral("Tick for an interactive solution"));
-    mesLab_ = new QLabel(solutionsFrame_);
-    mesLab_->setGeometry(twips(120, 1540, 2832, 420));
-    mesLab_->setAlignment(Qt::AlignCenter);
-    mesLab_->setWordWrap(true);
-    mesLab_->setAutoFillBackground(true);
-    mesLab_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4, true));
-    setBack(mesLab_, platform::sys::Highlight);
-    nextStep_->installEventFilter(this);
-    connect(check3_, &QCheckBox::clicked, this, &SudokuWindow::interactiveClicked);
-    connect(pause_, &QCheckBox::clicked, this, &SudokuWindow::pauseClicked);
-}
-
-void SudokuWindow::buildAutoCreateFrame()
-{
-    createFrame_ = makeFrame(tabs_, QStringLiteral("AutoCreate"), twips(75, 4300, 3072, 2760));
-    // Taller than "AutoSolve": on its tab it covers the "Puzzle#" frame, which has nothing to do there.
-    createFrame_->setAutoFillBackground(true);
-    distributionFrame_ = makeFrame(createFrame_, QStringLiteral("Distribution of Blank Cells"), twips(90, 240, 2892, 900));
-    static constexpr const char* optionCaptions[] = {"Mirror", "by Box", "Random", "Manual"};
-    for (int i = 0; i < 4; ++i) {
-        auto* o = new QRadioButton(QString::fromLatin1(optionCaptions[i]), distributionFrame_);
-        o->setGeometry(twips(120 + 1400 * (i % 2), 260 + 300 * (i / 2), 1300, 280));
-        connect(o, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) engine_.controls().Option1 = i;
-        });
-        option1_[static_cast<std::size_t>(i)] = o;
-    }
-    countLabel_ = new QLabel(QStringLiteral("Count"), createFrame_);
-    countLabel_->setGeometry(twips(120, 1240, 700, 300));
-    numCreate_ = new QLineEdit(createFrame_);
-    numCreate_->setGeometry(twips(840, 1220, 600, 320));
-    totalLabel_ = new QLabel(QStringLiteral("Total"), createFrame_);
-    totalLabel_->setGeometry(twips(1560, 1240, 700, 300));
-    totBlanks_ = new QLineEdit(createFrame_);
-    totBlanks_->setGeometry(twips(2280, 1220, 600, 320));
-    create_ = makeButton(createFrame_, QStringLiteral("Create"), twips(120, 1700, 900, 375));
-    autoSave_ = makeButton(createFrame_, QStringLiteral("AutoSave"), twips(1080, 1700, 900, 375));
-    saveNew_ = makeButton(createFrame_, QStringLiteral("Save"), twips(2040, 1700, 900, 375),
-                          QStringLiteral("Save the newly created puzzle into the puzzle input file"));
-    // Says when one solution allowed fewer blanks than asked for.
-    createNote_ = new QLabel(createFrame_);
-    createNote_->setGeometry(twips(120, 2140, 2832, 560));
-    createNote_->setAlignment(Qt::AlignCenter);
-    createNote_->setWordWrap(true);
-    connect(numCreate_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().NumCreate = t.toStdString(); });
-    connect(totBlanks_, &QLineEdit::textEdited, this, [this](const QString& t) { engine_.controls().TotBlanks = t.toStdString(); });
-    // Both make new puzzles: the moves made on the old one go.
-    auto makePuzzles = [this](bool (sudoku::SudokuEngine::*command)()) {
-        return [this, command] {
-            if (busyNow()) return;
-            auto hold = busy_.hold();
-            clearMoves();
-            (engine_.*command)();
-            sync();
-        };
-    };
-    connect(create_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::CreateClicked));
-    connect(autoSave_, &QPushButton::clicked, this, makePuzzles(&sudoku::SudokuEngine::AutoSaveClicked));
-    connect(saveNew_, &QPushButton::clicked, this, [this] { saveIntoPuzzleFile(true); });
-}
-
-// The candidates left in each row, each column and the current cell.
-void SudokuWindow::buildChoiceFrames()
-{
-    manualFrame1_ = makeFrame(tabs_, QStringLiteral("Row Choices"), twips(3650, 375, 1440, 3900));
-    for (int i = 0; i < 9; ++i) {
-        auto* l = new QLabel(manualFrame1_);
-        l->setGeometry(twips(90, 300 + 390 * i, 1260, 330));
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        possibleInRow_[static_cast<std::size_t>(i)] = l;
-    }
-    manualFrame2_ = makeFrame(tabs_, QStringLiteral("Column Choices"), twips(75, 4300, 3525, 2085));
-    for (int i = 0; i < 9; ++i) {
-        auto* l = new QLabel(manualFrame2_);
-        // Narrow enough that the digits stand one a line.
-        l->setGeometry(twips(345 * (i + 1) - 110 + gap(i + 1), 240, 165, 1780));
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        l->setWordWrap(true);
-        l->setFrameStyle(QFrame::Box | QFrame::Plain);
-        possibleInCol_[static_cast<std::size_t>(i)] = l;
-    }
-    manualFrame3_ = makeFrame(tabs_, QStringLiteral("Cell Choices"), twips(3650, 4300, 1440, 708));
-    cellChoice_ = new QLabel(manualFrame3_);
-    cellChoice_->setGeometry(twips(90, 260, 1260, 360));
-    cellChoice_->setAlignment(Qt::AlignCenter);
-}
-
-void SudokuWindow::buildMovesFrame()
-{
-    logManualFrame_ = makeFrame(tabs_, QStringLiteral("Moves"), twips(3660, 5100, 1395, 2625));
-    logManual_ = new QListWidget(logManualFrame_);
-    logManual_->setGeometry(twips(60, 240, 1275, 1900));
-    logManual_->setFont(platform::screenFont(QStringLiteral("Courier New"), 8.4));
-    logManual_->viewport()->installEventFilter(this);
-    undo_ = makeButton(logManualFrame_, QStringLiteral("Undo"), twips(60, 2180, 1275, 375));
-    connect(undo_, &QPushButton::clicked, this, &SudokuWindow::undoClicked);
-}
-
-void SudokuWindow::buildPuzzleNumberFrame()
-{
-    puzNumber_ = makeFrame(tabs_, QStringLiteral("Puzzle#"), twips(75, 6430, 3072, 612));
-    static constexpr const char* navTips[] = {"Leftclick=previous puzzle, rightclick=1st puzzle",
-                                              "Leftclick=next puzzle, rightclick=last puzzle", "Random puzzle"};
-    static constexpr Qt::ArrowType arrows[] = {Qt::LeftArrow, Qt::RightArrow, Qt::NoArrow};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QToolButton(puzNumber_);
-        b->setGeometry(twips(1500 + 480 * i, 220, 420, 330));
-        b->setToolTip(QString::fromLatin1(navTips[i]));
-        b->setArrowType(arrows[i]);
-        if (i == 2) b->setText(QStringLiteral("?"));
-        b->installEventFilter(this);
-        command8_[static_cast<std::size_t>(i)] = b;
-    }
-    puzNumNow_ = new QLineEdit(puzNumber_);
-    puzNumNow_->setGeometry(twips(120, 220, 1260, 330));
-    puzNumNow_->installEventFilter(this);
-}
-
-void SudokuWindow::buildInputFileFrame()
-{
-    inFileFrame_ = makeFrame(tabs_, QStringLiteral("Input File Name"), twips(75, 7095, 3072, 636));
-    fileNow_ = new QLineEdit(inFileFrame_);
-    fileNow_->setGeometry(twips(120, 230, 2460, 330));
-    // A typed path is the one the next load, save or AutoSave uses.
-    connect(fileNow_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.controls().FileNow = t.toStdString(); });
-    gf1_ = new FNDialog(inFileFrame_, FNDialog::Build::SingleFilter);
-    gf1_->setGeometry(twips(2640, 230, 330, 330));
-    gf1_->SetCaption(QStringLiteral("..."));
-    connect(gf1_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { pickFile(); });
-}
-
 void SudokuWindow::buildProgressBar()
 {
-    pb1_ = new Vprogbar(tabs_);
-    pb1_->setGeometry(twips(3195, 4410, 345, 3300));
-    pb1_->SetBarBack(platform::sys::ButtonFace);
-    pb1_->number()->show();
-}
-
-void SudokuWindow::buildEventLog()
-{
-    eventLogFrame_ = makeFrame(central_, QStringLiteral("Event Log"), twips(3700, 24, 8412, 3900));
-    eventLog_ = new cTxtBox(eventLogFrame_);
-    eventLog_->setGeometry(twips(90, 240, 8232, 3560));
-    eventLog_->SetLinesPerPage(QStringLiteral("16"));
-    eventLog_->SetScrollColor(platform::sys::ButtonFace);
-    eventLog_->SetFONTSIZE(8.4);
-    eventLog_->SetFontName(QStringLiteral("Arial"));
-}
-
-void SudokuWindow::buildCandidatePanel()
-{
-    choicesFrame_ = makeFrame(central_, QStringLiteral("Choices for a Cell"), twips(3700, 4030, 8412, 3795));
-    candidates_ = new sudokuboard::CandidatePanel(choicesFrame_);
-    candidates_->setGeometry(choicesFrame_->rect());
-    candidates_->setLook([this](int cell) { return labelLook(cell); });
-    connect(candidates_, &sudokuboard::CandidatePanel::cellReleased, this, &SudokuWindow::labelClicked);
-    connect(candidates_, &sudokuboard::CandidatePanel::boxReleased, this, &SudokuWindow::boxFrameClicked);
-}
-
-void SudokuWindow::buildHintsFrame()
-{
-    workManualFrame_ = makeFrame(central_, QStringLiteral("Hints"), twips(5290, 24, 6765, 7815));
-    for (int k = 0; k < 6; ++k) {
-        QPushButton* b = makeButton(workManualFrame_, QStringLiteral("ApplyRule%1").arg(k + 1),
-                                    twips(120 + 1080 * k, 260, 1020, 375),
-                                    QStringLiteral("Apply Rule %1 and show results").arg(k + 1));
-        connect(b, &QPushButton::clicked, this, [this, k] { ruleHint(k); });
-        getHint_[static_cast<std::size_t>(k)] = b;
-    }
-    static constexpr FrameCommand kHintCommands[] = {
-        {&SudokuWindow::cellHint_, "Hint", 120, "Shows which cell has least number of choices",
-         &SudokuWindow::cellHintClicked},
-        {&SudokuWindow::solveit_, "Solve", 1200, "Let computer solve this puzzle", &SudokuWindow::solveManual},
-        {&SudokuWindow::clearManual_, "Reset", 2280,
-         "Remove all manual placementments and restore the original puzzle", &SudokuWindow::puzNumEnter},
-    };
-    addFrameCommands(this, workManualFrame_, 720, 1020, kHintCommands);
-    hints_ = new QListWidget(workManualFrame_);
-    hints_->setGeometry(twips(120, 1200, 6525, 6480));
-    hints_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.4));
-    hints_->viewport()->installEventFilter(this);
+    progress_ = new SudokuProgressBar(tabs_);
+    progress_->setGeometry(twips(3195, 4410, 345, 3300));
+    progress_->SetBarBack(platform::sys::ButtonFace);
+    progress_->number()->show();
 }
 
 void SudokuWindow::setWidthTwips(int twipsWide)
@@ -419,22 +200,19 @@ void SudokuWindow::setWidthTwips(int twipsWide)
     setFixedSize(scrolled ? platform::sizeWithinWorkArea(*this, whole) : whole);
 }
 
-void SudokuWindow::setBack(QWidget* w, Colour c)
+void SudokuWindow::showLog(bool shown)
 {
-    QPalette p = w->palette();
-    const QColor q = platform::toQColor(c, p);
-    p.setColor(QPalette::Window, q);
-    p.setColor(QPalette::Button, q);
-    p.setColor(QPalette::Base, q);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
+    setWidthTwips(shown ? 12240 : 3760);
+    log_.frame()->setVisible(shown);
+    board_.choicesFrame()->setVisible(shown);
+    manual_.hintsFrame()->hide();
 }
 
 // ---- start-up -----------------------------------------------------------------
 
 void SudokuWindow::startUp()
 {
-    keyPreview_ = false;
+    manual_.takeKeys(false);
     move(px(245), px(100));
     setWidthTwips(3760);
     tabs_->resize(px(3636), tabs_->height());
@@ -444,158 +222,97 @@ void SudokuWindow::startUp()
     tabs_->SetCaption(3, QStringLiteral("ManualSolve"));
     // Three tabs and the frame of the last one within the strip.
     tabs_->SetTabsWidth((tabs_->width() - 1) / 3);
-    createFrame_->hide();
-    manualFrame1_->hide();
-    manualFrame2_->hide();
-    manualFrame3_->hide();
-    logManualFrame_->hide();
-    eventLogFrame_->hide();
-    choicesFrame_->hide();
-    workManualFrame_->hide();
-    solutionsFrame_->show();
+    generator_.frame()->hide();
+    manual_.showTabFrames(false);
+    log_.frame()->hide();
+    board_.choicesFrame()->hide();
+    manual_.hintsFrame()->hide();
+    solving_.frame()->show();
 
     std::string folder = platform::programFolder().string();
     if (folder.empty() || folder.back() != '/') folder += '/';
-    appFolder_ = folder;
+    session_.setAppFolder(folder);
     // The engine writes its temporary puzzles into the program folder too.
     engine_.setProgramFolder(platform::programFolder());
 
-    LoadSettings();
-    ApplyColourScheme(schemeFileName_);
+    options_.load();
+    applyColourScheme(options_.schemeFileName());
 
-    ClearLogAndHints();
-    pb1_->Setmax(81);
+    engine_.ClearLogAndHints();
+    progress_->Setmax(81);
     auto& c = engine_.controls();
     c.NextStepCommand = false;
     c.ClearCommand = false;
     c.StartCommand = true;
     c.EditCommand = false;
-    option1_[static_cast<std::size_t>(c.Option1)]->setChecked(true);
-    numCreate_->setText(qs(c.NumCreate));
-    totBlanks_->setText(qs(c.TotBlanks));
+    generator_.sync(c);
+    puzzles_.countStartFile();
+    session_.setShownTab(SudokuTab::AutoSolve);
+    sync();
+}
 
-    // The puzzle file is counted; no puzzle is loaded until the user picks one.
-    const std::string path = c.FileNow;
-    const platform::OwnFileRead read = platform::OwnFile(std::filesystem::path(path)).read();
-    int count = 0;
-    if (read.whole())
-        for (const std::string& line : platform::splitLines(read.bytes))
-            if (!line.empty() && line[0] == '#') ++count;
-    if (read.missing()) {
-        msg("Default puzzle file not found: " + platform::printableText(path, 200));
-    } else if (count == 0) {
-        // Say what is wrong with a file that is there.
-        const std::string why = !read.whole()       ? read.reason
-                                : read.bytes.empty() ? std::string("it is empty")
-                                                     : std::string("it holds no puzzles");
-        msg("Default puzzle file cannot be used: " + platform::printableText(path, 200) + "\r\n" + why);
-    } else {
-        engine_.PuzzleCount = count;
-        c.PuzNumber = "Total Puzzles" + num(count);
-        engine_.CurrentPuzzle = 0;
+// ---- colour schemes --------------------------------------------------------------------
+
+void SudokuWindow::applyColourScheme(const std::string& name)
+{
+    if (options_.loadScheme(name)) {
+        const std::array<Colour, 14>& table = options_.colourTable();
+        const Colour back = table[2], buttons = table[5], text = table[13];
+        paintBack(central_, back);
+        for (QGroupBox* g : findChildren<QGroupBox*>()) paintBack(g, back);
+        board_.setPanelBack(back);
+        solving_.recolour(back, buttons, text);
+        generator_.recolour(back, buttons);
+        manual_.recolour(back);
+        puzzles_.recolour(back, buttons);
+        log_.recolour(back, buttons);
+        tabs_->SetTabColorActive(back);
+        tabs_->SetTabColor(buttons);
+        progress_->SetBarBack(back);
+        progress_->SetBarFore(buttons);
     }
-    tabs_->SetTag(QStringLiteral(" 1"));
+    sudoku::SudokuColours& c = engine_.colours();
+    board_.setHighlight(c.AreaHighlightColour);
+    board_.resetOverlays();
+    for (int cell = 1; cell <= 81; ++cell) engine_.SavedBackColours[static_cast<std::size_t>(cell)] = c.CandidateBackColour;
+    c.PlacedValueColour = platform::rgb(255, 0, 0);
+    c.CurrentCellBackColour = board_.markedBack();
+    c.CurrentCellForeColour = board_.markedText();
+    engine_.ColourGivenCells();
     sync();
 }
 
 // ---- mirroring the engine --------------------------------------------------------
 
-bool SudokuWindow::busyNow() const { return busy_.busy() || engine_.busy() || closing_; }
-
-Colour SudokuWindow::gridBack(int cell) const
-{
-    const Overlay& o = overlay_[static_cast<std::size_t>(cell)];
-    return o.boxBack ? *o.boxBack : engine_.look(cell).boxBack;
-}
-Colour SudokuWindow::gridFore(int cell) const
-{
-    const Overlay& o = overlay_[static_cast<std::size_t>(cell)];
-    return o.boxFore ? *o.boxFore : engine_.look(cell).boxFore;
-}
-Colour SudokuWindow::labelBack(int cell) const
-{
-    const Overlay& o = overlay_[static_cast<std::size_t>(cell)];
-    return o.labelBack ? *o.labelBack : engine_.look(cell).labelBack;
-}
-Colour SudokuWindow::labelFore(int cell) const
-{
-    const Overlay& o = overlay_[static_cast<std::size_t>(cell)];
-    return o.labelFore ? *o.labelFore : engine_.look(cell).labelFore;
-}
-bool SudokuWindow::gridFlat(int cell) const { return overlay_[static_cast<std::size_t>(cell)].flat; }
-
-sudokuboard::CellPaint SudokuWindow::gridLook(int cell) const
-{
-    const sudoku::SudokuGrid& g = engine_.grid();
-    sudokuboard::CellPaint p;
-    if (g.hasValue(cell)) p.text = QString::number(g.value(cell));
-    p.back = platform::toQColor(gridBack(cell));
-    p.fore = platform::toQColor(gridFore(cell));
-    p.frame = gridFlat(cell) ? sudokuboard::CellPaint::Frame::Flat : sudokuboard::CellPaint::Frame::Sunken;
-    return p;
-}
-
-sudokuboard::CellPaint SudokuWindow::labelLook(int cell) const
-{
-    sudokuboard::CellPaint p;
-    p.text = qs(engine_.grid().candidateText(cell));
-    p.back = platform::toQColor(labelBack(cell));
-    p.fore = platform::toQColor(labelFore(cell));
-    p.frame = sudokuboard::CellPaint::Frame::Flat;
-    return p;
-}
-
 void SudokuWindow::sync()
 {
-    gridView_->update();
-    candidates_->update();
+    board_.update();
     const sudoku::SudokuControls& c = engine_.controls();
-    if (c.PuzNumNow != lastPuzNumNow_) {
-        lastPuzNumNow_ = c.PuzNumNow;
-        puzNumNow_->setText(qs(c.PuzNumNow));
-    }
-    puzNumber_->setTitle(qs(c.PuzNumber));
-    if (fileNow_->text() != qs(c.FileNow)) fileNow_->setText(qs(c.FileNow));
-    fileNow_->setToolTip(qs(c.FileNow));
-    mesLab_->setText(qs(c.MesLab));
-    createNote_->setText(qs(c.CreateNote));
-    pause_->setChecked(c.PauseCheck);
-    // The generator may correct the blank count and fall back to random blanks.
-    if (c.Option1 >= 0 && c.Option1 < 4 && !option1_[static_cast<std::size_t>(c.Option1)]->isChecked())
-        option1_[static_cast<std::size_t>(c.Option1)]->setChecked(true);
-    if (totBlanks_->text() != qs(c.TotBlanks)) totBlanks_->setText(qs(c.TotBlanks));
-    if (numCreate_->text() != qs(c.NumCreate)) numCreate_->setText(qs(c.NumCreate));
-    if (c.progress < 0) pb1_->Setclear(0);
-    else pb1_->SetValue(c.progress);
-
+    const bool busy = session_.busyNow();
+    puzzles_.sync(c);
+    generator_.sync(c);
+    if (c.progress < 0) progress_->Setclear(0);
+    else progress_->SetValue(c.progress);
     // While the engine runs window events, nothing may change the grid.
-    const bool busy = busyNow();
-    start_->setEnabled(c.StartCommand && !busy);
-    clear_->setEnabled(c.ClearCommand && !busy);
-    edit_->setEnabled(c.EditCommand && !busy);
-    nextStep_->setEnabled(c.NextStepCommand);
-    solutionsFrame_->setEnabled(c.SolutionsFrame);
-    for (QWidget* w : std::initializer_list<QWidget*>{gf1_, puzNumNow_, fileNow_, command8_[0], command8_[1],
-                                                      command8_[2], create_, autoSave_, saveNew_, solveit_, clearManual_,
-                                                      undo_, cellHint_, distributionFrame_})
-        w->setEnabled(!busy);
-    for (QPushButton* b : getHint_) b->setEnabled(!busy);
-    for (const auto& [name, a] : actions_)
-        if (name != QLatin1String("mnuhelp") && name != QLatin1String("mnuabout") && name != QLatin1String("mnuexit"))
-            a->setEnabled(!busy);
+    solving_.sync(c, busy);
+    puzzles_.setCommandsEnabled(!busy);
+    generator_.setCommandsEnabled(!busy);
+    manual_.setCommandsEnabled(!busy);
+    for (const SudokuMenuRow& row : kSudokuMenuRows)
+        if (row.command != SudokuMenuCommand::Help && row.command != SudokuMenuCommand::About &&
+            row.command != SudokuMenuCommand::Exit)
+            menuAction(row.command)->setEnabled(!busy);
+    for (QAction* a : schemeActions_) a->setEnabled(!busy);
 }
 
 // ---- SudokuView --------------------------------------------------------------------
 
-void SudokuWindow::addLogLine(int colour, std::string_view text)
-{
-    eventLog_->AddItem(colour, QString::fromStdString(std::string(text)));
-}
+void SudokuWindow::addLogLine(int colour, std::string_view text) { log_.add(colour, text); }
 
 void SudokuWindow::clearLogAndHints()
 {
-    hints_->clear();
-    eventLog_->Cls();
+    manual_.clearHints();
+    log_.clear();
 }
 
 namespace {
@@ -607,220 +324,125 @@ constexpr int kYieldMs = 1;
 
 bool SudokuWindow::processEvents()
 {
-    if (closing_) return false;
+    if (session_.closing()) return false;
     const qint64 now = platform::clock().nowMs();
     if (lastYield_ >= 0 && now >= lastYield_ && now - lastYield_ < kYieldEveryMs) return true;
     sync();
-    const platform::WaitEnd end = pacer_.wait(kYieldMs);
+    const platform::WaitEnd end = session_.pacer().wait(kYieldMs);
     lastYield_ = platform::clock().nowMs();
-    return end != platform::WaitEnd::Stopped && !closing_;
+    return end != platform::WaitEnd::Stopped && !session_.closing();
 }
 
 bool SudokuWindow::waitForNextStep()
 {
-    if (closing_) return false;
+    if (session_.closing()) return false;
     sync();
     emit nextStepAwaited();
-    return pacer_.wait() != platform::WaitEnd::Stopped && !closing_;
+    return session_.pacer().wait() != platform::WaitEnd::Stopped && !session_.closing();
 }
 
-void SudokuWindow::endWait() { pacer_.finish(); }
-
-void SudokuWindow::letPaint()
-{
-    sync();
-    pacer_.wait(kYieldMs);
-}
-
-void SudokuWindow::msg(const std::string& text)
-{
-    platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-}
+void SudokuWindow::endWait() { session_.pacer().finish(); }
 
 void SudokuWindow::showMessage(std::string_view text)
 {
-    ++engineMessages_;
+    session_.countEngineMessage();
     sync();
-    msg(std::string(text));
+    session_.tell(std::string(text));
 }
 
 void SudokuWindow::setProgress(int value)
 {
-    if (value < 0) pb1_->Setclear(0);
-    else pb1_->SetValue(value);
+    if (value < 0) progress_->Setclear(0);
+    else progress_->SetValue(value);
 }
 
-void SudokuWindow::setBusy(bool busy)
-{
-    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
-    else
-        while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
+void SudokuWindow::setBusy(bool busy) { SudokuSession::showBusyPointer(busy); }
 
-bool SudokuWindow::manualTabShowing() const { return tabs_->Tag() == QLatin1String(" 3"); }
+bool SudokuWindow::manualTabShowing() const { return session_.shownTab() == SudokuTab::ManualSolve; }
 
-void SudokuWindow::freezeGrid(bool frozen)
-{
-    FreezeWindow(gridFrame_, frozen ? 1 : 0);
-}
+void SudokuWindow::showManualChoices() { manual_.showChoices(); }
+
+void SudokuWindow::saveSettings() { options_.save(); }
+
+void SudokuWindow::freezeGrid(bool frozen) { board_.freezeGrid(frozen); }
 
 void SudokuWindow::hideLogFrames()
 {
-    eventLogFrame_->hide();
-    choicesFrame_->hide();
-}
-
-SudokuEntryForm* SudokuWindow::Form2()
-{
-    if (!form2_) form2_ = new SudokuEntryForm(SudokuEntryForm::Kind::NewPuzzle, this);
-    return form2_;
-}
-
-SudokuEntryForm* SudokuWindow::Form3()
-{
-    if (!form3_) form3_ = new SudokuEntryForm(SudokuEntryForm::Kind::Blanks, this);
-    return form3_;
+    log_.frame()->hide();
+    board_.choicesFrame()->hide();
 }
 
 std::optional<std::string> SudokuWindow::askBlankPattern(const std::string& initial)
 {
-    SudokuEntryForm* f = Form3();
-    f->setText(qs(initial));
-    f->SetTag(QString());
-    f->exec();
-    if (f->Tag() != QLatin1String("Y")) return std::nullopt;
-    return f->text().toStdString();
-}
-
-// ---- window-level operations ---------------------------------------------------------
-
-void SudokuWindow::ClearLogAndHints()
-{
-    engine_.ClearLogAndHints();
-}
-
-void SudokuWindow::SaveGridSnapshot() { snapshot_ = engine_.grid(); }
-
-void SudokuWindow::RestoreGridSnapshot()
-{
-    if (!snapshot_) return;
-    if (sudoku::SudokuGrid* g = engine_.editGrid()) *g = *snapshot_;
-}
-
-void SudokuWindow::resetOverlays()
-{
-    // The window's own marks give way whenever the cells are recoloured.
-    overlay_.fill(Overlay{});
-}
-
-void SudokuWindow::ClearSolutionCells()
-{
-    resetOverlays();
-    sudoku::SudokuGrid* g = engine_.editGrid();
-    if (!g) return;
-    clearMoves();
-    for (int cell = 1; cell <= 81; ++cell) {
-        if (!g->given(cell)) {
-            g->setValue(cell, 0);
-            g->setCandidates(cell, 0);
-        } else {
-            g->setCandidates(cell, g->hasValue(cell) ? sudoku::bit(g->value(cell)) : 0);
-        }
-    }
-    engine_.ColourGivenCells();
-    auto& c = engine_.controls();
-    c.StartCommand = true;
-    c.EditCommand = true;
-    c.NextStepCommand = false;
-}
-
-int SudokuWindow::FindLogLine(const std::string& text, int first) const
-{
-    for (int n = std::max(first, 1); n <= eventLog_->TotalLines(); ++n)
-        if (eventLog_->Text(n).mid(2).startsWith(qs(text))) return n;
-    return 0;
-}
-
-int SudokuWindow::FindLogLineBackward(const std::string& text, int start) const
-{
-    for (int n = std::min(start, eventLog_->TotalLines()); n >= 1; --n)
-        if (eventLog_->Text(n).mid(2).startsWith(qs(text))) return n;
-    return 0;
+    return generator_.askBlankPattern(initial);
 }
 
 // ---- tabs ----------------------------------------------------------------------------------
 
 void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
 {
-    tabs_->SetTag(qs(num(newTab)));
-    if (busyNow()) return;
+    session_.setShownTab(newTab == 3 ? SudokuTab::ManualSolve : newTab == 2 ? SudokuTab::Create : SudokuTab::AutoSolve);
+    if (session_.busyNow()) return;
     auto& c = engine_.controls();
     switch (newTab) {
     case 1:
-        keyPreview_ = false;
+        manual_.takeKeys(false);
         c.MesLab.clear();
-        if (!solutionsFrame_->isHidden()) break;
+        if (!solving_.frame()->isHidden()) break;
         setWidthTwips(3760);
         tabs_->resize(px(3636), tabs_->height());
-        createFrame_->hide();
-        manualFrame1_->hide();
-        manualFrame2_->hide();
-        manualFrame3_->hide();
-        logManualFrame_->hide();
-        solutionsFrame_->show();
+        generator_.frame()->hide();
+        manual_.showTabFrames(false);
+        solving_.frame()->show();
         c.SolutionsFrame = true;
-        puzNumber_->setEnabled(true);
+        puzzles_.numberFrame()->setEnabled(true);
         c.ClearCommand = true;
-        workManualFrame_->hide();
-        pb1_->show();
-        solutionsFrame_->raise();
+        manual_.hintsFrame()->hide();
+        progress_->show();
+        solving_.frame()->raise();
         break;
     case 2:
-        if (!createFrame_->isHidden()) break;
-        keyPreview_ = false;
+        if (!generator_.frame()->isHidden()) break;
+        manual_.takeKeys(false);
         setWidthTwips(3760);
         tabs_->resize(px(3636), tabs_->height());
-        createFrame_->show();
-        for (QWidget* w : std::initializer_list<QWidget*>{manualFrame1_, manualFrame2_, manualFrame3_, logManualFrame_,
-                                                          solutionsFrame_, eventLogFrame_, choicesFrame_, workManualFrame_})
+        generator_.frame()->show();
+        manual_.showTabFrames(false);
+        for (QWidget* w : std::initializer_list<QWidget*>{solving_.frame(), log_.frame(), board_.choicesFrame(),
+                                                          manual_.hintsFrame()})
             w->hide();
         c.NextStepCommand = false;
         engine_.setPause(false);
-        check3_->setChecked(false);
+        solving_.untickInteractive();
         c.ClearCommand = false;
         c.StartCommand = true;
-        puzNumber_->setEnabled(false);
-        createFrame_->raise();
-        pb1_->show();
+        puzzles_.numberFrame()->setEnabled(false);
+        generator_.frame()->raise();
+        progress_->show();
         c.progress = -1;
         if (sudoku::SudokuGrid* g = engine_.editGrid()) g->clear();
-        clearMoves();
-        resetOverlays();
+        manual_.clearMoves();
+        board_.resetOverlays();
         engine_.ColourGivenCells();
         break;
     case 3:
-        if (!manualFrame1_->isHidden()) break;
-        keyPreview_ = true;
+        if (manual_.tabFramesShown()) break;
+        manual_.takeKeys(true);
         setWidthTwips(12240);
         tabs_->resize(px(5175), tabs_->height());
-        workManualFrame_->move(px(5290), eventLogFrame_->y());
-        workManualFrame_->show();
-        for (QWidget* w : std::initializer_list<QWidget*>{createFrame_, solutionsFrame_, eventLogFrame_, choicesFrame_})
+        manual_.hintsFrame()->move(px(5290), log_.frame()->y());
+        manual_.hintsFrame()->show();
+        for (QWidget* w : std::initializer_list<QWidget*>{generator_.frame(), solving_.frame(), log_.frame(),
+                                                          board_.choicesFrame()})
             w->hide();
-        manualFrame1_->show();
-        manualFrame2_->show();
-        manualFrame3_->show();
-        logManualFrame_->show();
-        puzNumber_->setEnabled(true);
-        pb1_->hide();
-        ClearSolutionCells();
-        ClearLogAndHints();
-        ShowManualChoices();
-        clearMoves();
-        hints_->clear();
-        hints_->addItem(QStringLiteral("Place values in the grid manually:"));
-        hints_->addItem(QStringLiteral("Left-click on a cell and enter a value, or"));
-        hints_->addItem(QStringLiteral("Double-click on a cell and select a value from dropdown list"));
+        manual_.showTabFrames(true);
+        puzzles_.numberFrame()->setEnabled(true);
+        progress_->hide();
+        solving_.clearSolutionCells();
+        engine_.ClearLogAndHints();
+        manual_.showChoices();
+        manual_.clearMoves();
+        manual_.showIntroduction();
         break;
     default:
         break;
@@ -833,44 +455,25 @@ void SudokuWindow::onTabClick(int& /*oldTab*/, int& newTab)
 bool SudokuWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
-    if (watched == tabs_ && busyNow() &&
+    if (watched == tabs_ && session_.busyNow() &&
         (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::KeyPress))
         return true;
-    if (type == QEvent::MouseButtonRelease) {
-        const auto* me = static_cast<QMouseEvent*>(event);
-        const int button = buttonNumber(me);
-        for (int i = 0; i < 3; ++i)
-            if (watched == command8_[static_cast<std::size_t>(i)]) {
-                navigate(i, button);
-                return false;
-            }
-        if (watched == nextStep_) {
-            if (nextStep_->isEnabled() && nextStep_->rect().contains(me->position().toPoint())) nextStepReleased(button);
-            return false;
-        }
-        if (watched == logManual_->viewport()) { movesClicked(); return false; }
-        if (watched == hints_->viewport()) { hintsReleased(button); return false; }
-    } else if (type == QEvent::KeyRelease && watched == puzNumNow_) {
-        const auto* ke = static_cast<QKeyEvent*>(event);
-        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) puzNumEnter();
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void SudokuWindow::exitProgram()
+void SudokuWindow::keyReleaseEvent(QKeyEvent* event)
 {
-    SaveSettings();
-    close();
+    if (!manual_.keyReleased(event)) QMainWindow::keyReleaseEvent(event);
 }
 
 void SudokuWindow::closeEvent(QCloseEvent* event)
 {
-    closing_ = true;
+    session_.setClosing();
     // A solve under way (waiting for Next Step or yielding) unwinds at once.
     engine_.requestStop();
-    pacer_.stop();
+    session_.pacer().stop();
     if (help_) help_->close();
-    if (form2_) form2_->hide();
-    if (form3_) form3_->hide();
+    solving_.closeDialogs();
+    generator_.closeDialogs();
     event->accept();
 }

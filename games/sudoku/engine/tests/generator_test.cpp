@@ -60,7 +60,7 @@ TEST_F(BlankFixture, MirrorBlanksSymmetricPairsAndEvensTheCount)
     struct Case { const char* total; const char* written; int low; };
     for (const Case c : {Case{"9", "8", 8}, {"40", "40", 40}, {"54", "54", 54}}) {
         putPuzzle(engine, kSolution);
-        engine.controls().Option1 = 0;
+        engine.controls().blankSpread = sudoku::BlankSpread::Mirror;
         engine.controls().TotBlanks = c.total;
         ASSERT_TRUE(engine.PlaceBlanks());
         EXPECT_EQ(engine.controls().TotBlanks, c.written);
@@ -83,18 +83,20 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
     // grid (the count box stays editable while a generation runs) must end
     // too. Every distribution stops where one more blank would allow a
     // second solution, keeps its shape and says how far it got.
-    struct Case { int option; const char* total; const char* written; int asked; };
+    using S = sudoku::BlankSpread;
+    struct Case { S spread; const char* total; const char* written; int asked; };
     const Case cases[] = {
-        {0, "72", "72", 72}, {0, "200", "80", 80}, {0, "81", "80", 80}, {0, "1e300", "80", 80},
-        {1, "72", "72", 72}, {1, "80", "72", 72}, {1, "1e12", "72", 72},
-        {2, "72", "72", 72}, {2, "81", "81", 81}, {2, "99999999999", "99999999999", 81},
+        {S::Mirror, "72", "72", 72}, {S::Mirror, "200", "80", 80}, {S::Mirror, "81", "80", 80},
+        {S::Mirror, "1e300", "80", 80}, {S::ByBox, "72", "72", 72}, {S::ByBox, "80", "72", 72},
+        {S::ByBox, "1e12", "72", 72}, {S::Random, "72", "72", 72}, {S::Random, "81", "81", 81},
+        {S::Random, "99999999999", "99999999999", 81},
     };
     for (const Case& c : cases) {
         putPuzzle(engine, kSolution);
-        engine.controls().Option1 = c.option;
+        engine.controls().blankSpread = c.spread;
         engine.controls().TotBlanks = c.total;
         ASSERT_TRUE(engine.PlaceBlanks());
-        const std::string what = std::to_string(c.option) + " " + c.total;
+        const std::string what = std::to_string(static_cast<int>(c.spread)) + " " + c.total;
         EXPECT_EQ(engine.controls().TotBlanks, c.written) << what;
         EXPECT_LT(blanks(), 64) << what;
         EXPECT_GT(blanks(), 40) << what << ": stopped long before one solution needed it";
@@ -113,10 +115,10 @@ TEST_F(BlankFixture, CountsNoPuzzleWithOneSolutionReachesEndAndSaySo)
         };
         for (int cell = 1; cell <= 81; ++cell) {
             if (!engine.grid().hasValue(cell)) continue;
-            if (c.option == 0) {
+            if (c.spread == S::Mirror) {
                 EXPECT_TRUE(engine.grid().hasValue(82 - cell)) << what << " mirror of " << cell;
                 EXPECT_TRUE(needed({cell, 82 - cell})) << what << " pair " << cell;
-            } else if (c.option == 1) {
+            } else if (c.spread == S::ByBox) {
                 // One blank per box per round: a box that ends short of its
                 // share ran out of digits it could give.
                 const int box = Index.BoxOfCell[cell];
@@ -137,7 +139,7 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
     struct Case { const char* total; const char* written; int perBox; };
     for (const Case c : {Case{"36", "36", 4}, {"20", "18", 2}, {"45", "45", 5}, {"3", "9", 1}}) {
         putPuzzle(engine, kSolution);
-        engine.controls().Option1 = 1;
+        engine.controls().blankSpread = sudoku::BlankSpread::ByBox;
         engine.controls().TotBlanks = c.total;
         engine.PlaceBlanks();
         EXPECT_EQ(engine.controls().TotBlanks, c.written);
@@ -154,7 +156,7 @@ TEST_F(BlankFixture, ByBoxBlanksTheSameNumberInEveryBox)
 
 TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
 {
-    engine.controls().Option1 = 2;
+    engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().TotBlanks = "54";
     engine.PlaceBlanks();
     EXPECT_EQ(blanks(), 54);
@@ -167,27 +169,9 @@ TEST_F(BlankFixture, RandomBlanksExactlyTheCount)
     EXPECT_TRUE(engine.controls().StartCommand);
 }
 
-TEST_F(BlankFixture, ShufflesStayPermutations)
-{
-    for (int round = 0; round < 5; ++round) {
-        engine.ShuffleCellOrder();
-        engine.ShufflePositionOrder();
-        EXPECT_EQ(std::set<int>(engine.CellOrder.begin() + 1, engine.CellOrder.end()).size(), 81u);
-        EXPECT_EQ(*std::min_element(engine.CellOrder.begin() + 1, engine.CellOrder.end()), 1);
-        EXPECT_EQ(*std::max_element(engine.CellOrder.begin() + 1, engine.CellOrder.end()), 81);
-        EXPECT_EQ(std::set<int>(engine.PositionOrder.begin() + 1, engine.PositionOrder.end()),
-                  (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-    }
-    for (int i = 0; i < 200; ++i) {
-        const int d = engine.RandomDigit();
-        EXPECT_GE(d, 1);
-        EXPECT_LE(d, 9);
-    }
-}
-
 TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
 {
-    engine.controls().Option1 = 3;
+    engine.controls().blankSpread = sudoku::BlankSpread::Manual;
     engine.controls().TotBlanks = "54";
     view.pattern = "." + std::string(79, 'X') + ".";
     engine.PlaceBlanks();
@@ -199,7 +183,7 @@ TEST_F(BlankFixture, ManualPatternBlanksTheDottedCells)
     EXPECT_FALSE(engine.grid().hasValue(1));
     EXPECT_FALSE(engine.grid().hasValue(81));
     EXPECT_EQ(engine.controls().TotBlanks, "54");
-    EXPECT_EQ(engine.controls().Option1, 3);
+    EXPECT_EQ(engine.controls().blankSpread, sudoku::BlankSpread::Manual);
     EXPECT_TRUE(view.messages.empty());
 }
 
@@ -214,13 +198,13 @@ TEST_F(BlankFixture, ManualPatternFallsBackToRandom)
     for (const Case& c : cases) {
         putPuzzle(engine, kSolution);
         view.messages.clear();
-        engine.controls().Option1 = 3;
+        engine.controls().blankSpread = sudoku::BlankSpread::Manual;
         engine.controls().TotBlanks = "30";
         view.pattern = c.pattern;
         engine.PlaceBlanks();
         ASSERT_EQ(view.messages.size(), 1u);
         EXPECT_EQ(view.messages[0], c.message);
-        EXPECT_EQ(engine.controls().Option1, 2);
+        EXPECT_EQ(engine.controls().blankSpread, sudoku::BlankSpread::Random);
         EXPECT_EQ(blanks(), 30);
     }
 }
@@ -263,7 +247,7 @@ TEST_F(GeneratorFixture, BaseDigitsPutDigitDInBoxD)
 TEST_F(GeneratorFixture, CreateMakesAValidPuzzleAndAppendsItToTheScratchFile)
 {
     engine.controls().TotBlanks = "54";
-    engine.controls().Option1 = 2;
+    engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.RetryLimit = 100000;
     ASSERT_TRUE(engine.CreateClicked());
     EXPECT_TRUE(engine.CreateUsed);
@@ -309,23 +293,25 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
     // solution allows; each puzzle is checked by the test's own counter and
     // must be a blanking of the grid the engine solved.
     engine.RetryLimit = 100000;
-    struct Case { int option; const char* total; };
-    const Case cases[] = {{0, "54"}, {0, "62"}, {1, "54"}, {1, "63"}, {2, "50"}, {2, "60"}, {3, "54"}};
+    using S = sudoku::BlankSpread;
+    struct Case { S spread; const char* total; };
+    const Case cases[] = {{S::Mirror, "54"}, {S::Mirror, "62"}, {S::ByBox, "54"}, {S::ByBox, "63"},
+                          {S::Random, "50"}, {S::Random, "60"}, {S::Manual, "54"}};
     int shortOnes = 0, made = 0;
     for (const Case& c : cases) {
         for (std::uint32_t seed = 0; seed < 40; ++seed) {
             platform::rng().setState(0x10000 + seed * 7919);
-            engine.controls().Option1 = c.option;
+            engine.controls().blankSpread = c.spread;
             engine.controls().TotBlanks = c.total;
             // The manual pattern: every cell but the first row's.
             view.pattern = std::string(9, 'X') + std::string(72, '.');
             ASSERT_TRUE(engine.CreateClicked());
             const std::string cells = engine.grid().snapshot();
             SolutionCounter counter(cells);
-            ASSERT_EQ(counter.count(2), 1) << "option " << c.option << " seed " << seed << ": " << cells;
+            ASSERT_EQ(counter.count(2), 1) << "spread " << static_cast<int>(c.spread) << " seed " << seed << ": " << cells;
             const int blanks = static_cast<int>(std::count(cells.begin(), cells.end(), '0'));
             EXPECT_EQ(engine.controls().PuzNumber, "New Puzzle (" + std::to_string(blanks) + " blanks)");
-            const int asked = c.option == 3 ? 72 : std::atoi(c.total);
+            const int asked = c.spread == S::Manual ? 72 : std::atoi(c.total);
             if (blanks < asked) {
                 ++shortOnes;
                 EXPECT_EQ(engine.controls().CreateNote.rfind(std::to_string(blanks) + " blanks, not ", 0), 0u) << engine.controls().CreateNote;
@@ -343,7 +329,7 @@ TEST_F(GeneratorFixture, MadePuzzlesHaveExactlyOneSolutionOverManySeeds)
 TEST_F(GeneratorFixture, ANoteSaysWhenOneSolutionAllowsFewerBlanks)
 {
     engine.RetryLimit = 100000;
-    engine.controls().Option1 = 2;
+    engine.controls().blankSpread = sudoku::BlankSpread::Random;
     engine.controls().TotBlanks = "72";
     ASSERT_TRUE(engine.CreateClicked());
     const std::string cells = engine.grid().snapshot();

@@ -9,7 +9,7 @@ using namespace sudoku::test;
 
 TEST(LogLine, StepStateDecidesWritingAndWaiting)
 {
-    struct Case { int state; bool wait; std::size_t lines; int waits; int stateAfter; };
+    struct Case { StepMode state; bool wait; std::size_t lines; int waits; StepMode stateAfter; };
     const Case cases[] = {
         {StepLogOff, true, 0, 0, StepLogOff},
         {StepLogOff, false, 0, 0, StepLogOff},

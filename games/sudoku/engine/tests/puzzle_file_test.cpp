@@ -323,7 +323,7 @@ TEST_F(LoadFixture, ALoadInStepModeEndsWithoutWaitingForNextStep)
 {
     // Next Step is disabled after a load, so a waiting last line could only
     // be ended by ticking Pause; the engine would stay busy meanwhile.
-    for (const int state : {StepWaiting, StepProceed}) {
+    for (const StepMode state : {StepWaiting, StepProceed}) {
         TestView v;
         SudokuEngine e(&v);
         e.StepState = state;

@@ -389,7 +389,7 @@ TEST_F(RuleFixture, EmptyRuleOrderAppliesEachRuleOnceInAShuffledOrder)
     std::sort(applied.begin(), applied.end());
     EXPECT_EQ(applied, (Lines{"Apply Rule 2", "Apply Rule 3", "Apply Rule 4", "Apply Rule 5", "Apply Rule 6"}));
     std::array<int, 5> table{};
-    for (int k = 1; k <= 5; ++k) table[static_cast<std::size_t>(k - 1)] = engine.RandomRuleTable[k];
+    for (int k = 1; k <= 5; ++k) table[static_cast<std::size_t>(k - 1)] = engine.draws().ruleOrder()[static_cast<std::size_t>(k)];
     std::sort(table.begin(), table.end());
     EXPECT_EQ(table, (std::array<int, 5>{2, 3, 4, 5, 6}));
 }

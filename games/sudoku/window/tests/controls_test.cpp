@@ -1,7 +1,7 @@
 #include "controls/common/FreezeWindow.h"
-#include "games/sudoku/window/Vprogbar.h"
-#include "games/sudoku/window/cTxtBox.h"
-#include "games/sudoku/window/ctlTabs.h"
+#include "games/sudoku/window/SudokuProgressBar.h"
+#include "games/sudoku/window/SudokuLogBox.h"
+#include "games/sudoku/window/SudokuTabStrip.h"
 #include "platform/property_bag.h"
 #include "tests/support/qt_print.h"
 
@@ -18,7 +18,7 @@ namespace {
 // ---- the tab strip ------------------------------------------------------------------------
 
 struct Strip {
-    ctlTabs tabs;
+    SudokuTabStrip tabs;
     std::vector<std::pair<int, int>> clicks;
     Strip()
     {
@@ -27,14 +27,14 @@ struct Strip {
         tabs.SetCaption(1, "AutoSolve");
         tabs.SetCaption(2, "Create");
         tabs.SetCaption(3, "ManualSolve");
-        QObject::connect(&tabs, &ctlTabs::TabClick, [this](int& o, int& n) { clicks.emplace_back(o, n); });
+        QObject::connect(&tabs, &SudokuTabStrip::TabClick, [this](int& o, int& n) { clicks.emplace_back(o, n); });
         tabs.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&tabs));
     }
     QPoint centre(int t) const { return tabs.hitRects().at(static_cast<std::size_t>(t - 1)).center(); }
 };
 
-TEST(ctlTabs, ClicksAndArrowKeysSelectAndAlwaysRaiseTabClick)
+TEST(SudokuTabStrip, ClicksAndArrowKeysSelectAndAlwaysRaiseTabClick)
 {
     Strip s;
     QTest::mouseClick(&s.tabs, Qt::LeftButton, {}, s.centre(3));
@@ -49,7 +49,7 @@ TEST(ctlTabs, ClicksAndArrowKeysSelectAndAlwaysRaiseTabClick)
     EXPECT_EQ(s.tabs.SelectedTab(), 1);
 }
 
-TEST(ctlTabs, TabPositionsFollowTheStyle)
+TEST(SudokuTabStrip, TabPositionsFollowTheStyle)
 {
     Strip s;
     s.tabs.SetTabsWidth(70);
@@ -73,7 +73,7 @@ TEST(ctlTabs, TabPositionsFollowTheStyle)
     EXPECT_EQ(s.tabs.hitRects().at(0), QRect(0, 0, 71, 21)) << "the selected tab is the whole rectangle";
 }
 
-TEST(ctlTabs, OutOfRangeWritesAreIgnoredAndTabsShrinkTheSelection)
+TEST(SudokuTabStrip, OutOfRangeWritesAreIgnoredAndTabsShrinkTheSelection)
 {
     Strip s;
     s.tabs.SetStyle(3);
@@ -96,7 +96,7 @@ TEST(ctlTabs, OutOfRangeWritesAreIgnoredAndTabsShrinkTheSelection)
     EXPECT_EQ(s.tabs.SelectedTab(), 4);
 }
 
-TEST(ctlTabs, FontsAreCopiedAndPropertiesRoundTrip)
+TEST(SudokuTabStrip, FontsAreCopiedAndPropertiesRoundTrip)
 {
     Strip s;
     QFont f("Arial", 12);
@@ -109,13 +109,13 @@ TEST(ctlTabs, FontsAreCopiedAndPropertiesRoundTrip)
     s.tabs.WriteProperties(bag);
     EXPECT_FALSE(bag.contains("TABCAPTION2")) << "an empty caption is not written";
     EXPECT_TRUE(bag.contains("TABSTYLE")) << "defaults are written too";
-    ctlTabs other;
+    SudokuTabStrip other;
     other.ReadProperties(bag);
     EXPECT_EQ(other.Tabs(), 3);
     EXPECT_EQ(other.Caption(3), "ManualSolve");
     EXPECT_EQ(other.TabColor(), platform::rgb(1, 2, 3));
     EXPECT_EQ(other.TabFont().pointSize(), 12);
-    ctlTabs fresh;
+    SudokuTabStrip fresh;
     fresh.ReadProperties(platform::PropertyBag{});
     EXPECT_EQ(fresh.Tabs(), 2);
     EXPECT_EQ(fresh.TabsWidth(), 70);
@@ -125,7 +125,7 @@ TEST(ctlTabs, FontsAreCopiedAndPropertiesRoundTrip)
 // ---- the coloured log -----------------------------------------------------------------------
 
 struct Log {
-    cTxtBox box;
+    SudokuLogBox box;
     Log()
     {
         box.resize(400, 300);
@@ -140,7 +140,7 @@ struct Log {
     }
 };
 
-TEST(cTxtBox, ShortLogShowsFromTheTopWithoutThumb)
+TEST(SudokuLogBox, ShortLogShowsFromTheTopWithoutThumb)
 {
     Log l;
     l.box.Cls();
@@ -156,7 +156,7 @@ TEST(cTxtBox, ShortLogShowsFromTheTopWithoutThumb)
     EXPECT_EQ(l.box.TopLine(), 1);
 }
 
-TEST(cTxtBox, AddingPastAPageScrollsAndShowsTheThumbAtTheBottom)
+TEST(SudokuLogBox, AddingPastAPageScrollsAndShowsTheThumbAtTheBottom)
 {
     Log l;
     l.add(17);
@@ -164,10 +164,10 @@ TEST(cTxtBox, AddingPastAPageScrollsAndShowsTheThumbAtTheBottom)
     EXPECT_EQ(l.box.pageTexts().front(), "line 2");
     EXPECT_EQ(l.box.pageTexts().back(), "line 17");
     ASSERT_TRUE(l.box.thumbVisible());
-    EXPECT_DOUBLE_EQ(l.box.thumbTop(), l.box.trackHeight() - cTxtBox::ThumbHeight);
+    EXPECT_DOUBLE_EQ(l.box.thumbTop(), l.box.trackHeight() - SudokuLogBox::ThumbHeight);
 }
 
-TEST(cTxtBox, ButtonsScrollByLineOrByPage)
+TEST(SudokuLogBox, ButtonsScrollByLineOrByPage)
 {
     Log l;
     l.add(20);
@@ -183,7 +183,7 @@ TEST(cTxtBox, ButtonsScrollByLineOrByPage)
     EXPECT_EQ(l.box.TopLine(), 15);
 }
 
-TEST(cTxtBox, TrackDragMovesThroughTheLog)
+TEST(SudokuLogBox, TrackDragMovesThroughTheLog)
 {
     Log l;
     l.add(100);
@@ -194,14 +194,14 @@ TEST(cTxtBox, TrackDragMovesThroughTheLog)
     EXPECT_EQ(l.box.TopLine(), 100 - 16 + 1);
 }
 
-TEST(cTxtBox, TextKeepsTheColourDigitsAndLinesPastFiveThousandFit)
+TEST(SudokuLogBox, TextKeepsTheColourDigitsAndLinesPastFiveThousandFit)
 {
     Log l;
     l.box.AddItem(12, "bright red");
     EXPECT_EQ(l.box.Text(1), "12bright red");
     EXPECT_EQ(l.box.Text(0), "");
-    EXPECT_EQ(cTxtBox::paletteColour(12), QColor(255, 0, 0));
-    EXPECT_EQ(cTxtBox::paletteColour(7), QColor(192, 192, 192));
+    EXPECT_EQ(SudokuLogBox::paletteColour(12), QColor(255, 0, 0));
+    EXPECT_EQ(SudokuLogBox::paletteColour(7), QColor(192, 192, 192));
     l.box.SetTotalLines(99);
     EXPECT_EQ(l.box.TotalLines(), 1) << "writing TotalLines keeps the count";
     l.add(6000);
@@ -214,7 +214,7 @@ TEST(cTxtBox, TextKeepsTheColourDigitsAndLinesPastFiveThousandFit)
     EXPECT_EQ(l.box.TopLine(), 1);
 }
 
-TEST(cTxtBox, NumbersBeyondAnIntAskForNoLineAndPagesStayBounded)
+TEST(SudokuLogBox, NumbersBeyondAnIntAskForNoLineAndPagesStayBounded)
 {
     Log l;
     l.add(20);
@@ -246,9 +246,9 @@ TEST(cTxtBox, NumbersBeyondAnIntAskForNoLineAndPagesStayBounded)
 
 // ---- the progress bar -----------------------------------------------------------------------
 
-TEST(Vprogbar, ValueUncoversTheBarFromTheBottom)
+TEST(SudokuProgressBar, ValueUncoversTheBarFromTheBottom)
 {
-    Vprogbar bar;
+    SudokuProgressBar bar;
     bar.resize(23, 220); // 345 by 3300 twips
     bar.Setmax(81);
     bar.SetValue(27);
@@ -267,9 +267,9 @@ TEST(Vprogbar, ValueUncoversTheBarFromTheBottom)
     EXPECT_EQ(bar.Value(), 40);
 }
 
-TEST(Vprogbar, ShowvalAndSavedProperties)
+TEST(SudokuProgressBar, ShowvalAndSavedProperties)
 {
-    Vprogbar bar;
+    SudokuProgressBar bar;
     bar.show();
     bar.Setshowval(true);
     EXPECT_TRUE(bar.number()->isVisible());
@@ -278,7 +278,7 @@ TEST(Vprogbar, ShowvalAndSavedProperties)
     bar.SetBarBack(platform::sys::ButtonFace);
     platform::PropertyBag bag;
     bar.WriteProperties(bag);
-    Vprogbar other;
+    SudokuProgressBar other;
     other.ReadProperties(bag);
     EXPECT_EQ(other.BarBack(), platform::sys::ButtonFace);
     EXPECT_EQ(other.max(), 100);

@@ -1,4 +1,4 @@
-#include "games/sudoku/window/ExcelFile.h"
+#include "games/sudoku/window/XlsWorksheet.h"
 
 #include "platform/files.h"
 
@@ -46,33 +46,33 @@ std::string hex(const std::string& bytes)
     return out;
 }
 
-TEST(ExcelFile, CreateReplacesAFileAndStartsWithTheWorksheetRecord)
+TEST(XlsWorksheet, CreateReplacesAFileAndStartsWithTheWorksheetRecord)
 {
     TempFile f;
     {
         std::ofstream(f.path) << "old content that must go";
     }
-    ExcelFile x;
+    XlsWorksheet x;
     ASSERT_EQ(x.CreateFile(f.path.string()), 0);
     ASSERT_EQ(x.CloseFile(), 0);
     // Version 2, document type 0x10: the worksheet type readers accept.
     EXPECT_EQ(hex(f.bytes()), "09 00 04 00 02 00 10 00 0A 00 00 00");
 }
 
-TEST(ExcelFile, RecordsOfTheExportAreByteExact)
+TEST(XlsWorksheet, RecordsOfTheExportAreByteExact)
 {
     TempFile f;
-    ExcelFile x;
+    XlsWorksheet x;
     ASSERT_EQ(x.CreateFile(f.path.string()), 0);
     const std::size_t start = 8;
     x.PrintGridLines(false);
-    EXPECT_EQ(x.SetMargin(ExcelFile::xlsTopMargin, 1.5), 0);
-    EXPECT_EQ(x.SetFont("Arial", 10, ExcelFile::xlsNoFormat), 0);
-    EXPECT_EQ(x.SetFont("Arial", 10, ExcelFile::xlsBold), 0);
+    EXPECT_EQ(x.SetMargin(XlsWorksheet::xlsTopMargin, 1.5), 0);
+    EXPECT_EQ(x.SetFont("Arial", 10, XlsWorksheet::xlsNoFormat), 0);
+    EXPECT_EQ(x.SetFont("Arial", 10, XlsWorksheet::xlsBold), 0);
     EXPECT_EQ(x.SetColumnWidth(1, 10, 6), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, ExcelFile::xlsFont0, ExcelFile::xlsCentreAlign, 0, 3, 2, 7.0), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsText, ExcelFile::xlsFont1, ExcelFile::xlsLeftAlign, 0, 1, 2, std::string("PUZZLE")), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsNumber, 0, 0, 0, 1, 1, 1.5), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, XlsWorksheet::xlsFont0, XlsWorksheet::xlsCentreAlign, 0, 3, 2, 7.0), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsText, XlsWorksheet::xlsFont1, XlsWorksheet::xlsLeftAlign, 0, 1, 2, std::string("PUZZLE")), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsNumber, 0, 0, 0, 1, 1, 1.5), 0);
     ASSERT_EQ(x.CloseFile(), 0);
     const std::string body = f.bytes().substr(start);
     const std::string expected =
@@ -88,66 +88,66 @@ TEST(ExcelFile, RecordsOfTheExportAreByteExact)
     EXPECT_EQ(hex(body), expected);
 }
 
-TEST(ExcelFile, RefusalsReturnTheirErrorAndWriteNothing)
+TEST(XlsWorksheet, RefusalsReturnTheirErrorAndWriteNothing)
 {
     TempFile f;
-    ExcelFile x;
+    XlsWorksheet x;
     ASSERT_EQ(x.CreateFile(f.path.string()), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsText, 0, 0, 0, 1, 1, std::string(256, 'a')), ExcelFile::ErrOverflow);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsText, 0, 0, 0, 1, 1, std::string(256, 'a')), XlsWorksheet::ErrOverflow);
     EXPECT_EQ(x.WriteValue(5, 0, 0, 0, 1, 1, 1.0), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, 0, 0, 0, 32768, 1, 1.0), ExcelFile::ErrOverflow);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, 0, 0, 0, 1, 1, 40000.0), ExcelFile::ErrOverflow);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, 0, 0, 0, 1, 1, std::string("seven")), ExcelFile::ErrTypeMismatch);
-    EXPECT_EQ(x.SetColumnWidth(1, 1, 128), ExcelFile::ErrOverflow);
-    EXPECT_EQ(x.SetFont(std::string(256, 'F'), 10, 0), ExcelFile::ErrOverflow);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, 0, 0, 0, 32768, 1, 1.0), XlsWorksheet::ErrOverflow);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, 0, 0, 0, 1, 1, 40000.0), XlsWorksheet::ErrOverflow);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, 0, 0, 0, 1, 1, std::string("seven")), XlsWorksheet::ErrTypeMismatch);
+    EXPECT_EQ(x.SetColumnWidth(1, 1, 128), XlsWorksheet::ErrOverflow);
+    EXPECT_EQ(x.SetFont(std::string(256, 'F'), 10, 0), XlsWorksheet::ErrOverflow);
     ASSERT_EQ(x.CloseFile(), 0);
     EXPECT_EQ(f.bytes().size(), 12u) << "only the beginning and end records";
 }
 
-TEST(ExcelFile, RowsAboveTheSignedRangeWrapAndOneAndOneIsTheFirstCell)
+TEST(XlsWorksheet, RowsAboveTheSignedRangeWrapAndOneAndOneIsTheFirstCell)
 {
     TempFile f;
-    ExcelFile x;
+    XlsWorksheet x;
     ASSERT_EQ(x.CreateFile(f.path.string()), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, 0, 0, 0, 1, 1, 1.0), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsInteger, 0, 0, 0, 65536, 1, 1.0), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, 0, 0, 0, 1, 1, 1.0), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsInteger, 0, 0, 0, 65536, 1, 1.0), 0);
     ASSERT_EQ(x.CloseFile(), 0);
     const std::string b = f.bytes();
     EXPECT_EQ(hex(b.substr(12, 4)), "00 00 00 00") << "row 1, column 1 are written as 0, 0";
     EXPECT_EQ(hex(b.substr(25, 4)), "FF FF 00 00");
 }
 
-TEST(ExcelFile, CallsWithoutAnOpenFileFailAndReleaseAfterCloseLeavesTheFile)
+TEST(XlsWorksheet, CallsWithoutAnOpenFileFailAndReleaseAfterCloseLeavesTheFile)
 {
     TempFile f;
     {
-        ExcelFile x;
-        EXPECT_EQ(x.SetMargin(ExcelFile::xlsLeftMargin, 1), ExcelFile::ErrBadFile);
+        XlsWorksheet x;
+        EXPECT_EQ(x.SetMargin(XlsWorksheet::xlsLeftMargin, 1), XlsWorksheet::ErrBadFile);
         ASSERT_EQ(x.CreateFile(f.path.string()), 0);
         ASSERT_EQ(x.CloseFile(), 0);
         EXPECT_EQ(x.CloseFile(), 0) << "a second close writes nothing";
     }
     EXPECT_EQ(f.bytes().size(), 12u);
     {
-        ExcelFile x; // released while open: closes the file
+        XlsWorksheet x; // released while open: closes the file
         ASSERT_EQ(x.CreateFile(f.path.string()), 0);
     }
     EXPECT_EQ(hex(f.bytes()), "09 00 04 00 02 00 10 00 0A 00 00 00");
-    ExcelFile bad;
-    EXPECT_EQ(bad.CreateFile("/nonexistent-folder/x.xls"), ExcelFile::ErrPathAccess);
+    XlsWorksheet bad;
+    EXPECT_EQ(bad.CreateFile("/nonexistent-folder/x.xls"), XlsWorksheet::ErrPathAccess);
 }
 
-TEST(ExcelFile, AnInterruptedCloseReportsTheFailureAndLeavesNoHalfWorksheet)
+TEST(XlsWorksheet, AnInterruptedCloseReportsTheFailureAndLeavesNoHalfWorksheet)
 {
     TempFile f;
-    ExcelFile x;
+    XlsWorksheet x;
     ASSERT_EQ(x.CreateFile(f.path.string()), 0);
-    EXPECT_EQ(x.WriteValue(ExcelFile::xlsText, 0, 0, 0, 1, 1, std::string("PUZZLE")), 0);
-    EXPECT_EQ(x.SetMargin(ExcelFile::xlsTopMargin, 1.5), 0);
+    EXPECT_EQ(x.WriteValue(XlsWorksheet::xlsText, 0, 0, 0, 1, 1, std::string("PUZZLE")), 0);
+    EXPECT_EQ(x.SetMargin(XlsWorksheet::xlsTopMargin, 1.5), 0);
     platform::failAtomicWritesAfter(20); // the disk fills in the middle of the cell record
     const std::int16_t closed = x.CloseFile();
     platform::failAtomicWritesAfter(std::nullopt);
-    EXPECT_EQ(closed, ExcelFile::ErrPathAccess);
+    EXPECT_EQ(closed, XlsWorksheet::ErrPathAccess);
     EXPECT_FALSE(x.isOpen());
     EXPECT_EQ(hex(f.bytes()), "09 00 04 00 02 00 10 00") << "the file still holds only what was complete";
 }

@@ -1,4 +1,4 @@
-#include "games/sudoku/window/cTxtBox.h"
+#include "games/sudoku/window/SudokuLogBox.h"
 
 #include "platform/fonts.h"
 #include "platform/property_bag.h"
@@ -21,9 +21,9 @@ constexpr int Console[16][3] = {{0, 0, 0},       {0, 0, 128},     {0, 128, 0},  
 } // namespace
 
 // The text area: draws the page from the store.
-class cTxtBoxPage : public QWidget {
+class SudokuLogPage : public QWidget {
 public:
-    explicit cTxtBoxPage(cTxtBox* box) : QWidget(box), box_(box) {}
+    explicit SudokuLogPage(SudokuLogBox* box) : QWidget(box), box_(box) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -37,20 +37,20 @@ protected:
             const int line = box_->topLine_ + i - 1;
             if (line < 1 || line > box_->TotalLines()) continue;
             const std::string& stored = box_->lines_[static_cast<std::size_t>(line - 1)];
-            p.setPen(cTxtBox::paletteColour(platform::leadingNumberInRange<int>(stored.substr(0, 2), 0, 99).value.value_or(0)));
+            p.setPen(SudokuLogBox::paletteColour(platform::leadingNumberInRange<int>(stored.substr(0, 2), 0, 99).value.value_or(0)));
             p.drawText(static_cast<int>(std::lround(100 / double(platform::kTwipsPerPixel))), (i - 1) * fm.height() + fm.ascent(),
                        QString::fromStdString(stored.size() > 2 ? stored.substr(2) : std::string()));
         }
     }
 
 private:
-    cTxtBox* box_;
+    SudokuLogBox* box_;
 };
 
 // The scroll track with its thumb.
-class cTxtBoxTrack : public QWidget {
+class SudokuLogTrack : public QWidget {
 public:
-    explicit cTxtBoxTrack(cTxtBox* box) : QWidget(box), box_(box) {}
+    explicit SudokuLogTrack(SudokuLogBox* box) : QWidget(box), box_(box) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -58,7 +58,7 @@ protected:
         QPainter p(this);
         p.fillRect(rect(), platform::toQColor(box_->scrollColor_, palette()));
         if (box_->thumbVisible_)
-            p.fillRect(QRectF(0, box_->thumbTop_ / double(platform::kTwipsPerPixel), width(), cTxtBox::ThumbHeight / double(platform::kTwipsPerPixel)),
+            p.fillRect(QRectF(0, box_->thumbTop_ / double(platform::kTwipsPerPixel), width(), SudokuLogBox::ThumbHeight / double(platform::kTwipsPerPixel)),
                        platform::toQColor(box_->barColor_, palette()));
     }
     void mousePressEvent(QMouseEvent* e) override { box_->trackPressed(e->position().y() * double(platform::kTwipsPerPixel)); }
@@ -69,14 +69,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override { box_->trackReleased(e->position().y() * double(platform::kTwipsPerPixel)); }
 
 private:
-    cTxtBox* box_;
+    SudokuLogBox* box_;
 };
 
-cTxtBox::cTxtBox(QWidget* parent) : QWidget(parent)
+SudokuLogBox::SudokuLogBox(QWidget* parent) : QWidget(parent)
 {
     makeFont();
-    picture1_ = new cTxtBoxPage(this);
-    picture2_ = new cTxtBoxTrack(this);
+    page_ = new SudokuLogPage(this);
+    track_ = new SudokuLogTrack(this);
     upBut_ = new QToolButton(this);
     upBut_->setArrowType(Qt::UpArrow);
     dnBut_ = new QToolButton(this);
@@ -88,32 +88,32 @@ cTxtBox::cTxtBox(QWidget* parent) : QWidget(parent)
     ArrangeParts();
 }
 
-QColor cTxtBox::paletteColour(int index)
+QColor SudokuLogBox::paletteColour(int index)
 {
     if (index < 0 || index > 15) index = 0;
     return QColor(Console[index][0], Console[index][1], Console[index][2]);
 }
 
-void cTxtBox::makeFont()
+void SudokuLogBox::makeFont()
 {
     font_ = platform::screenFont(fontName_, fontPoints_, fontBold_, fontItalic_);
     font_.setUnderline(fontUnderline_);
-    if (picture1_) picture1_->update();
+    if (page_) page_->update();
 }
 
-void cTxtBox::changed(const QString& key)
+void SudokuLogBox::changed(const QString& key)
 {
     if (!changed_.contains(key)) changed_.append(key);
 }
 
-QStringList cTxtBox::takeChangedKeys()
+QStringList SudokuLogBox::takeChangedKeys()
 {
     QStringList out;
     out.swap(changed_);
     return out;
 }
 
-int cTxtBox::pageSize() const
+int SudokuLogBox::pageSize() const
 {
     // Held to the 16-bit range, so that the page arithmetic with line counts
     // cannot overflow whatever number the property was given.
@@ -123,26 +123,26 @@ int cTxtBox::pageSize() const
     return lines ? *lines : platform::leadingNumber(text) < 0 ? lo : hi;
 }
 
-void cTxtBox::SetLinesPerPage(const QVariant& lines) { linesPerPage_ = lines; changed(QStringLiteral("LinesPerPage")); DrawPage(); }
-void cTxtBox::SetBackColor(platform::Colour c) { backColor_ = c; changed(QStringLiteral("BackColor")); DrawPage(); }
-void cTxtBox::Setbarcolor(platform::Colour c) { barColor_ = c; changed(QStringLiteral("barcolor")); picture2_->update(); }
-void cTxtBox::SetScrollColor(platform::Colour c)
+void SudokuLogBox::SetLinesPerPage(const QVariant& lines) { linesPerPage_ = lines; changed(QStringLiteral("LinesPerPage")); DrawPage(); }
+void SudokuLogBox::SetBackColor(platform::Colour c) { backColor_ = c; changed(QStringLiteral("BackColor")); DrawPage(); }
+void SudokuLogBox::Setbarcolor(platform::Colour c) { barColor_ = c; changed(QStringLiteral("barcolor")); track_->update(); }
+void SudokuLogBox::SetScrollColor(platform::Colour c)
 {
     scrollColor_ = c;
     changed(QStringLiteral("ScrollColor"));
     const QString sheet = QStringLiteral("background-color: %1").arg(platform::toQColor(c, palette()).name());
     upBut_->setStyleSheet(sheet);
     dnBut_->setStyleSheet(sheet);
-    picture2_->update();
+    track_->update();
 }
-void cTxtBox::SetFONTSIZE(double size) { fontPoints_ = size; makeFont(); changed(QStringLiteral("FontSize")); }
-void cTxtBox::SetFontItalic(bool on) { fontItalic_ = on; makeFont(); changed(QStringLiteral("FontItalic")); }
-void cTxtBox::SetFontUnderline(bool on) { fontUnderline_ = on; makeFont(); changed(QStringLiteral("FontUnderline")); }
-void cTxtBox::SetFontBold(bool on) { fontBold_ = on; makeFont(); changed(QStringLiteral("FontBold")); }
-void cTxtBox::SetFontName(const QString& name) { fontName_ = name; makeFont(); changed(QStringLiteral("FontName")); }
-void cTxtBox::SetTotalLines(int saved) { savedTotal_ = saved; changed(QStringLiteral("TotalLines")); }
+void SudokuLogBox::SetFONTSIZE(double size) { fontPoints_ = size; makeFont(); changed(QStringLiteral("FontSize")); }
+void SudokuLogBox::SetFontItalic(bool on) { fontItalic_ = on; makeFont(); changed(QStringLiteral("FontItalic")); }
+void SudokuLogBox::SetFontUnderline(bool on) { fontUnderline_ = on; makeFont(); changed(QStringLiteral("FontUnderline")); }
+void SudokuLogBox::SetFontBold(bool on) { fontBold_ = on; makeFont(); changed(QStringLiteral("FontBold")); }
+void SudokuLogBox::SetFontName(const QString& name) { fontName_ = name; makeFont(); changed(QStringLiteral("FontName")); }
+void SudokuLogBox::SetTotalLines(int saved) { savedTotal_ = saved; changed(QStringLiteral("TotalLines")); }
 
-void cTxtBox::AddItem(int colour, const QString& text)
+void SudokuLogBox::AddItem(int colour, const QString& text)
 {
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d", colour < 0 || colour > 99 ? 0 : colour);
@@ -152,29 +152,29 @@ void cTxtBox::AddItem(int colour, const QString& text)
     DrawPage();
     if (TotalLines() <= pageSize()) {
         thumbVisible_ = false;
-        picture2_->update();
+        track_->update();
     } else {
         UpdateThumb();
     }
 }
 
-void cTxtBox::Cls()
+void SudokuLogBox::Cls()
 {
     lines_.clear();
     topLine_ = 1;
     thumbVisible_ = false;
     DrawPage();
-    picture2_->update();
+    track_->update();
 }
 
-QString cTxtBox::Text(const QVariant& line) const
+QString SudokuLogBox::Text(const QVariant& line) const
 {
     const platform::CheckedNumber<int> n = platform::leadingNumberInRange<int>(line.toString().toStdString(), 1, TotalLines());
     if (!n) return QString();
     return QString::fromStdString(lines_[static_cast<std::size_t>(*n - 1)]);
 }
 
-QStringList cTxtBox::pageTexts() const
+QStringList SudokuLogBox::pageTexts() const
 {
     QStringList out;
     for (int i = 1; i <= pageSize(); ++i) {
@@ -184,11 +184,11 @@ QStringList cTxtBox::pageTexts() const
     return out;
 }
 
-double cTxtBox::trackHeight() const { return picture2_->height() * double(platform::kTwipsPerPixel); }
+double SudokuLogBox::trackHeight() const { return track_->height() * double(platform::kTwipsPerPixel); }
 
-void cTxtBox::DrawPage() { picture1_->update(); }
+void SudokuLogBox::DrawPage() { page_->update(); }
 
-void cTxtBox::UpdateThumb()
+void SudokuLogBox::UpdateThumb()
 {
     thumbVisible_ = true;
     const double H = trackHeight(), h = ThumbHeight;
@@ -198,10 +198,10 @@ void cTxtBox::UpdateThumb()
     if (top < h) top = std::floor(ratio * H);
     if (top + h > H) top = H - h;
     thumbTop_ = top;
-    picture2_->update();
+    track_->update();
 }
 
-void cTxtBox::scrollDown(int button)
+void SudokuLogBox::scrollDown(int button)
 {
     const int page = pageSize();
     if (TotalLines() <= page || topLine_ + page > TotalLines()) return;
@@ -210,7 +210,7 @@ void cTxtBox::scrollDown(int button)
     UpdateThumb();
 }
 
-void cTxtBox::scrollUp(int button)
+void SudokuLogBox::scrollUp(int button)
 {
     const int page = pageSize();
     if (TotalLines() <= page || topLine_ == 1) return;
@@ -224,13 +224,13 @@ void cTxtBox::scrollUp(int button)
     UpdateThumb();
 }
 
-void cTxtBox::trackPressed(double y)
+void SudokuLogBox::trackPressed(double y)
 {
     if (TotalLines() <= pageSize()) return;
     grabOffset_ = static_cast<int>(platform::roundHalfEven(y - thumbTop_));
 }
 
-void cTxtBox::trackReleased(double y)
+void SudokuLogBox::trackReleased(double y)
 {
     const int page = pageSize();
     if (TotalLines() <= page) return;
@@ -248,10 +248,10 @@ void cTxtBox::trackReleased(double y)
         topLine_ = static_cast<int>(std::floor((TotalLines() - page) * (h + t) / H + 0.5));
     }
     DrawPage();
-    picture2_->update();
+    track_->update();
 }
 
-bool cTxtBox::eventFilter(QObject* watched, QEvent* event)
+bool SudokuLogBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonRelease && (watched == upBut_ || watched == dnBut_)) {
         const auto* me = static_cast<QMouseEvent*>(event);
@@ -262,23 +262,23 @@ bool cTxtBox::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void cTxtBox::resizeEvent(QResizeEvent*) { ArrangeParts(); }
+void SudokuLogBox::resizeEvent(QResizeEvent*) { ArrangeParts(); }
 
-void cTxtBox::ArrangeParts()
+void SudokuLogBox::ArrangeParts()
 {
     const int W = width(), Hc = height();
     const int bw = dnBut_->width(), bh = dnBut_->height();
     const int trackTop = bh - static_cast<int>(60 / double(platform::kTwipsPerPixel));
-    picture1_->setGeometry(0, 0, std::max(0, W - bw - 1), Hc);
+    page_->setGeometry(0, 0, std::max(0, W - bw - 1), Hc);
     const int trackH = std::max(0, Hc - 2 * bh + static_cast<int>(60 / double(platform::kTwipsPerPixel)));
     upBut_->move(W - bw, 0);
-    picture2_->setGeometry(W - bw, trackTop, bw, trackH);
+    track_->setGeometry(W - bw, trackTop, bw, trackH);
     dnBut_->move(W - bw, bh + trackH - static_cast<int>(60 / double(platform::kTwipsPerPixel)));
     thumbVisible_ = false;
-    picture2_->update();
+    track_->update();
 }
 
-void cTxtBox::ReadProperties(const platform::PropertyBag& bag)
+void SudokuLogBox::ReadProperties(const platform::PropertyBag& bag)
 {
     linesPerPage_ = bag.read(QStringLiteral("LinesPerPage"), 0);
     backColor_ = bag.read(QStringLiteral("BackColor"), platform::sys::ButtonFace).toUInt();
@@ -295,7 +295,7 @@ void cTxtBox::ReadProperties(const platform::PropertyBag& bag)
     changed_.clear();
 }
 
-void cTxtBox::WriteProperties(platform::PropertyBag& bag) const
+void SudokuLogBox::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.write(QStringLiteral("LinesPerPage"), linesPerPage_, 0);
     bag.write(QStringLiteral("BackColor"), backColor_, platform::sys::ButtonFace);

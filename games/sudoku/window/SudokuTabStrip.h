@@ -1,4 +1,4 @@
-// ctlTabs: an owner-drawn strip of tabs around a body that holds other
+// SudokuTabStrip: an owner-drawn strip of tabs around a body that holds other
 // controls. It never shows or hides the host's frames: it raises TabClick
 // (OldTab, NewTab) on every write of SelectedTab (also an unchanged one) and
 // on a write of Tabs that moves the selection; the host does the rest.
@@ -18,11 +18,11 @@ namespace platform {
 class PropertyBag;
 }
 
-class ctlTabs : public QWidget {
+class SudokuTabStrip : public QWidget { // ctlTabs
     Q_OBJECT
 
 public:
-    explicit ctlTabs(QWidget* parent = nullptr);
+    explicit SudokuTabStrip(QWidget* parent = nullptr);
 
     int ScaleMode() const { return 1; }
     platform::Colour TextColor() const { return textColor_; }

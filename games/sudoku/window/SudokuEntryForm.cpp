@@ -1,4 +1,4 @@
-#include "games/sudoku/window/SudokuForms.h"
+#include "games/sudoku/window/SudokuEntryForm.h"
 
 #include "games/sudoku/window/SudokuTexts.h"
 #include "platform/dialogs.h"
@@ -14,9 +14,9 @@ SudokuEntryForm::SudokuEntryForm(Kind kind, QWidget* parent) : QDialog(parent), 
     setWindowTitle(kind == Kind::NewPuzzle ? QStringLiteral("New Puzzle") : QStringLiteral("Blanks"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    text1_ = new QPlainTextEdit(this);
-    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 14.4));
-    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    textBox_ = new QPlainTextEdit(this);
+    textBox_->setFont(platform::screenFont(QStringLiteral("Courier New"), 14.4));
+    textBox_->setLineWrapMode(QPlainTextEdit::NoWrap);
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
     help_ = new QPushButton(QStringLiteral("?"), this);
@@ -30,29 +30,29 @@ SudokuEntryForm::SudokuEntryForm(Kind kind, QWidget* parent) : QDialog(parent), 
     buttons->addWidget(cancel_);
     buttons->addWidget(help_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text1_);
+    layout->addWidget(textBox_);
     layout->addLayout(buttons);
     resize(300, 360);
     connect(ok_, &QPushButton::clicked, this, &SudokuEntryForm::okClicked);
     connect(cancel_, &QPushButton::clicked, this, [this] {
-        tag_ = QStringLiteral("N");
+        answer_ = Answer::Cancelled;
         hide();
         done(QDialog::Rejected);
     });
     connect(help_, &QPushButton::clicked, this, &SudokuEntryForm::helpClicked);
 }
 
-QString SudokuEntryForm::text() const { return text1_->toPlainText(); }
+QString SudokuEntryForm::text() const { return textBox_->toPlainText(); }
 void SudokuEntryForm::setText(const QString& text)
 {
     QString t = text;
     t.remove(QLatin1Char('\r'));
-    text1_->setPlainText(t);
+    textBox_->setPlainText(t);
 }
 
 void SudokuEntryForm::okClicked()
 {
-    const std::string text = text1_->toPlainText().toStdString();
+    const std::string text = textBox_->toPlainText().toStdString();
     if (kind_ == Kind::NewPuzzle) {
         const sudoku::PuzzleEntry e = sudoku::parsePuzzleEntry(text);
         if (!e.error.empty()) {
@@ -62,13 +62,13 @@ void SudokuEntryForm::okClicked()
         if (onAccepted) onAccepted(e.cells);
     } else {
         const sudoku::BlanksEntry e = sudoku::parseBlanksEntry(text);
-        if (e.replaced) text1_->setPlainText(QString::fromStdString(e.pattern));
+        if (e.replaced) textBox_->setPlainText(QString::fromStdString(e.pattern));
         if (!e.error.empty()) {
             platform::msgBox(QString::fromStdString(e.error), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
             return;
         }
     }
-    tag_ = QStringLiteral("Y");
+    answer_ = Answer::Accepted;
     hide();
     done(QDialog::Accepted);
 }
@@ -80,5 +80,5 @@ void SudokuEntryForm::helpClicked()
                              : QStringLiteral("Specify a blank location by replacing an X with a blank, there must be a total of 81 "
                                               "blanks and X's");
     platform::msgBox(text, platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-    text1_->setFocus();
+    textBox_->setFocus();
 }

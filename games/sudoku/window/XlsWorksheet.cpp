@@ -1,4 +1,4 @@
-#include "games/sudoku/window/ExcelFile.h"
+#include "games/sudoku/window/XlsWorksheet.h"
 
 #include "platform/files.h"
 #include "platform/text.h"
@@ -45,19 +45,19 @@ bool cellIndex(int n, std::uint16_t& out)
 
 } // namespace
 
-ExcelFile::~ExcelFile()
+XlsWorksheet::~XlsWorksheet()
 {
     if (open_) CloseFile();
 }
 
-std::int16_t ExcelFile::put(const std::string& bytes)
+std::int16_t XlsWorksheet::put(const std::string& bytes)
 {
     if (!open_) return ErrBadFile;
     bytes_ += bytes;
     return 0;
 }
 
-std::int16_t ExcelFile::CreateFile(const std::string& path)
+std::int16_t XlsWorksheet::CreateFile(const std::string& path)
 {
     open_ = false;
     std::string bof = header(0x0009, 4);
@@ -71,7 +71,7 @@ std::int16_t ExcelFile::CreateFile(const std::string& path)
     return 0;
 }
 
-std::int16_t ExcelFile::CloseFile()
+std::int16_t XlsWorksheet::CloseFile()
 {
     if (!open_) return 0;
     put(header(0x000A, 0));
@@ -81,7 +81,7 @@ std::int16_t ExcelFile::CloseFile()
     return written ? 0 : ErrPathAccess;
 }
 
-std::int16_t ExcelFile::WriteValue(int valueType, int cellFont, int alignment, int hiddenLocked, int row, int col,
+std::int16_t XlsWorksheet::WriteValue(int valueType, int cellFont, int alignment, int hiddenLocked, int row, int col,
                                    const Value& value)
 {
     if (valueType < 0 || valueType > 2) return 0;
@@ -129,7 +129,7 @@ std::int16_t ExcelFile::WriteValue(int valueType, int cellFont, int alignment, i
     return put(out);
 }
 
-std::int16_t ExcelFile::SetMargin(int marginType, double inches)
+std::int16_t XlsWorksheet::SetMargin(int marginType, double inches)
 {
     if (marginType < 0 || marginType > 0xFFFF) return ErrOverflow;
     std::string out = header(static_cast<std::uint16_t>(marginType), 8);
@@ -137,7 +137,7 @@ std::int16_t ExcelFile::SetMargin(int marginType, double inches)
     return put(out);
 }
 
-std::int16_t ExcelFile::SetColumnWidth(int firstColumn, int lastColumn, int width)
+std::int16_t XlsWorksheet::SetColumnWidth(int firstColumn, int lastColumn, int width)
 {
     if (firstColumn < 1 || firstColumn > 256 || lastColumn < 1 || lastColumn > 256 || width < 0 || width > 127)
         return ErrOverflow;
@@ -148,7 +148,7 @@ std::int16_t ExcelFile::SetColumnWidth(int firstColumn, int lastColumn, int widt
     return put(out);
 }
 
-std::int16_t ExcelFile::textRecord(std::uint16_t record, std::string fixedPart, std::string_view text,
+std::int16_t XlsWorksheet::textRecord(std::uint16_t record, std::string fixedPart, std::string_view text,
                                    bool lengthIsPartOfFixed)
 {
     const std::string bytes = platform::toCp1252(text);
@@ -160,7 +160,7 @@ std::int16_t ExcelFile::textRecord(std::uint16_t record, std::string fixedPart, 
     return put(bytes);
 }
 
-std::int16_t ExcelFile::SetFont(std::string_view name, int height, int attributes)
+std::int16_t XlsWorksheet::SetFont(std::string_view name, int height, int attributes)
 {
     if (height < 0 || height * 20 > 0xFFFF || attributes < 0 || attributes > 255) return ErrOverflow;
     std::string fixedPart;
@@ -170,18 +170,18 @@ std::int16_t ExcelFile::SetFont(std::string_view name, int height, int attribute
     return textRecord(0x0031, fixedPart, name, true);
 }
 
-std::int16_t ExcelFile::SetHeader(std::string_view text) { return textRecord(0x0014, {}, text, true); }
-std::int16_t ExcelFile::SetFooter(std::string_view text) { return textRecord(0x0015, {}, text, true); }
-std::int16_t ExcelFile::SetFilePassword(std::string_view text) { return textRecord(0x002F, {}, text, true); }
+std::int16_t XlsWorksheet::SetHeader(std::string_view text) { return textRecord(0x0014, {}, text, true); }
+std::int16_t XlsWorksheet::SetFooter(std::string_view text) { return textRecord(0x0015, {}, text, true); }
+std::int16_t XlsWorksheet::SetFilePassword(std::string_view text) { return textRecord(0x002F, {}, text, true); }
 
-void ExcelFile::PrintGridLines(bool on)
+void XlsWorksheet::PrintGridLines(bool on)
 {
     std::string out = header(0x002B, 2);
     put16(out, on ? 1 : 0);
     put(out);
 }
 
-void ExcelFile::ProtectSpreadsheet(bool on)
+void XlsWorksheet::ProtectSpreadsheet(bool on)
 {
     std::string out = header(0x0012, 2);
     put16(out, on ? 1 : 0);

@@ -1,6 +1,6 @@
-// cTxtBox: a read-only scrolling log of one-line texts, each in one of the 16
-// console colours. Lines are stored as two colour digits and the text; Text()
-// returns that stored form, the page shows the text alone. The store grows as
+// SudokuLogBox: the event log, a read-only scrolling list of one-line texts,
+// each in one of the 16 console colours. Lines are stored as two colour digits
+// and the text; Text() returns that stored form, the page shows the text alone. The store grows as
 // needed, so a long solution never runs out of room. Scrolling is by the two
 // buttons (left button one line, right button a page less one) and the track.
 // Heights of the track and thumb are in twips.
@@ -21,13 +21,13 @@ namespace platform {
 class PropertyBag;
 }
 
-class cTxtBox : public QWidget {
+class SudokuLogBox : public QWidget { // cTxtBox
     Q_OBJECT
 
 public:
     static constexpr double ThumbHeight = 204; // twips
 
-    explicit cTxtBox(QWidget* parent = nullptr);
+    explicit SudokuLogBox(QWidget* parent = nullptr);
 
     void AddItem(int colour, const QString& text);
     QVariant LinesPerPage() const { return linesPerPage_; }
@@ -66,8 +66,8 @@ public:
     bool thumbVisible() const { return thumbVisible_; }
     double thumbTop() const { return thumbTop_; }       // twips from the track's top
     double trackHeight() const;                          // twips
-    QWidget* textArea() const { return picture1_; }
-    QWidget* track() const { return picture2_; }
+    QWidget* textArea() const { return page_; }
+    QWidget* track() const { return track_; }
     QToolButton* upButton() const { return upBut_; }
     QToolButton* downButton() const { return dnBut_; }
     // The texts of the page's slots, "" for a blank slot, and their colours.
@@ -85,16 +85,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    friend class cTxtBoxPage;
-    friend class cTxtBoxTrack;
+    friend class SudokuLogPage;
+    friend class SudokuLogTrack;
     void changed(const QString& key);
     void ArrangeParts();
     void DrawPage();
     void UpdateThumb();
     void makeFont();
 
-    QWidget* picture1_ = nullptr;
-    QWidget* picture2_ = nullptr;
+    QWidget* page_ = nullptr;
+    QWidget* track_ = nullptr;
     QToolButton* upBut_ = nullptr;
     QToolButton* dnBut_ = nullptr;
     std::vector<std::string> lines_;

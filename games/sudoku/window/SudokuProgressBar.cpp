@@ -1,4 +1,4 @@
-#include "games/sudoku/window/Vprogbar.h"
+#include "games/sudoku/window/SudokuProgressBar.h"
 
 #include "platform/fonts.h"
 #include "platform/property_bag.h"
@@ -10,100 +10,100 @@
 #include <cmath>
 
 
-Vprogbar::Vprogbar(QWidget* parent) : QWidget(parent)
+SudokuProgressBar::SudokuProgressBar(QWidget* parent) : QWidget(parent)
 {
     setAutoFillBackground(true);
-    label1_ = new QLabel(this);
-    label1_->setAutoFillBackground(true);
-    label2_ = new QLabel(this);
-    label2_->setAlignment(Qt::AlignCenter);
-    label2_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.8, true));
-    label2_->resize(platform::twipsToPixelsRounded(228), platform::twipsToPixelsRounded(200));
-    label2_->setAttribute(Qt::WA_TranslucentBackground);
-    label2_->hide();
+    cover_ = new QLabel(this);
+    cover_->setAutoFillBackground(true);
+    number_ = new QLabel(this);
+    number_->setAlignment(Qt::AlignCenter);
+    number_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.8, true));
+    number_->resize(platform::twipsToPixelsRounded(228), platform::twipsToPixelsRounded(200));
+    number_->setAttribute(Qt::WA_TranslucentBackground);
+    number_->hide();
     applyColours();
 }
 
-void Vprogbar::changed(const QString& key)
+void SudokuProgressBar::changed(const QString& key)
 {
     if (!changed_.contains(key)) changed_.append(key);
 }
 
-QStringList Vprogbar::takeChangedKeys()
+QStringList SudokuProgressBar::takeChangedKeys()
 {
     QStringList out;
     out.swap(changed_);
     return out;
 }
 
-void Vprogbar::applyColours()
+void SudokuProgressBar::applyColours()
 {
     QPalette p = palette();
     p.setColor(QPalette::Window, platform::toQColor(barFore_, palette()));
     setPalette(p);
-    QPalette c = label1_->palette();
+    QPalette c = cover_->palette();
     c.setColor(QPalette::Window, platform::toQColor(barBack_, palette()));
-    label1_->setPalette(c);
+    cover_->setPalette(c);
 }
 
-void Vprogbar::recomputeUnit() { unit_ = max_ != 0 ? height() * double(platform::kTwipsPerPixel) / max_ : 0; }
+void SudokuProgressBar::recomputeUnit() { unit_ = max_ != 0 ? height() * double(platform::kTwipsPerPixel) / max_ : 0; }
 
-double Vprogbar::coverHeight() const { return label1_->height() * double(platform::kTwipsPerPixel); }
+double SudokuProgressBar::coverHeight() const { return cover_->height() * double(platform::kTwipsPerPixel); }
 
-void Vprogbar::SetValue(int v)
+void SudokuProgressBar::SetValue(int v)
 {
     value_ = v;
     changed(QStringLiteral("value"));
-    label1_->setGeometry(0, 0, width(), std::max(0, platform::twipsToPixelsRounded(height() * double(platform::kTwipsPerPixel) - unit_ * v)));
-    label2_->setText(QString::number(v));
+    cover_->setGeometry(0, 0, width(), std::max(0, platform::twipsToPixelsRounded(height() * double(platform::kTwipsPerPixel) - unit_ * v)));
+    number_->setText(QString::number(v));
     // Above the fill while there is room; a full bar shows it at its top, over the fill.
-    label2_->move((width() - label2_->width()) / 2, std::max(0, label1_->height() - label2_->height()));
-    label2_->raise();
+    number_->move((width() - number_->width()) / 2, std::max(0, cover_->height() - number_->height()));
+    number_->raise();
 }
 
-void Vprogbar::Setmax(int m)
+void SudokuProgressBar::Setmax(int m)
 {
     max_ = m;
     changed(QStringLiteral("max"));
     recomputeUnit();
 }
 
-void Vprogbar::Setshowval(const QVariant& on)
+void SudokuProgressBar::Setshowval(const QVariant& on)
 {
     showval_ = on.typeId() == QMetaType::Bool && on.toBool();
     changed(QStringLiteral("showval"));
-    label2_->setVisible(showval_);
+    number_->setVisible(showval_);
 }
 
-void Vprogbar::Setclear(const QVariant& v)
+void SudokuProgressBar::Setclear(const QVariant& v)
 {
     clear_ = v;
     changed(QStringLiteral("clear"));
-    label2_->setText(QString());
-    label1_->setGeometry(0, 0, width(), height());
+    number_->setText(QString());
+    cover_->setGeometry(0, 0, width(), height());
 }
 
-void Vprogbar::SetBarBack(platform::Colour c)
+void SudokuProgressBar::SetBarBack(platform::Colour c)
 {
     barBack_ = c;
     changed(QStringLiteral("BarBack"));
     applyColours();
 }
 
-void Vprogbar::SetBarFore(platform::Colour c)
+void SudokuProgressBar::SetBarFore(platform::Colour c)
 {
     barFore_ = c;
     changed(QStringLiteral("BarFore"));
     applyColours();
 }
 
-void Vprogbar::resizeEvent(QResizeEvent*)
+void SudokuProgressBar::resizeEvent(QResizeEvent*)
 {
-    label1_->setGeometry(0, 0, width(), height());
+    cover_->setGeometry(0, 0, width(), height());
     recomputeUnit();
 }
 
-void Vprogbar::ReadProperties(const platform::PropertyBag& bag)
+void SudokuProgressBar::ReadProperties(const platform::PropertyBag& bag)
 {
     value_ = bag.read(QStringLiteral("value"), 0).toInt();
     max_ = bag.read(QStringLiteral("max"), 100).toInt();
@@ -114,10 +114,10 @@ void Vprogbar::ReadProperties(const platform::PropertyBag& bag)
     barFore_ = bag.read(QStringLiteral("BarFore"), platform::rgb(255, 255, 255)).toUInt();
     applyColours();
     // Loading leaves the number visible until showval is written.
-    label2_->show();
+    number_->show();
 }
 
-void Vprogbar::WriteProperties(platform::PropertyBag& bag) const
+void SudokuProgressBar::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.write(QStringLiteral("value"), value_, 0);
     bag.write(QStringLiteral("max"), max_, 100);

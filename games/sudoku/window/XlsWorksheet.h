@@ -1,4 +1,4 @@
-// ExcelFile: writes a worksheet in the BIFF2 format record by record. Each
+// XlsWorksheet: writes a worksheet in the BIFF2 format record by record. Each
 // call appends one record to the open file and returns 0, or the number of the
 // error that stopped it (6 overflow, 13 a value that cannot be converted, 52 no
 // file open, 75 the file could not be written); what was written before the
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-class ExcelFile {
+class XlsWorksheet { // ExcelFile
 public:
     enum ValueType { xlsInteger = 0, xlsNumber = 1, xlsText = 2 };
     enum MarginType { xlsLeftMargin = 38, xlsRightMargin = 39, xlsTopMargin = 40, xlsBottomMargin = 41 };
@@ -29,11 +29,11 @@ public:
 
     using Value = std::variant<double, std::string>;
 
-    ExcelFile() = default;
+    XlsWorksheet() = default;
     // Closes a file that is still open.
-    ~ExcelFile();
-    ExcelFile(const ExcelFile&) = delete;
-    ExcelFile& operator=(const ExcelFile&) = delete;
+    ~XlsWorksheet();
+    XlsWorksheet(const XlsWorksheet&) = delete;
+    XlsWorksheet& operator=(const XlsWorksheet&) = delete;
 
     std::int16_t CreateFile(const std::string& path);
     std::int16_t CloseFile();

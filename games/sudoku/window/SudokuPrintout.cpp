@@ -1,27 +1,24 @@
-// The sudoku window's printouts: on the printer and into a text file.
-#include "games/sudoku/window/SudokuWindow.h"
-#include "games/sudoku/window/SudokuWindowParts.h"
+#include "games/sudoku/window/SudokuPrintout.h"
 
 #include "games/sudoku/window/SudokuBoard.h"
+#include "games/sudoku/window/SudokuLayout.h"
+#include "games/sudoku/window/SudokuLogPane.h"
+#include "games/sudoku/window/SudokuPuzzlePicker.h"
+#include "games/sudoku/window/SudokuSession.h"
 #include "games/sudoku/window/SudokuTexts.h"
-#include "games/sudoku/window/cTxtBox.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/text.h"
 
-#include <QGroupBox>
-#include <QLineEdit>
 #include <QPainter>
 #include <QTime>
+#include <QWidget>
 
 #include <array>
 #include <cmath>
 
-using platform::Colour;
-using platform::rgb;
-using sudoku::Index;
 using namespace sudokuwin;
 
 namespace {
@@ -50,7 +47,7 @@ void footer(platform::Canvas& c, const QString& text)
 } // namespace
 
 // The printer object that also lends its page to the grid painter.
-class SudokuWindow::SheetPrinter : public platform::PrinterObject {
+class SudokuPrintout::SheetPrinter : public platform::PrinterObject {
 public:
     // A title and, below it, the grid painted by the board's routine at the
     // printer's scale, its digits in the canvas's font.
@@ -64,27 +61,28 @@ public:
             endDrawing();
         }
     }
+
+    // Both grids of a sheet, the puzzle and its solution, titled in Courier of `points`.
+    void puzzleAndSolution(const sudoku::SudokuGrid& g, double points, const std::array<SheetGrid, 2>& sheet,
+                           const std::string& first, const std::string& second)
+    {
+        setForeColour(0);
+        setDrawWidth(1);
+        setDrawingFont(platform::printFont(QStringLiteral("Courier"), points));
+        titledGrid(g, first, sheet[0]);
+        titledGrid(g, second, sheet[1]);
+    }
 };
 
-void SudokuWindow::PrintPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second)
+void SudokuPrintout::printPuzzleSheet(SheetPrinter& c, const std::string& first, const std::string& second)
 {
-    const sudoku::SudokuGrid& g = engine_.grid();
-    c.setForeColour(0);
-    c.setDrawWidth(1);
-    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 20));
-    c.titledGrid(g, first, kPuzzleSheet[0]);
-    c.titledGrid(g, second, kPuzzleSheet[1]);
+    c.puzzleAndSolution(session_.engine().grid(), 20, kPuzzleSheet, first, second);
     footer(c, QStringLiteral("Quadrix Puzzle and its solution created by Quadrix.exe"));
 }
 
-void SudokuWindow::PrintPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second)
+void SudokuPrintout::printPuzzleWithLog(SheetPrinter& c, const std::string& first, const std::string& second)
 {
-    const sudoku::SudokuGrid& g = engine_.grid();
-    c.setForeColour(0);
-    c.setDrawWidth(1);
-    c.setDrawingFont(platform::printFont(QStringLiteral("Courier"), 12));
-    c.titledGrid(g, first, kLogSheet[0]);
-    c.titledGrid(g, second, kLogSheet[1]);
+    c.puzzleAndSolution(session_.engine().grid(), 12, kLogSheet, first, second);
     // The text goes on where the solution's last block outline ended.
     c.setCurrentX(8800);
     c.setCurrentY(4600);
@@ -92,56 +90,57 @@ void SudokuWindow::PrintPuzzleWithLog(SheetPrinter& c, const std::string& first,
     c.print(QString());
     c.setFontSize(10);
     c.tab(10);
-    c.print(puzNumber_->title());
+    c.print(puzzles_.caption());
     c.tab(10);
     c.print(QStringLiteral("EVENT LOG"));
-    for (int n = 1; n <= eventLog_->TotalLines(); ++n) {
+    for (int n = 1; n <= log_.lineCount(); ++n) {
         c.tab(10);
-        c.print(eventLog_->Text(n).mid(2));
+        c.print(log_.line(n));
     }
     footer(c, QStringLiteral("Quadrix Puzzle Solution and Creation"));
 }
 
-bool SudokuWindow::printOnPrinter(bool withLog, const std::string& first, const std::string& second)
+bool SudokuPrintout::printOnPrinter(Content content, const std::string& first, const std::string& second)
 {
     SheetPrinter printer;
-    const std::optional<QString> pdf = platform::choosePrintTarget(this, qs(appFolder_), {}, pdfForTests_);
+    const std::optional<QString> pdf = platform::choosePrintTarget(&session_.window(), qs(session_.appFolder()), {}, pdfForTests_);
     if (!pdf) return false;
     if (!pdf->isEmpty()) printer.setPdfOutput(*pdf);
-    if (withLog) PrintPuzzleWithLog(printer, first, second);
-    else PrintPuzzleSheet(printer, first, second);
+    if (content == Content::PuzzleAndLog) printPuzzleWithLog(printer, first, second);
+    else printPuzzleSheet(printer, first, second);
     if (!printer.endDoc()) {
-        msg("The page could not be printed: " + printer.errorText().toStdString());
+        session_.tell("The page could not be printed: " + printer.errorText().toStdString());
         return false;
     }
     return true;
 }
 
-void SudokuWindow::printPuzzle(bool withLog)
+void SudokuPrintout::print(Content content)
 {
-    if (busyNow()) return;
-    const std::string t = puzNumNow_->text().toStdString();
+    if (session_.busyNow()) return;
+    const std::string t = puzzles_.numberText().toStdString();
     // Nothing is printed until a puzzle from the file is on the grid.
-    if (platform::leadingNumber(t) == 0) return msg("Select a puzzle first");
-    const auto [first, second] = sudoku::printTitles(engine_.grid(), t);
-    const QString question = withLog ? QStringLiteral("Do you wish to print the puzzle, its solution and event log?")
+    if (platform::leadingNumber(t) == 0) return session_.tell("Select a puzzle first");
+    const auto [first, second] = sudoku::printTitles(session_.engine().grid(), t);
+    const QString question = content == Content::PuzzleAndLog ? QStringLiteral("Do you wish to print the puzzle, its solution and event log?")
                                      : QStringLiteral("Do you wish to print the puzzle and its solution?");
-    if (platform::msgBox(question, platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) !=
+    if (platform::msgBox(question, platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, &session_.window()) !=
         platform::MsgResult::Yes)
         return;
-    printOnPrinter(withLog, first, second);
+    printOnPrinter(content, first, second);
 }
 
-void SudokuWindow::printToTextFile(bool withLog)
+void SudokuPrintout::printToTextFile(Content content)
 {
-    if (busyNow()) return;
+    if (session_.busyNow()) return;
     const QTime now = QTime::currentTime();
     // A generated puzzle is not the last one loaded: it goes by "NEW", as its number box says.
-    const std::string puzzle = engine_.NewPuzzle ? std::string("NEW") : std::to_string(engine_.CurrentPuzzle);
+    const sudoku::SudokuEngine& engine = session_.engine();
+    const std::string puzzle = engine.NewPuzzle ? std::string("NEW") : std::to_string(engine.CurrentPuzzle);
     const std::string name = sudoku::printoutFileName(puzzle, now.hour(), now.minute(), now.second());
-    std::vector<std::string> log;
-    for (int n = 1; n <= eventLog_->TotalLines(); ++n) log.push_back(eventLog_->Text(n).toStdString());
-    const std::vector<std::string> lines = sudoku::printoutLines(engine_.grid(), puzzle, withLog ? &log : nullptr);
-    if (!platform::writeLines(platform::currentFolder() / name, lines)) return msg("Could not print to: " + name);
-    msg("Printed to: " + name);
+    const std::vector<std::string> log = log_.storedLines();
+    const std::vector<std::string> lines =
+        sudoku::printoutLines(engine.grid(), puzzle, content == Content::PuzzleAndLog ? &log : nullptr);
+    if (!platform::writeLines(platform::currentFolder() / name, lines)) return session_.tell("Could not print to: " + name);
+    session_.tell("Printed to: " + name);
 }

@@ -1,4 +1,4 @@
-#include "games/sudoku/window/ctlTabs.h"
+#include "games/sudoku/window/SudokuTabStrip.h"
 
 #include "platform/property_bag.h"
 
@@ -39,7 +39,7 @@ QFont boldInverted(const QFont& f)
 
 } // namespace
 
-ctlTabs::ctlTabs(QWidget* parent) : QWidget(parent)
+SudokuTabStrip::SudokuTabStrip(QWidget* parent) : QWidget(parent)
 {
     tabFont_ = font();
     tabFontActive_ = boldInverted(font());
@@ -47,57 +47,57 @@ ctlTabs::ctlTabs(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
 }
 
-void ctlTabs::changed(const QString& key)
+void SudokuTabStrip::changed(const QString& key)
 {
     if (!changed_.contains(key)) changed_.append(key);
     update();
 }
 
-QStringList ctlTabs::takeChangedKeys()
+QStringList SudokuTabStrip::takeChangedKeys()
 {
     QStringList out;
     out.swap(changed_);
     return out;
 }
 
-void ctlTabs::SetTextColor(platform::Colour c) { textColor_ = c; changed(QStringLiteral("TEXTCOLOR")); }
-void ctlTabs::SetTextColorActive(platform::Colour c) { textColorActive_ = c; changed(QStringLiteral("TEXTCOLORACTIVE")); }
-void ctlTabs::SetTabColor(platform::Colour c) { tabColor_ = c; changed(QStringLiteral("TABCOLOR")); }
-void ctlTabs::SetTabColorActive(platform::Colour c) { tabColorActive_ = c; changed(QStringLiteral("TABCOLORACTIVE")); }
+void SudokuTabStrip::SetTextColor(platform::Colour c) { textColor_ = c; changed(QStringLiteral("TEXTCOLOR")); }
+void SudokuTabStrip::SetTextColorActive(platform::Colour c) { textColorActive_ = c; changed(QStringLiteral("TEXTCOLORACTIVE")); }
+void SudokuTabStrip::SetTabColor(platform::Colour c) { tabColor_ = c; changed(QStringLiteral("TABCOLOR")); }
+void SudokuTabStrip::SetTabColorActive(platform::Colour c) { tabColorActive_ = c; changed(QStringLiteral("TABCOLORACTIVE")); }
 // The control copies the font's attributes into its own object.
-void ctlTabs::SetTabFont(const QFont& font) { tabFont_ = QFont(font); changed(QStringLiteral("TABFONT")); }
-void ctlTabs::SetTabFontActive(const QFont& font) { tabFontActive_ = QFont(font); changed(QStringLiteral("TABFONTACTIVE")); }
-void ctlTabs::SetTabsWidth(int w) { tabWidth_ = w; changed(QStringLiteral("TABWIDE")); }
-void ctlTabs::SetTabsHeight(int h) { tabHeight_ = h; changed(QStringLiteral("TABHIGH")); }
-void ctlTabs::SetUseFocusRect(bool on) { useFocusRect_ = on; changed(QStringLiteral("FOCUSRECT")); }
+void SudokuTabStrip::SetTabFont(const QFont& font) { tabFont_ = QFont(font); changed(QStringLiteral("TABFONT")); }
+void SudokuTabStrip::SetTabFontActive(const QFont& font) { tabFontActive_ = QFont(font); changed(QStringLiteral("TABFONTACTIVE")); }
+void SudokuTabStrip::SetTabsWidth(int w) { tabWidth_ = w; changed(QStringLiteral("TABWIDE")); }
+void SudokuTabStrip::SetTabsHeight(int h) { tabHeight_ = h; changed(QStringLiteral("TABHIGH")); }
+void SudokuTabStrip::SetUseFocusRect(bool on) { useFocusRect_ = on; changed(QStringLiteral("FOCUSRECT")); }
 
-QString ctlTabs::Caption(int index) const
+QString SudokuTabStrip::Caption(int index) const
 {
     return index >= 1 && index <= captions_.size() ? captions_[index - 1] : QString();
 }
 
-void ctlTabs::SetCaption(int index, const QString& caption)
+void SudokuTabStrip::SetCaption(int index, const QString& caption)
 {
     if (index < 1 || index > tabCount_) return;
     captions_[index - 1] = caption;
     changed(QStringLiteral("TABCAPTION") + QString::number(index));
 }
 
-void ctlTabs::SetStyle(int style)
+void SudokuTabStrip::SetStyle(int style)
 {
     if (style < 0 || style > 7) return;
     style_ = style;
     changed(QStringLiteral("TABSTYLE"));
 }
 
-void ctlTabs::SetCaptionAlignment(int alignment)
+void SudokuTabStrip::SetCaptionAlignment(int alignment)
 {
     if (alignment < 0 || alignment > 8) return;
     captionAlignment_ = alignment;
     changed(QStringLiteral("CAPTIONSTYLE"));
 }
 
-void ctlTabs::SetTabs(int count)
+void SudokuTabStrip::SetTabs(int count)
 {
     if (count <= 0) return;
     tabCount_ = count;
@@ -114,7 +114,7 @@ void ctlTabs::SetTabs(int count)
     }
 }
 
-void ctlTabs::SetSelectedTab(int tab)
+void SudokuTabStrip::SetSelectedTab(int tab)
 {
     int oldTab = selected_;
     selected_ = tab < 1 ? 1 : (tab > tabCount_ ? tabCount_ : tab);
@@ -124,7 +124,7 @@ void ctlTabs::SetSelectedTab(int tab)
     emit TabClick(oldTab, newTab);
 }
 
-void ctlTabs::ReadProperties(const platform::PropertyBag& bag)
+void SudokuTabStrip::ReadProperties(const platform::PropertyBag& bag)
 {
     tabWidth_ = bag.read(QStringLiteral("TABWIDE"), 70).toInt();
     tabHeight_ = bag.read(QStringLiteral("TABHIGH"), 20).toInt();
@@ -146,7 +146,7 @@ void ctlTabs::ReadProperties(const platform::PropertyBag& bag)
     update();
 }
 
-void ctlTabs::WriteProperties(platform::PropertyBag& bag) const
+void SudokuTabStrip::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.writeAlways(QStringLiteral("TABWIDE"), tabWidth_);
     bag.writeAlways(QStringLiteral("TABHIGH"), tabHeight_);
@@ -165,7 +165,7 @@ void ctlTabs::WriteProperties(platform::PropertyBag& bag) const
     bag.writeAlways(QStringLiteral("TEXTCOLORACTIVE"), textColorActive_);
 }
 
-QRect ctlTabs::tabRect(int t) const
+QRect SudokuTabStrip::tabRect(int t) const
 {
     const int W = width(), H = height(), w = tabWidth_, h = tabHeight_, n = tabCount_;
     int left = 0, top = 0;
@@ -183,7 +183,7 @@ QRect ctlTabs::tabRect(int t) const
     return QRect(left, top, w + 1, h + 1);
 }
 
-int ctlTabs::tabAt(QPoint p) const
+int SudokuTabStrip::tabAt(QPoint p) const
 {
     for (int t = 1; t <= static_cast<int>(hit_.size()); ++t) {
         const QRect& r = hit_[static_cast<std::size_t>(t - 1)];
@@ -193,7 +193,7 @@ int ctlTabs::tabAt(QPoint p) const
     return 0;
 }
 
-void ctlTabs::DrawTabs(QPainter& p)
+void SudokuTabStrip::DrawTabs(QPainter& p)
 {
     const QColor inactive = toQColor(tabColor_), active = toQColor(tabColorActive_);
     const int W = width(), H = height();
@@ -251,13 +251,13 @@ void ctlTabs::DrawTabs(QPainter& p)
     }
 }
 
-void ctlTabs::paintEvent(QPaintEvent*)
+void SudokuTabStrip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     DrawTabs(p);
 }
 
-void ctlTabs::mousePressEvent(QMouseEvent* event)
+void SudokuTabStrip::mousePressEvent(QMouseEvent* event)
 {
     if (hit_.empty()) {
         // The hit rectangles come from a drawing; draw once off-screen if the
@@ -269,12 +269,12 @@ void ctlTabs::mousePressEvent(QMouseEvent* event)
     if (const int t = tabAt(event->position().toPoint())) SetSelectedTab(t);
 }
 
-void ctlTabs::mouseMoveEvent(QMouseEvent* event)
+void SudokuTabStrip::mouseMoveEvent(QMouseEvent* event)
 {
     setCursor(tabAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void ctlTabs::keyPressEvent(QKeyEvent* event)
+void SudokuTabStrip::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Left: case Qt::Key_Up: SetSelectedTab(selected_ - 1); break;
@@ -283,19 +283,19 @@ void ctlTabs::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void ctlTabs::focusInEvent(QFocusEvent*)
+void SudokuTabStrip::focusInEvent(QFocusEvent*)
 {
     hasFocus_ = true;
     if (useFocusRect_) update();
 }
 
-void ctlTabs::focusOutEvent(QFocusEvent*)
+void SudokuTabStrip::focusOutEvent(QFocusEvent*)
 {
     hasFocus_ = false;
     if (useFocusRect_) update();
 }
 
-void ctlTabs::changeEvent(QEvent* event)
+void SudokuTabStrip::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::PaletteChange) update();
     QWidget::changeEvent(event);

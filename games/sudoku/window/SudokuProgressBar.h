@@ -1,6 +1,6 @@
-// Vprogbar: a vertical bar filled from the bottom up in proportion to Value
-// out of max, with the value written just above the filled part. Heights are
-// in twips (15 a pixel). Callers keep max above 0 and Value within 0 to max.
+// SudokuProgressBar: a vertical bar filled from the bottom up in proportion to
+// Value out of max, with the value written just above the filled part. Heights
+// are in twips (15 a pixel). Callers keep max above 0 and Value within 0 to max.
 #pragma once
 
 #include "platform/colour.h"
@@ -15,11 +15,11 @@ namespace platform {
 class PropertyBag;
 }
 
-class Vprogbar : public QWidget {
+class SudokuProgressBar : public QWidget { // Vprogbar
     Q_OBJECT
 
 public:
-    explicit Vprogbar(QWidget* parent = nullptr);
+    explicit SudokuProgressBar(QWidget* parent = nullptr);
 
     int Value() const { return value_; }
     void SetValue(int v);
@@ -38,8 +38,8 @@ public:
     void WriteProperties(platform::PropertyBag& bag) const;
     QStringList takeChangedKeys();
 
-    QLabel* cover() const { return label1_; }  // Label1: the empty part
-    QLabel* number() const { return label2_; } // label2: the value
+    QLabel* cover() const { return cover_; }  // the empty part
+    QLabel* number() const { return number_; } // the value
     double coverHeight() const;                // twips
 
 protected:
@@ -50,8 +50,8 @@ private:
     void recomputeUnit();
     void applyColours();
 
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* cover_ = nullptr;
+    QLabel* number_ = nullptr;
     int value_ = 0, max_ = 100;
     double unit_ = 0;
     bool showval_ = false;
