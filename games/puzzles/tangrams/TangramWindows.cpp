@@ -312,9 +312,9 @@ void BoardView::keyPressEvent(QKeyEvent* e)
     emit keyPressed(e->key(), e->modifiers());
 }
 
-// ---- FormMain --------------------------------------------------------------
+// ---- TangramBoardWindow --------------------------------------------------------------
 
-FormMain::FormMain(QWidget* parent) : QWidget(parent)
+TangramBoardWindow::TangramBoardWindow(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kTitle);
     board_ = new BoardView(this);
@@ -324,26 +324,26 @@ FormMain::FormMain(QWidget* parent) : QWidget(parent)
     pStandard_->setAlignment(Qt::AlignCenter);
     pStandard_->setGeometry(0, kBoardHeight, kBoardWidth, 20);
     setFixedSize(kBoardWidth, kBoardHeight + 20);
-    connect(board_, &BoardView::pressed, this, &FormMain::onPressed);
-    connect(board_, &BoardView::moved, this, &FormMain::onMoved);
-    connect(board_, &BoardView::released, this, &FormMain::onReleased);
-    connect(board_, &BoardView::keyPressed, this, &FormMain::onKey);
+    connect(board_, &BoardView::pressed, this, &TangramBoardWindow::onPressed);
+    connect(board_, &BoardView::moved, this, &TangramBoardWindow::onMoved);
+    connect(board_, &BoardView::released, this, &TangramBoardWindow::onReleased);
+    connect(board_, &BoardView::keyPressed, this, &TangramBoardWindow::onKey);
 }
 
-FormMain::~FormMain() = default;
+TangramBoardWindow::~TangramBoardWindow() = default;
 
-void FormMain::message(const QString& text, const QString& title)
+void TangramBoardWindow::message(const QString& text, const QString& title)
 {
     platform::msgBox(text, platform::MsgButtons::Ok, title, platform::MsgIcon::None, 1, this);
 }
 
-void FormMain::playsound(const QString& name)
+void TangramBoardWindow::playsound(const QString& name)
 {
     if (soundOn_)
         platform::Sound::play(appFolder_ + name + QStringLiteral(".wav"));
 }
 
-bool FormMain::load()
+bool TangramBoardWindow::load()
 {
     appFolder_ = withSlash(qs(platform::programFolder().string()));
     const platform::OwnFile cfg(platform::programFolder(), "Tangrams.cfg");
@@ -402,8 +402,10 @@ bool FormMain::load()
     drawAllPieces();
 
     if (settings.places[0] != -1) {
-        menuWindow_->move(QPoint(static_cast<int>(settings.places[0] / 15), static_cast<int>(settings.places[1] / 15)));
-        move(QPoint(static_cast<int>(settings.places[2] / 15), static_cast<int>(settings.places[3] / 15)));
+        // Cut toward zero, as the places were always read.
+        const auto at = [&](int i) { return static_cast<int>(platform::twipsToPixels(settings.places[static_cast<std::size_t>(i)])); };
+        menuWindow_->move(QPoint(at(0), at(1)));
+        move(QPoint(at(2), at(3)));
         // Places written on another screen layout: back onto a screen.
         for (QWidget* w : {static_cast<QWidget*>(menuWindow_.get()), static_cast<QWidget*>(this)}) {
             if (!QGuiApplication::screenAt(w->pos() + QPoint(20, 20)) && QGuiApplication::primaryScreen())
@@ -417,7 +419,7 @@ bool FormMain::load()
     return true;
 }
 
-void FormMain::showEvent(QShowEvent* e)
+void TangramBoardWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // The menu window comes up with the board, once the board is there to
@@ -428,7 +430,7 @@ void FormMain::showEvent(QShowEvent* e)
     }
 }
 
-bool FormMain::readShapesFile(const QString& path)
+bool TangramBoardWindow::readShapesFile(const QString& path)
 {
     const ShapesRead read = readShapes(ss(path));
     if (!read.ok) {
@@ -443,7 +445,7 @@ bool FormMain::readShapesFile(const QString& path)
     return true;
 }
 
-void FormMain::drawAllPieces()
+void TangramBoardWindow::drawAllPieces()
 {
     if (!model_)
         return;
@@ -459,21 +461,21 @@ void FormMain::drawAllPieces()
     board_->setPicture(toQImage(img), frame);
 }
 
-void FormMain::resetPieces()
+void TangramBoardWindow::resetPieces()
 {
     playsound(QStringLiteral("whoosh1"));
     model_->resetPieces();
     drawAllPieces();
 }
 
-void FormMain::showSolution()
+void TangramBoardWindow::showSolution()
 {
     playsound(QStringLiteral("whoosh1"));
     model_->showSolution();
     drawAllPieces();
 }
 
-void FormMain::drawTarget(bool drawBoard)
+void TangramBoardWindow::drawTarget(bool drawBoard)
 {
     Tangram1& m = *model_;
     m.orientOk.fill(0);
@@ -506,13 +508,13 @@ void FormMain::drawTarget(bool drawBoard)
         drawAllPieces();
 }
 
-void FormMain::afterChange(bool solvedNow)
+void TangramBoardWindow::afterChange(bool solvedNow)
 {
     if (solvedNow)
         solvedSequence();
 }
 
-void FormMain::turnPiece(int p)
+void TangramBoardWindow::turnPiece(int p)
 {
     Tangram1& m = *model_;
     m.turn(p);
@@ -527,7 +529,7 @@ void FormMain::turnPiece(int p)
     afterChange(solvedNow);
 }
 
-void FormMain::solvedSequence()
+void TangramBoardWindow::solvedSequence()
 {
     Tangram1& m = *model_;
     ColourImage img(kBoardWidth, kBoardHeight, kBoardBack);
@@ -549,7 +551,7 @@ void FormMain::solvedSequence()
     board_->setFocus();
 }
 
-void FormMain::onPressed(Qt::MouseButton button, QPoint at)
+void TangramBoardWindow::onPressed(Qt::MouseButton button, QPoint at)
 {
     Tangram1& m = *model_;
     if (button == Qt::RightButton && dragPiece_ != -1)
@@ -568,7 +570,7 @@ void FormMain::onPressed(Qt::MouseButton button, QPoint at)
     // Other buttons pick nothing: no drag follows them.
 }
 
-void FormMain::onMoved(QPoint at)
+void TangramBoardWindow::onMoved(QPoint at)
 {
     if (dragPiece_ < 0)
         return;
@@ -581,7 +583,7 @@ void FormMain::onMoved(QPoint at)
     drawAllPieces();
 }
 
-void FormMain::onReleased(Qt::MouseButton, QPoint at)
+void TangramBoardWindow::onReleased(Qt::MouseButton, QPoint at)
 {
     Tangram1& m = *model_;
     if (at == downAt_ && !dragStarted_) {
@@ -620,7 +622,7 @@ void FormMain::onReleased(Qt::MouseButton, QPoint at)
         playsound(refused ? QStringLiteral("Error") : QStringLiteral("Slide"));
 }
 
-void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
+void TangramBoardWindow::onKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Tab) {
         turnPiece(selected_);
@@ -650,7 +652,7 @@ void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
     drawAllPieces();
 }
 
-void FormMain::openTangramFile()
+void TangramBoardWindow::openTangramFile()
 {
     playsound(QStringLiteral("click2"));
     QString folder = appFolder_;
@@ -671,7 +673,7 @@ void FormMain::openTangramFile()
     board_->setEnabled(true);
 }
 
-void FormMain::removeTangram()
+void TangramBoardWindow::removeTangram()
 {
     Tangram1& m = *model_;
     if (m.tangramCount() == 0 || m.currentTangram < 1)
@@ -696,7 +698,7 @@ void FormMain::removeTangram()
     drawAllPieces();
 }
 
-void FormMain::saveTangramFileAs()
+void TangramBoardWindow::saveTangramFileAs()
 {
     playsound(QStringLiteral("click2"));
     QString folder = appFolder_;
@@ -729,7 +731,7 @@ void FormMain::saveTangramFileAs()
                      platform::MsgIcon::None, 1, this);
 }
 
-void FormMain::appendTangram()
+void TangramBoardWindow::appendTangram()
 {
     Tangram1& m = *model_;
     auto cancel = [&] { drawAllPieces(); };
@@ -784,7 +786,7 @@ void FormMain::appendTangram()
     drawAllPieces();
 }
 
-bool FormMain::writeSettings()
+bool TangramBoardWindow::writeSettings()
 {
     if (settingsBlocked_)
         return true; // told at start: what stands there is left as it is
@@ -796,7 +798,7 @@ bool FormMain::writeSettings()
                                                             platform::joinLines(settingsLines(s))));
 }
 
-bool FormMain::tellSettingsNotWritten(const platform::WriteResult& written)
+bool TangramBoardWindow::tellSettingsNotWritten(const platform::WriteResult& written)
 {
     if (!written && !settingsToldNotWritten_) {
         settingsToldNotWritten_ = true;
@@ -806,7 +808,7 @@ bool FormMain::tellSettingsNotWritten(const platform::WriteResult& written)
     return static_cast<bool>(written);
 }
 
-QString FormMain::shapesFileProblem(const std::optional<std::filesystem::path>& named, const std::filesystem::path& where)
+QString TangramBoardWindow::shapesFileProblem(const std::optional<std::filesystem::path>& named, const std::filesystem::path& where)
 {
     // "not found" only where nothing is there.
     std::error_code ec;
@@ -819,7 +821,7 @@ QString FormMain::shapesFileProblem(const std::optional<std::filesystem::path>& 
     return QStringLiteral("cannot be used (it is empty)");
 }
 
-void FormMain::closeEvent(QCloseEvent* e)
+void TangramBoardWindow::closeEvent(QCloseEvent* e)
 {
     if (!closing_) {
         closing_ = true;
@@ -833,7 +835,7 @@ void FormMain::closeEvent(QCloseEvent* e)
 // ---- TangramMenuWindow -----------------------------------------------------
 
 // The menu window belongs to the board, so the desktop keeps the two together.
-TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Window), board_(board)
+TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board, Qt::Window), board_(board)
 {
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
@@ -1102,7 +1104,7 @@ bool TangramMenuWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- AllShapes -------------------------------------------------------------
 
-AllShapes::AllShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
+AllShapes::AllShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Click to select, right-click to close"));
     setFixedSize(401, 385);
@@ -1235,7 +1237,7 @@ void AllShapes::keyPressEvent(QKeyEvent* e)
 
 // ---- PrintShapes -----------------------------------------------------------
 
-PrintShapes::PrintShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
+PrintShapes::PrintShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Print Shapes"));
     auto* layout = new QVBoxLayout(this);
