@@ -1,7 +1,8 @@
-// The four windows of the tangram game: the board (FormMain), the menu of
-// commands with the target preview (TangramMenuWindow), the page of all shapes
-// (AllShapes) and the print page (PrintShapes). They turn mouse, keys and
-// commands into calls on the board model (Tangram1) and show its pictures.
+// The four windows of the tangram game: the board (TangramBoardWindow), the
+// menu of commands with the target preview (TangramMenuWindow), the page of
+// all shapes (AllShapes) and the print page (PrintShapes). They turn mouse,
+// keys and commands into calls on the board model (Tangram1) and show its
+// pictures.
 #pragma once
 
 #include "games/puzzles/tangrams/Tangram1.h"
@@ -56,11 +57,11 @@ private:
     QImage image_;
 };
 
-class FormMain : public QWidget {
+class TangramBoardWindow : public QWidget { // FormMain
     Q_OBJECT
 public:
-    explicit FormMain(QWidget* parent = nullptr);
-    ~FormMain() override;
+    explicit TangramBoardWindow(QWidget* parent = nullptr);
+    ~TangramBoardWindow() override;
 
     // Start-up: settings, shapes file, geometry, a tangram at random, the
     // menu window. False when the program cannot go on (the user was told).
@@ -134,10 +135,13 @@ private:
     bool menuShown_ = false;
 };
 
+// Its earlier name; tests/owned_windows_test.cpp, outside this folder, still uses it.
+using FormMain = TangramBoardWindow;
+
 class TangramMenuWindow : public QWidget { // Form1
     Q_OBJECT
 public:
-    explicit TangramMenuWindow(FormMain* board);
+    explicit TangramMenuWindow(TangramBoardWindow* board);
     ~TangramMenuWindow() override;
 
     Cellpane* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
@@ -171,7 +175,7 @@ protected:
 
 private:
     void newTangram();
-    FormMain* board_;
+    TangramBoardWindow* board_;
     std::array<Cellpane*, 17> buttons_{};
     QGroupBox* tarTan_ = nullptr;
     QLabel* targetTan_ = nullptr;
@@ -185,7 +189,7 @@ private:
 class AllShapes : public QDialog {
     Q_OBJECT
 public:
-    AllShapes(FormMain* board, QWidget* owner);
+    AllShapes(TangramBoardWindow* board, QWidget* owner);
     void setPageFirst(int first); // draws the page
     int pageFirst() const { return pageFirst_; }
     QScrollBar* scrollBar() const { return vScroll1_; }
@@ -205,7 +209,7 @@ protected:
 
 private:
     void pick(int n);
-    FormMain* board_;
+    TangramBoardWindow* board_;
     QScrollBar* vScroll1_ = nullptr;
     QLabel* label1_ = nullptr;
     QImage page_;
@@ -216,7 +220,7 @@ private:
 class PrintShapes : public QDialog {
     Q_OBJECT
 public:
-    PrintShapes(FormMain* board, QWidget* owner);
+    PrintShapes(TangramBoardWindow* board, QWidget* owner);
     void setPageFirst(int first);
     int pageFirst() const { return pageFirst_; }
     bool solutions() const { return solutions_; }
@@ -236,7 +240,7 @@ protected:
 
 private:
     void draw();
-    FormMain* board_;
+    TangramBoardWindow* board_;
     QScrollBar* vScroll1_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage page_;

@@ -36,7 +36,7 @@ protected:
     QString file(const char* name) const { return env.path() + "/" + name; }
     bool start()
     {
-        win = std::make_unique<FormMain>();
+        win = std::make_unique<TangramBoardWindow>();
         if (!win->load())
             return false;
         win->show();
@@ -93,7 +93,7 @@ protected:
     testsupport::WindowTestEnv env{dialogs};
     platform::RecordingSoundPlayer player;
     platform::ScopedSoundPlayer playerGuard{player};
-    std::unique_ptr<FormMain> win;
+    std::unique_ptr<TangramBoardWindow> win;
 };
 
 } // namespace
@@ -166,7 +166,7 @@ TEST_F(TangramWindowTest, AShapesFileMissingAtStartFallsBackToOurs)
     // With no shapes file at all the program says so and does not start.
     std::filesystem::remove(folder() / "TANGRAM.tan");
     dialogs.answerMessage(platform::MsgResult::Ok);
-    FormMain other;
+    TangramBoardWindow other;
     EXPECT_FALSE(other.load());
     EXPECT_TRUE(dialogs.messageTexts().last().startsWith("Tangram shapes file not found:"));
 }
@@ -505,7 +505,7 @@ TEST_F(TangramWindowTest, AboutShowsVersionOneOne)
 
 TEST_F(TangramWindowTest, TheMenuWindowAndEveryPageBelongToTheBoard)
 {
-    auto board = std::make_unique<FormMain>();
+    auto board = std::make_unique<TangramBoardWindow>();
     ASSERT_TRUE(board->load());
     EXPECT_FALSE(board->menu()->isVisible()) << "the menu waits for the board to be its parent";
     win = std::move(board);
