@@ -181,7 +181,7 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     w().options().computerGame = true;
     startPreset();
     EXPECT_EQ(w().windowTitle(), "Lexitrail - Level 2 [playing against computer]");
-    EXPECT_EQ(w().dc()->shownText(), "05:00");
+    EXPECT_EQ(w().clockFace()->shownText(), "05:00");
     bool sawWait = false;
     QTimer::singleShot(0, [&] {
         sawWait = w().statusLabel()->text() == "Press any key to continue";
@@ -203,10 +203,10 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     EXPECT_EQ(grid.cell(1, 3).back, kNearBlack);
     EXPECT_EQ(w().wordTriedLabel()->text(), "Your move");
     EXPECT_FALSE(w().game().computerMoving);
-    EXPECT_EQ(w().dc()->shownText(), "05:00"); // the clock stood still
+    EXPECT_EQ(w().clockFace()->shownText(), "05:00"); // the clock stood still
     // The clock counts down and its expiry offers another game.
     w().clockTick();
-    EXPECT_EQ(w().dc()->shownText(), "04:59");
+    EXPECT_EQ(w().clockFace()->shownText(), "04:59");
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
 
