@@ -278,7 +278,7 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
         return;
     }
     const auto i = static_cast<std::size_t>(player);
-    if (s_.playerTypes[i] == "H") {
+    if (s_.playerKinds[i] == PlayerKind::Human) {
         // A human's own battle or placement: shown, never waited on.
         showMessage(" " + text);
         refresh();
@@ -717,13 +717,13 @@ void Game::updateCounts()
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
         if (s_.manualSetUp != 1 && totalArmies(p) == 0) {
-            if (s_.panelCaption[i] != "LOST") {
+            if (s_.playerLost[i] == 0) {
                 s_.playerLost[i] = 1;
                 s_.panelCaption[i] = "LOST";
                 s_.panelEnabled[i] = false;
             }
             ++out;
-        } else if (s_.playerTypes[i] == "N" && c == 3) {
+        } else if (s_.playerKinds[i] == PlayerKind::Neutral && c == 3) {
             ++out;
         }
     }
@@ -733,7 +733,7 @@ void Game::updateCounts()
     }
     int winner = -1;
     for (int p = 0; p < c; ++p)
-        if (s_.playerLost[static_cast<std::size_t>(p)] == 0 && s_.playerTypes[static_cast<std::size_t>(p)] != "N")
+        if (s_.playerLost[static_cast<std::size_t>(p)] == 0 && s_.playerKinds[static_cast<std::size_t>(p)] != PlayerKind::Neutral)
             winner = p;
     if (winner < 0) {
         refresh();
@@ -747,7 +747,7 @@ void Game::updateCounts()
     s_.turnName[0] = s_.playerNames[w];
     s_.turnName[1] = "WON";
     s_.pauseLimit = kPauseForever;
-    if (s_.playerTypes[w] != "C")
+    if (s_.playerKinds[w] != PlayerKind::Computer)
         sound("Cnqwon.wav");
     endingGame_ = true;
     skipNextGame_ = false;
@@ -797,7 +797,7 @@ void Game::resetGameState()
 
 void Game::showPlayerPanels()
 {
-    auto typeName = [&](int p) { return s_.playerTypes[static_cast<std::size_t>(p)] == "C" ? "Computer" : "Human"; };
+    auto typeName = [&](int p) { return s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer ? "Computer" : "Human"; };
     s_.typeCaption[0] = typeName(0);
     s_.typeCaption[1] = typeName(1);
     s_.typeEnabled = {true, true, false};
@@ -805,7 +805,7 @@ void Game::showPlayerPanels()
     if (s_.playerCount == 3) {
         s_.typeCaption[2] = typeName(2);
         s_.typeEnabled[2] = true;
-        if (s_.thirdNeutral == 1 || s_.playerTypes[2] == "N") {
+        if (s_.thirdNeutral == 1 || s_.playerKinds[2] == PlayerKind::Neutral) {
             s_.typeEnabled[2] = false;
             s_.typeCaption[2] = "Neutral";
         }
@@ -898,7 +898,7 @@ void Game::startGame()
     if (s_.dealRandomly == 1) {
         if (s_.thirdNeutral == 1) {
             s_.playerCount = 3;
-            s_.playerTypes[2] = "N";
+            s_.playerKinds[2] = PlayerKind::Neutral;
             s_.playerNames[2] = "NEUTRAL";
             s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
             showPlayerPanels();
@@ -986,8 +986,8 @@ void Game::startPlay()
     int computers = 0;
     bool neutral = false;
     for (int p = 0; p < s_.playerCount; ++p) {
-        computers += s_.playerTypes[static_cast<std::size_t>(p)] == "C";
-        neutral = neutral || s_.playerTypes[static_cast<std::size_t>(p)] == "N";
+        computers += s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer;
+        neutral = neutral || s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Neutral;
     }
     const bool allComputers = !neutral && computers == s_.playerCount;
     const std::string prompt =
@@ -1017,7 +1017,7 @@ void Game::continueOccupation()
         s_.setupMode = p;
         s_.conqueredThisTurn[i] = 0;
         refresh();
-        if (s_.playerTypes[i] != "C")
+        if (s_.playerKinds[i] != PlayerKind::Computer)
             return;
         chooseClaim(p);
         ++s_.areasOccupied;
@@ -1100,7 +1100,7 @@ void Game::continueExtraPlacement()
         s_.extraPlacePlayer = p;
         const int n = s_.armiesToAdd[pi];
         s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.extraTurns);
-        if (s_.playerTypes[static_cast<std::size_t>(placer)] != "C") {
+        if (s_.playerKinds[static_cast<std::size_t>(placer)] != PlayerKind::Computer) {
             showTurnName(placer);
             if (neutralStep) {
                 s_.turnColour = s_.neutralColour;
@@ -1235,12 +1235,12 @@ void Game::applyTypeChanges()
         if (s_.typeChangePending[i] != 1)
             continue;
         s_.typeItalic[i] = false;
-        if (s_.playerTypes[i] == "C") {
-            s_.playerTypes[i] = "H";
+        if (s_.playerKinds[i] == PlayerKind::Computer) {
+            s_.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(p, "SET TO HUMAN PLAYER");
         } else {
-            s_.playerTypes[i] = "C";
+            s_.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(p, "SET TO COMPUTER PLAYER");
         }
@@ -1273,7 +1273,7 @@ void Game::endTurn()
             return;
         resetSelection();
         const int previous = s_.playerOnMove;
-        if (previous >= 0 && s_.playerTypes[static_cast<std::size_t>(previous)] == "C" && s_.pauseEveryMove == 1) {
+        if (previous >= 0 && s_.playerKinds[static_cast<std::size_t>(previous)] == PlayerKind::Computer && s_.pauseEveryMove == 1) {
             promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
             if (halted_)
                 return;
@@ -1282,7 +1282,7 @@ void Game::endTurn()
         for (int tries = 0; tries < kPlayers; ++tries) {
             p = p + 1 > s_.playerCount - 1 ? 0 : p + 1;
             const auto i = static_cast<std::size_t>(p);
-            if (s_.playerTypes[i] != "N" && s_.playerLost[i] != 1)
+            if (s_.playerKinds[i] != PlayerKind::Neutral && s_.playerLost[i] != 1)
                 break;
         }
         s_.playerOnMove = p;
@@ -1307,7 +1307,7 @@ void Game::endTurn()
             if (s_.cardCount[pi] > 2)
                 s_.tradeEnabled = true;
         }
-        if (s_.playerTypes[pi] != "C") {
+        if (s_.playerKinds[pi] != PlayerKind::Computer) {
             humanTurn(p);
             return;
         }
@@ -1757,19 +1757,19 @@ void Game::typeLabelClick(int player)
         } else {
             s_.typeItalic[i] = true;
             s_.typeChangePending[i] = 1;
-            const bool computer = s_.playerTypes[i] == "C";
+            const bool computer = s_.playerKinds[i] == PlayerKind::Computer;
             showHelpBar("Player type of " + s_.playerNames[i] + " will change from " +
                         (computer ? "COMPUTER" : "HUMAN") + " to " + (computer ? "HUMAN" : "COMPUTER") +
                         "  at the end of turn");
         }
     } else {
         clearHighlights();
-        if (s_.playerTypes[i] != "C") {
-            s_.playerTypes[i] = "C";
+        if (s_.playerKinds[i] != PlayerKind::Computer) {
+            s_.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(player, "SET TO COMPUTER PLAYER");
         } else {
-            s_.playerTypes[i] = "H";
+            s_.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(player, "SET TO HUMAN PLAYER");
         }
@@ -1801,7 +1801,7 @@ Game::BattleLosses Game::rollBattle(int from, int to)
 {
     const auto pi = static_cast<std::size_t>(s_.playerOnMove);
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    if (s_.playerTypes[pi] == "C") {
+    if (s_.playerKinds[pi] == PlayerKind::Computer) {
         s_.attackDice = std::min(3, s_.areaArmies[f] - 1);
         if (s_.playerLevel[pi] == 0)
             s_.attackDice = 1;
@@ -1865,7 +1865,7 @@ void Game::attackerOverrun(int from, int to, int defendDice)
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
     sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
     int owner = s_.areaOwner[t];
-    if (owner >= 0 && s_.playerTypes[static_cast<std::size_t>(owner)] == "N")
+    if (owner >= 0 && s_.playerKinds[static_cast<std::size_t>(owner)] == PlayerKind::Neutral)
         owner = 2;
     paint(owner, from);
     s_.areaOwner[f] = owner;
@@ -1886,8 +1886,8 @@ int Game::occupyConquered(int from, int to, int attackDice)
     moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
     workText_ += ", " + s_.areaNames[t] + " occupied";
-    const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
-    if (type == "H" && s_.areaArmies[f] > 1) {
+    const PlayerKind kind = s_.playerKinds[static_cast<std::size_t>(owner)];
+    if (kind == PlayerKind::Human && s_.areaArmies[f] > 1) {
         resetSelection();
         s_.occupyingPlayer = owner;
         s_.occupyFrom = from;
@@ -1896,7 +1896,7 @@ int Game::occupyConquered(int from, int to, int attackDice)
         showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
         return 0;
     }
-    return type == "C" ? computerFollowsUp(from, to, owner) : 0;
+    return kind == PlayerKind::Computer ? computerFollowsUp(from, to, owner) : 0;
 }
 
 void Game::moveInto(int source, int taken, int dice)

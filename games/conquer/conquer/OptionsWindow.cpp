@@ -495,6 +495,14 @@ QLabel* OptionsWindow::mapLabel(int index) const { return labels_[static_cast<st
 
 bool OptionsWindow::neutral() const { return types_[2][2]->isChecked(); }
 
+PerPlayer<PlayerKind> OptionsWindow::chosenKinds() const
+{
+    auto humanOrComputer = [&](int p) {
+        return type(p, 0)->isChecked() ? PlayerKind::Human : PlayerKind::Computer;
+    };
+    return {humanOrComputer(0), humanOrComputer(1), neutral() ? PlayerKind::Neutral : humanOrComputer(2)};
+}
+
 // ---- help texts -------------------------------------------------------------------
 
 void OptionsWindow::loadHelpTexts()
@@ -720,10 +728,13 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     }
     s_.cardArmies = p.cardArmies;
     s_.setValues = p.setValues;
-    types_[0][p.types[0] == "H" ? 0 : 1]->setChecked(true);
-    types_[1][p.types[1] == "H" ? 0 : 1]->setChecked(true);
-    types_[2][p.types[2] == "H" ? 0 : (p.types[2] == "N" ? 2 : 1)]->setChecked(true);
-    s_.playerTypes = p.types;
+    for (int i = 0; i < 3; ++i) {
+        // The buttons of a player run Human, Computer, then Neutral for the third.
+        const PlayerKind kind = p.types[static_cast<std::size_t>(i)];
+        const int choice = kind == PlayerKind::Human ? 0 : kind == PlayerKind::Neutral && i == 2 ? 2 : 1;
+        type(i, choice)->setChecked(true);
+    }
+    s_.playerKinds = p.types;
     check6_->setChecked(p.logEvents == 1);
     s_.logEvents = p.logEvents;
     s_.playerLevel = p.levels;
@@ -773,9 +784,7 @@ void OptionsWindow::applyOptions()
         s_.cardArmies[static_cast<std::size_t>(k)] = boxWhole(box(4 + k));
     for (int k = 1; k <= 9; ++k)
         s_.setValues[static_cast<std::size_t>(k)] = boxWhole(box(8 + k));
-    s_.playerTypes[0] = types_[0][0]->isChecked() ? "H" : "C";
-    s_.playerTypes[1] = types_[1][0]->isChecked() ? "H" : "C";
-    s_.playerTypes[2] = neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C");
+    s_.playerKinds = chosenKinds();
     s_.logEvents = check6_->isChecked() ? 1 : 0;
     for (int p = 0; p < 3; ++p)
         s_.playerLevel[static_cast<std::size_t>(p)] = level_[static_cast<std::size_t>(2 * p)]->isChecked() ? 4 : 0;
@@ -939,8 +948,7 @@ std::vector<std::string> OptionsWindow::profileLinesFromBoxes() const
         p.cardArmies[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(4 + k)), 0, 99);
     for (int k = 1; k <= 9; ++k)
         p.setValues[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(8 + k)), 0, 99);
-    p.types = {types_[0][0]->isChecked() ? "H" : "C", types_[1][0]->isChecked() ? "H" : "C",
-               neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C")};
+    p.types = chosenKinds();
     p.logEvents = check6_->isChecked() ? 1 : 0;
     for (int i = 0; i < 3; ++i)
         p.levels[static_cast<std::size_t>(i)] = level_[static_cast<std::size_t>(2 * i)]->isChecked() ? 4 : 0;

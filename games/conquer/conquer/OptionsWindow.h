@@ -104,6 +104,7 @@ private:
     std::vector<std::string> profileLinesFromBoxes() const;
     void errorMessage(const QString& text);
     bool neutral() const;
+    PerPlayer<PlayerKind> chosenKinds() const;
 
     Game& game_;
     GameState& s_;

@@ -60,7 +60,7 @@ protected:
         Profile p = defaultProfile();
         p.playerCount = static_cast<int>(types.size());
         for (std::size_t i = 0; i < types.size(); ++i)
-            p.types[i] = types[i];
+            p.types[i] = conquer::playerKindFromCode(types[i], static_cast<int>(i)).value();
         p.pauses = {0, 0, 0, 0};
         ASSERT_TRUE(platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cpr", conquer::writeProfile(p)));
     }
@@ -280,7 +280,7 @@ TEST_F(ConquerWindowTest, AStartFileNamingAMissingProfileCopiesTheDefaultUnderTh
                 ::testing::ElementsAre("Profile file mine.cpr not found - using DEFAULT.cpr"));
     EXPECT_TRUE(fs::exists(dir / "mine.cpr"));                 // in the current folder
     EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "mine.cpr"));
-    EXPECT_EQ(s().playerTypes[1], "C");                        // "default.cpr" found as DEFAULT.cpr
+    EXPECT_EQ(s().playerKinds[1], PlayerKind::Computer);                        // "default.cpr" found as DEFAULT.cpr
     EXPECT_EQ(s().playerOnMove, 0);
 }
 
@@ -848,7 +848,7 @@ TEST_F(ConquerWindowTest, TheValueBoxesKeepTheirRules)
     o.applyOptions();
     const GameState& g = window_->game().state();
     EXPECT_EQ(g.playerNames[1], "Zed");
-    EXPECT_EQ(g.playerTypes[0], "C");
+    EXPECT_EQ(g.playerKinds[0], PlayerKind::Computer);
     EXPECT_EQ(g.playerCount, 3);
     EXPECT_EQ(g.setValues[1], 4);
 }

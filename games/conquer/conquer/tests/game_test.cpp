@@ -361,7 +361,7 @@ TEST(TurnOrder, SkipsANeutralAndAPlayerWhoIsOut)
         }
         EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1}));
         EXPECT_EQ(f.s().playerNames[2], "NEUTRAL");
-        EXPECT_EQ(f.s().playerTypes[2], "N");
+        EXPECT_EQ(f.s().playerKinds[2], PlayerKind::Neutral);
     }
     {
         Fixture f;

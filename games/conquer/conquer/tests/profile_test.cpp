@@ -22,7 +22,7 @@ TEST(Profile, WritesAndReadsBackEveryValueAndLabel)
     p.multiMoves = 1;
     p.cardArmies = {0, 1, 2, 3, 4};
     p.setValues = {0, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    p.types = {"C", "H", "N"};
+    p.types = {PlayerKind::Computer, PlayerKind::Human, PlayerKind::Neutral};
     p.logEvents = 0;
     p.levels = {0, 4, 2};
     p.pauses = {1, 0, 1, 0};
@@ -110,7 +110,7 @@ TEST(Profile, ApplyFillsTheGameState)
     EXPECT_EQ(s.playerCount, 3);
     EXPECT_EQ(s.dealRandomly, 0);
     EXPECT_EQ(s.playerLevel, (PerPlayer<int>{1, 2, 3}));
-    EXPECT_EQ(s.playerTypes[0], "H");
+    EXPECT_EQ(s.playerKinds[0], PlayerKind::Human);
     EXPECT_EQ(s.levelLimits[1], 60);
 }
 
