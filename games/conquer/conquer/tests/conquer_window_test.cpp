@@ -118,7 +118,7 @@ protected:
     {
         int last = 0, from = 0;
         for (int a = 1; a <= s().areaCount && !from; ++a)
-            for (int n : window_->game().neighbours(a))
+            for (int n : window_->game().board().neighbours(a))
                 if (!from) {
                     last = a;
                     from = n;
@@ -130,7 +130,7 @@ protected:
         s().armiesToAdd[0] = 0;
         s().attackEnabled = true;
         press("Attack");
-        window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+        window_->game().dice().setSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
         clickArea(from);
         return last;
     }
@@ -593,7 +593,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     for (int a = 1; a <= s().areaCount && !from; ++a) {
         if (s().areaOwner[static_cast<std::size_t>(a)] != 0)
             continue;
-        for (int n : window_->game().neighbours(a))
+        for (int n : window_->game().board().neighbours(a))
             if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
                 from = a;
     }
@@ -604,11 +604,11 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     EXPECT_EQ(window_->turnLabel(1)->text(), "ATTACK");
     // Attack until the target falls.
     int target = 0;
-    for (int n : window_->game().neighbours(from))
+    for (int n : window_->game().board().neighbours(from))
         if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
             target = n;
     s().areaArmies[static_cast<std::size_t>(target)] = 1; // one defender die
-    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+    window_->game().dice().setSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
     clickArea(from);
     EXPECT_TRUE(window_->messageLabel()->text().startsWith("Attack "));
     for (int i = 0; i < 10 && s().areaOwner[static_cast<std::size_t>(target)] != 0; ++i)
@@ -624,7 +624,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     clickArea(from);
     clickArea(target);
     EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(target)], before + 2);
-    window_->game().setRandomSource({});
+    window_->game().dice().setSource({});
     // End Turn: both computers play, and it is Player#1's turn again with a card earned.
     press("End Turn");
     EXPECT_FALSE(window_->busy());
