@@ -57,18 +57,6 @@ void message(QWidget* window, const std::string& text, platform::MsgIcon icon = 
     platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon, 1, window);
 }
 
-// A picture file as the list names it: "\" read as a folder separator, a
-// relative path taken from the current folder.
-fs::path picturePath(const std::string& listed)
-{
-    std::string p = listed;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    fs::path path(p);
-    if (path.is_relative())
-        path = platform::currentFolder() / path;
-    return platform::findFile(path.parent_path(), path.filename().string());
-}
-
 // Pictures are decoded by content under Qt's allocation limit; metafiles
 // are not read.
 QImage loadPicture(const std::string& listed)
@@ -183,7 +171,7 @@ private:
     SpinnelWindow* form_;
 };
 
-SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), pacer_(this)
+SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return pauseFactor_->value(); }), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
@@ -412,216 +400,27 @@ QPoint SpinnelWindow::cellCentre(int cell) const
 
 // ---- start-up and files ----
 
-fs::path SpinnelWindow::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
-
-namespace {
-// Names and paths quoted in messages and the caption.
-std::string shown(const std::string& name) { return platform::printableText(name, 200); }
-} // namespace
-
-fs::path SpinnelWindow::listPath() const
-{
-    // A path chosen in a dialog is taken as it is; a bare name, as the
-    // settings file keeps it, lives in the program folder.
-    std::string name = configFileName_;
-    std::replace(name.begin(), name.end(), '\\', '/');
-    const fs::path p(name);
-    if (p.is_absolute() && p.has_filename())
-        return platform::findFile(p.parent_path(), p.filename().string());
-    return platform::findFile(platform::programFolder(), platform::nameOf(name));
-}
-
 void SpinnelWindow::startUp()
 {
-    const fs::path defaultPath = platform::findFile(platform::programFolder(), kListFileName);
-    const std::string defaultList = (platform::programFolder() / kListFileName).string();
-    configFileName_ = defaultList;
-    readSettings();
-    entries_.clear();
-    ListResult result = readPictureList();
-    if (result.state != ListState::Read) {
-        tellListProblem(result);
-        // A list that was refused is never the one saved over: the default
-        // list goes to the default file, which is read when it is there.
-        const bool wasDefault = listPath() == defaultPath;
-        configFileName_ = defaultList;
-        if (!wasDefault) {
-            result = readPictureList();
-            if (result.state != ListState::Read && result.state != ListState::Missing)
-                tellListProblem(result);
-        }
-    }
-    if (entries_.empty()) {
-        entries_ = {{(platform::programFolder() / kDefaultPicture).string(), 0, 0}};
-        currentPicture_ = 1;
-        listChanged_ = true;
-    }
+    if (const auto pause = list_.readSettings(pauseFactor_->value()))
+        pauseFactor_->setValue(*pause);
+    list_.readAtStart();
     platform::rng().seedFromClock();
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     const int n = std::min(static_cast<int>(std::floor(platform::rng().next() * count)) + 1, count);
     LoadPuzzlePicture(n);
 }
 
-void SpinnelWindow::tellListProblem(const ListResult& result)
-{
-    const std::string name = shown(configFileName_);
-    switch (result.state) {
-    case ListState::Read:
-        return;
-    case ListState::Missing:
-        message(this, "configuration file:\r\n" + name + "\r\nnot found, default file will be created");
-        return;
-    case ListState::NoPictures:
-        message(this, "no valid pictures in configuration file:\r\n" + name + "\r\ndefault file will be created");
-        return;
-    case ListState::Refused:
-        message(this, "configuration file:\r\n" + name + "\r\ncannot be used: " + result.reason +
-                ", default file will be created");
-        return;
-    }
-}
-
-void SpinnelWindow::readSettings()
-{
-    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
-    const platform::OwnFileRead read = file.read();
-    std::string problem = read.reason;
-    if (read.whole() && !read.bytes.empty()) {
-        if (const auto st = parseSettings(read.bytes, Settings{pauseFactor_->value(), configFileName_}, problem)) {
-            const std::string before = configFileName_;
-            configFileName_ = st->listName;
-            // Settings that name a program as their list (a file cut short
-            // after the program's name) are damaged, not a choice to keep.
-            const fs::path list = listPath();
-            std::error_code ec;
-            if (!fs::is_regular_file(list, ec)
-                || platform::dataFileNamed(list.parent_path(), list.filename().string())) {
-                pauseFactor_->setValue(st->pause);
-                return;
-            }
-            configFileName_ = before;
-            problem = "it names " + shown(st->listName) + ", a program, not a picture list";
-        }
-        file.damaged();
-    }
-    if (!read.missing() && !(read.whole() && read.bytes.empty())
-        && !platform::setDamagedFileAside(file.path(), qs(problem), {}, this)) {
-        settingsBlocked_ = true; // told: nothing is written in its place
-        return;
-    }
-    // Missing, empty or set aside: made anew with the defaults.
-    configFileName_ = kListFileName;
-    writeSettingsLines({"50", kListFileName});
-}
-
-void SpinnelWindow::writeSettings() { writeSettingsLines(settingsLines(pauseFactor_->value(), configFileName_)); }
-
-void SpinnelWindow::writeSettingsLines(const std::vector<std::string>& lines)
-{
-    if (settingsBlocked_)
-        return;
-    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
-    const platform::WriteResult written = file.write(platform::joinLines(lines));
-    // Rewritten after every list read and at exit: a file that cannot be
-    // written is told about once.
-    if (!written && !settingsToldNotWritten_) {
-        settingsToldNotWritten_ = true;
-        platform::tellNotWritten(file.path(), written, {}, this);
-    }
-}
-
-SpinnelWindow::ListResult SpinnelWindow::readPictureList()
-{
-    const fs::path path = listPath();
-    std::error_code ec;
-    // A name that leads to a program is never read as a list, let alone saved over.
-    if (fs::is_regular_file(path, ec) && !platform::isMarkedDamaged(path)
-        && !platform::dataFileNamed(path.parent_path(), path.filename().string())) {
-        entries_.clear();
-        return {ListState::Refused, "it is a program, not a picture list"};
-    }
-    const platform::OwnFile file(path);
-    const platform::OwnFileRead read = file.read();
-    ListResult result;
-    entries_.clear();
-    if (read.missing()) {
-        result = {ListState::Missing, {}};
-    } else if (read.inTheWay()) {
-        result = {ListState::Refused, read.reason};
-    } else if (read.bytes.empty()) {
-        result = {ListState::Refused, "it is empty"};
-    } else {
-        const ListRead list = spinnel::readPictureList(platform::splitLines(read.bytes), [](const std::string& p) {
-            return fileSizeOrZero(picturePath(p)) >= 1;
-        });
-        if (!list.problem.empty()) {
-            result = {ListState::Refused, list.problem};
-        } else if (list.entries.empty()) {
-            result = {ListState::NoPictures, "it holds no valid pictures"};
-        } else {
-            entries_ = list.entries;
-            if (!list.full) {
-                setWindowTitle(qs("Spinnel - " + shown(configFileName_)));
-                writeSettings();
-            }
-            return result;
-        }
-    }
-    if (result.state != ListState::Missing) {
-        // Kept until it is set aside: never written over unseen.
-        file.damaged();
-        refusedLists_[file.path()] = result.reason;
-    }
-    return result;
-}
-
-bool SpinnelWindow::writeList()
-{
-    const fs::path path = listPath();
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec) && !platform::userMayWrite(path)) {
-        // Read-only: left as it is, refused or not.
-        platform::tellNotWritten(path, {platform::WriteError::ReadOnlyFile, EACCES}, {}, this);
-        return false;
-    }
-    if (platform::isMarkedDamaged(path)) {
-        const auto why = refusedLists_.find(path);
-        const std::string reason = why != refusedLists_.end() ? why->second : "its content was refused";
-        if (!platform::setDamagedFileAside(path, qs(reason), {}, this))
-            return false;
-        refusedLists_.erase(path);
-    }
-    const bool dataFile = platform::dataFileNamed(path.parent_path(), path.filename().string()).has_value();
-    const platform::WriteResult written =
-        dataFile || fs::is_directory(path, ec)
-            ? platform::writeFileAtomic(path, pictureListBytes(entries_))
-            : platform::WriteResult{platform::WriteError::ProgramFile, 0};
-    if (!written) {
-        platform::tellNotWritten(path, written, {}, this);
-        return false;
-    }
-    message(this, "file updated: " + shown(configFileName_) + "\r\n" +
-            platform::numberText(static_cast<double>(entries_.size())) + " pictures");
-    return true;
-}
-
-void SpinnelWindow::removePictureFromList(int n)
-{
-    listChanged_ = true;
-    if (n >= 1 && n <= static_cast<int>(entries_.size()))
-        entries_.erase(entries_.begin() + (n - 1));
-}
-
 bool SpinnelWindow::exitQuestion()
 {
-    writeSettings();
-    if (listChanged_) {
+    list_.writeSettings();
+    if (list_.changed()) {
         const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
         if (answer == platform::MsgResult::Cancel)
             return false;
         // A list that could not be saved has been told of; closing still closes.
         if (answer == platform::MsgResult::Yes)
-            writeList();
+            list_.write();
     }
     return true;
 }
@@ -673,14 +472,14 @@ void SpinnelWindow::paintEvent(QPaintEvent*)
 
 void SpinnelWindow::LoadPuzzlePicture(int n)
 {
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
     boardPicture_.fill(kBlank);
     bool readable = false;
     if (n >= 1 && n <= count) {
-        const PictureEntry& e = entries_[static_cast<size_t>(n - 1)];
-        currentPicture_ = n;
+        const PictureEntry& e = list_.entries()[static_cast<size_t>(n - 1)];
+        list_.setCurrent(n);
         shownPicturePath_ = e.path;
         frame3_[2]->setTitle(pictureCaption(n, count));
         picture1_ = loadPicture(e.path);
@@ -695,10 +494,10 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         }
     } else {
         // No picture to show: a blank board, never a read of entry 0.
-        currentPicture_ = std::min(std::max(n, 0), count);
+        list_.setCurrent(std::min(std::max(n, 0), count));
         shownPicturePath_.clear();
         picture1_ = QImage();
-        frame3_[2]->setTitle(pictureCaption(currentPicture_, count));
+        frame3_[2]->setTitle(pictureCaption(list_.current(), count));
         showPath(label3_, QStringLiteral("none"));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
@@ -1267,20 +1066,11 @@ QString pictureFilter() { return qs(std::string("Picture files (") + kPicturePat
 QString listFilter() { return QStringLiteral("Picture files (*.rot)|*.rot|"); }
 } // namespace
 
-void SpinnelWindow::addPictureEntry(const PictureEntry& entry)
-{
-    if (static_cast<int>(entries_.size()) < kMaxPictures)
-        entries_.push_back(entry);
-    else
-        entries_.back() = entry;
-    listChanged_ = true;
-}
-
 void SpinnelWindow::listCommand(int index)
 {
     if (replay_.busy() || checking_.busy() || solvingMode_)
         return;
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     QString folder = qs(platform::programFolder().string());
     if (count == 0 && index != 6 && index != 9)
         return; // nothing to walk through, remove or save
@@ -1289,10 +1079,10 @@ void SpinnelWindow::listCommand(int index)
         LoadPuzzlePicture(1);
         break;
     case 1:
-        LoadPuzzlePicture(currentPicture_ - 1 < 1 ? count : currentPicture_ - 1);
+        LoadPuzzlePicture(list_.current() - 1 < 1 ? count : list_.current() - 1);
         break;
     case 2:
-        LoadPuzzlePicture(currentPicture_ + 1 > count ? 1 : currentPicture_ + 1);
+        LoadPuzzlePicture(list_.current() + 1 > count ? 1 : list_.current() + 1);
         break;
     case 3:
         LoadPuzzlePicture(count);
@@ -1304,20 +1094,18 @@ void SpinnelWindow::listCommand(int index)
         break;
     }
     case 5:
-        if (platform::msgBox(qs("remove picture#" + platform::numberText(currentPicture_) + " ?"),
+        if (platform::msgBox(qs("remove picture#" + platform::numberText(list_.current()) + " ?"),
                              platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
             return;
-        removePictureFromList(currentPicture_);
-        if (currentPicture_ > static_cast<int>(entries_.size()))
-            currentPicture_ = static_cast<int>(entries_.size());
-        LoadPuzzlePicture(currentPicture_);
+        list_.remove(list_.current());
+        LoadPuzzlePicture(list_.current());
         break;
     case 6: {
         const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), pictureFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        addPictureEntry({ss(path), 0, 0});
-        LoadPuzzlePicture(static_cast<int>(entries_.size()));
+        list_.add({ss(path), 0, 0});
+        LoadPuzzlePicture(list_.count());
         offerSimilarityCheck();
         break;
     }
@@ -1326,23 +1114,15 @@ void SpinnelWindow::listCommand(int index)
             AskFileName(this, 1, QStringLiteral("Select configuration file to save to"), listFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        configFileName_ = ss(path);
-        if (writeList())
-            listChanged_ = false;
+        list_.saveAs(ss(path));
         break;
     }
     case 9: {
         const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), listFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        const std::string old = configFileName_;
-        configFileName_ = ss(path);
-        if (readPictureList().state != ListState::Read) {
-            message(this, "no valid pictures found in:\r\n" + shown(ss(path)));
-            configFileName_ = old;
-            readPictureList();
-        }
-        const int n = static_cast<int>(entries_.size());
+        list_.openFile(ss(path));
+        const int n = list_.count();
         platform::rng().seedFromClock();
         LoadPuzzlePicture(n == 0 ? 0 : std::min(static_cast<int>(std::floor(platform::rng().next() * n)) + 1, n));
         break;
@@ -1372,20 +1152,20 @@ void SpinnelWindow::addFiles()
         message(this, "no picture files in directory:\r\n" + folder);
         return;
     }
-    listChanged_ = true;
-    const int before = static_cast<int>(entries_.size());
+    list_.markChanged();
+    const int before = list_.count();
     int i = 0;
     for (const std::string& path : found) {
         ++i;
         if (platform::trim(path).empty())
             continue;
-        addPictureEntry({path, 0, 0});
+        list_.add({path, 0, 0});
         label2_->setText(qs("picture" + platform::numberText(i) + " added"));
     }
     if (fullPictureFrame_->isVisible())
         closeFullView();
-    LoadPuzzlePicture(static_cast<int>(entries_.size()));
-    message(this, platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
+    LoadPuzzlePicture(list_.count());
+    message(this, platform::numberText(list_.count() - before) + " pictures added to the list");
 }
 
 // ---- thumbnails and the full view ----
@@ -1394,7 +1174,7 @@ void SpinnelWindow::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); 
 
 void SpinnelWindow::openThumbnails()
 {
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     if (count == 0 || replay_.busy() || checking_.busy())
         return;
     if (count == 1) {
@@ -1440,13 +1220,13 @@ void SpinnelWindow::drawThumbnailPage()
     targetImage_.fill(palette().window().color());
     QPainter p(&targetImage_);
     int n = vScrollx2_->value() * 20;
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     for (int r = 0; r < 4; ++r) {
         for (int c = 0; c < 5; ++c) {
             ++n;
             if (n > count)
                 break;
-            const QImage img = loadPicture(entries_[static_cast<size_t>(n - 1)].path);
+            const QImage img = loadPicture(list_.entries()[static_cast<size_t>(n - 1)].path);
             const QRect cell(c * kCell, r * kCell, kCell, kCell);
             if (img.isNull()) {
                 p.fillRect(cell, kBlank);
@@ -1466,7 +1246,7 @@ void SpinnelWindow::drawThumbnailPage()
 void SpinnelWindow::thumbnailHover(QPoint at)
 {
     const int n = 5 * (at.y() / kCell) + at.x() / kCell + 20 * vScrollx2_->value() + 1;
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     if (n > count || at.x() < 0 || at.y() < 0) {
         showPath(label3_, QString());
         frame3_[2]->setTitle(QString());
@@ -1474,7 +1254,7 @@ void SpinnelWindow::thumbnailHover(QPoint at)
         return;
     }
     frame3_[2]->setTitle(pictureCaption(n, count));
-    showPath(label3_, qs(entries_[static_cast<size_t>(n - 1)].path));
+    showPath(label3_, qs(list_.entries()[static_cast<size_t>(n - 1)].path));
     thumbPointed_ = n;
 }
 
@@ -1487,12 +1267,12 @@ void SpinnelWindow::thumbnailRelease(QPoint at)
 void SpinnelWindow::selectThumbnail()
 {
     const int n = thumbPointed_;
-    if (n == 0 || n > static_cast<int>(entries_.size()))
+    if (n == 0 || n > list_.count())
         return;
     thumbnailMode_ = false;
     LoadPuzzlePicture(n);
     frame3_[1]->show();
-    listChanged_ = true;
+    list_.markChanged();
     setWide(false);
     vScrollx2_->hide();
     cancelTnail_->hide();
@@ -1501,15 +1281,12 @@ void SpinnelWindow::selectThumbnail()
 void SpinnelWindow::deleteThumbnail()
 {
     const int n = thumbPointed_;
-    if (n == 0 || n > static_cast<int>(entries_.size()))
+    if (n == 0 || n > list_.count())
         return;
-    listChanged_ = true;
-    removePictureFromList(n);
+    list_.markChanged();
+    list_.remove(n);
     thumbPointed_ = 0;
-    const int count = static_cast<int>(entries_.size());
-    if (currentPicture_ > count)
-        currentPicture_ = count;
-    if (count == 0) {
+    if (list_.count() == 0) {
         endThumbnails(); // nothing left to page through
         return;
     }
@@ -1520,7 +1297,7 @@ void SpinnelWindow::endThumbnails()
 {
     thumbnailMode_ = false;
     frame3_[1]->show();
-    LoadPuzzlePicture(currentPicture_);
+    LoadPuzzlePicture(list_.current());
     setWide(false);
     vScrollx2_->hide();
     cancelTnail_->hide();
@@ -1542,7 +1319,7 @@ void SpinnelWindow::openFullView()
     picInner_->move(-hScroll1x_->value(), -vScroll1x_->value());
     frame3_[1]->hide();
     frame3_[2]->hide();
-    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(currentPicture_)));
+    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
     fullPictureFrame_->show();
     cancelTnail_->hide();
 }
@@ -1552,7 +1329,7 @@ void SpinnelWindow::closeFullView()
     setWide(false);
     picture4_->hide();
     picture2_->show();
-    LoadPuzzlePicture(currentPicture_);
+    LoadPuzzlePicture(list_.current());
     frame3_[1]->show();
     frame3_[2]->show();
     fullPictureFrame_->hide();
@@ -1567,8 +1344,8 @@ void SpinnelWindow::addShownPart()
     const auto offset = [](int pixels) {
         return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
-    addPictureEntry({shownPicturePath_, offset(h), offset(v)});
-    currentPicture_ = static_cast<int>(entries_.size());
+    list_.add({shownPicturePath_, offset(h), offset(v)});
+    list_.setCurrent(list_.count());
     boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
     boardPicture_.fill(kBlank);
     {
@@ -1580,7 +1357,7 @@ void SpinnelWindow::addShownPart()
     marks_.clear();
     button("Reset")->setEnabled(false);
     resetBoardState();
-    frame3_[2]->setTitle(pictureCaption(currentPicture_, static_cast<int>(entries_.size())));
+    frame3_[2]->setTitle(pictureCaption(list_.current(), list_.count()));
     frame3_[1]->show();
     frame3_[2]->show();
     fullPictureFrame_->hide();

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "games/puzzles/spinnel/SpinnelBoard.h"
+#include "games/puzzles/spinnel/PictureList.h"
 #include "games/puzzles/spinnel/SpinnelFiles.h"
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
 #include "platform/pace.h"
@@ -52,10 +53,7 @@ public:
     bool thumbnailMode() const { return thumbnailMode_; }
     bool checking() const { return checking_.busy(); }
     bool replaying() const { return replay_.busy(); }
-    bool listChanged() const { return listChanged_; }
-    const std::vector<PictureEntry>& pictures() const { return entries_; }
-    int currentPicture() const { return currentPicture_; }
-    const std::string& configFileName() const { return configFileName_; }
+    const PictureList& pictureList() const { return list_; }
     const MoveList& solution() const { return solution_; }
     int undoCount() const { return static_cast<int>(undo_.size()); }
     std::set<int> markedCells() const { return marks_; }
@@ -144,26 +142,10 @@ private:
     void checkTiles();
     void offerSimilarityCheck();
 
-    // picture list
-    // What reading the list file found; Read when it gave the list.
-    enum class ListState { Read, Missing, Refused, NoPictures };
-    struct ListResult {
-        ListState state = ListState::Read;
-        std::string reason;
-    };
-    void readSettings();
-    void writeSettings();
-    void writeSettingsLines(const std::vector<std::string>& lines);
-    ListResult readPictureList();
-    void tellListProblem(const ListResult& result);
-    bool writeList();
-    void removePictureFromList(int n);
+    // picture list commands
     void listCommand(int index);
-    void addPictureEntry(const PictureEntry& entry);
     void addFiles();
     bool exitQuestion();
-    std::filesystem::path settingsPath() const;
-    std::filesystem::path listPath() const;
 
     // thumbnails and the full view
     void openThumbnails();
@@ -200,13 +182,7 @@ private:
     int thumbPointed_ = 0;
     bool exiting_ = false;
 
-    std::vector<PictureEntry> entries_;
-    int currentPicture_ = 0;
-    bool listChanged_ = false;
-    std::string configFileName_;
-    bool settingsBlocked_ = false;  // a damaged settings file that could not be set aside
-    bool settingsToldNotWritten_ = false;
-    std::map<std::filesystem::path, std::string> refusedLists_; // why each refused list file was refused
+    PictureList list_;
     std::string shownPicturePath_;
 
     platform::Pacer pacer_;
