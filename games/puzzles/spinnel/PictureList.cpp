@@ -5,6 +5,7 @@
 #include "platform/qt_text.h"
 #include "platform/text.h"
 
+#include <QImageReader>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +29,17 @@ fs::path picturePath(const std::string& listed)
     if (path.is_relative())
         path = platform::currentFolder() / path;
     return platform::findFile(path.parent_path(), path.filename().string());
+}
+
+QImage loadPicture(const std::string& listed)
+{
+    const std::string lower = platform::toLower(listed);
+    if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
+        return {};
+    QImageReader reader(qs(picturePath(listed).string()));
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
 }
 
 PictureList::PictureList(QWidget* owner, std::function<int()> pause) : owner_(owner), pause_(std::move(pause)) {}

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 class QWidget;
 
 namespace spinnel {
@@ -20,6 +22,9 @@ namespace spinnel {
 // A picture file as the list names it: "\" read as a folder separator, a
 // relative path taken from the current folder.
 std::filesystem::path picturePath(const std::string& listed);
+// The picture a list entry names, decoded by content under Qt's allocation
+// limit; none for a metafile, an empty name or a file that cannot be read.
+QImage loadPicture(const std::string& listed);
 
 class PictureList {
 public:

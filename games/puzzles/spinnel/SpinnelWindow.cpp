@@ -7,6 +7,7 @@
 #include "files/paths.h"
 #include "games/puzzles/spinnel/SpinnelPictures.h"
 #include "games/puzzles/spinnel/SpinnelSolver.h"
+#include "games/puzzles/spinnel/ThumbnailPage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_window.h"
@@ -39,7 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCell = 48;                 // 720 twips
 constexpr int kBoardLeft = 3, kBoardTop = 3;
 constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
 constexpr int kHeight = 300;              // 4500 twips
@@ -57,19 +57,6 @@ void message(QWidget* window, const std::string& text, platform::MsgIcon icon = 
     platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon, 1, window);
 }
 
-// Pictures are decoded by content under Qt's allocation limit; metafiles
-// are not read.
-QImage loadPicture(const std::string& listed)
-{
-    const std::string lower = platform::toLower(listed);
-    if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
-        return {};
-    QImageReader reader(qs(picturePath(listed).string()));
-    reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
-    return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
-}
-
 // The picture's path in its label: cut in the middle when it does not fit,
 // whole in the tooltip.
 void showPath(QLabel* label, const QString& path)
@@ -81,16 +68,6 @@ void showPath(QLabel* label, const QString& path)
 QString pictureCaption(int n, int count)
 {
     return qs("picture" + platform::numberText(n) + " of" + platform::numberText(count));
-}
-
-void drawBevel(QPainter& p, int x, int y)
-{
-    p.setPen(Qt::white);
-    p.drawLine(x, y, x, y + kCell);
-    p.drawLine(x, y, x + kCell, y);
-    p.setPen(Qt::black);
-    p.drawLine(x + kCell - 1, y, x + kCell - 1, y + kCell);
-    p.drawLine(x, y + kCell - 1, x + kCell - 1, y + kCell - 1);
 }
 
 } // namespace
@@ -156,13 +133,13 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (form_->thumbnailMode_)
-            form_->thumbnailHover(e->position().toPoint());
+        if (form_->thumbnails_->open())
+            form_->thumbnails_->hover(e->position().toPoint());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (form_->thumbnailMode_)
-            form_->thumbnailRelease(e->position().toPoint());
+        if (form_->thumbnails_->open())
+            form_->thumbnails_->release(e->position().toPoint());
         else if (!form_->solvingMode_ && !form_->replay_.busy() && !form_->checking_.busy())
             form_->openFullView();
     }
@@ -301,7 +278,7 @@ void SpinnelWindow::buildControls()
         about->open();
     });
     connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
-    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { openThumbnails(); });
+    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { thumbnails_->show(); });
 
     command2_ = new QPushButton(QStringLiteral("Add files"), this);
     command2_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
@@ -319,26 +296,37 @@ void SpinnelWindow::buildControls()
     connect(command1_, &QPushButton::clicked, this, [this] { swapEntry(true); });
     command1_->hide(); // below the window's edge: no one can press it there
 
-    cancelTnail_ = new Cellpane(this);
-    cancelTnail_->setGeometry(380, 260, 200, 26);
-    cancelTnail_->SetCaption(QStringLiteral("End thumbnail view"));
-    cancelTnail_->SetToolTipText(QStringLiteral("end thumbnail view"));
-    cancelTnail_->hide();
-    connect(cancelTnail_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
-        if (thumbnailMode_)
-            endThumbnails();
+    thumbnails_ = new ThumbnailPage(this, list_, ThumbnailPage::Host{
+        .busy = [this] { return replay_.busy() || checking_.busy(); },
+        .tell = [this](const std::string& text) { message(this, text); },
+        .leaveFullView =
+            [this] {
+                if (!fullPictureFrame_->isVisible())
+                    return;
+                picture4_->hide();
+                picture2_->show();
+                frame3_[1]->show();
+                frame3_[2]->show();
+                fullPictureFrame_->hide();
+            },
+        .showPage =
+            [this](const QImage& page) {
+                targetImage_ = page;
+                picture2_->update();
+            },
+        .pageLayout =
+            [this](bool page) {
+                frame3_[1]->setVisible(!page);
+                setWide(page);
+            },
+        .showPointed =
+            [this](int n) {
+                frame3_[2]->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
+                showPath(label3_, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
+            },
+        .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
+        .targetArea = [this] { return static_cast<QWidget*>(picture2_); },
     });
-    vScrollx2_ = new QScrollBar(Qt::Vertical, this);
-    vScrollx2_->setGeometry(600, 0, 17, 195);
-    vScrollx2_->hide();
-    connect(vScrollx2_, &QScrollBar::valueChanged, this, [this] { drawThumbnailPage(); });
-
-    thumbMenu_ = new QMenu(QStringLiteral("thumbMenu"), this);
-    thumbActions_[0] = thumbMenu_->addAction(QStringLiteral("Select"), this, [this] { selectThumbnail(); });
-    thumbActions_[1] = thumbMenu_->addAction(QStringLiteral("Delete from list"), this, [this] { deleteThumbnail(); });
-    thumbActions_[2] = thumbMenu_->addAction(QStringLiteral("End thumbnail view"), this, [this] { endThumbnails(); });
-    thumbMenu_->addSeparator();
-    thumbActions_[3] = thumbMenu_->addAction(QStringLiteral("Cancel"));
 
     picture4_ = new QWidget(this);
     picture4_->setGeometry(360, 2, 258, 210);
@@ -372,7 +360,7 @@ void SpinnelWindow::buildControls()
     connect(saveToList, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { addShownPart(); });
     buttons_.push_back(cancelFull);
     buttons_.push_back(saveToList);
-    buttons_.push_back(cancelTnail_);
+    buttons_.push_back(thumbnails_->endButton());
     fullPictureFrame_->hide();
 
     maskTileDown_->raise();
@@ -388,7 +376,6 @@ Cellpane* SpinnelWindow::button(const QString& caption) const
 }
 
 Cellpane* SpinnelWindow::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
-QAction* SpinnelWindow::thumbAction(int index) const { return thumbActions_.at(static_cast<size_t>(index)); }
 QWidget* SpinnelWindow::cellArea() const { return boardView_; }
 QWidget* SpinnelWindow::targetArea() const { return picture2_; }
 QImage SpinnelWindow::targetImage() const { return targetImage_; }
@@ -549,7 +536,7 @@ void SpinnelWindow::resetBoardState()
 
 bool SpinnelWindow::busyForBoard() const
 {
-    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_;
+    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open();
 }
 
 // ---- manual play ----
@@ -653,7 +640,7 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
 void SpinnelWindow::undo()
 {
     if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || fullPictureFrame_->isVisible() ||
-        thumbnailMode_)
+        thumbnails_->open())
         return;
     if (undo_.empty())
         return;
@@ -749,7 +736,7 @@ void SpinnelWindow::manualPreset()
 
 void SpinnelWindow::autoSolve()
 {
-    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_ || solvingMode_ || replay_.busy())
+    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open() || solvingMode_ || replay_.busy())
         return;
     solvingMode_ = true;
     savedBoard_ = board_;
@@ -1040,7 +1027,7 @@ SimilarityResult SpinnelWindow::checkTileSimilarity()
 
 void SpinnelWindow::checkTiles()
 {
-    if (checking_.busy() || thumbnailMode_ || replay_.busy())
+    if (checking_.busy() || thumbnails_->open() || replay_.busy())
         return;
     const SimilarityResult result = checkTileSimilarity();
     for (const auto& [a, b] : result.pairs) {
@@ -1172,137 +1159,6 @@ void SpinnelWindow::addFiles()
 
 void SpinnelWindow::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); }
 
-void SpinnelWindow::openThumbnails()
-{
-    const int count = list_.count();
-    if (count == 0 || replay_.busy() || checking_.busy())
-        return;
-    if (count == 1) {
-        message(this, "only one picture in list");
-        return;
-    }
-    if (fullPictureFrame_->isVisible()) {
-        picture4_->hide();
-        picture2_->show();
-        frame3_[1]->show();
-        frame3_[2]->show();
-        fullPictureFrame_->hide();
-    }
-    thumbnailMode_ = true;
-    {
-        const QSignalBlocker block(vScrollx2_);
-        if (count < 21) {
-            vScrollx2_->setEnabled(false);
-            vScrollx2_->setRange(0, 0);
-        } else {
-            vScrollx2_->setEnabled(true);
-            vScrollx2_->setRange(0, count / 20);
-            vScrollx2_->setSingleStep(1);
-            vScrollx2_->setPageStep(1);
-        }
-        vScrollx2_->setValue(0);
-    }
-    vScrollx2_->show();
-    vScrollx2_->raise();
-    drawThumbnailPage();
-    frame3_[1]->hide();
-    cancelTnail_->show();
-    cancelTnail_->raise();
-    setWide(true);
-}
-
-void SpinnelWindow::drawThumbnailPage()
-{
-    if (!thumbnailMode_)
-        return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    targetImage_ = QImage(5 * kCell, 4 * kCell, QImage::Format_RGB32);
-    targetImage_.fill(palette().window().color());
-    QPainter p(&targetImage_);
-    int n = vScrollx2_->value() * 20;
-    const int count = list_.count();
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            ++n;
-            if (n > count)
-                break;
-            const QImage img = loadPicture(list_.entries()[static_cast<size_t>(n - 1)].path);
-            const QRect cell(c * kCell, r * kCell, kCell, kCell);
-            if (img.isNull()) {
-                p.fillRect(cell, kBlank);
-            } else {
-                // The letter rows of a board-sized picture: all but one cell's height.
-                const int h = img.height() > kCell ? img.height() - kCell : img.height();
-                p.drawImage(cell, img, QRect(0, 0, img.width(), h));
-            }
-            drawBevel(p, cell.x(), cell.y());
-        }
-    }
-    p.end();
-    picture2_->update();
-    QApplication::restoreOverrideCursor();
-}
-
-void SpinnelWindow::thumbnailHover(QPoint at)
-{
-    const int n = 5 * (at.y() / kCell) + at.x() / kCell + 20 * vScrollx2_->value() + 1;
-    const int count = list_.count();
-    if (n > count || at.x() < 0 || at.y() < 0) {
-        showPath(label3_, QString());
-        frame3_[2]->setTitle(QString());
-        thumbPointed_ = 0;
-        return;
-    }
-    frame3_[2]->setTitle(pictureCaption(n, count));
-    showPath(label3_, qs(list_.entries()[static_cast<size_t>(n - 1)].path));
-    thumbPointed_ = n;
-}
-
-void SpinnelWindow::thumbnailRelease(QPoint at)
-{
-    thumbnailHover(at);
-    thumbMenu_->popup(picture2_->mapToGlobal(at));
-}
-
-void SpinnelWindow::selectThumbnail()
-{
-    const int n = thumbPointed_;
-    if (n == 0 || n > list_.count())
-        return;
-    thumbnailMode_ = false;
-    LoadPuzzlePicture(n);
-    frame3_[1]->show();
-    list_.markChanged();
-    setWide(false);
-    vScrollx2_->hide();
-    cancelTnail_->hide();
-}
-
-void SpinnelWindow::deleteThumbnail()
-{
-    const int n = thumbPointed_;
-    if (n == 0 || n > list_.count())
-        return;
-    list_.markChanged();
-    list_.remove(n);
-    thumbPointed_ = 0;
-    if (list_.count() == 0) {
-        endThumbnails(); // nothing left to page through
-        return;
-    }
-    openThumbnails();
-}
-
-void SpinnelWindow::endThumbnails()
-{
-    thumbnailMode_ = false;
-    frame3_[1]->show();
-    LoadPuzzlePicture(list_.current());
-    setWide(false);
-    vScrollx2_->hide();
-    cancelTnail_->hide();
-}
-
 void SpinnelWindow::openFullView()
 {
     if (picture1_.isNull())
@@ -1321,7 +1177,6 @@ void SpinnelWindow::openFullView()
     frame3_[2]->hide();
     fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
     fullPictureFrame_->show();
-    cancelTnail_->hide();
 }
 
 void SpinnelWindow::closeFullView()

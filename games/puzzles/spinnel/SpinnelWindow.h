@@ -12,6 +12,7 @@
 #include "games/puzzles/spinnel/PictureList.h"
 #include "games/puzzles/spinnel/SpinnelFiles.h"
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
+#include "games/puzzles/spinnel/ThumbnailPage.h"
 #include "platform/pace.h"
 
 #include <QImage>
@@ -50,7 +51,7 @@ public:
     int turnsTaken() const { return turnsTaken_; }
     int misplacedCount() const { return misplaced_; }
     bool solvingMode() const { return solvingMode_; }
-    bool thumbnailMode() const { return thumbnailMode_; }
+    const ThumbnailPage& thumbnails() const { return *thumbnails_; }
     bool checking() const { return checking_.busy(); }
     bool replaying() const { return replay_.busy(); }
     const PictureList& pictureList() const { return list_; }
@@ -76,7 +77,6 @@ public:
     QGroupBox* listFrame() const { return frame3_[1]; }
     QGroupBox* fullPictureFrame() const { return fullPictureFrame_; }
     QScrollBar* pauseFactor() const { return pauseFactor_; }
-    QScrollBar* pageBar() const { return vScrollx2_; }
     QScrollBar* fullViewH() const { return hScroll1x_; }
     QScrollBar* fullViewV() const { return vScroll1x_; }
     QWidget* fullView() const { return picture4_; }
@@ -84,8 +84,6 @@ public:
     QLabel* arrowRight() const { return maskTileRight_; }
     QLineEdit* swapText() const { return text1_; }
     QPushButton* swapButton() const { return command1_; }
-    QMenu* thumbMenu() const { return thumbMenu_; }
-    QAction* thumbAction(int index) const; // 0 Select, 1 Delete, 2 End, 3 Cancel
     HelpForm* helpForm() const { return helpForm_; }
     platform::Pacer& pacer() { return pacer_; }
 
@@ -147,14 +145,7 @@ private:
     void addFiles();
     bool exitQuestion();
 
-    // thumbnails and the full view
-    void openThumbnails();
-    void drawThumbnailPage();
-    void thumbnailHover(QPoint at);
-    void thumbnailRelease(QPoint at);
-    void selectThumbnail();
-    void deleteThumbnail();
-    void endThumbnails();
+    // the full view
     void openFullView();
     void closeFullView();
     void addShownPart();
@@ -178,8 +169,6 @@ private:
     int pressedCell_ = -1;
     int hoverCell_ = -1;
     std::string lastPreset_;
-    bool thumbnailMode_ = false;
-    int thumbPointed_ = 0;
     bool exiting_ = false;
 
     PictureList list_;
@@ -204,10 +193,7 @@ private:
     QPushButton* command2_ = nullptr;
     QLineEdit* text1_ = nullptr;
     QPushButton* command1_ = nullptr;
-    Cellpane* cancelTnail_ = nullptr;
-    QScrollBar* vScrollx2_ = nullptr;
-    QMenu* thumbMenu_ = nullptr;
-    std::array<QAction*, 4> thumbActions_{};
+    ThumbnailPage* thumbnails_ = nullptr;
     QWidget* picture4_ = nullptr;
     QWidget* picOuter_ = nullptr;
     QLabel* picInner_ = nullptr;

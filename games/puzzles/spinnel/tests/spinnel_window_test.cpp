@@ -644,7 +644,7 @@ TEST(SpinnelWindow, RemovingTheLastPictureLeavesABlankBoardAndIdleCommands)
         click(f.w->listButton(i));
     click(f.b("View thumbnails"));
     EXPECT_EQ(f.dialogs.asked().size(), asked) << "with no pictures these commands do nothing";
-    EXPECT_FALSE(f.w->thumbnailMode());
+    EXPECT_FALSE(f.w->thumbnails().open());
     click(f.b("Randomize"));
     EXPECT_EQ(f.w->turnsTaken(), 0);
 }
@@ -670,26 +670,26 @@ TEST(SpinnelWindow, ThumbnailPagesFor20_21And40Pictures)
         Fixture f;
         f.start(c.count);
         click(f.b("View thumbnails"));
-        ASSERT_TRUE(f.w->thumbnailMode()) << c.count;
-        EXPECT_EQ(f.w->pageBar()->isEnabled(), c.enabled) << c.count;
-        EXPECT_EQ(f.w->pageBar()->maximum(), c.max) << c.count;
+        ASSERT_TRUE(f.w->thumbnails().open()) << c.count;
+        EXPECT_EQ(f.w->thumbnails().pageBar()->isEnabled(), c.enabled) << c.count;
+        EXPECT_EQ(f.w->thumbnails().pageBar()->maximum(), c.max) << c.count;
         EXPECT_FALSE(f.w->listFrame()->isVisible());
         EXPECT_EQ(f.w->width(), 625);
         EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
         if (c.count == 21) {
-            f.w->pageBar()->setValue(1);
+            f.w->thumbnails().pageBar()->setValue(1);
             testsupport::hover(f.w->targetArea()); // the middle: row 2, column 2 of page 1
             EXPECT_EQ(f.w->pictureFrame()->title(), "");
             QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), f.w->targetArea()->mapToGlobal(QPointF(10, 10)),
                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(f.w->targetArea(), &move);
             EXPECT_EQ(f.w->pictureFrame()->title(), "picture 21 of 21");
-            f.w->thumbAction(1)->trigger(); // delete it
+            f.w->thumbnails().action(1)->trigger(); // delete it
             EXPECT_EQ(f.w->pictureList().entries().size(), 20u);
-            EXPECT_FALSE(f.w->pageBar()->isEnabled());
+            EXPECT_FALSE(f.w->thumbnails().pageBar()->isEnabled());
         }
-        f.w->thumbAction(2)->trigger();
-        EXPECT_FALSE(f.w->thumbnailMode());
+        f.w->thumbnails().action(2)->trigger();
+        EXPECT_FALSE(f.w->thumbnails().open());
         EXPECT_EQ(f.w->width(), 608);
     }
 }
