@@ -171,30 +171,32 @@ SpinnelWindow::~SpinnelWindow()
 void SpinnelWindow::buildControls()
 {
     boardView_ = new BoardView(this);
-    picture2_ = new TargetView(this);
+    targetView_ = new TargetView(this);
 
-    maskTileDown_ = new QLabel(this);
-    maskTileDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
-    maskTileDown_->resize(13, 12);
-    maskTileDown_->hide();
-    maskTileRight_ = new QLabel(this);
-    maskTileRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
-    maskTileRight_->resize(13, 12);
-    maskTileRight_->hide();
-    maskTileDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    maskTileRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrowDown_ = new QLabel(this);
+    arrowDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
+    arrowDown_->resize(13, 12);
+    arrowDown_->hide();
+    arrowRight_ = new QLabel(this);
+    arrowRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
+    arrowRight_->resize(13, 12);
+    arrowRight_->hide();
+    arrowDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrowRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    frame1_ = new QGroupBox(this);
-    frame1_->setGeometry(4, 246, 241, 50);
-    label2_ = new QLabel(QStringLiteral("Press Randomize to start"), frame1_);
-    label2_->setGeometry(6, 16, 229, 28);
-    label2_->setMouseTracking(true);
+    statusFrame_ = new QGroupBox(this);
+    statusFrame_->setGeometry(4, 246, 241, 50);
+    statusLabel_ = new QLabel(QStringLiteral("Press Randomize to start"), statusFrame_);
+    statusLabel_->setGeometry(6, 16, 229, 28);
+    statusLabel_->setMouseTracking(true);
 
-    for (int i = 0; i < 4; ++i)
-        frame3_[static_cast<size_t>(i)] = new QGroupBox(this);
-    frame3_[0]->setTitle(QStringLiteral("Solve pause"));
-    frame3_[0]->setGeometry(250, 246, 105, 50);
-    pauseFactor_ = new QScrollBar(Qt::Horizontal, frame3_[0]);
+    pauseFrame_ = new QGroupBox(this);
+    listFrame_ = new QGroupBox(this);
+    pictureFrame_ = new QGroupBox(this);
+    turnsFrame_ = new QGroupBox(this);
+    pauseFrame_->setTitle(QStringLiteral("Solve pause"));
+    pauseFrame_->setGeometry(250, 246, 105, 50);
+    pauseFactor_ = new QScrollBar(Qt::Horizontal, pauseFrame_);
     pauseFactor_->setRange(0, 200);
     pauseFactor_->setValue(50);
     pauseFactor_->setGeometry(6, 22, 93, 17);
@@ -202,21 +204,21 @@ void SpinnelWindow::buildControls()
         if (replay_.busy() && pacer_.waiting())
             pacer_.finish(); // the running pause takes the new value at once
     });
-    frame3_[0]->hide();
-    frame3_[3]->setTitle(QStringLiteral("Turns taken"));
-    frame3_[3]->setGeometry(frame3_[0]->geometry());
-    label1_ = new QLabel(frame3_[3]);
-    label1_->setGeometry(6, 18, 93, 26);
-    label1_->setAlignment(Qt::AlignCenter);
+    pauseFrame_->hide();
+    turnsFrame_->setTitle(QStringLiteral("Turns taken"));
+    turnsFrame_->setGeometry(pauseFrame_->geometry());
+    turnsLabel_ = new QLabel(turnsFrame_);
+    turnsLabel_->setGeometry(6, 18, 93, 26);
+    turnsLabel_->setAlignment(Qt::AlignCenter);
 
-    frame3_[2]->setTitle(QStringLiteral("Picture#"));
-    frame3_[2]->setGeometry(360, 196, 239, 48);
-    label3_ = new QLabel(QStringLiteral("none"), frame3_[2]);
-    label3_->setGeometry(6, 17, 227, 26);
-    label3_->setMouseTracking(true);
+    pictureFrame_->setTitle(QStringLiteral("Picture#"));
+    pictureFrame_->setGeometry(360, 196, 239, 48);
+    pathLabel_ = new QLabel(QStringLiteral("none"), pictureFrame_);
+    pathLabel_->setGeometry(6, 17, 227, 26);
+    pathLabel_->setMouseTracking(true);
 
-    frame3_[1]->setTitle(QStringLiteral("Picture list"));
-    frame3_[1]->setGeometry(360, 246, 239, 50);
+    listFrame_->setTitle(QStringLiteral("Picture list"));
+    listFrame_->setGeometry(360, 246, 239, 50);
     constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
                                            "select last picture", "select a picture randomly",
                                            "remove existing picture from the list", "add a new picture to the list",
@@ -225,14 +227,14 @@ void SpinnelWindow::buildControls()
     for (int i = 0; i < 10; ++i) {
         if (!kListTips[i])
             continue;
-        auto* b = new Cellpane(frame3_[1]);
+        auto* b = new Cellpane(listFrame_);
         b->setGeometry(x, 18, 25, 26);
         x += 26;
         b->SetCaption(QString());
         b->SetPicture(drawListIcon(i));
         b->SetToolTipText(QString::fromLatin1(kListTips[i]));
         connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
-        menuButx_[static_cast<size_t>(i)] = b;
+        listButtons_[static_cast<size_t>(i)] = b;
     }
 
     struct ButtonDef {
@@ -280,21 +282,21 @@ void SpinnelWindow::buildControls()
     connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
     connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { thumbnails_->show(); });
 
-    command2_ = new QPushButton(QStringLiteral("Add files"), this);
-    command2_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
-    command2_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
-    command2_->setGeometry(250, y, 105, 20);
-    command2_->setFocusPolicy(Qt::NoFocus);
-    connect(command2_, &QPushButton::released, this, [this] { addFiles(); });
+    addFilesButton_ = new QPushButton(QStringLiteral("Add files"), this);
+    addFilesButton_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
+    addFilesButton_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
+    addFilesButton_->setGeometry(250, y, 105, 20);
+    addFilesButton_->setFocusPolicy(Qt::NoFocus);
+    connect(addFilesButton_, &QPushButton::released, this, [this] { addFiles(); });
 
     // The swap entry lies below the visible area, as it always has.
-    text1_ = new QLineEdit(this);
-    text1_->setGeometry(282, 310, 60, 20);
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
-    command1_ = new QPushButton(QStringLiteral("Swap"), this);
-    command1_->setGeometry(284, 340, 60, 24);
-    connect(command1_, &QPushButton::clicked, this, [this] { swapEntry(true); });
-    command1_->hide(); // below the window's edge: no one can press it there
+    swapText_ = new QLineEdit(this);
+    swapText_->setGeometry(282, 310, 60, 20);
+    connect(swapText_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
+    swapButton_ = new QPushButton(QStringLiteral("Swap"), this);
+    swapButton_->setGeometry(284, 340, 60, 24);
+    connect(swapButton_, &QPushButton::clicked, this, [this] { swapEntry(true); });
+    swapButton_->hide(); // below the window's edge: no one can press it there
 
     thumbnails_ = new ThumbnailPage(this, list_, ThumbnailPage::Host{
         .busy = [this] { return replay_.busy() || checking_.busy(); },
@@ -303,46 +305,46 @@ void SpinnelWindow::buildControls()
             [this] {
                 if (!fullPictureFrame_->isVisible())
                     return;
-                picture4_->hide();
-                picture2_->show();
-                frame3_[1]->show();
-                frame3_[2]->show();
+                fullView_->hide();
+                targetView_->show();
+                listFrame_->show();
+                pictureFrame_->show();
                 fullPictureFrame_->hide();
             },
         .showPage =
             [this](const QImage& page) {
                 targetImage_ = page;
-                picture2_->update();
+                targetView_->update();
             },
         .pageLayout =
             [this](bool page) {
-                frame3_[1]->setVisible(!page);
+                listFrame_->setVisible(!page);
                 setWide(page);
             },
         .showPointed =
             [this](int n) {
-                frame3_[2]->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
-                showPath(label3_, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
+                pictureFrame_->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
+                showPath(pathLabel_, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
             },
         .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
-        .targetArea = [this] { return static_cast<QWidget*>(picture2_); },
+        .targetArea = [this] { return static_cast<QWidget*>(targetView_); },
     });
 
-    picture4_ = new QWidget(this);
-    picture4_->setGeometry(360, 2, 258, 210);
-    picOuter_ = new QWidget(picture4_);
-    picOuter_->setGeometry(0, 0, 240, 193);
-    picInner_ = new QLabel(picOuter_);
-    hScroll1x_ = new QScrollBar(Qt::Horizontal, picture4_);
-    hScroll1x_->setGeometry(0, 192, 240, 17);
-    vScroll1x_ = new QScrollBar(Qt::Vertical, picture4_);
-    vScroll1x_->setGeometry(240, 0, 17, 209);
-    for (QScrollBar* bar : {hScroll1x_, vScroll1x_}) {
+    fullView_ = new QWidget(this);
+    fullView_->setGeometry(360, 2, 258, 210);
+    fullViewPort_ = new QWidget(fullView_);
+    fullViewPort_->setGeometry(0, 0, 240, 193);
+    fullViewPicture_ = new QLabel(fullViewPort_);
+    fullViewH_ = new QScrollBar(Qt::Horizontal, fullView_);
+    fullViewH_->setGeometry(0, 192, 240, 17);
+    fullViewV_ = new QScrollBar(Qt::Vertical, fullView_);
+    fullViewV_->setGeometry(240, 0, 17, 209);
+    for (QScrollBar* bar : {fullViewH_, fullViewV_}) {
         bar->setSingleStep(1);
         bar->setPageStep(5);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { picInner_->move(-hScroll1x_->value(), -vScroll1x_->value()); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] { fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value()); });
     }
-    picture4_->hide();
+    fullView_->hide();
     fullPictureFrame_ = new QGroupBox(this);
     fullPictureFrame_->setGeometry(360, 214, 257, 82);
     auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), fullPictureFrame_);
@@ -363,8 +365,8 @@ void SpinnelWindow::buildControls()
     buttons_.push_back(thumbnails_->endButton());
     fullPictureFrame_->hide();
 
-    maskTileDown_->raise();
-    maskTileRight_->raise();
+    arrowDown_->raise();
+    arrowRight_->raise();
 }
 
 Cellpane* SpinnelWindow::button(const QString& caption) const
@@ -375,9 +377,9 @@ Cellpane* SpinnelWindow::button(const QString& caption) const
     return nullptr;
 }
 
-Cellpane* SpinnelWindow::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
+Cellpane* SpinnelWindow::listButton(int index) const { return listButtons_.at(static_cast<size_t>(index)); }
 QWidget* SpinnelWindow::cellArea() const { return boardView_; }
-QWidget* SpinnelWindow::targetArea() const { return picture2_; }
+QWidget* SpinnelWindow::targetArea() const { return targetView_; }
 QImage SpinnelWindow::targetImage() const { return targetImage_; }
 
 QPoint SpinnelWindow::cellCentre(int cell) const
@@ -468,24 +470,24 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
         const PictureEntry& e = list_.entries()[static_cast<size_t>(n - 1)];
         list_.setCurrent(n);
         shownPicturePath_ = e.path;
-        frame3_[2]->setTitle(pictureCaption(n, count));
-        picture1_ = loadPicture(e.path);
-        showPath(label3_, qs(e.path));
-        readable = !picture1_.isNull();
+        pictureFrame_->setTitle(pictureCaption(n, count));
+        loadedPicture_ = loadPicture(e.path);
+        showPath(pathLabel_, qs(e.path));
+        readable = !loadedPicture_.isNull();
         if (readable) {
             QPainter p(&boardPicture_);
             if (e.scaled())
-                p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), picture1_);
+                p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), loadedPicture_);
             else
-                p.drawImage(QPoint(0, 0), picture1_, QRect(e.x / platform::kTwipsPerPixel, e.y / platform::kTwipsPerPixel, 5 * kCell, 5 * kCell));
+                p.drawImage(QPoint(0, 0), loadedPicture_, QRect(e.x / platform::kTwipsPerPixel, e.y / platform::kTwipsPerPixel, 5 * kCell, 5 * kCell));
         }
     } else {
         // No picture to show: a blank board, never a read of entry 0.
         list_.setCurrent(std::min(std::max(n, 0), count));
         shownPicturePath_.clear();
-        picture1_ = QImage();
-        frame3_[2]->setTitle(pictureCaption(list_.current(), count));
-        showPath(label3_, QStringLiteral("none"));
+        loadedPicture_ = QImage();
+        pictureFrame_->setTitle(pictureCaption(list_.current(), count));
+        showPath(pathLabel_, QStringLiteral("none"));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
@@ -493,8 +495,8 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
     button("Reset")->setEnabled(false);
     resetBoardState();
     if (!readable)
-        label2_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
-    picture2_->update();
+        statusLabel_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
+    targetView_->update();
     redrawBoard();
     QApplication::restoreOverrideCursor();
 }
@@ -508,27 +510,27 @@ void SpinnelWindow::countMisplaced()
     misplaced_ = board_.misplaced();
 }
 
-void SpinnelWindow::showCorrectPlaces() { label2_->setText(qs(correctPlacesCaption(misplaced_))); }
+void SpinnelWindow::showCorrectPlaces() { statusLabel_->setText(qs(correctPlacesCaption(misplaced_))); }
 
 void SpinnelWindow::countTurn(bool reset)
 {
     if (reset) {
-        label1_->setText(QString());
+        turnsLabel_->setText(QString());
         return;
     }
     ++turnsTaken_;
-    label1_->setText(qs(platform::numberText(turnsTaken_)));
+    turnsLabel_->setText(qs(platform::numberText(turnsTaken_)));
 }
 
 void SpinnelWindow::resetBoardState()
 {
     solvingMode_ = false;
     solutionSteps_ = -1;
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     board_.resetIdentities();
     undo_.clear();
-    label2_->setText(QStringLiteral("press RANDOMIZE to start"));
+    statusLabel_->setText(QStringLiteral("press RANDOMIZE to start"));
     misplaced_ = 0;
     countTurn(true);
     turnsTaken_ = -1;
@@ -574,7 +576,7 @@ void SpinnelWindow::cellMoved(int k)
     if (!solvingMode_) {
         const Tile& t = board_.at(k);
         const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
-        label2_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+        statusLabel_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
     }
 }
 
@@ -672,8 +674,8 @@ void SpinnelWindow::shuffle()
     button("Auto solve")->setEnabled(true);
     savedBoard_ = board_;
     button("Reset")->setEnabled(true);
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     redrawBoard();
 }
 
@@ -725,8 +727,8 @@ void SpinnelWindow::manualPreset()
         savedBoard_ = board_;
         showCorrectPlaces();
         button("Auto solve")->setEnabled(true);
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         redrawBoard();
         return;
     }
@@ -750,8 +752,8 @@ void SpinnelWindow::autoSolve()
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
         platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         solvingMode_ = false;
         solutionSteps_ = -1;
         solveButton->setEnabled(true);
@@ -779,17 +781,17 @@ void SpinnelWindow::placeArrow(int k, int direction, bool replay)
     const int row = k / 5, col = k - 5 * row;
     const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
     if (direction == 1) {
-        maskTileRight_->hide();
-        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
-        maskTileDown_->move(replay ? x + 2 : x + 1, y + kCell - maskTileDown_->height() - (replay ? 2 : 1));
-        maskTileDown_->raise();
-        maskTileDown_->show();
+        arrowRight_->hide();
+        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        arrowDown_->move(replay ? x + 2 : x + 1, y + kCell - arrowDown_->height() - (replay ? 2 : 1));
+        arrowDown_->raise();
+        arrowDown_->show();
     } else {
-        maskTileDown_->hide();
-        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
-        maskTileRight_->move(x + kCell - maskTileRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
-        maskTileRight_->raise();
-        maskTileRight_->show();
+        arrowDown_->hide();
+        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        arrowRight_->move(x + kCell - arrowRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
+        arrowRight_->raise();
+        arrowRight_->show();
     }
 }
 
@@ -805,7 +807,7 @@ void SpinnelWindow::showSolutionStep()
     placeArrow(m.cell, stepDirection_, false);
     stepCell_ = m.cell;
     countMisplaced();
-    label1_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+    turnsLabel_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
 }
 
 void SpinnelWindow::performStep(bool byMouse)
@@ -827,14 +829,14 @@ void SpinnelWindow::performStep(bool byMouse)
         showCorrectPlaces();
     showSolutionStep();
     if (solutionStep_ >= solutionSteps_) {
-        label1_->setText(qs(platform::numberText(solutionSteps_)));
+        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
         solutionSteps_ = -1;
         solvingMode_ = false;
         countMisplaced();
-        label2_->setText(QStringLiteral("SOLVED"));
+        statusLabel_->setText(QStringLiteral("SOLVED"));
         turnsTaken_ = -1;
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         button("Auto solve")->setEnabled(true);
         platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
@@ -864,8 +866,8 @@ void SpinnelWindow::playSolution()
     solutionSteps_ = static_cast<int>(solution_.size());
     if (solutionSteps_ < 1)
         return;
-    frame3_[0]->show();
-    frame3_[3]->hide();
+    pauseFrame_->show();
+    turnsFrame_->hide();
     bool closed = false;
     while (solutionStep_ < solutionSteps_) {
         const Move m = solution_[static_cast<size_t>(solutionStep_)];
@@ -894,16 +896,16 @@ void SpinnelWindow::playSolution()
     if (!solvingMode_) {
         if (!closed)
             platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        label2_->setText(QStringLiteral("INTERRUPTED"));
+        statusLabel_->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
-        label2_->setText(QStringLiteral("SOLVED"));
-        label1_->setText(qs(platform::numberText(solutionSteps_)));
+        statusLabel_->setText(QStringLiteral("SOLVED"));
+        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
     }
-    frame3_[0]->hide();
-    frame3_[3]->show();
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    pauseFrame_->hide();
+    turnsFrame_->show();
+    arrowDown_->hide();
+    arrowRight_->hide();
     solvingMode_ = false;
     solutionSteps_ = -1;
     button("Auto solve")->setEnabled(true);
@@ -913,11 +915,11 @@ void SpinnelWindow::escapeDisplay()
 {
     if (!solvingMode_)
         return;
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     solutionSteps_ = -1;
     solvingMode_ = false;
-    label2_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
+    statusLabel_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
     turnsTaken_ = 0;
     button("Auto solve")->setEnabled(true);
     if (replay_.busy())
@@ -929,7 +931,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
     // Not while the board is on display for a solution or being checked.
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
-    const std::string text = platform::toUpper(ss(text1_->text()));
+    const std::string text = platform::toUpper(ss(swapText_->text()));
     std::string a, b;
     if (fromButton) {
         const auto cut = text.find('>');
@@ -942,7 +944,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
             a = text.substr(0, 1);
             b = text.substr(text.size() - 1);
         }
-        text1_->clear();
+        swapText_->clear();
     }
     moveTileTo(board_, board_.find(a).cell, board_.find(b).cell);
     marks_.clear();
@@ -980,10 +982,10 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
             return true; // no button acts on the Space of a step
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == label2_)
-            label2_->setToolTip(qs(correctPlacesHover(misplaced_)));
+        if (watched == statusLabel_)
+            statusLabel_->setToolTip(qs(correctPlacesHover(misplaced_)));
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == picInner_ && fullPictureFrame_->isVisible()) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == fullViewPicture_ && fullPictureFrame_->isVisible()) {
         closeFullView();
         return true;
     }
@@ -992,7 +994,7 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    label2_->setText(QString());
+    statusLabel_->setText(QString());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -1001,8 +1003,8 @@ void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 SimilarityResult SpinnelWindow::checkTileSimilarity()
 {
     auto hold = checking_.hold();
-    maskTileRight_->show();
-    maskTileRight_->raise();
+    arrowRight_->show();
+    arrowRight_->raise();
     std::vector<TileImage> tiles;
     for (int i = 0; i < 20; ++i) {
         const QImage img = cellImage(i);
@@ -1016,12 +1018,12 @@ SimilarityResult SpinnelWindow::checkTileSimilarity()
         tiles.push_back(std::move(t));
     }
     const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
-        maskTileRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
-        label2_->setText(qs("checking tile" + platform::numberText(i + 1)));
+        arrowRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
+        statusLabel_->setText(qs("checking tile" + platform::numberText(i + 1)));
         return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
     });
-    maskTileRight_->hide();
-    label2_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
+    arrowRight_->hide();
+    statusLabel_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
     return result;
 }
 
@@ -1147,7 +1149,7 @@ void SpinnelWindow::addFiles()
         if (platform::trim(path).empty())
             continue;
         list_.add({path, 0, 0});
-        label2_->setText(qs("picture" + platform::numberText(i) + " added"));
+        statusLabel_->setText(qs("picture" + platform::numberText(i) + " added"));
     }
     if (fullPictureFrame_->isVisible())
         closeFullView();
@@ -1161,20 +1163,20 @@ void SpinnelWindow::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); 
 
 void SpinnelWindow::openFullView()
 {
-    if (picture1_.isNull())
+    if (loadedPicture_.isNull())
         return; // nothing to look at
     setWide(true);
-    picInner_->setPixmap(QPixmap::fromImage(picture1_));
-    picInner_->resize(picture1_.size());
-    picture4_->move(picture2_->pos());
-    picture4_->show();
-    picture4_->raise();
-    picture2_->hide();
-    hScroll1x_->setRange(0, std::max(0, picture1_.width() - picOuter_->width()));
-    vScroll1x_->setRange(0, std::max(0, picture1_.height() - picOuter_->height()));
-    picInner_->move(-hScroll1x_->value(), -vScroll1x_->value());
-    frame3_[1]->hide();
-    frame3_[2]->hide();
+    fullViewPicture_->setPixmap(QPixmap::fromImage(loadedPicture_));
+    fullViewPicture_->resize(loadedPicture_.size());
+    fullView_->move(targetView_->pos());
+    fullView_->show();
+    fullView_->raise();
+    targetView_->hide();
+    fullViewH_->setRange(0, std::max(0, loadedPicture_.width() - fullViewPort_->width()));
+    fullViewV_->setRange(0, std::max(0, loadedPicture_.height() - fullViewPort_->height()));
+    fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value());
+    listFrame_->hide();
+    pictureFrame_->hide();
     fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
     fullPictureFrame_->show();
 }
@@ -1182,20 +1184,20 @@ void SpinnelWindow::openFullView()
 void SpinnelWindow::closeFullView()
 {
     setWide(false);
-    picture4_->hide();
-    picture2_->show();
+    fullView_->hide();
+    targetView_->show();
     LoadPuzzlePicture(list_.current());
-    frame3_[1]->show();
-    frame3_[2]->show();
+    listFrame_->show();
+    pictureFrame_->show();
     fullPictureFrame_->hide();
 }
 
 void SpinnelWindow::addShownPart()
 {
     setWide(false);
-    picture4_->hide();
-    picture2_->show();
-    const int v = vScroll1x_->value(), h = hScroll1x_->value();
+    fullView_->hide();
+    targetView_->show();
+    const int v = fullViewV_->value(), h = fullViewH_->value();
     const auto offset = [](int pixels) {
         return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
@@ -1205,18 +1207,18 @@ void SpinnelWindow::addShownPart()
     boardPicture_.fill(kBlank);
     {
         QPainter p(&boardPicture_);
-        p.drawImage(QPoint(0, 0), picture1_, QRect(h, v, 5 * kCell, 5 * kCell));
+        p.drawImage(QPoint(0, 0), loadedPicture_, QRect(h, v, 5 * kCell, 5 * kCell));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
     marks_.clear();
     button("Reset")->setEnabled(false);
     resetBoardState();
-    frame3_[2]->setTitle(pictureCaption(list_.current(), list_.count()));
-    frame3_[1]->show();
-    frame3_[2]->show();
+    pictureFrame_->setTitle(pictureCaption(list_.current(), list_.count()));
+    listFrame_->show();
+    pictureFrame_->show();
     fullPictureFrame_->hide();
-    picture2_->update();
+    targetView_->update();
     redrawBoard();
     offerSimilarityCheck();
 }

@@ -67,23 +67,23 @@ public:
     QWidget* targetArea() const;
     Cellpane* button(const QString& caption) const;
     Cellpane* listButton(int index) const; // 0..7 and 9
-    QPushButton* addFilesButton() const { return command2_; }
-    QLabel* statusLabel() const { return label2_; }
-    QLabel* turnsLabel() const { return label1_; }
-    QLabel* pathLabel() const { return label3_; }
-    QGroupBox* pictureFrame() const { return frame3_[2]; }
-    QGroupBox* pauseFrame() const { return frame3_[0]; }
-    QGroupBox* turnsFrame() const { return frame3_[3]; }
-    QGroupBox* listFrame() const { return frame3_[1]; }
+    QPushButton* addFilesButton() const { return addFilesButton_; }
+    QLabel* statusLabel() const { return statusLabel_; }
+    QLabel* turnsLabel() const { return turnsLabel_; }
+    QLabel* pathLabel() const { return pathLabel_; }
+    QGroupBox* pictureFrame() const { return pictureFrame_; }
+    QGroupBox* pauseFrame() const { return pauseFrame_; }
+    QGroupBox* turnsFrame() const { return turnsFrame_; }
+    QGroupBox* listFrame() const { return listFrame_; }
     QGroupBox* fullPictureFrame() const { return fullPictureFrame_; }
     QScrollBar* pauseFactor() const { return pauseFactor_; }
-    QScrollBar* fullViewH() const { return hScroll1x_; }
-    QScrollBar* fullViewV() const { return vScroll1x_; }
-    QWidget* fullView() const { return picture4_; }
-    QLabel* arrowDown() const { return maskTileDown_; }
-    QLabel* arrowRight() const { return maskTileRight_; }
-    QLineEdit* swapText() const { return text1_; }
-    QPushButton* swapButton() const { return command1_; }
+    QScrollBar* fullViewH() const { return fullViewH_; }
+    QScrollBar* fullViewV() const { return fullViewV_; }
+    QWidget* fullView() const { return fullView_; }
+    QLabel* arrowDown() const { return arrowDown_; }
+    QLabel* arrowRight() const { return arrowRight_; }
+    QLineEdit* swapText() const { return swapText_; }
+    QPushButton* swapButton() const { return swapButton_; }
     HelpForm* helpForm() const { return helpForm_; }
     platform::Pacer& pacer() { return pacer_; }
 
@@ -154,7 +154,7 @@ private:
     Board board_;
     std::optional<Board> savedBoard_;
     QImage boardPicture_;   // the prepared picture, 5 x 5 cells
-    QImage picture1_;       // the picture as loaded
+    QImage loadedPicture_;       // the picture as loaded
     QImage targetImage_;    // what the target view shows (board picture or thumbnails)
     std::set<int> marks_;
     int turnsTaken_ = -1;
@@ -179,26 +179,29 @@ private:
     platform::BusyGuard replay_;
 
     BoardView* boardView_ = nullptr;
-    TargetView* picture2_ = nullptr;
-    QLabel* maskTileDown_ = nullptr;
-    QLabel* maskTileRight_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    std::array<QGroupBox*, 4> frame3_{};
-    QLabel* label1_ = nullptr;
-    QLabel* label3_ = nullptr;
+    TargetView* targetView_ = nullptr;
+    QLabel* arrowDown_ = nullptr;
+    QLabel* arrowRight_ = nullptr;
+    QGroupBox* statusFrame_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QGroupBox* pauseFrame_ = nullptr;
+    QGroupBox* listFrame_ = nullptr;
+    QGroupBox* pictureFrame_ = nullptr;
+    QGroupBox* turnsFrame_ = nullptr;
+    QLabel* turnsLabel_ = nullptr;
+    QLabel* pathLabel_ = nullptr;
     QScrollBar* pauseFactor_ = nullptr;
     std::vector<Cellpane*> buttons_;
-    std::array<Cellpane*, 10> menuButx_{};
-    QPushButton* command2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    std::array<Cellpane*, 10> listButtons_{};
+    QPushButton* addFilesButton_ = nullptr;
+    QLineEdit* swapText_ = nullptr;
+    QPushButton* swapButton_ = nullptr;
     ThumbnailPage* thumbnails_ = nullptr;
-    QWidget* picture4_ = nullptr;
-    QWidget* picOuter_ = nullptr;
-    QLabel* picInner_ = nullptr;
-    QScrollBar* hScroll1x_ = nullptr;
-    QScrollBar* vScroll1x_ = nullptr;
+    QWidget* fullView_ = nullptr;
+    QWidget* fullViewPort_ = nullptr;
+    QLabel* fullViewPicture_ = nullptr;
+    QScrollBar* fullViewH_ = nullptr;
+    QScrollBar* fullViewV_ = nullptr;
     QGroupBox* fullPictureFrame_ = nullptr;
     HelpForm* helpForm_ = nullptr;
     std::array<QImage, 4> hands_;
