@@ -1,6 +1,7 @@
 // SpinnelWindow: Spinnel's only working window. It mirrors the engine's board
 // in 25 cells painted from one board picture, runs the play, the shuffle and
-// the solver's display, and keeps the picture list with its file.
+// the solver's display; its picture list (PictureList) and thumbnail page
+// (ThumbnailPage) are parts it owns.
 //
 // Busy states: a solution shown or replayed (solvingMode), a similarity
 // check running (checking guard), the thumbnail page and the full picture
@@ -8,8 +9,8 @@
 // board are refused; during a replay only Escape and the pause bar act.
 #pragma once
 
-#include "games/puzzles/spinnel/SpinnelBoard.h"
 #include "games/puzzles/spinnel/PictureList.h"
+#include "games/puzzles/spinnel/SpinnelBoard.h"
 #include "games/puzzles/spinnel/SpinnelFiles.h"
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
 #include "games/puzzles/spinnel/ThumbnailPage.h"
