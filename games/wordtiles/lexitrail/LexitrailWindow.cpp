@@ -67,17 +67,12 @@ void LexitrailWindow::gameStarted()
         clockFace_->SetClockStartValue(kComputerGameSeconds);
         clockFace_->SetShowTimeOnly(false);
         clockFace_->StartCountdown();
-        label3()->setText(QStringLiteral("YOU"));
-        label5()->setText(QStringLiteral("COMPUTER"));
-        compScoreLabel()->show();
-        compScoreLabel()->raise();
+        scores().showAgainstComputer(true);
         setCaptionText(levelCaption() + QStringLiteral(" [playing against computer]"));
     } else {
         clockFace_->SetShowTimeOnly(true);
         clockFace_->StartCountdown();
-        label3()->setText(QStringLiteral("SCORE"));
-        label5()->setText(QStringLiteral("TILES LEFT"));
-        compScoreLabel()->hide();
+        scores().showAgainstComputer(false);
         setCaptionText(levelCaption());
     }
 }

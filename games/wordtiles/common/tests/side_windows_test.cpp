@@ -137,7 +137,7 @@ TEST_F(SideWindowsTest, SettingsAreReadAppliedAndWrittenBackOnExit)
     EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 3");
     EXPECT_EQ(w.scheme()[0], platform::rgb(0, 0, 255));
     EXPECT_EQ(w.game().dropDelay, 40);
-    EXPECT_TRUE(w.soundOn() == false);
+    EXPECT_TRUE(w.sound().on() == false);
     OptionsWindow& o = *w.optionsWindow();
     EXPECT_TRUE(o.arrangementOption(2)->isChecked());
     EXPECT_TRUE(o.soundOption(2)->isChecked());
@@ -284,7 +284,7 @@ TEST_F(SideWindowsTest, TopTenTakesAnEntryAndShowsItInPlace)
     // The end-of-game check creates the table 19..10.
     EXPECT_EQ(lowestTopTenScore("Lettrove", w.topTenPath(), &w), 10);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Scores File not found - will create a new one"});
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     dialogs_.answerInput(QString());      // empty: asked again
     dialogs_.answerInput(QStringLiteral("Ann"));
     QString shown;
@@ -334,7 +334,7 @@ TEST_F(SideWindowsTest, ADamagedTopTenFileIsKeptAsideOnceAndItsGoodEntriesStay)
     // An entry goes into the new file; the kept copy is never touched.
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Bea"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 30"), "NOGAME");
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
@@ -358,7 +358,7 @@ TEST_F(SideWindowsTest, AFolderInThePlaceOfTheTopTenFileIsLeftAloneAndAnEntryNot
     std::filesystem::create_directory(file("LettroveScores.txt"));
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Ann"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 18"), "NOGAME");
     const QStringList texts = dialogs_.messageTexts();
@@ -442,7 +442,7 @@ TEST_F(SideWindowsTest, ReadOnlyFilesAndFoldersAreLeftAsTheyAreAndTheUserTold)
         << saved[0].toStdString();
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Ann"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 18"), "NOGAME");
     ASSERT_EQ(dialogs_.messageTexts().size(), 1) << dialogs_.messageTexts().join("|").toStdString();
@@ -475,7 +475,7 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     auto& w = open();
     w.game().recordWordStats("ZZZ", 0);
     w.game().recordWordStats("QUIZZED", 0);
-    StatsWindow& s = *w.statsWindow();
+    StatsWindow& s = *w.sideWindows().stats();
     whenShown([&] { s.accept(); });
     w.showStatsCommand();
     EXPECT_EQ(s.value(1)->text(), " 2");
@@ -520,7 +520,7 @@ TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
 {
     auto& w = open(false);
     w.game().recordWordStats("QUIZZED", 0);
-    StatsWindow& s = *w.statsWindow();
+    StatsWindow& s = *w.sideWindows().stats();
     QStringList cut{"not shown"};
     whenShown([&] {
         cut = testsupport::cutTexts(&s);
@@ -597,7 +597,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     auto& w = open();
     w.startGame();
     w.game().wordTried = "emu";
-    MaintenanceWindow& m = *w.maintenanceWindow();
+    MaintenanceWindow& m = *w.sideWindows().maintenance();
     for (int i = 0; i < 5; ++i)
         dialogs_.answerMessage(platform::MsgResult::Ok);
     whenShown([&] {
@@ -658,7 +658,7 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
 {
     auto& w = open(false);
     w.startGame();
-    MaintenanceWindow& m = *w.maintenanceWindow();
+    MaintenanceWindow& m = *w.sideWindows().maintenance();
     for (const char* word : {"", "Your move"}) {
         w.game().wordTried = word;
         bool shown = false;
@@ -704,8 +704,8 @@ TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
     w.options().level = 0;
     w.maintenanceCommand();
     EXPECT_EQ(w.statusLabel()->text(), "Cannot add words to user dictionary through this option");
-    EXPECT_TRUE(w.maintenanceAction()->isEnabled());
-    EXPECT_EQ(w.maintenanceAction()->text(), "Dictionary Maintenance");
+    EXPECT_TRUE(w.menu().maintenanceAction()->isEnabled());
+    EXPECT_EQ(w.menu().maintenanceAction()->text(), "Dictionary Maintenance");
 }
 
 std::string alphabet(int n)
@@ -768,10 +768,10 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
-    EXPECT_EQ(w.tile(1)->Caption(), QString(upper[0]));
-    EXPECT_EQ(w.tile(9)->Caption(), QString(upper[8]));
+    EXPECT_EQ(w.tiles().tile(1)->Caption(), QString(upper[0]));
+    EXPECT_EQ(w.tiles().tile(9)->Caption(), QString(upper[8]));
     for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(w.dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
+        EXPECT_EQ(w.tiles().dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
     EXPECT_EQ(w.game().board.pool().size(), 28u);
     EXPECT_EQ(w.game().board.pool().front(), upper[72]);
     // A preset game makes no top-10 offer.
@@ -811,13 +811,13 @@ TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
         w.loadSettings();
         OptionsWindow& o = *w.optionsWindow();
         EXPECT_TRUE(o.soundOption(1)->isChecked());
-        EXPECT_FALSE(w.soundOn());
+        EXPECT_FALSE(w.sound().on());
         sounds_.clear();
         whenShown([&] { testsupport::click(o.startButton()); });
         ASSERT_TRUE(w.chooseOptions());
         w.startGame();
-        EXPECT_FALSE(w.soundOn());
-        EXPECT_EQ(w.soundButton()->text(), "Sound is Off");
+        EXPECT_FALSE(w.sound().on());
+        EXPECT_EQ(w.sound().button()->text(), "Sound is Off");
         EXPECT_TRUE(sounds_.played().isEmpty()) << sounds_.played().join("|").toStdString();
         const auto lines = platform::readLines(file("Lexitrail.cfg"));
         ASSERT_TRUE(lines);
@@ -827,19 +827,19 @@ TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
     window_.reset();
     auto& w = open(false);
     w.loadSettings();
-    EXPECT_TRUE(w.soundOn());
-    EXPECT_EQ(w.soundButton()->text(), "Sound is on");
+    EXPECT_TRUE(w.sound().on());
+    EXPECT_EQ(w.sound().button()->text(), "Sound is on");
     // The sound options act at once, and Start keeps what they set.
     OptionsWindow& o = *w.optionsWindow();
     testsupport::click(o.soundOption(2));
-    EXPECT_FALSE(w.soundOn());
+    EXPECT_FALSE(w.sound().on());
     testsupport::click(o.soundOption(1));
-    EXPECT_TRUE(w.soundOn());
+    EXPECT_TRUE(w.sound().on());
     sounds_.clear();
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
-    EXPECT_TRUE(w.soundOn());
+    EXPECT_TRUE(w.sound().on());
     ASSERT_FALSE(sounds_.played().isEmpty());
     EXPECT_TRUE(sounds_.played().first().endsWith("cnqmenu.wav"));
 }
@@ -873,33 +873,33 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
     w.show();
-    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLabel(), w.scoreLabel(), w.tilesLeftLabel(),
-                                                          w.wordTriedLabel(), w.currScoreLabel(), w.compScoreLabel()}) {
+    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLabel(), w.scorePanel().scoreLabel(), w.scorePanel().tilesLeftLabel(),
+                                                          w.wordTriedLabel(), w.currScoreLabel(), w.scorePanel().compScoreLabel()}) {
         EXPECT_EQ(label->palette().color(QPalette::Window), back) << label->objectName().toStdString();
         EXPECT_TRUE(label->autoFillBackground());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
-    for (QPushButton* b : {w.enterButton(), w.meaningButton(), w.checkButton(), w.soundButton(), w.hintButton()})
+    for (QPushButton* b : {w.enterButton(), w.wordsMade().meaningButton(), w.checkButton(), w.sound().button(), w.hintButton()})
         EXPECT_EQ(b->palette().color(QPalette::Button), back) << b->text().toStdString();
     // The status line shows it on screen.
     const QImage shot = w.statusLabel()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), back);
-    EXPECT_EQ(w.wordsMadeGrid()->model().backColour, platform::rgb(10, 20, 30));
-    EXPECT_EQ(w.wordsMadeGrid()->model().gridColour, platform::rgb(200, 100, 50));
-    HintsWindow& hints = *w.hintsWindow();
+    EXPECT_EQ(w.wordsMade().grid()->model().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(w.wordsMade().grid()->model().gridColour, platform::rgb(200, 100, 50));
+    HintsWindow& hints = *w.sideWindows().hints();
     EXPECT_EQ(hints.palette().color(QPalette::Window), back);
     EXPECT_EQ(hints.meaningButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(hints.grid()->model().backColour, platform::rgb(10, 20, 30));
     EXPECT_EQ(hints.grid()->model().fixedBackColour, platform::rgb(200, 100, 50));
-    EXPECT_EQ(w.topTenWindow()->table()->palette().color(QPalette::Base), back);
-    EXPECT_EQ(w.topTenWindow()->newGameButton()->palette().color(QPalette::Button), back);
-    EXPECT_EQ(w.statsWindow()->computerFrame()->palette().color(QPalette::Window), back);
+    EXPECT_EQ(w.sideWindows().topTen()->table()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.sideWindows().topTen()->newGameButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().stats()->computerFrame()->palette().color(QPalette::Window), back);
     // A disabled control keeps its grey text.
-    EXPECT_NE(w.statsWindow()->computerFrame()->palette().color(QPalette::Disabled, QPalette::WindowText),
+    EXPECT_NE(w.sideWindows().stats()->computerFrame()->palette().color(QPalette::Disabled, QPalette::WindowText),
               QColor(255, 255, 255));
-    EXPECT_EQ(w.statsWindow()->exitButton()->palette().color(QPalette::Button), back);
-    EXPECT_EQ(w.maintenanceWindow()->text()->palette().color(QPalette::Base), back);
-    EXPECT_EQ(w.maintenanceWindow()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().stats()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().maintenance()->text()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.sideWindows().maintenance()->exitButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(w.stored().schemeName, "Test.sch");
 }
 
@@ -923,8 +923,8 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
         auto& w = open(lettrove);
         w.loadSettings();
         w.show();
-        EXPECT_FALSE(w.tilesMade());
-        EXPECT_TRUE(w.board()->findChildren<Cellpane*>().isEmpty());
+        EXPECT_FALSE(w.tiles().tilesMade());
+        EXPECT_TRUE(w.tiles().widget()->findChildren<Cellpane*>().isEmpty());
         OptionsWindow& o = *w.optionsWindow();
         for (const int shift : {1, 2}) {
             const int index = o.schemeBox()->findText(shift == 1 ? "First.sch" : "Second.sch");
@@ -933,9 +933,9 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
             whenShown([&] { testsupport::click(o.startButton()); });
             ASSERT_TRUE(w.chooseOptions());
             ASSERT_TRUE(w.startGame());
-            ASSERT_TRUE(w.tilesMade());
+            ASSERT_TRUE(w.tiles().tilesMade());
             for (const int t : {1, 9, 40}) {
-                Cellpane* c = w.tile(t);
+                Cellpane* c = w.tiles().tile(t);
                 EXPECT_EQ(c->BorderTop(), slot(1, shift)) << t;
                 EXPECT_EQ(c->BorderLeft(), slot(2, shift)) << t;
                 EXPECT_EQ(c->BorderBottom(), slot(3, shift)) << t;
@@ -944,14 +944,14 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
                 EXPECT_EQ(c->isVisible(), w.game().board.tile(t).shown) << t;
             }
             for (const int k : {1, 8}) {
-                Cellpane* d = w.dropTile(k);
+                Cellpane* d = w.tiles().dropTile(k);
                 EXPECT_EQ(d->BorderTop(), slot(0, shift)) << k;
                 EXPECT_EQ(d->PicBack(), slot(11, shift)) << k;
                 EXPECT_EQ(d->ForeColor(), slot(12, shift)) << k;
                 EXPECT_EQ(d->isVisible(), w.game().board.drop(k).shown) << k;
             }
             // Made once: the second start keeps the same boxes.
-            EXPECT_EQ(w.board()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);
+            EXPECT_EQ(w.tiles().widget()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);
         }
     }
 }

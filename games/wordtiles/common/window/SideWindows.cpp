@@ -112,6 +112,14 @@ void paintBack(QWidget* w, platform::Colour c)
     w->setAutoFillBackground(true);
 }
 
+QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
 // ---------------------------------------------------------------- meanings
 
 QString meaningBase(const QString& program, int source)

@@ -20,6 +20,7 @@
 
 class QGroupBox;
 class QLabel;
+class QRect;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -34,6 +35,9 @@ void setTextColour(QPalette& pal, const QColor& text);
 // Gives `w` the back colour `c` (its window, button and text-box colours)
 // with text that reads on it, and has it fill its background.
 void paintBack(QWidget* w, platform::Colour c);
+// A label with `text` at `geometry` (pixels) on `parent`.
+QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                    Qt::Alignment align = Qt::AlignCenter);
 
 // ---------------------------------------------------------------- meanings
 
