@@ -67,12 +67,12 @@ void LexitrailWindow::gameStarted()
         clockFace_->SetClockStartValue(kComputerGameSeconds);
         clockFace_->SetShowTimeOnly(false);
         clockFace_->StartCountdown();
-        scores().showAgainstComputer(true);
+        scorePanel().showAgainstComputer(true);
         setCaptionText(levelCaption() + QStringLiteral(" [playing against computer]"));
     } else {
         clockFace_->SetShowTimeOnly(true);
         clockFace_->StartCountdown();
-        scores().showAgainstComputer(false);
+        scorePanel().showAgainstComputer(false);
         setCaptionText(levelCaption());
     }
 }
@@ -96,21 +96,21 @@ void LexitrailWindow::turnStarts()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     clockFace_->SuspendCountDown();
-    enterButton()->hide();
-    QPalette pal = wordTriedLabel()->palette();
+    enterWord().button()->hide();
+    QPalette pal = enterWord().wordLabel()->palette();
     pal.setColor(QPalette::Window, QColor(1, 1, 1));
     pal.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    wordTriedLabel()->setPalette(pal);
-    setEnterFrameEnabled(false);
+    enterWord().wordLabel()->setPalette(pal);
+    enterWord().setEnabled(false);
     setBoardEnabled(false);
 }
 
 bool LexitrailWindow::waitForKey()
 {
     QApplication::restoreOverrideCursor();
-    enterButton()->show();
-    warnPicture()->hide();
-    statusLabel()->setText(QStringLiteral("Press any key to continue"));
+    enterWord().button()->show();
+    statusLine().hideWarning();
+    statusLine().show(QStringLiteral("Press any key to continue"));
     refresh();
     const bool ok = TileGameWindow::waitForKey();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -120,14 +120,14 @@ bool LexitrailWindow::waitForKey()
 void LexitrailWindow::turnEnds()
 {
     QApplication::restoreOverrideCursor();
-    enterButton()->show();
-    QPalette pal = wordTriedLabel()->palette();
+    enterWord().button()->show();
+    QPalette pal = enterWord().wordLabel()->palette();
     pal.setColor(QPalette::Window, platform::toQColor(kBuiltInScheme[5]));
     pal.setColor(QPalette::WindowText, QColor(1, 1, 1));
-    wordTriedLabel()->setPalette(pal);
+    enterWord().wordLabel()->setPalette(pal);
     setBoardEnabled(true);
     clockFace_->ResumeCountDown();
-    setEnterFrameEnabled(true);
+    enterWord().setEnabled(true);
 }
 
 void LexitrailWindow::redTick()
@@ -175,7 +175,7 @@ void LexitrailWindow::redTileGameOver()
     game_.presetLetters.clear();
     game_.board.clear();
     game_.resetGameCounters();
-    setEnterFrameEnabled(false);
+    enterWord().setEnabled(false);
     refresh();
     if (optionsForNextGame())
         startGame();

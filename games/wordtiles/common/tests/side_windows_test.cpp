@@ -570,7 +570,7 @@ TEST_F(SideWindowsTest, MeaningButtonOpensTheCurrentRowsWord)
     auto& w = open();
     w.options().meaningSource = 4;
     w.meaningCommand();
-    EXPECT_EQ(w.statusLabel()->text(), "Select a word first");
+    EXPECT_EQ(w.statusLine().label()->text(), "Select a word first");
     EXPECT_TRUE(shell.calls().empty());
     w.game().addWordsMadeRow("CAT", 5, false, kPlain);
     w.startGame(); // any refresh would do; the start clears rows, so add again
@@ -680,7 +680,7 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
         w.maintenanceCommand();
         EXPECT_TRUE(shown) << word;
         EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << word;
-        EXPECT_NE(w.statusLabel()->text(), "Select a word first");
+        EXPECT_NE(w.statusLine().label()->text(), "Select a word first");
     }
     // The level captions read on light, dark and middle scheme colours.
     for (const QColor back : {QColor(206, 214, 222), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 128, 0),
@@ -703,7 +703,7 @@ TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
     w.game().wordTried = "CAT";
     w.options().level = 0;
     w.maintenanceCommand();
-    EXPECT_EQ(w.statusLabel()->text(), "Cannot add words to user dictionary through this option");
+    EXPECT_EQ(w.statusLine().label()->text(), "Cannot add words to user dictionary through this option");
     EXPECT_TRUE(w.menu().maintenanceAction()->isEnabled());
     EXPECT_EQ(w.menu().maintenanceAction()->text(), "Dictionary Maintenance");
 }
@@ -868,21 +868,21 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     // The box and its frame at once; the game window only at Start.
     EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Base), header);
     EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Text), QColor(255, 255, 255)); // readable on it
-    EXPECT_NE(w.statusLabel()->palette().color(QPalette::Window), back);
+    EXPECT_NE(w.statusLine().label()->palette().color(QPalette::Window), back);
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
     w.show();
-    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLabel(), w.scorePanel().scoreLabel(), w.scorePanel().tilesLeftLabel(),
-                                                          w.wordTriedLabel(), w.currScoreLabel(), w.scorePanel().compScoreLabel()}) {
+    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLine().label(), w.scorePanel().scoreLabel(), w.scorePanel().tilesLeftLabel(),
+                                                          w.enterWord().wordLabel(), w.enterWord().scoreLabel(), w.scorePanel().compScoreLabel()}) {
         EXPECT_EQ(label->palette().color(QPalette::Window), back) << label->objectName().toStdString();
         EXPECT_TRUE(label->autoFillBackground());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
-    for (QPushButton* b : {w.enterButton(), w.wordsMade().meaningButton(), w.checkButton(), w.sound().button(), w.hintButton()})
+    for (QPushButton* b : {w.enterWord().button(), w.wordsMade().meaningButton(), w.checkButton(), w.sound().button(), w.hintButton()})
         EXPECT_EQ(b->palette().color(QPalette::Button), back) << b->text().toStdString();
     // The status line shows it on screen.
-    const QImage shot = w.statusLabel()->grab().toImage();
+    const QImage shot = w.statusLine().label()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), back);
     EXPECT_EQ(w.wordsMade().grid()->model().backColour, platform::rgb(10, 20, 30));
     EXPECT_EQ(w.wordsMade().grid()->model().gridColour, platform::rgb(200, 100, 50));

@@ -33,26 +33,6 @@
 
 namespace wordtiles {
 
-namespace {
-
-
-QImage drawWarnPicture()
-{
-    QImage image(20, 18, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(250, 200, 0));
-    p.setPen(QPen(QColor(60, 40, 0), 1.2));
-    p.drawPolygon(QPolygonF({QPointF(10, 1), QPointF(19, 17), QPointF(1, 17)}));
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(10, 6), QPointF(10, 12));
-    p.drawPoint(QPointF(10, 15));
-    return image;
-}
-
-} // namespace
-
 TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     : QMainWindow(parent), game_(rules), pacer_(this),
       name_(rules.lexitrail ? QStringLiteral("Lexitrail") : QStringLiteral("Lettrove")),
@@ -113,17 +93,9 @@ void TileGameWindow::buildWindow()
                            });
 
     // The word being built.
-    enterFrame_ = new QGroupBox(QStringLiteral("Enter Word"), centre_);
-    enterFrame_->setGeometry(4, 388, 320, 50);
-    enterWord_ = new QPushButton(QStringLiteral("YES"), enterFrame_);
-    enterWord_->setGeometry(8, 18, 48, 26);
-    wordTried_ = placedLabel(enterFrame_, QString(), QRect(62, 18, 200, 26));
-    wordTried_->setAutoFillBackground(true);
-    wordTried_->setFont(platform::screenFont(QStringLiteral("Arial"), 10, true));
-    currScore_ = placedLabel(enterFrame_, QString(), QRect(266, 18, 48, 26));
-    currScore_->setFont(platform::screenFont(QStringLiteral("Arial"), 10, true));
-    onRelease(enterWord_, [this] { enterWordCommand(); });
-    enterFrame_->setEnabled(false);
+    enterWord_ = std::make_unique<EnterWordStrip>(centre_);
+    onRelease(enterWord_->button(), [this] { enterWordCommand(); });
+    enterWord_->setEnabled(false);
 
     const bool lexitrail = game_.rules().lexitrail;
     scorePanel_ = std::make_unique<ScorePanel>(centre_, lexitrail);
@@ -150,15 +122,7 @@ void TileGameWindow::buildWindow()
     onRelease(sound_->button(), [this] { soundCommand(); });
 
     // Status line.
-    statusFrame_ = new QGroupBox(centre_);
-    statusFrame_->setGeometry(4, 440, 512, 48);
-    warn_ = new QLabel(statusFrame_);
-    warn_->setPixmap(QPixmap::fromImage(drawWarnPicture()));
-    warn_->setGeometry(6, 14, 20, 18);
-    warn_->hide();
-    label1_ = placedLabel(statusFrame_, QStringLiteral("Select your options and press Start Game"), QRect(30, 6, 476, 38),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-    label1_->setWordWrap(true);
+    status_ = std::make_unique<StatusLine>(centre_);
 
     platform::makeWindowFixed(*this, sizeHint());
 }
@@ -174,9 +138,10 @@ void TileGameWindow::paintSchemeColours()
     auto colourOf = [this](int slot) { return platform::toQColor(scheme_[static_cast<std::size_t>(slot)]); };
     const ScorePanel& scores = *scorePanel_;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             centre_, tiles_->widget(), enterFrame_, scores.frame(), statusFrame_, clockFrame_, wordsMade_->frame(),
-             label1_, currScore_, wordTried_, scores.compScoreLabel(), scores.scoreLabel(), scores.tilesLeftLabel(),
-             wordsMade_->meaningButton(), enterWord_, checkDict_, sound_->button(), hintx_})
+             centre_, tiles_->widget(), enterWord_->frame(), scores.frame(), status_->frame(), clockFrame_,
+             wordsMade_->frame(), status_->label(), enterWord_->scoreLabel(), enterWord_->wordLabel(),
+             scores.compScoreLabel(), scores.scoreLabel(), scores.tilesLeftLabel(), wordsMade_->meaningButton(),
+             enterWord_->button(), checkDict_, sound_->button(), hintx_})
         if (w)
             paintBack(w, scheme_[0]);
     if (game_.rules().lexitrail)
@@ -200,11 +165,6 @@ QString TileGameWindow::levelCaption() const
 void TileGameWindow::setCaptionText(const QString& caption)
 {
     setWindowTitle(caption);
-}
-
-void TileGameWindow::setEnterFrameEnabled(bool enabled)
-{
-    enterFrame_->setEnabled(enabled);
 }
 
 void TileGameWindow::setBoardEnabled(bool enabled)
@@ -239,7 +199,7 @@ bool TileGameWindow::startGame()
     if (sound_->on() != options_.soundOn)
         sound_->set(options_.soundOn);
     playsound("cnqmenu.wav");
-    warn_->hide();
+    status_->hideWarning();
     paintSchemeColours();
     setCaptionText(levelCaption());
     const auto path = wordListPath();
@@ -260,7 +220,7 @@ bool TileGameWindow::startGame()
     }
     game_.startGame(options_);
     wordsMade_->restart();
-    enterFrame_->setEnabled(true);
+    enterWord_->setEnabled(true);
     gameStarted();
     refresh();
     return true;
@@ -292,7 +252,7 @@ void TileGameWindow::newGame()
     game_.presetLetters.clear();
     game_.board.clear();
     game_.resetGameCounters();
-    enterFrame_->setEnabled(false);
+    enterWord_->setEnabled(false);
     game_.yourScore.clear();
     game_.wordTried.clear();
     game_.compScore.clear();
@@ -343,7 +303,7 @@ void TileGameWindow::tileReleased(int t, const BoxMouseEvent& event)
 
 void TileGameWindow::tileMoved(int t)
 {
-    warn_->hide();
+    status_->hideWarning();
     if (guard_.busy()) {
         showStatus(game_.statusTextFor(t));
         return;
@@ -502,8 +462,7 @@ bool TileGameWindow::eventFilter(QObject* watched, QEvent* event)
             keyReleased(static_cast<QKeyEvent*>(event)->key());
     }
     if (watched == tiles_->widget() && event->type() == QEvent::MouseMove) {
-        label1_->clear();
-        warn_->hide();
+        status_->clear();
     }
     if (watched == tiles_->widget() && event->type() == QEvent::MouseButtonRelease && !guard_.busy()) {
         game_.clearSelection();
@@ -532,13 +491,12 @@ void TileGameWindow::playsound(const std::string& name)
 
 void TileGameWindow::showWarningLine(const std::string& text)
 {
-    label1_->setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    warn_->show();
+    status_->warn(QString::fromStdString(text));
 }
 
 void TileGameWindow::showStatus(const std::string& text)
 {
-    label1_->setText(QString::fromStdString(text));
+    status_->show(QString::fromStdString(text));
 }
 
 void TileGameWindow::columnFall(int column, int from, int count) { tiles_->columnFall(column, from, count); }
@@ -550,8 +508,7 @@ void TileGameWindow::markDropColumn(int column, bool shown) { tiles_->markDropCo
 void TileGameWindow::refresh()
 {
     tiles_->refresh();
-    wordTried_->setText(QString::fromStdString(game_.wordTried));
-    currScore_->setText(QString::fromStdString(game_.currScore));
+    enterWord_->show(game_);
     scorePanel_->show(game_);
     wordsMade_->sync();
 }

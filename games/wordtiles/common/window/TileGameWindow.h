@@ -1,8 +1,9 @@
-// The game window of both letter-tile games: the board of box-button tiles
-// and drop tiles, the word being built with its YES button, the score panel,
-// the words-made list, the status line, the hint, spelling and sound
-// buttons, and the Game menu. The rules live in wordtiles::Game; this window
-// turns clicks into its calls, mirrors its state and paces its falls.
+// The game window of both letter-tile games. It owns its parts: the tile
+// board (TileBoard), the word being built with its YES button
+// (EnterWordStrip), the score panel, the words-made list, the status line,
+// the sound switch, the Game menu and the side windows; beside them it keeps
+// the hint and spelling buttons. The rules live in wordtiles::Game; this
+// window turns clicks into its calls, mirrors its state and paces its falls.
 //
 // Falls and drops run in real time through the window's pacer: each 2-twip
 // step waits DropDelay x 2 microseconds, none at 0. While a fall, a drop or
@@ -15,10 +16,12 @@
 #include "games/wordtiles/common/Options.h"
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/Settings.h"
+#include "games/wordtiles/common/window/EnterWordStrip.h"
 #include "games/wordtiles/common/window/GameMenu.h"
 #include "games/wordtiles/common/window/ScorePanel.h"
 #include "games/wordtiles/common/window/SideWindowSet.h"
 #include "games/wordtiles/common/window/SoundSwitch.h"
+#include "games/wordtiles/common/window/StatusLine.h"
 #include "games/wordtiles/common/window/TileBoard.h"
 #include "games/wordtiles/common/window/WordsMadeList.h"
 #include "platform/pace.h"
@@ -111,18 +114,15 @@ public:
     Game& game() { return game_; }
     const Game& game() const { return game_; }
     TileBoard& tiles() { return *tiles_; }
-    const ScorePanel& scorePanel() const { return *scorePanel_; }
+    ScorePanel& scorePanel() { return *scorePanel_; }
     const WordsMadeList& wordsMade() const { return *wordsMade_; }
     SideWindowSet& sideWindows() { return sideWindows_; }
     const GameMenu& menu() const { return *menu_; }
     const SoundSwitch& sound() const { return *sound_; }
-    QPushButton* enterButton() const { return enterWord_; }
     QPushButton* hintButton() const { return hintx_; }
     QPushButton* checkButton() const { return checkDict_; }
-    QLabel* statusLabel() const { return label1_; }
-    QLabel* warnPicture() const { return warn_; }
-    QLabel* wordTriedLabel() const { return wordTried_; }
-    QLabel* currScoreLabel() const { return currScore_; }
+    EnterWordStrip& enterWord() { return *enterWord_; }
+    StatusLine& statusLine() { return *status_; }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
     const StoredSettings& stored() const { return stored_; }
     const SchemeColours& scheme() const { return scheme_; }
@@ -149,11 +149,8 @@ protected:
     void applyDictionaryLevel();
 
     void setCaptionText(const QString& caption);
-    void setEnterFrameEnabled(bool enabled);
     void setBoardEnabled(bool enabled);
-    ScorePanel& scores() { return *scorePanel_; }
     QGroupBox* clockFrame() const { return clockFrame_; }
-    QGroupBox* statusFrame() const { return statusFrame_; }
     QWidget* centre() const { return centre_; }
 
     // GameView
@@ -199,16 +196,11 @@ private:
     QWidget* centre_ = nullptr;
     std::unique_ptr<GameMenu> menu_;
     TileBoard* tiles_ = nullptr;
-    QGroupBox* enterFrame_ = nullptr;
-    QPushButton* enterWord_ = nullptr;
-    QLabel* wordTried_ = nullptr;
-    QLabel* currScore_ = nullptr;
+    std::unique_ptr<EnterWordStrip> enterWord_;
     std::unique_ptr<ScorePanel> scorePanel_;
     QGroupBox* clockFrame_ = nullptr;
     WordsMadeList* wordsMade_ = nullptr;
-    QGroupBox* statusFrame_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* warn_ = nullptr;
+    std::unique_ptr<StatusLine> status_;
     QPushButton* checkDict_ = nullptr;
     QPushButton* hintx_ = nullptr;
     std::unique_ptr<SoundSwitch> sound_;

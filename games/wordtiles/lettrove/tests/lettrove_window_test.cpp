@@ -58,7 +58,7 @@ TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
     EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "28");
     for (int t : {1, 2, 3})
         testsupport::click(w().tiles().tile(t));
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "5");
     for (int t : {1, 2, 3})
         EXPECT_FALSE(w().tiles().tile(t)->isVisible()) << t;
@@ -114,7 +114,7 @@ TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
     w().game().presetLetters = presetBoard();
     w().startGame();
     testsupport::click(w().hintButton());
-    EXPECT_EQ(w().statusLabel()->text(), "your score must be at least 15 to get a hint");
+    EXPECT_EQ(w().statusLine().label()->text(), "your score must be at least 15 to get a hint");
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
     ASSERT_TRUE(w().game().testMode);

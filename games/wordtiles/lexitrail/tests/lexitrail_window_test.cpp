@@ -72,13 +72,13 @@ TEST_F(LexitrailWindowTest, AWordMadeByClicksScoresAndIsListed)
     EXPECT_EQ(w().tiles().tile(1)->Caption(), "C");
     for (int t : {1, 2, 3})
         testsupport::click(w().tiles().tile(t));
-    EXPECT_EQ(w().wordTriedLabel()->text(), "CAT");
-    EXPECT_EQ(w().currScoreLabel()->text(), "5");
+    EXPECT_EQ(w().enterWord().wordLabel()->text(), "CAT");
+    EXPECT_EQ(w().enterWord().scoreLabel()->text(), "5");
     // Arrows point along the chain from every tile but the last.
     EXPECT_FALSE(w().tiles().tile(1)->Picture().isNull());
     EXPECT_FALSE(w().tiles().tile(2)->Picture().isNull());
     EXPECT_TRUE(w().tiles().tile(3)->Picture().isNull());
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "5");
     const auto& grid = w().wordsMade().grid()->model();
     ASSERT_EQ(grid.rows(), 2);
@@ -91,9 +91,9 @@ TEST_F(LexitrailWindowTest, AWordMadeByClicksScoresAndIsListed)
     // A word not in the list is refused on the status line.
     for (int t : {9, 10})
         testsupport::click(w().tiles().tile(t));
-    testsupport::click(w().enterButton());
-    EXPECT_EQ(w().statusLabel()->text(), "RU not in dictionary");
-    EXPECT_TRUE(w().warnPicture()->isVisible());
+    testsupport::click(w().enterWord().button());
+    EXPECT_EQ(w().statusLine().label()->text(), "RU not in dictionary");
+    EXPECT_TRUE(w().statusLine().warnPicture()->isVisible());
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
 
@@ -184,16 +184,16 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     EXPECT_EQ(w().clockFace()->shownText(), "05:00");
     bool sawWait = false;
     QTimer::singleShot(0, [&] {
-        sawWait = w().statusLabel()->text() == "Press any key to continue";
-        EXPECT_EQ(w().wordTriedLabel()->text(), "QUIZ"); // the highest score
+        sawWait = w().statusLine().label()->text() == "Press any key to continue";
+        EXPECT_EQ(w().enterWord().wordLabel()->text(), "QUIZ"); // the highest score
         // Commands are refused while the computer's word waits.
-        testsupport::click(w().enterButton());
+        testsupport::click(w().enterWord().button());
         w().menu().newGameAction()->trigger();
         testsupport::click(w().hintButton());
         EXPECT_EQ(w().game().hintsUsed, 0);
         QTest::keyClick(&w(), Qt::Key_Space);
     });
-    testsupport::click(w().enterButton()); // no word: the player passes
+    testsupport::click(w().enterWord().button()); // no word: the player passes
     EXPECT_TRUE(sawWait);
     EXPECT_EQ(w().scorePanel().compScoreLabel()->text(), "22");
     EXPECT_TRUE(w().scorePanel().compScoreLabel()->isVisible());
@@ -201,7 +201,7 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.text(1, 3), "QUIZ");
     EXPECT_EQ(grid.cell(1, 3).back, kNearBlack);
-    EXPECT_EQ(w().wordTriedLabel()->text(), "Your move");
+    EXPECT_EQ(w().enterWord().wordLabel()->text(), "Your move");
     EXPECT_FALSE(w().game().computerMoving);
     EXPECT_EQ(w().clockFace()->shownText(), "05:00"); // the clock stood still
     // The clock counts down and its expiry offers another game.
@@ -215,7 +215,7 @@ TEST_F(LexitrailWindowTest, ClosingDuringTheComputersWaitEndsIt)
     w().options().computerGame = true;
     startPreset();
     QTimer::singleShot(0, [&] { w().close(); });
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     EXPECT_FALSE(w().isVisible());
     EXPECT_FALSE(w().game().computerMoving);
     EXPECT_TRUE(w().game().wordsMade.empty());
@@ -246,7 +246,7 @@ TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
             QTimer::singleShot(0, advance);
     };
     QTimer::singleShot(0, advance);
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     platform::setClock(nullptr);
     EXPECT_TRUE(sawFall);
     EXPECT_GT(steps, 3); // a fall of 575 twips at 0.5 ms a step takes about 150 ms
