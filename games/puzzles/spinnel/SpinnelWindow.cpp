@@ -72,10 +72,17 @@ QString pictureCaption(int n, int count)
 
 } // namespace
 
-// The 25 cells, painted from the board and the board picture.
+// The 25 cells, painted from the board and the board picture; presses,
+// moves and releases go to the window by cell (-1: off the board, on release).
 class BoardView : public QWidget {
 public:
-    explicit BoardView(SpinnelWindow* form) : QWidget(form), form_(form)
+    struct Hooks {
+        std::function<QImage(int cell)> cellImage;
+        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> pressed;
+        std::function<void(int cell)> moved;
+        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> released;
+    };
+    BoardView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
     {
         setMouseTracking(true);
         setGeometry(kBoardLeft, kBoardTop, 5 * kCell, 5 * kCell);
@@ -92,33 +99,39 @@ protected:
     {
         QPainter p(this);
         for (int k = 0; k < 25; ++k)
-            p.drawImage((k % 5) * kCell, (k / 5) * kCell, form_->cellImage(k));
+            p.drawImage((k % 5) * kCell, (k / 5) * kCell, hooks_.cellImage(k));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
         const int k = cellAt(e->position().toPoint());
         if (k >= 0)
-            form_->cellPressed(k, e->button(), e->modifiers());
+            hooks_.pressed(k, e->button(), e->modifiers());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         const int k = cellAt(e->position().toPoint());
         if (k >= 0)
-            form_->cellMoved(k);
+            hooks_.moved(k);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        form_->cellReleased(cellAt(e->position().toPoint()), e->button(), e->modifiers());
+        hooks_.released(cellAt(e->position().toPoint()), e->button(), e->modifiers());
     }
 
 private:
-    SpinnelWindow* form_;
+    Hooks hooks_;
 };
 
-// The target picture on the right; also the thumbnail page.
+// The target picture on the right; also the thumbnail page. It shows the
+// image it is given and hands the pointer's moves and releases on.
 class TargetView : public QWidget {
 public:
-    explicit TargetView(SpinnelWindow* form) : QWidget(form), form_(form)
+    struct Hooks {
+        std::function<const QImage&()> image;
+        std::function<void(QPoint)> moved;
+        std::function<void(QPoint)> released;
+    };
+    TargetView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
     {
         setMouseTracking(true);
         setGeometry(360, 2, 240, 192);
@@ -129,23 +142,13 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), palette().window());
-        p.drawImage(0, 0, form_->targetImage_);
+        p.drawImage(0, 0, hooks_.image());
     }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (form_->thumbnails_->open())
-            form_->thumbnails_->hover(e->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (form_->thumbnails_->open())
-            form_->thumbnails_->release(e->position().toPoint());
-        else if (!form_->solvingMode_ && !form_->replay_.busy() && !form_->checking_.busy())
-            form_->openFullView();
-    }
+    void mouseMoveEvent(QMouseEvent* e) override { hooks_.moved(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* e) override { hooks_.released(e->position().toPoint()); }
 
 private:
-    SpinnelWindow* form_;
+    Hooks hooks_;
 };
 
 SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return pauseFactor_->value(); }), pacer_(this)
@@ -170,8 +173,25 @@ SpinnelWindow::~SpinnelWindow()
 
 void SpinnelWindow::buildControls()
 {
-    boardView_ = new BoardView(this);
-    targetView_ = new TargetView(this);
+    boardView_ = new BoardView(
+        this, {.cellImage = [this](int k) { return cellImage(k); },
+               .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
+               .moved = [this](int k) { cellMoved(k); },
+               .released = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellReleased(k, b, m); }});
+    targetView_ = new TargetView(
+        this, {.image = [this]() -> const QImage& { return targetImage_; },
+               .moved =
+                   [this](QPoint at) {
+                       if (thumbnails_->open())
+                           thumbnails_->hover(at);
+                   },
+               .released =
+                   [this](QPoint at) {
+                       if (thumbnails_->open())
+                           thumbnails_->release(at);
+                       else if (!solvingMode_ && !replay_.busy() && !checking_.busy())
+                           openFullView();
+                   }});
 
     arrowDown_ = new QLabel(this);
     arrowDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));

@@ -100,9 +100,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class BoardView;
-    friend class TargetView;
-
     void buildControls();
     void startUp();
 
