@@ -1,7 +1,9 @@
-// The conquest game's engine: the rules, the turn flow, battles, cards and
-// the computer player over one GameState. It knows no widgets; it reaches the
-// board through GameView (log lines, sounds, painting, waits, messages), so a
-// game of computers runs headless in tests. The window turns clicks and keys
+// The conquest game's engine: the rules, the turn flow, battles and cards
+// over one GameState, with the parts it owns: the computer player
+// (ComputerPlayer), the board queries (Territories) and the random numbers
+// (Dice). It knows no widgets; it reaches the board through GameView (log
+// lines, sounds, painting, waits, messages), so a game of computers runs
+// headless in tests. The window turns clicks and keys
 // into the calls below and mirrors the state after each.
 //
 // A call that hands the turn on (End Turn, the last click of a set-up, a

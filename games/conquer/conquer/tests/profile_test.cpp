@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace conquer {
 namespace {
 
@@ -88,6 +92,33 @@ TEST(Profile, RefusesABadLineAndSaysWhich)
     EXPECT_FALSE(read.profile);
     EXPECT_EQ(read.error, "line 21: the profile ends early");
     EXPECT_FALSE(readProfile({}).profile);
+}
+
+TEST(Profile, PlayerTypesAreReadAsKindsInAnyCase)
+{
+    struct Case {
+        int line; // 28..30: players 1..3
+        std::string text;
+        std::optional<PlayerKind> kind;
+    };
+    const std::vector<Case> cases = {
+        {28, "1,\" h \"", PlayerKind::Human},
+        {29, "2,\"c\"", PlayerKind::Computer},
+        {30, "3,\"n\"", PlayerKind::Neutral},
+        {30, "3,\"H\"", PlayerKind::Human},
+        {28, "1,\"N\"", std::nullopt}, // only the third player may be neutral
+        {30, "3,\"X\"", std::nullopt},
+        {30, "3,\"\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto lines = writeProfile(defaultProfile());
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        const auto read = readProfile(lines);
+        ASSERT_EQ(read.profile.has_value(), c.kind.has_value()) << c.text << ": " << read.error;
+        if (c.kind) {
+            EXPECT_EQ(read.profile->types[static_cast<std::size_t>(c.line - 28)], *c.kind) << c.text;
+        }
+    }
 }
 
 TEST(Profile, ReadsFromAGivenLineAsASavedGameHoldsIt)
