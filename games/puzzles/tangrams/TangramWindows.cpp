@@ -1111,19 +1111,19 @@ AllShapes::AllShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(owner)
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
-    vScroll1_ = new QScrollBar(Qt::Vertical, this);
-    vScroll1_->setGeometry(387, 0, 13, 385);
-    vScroll1_->setSingleStep(8);
-    vScroll1_->setPageStep(8);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        label1_->clear();
+    pageBar_ = new QScrollBar(Qt::Vertical, this);
+    pageBar_->setGeometry(387, 0, 13, 385);
+    pageBar_->setSingleStep(8);
+    pageBar_->setPageStep(8);
+    connect(pageBar_, &QScrollBar::valueChanged, this, [this](int v) {
+        numberLabel_->clear();
         setPageFirst(v);
-        label1_->clear();
+        numberLabel_->clear();
     });
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAutoFillBackground(true);
-    label1_->installEventFilter(this);
+    numberLabel_ = new QLabel(this);
+    numberLabel_->setObjectName(QStringLiteral("Label1"));
+    numberLabel_->setAutoFillBackground(true);
+    numberLabel_->installEventFilter(this);
     setMouseTracking(true);
 }
 
@@ -1131,14 +1131,14 @@ void AllShapes::setUpScrollBar()
 {
     const int count = board_->model().tangramCount();
     if (count <= 64) {
-        vScroll1_->setEnabled(false);
+        pageBar_->setEnabled(false);
         return;
     }
-    vScroll1_->setEnabled(true);
+    pageBar_->setEnabled(true);
     int rows = count / 8;
     if (rows * 8 < count)
         ++rows;
-    vScroll1_->setMaximum(rows * 8 - 64);
+    pageBar_->setMaximum(rows * 8 - 64);
 }
 
 void AllShapes::setPageFirst(int first)
@@ -1176,16 +1176,16 @@ void AllShapes::mouseMoveEvent(QMouseEvent* e)
     const QPoint at = e->position().toPoint();
     const int n = numberAt(at);
     if (n == 0) {
-        label1_->clear();
+        numberLabel_->clear();
         return;
     }
-    label1_->move(at);
+    numberLabel_->move(at);
     const QString text = QStringLiteral("   ") + QString::number(n);
-    if (label1_->text() != text) {
-        label1_->setText(text);
-        label1_->adjustSize();
+    if (numberLabel_->text() != text) {
+        numberLabel_->setText(text);
+        numberLabel_->adjustSize();
     }
-    label1_->show();
+    numberLabel_->show();
 }
 
 void AllShapes::pick(int n)
@@ -1205,7 +1205,7 @@ void AllShapes::mouseReleaseEvent(QMouseEvent* e)
     }
     const int n = numberAt(e->position().toPoint());
     if (n == 0) {
-        label1_->clear();
+        numberLabel_->clear();
         return;
     }
     pick(n);
@@ -1213,10 +1213,10 @@ void AllShapes::mouseReleaseEvent(QMouseEvent* e)
 
 bool AllShapes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == numberLabel_ && event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const int n = label1_->text().trimmed().toInt();
-        if (label1_->text().isEmpty() || me->button() == Qt::RightButton || n < 1)
+        const int n = numberLabel_->text().trimmed().toInt();
+        if (numberLabel_->text().isEmpty() || me->button() == Qt::RightButton || n < 1)
             hide();
         else
             pick(n);
@@ -1253,11 +1253,11 @@ PrintShapes::PrintShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(ow
     auto* body = new QWidget(this);
     body->setFixedSize(741, 579);
     layout->addWidget(body);
-    vScroll1_ = new QScrollBar(Qt::Vertical, body);
-    vScroll1_->setGeometry(728, 0, 13, 577);
-    vScroll1_->setSingleStep(5);
-    vScroll1_->setPageStep(5);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) { setPageFirst(v); });
+    pageBar_ = new QScrollBar(Qt::Vertical, body);
+    pageBar_->setGeometry(728, 0, 13, 577);
+    pageBar_->setSingleStep(5);
+    pageBar_->setPageStep(5);
+    connect(pageBar_, &QScrollBar::valueChanged, this, [this](int v) { setPageFirst(v); });
     setFixedSize(sizeHint());
 }
 
@@ -1274,14 +1274,14 @@ void PrintShapes::setUpScrollBar()
 {
     const int count = board_->model().tangramCount();
     if (count <= 20) {
-        vScroll1_->setEnabled(false);
+        pageBar_->setEnabled(false);
         return;
     }
-    vScroll1_->setEnabled(true);
+    pageBar_->setEnabled(true);
     int m = count / 4;
     if (m * 4 < count)
         ++m;
-    vScroll1_->setMaximum(m * 4 - 20);
+    pageBar_->setMaximum(m * 4 - 20);
 }
 
 void PrintShapes::draw()

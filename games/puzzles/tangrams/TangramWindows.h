@@ -192,8 +192,8 @@ public:
     AllShapes(TangramBoardWindow* board, QWidget* owner);
     void setPageFirst(int first); // draws the page
     int pageFirst() const { return pageFirst_; }
-    QScrollBar* scrollBar() const { return vScroll1_; }
-    QLabel* numberLabel() const { return label1_; }
+    QScrollBar* scrollBar() const { return pageBar_; }
+    QLabel* numberLabel() const { return numberLabel_; }
     const QImage& page() const { return page_; }
     // The shape number under a point of the page, 0 for none.
     int numberAt(QPoint at) const;
@@ -210,8 +210,8 @@ protected:
 private:
     void pick(int n);
     TangramBoardWindow* board_;
-    QScrollBar* vScroll1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QScrollBar* pageBar_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
     QImage page_;
     int pageFirst_ = 0;
 };
@@ -225,7 +225,7 @@ public:
     int pageFirst() const { return pageFirst_; }
     bool solutions() const { return solutions_; }
     void setSolutions(bool on);
-    QScrollBar* scrollBar() const { return vScroll1_; }
+    QScrollBar* scrollBar() const { return pageBar_; }
     QMenuBar* menuBar() const { return menuBar_; }
     QAction* action(const QString& text) const;
     const QImage& page() const { return page_; }
@@ -241,7 +241,7 @@ protected:
 private:
     void draw();
     TangramBoardWindow* board_;
-    QScrollBar* vScroll1_ = nullptr;
+    QScrollBar* pageBar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage page_;
     int pageFirst_ = 0;

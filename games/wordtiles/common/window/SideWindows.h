@@ -63,7 +63,7 @@ public:
     QString run(const QString& tag);
     void paintScheme(const SchemeColours& colours);
 
-    QListWidget* table() const { return list2_; }
+    QListWidget* table() const { return table_; }
     QGroupBox* frame() const { return frame_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* newGameButton() const { return another_; }
@@ -75,7 +75,7 @@ private:
     std::filesystem::path file_;
     QString tag_;
     QGroupBox* frame_ = nullptr;
-    QListWidget* list2_ = nullptr;
+    QListWidget* table_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* another_ = nullptr;
     QPushButton* exit_ = nullptr;
@@ -98,14 +98,14 @@ public:
     void paintScheme(const SchemeColours& colours);
     QLabel* value(int i) const { return sval_.at(static_cast<std::size_t>(i)); }
     QLabel* chart() const { return chart_; }
-    QGroupBox* computerFrame() const { return frame2_; }
+    QGroupBox* computerFrame() const { return computerFrame_; }
     QPushButton* exitButton() const { return exit_; }
 
 private:
     bool lexitrail_;
     std::array<QLabel*, 17> sval_{};
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* playerFrame_ = nullptr;
+    QGroupBox* computerFrame_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* chart_ = nullptr;
 };
@@ -120,8 +120,8 @@ public:
     void run(wordlists::WordTable& table, int level, const QString& word);
     void paintScheme(const SchemeColours& colours);
 
-    QLineEdit* text() const { return text1_; }
-    QListWidget* list() const { return list1_; }
+    QLineEdit* text() const { return wordBox_; }
+    QListWidget* list() const { return wordList_; }
     QPushButton* showButton() const { return show_; }
     QPushButton* spellButton() const { return spell_; }
     QPushButton* addButton() const { return add_; }
@@ -136,8 +136,8 @@ private:
 
     wordlists::WordTable* table_ = nullptr;
     int level_ = 0;
-    QLineEdit* text1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
+    QListWidget* wordList_ = nullptr;
     std::array<QRadioButton*, 3> levels_{};
     QPushButton* show_ = nullptr;
     QPushButton* spell_ = nullptr;
