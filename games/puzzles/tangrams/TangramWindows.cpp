@@ -137,7 +137,7 @@ done:
 }
 
 // The pictures on the menu buttons, drawn here.
-QImage buttonPicture(const QString& tag)
+QImage buttonPicture(MenuCommand command)
 {
     QImage img(30, 30, QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
@@ -150,38 +150,38 @@ QImage buttonPicture(const QString& tag)
         poly << QPointF(x, 15) << QPointF(x - 8 * dir, 8) << QPointF(x - 8 * dir, 22);
         p.drawPolygon(poly);
     };
-    if (tag == "First") {
+    if (command == MenuCommand::First) {
         p.drawRect(QRectF(6, 8, 2, 14));
         tri(9, -1);
         tri(17, -1);
-    } else if (tag == "Left") {
+    } else if (command == MenuCommand::Previous) {
         tri(11, -1);
-    } else if (tag == "Right") {
+    } else if (command == MenuCommand::Next) {
         tri(19, 1);
-    } else if (tag == "Last") {
+    } else if (command == MenuCommand::Last) {
         p.drawRect(QRectF(22, 8, 2, 14));
         tri(13, 1);
         tri(21, 1);
-    } else if (tag == "Random") {
+    } else if (command == MenuCommand::Random) {
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(5, 5, 20, 20), 3, 3);
         p.setBrush(Qt::black);
         for (QPointF d : {QPointF(10, 10), QPointF(15, 15), QPointF(20, 20)})
             p.drawEllipse(d, 1.8, 1.8);
-    } else if (tag == "View All") {
+    } else if (command == MenuCommand::ViewAll) {
         p.setBrush(Qt::NoBrush);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 p.drawRect(QRectF(5 + 7 * c, 5 + 7 * r, 5, 5));
-    } else if (tag == "Remove existing Tangram" || tag == "Append existing Tangram") {
+    } else if (command == MenuCommand::RemoveTangram || command == MenuCommand::AppendTangram) {
         QPolygonF poly;
         poly << QPointF(4, 24) << QPointF(20, 24) << QPointF(4, 8);
         p.drawPolygon(poly);
-        p.setPen(QPen(tag.startsWith("Remove") ? Qt::red : Qt::darkGreen, 3));
+        p.setPen(QPen(command == MenuCommand::RemoveTangram ? Qt::red : Qt::darkGreen, 3));
         p.drawLine(QPointF(16, 9), QPointF(27, 9));
-        if (tag.startsWith("Append"))
+        if (command == MenuCommand::AppendTangram)
             p.drawLine(QPointF(21.5, 3.5), QPointF(21.5, 14.5));
-    } else if (tag == "Reset") {
+    } else if (command == MenuCommand::Reset) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::black, 2.5));
         p.drawArc(QRectF(7, 7, 16, 16), 60 * 16, 280 * 16);
@@ -189,14 +189,14 @@ QImage buttonPicture(const QString& tag)
         QPolygonF head;
         head << QPointF(19, 3) << QPointF(24, 9) << QPointF(16, 10);
         p.drawPolygon(head);
-    } else if (tag == "Copy") {
+    } else if (command == MenuCommand::Copy) {
         p.drawRect(QRectF(5, 5, 12, 12));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(12, 12, 12, 12));
-    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
-        const QColor a = tag == "Very easy" ? QColor(255, 0, 255) : Qt::black;
-        const QColor b = tag == "Normal" ? Qt::black : (tag == "Easy" ? QColor(0, 128, 128) : QColor(255, 255, 0));
-        const QColor c = tag == "Very easy" ? QColor(0, 128, 0) : Qt::black;
+    } else if (command == MenuCommand::NormalPlay || command == MenuCommand::EasyPlay || command == MenuCommand::VeryEasyPlay) {
+        const QColor a = command == MenuCommand::VeryEasyPlay ? QColor(255, 0, 255) : Qt::black;
+        const QColor b = command == MenuCommand::NormalPlay ? Qt::black : (command == MenuCommand::EasyPlay ? QColor(0, 128, 128) : QColor(255, 255, 0));
+        const QColor c = command == MenuCommand::VeryEasyPlay ? QColor(0, 128, 0) : Qt::black;
         p.setPen(QPen(QColor(192, 192, 192), 1));
         p.setBrush(a);
         p.drawPolygon(QPolygonF() << QPointF(3, 4) << QPointF(27, 4) << QPointF(15, 16));
@@ -204,7 +204,7 @@ QImage buttonPicture(const QString& tag)
         p.drawPolygon(QPolygonF() << QPointF(3, 6) << QPointF(3, 27) << QPointF(13.5, 16.5));
         p.setBrush(c);
         p.drawPolygon(QPolygonF() << QPointF(27, 6) << QPointF(27, 27) << QPointF(16.5, 16.5));
-    } else if (tag == "Sound") {
+    } else if (command == MenuCommand::Sound) {
         QPolygonF poly;
         poly << QPointF(5, 12) << QPointF(10, 12) << QPointF(16, 6) << QPointF(16, 24) << QPointF(10, 18)
              << QPointF(5, 18);
@@ -218,18 +218,27 @@ QImage buttonPicture(const QString& tag)
 
 struct ButtonSpec {
     int index;
-    const char* tag;
+    MenuCommand command;
+    const char* tip; // also the button's "Tag"
     const char* frame;
 };
 
-// Index and command of each menu button, by frame.
+// Index, command and tip of each menu button, by frame.
 constexpr ButtonSpec kButtons[] = {
-    {6, "First", "Select"},   {7, "Left", "Select"},      {8, "Right", "Select"},
-    {9, "Last", "Select"},    {10, "Random", "Select"},   {0, "View All", "Select"},
-    {2, "Remove existing Tangram", "Shape"},               {3, "Append existing Tangram", "Shape"},
-    {4, "Reset", "Shape"},    {5, "Copy", "Shape"},
-    {14, "Normal", "Play difficulty"}, {15, "Easy", "Play difficulty"}, {16, "Very easy", "Play difficulty"},
-    {11, "Sound", "Sound"},
+    {6, MenuCommand::First, "First", "Select"},
+    {7, MenuCommand::Previous, "Left", "Select"},
+    {8, MenuCommand::Next, "Right", "Select"},
+    {9, MenuCommand::Last, "Last", "Select"},
+    {10, MenuCommand::Random, "Random", "Select"},
+    {0, MenuCommand::ViewAll, "View All", "Select"},
+    {2, MenuCommand::RemoveTangram, "Remove existing Tangram", "Shape"},
+    {3, MenuCommand::AppendTangram, "Append existing Tangram", "Shape"},
+    {4, MenuCommand::Reset, "Reset", "Shape"},
+    {5, MenuCommand::Copy, "Copy", "Shape"},
+    {14, MenuCommand::NormalPlay, "Normal", "Play difficulty"},
+    {15, MenuCommand::EasyPlay, "Easy", "Play difficulty"},
+    {16, MenuCommand::VeryEasyPlay, "Very easy", "Play difficulty"},
+    {11, MenuCommand::Sound, "Sound", "Sound"},
 };
 
 } // namespace
@@ -858,7 +867,7 @@ TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board,
                         QStringLiteral("Tangrams\n\nLay the seven pieces over the shape shown.\n\n"
                                        "Drag a piece with the left button, turn it with the right button or Tab, "
                                        "and nudge it with the arrow keys."),
-                        buttonPicture(QStringLiteral("Normal")), AboutForm::Closing::OkOrText, this);
+                        buttonPicture(MenuCommand::NormalPlay), AboutForm::Closing::OkOrText, this);
         about.setVersion(QStringLiteral("Version 1.1"));
         if (aboutHook)
             aboutHook(about);
@@ -891,18 +900,19 @@ TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board,
     }
     for (const auto& b : kButtons) {
         const QString frame = QString::fromLatin1(b.frame);
-        const QString tag = QString::fromLatin1(b.tag);
+        const QString tip = QString::fromLatin1(b.tip);
+        const MenuCommand command = b.command;
         auto* c = new Cellpane(boxes[frame]);
         c->setObjectName(QStringLiteral("MenuButx"));
-        c->setProperty("Tag", tag);
+        c->setProperty("Tag", tip);
         const int i = filled[frame]++;
         c->setGeometry(7 + 36 * i, 20, 34, 34);
         c->SetCaption(QString());
-        c->SetPicture(buttonPicture(tag));
-        c->SetToolTipText(tag);
+        c->SetPicture(buttonPicture(command));
+        c->SetToolTipText(tip);
         buttons_[static_cast<std::size_t>(b.index)] = c;
-        connect(c, &Cellpane::MouseUp, this, [this, tag](const BoxMouseEvent&) {
-            runCommand(tag);
+        connect(c, &Cellpane::MouseUp, this, [this, command](const BoxMouseEvent&) {
+            runCommand(command);
             board_->activateWindow();
             board_->board()->setFocus();
         });
@@ -920,11 +930,11 @@ TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board,
 
 TangramMenuWindow::~TangramMenuWindow() = default;
 
-Cellpane* TangramMenuWindow::buttonByTag(const QString& tag) const
+Cellpane* TangramMenuWindow::button(MenuCommand command) const
 {
-    for (Cellpane* c : buttons_)
-        if (c && c->property("Tag").toString() == tag)
-            return c;
+    for (const ButtonSpec& b : kButtons)
+        if (b.command == command)
+            return buttons_[static_cast<std::size_t>(b.index)];
     return nullptr;
 }
 
@@ -950,57 +960,57 @@ void TangramMenuWindow::newTangram()
     board_->resetPieces();
 }
 
-void TangramMenuWindow::runCommand(const QString& tag)
+void TangramMenuWindow::runCommand(MenuCommand command)
 {
     Tangram1& m = board_->model();
     const int count = m.tangramCount();
-    if (tag == "First" || tag == "Last") {
+    if (command == MenuCommand::First || command == MenuCommand::Last) {
         if (count == 0)
             return;
-        m.currentTangram = tag == "First" ? 1 : count;
+        m.currentTangram = command == MenuCommand::First ? 1 : count;
         newTangram();
-    } else if (tag == "Left") {
+    } else if (command == MenuCommand::Previous) {
         if (m.currentTangram - 1 > 0) {
             m.currentTangram -= 1;
             newTangram();
         }
-    } else if (tag == "Right") {
+    } else if (command == MenuCommand::Next) {
         if (m.currentTangram + 1 < count + 1) {
             m.currentTangram += 1;
             newTangram();
         }
-    } else if (tag == "Random") {
+    } else if (command == MenuCommand::Random) {
         if (count == 0)
             return;
         m.currentTangram = randomTangram(count);
         newTangram();
-    } else if (tag == "Reset") {
+    } else if (command == MenuCommand::Reset) {
         board_->resetPieces();
-    } else if (tag == "Copy") {
+    } else if (command == MenuCommand::Copy) {
         if (m.current())
             board_->showSolution();
-    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
+    } else if (command == MenuCommand::NormalPlay || command == MenuCommand::EasyPlay || command == MenuCommand::VeryEasyPlay) {
         for (int i : {14, 15, 16})
             buttons_[static_cast<std::size_t>(i)]->KeepUp();
-        buttonByTag(tag)->KeepDown();
-        if (tag == "Normal")
+        button(command)->KeepDown();
+        if (command == MenuCommand::NormalPlay)
             normalPlay();
-        else if (tag == "Easy")
+        else if (command == MenuCommand::EasyPlay)
             easyPlay();
         else
             veryEasyPlay();
-    } else if (tag == "Sound") {
+    } else if (command == MenuCommand::Sound) {
         board_->setSoundOn(!board_->soundOn());
         if (board_->soundOn())
-            buttonByTag(tag)->KeepDown();
+            button(command)->KeepDown();
         else
-            buttonByTag(tag)->KeepUp();
-    } else if (tag == "Append existing Tangram") {
+            button(command)->KeepUp();
+    } else if (command == MenuCommand::AppendTangram) {
         board_->playsound(QStringLiteral("click2"));
         board_->appendTangram();
-    } else if (tag == "Remove existing Tangram") {
+    } else if (command == MenuCommand::RemoveTangram) {
         board_->removeTangram();
-    } else if (tag == "View All") {
+    } else if (command == MenuCommand::ViewAll) {
         AllShapes* a = prepareAllShapes(true);
         platform::bringForward(*a);
     }

@@ -138,6 +138,14 @@ private:
 // Its earlier name; tests/owned_windows_test.cpp, outside this folder, still uses it.
 using FormMain = TangramBoardWindow;
 
+// What a menu button does.
+enum class MenuCommand {
+    First, Previous, Next, Last, Random, ViewAll,        // select a shape
+    RemoveTangram, AppendTangram, Reset, Copy,          // the shape
+    NormalPlay, EasyPlay, VeryEasyPlay,                 // play difficulty
+    Sound,
+};
+
 class TangramMenuWindow : public QWidget { // Form1
     Q_OBJECT
 public:
@@ -145,7 +153,7 @@ public:
     ~TangramMenuWindow() override;
 
     Cellpane* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
-    Cellpane* buttonByTag(const QString& tag) const;
+    Cellpane* button(MenuCommand command) const;
     QGroupBox* targetFrame() const { return tarTan_; }
     QLabel* targetPicture() const { return targetTan_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -154,7 +162,7 @@ public:
     PrintShapes* printShapes() const { return printShapes_.get(); }
     HelpForm* help() const { return help_.get(); }
 
-    void runCommand(const QString& tag);
+    void runCommand(MenuCommand command);
     void normalPlay();
     void easyPlay();
     void veryEasyPlay();
