@@ -39,6 +39,39 @@ namespace {
 
 using namespace wordtiles;
 
+// Right clicks on a word grid: each sorts by the column clicked, up, then
+// down; numbers as numbers, the words (column 3) as text.
+TEST(ColumnSorter, EachRightClickSortsTheOtherWayNumbersAsNumbersWordsAsText)
+{
+    platform::Grid grid;
+    auto& m = grid.model();
+    m.setCols(4);
+    m.setRows(4);
+    for (int c = 0; c < 4; ++c)
+        m.setColWidth(c, 400);
+    const char* rows[3][4] = {{" 9", "1", "2", "BE"}, {" 10", "3", "3", "ANT"}, {" 2", "2", "4", "CRAB"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            m.setText(r + 1, c, QString::fromLatin1(rows[r][c]));
+    auto column = [&](int c) {
+        QStringList out;
+        for (int r = 1; r <= 3; ++r)
+            out << m.text(r, c);
+        return out;
+    };
+    ColumnSorter sorter;
+    sorter.sort(grid, 100); // the number column
+    EXPECT_EQ(column(0), (QStringList{" 2", " 9", " 10"}));
+    sorter.sort(grid, 100);
+    EXPECT_EQ(column(0), (QStringList{" 10", " 9", " 2"}));
+    sorter.sort(grid, 1300); // the words, taking up the turn: up again
+    EXPECT_EQ(column(3), (QStringList{"ANT", "BE", "CRAB"}));
+    EXPECT_EQ(m.col(), 3);
+    sorter.sort(grid, 1300);
+    EXPECT_EQ(column(3), (QStringList{"CRAB", "BE", "ANT"}));
+    EXPECT_EQ(m.text(1, 0), " 2"); // whole rows move
+}
+
 // Runs `action` once the next modal window is up.
 void whenShown(std::function<void()> action)
 {

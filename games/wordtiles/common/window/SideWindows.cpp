@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
 #include "platform/program_ini.h"
 #include "platform/units.h"
 
@@ -118,6 +119,19 @@ QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry,
     l->setGeometry(geometry);
     l->setAlignment(align);
     return l;
+}
+
+void ColumnSorter::sort(platform::Grid& grid, int xTwips)
+{
+    auto& m = grid.model();
+    const int c = m.colAt(xTwips);
+    const bool ascending = nextAscending_;
+    nextAscending_ = !ascending;
+    using S = platform::GridModel::Sort;
+    m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
+                     : (ascending ? S::NumericAscending : S::NumericDescending));
+    m.setCurrent(m.row(), c);
+    grid.sync();
 }
 
 // ---------------------------------------------------------------- meanings

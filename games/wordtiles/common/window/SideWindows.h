@@ -26,6 +26,10 @@ class QListWidget;
 class QPushButton;
 class QRadioButton;
 
+namespace platform {
+class Grid;
+}
+
 namespace wordtiles {
 
 // The text colour that reads on `back`: white on dark, black on light.
@@ -35,6 +39,17 @@ void setTextColour(QPalette& pal, const QColor& text);
 // Gives `w` the back colour `c` (its window, button and text-box colours)
 // with text that reads on it, and has it fill its background.
 void paintBack(QWidget* w, platform::Colour c);
+// The right-click sort of a word grid: by the column under xTwips, ascending
+// and descending in turn from ascending; column 3 (the words) by text, the
+// others by number. The current row keeps its place and takes that column.
+class ColumnSorter {
+public:
+    void sort(platform::Grid& grid, int xTwips);
+
+private:
+    bool nextAscending_ = true;
+};
+
 // A label with `text` at `geometry` (pixels) on `parent`.
 QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry,
                     Qt::Alignment align = Qt::AlignCenter);

@@ -1,5 +1,6 @@
 #include "games/wordtiles/common/window/WordsMadeList.h"
 
+#include "games/wordtiles/common/window/SideWindows.h"
 #include "platform/grid.h"
 
 #include <QGroupBox>
@@ -79,17 +80,8 @@ void WordsMadeList::sync()
 
 void WordsMadeList::released(Qt::MouseButton button, int xTwips)
 {
-    if (button != Qt::RightButton)
-        return;
-    auto& m = grid_->model();
-    const int c = m.colAt(xTwips);
-    const bool ascending = nextAscending_;
-    nextAscending_ = !ascending;
-    using S = platform::GridModel::Sort;
-    m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
-                     : (ascending ? S::NumericAscending : S::NumericDescending));
-    m.setCurrent(m.row(), c);
-    grid_->sync();
+    if (button == Qt::RightButton)
+        sorter_.sort(*grid_, xTwips);
 }
 
 } // namespace wordtiles

@@ -5,6 +5,7 @@
 
 #include "games/wordtiles/common/Game.h"
 #include "games/wordtiles/common/Scheme.h"
+#include "games/wordtiles/common/window/SideWindows.h"
 
 #include <QObject>
 #include <QString>
@@ -43,7 +44,7 @@ private:
     platform::Grid* grid_ = nullptr;
     QPushButton* meaning_ = nullptr;
     int shown_ = 0;               // rows shown; -1: clear them at the next sync
-    bool nextAscending_ = true;   // the order the next right click sorts in
+    ColumnSorter sorter_;
 };
 
 } // namespace wordtiles
