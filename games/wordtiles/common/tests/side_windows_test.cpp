@@ -629,7 +629,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
 {
     auto& w = open();
     w.startGame();
-    w.game().wordTried = "emu";
+    w.game().setWordTried("emu");
     MaintenanceWindow& m = *w.sideWindows().maintenance();
     for (int i = 0; i < 5; ++i)
         dialogs_.answerMessage(platform::MsgResult::Ok);
@@ -656,7 +656,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     // A write that fails leaves the file and the table as they were.
     dialogs_.clear();
     const auto before = platform::readBytes(file("L2Ascii.txt"));
-    w.game().wordTried = " cat ";
+    w.game().setWordTried(" cat ");
     whenShown([&] {
         platform::failAtomicWritesAfter(5);
         testsupport::click(m.removeButton());
@@ -692,8 +692,11 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
     auto& w = open(false);
     w.startGame();
     MaintenanceWindow& m = *w.sideWindows().maintenance();
-    for (const char* word : {"", "Your move"}) {
-        w.game().wordTried = word;
+    // No letters picked, and the prompt in their place.
+    const std::function<void()> lines[] = {[&] { w.game().setWordTried(""); },
+                                           [&] { w.game().showWordPrompt(Game::WordPrompt::YourMove); }};
+    for (int line = 0; line < 2; ++line) {
+        lines[line]();
         bool shown = false;
         whenShown([&] {
             shown = m.isVisible();
@@ -711,8 +714,8 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
         });
         dialogs_.clear();
         w.maintenanceCommand();
-        EXPECT_TRUE(shown) << word;
-        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << word;
+        EXPECT_TRUE(shown) << line;
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << line;
         EXPECT_NE(w.statusLine().label()->text(), "Select a word first");
     }
     // The level captions read on light, dark and middle scheme colours.
@@ -733,7 +736,7 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
 TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
 {
     auto& w = open();
-    w.game().wordTried = "CAT";
+    w.game().setWordTried("CAT");
     w.options().level = 0;
     w.maintenanceCommand();
     EXPECT_EQ(w.statusLine().label()->text(), "Cannot add words to user dictionary through this option");

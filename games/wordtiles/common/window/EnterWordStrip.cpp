@@ -26,7 +26,7 @@ void EnterWordStrip::setEnabled(bool enabled) { frame_->setEnabled(enabled); }
 
 void EnterWordStrip::show(const Game& game)
 {
-    word_->setText(QString::fromStdString(game.wordTried));
+    word_->setText(QString::fromStdString(game.wordTried()));
     score_->setText(QString::fromStdString(game.currScore));
 }
 

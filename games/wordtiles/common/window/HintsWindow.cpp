@@ -141,7 +141,7 @@ void HintsWindow::selectCommand()
             game_.path.tiles.push_back(t);
             game_.path.letters.push_back(tile.letter);
         }
-        game_.wordTried = game_.path.letters;
+        game_.setWordTried(game_.path.letters);
         chosen_ = QString::fromStdString(game_.path.letters);
     }
     setWindowTitle(chosen_);

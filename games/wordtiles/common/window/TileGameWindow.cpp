@@ -254,7 +254,7 @@ void TileGameWindow::newGame()
     game_.resetGameCounters();
     enterWord_->setEnabled(false);
     game_.yourScore.clear();
-    game_.wordTried.clear();
+    game_.setWordTried({});
     game_.compScore.clear();
     game_.tilesLeft.clear();
     refresh();
@@ -340,12 +340,12 @@ void TileGameWindow::enterWordCommand()
 
 void TileGameWindow::checkSpellingCommand()
 {
-    const std::string word = game_.wordTried;
-    if (word.empty() || word == "Your move") {
+    const std::string word = game_.wordTried();
+    if (word.empty() || game_.wordPrompt() == Game::WordPrompt::YourMove) {
         showWarningLine("Select a word first");
         return;
     }
-    if (word == "Computer move...")
+    if (game_.wordPrompt() == Game::WordPrompt::ComputerMove)
         return;
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");
@@ -725,8 +725,8 @@ void TileGameWindow::maintenanceCommand()
         return;
     // With no word being built the window opens with an empty box, where the
     // word to look up, add or remove is typed.
-    std::string word = game_.wordTried;
-    if (platform::trim(word).empty() || word == "Your move")
+    std::string word = game_.wordTried();
+    if (platform::trim(word).empty() || game_.wordPrompt() == Game::WordPrompt::YourMove)
         word.clear();
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");

@@ -97,6 +97,23 @@ TEST_F(LexitrailWindowTest, AWordMadeByClicksScoresAndIsListed)
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
 
+// Check Spelling reads the line above YES: a prompt there is no word to check.
+TEST_F(LexitrailWindowTest, CheckSpellingTellsAPromptFromAPickedWord)
+{
+    startPreset();
+    ASSERT_EQ(w().enterWord().wordLabel()->text(), "Your move");
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "Select a word first");
+    for (int t : {1, 2, 3})
+        testsupport::click(w().tiles().tile(t));
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "CAT\nFound");
+    // While the computer moves, the button does nothing.
+    w().game().showWordPrompt(Game::WordPrompt::ComputerMove);
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "CAT\nFound");
+}
+
 TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
 {
     startPreset();
