@@ -74,7 +74,7 @@ int randomTangram(int count)
 // `centred` each shape stands in the middle of its cell, inside the cell's
 // lines and clear of its number, made smaller than `scale` when it would not
 // fit whole.
-QImage drawPage(const Tangram1& m, int width, int height, int rows, int cols, double scale, double stepX,
+QImage drawPage(const TangramBoard& m, int width, int height, int rows, int cols, double scale, double stepX,
                 double stepY, int frame, int first, Colour fill, Colour outline, bool numbers, bool centred = false)
 {
     ColourImage img(width, height, kMenuBack);
@@ -398,7 +398,7 @@ bool TangramBoardWindow::load()
                 + QStringLiteral("\r\n") + qs(geo.error));
         return false;
     }
-    model_ = std::make_unique<Tangram1>(*geo.geometry);
+    model_ = std::make_unique<TangramBoard>(*geo.geometry);
     model_->setBackColour(kBoardBack);
     model_->originX = model_->originY = 10;
     menuWindow_ = std::make_unique<TangramMenuWindow>(this);
@@ -486,7 +486,7 @@ void TangramBoardWindow::showSolution()
 
 void TangramBoardWindow::drawTarget(bool drawBoard)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     m.orientOk.fill(0);
     QImage preview(kPreviewW, kPreviewH, QImage::Format_RGB32);
     preview.fill(QColor(192, 192, 192));
@@ -525,7 +525,7 @@ void TangramBoardWindow::afterChange(bool solvedNow)
 
 void TangramBoardWindow::turnPiece(int p)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     m.turn(p);
     m.raise(p);
     bool solvedNow = false;
@@ -540,7 +540,7 @@ void TangramBoardWindow::turnPiece(int p)
 
 void TangramBoardWindow::solvedSequence()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     ColourImage img(kBoardWidth, kBoardHeight, kBoardBack);
     m.drawSolved(img);
     board_->setPicture(toQImage(img));
@@ -562,7 +562,7 @@ void TangramBoardWindow::solvedSequence()
 
 void TangramBoardWindow::onPressed(Qt::MouseButton button, QPoint at)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (button == Qt::RightButton && dragPiece_ != -1)
         return;
     dragPiece_ = -1;
@@ -594,7 +594,7 @@ void TangramBoardWindow::onMoved(QPoint at)
 
 void TangramBoardWindow::onReleased(Qt::MouseButton, QPoint at)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (at == downAt_ && !dragStarted_) {
         const int p = m.pieceAt(at.x(), at.y());
         dragPiece_ = -1;
@@ -651,7 +651,7 @@ void TangramBoardWindow::onKey(int key, Qt::KeyboardModifiers modifiers)
         dy = -step;
     else
         return;
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     for (int p = 0; p < kPieces; ++p) {
         if (mods == Qt::ControlModifier || p == selected_) {
             m.pieceX[p] += dx;
@@ -684,7 +684,7 @@ void TangramBoardWindow::openTangramFile()
 
 void TangramBoardWindow::removeTangram()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (m.tangramCount() == 0 || m.currentTangram < 1)
         return;
     if (platform::msgBox(QStringLiteral("Remove this Tangram ( ") + QString::number(m.currentTangram)
@@ -742,7 +742,7 @@ void TangramBoardWindow::saveTangramFileAs()
 
 void TangramBoardWindow::appendTangram()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     auto cancel = [&] { drawAllPieces(); };
     const auto box = m.outlineBox();
     if (box.maxX - box.minX > kMaxBox || box.maxY - box.minY > kMaxBox) {
@@ -962,7 +962,7 @@ void TangramMenuWindow::newTangram()
 
 void TangramMenuWindow::runCommand(MenuCommand command)
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     const int count = m.tangramCount();
     if (command == MenuCommand::First || command == MenuCommand::Last) {
         if (count == 0)
@@ -1018,7 +1018,7 @@ void TangramMenuWindow::runCommand(MenuCommand command)
 
 void TangramMenuWindow::normalPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::Normal)
         return;
     const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
@@ -1033,7 +1033,7 @@ void TangramMenuWindow::normalPlay()
 
 void TangramMenuWindow::easyPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::Easy)
         return;
     const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
@@ -1050,7 +1050,7 @@ void TangramMenuWindow::easyPlay()
 
 void TangramMenuWindow::veryEasyPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::VeryEasy)
         return;
     m.difficulty = Difficulty::VeryEasy;
@@ -1154,7 +1154,7 @@ void AllShapes::setUpScrollBar()
 void AllShapes::setPageFirst(int first)
 {
     pageFirst_ = first;
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.orientOk.fill(0);
     page_ = drawPage(m, 387, 385, 8, 8, 0.18, 49.5, 48, 48, first, paletteColour(0), paletteColour(0), false);
     update();
@@ -1200,7 +1200,7 @@ void AllShapes::mouseMoveEvent(QMouseEvent* e)
 
 void AllShapes::pick(int n)
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.currentTangram = n;
     board_->drawTarget();
     m.solutionShown = false;
@@ -1296,7 +1296,7 @@ void PrintShapes::setUpScrollBar()
 
 void PrintShapes::draw()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.orientOk.fill(0);
     const Colour grey = 0x646464;
     page_ = drawPage(m, 728, 579, 4, 5, 0.54, 148.5, 144, 144, pageFirst_, grey,

@@ -1,11 +1,11 @@
 // The four windows of the tangram game: the board (TangramBoardWindow), the
 // menu of commands with the target preview (TangramMenuWindow), the page of
 // all shapes (AllShapes) and the print page (PrintShapes). They turn mouse,
-// keys and commands into calls on the board model (Tangram1) and show its
+// keys and commands into calls on the board model (TangramBoard) and show its
 // pictures.
 #pragma once
 
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 #include "platform/files.h"
 
 #include <QDialog>
@@ -67,7 +67,7 @@ public:
     // menu window. False when the program cannot go on (the user was told).
     bool load();
 
-    tangram::Tangram1& model() { return *model_; }
+    tangram::TangramBoard& model() { return *model_; }
     BoardView* board() const { return board_; }
     QLabel* status() const { return pStandard_; }
     TangramMenuWindow* menu() const { return menuWindow_.get(); }
@@ -115,7 +115,7 @@ private:
     static QString shapesFileProblem(const std::optional<std::filesystem::path>& named,
                                      const std::filesystem::path& where);
 
-    std::unique_ptr<tangram::Tangram1> model_;
+    std::unique_ptr<tangram::TangramBoard> model_;
     BoardView* board_ = nullptr;
     QLabel* pStandard_ = nullptr;
     std::unique_ptr<TangramMenuWindow> menuWindow_;

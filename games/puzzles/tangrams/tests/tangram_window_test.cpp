@@ -193,7 +193,7 @@ TEST_F(TangramWindowTest, DamagedRecordsKeepTheProgramRunningWithoutThem)
 TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     const QPoint at = inside(3);
     ASSERT_GE(at.x(), 0);
     const int x = m.pieceX[3], y = m.pieceY[3];
@@ -216,7 +216,7 @@ TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
 TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     click(inside(6));
     EXPECT_EQ(win->selectedPiece(), 6);
     const int o = m.pieceOrient[6];
@@ -243,7 +243,7 @@ TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
 TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     pressButton(MenuCommand::First);
     const Target t = *m.current();
     m.layOut(t, 40, 40);
@@ -369,7 +369,7 @@ TEST_F(TangramWindowTest, ExitWritesTheSettingsFile)
 TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     pressButton(MenuCommand::Last);
     dialogs.answerMessage(platform::MsgResult::Yes);
     pressButton(MenuCommand::RemoveTangram);
