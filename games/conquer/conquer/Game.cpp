@@ -55,7 +55,7 @@ std::string cardText(const GameState& s, int card)
 
 // Runs the End Turns that a command handed on once the outermost command
 // returns, so game after game never nests deeper.
-struct CommandScope {
+struct Game::CommandScope {
     explicit CommandScope(Game& g) : game(g) { ++game.depth_; }
     ~CommandScope()
     {

@@ -54,8 +54,6 @@ public:
 };
 
 class Game {
-    friend struct CommandScope;
-
 public:
     Game(GameView& view, platform::Random& random);
 
@@ -152,6 +150,7 @@ public:
     CardKind cardKind(int card) const;
 
 private:
+    struct CommandScope;
     void sound(const char* file);
     void paint(int owner, int area);
     bool running() const { return !halted_ && !s_.unplayable && s_.gameOver == 0; }
