@@ -117,11 +117,17 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// An area or region marker on the map picture.
+// An area or region marker on the map picture; its mouse events go to the
+// hooks it is given.
 class MarkerLabel : public QLabel {
 public:
-    MarkerLabel(CartolineWindow* window, bool area, int index, QWidget* parent)
-        : QLabel(parent), window_(window), area_(area), index_(index)
+    struct Hooks {
+        std::function<void(MarkerLabel*, Qt::MouseButton, int shift, QPointF at)> pressed;
+        std::function<void(MarkerLabel*, QPointF globalAt)> moved;
+        std::function<void(MarkerLabel*, Qt::MouseButton, int shift, QPointF globalAt)> released;
+    };
+    MarkerLabel(Hooks hooks, bool area, int index, QWidget* parent)
+        : QLabel(parent), hooks_(std::move(hooks)), area_(area), index_(index)
     {
         setObjectName(QStringLiteral("%1%2").arg(area ? QStringLiteral("ArmyAt") : QStringLiteral("Continent")).arg(index));
         setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -139,22 +145,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerPressed(this, event->button(), platform::shiftMask(event->modifiers()), event->position());
+        hooks_.pressed(this, event->button(), platform::shiftMask(event->modifiers()), event->position());
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerMoved(this, event->globalPosition());
+        hooks_.moved(this, event->globalPosition());
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerReleased(this, event->button(), platform::shiftMask(event->modifiers()),
-                                event->globalPosition());
+        hooks_.released(this, event->button(), platform::shiftMask(event->modifiers()), event->globalPosition());
     }
 
 private:
-    CartolineWindow* window_;
+    Hooks hooks_;
     bool area_;
     int index_;
 };
@@ -572,7 +577,13 @@ void CartolineWindow::mirrorMarkers()
                 continue;
             }
             if (!label) {
-                label = new MarkerLabel(this, area, n, picture_);
+                label = new MarkerLabel(
+                    {.pressed = [this](MarkerLabel* m, Qt::MouseButton b, int shift,
+                                       QPointF at) { markerPressed(m, b, shift, at); },
+                     .moved = [this](MarkerLabel* m, QPointF at) { markerMoved(m, at); },
+                     .released = [this](MarkerLabel* m, Qt::MouseButton b, int shift,
+                                        QPointF at) { markerReleased(m, b, shift, at); }},
+                    area, n, picture_);
                 label->installEventFilter(this);
                 label->raise();
             }

@@ -82,8 +82,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class MarkerLabel;
-
     // How a control follows a window larger than the layout: the map takes
     // the room, the lines above it widen, the right column and the rows
     // below move with the window's edges.
