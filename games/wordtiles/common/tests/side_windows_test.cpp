@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
@@ -524,12 +525,14 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     ASSERT_EQ(chart.size(), QSize(265, 171));
     const QColor red(255, 0, 0), black(0, 0, 0);
     auto at = [&](double xTwips, double yTwips) {
-        return chart.pixelColor(static_cast<int>(xTwips / 15), static_cast<int>(yTwips / 15));
+        return chart.pixelColor(static_cast<int>(platform::twipsToPixels(xTwips)),
+                                static_cast<int>(platform::twipsToPixels(yTwips)));
     };
     EXPECT_EQ(at(600, 1500), red);        // A's red bar is tall
     EXPECT_EQ(at(630, 1200), black);      // A's share bar reaches 2100 - 1000
     EXPECT_NE(at(630, 1000), black);      // and no further
-    const int w26 = static_cast<int>(QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W') * 15);
+    const int w26 = static_cast<int>(platform::pixelsToTwips(
+        QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W')));
     EXPECT_EQ(at(600 + 25 * w26, 2100 - 40 * 33 + 30), red); // Z at 33 %: up to y = 780
     EXPECT_NE(at(600 + 25 * w26, 2100 - 40 * 33 - 45), red);
     // The texts show at their own size: the letter row under the bars and
