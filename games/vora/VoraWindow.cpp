@@ -11,6 +11,7 @@
 #include "platform/qt_text.h"
 #include "platform/sound.h"
 #include "platform/text.h"
+#include "platform/units.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -360,7 +361,7 @@ void VoraWindow::build()
         counts_[r]->setGeometry(4, 22 + 18 * r, sideWidth - 8, 18);
     movesFrame_->setGeometry(sideLeft, 94, sideWidth, countsFrame_->y() - 94 - 4);
     log_->setGeometry(3, 18, movesFrame_->width() * 98 / 100, (movesFrame_->height() - 22));
-    log_->setDropDownHeight((movesFrame_->height() - 22) * 15);
+    log_->setDropDownHeight(static_cast<int>(platform::pixelsToTwips(movesFrame_->height() - 22)));
     command_->setGeometry(4, boardBottom + 4, boardRight - 8, 26);
     // The board and the side panel are placed by hand: the window may not
     // shrink below them, or the board and the right panel are cut.
@@ -566,7 +567,7 @@ void VoraWindow::startLog()
     // The log takes its font size when its first line is added, but keeps its
     // row height: rows are made tall enough for the size chosen by right clicks.
     const QFontMetrics metrics(platform::withPoints(log_->font(), log_->FontSize()));
-    log_->setRowHeight(static_cast<int>(std::lround(metrics.height() * 15 * 1.2)));
+    log_->setRowHeight(static_cast<int>(std::lround(platform::pixelsToTwips(metrics.height()) * 1.2)));
 }
 
 void VoraWindow::redrawLog()

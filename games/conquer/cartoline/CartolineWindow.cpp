@@ -117,11 +117,17 @@ private:
     Qt::MouseButton pressed_ = Qt::NoButton;
 };
 
-// An area or region marker on the map picture.
+// An area or region marker on the map picture; its mouse events go to the
+// hooks it is given.
 class MarkerLabel : public QLabel {
 public:
-    MarkerLabel(CartolineWindow* window, bool area, int index, QWidget* parent)
-        : QLabel(parent), window_(window), area_(area), index_(index)
+    struct Hooks {
+        std::function<void(MarkerLabel*, Qt::MouseButton, int shift, QPointF at)> pressed;
+        std::function<void(MarkerLabel*, QPointF globalAt)> moved;
+        std::function<void(MarkerLabel*, Qt::MouseButton, int shift, QPointF globalAt)> released;
+    };
+    MarkerLabel(Hooks hooks, bool area, int index, QWidget* parent)
+        : QLabel(parent), hooks_(std::move(hooks)), area_(area), index_(index)
     {
         setObjectName(QStringLiteral("%1%2").arg(area ? QStringLiteral("ArmyAt") : QStringLiteral("Continent")).arg(index));
         setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -139,22 +145,21 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerPressed(this, event->button(), platform::shiftMask(event->modifiers()), event->position());
+        hooks_.pressed(this, event->button(), platform::shiftMask(event->modifiers()), event->position());
     }
     void mouseMoveEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerMoved(this, event->globalPosition());
+        hooks_.moved(this, event->globalPosition());
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         event->accept();
-        window_->markerReleased(this, event->button(), platform::shiftMask(event->modifiers()),
-                                event->globalPosition());
+        hooks_.released(this, event->button(), platform::shiftMask(event->modifiers()), event->globalPosition());
     }
 
 private:
-    CartolineWindow* window_;
+    Hooks hooks_;
     bool area_;
     int index_;
 };
@@ -209,7 +214,7 @@ void CartolineWindow::buildLayout()
     outline_->setAttribute(Qt::WA_StyledBackground);
     outline_->hide();
 
-    connect(text1_, &QLineEdit::textChanged, this, [this](const QString& t) { editor_.setTitle(ss(t)); });
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { editor_.setTitle(ss(t)); });
     connect(editText_, &QLineEdit::textChanged, this, [this](const QString& t) {
         editor_.nameChanged(ss(t));
         mirror();
@@ -235,9 +240,9 @@ void CartolineWindow::buildLayout()
             continue;
         const QRect base = child->geometry();
         Follow follow = Follow::Stay;
-        if (child == picture1_)
+        if (child == picture_)
             follow = Follow::Fill;
-        else if (child == text1_ || child == helpbar_ || child == message_)
+        else if (child == titleBox_ || child == helpbar_ || child == message_)
             follow = Follow::Widen;
         else if (base.x() >= rightColumn)
             follow = Follow::RightEdge;
@@ -289,7 +294,7 @@ void CartolineWindow::buildEditLines()
         box->setMouseTracking(true);
         return box;
     };
-    text1_ = makeBox("Text1", 0, 0, 8175, 0);
+    titleBox_ = makeBox("Text1", 0, 0, 8175, 0);
     editText_ = makeBox("EditText", 0, 288, 2145, 16);
     symb_ = makeBox("Symb", 2145, 288, 300, 1);
     armypc_ = makeBox("Armypc", 2445, 288, 390, 2);
@@ -311,14 +316,14 @@ void CartolineWindow::buildEditLines()
     message_->setWordWrap(true);
     message_->setMouseTracking(true);
 
-    picture1_ = new platform::Surface(this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(twipsRect(0, 864, 8196, 4620));
-    picture1_->setScaleMode(platform::ScaleMode::Pixels);
-    picture1_->setBackColour(platform::rgb(255, 255, 255));
-    picture1_->setFillStyle(platform::FillStyle::Solid);
-    picture1_->setFillColour(platform::rgb(255, 0, 0));
-    picture1_->setMouseTracking(true);
+    picture_ = new platform::Surface(this);
+    picture_->setObjectName(QStringLiteral("Picture1"));
+    picture_->setGeometry(twipsRect(0, 864, 8196, 4620));
+    picture_->setScaleMode(platform::ScaleMode::Pixels);
+    picture_->setBackColour(platform::rgb(255, 255, 255));
+    picture_->setFillStyle(platform::FillStyle::Solid);
+    picture_->setFillColour(platform::rgb(255, 0, 0));
+    picture_->setMouseTracking(true);
     message_->raise();
 }
 
@@ -493,7 +498,7 @@ void CartolineWindow::showMessage(const QString& text, Tone tone)
 void CartolineWindow::mirror()
 {
     const MapEditor& e = editor_;
-    setTextQuietly(text1_, qs(e.map().title));
+    setTextQuietly(titleBox_, qs(e.map().title));
     const conquer::Boxes& boxes = e.boxes();
     // The 16-character limit is for typing; a longer name from a file shows whole.
     editText_->setMaxLength(std::max(16, static_cast<int>(qs(boxes.name).size())));
@@ -546,8 +551,8 @@ void CartolineWindow::mirror()
             bar->setValue(e.colourBars()[static_cast<std::size_t>(i)]);
         }
     }
-    if (!e.pictureShown() && !picture1_->picture().isNull())
-        picture1_->setPicture(QImage());
+    if (!e.pictureShown() && !picture_->picture().isNull())
+        picture_->setPicture(QImage());
     mirrorMarkers();
 }
 
@@ -572,7 +577,13 @@ void CartolineWindow::mirrorMarkers()
                 continue;
             }
             if (!label) {
-                label = new MarkerLabel(this, area, n, picture1_);
+                label = new MarkerLabel(
+                    {.pressed = [this](MarkerLabel* m, Qt::MouseButton b, int shift,
+                                       QPointF at) { markerPressed(m, b, shift, at); },
+                     .moved = [this](MarkerLabel* m, QPointF at) { markerMoved(m, at); },
+                     .released = [this](MarkerLabel* m, Qt::MouseButton b, int shift,
+                                        QPointF at) { markerReleased(m, b, shift, at); }},
+                    area, n, picture_);
                 label->installEventFilter(this);
                 label->raise();
             }
@@ -623,7 +634,7 @@ bool CartolineWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonPress:
         // The picture takes its own clicks, so their release comes back to it.
-        if (watched == picture1_) {
+        if (watched == picture_) {
             event->accept();
             return true;
         }
@@ -631,7 +642,7 @@ bool CartolineWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonRelease: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         const int shift = platform::shiftMask(mouse->modifiers());
-        if (watched == picture1_) {
+        if (watched == picture_) {
             pictureReleased(mouse->button(), shift, mouse->position());
             return true;
         }
@@ -766,8 +777,8 @@ void CartolineWindow::markerReleased(MarkerLabel* marker, Qt::MouseButton button
                                                 : m.regions[static_cast<std::size_t>(marker->index())].top;
             moveTo(left + static_cast<double>(dx), top + static_cast<double>(dy));
         }
-    } else if (target == picture1_) {
-        const QPointF onPicture = globalAt - QPointF(picture1_->mapToGlobal(QPoint(0, 0)));
+    } else if (target == picture_) {
+        const QPointF onPicture = globalAt - QPointF(picture_->mapToGlobal(QPoint(0, 0)));
         moveTo(static_cast<double>(platform::roundHalfEven(onPicture.x())) - grabX_,
                static_cast<double>(platform::roundHalfEven(onPicture.y())) - grabY_);
     }
@@ -836,7 +847,7 @@ bool CartolineWindow::reloadPicture()
     QImage image;
     if (!file.isEmpty())
         image.load(file);
-    picture1_->setPicture(image);
+    picture_->setPicture(image);
     editor_.setPictureShown(!image.isNull());
     return !image.isNull();
 }
@@ -870,7 +881,7 @@ void CartolineWindow::loadPicture()
     QImage image;
     if (!file.isEmpty())
         image.load(file);
-    picture1_->setPicture(image);
+    picture_->setPicture(image);
     editor_.setPictureShown(!image.isNull());
     pictureCaption_ = path;
     setPathCaption(loadMap_, path);
@@ -890,13 +901,13 @@ void CartolineWindow::validateAndFill()
     const auto& map = editor_.map();
     for (int a = 1; a <= map.areaCount; ++a) {
         const conquer::Area& area = map.areas[static_cast<std::size_t>(a)];
-        picture1_->setFillColour(platform::rgb(128, 0, 0));
+        picture_->setFillColour(platform::rgb(128, 0, 0));
         const double x = area.left + ((area.fillCorner == 1 || area.fillCorner == 3) ? conquer::kMarkerWidth : 0);
         const double y = area.top + ((area.fillCorner == 2 || area.fillCorner == 3) ? conquer::kMarkerHeight : 0);
-        picture1_->floodFill(static_cast<double>(platform::roundHalfEven(x)),
+        picture_->floodFill(static_cast<double>(platform::roundHalfEven(x)),
                              static_cast<double>(platform::roundHalfEven(y)));
     }
-    picture1_->refresh();
+    picture_->refresh();
 }
 
 void CartolineWindow::saveLayout()

@@ -45,13 +45,13 @@ public:
     conquer::MapEditor& editor() { return editor_; }
     const conquer::MapEditor& editor() const { return editor_; }
 
-    QLineEdit* titleBox() const { return text1_; }
+    QLineEdit* titleBox() const { return titleBox_; }
     QLineEdit* nameBox() const { return editText_; }
     QLineEdit* letterBox() const { return symb_; }
     QLineEdit* armiesBox() const { return armypc_; }
     QLabel* hoverLine() const { return helpbar_; }
     QLabel* messageLine() const { return message_; }
-    platform::Surface* picture() const { return picture1_; }
+    platform::Surface* picture() const { return picture_; }
     QPushButton* button(const QString& objectName) const;
     QPushButton* colourButton(int i) const { return plColor_[static_cast<std::size_t>(i)]; }
     QScrollBar* colourBar(int i) const { return colBar_[static_cast<std::size_t>(i)]; }
@@ -82,8 +82,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    friend class MarkerLabel;
-
     // How a control follows a window larger than the layout: the map takes
     // the room, the lines above it widen, the right column and the rows
     // below move with the window's edges.
@@ -141,13 +139,13 @@ private:
     int grabX_ = 0;
     int grabY_ = 0;
 
-    QLineEdit* text1_ = nullptr;
+    QLineEdit* titleBox_ = nullptr;
     QLineEdit* editText_ = nullptr;
     QLineEdit* symb_ = nullptr;
     QLineEdit* armypc_ = nullptr;
     QLabel* helpbar_ = nullptr;
     QLabel* message_ = nullptr;
-    platform::Surface* picture1_ = nullptr;
+    platform::Surface* picture_ = nullptr;
     QWidget* outline_ = nullptr;
     QGroupBox* sizeFrame_ = nullptr;
     QGroupBox* frame3D1_ = nullptr;

@@ -74,8 +74,30 @@ protected:
     }
 };
 
-constexpr const char* kButtons[] = {"Trade", "Attack", "Fortify", "End Turn", "Save", "Log", "Sound",
-                                    "Restart", "New", "Refresh", "Help", "Counts", "Exit"};
+struct CommandButton {
+    BoardCommand command;
+    const char* caption;  // also its object name
+    int helpTopic;        // shown on a shift click; -1: none
+};
+
+// The four play buttons, then the commands, in their grid's order.
+constexpr CommandButton kButtons[] = {
+    {BoardCommand::Trade, "Trade", 8},      {BoardCommand::Attack, "Attack", 10},
+    {BoardCommand::Fortify, "Fortify", 12}, {BoardCommand::EndTurn, "End Turn", 14},
+    {BoardCommand::Save, "Save", 20},       {BoardCommand::Log, "Log", 14},
+    {BoardCommand::Sound, "Sound", 14},     {BoardCommand::Restart, "Restart", 14},
+    {BoardCommand::New, "New", 14},         {BoardCommand::Refresh, "Refresh", 14},
+    {BoardCommand::Help, "Help", 2},        {BoardCommand::Counts, "Counts", 23},
+    {BoardCommand::Exit, "Exit", -1},
+};
+
+int helpTopic(BoardCommand command)
+{
+    for (const CommandButton& b : kButtons)
+        if (b.command == command)
+            return b.helpTopic;
+    return -1;
+}
 
 } // namespace
 
@@ -260,14 +282,15 @@ QLayout* ConquerWindow::buildButtons()
     auto* commands = new QGroupBox(QStringLiteral("Commands"), this);
     auto* commandLay = new QGridLayout(commands);
     for (int i = 0; i < 13; ++i) {
-        const QString caption = QString::fromLatin1(kButtons[i]);
+        const QString caption = QString::fromLatin1(kButtons[i].caption);
+        const BoardCommand pressed = kButtons[i].command;
         auto* b = new Cellpane(i < 4 ? play : commands);
         b->setObjectName(caption);
         b->SetCaption(caption);
         b->setMinimumSize(i < 4 ? 76 : 64, 27);
         b->setMaximumHeight(30);
-        connect(b, &Cellpane::MouseUp, this, [this, caption](const BoxMouseEvent& e) {
-            commandReleased(caption, e.button, e.shift);
+        connect(b, &Cellpane::MouseUp, this, [this, pressed](const BoxMouseEvent& e) {
+            commandReleased(pressed, e.shift);
         });
         if (i < 4)
             playLay->addWidget(b, i / 2, i % 2);
@@ -410,7 +433,7 @@ void ConquerWindow::command(F&& f)
     // the move that finished it has returned.
     if (newAfterGame_) {
         newAfterGame_ = false;
-        commandReleased(QStringLiteral("New"), 0, 0);
+        commandReleased(BoardCommand::New, 0);
     }
 }
 
@@ -832,34 +855,31 @@ void ConquerWindow::toggleLog()
         command([this] { game_->promptAndWait(-1, 1, " click here to continue "); });
 }
 
-void ConquerWindow::commandReleased(const QString& name, int, int shift)
+void ConquerWindow::commandReleased(BoardCommand pressed, int shift)
 {
-    static const std::map<QString, int> topics = {{"Trade", 8},   {"Attack", 10}, {"Fortify", 12}, {"End Turn", 14},
-                                                  {"Save", 20},   {"Log", 14},    {"Sound", 14},   {"Restart", 14},
-                                                  {"New", 14},    {"Refresh", 14}, {"Help", 2},    {"Counts", 23}};
-    if (name == QLatin1String("Help") || (shift == 1 && topics.count(name))) {
-        showHelp(topics.at(name));
+    if (pressed == BoardCommand::Help || (shift == 1 && helpTopic(pressed) >= 0)) {
+        showHelp(helpTopic(pressed));
         return;
     }
     GameState& s = game_->state();
-    if (name == QLatin1String("Trade")) {
+    if (pressed == BoardCommand::Trade) {
         const int p = s.playerOnMove;
         const std::vector<int> marked = p >= 0 ? cards_[static_cast<std::size_t>(p)]->marked() : std::vector<int>{};
         command([this, marked] { game_->tradePress(marked); });
-    } else if (name == QLatin1String("Attack")) {
+    } else if (pressed == BoardCommand::Attack) {
         command([this] { game_->attackPress(); });
-    } else if (name == QLatin1String("Fortify")) {
+    } else if (pressed == BoardCommand::Fortify) {
         command([this] { game_->fortifyPress(); });
-    } else if (name == QLatin1String("End Turn")) {
+    } else if (pressed == BoardCommand::EndTurn) {
         command([this] { game_->endTurnPress(); });
-    } else if (name == QLatin1String("Log")) {
+    } else if (pressed == BoardCommand::Log) {
         toggleLog();
-    } else if (name == QLatin1String("Sound")) {
+    } else if (pressed == BoardCommand::Sound) {
         s.soundEnabled = s.soundEnabled == 1 ? 0 : 1;
         showState();
-    } else if (name == QLatin1String("Save")) {
+    } else if (pressed == BoardCommand::Save) {
         saveGame();
-    } else if (name == QLatin1String("Restart")) {
+    } else if (pressed == BoardCommand::Restart) {
         command([this] {
             if (!game_->askYesNo("Restart the game (Y/N) ?") || picture_.width() <= 0)
                 return;
@@ -870,7 +890,7 @@ void ConquerWindow::commandReleased(const QString& name, int, int shift)
             else
                 loadSavedGameFile(saved);
         });
-    } else if (name == QLatin1String("New")) {
+    } else if (pressed == BoardCommand::New) {
         if (busy_.busy() && game_->endingGame()) {
             // The game is over: New ends its announcement and asks next.
             newAfterGame_ = true;
@@ -884,7 +904,7 @@ void ConquerWindow::commandReleased(const QString& name, int, int shift)
                 runOptions();
             }
         });
-    } else if (name == QLatin1String("Refresh")) {
+    } else if (pressed == BoardCommand::Refresh) {
         reloadMap();
         for (int a = 1; a <= s.areaCount; ++a) {
             const int owner = s.areaOwner[static_cast<std::size_t>(a)];
@@ -892,12 +912,12 @@ void ConquerWindow::commandReleased(const QString& name, int, int shift)
                 paintArea(s.playerColour[static_cast<std::size_t>(owner)], a);
         }
         showState();
-    } else if (name == QLatin1String("Counts")) {
+    } else if (pressed == BoardCommand::Counts) {
         const bool showCounts = panels_->currentIndex() == 0;
         panels_->setCurrentIndex(showCounts ? 1 : 0);
         button(QStringLiteral("Counts"))->SetCaption(showCounts ? QStringLiteral("Players") : QStringLiteral("Counts"));
         eventLog_->hide();
-    } else if (name == QLatin1String("Exit")) {
+    } else if (pressed == BoardCommand::Exit) {
         command([this] {
             if (game_->askYesNo("Do you want to quit (Y/N) ?")) {
                 if (game_->state().soundEnabled == 1)

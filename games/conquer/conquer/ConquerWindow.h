@@ -59,6 +59,9 @@ private:
     int hover_ = 0;
 };
 
+// What a button of the board's Play and Commands frames does.
+enum class BoardCommand { Trade, Attack, Fortify, EndTurn, Save, Log, Sound, Restart, New, Refresh, Help, Counts, Exit };
+
 class ConquerWindow : public QWidget, private GameView {
     Q_OBJECT
 
@@ -126,7 +129,7 @@ private:
     void command(F&& f);
     void answerPrompt();
     void showHelp(int topic);
-    void commandReleased(const QString& name, int button, int shift);
+    void commandReleased(BoardCommand pressed, int shift);
     void toggleLog();
 
     platform::Pacer pacer_;

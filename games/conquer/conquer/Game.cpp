@@ -55,7 +55,7 @@ std::string cardText(const GameState& s, int card)
 
 // Runs the End Turns that a command handed on once the outermost command
 // returns, so game after game never nests deeper.
-struct CommandScope {
+struct Game::CommandScope {
     explicit CommandScope(Game& g) : game(g) { ++game.depth_; }
     ~CommandScope()
     {
@@ -141,14 +141,6 @@ void Game::loadMapLayout(const LayoutFile& file, double factorX, double factorY)
     }
     s_.cardHolder[n + 1] = -1;
     s_.cardHolder[n + 2] = -1;
-}
-
-const std::vector<int>& Game::neighbours(int area) const
-{
-    static const std::vector<int> none;
-    if (area < 1 || area > s_.areaCount)
-        return none;
-    return s_.areaNeighbours[static_cast<std::size_t>(area)];
 }
 
 CardKind Game::cardKind(int card) const
@@ -278,7 +270,7 @@ void Game::promptAndWait(int player, int mode, const std::string& text, int area
         return;
     }
     const auto i = static_cast<std::size_t>(player);
-    if (s_.playerTypes[i] == "H") {
+    if (s_.playerKinds[i] == PlayerKind::Human) {
         // A human's own battle or placement: shown, never waited on.
         showMessage(" " + text);
         refresh();
@@ -329,55 +321,12 @@ void Game::keyReleased(char key)
     }
 }
 
-// ---- random ---------------------------------------------------------------
-
-int Game::drawRandom(int m)
-{
-    if (m <= 1)
-        return 1;
-    if (randomSource_)
-        return std::clamp(randomSource_(m), 1, m);
-    return 1 + random_.below(m);
-}
-
-void Game::rollDice(int count)
-{
-    count = std::clamp(count, 1, 3);
-    for (int i = 1; i <= count; ++i)
-        s_.diceRolled[static_cast<std::size_t>(i)] = drawRandom(6);
-    if (count == 1) {
-        s_.dice[1] = s_.diceRolled[1];
-        return;
-    }
-    for (int i = 1; i <= count; ++i) {
-        int best = 1;
-        for (int j = 2; j <= count; ++j)
-            if (s_.diceRolled[static_cast<std::size_t>(j)] > s_.diceRolled[static_cast<std::size_t>(best)])
-                best = j;
-        s_.dice[static_cast<std::size_t>(i)] = s_.diceRolled[static_cast<std::size_t>(best)];
-        s_.diceRolled[static_cast<std::size_t>(best)] = -1;
-    }
-}
-
-void Game::shuffleAreas(int first, int last)
-{
-    if (last < first || last - first + 1 > kTable - 1)
-        return;
-    const int k = last - first + 1;
-    for (int i = 1; i <= k; ++i)
-        s_.shuffledAreas[static_cast<std::size_t>(i)] = first + i - 1;
-    // Every order equally likely: each place takes a random one of those left.
-    for (int i = k; i > 1; --i)
-        std::swap(s_.shuffledAreas[static_cast<std::size_t>(i)],
-                  s_.shuffledAreas[static_cast<std::size_t>(drawRandom(i))]);
-}
-
 // ---- cards -----------------------------------------------------------------
 
 int Game::drawCard()
 {
     for (int t = 0; t < 10; ++t) {
-        const int c = drawRandom(s_.cardTotal);
+        const int c = dice_.draw(s_.cardTotal);
         if (s_.cardHolder[static_cast<std::size_t>(c)] == -1)
             return c;
     }
@@ -511,7 +460,7 @@ void Game::tradePress(const std::vector<int>& marked)
 void Game::computerTrade(int player)
 {
     const auto pi = static_cast<std::size_t>(player);
-    const auto picks = computerSetChoice(player);
+    const auto picks = computer_.setChoice(player);
     if (!picks)
         return;
     ++s_.setsTraded;
@@ -529,168 +478,7 @@ void Game::computerTrade(int player)
     logEvent(player, "has now " + str(s_.armiesToAdd[pi]) + " armies to place");
 }
 
-namespace {
-
-// Hand positions (from 1) of three cards to trade.
-using HandPicks = std::array<int, 3>;
-// Hand positions by kind: [1] guns, [2] horses, [3] soldiers; a wild card
-// stands in each.
-using KindGroups = std::array<std::vector<int>, 4>;
-
-KindGroups kindGroups(const std::vector<CardKind>& kind)
-{
-    KindGroups groups;
-    const int n = static_cast<int>(kind.size()) - 1;
-    for (int i = 1; i <= n; ++i) {
-        const int k = static_cast<int>(kind[static_cast<std::size_t>(i)]);
-        if (k >= 1 && k <= 3)
-            groups[static_cast<std::size_t>(k)].push_back(i);
-    }
-    for (int i = 1; i <= n; ++i)
-        if (kind[static_cast<std::size_t>(i)] == CardKind::Wild)
-            for (int k = 1; k <= 3; ++k)
-                groups[static_cast<std::size_t>(k)].push_back(i);
-    return groups;
-}
-
-// The first of each kind.
-HandPicks firstOfEachKind(const KindGroups& groups)
-{
-    HandPicks t{};
-    for (int k = 1; k <= 3; ++k)
-        t[static_cast<std::size_t>(k - 1)] =
-            groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
-    return t;
-}
-
-// A group of three or more led by its first card of an own area, with the
-// group's last two other cards.
-std::optional<HandPicks> ownLedGroupOfThree(const KindGroups& groups, const auto& ownArea, const auto& usable)
-{
-    for (int k = 1; k <= 3; ++k) {
-        const auto& g = groups[static_cast<std::size_t>(k)];
-        if (g.size() < 3)
-            continue;
-        const auto first = std::find_if(g.begin(), g.end(), ownArea);
-        if (first == g.end())
-            continue;
-        int third = -1, second = -1;
-        for (auto it = g.rbegin(); it != g.rend(); ++it)
-            if (*it != *first) {
-                third = *it;
-                break;
-            }
-        for (auto it = g.rbegin(); it != g.rend(); ++it)
-            if (*it != *first && *it != third) {
-                second = *it;
-                break;
-            }
-        if (usable(HandPicks{*first, second, third}))
-            return HandPicks{*first, second, third};
-    }
-    return std::nullopt;
-}
-
-// The first group of three or more.
-std::optional<HandPicks> firstGroupOfThree(const KindGroups& groups, const auto& usable)
-{
-    for (int k = 1; k <= 3; ++k) {
-        const auto& g = groups[static_cast<std::size_t>(k)];
-        if (g.size() >= 3 && usable(HandPicks{g[0], g[1], g[2]}))
-            return HandPicks{g[0], g[1], g[2]};
-    }
-    return std::nullopt;
-}
-
-// One of each kind, led by the first card of an own area in a kind's group.
-std::optional<HandPicks> ownLedOneOfEach(const KindGroups& groups, const auto& ownArea, const auto& usable)
-{
-    for (int l = 1; l <= 3; ++l) {
-        const auto& g = groups[static_cast<std::size_t>(l)];
-        const auto first = std::find_if(g.begin(), g.end(), ownArea);
-        if (first == g.end())
-            continue;
-        HandPicks t = firstOfEachKind(groups);
-        // The leader takes its own kind's place at the front.
-        HandPicks led{*first, -1, -1};
-        int slot = 1;
-        for (int k = 1; k <= 3; ++k)
-            if (k != l)
-                led[static_cast<std::size_t>(slot++)] = t[static_cast<std::size_t>(k - 1)];
-        if (usable(led))
-            return led;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<std::array<int, 3>> Game::computerSetChoice(int player) const
-{
-    const auto pi = static_cast<std::size_t>(player);
-    const int n = s_.cardCount[pi];
-    if (n < 3)
-        return std::nullopt;
-    std::vector<int> card(static_cast<std::size_t>(n) + 1);
-    std::vector<CardKind> kind(static_cast<std::size_t>(n) + 1, CardKind::None);
-    for (int i = 1; i <= n; ++i) {
-        card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
-        kind[static_cast<std::size_t>(i)] = cardKind(card[static_cast<std::size_t>(i)]);
-    }
-    if (n == 3) {
-        if (!isSet(kind[1], kind[2], kind[3]))
-            return std::nullopt;
-        return HandPicks{1, 2, 3};
-    }
-    const auto ownArea = [&](int pos) {
-        const int c = card[static_cast<std::size_t>(pos)];
-        return c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player;
-    };
-    // Three different hand positions that make a set.
-    const auto usable = [&](const HandPicks& t) {
-        if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
-            return false;
-        return isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
-                     kind[static_cast<std::size_t>(t[2])]);
-    };
-    const KindGroups groups = kindGroups(kind);
-    if (auto picks = ownLedGroupOfThree(groups, ownArea, usable))
-        return picks;
-    if (auto picks = firstGroupOfThree(groups, usable))
-        return picks;
-    if (auto picks = ownLedOneOfEach(groups, ownArea, usable))
-        return picks;
-    if (const HandPicks t = firstOfEachKind(groups); usable(t))
-        return t;
-    return std::nullopt;
-}
-
 // ---- counts and end of game -------------------------------------------------
-
-int Game::totalArmies(int player) const
-{
-    int sum = 0;
-    for (int a = 1; a <= s_.areaCount; ++a)
-        if (s_.areaOwner[static_cast<std::size_t>(a)] == player)
-            sum += s_.areaArmies[static_cast<std::size_t>(a)];
-    return sum;
-}
-
-int Game::areasOf(int player) const
-{
-    int n = 0;
-    for (int a = 1; a <= s_.areaCount; ++a)
-        n += s_.areaOwner[static_cast<std::size_t>(a)] == player;
-    return n;
-}
-
-int Game::regionAreas(int player, int region) const
-{
-    int n = 0;
-    for (int a = 1; a <= s_.areaCount; ++a)
-        n += s_.areaOwner[static_cast<std::size_t>(a)] == player && s_.areaRegion[static_cast<std::size_t>(a)] == region;
-    return n;
-}
 
 void Game::updateCounts()
 {
@@ -703,12 +491,12 @@ void Game::updateCounts()
     }
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        s_.countText[i + 1] = p < c ? str(totalArmies(p)) : std::string();
-        s_.countText[i + 4] = str(p < c ? areasOf(p) : 0);
+        s_.countText[i + 1] = p < c ? str(board_.totalArmies(p)) : std::string();
+        s_.countText[i + 4] = str(p < c ? board_.areasOf(p) : 0);
         int whole = 0;
         for (int r = 1; r <= s_.regionCount && p < c; ++r)
             whole += s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
-                     regionAreas(p, r) == s_.regionSize[static_cast<std::size_t>(r)];
+                     board_.regionAreas(p, r) == s_.regionSize[static_cast<std::size_t>(r)];
         s_.countText[i + 7] = whole > 0 ? str(whole) : std::string();
         s_.countText[i + 10] = str(s_.attackCount[i]);
         s_.countText[i + 13] = str(s_.attacksLost[i]);
@@ -716,14 +504,14 @@ void Game::updateCounts()
     int out = 0;
     for (int p = 0; p < c; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        if (s_.manualSetUp != 1 && totalArmies(p) == 0) {
-            if (s_.panelCaption[i] != "LOST") {
+        if (s_.manualSetUp != 1 && board_.totalArmies(p) == 0) {
+            if (s_.playerLost[i] == 0) {
                 s_.playerLost[i] = 1;
                 s_.panelCaption[i] = "LOST";
                 s_.panelEnabled[i] = false;
             }
             ++out;
-        } else if (s_.playerTypes[i] == "N" && c == 3) {
+        } else if (s_.playerKinds[i] == PlayerKind::Neutral && c == 3) {
             ++out;
         }
     }
@@ -733,7 +521,8 @@ void Game::updateCounts()
     }
     int winner = -1;
     for (int p = 0; p < c; ++p)
-        if (s_.playerLost[static_cast<std::size_t>(p)] == 0 && s_.playerTypes[static_cast<std::size_t>(p)] != "N")
+        if (s_.playerLost[static_cast<std::size_t>(p)] == 0 &&
+            s_.playerKinds[static_cast<std::size_t>(p)] != PlayerKind::Neutral)
             winner = p;
     if (winner < 0) {
         refresh();
@@ -747,7 +536,7 @@ void Game::updateCounts()
     s_.turnName[0] = s_.playerNames[w];
     s_.turnName[1] = "WON";
     s_.pauseLimit = kPauseForever;
-    if (s_.playerTypes[w] != "C")
+    if (s_.playerKinds[w] != PlayerKind::Computer)
         sound("Cnqwon.wav");
     endingGame_ = true;
     skipNextGame_ = false;
@@ -762,6 +551,18 @@ void Game::updateCounts()
     startGame();
     endingGame_ = false;
     s_.gameOver = 1;
+}
+
+void Game::mapUnplayable()
+{
+    view_.messageBox("Map not logically correct");
+    s_.unplayable = 1;
+    resetSelection();
+    setPhase(-1, "GAME ENDED");
+    s_.tradeEnabled = false;
+    showHelpBar("This map cannot be played on: click New to start another game");
+    logEvent(-1, "Map not logically correct: game ended");
+    refresh();
 }
 
 void Game::endWithoutNextGame()
@@ -797,7 +598,9 @@ void Game::resetGameState()
 
 void Game::showPlayerPanels()
 {
-    auto typeName = [&](int p) { return s_.playerTypes[static_cast<std::size_t>(p)] == "C" ? "Computer" : "Human"; };
+    auto typeName = [&](int p) {
+        return s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer ? "Computer" : "Human";
+    };
     s_.typeCaption[0] = typeName(0);
     s_.typeCaption[1] = typeName(1);
     s_.typeEnabled = {true, true, false};
@@ -805,7 +608,7 @@ void Game::showPlayerPanels()
     if (s_.playerCount == 3) {
         s_.typeCaption[2] = typeName(2);
         s_.typeEnabled[2] = true;
-        if (s_.thirdNeutral == 1 || s_.playerTypes[2] == "N") {
+        if (s_.thirdNeutral == 1 || s_.playerKinds[2] == PlayerKind::Neutral) {
             s_.typeEnabled[2] = false;
             s_.typeCaption[2] = "Neutral";
         }
@@ -846,7 +649,7 @@ void Game::dealAreasEqually(int armies)
     const int n = s_.areaCount;
     if (s_.playerCount == 3) {
         const int k = static_cast<int>(platform::roundHalfEven(n / 3.0));
-        shuffleAreas(1, n);
+        dice_.shuffleAreas(1, n);
         for (int i = 1; i <= n; ++i) {
             const int a = s_.shuffledAreas[static_cast<std::size_t>(i)];
             s_.areaOwner[static_cast<std::size_t>(a)] = i <= k ? 0 : (i <= 2 * k ? 1 : 2);
@@ -854,7 +657,7 @@ void Game::dealAreasEqually(int armies)
     } else if (s_.playerCount == 2) {
         for (int a = 1; a <= n; ++a)
             s_.areaOwner[static_cast<std::size_t>(a)] = 0;
-        shuffleAreas(1, n);
+        dice_.shuffleAreas(1, n);
         const int half = static_cast<int>(platform::roundHalfEven(n / 2.0));
         for (int i = 1; i <= half; ++i)
             s_.areaOwner[static_cast<std::size_t>(s_.shuffledAreas[static_cast<std::size_t>(i)])] = 1;
@@ -898,7 +701,7 @@ void Game::startGame()
     if (s_.dealRandomly == 1) {
         if (s_.thirdNeutral == 1) {
             s_.playerCount = 3;
-            s_.playerTypes[2] = "N";
+            s_.playerKinds[2] = PlayerKind::Neutral;
             s_.playerNames[2] = "NEUTRAL";
             s_.playerColour[2] = s_.playerPanelColour[2] = s_.mapNeutralColour;
             showPlayerPanels();
@@ -986,8 +789,8 @@ void Game::startPlay()
     int computers = 0;
     bool neutral = false;
     for (int p = 0; p < s_.playerCount; ++p) {
-        computers += s_.playerTypes[static_cast<std::size_t>(p)] == "C";
-        neutral = neutral || s_.playerTypes[static_cast<std::size_t>(p)] == "N";
+        computers += s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Computer;
+        neutral = neutral || s_.playerKinds[static_cast<std::size_t>(p)] == PlayerKind::Neutral;
     }
     const bool allComputers = !neutral && computers == s_.playerCount;
     const std::string prompt =
@@ -1005,7 +808,7 @@ void Game::startPlay()
 void Game::continueOccupation()
 {
     while (!halted_ && !s_.unplayable) {
-        if (areasOf(-1) == 0) {
+        if (board_.areasOf(-1) == 0) {
             occupationComplete();
             return;
         }
@@ -1017,11 +820,11 @@ void Game::continueOccupation()
         s_.setupMode = p;
         s_.conqueredThisTurn[i] = 0;
         refresh();
-        if (s_.playerTypes[i] != "C")
+        if (s_.playerKinds[i] != PlayerKind::Computer)
             return;
-        chooseClaim(p);
+        computer_.chooseClaim(p);
         ++s_.areasOccupied;
-        if (areasOf(-1) == 0) {
+        if (board_.areasOf(-1) == 0) {
             occupationComplete();
             return;
         }
@@ -1036,7 +839,7 @@ void Game::occupyArea(int area)
         return;
     claimArea(p, area);
     ++s_.areasOccupied;
-    if (areasOf(-1) == 0) {
+    if (board_.areasOf(-1) == 0) {
         occupationComplete();
         return;
     }
@@ -1100,7 +903,7 @@ void Game::continueExtraPlacement()
         s_.extraPlacePlayer = p;
         const int n = s_.armiesToAdd[pi];
         s_.turnName[1] = "Turn#" + str(s_.turnCounter) + " of" + str(s_.extraTurns);
-        if (s_.playerTypes[static_cast<std::size_t>(placer)] != "C") {
+        if (s_.playerKinds[static_cast<std::size_t>(placer)] != PlayerKind::Computer) {
             showTurnName(placer);
             if (neutralStep) {
                 s_.turnColour = s_.neutralColour;
@@ -1113,7 +916,7 @@ void Game::continueExtraPlacement()
             refresh();
             return;
         }
-        computerPlaceArmies(p);
+        computer_.placeArmies(p);
         if (halted_ || s_.unplayable)
             return;
         s_.turnName[1].clear();
@@ -1235,12 +1038,12 @@ void Game::applyTypeChanges()
         if (s_.typeChangePending[i] != 1)
             continue;
         s_.typeItalic[i] = false;
-        if (s_.playerTypes[i] == "C") {
-            s_.playerTypes[i] = "H";
+        if (s_.playerKinds[i] == PlayerKind::Computer) {
+            s_.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(p, "SET TO HUMAN PLAYER");
         } else {
-            s_.playerTypes[i] = "C";
+            s_.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(p, "SET TO COMPUTER PLAYER");
         }
@@ -1255,7 +1058,7 @@ void Game::endTurn()
     if (s_.unplayable)
         return;
     if (s_.manualSetUp == 1) {
-        if (areasOf(-1) > 0) {
+        if (board_.areasOf(-1) > 0) {
             showHelpBar("set the map first");
             refresh();
             return;
@@ -1273,7 +1076,8 @@ void Game::endTurn()
             return;
         resetSelection();
         const int previous = s_.playerOnMove;
-        if (previous >= 0 && s_.playerTypes[static_cast<std::size_t>(previous)] == "C" && s_.pauseEveryMove == 1) {
+        if (previous >= 0 && s_.playerKinds[static_cast<std::size_t>(previous)] == PlayerKind::Computer &&
+            s_.pauseEveryMove == 1) {
             promptAndWait(-1, -1, "PRESS SPACEBAR TO CONTINUE");
             if (halted_)
                 return;
@@ -1282,7 +1086,7 @@ void Game::endTurn()
         for (int tries = 0; tries < kPlayers; ++tries) {
             p = p + 1 > s_.playerCount - 1 ? 0 : p + 1;
             const auto i = static_cast<std::size_t>(p);
-            if (s_.playerTypes[i] != "N" && s_.playerLost[i] != 1)
+            if (s_.playerKinds[i] != PlayerKind::Neutral && s_.playerLost[i] != 1)
                 break;
         }
         s_.playerOnMove = p;
@@ -1307,7 +1111,7 @@ void Game::endTurn()
             if (s_.cardCount[pi] > 2)
                 s_.tradeEnabled = true;
         }
-        if (s_.playerTypes[pi] != "C") {
+        if (s_.playerKinds[pi] != PlayerKind::Computer) {
             humanTurn(p);
             return;
         }
@@ -1351,15 +1155,15 @@ bool Game::computerTurn(int p)
     if (stop())
         return false;
     s_.turnName[1] = "ATTACK";
-    breakStep(p);
+    computer_.breakStep(p);
     if (stop())
         return false;
-    blitzStep(p);
+    computer_.blitzStep(p);
     if (stop())
         return false;
     if (s_.armiesToAdd[pi] > 0) {
         s_.turnName[1] = "PLACE ARMIES";
-        computerPlaceArmies(p);
+        computer_.placeArmies(p);
         if (stop())
             return false;
         updateCounts();
@@ -1369,11 +1173,11 @@ bool Game::computerTurn(int p)
     s_.turnName[1] = "ATTACK";
     refresh();
     for (int battles = 0; battles < 100000; ++battles) {
-        const AttackChoice choice = chooseAttack(p);
+        const ComputerPlayer::AttackChoice choice = computer_.chooseAttack(p);
         if (choice.bestScore == -1)
             break;
         const int best = s_.cardCount[pi] >= 2 ? 101 : choice.bestScore;
-        if (best < attackLimit(p) && choice.candidateCount != 1)
+        if (best < computer_.attackLimit(p) && choice.candidateCount != 1)
             break;
         resolveBattle(choice.from, choice.to);
         if (stop())
@@ -1382,12 +1186,12 @@ bool Game::computerTurn(int p)
     s_.turnName[1] = s_.multiMoves == 1 ? "MULTI-MOVE ARMIES" : "MOVE ARMIES";
     refresh();
     if (s_.multiMoves == 1)
-        buildMoveGroups(p);
+        computer_.buildMoveGroups(p);
     for (int moves = 0; moves < 10000; ++moves) {
         updateCounts();
         if (stop())
             return false;
-        computerMove(p);
+        computer_.moveArmies(p);
         if (halted_)
             return false;
         if (s_.movesMade == 0 || s_.multiMoves != 1)
@@ -1399,11 +1203,12 @@ bool Game::computerTurn(int p)
 void Game::addTurnArmies(int player)
 {
     const auto pi = static_cast<std::size_t>(player);
-    const int n = areasOf(player);
+    const int n = board_.areasOf(player);
     const int armies = std::max(3, n / 3);
     int bonus = 0;
     for (int r = 1; r <= s_.regionCount; ++r)
-        if (s_.regionSize[static_cast<std::size_t>(r)] > 0 && regionAreas(player, r) == s_.regionSize[static_cast<std::size_t>(r)])
+        if (s_.regionSize[static_cast<std::size_t>(r)] > 0 &&
+            board_.regionAreas(player, r) == s_.regionSize[static_cast<std::size_t>(r)])
             bonus = s_.regionBonus[static_cast<std::size_t>(r)];
     s_.armiesToAdd[pi] += armies + bonus;
     s_.panelCaption[pi] = plain(s_.armiesToAdd[pi]) + " armies," + plain(s_.cardCount[pi]) + " cards";
@@ -1489,21 +1294,10 @@ void Game::attackPress()
     refresh();
 }
 
-std::vector<int> Game::foreignNeighbours(int area, int player) const
-{
-    std::vector<int> out;
-    for (int n : neighbours(area))
-        if (s_.areaOwner[static_cast<std::size_t>(n)] != player)
-            out.push_back(n);
-    return out;
-}
-
-bool Game::hasForeignNeighbour(int area, int player) const { return !foreignNeighbours(area, player).empty(); }
-
 void Game::chooseAttackSource(int area)
 {
     const int p = s_.areaOwner[static_cast<std::size_t>(area)];
-    const auto targets = foreignNeighbours(area, p);
+    const auto targets = board_.foreignNeighbours(area, p);
     std::string list;
     for (int t : targets)
         list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
@@ -1534,7 +1328,7 @@ void Game::attackClick(int button, int area)
             sound("Cnqerr2.wav");
             return;
         }
-        const auto targets = foreignNeighbours(src, p);
+        const auto targets = board_.foreignNeighbours(src, p);
         if (targets.empty()) {
             showMessage("");
             sound("Cnqerr2.wav");
@@ -1551,7 +1345,7 @@ void Game::attackClick(int button, int area)
         sound("Cnqerr2.wav");
         return;
     }
-    if (!own || foreignNeighbours(area, p).empty()) {
+    if (!own || board_.foreignNeighbours(area, p).empty()) {
         showMessage("");
         sound("Cnqerr2.wav");
         return;
@@ -1560,7 +1354,7 @@ void Game::attackClick(int button, int area)
         if (--s_.attackDice < 1)
             s_.attackDice = std::min(3, s_.areaArmies[a] - 1);
         std::string list;
-        for (int t : foreignNeighbours(area, p))
+        for (int t : board_.foreignNeighbours(area, p))
             list += s_.areaNames[static_cast<std::size_t>(t)] + ", ";
         showMessage("Attack " + list + " from " + s_.areaNames[a] + " : roll" + str(s_.attackDice) + " dice");
         return;
@@ -1598,7 +1392,7 @@ void Game::occupyClick(int shift, int area)
         return;
     }
     const auto a = static_cast<std::size_t>(area);
-    if (s_.areaArmies[a] >= 2 && s_.areaOwner[a] == p && hasForeignNeighbour(area, p)) {
+    if (s_.areaArmies[a] >= 2 && s_.areaOwner[a] == p && board_.hasForeignNeighbour(area, p)) {
         chooseAttackSource(area);
         s_.occupyingPlayer = -1;
         s_.attackingPlayer = p;
@@ -1626,7 +1420,7 @@ void Game::fortifyPress()
     bool spare = false;
     for (int a = 1; a <= s_.areaCount; ++a)
         spare = spare || (s_.areaOwner[static_cast<std::size_t>(a)] == p && s_.areaArmies[static_cast<std::size_t>(a)] > 1);
-    if (totalArmies(p) < 2 || !spare) {
+    if (board_.totalArmies(p) < 2 || !spare) {
         showMessage("No armies to move");
         sound("Cnqerr2.wav");
         refresh();
@@ -1685,11 +1479,11 @@ void Game::moveClick(int button, int shift, int area)
             }
             std::vector<int> partners;
             if (s_.multiMoves == 1) {
-                for (int c : connectedAreas(p, area))
+                for (int c : board_.connectedAreas(p, area))
                     if (c != area)
                         partners.push_back(c);
             } else {
-                for (int n : neighbours(area))
+                for (int n : board_.neighbours(area))
                     if (s_.areaOwner[static_cast<std::size_t>(n)] == p && n != area)
                         partners.push_back(n);
             }
@@ -1757,19 +1551,19 @@ void Game::typeLabelClick(int player)
         } else {
             s_.typeItalic[i] = true;
             s_.typeChangePending[i] = 1;
-            const bool computer = s_.playerTypes[i] == "C";
+            const bool computer = s_.playerKinds[i] == PlayerKind::Computer;
             showHelpBar("Player type of " + s_.playerNames[i] + " will change from " +
                         (computer ? "COMPUTER" : "HUMAN") + " to " + (computer ? "HUMAN" : "COMPUTER") +
                         "  at the end of turn");
         }
     } else {
         clearHighlights();
-        if (s_.playerTypes[i] != "C") {
-            s_.playerTypes[i] = "C";
+        if (s_.playerKinds[i] != PlayerKind::Computer) {
+            s_.playerKinds[i] = PlayerKind::Computer;
             s_.typeCaption[i] = "Computer";
             logEvent(player, "SET TO COMPUTER PLAYER");
         } else {
-            s_.playerTypes[i] = "H";
+            s_.playerKinds[i] = PlayerKind::Human;
             s_.typeCaption[i] = "Human";
             logEvent(player, "SET TO HUMAN PLAYER");
         }
@@ -1801,7 +1595,7 @@ Game::BattleLosses Game::rollBattle(int from, int to)
 {
     const auto pi = static_cast<std::size_t>(s_.playerOnMove);
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    if (s_.playerTypes[pi] == "C") {
+    if (s_.playerKinds[pi] == PlayerKind::Computer) {
         s_.attackDice = std::min(3, s_.areaArmies[f] - 1);
         if (s_.playerLevel[pi] == 0)
             s_.attackDice = 1;
@@ -1810,10 +1604,10 @@ Game::BattleLosses Game::rollBattle(int from, int to)
     out.attackDice = std::clamp(s_.attackDice, 1, 3);
     out.defendDice = s_.areaArmies[t] >= 2 ? 2 : 1;
     std::array<int, 4> att{}, def{};
-    rollDice(out.attackDice);
+    dice_.roll(out.attackDice);
     for (int i = 1; i <= out.attackDice; ++i)
         att[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
-    rollDice(out.defendDice);
+    dice_.roll(out.defendDice);
     for (int i = 1; i <= out.defendDice; ++i)
         def[static_cast<std::size_t>(i)] = s_.dice[static_cast<std::size_t>(i)];
     for (int i = 1; i <= std::min(out.attackDice, out.defendDice); ++i)
@@ -1865,7 +1659,7 @@ void Game::attackerOverrun(int from, int to, int defendDice)
     const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
     sound(("Cnqocc" + std::to_string(random_.below(7)) + ".wav").c_str());
     int owner = s_.areaOwner[t];
-    if (owner >= 0 && s_.playerTypes[static_cast<std::size_t>(owner)] == "N")
+    if (owner >= 0 && s_.playerKinds[static_cast<std::size_t>(owner)] == PlayerKind::Neutral)
         owner = 2;
     paint(owner, from);
     s_.areaOwner[f] = owner;
@@ -1886,8 +1680,8 @@ int Game::occupyConquered(int from, int to, int attackDice)
     moveInto(from, to, attackDice);
     ++s_.conqueredThisTurn[static_cast<std::size_t>(owner)];
     workText_ += ", " + s_.areaNames[t] + " occupied";
-    const std::string& type = s_.playerTypes[static_cast<std::size_t>(owner)];
-    if (type == "H" && s_.areaArmies[f] > 1) {
+    const PlayerKind kind = s_.playerKinds[static_cast<std::size_t>(owner)];
+    if (kind == PlayerKind::Human && s_.areaArmies[f] > 1) {
         resetSelection();
         s_.occupyingPlayer = owner;
         s_.occupyFrom = from;
@@ -1896,7 +1690,7 @@ int Game::occupyConquered(int from, int to, int attackDice)
         showHelpBar("left-click on the occupied area or click ATTACK button to attack again");
         return 0;
     }
-    return type == "C" ? computerFollowsUp(from, to, owner) : 0;
+    return kind == PlayerKind::Computer ? computer_.followUp(from, to, owner) : 0;
 }
 
 void Game::moveInto(int source, int taken, int dice)
@@ -1908,27 +1702,6 @@ void Game::moveInto(int source, int taken, int dice)
         into = before - 1;
     s_.areaArmies[t] = into;
     s_.areaArmies[s] = before - into;
-}
-
-int Game::computerFollowsUp(int from, int to, int owner)
-{
-    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
-    const bool fForeign = hasForeignNeighbour(from, owner);
-    const bool tForeign = hasForeignNeighbour(to, owner);
-    const int tOld = s_.areaArmies[t];
-    if (!fForeign && tForeign) {
-        const int moved = s_.areaArmies[f] - 1;
-        s_.areaArmies[t] += moved;
-        s_.areaArmies[f] = 1;
-        return moved;
-    }
-    if (fForeign && tForeign) {
-        const int sum = s_.areaArmies[f] + s_.areaArmies[t];
-        s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
-        s_.areaArmies[t] = sum - s_.areaArmies[f];
-        return s_.areaArmies[t] - tOld;
-    }
-    return 0;
 }
 
 } // namespace conquer

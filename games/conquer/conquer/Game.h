@@ -1,7 +1,9 @@
-// The conquest game's engine: the rules, the turn flow, battles, cards and
-// the computer player over one GameState. It knows no widgets; it reaches the
-// board through GameView (log lines, sounds, painting, waits, messages), so a
-// game of computers runs headless in tests. The window turns clicks and keys
+// The conquest game's engine: the rules, the turn flow, battles and cards
+// over one GameState, with the parts it owns: the computer player
+// (ComputerPlayer), the board queries (Territories) and the random numbers
+// (Dice). It knows no widgets; it reaches the board through GameView (log
+// lines, sounds, painting, waits, messages), so a game of computers runs
+// headless in tests. The window turns clicks and keys
 // into the calls below and mirrors the state after each.
 //
 // A call that hands the turn on (End Turn, the last click of a set-up, a
@@ -10,7 +12,10 @@
 // view reports that the window has gone, or the map proves unplayable.
 #pragma once
 
+#include "games/conquer/conquer/ComputerPlayer.h"
+#include "games/conquer/conquer/Dice.h"
 #include "games/conquer/conquer/GameState.h"
+#include "games/conquer/conquer/Territories.h"
 
 #include "platform/random.h"
 
@@ -49,8 +54,6 @@ public:
 };
 
 class Game {
-    friend struct CommandScope;
-
 public:
     Game(GameView& view, platform::Random& random);
 
@@ -59,6 +62,9 @@ public:
     const std::vector<std::string>& log() const { return log_; }
     // The view reported that the window went: every loop has ended.
     bool halted() const { return halted_; }
+    const Territories& board() const { return board_; }
+    ComputerPlayer& computer() { return computer_; }
+    Dice& dice() { return dice_; }
 
     // Fills the map part of the state from a read layout file (label
     // positions multiplied by the factors) and adds the two wild cards.
@@ -107,12 +113,6 @@ public:
     void highlightArea(int n);
     void clearHighlights();
     void resetSelection();
-    void rollDice(int count);
-    void shuffleAreas(int first, int last);
-    int drawRandom(int m);             // uniform 1..m
-    // Tests: every random whole number (dice, shuffles, cards) from `source`
-    // (given m, it returns 1..m); empty: the generator.
-    void setRandomSource(std::function<int(int)> source) { randomSource_ = std::move(source); }
     int drawCard();                    // a card from the pack, 0 when none is left
     void addCardToHand(int card, int player);
     void addTradeArmies(int player, CardKind k1, CardKind k2, CardKind k3);
@@ -129,7 +129,6 @@ public:
     // The attacked area fell: the attacker moves in; the armies a computer
     // moves on top of those, or 0.
     int occupyConquered(int from, int to, int attackDice);
-    int computerFollowsUp(int from, int to, int owner);
     // A taken area gets one army a die the winner threw, leaving at least one behind.
     void moveInto(int source, int taken, int dice);
     void dealAreasEqually(int armies);
@@ -138,36 +137,12 @@ public:
     void writeLogHeader();
     void showTurnName(int player);
     void manualSetUpClick(int button, int shift, int area);
+    // The computer trades the set it chooses, if any.
     void computerTrade(int player);
-    // The hand positions (from 1) of the set the computer trades, if any.
-    std::optional<std::array<int, 3>> computerSetChoice(int player) const;
-    void computerPlaceArmies(int player);
-    // Each area's share of the armies to place, from the placement rules'
-    // priority codes; `frontier` counts own areas' enemy neighbours (-1: not
-    // a candidate).
-    std::vector<int> placementScores(int player, const std::vector<int>& frontier);
-    // Places the armies to add in proportion to the scores, the rest on the best.
-    void placeArmiesByScore(int player, const std::vector<int>& scores);
-
-    // The computer player.
-    struct AttackChoice {
-        int bestScore = -1;
-        int candidateCount = 0;
-        int from = -1, to = -1;
-    };
-    AttackChoice chooseAttack(int player);
-    void breakStep(int player);
-    void blitzStep(int player);
-    void computerMove(int player);
-    void buildMoveGroups(int player);
-    void gatherArmies(int player, std::vector<std::vector<int>>& groups);
-    void chooseClaim(int player);
-    int attackLimit(int player) const;
-    std::vector<int> connectedAreas(int player, int area) const;
-    bool hasForeignNeighbour(int area, int player) const;
-    // Area's neighbours on the map; none for a number outside 1..areaCount.
-    const std::vector<int>& neighbours(int area) const;
-    bool adjacent(int x, int y) const;
+    void claimArea(int player, int area);
+    // A player none of whose areas borders another's: the game ends.
+    void mapUnplayable();
+    void refresh() { view_.showState(); }
 
     // Whether three card kinds form a set.
     static bool isSet(CardKind k1, CardKind k2, CardKind k3);
@@ -175,13 +150,9 @@ public:
     CardKind cardKind(int card) const;
 
 private:
-    void refresh() { view_.showState(); }
+    struct CommandScope;
     void sound(const char* file);
     void paint(int owner, int area);
-    void recountRegions();
-    int regionAreas(int player, int region) const;
-    int totalArmies(int player) const;
-    int areasOf(int player) const;
     bool running() const { return !halted_ && !s_.unplayable && s_.gameOver == 0; }
     void drain();
     void endTurn();
@@ -200,18 +171,17 @@ private:
     void occupyClick(int shift, int area);
     void moveClick(int button, int shift, int area);
     void chooseAttackSource(int area);
-    std::vector<int> foreignNeighbours(int area, int player) const;
     void applyTypeChanges();
-    void claimArea(int player, int area);
-    void mapUnplayable();
     void returnTradedCards(int player, const std::vector<int>& cards);
     void tradeBonus(int player, const std::vector<int>& cards, bool withSound);
 
     GameView& view_;
     platform::Random& random_;
     GameState s_;
+    Territories board_{s_};
+    Dice dice_{s_, random_};
+    ComputerPlayer computer_{*this, s_, board_};
     std::vector<std::string> log_;
-    std::function<int(int)> randomSource_;
     bool halted_ = false;
     bool pendingEndTurn_ = false;
     bool endingGame_ = false;
@@ -219,8 +189,6 @@ private:
     int depth_ = 0;                    // nesting of public calls; the outermost drains
     std::string workText_;
     std::string tradeText_;
-    // Per-region tallies of the computer's evaluations: [player][region].
-    std::array<Table<int>, kPlayers> regionPlayerArmies_{}, regionPlayerAreas_{};
 };
 
 } // namespace conquer

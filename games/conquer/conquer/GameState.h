@@ -16,6 +16,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace conquer {
@@ -36,6 +37,28 @@ struct BreakIn {
     int inside = 0;
     bool operator==(const BreakIn&) const = default;
 };
+
+// Who plays a side. Profiles and saved games spell it "H", "C" or "N"; only
+// the third player may be neutral.
+enum class PlayerKind { Human, Computer, Neutral };
+
+constexpr const char* playerKindCode(PlayerKind k)
+{
+    return k == PlayerKind::Human ? "H" : k == PlayerKind::Computer ? "C" : "N";
+}
+
+// The kind a file names for player 0..2 (the code already trimmed and in
+// capitals); none for any other text, and for "N" before the third player.
+inline std::optional<PlayerKind> playerKindFromCode(std::string_view code, int player)
+{
+    if (code == "H")
+        return PlayerKind::Human;
+    if (code == "C")
+        return PlayerKind::Computer;
+    if (code == "N" && player == 2)
+        return PlayerKind::Neutral;
+    return std::nullopt;
+}
 
 // How an area's label looks.
 enum class Mark { None, White, Grey };
@@ -73,7 +96,7 @@ struct GameState {
     Table<int> areaOwner{};            // -1: no owner
     Table<int> areaArmies{};
     PerPlayer<std::string> playerNames;
-    PerPlayer<std::string> playerTypes; // "H", "C", "N"
+    PerPlayer<PlayerKind> playerKinds{};
     PerPlayer<int> playerLevel{};       // 0 defensive .. 4 attacking
     PerPlayer<platform::Colour> playerColour{}, playerPanelColour{};
     platform::Colour neutralColour = 0;

@@ -196,7 +196,7 @@ OptionsWindow::OptionsWindow(Game& game, Host host, QWidget* parent)
     platform::makeWindowFixed(*this);
     // The opening: help texts, the profile, the map summary.
     loadHelpTexts();
-    check7_->setChecked(true);
+    pauseEveryMoveCheck_->setChecked(true);
     pages_->setCurrentIndex(0);
     profileFrame_->setTitle(qs("Profile: " + platform::printableText(fileNamePart(s_.profileFile))));
     const auto lines = platform::readLines(platform::findFile(platform::currentFolder(), s_.profileFile));
@@ -278,7 +278,7 @@ void OptionsWindow::buildPlayersPage()
         pf->addWidget(buildPlayerFrame(p), 1, p);
     types_[0][1]->setChecked(true);
     types_[1][1]->setChecked(true);
-    connect(check5_[2], &QCheckBox::toggled, this, [this](bool on) { player3Toggled(on); });
+    connect(takesPart_[2], &QCheckBox::toggled, this, [this](bool on) { player3Toggled(on); });
     QGroupBox* levels = buildLevelBox();
     pf->addWidget(levels, 2, 0);
     auto* pauses = new QGroupBox(QStringLiteral("Computer pauses at:"), profileFrame_);
@@ -288,19 +288,19 @@ void OptionsWindow::buildPlayersPage()
         auto* b = new QCheckBox(QString::fromLatin1(pauseNames[i]), pauses);
         b->setObjectName(QStringLiteral("Check1_%1").arg(i));
         b->setChecked(true);
-        check1_[static_cast<std::size_t>(i)] = b;
+        pauseChecks_[static_cast<std::size_t>(i)] = b;
         pal->addWidget(b);
     }
     pf->addWidget(pauses, 2, 1);
     auto* flags = new QVBoxLayout;
-    check2_ = new QCheckBox(QStringLiteral("Sound"), profileFrame_);
-    check6_ = new QCheckBox(QStringLiteral("Log Events"), profileFrame_);
-    check7_ = new QCheckBox(QStringLiteral("Pause after every computer move"), profileFrame_);
-    check7_->setEnabled(false);
-    for (auto* b : {check2_, check6_, check7_})
+    soundCheck_ = new QCheckBox(QStringLiteral("Sound"), profileFrame_);
+    logEventsCheck_ = new QCheckBox(QStringLiteral("Log Events"), profileFrame_);
+    pauseEveryMoveCheck_ = new QCheckBox(QStringLiteral("Pause after every computer move"), profileFrame_);
+    pauseEveryMoveCheck_->setEnabled(false);
+    for (auto* b : {soundCheck_, logEventsCheck_, pauseEveryMoveCheck_})
         flags->addWidget(b);
-    check2_->setObjectName(QStringLiteral("Check2"));
-    check6_->setObjectName(QStringLiteral("Check6"));
+    soundCheck_->setObjectName(QStringLiteral("Check2"));
+    logEventsCheck_->setObjectName(QStringLiteral("Check6"));
     auto* loadProfile = new Cellpane(profileFrame_);
     loadProfile->setObjectName(QStringLiteral("LoadProfile"));
     loadProfile->SetCaption(QStringLiteral("Load New Profile"));
@@ -317,13 +317,13 @@ void OptionsWindow::buildPlayersPage()
     pl->addWidget(profileFrame_, 0, 0, 2, 1);
     mapFrame_ = new QGroupBox(players);
     auto* mf = new QVBoxLayout(mapFrame_);
-    picture3_ = new QLabel(mapFrame_);
-    picture3_->setObjectName(QStringLiteral("Picture3"));
-    picture3_->setFixedSize(240, 160);
-    picture3_->setScaledContents(true);
-    picture3_->setWordWrap(true);
-    picture3_->setAlignment(Qt::AlignCenter);
-    mf->addWidget(picture3_);
+    mapPreview_ = new QLabel(mapFrame_);
+    mapPreview_->setObjectName(QStringLiteral("Picture3"));
+    mapPreview_->setFixedSize(240, 160);
+    mapPreview_->setScaledContents(true);
+    mapPreview_->setWordWrap(true);
+    mapPreview_->setAlignment(Qt::AlignCenter);
+    mf->addWidget(mapPreview_);
     pl->addWidget(mapFrame_, 0, 1);
     pl->addWidget(helpFrame(0, QStringLiteral("Help"), players), 1, 1);
     pages_->addWidget(players);
@@ -339,7 +339,7 @@ QGroupBox* OptionsWindow::buildPlayerFrame(int p)
     auto* take = new QCheckBox(frame);
     take->setObjectName(QStringLiteral("Check5_%1").arg(p));
     take->setChecked(p < 2);
-    check5_[static_cast<std::size_t>(p)] = take;
+    takesPart_[static_cast<std::size_t>(p)] = take;
     fl->addWidget(take, 0, 0);
     QLineEdit* name = numberBox(nameBox[p], frame, 130);
     name->setMaxLength(16);
@@ -407,15 +407,15 @@ void OptionsWindow::buildArmiesPage()
         cl->addWidget(new QLabel(QString::fromLatin1(kArmyLabels[i]), counts), i, 0);
         cl->addWidget(numberBox(2 + i, counts), i, 1);
     }
-    check3_ = new QCheckBox(QStringLiteral("DEAL INITIAL ARMY RANDOMLY"), counts);
-    check3_->setObjectName(QStringLiteral("Check3"));
-    check4_ = new QCheckBox(QStringLiteral("ALLOW MULTI MOVES PER TURN"), counts);
-    check4_->setObjectName(QStringLiteral("Check4"));
-    cl->addWidget(check3_, 3, 0, 1, 2);
-    cl->addWidget(check4_, 4, 0, 1, 2);
-    connect(check3_, &QCheckBox::toggled, this, [this](bool on) {
+    dealRandomlyCheck_ = new QCheckBox(QStringLiteral("DEAL INITIAL ARMY RANDOMLY"), counts);
+    dealRandomlyCheck_->setObjectName(QStringLiteral("Check3"));
+    multiMovesCheck_ = new QCheckBox(QStringLiteral("ALLOW MULTI MOVES PER TURN"), counts);
+    multiMovesCheck_->setObjectName(QStringLiteral("Check4"));
+    cl->addWidget(dealRandomlyCheck_, 3, 0, 1, 2);
+    cl->addWidget(multiMovesCheck_, 4, 0, 1, 2);
+    connect(dealRandomlyCheck_, &QCheckBox::toggled, this, [this](bool on) {
         if (!on && neutral())
-            check3_->setChecked(true); // a game with a neutral player deals at random
+            dealRandomlyCheck_->setChecked(true); // a game with a neutral player deals at random
         updatePlayerControls();
     });
     al->addWidget(counts, 0, 0);
@@ -442,13 +442,13 @@ void OptionsWindow::buildMapPage()
 {
     auto* mapPage = new QWidget(pages_);
     auto* ml = new QGridLayout(mapPage);
-    picture2_ = new QLabel(mapPage);
-    picture2_->setObjectName(QStringLiteral("Picture2"));
-    picture2_->setFixedSize(520, 350);
-    picture2_->setScaledContents(true);
-    picture2_->setWordWrap(true);
-    picture2_->setAlignment(Qt::AlignCenter);
-    ml->addWidget(picture2_, 0, 0, 1, 2);
+    mapPicture_ = new QLabel(mapPage);
+    mapPicture_->setObjectName(QStringLiteral("Picture2"));
+    mapPicture_->setFixedSize(520, 350);
+    mapPicture_->setScaledContents(true);
+    mapPicture_->setWordWrap(true);
+    mapPicture_->setAlignment(Qt::AlignCenter);
+    ml->addWidget(mapPicture_, 0, 0, 1, 2);
     for (int k : {8, 9, 12, 10, 11}) {
         auto* l = new QLabel(mapPage);
         l->setObjectName(QStringLiteral("Label%1").arg(k));
@@ -494,6 +494,14 @@ Cellpane* OptionsWindow::button(const QString& name) const { return findChild<Ce
 QLabel* OptionsWindow::mapLabel(int index) const { return labels_[static_cast<std::size_t>(index)]; }
 
 bool OptionsWindow::neutral() const { return types_[2][2]->isChecked(); }
+
+PerPlayer<PlayerKind> OptionsWindow::chosenKinds() const
+{
+    auto humanOrComputer = [&](int p) {
+        return type(p, 0)->isChecked() ? PlayerKind::Human : PlayerKind::Computer;
+    };
+    return {humanOrComputer(0), humanOrComputer(1), neutral() ? PlayerKind::Neutral : humanOrComputer(2)};
+}
 
 // ---- help texts -------------------------------------------------------------------
 
@@ -599,10 +607,10 @@ void OptionsWindow::updatePlayerControls()
 {
     if (!built_)
         return;
-    const bool third = check5_[2]->isChecked();
+    const bool third = takesPart_[2]->isChecked();
     const int count = (types_[0][1]->isChecked() ? 1 : 0) + (types_[1][1]->isChecked() ? 1 : 0) + (!third ? 1 : 0) +
                       (third && types_[2][1]->isChecked() ? 1 : 0);
-    check3_->setEnabled(true);
+    dealRandomlyCheck_->setEnabled(true);
     box(3)->setEnabled(true);
     box(4)->setEnabled(true);
     const int before = computerCount_;
@@ -615,8 +623,8 @@ void OptionsWindow::updatePlayerControls()
         savedExtraTurns_ = turns;
     }
     if (count == 3) {
-        check3_->setChecked(true);
-        check3_->setEnabled(false);
+        dealRandomlyCheck_->setChecked(true);
+        dealRandomlyCheck_->setEnabled(false);
         // Turns first: their rule would blank the armies box after it.
         box(4)->setText(QStringLiteral("0"));
         box(4)->setEnabled(false);
@@ -670,10 +678,10 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     box(18)->setText(qs(p.title()).left(79));
     tabs.push_back(box(18));
     s_.helpFile = p.helpFile();
-    check5_[0]->setEnabled(false);
-    check5_[1]->setEnabled(false);
-    check5_[2]->setChecked(false);
-    check5_[2]->setChecked(p.playerCount > 2);
+    takesPart_[0]->setEnabled(false);
+    takesPart_[1]->setEnabled(false);
+    takesPart_[2]->setChecked(false);
+    takesPart_[2]->setChecked(p.playerCount > 2);
     s_.playerCount = p.playerCount;
     const int nameBox[] = {0, 1, 24};
     for (int i = 0; i < 3; ++i) {
@@ -700,10 +708,10 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
             types_[2][2]->setChecked(true);
     }
     s_.thirdNeutral = p.thirdNeutral;
-    check3_->setChecked(p.dealRandomly == 1);
-    check4_->setChecked(p.multiMoves == 1);
-    tabs.push_back(check3_);
-    tabs.push_back(check4_);
+    dealRandomlyCheck_->setChecked(p.dealRandomly == 1);
+    multiMovesCheck_->setChecked(p.multiMoves == 1);
+    tabs.push_back(dealRandomlyCheck_);
+    tabs.push_back(multiMovesCheck_);
     s_.dealRandomly = s_.setupMode = p.dealRandomly;
     s_.multiMoves = p.multiMoves;
     if (neutral()) {
@@ -720,11 +728,14 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
     }
     s_.cardArmies = p.cardArmies;
     s_.setValues = p.setValues;
-    types_[0][p.types[0] == "H" ? 0 : 1]->setChecked(true);
-    types_[1][p.types[1] == "H" ? 0 : 1]->setChecked(true);
-    types_[2][p.types[2] == "H" ? 0 : (p.types[2] == "N" ? 2 : 1)]->setChecked(true);
-    s_.playerTypes = p.types;
-    check6_->setChecked(p.logEvents == 1);
+    for (int i = 0; i < 3; ++i) {
+        // The buttons of a player run Human, Computer, then Neutral for the third.
+        const PlayerKind kind = p.types[static_cast<std::size_t>(i)];
+        const int choice = kind == PlayerKind::Human ? 0 : kind == PlayerKind::Neutral && i == 2 ? 2 : 1;
+        type(i, choice)->setChecked(true);
+    }
+    s_.playerKinds = p.types;
+    logEventsCheck_->setChecked(p.logEvents == 1);
     s_.logEvents = p.logEvents;
     s_.playerLevel = p.levels;
     for (int i = 0; i < 6; ++i) {
@@ -732,17 +743,17 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
         level_[static_cast<std::size_t>(i)]->setEnabled(false);
     }
     for (int i = 0; i < 4; ++i) {
-        check1_[static_cast<std::size_t>(i)]->setChecked(p.pauses[static_cast<std::size_t>(i)] == 1);
-        tabs.push_back(check1_[static_cast<std::size_t>(i)]);
+        pauseChecks_[static_cast<std::size_t>(i)]->setChecked(p.pauses[static_cast<std::size_t>(i)] == 1);
+        tabs.push_back(pauseChecks_[static_cast<std::size_t>(i)]);
     }
     s_.pausePlace = p.pauses[0];
     s_.pauseTrade = p.pauses[1];
     s_.pauseAttack = p.pauses[2];
     s_.pauseMove = p.pauses[3];
-    check2_->setChecked(p.sound == 1);
+    soundCheck_->setChecked(p.sound == 1);
     s_.soundEnabled = p.sound;
     s_.levelLimits = p.levelLimits;
-    if (!check5_[2]->isChecked()) {
+    if (!takesPart_[2]->isChecked()) {
         types_[2][0]->setEnabled(false);
         types_[2][1]->setEnabled(false);
     }
@@ -761,29 +772,27 @@ void OptionsWindow::showProfile(const Profile& p, const std::vector<std::string>
 
 void OptionsWindow::applyOptions()
 {
-    s_.playerCount = check5_[2]->isChecked() ? 3 : 2;
+    s_.playerCount = takesPart_[2]->isChecked() ? 3 : 2;
     s_.playerNames = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
     s_.initialArmies = boxWhole(box(2));
     s_.extraArmies = boxWhole(box(3));
     s_.extraTurns = boxWhole(box(4));
     s_.thirdNeutral = neutral() ? 1 : 0;
-    s_.dealRandomly = s_.setupMode = check3_->isChecked() ? 1 : 0;
-    s_.multiMoves = check4_->isChecked() ? 1 : 0;
+    s_.dealRandomly = s_.setupMode = dealRandomlyCheck_->isChecked() ? 1 : 0;
+    s_.multiMoves = multiMovesCheck_->isChecked() ? 1 : 0;
     for (int k = 1; k <= 4; ++k)
         s_.cardArmies[static_cast<std::size_t>(k)] = boxWhole(box(4 + k));
     for (int k = 1; k <= 9; ++k)
         s_.setValues[static_cast<std::size_t>(k)] = boxWhole(box(8 + k));
-    s_.playerTypes[0] = types_[0][0]->isChecked() ? "H" : "C";
-    s_.playerTypes[1] = types_[1][0]->isChecked() ? "H" : "C";
-    s_.playerTypes[2] = neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C");
-    s_.logEvents = check6_->isChecked() ? 1 : 0;
+    s_.playerKinds = chosenKinds();
+    s_.logEvents = logEventsCheck_->isChecked() ? 1 : 0;
     for (int p = 0; p < 3; ++p)
         s_.playerLevel[static_cast<std::size_t>(p)] = level_[static_cast<std::size_t>(2 * p)]->isChecked() ? 4 : 0;
-    s_.pausePlace = check1_[0]->isChecked() ? 1 : 0;
-    s_.pauseTrade = check1_[1]->isChecked() ? 1 : 0;
-    s_.pauseAttack = check1_[2]->isChecked() ? 1 : 0;
-    s_.pauseMove = check1_[3]->isChecked() ? 1 : 0;
-    s_.soundEnabled = check2_->isChecked() ? 1 : 0;
+    s_.pausePlace = pauseChecks_[0]->isChecked() ? 1 : 0;
+    s_.pauseTrade = pauseChecks_[1]->isChecked() ? 1 : 0;
+    s_.pauseAttack = pauseChecks_[2]->isChecked() ? 1 : 0;
+    s_.pauseMove = pauseChecks_[3]->isChecked() ? 1 : 0;
+    s_.soundEnabled = soundCheck_->isChecked() ? 1 : 0;
 }
 
 // ---- map summary ----------------------------------------------------------------------
@@ -815,7 +824,7 @@ void OptionsWindow::showMapSummary()
                 run = 0;
             }
         }
-        for (QLabel* preview : {picture2_, picture3_}) {
+        for (QLabel* preview : {mapPicture_, mapPreview_}) {
             preview->clear();
             preview->setText(why);
         }
@@ -836,8 +845,8 @@ void OptionsWindow::showMapSummary()
     if (!read.problem.isEmpty())
         return;
     const QPixmap pixmap = QPixmap::fromImage(read.picture);
-    picture2_->setPixmap(pixmap);
-    picture3_->setPixmap(pixmap);
+    mapPicture_->setPixmap(pixmap);
+    mapPreview_->setPixmap(pixmap);
 }
 
 // ---- commands ----------------------------------------------------------------------------
@@ -927,26 +936,25 @@ std::vector<std::string> OptionsWindow::profileLinesFromBoxes() const
     const ProfileRead read = readProfile(profileLines_);
     Profile p = read.profile ? *read.profile : defaultProfile();
     p.lines[1] = ss(box(18)->text());
-    p.playerCount = check5_[2]->isChecked() ? 3 : 2;
+    p.playerCount = takesPart_[2]->isChecked() ? 3 : 2;
     p.names = {ss(box(0)->text()), ss(box(1)->text()), ss(box(24)->text())};
     p.initialArmies = std::clamp(boxWhole(box(2)), 1, 99);
     p.extraArmies = std::clamp(boxWhole(box(3)), 0, 99);
     p.extraTurns = std::clamp(boxWhole(box(4)), 0, 99);
     p.thirdNeutral = neutral() ? 1 : 0;
-    p.dealRandomly = check3_->isChecked() ? 1 : 0;
-    p.multiMoves = check4_->isChecked() ? 1 : 0;
+    p.dealRandomly = dealRandomlyCheck_->isChecked() ? 1 : 0;
+    p.multiMoves = multiMovesCheck_->isChecked() ? 1 : 0;
     for (int k = 1; k <= 4; ++k)
         p.cardArmies[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(4 + k)), 0, 99);
     for (int k = 1; k <= 9; ++k)
         p.setValues[static_cast<std::size_t>(k)] = std::clamp(boxWhole(box(8 + k)), 0, 99);
-    p.types = {types_[0][0]->isChecked() ? "H" : "C", types_[1][0]->isChecked() ? "H" : "C",
-               neutral() ? "N" : (types_[2][0]->isChecked() ? "H" : "C")};
-    p.logEvents = check6_->isChecked() ? 1 : 0;
+    p.types = chosenKinds();
+    p.logEvents = logEventsCheck_->isChecked() ? 1 : 0;
     for (int i = 0; i < 3; ++i)
         p.levels[static_cast<std::size_t>(i)] = level_[static_cast<std::size_t>(2 * i)]->isChecked() ? 4 : 0;
     for (int i = 0; i < 4; ++i)
-        p.pauses[static_cast<std::size_t>(i)] = check1_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
-    p.sound = check2_->isChecked() ? 1 : 0;
+        p.pauses[static_cast<std::size_t>(i)] = pauseChecks_[static_cast<std::size_t>(i)]->isChecked() ? 1 : 0;
+    p.sound = soundCheck_->isChecked() ? 1 : 0;
     p.levelLimits = s_.levelLimits;
     return writeProfile(p);
 }

@@ -104,6 +104,7 @@ private:
     std::vector<std::string> profileLinesFromBoxes() const;
     void errorMessage(const QString& text);
     bool neutral() const;
+    PerPlayer<PlayerKind> chosenKinds() const;
 
     Game& game_;
     GameState& s_;
@@ -113,14 +114,14 @@ private:
     std::array<QCheckBox*, 6> level_{};
     std::array<QTextEdit*, 4> helpText_{};
     std::array<std::array<QRadioButton*, 3>, 3> types_{};
-    std::array<QCheckBox*, 3> check5_{};
-    std::array<QCheckBox*, 4> check1_{};
-    QCheckBox *check2_ = nullptr, *check3_ = nullptr, *check4_ = nullptr, *check6_ = nullptr, *check7_ = nullptr;
+    std::array<QCheckBox*, 3> takesPart_{};
+    std::array<QCheckBox*, 4> pauseChecks_{};
+    QCheckBox *soundCheck_ = nullptr, *dealRandomlyCheck_ = nullptr, *multiMovesCheck_ = nullptr, *logEventsCheck_ = nullptr, *pauseEveryMoveCheck_ = nullptr;
     QStackedWidget* pages_ = nullptr;
     QGroupBox* profileFrame_ = nullptr;
     QGroupBox* mapFrame_ = nullptr;
-    QLabel* picture2_ = nullptr;
-    QLabel* picture3_ = nullptr;
+    QLabel* mapPicture_ = nullptr;
+    QLabel* mapPreview_ = nullptr;
     std::array<QLabel*, 13> labels_{};
     QLabel* mapFileName_ = nullptr;
     std::vector<std::string> profileLines_;  // the profile last read

@@ -74,7 +74,7 @@ Profile defaultProfile()
     p.multiMoves = 0;
     p.cardArmies = {0, 4, 6, 8, 10};
     p.setValues = {0, 4, 6, 8, 10, 12, 15, 20, 25, 5};
-    p.types = {"H", "C", "C"};
+    p.types = {PlayerKind::Human, PlayerKind::Computer, PlayerKind::Computer};
     p.logEvents = 1;
     p.levels = {4, 4, 4};
     p.pauses = {1, 1, 1, 1};
@@ -129,10 +129,10 @@ ProfileRead readProfile(const std::vector<std::string>& lines, std::size_t first
         p.setValues[static_cast<std::size_t>(k)] = value[static_cast<std::size_t>(18 + k)];
     for (int i = 0; i < 3; ++i) {
         const std::string type = platform::toUpper(platform::trim(p.lines[static_cast<std::size_t>(28 + i)]));
-        const bool ok = type == "H" || type == "C" || (i == 2 && type == "N");
-        if (!ok)
+        const auto kind = playerKindFromCode(type, i);
+        if (!kind)
             return fail(28 + i, "the player type \"" + type + "\" is not " + (i == 2 ? "H, C or N" : "H or C"));
-        p.types[static_cast<std::size_t>(i)] = type;
+        p.types[static_cast<std::size_t>(i)] = *kind;
     }
     p.logEvents = value[31];
     for (int i = 0; i < 3; ++i)
@@ -168,7 +168,7 @@ std::vector<std::string> writeProfile(const Profile& p)
     for (int k = 1; k <= 9; ++k)
         valueLine(p.setValues[static_cast<std::size_t>(k)], 18 + k);
     for (int i = 0; i < 3; ++i)
-        out.push_back(platform::writeItems({Item::number(i + 1), Item::string(p.types[static_cast<std::size_t>(i)])}));
+        out.push_back(platform::writeItems({Item::number(i + 1), Item::string(playerKindCode(p.types[static_cast<std::size_t>(i)]))}));
     valueLine(p.logEvents, 31);
     for (int i = 0; i < 3; ++i)
         valueLine(p.levels[static_cast<std::size_t>(i)], 32 + i);
@@ -195,7 +195,7 @@ void applyProfile(const Profile& p, GameState& s)
     s.multiMoves = p.multiMoves;
     s.cardArmies = p.cardArmies;
     s.setValues = p.setValues;
-    s.playerTypes = p.types;
+    s.playerKinds = p.types;
     s.logEvents = p.logEvents;
     s.playerLevel = p.levels;
     s.pausePlace = p.pauses[0];

@@ -30,7 +30,7 @@ struct Profile {
     int thirdNeutral = 0, dealRandomly = 1, multiMoves = 0;
     std::array<int, 5> cardArmies{};   // 1..4
     std::array<int, 10> setValues{};   // 1..9
-    PerPlayer<std::string> types;
+    PerPlayer<PlayerKind> types{};
     int logEvents = 1;
     PerPlayer<int> levels{};
     std::array<int, 4> pauses{};       // place, trade, attack, move

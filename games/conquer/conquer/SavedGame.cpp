@@ -108,8 +108,8 @@ Profile profileInPlay(const GameState& s)
     p.setValues = s.setValues;
     for (int i = 0; i < kPlayers; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const std::string& t = s.playerTypes[k];
-        p.types[k] = (t == "H" || t == "C" || (i == 2 && t == "N")) ? t : std::string("C");
+        const PlayerKind kind = s.playerKinds[k];
+        p.types[k] = kind == PlayerKind::Neutral && i != 2 ? PlayerKind::Computer : kind;
         p.levels[k] = std::clamp(s.playerLevel[k], 0, 4);
     }
     p.logEvents = s.logEvents == 1 ? 1 : 0;
@@ -139,7 +139,7 @@ std::vector<std::string> savedGameLines(const GameState& s, const std::string& d
     out.push_back(dateLine);
     for (int p = 0; p < kPlayers; ++p) {
         const auto i = static_cast<std::size_t>(p);
-        out.push_back(platform::writeItems({Item::string(s.playerTypes[i]), Item::string(s.playerNames[i]),
+        out.push_back(platform::writeItems({Item::string(playerKindCode(s.playerKinds[i])), Item::string(s.playerNames[i]),
                                             Item::string(platform::numberText(s.playerColour[i]))}));
     }
     auto valueLine = [&](int n, const char* label) {
@@ -224,7 +224,8 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
         }
         const auto items = platform::readItems(*line);
         const std::string type = platform::toUpper(platform::trim(itemOr(items, 0)));
-        if (!(type == "H" || type == "C" || (p == 2 && type == "N"))) {
+        const auto kind = playerKindFromCode(type, p);
+        if (!kind) {
             in.fail("the player type \"" + type + "\" is not " + (p == 2 ? "H, C or N" : "H or C"));
             break;
         }
@@ -233,7 +234,7 @@ Checked<SavedGameHead> readSavedGameHead(const std::vector<std::string>& lines)
             in.fail("a colour number is expected, not \"" + itemOr(items, 2) + "\"");
             break;
         }
-        h.types[i] = type;
+        h.types[i] = *kind;
         h.names[i] = itemOr(items, 1);
         h.colours[i] = static_cast<platform::Colour>(*colour);
     }
@@ -276,7 +277,7 @@ void applySavedGameHead(Game& game, const SavedGameHead& h, double factorX, doub
     s.profileLines = h.profileLines;
     s.mapLines = h.mapLines;
     s.playerCount = h.playerCount;
-    s.playerTypes = h.types;
+    s.playerKinds = h.types;
     s.playerNames = h.names;
     s.playerColour = h.colours;
     s.playerPanelColour = h.colours;

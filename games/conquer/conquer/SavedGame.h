@@ -36,7 +36,8 @@ struct SavedGameHead {
     std::vector<std::string> mapLines;      // the map part, through "END OF MAP DEFINITION"
     LayoutFile map;
     int playerCount = 2;                    // as the game was played
-    PerPlayer<std::string> types, names;
+    PerPlayer<PlayerKind> types{};
+    PerPlayer<std::string> names;
     PerPlayer<platform::Colour> colours{};
     int logEvents = 1;
     PerPlayer<int> levels{};

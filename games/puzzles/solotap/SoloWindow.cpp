@@ -123,23 +123,23 @@ RecordForm::RecordForm(const QString& removedText, QWidget* parent) : QDialog(pa
     label2->adjustSize();
     label2->setGeometry(pixelsTruncated(480), pixelsTruncated(48), label2->width() + 8, label2->height() + 2);
 
-    label1_ = new QLabel(QStringLiteral("THIS IS A NEW RECORD OF REMOVING") + removedText
+    message_ = new QLabel(QStringLiteral("THIS IS A NEW RECORD OF REMOVING") + removedText
                              + QStringLiteral(" PIECES, ENTER YOUR NAME BELOW AND CLICK OK"),
                          this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setWordWrap(true);
-    label1_->setStyleSheet(QStringLiteral("color: white; background: black;"));
-    label1_->setGeometry(twipsRect(24, 336, 3276, 684));
+    message_->setObjectName(QStringLiteral("Label1"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    message_->setStyleSheet(QStringLiteral("color: white; background: black;"));
+    message_->setGeometry(twipsRect(24, 336, 3276, 684));
 
-    text1_ = new QLineEdit(QStringLiteral("........"), this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setMaxLength(8);
-    text1_->setFrame(false);
-    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 13.5, true));
-    text1_->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    text1_->setGeometry(twipsRect(888, 1080, 1404, 324));
-    text1_->selectAll();
+    nameBox_ = new QLineEdit(QStringLiteral("........"), this);
+    nameBox_->setObjectName(QStringLiteral("Text1"));
+    nameBox_->setMaxLength(8);
+    nameBox_->setFrame(false);
+    nameBox_->setFont(platform::screenFont(QStringLiteral("Courier New"), 13.5, true));
+    nameBox_->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    nameBox_->setGeometry(twipsRect(888, 1080, 1404, 324));
+    nameBox_->selectAll();
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
@@ -150,7 +150,7 @@ RecordForm::RecordForm(const QString& removedText, QWidget* parent) : QDialog(pa
 
 void RecordForm::okClicked()
 {
-    const QString text = text1_->text();
+    const QString text = nameBox_->text();
     if (text.trimmed().isEmpty())
         return;
     name_ = text;

@@ -60,8 +60,8 @@ public:
     RecordForm(const QString& removedText, QWidget* parent = nullptr);
 
     QString name() const { return name_; }
-    QLabel* message() const { return label1_; }
-    QLineEdit* nameBox() const { return text1_; }
+    QLabel* message() const { return message_; }
+    QLineEdit* nameBox() const { return nameBox_; }
     QPushButton* okButton() const { return ok_; }
 
     static constexpr const char* kObjectName = "SolotapRecord";
@@ -76,8 +76,8 @@ private:
     void okClicked();
 
     QString name_;
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QLabel* message_ = nullptr;
+    QLineEdit* nameBox_ = nullptr;
     QPushButton* ok_ = nullptr;
 };
 

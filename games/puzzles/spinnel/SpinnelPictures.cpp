@@ -164,4 +164,14 @@ QImage drawListIcon(int index)
     return img;
 }
 
+void drawBevel(QPainter& p, int x, int y)
+{
+    p.setPen(Qt::white);
+    p.drawLine(x, y, x, y + kCell);
+    p.drawLine(x, y, x + kCell, y);
+    p.setPen(Qt::black);
+    p.drawLine(x + kCell - 1, y, x + kCell - 1, y + kCell);
+    p.drawLine(x, y + kCell - 1, x + kCell - 1, y + kCell - 1);
+}
+
 } // namespace spinnel

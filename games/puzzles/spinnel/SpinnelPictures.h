@@ -5,7 +5,12 @@
 
 #include <QImage>
 
+class QPainter;
+
 namespace spinnel {
+
+// One tile of the board and of the thumbnail page, in pixels (720 twips).
+inline constexpr int kCell = 48;
 
 // The colour of the five blank tiles, which show no picture.
 inline constexpr QRgb kBlankTileColour = 0xC0C0C0;
@@ -24,5 +29,7 @@ QImage drawArrowDown();
 QImage drawArrowRight();
 // 20 x 20 icons of the picture list buttons 0..7 and 9.
 QImage drawListIcon(int index);
+// The raised edge of a tile whose top left corner is at x, y.
+void drawBevel(QPainter& p, int x, int y);
 
 } // namespace spinnel

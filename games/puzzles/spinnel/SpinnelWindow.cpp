@@ -7,6 +7,7 @@
 #include "files/paths.h"
 #include "games/puzzles/spinnel/SpinnelPictures.h"
 #include "games/puzzles/spinnel/SpinnelSolver.h"
+#include "games/puzzles/spinnel/ThumbnailPage.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fixed_window.h"
@@ -39,7 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kCell = 48;                 // 720 twips
 constexpr int kBoardLeft = 3, kBoardTop = 3;
 constexpr int kNarrow = 608, kWide = 625; // 9120 and 9375 twips
 constexpr int kHeight = 300;              // 4500 twips
@@ -57,31 +57,6 @@ void message(QWidget* window, const std::string& text, platform::MsgIcon icon = 
     platform::msgBox(qs(text), platform::MsgButtons::Ok, {}, icon, 1, window);
 }
 
-// A picture file as the list names it: "\" read as a folder separator, a
-// relative path taken from the current folder.
-fs::path picturePath(const std::string& listed)
-{
-    std::string p = listed;
-    std::replace(p.begin(), p.end(), '\\', '/');
-    fs::path path(p);
-    if (path.is_relative())
-        path = platform::currentFolder() / path;
-    return platform::findFile(path.parent_path(), path.filename().string());
-}
-
-// Pictures are decoded by content under Qt's allocation limit; metafiles
-// are not read.
-QImage loadPicture(const std::string& listed)
-{
-    const std::string lower = platform::toLower(listed);
-    if (lower.ends_with(".wmf") || lower.ends_with(".enf") || listed.empty())
-        return {};
-    QImageReader reader(qs(picturePath(listed).string()));
-    reader.setDecideFormatFromContent(true);
-    QImage img = reader.read();
-    return img.isNull() ? QImage() : img.convertToFormat(QImage::Format_RGB32);
-}
-
 // The picture's path in its label: cut in the middle when it does not fit,
 // whole in the tooltip.
 void showPath(QLabel* label, const QString& path)
@@ -95,22 +70,19 @@ QString pictureCaption(int n, int count)
     return qs("picture" + platform::numberText(n) + " of" + platform::numberText(count));
 }
 
-void drawBevel(QPainter& p, int x, int y)
-{
-    p.setPen(Qt::white);
-    p.drawLine(x, y, x, y + kCell);
-    p.drawLine(x, y, x + kCell, y);
-    p.setPen(Qt::black);
-    p.drawLine(x + kCell - 1, y, x + kCell - 1, y + kCell);
-    p.drawLine(x, y + kCell - 1, x + kCell - 1, y + kCell - 1);
-}
-
 } // namespace
 
-// The 25 cells, painted from the board and the board picture.
+// The 25 cells, painted from the board and the board picture; presses,
+// moves and releases go to the window by cell (-1: off the board, on release).
 class BoardView : public QWidget {
 public:
-    explicit BoardView(SpinnelWindow* form) : QWidget(form), form_(form)
+    struct Hooks {
+        std::function<QImage(int cell)> cellImage;
+        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> pressed;
+        std::function<void(int cell)> moved;
+        std::function<void(int cell, Qt::MouseButton, Qt::KeyboardModifiers)> released;
+    };
+    BoardView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
     {
         setMouseTracking(true);
         setGeometry(kBoardLeft, kBoardTop, 5 * kCell, 5 * kCell);
@@ -127,33 +99,39 @@ protected:
     {
         QPainter p(this);
         for (int k = 0; k < 25; ++k)
-            p.drawImage((k % 5) * kCell, (k / 5) * kCell, form_->cellImage(k));
+            p.drawImage((k % 5) * kCell, (k / 5) * kCell, hooks_.cellImage(k));
     }
     void mousePressEvent(QMouseEvent* e) override
     {
         const int k = cellAt(e->position().toPoint());
         if (k >= 0)
-            form_->cellPressed(k, e->button(), e->modifiers());
+            hooks_.pressed(k, e->button(), e->modifiers());
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
         const int k = cellAt(e->position().toPoint());
         if (k >= 0)
-            form_->cellMoved(k);
+            hooks_.moved(k);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        form_->cellReleased(cellAt(e->position().toPoint()), e->button(), e->modifiers());
+        hooks_.released(cellAt(e->position().toPoint()), e->button(), e->modifiers());
     }
 
 private:
-    SpinnelWindow* form_;
+    Hooks hooks_;
 };
 
-// The target picture on the right; also the thumbnail page.
+// The target picture on the right; also the thumbnail page. It shows the
+// image it is given and hands the pointer's moves and releases on.
 class TargetView : public QWidget {
 public:
-    explicit TargetView(SpinnelWindow* form) : QWidget(form), form_(form)
+    struct Hooks {
+        std::function<const QImage&()> image;
+        std::function<void(QPoint)> moved;
+        std::function<void(QPoint)> released;
+    };
+    TargetView(QWidget* parent, Hooks hooks) : QWidget(parent), hooks_(std::move(hooks))
     {
         setMouseTracking(true);
         setGeometry(360, 2, 240, 192);
@@ -164,26 +142,16 @@ protected:
     {
         QPainter p(this);
         p.fillRect(rect(), palette().window());
-        p.drawImage(0, 0, form_->targetImage_);
+        p.drawImage(0, 0, hooks_.image());
     }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        if (form_->thumbnailMode_)
-            form_->thumbnailHover(e->position().toPoint());
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (form_->thumbnailMode_)
-            form_->thumbnailRelease(e->position().toPoint());
-        else if (!form_->solvingMode_ && !form_->replay_.busy() && !form_->checking_.busy())
-            form_->openFullView();
-    }
+    void mouseMoveEvent(QMouseEvent* e) override { hooks_.moved(e->position().toPoint()); }
+    void mouseReleaseEvent(QMouseEvent* e) override { hooks_.released(e->position().toPoint()); }
 
 private:
-    SpinnelWindow* form_;
+    Hooks hooks_;
 };
 
-SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), pacer_(this)
+SpinnelWindow::SpinnelWindow(QWidget* parent) : QWidget(parent), list_(this, [this] { return pauseFactor_->value(); }), pacer_(this)
 {
     setWindowTitle(QStringLiteral("Spinnel"));
     setFixedSize(kNarrow, kHeight);
@@ -205,31 +173,50 @@ SpinnelWindow::~SpinnelWindow()
 
 void SpinnelWindow::buildControls()
 {
-    boardView_ = new BoardView(this);
-    picture2_ = new TargetView(this);
+    boardView_ = new BoardView(
+        this, {.cellImage = [this](int k) { return cellImage(k); },
+               .pressed = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellPressed(k, b, m); },
+               .moved = [this](int k) { cellMoved(k); },
+               .released = [this](int k, Qt::MouseButton b, Qt::KeyboardModifiers m) { cellReleased(k, b, m); }});
+    targetView_ = new TargetView(
+        this, {.image = [this]() -> const QImage& { return targetImage_; },
+               .moved =
+                   [this](QPoint at) {
+                       if (thumbnails_->open())
+                           thumbnails_->hover(at);
+                   },
+               .released =
+                   [this](QPoint at) {
+                       if (thumbnails_->open())
+                           thumbnails_->release(at);
+                       else if (!solvingMode_ && !replay_.busy() && !checking_.busy())
+                           openFullView();
+                   }});
 
-    maskTileDown_ = new QLabel(this);
-    maskTileDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
-    maskTileDown_->resize(13, 12);
-    maskTileDown_->hide();
-    maskTileRight_ = new QLabel(this);
-    maskTileRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
-    maskTileRight_->resize(13, 12);
-    maskTileRight_->hide();
-    maskTileDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    maskTileRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrowDown_ = new QLabel(this);
+    arrowDown_->setPixmap(QPixmap::fromImage(drawArrowDown()));
+    arrowDown_->resize(13, 12);
+    arrowDown_->hide();
+    arrowRight_ = new QLabel(this);
+    arrowRight_->setPixmap(QPixmap::fromImage(drawArrowRight()));
+    arrowRight_->resize(13, 12);
+    arrowRight_->hide();
+    arrowDown_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    arrowRight_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    frame1_ = new QGroupBox(this);
-    frame1_->setGeometry(4, 246, 241, 50);
-    label2_ = new QLabel(QStringLiteral("Press Randomize to start"), frame1_);
-    label2_->setGeometry(6, 16, 229, 28);
-    label2_->setMouseTracking(true);
+    statusFrame_ = new QGroupBox(this);
+    statusFrame_->setGeometry(4, 246, 241, 50);
+    statusLabel_ = new QLabel(QStringLiteral("Press Randomize to start"), statusFrame_);
+    statusLabel_->setGeometry(6, 16, 229, 28);
+    statusLabel_->setMouseTracking(true);
 
-    for (int i = 0; i < 4; ++i)
-        frame3_[static_cast<size_t>(i)] = new QGroupBox(this);
-    frame3_[0]->setTitle(QStringLiteral("Solve pause"));
-    frame3_[0]->setGeometry(250, 246, 105, 50);
-    pauseFactor_ = new QScrollBar(Qt::Horizontal, frame3_[0]);
+    pauseFrame_ = new QGroupBox(this);
+    listFrame_ = new QGroupBox(this);
+    pictureFrame_ = new QGroupBox(this);
+    turnsFrame_ = new QGroupBox(this);
+    pauseFrame_->setTitle(QStringLiteral("Solve pause"));
+    pauseFrame_->setGeometry(250, 246, 105, 50);
+    pauseFactor_ = new QScrollBar(Qt::Horizontal, pauseFrame_);
     pauseFactor_->setRange(0, 200);
     pauseFactor_->setValue(50);
     pauseFactor_->setGeometry(6, 22, 93, 17);
@@ -237,21 +224,21 @@ void SpinnelWindow::buildControls()
         if (replay_.busy() && pacer_.waiting())
             pacer_.finish(); // the running pause takes the new value at once
     });
-    frame3_[0]->hide();
-    frame3_[3]->setTitle(QStringLiteral("Turns taken"));
-    frame3_[3]->setGeometry(frame3_[0]->geometry());
-    label1_ = new QLabel(frame3_[3]);
-    label1_->setGeometry(6, 18, 93, 26);
-    label1_->setAlignment(Qt::AlignCenter);
+    pauseFrame_->hide();
+    turnsFrame_->setTitle(QStringLiteral("Turns taken"));
+    turnsFrame_->setGeometry(pauseFrame_->geometry());
+    turnsLabel_ = new QLabel(turnsFrame_);
+    turnsLabel_->setGeometry(6, 18, 93, 26);
+    turnsLabel_->setAlignment(Qt::AlignCenter);
 
-    frame3_[2]->setTitle(QStringLiteral("Picture#"));
-    frame3_[2]->setGeometry(360, 196, 239, 48);
-    label3_ = new QLabel(QStringLiteral("none"), frame3_[2]);
-    label3_->setGeometry(6, 17, 227, 26);
-    label3_->setMouseTracking(true);
+    pictureFrame_->setTitle(QStringLiteral("Picture#"));
+    pictureFrame_->setGeometry(360, 196, 239, 48);
+    pathLabel_ = new QLabel(QStringLiteral("none"), pictureFrame_);
+    pathLabel_->setGeometry(6, 17, 227, 26);
+    pathLabel_->setMouseTracking(true);
 
-    frame3_[1]->setTitle(QStringLiteral("Picture list"));
-    frame3_[1]->setGeometry(360, 246, 239, 50);
+    listFrame_->setTitle(QStringLiteral("Picture list"));
+    listFrame_->setGeometry(360, 246, 239, 50);
     constexpr const char* kListTips[10] = {"select first picture", "select previous picture", "select next picture",
                                            "select last picture", "select a picture randomly",
                                            "remove existing picture from the list", "add a new picture to the list",
@@ -260,14 +247,14 @@ void SpinnelWindow::buildControls()
     for (int i = 0; i < 10; ++i) {
         if (!kListTips[i])
             continue;
-        auto* b = new Cellpane(frame3_[1]);
+        auto* b = new Cellpane(listFrame_);
         b->setGeometry(x, 18, 25, 26);
         x += 26;
         b->SetCaption(QString());
         b->SetPicture(drawListIcon(i));
         b->SetToolTipText(QString::fromLatin1(kListTips[i]));
         connect(b, &Cellpane::MouseUp, this, [this, i](const BoxMouseEvent&) { listCommand(i); });
-        menuButx_[static_cast<size_t>(i)] = b;
+        listButtons_[static_cast<size_t>(i)] = b;
     }
 
     struct ButtonDef {
@@ -313,60 +300,71 @@ void SpinnelWindow::buildControls()
         about->open();
     });
     connect(button("Exit"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { close(); });
-    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { openThumbnails(); });
+    connect(button("View thumbnails"), &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { thumbnails_->show(); });
 
-    command2_ = new QPushButton(QStringLiteral("Add files"), this);
-    command2_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
-    command2_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
-    command2_->setGeometry(250, y, 105, 20);
-    command2_->setFocusPolicy(Qt::NoFocus);
-    connect(command2_, &QPushButton::released, this, [this] { addFiles(); });
+    addFilesButton_ = new QPushButton(QStringLiteral("Add files"), this);
+    addFilesButton_->setFont(platform::screenFont(QStringLiteral("Arial"), 8, false, false));
+    addFilesButton_->setToolTip(QStringLiteral("Add bmp;jpg;dib;gif;wmf;enf diles from a folder"));
+    addFilesButton_->setGeometry(250, y, 105, 20);
+    addFilesButton_->setFocusPolicy(Qt::NoFocus);
+    connect(addFilesButton_, &QPushButton::released, this, [this] { addFiles(); });
 
     // The swap entry lies below the visible area, as it always has.
-    text1_ = new QLineEdit(this);
-    text1_->setGeometry(282, 310, 60, 20);
-    connect(text1_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
-    command1_ = new QPushButton(QStringLiteral("Swap"), this);
-    command1_->setGeometry(284, 340, 60, 24);
-    connect(command1_, &QPushButton::clicked, this, [this] { swapEntry(true); });
-    command1_->hide(); // below the window's edge: no one can press it there
+    swapText_ = new QLineEdit(this);
+    swapText_->setGeometry(282, 310, 60, 20);
+    connect(swapText_, &QLineEdit::returnPressed, this, [this] { swapEntry(false); });
+    swapButton_ = new QPushButton(QStringLiteral("Swap"), this);
+    swapButton_->setGeometry(284, 340, 60, 24);
+    connect(swapButton_, &QPushButton::clicked, this, [this] { swapEntry(true); });
+    swapButton_->hide(); // below the window's edge: no one can press it there
 
-    cancelTnail_ = new Cellpane(this);
-    cancelTnail_->setGeometry(380, 260, 200, 26);
-    cancelTnail_->SetCaption(QStringLiteral("End thumbnail view"));
-    cancelTnail_->SetToolTipText(QStringLiteral("end thumbnail view"));
-    cancelTnail_->hide();
-    connect(cancelTnail_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) {
-        if (thumbnailMode_)
-            endThumbnails();
+    thumbnails_ = new ThumbnailPage(this, list_, ThumbnailPage::Host{
+        .busy = [this] { return replay_.busy() || checking_.busy(); },
+        .tell = [this](const std::string& text) { message(this, text); },
+        .leaveFullView =
+            [this] {
+                if (!fullPictureFrame_->isVisible())
+                    return;
+                fullView_->hide();
+                targetView_->show();
+                listFrame_->show();
+                pictureFrame_->show();
+                fullPictureFrame_->hide();
+            },
+        .showPage =
+            [this](const QImage& page) {
+                targetImage_ = page;
+                targetView_->update();
+            },
+        .pageLayout =
+            [this](bool page) {
+                listFrame_->setVisible(!page);
+                setWide(page);
+            },
+        .showPointed =
+            [this](int n) {
+                pictureFrame_->setTitle(n == 0 ? QString() : pictureCaption(n, list_.count()));
+                showPath(pathLabel_, n == 0 ? QString() : qs(list_.entries()[static_cast<size_t>(n - 1)].path));
+            },
+        .loadPicture = [this](int n) { LoadPuzzlePicture(n); },
+        .targetArea = [this] { return static_cast<QWidget*>(targetView_); },
     });
-    vScrollx2_ = new QScrollBar(Qt::Vertical, this);
-    vScrollx2_->setGeometry(600, 0, 17, 195);
-    vScrollx2_->hide();
-    connect(vScrollx2_, &QScrollBar::valueChanged, this, [this] { drawThumbnailPage(); });
 
-    thumbMenu_ = new QMenu(QStringLiteral("thumbMenu"), this);
-    thumbActions_[0] = thumbMenu_->addAction(QStringLiteral("Select"), this, [this] { selectThumbnail(); });
-    thumbActions_[1] = thumbMenu_->addAction(QStringLiteral("Delete from list"), this, [this] { deleteThumbnail(); });
-    thumbActions_[2] = thumbMenu_->addAction(QStringLiteral("End thumbnail view"), this, [this] { endThumbnails(); });
-    thumbMenu_->addSeparator();
-    thumbActions_[3] = thumbMenu_->addAction(QStringLiteral("Cancel"));
-
-    picture4_ = new QWidget(this);
-    picture4_->setGeometry(360, 2, 258, 210);
-    picOuter_ = new QWidget(picture4_);
-    picOuter_->setGeometry(0, 0, 240, 193);
-    picInner_ = new QLabel(picOuter_);
-    hScroll1x_ = new QScrollBar(Qt::Horizontal, picture4_);
-    hScroll1x_->setGeometry(0, 192, 240, 17);
-    vScroll1x_ = new QScrollBar(Qt::Vertical, picture4_);
-    vScroll1x_->setGeometry(240, 0, 17, 209);
-    for (QScrollBar* bar : {hScroll1x_, vScroll1x_}) {
+    fullView_ = new QWidget(this);
+    fullView_->setGeometry(360, 2, 258, 210);
+    fullViewPort_ = new QWidget(fullView_);
+    fullViewPort_->setGeometry(0, 0, 240, 193);
+    fullViewPicture_ = new QLabel(fullViewPort_);
+    fullViewH_ = new QScrollBar(Qt::Horizontal, fullView_);
+    fullViewH_->setGeometry(0, 192, 240, 17);
+    fullViewV_ = new QScrollBar(Qt::Vertical, fullView_);
+    fullViewV_->setGeometry(240, 0, 17, 209);
+    for (QScrollBar* bar : {fullViewH_, fullViewV_}) {
         bar->setSingleStep(1);
         bar->setPageStep(5);
-        connect(bar, &QScrollBar::valueChanged, this, [this] { picInner_->move(-hScroll1x_->value(), -vScroll1x_->value()); });
+        connect(bar, &QScrollBar::valueChanged, this, [this] { fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value()); });
     }
-    picture4_->hide();
+    fullView_->hide();
     fullPictureFrame_ = new QGroupBox(this);
     fullPictureFrame_->setGeometry(360, 214, 257, 82);
     auto* fullLabel = new QLabel(QStringLiteral("Use scroll bars to position picture and click Add to list"), fullPictureFrame_);
@@ -384,11 +382,11 @@ void SpinnelWindow::buildControls()
     connect(saveToList, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { addShownPart(); });
     buttons_.push_back(cancelFull);
     buttons_.push_back(saveToList);
-    buttons_.push_back(cancelTnail_);
+    buttons_.push_back(thumbnails_->endButton());
     fullPictureFrame_->hide();
 
-    maskTileDown_->raise();
-    maskTileRight_->raise();
+    arrowDown_->raise();
+    arrowRight_->raise();
 }
 
 Cellpane* SpinnelWindow::button(const QString& caption) const
@@ -399,10 +397,9 @@ Cellpane* SpinnelWindow::button(const QString& caption) const
     return nullptr;
 }
 
-Cellpane* SpinnelWindow::listButton(int index) const { return menuButx_.at(static_cast<size_t>(index)); }
-QAction* SpinnelWindow::thumbAction(int index) const { return thumbActions_.at(static_cast<size_t>(index)); }
+Cellpane* SpinnelWindow::listButton(int index) const { return listButtons_.at(static_cast<size_t>(index)); }
 QWidget* SpinnelWindow::cellArea() const { return boardView_; }
-QWidget* SpinnelWindow::targetArea() const { return picture2_; }
+QWidget* SpinnelWindow::targetArea() const { return targetView_; }
 QImage SpinnelWindow::targetImage() const { return targetImage_; }
 
 QPoint SpinnelWindow::cellCentre(int cell) const
@@ -412,216 +409,27 @@ QPoint SpinnelWindow::cellCentre(int cell) const
 
 // ---- start-up and files ----
 
-fs::path SpinnelWindow::settingsPath() const { return platform::findFile(platform::programFolder(), kSettingsFileName); }
-
-namespace {
-// Names and paths quoted in messages and the caption.
-std::string shown(const std::string& name) { return platform::printableText(name, 200); }
-} // namespace
-
-fs::path SpinnelWindow::listPath() const
-{
-    // A path chosen in a dialog is taken as it is; a bare name, as the
-    // settings file keeps it, lives in the program folder.
-    std::string name = configFileName_;
-    std::replace(name.begin(), name.end(), '\\', '/');
-    const fs::path p(name);
-    if (p.is_absolute() && p.has_filename())
-        return platform::findFile(p.parent_path(), p.filename().string());
-    return platform::findFile(platform::programFolder(), platform::nameOf(name));
-}
-
 void SpinnelWindow::startUp()
 {
-    const fs::path defaultPath = platform::findFile(platform::programFolder(), kListFileName);
-    const std::string defaultList = (platform::programFolder() / kListFileName).string();
-    configFileName_ = defaultList;
-    readSettings();
-    entries_.clear();
-    ListResult result = readPictureList();
-    if (result.state != ListState::Read) {
-        tellListProblem(result);
-        // A list that was refused is never the one saved over: the default
-        // list goes to the default file, which is read when it is there.
-        const bool wasDefault = listPath() == defaultPath;
-        configFileName_ = defaultList;
-        if (!wasDefault) {
-            result = readPictureList();
-            if (result.state != ListState::Read && result.state != ListState::Missing)
-                tellListProblem(result);
-        }
-    }
-    if (entries_.empty()) {
-        entries_ = {{(platform::programFolder() / kDefaultPicture).string(), 0, 0}};
-        currentPicture_ = 1;
-        listChanged_ = true;
-    }
+    if (const auto pause = list_.readSettings(pauseFactor_->value()))
+        pauseFactor_->setValue(*pause);
+    list_.readAtStart();
     platform::rng().seedFromClock();
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     const int n = std::min(static_cast<int>(std::floor(platform::rng().next() * count)) + 1, count);
     LoadPuzzlePicture(n);
 }
 
-void SpinnelWindow::tellListProblem(const ListResult& result)
-{
-    const std::string name = shown(configFileName_);
-    switch (result.state) {
-    case ListState::Read:
-        return;
-    case ListState::Missing:
-        message(this, "configuration file:\r\n" + name + "\r\nnot found, default file will be created");
-        return;
-    case ListState::NoPictures:
-        message(this, "no valid pictures in configuration file:\r\n" + name + "\r\ndefault file will be created");
-        return;
-    case ListState::Refused:
-        message(this, "configuration file:\r\n" + name + "\r\ncannot be used: " + result.reason +
-                ", default file will be created");
-        return;
-    }
-}
-
-void SpinnelWindow::readSettings()
-{
-    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
-    const platform::OwnFileRead read = file.read();
-    std::string problem = read.reason;
-    if (read.whole() && !read.bytes.empty()) {
-        if (const auto st = parseSettings(read.bytes, Settings{pauseFactor_->value(), configFileName_}, problem)) {
-            const std::string before = configFileName_;
-            configFileName_ = st->listName;
-            // Settings that name a program as their list (a file cut short
-            // after the program's name) are damaged, not a choice to keep.
-            const fs::path list = listPath();
-            std::error_code ec;
-            if (!fs::is_regular_file(list, ec)
-                || platform::dataFileNamed(list.parent_path(), list.filename().string())) {
-                pauseFactor_->setValue(st->pause);
-                return;
-            }
-            configFileName_ = before;
-            problem = "it names " + shown(st->listName) + ", a program, not a picture list";
-        }
-        file.damaged();
-    }
-    if (!read.missing() && !(read.whole() && read.bytes.empty())
-        && !platform::setDamagedFileAside(file.path(), qs(problem), {}, this)) {
-        settingsBlocked_ = true; // told: nothing is written in its place
-        return;
-    }
-    // Missing, empty or set aside: made anew with the defaults.
-    configFileName_ = kListFileName;
-    writeSettingsLines({"50", kListFileName});
-}
-
-void SpinnelWindow::writeSettings() { writeSettingsLines(settingsLines(pauseFactor_->value(), configFileName_)); }
-
-void SpinnelWindow::writeSettingsLines(const std::vector<std::string>& lines)
-{
-    if (settingsBlocked_)
-        return;
-    const platform::OwnFile file(platform::programFolder(), kSettingsFileName);
-    const platform::WriteResult written = file.write(platform::joinLines(lines));
-    // Rewritten after every list read and at exit: a file that cannot be
-    // written is told about once.
-    if (!written && !settingsToldNotWritten_) {
-        settingsToldNotWritten_ = true;
-        platform::tellNotWritten(file.path(), written, {}, this);
-    }
-}
-
-SpinnelWindow::ListResult SpinnelWindow::readPictureList()
-{
-    const fs::path path = listPath();
-    std::error_code ec;
-    // A name that leads to a program is never read as a list, let alone saved over.
-    if (fs::is_regular_file(path, ec) && !platform::isMarkedDamaged(path)
-        && !platform::dataFileNamed(path.parent_path(), path.filename().string())) {
-        entries_.clear();
-        return {ListState::Refused, "it is a program, not a picture list"};
-    }
-    const platform::OwnFile file(path);
-    const platform::OwnFileRead read = file.read();
-    ListResult result;
-    entries_.clear();
-    if (read.missing()) {
-        result = {ListState::Missing, {}};
-    } else if (read.inTheWay()) {
-        result = {ListState::Refused, read.reason};
-    } else if (read.bytes.empty()) {
-        result = {ListState::Refused, "it is empty"};
-    } else {
-        const ListRead list = spinnel::readPictureList(platform::splitLines(read.bytes), [](const std::string& p) {
-            return fileSizeOrZero(picturePath(p)) >= 1;
-        });
-        if (!list.problem.empty()) {
-            result = {ListState::Refused, list.problem};
-        } else if (list.entries.empty()) {
-            result = {ListState::NoPictures, "it holds no valid pictures"};
-        } else {
-            entries_ = list.entries;
-            if (!list.full) {
-                setWindowTitle(qs("Spinnel - " + shown(configFileName_)));
-                writeSettings();
-            }
-            return result;
-        }
-    }
-    if (result.state != ListState::Missing) {
-        // Kept until it is set aside: never written over unseen.
-        file.damaged();
-        refusedLists_[file.path()] = result.reason;
-    }
-    return result;
-}
-
-bool SpinnelWindow::writeList()
-{
-    const fs::path path = listPath();
-    std::error_code ec;
-    if (fs::is_regular_file(path, ec) && !platform::userMayWrite(path)) {
-        // Read-only: left as it is, refused or not.
-        platform::tellNotWritten(path, {platform::WriteError::ReadOnlyFile, EACCES}, {}, this);
-        return false;
-    }
-    if (platform::isMarkedDamaged(path)) {
-        const auto why = refusedLists_.find(path);
-        const std::string reason = why != refusedLists_.end() ? why->second : "its content was refused";
-        if (!platform::setDamagedFileAside(path, qs(reason), {}, this))
-            return false;
-        refusedLists_.erase(path);
-    }
-    const bool dataFile = platform::dataFileNamed(path.parent_path(), path.filename().string()).has_value();
-    const platform::WriteResult written =
-        dataFile || fs::is_directory(path, ec)
-            ? platform::writeFileAtomic(path, pictureListBytes(entries_))
-            : platform::WriteResult{platform::WriteError::ProgramFile, 0};
-    if (!written) {
-        platform::tellNotWritten(path, written, {}, this);
-        return false;
-    }
-    message(this, "file updated: " + shown(configFileName_) + "\r\n" +
-            platform::numberText(static_cast<double>(entries_.size())) + " pictures");
-    return true;
-}
-
-void SpinnelWindow::removePictureFromList(int n)
-{
-    listChanged_ = true;
-    if (n >= 1 && n <= static_cast<int>(entries_.size()))
-        entries_.erase(entries_.begin() + (n - 1));
-}
-
 bool SpinnelWindow::exitQuestion()
 {
-    writeSettings();
-    if (listChanged_) {
+    list_.writeSettings();
+    if (list_.changed()) {
         const auto answer = platform::msgBox(QStringLiteral("save changes to picture list?"), platform::MsgButtons::YesNoCancel, {}, platform::MsgIcon::None, 1, this);
         if (answer == platform::MsgResult::Cancel)
             return false;
         // A list that could not be saved has been told of; closing still closes.
         if (answer == platform::MsgResult::Yes)
-            writeList();
+            list_.write();
     }
     return true;
 }
@@ -673,33 +481,33 @@ void SpinnelWindow::paintEvent(QPaintEvent*)
 
 void SpinnelWindow::LoadPuzzlePicture(int n)
 {
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     QApplication::setOverrideCursor(Qt::BusyCursor);
     boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
     boardPicture_.fill(kBlank);
     bool readable = false;
     if (n >= 1 && n <= count) {
-        const PictureEntry& e = entries_[static_cast<size_t>(n - 1)];
-        currentPicture_ = n;
+        const PictureEntry& e = list_.entries()[static_cast<size_t>(n - 1)];
+        list_.setCurrent(n);
         shownPicturePath_ = e.path;
-        frame3_[2]->setTitle(pictureCaption(n, count));
-        picture1_ = loadPicture(e.path);
-        showPath(label3_, qs(e.path));
-        readable = !picture1_.isNull();
+        pictureFrame_->setTitle(pictureCaption(n, count));
+        loadedPicture_ = loadPicture(e.path);
+        showPath(pathLabel_, qs(e.path));
+        readable = !loadedPicture_.isNull();
         if (readable) {
             QPainter p(&boardPicture_);
             if (e.scaled())
-                p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), picture1_);
+                p.drawImage(QRect(0, 0, 5 * kCell, 5 * kCell), loadedPicture_);
             else
-                p.drawImage(QPoint(0, 0), picture1_, QRect(e.x / platform::kTwipsPerPixel, e.y / platform::kTwipsPerPixel, 5 * kCell, 5 * kCell));
+                p.drawImage(QPoint(0, 0), loadedPicture_, QRect(e.x / platform::kTwipsPerPixel, e.y / platform::kTwipsPerPixel, 5 * kCell, 5 * kCell));
         }
     } else {
         // No picture to show: a blank board, never a read of entry 0.
-        currentPicture_ = std::min(std::max(n, 0), count);
+        list_.setCurrent(std::min(std::max(n, 0), count));
         shownPicturePath_.clear();
-        picture1_ = QImage();
-        frame3_[2]->setTitle(pictureCaption(currentPicture_, count));
-        showPath(label3_, QStringLiteral("none"));
+        loadedPicture_ = QImage();
+        pictureFrame_->setTitle(pictureCaption(list_.current(), count));
+        showPath(pathLabel_, QStringLiteral("none"));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
@@ -707,8 +515,8 @@ void SpinnelWindow::LoadPuzzlePicture(int n)
     button("Reset")->setEnabled(false);
     resetBoardState();
     if (!readable)
-        label2_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
-    picture2_->update();
+        statusLabel_->setText(count == 0 ? QStringLiteral("no pictures in the list") : QStringLiteral("picture cannot be read"));
+    targetView_->update();
     redrawBoard();
     QApplication::restoreOverrideCursor();
 }
@@ -722,27 +530,27 @@ void SpinnelWindow::countMisplaced()
     misplaced_ = board_.misplaced();
 }
 
-void SpinnelWindow::showCorrectPlaces() { label2_->setText(qs(correctPlacesCaption(misplaced_))); }
+void SpinnelWindow::showCorrectPlaces() { statusLabel_->setText(qs(correctPlacesCaption(misplaced_))); }
 
 void SpinnelWindow::countTurn(bool reset)
 {
     if (reset) {
-        label1_->setText(QString());
+        turnsLabel_->setText(QString());
         return;
     }
     ++turnsTaken_;
-    label1_->setText(qs(platform::numberText(turnsTaken_)));
+    turnsLabel_->setText(qs(platform::numberText(turnsTaken_)));
 }
 
 void SpinnelWindow::resetBoardState()
 {
     solvingMode_ = false;
     solutionSteps_ = -1;
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     board_.resetIdentities();
     undo_.clear();
-    label2_->setText(QStringLiteral("press RANDOMIZE to start"));
+    statusLabel_->setText(QStringLiteral("press RANDOMIZE to start"));
     misplaced_ = 0;
     countTurn(true);
     turnsTaken_ = -1;
@@ -750,7 +558,7 @@ void SpinnelWindow::resetBoardState()
 
 bool SpinnelWindow::busyForBoard() const
 {
-    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_;
+    return solvingMode_ || checking_.busy() || replay_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open();
 }
 
 // ---- manual play ----
@@ -788,7 +596,7 @@ void SpinnelWindow::cellMoved(int k)
     if (!solvingMode_) {
         const Tile& t = board_.at(k);
         const bool home = t.id >= 'A' && t.id <= 'T' && t.id - 'A' == k;
-        label2_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
+        statusLabel_->setText(qs((home ? "CORRECT POSITION" : "Tile") + platform::numberText(k + 1)));
     }
 }
 
@@ -854,7 +662,7 @@ void SpinnelWindow::cellReleased(int k, Qt::MouseButton mouse, Qt::KeyboardModif
 void SpinnelWindow::undo()
 {
     if (checking_.busy() || solvingMode_ || replay_.busy() || misplaced_ == 0 || fullPictureFrame_->isVisible() ||
-        thumbnailMode_)
+        thumbnails_->open())
         return;
     if (undo_.empty())
         return;
@@ -886,8 +694,8 @@ void SpinnelWindow::shuffle()
     button("Auto solve")->setEnabled(true);
     savedBoard_ = board_;
     button("Reset")->setEnabled(true);
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     redrawBoard();
 }
 
@@ -939,8 +747,8 @@ void SpinnelWindow::manualPreset()
         savedBoard_ = board_;
         showCorrectPlaces();
         button("Auto solve")->setEnabled(true);
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         redrawBoard();
         return;
     }
@@ -950,7 +758,7 @@ void SpinnelWindow::manualPreset()
 
 void SpinnelWindow::autoSolve()
 {
-    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnailMode_ || solvingMode_ || replay_.busy())
+    if (checking_.busy() || fullPictureFrame_->isVisible() || thumbnails_->open() || solvingMode_ || replay_.busy())
         return;
     solvingMode_ = true;
     savedBoard_ = board_;
@@ -964,8 +772,8 @@ void SpinnelWindow::autoSolve()
     const int best = static_cast<int>(solution_.size());
     if (best == 0) {
         platform::msgBox(QStringLiteral("appears to be solved already"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         solvingMode_ = false;
         solutionSteps_ = -1;
         solveButton->setEnabled(true);
@@ -993,17 +801,17 @@ void SpinnelWindow::placeArrow(int k, int direction, bool replay)
     const int row = k / 5, col = k - 5 * row;
     const int x = col * kCell + kBoardLeft, y = row * kCell + kBoardTop;
     if (direction == 1) {
-        maskTileRight_->hide();
-        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
-        maskTileDown_->move(replay ? x + 2 : x + 1, y + kCell - maskTileDown_->height() - (replay ? 2 : 1));
-        maskTileDown_->raise();
-        maskTileDown_->show();
+        arrowRight_->hide();
+        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " DOWN"));
+        arrowDown_->move(replay ? x + 2 : x + 1, y + kCell - arrowDown_->height() - (replay ? 2 : 1));
+        arrowDown_->raise();
+        arrowDown_->show();
     } else {
-        maskTileDown_->hide();
-        label2_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
-        maskTileRight_->move(x + kCell - maskTileRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
-        maskTileRight_->raise();
-        maskTileRight_->show();
+        arrowDown_->hide();
+        statusLabel_->setText(qs("Move tile" + platform::numberText(k + 1) + " RIGHT"));
+        arrowRight_->move(x + kCell - arrowRight_->width() - (replay ? 2 : 1), replay ? y + 1 : y + 1);
+        arrowRight_->raise();
+        arrowRight_->show();
     }
 }
 
@@ -1019,7 +827,7 @@ void SpinnelWindow::showSolutionStep()
     placeArrow(m.cell, stepDirection_, false);
     stepCell_ = m.cell;
     countMisplaced();
-    label1_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
+    turnsLabel_->setText(qs(platform::numberText(solutionStep_ + 1) + " of" + platform::numberText(solutionSteps_)));
 }
 
 void SpinnelWindow::performStep(bool byMouse)
@@ -1041,14 +849,14 @@ void SpinnelWindow::performStep(bool byMouse)
         showCorrectPlaces();
     showSolutionStep();
     if (solutionStep_ >= solutionSteps_) {
-        label1_->setText(qs(platform::numberText(solutionSteps_)));
+        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
         solutionSteps_ = -1;
         solvingMode_ = false;
         countMisplaced();
-        label2_->setText(QStringLiteral("SOLVED"));
+        statusLabel_->setText(QStringLiteral("SOLVED"));
         turnsTaken_ = -1;
-        maskTileDown_->hide();
-        maskTileRight_->hide();
+        arrowDown_->hide();
+        arrowRight_->hide();
         button("Auto solve")->setEnabled(true);
         platform::msgBox(QStringLiteral("solved"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
     }
@@ -1078,8 +886,8 @@ void SpinnelWindow::playSolution()
     solutionSteps_ = static_cast<int>(solution_.size());
     if (solutionSteps_ < 1)
         return;
-    frame3_[0]->show();
-    frame3_[3]->hide();
+    pauseFrame_->show();
+    turnsFrame_->hide();
     bool closed = false;
     while (solutionStep_ < solutionSteps_) {
         const Move m = solution_[static_cast<size_t>(solutionStep_)];
@@ -1108,16 +916,16 @@ void SpinnelWindow::playSolution()
     if (!solvingMode_) {
         if (!closed)
             platform::msgBox(QStringLiteral("interrupted"), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
-        label2_->setText(QStringLiteral("INTERRUPTED"));
+        statusLabel_->setText(QStringLiteral("INTERRUPTED"));
         turnsTaken_ = 0;
     } else {
-        label2_->setText(QStringLiteral("SOLVED"));
-        label1_->setText(qs(platform::numberText(solutionSteps_)));
+        statusLabel_->setText(QStringLiteral("SOLVED"));
+        turnsLabel_->setText(qs(platform::numberText(solutionSteps_)));
     }
-    frame3_[0]->hide();
-    frame3_[3]->show();
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    pauseFrame_->hide();
+    turnsFrame_->show();
+    arrowDown_->hide();
+    arrowRight_->hide();
     solvingMode_ = false;
     solutionSteps_ = -1;
     button("Auto solve")->setEnabled(true);
@@ -1127,11 +935,11 @@ void SpinnelWindow::escapeDisplay()
 {
     if (!solvingMode_)
         return;
-    maskTileDown_->hide();
-    maskTileRight_->hide();
+    arrowDown_->hide();
+    arrowRight_->hide();
     solutionSteps_ = -1;
     solvingMode_ = false;
-    label2_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
+    statusLabel_->setText(QStringLiteral("SOLUTION INTERRUPTED"));
     turnsTaken_ = 0;
     button("Auto solve")->setEnabled(true);
     if (replay_.busy())
@@ -1143,7 +951,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
     // Not while the board is on display for a solution or being checked.
     if (solvingMode_ || replay_.busy() || checking_.busy())
         return;
-    const std::string text = platform::toUpper(ss(text1_->text()));
+    const std::string text = platform::toUpper(ss(swapText_->text()));
     std::string a, b;
     if (fromButton) {
         const auto cut = text.find('>');
@@ -1156,7 +964,7 @@ void SpinnelWindow::swapEntry(bool fromButton)
             a = text.substr(0, 1);
             b = text.substr(text.size() - 1);
         }
-        text1_->clear();
+        swapText_->clear();
     }
     moveTileTo(board_, board_.find(a).cell, board_.find(b).cell);
     marks_.clear();
@@ -1194,10 +1002,10 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
             return true; // no button acts on the Space of a step
     }
     if (event->type() == QEvent::MouseMove) {
-        if (watched == label2_)
-            label2_->setToolTip(qs(correctPlacesHover(misplaced_)));
+        if (watched == statusLabel_)
+            statusLabel_->setToolTip(qs(correctPlacesHover(misplaced_)));
     }
-    if (event->type() == QEvent::MouseButtonRelease && watched == picInner_ && fullPictureFrame_->isVisible()) {
+    if (event->type() == QEvent::MouseButtonRelease && watched == fullViewPicture_ && fullPictureFrame_->isVisible()) {
         closeFullView();
         return true;
     }
@@ -1206,7 +1014,7 @@ bool SpinnelWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 {
-    label2_->setText(QString());
+    statusLabel_->setText(QString());
     QWidget::mouseMoveEvent(event);
 }
 
@@ -1215,8 +1023,8 @@ void SpinnelWindow::mouseMoveEvent(QMouseEvent* event)
 SimilarityResult SpinnelWindow::checkTileSimilarity()
 {
     auto hold = checking_.hold();
-    maskTileRight_->show();
-    maskTileRight_->raise();
+    arrowRight_->show();
+    arrowRight_->raise();
     std::vector<TileImage> tiles;
     for (int i = 0; i < 20; ++i) {
         const QImage img = cellImage(i);
@@ -1230,18 +1038,18 @@ SimilarityResult SpinnelWindow::checkTileSimilarity()
         tiles.push_back(std::move(t));
     }
     const SimilarityResult result = checkSimilarity(tiles, kCell, kThreshold, [this](int i) {
-        maskTileRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
-        label2_->setText(qs("checking tile" + platform::numberText(i + 1)));
+        arrowRight_->move((i % 5) * kCell + kBoardLeft + kCell / 2, (i / 5) * kCell + kBoardTop + kCell / 2);
+        statusLabel_->setText(qs("checking tile" + platform::numberText(i + 1)));
         return pacer_.wait(1) != platform::WaitEnd::Stopped; // let the window paint between tiles
     });
-    maskTileRight_->hide();
-    label2_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
+    arrowRight_->hide();
+    statusLabel_->setText(result.stopped ? QStringLiteral("stopped checking") : QStringLiteral("finished checking"));
     return result;
 }
 
 void SpinnelWindow::checkTiles()
 {
-    if (checking_.busy() || thumbnailMode_ || replay_.busy())
+    if (checking_.busy() || thumbnails_->open() || replay_.busy())
         return;
     const SimilarityResult result = checkTileSimilarity();
     for (const auto& [a, b] : result.pairs) {
@@ -1267,20 +1075,11 @@ QString pictureFilter() { return qs(std::string("Picture files (") + kPicturePat
 QString listFilter() { return QStringLiteral("Picture files (*.rot)|*.rot|"); }
 } // namespace
 
-void SpinnelWindow::addPictureEntry(const PictureEntry& entry)
-{
-    if (static_cast<int>(entries_.size()) < kMaxPictures)
-        entries_.push_back(entry);
-    else
-        entries_.back() = entry;
-    listChanged_ = true;
-}
-
 void SpinnelWindow::listCommand(int index)
 {
     if (replay_.busy() || checking_.busy() || solvingMode_)
         return;
-    const int count = static_cast<int>(entries_.size());
+    const int count = list_.count();
     QString folder = qs(platform::programFolder().string());
     if (count == 0 && index != 6 && index != 9)
         return; // nothing to walk through, remove or save
@@ -1289,10 +1088,10 @@ void SpinnelWindow::listCommand(int index)
         LoadPuzzlePicture(1);
         break;
     case 1:
-        LoadPuzzlePicture(currentPicture_ - 1 < 1 ? count : currentPicture_ - 1);
+        LoadPuzzlePicture(list_.current() - 1 < 1 ? count : list_.current() - 1);
         break;
     case 2:
-        LoadPuzzlePicture(currentPicture_ + 1 > count ? 1 : currentPicture_ + 1);
+        LoadPuzzlePicture(list_.current() + 1 > count ? 1 : list_.current() + 1);
         break;
     case 3:
         LoadPuzzlePicture(count);
@@ -1304,20 +1103,18 @@ void SpinnelWindow::listCommand(int index)
         break;
     }
     case 5:
-        if (platform::msgBox(qs("remove picture#" + platform::numberText(currentPicture_) + " ?"),
+        if (platform::msgBox(qs("remove picture#" + platform::numberText(list_.current()) + " ?"),
                              platform::MsgButtons::YesNo, {}, platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
             return;
-        removePictureFromList(currentPicture_);
-        if (currentPicture_ > static_cast<int>(entries_.size()))
-            currentPicture_ = static_cast<int>(entries_.size());
-        LoadPuzzlePicture(currentPicture_);
+        list_.remove(list_.current());
+        LoadPuzzlePicture(list_.current());
         break;
     case 6: {
         const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), pictureFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        addPictureEntry({ss(path), 0, 0});
-        LoadPuzzlePicture(static_cast<int>(entries_.size()));
+        list_.add({ss(path), 0, 0});
+        LoadPuzzlePicture(list_.count());
         offerSimilarityCheck();
         break;
     }
@@ -1326,23 +1123,15 @@ void SpinnelWindow::listCommand(int index)
             AskFileName(this, 1, QStringLiteral("Select configuration file to save to"), listFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        configFileName_ = ss(path);
-        if (writeList())
-            listChanged_ = false;
+        list_.saveAs(ss(path));
         break;
     }
     case 9: {
         const QString path = AskFileName(this, 0, QStringLiteral("Select file to open"), listFilter(), QString(), folder);
         if (path.isEmpty())
             return;
-        const std::string old = configFileName_;
-        configFileName_ = ss(path);
-        if (readPictureList().state != ListState::Read) {
-            message(this, "no valid pictures found in:\r\n" + shown(ss(path)));
-            configFileName_ = old;
-            readPictureList();
-        }
-        const int n = static_cast<int>(entries_.size());
+        list_.openFile(ss(path));
+        const int n = list_.count();
         platform::rng().seedFromClock();
         LoadPuzzlePicture(n == 0 ? 0 : std::min(static_cast<int>(std::floor(platform::rng().next() * n)) + 1, n));
         break;
@@ -1372,219 +1161,84 @@ void SpinnelWindow::addFiles()
         message(this, "no picture files in directory:\r\n" + folder);
         return;
     }
-    listChanged_ = true;
-    const int before = static_cast<int>(entries_.size());
+    list_.markChanged();
+    const int before = list_.count();
     int i = 0;
     for (const std::string& path : found) {
         ++i;
         if (platform::trim(path).empty())
             continue;
-        addPictureEntry({path, 0, 0});
-        label2_->setText(qs("picture" + platform::numberText(i) + " added"));
+        list_.add({path, 0, 0});
+        statusLabel_->setText(qs("picture" + platform::numberText(i) + " added"));
     }
     if (fullPictureFrame_->isVisible())
         closeFullView();
-    LoadPuzzlePicture(static_cast<int>(entries_.size()));
-    message(this, platform::numberText(static_cast<int>(entries_.size()) - before) + " pictures added to the list");
+    LoadPuzzlePicture(list_.count());
+    message(this, platform::numberText(list_.count() - before) + " pictures added to the list");
 }
 
 // ---- thumbnails and the full view ----
 
 void SpinnelWindow::setWide(bool wide) { setFixedWidth(wide ? kWide : kNarrow); }
 
-void SpinnelWindow::openThumbnails()
-{
-    const int count = static_cast<int>(entries_.size());
-    if (count == 0 || replay_.busy() || checking_.busy())
-        return;
-    if (count == 1) {
-        message(this, "only one picture in list");
-        return;
-    }
-    if (fullPictureFrame_->isVisible()) {
-        picture4_->hide();
-        picture2_->show();
-        frame3_[1]->show();
-        frame3_[2]->show();
-        fullPictureFrame_->hide();
-    }
-    thumbnailMode_ = true;
-    {
-        const QSignalBlocker block(vScrollx2_);
-        if (count < 21) {
-            vScrollx2_->setEnabled(false);
-            vScrollx2_->setRange(0, 0);
-        } else {
-            vScrollx2_->setEnabled(true);
-            vScrollx2_->setRange(0, count / 20);
-            vScrollx2_->setSingleStep(1);
-            vScrollx2_->setPageStep(1);
-        }
-        vScrollx2_->setValue(0);
-    }
-    vScrollx2_->show();
-    vScrollx2_->raise();
-    drawThumbnailPage();
-    frame3_[1]->hide();
-    cancelTnail_->show();
-    cancelTnail_->raise();
-    setWide(true);
-}
-
-void SpinnelWindow::drawThumbnailPage()
-{
-    if (!thumbnailMode_)
-        return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    targetImage_ = QImage(5 * kCell, 4 * kCell, QImage::Format_RGB32);
-    targetImage_.fill(palette().window().color());
-    QPainter p(&targetImage_);
-    int n = vScrollx2_->value() * 20;
-    const int count = static_cast<int>(entries_.size());
-    for (int r = 0; r < 4; ++r) {
-        for (int c = 0; c < 5; ++c) {
-            ++n;
-            if (n > count)
-                break;
-            const QImage img = loadPicture(entries_[static_cast<size_t>(n - 1)].path);
-            const QRect cell(c * kCell, r * kCell, kCell, kCell);
-            if (img.isNull()) {
-                p.fillRect(cell, kBlank);
-            } else {
-                // The letter rows of a board-sized picture: all but one cell's height.
-                const int h = img.height() > kCell ? img.height() - kCell : img.height();
-                p.drawImage(cell, img, QRect(0, 0, img.width(), h));
-            }
-            drawBevel(p, cell.x(), cell.y());
-        }
-    }
-    p.end();
-    picture2_->update();
-    QApplication::restoreOverrideCursor();
-}
-
-void SpinnelWindow::thumbnailHover(QPoint at)
-{
-    const int n = 5 * (at.y() / kCell) + at.x() / kCell + 20 * vScrollx2_->value() + 1;
-    const int count = static_cast<int>(entries_.size());
-    if (n > count || at.x() < 0 || at.y() < 0) {
-        showPath(label3_, QString());
-        frame3_[2]->setTitle(QString());
-        thumbPointed_ = 0;
-        return;
-    }
-    frame3_[2]->setTitle(pictureCaption(n, count));
-    showPath(label3_, qs(entries_[static_cast<size_t>(n - 1)].path));
-    thumbPointed_ = n;
-}
-
-void SpinnelWindow::thumbnailRelease(QPoint at)
-{
-    thumbnailHover(at);
-    thumbMenu_->popup(picture2_->mapToGlobal(at));
-}
-
-void SpinnelWindow::selectThumbnail()
-{
-    const int n = thumbPointed_;
-    if (n == 0 || n > static_cast<int>(entries_.size()))
-        return;
-    thumbnailMode_ = false;
-    LoadPuzzlePicture(n);
-    frame3_[1]->show();
-    listChanged_ = true;
-    setWide(false);
-    vScrollx2_->hide();
-    cancelTnail_->hide();
-}
-
-void SpinnelWindow::deleteThumbnail()
-{
-    const int n = thumbPointed_;
-    if (n == 0 || n > static_cast<int>(entries_.size()))
-        return;
-    listChanged_ = true;
-    removePictureFromList(n);
-    thumbPointed_ = 0;
-    const int count = static_cast<int>(entries_.size());
-    if (currentPicture_ > count)
-        currentPicture_ = count;
-    if (count == 0) {
-        endThumbnails(); // nothing left to page through
-        return;
-    }
-    openThumbnails();
-}
-
-void SpinnelWindow::endThumbnails()
-{
-    thumbnailMode_ = false;
-    frame3_[1]->show();
-    LoadPuzzlePicture(currentPicture_);
-    setWide(false);
-    vScrollx2_->hide();
-    cancelTnail_->hide();
-}
-
 void SpinnelWindow::openFullView()
 {
-    if (picture1_.isNull())
+    if (loadedPicture_.isNull())
         return; // nothing to look at
     setWide(true);
-    picInner_->setPixmap(QPixmap::fromImage(picture1_));
-    picInner_->resize(picture1_.size());
-    picture4_->move(picture2_->pos());
-    picture4_->show();
-    picture4_->raise();
-    picture2_->hide();
-    hScroll1x_->setRange(0, std::max(0, picture1_.width() - picOuter_->width()));
-    vScroll1x_->setRange(0, std::max(0, picture1_.height() - picOuter_->height()));
-    picInner_->move(-hScroll1x_->value(), -vScroll1x_->value());
-    frame3_[1]->hide();
-    frame3_[2]->hide();
-    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(currentPicture_)));
+    fullViewPicture_->setPixmap(QPixmap::fromImage(loadedPicture_));
+    fullViewPicture_->resize(loadedPicture_.size());
+    fullView_->move(targetView_->pos());
+    fullView_->show();
+    fullView_->raise();
+    targetView_->hide();
+    fullViewH_->setRange(0, std::max(0, loadedPicture_.width() - fullViewPort_->width()));
+    fullViewV_->setRange(0, std::max(0, loadedPicture_.height() - fullViewPort_->height()));
+    fullViewPicture_->move(-fullViewH_->value(), -fullViewV_->value());
+    listFrame_->hide();
+    pictureFrame_->hide();
+    fullPictureFrame_->setTitle(qs("full picture view of picture#" + platform::numberText(list_.current())));
     fullPictureFrame_->show();
-    cancelTnail_->hide();
 }
 
 void SpinnelWindow::closeFullView()
 {
     setWide(false);
-    picture4_->hide();
-    picture2_->show();
-    LoadPuzzlePicture(currentPicture_);
-    frame3_[1]->show();
-    frame3_[2]->show();
+    fullView_->hide();
+    targetView_->show();
+    LoadPuzzlePicture(list_.current());
+    listFrame_->show();
+    pictureFrame_->show();
     fullPictureFrame_->hide();
 }
 
 void SpinnelWindow::addShownPart()
 {
     setWide(false);
-    picture4_->hide();
-    picture2_->show();
-    const int v = vScroll1x_->value(), h = hScroll1x_->value();
+    fullView_->hide();
+    targetView_->show();
+    const int v = fullViewV_->value(), h = fullViewH_->value();
     const auto offset = [](int pixels) {
         return static_cast<std::int16_t>(std::clamp(pixels * platform::kTwipsPerPixel + 1, -32768, 32767));
     };
-    addPictureEntry({shownPicturePath_, offset(h), offset(v)});
-    currentPicture_ = static_cast<int>(entries_.size());
+    list_.add({shownPicturePath_, offset(h), offset(v)});
+    list_.setCurrent(list_.count());
     boardPicture_ = QImage(5 * kCell, 5 * kCell, QImage::Format_RGB32);
     boardPicture_.fill(kBlank);
     {
         QPainter p(&boardPicture_);
-        p.drawImage(QPoint(0, 0), picture1_, QRect(h, v, 5 * kCell, 5 * kCell));
+        p.drawImage(QPoint(0, 0), loadedPicture_, QRect(h, v, 5 * kCell, 5 * kCell));
     }
     targetImage_ = boardPicture_.copy(0, 0, 5 * kCell, 4 * kCell);
     board_ = Board();
     marks_.clear();
     button("Reset")->setEnabled(false);
     resetBoardState();
-    frame3_[2]->setTitle(pictureCaption(currentPicture_, static_cast<int>(entries_.size())));
-    frame3_[1]->show();
-    frame3_[2]->show();
+    pictureFrame_->setTitle(pictureCaption(list_.current(), list_.count()));
+    listFrame_->show();
+    pictureFrame_->show();
     fullPictureFrame_->hide();
-    picture2_->update();
+    targetView_->update();
     redrawBoard();
     offerSimilarityCheck();
 }

@@ -1,6 +1,7 @@
 // SpinnelWindow: Spinnel's only working window. It mirrors the engine's board
 // in 25 cells painted from one board picture, runs the play, the shuffle and
-// the solver's display, and keeps the picture list with its file.
+// the solver's display; its picture list (PictureList) and thumbnail page
+// (ThumbnailPage) are parts it owns.
 //
 // Busy states: a solution shown or replayed (solvingMode), a similarity
 // check running (checking guard), the thumbnail page and the full picture
@@ -8,9 +9,11 @@
 // board are refused; during a replay only Escape and the pause bar act.
 #pragma once
 
+#include "games/puzzles/spinnel/PictureList.h"
 #include "games/puzzles/spinnel/SpinnelBoard.h"
 #include "games/puzzles/spinnel/SpinnelFiles.h"
 #include "games/puzzles/spinnel/SpinnelSimilarity.h"
+#include "games/puzzles/spinnel/ThumbnailPage.h"
 #include "platform/pace.h"
 
 #include <QImage>
@@ -49,13 +52,10 @@ public:
     int turnsTaken() const { return turnsTaken_; }
     int misplacedCount() const { return misplaced_; }
     bool solvingMode() const { return solvingMode_; }
-    bool thumbnailMode() const { return thumbnailMode_; }
+    const ThumbnailPage& thumbnails() const { return *thumbnails_; }
     bool checking() const { return checking_.busy(); }
     bool replaying() const { return replay_.busy(); }
-    bool listChanged() const { return listChanged_; }
-    const std::vector<PictureEntry>& pictures() const { return entries_; }
-    int currentPicture() const { return currentPicture_; }
-    const std::string& configFileName() const { return configFileName_; }
+    const PictureList& pictureList() const { return list_; }
     const MoveList& solution() const { return solution_; }
     int undoCount() const { return static_cast<int>(undo_.size()); }
     std::set<int> markedCells() const { return marks_; }
@@ -68,26 +68,23 @@ public:
     QWidget* targetArea() const;
     Cellpane* button(const QString& caption) const;
     Cellpane* listButton(int index) const; // 0..7 and 9
-    QPushButton* addFilesButton() const { return command2_; }
-    QLabel* statusLabel() const { return label2_; }
-    QLabel* turnsLabel() const { return label1_; }
-    QLabel* pathLabel() const { return label3_; }
-    QGroupBox* pictureFrame() const { return frame3_[2]; }
-    QGroupBox* pauseFrame() const { return frame3_[0]; }
-    QGroupBox* turnsFrame() const { return frame3_[3]; }
-    QGroupBox* listFrame() const { return frame3_[1]; }
+    QPushButton* addFilesButton() const { return addFilesButton_; }
+    QLabel* statusLabel() const { return statusLabel_; }
+    QLabel* turnsLabel() const { return turnsLabel_; }
+    QLabel* pathLabel() const { return pathLabel_; }
+    QGroupBox* pictureFrame() const { return pictureFrame_; }
+    QGroupBox* pauseFrame() const { return pauseFrame_; }
+    QGroupBox* turnsFrame() const { return turnsFrame_; }
+    QGroupBox* listFrame() const { return listFrame_; }
     QGroupBox* fullPictureFrame() const { return fullPictureFrame_; }
     QScrollBar* pauseFactor() const { return pauseFactor_; }
-    QScrollBar* pageBar() const { return vScrollx2_; }
-    QScrollBar* fullViewH() const { return hScroll1x_; }
-    QScrollBar* fullViewV() const { return vScroll1x_; }
-    QWidget* fullView() const { return picture4_; }
-    QLabel* arrowDown() const { return maskTileDown_; }
-    QLabel* arrowRight() const { return maskTileRight_; }
-    QLineEdit* swapText() const { return text1_; }
-    QPushButton* swapButton() const { return command1_; }
-    QMenu* thumbMenu() const { return thumbMenu_; }
-    QAction* thumbAction(int index) const; // 0 Select, 1 Delete, 2 End, 3 Cancel
+    QScrollBar* fullViewH() const { return fullViewH_; }
+    QScrollBar* fullViewV() const { return fullViewV_; }
+    QWidget* fullView() const { return fullView_; }
+    QLabel* arrowDown() const { return arrowDown_; }
+    QLabel* arrowRight() const { return arrowRight_; }
+    QLineEdit* swapText() const { return swapText_; }
+    QPushButton* swapButton() const { return swapButton_; }
     HelpForm* helpForm() const { return helpForm_; }
     platform::Pacer& pacer() { return pacer_; }
 
@@ -103,9 +100,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    friend class BoardView;
-    friend class TargetView;
-
     void buildControls();
     void startUp();
 
@@ -144,35 +138,12 @@ private:
     void checkTiles();
     void offerSimilarityCheck();
 
-    // picture list
-    // What reading the list file found; Read when it gave the list.
-    enum class ListState { Read, Missing, Refused, NoPictures };
-    struct ListResult {
-        ListState state = ListState::Read;
-        std::string reason;
-    };
-    void readSettings();
-    void writeSettings();
-    void writeSettingsLines(const std::vector<std::string>& lines);
-    ListResult readPictureList();
-    void tellListProblem(const ListResult& result);
-    bool writeList();
-    void removePictureFromList(int n);
+    // picture list commands
     void listCommand(int index);
-    void addPictureEntry(const PictureEntry& entry);
     void addFiles();
     bool exitQuestion();
-    std::filesystem::path settingsPath() const;
-    std::filesystem::path listPath() const;
 
-    // thumbnails and the full view
-    void openThumbnails();
-    void drawThumbnailPage();
-    void thumbnailHover(QPoint at);
-    void thumbnailRelease(QPoint at);
-    void selectThumbnail();
-    void deleteThumbnail();
-    void endThumbnails();
+    // the full view
     void openFullView();
     void closeFullView();
     void addShownPart();
@@ -181,7 +152,7 @@ private:
     Board board_;
     std::optional<Board> savedBoard_;
     QImage boardPicture_;   // the prepared picture, 5 x 5 cells
-    QImage picture1_;       // the picture as loaded
+    QImage loadedPicture_;       // the picture as loaded
     QImage targetImage_;    // what the target view shows (board picture or thumbnails)
     std::set<int> marks_;
     int turnsTaken_ = -1;
@@ -196,17 +167,9 @@ private:
     int pressedCell_ = -1;
     int hoverCell_ = -1;
     std::string lastPreset_;
-    bool thumbnailMode_ = false;
-    int thumbPointed_ = 0;
     bool exiting_ = false;
 
-    std::vector<PictureEntry> entries_;
-    int currentPicture_ = 0;
-    bool listChanged_ = false;
-    std::string configFileName_;
-    bool settingsBlocked_ = false;  // a damaged settings file that could not be set aside
-    bool settingsToldNotWritten_ = false;
-    std::map<std::filesystem::path, std::string> refusedLists_; // why each refused list file was refused
+    PictureList list_;
     std::string shownPicturePath_;
 
     platform::Pacer pacer_;
@@ -214,29 +177,29 @@ private:
     platform::BusyGuard replay_;
 
     BoardView* boardView_ = nullptr;
-    TargetView* picture2_ = nullptr;
-    QLabel* maskTileDown_ = nullptr;
-    QLabel* maskTileRight_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    std::array<QGroupBox*, 4> frame3_{};
-    QLabel* label1_ = nullptr;
-    QLabel* label3_ = nullptr;
+    TargetView* targetView_ = nullptr;
+    QLabel* arrowDown_ = nullptr;
+    QLabel* arrowRight_ = nullptr;
+    QGroupBox* statusFrame_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QGroupBox* pauseFrame_ = nullptr;
+    QGroupBox* listFrame_ = nullptr;
+    QGroupBox* pictureFrame_ = nullptr;
+    QGroupBox* turnsFrame_ = nullptr;
+    QLabel* turnsLabel_ = nullptr;
+    QLabel* pathLabel_ = nullptr;
     QScrollBar* pauseFactor_ = nullptr;
     std::vector<Cellpane*> buttons_;
-    std::array<Cellpane*, 10> menuButx_{};
-    QPushButton* command2_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    Cellpane* cancelTnail_ = nullptr;
-    QScrollBar* vScrollx2_ = nullptr;
-    QMenu* thumbMenu_ = nullptr;
-    std::array<QAction*, 4> thumbActions_{};
-    QWidget* picture4_ = nullptr;
-    QWidget* picOuter_ = nullptr;
-    QLabel* picInner_ = nullptr;
-    QScrollBar* hScroll1x_ = nullptr;
-    QScrollBar* vScroll1x_ = nullptr;
+    std::array<Cellpane*, 10> listButtons_{};
+    QPushButton* addFilesButton_ = nullptr;
+    QLineEdit* swapText_ = nullptr;
+    QPushButton* swapButton_ = nullptr;
+    ThumbnailPage* thumbnails_ = nullptr;
+    QWidget* fullView_ = nullptr;
+    QWidget* fullViewPort_ = nullptr;
+    QLabel* fullViewPicture_ = nullptr;
+    QScrollBar* fullViewH_ = nullptr;
+    QScrollBar* fullViewV_ = nullptr;
     QGroupBox* fullPictureFrame_ = nullptr;
     HelpForm* helpForm_ = nullptr;
     std::array<QImage, 4> hands_;

@@ -104,9 +104,9 @@ SumWindow::SumWindow(QWidget* parent) : QWidget(parent)
     buildControls();
 
     // The score panel's record for this game, and this run's counters zeroed.
-    score1_->SetGame(QStringLiteral("Sumcraft"));
-    score1_->SetAddgame(true);
-    score1_->SetReset(true);
+    scorePanel_->SetGame(QStringLiteral("Sumcraft"));
+    scorePanel_->SetAddgame(true);
+    scorePanel_->SetReset(true);
 
     platform::rng().seedFromClock();
     game_.ClearRows();
@@ -139,9 +139,9 @@ void SumWindow::buildControls()
     // The panel last, so that it stands in front of the boxes once shown;
     // at its size it ends left of the command buttons and the operators
     // (which start at 4,020 twips), so every control stays whole beside it.
-    score1_ = new Score(this);
-    score1_->setGeometry(twipsRect(450, 1080, 3525, 1845));
-    score1_->hide();
+    scorePanel_ = new Score(this);
+    scorePanel_->setGeometry(twipsRect(450, 1080, 3525, 1845));
+    scorePanel_->hide();
 }
 
 void SumWindow::buildTargetFrame()
@@ -444,7 +444,7 @@ void SumWindow::newGame()
     // first OK click.
     if (lossPending_) {
         lossPending_ = false;
-        score1_->SetWon(false);
+        scorePanel_->SetWon(false);
     }
 }
 
@@ -493,9 +493,9 @@ void SumWindow::rearrange()
 
 void SumWindow::showScore()
 {
-    score1_->SetShowScore(true);
-    score1_->setVisible(true);
-    score1_->raise();
+    scorePanel_->SetShowScore(true);
+    scorePanel_->setVisible(true);
+    scorePanel_->raise();
 }
 
 void SumWindow::showHelp()
@@ -534,7 +534,7 @@ void SumWindow::win()
     if (game_.targetUsed())
         recomm_[2]->setEnabled(true);
     lossPending_ = false;
-    score1_->SetWon(true);
+    scorePanel_->SetWon(true);
     recomm_[0]->setEnabled(false);
 }
 
@@ -543,5 +543,5 @@ void SumWindow::loss()
     lostLabel_->show();
     recomm_[0]->setEnabled(false);
     lossPending_ = false;
-    score1_->SetWon(false);
+    scorePanel_->SetWon(false);
 }

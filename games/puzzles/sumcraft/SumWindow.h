@@ -43,7 +43,7 @@ public:
     Cellpane* helpButton() const { return helpx_; }
     Cellpane* aboutButton() const { return aboutx_; }
     Cellpane* exitButton() const { return exitx_; }
-    Score* scorePanel() const { return score1_; }
+    Score* scorePanel() const { return scorePanel_; }
     QLabel* lostLabel() const { return lostLabel_; }
     QLabel* wonLabel() const { return wonLabel_; }
     QLabel* errorText() const { return errorText_; }
@@ -96,7 +96,7 @@ private:
     Cellpane* helpx_ = nullptr;
     Cellpane* aboutx_ = nullptr;
     Cellpane* exitx_ = nullptr;
-    Score* score1_ = nullptr;
+    Score* scorePanel_ = nullptr;
     QLabel* lostLabel_ = nullptr;
     QLabel* wonLabel_ = nullptr;
     QLabel* errorText_ = nullptr;

@@ -31,7 +31,7 @@ Mask maskOf(const Outline& o)
 
 } // namespace
 
-bool piecesOverlap(const Tangram1& t)
+bool piecesOverlap(const TangramBoard& t)
 {
     std::vector<int> seen(static_cast<std::size_t>(kBoardWidth * 3) * (kBoardHeight * 3), -1);
     for (int p = 0; p < kPieces; ++p) {
@@ -54,7 +54,7 @@ bool piecesOverlap(const Tangram1& t)
     return false;
 }
 
-std::optional<Tangram1> makeShape(const Geometry& g, unsigned seed)
+std::optional<TangramBoard> makeShape(const Geometry& g, unsigned seed)
 {
     platform::Random rnd(seed & 0xFFFFFF);
     auto pick = [&](int n) { return std::min(n - 1, static_cast<int>(rnd.next() * n)); };
@@ -134,7 +134,7 @@ std::optional<Tangram1> makeShape(const Geometry& g, unsigned seed)
     if (maxX - minX > 300 || maxY - minY > 300)
         return std::nullopt;
 
-    Tangram1 t(g);
+    TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p) {
         t.pieceOrient[p] = po[p];
         t.pieceX[p] = px[p] - minX + 35 - t.originX;

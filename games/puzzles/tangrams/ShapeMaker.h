@@ -3,7 +3,7 @@
 // and written by the same code. Used by the build's generator and its tests.
 #pragma once
 
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 
 #include <filesystem>
 #include <optional>
@@ -14,10 +14,10 @@ namespace tangram {
 // One arrangement drawn from `seed`: pieces laid on the board with their box
 // corner at (35, 35) in drawing coordinates, or nullopt when the draw did not
 // give a shape that passes the append checks.
-std::optional<Tangram1> makeShape(const Geometry& g, unsigned seed);
+std::optional<TangramBoard> makeShape(const Geometry& g, unsigned seed);
 
 // Whether no two pieces share an inside pixel.
-bool piecesOverlap(const Tangram1& t);
+bool piecesOverlap(const TangramBoard& t);
 
 // A new shapes file at `path` with `count` shapes; false with a reason.
 bool writeShapesFile(const std::filesystem::path& path, int count, std::string* error = nullptr);

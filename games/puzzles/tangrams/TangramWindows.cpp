@@ -74,7 +74,7 @@ int randomTangram(int count)
 // `centred` each shape stands in the middle of its cell, inside the cell's
 // lines and clear of its number, made smaller than `scale` when it would not
 // fit whole.
-QImage drawPage(const Tangram1& m, int width, int height, int rows, int cols, double scale, double stepX,
+QImage drawPage(const TangramBoard& m, int width, int height, int rows, int cols, double scale, double stepX,
                 double stepY, int frame, int first, Colour fill, Colour outline, bool numbers, bool centred = false)
 {
     ColourImage img(width, height, kMenuBack);
@@ -137,7 +137,7 @@ done:
 }
 
 // The pictures on the menu buttons, drawn here.
-QImage buttonPicture(const QString& tag)
+QImage buttonPicture(MenuCommand command)
 {
     QImage img(30, 30, QImage::Format_RGB32);
     img.fill(QColor(192, 192, 192));
@@ -150,38 +150,38 @@ QImage buttonPicture(const QString& tag)
         poly << QPointF(x, 15) << QPointF(x - 8 * dir, 8) << QPointF(x - 8 * dir, 22);
         p.drawPolygon(poly);
     };
-    if (tag == "First") {
+    if (command == MenuCommand::First) {
         p.drawRect(QRectF(6, 8, 2, 14));
         tri(9, -1);
         tri(17, -1);
-    } else if (tag == "Left") {
+    } else if (command == MenuCommand::Previous) {
         tri(11, -1);
-    } else if (tag == "Right") {
+    } else if (command == MenuCommand::Next) {
         tri(19, 1);
-    } else if (tag == "Last") {
+    } else if (command == MenuCommand::Last) {
         p.drawRect(QRectF(22, 8, 2, 14));
         tri(13, 1);
         tri(21, 1);
-    } else if (tag == "Random") {
+    } else if (command == MenuCommand::Random) {
         p.setBrush(Qt::white);
         p.drawRoundedRect(QRectF(5, 5, 20, 20), 3, 3);
         p.setBrush(Qt::black);
         for (QPointF d : {QPointF(10, 10), QPointF(15, 15), QPointF(20, 20)})
             p.drawEllipse(d, 1.8, 1.8);
-    } else if (tag == "View All") {
+    } else if (command == MenuCommand::ViewAll) {
         p.setBrush(Qt::NoBrush);
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 3; ++c)
                 p.drawRect(QRectF(5 + 7 * c, 5 + 7 * r, 5, 5));
-    } else if (tag == "Remove existing Tangram" || tag == "Append existing Tangram") {
+    } else if (command == MenuCommand::RemoveTangram || command == MenuCommand::AppendTangram) {
         QPolygonF poly;
         poly << QPointF(4, 24) << QPointF(20, 24) << QPointF(4, 8);
         p.drawPolygon(poly);
-        p.setPen(QPen(tag.startsWith("Remove") ? Qt::red : Qt::darkGreen, 3));
+        p.setPen(QPen(command == MenuCommand::RemoveTangram ? Qt::red : Qt::darkGreen, 3));
         p.drawLine(QPointF(16, 9), QPointF(27, 9));
-        if (tag.startsWith("Append"))
+        if (command == MenuCommand::AppendTangram)
             p.drawLine(QPointF(21.5, 3.5), QPointF(21.5, 14.5));
-    } else if (tag == "Reset") {
+    } else if (command == MenuCommand::Reset) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::black, 2.5));
         p.drawArc(QRectF(7, 7, 16, 16), 60 * 16, 280 * 16);
@@ -189,14 +189,14 @@ QImage buttonPicture(const QString& tag)
         QPolygonF head;
         head << QPointF(19, 3) << QPointF(24, 9) << QPointF(16, 10);
         p.drawPolygon(head);
-    } else if (tag == "Copy") {
+    } else if (command == MenuCommand::Copy) {
         p.drawRect(QRectF(5, 5, 12, 12));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(12, 12, 12, 12));
-    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
-        const QColor a = tag == "Very easy" ? QColor(255, 0, 255) : Qt::black;
-        const QColor b = tag == "Normal" ? Qt::black : (tag == "Easy" ? QColor(0, 128, 128) : QColor(255, 255, 0));
-        const QColor c = tag == "Very easy" ? QColor(0, 128, 0) : Qt::black;
+    } else if (command == MenuCommand::NormalPlay || command == MenuCommand::EasyPlay || command == MenuCommand::VeryEasyPlay) {
+        const QColor a = command == MenuCommand::VeryEasyPlay ? QColor(255, 0, 255) : Qt::black;
+        const QColor b = command == MenuCommand::NormalPlay ? Qt::black : (command == MenuCommand::EasyPlay ? QColor(0, 128, 128) : QColor(255, 255, 0));
+        const QColor c = command == MenuCommand::VeryEasyPlay ? QColor(0, 128, 0) : Qt::black;
         p.setPen(QPen(QColor(192, 192, 192), 1));
         p.setBrush(a);
         p.drawPolygon(QPolygonF() << QPointF(3, 4) << QPointF(27, 4) << QPointF(15, 16));
@@ -204,7 +204,7 @@ QImage buttonPicture(const QString& tag)
         p.drawPolygon(QPolygonF() << QPointF(3, 6) << QPointF(3, 27) << QPointF(13.5, 16.5));
         p.setBrush(c);
         p.drawPolygon(QPolygonF() << QPointF(27, 6) << QPointF(27, 27) << QPointF(16.5, 16.5));
-    } else if (tag == "Sound") {
+    } else if (command == MenuCommand::Sound) {
         QPolygonF poly;
         poly << QPointF(5, 12) << QPointF(10, 12) << QPointF(16, 6) << QPointF(16, 24) << QPointF(10, 18)
              << QPointF(5, 18);
@@ -218,18 +218,27 @@ QImage buttonPicture(const QString& tag)
 
 struct ButtonSpec {
     int index;
-    const char* tag;
+    MenuCommand command;
+    const char* tip; // also the button's "Tag"
     const char* frame;
 };
 
-// Index and command of each menu button, by frame.
+// Index, command and tip of each menu button, by frame.
 constexpr ButtonSpec kButtons[] = {
-    {6, "First", "Select"},   {7, "Left", "Select"},      {8, "Right", "Select"},
-    {9, "Last", "Select"},    {10, "Random", "Select"},   {0, "View All", "Select"},
-    {2, "Remove existing Tangram", "Shape"},               {3, "Append existing Tangram", "Shape"},
-    {4, "Reset", "Shape"},    {5, "Copy", "Shape"},
-    {14, "Normal", "Play difficulty"}, {15, "Easy", "Play difficulty"}, {16, "Very easy", "Play difficulty"},
-    {11, "Sound", "Sound"},
+    {6, MenuCommand::First, "First", "Select"},
+    {7, MenuCommand::Previous, "Left", "Select"},
+    {8, MenuCommand::Next, "Right", "Select"},
+    {9, MenuCommand::Last, "Last", "Select"},
+    {10, MenuCommand::Random, "Random", "Select"},
+    {0, MenuCommand::ViewAll, "View All", "Select"},
+    {2, MenuCommand::RemoveTangram, "Remove existing Tangram", "Shape"},
+    {3, MenuCommand::AppendTangram, "Append existing Tangram", "Shape"},
+    {4, MenuCommand::Reset, "Reset", "Shape"},
+    {5, MenuCommand::Copy, "Copy", "Shape"},
+    {14, MenuCommand::NormalPlay, "Normal", "Play difficulty"},
+    {15, MenuCommand::EasyPlay, "Easy", "Play difficulty"},
+    {16, MenuCommand::VeryEasyPlay, "Very easy", "Play difficulty"},
+    {11, MenuCommand::Sound, "Sound", "Sound"},
 };
 
 } // namespace
@@ -312,9 +321,9 @@ void BoardView::keyPressEvent(QKeyEvent* e)
     emit keyPressed(e->key(), e->modifiers());
 }
 
-// ---- FormMain --------------------------------------------------------------
+// ---- TangramBoardWindow --------------------------------------------------------------
 
-FormMain::FormMain(QWidget* parent) : QWidget(parent)
+TangramBoardWindow::TangramBoardWindow(QWidget* parent) : QWidget(parent)
 {
     setWindowTitle(kTitle);
     board_ = new BoardView(this);
@@ -324,26 +333,26 @@ FormMain::FormMain(QWidget* parent) : QWidget(parent)
     pStandard_->setAlignment(Qt::AlignCenter);
     pStandard_->setGeometry(0, kBoardHeight, kBoardWidth, 20);
     setFixedSize(kBoardWidth, kBoardHeight + 20);
-    connect(board_, &BoardView::pressed, this, &FormMain::onPressed);
-    connect(board_, &BoardView::moved, this, &FormMain::onMoved);
-    connect(board_, &BoardView::released, this, &FormMain::onReleased);
-    connect(board_, &BoardView::keyPressed, this, &FormMain::onKey);
+    connect(board_, &BoardView::pressed, this, &TangramBoardWindow::onPressed);
+    connect(board_, &BoardView::moved, this, &TangramBoardWindow::onMoved);
+    connect(board_, &BoardView::released, this, &TangramBoardWindow::onReleased);
+    connect(board_, &BoardView::keyPressed, this, &TangramBoardWindow::onKey);
 }
 
-FormMain::~FormMain() = default;
+TangramBoardWindow::~TangramBoardWindow() = default;
 
-void FormMain::message(const QString& text, const QString& title)
+void TangramBoardWindow::message(const QString& text, const QString& title)
 {
     platform::msgBox(text, platform::MsgButtons::Ok, title, platform::MsgIcon::None, 1, this);
 }
 
-void FormMain::playsound(const QString& name)
+void TangramBoardWindow::playsound(const QString& name)
 {
     if (soundOn_)
         platform::Sound::play(appFolder_ + name + QStringLiteral(".wav"));
 }
 
-bool FormMain::load()
+bool TangramBoardWindow::load()
 {
     appFolder_ = withSlash(qs(platform::programFolder().string()));
     const platform::OwnFile cfg(platform::programFolder(), "Tangrams.cfg");
@@ -389,7 +398,7 @@ bool FormMain::load()
                 + QStringLiteral("\r\n") + qs(geo.error));
         return false;
     }
-    model_ = std::make_unique<Tangram1>(*geo.geometry);
+    model_ = std::make_unique<TangramBoard>(*geo.geometry);
     model_->setBackColour(kBoardBack);
     model_->originX = model_->originY = 10;
     menuWindow_ = std::make_unique<TangramMenuWindow>(this);
@@ -402,8 +411,10 @@ bool FormMain::load()
     drawAllPieces();
 
     if (settings.places[0] != -1) {
-        menuWindow_->move(QPoint(static_cast<int>(settings.places[0] / 15), static_cast<int>(settings.places[1] / 15)));
-        move(QPoint(static_cast<int>(settings.places[2] / 15), static_cast<int>(settings.places[3] / 15)));
+        // Cut toward zero, as the places were always read.
+        const auto at = [&](int i) { return static_cast<int>(platform::twipsToPixels(settings.places[static_cast<std::size_t>(i)])); };
+        menuWindow_->move(QPoint(at(0), at(1)));
+        move(QPoint(at(2), at(3)));
         // Places written on another screen layout: back onto a screen.
         for (QWidget* w : {static_cast<QWidget*>(menuWindow_.get()), static_cast<QWidget*>(this)}) {
             if (!QGuiApplication::screenAt(w->pos() + QPoint(20, 20)) && QGuiApplication::primaryScreen())
@@ -417,7 +428,7 @@ bool FormMain::load()
     return true;
 }
 
-void FormMain::showEvent(QShowEvent* e)
+void TangramBoardWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     // The menu window comes up with the board, once the board is there to
@@ -428,7 +439,7 @@ void FormMain::showEvent(QShowEvent* e)
     }
 }
 
-bool FormMain::readShapesFile(const QString& path)
+bool TangramBoardWindow::readShapesFile(const QString& path)
 {
     const ShapesRead read = readShapes(ss(path));
     if (!read.ok) {
@@ -443,7 +454,7 @@ bool FormMain::readShapesFile(const QString& path)
     return true;
 }
 
-void FormMain::drawAllPieces()
+void TangramBoardWindow::drawAllPieces()
 {
     if (!model_)
         return;
@@ -459,23 +470,23 @@ void FormMain::drawAllPieces()
     board_->setPicture(toQImage(img), frame);
 }
 
-void FormMain::resetPieces()
+void TangramBoardWindow::resetPieces()
 {
     playsound(QStringLiteral("whoosh1"));
     model_->resetPieces();
     drawAllPieces();
 }
 
-void FormMain::showSolution()
+void TangramBoardWindow::showSolution()
 {
     playsound(QStringLiteral("whoosh1"));
     model_->showSolution();
     drawAllPieces();
 }
 
-void FormMain::drawTarget(bool drawBoard)
+void TangramBoardWindow::drawTarget(bool drawBoard)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     m.orientOk.fill(0);
     QImage preview(kPreviewW, kPreviewH, QImage::Format_RGB32);
     preview.fill(QColor(192, 192, 192));
@@ -506,15 +517,15 @@ void FormMain::drawTarget(bool drawBoard)
         drawAllPieces();
 }
 
-void FormMain::afterChange(bool solvedNow)
+void TangramBoardWindow::afterChange(bool solvedNow)
 {
     if (solvedNow)
         solvedSequence();
 }
 
-void FormMain::turnPiece(int p)
+void TangramBoardWindow::turnPiece(int p)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     m.turn(p);
     m.raise(p);
     bool solvedNow = false;
@@ -527,9 +538,9 @@ void FormMain::turnPiece(int p)
     afterChange(solvedNow);
 }
 
-void FormMain::solvedSequence()
+void TangramBoardWindow::solvedSequence()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     ColourImage img(kBoardWidth, kBoardHeight, kBoardBack);
     m.drawSolved(img);
     board_->setPicture(toQImage(img));
@@ -549,9 +560,9 @@ void FormMain::solvedSequence()
     board_->setFocus();
 }
 
-void FormMain::onPressed(Qt::MouseButton button, QPoint at)
+void TangramBoardWindow::onPressed(Qt::MouseButton button, QPoint at)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (button == Qt::RightButton && dragPiece_ != -1)
         return;
     dragPiece_ = -1;
@@ -568,7 +579,7 @@ void FormMain::onPressed(Qt::MouseButton button, QPoint at)
     // Other buttons pick nothing: no drag follows them.
 }
 
-void FormMain::onMoved(QPoint at)
+void TangramBoardWindow::onMoved(QPoint at)
 {
     if (dragPiece_ < 0)
         return;
@@ -581,9 +592,9 @@ void FormMain::onMoved(QPoint at)
     drawAllPieces();
 }
 
-void FormMain::onReleased(Qt::MouseButton, QPoint at)
+void TangramBoardWindow::onReleased(Qt::MouseButton, QPoint at)
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (at == downAt_ && !dragStarted_) {
         const int p = m.pieceAt(at.x(), at.y());
         dragPiece_ = -1;
@@ -620,7 +631,7 @@ void FormMain::onReleased(Qt::MouseButton, QPoint at)
         playsound(refused ? QStringLiteral("Error") : QStringLiteral("Slide"));
 }
 
-void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
+void TangramBoardWindow::onKey(int key, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Tab) {
         turnPiece(selected_);
@@ -640,7 +651,7 @@ void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
         dy = -step;
     else
         return;
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     for (int p = 0; p < kPieces; ++p) {
         if (mods == Qt::ControlModifier || p == selected_) {
             m.pieceX[p] += dx;
@@ -650,7 +661,7 @@ void FormMain::onKey(int key, Qt::KeyboardModifiers modifiers)
     drawAllPieces();
 }
 
-void FormMain::openTangramFile()
+void TangramBoardWindow::openTangramFile()
 {
     playsound(QStringLiteral("click2"));
     QString folder = appFolder_;
@@ -671,9 +682,9 @@ void FormMain::openTangramFile()
     board_->setEnabled(true);
 }
 
-void FormMain::removeTangram()
+void TangramBoardWindow::removeTangram()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     if (m.tangramCount() == 0 || m.currentTangram < 1)
         return;
     if (platform::msgBox(QStringLiteral("Remove this Tangram ( ") + QString::number(m.currentTangram)
@@ -696,7 +707,7 @@ void FormMain::removeTangram()
     drawAllPieces();
 }
 
-void FormMain::saveTangramFileAs()
+void TangramBoardWindow::saveTangramFileAs()
 {
     playsound(QStringLiteral("click2"));
     QString folder = appFolder_;
@@ -729,9 +740,9 @@ void FormMain::saveTangramFileAs()
                      platform::MsgIcon::None, 1, this);
 }
 
-void FormMain::appendTangram()
+void TangramBoardWindow::appendTangram()
 {
-    Tangram1& m = *model_;
+    TangramBoard& m = *model_;
     auto cancel = [&] { drawAllPieces(); };
     const auto box = m.outlineBox();
     if (box.maxX - box.minX > kMaxBox || box.maxY - box.minY > kMaxBox) {
@@ -784,7 +795,7 @@ void FormMain::appendTangram()
     drawAllPieces();
 }
 
-bool FormMain::writeSettings()
+bool TangramBoardWindow::writeSettings()
 {
     if (settingsBlocked_)
         return true; // told at start: what stands there is left as it is
@@ -796,7 +807,7 @@ bool FormMain::writeSettings()
                                                             platform::joinLines(settingsLines(s))));
 }
 
-bool FormMain::tellSettingsNotWritten(const platform::WriteResult& written)
+bool TangramBoardWindow::tellSettingsNotWritten(const platform::WriteResult& written)
 {
     if (!written && !settingsToldNotWritten_) {
         settingsToldNotWritten_ = true;
@@ -806,7 +817,7 @@ bool FormMain::tellSettingsNotWritten(const platform::WriteResult& written)
     return static_cast<bool>(written);
 }
 
-QString FormMain::shapesFileProblem(const std::optional<std::filesystem::path>& named, const std::filesystem::path& where)
+QString TangramBoardWindow::shapesFileProblem(const std::optional<std::filesystem::path>& named, const std::filesystem::path& where)
 {
     // "not found" only where nothing is there.
     std::error_code ec;
@@ -819,7 +830,7 @@ QString FormMain::shapesFileProblem(const std::optional<std::filesystem::path>& 
     return QStringLiteral("cannot be used (it is empty)");
 }
 
-void FormMain::closeEvent(QCloseEvent* e)
+void TangramBoardWindow::closeEvent(QCloseEvent* e)
 {
     if (!closing_) {
         closing_ = true;
@@ -833,7 +844,7 @@ void FormMain::closeEvent(QCloseEvent* e)
 // ---- TangramMenuWindow -----------------------------------------------------
 
 // The menu window belongs to the board, so the desktop keeps the two together.
-TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Window), board_(board)
+TangramMenuWindow::TangramMenuWindow(TangramBoardWindow* board) : QWidget(board, Qt::Window), board_(board)
 {
     setWindowTitle(kTitle);
     auto* layout = new QVBoxLayout(this);
@@ -856,7 +867,7 @@ TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Windo
                         QStringLiteral("Tangrams\n\nLay the seven pieces over the shape shown.\n\n"
                                        "Drag a piece with the left button, turn it with the right button or Tab, "
                                        "and nudge it with the arrow keys."),
-                        buttonPicture(QStringLiteral("Normal")), AboutForm::Closing::OkOrText, this);
+                        buttonPicture(MenuCommand::NormalPlay), AboutForm::Closing::OkOrText, this);
         about.setVersion(QStringLiteral("Version 1.1"));
         if (aboutHook)
             aboutHook(about);
@@ -889,18 +900,19 @@ TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Windo
     }
     for (const auto& b : kButtons) {
         const QString frame = QString::fromLatin1(b.frame);
-        const QString tag = QString::fromLatin1(b.tag);
+        const QString tip = QString::fromLatin1(b.tip);
+        const MenuCommand command = b.command;
         auto* c = new Cellpane(boxes[frame]);
         c->setObjectName(QStringLiteral("MenuButx"));
-        c->setProperty("Tag", tag);
+        c->setProperty("Tag", tip);
         const int i = filled[frame]++;
         c->setGeometry(7 + 36 * i, 20, 34, 34);
         c->SetCaption(QString());
-        c->SetPicture(buttonPicture(tag));
-        c->SetToolTipText(tag);
+        c->SetPicture(buttonPicture(command));
+        c->SetToolTipText(tip);
         buttons_[static_cast<std::size_t>(b.index)] = c;
-        connect(c, &Cellpane::MouseUp, this, [this, tag](const BoxMouseEvent&) {
-            runCommand(tag);
+        connect(c, &Cellpane::MouseUp, this, [this, command](const BoxMouseEvent&) {
+            runCommand(command);
             board_->activateWindow();
             board_->board()->setFocus();
         });
@@ -918,11 +930,11 @@ TangramMenuWindow::TangramMenuWindow(FormMain* board) : QWidget(board, Qt::Windo
 
 TangramMenuWindow::~TangramMenuWindow() = default;
 
-Cellpane* TangramMenuWindow::buttonByTag(const QString& tag) const
+Cellpane* TangramMenuWindow::button(MenuCommand command) const
 {
-    for (Cellpane* c : buttons_)
-        if (c && c->property("Tag").toString() == tag)
-            return c;
+    for (const ButtonSpec& b : kButtons)
+        if (b.command == command)
+            return buttons_[static_cast<std::size_t>(b.index)];
     return nullptr;
 }
 
@@ -948,57 +960,57 @@ void TangramMenuWindow::newTangram()
     board_->resetPieces();
 }
 
-void TangramMenuWindow::runCommand(const QString& tag)
+void TangramMenuWindow::runCommand(MenuCommand command)
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     const int count = m.tangramCount();
-    if (tag == "First" || tag == "Last") {
+    if (command == MenuCommand::First || command == MenuCommand::Last) {
         if (count == 0)
             return;
-        m.currentTangram = tag == "First" ? 1 : count;
+        m.currentTangram = command == MenuCommand::First ? 1 : count;
         newTangram();
-    } else if (tag == "Left") {
+    } else if (command == MenuCommand::Previous) {
         if (m.currentTangram - 1 > 0) {
             m.currentTangram -= 1;
             newTangram();
         }
-    } else if (tag == "Right") {
+    } else if (command == MenuCommand::Next) {
         if (m.currentTangram + 1 < count + 1) {
             m.currentTangram += 1;
             newTangram();
         }
-    } else if (tag == "Random") {
+    } else if (command == MenuCommand::Random) {
         if (count == 0)
             return;
         m.currentTangram = randomTangram(count);
         newTangram();
-    } else if (tag == "Reset") {
+    } else if (command == MenuCommand::Reset) {
         board_->resetPieces();
-    } else if (tag == "Copy") {
+    } else if (command == MenuCommand::Copy) {
         if (m.current())
             board_->showSolution();
-    } else if (tag == "Normal" || tag == "Easy" || tag == "Very easy") {
+    } else if (command == MenuCommand::NormalPlay || command == MenuCommand::EasyPlay || command == MenuCommand::VeryEasyPlay) {
         for (int i : {14, 15, 16})
             buttons_[static_cast<std::size_t>(i)]->KeepUp();
-        buttonByTag(tag)->KeepDown();
-        if (tag == "Normal")
+        button(command)->KeepDown();
+        if (command == MenuCommand::NormalPlay)
             normalPlay();
-        else if (tag == "Easy")
+        else if (command == MenuCommand::EasyPlay)
             easyPlay();
         else
             veryEasyPlay();
-    } else if (tag == "Sound") {
+    } else if (command == MenuCommand::Sound) {
         board_->setSoundOn(!board_->soundOn());
         if (board_->soundOn())
-            buttonByTag(tag)->KeepDown();
+            button(command)->KeepDown();
         else
-            buttonByTag(tag)->KeepUp();
-    } else if (tag == "Append existing Tangram") {
+            button(command)->KeepUp();
+    } else if (command == MenuCommand::AppendTangram) {
         board_->playsound(QStringLiteral("click2"));
         board_->appendTangram();
-    } else if (tag == "Remove existing Tangram") {
+    } else if (command == MenuCommand::RemoveTangram) {
         board_->removeTangram();
-    } else if (tag == "View All") {
+    } else if (command == MenuCommand::ViewAll) {
         AllShapes* a = prepareAllShapes(true);
         platform::bringForward(*a);
     }
@@ -1006,7 +1018,7 @@ void TangramMenuWindow::runCommand(const QString& tag)
 
 void TangramMenuWindow::normalPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::Normal)
         return;
     const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
@@ -1021,7 +1033,7 @@ void TangramMenuWindow::normalPlay()
 
 void TangramMenuWindow::easyPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::Easy)
         return;
     const bool wasVeryEasy = m.difficulty == Difficulty::VeryEasy;
@@ -1038,7 +1050,7 @@ void TangramMenuWindow::easyPlay()
 
 void TangramMenuWindow::veryEasyPlay()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     if (m.difficulty == Difficulty::VeryEasy)
         return;
     m.difficulty = Difficulty::VeryEasy;
@@ -1102,26 +1114,26 @@ bool TangramMenuWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- AllShapes -------------------------------------------------------------
 
-AllShapes::AllShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
+AllShapes::AllShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Click to select, right-click to close"));
     setFixedSize(401, 385);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     setPalette(pal);
-    vScroll1_ = new QScrollBar(Qt::Vertical, this);
-    vScroll1_->setGeometry(387, 0, 13, 385);
-    vScroll1_->setSingleStep(8);
-    vScroll1_->setPageStep(8);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) {
-        label1_->clear();
+    pageBar_ = new QScrollBar(Qt::Vertical, this);
+    pageBar_->setGeometry(387, 0, 13, 385);
+    pageBar_->setSingleStep(8);
+    pageBar_->setPageStep(8);
+    connect(pageBar_, &QScrollBar::valueChanged, this, [this](int v) {
+        numberLabel_->clear();
         setPageFirst(v);
-        label1_->clear();
+        numberLabel_->clear();
     });
-    label1_ = new QLabel(this);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setAutoFillBackground(true);
-    label1_->installEventFilter(this);
+    numberLabel_ = new QLabel(this);
+    numberLabel_->setObjectName(QStringLiteral("Label1"));
+    numberLabel_->setAutoFillBackground(true);
+    numberLabel_->installEventFilter(this);
     setMouseTracking(true);
 }
 
@@ -1129,20 +1141,20 @@ void AllShapes::setUpScrollBar()
 {
     const int count = board_->model().tangramCount();
     if (count <= 64) {
-        vScroll1_->setEnabled(false);
+        pageBar_->setEnabled(false);
         return;
     }
-    vScroll1_->setEnabled(true);
+    pageBar_->setEnabled(true);
     int rows = count / 8;
     if (rows * 8 < count)
         ++rows;
-    vScroll1_->setMaximum(rows * 8 - 64);
+    pageBar_->setMaximum(rows * 8 - 64);
 }
 
 void AllShapes::setPageFirst(int first)
 {
     pageFirst_ = first;
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.orientOk.fill(0);
     page_ = drawPage(m, 387, 385, 8, 8, 0.18, 49.5, 48, 48, first, paletteColour(0), paletteColour(0), false);
     update();
@@ -1174,21 +1186,21 @@ void AllShapes::mouseMoveEvent(QMouseEvent* e)
     const QPoint at = e->position().toPoint();
     const int n = numberAt(at);
     if (n == 0) {
-        label1_->clear();
+        numberLabel_->clear();
         return;
     }
-    label1_->move(at);
+    numberLabel_->move(at);
     const QString text = QStringLiteral("   ") + QString::number(n);
-    if (label1_->text() != text) {
-        label1_->setText(text);
-        label1_->adjustSize();
+    if (numberLabel_->text() != text) {
+        numberLabel_->setText(text);
+        numberLabel_->adjustSize();
     }
-    label1_->show();
+    numberLabel_->show();
 }
 
 void AllShapes::pick(int n)
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.currentTangram = n;
     board_->drawTarget();
     m.solutionShown = false;
@@ -1203,7 +1215,7 @@ void AllShapes::mouseReleaseEvent(QMouseEvent* e)
     }
     const int n = numberAt(e->position().toPoint());
     if (n == 0) {
-        label1_->clear();
+        numberLabel_->clear();
         return;
     }
     pick(n);
@@ -1211,10 +1223,10 @@ void AllShapes::mouseReleaseEvent(QMouseEvent* e)
 
 bool AllShapes::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == label1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == numberLabel_ && event->type() == QEvent::MouseButtonRelease) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const int n = label1_->text().trimmed().toInt();
-        if (label1_->text().isEmpty() || me->button() == Qt::RightButton || n < 1)
+        const int n = numberLabel_->text().trimmed().toInt();
+        if (numberLabel_->text().isEmpty() || me->button() == Qt::RightButton || n < 1)
             hide();
         else
             pick(n);
@@ -1235,7 +1247,7 @@ void AllShapes::keyPressEvent(QKeyEvent* e)
 
 // ---- PrintShapes -----------------------------------------------------------
 
-PrintShapes::PrintShapes(FormMain* board, QWidget* owner) : QDialog(owner), board_(board)
+PrintShapes::PrintShapes(TangramBoardWindow* board, QWidget* owner) : QDialog(owner), board_(board)
 {
     setWindowTitle(QStringLiteral("Print Shapes"));
     auto* layout = new QVBoxLayout(this);
@@ -1251,11 +1263,11 @@ PrintShapes::PrintShapes(FormMain* board, QWidget* owner) : QDialog(owner), boar
     auto* body = new QWidget(this);
     body->setFixedSize(741, 579);
     layout->addWidget(body);
-    vScroll1_ = new QScrollBar(Qt::Vertical, body);
-    vScroll1_->setGeometry(728, 0, 13, 577);
-    vScroll1_->setSingleStep(5);
-    vScroll1_->setPageStep(5);
-    connect(vScroll1_, &QScrollBar::valueChanged, this, [this](int v) { setPageFirst(v); });
+    pageBar_ = new QScrollBar(Qt::Vertical, body);
+    pageBar_->setGeometry(728, 0, 13, 577);
+    pageBar_->setSingleStep(5);
+    pageBar_->setPageStep(5);
+    connect(pageBar_, &QScrollBar::valueChanged, this, [this](int v) { setPageFirst(v); });
     setFixedSize(sizeHint());
 }
 
@@ -1272,19 +1284,19 @@ void PrintShapes::setUpScrollBar()
 {
     const int count = board_->model().tangramCount();
     if (count <= 20) {
-        vScroll1_->setEnabled(false);
+        pageBar_->setEnabled(false);
         return;
     }
-    vScroll1_->setEnabled(true);
+    pageBar_->setEnabled(true);
     int m = count / 4;
     if (m * 4 < count)
         ++m;
-    vScroll1_->setMaximum(m * 4 - 20);
+    pageBar_->setMaximum(m * 4 - 20);
 }
 
 void PrintShapes::draw()
 {
-    Tangram1& m = board_->model();
+    TangramBoard& m = board_->model();
     m.orientOk.fill(0);
     const Colour grey = 0x646464;
     page_ = drawPage(m, 728, 579, 4, 5, 0.54, 148.5, 144, 144, pageFirst_, grey,

@@ -1,10 +1,11 @@
-// The four windows of the tangram game: the board (FormMain), the menu of
-// commands with the target preview (TangramMenuWindow), the page of all shapes
-// (AllShapes) and the print page (PrintShapes). They turn mouse, keys and
-// commands into calls on the board model (Tangram1) and show its pictures.
+// The four windows of the tangram game: the board (TangramBoardWindow), the
+// menu of commands with the target preview (TangramMenuWindow), the page of
+// all shapes (AllShapes) and the print page (PrintShapes). They turn mouse,
+// keys and commands into calls on the board model (TangramBoard) and show its
+// pictures.
 #pragma once
 
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 #include "platform/files.h"
 
 #include <QDialog>
@@ -56,17 +57,17 @@ private:
     QImage image_;
 };
 
-class FormMain : public QWidget {
+class TangramBoardWindow : public QWidget { // FormMain
     Q_OBJECT
 public:
-    explicit FormMain(QWidget* parent = nullptr);
-    ~FormMain() override;
+    explicit TangramBoardWindow(QWidget* parent = nullptr);
+    ~TangramBoardWindow() override;
 
     // Start-up: settings, shapes file, geometry, a tangram at random, the
     // menu window. False when the program cannot go on (the user was told).
     bool load();
 
-    tangram::Tangram1& model() { return *model_; }
+    tangram::TangramBoard& model() { return *model_; }
     BoardView* board() const { return board_; }
     QLabel* status() const { return pStandard_; }
     TangramMenuWindow* menu() const { return menuWindow_.get(); }
@@ -114,7 +115,7 @@ private:
     static QString shapesFileProblem(const std::optional<std::filesystem::path>& named,
                                      const std::filesystem::path& where);
 
-    std::unique_ptr<tangram::Tangram1> model_;
+    std::unique_ptr<tangram::TangramBoard> model_;
     BoardView* board_ = nullptr;
     QLabel* pStandard_ = nullptr;
     std::unique_ptr<TangramMenuWindow> menuWindow_;
@@ -134,14 +135,25 @@ private:
     bool menuShown_ = false;
 };
 
+// Its earlier name; tests/owned_windows_test.cpp, outside this folder, still uses it.
+using FormMain = TangramBoardWindow;
+
+// What a menu button does.
+enum class MenuCommand {
+    First, Previous, Next, Last, Random, ViewAll,        // select a shape
+    RemoveTangram, AppendTangram, Reset, Copy,          // the shape
+    NormalPlay, EasyPlay, VeryEasyPlay,                 // play difficulty
+    Sound,
+};
+
 class TangramMenuWindow : public QWidget { // Form1
     Q_OBJECT
 public:
-    explicit TangramMenuWindow(FormMain* board);
+    explicit TangramMenuWindow(TangramBoardWindow* board);
     ~TangramMenuWindow() override;
 
     Cellpane* button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
-    Cellpane* buttonByTag(const QString& tag) const;
+    Cellpane* button(MenuCommand command) const;
     QGroupBox* targetFrame() const { return tarTan_; }
     QLabel* targetPicture() const { return targetTan_; }
     QMenuBar* menuBar() const { return menuBar_; }
@@ -150,7 +162,7 @@ public:
     PrintShapes* printShapes() const { return printShapes_.get(); }
     HelpForm* help() const { return help_.get(); }
 
-    void runCommand(const QString& tag);
+    void runCommand(MenuCommand command);
     void normalPlay();
     void easyPlay();
     void veryEasyPlay();
@@ -171,7 +183,7 @@ protected:
 
 private:
     void newTangram();
-    FormMain* board_;
+    TangramBoardWindow* board_;
     std::array<Cellpane*, 17> buttons_{};
     QGroupBox* tarTan_ = nullptr;
     QLabel* targetTan_ = nullptr;
@@ -185,11 +197,11 @@ private:
 class AllShapes : public QDialog {
     Q_OBJECT
 public:
-    AllShapes(FormMain* board, QWidget* owner);
+    AllShapes(TangramBoardWindow* board, QWidget* owner);
     void setPageFirst(int first); // draws the page
     int pageFirst() const { return pageFirst_; }
-    QScrollBar* scrollBar() const { return vScroll1_; }
-    QLabel* numberLabel() const { return label1_; }
+    QScrollBar* scrollBar() const { return pageBar_; }
+    QLabel* numberLabel() const { return numberLabel_; }
     const QImage& page() const { return page_; }
     // The shape number under a point of the page, 0 for none.
     int numberAt(QPoint at) const;
@@ -205,9 +217,9 @@ protected:
 
 private:
     void pick(int n);
-    FormMain* board_;
-    QScrollBar* vScroll1_ = nullptr;
-    QLabel* label1_ = nullptr;
+    TangramBoardWindow* board_;
+    QScrollBar* pageBar_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
     QImage page_;
     int pageFirst_ = 0;
 };
@@ -216,12 +228,12 @@ private:
 class PrintShapes : public QDialog {
     Q_OBJECT
 public:
-    PrintShapes(FormMain* board, QWidget* owner);
+    PrintShapes(TangramBoardWindow* board, QWidget* owner);
     void setPageFirst(int first);
     int pageFirst() const { return pageFirst_; }
     bool solutions() const { return solutions_; }
     void setSolutions(bool on);
-    QScrollBar* scrollBar() const { return vScroll1_; }
+    QScrollBar* scrollBar() const { return pageBar_; }
     QMenuBar* menuBar() const { return menuBar_; }
     QAction* action(const QString& text) const;
     const QImage& page() const { return page_; }
@@ -236,8 +248,8 @@ protected:
 
 private:
     void draw();
-    FormMain* board_;
-    QScrollBar* vScroll1_ = nullptr;
+    TangramBoardWindow* board_;
+    QScrollBar* pageBar_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     QImage page_;
     int pageFirst_ = 0;

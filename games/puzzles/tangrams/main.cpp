@@ -9,7 +9,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::installLook();
     QApplication::setApplicationName(QStringLiteral("Tangrams"));
-    FormMain board;
+    TangramBoardWindow board;
     if (!board.load())
         return 0;
     board.show();

@@ -110,7 +110,7 @@ void Game::startGame(const GameOptions& options)
     board.buildNeighbours();
     resetGameCounters();
     currScore.clear();
-    wordTried = "Your move";
+    showWordPrompt(WordPrompt::YourMove);
     redTimersHeld = false;
     redClockSeconds = 0;
     lastRedTrigger = 0;
@@ -126,7 +126,7 @@ void Game::startGame(const GameOptions& options)
 void Game::resetGameCounters()
 {
     yourScore.clear();
-    wordTried.clear();
+    setWordTried({});
     tilesLeft = std::to_string(board.pool().size());
     wordsMade.clear();
     bonusTileCount = 0;
@@ -173,7 +173,7 @@ void Game::clearSelection()
         board.tile(t).marked = false;
     }
     path = {};
-    wordTried.clear();
+    setWordTried({});
     currScore.clear();
     traceMode = false;
 }
@@ -209,7 +209,7 @@ void Game::dropLastOfPath()
 
 void Game::showWordTried(int button)
 {
-    wordTried = path.letters;
+    setWordTried(path.letters);
     currScore = std::to_string(wordScore(path.tiles).score);
     traceMode = button == kRightButton;
 }
@@ -349,12 +349,20 @@ WordScoreResult Game::wordScore(const std::vector<int>& tiles) const
     return r;
 }
 
+void Game::showWordPrompt(WordPrompt prompt)
+{
+    wordTried_ = prompt == WordPrompt::YourMove       ? "Your move"
+                 : prompt == WordPrompt::ComputerMove ? "Computer move..."
+                                                      : "";
+    wordPrompt_ = prompt;
+}
+
 Game::Entry Game::enterWord()
 {
     if (rules_.lexitrail && computerMoving)
         return Entry::Ignored;
-    const std::string word = wordTried;
-    if (rules_.lexitrail && computerGame && (word.empty() || word == "Your move"))
+    const std::string word = wordTried_;
+    if (rules_.lexitrail && computerGame && (word.empty() || wordPrompt_ == WordPrompt::YourMove))
         return Entry::Pass;
     if (word.size() < 2)
         return Entry::Ignored;
@@ -393,7 +401,7 @@ Game::Entry Game::enterWord()
         placeBonusTile(kDouble);
     board.refreshNeighbourLists();
     path = {};
-    wordTried.clear();
+    setWordTried({});
     currScore.clear();
     traceMode = false;
     addWordsMadeRow(word, scored.score, false, scored.kind);

@@ -90,6 +90,19 @@ public:
 
 class Game {
 public:
+    // The line above the YES button: the letters picked (or a word a
+    // dialog or the computer put there), or a prompt.
+    enum class WordPrompt { None, YourMove, ComputerMove };
+    const std::string& wordTried() const { return wordTried_; }
+    WordPrompt wordPrompt() const { return wordPrompt_; }
+    void setWordTried(std::string word)
+    {
+        wordTried_ = std::move(word);
+        wordPrompt_ = WordPrompt::None;
+    }
+    // Shows "Your move" or "Computer move..." on the line.
+    void showWordPrompt(WordPrompt prompt);
+
     explicit Game(Rules rules);
 
     Rules rules() const { return rules_; }
@@ -177,7 +190,6 @@ public:
     std::string yourScore;  // YourScore / TotScore
     std::string compScore;
     std::string tilesLeft;
-    std::string wordTried;
     std::string currScore;
     int bonusTileCount = 0;
     int redTileCount = 0;        // Lexitrail
@@ -191,6 +203,8 @@ public:
     std::array<long long, 27> lettersUsed{};
 
 private:
+    std::string wordTried_;
+    WordPrompt wordPrompt_ = WordPrompt::None;
     void startPath(int tile);
     void appendToPath(int tile);
     void dropLastOfPath();

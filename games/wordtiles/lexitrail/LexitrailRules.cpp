@@ -100,7 +100,7 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
     if (game.computerMoving)
         return false;
     view.turnStarts();
-    game.wordTried = "Computer move...";
+    game.showWordPrompt(Game::WordPrompt::ComputerMove);
     game.computerMoving = true;
     game.view().refresh();
 
@@ -125,7 +125,7 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
         game.view().showWarningLine("Computer has no move to make!");
     } else {
         const BoardWord& entry = list[static_cast<std::size_t>(chosen - 1)];
-        game.wordTried = entry.word;
+        game.setWordTried(entry.word);
         game.path = {};
         int previous = 0;
         for (const int t : entry.path) {
@@ -140,7 +140,7 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
         }
         game.view().refresh();
         if (view.waitForKey()) {
-            const std::string word = game.wordTried;
+            const std::string word = game.wordTried();
             game.removeWordTiles(entry.path);
             const int score = LetterSum(word);
             game.compScore = std::to_string(static_cast<long long>(score) +
@@ -152,7 +152,7 @@ bool computerMove(Game& game, const ComputerChoice& choice, ComputerTurnView& vi
         }
     }
     game.clearSelection();
-    game.wordTried = "Your move";
+    game.showWordPrompt(Game::WordPrompt::YourMove);
     game.computerMoving = false;
     view.turnEnds();
     game.view().refresh();

@@ -17,22 +17,22 @@ using namespace wordtiles;
 
 LexitrailWindow::LexitrailWindow(QWidget* parent) : TileGameWindow(Rules::Lexitrail(), parent)
 {
-    dc_ = new Dc(clockFrame());
-    dc_->move(38, 3);
+    clockFace_ = new ClockFace(clockFrame());
+    clockFace_->move(38, 3);
     clockFrame()->setFocusPolicy(Qt::NoFocus);
     clockFrame()->installEventFilter(this);
-    dc_->installEventFilter(this);
-    connect(dc_, &Dc::ClockExpired, this, [this] {
+    clockFace_->installEventFilter(this);
+    connect(clockFace_, &ClockFace::ClockExpired, this, [this] {
         // The computer's turn has stopped the clock; an expiry waits for it.
         if (!guard_.busy())
             clockExpired();
     });
-    dc_->SetClockColor(QStringLiteral("BLUE"));
-    dc_->SetDigitWidth(3);
-    dc_->SetClockStartValue(0);
-    dc_->SetClockIncrement(-1);
-    dc_->StartCountdown();
-    dc_->SetShowTimeOnly(true);
+    clockFace_->SetClockColor(QStringLiteral("BLUE"));
+    clockFace_->SetDigitWidth(3);
+    clockFace_->SetClockStartValue(0);
+    clockFace_->SetClockIncrement(-1);
+    clockFace_->StartCountdown();
+    clockFace_->SetShowTimeOnly(true);
 
     redTimer_ = new QTimer(this);
     redTimer_->setInterval(1000);
@@ -50,7 +50,7 @@ void LexitrailWindow::stopTimers()
 {
     redTimer_->stop();
     columnTimer_->stop();
-    dc_->setAutoTick(false);
+    clockFace_->setAutoTick(false);
 }
 
 QString LexitrailWindow::levelCaption() const
@@ -64,20 +64,15 @@ void LexitrailWindow::gameStarted()
     if (game_.computerGame) {
         choice_ = {options_.strategy == Strategy::HighestScore, options_.strategy == Strategy::LongestWord,
                    options_.strategy == Strategy::Any};
-        dc_->SetClockStartValue(kComputerGameSeconds);
-        dc_->SetShowTimeOnly(false);
-        dc_->StartCountdown();
-        label3()->setText(QStringLiteral("YOU"));
-        label5()->setText(QStringLiteral("COMPUTER"));
-        compScoreLabel()->show();
-        compScoreLabel()->raise();
+        clockFace_->SetClockStartValue(kComputerGameSeconds);
+        clockFace_->SetShowTimeOnly(false);
+        clockFace_->StartCountdown();
+        scorePanel().showAgainstComputer(true);
         setCaptionText(levelCaption() + QStringLiteral(" [playing against computer]"));
     } else {
-        dc_->SetShowTimeOnly(true);
-        dc_->StartCountdown();
-        label3()->setText(QStringLiteral("SCORE"));
-        label5()->setText(QStringLiteral("TILES LEFT"));
-        compScoreLabel()->hide();
+        clockFace_->SetShowTimeOnly(true);
+        clockFace_->StartCountdown();
+        scorePanel().showAgainstComputer(false);
         setCaptionText(levelCaption());
     }
 }
@@ -100,22 +95,22 @@ void LexitrailWindow::computerTurn()
 void LexitrailWindow::turnStarts()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    dc_->SuspendCountDown();
-    enterButton()->hide();
-    QPalette pal = wordTriedLabel()->palette();
+    clockFace_->SuspendCountDown();
+    enterWord().button()->hide();
+    QPalette pal = enterWord().wordLabel()->palette();
     pal.setColor(QPalette::Window, QColor(1, 1, 1));
     pal.setColor(QPalette::WindowText, QColor(240, 240, 240));
-    wordTriedLabel()->setPalette(pal);
-    setEnterFrameEnabled(false);
+    enterWord().wordLabel()->setPalette(pal);
+    enterWord().setEnabled(false);
     setBoardEnabled(false);
 }
 
 bool LexitrailWindow::waitForKey()
 {
     QApplication::restoreOverrideCursor();
-    enterButton()->show();
-    warnPicture()->hide();
-    statusLabel()->setText(QStringLiteral("Press any key to continue"));
+    enterWord().button()->show();
+    statusLine().hideWarning();
+    statusLine().show(QStringLiteral("Press any key to continue"));
     refresh();
     const bool ok = TileGameWindow::waitForKey();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -125,14 +120,14 @@ bool LexitrailWindow::waitForKey()
 void LexitrailWindow::turnEnds()
 {
     QApplication::restoreOverrideCursor();
-    enterButton()->show();
-    QPalette pal = wordTriedLabel()->palette();
+    enterWord().button()->show();
+    QPalette pal = enterWord().wordLabel()->palette();
     pal.setColor(QPalette::Window, platform::toQColor(kBuiltInScheme[5]));
     pal.setColor(QPalette::WindowText, QColor(1, 1, 1));
-    wordTriedLabel()->setPalette(pal);
+    enterWord().wordLabel()->setPalette(pal);
     setBoardEnabled(true);
-    dc_->ResumeCountDown();
-    setEnterFrameEnabled(true);
+    clockFace_->ResumeCountDown();
+    enterWord().setEnabled(true);
 }
 
 void LexitrailWindow::redTick()
@@ -180,7 +175,7 @@ void LexitrailWindow::redTileGameOver()
     game_.presetLetters.clear();
     game_.board.clear();
     game_.resetGameCounters();
-    setEnterFrameEnabled(false);
+    enterWord().setEnabled(false);
     refresh();
     if (optionsForNextGame())
         startGame();
@@ -188,12 +183,12 @@ void LexitrailWindow::redTileGameOver()
 
 void LexitrailWindow::clockTick()
 {
-    dc_->tick();
+    clockFace_->tick();
 }
 
 void LexitrailWindow::clockExpired()
 {
-    dc_->SuspendCountDown();
+    clockFace_->SuspendCountDown();
     platform::msgBox(QStringLiteral("Game over\r\n5 minutes have elapsed"), platform::MsgButtons::Ok, programName(),
                      platform::MsgIcon::None, 1, this);
     auto another = [this] {
@@ -223,29 +218,29 @@ void LexitrailWindow::clockExpired()
 
 void LexitrailWindow::clockToSettings(StoredSettings& s) const
 {
-    s.digitWidth = dc_->DigitWidth();
-    s.clockColor = dc_->ClockColor().toStdString();
+    s.digitWidth = clockFace_->DigitWidth();
+    s.clockColor = clockFace_->ClockColor().toStdString();
 }
 
 void LexitrailWindow::clockFromSettings(const StoredSettings& s)
 {
-    dc_->SetDigitWidth(s.digitWidth);
-    dc_->SetClockColor(QString::fromStdString(s.clockColor));
+    clockFace_->SetDigitWidth(s.digitWidth);
+    clockFace_->SetClockColor(QString::fromStdString(s.clockColor));
     if (s.clockColor == "DEFAULT") {
-        dc_->SetClockBackground(platform::fromQColor(centre()->palette().color(QPalette::Window)));
-        dc_->SetDigitHighlight(platform::rgb(255, 255, 255));
+        clockFace_->SetClockBackground(platform::fromQColor(centre()->palette().color(QPalette::Window)));
+        clockFace_->SetDigitHighlight(platform::rgb(255, 255, 255));
     }
 }
 
 bool LexitrailWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == clockFrame() || watched == dc_) && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == clockFrame() || watched == clockFace_) && event->type() == QEvent::MouseButtonRelease) {
         const auto button = static_cast<QMouseEvent*>(event)->button();
         if (button == Qt::LeftButton) {
-            dc_->SetDigitWidth(dc_->DigitWidth() + 1 > 6 ? 2 : dc_->DigitWidth() + 1);
+            clockFace_->SetDigitWidth(clockFace_->DigitWidth() + 1 > 6 ? 2 : clockFace_->DigitWidth() + 1);
         } else if (button == Qt::RightButton) {
-            const QString c = dc_->ClockColor().toUpper();
-            dc_->SetClockColor(c == QLatin1String("RED")     ? QStringLiteral("GREEN")
+            const QString c = clockFace_->ClockColor().toUpper();
+            clockFace_->SetClockColor(c == QLatin1String("RED")     ? QStringLiteral("GREEN")
                                : c == QLatin1String("GREEN") ? QStringLiteral("BLUE")
                                : c == QLatin1String("BLUE")  ? QStringLiteral("RED")
                                                              : QStringLiteral("GREEN"));

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "games/wordtiles/common/window/TileGameWindow.h"
-#include "games/wordtiles/lexitrail/Dc.h"
+#include "games/wordtiles/lexitrail/ClockFace.h"
 #include "games/wordtiles/lexitrail/LexitrailRules.h"
 
 class QTimer;
@@ -28,10 +28,10 @@ public:
     // The computer's turn (after the player's word or pass).
     void computerTurn();
 
-    Dc* dc() const { return dc_; }
+    ClockFace* clockFace() const { return clockFace_; }
     QTimer* redTimer() const { return redTimer_; }
     QTimer* columnTimer() const { return columnTimer_; }
-    QTimer* clockTimer() const { return dc_->timer(); }
+    QTimer* clockTimer() const { return clockFace_->timer(); }
     // Stops all three timers (tests drive the handlers themselves).
     void stopTimers();
 
@@ -42,8 +42,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void clockToSettings(wordtiles::StoredSettings& s) const override;
     void clockFromSettings(const wordtiles::StoredSettings& s) override;
-    void suspendClock() override { dc_->SuspendCountDown(); }
-    void resumeClock() override { dc_->ResumeCountDown(); }
+    void suspendClock() override { clockFace_->SuspendCountDown(); }
+    void resumeClock() override { clockFace_->ResumeCountDown(); }
 
 private:
     // ComputerTurnView
@@ -55,7 +55,7 @@ private:
     void clockExpired();
 
     ComputerChoice choice_;
-    Dc* dc_ = nullptr;
+    ClockFace* clockFace_ = nullptr;
     QTimer* redTimer_ = nullptr;
     QTimer* columnTimer_ = nullptr;
 };

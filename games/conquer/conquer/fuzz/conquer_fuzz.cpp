@@ -81,7 +81,7 @@ void checkSaveReadsBack(const GameState& s, const MapModel& map)
 {
     const std::vector<std::string> lines = savedGameLines(s, "01-02-2030 03:04:05");
     const auto head = readSavedGameHead(lines);
-    if (!head || !sameContent(head.value->map.map, map) || head.value->types != s.playerTypes ||
+    if (!head || !sameContent(head.value->map.map, map) || head.value->types != s.playerKinds ||
         head.value->names != s.playerNames || head.value->colours != s.playerColour)
         __builtin_trap();
     if (inSetUp(s))
@@ -118,7 +118,7 @@ void tryMap(std::string_view bytes)
     s.mapLines = platform::splitLines(bytes);
     Profile p = defaultProfile();
     p.playerCount = 3;
-    p.types = {"C", "C", "C"};
+    p.types = {PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     p.pauses = {1, 1, 1, 1};
     applyProfile(p, s);
     game.startGame();

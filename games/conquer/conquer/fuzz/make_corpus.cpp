@@ -75,7 +75,7 @@ int main()
     s.mapLines = map;
     Profile p = defaultProfile();
     p.playerCount = 3;
-    p.types = {"C", "C", "C"};
+    p.types = {PlayerKind::Computer, PlayerKind::Computer, PlayerKind::Computer};
     p.pauses = {1, 1, 1, 1};
     applyProfile(p, s);
     s.profileLines = writeProfile(p);

@@ -13,7 +13,7 @@ TEST(ChooseAttack, SumsTheCodesAndTakesTheFirstBest)
     f.load(smallMap(), testProfile({"C", "H"}));
     // Player#1 holds 1, 2 and 4; 3 is the last area of region 1 it lacks.
     f.board({0, 0, 1, 0, 1, 1}, {5, 1, 1, 4, 2, 1});
-    const auto choice = f.game.chooseAttack(0);
+    const auto choice = f.game.computer().chooseAttack(0);
     // 4 -> 3: 99 (last of region) + 20 (bridge from 4) + 25 + 25 + 3 + 1.
     EXPECT_EQ(choice.bestScore, 173);
     EXPECT_EQ(choice.from, 4);
@@ -21,7 +21,7 @@ TEST(ChooseAttack, SumsTheCodesAndTakesTheFirstBest)
     EXPECT_EQ(choice.candidateCount, 4); // 1->3, 4->3, 4->5, 4->6
     // Nothing weaker next door: no attack.
     f.board({0, 0, 1, 0, 1, 1}, {1, 1, 9, 1, 9, 9});
-    EXPECT_EQ(f.game.chooseAttack(0).bestScore, -1);
+    EXPECT_EQ(f.game.computer().chooseAttack(0).bestScore, -1);
 }
 
 TEST(ChooseAttack, TheLimitFollowsThePlayLevel)
@@ -32,7 +32,7 @@ TEST(ChooseAttack, TheLimitFollowsThePlayLevel)
     const int expected[] = {60, 50, 40, 30, 20};
     for (int level = 0; level <= 4; ++level) {
         f.s().playerLevel[0] = level;
-        EXPECT_EQ(f.game.attackLimit(0), expected[level]);
+        EXPECT_EQ(f.game.computer().attackLimit(0), expected[level]);
     }
 }
 
@@ -55,7 +55,7 @@ TEST(ChooseClaim, BlocksThenCompletesThenScores)
             if (c.owners[static_cast<std::size_t>(a - 1)] == -1)
                 f.s().areaArmies[static_cast<std::size_t>(a)] = 0;
         f.s().playerOnMove = 0;
-        f.game.chooseClaim(0);
+        f.game.computer().chooseClaim(0);
         EXPECT_EQ(f.s().areaOwner[static_cast<std::size_t>(c.claimed)], 0) << c.claimed;
         EXPECT_EQ(f.s().areaArmies[static_cast<std::size_t>(c.claimed)], f.s().initialArmies);
         EXPECT_TRUE(f.view.logged("Initialised army at Area" + std::to_string(c.claimed)));
@@ -69,8 +69,8 @@ TEST(BreakStep, PlacesOnTheOutsideAreaAndBreaksIn)
     f.board({0, 0, 0, 1, 1, 1}, {1, 1, 2, 1, 1, 1});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.setRandomSource(attackerWins());
-    f.game.breakStep(0);
+    f.game.dice().setSource(attackerWins());
+    f.game.computer().breakStep(0);
     EXPECT_TRUE(f.view.logged("attack attack from area Area3 for region Region2"));
     EXPECT_EQ(f.s().armiesToAdd[0], 0);
     EXPECT_EQ(f.s().areaOwner[4], 0);
@@ -86,7 +86,7 @@ TEST(BreakStep, NeedsTheOutsideAreaOfAPair)
     f.board({0, 0, 1, 1, 1, 1}, {5, 5, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.breakStep(0);
+    f.game.computer().breakStep(0);
     EXPECT_EQ(f.s().armiesToAdd[0], 5);
     EXPECT_FALSE(f.view.logged("attack attack"));
 }
@@ -98,8 +98,8 @@ TEST(BlitzStep, RunsAlongTheChainFromALoneFoothold)
     f.board({1, 0, 0, 0, 1, 1}, {1, 1, 1, 3, 1, 1}); // Player#2 keeps area 1: no winner
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.setRandomSource(attackerWins());
-    f.game.blitzStep(0);
+    f.game.dice().setSource(attackerWins());
+    f.game.computer().blitzStep(0);
     EXPECT_TRUE(f.view.logged("attack from area Area4 for region Region2"));
     EXPECT_EQ(f.s().areaOwner[5], 0);
     EXPECT_EQ(f.s().areaOwner[6], 0);
@@ -116,14 +116,14 @@ TEST(ComputerMove, BringsInteriorArmiesToTheBorder)
     f.load(smallMap(), testProfile({"C", "H"}));
     f.board({0, 0, 0, 1, 1, 1}, {5, 2, 1, 3, 3, 3});
     f.s().playerOnMove = 0;
-    f.game.computerMove(0);
+    f.game.computer().moveArmies(0);
     EXPECT_EQ(f.s().movesMade, 1);
     EXPECT_EQ(f.s().areaArmies[1], 2);
     EXPECT_EQ(f.s().areaArmies[3], 4);
     EXPECT_TRUE(f.view.logged("moved 3 armies from Area1 to Area3 : total= 4"));
     // Nothing worth moving: no move.
     f.board({0, 0, 0, 1, 1, 1}, {2, 2, 2, 3, 3, 3});
-    f.game.computerMove(0);
+    f.game.computer().moveArmies(0);
     EXPECT_EQ(f.s().movesMade, 0);
 }
 
@@ -134,7 +134,7 @@ TEST(ComputerPlacement, ASingleCandidateTakesEveryArmy)
     f.board({0, 0, 0, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 7;
-    f.game.computerPlaceArmies(0);
+    f.game.computer().placeArmies(0);
     EXPECT_EQ(f.s().areaArmies[3], 8);
     EXPECT_EQ(f.s().armiesToAdd[0], 0);
     EXPECT_TRUE(f.view.logged("placed 7 army at Area3"));
@@ -156,7 +156,7 @@ TEST(ComputerPlacement, PlacesExactlyTheArmiesItHas)
         f.board({0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
         f.s().playerOnMove = 0;
         f.s().armiesToAdd[0] = armies;
-        f.game.computerPlaceArmies(0);
+        f.game.computer().placeArmies(0);
         int placed = 0;
         for (int a = 1; a <= 6; ++a)
             placed += f.s().areaArmies[static_cast<std::size_t>(a)] - 3;
@@ -237,7 +237,7 @@ TEST(ComputerTrade, ChoosesHandPositionsRuleByRule)
         loadTradeBoard(f, c.ownArea);
         for (int card : c.hand)
             f.game.addCardToHand(card, 0);
-        EXPECT_EQ(f.game.computerSetChoice(0), c.picks) << c.rule;
+        EXPECT_EQ(f.game.computer().setChoice(0), c.picks) << c.rule;
     }
 }
 

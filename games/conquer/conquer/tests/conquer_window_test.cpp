@@ -60,7 +60,7 @@ protected:
         Profile p = defaultProfile();
         p.playerCount = static_cast<int>(types.size());
         for (std::size_t i = 0; i < types.size(); ++i)
-            p.types[i] = types[i];
+            p.types[i] = conquer::playerKindFromCode(types[i], static_cast<int>(i)).value();
         p.pauses = {0, 0, 0, 0};
         ASSERT_TRUE(platform::writeLines(fs::path(env_.path().toStdString()) / "DEFAULT.cpr", conquer::writeProfile(p)));
     }
@@ -118,7 +118,7 @@ protected:
     {
         int last = 0, from = 0;
         for (int a = 1; a <= s().areaCount && !from; ++a)
-            for (int n : window_->game().neighbours(a))
+            for (int n : window_->game().board().neighbours(a))
                 if (!from) {
                     last = a;
                     from = n;
@@ -130,7 +130,7 @@ protected:
         s().armiesToAdd[0] = 0;
         s().attackEnabled = true;
         press("Attack");
-        window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+        window_->game().dice().setSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
         clickArea(from);
         return last;
     }
@@ -280,7 +280,7 @@ TEST_F(ConquerWindowTest, AStartFileNamingAMissingProfileCopiesTheDefaultUnderTh
                 ::testing::ElementsAre("Profile file mine.cpr not found - using DEFAULT.cpr"));
     EXPECT_TRUE(fs::exists(dir / "mine.cpr"));                 // in the current folder
     EXPECT_FALSE(fs::exists(dir.parent_path().parent_path() / "mine.cpr"));
-    EXPECT_EQ(s().playerTypes[1], "C");                        // "default.cpr" found as DEFAULT.cpr
+    EXPECT_EQ(s().playerKinds[1], PlayerKind::Computer);                        // "default.cpr" found as DEFAULT.cpr
     EXPECT_EQ(s().playerOnMove, 0);
 }
 
@@ -593,7 +593,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     for (int a = 1; a <= s().areaCount && !from; ++a) {
         if (s().areaOwner[static_cast<std::size_t>(a)] != 0)
             continue;
-        for (int n : window_->game().neighbours(a))
+        for (int n : window_->game().board().neighbours(a))
             if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
                 from = a;
     }
@@ -604,11 +604,11 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     EXPECT_EQ(window_->turnLabel(1)->text(), "ATTACK");
     // Attack until the target falls.
     int target = 0;
-    for (int n : window_->game().neighbours(from))
+    for (int n : window_->game().board().neighbours(from))
         if (s().areaOwner[static_cast<std::size_t>(n)] != 0)
             target = n;
     s().areaArmies[static_cast<std::size_t>(target)] = 1; // one defender die
-    window_->game().setRandomSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
+    window_->game().dice().setSource([calls = 0](int) mutable { return calls++ % 4 < 3 ? 6 : 1; });
     clickArea(from);
     EXPECT_TRUE(window_->messageLabel()->text().startsWith("Attack "));
     for (int i = 0; i < 10 && s().areaOwner[static_cast<std::size_t>(target)] != 0; ++i)
@@ -624,7 +624,7 @@ TEST_F(ConquerWindowTest, AHumanTurnPlacesAttacksOccupiesFortifiesAndEndsIntoCom
     clickArea(from);
     clickArea(target);
     EXPECT_EQ(s().areaArmies[static_cast<std::size_t>(target)], before + 2);
-    window_->game().setRandomSource({});
+    window_->game().dice().setSource({});
     // End Turn: both computers play, and it is Player#1's turn again with a card earned.
     press("End Turn");
     EXPECT_FALSE(window_->busy());
@@ -848,7 +848,7 @@ TEST_F(ConquerWindowTest, TheValueBoxesKeepTheirRules)
     o.applyOptions();
     const GameState& g = window_->game().state();
     EXPECT_EQ(g.playerNames[1], "Zed");
-    EXPECT_EQ(g.playerTypes[0], "C");
+    EXPECT_EQ(g.playerKinds[0], PlayerKind::Computer);
     EXPECT_EQ(g.playerCount, 3);
     EXPECT_EQ(g.setValues[1], 4);
 }

@@ -128,14 +128,15 @@ inline LayoutFile smallMap()
     return makeMap({{1, 2, 3}, {4, 5, 6}}, {{1, 2}, {2, 3}, {1, 3}, {3, 4}, {4, 5}, {5, 6}, {4, 6}});
 }
 
-// A profile of the given types (names P1..P3), nothing paused, sound off.
+// A profile of the given types, as the files spell them (names P1..P3),
+// nothing paused, sound off.
 inline Profile testProfile(const std::vector<std::string>& types)
 {
     Profile p = defaultProfile();
     p.playerCount = static_cast<int>(types.size());
     for (std::size_t i = 0; i < 3; ++i) {
         p.names[i] = "P" + std::to_string(i + 1);
-        p.types[i] = i < types.size() ? types[i] : "C";
+        p.types[i] = i < types.size() ? playerKindFromCode(types[i], static_cast<int>(i)).value() : PlayerKind::Computer;
     }
     p.pauses = {0, 0, 0, 0};
     p.sound = 1;

@@ -80,7 +80,7 @@ TEST_P(ComputerGame, PlaysToAWinnerKeepingArmiesAndCardsWhole)
                 winnerIndex = q;
         for (int a = 1; a <= f.s().areaCount; ++a) {
             held += f.s().areaOwner[static_cast<std::size_t>(a)] == winnerIndex;
-            neutral += f.s().playerTypes[2] == "N" && f.s().areaOwner[static_cast<std::size_t>(a)] == 2;
+            neutral += f.s().playerKinds[2] == PlayerKind::Neutral && f.s().areaOwner[static_cast<std::size_t>(a)] == 2;
         }
         EXPECT_EQ(held + neutral, f.s().areaCount) << setting.name;
     }

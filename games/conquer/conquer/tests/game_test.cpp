@@ -85,11 +85,11 @@ TEST(MapLoad, ReadsTheMapsListsOnceAsItLoads)
     Fixture f;
     f.load(file, testProfile({"C", "C"}));
 
-    EXPECT_EQ(f.game.neighbours(2), (std::vector<int>{1, 3}));
-    EXPECT_EQ(f.game.neighbours(5), (std::vector<int>{4}));
-    EXPECT_EQ(f.game.neighbours(4), (std::vector<int>{3, 5, 6}));
+    EXPECT_EQ(f.game.board().neighbours(2), (std::vector<int>{1, 3}));
+    EXPECT_EQ(f.game.board().neighbours(5), (std::vector<int>{4}));
+    EXPECT_EQ(f.game.board().neighbours(4), (std::vector<int>{3, 5, 6}));
     for (int outside : {0, 7, 99, -1})
-        EXPECT_TRUE(f.game.neighbours(outside).empty()) << outside;
+        EXPECT_TRUE(f.game.board().neighbours(outside).empty()) << outside;
     EXPECT_EQ(f.s().areaBridges[4], (std::vector<int>{3}));
     EXPECT_TRUE(f.s().areaBridges[1].empty());
     EXPECT_EQ(f.s().areaBlitz[1], std::nullopt);
@@ -155,7 +155,7 @@ TEST(Battle, EveryDiceCombinationLosesWhatThePairwiseComparisonSays)
                 f.s().playerOnMove = 0;
                 f.s().attackDice = attackDice;
                 std::size_t next = 0;
-                f.game.setRandomSource([&](int m) {
+                f.game.dice().setSource([&](int m) {
                     EXPECT_EQ(m, 6);
                     return faces[next++];
                 });
@@ -197,7 +197,7 @@ TEST(Battle, ReportsLossesAndAConquestInOneLine)
         f.s().playerOnMove = 0;
         f.s().attackDice = 3;
         std::size_t next = 0;
-        f.game.setRandomSource([&](int) { return c.faces[next++]; });
+        f.game.dice().setSource([&](int) { return c.faces[next++]; });
         f.game.resolveBattle(3, 4);
         ASSERT_FALSE(f.view.lines.empty());
         EXPECT_EQ(f.view.lines.back(), c.line);
@@ -212,7 +212,7 @@ TEST(Battle, AHumanConquestWithArmiesToSpareOccupiesByClicks)
     f.s().playerOnMove = 0;
     f.s().attackingPlayer = 0;
     f.s().attackDice = 3;
-    f.game.setRandomSource(attackerWins());
+    f.game.dice().setSource(attackerWins());
     f.game.resolveBattle(3, 4);
     EXPECT_EQ(f.s().areaOwner[4], 0);
     EXPECT_EQ(f.s().areaArmies[4], 3);
@@ -250,7 +250,7 @@ TEST(Battle, AComputerSplitsOrMovesArmiesByItsForeignNeighbours)
         f.load(smallMap(), testProfile({"C", "H"}));
         f.board(c.owners, {1, 1, c.sourceArmies, 1, 1, 1});
         f.s().playerOnMove = 0;
-        f.game.setRandomSource(attackerWins());
+        f.game.dice().setSource(attackerWins());
         f.game.resolveBattle(3, 4);
         EXPECT_EQ(f.s().areaOwner[4], 0);
         EXPECT_EQ(f.s().areaArmies[3], c.expectSource);
@@ -263,8 +263,8 @@ TEST(Dice, RollDiceSortsHighToLowAndSpendsTheThrow)
     Fixture f;
     std::vector<int> faces{2, 6, 4};
     std::size_t next = 0;
-    f.game.setRandomSource([&](int) { return faces[next++]; });
-    f.game.rollDice(3);
+    f.game.dice().setSource([&](int) { return faces[next++]; });
+    f.game.dice().roll(3);
     EXPECT_EQ(f.s().dice[1], 6);
     EXPECT_EQ(f.s().dice[2], 4);
     EXPECT_EQ(f.s().dice[3], 2);
@@ -272,7 +272,7 @@ TEST(Dice, RollDiceSortsHighToLowAndSpendsTheThrow)
     EXPECT_EQ(f.s().diceRolled[2], -1);
     EXPECT_EQ(f.s().diceRolled[3], -1);
     next = 0;
-    f.game.rollDice(1);
+    f.game.dice().roll(1);
     EXPECT_EQ(f.s().diceRolled[1], 2); // one die stays as thrown
     EXPECT_EQ(f.s().dice[1], 2);
 }
@@ -283,7 +283,7 @@ TEST(Dice, EveryFaceIsEquallyLikely)
     std::array<int, 7> counts{};
     constexpr int kRolls = 60000;
     for (int i = 0; i < kRolls; ++i) {
-        f.game.rollDice(1);
+        f.game.dice().roll(1);
         ASSERT_GE(f.s().dice[1], 1);
         ASSERT_LE(f.s().dice[1], 6);
         ++counts[static_cast<std::size_t>(f.s().dice[1])];
@@ -301,14 +301,14 @@ TEST(Dice, EveryFaceIsEquallyLikely)
 TEST(Dice, ShuffleIsAPermutationAndEveryOrderAppears)
 {
     Fixture f;
-    f.game.shuffleAreas(5, 5);
+    f.game.dice().shuffleAreas(5, 5);
     EXPECT_EQ(f.s().shuffledAreas[1], 5);
     f.s().shuffledAreas[1] = 42;
-    f.game.shuffleAreas(3, 2); // empty range leaves it
+    f.game.dice().shuffleAreas(3, 2); // empty range leaves it
     EXPECT_EQ(f.s().shuffledAreas[1], 42);
     std::map<std::vector<int>, int> seen;
     for (int i = 0; i < 6000; ++i) {
-        f.game.shuffleAreas(1, 3);
+        f.game.dice().shuffleAreas(1, 3);
         std::vector<int> order{f.s().shuffledAreas[1], f.s().shuffledAreas[2], f.s().shuffledAreas[3]};
         std::vector<int> sorted = order;
         std::sort(sorted.begin(), sorted.end());
@@ -361,7 +361,7 @@ TEST(TurnOrder, SkipsANeutralAndAPlayerWhoIsOut)
         }
         EXPECT_EQ(order, (std::vector<int>{0, 1, 0, 1}));
         EXPECT_EQ(f.s().playerNames[2], "NEUTRAL");
-        EXPECT_EQ(f.s().playerTypes[2], "N");
+        EXPECT_EQ(f.s().playerKinds[2], PlayerKind::Neutral);
     }
     {
         Fixture f;
@@ -412,7 +412,7 @@ TEST(HumanTurn, PlacesAttacksOccupiesAndFortifiesByClicks)
     f.game.areaClick(5, 2, 0); // not a neighbour of 3: refused
     EXPECT_EQ(f.s().areaOwner[5], 1);
     int calls = 0;
-    f.game.setRandomSource([&](int) { return calls++ < 3 ? 6 : 1; });
+    f.game.dice().setSource([&](int) { return calls++ < 3 ? 6 : 1; });
     f.game.areaClick(4, 2, 0);
     ASSERT_EQ(f.s().areaOwner[4], 0);
     EXPECT_EQ(f.s().occupyingPlayer, 0);
@@ -519,7 +519,7 @@ TEST(Faults, AnUnplayableMapEndsTheGameNotTheProgram)
     f.board({0, 0, 1, 1}, {3, 3, 3, 3});
     f.s().playerOnMove = 0;
     f.s().armiesToAdd[0] = 5;
-    f.game.computerPlaceArmies(0);
+    f.game.computer().placeArmies(0);
     EXPECT_EQ(f.view.boxes, (std::vector<std::string>{"Map not logically correct"}));
     EXPECT_EQ(f.s().unplayable, 1);
     EXPECT_FALSE(f.s().endTurnEnabled);

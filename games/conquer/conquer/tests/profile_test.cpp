@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace conquer {
 namespace {
 
@@ -22,7 +26,7 @@ TEST(Profile, WritesAndReadsBackEveryValueAndLabel)
     p.multiMoves = 1;
     p.cardArmies = {0, 1, 2, 3, 4};
     p.setValues = {0, 9, 8, 7, 6, 5, 4, 3, 2, 1};
-    p.types = {"C", "H", "N"};
+    p.types = {PlayerKind::Computer, PlayerKind::Human, PlayerKind::Neutral};
     p.logEvents = 0;
     p.levels = {0, 4, 2};
     p.pauses = {1, 0, 1, 0};
@@ -90,6 +94,33 @@ TEST(Profile, RefusesABadLineAndSaysWhich)
     EXPECT_FALSE(readProfile({}).profile);
 }
 
+TEST(Profile, PlayerTypesAreReadAsKindsInAnyCase)
+{
+    struct Case {
+        int line; // 28..30: players 1..3
+        std::string text;
+        std::optional<PlayerKind> kind;
+    };
+    const std::vector<Case> cases = {
+        {28, "1,\" h \"", PlayerKind::Human},
+        {29, "2,\"c\"", PlayerKind::Computer},
+        {30, "3,\"n\"", PlayerKind::Neutral},
+        {30, "3,\"H\"", PlayerKind::Human},
+        {28, "1,\"N\"", std::nullopt}, // only the third player may be neutral
+        {30, "3,\"X\"", std::nullopt},
+        {30, "3,\"\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        auto lines = writeProfile(defaultProfile());
+        lines[static_cast<std::size_t>(c.line - 1)] = c.text;
+        const auto read = readProfile(lines);
+        ASSERT_EQ(read.profile.has_value(), c.kind.has_value()) << c.text << ": " << read.error;
+        if (c.kind) {
+            EXPECT_EQ(read.profile->types[static_cast<std::size_t>(c.line - 28)], *c.kind) << c.text;
+        }
+    }
+}
+
 TEST(Profile, ReadsFromAGivenLineAsASavedGameHoldsIt)
 {
     std::vector<std::string> lines{"something before"};
@@ -110,7 +141,7 @@ TEST(Profile, ApplyFillsTheGameState)
     EXPECT_EQ(s.playerCount, 3);
     EXPECT_EQ(s.dealRandomly, 0);
     EXPECT_EQ(s.playerLevel, (PerPlayer<int>{1, 2, 3}));
-    EXPECT_EQ(s.playerTypes[0], "H");
+    EXPECT_EQ(s.playerKinds[0], PlayerKind::Human);
     EXPECT_EQ(s.levelLimits[1], 60);
 }
 

@@ -78,7 +78,7 @@ TEST(SavedGame, TheFileIsWrittenLineForLine)
     ASSERT_TRUE(read.profile) << read.error;
     EXPECT_EQ(read.profile->names[0], "Smith, Ann");
     EXPECT_EQ(read.profile->extraArmies, 4);
-    EXPECT_EQ(read.profile->types[2], "N");
+    EXPECT_EQ(read.profile->types[2], PlayerKind::Neutral);
     const std::vector<std::string> head = {
         "GAME DATA",
         "03-04-2031 05:06:07",
@@ -159,7 +159,7 @@ TEST(SavedGame, ASaveLoadsBackAsTheSameGame)
         EXPECT_EQ(b.cardHolder[static_cast<std::size_t>(c)], a.cardHolder[static_cast<std::size_t>(c)]) << c;
     EXPECT_EQ(b.setsTraded, 2);
     EXPECT_EQ(b.playerNames, a.playerNames);
-    EXPECT_EQ(b.playerTypes, a.playerTypes);
+    EXPECT_EQ(b.playerKinds, a.playerKinds);
     EXPECT_EQ(b.playerColour, a.playerColour);
     EXPECT_EQ(b.playerLevel, a.playerLevel);
     EXPECT_EQ(b.playerCount, 3);

@@ -107,9 +107,9 @@ TEST(SpinnelWindow, FirstStartNamesTheMissingListAndShowsTheDefaultPicture)
     f.open();
     ASSERT_GE(f.messages().size(), 1);
     EXPECT_EQ(f.messages()[0], "configuration file:\r\nSpinnelConfig.rot\r\nnot found, default file will be created");
-    ASSERT_EQ(f.w->pictures().size(), 1u);
-    EXPECT_EQ(f.w->pictures()[0].path, (f.dir() / "alpha1.png").string());
-    EXPECT_TRUE(f.w->listChanged());
+    ASSERT_EQ(f.w->pictureList().entries().size(), 1u);
+    EXPECT_EQ(f.w->pictureList().entries()[0].path, (f.dir() / "alpha1.png").string());
+    EXPECT_TRUE(f.w->pictureList().changed());
     EXPECT_EQ(f.w->pictureFrame()->title(), "picture 1 of 1");
     EXPECT_EQ(f.w->statusLabel()->text(), "press RANDOMIZE to start");
     EXPECT_FALSE(f.w->button("Reset")->isEnabled());
@@ -136,8 +136,8 @@ TEST(SpinnelWindow, AMissingNamedListFallsBackToTheDefaultFileAndNeverOverwrites
     f.settings({" 20", "Elsewhere.rot"});
     f.open();
     EXPECT_EQ(f.messages().value(0), "configuration file:\r\nElsewhere.rot\r\nnot found, default file will be created");
-    ASSERT_EQ(f.w->pictures().size(), 2u) << "the existing default list is read";
-    EXPECT_FALSE(f.w->listChanged());
+    ASSERT_EQ(f.w->pictureList().entries().size(), 2u) << "the existing default list is read";
+    EXPECT_FALSE(f.w->pictureList().changed());
     EXPECT_EQ(f.w->pauseFactor()->value(), 20);
     const auto before = platform::readBytes(f.dir() / "SpinnelConfig.rot");
     f.w->close(); // asks nothing: the list did not change
@@ -185,10 +185,10 @@ TEST(SpinnelWindow, ASettingsFileCutShortNeverLeadsToAWriteOverTheProgram)
                                      "picture list.\r\nIt is kept as \"Spinnel.cfg.damaged\" and the program goes on "
                                      "without it.");
     EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg.damaged"), std::string(" 50\r\nSpinnel", 12));
-    EXPECT_EQ(f.w->configFileName(), (f.dir() / "SpinnelConfig.rot").string());
-    ASSERT_EQ(f.w->pictures().size(), 1u);
-    EXPECT_EQ(f.w->pictures()[0].path, pic);
-    EXPECT_TRUE(f.w->listChanged());
+    EXPECT_EQ(f.w->pictureList().fileName(), (f.dir() / "SpinnelConfig.rot").string());
+    ASSERT_EQ(f.w->pictureList().entries().size(), 1u);
+    EXPECT_EQ(f.w->pictureList().entries()[0].path, pic);
+    EXPECT_TRUE(f.w->pictureList().changed());
 
     // The close box asks; Yes, the default, saves the default list under its own name.
     f.dialogs.answerMessage(MsgResult::Yes);
@@ -213,8 +213,8 @@ TEST(SpinnelWindow, ARefusedNamedListIsNeverSavedOverAndTheDefaultListIsRead)
     f.settings({" 50", "Mine.rot"});
     f.open();
     EXPECT_EQ(f.messages().value(0), "no valid pictures in configuration file:\r\nMine.rot\r\ndefault file will be created");
-    EXPECT_EQ(f.w->pictures().size(), 2u) << "the default list is read in its place";
-    EXPECT_EQ(f.w->configFileName(), (f.dir() / "SpinnelConfig.rot").string());
+    EXPECT_EQ(f.w->pictureList().entries().size(), 2u) << "the default list is read in its place";
+    EXPECT_EQ(f.w->pictureList().fileName(), (f.dir() / "SpinnelConfig.rot").string());
     f.dialogs.answerMessage(MsgResult::Yes); // remove the picture shown
     click(f.w->listButton(5));
     f.dialogs.answerMessage(MsgResult::Yes);
@@ -322,7 +322,7 @@ TEST(SpinnelWindow, ADamagedSettingsFileIsKeptAsideAndMadeAnew)
                                "to 200.\r\nIt is kept as \"Spinnel.cfg.damaged\" and the program goes on without it.");
     EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg.damaged"), garbage);
     EXPECT_EQ(bytesOf(f.dir() / "Spinnel.cfg"), " 50\r\nSpinnelConfig.rot\r\n");
-    EXPECT_EQ(f.w->pictures().size(), 1u);
+    EXPECT_EQ(f.w->pictureList().entries().size(), 1u);
 }
 
 TEST(SpinnelWindow, AFolderInPlaceOfTheSettingsIsLeftAndToldOnce)
@@ -334,7 +334,7 @@ TEST(SpinnelWindow, AFolderInPlaceOfTheSettingsIsLeftAndToldOnce)
     f.open();
     ASSERT_EQ(f.messages().size(), 1) << f.messages().join(" | ").toStdString();
     EXPECT_TRUE(f.messages()[0].startsWith("The file \"Spinnel.cfg\" could not be read: a folder stands in its place."));
-    EXPECT_EQ(f.w->pictures().size(), 1u);
+    EXPECT_EQ(f.w->pictureList().entries().size(), 1u);
     click(f.b("Exit"));
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(f.messages().size(), 1) << "told once";
@@ -617,7 +617,7 @@ TEST(SpinnelWindow, TheCloseBoxAsksAsExitDoes)
     f.start(2);
     f.dialogs.answerMessage(MsgResult::Yes);
     click(f.w->listButton(5)); // remove the picture shown
-    ASSERT_TRUE(f.w->listChanged());
+    ASSERT_TRUE(f.w->pictureList().changed());
     f.dialogs.answerMessage(MsgResult::Cancel);
     f.w->close();
     EXPECT_TRUE(f.w->isVisible()) << "Cancel keeps the program running";
@@ -636,7 +636,7 @@ TEST(SpinnelWindow, RemovingTheLastPictureLeavesABlankBoardAndIdleCommands)
     f.dialogs.answerMessage(MsgResult::Yes);
     click(f.w->listButton(5));
     EXPECT_EQ(f.messages().back(), "remove picture# 1 ?");
-    EXPECT_TRUE(f.w->pictures().empty());
+    EXPECT_TRUE(f.w->pictureList().entries().empty());
     EXPECT_EQ(f.w->pathLabel()->text(), "none");
     EXPECT_EQ(f.w->pictureFrame()->title(), "picture 0 of 0");
     const auto asked = f.dialogs.asked().size();
@@ -644,7 +644,7 @@ TEST(SpinnelWindow, RemovingTheLastPictureLeavesABlankBoardAndIdleCommands)
         click(f.w->listButton(i));
     click(f.b("View thumbnails"));
     EXPECT_EQ(f.dialogs.asked().size(), asked) << "with no pictures these commands do nothing";
-    EXPECT_FALSE(f.w->thumbnailMode());
+    EXPECT_FALSE(f.w->thumbnails().open());
     click(f.b("Randomize"));
     EXPECT_EQ(f.w->turnsTaken(), 0);
 }
@@ -654,11 +654,11 @@ TEST(SpinnelWindow, ListNavigationWrapsAround)
     Fixture f;
     f.start(3);
     click(f.w->listButton(0));
-    EXPECT_EQ(f.w->currentPicture(), 1);
+    EXPECT_EQ(f.w->pictureList().current(), 1);
     click(f.w->listButton(1));
-    EXPECT_EQ(f.w->currentPicture(), 3);
+    EXPECT_EQ(f.w->pictureList().current(), 3);
     click(f.w->listButton(2));
-    EXPECT_EQ(f.w->currentPicture(), 1);
+    EXPECT_EQ(f.w->pictureList().current(), 1);
     click(f.w->listButton(3));
     EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
 }
@@ -670,26 +670,26 @@ TEST(SpinnelWindow, ThumbnailPagesFor20_21And40Pictures)
         Fixture f;
         f.start(c.count);
         click(f.b("View thumbnails"));
-        ASSERT_TRUE(f.w->thumbnailMode()) << c.count;
-        EXPECT_EQ(f.w->pageBar()->isEnabled(), c.enabled) << c.count;
-        EXPECT_EQ(f.w->pageBar()->maximum(), c.max) << c.count;
+        ASSERT_TRUE(f.w->thumbnails().open()) << c.count;
+        EXPECT_EQ(f.w->thumbnails().pageBar()->isEnabled(), c.enabled) << c.count;
+        EXPECT_EQ(f.w->thumbnails().pageBar()->maximum(), c.max) << c.count;
         EXPECT_FALSE(f.w->listFrame()->isVisible());
         EXPECT_EQ(f.w->width(), 625);
         EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
         if (c.count == 21) {
-            f.w->pageBar()->setValue(1);
+            f.w->thumbnails().pageBar()->setValue(1);
             testsupport::hover(f.w->targetArea()); // the middle: row 2, column 2 of page 1
             EXPECT_EQ(f.w->pictureFrame()->title(), "");
             QMouseEvent move(QEvent::MouseMove, QPointF(10, 10), f.w->targetArea()->mapToGlobal(QPointF(10, 10)),
                              Qt::NoButton, Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(f.w->targetArea(), &move);
             EXPECT_EQ(f.w->pictureFrame()->title(), "picture 21 of 21");
-            f.w->thumbAction(1)->trigger(); // delete it
-            EXPECT_EQ(f.w->pictures().size(), 20u);
-            EXPECT_FALSE(f.w->pageBar()->isEnabled());
+            f.w->thumbnails().action(1)->trigger(); // delete it
+            EXPECT_EQ(f.w->pictureList().entries().size(), 20u);
+            EXPECT_FALSE(f.w->thumbnails().pageBar()->isEnabled());
         }
-        f.w->thumbAction(2)->trigger();
-        EXPECT_FALSE(f.w->thumbnailMode());
+        f.w->thumbnails().action(2)->trigger();
+        EXPECT_FALSE(f.w->thumbnails().open());
         EXPECT_EQ(f.w->width(), 608);
     }
 }
@@ -705,9 +705,9 @@ TEST(SpinnelWindow, AddToListStoresTheScrollOffsets)
     EXPECT_EQ(testsupport::cutTexts(f.w.get()).join("; ").toStdString(), "");
     f.dialogs.answerMessage(MsgResult::No);
     click(f.w->button("Add to list"));
-    ASSERT_EQ(f.w->pictures().size(), 2u);
-    EXPECT_EQ(f.w->pictures()[1].x, 1);
-    EXPECT_EQ(f.w->pictures()[1].y, 1);
+    ASSERT_EQ(f.w->pictureList().entries().size(), 2u);
+    EXPECT_EQ(f.w->pictureList().entries()[1].x, 1);
+    EXPECT_EQ(f.w->pictureList().entries()[1].y, 1);
     EXPECT_EQ(f.messages().back(), "do you want to check similarity of tiles?");
 
     click(f.w->targetArea());
@@ -716,16 +716,16 @@ TEST(SpinnelWindow, AddToListStoresTheScrollOffsets)
     f.dialogs.answerMessage(MsgResult::Yes);
     f.dialogs.answerMessage(MsgResult::Ok);
     click(f.w->button("Add to list"));
-    ASSERT_EQ(f.w->pictures().size(), 3u);
-    EXPECT_EQ(f.w->pictures()[2].x, 151);
-    EXPECT_EQ(f.w->pictures()[2].y, 61);
-    EXPECT_EQ(f.w->currentPicture(), 3);
+    ASSERT_EQ(f.w->pictureList().entries().size(), 3u);
+    EXPECT_EQ(f.w->pictureList().entries()[2].x, 151);
+    EXPECT_EQ(f.w->pictureList().entries()[2].y, 61);
+    EXPECT_EQ(f.w->pictureList().current(), 3);
     EXPECT_EQ(f.w->pictureFrame()->title(), "picture 3 of 3");
     // The board shows the picture from pixel (10, 4), unscaled.
     const QImage original = spinnel::drawDefaultPicture(480);
     EXPECT_EQ(f.w->boardPicture().pixel(0, 0), original.pixel(10, 4));
     EXPECT_EQ(f.w->boardPicture().pixel(100, 50), original.pixel(110, 54));
-    EXPECT_TRUE(f.w->listChanged());
+    EXPECT_TRUE(f.w->pictureList().changed());
 }
 
 // The colour most of a square of `image` has.
@@ -816,9 +816,9 @@ TEST(SpinnelWindow, AddFilesFromAFolderTree)
     f.dialogs.answerMessage(MsgResult::Ok);
     click(f.w->addFilesButton());
     EXPECT_EQ(f.messages().back(), " 2 pictures added to the list");
-    ASSERT_EQ(f.w->pictures().size(), 3u);
-    EXPECT_EQ(f.w->pictures()[2].path, (tree / "sub" / "b.png").string());
-    EXPECT_EQ(f.w->currentPicture(), 3);
+    ASSERT_EQ(f.w->pictureList().entries().size(), 3u);
+    EXPECT_EQ(f.w->pictureList().entries()[2].path, (tree / "sub" / "b.png").string());
+    EXPECT_EQ(f.w->pictureList().current(), 3);
 
     const fs::path empty = f.dir() / "empty";
     fs::create_directories(empty);

@@ -2,7 +2,7 @@
 // read as the window reads them, one tangram laid out, checked and drawn,
 // then a record appended and one removed, each read back.
 #include "games/puzzles/tangrams/ShapesFile.h"
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 #include "games/puzzles/tangrams/TangramGeometry.h"
 
 #include "imaging/picture/fuzz/scratch_folder.h"
@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.targets.size() > static_cast<std::size_t>(kMaxTangrams))
         __builtin_trap();
 
-    Tangram1 m(*geo.geometry);
+    TangramBoard m(*geo.geometry);
     m.setTargets(read.targets);
     m.currentTangram = m.tangramCount() ? 1 + static_cast<int>(size % read.targets.size()) : 0;
     // The solution laid out fits its own target: its places are taken from

@@ -227,7 +227,7 @@ TEST_F(ShapesFileTest, OurShapesFilePassesEveryCheck)
     int n = 0;
     for (const Target& t : r.targets) {
         ++n;
-        Tangram1 b(*geo.geometry);
+        TangramBoard b(*geo.geometry);
         b.setTargets(r.targets);
         b.currentTangram = n;
         b.layOut(t, 35, 35);

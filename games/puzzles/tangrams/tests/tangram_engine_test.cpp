@@ -1,5 +1,5 @@
 #include "games/puzzles/tangrams/ShapeMaker.h"
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::vector<std::string> headerWith(const std::string& line0)
 }
 
 // Two of our shapes as targets.
-Target targetOf(const Tangram1& t)
+Target targetOf(const TangramBoard& t)
 {
     Record r = t.record(1);
     Target out;
@@ -37,9 +37,9 @@ Target targetOf(const Tangram1& t)
     return out;
 }
 
-Tangram1 boardWith(const Target& t)
+TangramBoard boardWith(const Target& t)
 {
-    Tangram1 b(ourGeometry());
+    TangramBoard b(ourGeometry());
     b.setTargets({t});
     b.currentTangram = 1;
     return b;
@@ -111,7 +111,7 @@ TEST(Geometry, OurHeaderKeepsTheRulesOfAShapesFile)
             EXPECT_EQ(My, ol.extentH) << p << "," << o;
         }
         // A full round of turns brings a piece back to where it started.
-        Tangram1 t(g);
+        TangramBoard t(g);
         const int x = t.pieceX[p], y = t.pieceY[p], o = t.pieceOrient[p];
         for (int i = 0; i < orientCount(p); ++i)
             t.turn(p);
@@ -138,7 +138,7 @@ TEST(Geometry, OurHeaderKeepsTheRulesOfAShapesFile)
     // Start layout: piece 1 in code 2, piece 2 in code 1, every piece inside the drop bounds.
     EXPECT_EQ(g.homeOrient[1], 2);
     EXPECT_EQ(g.homeOrient[2], 1);
-    Tangram1 t(g);
+    TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p)
         EXPECT_FALSE(dropRefused(t.pieceX[p], t.pieceY[p], t.outlineOf(p))) << p;
     EXPECT_FALSE(piecesOverlap(t));
@@ -146,7 +146,7 @@ TEST(Geometry, OurHeaderKeepsTheRulesOfAShapesFile)
 
 TEST(Board, TurnCyclesEightCodesAndTheSquareTwo)
 {
-    Tangram1 t(ourGeometry());
+    TangramBoard t(ourGeometry());
     for (int i = 0; i < 3; ++i)
         t.turn(0);
     EXPECT_EQ(t.pieceOrient[0], 3);
@@ -158,7 +158,7 @@ TEST(Board, TurnCyclesEightCodesAndTheSquareTwo)
 
 TEST(Board, HitSurfaceNamesThePieceUnderAPointAndTheTopOneOnAnOverlap)
 {
-    Tangram1 t(ourGeometry());
+    TangramBoard t(ourGeometry());
     const auto pts = t.placed(3); // square, code 0: 34 px side
     EXPECT_EQ(t.pieceAt(pts[0].x + 10, pts[0].y + 10), 3);
     EXPECT_EQ(t.pieceAt(2, 2), -1);
@@ -204,7 +204,7 @@ protected:
 TEST_F(FitTest, AShapeBuiltFromThePiecesIsSolvedAnywhereOnTheBoard)
 {
     for (auto [x, y] : {std::pair{30, 30}, std::pair{40, 60}, std::pair{5, 5}}) {
-        Tangram1 b = boardWith(target);
+        TangramBoard b = boardWith(target);
         b.layOut(target, x, y);
         b.checkAllOrientations();
         EXPECT_TRUE(b.solved) << x << "," << y;
@@ -221,7 +221,7 @@ TEST_F(FitTest, ToleranceIsFifteenPixels)
     ASSERT_GE(piece, 0);
     for (int off : {15, -15, 16, -16}) {
         for (bool inY : {false, true}) {
-            Tangram1 b = boardWith(target);
+            TangramBoard b = boardWith(target);
             b.layOut(target, 60, 60);
             (inY ? b.pieceY : b.pieceX)[piece] += off;
             b.checkAllOrientations();
@@ -232,7 +232,7 @@ TEST_F(FitTest, ToleranceIsFifteenPixels)
 
 TEST_F(FitTest, OneWrongOrientationKeepsTheFitTestFromRunning)
 {
-    Tangram1 b = boardWith(target);
+    TangramBoard b = boardWith(target);
     b.layOut(target, 60, 60);
     b.turn(5);
     b.pieceX[5] = 60 - b.originX + target.x[5];
@@ -253,7 +253,7 @@ TEST(Fit, CrossedPairsCountOnlyWithCrossedOrientations)
     t.x = {0, 100, 200, 0, 100, 200, 0};
     t.y = {0, 0, 0, 100, 100, 100, 200};
     auto lay = [&](bool swapPlaces, bool swapOrients) {
-        Tangram1 b = boardWith(t);
+        TangramBoard b = boardWith(t);
         b.layOut(t, 50, 50);
         if (swapPlaces) {
             std::swap(b.pieceX[0], b.pieceX[1]);
@@ -279,7 +279,7 @@ TEST(Fit, PairRulesOfTheOrientationCheck)
 {
     Target t;
     t.orient = {2, 2, 1, 0, 5, 0, 0};
-    Tangram1 b = boardWith(t);
+    TangramBoard b = boardWith(t);
     b.pieceOrient = {0, 0, 0, 0, 0, 0, 0};
     b.checkOrientation(0);
     EXPECT_EQ(b.orientOk[0], 0);
@@ -306,7 +306,7 @@ TEST(Fit, PairRulesOfTheOrientationCheck)
 TEST(Append, SizeIsolationGroupsAndDensity)
 {
     const Geometry& g = ourGeometry();
-    Tangram1 t(g);
+    TangramBoard t(g);
     // Pieces in a row, top edges on one line, each reaching 6 pixels into the
     // one before it (pieces may overlap), so the corner probes find it.
     auto row = [&](int gap) {
@@ -347,17 +347,17 @@ TEST(Append, DensityCountsTheBoxEdgeAndWarnsBelowTwenty)
 {
     // All seven pieces stacked at one place.
     const Geometry& g = ourGeometry();
-    Tangram1 t(g);
+    TangramBoard t(g);
     for (int p = 0; p < kPieces; ++p) {
         t.pieceOrient[p] = 0;
         t.pieceX[p] = 100;
         t.pieceY[p] = 100;
     }
-    Tangram1::Box b{110, 110, 110 + 67, 110 + 67};
+    TangramBoard::Box b{110, 110, 110 + 67, 110 + 67};
     // The stack of pieces fills more than half of its own box.
     EXPECT_GE(t.density(b), 50);
     // The same pieces in a box four times as large per side: far below 20.
-    Tangram1::Box wide{110, 110, 110 + 271, 110 + 271};
+    TangramBoard::Box wide{110, 110, 110 + 271, 110 + 271};
     EXPECT_LT(t.density(wide), 20);
 }
 

@@ -36,7 +36,7 @@ protected:
     QString file(const char* name) const { return env.path() + "/" + name; }
     bool start()
     {
-        win = std::make_unique<FormMain>();
+        win = std::make_unique<TangramBoardWindow>();
         if (!win->load())
             return false;
         win->show();
@@ -82,10 +82,10 @@ protected:
             names << QFileInfo(s).completeBaseName();
         return names;
     }
-    void pressButton(const QString& tag)
+    void pressButton(MenuCommand command)
     {
-        Cellpane* b = win->menu()->buttonByTag(tag);
-        ASSERT_NE(b, nullptr) << tag.toStdString();
+        Cellpane* b = win->menu()->button(command);
+        ASSERT_NE(b, nullptr) << static_cast<int>(command);
         QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     }
 
@@ -93,7 +93,7 @@ protected:
     testsupport::WindowTestEnv env{dialogs};
     platform::RecordingSoundPlayer player;
     platform::ScopedSoundPlayer playerGuard{player};
-    std::unique_ptr<FormMain> win;
+    std::unique_ptr<TangramBoardWindow> win;
 };
 
 } // namespace
@@ -110,11 +110,11 @@ TEST_F(TangramWindowTest, StartUpWritesDefaultSettingsAndLaysOutATangram)
                 ::testing::MatchesRegex("Tangram \\([123] of 3\\)"));
     EXPECT_THAT(testsupport::cutTexts(win.get()), ::testing::IsEmpty());
     EXPECT_THAT(testsupport::cutTexts(win->menu()), ::testing::IsEmpty());
-    pressButton("Very easy");
+    pressButton(MenuCommand::VeryEasyPlay);
     EXPECT_EQ(win->status()->text(), "Play difficulty: VERY EASY");
     EXPECT_THAT(testsupport::cutTexts(win.get()), ::testing::IsEmpty());
-    EXPECT_TRUE(win->menu()->buttonByTag("Very easy")->isPressed());
-    EXPECT_FALSE(win->menu()->buttonByTag("Normal")->isPressed());
+    EXPECT_TRUE(win->menu()->button(MenuCommand::VeryEasyPlay)->isPressed());
+    EXPECT_FALSE(win->menu()->button(MenuCommand::NormalPlay)->isPressed());
     // Very easy play shows each piece in its own colour on the board.
     const QPoint at = inside(3);
     EXPECT_EQ(win->board()->picture().pixelColor(at), QColor(0, 0, 255));
@@ -166,7 +166,7 @@ TEST_F(TangramWindowTest, AShapesFileMissingAtStartFallsBackToOurs)
     // With no shapes file at all the program says so and does not start.
     std::filesystem::remove(folder() / "TANGRAM.tan");
     dialogs.answerMessage(platform::MsgResult::Ok);
-    FormMain other;
+    TangramBoardWindow other;
     EXPECT_FALSE(other.load());
     EXPECT_TRUE(dialogs.messageTexts().last().startsWith("Tangram shapes file not found:"));
 }
@@ -183,9 +183,9 @@ TEST_F(TangramWindowTest, DamagedRecordsKeepTheProgramRunningWithoutThem)
     EXPECT_EQ(win->model().tangramCount(), 0);
     EXPECT_EQ(win->menu()->targetFrame()->title(), "Tangram (0 of 0)");
     // Navigation and Copy with nothing to show do nothing.
-    pressButton("Right");
-    pressButton("Last");
-    pressButton("Copy");
+    pressButton(MenuCommand::Next);
+    pressButton(MenuCommand::Last);
+    pressButton(MenuCommand::Copy);
     EXPECT_EQ(win->model().currentTangram, 0);
     EXPECT_FALSE(win->model().solutionShown);
 }
@@ -193,7 +193,7 @@ TEST_F(TangramWindowTest, DamagedRecordsKeepTheProgramRunningWithoutThem)
 TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     const QPoint at = inside(3);
     ASSERT_GE(at.x(), 0);
     const int x = m.pieceX[3], y = m.pieceY[3];
@@ -216,7 +216,7 @@ TEST_F(TangramWindowTest, DragsDropAndRefuseByTheBounds)
 TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
+    TangramBoard& m = win->model();
     click(inside(6));
     EXPECT_EQ(win->selectedPiece(), 6);
     const int o = m.pieceOrient[6];
@@ -243,8 +243,8 @@ TEST_F(TangramWindowTest, ClickSelectsTabAndRightButtonTurnArrowsMove)
 TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
-    pressButton("First");
+    TangramBoard& m = win->model();
+    pressButton(MenuCommand::First);
     const Target t = *m.current();
     m.layOut(t, 40, 40);
     // Piece 5 lies 60 pixels to the right of its place (the target's box
@@ -264,16 +264,16 @@ TEST_F(TangramWindowTest, ASolvingDropCongratulatesAndLaysOutTheNextTangram)
     EXPECT_TRUE(win->board()->isEnabled());
 
     // Copy lays the solution out; with it shown, drops do not run the fit test.
-    pressButton("Copy");
+    pressButton(MenuCommand::Copy);
     EXPECT_TRUE(m.solutionShown);
     EXPECT_EQ(m.pieceX[0], m.current()->x[0] + 50);
     const QPoint p0 = inside(0);
     drag(p0, p0 + QPoint(0, 1));
     EXPECT_EQ(dialogs.messageTexts().size(), 1);
-    pressButton("Right");
+    pressButton(MenuCommand::Next);
     EXPECT_FALSE(m.solutionShown);
     EXPECT_EQ(m.currentTangram, 3);
-    pressButton("Right");
+    pressButton(MenuCommand::Next);
     EXPECT_EQ(m.currentTangram, 3);
 }
 
@@ -369,10 +369,10 @@ TEST_F(TangramWindowTest, ExitWritesTheSettingsFile)
 TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
 {
     ASSERT_TRUE(start());
-    Tangram1& m = win->model();
-    pressButton("Last");
+    TangramBoard& m = win->model();
+    pressButton(MenuCommand::Last);
     dialogs.answerMessage(platform::MsgResult::Yes);
-    pressButton("Remove existing Tangram");
+    pressButton(MenuCommand::RemoveTangram);
     EXPECT_EQ(dialogs.messageTexts().last(), "Remove this Tangram ( 3) ?");
     EXPECT_EQ(m.tangramCount(), 2);
     EXPECT_EQ(m.currentTangram, 2);
@@ -383,7 +383,7 @@ TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
     const Target t = m.targets()[0];
     m.layOut(t, 40, 40);
     dialogs.answerMessage(platform::MsgResult::Ok);
-    pressButton("Append existing Tangram");
+    pressButton(MenuCommand::AppendTangram);
     EXPECT_EQ(dialogs.messageTexts().last(), "Append this Tangram to file:\r\n" + file("TANGRAM.tan") + " ?");
     EXPECT_EQ(m.tangramCount(), 3);
     EXPECT_EQ(m.currentTangram, 3);
@@ -395,7 +395,7 @@ TEST_F(TangramWindowTest, RemoveAndAppendThroughTheMenuButtons)
     box = m.outlineBox();
     ASSERT_LE(box.maxY - box.minY, kMaxBox);
     dialogs.answerMessage(platform::MsgResult::Cancel);
-    pressButton("Append existing Tangram");
+    pressButton(MenuCommand::AppendTangram);
     EXPECT_EQ(dialogs.messageTexts().last(), "A block appears isolated !\r\nProceed anyway ?");
     EXPECT_EQ(readShapes(folder() / "TANGRAM.tan").targets.size(), 3u);
     EXPECT_EQ(dialogs.unexpected(), 0);
@@ -426,7 +426,7 @@ TEST_F(TangramWindowTest, SaveAsOntoTheLoadedFileInAnotherCaseIsRefused)
 TEST_F(TangramWindowTest, ViewAllPicksATangramAndPrintWritesAPage)
 {
     ASSERT_TRUE(start());
-    pressButton("View All");
+    pressButton(MenuCommand::ViewAll);
     AllShapes* all = win->menu()->allShapes();
     ASSERT_NE(all, nullptr);
     EXPECT_TRUE(all->isVisible());
@@ -505,7 +505,7 @@ TEST_F(TangramWindowTest, AboutShowsVersionOneOne)
 
 TEST_F(TangramWindowTest, TheMenuWindowAndEveryPageBelongToTheBoard)
 {
-    auto board = std::make_unique<FormMain>();
+    auto board = std::make_unique<TangramBoardWindow>();
     ASSERT_TRUE(board->load());
     EXPECT_FALSE(board->menu()->isVisible()) << "the menu waits for the board to be its parent";
     win = std::move(board);

@@ -63,7 +63,7 @@ void playOneWord(const StoredSettings& s, bool lexitrail)
                 break;
             }
     }
-    if (game.path.count() != 3 || game.wordTried.size() != 3)
+    if (game.path.count() != 3 || game.wordTried().size() != 3)
         __builtin_trap();
     game.testMode = true; // any word is in the dictionary
     if (game.enterWord() != wordtiles::Game::Entry::Made || game.scoreValue() <= 0 || game.wordsMadeCount() != 1)

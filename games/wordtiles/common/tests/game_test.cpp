@@ -50,19 +50,19 @@ TEST_F(GameTest, PicksBuildAChainOfNeighbours)
 {
     game.pick(1, kLeftButton, false);
     EXPECT_EQ(game.path.tiles, std::vector<int>{1});
-    EXPECT_EQ(game.wordTried, "C");
+    EXPECT_EQ(game.wordTried(), "C");
     EXPECT_EQ(game.currScore, "3");
     EXPECT_EQ(game.board.tile(1).look, Look::Selected);
     game.pick(2, kLeftButton, false);
     game.pick(3, kLeftButton, false);
-    EXPECT_EQ(game.wordTried, "CAT");
+    EXPECT_EQ(game.wordTried(), "CAT");
     EXPECT_EQ(game.board.tile(1).arrow, Arrow::Down);
     EXPECT_EQ(game.board.tile(2).arrow, Arrow::Down);
     EXPECT_EQ(view.count("beep3.wav"), 3);
 
     // The last tile leaves; the arrow before it still points at it.
     game.pick(3, kLeftButton, false);
-    EXPECT_EQ(game.wordTried, "CA");
+    EXPECT_EQ(game.wordTried(), "CA");
     EXPECT_FALSE(game.board.tile(3).marked);
     EXPECT_EQ(game.board.tile(2).arrow, Arrow::Down);
 
@@ -80,7 +80,7 @@ TEST_F(GameTest, PicksBuildAChainOfNeighbours)
     // Clicking the only tile empties the path.
     game.pick(30, kLeftButton, false);
     EXPECT_TRUE(game.path.empty());
-    EXPECT_EQ(game.wordTried, "");
+    EXPECT_EQ(game.wordTried(), "");
     EXPECT_EQ(game.currScore, "0");
 }
 
@@ -90,7 +90,7 @@ TEST_F(GameTest, TraceModeFollowsThePointerOnlyAcrossNeighbours)
     EXPECT_TRUE(game.traceMode);
     game.pointerMoved(2);
     game.pointerMoved(3);
-    EXPECT_EQ(game.wordTried, "CAT");
+    EXPECT_EQ(game.wordTried(), "CAT");
     // Tile 30 does not touch tile 3: it does not join.
     game.pointerMoved(30);
     EXPECT_EQ(game.path.tiles, (std::vector<int>{1, 2, 3}));
@@ -187,7 +187,7 @@ TEST_F(GameTest, AWordMadeScoresLeavesTheBoardAndIsRefilled)
     EXPECT_EQ(game.stats.text[8], " CAT");
     EXPECT_EQ(view.count("beep4.wav"), 3);
     EXPECT_TRUE(game.path.empty());
-    EXPECT_EQ(game.wordTried, "");
+    EXPECT_EQ(game.wordTried(), "");
     // Column 1 fell by three and was refilled from drop tiles a, b, c, d...
     // Its own drop tile first, then those to its right: a lands lowest.
     EXPECT_EQ(game.board.at(1, 4).letter, 'S');
@@ -224,7 +224,7 @@ TEST_F(GameTest, RefusedAndIgnoredWords)
     // Against the computer an empty word passes the turn.
     game.computerGame = true;
     EXPECT_EQ(game.enterWord(), Game::Entry::Pass);
-    game.wordTried = "Your move";
+    game.showWordPrompt(Game::WordPrompt::YourMove);
     EXPECT_EQ(game.enterWord(), Game::Entry::Pass);
     game.computerMoving = true;
     EXPECT_EQ(game.enterWord(), Game::Entry::Ignored);

@@ -14,6 +14,7 @@
 #include "platform/grid.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/units.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/own_files.h"
 #include "tests/support/text_fit.h"
@@ -38,6 +39,39 @@
 namespace {
 
 using namespace wordtiles;
+
+// Right clicks on a word grid: each sorts by the column clicked, up, then
+// down; numbers as numbers, the words (column 3) as text.
+TEST(ColumnSorter, EachRightClickSortsTheOtherWayNumbersAsNumbersWordsAsText)
+{
+    platform::Grid grid;
+    auto& m = grid.model();
+    m.setCols(4);
+    m.setRows(4);
+    for (int c = 0; c < 4; ++c)
+        m.setColWidth(c, 400);
+    const char* rows[3][4] = {{" 9", "1", "2", "BE"}, {" 10", "3", "3", "ANT"}, {" 2", "2", "4", "CRAB"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c)
+            m.setText(r + 1, c, QString::fromLatin1(rows[r][c]));
+    auto column = [&](int c) {
+        QStringList out;
+        for (int r = 1; r <= 3; ++r)
+            out << m.text(r, c);
+        return out;
+    };
+    ColumnSorter sorter;
+    sorter.sort(grid, 100); // the number column
+    EXPECT_EQ(column(0), (QStringList{" 2", " 9", " 10"}));
+    sorter.sort(grid, 100);
+    EXPECT_EQ(column(0), (QStringList{" 10", " 9", " 2"}));
+    sorter.sort(grid, 1300); // the words, taking up the turn: up again
+    EXPECT_EQ(column(3), (QStringList{"ANT", "BE", "CRAB"}));
+    EXPECT_EQ(m.col(), 3);
+    sorter.sort(grid, 1300);
+    EXPECT_EQ(column(3), (QStringList{"CRAB", "BE", "ANT"}));
+    EXPECT_EQ(m.text(1, 0), " 2"); // whole rows move
+}
 
 // Runs `action` once the next modal window is up.
 void whenShown(std::function<void()> action)
@@ -137,7 +171,7 @@ TEST_F(SideWindowsTest, SettingsAreReadAppliedAndWrittenBackOnExit)
     EXPECT_EQ(w.windowTitle(), "Lexitrail - Level 3");
     EXPECT_EQ(w.scheme()[0], platform::rgb(0, 0, 255));
     EXPECT_EQ(w.game().dropDelay, 40);
-    EXPECT_TRUE(w.soundOn() == false);
+    EXPECT_TRUE(w.sound().on() == false);
     OptionsWindow& o = *w.optionsWindow();
     EXPECT_TRUE(o.arrangementOption(2)->isChecked());
     EXPECT_TRUE(o.soundOption(2)->isChecked());
@@ -284,7 +318,7 @@ TEST_F(SideWindowsTest, TopTenTakesAnEntryAndShowsItInPlace)
     // The end-of-game check creates the table 19..10.
     EXPECT_EQ(lowestTopTenScore("Lettrove", w.topTenPath(), &w), 10);
     EXPECT_EQ(dialogs_.messageTexts(), QStringList{"Scores File not found - will create a new one"});
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     dialogs_.answerInput(QString());      // empty: asked again
     dialogs_.answerInput(QStringLiteral("Ann"));
     QString shown;
@@ -334,7 +368,7 @@ TEST_F(SideWindowsTest, ADamagedTopTenFileIsKeptAsideOnceAndItsGoodEntriesStay)
     // An entry goes into the new file; the kept copy is never touched.
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Bea"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 30"), "NOGAME");
     EXPECT_TRUE(dialogs_.messageTexts().isEmpty()) << dialogs_.messageTexts().join("|").toStdString();
@@ -358,7 +392,7 @@ TEST_F(SideWindowsTest, AFolderInThePlaceOfTheTopTenFileIsLeftAloneAndAnEntryNot
     std::filesystem::create_directory(file("LettroveScores.txt"));
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Ann"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 18"), "NOGAME");
     const QStringList texts = dialogs_.messageTexts();
@@ -442,7 +476,7 @@ TEST_F(SideWindowsTest, ReadOnlyFilesAndFoldersAreLeftAsTheyAreAndTheUserTold)
         << saved[0].toStdString();
     dialogs_.clear();
     dialogs_.answerInput(QStringLiteral("Ann"));
-    TopTenWindow& t = *w.topTenWindow();
+    TopTenWindow& t = *w.sideWindows().topTen();
     whenShown([&] { testsupport::click(t.newGameButton()); });
     EXPECT_EQ(t.run(" 18"), "NOGAME");
     ASSERT_EQ(dialogs_.messageTexts().size(), 1) << dialogs_.messageTexts().join("|").toStdString();
@@ -475,7 +509,7 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     auto& w = open();
     w.game().recordWordStats("ZZZ", 0);
     w.game().recordWordStats("QUIZZED", 0);
-    StatsWindow& s = *w.statsWindow();
+    StatsWindow& s = *w.sideWindows().stats();
     whenShown([&] { s.accept(); });
     w.showStatsCommand();
     EXPECT_EQ(s.value(1)->text(), " 2");
@@ -491,12 +525,14 @@ TEST_F(SideWindowsTest, StatisticsShowTheTextsAndTheChartBars)
     ASSERT_EQ(chart.size(), QSize(265, 171));
     const QColor red(255, 0, 0), black(0, 0, 0);
     auto at = [&](double xTwips, double yTwips) {
-        return chart.pixelColor(static_cast<int>(xTwips / 15), static_cast<int>(yTwips / 15));
+        return chart.pixelColor(static_cast<int>(platform::twipsToPixels(xTwips)),
+                                static_cast<int>(platform::twipsToPixels(yTwips)));
     };
     EXPECT_EQ(at(600, 1500), red);        // A's red bar is tall
     EXPECT_EQ(at(630, 1200), black);      // A's share bar reaches 2100 - 1000
     EXPECT_NE(at(630, 1000), black);      // and no further
-    const int w26 = static_cast<int>(QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W') * 15);
+    const int w26 = static_cast<int>(platform::pixelsToTwips(
+        QFontMetricsF(platform::screenFont(QStringLiteral("Courier New"), 10)).horizontalAdvance('W')));
     EXPECT_EQ(at(600 + 25 * w26, 2100 - 40 * 33 + 30), red); // Z at 33 %: up to y = 780
     EXPECT_NE(at(600 + 25 * w26, 2100 - 40 * 33 - 45), red);
     // The texts show at their own size: the letter row under the bars and
@@ -520,7 +556,7 @@ TEST_F(SideWindowsTest, LexitrailStatisticsShowEveryTextWhole)
 {
     auto& w = open(false);
     w.game().recordWordStats("QUIZZED", 0);
-    StatsWindow& s = *w.statsWindow();
+    StatsWindow& s = *w.sideWindows().stats();
     QStringList cut{"not shown"};
     whenShown([&] {
         cut = testsupport::cutTexts(&s);
@@ -570,7 +606,7 @@ TEST_F(SideWindowsTest, MeaningButtonOpensTheCurrentRowsWord)
     auto& w = open();
     w.options().meaningSource = 4;
     w.meaningCommand();
-    EXPECT_EQ(w.statusLabel()->text(), "Select a word first");
+    EXPECT_EQ(w.statusLine().label()->text(), "Select a word first");
     EXPECT_TRUE(shell.calls().empty());
     w.game().addWordsMadeRow("CAT", 5, false, kPlain);
     w.startGame(); // any refresh would do; the start clears rows, so add again
@@ -596,8 +632,8 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
 {
     auto& w = open();
     w.startGame();
-    w.game().wordTried = "emu";
-    MaintenanceWindow& m = *w.maintenanceWindow();
+    w.game().setWordTried("emu");
+    MaintenanceWindow& m = *w.sideWindows().maintenance();
     for (int i = 0; i < 5; ++i)
         dialogs_.answerMessage(platform::MsgResult::Ok);
     whenShown([&] {
@@ -623,7 +659,7 @@ TEST_F(SideWindowsTest, MaintenanceAddsRemovesAndRestoresThroughTheWindow)
     // A write that fails leaves the file and the table as they were.
     dialogs_.clear();
     const auto before = platform::readBytes(file("L2Ascii.txt"));
-    w.game().wordTried = " cat ";
+    w.game().setWordTried(" cat ");
     whenShown([&] {
         platform::failAtomicWritesAfter(5);
         testsupport::click(m.removeButton());
@@ -658,9 +694,12 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
 {
     auto& w = open(false);
     w.startGame();
-    MaintenanceWindow& m = *w.maintenanceWindow();
-    for (const char* word : {"", "Your move"}) {
-        w.game().wordTried = word;
+    MaintenanceWindow& m = *w.sideWindows().maintenance();
+    // No letters picked, and the prompt in their place.
+    const std::function<void()> lines[] = {[&] { w.game().setWordTried(""); },
+                                           [&] { w.game().showWordPrompt(Game::WordPrompt::YourMove); }};
+    for (int line = 0; line < 2; ++line) {
+        lines[line]();
         bool shown = false;
         whenShown([&] {
             shown = m.isVisible();
@@ -678,9 +717,9 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
         });
         dialogs_.clear();
         w.maintenanceCommand();
-        EXPECT_TRUE(shown) << word;
-        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << word;
-        EXPECT_NE(w.statusLabel()->text(), "Select a word first");
+        EXPECT_TRUE(shown) << line;
+        EXPECT_EQ(dialogs_.messageTexts(), QStringList{"CAT found"}) << line;
+        EXPECT_NE(w.statusLine().label()->text(), "Select a word first");
     }
     // The level captions read on light, dark and middle scheme colours.
     for (const QColor back : {QColor(206, 214, 222), QColor(0, 0, 0), QColor(255, 255, 255), QColor(0, 128, 0),
@@ -700,12 +739,12 @@ TEST_F(SideWindowsTest, MaintenanceOpensWithoutASelectedWordAndItsLevelsRead)
 TEST_F(SideWindowsTest, MaintenanceIsRefusedForTheUserDictionary)
 {
     auto& w = open();
-    w.game().wordTried = "CAT";
+    w.game().setWordTried("CAT");
     w.options().level = 0;
     w.maintenanceCommand();
-    EXPECT_EQ(w.statusLabel()->text(), "Cannot add words to user dictionary through this option");
-    EXPECT_TRUE(w.maintenanceAction()->isEnabled());
-    EXPECT_EQ(w.maintenanceAction()->text(), "Dictionary Maintenance");
+    EXPECT_EQ(w.statusLine().label()->text(), "Cannot add words to user dictionary through this option");
+    EXPECT_TRUE(w.menu().maintenanceAction()->isEnabled());
+    EXPECT_EQ(w.menu().maintenanceAction()->text(), "Dictionary Maintenance");
 }
 
 std::string alphabet(int n)
@@ -768,10 +807,10 @@ TEST_F(SideWindowsTest, PresetBoardAsksUntilTheLettersAreRightAndTheNextGameDeal
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
-    EXPECT_EQ(w.tile(1)->Caption(), QString(upper[0]));
-    EXPECT_EQ(w.tile(9)->Caption(), QString(upper[8]));
+    EXPECT_EQ(w.tiles().tile(1)->Caption(), QString(upper[0]));
+    EXPECT_EQ(w.tiles().tile(9)->Caption(), QString(upper[8]));
     for (int k = 1; k <= 8; ++k)
-        EXPECT_EQ(w.dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
+        EXPECT_EQ(w.tiles().dropTile(k)->Caption(), QString(upper[static_cast<std::size_t>(63 + k)])) << k;
     EXPECT_EQ(w.game().board.pool().size(), 28u);
     EXPECT_EQ(w.game().board.pool().front(), upper[72]);
     // A preset game makes no top-10 offer.
@@ -811,13 +850,13 @@ TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
         w.loadSettings();
         OptionsWindow& o = *w.optionsWindow();
         EXPECT_TRUE(o.soundOption(1)->isChecked());
-        EXPECT_FALSE(w.soundOn());
+        EXPECT_FALSE(w.sound().on());
         sounds_.clear();
         whenShown([&] { testsupport::click(o.startButton()); });
         ASSERT_TRUE(w.chooseOptions());
         w.startGame();
-        EXPECT_FALSE(w.soundOn());
-        EXPECT_EQ(w.soundButton()->text(), "Sound is Off");
+        EXPECT_FALSE(w.sound().on());
+        EXPECT_EQ(w.sound().button()->text(), "Sound is Off");
         EXPECT_TRUE(sounds_.played().isEmpty()) << sounds_.played().join("|").toStdString();
         const auto lines = platform::readLines(file("Lexitrail.cfg"));
         ASSERT_TRUE(lines);
@@ -827,19 +866,19 @@ TEST_F(SideWindowsTest, AFirstRunStaysSilentAndTheNextRunHasSound)
     window_.reset();
     auto& w = open(false);
     w.loadSettings();
-    EXPECT_TRUE(w.soundOn());
-    EXPECT_EQ(w.soundButton()->text(), "Sound is on");
+    EXPECT_TRUE(w.sound().on());
+    EXPECT_EQ(w.sound().button()->text(), "Sound is on");
     // The sound options act at once, and Start keeps what they set.
     OptionsWindow& o = *w.optionsWindow();
     testsupport::click(o.soundOption(2));
-    EXPECT_FALSE(w.soundOn());
+    EXPECT_FALSE(w.sound().on());
     testsupport::click(o.soundOption(1));
-    EXPECT_TRUE(w.soundOn());
+    EXPECT_TRUE(w.sound().on());
     sounds_.clear();
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
-    EXPECT_TRUE(w.soundOn());
+    EXPECT_TRUE(w.sound().on());
     ASSERT_FALSE(sounds_.played().isEmpty());
     EXPECT_TRUE(sounds_.played().first().endsWith("cnqmenu.wav"));
 }
@@ -868,38 +907,38 @@ TEST_F(SideWindowsTest, TheSchemeReachesTheWindowsAtTheNextStart)
     // The box and its frame at once; the game window only at Start.
     EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Base), header);
     EXPECT_EQ(o.schemeBox()->palette().color(QPalette::Text), QColor(255, 255, 255)); // readable on it
-    EXPECT_NE(w.statusLabel()->palette().color(QPalette::Window), back);
+    EXPECT_NE(w.statusLine().label()->palette().color(QPalette::Window), back);
     whenShown([&] { testsupport::click(o.startButton()); });
     ASSERT_TRUE(w.chooseOptions());
     w.startGame();
     w.show();
-    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLabel(), w.scoreLabel(), w.tilesLeftLabel(),
-                                                          w.wordTriedLabel(), w.currScoreLabel(), w.compScoreLabel()}) {
+    for (QWidget* label : std::initializer_list<QWidget*>{w.statusLine().label(), w.scorePanel().scoreLabel(), w.scorePanel().tilesLeftLabel(),
+                                                          w.enterWord().wordLabel(), w.enterWord().scoreLabel(), w.scorePanel().compScoreLabel()}) {
         EXPECT_EQ(label->palette().color(QPalette::Window), back) << label->objectName().toStdString();
         EXPECT_TRUE(label->autoFillBackground());
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
-    for (QPushButton* b : {w.enterButton(), w.meaningButton(), w.checkButton(), w.soundButton(), w.hintButton()})
+    for (QPushButton* b : {w.enterWord().button(), w.wordsMade().meaningButton(), w.checkButton(), w.sound().button(), w.hintButton()})
         EXPECT_EQ(b->palette().color(QPalette::Button), back) << b->text().toStdString();
     // The status line shows it on screen.
-    const QImage shot = w.statusLabel()->grab().toImage();
+    const QImage shot = w.statusLine().label()->grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), back);
-    EXPECT_EQ(w.wordsMadeGrid()->model().backColour, platform::rgb(10, 20, 30));
-    EXPECT_EQ(w.wordsMadeGrid()->model().gridColour, platform::rgb(200, 100, 50));
-    HintsWindow& hints = *w.hintsWindow();
+    EXPECT_EQ(w.wordsMade().grid()->model().backColour, platform::rgb(10, 20, 30));
+    EXPECT_EQ(w.wordsMade().grid()->model().gridColour, platform::rgb(200, 100, 50));
+    HintsWindow& hints = *w.sideWindows().hints();
     EXPECT_EQ(hints.palette().color(QPalette::Window), back);
     EXPECT_EQ(hints.meaningButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(hints.grid()->model().backColour, platform::rgb(10, 20, 30));
     EXPECT_EQ(hints.grid()->model().fixedBackColour, platform::rgb(200, 100, 50));
-    EXPECT_EQ(w.topTenWindow()->table()->palette().color(QPalette::Base), back);
-    EXPECT_EQ(w.topTenWindow()->newGameButton()->palette().color(QPalette::Button), back);
-    EXPECT_EQ(w.statsWindow()->computerFrame()->palette().color(QPalette::Window), back);
+    EXPECT_EQ(w.sideWindows().topTen()->table()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.sideWindows().topTen()->newGameButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().stats()->computerFrame()->palette().color(QPalette::Window), back);
     // A disabled control keeps its grey text.
-    EXPECT_NE(w.statsWindow()->computerFrame()->palette().color(QPalette::Disabled, QPalette::WindowText),
+    EXPECT_NE(w.sideWindows().stats()->computerFrame()->palette().color(QPalette::Disabled, QPalette::WindowText),
               QColor(255, 255, 255));
-    EXPECT_EQ(w.statsWindow()->exitButton()->palette().color(QPalette::Button), back);
-    EXPECT_EQ(w.maintenanceWindow()->text()->palette().color(QPalette::Base), back);
-    EXPECT_EQ(w.maintenanceWindow()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().stats()->exitButton()->palette().color(QPalette::Button), back);
+    EXPECT_EQ(w.sideWindows().maintenance()->text()->palette().color(QPalette::Base), back);
+    EXPECT_EQ(w.sideWindows().maintenance()->exitButton()->palette().color(QPalette::Button), back);
     EXPECT_EQ(w.stored().schemeName, "Test.sch");
 }
 
@@ -923,8 +962,8 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
         auto& w = open(lettrove);
         w.loadSettings();
         w.show();
-        EXPECT_FALSE(w.tilesMade());
-        EXPECT_TRUE(w.board()->findChildren<Cellpane*>().isEmpty());
+        EXPECT_FALSE(w.tiles().tilesMade());
+        EXPECT_TRUE(w.tiles().widget()->findChildren<Cellpane*>().isEmpty());
         OptionsWindow& o = *w.optionsWindow();
         for (const int shift : {1, 2}) {
             const int index = o.schemeBox()->findText(shift == 1 ? "First.sch" : "Second.sch");
@@ -933,9 +972,9 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
             whenShown([&] { testsupport::click(o.startButton()); });
             ASSERT_TRUE(w.chooseOptions());
             ASSERT_TRUE(w.startGame());
-            ASSERT_TRUE(w.tilesMade());
+            ASSERT_TRUE(w.tiles().tilesMade());
             for (const int t : {1, 9, 40}) {
-                Cellpane* c = w.tile(t);
+                Cellpane* c = w.tiles().tile(t);
                 EXPECT_EQ(c->BorderTop(), slot(1, shift)) << t;
                 EXPECT_EQ(c->BorderLeft(), slot(2, shift)) << t;
                 EXPECT_EQ(c->BorderBottom(), slot(3, shift)) << t;
@@ -944,14 +983,14 @@ TEST_F(SideWindowsTest, TilesAreMadeForTheFirstGameInTheSchemeThenInUse)
                 EXPECT_EQ(c->isVisible(), w.game().board.tile(t).shown) << t;
             }
             for (const int k : {1, 8}) {
-                Cellpane* d = w.dropTile(k);
+                Cellpane* d = w.tiles().dropTile(k);
                 EXPECT_EQ(d->BorderTop(), slot(0, shift)) << k;
                 EXPECT_EQ(d->PicBack(), slot(11, shift)) << k;
                 EXPECT_EQ(d->ForeColor(), slot(12, shift)) << k;
                 EXPECT_EQ(d->isVisible(), w.game().board.drop(k).shown) << k;
             }
             // Made once: the second start keeps the same boxes.
-            EXPECT_EQ(w.board()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);
+            EXPECT_EQ(w.tiles().widget()->findChildren<Cellpane*>(Qt::FindDirectChildrenOnly).size(), kTileCount + 8);
         }
     }
 }

@@ -107,14 +107,7 @@ void HintsWindow::released(Qt::MouseButton button, int xTwips)
 {
     auto& m = grid_->model();
     if (button == Qt::RightButton) {
-        const int c = m.colAt(xTwips);
-        const bool ascending = sortTag_ != QLatin1String("A");
-        sortTag_ = ascending ? QStringLiteral("A") : QStringLiteral("D");
-        using S = platform::GridModel::Sort;
-        m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
-                         : (ascending ? S::NumericAscending : S::NumericDescending));
-        m.setCurrent(m.row(), c);
-        grid_->sync();
+        sorter_.sort(*grid_, xTwips);
         return;
     }
     if (button != Qt::LeftButton)
@@ -148,7 +141,7 @@ void HintsWindow::selectCommand()
             game_.path.tiles.push_back(t);
             game_.path.letters.push_back(tile.letter);
         }
-        game_.wordTried = game_.path.letters;
+        game_.setWordTried(game_.path.letters);
         chosen_ = QString::fromStdString(game_.path.letters);
     }
     setWindowTitle(chosen_);

@@ -9,6 +9,7 @@
 
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/WordSearch.h"
+#include "games/wordtiles/common/window/SideWindows.h"
 
 #include <QDialog>
 #include <QString>
@@ -59,7 +60,7 @@ private:
     std::function<void()> refresh_;
     std::vector<BoardWord> list_;
     std::vector<int> shownPath_;
-    QString sortTag_;
+    ColumnSorter sorter_;
     QString chosen_;
     SchemeColours colours_ = kBuiltInScheme;
     platform::Grid* grid_ = nullptr;

@@ -116,15 +116,15 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
 
     schemeFrame_ = frame(this, QStringLiteral("Color Scheme"), QStringLiteral("Select a color scheme for display"),
                          QRect(402, top, 190, 48));
-    combo1_ = new QComboBox(schemeFrame_);
-    combo1_->setEditable(true);
-    combo1_->setGeometry(8, 18, 174, 24);
-    combo1_->setEditText(QStringLiteral("Default"));
-    connect(combo1_, &QComboBox::activated, this, [this](int index) {
+    schemeBox_ = new QComboBox(schemeFrame_);
+    schemeBox_->setEditable(true);
+    schemeBox_->setGeometry(8, 18, 174, 24);
+    schemeBox_->setEditText(QStringLiteral("Default"));
+    connect(schemeBox_, &QComboBox::activated, this, [this](int index) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        combo1_->setEditText(combo1_->itemText(index));
+        schemeBox_->setEditText(schemeBox_->itemText(index));
         if (schemeChosen)
-            schemeChosen(combo1_->itemText(index));
+            schemeChosen(schemeBox_->itemText(index));
         browser_->setFocus();
         QApplication::restoreOverrideCursor();
     });
@@ -140,9 +140,9 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
         auto* computer = frame(this, QStringLiteral("Play with the Computer"),
                                QStringLiteral("Play against the computer, scores are not counted"),
                                QRect(8, top + 156, 584, 70));
-        check1_ = new QCheckBox(QStringLiteral("YES"), computer);
-        check1_->setGeometry(8, 36, 60, 20);
-        check1_->setFocusPolicy(Qt::NoFocus);
+        computerCheck_ = new QCheckBox(QStringLiteral("YES"), computer);
+        computerCheck_->setGeometry(8, 36, 60, 20);
+        computerCheck_->setFocusPolicy(Qt::NoFocus);
         // Below the outer frame's title, so neither title touches the other's border.
         computerPlays_ = frame(computer, QStringLiteral("Computer Plays"), QString(), QRect(76, 18, 500, 44));
         option(computerPlays_, strategy_, QStringLiteral("Highest score word"), QRect(8, 18, 160, 20));
@@ -150,7 +150,7 @@ OptionsWindow::OptionsWindow(const QString& program, bool lexitrail, QWidget* pa
         option(computerPlays_, strategy_, QStringLiteral("Any"), QRect(320, 18, 80, 20));
         select(strategy_, 1);
         computerPlays_->setEnabled(false);
-        connect(check1_, &QCheckBox::clicked, this, [this] { computerPlays_->setEnabled(check1_->isChecked()); });
+        connect(computerCheck_, &QCheckBox::clicked, this, [this] { computerPlays_->setEnabled(computerCheck_->isChecked()); });
         buttonsTop += 76;
     }
     preset_ = new QPushButton(QStringLiteral("Preset Board"), this);
@@ -221,7 +221,7 @@ void OptionsWindow::setStored(const StoredSettings& s)
         usrDictName_->setToolTip(usrDictName_->text());
     }
     setCustomEnabled(s.customEnabled);
-    combo1_->setEditText(QString::fromStdString(s.schemeName));
+    schemeBox_->setEditText(QString::fromStdString(s.schemeName));
 }
 
 void OptionsWindow::storeInto(StoredSettings& s) const
@@ -232,7 +232,7 @@ void OptionsWindow::storeInto(StoredSettings& s) const
     s.sound = selected(sound_);
     s.arrangement = selected(arrangement_);
     s.dictionaryPaths[0] = usrDictName_->text().toStdString();
-    s.schemeName = combo1_->currentText().toStdString();
+    s.schemeName = schemeBox_->currentText().toStdString();
 }
 
 void OptionsWindow::applyTo(GameOptions& o) const
@@ -247,26 +247,26 @@ void OptionsWindow::applyTo(GameOptions& o) const
     o.animation = selected(drop_) == 1;
     if (const int m = selected(meaning_))
         o.meaningSource = m;
-    o.computerGame = check1_ && check1_->isChecked();
+    o.computerGame = computerCheck_ && computerCheck_->isChecked();
     const int st = strategy_.empty() ? 1 : selected(strategy_);
     o.strategy = st == 2 ? Strategy::LongestWord : st == 3 ? Strategy::Any : Strategy::HighestScore;
-    o.schemeName = combo1_->currentText().toStdString();
+    o.schemeName = schemeBox_->currentText().toStdString();
 }
 
 void OptionsWindow::setSchemeNames(const QStringList& names, const QString& current)
 {
-    combo1_->clear();
-    combo1_->addItems(names);
-    combo1_->setEditText(current);
+    schemeBox_->clear();
+    schemeBox_->addItems(names);
+    schemeBox_->setEditText(current);
 }
 
 void OptionsWindow::setSchemeColours(QColor box, QColor frameColour)
 {
-    QPalette pal = combo1_->palette();
+    QPalette pal = schemeBox_->palette();
     pal.setColor(QPalette::Base, box);
     pal.setColor(QPalette::Button, box);
     setTextColour(pal, textOn(box));
-    combo1_->setPalette(pal);
+    schemeBox_->setPalette(pal);
     pal = schemeFrame_->palette();
     pal.setColor(QPalette::Window, frameColour);
     setTextColour(pal, textOn(frameColour));

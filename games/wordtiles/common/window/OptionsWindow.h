@@ -61,8 +61,8 @@ public:
     QRadioButton* arrangementOption(int k) const { return arrangement_.at(static_cast<std::size_t>(k - 1)); }
     QLineEdit* userDictName() const { return usrDictName_; }
     Cellpane* userDictButton() const { return getUserDictName_; }
-    QComboBox* schemeBox() const { return combo1_; }
-    QCheckBox* computerCheck() const { return check1_; }
+    QComboBox* schemeBox() const { return schemeBox_; }
+    QCheckBox* computerCheck() const { return computerCheck_; }
     QGroupBox* computerPlaysFrame() const { return computerPlays_; }
     QRadioButton* strategyOption(int k) const { return strategy_.at(static_cast<std::size_t>(k - 1)); }
     QPushButton* startButton() const { return start_; }
@@ -87,8 +87,8 @@ private:
     QLineEdit* usrDictName_ = nullptr;
     Cellpane* getUserDictName_ = nullptr;
     QGroupBox* schemeFrame_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QCheckBox* check1_ = nullptr;
+    QComboBox* schemeBox_ = nullptr;
+    QCheckBox* computerCheck_ = nullptr;
     QGroupBox* computerPlays_ = nullptr;
     QPushButton* preset_ = nullptr;
     QPushButton* start_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/grid.h"
 #include "platform/program_ini.h"
 #include "platform/units.h"
 
@@ -112,6 +113,27 @@ void paintBack(QWidget* w, platform::Colour c)
     w->setAutoFillBackground(true);
 }
 
+QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align)
+{
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    return l;
+}
+
+void ColumnSorter::sort(platform::Grid& grid, int xTwips)
+{
+    auto& m = grid.model();
+    const int c = m.colAt(xTwips);
+    const bool ascending = nextAscending_;
+    nextAscending_ = !ascending;
+    using S = platform::GridModel::Sort;
+    m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
+                     : (ascending ? S::NumericAscending : S::NumericDescending));
+    m.setCurrent(m.row(), c);
+    grid.sync();
+}
+
 // ---------------------------------------------------------------- meanings
 
 QString meaningBase(const QString& program, int source)
@@ -143,10 +165,10 @@ TopTenWindow::TopTenWindow(const QString& program, const std::filesystem::path& 
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     frame_ = new QGroupBox(this);
     frame_->setGeometry(8, 4, 264, 186);
-    list2_ = new QListWidget(frame_);
-    list2_->setGeometry(8, 12, 248, 166);
-    list2_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9.75));
-    list2_->setFocusPolicy(Qt::NoFocus);
+    table_ = new QListWidget(frame_);
+    table_->setGeometry(8, 12, 248, 166);
+    table_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9.75));
+    table_->setFocusPolicy(Qt::NoFocus);
     close_ = button(this, QStringLiteral("Close"), QRect(8, 196, 84, 26));
     another_ = button(this, QStringLiteral("New Game"), QRect(98, 196, 84, 26));
     exit_ = button(this, QStringLiteral("Exit Program"), QRect(188, 196, 84, 26));
@@ -158,16 +180,16 @@ TopTenWindow::TopTenWindow(const QString& program, const std::filesystem::path& 
 
 void TopTenWindow::paintScheme(const SchemeColours& colours)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{this, frame_, list2_, close_, another_, exit_})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, frame_, table_, close_, another_, exit_})
         paintBack(w, colours[0]);
 }
 
 void TopTenWindow::showTable(const TopTenTable& t)
 {
-    list2_->clear();
+    table_->clear();
     const auto& rows = t.ascending();
     for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-        list2_->addItem(QString::fromStdString(it->text()));
+        table_->addItem(QString::fromStdString(it->text()));
 }
 
 QString TopTenWindow::run(const QString& tag)
@@ -263,11 +285,11 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
     QWidget* mine = this;
     int left = 8;
     if (lexitrail) {
-        frame1_ = new QGroupBox(QStringLiteral("Your"), this);
-        frame1_->setGeometry(8, 4, 560, 214);
-        mine = frame1_;
-        frame2_ = new QGroupBox(QStringLiteral("Computer"), this);
-        frame2_->setGeometry(574, 4, 150, 214);
+        playerFrame_ = new QGroupBox(QStringLiteral("Your"), this);
+        playerFrame_->setGeometry(8, 4, 560, 214);
+        mine = playerFrame_;
+        computerFrame_ = new QGroupBox(QStringLiteral("Computer"), this);
+        computerFrame_->setGeometry(574, 4, 150, 214);
     }
     for (int i = 1; i <= 8; ++i) {
         const int top = (lexitrail ? 18 : 8) + (i - 1) * 22;
@@ -284,8 +306,8 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
         v->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
         v->setStyleSheet(QStringLiteral("color: black; background: white;"));
         sval_[static_cast<std::size_t>(i)] = v;
-        if (frame2_) {
-            auto* c = new QLabel(frame2_);
+        if (computerFrame_) {
+            auto* c = new QLabel(computerFrame_);
             c->setGeometry(8, top, 134, 20);
             c->setFont(platform::screenFont(QStringLiteral("Arial"), 9, true));
             c->setStyleSheet(QStringLiteral("color: black; background: white;"));
@@ -308,7 +330,7 @@ StatsWindow::StatsWindow(bool lexitrail, QWidget* parent) : QDialog(parent), lex
 void StatsWindow::paintScheme(const SchemeColours& colours)
 {
     // Lettrove paints only the window and its Exit button.
-    for (QWidget* w : std::initializer_list<QWidget*>{this, exit_, frame1_, frame2_})
+    for (QWidget* w : std::initializer_list<QWidget*>{this, exit_, playerFrame_, computerFrame_})
         if (w)
             paintBack(w, colours[0]);
 }
@@ -317,8 +339,8 @@ void StatsWindow::run(const Game& game)
 {
     for (int i = 1; i <= 8; ++i)
         sval_[static_cast<std::size_t>(i)]->setText(QString::fromStdString(game.stats.text[static_cast<std::size_t>(i)]));
-    if (frame2_) {
-        frame2_->setEnabled(game.computerGame);
+    if (computerFrame_) {
+        computerFrame_->setEnabled(game.computerGame);
         if (game.computerGame)
             for (int i = 9; i <= 16; ++i)
                 sval_[static_cast<std::size_t>(i)]->setText(
@@ -335,8 +357,8 @@ MaintenanceWindow::MaintenanceWindow(QWidget* parent) : QDialog(parent)
     setWindowTitle(QStringLiteral("Dictionary Maintenance"));
     auto* frame1 = new QGroupBox(QStringLiteral("Edit Dictionary"), this);
     frame1->setGeometry(8, 4, 220, 250);
-    text1_ = new QLineEdit(frame1);
-    text1_->setGeometry(8, 20, 204, 24);
+    wordBox_ = new QLineEdit(frame1);
+    wordBox_->setGeometry(8, 20, 204, 24);
     const char* names[] = {"Level1", "Level2", "Level3"};
     for (int i = 0; i < 3; ++i) {
         auto* o = new QRadioButton(QString::fromLatin1(names[i]), frame1);
@@ -359,25 +381,25 @@ MaintenanceWindow::MaintenanceWindow(QWidget* parent) : QDialog(parent)
     exit_ = button(frame1, QStringLiteral("Exit"), QRect(8, 212, 204, 26), QStringLiteral("Quit this program"));
     auto* frame2 = new QGroupBox(QStringLiteral("Dictionary Words"), this);
     frame2->setGeometry(236, 4, 200, 250);
-    list1_ = new QListWidget(frame2);
-    list1_->setGeometry(8, 20, 184, 222);
-    list1_->setUniformItemSizes(true);
-    connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { text1_->setText(item->text()); });
+    wordList_ = new QListWidget(frame2);
+    wordList_->setGeometry(8, 20, 184, 222);
+    wordList_->setUniformItemSizes(true);
+    connect(wordList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { wordBox_->setText(item->text()); });
     connect(show_, &QPushButton::clicked, this, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        list1_->clear();
+        wordList_->clear();
         QStringList words;
         for (const auto& w : table_->words())
             words << QString::fromStdString(w);
-        list1_->addItems(words);
+        wordList_->addItems(words);
         QApplication::restoreOverrideCursor();
     });
     connect(spell_, &QPushButton::clicked, this, [this] {
-        if (list1_->count() == 0) {
+        if (wordList_->count() == 0) {
             message("Load Dictionary first");
             return;
         }
-        const std::string word = maintenanceWord(text1_->text().toStdString());
+        const std::string word = maintenanceWord(wordBox_->text().toStdString());
         message(word + (!word.empty() && table_->LookUpWord(word) != -1 ? " found" : " NOT found"));
     });
     connect(add_, &QPushButton::clicked, this, [this] { change(true); });
@@ -390,7 +412,7 @@ void MaintenanceWindow::paintScheme(const SchemeColours& colours)
 {
     for (QWidget* w : findChildren<QWidget*>())
         if (qobject_cast<QGroupBox*>(w) || qobject_cast<QPushButton*>(w) || qobject_cast<QRadioButton*>(w) ||
-            w == text1_ || w == list1_)
+            w == wordBox_ || w == wordList_)
             paintBack(w, colours[0]);
 }
 
@@ -413,15 +435,15 @@ void MaintenanceWindow::change(bool adding)
 {
     if (level_ < 1 || level_ > 3)
         return;
-    const std::string word = maintenanceWord(text1_->text().toStdString());
+    const std::string word = maintenanceWord(wordBox_->text().toStdString());
     MaintenanceSteps steps;
     steps.message = [this](const std::string& m) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         message(m);
         QApplication::restoreOverrideCursor();
     };
-    steps.clearList = [this] { list1_->clear(); };
-    steps.listWord = [this](const std::string& w) { list1_->addItem(QString::fromStdString(w)); };
+    steps.clearList = [this] { wordList_->clear(); };
+    steps.listWord = [this](const std::string& w) { wordList_->addItem(QString::fromStdString(w)); };
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (adding)
         addWord(*table_, word, files(), steps);
@@ -436,7 +458,7 @@ void MaintenanceWindow::run(wordlists::WordTable& table, int level, const QStrin
     level_ = level;
     for (int i = 1; i <= 3; ++i)
         levels_[static_cast<std::size_t>(i - 1)]->setChecked(i == level);
-    text1_->setText(word);
+    wordBox_->setText(word);
     exec();
 }
 

@@ -20,10 +20,15 @@
 
 class QGroupBox;
 class QLabel;
+class QRect;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+namespace platform {
+class Grid;
+}
 
 namespace wordtiles {
 
@@ -34,6 +39,20 @@ void setTextColour(QPalette& pal, const QColor& text);
 // Gives `w` the back colour `c` (its window, button and text-box colours)
 // with text that reads on it, and has it fill its background.
 void paintBack(QWidget* w, platform::Colour c);
+// The right-click sort of a word grid: by the column under xTwips, ascending
+// and descending in turn from ascending; column 3 (the words) by text, the
+// others by number. The current row keeps its place and takes that column.
+class ColumnSorter {
+public:
+    void sort(platform::Grid& grid, int xTwips);
+
+private:
+    bool nextAscending_ = true;
+};
+
+// A label with `text` at `geometry` (pixels) on `parent`.
+QLabel* placedLabel(QWidget* parent, const QString& text, const QRect& geometry,
+                    Qt::Alignment align = Qt::AlignCenter);
 
 // ---------------------------------------------------------------- meanings
 
@@ -59,7 +78,7 @@ public:
     QString run(const QString& tag);
     void paintScheme(const SchemeColours& colours);
 
-    QListWidget* table() const { return list2_; }
+    QListWidget* table() const { return table_; }
     QGroupBox* frame() const { return frame_; }
     QPushButton* closeButton() const { return close_; }
     QPushButton* newGameButton() const { return another_; }
@@ -71,7 +90,7 @@ private:
     std::filesystem::path file_;
     QString tag_;
     QGroupBox* frame_ = nullptr;
-    QListWidget* list2_ = nullptr;
+    QListWidget* table_ = nullptr;
     QPushButton* close_ = nullptr;
     QPushButton* another_ = nullptr;
     QPushButton* exit_ = nullptr;
@@ -94,14 +113,14 @@ public:
     void paintScheme(const SchemeColours& colours);
     QLabel* value(int i) const { return sval_.at(static_cast<std::size_t>(i)); }
     QLabel* chart() const { return chart_; }
-    QGroupBox* computerFrame() const { return frame2_; }
+    QGroupBox* computerFrame() const { return computerFrame_; }
     QPushButton* exitButton() const { return exit_; }
 
 private:
     bool lexitrail_;
     std::array<QLabel*, 17> sval_{};
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* playerFrame_ = nullptr;
+    QGroupBox* computerFrame_ = nullptr;
     QPushButton* exit_ = nullptr;
     QLabel* chart_ = nullptr;
 };
@@ -116,8 +135,8 @@ public:
     void run(wordlists::WordTable& table, int level, const QString& word);
     void paintScheme(const SchemeColours& colours);
 
-    QLineEdit* text() const { return text1_; }
-    QListWidget* list() const { return list1_; }
+    QLineEdit* text() const { return wordBox_; }
+    QListWidget* list() const { return wordList_; }
     QPushButton* showButton() const { return show_; }
     QPushButton* spellButton() const { return spell_; }
     QPushButton* addButton() const { return add_; }
@@ -132,8 +151,8 @@ private:
 
     wordlists::WordTable* table_ = nullptr;
     int level_ = 0;
-    QLineEdit* text1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
+    QListWidget* wordList_ = nullptr;
     std::array<QRadioButton*, 3> levels_{};
     QPushButton* show_ = nullptr;
     QPushButton* spell_ = nullptr;

@@ -33,69 +33,10 @@
 
 namespace wordtiles {
 
-namespace {
-
-int tpx(double twips) { return platform::twipsToPixelsRounded(twips); }
-
-QImage drawWarnPicture()
-{
-    QImage image(20, 18, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(250, 200, 0));
-    p.setPen(QPen(QColor(60, 40, 0), 1.2));
-    p.drawPolygon(QPolygonF({QPointF(10, 1), QPointF(19, 17), QPointF(1, 17)}));
-    p.setPen(QPen(Qt::black, 2));
-    p.drawLine(QPointF(10, 6), QPointF(10, 12));
-    p.drawPoint(QPointF(10, 15));
-    return image;
-}
-
-const char* arrowFile(Arrow a, bool square)
-{
-    switch (a) {
-    case Arrow::Up: return square ? "Up.ico" : "up.ico";
-    case Arrow::Down: return square ? "Down.ico" : "down.ico";
-    case Arrow::Left: return "left.ico";
-    case Arrow::Right: return "right.ico";
-    case Arrow::TopLeft: return "topleft.ico";
-    case Arrow::TopRight: return "topright.ico";
-    case Arrow::BottomLeft: return "bottomleft.ico";
-    case Arrow::BottomRight: return "bottomright.ico";
-    case Arrow::None: break;
-    }
-    return nullptr;
-}
-
-Cellpane* makeTile(QWidget* parent)
-{
-    Cellpane::Behaviour b;
-    b.backcolorKey = true;
-    b.greyCaptionWhenDisabled = true;
-    auto* c = new Cellpane(parent, b);
-    c->resize(tpx(kTileSize), tpx(kTileSize));
-    c->setFont(platform::screenFont(QStringLiteral("Courier New"), 20.25, true));
-    c->SetBorderWidth(2);
-    c->SetCaption(QStringLiteral("X"));
-    c->setFocusPolicy(Qt::NoFocus);
-    c->hide();
-    return c;
-}
-
-QLabel* label(QWidget* parent, const QString& text, const QRect& geometry, Qt::Alignment align = Qt::AlignCenter)
-{
-    auto* l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    return l;
-}
-
-} // namespace
-
 TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     : QMainWindow(parent), game_(rules), pacer_(this),
-      name_(rules.lexitrail ? QStringLiteral("Lexitrail") : QStringLiteral("Lettrove"))
+      name_(rules.lexitrail ? QStringLiteral("Lexitrail") : QStringLiteral("Lettrove")),
+      sideWindows_({this, name_, [this] { refresh(); }, [this] { return topTenPath(); }}, game_, options_, scheme_)
 {
     game_.setView(this);
     // A new settings file selects "No Animation", which sets the delay to 0.
@@ -108,9 +49,8 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     auto& ow = *optionsWindow_;
     ow.levelChanged = [this] { applyDictionaryLevel(); };
     ow.soundChanged = [this](bool on) {
-        soundOn_ = on;
+        sound_->set(on);
         options_.soundOn = on;
-        soundOnOff_->setText(on ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
     };
     ow.dropChanged = [this](int) { game_.dropDelay = 0; };
     ow.schemeChosen = [this](const QString& name) { loadScheme(name); };
@@ -118,7 +58,6 @@ TileGameWindow::TileGameWindow(Rules rules, QWidget* parent)
     setCaptionText(levelCaption());
     // The switch starts off; the settings file, the sound options and the
     // sound button set it.
-    soundOn_ = false;
     paintSchemeColours();
 }
 
@@ -128,45 +67,6 @@ TileGameWindow::~TileGameWindow()
     game_.setView(nullptr);
 }
 
-HintsWindow* TileGameWindow::hintsWindow()
-{
-    if (!hints_) {
-        hints_ = std::make_unique<HintsWindow>(game_, [this] { refresh(); }, this);
-        hints_->lookUpMeaning = [this](const QString& word) {
-            openMeaning(name_, options_.meaningSource, word, hints_.get());
-        };
-        hints_->paintScheme(scheme_);
-    }
-    return hints_.get();
-}
-
-TopTenWindow* TileGameWindow::topTenWindow()
-{
-    if (!topTen_) {
-        topTen_ = std::make_unique<TopTenWindow>(name_, topTenPath(), this);
-        topTen_->paintScheme(scheme_);
-    }
-    return topTen_.get();
-}
-
-StatsWindow* TileGameWindow::statsWindow()
-{
-    if (!stats_) {
-        stats_ = std::make_unique<StatsWindow>(game_.rules().lexitrail, this);
-        stats_->paintScheme(scheme_);
-    }
-    return stats_.get();
-}
-
-MaintenanceWindow* TileGameWindow::maintenanceWindow()
-{
-    if (!maintenance_) {
-        maintenance_ = std::make_unique<MaintenanceWindow>(this);
-        maintenance_->paintScheme(scheme_);
-    }
-    return maintenance_.get();
-}
-
 void TileGameWindow::buildWindow()
 {
     setObjectName(name_);
@@ -174,59 +74,31 @@ void TileGameWindow::buildWindow()
     setCentralWidget(centre_);
     centre_->setFixedSize(520, 492);
 
-    auto* menu = menuBar()->addMenu(QStringLiteral("Game"));
-    startNew_ = menu->addAction(QStringLiteral("New Game"), this, &TileGameWindow::newGame);
-    showStats_ = menu->addAction(QStringLiteral("Show Stats"));
-    showScores_ = menu->addAction(QStringLiteral("Show Scores"));
-    maintain_ = menu->addAction(QStringLiteral("Dictionary Maintenance"));
-    connect(showStats_, &QAction::triggered, this, &TileGameWindow::showStatsCommand);
-    connect(showScores_, &QAction::triggered, this, &TileGameWindow::showScoresCommand);
-    connect(maintain_, &QAction::triggered, this, &TileGameWindow::maintenanceCommand);
-    if (!game_.rules().lexitrail)
-        menu->addSeparator();
-    helpx_ = menu->addAction(QStringLiteral("Help"), this, &TileGameWindow::helpCommand);
-    aboutx_ = menu->addAction(QStringLiteral("About"), this, &TileGameWindow::aboutCommand);
-    menu->addSeparator();
-    exitx_ = menu->addAction(QStringLiteral("Exit"), this, &TileGameWindow::exitGame);
+    menu_ = std::make_unique<GameMenu>(this, game_.rules().lexitrail,
+                                       GameMenu::Commands{
+                                           .newGame = [this] { newGame(); },
+                                           .showStats = [this] { showStatsCommand(); },
+                                           .showScores = [this] { showScoresCommand(); },
+                                           .maintenance = [this] { maintenanceCommand(); },
+                                           .help = [this] { helpCommand(); },
+                                           .about = [this] { aboutCommand(); },
+                                           .exit = [this] { exitGame(); },
+                                       });
 
-    // The board: tiles from 75 twips in, the drop row at the top.
-    board_ = new QWidget(centre_);
-    board_->setGeometry(4, 4, tpx(4800), tpx(5700));
-    board_->setAutoFillBackground(true);
-    line1_ = new QFrame(board_);
-    line1_->setGeometry(tpx(kBoardLeft), tpx(680), tpx(8 * kTileSize), 2);
-    line1_->setAutoFillBackground(true);
-    line2_ = new QFrame(board_);
-    line2_->setGeometry(0, tpx(680), tpx(kTileSize), 2);
-    line2_->setAutoFillBackground(true);
-    line2_->hide();
+    tiles_ = new TileBoard(centre_, game_, scheme_, pacer_, guard_,
+                           TileBoard::Clicks{
+                               .tileReleased = [this](int t, const BoxMouseEvent& e) { tileReleased(t, e); },
+                               .tileMoved = [this](int t) { tileMoved(t); },
+                               .dropClicked = [this](int k) { dropClicked(k); },
+                           });
 
     // The word being built.
-    enterFrame_ = new QGroupBox(QStringLiteral("Enter Word"), centre_);
-    enterFrame_->setGeometry(4, 388, 320, 50);
-    enterWord_ = new QPushButton(QStringLiteral("YES"), enterFrame_);
-    enterWord_->setGeometry(8, 18, 48, 26);
-    wordTried_ = label(enterFrame_, QString(), QRect(62, 18, 200, 26));
-    wordTried_->setAutoFillBackground(true);
-    wordTried_->setFont(platform::screenFont(QStringLiteral("Arial"), 10, true));
-    currScore_ = label(enterFrame_, QString(), QRect(266, 18, 48, 26));
-    currScore_->setFont(platform::screenFont(QStringLiteral("Arial"), 10, true));
-    onRelease(enterWord_, [this] { enterWordCommand(); });
-    enterFrame_->setEnabled(false);
+    enterWord_ = std::make_unique<EnterWordStrip>(centre_);
+    onRelease(enterWord_->button(), [this] { enterWordCommand(); });
+    enterWord_->setEnabled(false);
 
-    // Score panel.
-    scoreFrame_ = new QGroupBox(centre_);
-    scoreFrame_->setGeometry(330, 0, 186, 64);
     const bool lexitrail = game_.rules().lexitrail;
-    label3_ = label(scoreFrame_, QStringLiteral("SCORE"), QRect(4, 8, 88, 16));
-    label5_ = label(scoreFrame_, QStringLiteral("TILES LEFT"), QRect(94, 8, 88, 16));
-    yourScore_ = label(scoreFrame_, QString(), QRect(4, 26, 88, 32));
-    tilesLeft_ = label(scoreFrame_, QString(), QRect(94, 26, 88, 32));
-    compScore_ = label(scoreFrame_, QString(), QRect(94, 26, 88, 32));
-    for (QLabel* l : {yourScore_, tilesLeft_, compScore_})
-        l->setFont(platform::screenFont(QStringLiteral("Arial"), 14, true));
-    compScore_->hide();
-    yourScore_->setObjectName(lexitrail ? QStringLiteral("YourScore") : QStringLiteral("TotScore"));
+    scorePanel_ = std::make_unique<ScorePanel>(centre_, lexitrail);
 
     int wordsTop = 66;
     if (lexitrail) {
@@ -234,26 +106,8 @@ void TileGameWindow::buildWindow()
         clockFrame_->setGeometry(330, 66, 186, 44);
         wordsTop = 112;
     }
-    wordsFrame_ = new QGroupBox(QStringLiteral("Words Made"), centre_);
-    wordsFrame_->setGeometry(330, wordsTop, 186, 380 - wordsTop);
-    wordsMade_ = new platform::Grid(wordsFrame_);
-    wordsMade_->setGeometry(4, 18, 178, 380 - wordsTop - 52);
-    wordsMade_->setToolTip(QStringLiteral("#=word number, S=word score, L=word length"));
-    auto& m = wordsMade_->model();
-    m.setCols(4);
-    const int widths[] = {400, 400, 300, 1350};
-    const char* headers[] = {"#", "S", "L", "Word..."};
-    for (int c = 0; c < 4; ++c) {
-        m.setColWidth(c, widths[c]);
-        m.setText(0, c, headers[c]);
-        m.setCellFore(0, c, kLightGrey);
-    }
-    connect(wordsMade_, &platform::Grid::mouseReleased, this,
-            [this](Qt::MouseButton b, int x, int) { wordsMadeReleased(b, x); });
-    meaning_ = new QPushButton(QStringLiteral("Meaning"), wordsFrame_);
-    meaning_->setGeometry(4, 380 - wordsTop - 30, 178, 26);
-    meaning_->setToolTip(QStringLiteral("Get meaning of the word selected"));
-    onRelease(meaning_, [this] { meaningCommand(); });
+    wordsMade_ = new WordsMadeList(centre_, wordsTop, game_);
+    onRelease(wordsMade_->meaningButton(), [this] { meaningCommand(); });
 
     // Buttons.
     checkDict_ = new QPushButton(QStringLiteral("Check Spelling"), centre_);
@@ -262,64 +116,15 @@ void TileGameWindow::buildWindow()
     hintx_ = new QPushButton(QStringLiteral("Get Hint"), centre_);
     hintx_->setGeometry(424, 384, 92, 26);
     hintx_->setToolTip(QStringLiteral("Let computer give you hints"));
-    soundOnOff_ = new QPushButton(lexitrail ? QStringLiteral("Sound is Off") : QStringLiteral("Sound is off"), centre_);
-    soundOnOff_->setGeometry(330, 412, 186, 26);
-    soundOnOff_->setToolTip(QStringLiteral("Turn sound on/off"));
+    sound_ = std::make_unique<SoundSwitch>(centre_, lexitrail);
     onRelease(checkDict_, [this] { checkSpellingCommand(); });
     onRelease(hintx_, [this] { hintCommand(); });
-    onRelease(soundOnOff_, [this] { soundCommand(); });
+    onRelease(sound_->button(), [this] { soundCommand(); });
 
     // Status line.
-    statusFrame_ = new QGroupBox(centre_);
-    statusFrame_->setGeometry(4, 440, 512, 48);
-    warn_ = new QLabel(statusFrame_);
-    warn_->setPixmap(QPixmap::fromImage(drawWarnPicture()));
-    warn_->setGeometry(6, 14, 20, 18);
-    warn_->hide();
-    label1_ = label(statusFrame_, QStringLiteral("Select your options and press Start Game"), QRect(30, 6, 476, 38),
-                    Qt::AlignLeft | Qt::AlignVCenter);
-    label1_->setWordWrap(true);
+    status_ = std::make_unique<StatusLine>(centre_);
 
     platform::makeWindowFixed(*this, sizeHint());
-}
-
-// No game shows its tiles before it starts, so they are made the first time
-// one is wanted, after the line of the drop row, as the board first had them.
-void TileGameWindow::buildTiles()
-{
-    if (tiles_[1])
-        return;
-    for (int t = 1; t <= kTileCount; ++t) {
-        tiles_[static_cast<std::size_t>(t)] = makeTile(board_);
-        Cellpane* c = tiles_[static_cast<std::size_t>(t)];
-        connect(c, &Cellpane::MouseUp, this, [this, t](const BoxMouseEvent& e) { tileReleased(t, e); });
-        connect(c, &Cellpane::MouseMove, this, [this, t](const BoxMouseEvent&) { tileMoved(t); });
-    }
-    for (int k = 1; k <= 8; ++k) {
-        drops_[static_cast<std::size_t>(k)] = makeTile(board_);
-        connect(drops_[static_cast<std::size_t>(k)], &Cellpane::MouseUp, this,
-                [this, k](const BoxMouseEvent&) { dropClicked(k); });
-    }
-    strip_ = new QWidget(board_);
-    strip_->hide();
-    for (int i = 0; i < 8; ++i) {
-        dummy_[static_cast<std::size_t>(i)] = makeTile(strip_);
-        dummy_[static_cast<std::size_t>(i)]->QWidget::move(0, tpx(i * kTileSize));
-        dummy_[static_cast<std::size_t>(i)]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    paintTileColours();
-}
-
-Cellpane* TileGameWindow::tile(int t)
-{
-    buildTiles();
-    return tiles_.at(static_cast<std::size_t>(t));
-}
-
-Cellpane* TileGameWindow::dropTile(int k)
-{
-    buildTiles();
-    return drops_.at(static_cast<std::size_t>(k));
 }
 
 void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action)
@@ -331,60 +136,19 @@ void TileGameWindow::onRelease(QPushButton* button, std::function<void()> action
 void TileGameWindow::paintSchemeColours()
 {
     auto colourOf = [this](int slot) { return platform::toQColor(scheme_[static_cast<std::size_t>(slot)]); };
+    const ScorePanel& scores = *scorePanel_;
     for (QWidget* w : std::initializer_list<QWidget*>{
-             centre_, board_, enterFrame_, scoreFrame_, statusFrame_, clockFrame_, wordsFrame_, label1_, currScore_,
-             wordTried_, compScore_, yourScore_, tilesLeft_, meaning_, enterWord_, checkDict_, soundOnOff_, hintx_})
+             centre_, tiles_->widget(), enterWord_->frame(), scores.frame(), status_->frame(), clockFrame_,
+             wordsMade_->frame(), status_->label(), enterWord_->scoreLabel(), enterWord_->wordLabel(),
+             scores.compScoreLabel(), scores.scoreLabel(), scores.tilesLeftLabel(), wordsMade_->meaningButton(),
+             enterWord_->button(), checkDict_, sound_->button(), hintx_})
         if (w)
             paintBack(w, scheme_[0]);
     if (game_.rules().lexitrail)
         optionsWindow_->setSchemeColours(colourOf(11), colourOf(0));
-    if (hints_)
-        hints_->paintScheme(scheme_);
-    if (stats_)
-        stats_->paintScheme(scheme_);
-    if (topTen_)
-        topTen_->paintScheme(scheme_);
-    if (maintenance_)
-        maintenance_->paintScheme(scheme_);
-    // The short line marks the drop column over the long one, in the highlight colour.
-    QPalette linePal;
-    linePal.setColor(QPalette::Window, colourOf(11));
-    line1_->setPalette(linePal);
-    linePal.setColor(QPalette::Window, QColor(255, 255, 255));
-    line2_->setPalette(linePal);
-    auto& m = wordsMade_->model();
-    m.backColour = scheme_[0];
-    m.gridColour = scheme_[11];
-    m.fixedBackColour = scheme_[11];
-    m.fixedForeColour = kLightGrey;
-    if (tiles_[1])
-        paintTileColours();
-    wordsMade_->sync();
-}
-
-void TileGameWindow::paintTileColours()
-{
-    for (int t = 1; t <= kTileCount; ++t) {
-        Cellpane* c = tiles_[static_cast<std::size_t>(t)];
-        c->SetBorderTop(scheme_[1]);
-        c->SetBorderLeft(scheme_[2]);
-        c->SetBorderBottom(scheme_[3]);
-        c->SetBorderRight(scheme_[4]);
-    }
-    for (Cellpane* c : dummy_) {
-        c->SetBorderTop(scheme_[1]);
-        c->SetBorderLeft(scheme_[2]);
-        c->SetBorderBottom(scheme_[3]);
-        c->SetBorderRight(scheme_[4]);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        Cellpane* c = drops_[static_cast<std::size_t>(k)];
-        for (auto setter : {&Cellpane::SetBorderTop, &Cellpane::SetBorderLeft, &Cellpane::SetBorderBottom,
-                            &Cellpane::SetBorderRight})
-            (c->*setter)(scheme_[0]);
-        c->SetPicBack(scheme_[11]);
-        c->SetForeColor(scheme_[12]);
-    }
+    sideWindows_.paintScheme();
+    tiles_->paintScheme();
+    wordsMade_->paintScheme(scheme_);
 }
 
 QString TileGameWindow::levelCaption() const
@@ -403,14 +167,9 @@ void TileGameWindow::setCaptionText(const QString& caption)
     setWindowTitle(caption);
 }
 
-void TileGameWindow::setEnterFrameEnabled(bool enabled)
-{
-    enterFrame_->setEnabled(enabled);
-}
-
 void TileGameWindow::setBoardEnabled(bool enabled)
 {
-    board_->setEnabled(enabled);
+    tiles_->widget()->setEnabled(enabled);
 }
 
 std::filesystem::path TileGameWindow::wordListPath() const
@@ -437,12 +196,10 @@ bool TileGameWindow::open()
 bool TileGameWindow::startGame()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (soundOn_ != options_.soundOn) {
-        soundOn_ = options_.soundOn;
-        soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
-    }
+    if (sound_->on() != options_.soundOn)
+        sound_->set(options_.soundOn);
     playsound("cnqmenu.wav");
-    warn_->hide();
+    status_->hideWarning();
     paintSchemeColours();
     setCaptionText(levelCaption());
     const auto path = wordListPath();
@@ -462,8 +219,8 @@ bool TileGameWindow::startGame()
         return false;
     }
     game_.startGame(options_);
-    shownWords_ = -1;
-    enterFrame_->setEnabled(true);
+    wordsMade_->restart();
+    enterWord_->setEnabled(true);
     gameStarted();
     refresh();
     return true;
@@ -495,9 +252,9 @@ void TileGameWindow::newGame()
     game_.presetLetters.clear();
     game_.board.clear();
     game_.resetGameCounters();
-    enterFrame_->setEnabled(false);
+    enterWord_->setEnabled(false);
     game_.yourScore.clear();
-    game_.wordTried.clear();
+    game_.setWordTried({});
     game_.compScore.clear();
     game_.tilesLeft.clear();
     refresh();
@@ -518,10 +275,7 @@ void TileGameWindow::exitGame()
     playsound("thanks.wav");
     if (cycle_ && !game_.rules().lexitrail)
         saveSettings();
-    if (help_)
-        help_->hide();
-    if (hints_)
-        hints_->hide();
+    sideWindows_.hideAtExit();
     close();
 }
 
@@ -549,7 +303,7 @@ void TileGameWindow::tileReleased(int t, const BoxMouseEvent& event)
 
 void TileGameWindow::tileMoved(int t)
 {
-    warn_->hide();
+    status_->hideWarning();
     if (guard_.busy()) {
         showStatus(game_.statusTextFor(t));
         return;
@@ -586,12 +340,12 @@ void TileGameWindow::enterWordCommand()
 
 void TileGameWindow::checkSpellingCommand()
 {
-    const std::string word = game_.wordTried;
-    if (word.empty() || word == "Your move") {
+    const std::string word = game_.wordTried();
+    if (word.empty() || game_.wordPrompt() == Game::WordPrompt::YourMove) {
         showWarningLine("Select a word first");
         return;
     }
-    if (word == "Computer move...")
+    if (game_.wordPrompt() == Game::WordPrompt::ComputerMove)
         return;
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");
@@ -631,8 +385,9 @@ void TileGameWindow::hintCommand()
     game_.clearSelection();
     ++game_.hintsUsed;
     refresh();
-    hintsWindow()->QWidget::move(geometry().right() + 7, geometry().top() + 50);
-    const QString chosen = hints_->run(list);
+    HintsWindow* hints = sideWindows_.hints();
+    hints->QWidget::move(geometry().right() + 7, geometry().top() + 50);
+    const QString chosen = hints->run(list);
     if (!chosen.isEmpty())
         enterWordCommand();
     for (int t = 1; t <= kTileCount; ++t)
@@ -643,10 +398,9 @@ void TileGameWindow::hintCommand()
 
 void TileGameWindow::soundCommand()
 {
-    soundOn_ = !soundOn_;
-    options_.soundOn = soundOn_;
-    soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
-    if (soundOn_)
+    sound_->set(!sound_->on());
+    options_.soundOn = sound_->on();
+    if (sound_->on())
         playsound("cnqendgm.wav");
 }
 
@@ -654,11 +408,10 @@ void TileGameWindow::helpCommand()
 {
     game_.redTimersHeld = true;
     playsound("cnqmenu.wav");
-    if (!help_)
-        help_ = std::make_unique<HelpForm>(name_ + QStringLiteral(" Help"), HelpForm::Variant::Standard, this);
+    HelpForm& help = sideWindows_.help();
     const auto page = platform::findFile(platform::programFolder(), name_.toLower().toStdString() + ".htm");
-    help_->SetTag(QString::fromStdString(page.string()));
-    platform::bringForward(*help_);
+    help.SetTag(QString::fromStdString(page.string()));
+    platform::bringForward(help);
 }
 
 void TileGameWindow::aboutCommand()
@@ -708,11 +461,10 @@ bool TileGameWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == (first && first->window() == this ? first : static_cast<QWidget*>(this)))
             keyReleased(static_cast<QKeyEvent*>(event)->key());
     }
-    if (watched == board_ && event->type() == QEvent::MouseMove) {
-        label1_->clear();
-        warn_->hide();
+    if (watched == tiles_->widget() && event->type() == QEvent::MouseMove) {
+        status_->clear();
     }
-    if (watched == board_ && event->type() == QEvent::MouseButtonRelease && !guard_.busy()) {
+    if (watched == tiles_->widget() && event->type() == QEvent::MouseButtonRelease && !guard_.busy()) {
         game_.clearSelection();
         refresh();
     }
@@ -731,7 +483,7 @@ bool TileGameWindow::waitForKey()
 
 void TileGameWindow::playsound(const std::string& name)
 {
-    if (!soundOn_)
+    if (!sound_->on())
         return;
     const auto path = platform::findFile(platform::programFolder(), name);
     platform::Sound::play(QString::fromStdString(path.string()));
@@ -739,192 +491,25 @@ void TileGameWindow::playsound(const std::string& name)
 
 void TileGameWindow::showWarningLine(const std::string& text)
 {
-    label1_->setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    warn_->show();
+    status_->warn(QString::fromStdString(text));
 }
 
 void TileGameWindow::showStatus(const std::string& text)
 {
-    label1_->setText(QString::fromStdString(text));
+    status_->show(QString::fromStdString(text));
 }
 
-int TileGameWindow::stepMs(int steps) const
-{
-    return static_cast<int>(static_cast<long long>(steps) * game_.dropDelay * kStepMicrosPerDelay / 1000);
-}
+void TileGameWindow::columnFall(int column, int from, int count) { tiles_->columnFall(column, from, count); }
 
-void TileGameWindow::columnFall(int column, int from, int count)
-{
-    if (game_.dropDelay <= 0)
-        return;
-    buildTiles();
-    for (int i = 0; i < 8; ++i) {
-        Cellpane* d = dummy_[static_cast<std::size_t>(i)];
-        if (i < count) {
-            const Tile& t = game_.board.at(column, from + i);
-            d->SetCaption(QString(QChar(t.letter)));
-            d->SetPicBack(faceColour(slotTile(column, from + i)));
-            d->SetForeColor(scheme_[6]);
-            d->show();
-        } else {
-            d->hide();
-        }
-    }
-    const int left = tpx(game_.board.slotLeft(column, from));
-    const int top = game_.board.slotTop(column, from);
-    strip_->setGeometry(left, tpx(top), tpx(kTileSize), tpx(count * kTileSize));
-    strip_->raise();
-    strip_->show();
-    const int steps = kTileSize / 2 + 1;
-    pacer_.animate(std::max(1, stepMs(steps)), [&](double f) { strip_->QWidget::move(left, tpx(top + f * kTileSize)); });
-    strip_->hide();
-}
+void TileGameWindow::dropMove(int dropTile, int column, int place) { tiles_->dropMove(dropTile, column, place); }
 
-void TileGameWindow::dropMove(int dropTile, int column, int place)
-{
-    Cellpane* d = this->dropTile(dropTile);
-    if (!paced())
-        return;
-    d->raise();
-    const QPoint start = d->pos();
-    const int targetLeft = tpx(game_.board.dropHomeLeft(column));
-    if (dropTile != column) {
-        const int distance = std::abs(game_.board.dropHomeLeft(column) - game_.board.dropHomeLeft(dropTile));
-        pacer_.animate(std::max(1, stepMs(distance / 2 + 1)), [&](double f) {
-            d->QWidget::move(start.x() + static_cast<int>(f * (targetLeft - start.x())), start.y());
-        });
-    }
-    const int targetTop = tpx(game_.board.slotTop(column, place));
-    const int distance = game_.board.slotTop(column, place) - game_.board.dropHomeTop(dropTile);
-    pacer_.animate(std::max(1, stepMs(distance / 2 + 1)), [&](double f) {
-        d->QWidget::move(targetLeft, start.y() + static_cast<int>(f * (targetTop - start.y())));
-    });
-}
-
-void TileGameWindow::markDropColumn(int column, bool shown)
-{
-    line2_->QWidget::move(tpx(game_.board.dropHomeLeft(column)), line2_->y());
-    line2_->setVisible(shown);
-}
-
-platform::Colour TileGameWindow::faceColour(int t) const
-{
-    const Tile& tile = game_.board.tile(t);
-    switch (tile.look) {
-    case Look::Selected: return scheme_[7];
-    case Look::Lit: return scheme_[9];
-    case Look::PlainLitLetter: return scheme_[5];
-    case Look::Normal: break;
-    }
-    switch (tile.kind) {
-    case kDouble: return kDoubleColour;
-    case kTriple: return kTripleColour;
-    case kQuadruple: return kQuadrupleColour;
-    case kRed: return kRedColour;
-    default: return scheme_[5];
-    }
-}
-
-void TileGameWindow::refreshTile(int t)
-{
-    Cellpane* c = tile(t);
-    const Tile& state = game_.board.tile(t);
-    const QString caption(QChar(state.letter));
-    if (c->Caption() != caption)
-        c->SetCaption(caption);
-    const platform::Colour back = faceColour(t);
-    if (c->PicBack() != back)
-        c->SetPicBack(back);
-    platform::Colour fore = scheme_[6];
-    if (state.look == Look::Selected)
-        fore = scheme_[8];
-    else if (state.look == Look::Lit || state.look == Look::PlainLitLetter)
-        fore = scheme_[10];
-    if (c->ForeColor() != fore)
-        c->SetForeColor(fore);
-    if (c->MaskColor() != static_cast<platform::Colour>(state.kind))
-        c->SetMaskColor(static_cast<platform::Colour>(state.kind));
-    const int arrowKey = static_cast<int>(state.arrow);
-    if (c->property("arrow").toInt() != arrowKey) {
-        c->setProperty("arrow", arrowKey);
-        QImage picture;
-        if (const char* file = arrowFile(state.arrow, game_.board.arrangement() == Arrangement::Square)) {
-            // Read from the current folder each time, as the arrows are shipped beside the program.
-            const auto path = platform::findFile(platform::currentFolder(), file);
-            picture.load(QString::fromStdString(path.string()));
-        }
-        c->SetPicture(picture);
-    }
-    c->QWidget::move(tpx(game_.board.slotLeft(tileColumn(t), tileRow(t))), tpx(game_.board.slotTop(tileColumn(t), tileRow(t))));
-    c->setVisible(state.shown);
-}
+void TileGameWindow::markDropColumn(int column, bool shown) { tiles_->markDropColumn(column, shown); }
 
 void TileGameWindow::refresh()
 {
-    for (int t = 1; t <= kTileCount; ++t)
-        refreshTile(t);
-    for (int k = 1; k <= 8; ++k) {
-        Cellpane* d = dropTile(k);
-        const DropTile& drop = game_.board.drop(k);
-        const QString caption(QChar(drop.letter));
-        if (d->Caption() != caption)
-            d->SetCaption(caption);
-        if (!drop.shown || !guard_.busy())
-            d->QWidget::move(tpx(game_.board.dropHomeLeft(k)), tpx(game_.board.dropHomeTop(k)));
-        d->setVisible(drop.shown);
-    }
-    wordTried_->setText(QString::fromStdString(game_.wordTried));
-    currScore_->setText(QString::fromStdString(game_.currScore));
-    yourScore_->setText(QString::fromStdString(game_.yourScore));
-    tilesLeft_->setText(QString::fromStdString(game_.tilesLeft));
-    compScore_->setText(QString::fromStdString(game_.compScore));
-    syncWordsMade();
-}
-
-void TileGameWindow::syncWordsMade()
-{
-    auto& m = wordsMade_->model();
-    const int count = game_.wordsMadeCount();
-    if (count == shownWords_)
-        return;
-    if (count < shownWords_ || shownWords_ < 0) {
-        m.setRows(1);
-        shownWords_ = 0;
-    }
-    // New words go in directly under the header, newest first.
-    for (int i = count - shownWords_ - 1; i >= 0; --i) {
-        const WordsMadeRow& row = game_.wordsMade[static_cast<std::size_t>(i)];
-        m.insertRow(1);
-        m.setText(1, 0, QStringLiteral(" %1").arg(row.number));
-        m.setText(1, 1, QString::number(row.score));
-        m.setText(1, 2, QString::number(row.word.size()));
-        m.setText(1, 3, QString::fromStdString(row.word));
-        if (row.computer) {
-            m.setCellBack(1, 3, kNearBlack);
-            m.setCellFore(1, 3, kLightGrey);
-        } else if (row.bonusKind == kDouble || row.bonusKind == kTriple || row.bonusKind == kQuadruple) {
-            m.setCellBack(1, 0, row.bonusKind == kDouble ? kDoubleColour
-                                : row.bonusKind == kTriple ? kTripleColour
-                                                           : kQuadrupleColour);
-        }
-        m.setCurrent(1, row.computer ? 3 : 0);
-    }
-    shownWords_ = count;
-    wordsMade_->sync();
-}
-
-void TileGameWindow::wordsMadeReleased(Qt::MouseButton button, int xTwips)
-{
-    if (button != Qt::RightButton)
-        return;
-    auto& m = wordsMade_->model();
-    const int c = m.colAt(xTwips);
-    const bool ascending = sortTag_ != QLatin1String("A");
-    sortTag_ = ascending ? QStringLiteral("A") : QStringLiteral("D");
-    using S = platform::GridModel::Sort;
-    m.sort(c, c == 3 ? (ascending ? S::TextAscending : S::TextDescending)
-                     : (ascending ? S::NumericAscending : S::NumericDescending));
-    m.setCurrent(m.row(), c);
+    tiles_->refresh();
+    enterWord_->show(game_);
+    scorePanel_->show(game_);
     wordsMade_->sync();
 }
 
@@ -976,8 +561,7 @@ void TileGameWindow::loadSettings()
     } else {
         optionsWindow_->setStored(stored_);
         if (stored_.sound == 1 || stored_.sound == 2) {
-            soundOn_ = stored_.sound == 1;
-            soundOnOff_->setText(soundOn_ ? QStringLiteral("Sound is on") : QStringLiteral("Sound is off"));
+            sound_->set(stored_.sound == 1);
         }
     }
     clockFromSettings(stored_);
@@ -989,13 +573,13 @@ void TileGameWindow::loadSettings()
         QString::fromStdString(platform::findFile(platform::programFolder(), name_.toStdString() + ".htm").string()));
     // A failed read leaves the switch as it was (off), whatever the sound
     // options show: a first run stays silent and the file records "On".
-    options_.soundOn = soundOn_;
+    options_.soundOn = sound_->on();
     cycle_ = true;
     if (!topTenOffer)
         topTenOffer = [this](int final) -> QString {
             if (final < lowestTopTenScore(name_, topTenPath(), this))
                 return {};
-            return topTenWindow()->run(QStringLiteral(" %1").arg(final));
+            return sideWindows_.topTen()->run(QStringLiteral(" %1").arg(final));
         };
 }
 
@@ -1101,8 +685,9 @@ void TileGameWindow::showStatsCommand()
     const bool pause = game_.computerGame;
     if (pause)
         suspendClock();
-    statsWindow()->paintScheme(scheme_);
-    stats_->run(game_);
+    StatsWindow* stats = sideWindows_.stats();
+    stats->paintScheme(scheme_);
+    stats->run(game_);
     if (pause)
         resumeClock();
 }
@@ -1115,8 +700,9 @@ void TileGameWindow::showScoresCommand()
     const bool pause = game_.computerGame;
     if (pause)
         suspendClock();
-    topTenWindow()->paintScheme(scheme_);
-    topTen_->run(QStringLiteral("-1"));
+    TopTenWindow* topTen = sideWindows_.topTen();
+    topTen->paintScheme(scheme_);
+    topTen->run(QStringLiteral("-1"));
     if (pause)
         resumeClock();
 }
@@ -1125,8 +711,7 @@ void TileGameWindow::meaningCommand()
 {
     if (game_.rules().lexitrail && game_.computerMoving)
         return;
-    const auto& m = wordsMade_->model();
-    const QString word = m.row() >= 1 ? m.text(m.row(), 3) : QString();
+    const QString word = wordsMade_->selectedWord();
     if (word.isEmpty() || word == QLatin1String("Word...")) {
         showWarningLine("Select a word first");
         return;
@@ -1140,8 +725,8 @@ void TileGameWindow::maintenanceCommand()
         return;
     // With no word being built the window opens with an empty box, where the
     // word to look up, add or remove is typed.
-    std::string word = game_.wordTried;
-    if (platform::trim(word).empty() || word == "Your move")
+    std::string word = game_.wordTried();
+    if (platform::trim(word).empty() || game_.wordPrompt() == Game::WordPrompt::YourMove)
         word.clear();
     if (game_.rules().lexitrail)
         playsound("cnqmenu.wav");
@@ -1151,8 +736,9 @@ void TileGameWindow::maintenanceCommand()
     }
     if (!game_.rules().lexitrail)
         playsound("cnqmenu.wav");
-    maintenanceWindow()->paintScheme(scheme_);
-    maintenance_->run(game_.words, options_.level, QString::fromStdString(word));
+    MaintenanceWindow* maintenance = sideWindows_.maintenance();
+    maintenance->paintScheme(scheme_);
+    maintenance->run(game_.words, options_.level, QString::fromStdString(word));
 }
 
 } // namespace wordtiles

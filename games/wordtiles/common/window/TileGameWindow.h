@@ -1,8 +1,9 @@
-// The game window of both letter-tile games: the board of box-button tiles
-// and drop tiles, the word being built with its YES button, the score panel,
-// the words-made list, the status line, the hint, spelling and sound
-// buttons, and the Game menu. The rules live in wordtiles::Game; this window
-// turns clicks into its calls, mirrors its state and paces its falls.
+// The game window of both letter-tile games. It owns its parts: the tile
+// board (TileBoard), the word being built with its YES button
+// (EnterWordStrip), the score panel, the words-made list, the status line,
+// the sound switch, the Game menu and the side windows; beside them it keeps
+// the hint and spelling buttons. The rules live in wordtiles::Game; this
+// window turns clicks into its calls, mirrors its state and paces its falls.
 //
 // Falls and drops run in real time through the window's pacer: each 2-twip
 // step waits DropDelay x 2 microseconds, none at 0. While a fall, a drop or
@@ -15,6 +16,14 @@
 #include "games/wordtiles/common/Options.h"
 #include "games/wordtiles/common/Scheme.h"
 #include "games/wordtiles/common/Settings.h"
+#include "games/wordtiles/common/window/EnterWordStrip.h"
+#include "games/wordtiles/common/window/GameMenu.h"
+#include "games/wordtiles/common/window/ScorePanel.h"
+#include "games/wordtiles/common/window/SideWindowSet.h"
+#include "games/wordtiles/common/window/SoundSwitch.h"
+#include "games/wordtiles/common/window/StatusLine.h"
+#include "games/wordtiles/common/window/TileBoard.h"
+#include "games/wordtiles/common/window/WordsMadeList.h"
 #include "platform/pace.h"
 
 #include <QMainWindow>
@@ -44,11 +53,6 @@ class MaintenanceWindow;
 class OptionsWindow;
 class StatsWindow;
 class TopTenWindow;
-
-// Each 2-twip step of a fall or drop waits this many microseconds per unit
-// of DropDelay: the default 250 gives half a millisecond a step, a tile's
-// fall of 575 twips about 0.15 s.
-constexpr int kStepMicrosPerDelay = 2;
 
 // The access code of the test mode; "TestModeCode" in the program's .ini overrides it.
 inline constexpr const char* kDefaultTestModeCode = "417qjzvk";
@@ -109,48 +113,24 @@ public:
     // --- constituents and state, for tests ---
     Game& game() { return game_; }
     const Game& game() const { return game_; }
-    // The tiles are made the first time one is wanted, in the colours of the
-    // scheme then in use; tilesMade() says whether that has happened.
-    Cellpane* tile(int t);
-    Cellpane* dropTile(int k);
-    bool tilesMade() const { return tiles_[1] != nullptr; }
-    QWidget* board() const { return board_; }
-    QPushButton* enterButton() const { return enterWord_; }
+    TileBoard& tiles() { return *tiles_; }
+    ScorePanel& scorePanel() { return *scorePanel_; }
+    const WordsMadeList& wordsMade() const { return *wordsMade_; }
+    SideWindowSet& sideWindows() { return sideWindows_; }
+    const GameMenu& menu() const { return *menu_; }
+    const SoundSwitch& sound() const { return *sound_; }
     QPushButton* hintButton() const { return hintx_; }
     QPushButton* checkButton() const { return checkDict_; }
-    QPushButton* soundButton() const { return soundOnOff_; }
-    QPushButton* meaningButton() const { return meaning_; }
-    QLabel* statusLabel() const { return label1_; }
-    QLabel* warnPicture() const { return warn_; }
-    QLabel* wordTriedLabel() const { return wordTried_; }
-    QLabel* currScoreLabel() const { return currScore_; }
-    QLabel* scoreLabel() const { return yourScore_; }
-    QLabel* tilesLeftLabel() const { return tilesLeft_; }
-    QLabel* compScoreLabel() const { return compScore_; }
-    platform::Grid* wordsMadeGrid() const { return wordsMade_; }
-    // The side windows are built the first time they are wanted, in the
-    // colours of the scheme then in use.
-    HintsWindow* hintsWindow();
-    HelpForm* helpForm() const { return help_.get(); }
-    QAction* newGameAction() const { return startNew_; }
-    QAction* statsAction() const { return showStats_; }
-    QAction* scoresAction() const { return showScores_; }
-    QAction* exitAction() const { return exitx_; }
-    QAction* maintenanceAction() const { return maintain_; }
+    EnterWordStrip& enterWord() { return *enterWord_; }
+    StatusLine& statusLine() { return *status_; }
     OptionsWindow* optionsWindow() const { return optionsWindow_.get(); }
-    TopTenWindow* topTenWindow();
-    StatsWindow* statsWindow();
-    MaintenanceWindow* maintenanceWindow();
     const StoredSettings& stored() const { return stored_; }
     const SchemeColours& scheme() const { return scheme_; }
     std::filesystem::path settingsPath() const;
     std::filesystem::path topTenPath() const;
     platform::Pacer& pacer() { return pacer_; }
     platform::BusyGuard& guard() { return guard_; }
-    bool soundOn() const { return soundOn_; }
     const QString& programName() const { return name_; }
-    // The colour a tile's face shows for its state.
-    platform::Colour faceColour(int t) const;
 
 protected:
     // --- what Lexitrail adds ---
@@ -169,13 +149,8 @@ protected:
     void applyDictionaryLevel();
 
     void setCaptionText(const QString& caption);
-    void setEnterFrameEnabled(bool enabled);
     void setBoardEnabled(bool enabled);
-    QGroupBox* scoreFrame() const { return scoreFrame_; }
-    QLabel* label3() const { return label3_; }
-    QLabel* label5() const { return label5_; }
     QGroupBox* clockFrame() const { return clockFrame_; }
-    QGroupBox* statusFrame() const { return statusFrame_; }
     QWidget* centre() const { return centre_; }
 
     // GameView
@@ -200,75 +175,37 @@ protected:
 
 private:
     void buildWindow();
-    void buildTiles();
     void tileReleased(int t, const BoxMouseEvent& event);
     void tileMoved(int t);
     void keyReleased(int key);
     // The scheme's colours on this window, the tiles and the side windows.
     void paintSchemeColours();
-    void paintTileColours();
     void loadScheme(const QString& name);
-    void refreshTile(int t);
-    void syncWordsMade();
-    void wordsMadeReleased(Qt::MouseButton button, int xTwips);
     std::filesystem::path wordListPath() const;
-    bool paced() const { return game_.animation && game_.dropDelay > 0; }
-    int stepMs(int steps) const;
     // Runs `action` on the release of any mouse button over `button`.
     void onRelease(QPushButton* button, std::function<void()> action);
 
     QString name_;
     SchemeColours scheme_ = kBuiltInScheme;
-    bool soundOn_ = false;
     bool exiting_ = false;
     bool cycle_ = false; // settings loaded: options window, settings file, top-10 offers
     StoredSettings stored_;
     bool settingsLeftAlone_ = false; // something there could not be moved aside: never written over
     bool waitingForKey_ = false;
-    QString sortTag_;
-    int shownWords_ = 0;
 
     QWidget* centre_ = nullptr;
-    QWidget* board_ = nullptr;
-    std::array<Cellpane*, kTileCount + 1> tiles_{};
-    std::array<Cellpane*, 9> drops_{};
-    QWidget* strip_ = nullptr;
-    std::array<Cellpane*, 8> dummy_{};
-    QFrame* line1_ = nullptr;
-    QFrame* line2_ = nullptr;
-    QGroupBox* enterFrame_ = nullptr;
-    QPushButton* enterWord_ = nullptr;
-    QLabel* wordTried_ = nullptr;
-    QLabel* currScore_ = nullptr;
-    QGroupBox* scoreFrame_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* yourScore_ = nullptr;
-    QLabel* compScore_ = nullptr;
-    QLabel* tilesLeft_ = nullptr;
+    std::unique_ptr<GameMenu> menu_;
+    TileBoard* tiles_ = nullptr;
+    std::unique_ptr<EnterWordStrip> enterWord_;
+    std::unique_ptr<ScorePanel> scorePanel_;
     QGroupBox* clockFrame_ = nullptr;
-    QGroupBox* wordsFrame_ = nullptr;
-    QGroupBox* statusFrame_ = nullptr;
-    platform::Grid* wordsMade_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* warn_ = nullptr;
+    WordsMadeList* wordsMade_ = nullptr;
+    std::unique_ptr<StatusLine> status_;
     QPushButton* checkDict_ = nullptr;
-    QPushButton* soundOnOff_ = nullptr;
     QPushButton* hintx_ = nullptr;
-    QPushButton* meaning_ = nullptr;
-    QAction* startNew_ = nullptr;
-    QAction* showStats_ = nullptr;
-    QAction* showScores_ = nullptr;
-    QAction* helpx_ = nullptr;
-    QAction* aboutx_ = nullptr;
-    QAction* exitx_ = nullptr;
-    QAction* maintain_ = nullptr;
+    std::unique_ptr<SoundSwitch> sound_;
     std::unique_ptr<OptionsWindow> optionsWindow_;
-    std::unique_ptr<TopTenWindow> topTen_;
-    std::unique_ptr<StatsWindow> stats_;
-    std::unique_ptr<MaintenanceWindow> maintenance_;
-    std::unique_ptr<HintsWindow> hints_;
-    std::unique_ptr<HelpForm> help_;
+    SideWindowSet sideWindows_;
 };
 
 } // namespace wordtiles

@@ -54,33 +54,33 @@ TEST_F(LettroveWindowTest, WordsLeaveGapsThatTheDropRowFillsOnAClick)
     w().startGame();
     EXPECT_EQ(w().windowTitle(), "Lettrove - Level 2");
     // Staggered: tile 8 is off the board, its preset letter never plays.
-    EXPECT_FALSE(w().tile(8)->isVisible());
-    EXPECT_EQ(w().tilesLeftLabel()->text(), "28");
+    EXPECT_FALSE(w().tiles().tile(8)->isVisible());
+    EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "28");
     for (int t : {1, 2, 3})
-        testsupport::click(w().tile(t));
-    testsupport::click(w().enterButton());
-    EXPECT_EQ(w().scoreLabel()->text(), "5");
+        testsupport::click(w().tiles().tile(t));
+    testsupport::click(w().enterWord().button());
+    EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "5");
     for (int t : {1, 2, 3})
-        EXPECT_FALSE(w().tile(t)->isVisible()) << t;
+        EXPECT_FALSE(w().tiles().tile(t)->isVisible()) << t;
     // The drop tile over column 1 and its run to the right fill the three gaps.
-    testsupport::click(w().dropTile(1));
+    testsupport::click(w().tiles().dropTile(1));
     for (int t : {1, 2, 3})
-        EXPECT_TRUE(w().tile(t)->isVisible()) << t;
-    EXPECT_EQ(w().tile(3)->Caption(), "W");
-    EXPECT_EQ(w().tile(2)->Caption(), "X");
-    EXPECT_EQ(w().tile(1)->Caption(), "Y");
-    EXPECT_EQ(w().tilesLeftLabel()->text(), "25");
+        EXPECT_TRUE(w().tiles().tile(t)->isVisible()) << t;
+    EXPECT_EQ(w().tiles().tile(3)->Caption(), "W");
+    EXPECT_EQ(w().tiles().tile(2)->Caption(), "X");
+    EXPECT_EQ(w().tiles().tile(1)->Caption(), "Y");
+    EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "25");
     // A full column refuses a drop.
-    ASSERT_TRUE(w().soundOn());
+    ASSERT_TRUE(w().sound().on());
     sounds_.clear();
-    testsupport::click(w().dropTile(2));
+    testsupport::click(w().tiles().dropTile(2));
     ASSERT_EQ(sounds_.played().size(), 1);
     EXPECT_TRUE(sounds_.played().last().endsWith("err3.wav"));
-    EXPECT_EQ(w().tilesLeftLabel()->text(), "25");
+    EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "25");
     // The sound button switches sound off, and then nothing plays.
-    testsupport::click(w().soundButton());
-    EXPECT_EQ(w().soundButton()->text(), "Sound is off");
-    testsupport::click(w().dropTile(2));
+    testsupport::click(w().sound().button());
+    EXPECT_EQ(w().sound().button()->text(), "Sound is off");
+    testsupport::click(w().tiles().dropTile(2));
     EXPECT_EQ(sounds_.played().size(), 1);
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
@@ -114,13 +114,13 @@ TEST_F(LettroveWindowTest, HintsAndTheirRefusals)
     w().game().presetLetters = presetBoard();
     w().startGame();
     testsupport::click(w().hintButton());
-    EXPECT_EQ(w().statusLabel()->text(), "your score must be at least 15 to get a hint");
+    EXPECT_EQ(w().statusLine().label()->text(), "your score must be at least 15 to get a hint");
     env_.dialogs().answerInput(QString::fromLatin1(kDefaultTestModeCode));
     QTest::keyClick(&w(), Qt::Key_F1);
     ASSERT_TRUE(w().game().testMode);
     // Close enters nothing.
     QTimer::singleShot(0, [this] {
-        auto* hints = w().hintsWindow();
+        auto* hints = w().sideWindows().hints();
         EXPECT_EQ(hints->windowTitle(), " 3 hints");
         testsupport::click(hints->closeButton());
     });

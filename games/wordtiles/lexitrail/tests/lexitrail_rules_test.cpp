@@ -161,7 +161,7 @@ TEST_F(LexitrailRulesTest, ComputerMovePlaysTheHighestScoringFirstWord)
     EXPECT_EQ(game.compScore, "12");
     EXPECT_EQ(game.yourScore, "");
     EXPECT_EQ(game.stats.text[9], " 1");
-    EXPECT_EQ(game.wordTried, "Your move");
+    EXPECT_EQ(game.wordTried(), "Your move");
     EXPECT_FALSE(game.computerMoving);
     EXPECT_TRUE(game.path.empty());
     for (int t = 1; t <= 64; ++t)
@@ -177,7 +177,7 @@ TEST_F(LexitrailRulesTest, ComputerWithoutAMoveSaysSo)
     EXPECT_EQ(view.warnings.back(), "Computer has no move to make!");
     EXPECT_EQ(turn.waits, 0);
     EXPECT_EQ(turn.ends, 1);
-    EXPECT_EQ(game.wordTried, "Your move");
+    EXPECT_EQ(game.wordTried(), "Your move");
     // A stopped wait leaves the board as it was.
     game.words = wordlists::WordTable({"EE"});
     turn.answer = false;

@@ -67,34 +67,51 @@ TEST_F(LexitrailWindowTest, AWordMadeByClicksScoresAndIsListed)
 {
     startPreset();
     EXPECT_EQ(w().windowTitle(), "Lexitrail - Level 2");
-    EXPECT_EQ(w().tilesLeftLabel()->text(), "28");
-    EXPECT_TRUE(w().tile(1)->isVisible());
-    EXPECT_EQ(w().tile(1)->Caption(), "C");
+    EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "28");
+    EXPECT_TRUE(w().tiles().tile(1)->isVisible());
+    EXPECT_EQ(w().tiles().tile(1)->Caption(), "C");
     for (int t : {1, 2, 3})
-        testsupport::click(w().tile(t));
-    EXPECT_EQ(w().wordTriedLabel()->text(), "CAT");
-    EXPECT_EQ(w().currScoreLabel()->text(), "5");
+        testsupport::click(w().tiles().tile(t));
+    EXPECT_EQ(w().enterWord().wordLabel()->text(), "CAT");
+    EXPECT_EQ(w().enterWord().scoreLabel()->text(), "5");
     // Arrows point along the chain from every tile but the last.
-    EXPECT_FALSE(w().tile(1)->Picture().isNull());
-    EXPECT_FALSE(w().tile(2)->Picture().isNull());
-    EXPECT_TRUE(w().tile(3)->Picture().isNull());
-    testsupport::click(w().enterButton());
-    EXPECT_EQ(w().scoreLabel()->text(), "5");
-    const auto& grid = w().wordsMadeGrid()->model();
+    EXPECT_FALSE(w().tiles().tile(1)->Picture().isNull());
+    EXPECT_FALSE(w().tiles().tile(2)->Picture().isNull());
+    EXPECT_TRUE(w().tiles().tile(3)->Picture().isNull());
+    testsupport::click(w().enterWord().button());
+    EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "5");
+    const auto& grid = w().wordsMade().grid()->model();
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.text(1, 0), " 1");
     EXPECT_EQ(grid.text(1, 3), "CAT");
     // Column 1 was refilled from the drop row: every tile shows again.
     for (int t = 1; t <= 64; ++t)
-        EXPECT_TRUE(w().tile(t)->isVisible()) << t;
-    EXPECT_EQ(w().tilesLeftLabel()->text(), "25");
+        EXPECT_TRUE(w().tiles().tile(t)->isVisible()) << t;
+    EXPECT_EQ(w().scorePanel().tilesLeftLabel()->text(), "25");
     // A word not in the list is refused on the status line.
     for (int t : {9, 10})
-        testsupport::click(w().tile(t));
-    testsupport::click(w().enterButton());
-    EXPECT_EQ(w().statusLabel()->text(), "RU not in dictionary");
-    EXPECT_TRUE(w().warnPicture()->isVisible());
+        testsupport::click(w().tiles().tile(t));
+    testsupport::click(w().enterWord().button());
+    EXPECT_EQ(w().statusLine().label()->text(), "RU not in dictionary");
+    EXPECT_TRUE(w().statusLine().warnPicture()->isVisible());
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
+}
+
+// Check Spelling reads the line above YES: a prompt there is no word to check.
+TEST_F(LexitrailWindowTest, CheckSpellingTellsAPromptFromAPickedWord)
+{
+    startPreset();
+    ASSERT_EQ(w().enterWord().wordLabel()->text(), "Your move");
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "Select a word first");
+    for (int t : {1, 2, 3})
+        testsupport::click(w().tiles().tile(t));
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "CAT\nFound");
+    // While the computer moves, the button does nothing.
+    w().game().showWordPrompt(Game::WordPrompt::ComputerMove);
+    testsupport::click(w().checkButton());
+    EXPECT_EQ(w().statusLine().label()->text(), "CAT\nFound");
 }
 
 TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
@@ -105,7 +122,7 @@ TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
     ASSERT_TRUE(w().game().testMode);
     // In the hints window: press the row of QUIZ, then Select.
     QTimer::singleShot(0, [this] {
-        HintsWindow* hints = w().hintsWindow();
+        HintsWindow* hints = w().sideWindows().hints();
         ASSERT_TRUE(hints->isVisible());
         EXPECT_EQ(hints->windowTitle(), " 6 hints");
         auto* grid = hints->grid();
@@ -116,13 +133,13 @@ TEST_F(LexitrailWindowTest, AHintInTestModeEntersTheChosenWord)
         ASSERT_GT(row, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 3)).center());
         EXPECT_EQ(hints->shownPath(), (std::vector<int>{12, 13, 14, 15}));
-        EXPECT_EQ(w().faceColour(12), kBuiltInScheme[9]);
+        EXPECT_EQ(w().tiles().faceColour(12), kBuiltInScheme[9]);
         testsupport::click(hints->selectButton());
     });
     testsupport::click(w().hintButton());
     EXPECT_EQ(w().game().hintsUsed, 1);
-    EXPECT_EQ(w().wordsMadeGrid()->model().text(1, 3), "QUIZ");
-    EXPECT_EQ(w().scoreLabel()->text(), "22");
+    EXPECT_EQ(w().wordsMade().grid()->model().text(1, 3), "QUIZ");
+    EXPECT_EQ(w().scorePanel().scoreLabel()->text(), "22");
     EXPECT_FALSE(w().game().redTimersHeld);
     for (int t = 1; t <= 64; ++t)
         EXPECT_EQ(w().game().board.tile(t).look, Look::Normal) << t;
@@ -138,7 +155,7 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
     QTest::keyClick(&w(), Qt::Key_F1);
     ASSERT_TRUE(w().game().testMode);
     QTimer::singleShot(0, [this, &shell] {
-        HintsWindow* hints = w().hintsWindow();
+        HintsWindow* hints = w().sideWindows().hints();
         auto* grid = hints->grid();
         ASSERT_TRUE(hints->meaningButton()->isEnabled());
         // Right after opening, the current row is the last one.
@@ -155,7 +172,7 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
         ASSERT_GT(row, 0);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, 3)).center());
         ASSERT_EQ(hints->shownPath(), (std::vector<int>{12, 13, 14, 15}));
-        EXPECT_FALSE(w().tile(12)->Picture().isNull());
+        EXPECT_FALSE(w().tiles().tile(12)->Picture().isNull());
         testsupport::click(hints->meaningButton());
         ASSERT_EQ(shell.calls().size(), 2u);
         EXPECT_EQ(shell.calls()[1].url.toString(), "https://en.wiktionary.org/wiki/quiz");
@@ -163,9 +180,9 @@ TEST_F(LexitrailWindowTest, TheHintsMeaningButtonLooksUpTheCurrentRowAndRebuilds
         EXPECT_EQ(hints->windowTitle(), " 6 hints");
         EXPECT_EQ(grid->item(grid->rowCount() - 1, 3)->text(), last);
         for (int t : {12, 13, 14, 15}) {
-            EXPECT_EQ(w().faceColour(t), kBuiltInScheme[5]) << t;
-            EXPECT_EQ(w().tile(t)->ForeColor(), kBuiltInScheme[10]) << t;
-            EXPECT_TRUE(w().tile(t)->Picture().isNull()) << t;
+            EXPECT_EQ(w().tiles().faceColour(t), kBuiltInScheme[5]) << t;
+            EXPECT_EQ(w().tiles().tile(t)->ForeColor(), kBuiltInScheme[10]) << t;
+            EXPECT_TRUE(w().tiles().tile(t)->Picture().isNull()) << t;
         }
         // Select now enters nothing: no chain is lit.
         testsupport::click(hints->selectButton());
@@ -181,32 +198,32 @@ TEST_F(LexitrailWindowTest, ComputerTakesItsTurnAfterAPassAndWaitsForAKey)
     w().options().computerGame = true;
     startPreset();
     EXPECT_EQ(w().windowTitle(), "Lexitrail - Level 2 [playing against computer]");
-    EXPECT_EQ(w().dc()->shownText(), "05:00");
+    EXPECT_EQ(w().clockFace()->shownText(), "05:00");
     bool sawWait = false;
     QTimer::singleShot(0, [&] {
-        sawWait = w().statusLabel()->text() == "Press any key to continue";
-        EXPECT_EQ(w().wordTriedLabel()->text(), "QUIZ"); // the highest score
+        sawWait = w().statusLine().label()->text() == "Press any key to continue";
+        EXPECT_EQ(w().enterWord().wordLabel()->text(), "QUIZ"); // the highest score
         // Commands are refused while the computer's word waits.
-        testsupport::click(w().enterButton());
-        w().newGameAction()->trigger();
+        testsupport::click(w().enterWord().button());
+        w().menu().newGameAction()->trigger();
         testsupport::click(w().hintButton());
         EXPECT_EQ(w().game().hintsUsed, 0);
         QTest::keyClick(&w(), Qt::Key_Space);
     });
-    testsupport::click(w().enterButton()); // no word: the player passes
+    testsupport::click(w().enterWord().button()); // no word: the player passes
     EXPECT_TRUE(sawWait);
-    EXPECT_EQ(w().compScoreLabel()->text(), "22");
-    EXPECT_TRUE(w().compScoreLabel()->isVisible());
-    const auto& grid = w().wordsMadeGrid()->model();
+    EXPECT_EQ(w().scorePanel().compScoreLabel()->text(), "22");
+    EXPECT_TRUE(w().scorePanel().compScoreLabel()->isVisible());
+    const auto& grid = w().wordsMade().grid()->model();
     ASSERT_EQ(grid.rows(), 2);
     EXPECT_EQ(grid.text(1, 3), "QUIZ");
     EXPECT_EQ(grid.cell(1, 3).back, kNearBlack);
-    EXPECT_EQ(w().wordTriedLabel()->text(), "Your move");
+    EXPECT_EQ(w().enterWord().wordLabel()->text(), "Your move");
     EXPECT_FALSE(w().game().computerMoving);
-    EXPECT_EQ(w().dc()->shownText(), "05:00"); // the clock stood still
+    EXPECT_EQ(w().clockFace()->shownText(), "05:00"); // the clock stood still
     // The clock counts down and its expiry offers another game.
     w().clockTick();
-    EXPECT_EQ(w().dc()->shownText(), "04:59");
+    EXPECT_EQ(w().clockFace()->shownText(), "04:59");
     EXPECT_TRUE(testsupport::cutTexts(&w()).isEmpty()) << testsupport::cutTexts(&w()).join(", ").toStdString();
 }
 
@@ -215,7 +232,7 @@ TEST_F(LexitrailWindowTest, ClosingDuringTheComputersWaitEndsIt)
     w().options().computerGame = true;
     startPreset();
     QTimer::singleShot(0, [&] { w().close(); });
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     EXPECT_FALSE(w().isVisible());
     EXPECT_FALSE(w().game().computerMoving);
     EXPECT_TRUE(w().game().wordsMade.empty());
@@ -229,7 +246,7 @@ TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
     startPreset();
     w().game().dropDelay = 250;
     for (int t : {2, 3, 4})
-        testsupport::click(w().tile(t));
+        testsupport::click(w().tiles().tile(t));
     w().game().testMode = true; // ATS is in no list
     bool sawFall = false;
     int steps = 0;
@@ -239,18 +256,18 @@ TEST_F(LexitrailWindowTest, FallsArePacedByTheClockAndRefuseInputMeanwhile)
         sawFall = true;
         // A pick while falling is refused.
         const auto before = w().game().path.tiles;
-        testsupport::click(w().tile(30));
+        testsupport::click(w().tiles().tile(30));
         EXPECT_EQ(w().game().path.tiles, before);
         clock.advance(50);
         if (++steps < 400)
             QTimer::singleShot(0, advance);
     };
     QTimer::singleShot(0, advance);
-    testsupport::click(w().enterButton());
+    testsupport::click(w().enterWord().button());
     platform::setClock(nullptr);
     EXPECT_TRUE(sawFall);
     EXPECT_GT(steps, 3); // a fall of 575 twips at 0.5 ms a step takes about 150 ms
-    EXPECT_EQ(w().wordsMadeGrid()->model().text(1, 3), "ATS");
+    EXPECT_EQ(w().wordsMade().grid()->model().text(1, 3), "ATS");
 }
 
 TEST_F(LexitrailWindowTest, MissingWordListEndsTheProgramWithAMessage)

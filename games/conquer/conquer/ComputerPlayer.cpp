@@ -1,7 +1,5 @@
-// The computer player: placement, attack choice, break-ins, blitzes, moves
-// and area claims. Each decision scores its candidates by summing two-digit
-// priority codes; the highest sum wins and the first candidate in area order
-// wins ties.
+#include "games/conquer/conquer/ComputerPlayer.h"
+
 #include "games/conquer/conquer/Game.h"
 
 #include "games/conquer/map/MapModel.h"
@@ -19,7 +17,7 @@ std::string num(int n) { return platform::numberText(n); }
 
 } // namespace
 
-void Game::recountRegions()
+void ComputerPlayer::recountRegions()
 {
     for (int p = 0; p < kPlayers; ++p) {
         regionPlayerArmies_[static_cast<std::size_t>(p)].fill(0);
@@ -36,42 +34,14 @@ void Game::recountRegions()
     }
 }
 
-bool Game::adjacent(int x, int y) const
-{
-    const auto list = neighbours(x);
-    return std::find(list.begin(), list.end(), y) != list.end();
-}
-
-int Game::attackLimit(int player) const
+int ComputerPlayer::attackLimit(int player) const
 {
     const double hi = s_.levelLimits[1], lo = s_.levelLimits[0];
     return static_cast<int>(
         platform::roundHalfEven(hi - (hi - lo) * s_.playerLevel[static_cast<std::size_t>(player)] / 4.0));
 }
 
-std::vector<int> Game::connectedAreas(int player, int area) const
-{
-    std::vector<int> out{area};
-    for (std::size_t i = 0; i < out.size(); ++i)
-        for (int n : neighbours(out[i]))
-            if (s_.areaOwner[static_cast<std::size_t>(n)] == player && std::find(out.begin(), out.end(), n) == out.end())
-                out.push_back(n);
-    return out;
-}
-
-void Game::mapUnplayable()
-{
-    view_.messageBox("Map not logically correct");
-    s_.unplayable = 1;
-    resetSelection();
-    setPhase(-1, "GAME ENDED");
-    s_.tradeEnabled = false;
-    showHelpBar("This map cannot be played on: click New to start another game");
-    logEvent(-1, "Map not logically correct: game ended");
-    refresh();
-}
-
-void Game::computerPlaceArmies(int player)
+void ComputerPlayer::placeArmies(int player)
 {
     const int n = s_.areaCount;
     recountRegions();
@@ -81,20 +51,20 @@ void Game::computerPlaceArmies(int player)
     for (int a = 1; a <= n; ++a) {
         if (s_.areaOwner[static_cast<std::size_t>(a)] != player)
             continue;
-        const int foreign = static_cast<int>(foreignNeighbours(a, player).size());
+        const int foreign = static_cast<int>(board_.foreignNeighbours(a, player).size());
         if (foreign > 0) {
             frontier[static_cast<std::size_t>(a)] = foreign;
             any = true;
         }
     }
     if (!any) {
-        mapUnplayable();
+        game_.mapUnplayable();
         return;
     }
     placeArmiesByScore(player, placementScores(player, frontier));
 }
 
-std::vector<int> Game::placementScores(int player, const std::vector<int>& score)
+std::vector<int> ComputerPlayer::placementScores(int player, const std::vector<int>& score)
 {
     const int n = s_.areaCount;
     const auto pi = static_cast<std::size_t>(player);
@@ -120,7 +90,7 @@ std::vector<int> Game::placementScores(int player, const std::vector<int>& score
     // 2: an area whose neighbours are all enemies.
     token = attacking ? 30 : 50;
     for (int a = 1; a <= n; ++a) {
-        if (!candidate(a) || score[static_cast<std::size_t>(a)] != static_cast<int>(neighbours(a).size()))
+        if (!candidate(a) || score[static_cast<std::size_t>(a)] != static_cast<int>(board_.neighbours(a).size()))
             continue;
         if (armies(a) == 1)
             token = 50;
@@ -155,7 +125,7 @@ std::vector<int> Game::placementScores(int player, const std::vector<int>& score
     for (int a = 1; a <= n; ++a) {
         if (!candidate(a))
             continue;
-        for (int b : foreignNeighbours(a, player))
+        for (int b : board_.foreignNeighbours(a, player))
             total += armies(b);
         if (total > 0 && armies(a) > 0 && static_cast<double>(total) / armies(a) > 4)
             add(a, attacking ? 1 : 10);
@@ -180,7 +150,7 @@ std::vector<int> Game::placementScores(int player, const std::vector<int>& score
     return scores;
 }
 
-void Game::placeArmiesByScore(int player, const std::vector<int>& scores)
+void ComputerPlayer::placeArmiesByScore(int player, const std::vector<int>& scores)
 {
     const int n = s_.areaCount;
     const auto pi = static_cast<std::size_t>(player);
@@ -198,12 +168,12 @@ void Game::placeArmiesByScore(int player, const std::vector<int>& scores)
     const std::string w = player == 2 && s_.turnStep == 4 ? " Neutral army at " : " army at ";
     auto place = [&](int a, int k) {
         const std::string& name = s_.areaNames[static_cast<std::size_t>(a)];
-        logEvent(player, "placed" + num(k) + w + name);
+        game_.logEvent(player, "placed" + num(k) + w + name);
         s_.areaArmies[static_cast<std::size_t>(a)] += k;
-        promptAndWait(player, s_.pausePlace, " placed" + num(k) + w + name, a, -1);
+        game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + w + name, a, -1);
     };
     int placed = 0;
-    for (int a = 1; a <= n && !halted_; ++a) {
+    for (int a = 1; a <= n && !game_.halted(); ++a) {
         if (scores[static_cast<std::size_t>(a)] <= 0)
             continue;
         int k = static_cast<int>(
@@ -216,15 +186,15 @@ void Game::placeArmiesByScore(int player, const std::vector<int>& scores)
         }
     }
     s_.armiesToAdd[pi] -= placed;
-    if (s_.armiesToAdd[pi] > 0 && !halted_) {
+    if (s_.armiesToAdd[pi] > 0 && !game_.halted()) {
         const int rest = s_.armiesToAdd[pi];
         place(best, rest);
     }
     s_.armiesToAdd[pi] = 0;
-    refresh();
+    game_.refresh();
 }
 
-Game::AttackChoice Game::chooseAttack(int player)
+ComputerPlayer::AttackChoice ComputerPlayer::chooseAttack(int player)
 {
     AttackChoice out;
     recountRegions();
@@ -236,7 +206,7 @@ Game::AttackChoice Game::chooseAttack(int player)
     for (int i = 1; i <= n; ++i) {
         if (s_.areaOwner[static_cast<std::size_t>(i)] != player || armies(i) <= 1)
             continue;
-        for (int j : neighbours(i)) {
+        for (int j : board_.neighbours(i)) {
             const int o = s_.areaOwner[static_cast<std::size_t>(j)];
             if (o != player && o >= 0 && armies(j) < armies(i)) {
                 targets[static_cast<std::size_t>(i)].push_back(j);
@@ -280,7 +250,7 @@ Game::AttackChoice Game::chooseAttack(int player)
     return out;
 }
 
-void Game::breakStep(int player)
+void ComputerPlayer::breakStep(int player)
 {
     recountRegions();
     const auto pi = static_cast<std::size_t>(player);
@@ -301,26 +271,26 @@ void Game::breakStep(int player)
                 best = s_.areaArmies[static_cast<std::size_t>(outside)];
             }
         }
-        if (n == -1 || !adjacent(n, a))
+        if (n == -1 || !board_.adjacent(n, a))
             continue;
         s_.turnName[1] = "BREAK-PLACE ARMIES";
-        logEvent(player, "attack attack from area " + s_.areaNames[static_cast<std::size_t>(n)] + " for region " +
+        game_.logEvent(player, "attack attack from area " + s_.areaNames[static_cast<std::size_t>(n)] + " for region " +
                              s_.regionNames[static_cast<std::size_t>(r)]);
         const int k = s_.armiesToAdd[pi];
         s_.areaArmies[static_cast<std::size_t>(n)] += k;
         s_.armiesToAdd[pi] = 0;
         if (k > 0) {
             const std::string& name = s_.areaNames[static_cast<std::size_t>(n)];
-            logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
+            game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
                                  num(s_.areaArmies[static_cast<std::size_t>(n)]));
-            promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
+            game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, n, -1);
         }
         s_.turnName[1] = "BREAK-ATTACK";
-        refresh();
+        game_.refresh();
         while (s_.areaArmies[static_cast<std::size_t>(n)] > 1 && s_.areaOwner[static_cast<std::size_t>(n)] == player &&
                s_.areaOwner[static_cast<std::size_t>(a)] != player) {
-            resolveBattle(n, a);
-            if (halted_ || s_.gameOver)
+            game_.resolveBattle(n, a);
+            if (game_.halted() || s_.gameOver)
                 return;
         }
         if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
@@ -329,13 +299,13 @@ void Game::breakStep(int player)
                 s_.areaArmies[static_cast<std::size_t>(a)] = both - 2;
                 s_.areaArmies[static_cast<std::size_t>(n)] = 2;
             }
-            refresh();
+            game_.refresh();
             return;
         }
     }
 }
 
-void Game::blitzStep(int player)
+void ComputerPlayer::blitzStep(int player)
 {
     recountRegions();
     const auto pi = static_cast<std::size_t>(player);
@@ -357,21 +327,22 @@ void Game::blitzStep(int player)
         const std::string& name = s_.areaNames[static_cast<std::size_t>(i)];
         if (k > 0) {
             s_.turnName[1] = "BLITZ-PLACE";
-            promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
-            logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
+            game_.promptAndWait(player, s_.pausePlace, " placed" + num(k) + " armies at " + name, i, -1);
+            game_.logEvent(player, "placed" + num(k) + " armies at " + name + " : total=" +
                                  num(s_.areaArmies[static_cast<std::size_t>(i)]));
         }
         s_.turnName[1] = "BLITZ-ATTACK";
-        logEvent(player, "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(r)]);
-        refresh();
+        game_.logEvent(player,
+                       "attack from area " + name + " for region " + s_.regionNames[static_cast<std::size_t>(r)]);
+        game_.refresh();
         int m = i;
         for (int o : *chain) {
-            if (o < 1 || o > s_.areaCount || !adjacent(m, o))
+            if (o < 1 || o > s_.areaCount || !board_.adjacent(m, o))
                 return;
             const auto mi = static_cast<std::size_t>(m), oi = static_cast<std::size_t>(o);
             while (s_.areaArmies[mi] > 1 && s_.areaOwner[mi] == player && s_.areaOwner[oi] != player) {
-                resolveBattle(m, o);
-                if (halted_ || s_.gameOver)
+                game_.resolveBattle(m, o);
+                if (game_.halted() || s_.gameOver)
                     return;
             }
             if (s_.areaOwner[oi] != player)
@@ -383,7 +354,7 @@ void Game::blitzStep(int player)
             s_.areaArmies[oi] = v - 2;
             s_.areaArmies[mi] = 2;
             if (s_.areaArmies[oi] > before)
-                logEvent(s_.playerOnMove, "moved" + num(s_.areaArmies[oi] - before) + " armies from " +
+                game_.logEvent(s_.playerOnMove, "moved" + num(s_.areaArmies[oi] - before) + " armies from " +
                                               s_.areaNames[mi] + " to " + s_.areaNames[oi] + " : total=" +
                                               num(s_.areaArmies[oi]));
             m = o;
@@ -391,7 +362,7 @@ void Game::blitzStep(int player)
     }
 }
 
-void Game::computerMove(int player)
+void ComputerPlayer::moveArmies(int player)
 {
     recountRegions();
     const int n = s_.areaCount;
@@ -399,7 +370,7 @@ void Game::computerMove(int player)
     std::vector<int> border(static_cast<std::size_t>(n) + 1, -1);
     for (int a = 1; a <= n; ++a)
         if (s_.areaOwner[static_cast<std::size_t>(a)] == player) {
-            const int foreign = static_cast<int>(foreignNeighbours(a, player).size());
+            const int foreign = static_cast<int>(board_.foreignNeighbours(a, player).size());
             if (foreign > 0)
                 border[static_cast<std::size_t>(a)] = foreign;
         }
@@ -407,7 +378,7 @@ void Game::computerMove(int player)
     // The own neighbour with most armies, and the interior one with most.
     auto strongest = [&](int area, int& own, int& interior) {
         own = interior = -1;
-        for (int b : neighbours(area)) {
+        for (int b : board_.neighbours(area)) {
             if (s_.areaOwner[static_cast<std::size_t>(b)] != player)
                 continue;
             if (own == -1 || armies(b) > armies(own))
@@ -468,30 +439,30 @@ void Game::computerMove(int player)
     armies(x) = newX;
     armies(y) = newY;
     s_.movesMade = 1;
-    highlightArea(source);
-    highlightArea(target);
+    game_.highlightArea(source);
+    game_.highlightArea(target);
     const std::string& from = s_.areaNames[static_cast<std::size_t>(source)];
     const std::string& to = s_.areaNames[static_cast<std::size_t>(target)];
-    logEvent(player, "moved" + num(k) + " armies from " + from + " to " + to + " : total=" + num(armies(target)));
-    promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
-    clearHighlights();
-    refresh();
+    game_.logEvent(player, "moved" + num(k) + " armies from " + from + " to " + to + " : total=" + num(armies(target)));
+    game_.promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army from " + from + " to " + to, source, target);
+    game_.clearHighlights();
+    game_.refresh();
 }
 
-void Game::buildMoveGroups(int player)
+void ComputerPlayer::buildMoveGroups(int player)
 {
     std::vector<std::vector<int>> groups;
     for (int e = 1; e <= s_.areaCount; ++e) {
         if (s_.areaOwner[static_cast<std::size_t>(e)] == player)
             continue;
-        for (int o : neighbours(e)) {
+        for (int o : board_.neighbours(e)) {
             if (s_.areaOwner[static_cast<std::size_t>(o)] != player)
                 continue;
             const bool taken = std::any_of(groups.begin(), groups.end(),
                                            [&](const std::vector<int>& g) { return g.size() > 1 && g[1] == o; });
             if (taken)
                 continue;
-            const auto g = connectedAreas(player, o);
+            const auto g = board_.connectedAreas(player, o);
             if (g.size() > 1) {
                 std::vector<int> group{e};
                 group.insert(group.end(), g.begin(), g.end());
@@ -502,14 +473,15 @@ void Game::buildMoveGroups(int player)
     gatherArmies(player, groups);
 }
 
-void Game::gatherArmies(int player, std::vector<std::vector<int>>& groups)
+void ComputerPlayer::gatherArmies(int player, std::vector<std::vector<int>>& groups)
 {
     std::vector<bool> done(groups.size(), false);
     auto armies = [&](int a) -> int& { return s_.areaArmies[static_cast<std::size_t>(a)]; };
     auto contributes = [&](int a) {
-        return s_.areaOwner[static_cast<std::size_t>(a)] == player && armies(a) > 1 && !hasForeignNeighbour(a, player);
+        return s_.areaOwner[static_cast<std::size_t>(a)] == player && armies(a) > 1 &&
+               !board_.hasForeignNeighbour(a, player);
     };
-    for (std::size_t round = 0; round <= groups.size() && !halted_; ++round) {
+    for (std::size_t round = 0; round <= groups.size() && !game_.halted(); ++round) {
         int best = -9999, chosen = -1, chosenSum = 0;
         for (std::size_t g = 0; g < groups.size(); ++g) {
             if (done[g])
@@ -539,27 +511,28 @@ void Game::gatherArmies(int player, std::vector<std::vector<int>>& groups)
                 continue;
             k += armies(g[i]) - 1;
             armies(g[i]) = 1;
-            highlightArea(g[i]);
+            game_.highlightArea(g[i]);
         }
         armies(borderArea) += k;
         const std::string& name = s_.areaNames[static_cast<std::size_t>(borderArea)];
-        logEvent(player, "moved" + num(k) + " armies towards " + name + " : total=" + num(armies(borderArea)));
-        promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army towards " + name);
-        clearHighlights();
-        refresh();
+        game_.logEvent(player, "moved" + num(k) + " armies towards " + name + " : total=" + num(armies(borderArea)));
+        game_.promptAndWait(player, s_.pauseMove, " moved" + num(k) + " army towards " + name);
+        game_.clearHighlights();
+        game_.refresh();
     }
 }
 
-void Game::chooseClaim(int player)
+void ComputerPlayer::chooseClaim(int player)
 {
     recountRegions();
     const int n = s_.areaCount;
     const auto pi = static_cast<std::size_t>(player);
     auto free = [&](int a) { return s_.areaOwner[static_cast<std::size_t>(a)] == -1; };
     auto claim = [&](int a) {
-        claimArea(s_.playerOnMove, a);
-        promptAndWait(player, s_.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a, -1);
-        refresh();
+        game_.claimArea(s_.playerOnMove, a);
+        game_.promptAndWait(player, s_.pausePlace, " initialised army at " + s_.areaNames[static_cast<std::size_t>(a)], a,
+                            -1);
+        game_.refresh();
     };
     // Blocking: the last free area of a region that one other player holds otherwise.
     for (int a = 1; a <= n; ++a) {
@@ -610,7 +583,7 @@ void Game::chooseClaim(int player)
             continue;
         const auto ai = static_cast<std::size_t>(a);
         int notHeld = 0, held = 0;
-        for (int b : neighbours(a))
+        for (int b : board_.neighbours(a))
             (s_.areaOwner[static_cast<std::size_t>(b)] == player ? held : notHeld) += 1;
         if (notHeld >= 1) {
             score[ai] += 19;
@@ -633,6 +606,163 @@ void Game::chooseClaim(int player)
     }
     if (chosen != -1)
         claim(chosen);
+}
+
+namespace {
+
+// Hand positions (from 1) of three cards to trade.
+using HandPicks = std::array<int, 3>;
+// Hand positions by kind: [1] guns, [2] horses, [3] soldiers; a wild card
+// stands in each.
+using KindGroups = std::array<std::vector<int>, 4>;
+
+KindGroups kindGroups(const std::vector<CardKind>& kind)
+{
+    KindGroups groups;
+    const int n = static_cast<int>(kind.size()) - 1;
+    for (int i = 1; i <= n; ++i) {
+        const int k = static_cast<int>(kind[static_cast<std::size_t>(i)]);
+        if (k >= 1 && k <= 3)
+            groups[static_cast<std::size_t>(k)].push_back(i);
+    }
+    for (int i = 1; i <= n; ++i)
+        if (kind[static_cast<std::size_t>(i)] == CardKind::Wild)
+            for (int k = 1; k <= 3; ++k)
+                groups[static_cast<std::size_t>(k)].push_back(i);
+    return groups;
+}
+
+// The first of each kind.
+HandPicks firstOfEachKind(const KindGroups& groups)
+{
+    HandPicks t{};
+    for (int k = 1; k <= 3; ++k)
+        t[static_cast<std::size_t>(k - 1)] =
+            groups[static_cast<std::size_t>(k)].empty() ? -1 : groups[static_cast<std::size_t>(k)][0];
+    return t;
+}
+
+// A group of three or more led by its first card of an own area, with the
+// group's last two other cards.
+std::optional<HandPicks> ownLedGroupOfThree(const KindGroups& groups, const auto& ownArea, const auto& usable)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const auto& g = groups[static_cast<std::size_t>(k)];
+        if (g.size() < 3)
+            continue;
+        const auto first = std::find_if(g.begin(), g.end(), ownArea);
+        if (first == g.end())
+            continue;
+        int third = -1, second = -1;
+        for (auto it = g.rbegin(); it != g.rend(); ++it)
+            if (*it != *first) {
+                third = *it;
+                break;
+            }
+        for (auto it = g.rbegin(); it != g.rend(); ++it)
+            if (*it != *first && *it != third) {
+                second = *it;
+                break;
+            }
+        if (usable(HandPicks{*first, second, third}))
+            return HandPicks{*first, second, third};
+    }
+    return std::nullopt;
+}
+
+// The first group of three or more.
+std::optional<HandPicks> firstGroupOfThree(const KindGroups& groups, const auto& usable)
+{
+    for (int k = 1; k <= 3; ++k) {
+        const auto& g = groups[static_cast<std::size_t>(k)];
+        if (g.size() >= 3 && usable(HandPicks{g[0], g[1], g[2]}))
+            return HandPicks{g[0], g[1], g[2]};
+    }
+    return std::nullopt;
+}
+
+// One of each kind, led by the first card of an own area in a kind's group.
+std::optional<HandPicks> ownLedOneOfEach(const KindGroups& groups, const auto& ownArea, const auto& usable)
+{
+    for (int l = 1; l <= 3; ++l) {
+        const auto& g = groups[static_cast<std::size_t>(l)];
+        const auto first = std::find_if(g.begin(), g.end(), ownArea);
+        if (first == g.end())
+            continue;
+        HandPicks t = firstOfEachKind(groups);
+        // The leader takes its own kind's place at the front.
+        HandPicks led{*first, -1, -1};
+        int slot = 1;
+        for (int k = 1; k <= 3; ++k)
+            if (k != l)
+                led[static_cast<std::size_t>(slot++)] = t[static_cast<std::size_t>(k - 1)];
+        if (usable(led))
+            return led;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::array<int, 3>> ComputerPlayer::setChoice(int player) const
+{
+    const auto pi = static_cast<std::size_t>(player);
+    const int n = s_.cardCount[pi];
+    if (n < 3)
+        return std::nullopt;
+    std::vector<int> card(static_cast<std::size_t>(n) + 1);
+    std::vector<CardKind> kind(static_cast<std::size_t>(n) + 1, CardKind::None);
+    for (int i = 1; i <= n; ++i) {
+        card[static_cast<std::size_t>(i)] = s_.playerCards[pi][static_cast<std::size_t>(i - 1)];
+        kind[static_cast<std::size_t>(i)] = game_.cardKind(card[static_cast<std::size_t>(i)]);
+    }
+    if (n == 3) {
+        if (!Game::isSet(kind[1], kind[2], kind[3]))
+            return std::nullopt;
+        return HandPicks{1, 2, 3};
+    }
+    const auto ownArea = [&](int pos) {
+        const int c = card[static_cast<std::size_t>(pos)];
+        return c >= 1 && c <= s_.areaCount && s_.areaOwner[static_cast<std::size_t>(c)] == player;
+    };
+    // Three different hand positions that make a set.
+    const auto usable = [&](const HandPicks& t) {
+        if (t[0] < 1 || t[1] < 1 || t[2] < 1 || t[0] == t[1] || t[1] == t[2] || t[0] == t[2])
+            return false;
+        return Game::isSet(kind[static_cast<std::size_t>(t[0])], kind[static_cast<std::size_t>(t[1])],
+                     kind[static_cast<std::size_t>(t[2])]);
+    };
+    const KindGroups groups = kindGroups(kind);
+    if (auto picks = ownLedGroupOfThree(groups, ownArea, usable))
+        return picks;
+    if (auto picks = firstGroupOfThree(groups, usable))
+        return picks;
+    if (auto picks = ownLedOneOfEach(groups, ownArea, usable))
+        return picks;
+    if (const HandPicks t = firstOfEachKind(groups); usable(t))
+        return t;
+    return std::nullopt;
+}
+
+int ComputerPlayer::followUp(int from, int to, int owner)
+{
+    const auto f = static_cast<std::size_t>(from), t = static_cast<std::size_t>(to);
+    const bool fForeign = board_.hasForeignNeighbour(from, owner);
+    const bool tForeign = board_.hasForeignNeighbour(to, owner);
+    const int tOld = s_.areaArmies[t];
+    if (!fForeign && tForeign) {
+        const int moved = s_.areaArmies[f] - 1;
+        s_.areaArmies[t] += moved;
+        s_.areaArmies[f] = 1;
+        return moved;
+    }
+    if (fForeign && tForeign) {
+        const int sum = s_.areaArmies[f] + s_.areaArmies[t];
+        s_.areaArmies[f] = static_cast<int>(platform::roundHalfEven(sum / 2.0));
+        s_.areaArmies[t] = sum - s_.areaArmies[f];
+        return s_.areaArmies[t] - tOld;
+    }
+    return 0;
 }
 
 } // namespace conquer

@@ -1,6 +1,6 @@
 // The countdown clock control: counting, expiry, time of day, colours,
 // saved properties and the focus it never takes.
-#include "games/wordtiles/lexitrail/Dc.h"
+#include "games/wordtiles/lexitrail/ClockFace.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -8,13 +8,13 @@
 
 namespace {
 
-using lexitrail::Dc;
+using lexitrail::ClockFace;
 
-TEST(DcClock, SixHundredSecondsCountDownAndExpireOnTick601)
+TEST(ClockFace, SixHundredSecondsCountDownAndExpireOnTick601)
 {
-    Dc dc;
+    ClockFace dc;
     dc.setAutoTick(false);
-    QSignalSpy expired(&dc, &Dc::ClockExpired);
+    QSignalSpy expired(&dc, &ClockFace::ClockExpired);
     dc.SetClockIncrement(-1);
     dc.SetClockStartValue(600);
     EXPECT_EQ(dc.shownText(), "10:00");
@@ -33,9 +33,9 @@ TEST(DcClock, SixHundredSecondsCountDownAndExpireOnTick601)
     EXPECT_EQ(expired.count(), 2);
 }
 
-TEST(DcClock, SegmentsFollowTheDigitPatternsAndTheColonBlinks)
+TEST(ClockFace, SegmentsFollowTheDigitPatternsAndTheColonBlinks)
 {
-    Dc dc;
+    ClockFace dc;
     dc.setAutoTick(false);
     dc.SetClockStartValue(61); // 01:01
     const QColor lit = dc.paletteColour(1), dim = dc.paletteColour(0);
@@ -50,11 +50,11 @@ TEST(DcClock, SegmentsFollowTheDigitPatternsAndTheColonBlinks)
     EXPECT_EQ(dc.lineColour(40), lit);
 }
 
-TEST(DcClock, TimeOfDayShowsHoursAndMinutesWithOneMovingDot)
+TEST(ClockFace, TimeOfDayShowsHoursAndMinutesWithOneMovingDot)
 {
-    Dc dc;
+    ClockFace dc;
     dc.setAutoTick(false);
-    QSignalSpy expired(&dc, &Dc::ClockExpired);
+    QSignalSpy expired(&dc, &ClockFace::ClockExpired);
     dc.SetShowTimeOnly(true);
     dc.StartCountdown();
     dc.tick(QTime(14, 7, 45));
@@ -70,9 +70,9 @@ TEST(DcClock, TimeOfDayShowsHoursAndMinutesWithOneMovingDot)
     EXPECT_EQ(expired.count(), 0);
 }
 
-TEST(DcClock, ColourNamesAndDefault)
+TEST(ClockFace, ColourNamesAndDefault)
 {
-    Dc dc;
+    ClockFace dc;
     dc.SetClockColor(QStringLiteral("blue"));
     EXPECT_EQ(dc.ClockColor(), "blue");
     EXPECT_EQ(dc.paletteColour(0), QColor(0, 0, 100));
@@ -88,9 +88,9 @@ TEST(DcClock, ColourNamesAndDefault)
         EXPECT_EQ(dc.lineColour(k), QColor(100, 0, 0));
 }
 
-TEST(DcClock, PropertiesSaveUnderTheirNamesAndReadingOnlyStores)
+TEST(ClockFace, PropertiesSaveUnderTheirNamesAndReadingOnlyStores)
 {
-    Dc dc;
+    ClockFace dc;
     platform::PropertyBag bag;
     dc.WriteProperties(bag);
     EXPECT_TRUE(bag.isEmpty()); // all at their defaults
@@ -102,7 +102,7 @@ TEST(DcClock, PropertiesSaveUnderTheirNamesAndReadingOnlyStores)
     dc.WriteProperties(bag);
     for (const char* key : {"DigitWidth", "ClockStartValue", "ClockIncrement", "ShowTimeOnly", "ClockColor"})
         EXPECT_TRUE(bag.contains(QString::fromLatin1(key))) << key;
-    Dc other;
+    ClockFace other;
     other.ReadProperties(bag);
     EXPECT_EQ(other.DigitWidth(), 6);
     EXPECT_EQ(other.ClockStartValue(), 90);
@@ -110,11 +110,11 @@ TEST(DcClock, PropertiesSaveUnderTheirNamesAndReadingOnlyStores)
     EXPECT_EQ(other.ClockColor(), "RED");
 }
 
-TEST(DcClock, NeverTakesTheFocus)
+TEST(ClockFace, NeverTakesTheFocus)
 {
     QWidget host;
-    Dc* dc = new Dc(&host);
-    QSignalSpy expired(dc, &Dc::ClockExpired);
+    ClockFace* dc = new ClockFace(&host);
+    QSignalSpy expired(dc, &ClockFace::ClockExpired);
     host.show();
     EXPECT_EQ(dc->focusPolicy(), Qt::NoFocus);
     QTest::mouseClick(dc, Qt::LeftButton);

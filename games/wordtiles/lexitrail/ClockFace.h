@@ -1,4 +1,4 @@
-// Dc: the countdown clock control of Lexitrail. Four seven-segment digits
+// The countdown clock control of Lexitrail (Dc). Four seven-segment digits
 // and a two-dot colon painted with QPainter on a dark rectangle (1650 x 600
 // twips). It shows the time of day (hours and minutes, one dot blinking that
 // moves from the top to the bottom of the colon at the half minute) or a
@@ -20,10 +20,10 @@ class QTimer;
 
 namespace lexitrail {
 
-class Dc : public QWidget {
+class ClockFace : public QWidget { // Dc
     Q_OBJECT
 public:
-    explicit Dc(QWidget* parent = nullptr);
+    explicit ClockFace(QWidget* parent = nullptr);
 
     platform::Colour ClockBackground() const { return background_; }
     void SetClockBackground(platform::Colour c);

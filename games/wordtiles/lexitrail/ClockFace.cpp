@@ -1,4 +1,4 @@
-#include "games/wordtiles/lexitrail/Dc.h"
+#include "games/wordtiles/lexitrail/ClockFace.h"
 
 #include "platform/units.h"
 
@@ -22,7 +22,7 @@ constexpr int kHeightTwips = 600;
 
 } // namespace
 
-Dc::Dc(QWidget* parent) : QWidget(parent)
+ClockFace::ClockFace(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus); // a focus never ends a countdown
     setFixedSize(platform::pixelsTruncated(kWidthTwips), platform::pixelsTruncated(kHeightTwips));
@@ -36,40 +36,40 @@ Dc::Dc(QWidget* parent) : QWidget(parent)
     blank();
 }
 
-void Dc::SetClockBackground(platform::Colour c)
+void ClockFace::SetClockBackground(platform::Colour c)
 {
     background_ = c;
     update();
 }
 
-void Dc::SetDigitHighlight(platform::Colour c)
+void ClockFace::SetDigitHighlight(platform::Colour c)
 {
     highlight_ = c;
     palette_[1] = platform::toQColor(c);
     blank();
 }
 
-void Dc::SetDigitDim(platform::Colour c)
+void ClockFace::SetDigitDim(platform::Colour c)
 {
     dim_ = c;
     palette_[0] = platform::toQColor(c);
     blank();
 }
 
-void Dc::SetClockStartValue(int seconds)
+void ClockFace::SetClockStartValue(int seconds)
 {
     clock_.setStartValue(seconds);
     showCount();
 }
 
-void Dc::SetDigitWidth(int width)
+void ClockFace::SetDigitWidth(int width)
 {
     digitWidth_ = width;
     lineWidth_ = width;
     update();
 }
 
-void Dc::SetClockColor(const QString& name)
+void ClockFace::SetClockColor(const QString& name)
 {
     clockColor_ = name;
     const QString upper = name.toUpper();
@@ -88,7 +88,7 @@ void Dc::SetClockColor(const QString& name)
     blank();
 }
 
-void Dc::setAutoTick(bool on)
+void ClockFace::setAutoTick(bool on)
 {
     autoTick_ = on;
     if (!on)
@@ -97,7 +97,7 @@ void Dc::setAutoTick(bool on)
         timer_->start();
 }
 
-void Dc::StartCountdown()
+void ClockFace::StartCountdown()
 {
     clock_.startCountdown();
     if (autoTick_)
@@ -106,20 +106,20 @@ void Dc::StartCountdown()
     update();
 }
 
-void Dc::ResumeCountDown()
+void ClockFace::ResumeCountDown()
 {
     clock_.resumeCountDown();
     if (autoTick_)
         timer_->start();
 }
 
-void Dc::SuspendCountDown()
+void ClockFace::SuspendCountDown()
 {
     clock_.suspendCountDown();
     timer_->stop();
 }
 
-void Dc::ReadProperties(const platform::PropertyBag& bag)
+void ClockFace::ReadProperties(const platform::PropertyBag& bag)
 {
     background_ = bag.read(QStringLiteral("ClockBackground"), 0u).toUInt();
     highlight_ = bag.read(QStringLiteral("DigitHighlight"), 0u).toUInt();
@@ -131,7 +131,7 @@ void Dc::ReadProperties(const platform::PropertyBag& bag)
     clockColor_ = bag.read(QStringLiteral("ClockColor"), QStringLiteral("Green")).toString();
 }
 
-void Dc::WriteProperties(platform::PropertyBag& bag) const
+void ClockFace::WriteProperties(platform::PropertyBag& bag) const
 {
     bag.write(QStringLiteral("ClockBackground"), background_, 0u);
     bag.write(QStringLiteral("DigitHighlight"), highlight_, 0u);
@@ -143,7 +143,7 @@ void Dc::WriteProperties(platform::PropertyBag& bag) const
     bag.write(QStringLiteral("ClockColor"), clockColor_, QStringLiteral("Green"));
 }
 
-void Dc::tick(const QTime& now)
+void ClockFace::tick(const QTime& now)
 {
     switch (clock_.tick()) {
     case CountdownClock::Tick::Idle: return;
@@ -153,16 +153,16 @@ void Dc::tick(const QTime& now)
     }
 }
 
-QColor Dc::lineColour(int line) const { return palette_[static_cast<std::size_t>(lines_.at(static_cast<std::size_t>(line)))]; }
+QColor ClockFace::lineColour(int line) const { return palette_[static_cast<std::size_t>(lines_.at(static_cast<std::size_t>(line)))]; }
 
-void Dc::blank()
+void ClockFace::blank()
 {
     lines_.fill(0);
     lines_[40] = lines_[41] = 1;
     update();
 }
 
-void Dc::showDigits(const std::array<int, 4>& digits)
+void ClockFace::showDigits(const std::array<int, 4>& digits)
 {
     for (int d = 0; d < 4; ++d) {
         const int v = digits[static_cast<std::size_t>(d)];
@@ -173,7 +173,7 @@ void Dc::showDigits(const std::array<int, 4>& digits)
     }
 }
 
-void Dc::showCount()
+void ClockFace::showCount()
 {
     const int v = clock_.count();
     const int m = v / 60, s = v - 60 * m;
@@ -183,7 +183,7 @@ void Dc::showCount()
     update();
 }
 
-void Dc::showTime(const QTime& now)
+void ClockFace::showTime(const QTime& now)
 {
     const int h = now.hour(), m = now.minute();
     showDigits({h / 10, h % 10, m / 10, m % 10});
@@ -195,7 +195,7 @@ void Dc::showTime(const QTime& now)
     update();
 }
 
-void Dc::paintEvent(QPaintEvent*)
+void ClockFace::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.scale(width() / double(kWidthTwips), height() / double(kHeightTwips));

@@ -1,4 +1,4 @@
-#include "games/puzzles/tangrams/Tangram1.h"
+#include "games/puzzles/tangrams/TangramBoard.h"
 
 #include "platform/text.h"
 
@@ -23,14 +23,14 @@ bool dropRefused(int x, int y, const Outline& o)
     return x < 1 || y < 1;
 }
 
-Tangram1::Tangram1(const Geometry& geometry) : geo_(geometry)
+TangramBoard::TangramBoard(const Geometry& geometry) : geo_(geometry)
 {
     pieceX = geo_.homeX;
     pieceY = geo_.homeY;
     pieceOrient = geo_.homeOrient;
 }
 
-std::array<Pt, 5> Tangram1::placedAt(int piece, int ox, int oy, int orient) const
+std::array<Pt, 5> TangramBoard::placedAt(int piece, int ox, int oy, int orient) const
 {
     std::array<Pt, 5> out{};
     const Outline& o = geo_.at(piece, orient);
@@ -39,19 +39,19 @@ std::array<Pt, 5> Tangram1::placedAt(int piece, int ox, int oy, int orient) cons
     return out;
 }
 
-std::array<Pt, 5> Tangram1::placed(int piece) const
+std::array<Pt, 5> TangramBoard::placed(int piece) const
 {
     return placedAt(piece, originX + pieceX[piece], originY + pieceY[piece], pieceOrient[piece]);
 }
 
-const Target* Tangram1::current() const
+const Target* TangramBoard::current() const
 {
     if (currentTangram < 1 || currentTangram > tangramCount())
         return nullptr;
     return &targets_[static_cast<std::size_t>(currentTangram - 1)];
 }
 
-bool Tangram1::checkOrientation(int p)
+bool TangramBoard::checkOrientation(int p)
 {
     const Target* t = current();
     if (!t)
@@ -91,13 +91,13 @@ bool Tangram1::checkOrientation(int p)
     return solved;
 }
 
-void Tangram1::checkAllOrientations()
+void TangramBoard::checkAllOrientations()
 {
     for (int p = 0; p < kPieces; ++p)
         checkOrientation(p);
 }
 
-bool Tangram1::checkFit()
+bool TangramBoard::checkFit()
 {
     solved = false;
     const Target* t = current();
@@ -126,7 +126,7 @@ bool Tangram1::checkFit()
     return true;
 }
 
-void Tangram1::turn(int p)
+void TangramBoard::turn(int p)
 {
     int o = pieceOrient[p] + 1;
     if (o > kOrients - 1 || (p == 3 && o > 1))
@@ -136,14 +136,14 @@ void Tangram1::turn(int p)
     pieceY[p] += geo_.at(p, o).turnY;
 }
 
-void Tangram1::resetPieces()
+void TangramBoard::resetPieces()
 {
     pieceX = geo_.homeX;
     pieceY = geo_.homeY;
     pieceOrient = geo_.homeOrient;
 }
 
-void Tangram1::showSolution()
+void TangramBoard::showSolution()
 {
     const Target* t = current();
     if (!t)
@@ -156,7 +156,7 @@ void Tangram1::showSolution()
     solutionShown = true;
 }
 
-void Tangram1::raise(int piece)
+void TangramBoard::raise(int piece)
 {
     auto it = std::find(order_.begin(), order_.end(), piece);
     if (it == order_.end())
@@ -164,7 +164,7 @@ void Tangram1::raise(int piece)
     std::rotate(it, it + 1, order_.end());
 }
 
-Colour Tangram1::fillOf(int p) const
+Colour TangramBoard::fillOf(int p) const
 {
     switch (difficulty) {
     case Difficulty::VeryEasy:
@@ -177,12 +177,12 @@ Colour Tangram1::fillOf(int p) const
     return paletteColour(0);
 }
 
-Colour Tangram1::outlineColourOf(int) const
+Colour TangramBoard::outlineColourOf(int) const
 {
     return solutionShown ? paletteColour(0) : back_;
 }
 
-void Tangram1::drawBoard(ColourImage& board) const
+void TangramBoard::drawBoard(ColourImage& board) const
 {
     board.clear(back_);
     for (int p : order_) {
@@ -193,7 +193,7 @@ void Tangram1::drawBoard(ColourImage& board) const
     }
 }
 
-void Tangram1::drawHit(ColourImage& hit) const
+void TangramBoard::drawHit(ColourImage& hit) const
 {
     hit.clear(back_);
     for (int p : order_) {
@@ -202,14 +202,14 @@ void Tangram1::drawHit(ColourImage& hit) const
     }
 }
 
-ColourImage Tangram1::hitSurface() const
+ColourImage TangramBoard::hitSurface() const
 {
     ColourImage hit(kBoardWidth, kBoardHeight, back_);
     drawHit(hit);
     return hit;
 }
 
-int Tangram1::pieceAt(int x, int y) const
+int TangramBoard::pieceAt(int x, int y) const
 {
     const Colour c = hitSurface().at(x, y);
     for (int p = 0; p < kPieces; ++p)
@@ -218,7 +218,7 @@ int Tangram1::pieceAt(int x, int y) const
     return -1;
 }
 
-void Tangram1::drawSolved(ColourImage& board) const
+void TangramBoard::drawSolved(ColourImage& board) const
 {
     board.clear(back_);
     const Target* t = current();
@@ -232,7 +232,7 @@ void Tangram1::drawSolved(ColourImage& board) const
     }
 }
 
-Tangram1::Box Tangram1::outlineBox() const
+TangramBoard::Box TangramBoard::outlineBox() const
 {
     Box b;
     for (int p = 0; p < kPieces; ++p) {
@@ -246,7 +246,7 @@ Tangram1::Box Tangram1::outlineBox() const
     return b;
 }
 
-std::string Tangram1::neighbours(int p, const ColourImage& hit) const
+std::string TangramBoard::neighbours(int p, const ColourImage& hit) const
 {
     static constexpr int kOffsets[8][2] = {{3, -3}, {3, 3}, {-3, -3}, {-3, 3}, {3, 0}, {-3, 0}, {0, 3}, {0, -3}};
     const auto pts = placed(p);
@@ -269,7 +269,7 @@ std::string Tangram1::neighbours(int p, const ColourImage& hit) const
     return s;
 }
 
-int Tangram1::findIsolated(const ColourImage& hit) const
+int TangramBoard::findIsolated(const ColourImage& hit) const
 {
     std::array<std::string, kPieces> list;
     for (int p = 0; p < kPieces; ++p)
@@ -307,7 +307,7 @@ int Tangram1::findIsolated(const ColourImage& hit) const
     return s.size() < 14 ? -99 : -1;
 }
 
-int Tangram1::density(const Box& b) const
+int TangramBoard::density(const Box& b) const
 {
     ColourImage sil(kBoardWidth, kBoardHeight, back_);
     for (int p = 0; p < kPieces; ++p) {
@@ -322,7 +322,7 @@ int Tangram1::density(const Box& b) const
     return static_cast<int>(covered * 100 / (empty + covered + 1));
 }
 
-Record Tangram1::record(int number) const
+Record TangramBoard::record(int number) const
 {
     const Box b = outlineBox();
     Record r{};
@@ -337,7 +337,7 @@ Record Tangram1::record(int number) const
     return r;
 }
 
-void Tangram1::layOut(const Target& t, int x, int y)
+void TangramBoard::layOut(const Target& t, int x, int y)
 {
     for (int p = 0; p < kPieces; ++p) {
         pieceOrient[p] = t.orient[p];

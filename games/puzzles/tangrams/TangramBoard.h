@@ -31,9 +31,9 @@ enum class Difficulty { VeryEasy = 1, Easy = 2, Normal = 3 };
 // Why a drop is put back, in the order the bounds are tested.
 bool dropRefused(int x, int y, const Outline& o);
 
-class Tangram1 {
+class TangramBoard { // Tangram1
 public:
-    explicit Tangram1(const Geometry& geometry);
+    explicit TangramBoard(const Geometry& geometry);
 
     const Geometry& geometry() const { return geo_; }
     Colour backColour() const { return back_; }

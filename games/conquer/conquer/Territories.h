@@ -1,0 +1,32 @@
+// Who holds what on the board and which areas border, read from a game
+// state it does not change. Areas outside 1..areaCount have no neighbours.
+#pragma once
+
+#include "games/conquer/conquer/GameState.h"
+
+#include <vector>
+
+namespace conquer {
+
+class Territories {
+public:
+    explicit Territories(const GameState& s) : s_(s) {}
+
+    // Area's neighbours on the map; none for a number outside 1..areaCount.
+    const std::vector<int>& neighbours(int area) const;
+    bool adjacent(int x, int y) const;
+    // The player's areas reached from `area` through the player's areas,
+    // `area` first, then in the order they are found.
+    std::vector<int> connectedAreas(int player, int area) const;
+    // Neighbours the player does not hold, in the map's order.
+    std::vector<int> foreignNeighbours(int area, int player) const;
+    bool hasForeignNeighbour(int area, int player) const;
+    int totalArmies(int player) const;
+    int areasOf(int player) const;
+    int regionAreas(int player, int region) const;
+
+private:
+    const GameState& s_;
+};
+
+} // namespace conquer
