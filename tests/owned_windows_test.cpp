@@ -100,14 +100,14 @@ const Program kPrograms[] = {
     {"Spinnel", make<spinnel::SpinnelWindow>},
     {"Sumcraft", make<SumWindow>},
     {"Tallyboard", make<TallyWindow>},
-    {"Tangrams", make<FormMain>,
+    {"Tangrams", make<TangramBoardWindow>,
      [](QWidget& w) {
          ASSERT_TRUE(tangram::writeShapesFile(platform::programFolder() / "TANGRAM.tan", 3));
-         ASSERT_TRUE(static_cast<FormMain&>(w).load());
+         ASSERT_TRUE(static_cast<TangramBoardWindow&>(w).load());
      },
      {},
      // Its menu window's own commands.
-     [](QWidget& w) { static_cast<FormMain&>(w).menu()->action(QStringLiteral("Help"))->trigger(); }},
+     [](QWidget& w) { static_cast<TangramBoardWindow&>(w).menu()->action(QStringLiteral("Help"))->trigger(); }},
     {"Sumbox", make<SumboxWindow>},
     {"Sudoku", make<SudokuWindow>},
     {"Awari", make<AwariWindow>},

@@ -135,9 +135,6 @@ private:
     bool menuShown_ = false;
 };
 
-// Its earlier name; tests/owned_windows_test.cpp, outside this folder, still uses it.
-using FormMain = TangramBoardWindow;
-
 // What a menu button does.
 enum class MenuCommand {
     First, Previous, Next, Last, Random, ViewAll,        // select a shape
