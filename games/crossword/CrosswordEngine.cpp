@@ -19,14 +19,6 @@ namespace crossword {
 
 namespace {
 
-std::string pad(long long v, int digits)
-{
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < digits)
-        s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
-    return s;
-}
-
 std::string str(double v) { return platform::numberText(v); }
 
 // A number of a key or entry the engine wrote itself (at most five digits).
@@ -43,7 +35,7 @@ long long heldWhole(double typed, double limit)
 
 std::string slotKey(int len, char dir, int r, int c)
 {
-    return pad(len, 2) + dir + ' ' + pad(r, 2) + ',' + pad(c, 2);
+    return zeroPadded(len, 2) + dir + ' ' + zeroPadded(r, 2) + ',' + zeroPadded(c, 2);
 }
 
 // Read in index order: 0, 1, -1, 2, -2, ... 26, -26: spreading out from a middle.
@@ -56,51 +48,22 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
     return t;
 }();
 
-const std::vector<Cell> kNoCells;
-
 std::string chainText(const std::vector<int>& codes)
 {
     std::string s;
     for (int code : codes)
-        s += pad(code, 3) + ',';
+        s += zeroPadded(code, 3) + ',';
     return s;
 }
 
 } // namespace
 
-std::string cellKey(int r, int c) { return pad(r, 2) + ',' + pad(c, 2); }
-
-std::string QueueEntry::text() const { return pad(count, 5) + rest; }
-std::string Candidate::text() const { return pad(score, 6) + word; }
+std::string QueueEntry::text() const { return zeroPadded(count, 5) + rest; }
+std::string Candidate::text() const { return zeroPadded(score, 6) + word; }
 std::string StepRecord::text() const
 {
     return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + dir;
 }
-
-Engine::Engine()
-    : cells_(57 * 57, kBlackMark), shade_(57 * 57, kPlainColour), clue_(57 * 57)
-{
-    // Before the first grid every cell is unset.
-    std::fill(cells_.begin(), cells_.end(), '\0');
-}
-
-char Engine::cell(int r, int c) const
-{
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return kBlackMark;
-    return cells_[static_cast<std::size_t>(index(r, c))];
-}
-
-void Engine::setCell(int r, int c, char ch)
-{
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return;
-    cells_[static_cast<std::size_t>(index(r, c))] = ch;
-}
-
-Colour Engine::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
-
-const std::string& Engine::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
 // ---- boxes ----------------------------------------------------------------------------------
 
@@ -165,24 +128,9 @@ void Engine::resetGrid()
         n += 1;
         sizeText = std::to_string(n);
     }
-    n_ = static_cast<int>(n);
     clueCountText.clear();
     view_->progress(1, 0, 100, "");
-    // Everything outside the grid reads as black, so the rules that look one
-    // to three cells past an edge see a wall, and no cell of a larger earlier
-    // grid stays behind.
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            setCell(r, c, kEmptyMark);
-    for (auto& v : slotCells_)
-        v.clear();
-    for (auto& v : crossCells_)
-        v.clear();
-    clueTotal_ = 0;
+    grid_.reset(static_cast<int>(n));
     clearSolverLists();
     list2_.clear();
     list12_.clear();
@@ -207,44 +155,44 @@ void Engine::clearSolverLists()
 void Engine::countBlackSquares()
 {
     int count = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) == kBlackMark)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
+            if (grid_.cell(r, c) == kBlackMark)
                 ++count;
     blackCount_ = count;
     blackText = std::to_string(count);
-    percentText = " =" + std::to_string(count * 100 / (n_ * n_)) + "%";
+    percentText = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
     view_->countsChanged();
 }
 
 void Engine::paintCell(int r, int c, Colour colour)
 {
-    if (r < 1 || r > n_ || c < 1 || c > n_)
+    if (r < 1 || r > grid_.size() || c < 1 || c > grid_.size())
         return;
-    shade_[static_cast<std::size_t>(index(r, c))] = colour;
+    grid_.setShade(r, c, colour);
     view_->cellPainted(r, c);
 }
 
 bool Engine::placeBlackPair(int r, int c)
 {
-    if (cell(r, c) != kEmptyMark)
+    if (grid_.cell(r, c) != kEmptyMark)
         return false;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r2, c2) != kEmptyMark)
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r2, c2) != kEmptyMark)
         return false;
     // A square two cells from a wall would leave a two-letter word.
     auto twoLetter = [&](int dr, int dc) {
-        return cell(r + 3 * dr, c + 3 * dc) == kBlackMark && cell(r + 2 * dr, c + 2 * dc) == kEmptyMark &&
-               cell(r + dr, c + dc) == kEmptyMark;
+        return grid_.cell(r + 3 * dr, c + 3 * dc) == kBlackMark && grid_.cell(r + 2 * dr, c + 2 * dc) == kEmptyMark &&
+               grid_.cell(r + dr, c + dc) == kEmptyMark;
     };
     if (twoLetter(0, -1) || twoLetter(0, 1) || twoLetter(-1, 0) || twoLetter(1, 0))
         return false;
     setCell(r, c, kBlackMark);
     setCell(r2, c2, kBlackMark);
-    for (int x = 1; x <= n_; ++x)
-        for (int y = 1; y <= n_; ++y)
-            if (cell(x, y - 1) == kBlackMark && cell(x, y + 1) == kBlackMark && cell(x - 1, y) == kBlackMark &&
-                cell(x + 1, y) == kBlackMark) {
+    for (int x = 1; x <= grid_.size(); ++x)
+        for (int y = 1; y <= grid_.size(); ++y)
+            if (grid_.cell(x, y - 1) == kBlackMark && grid_.cell(x, y + 1) == kBlackMark && grid_.cell(x - 1, y) == kBlackMark &&
+                grid_.cell(x + 1, y) == kBlackMark) {
                 setCell(r, c, kEmptyMark);
                 setCell(r2, c2, kEmptyMark);
                 return false;
@@ -256,10 +204,10 @@ bool Engine::placeBlackPair(int r, int c)
 
 bool Engine::removeBlackPair(int r, int c)
 {
-    if (cell(r, c) != kBlackMark)
+    if (grid_.cell(r, c) != kBlackMark)
         return false;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r2, c2) != kBlackMark)
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r2, c2) != kBlackMark)
         return false;
     setCell(r, c, kEmptyMark);
     setCell(r2, c2, kEmptyMark);
@@ -280,7 +228,7 @@ Cell Engine::splitMaxLine()
             const int m = static_cast<int>(std::floor(c0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int c = m + kCentreOffsets[static_cast<std::size_t>(t)];
-                if (c < 1 || c > n_)
+                if (c < 1 || c > grid_.size())
                     break;
                 if (wordlists::FindListItemExact(protected_, cellKey(r0, c)) >= 0)
                     break;
@@ -291,7 +239,7 @@ Cell Engine::splitMaxLine()
             const int m = static_cast<int>(std::floor(r0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int r = m + randomInt(len / 2.0);
-                if (r < 1 || r > n_)
+                if (r < 1 || r > grid_.size())
                     break;
                 if (wordlists::FindListItemExact(protected_, cellKey(r, c0)) >= 0)
                     break;
@@ -305,10 +253,10 @@ Cell Engine::splitMaxLine()
 
 void Engine::toggleBlackPair(int r, int c)
 {
-    if (r < 1 || r > n_ || c < 1 || c > n_)
+    if (r < 1 || r > grid_.size() || c < 1 || c > grid_.size())
         return;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r, c) != kBlackMark) {
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r, c) != kBlackMark) {
         setCell(r, c, kBlackMark);
         setCell(r2, c2, kBlackMark);
         paintCell(r, c, kInkColour);
@@ -325,20 +273,9 @@ void Engine::toggleBlackPair(int r, int c)
 
 void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
 {
-    n_ = static_cast<int>(rows.size());
-    sizeText = " " + std::to_string(n_);
+    grid_.load(rows);
+    sizeText = " " + std::to_string(grid_.size());
     title = newTitle;
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-            setCell(r, c, ch);
-            if (ch == kBlackMark)
-                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
-        }
     clearSolverLists();
     protected_.clear();
     ranked_.clear();
@@ -369,7 +306,7 @@ void Engine::layoutClosing(bool showDifficulty)
         view_->countsChanged();
     else
         countBlackSquares();
-    view_->message(str(blackCount_) + " Squares and" + str(clueTotal_) + " Clues");
+    view_->message(str(blackCount_) + " Squares and" + str(grid_.clueTotal()) + " Clues");
 }
 
 void Engine::placeRandomBlacks()
@@ -378,7 +315,7 @@ void Engine::placeRandomBlacks()
     auto close = [&] { layoutClosing(true); };
     if (pollHalt())
         return close();
-    const int n = n_;
+    const int n = grid_.size();
     int p = 30;
     if (n < 9)
         p = 10;
@@ -454,7 +391,7 @@ void Engine::placePatternBlacks()
     auto close = [&] { layoutClosing(false); };
     if (pollHalt())
         return close();
-    const int n = n_;
+    const int n = grid_.size();
     const double box = platform::leadingNumber(blackText);
     if (box <= 0) {
         blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
@@ -528,30 +465,20 @@ void Engine::placePatternBlacks()
 
 // ---- slots ----------------------------------------------------------------------------------
 
-std::string Engine::mask(int len, char dir, int r, int c) const
-{
-    std::string m;
-    for (int k = 0; k < len; ++k) {
-        const char ch = dir == 'D' ? cell(r + k, c) : cell(r, c + k);
-        m += ch == kEmptyMark ? '?' : ch;
-    }
-    return m;
-}
-
 void Engine::slotList(int threshold)
 {
     list2_.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const char dir = pass == 0 ? 'A' : 'D';
-        for (int line = 1; line <= n_; ++line) {
+        for (int line = 1; line <= grid_.size(); ++line) {
             int start = 0;
-            for (int k = 1; k <= n_ + 1; ++k) {
-                const bool open = k <= n_ && (pass == 0 ? cell(line, k) : cell(k, line)) != kBlackMark;
+            for (int k = 1; k <= grid_.size() + 1; ++k) {
+                const bool open = k <= grid_.size() && (pass == 0 ? grid_.cell(line, k) : grid_.cell(k, line)) != kBlackMark;
                 if (open && start == 0)
                     start = k;
                 if (!open && start != 0) {
                     const int len = k - start;
-                    if (len >= threshold || len == n_)
+                    if (len >= threshold || len == grid_.size())
                         list2_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
                     start = 0;
                 }
@@ -572,7 +499,7 @@ void Engine::listOpenSlots()
     slotList(2);
     std::vector<std::string> open;
     for (const std::string& e : list2_) {
-        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
             open.push_back(e + "=" + m);
     }
@@ -583,103 +510,32 @@ void Engine::refreshOpenSlots()
 {
     list2_.clear();
     for (const std::string& e : list12_) {
-        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
             list2_.push_back(e + "=" + m);
     }
 }
 
-const std::vector<Cell>& Engine::slotCells(int r, int c, int dir) const
-{
-    if (r < 0 || r > 51 || c < 0 || c > 51)
-        return kNoCells;
-    return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
-}
-
-const std::vector<Cell>& Engine::crossCells(int r, int c, int dir) const
-{
-    if (r < 0 || r > 51 || c < 0 || c > 51)
-        return kNoCells;
-    return crossCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
-}
-
-std::string Engine::slotCellsText(int r, int c, int dir) const
-{
-    const auto& cells = slotCells(r, c, dir);
-    if (cells.empty())
-        return {};
-    std::string s = pad(static_cast<long long>(cells.size()), 2) + (dir == 1 ? 'A' : 'D') + ' ';
-    for (const Cell& x : cells)
-        s += cellKey(x.row, x.col) + ' ';
-    return s;
-}
-
 void Engine::numberClues()
 {
-    for (auto& v : slotCells_)
-        v.clear();
-    for (auto& v : crossCells_)
-        v.clear();
     slotList(3);
-    for (const std::string& e : list2_) {
-        const int len = val(e.substr(0, 2));
-        const char dir = e[2];
-        const int r = val(e.substr(4, 2)), c = val(e.substr(7, 2));
-        auto& cells = slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + (dir == 'A' ? 1 : 0))];
-        for (int k = 0; k < len; ++k)
-            cells.push_back(dir == 'D' ? Cell{r + k, c} : Cell{r, c + k});
-    }
-    int counter = 0, total = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            const bool down = !slotCells(r, c, 0).empty(), across = !slotCells(r, c, 1).empty();
-            std::string& number = clue_[static_cast<std::size_t>(index(r, c))];
-            number.clear();
-            if (down || across)
-                number = std::to_string(++counter);
-            total += (down ? 1 : 0) + (across ? 1 : 0);
-        }
-    clueTotal_ = total;
-    findCrossings();
+    const int total = grid_.number(list2_);
     clueCountText = str(total) + " Clues";
     view_->countsChanged();
-}
-
-void Engine::findCrossings()
-{
-    // Which numbered slots hold each cell, in the scan order row, column, direction.
-    std::vector<std::vector<int>> holders(52 * 52);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
-                    holders[static_cast<std::size_t>(x.row * 52 + x.col)].push_back((r * 52 + c) * 2 + d);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d) {
-                const int self = (r * 52 + c) * 2 + d;
-                auto& out = crossCells_[static_cast<std::size_t>(self)];
-                for (const Cell& p : slotCells(r, c, d))
-                    for (int other : holders[static_cast<std::size_t>(p.row * 52 + p.col)])
-                        if (other != self) {
-                            const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                            out.insert(out.end(), t.begin(), t.end());
-                        }
-            }
 }
 
 void Engine::listCrossingSlots(int r, int c, char dir)
 {
     list2_.clear();
     const int d = dir == 'A' ? 1 : 0;
-    for (const Cell& x : crossCells(r, c, d))
+    for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
-            const auto& t = slotCells(x.row, x.col, e);
+            const auto& t = grid_.slotCells(x.row, x.col, e);
             if (t.empty() || (e == d && x.row == r && x.col == c))
                 continue;
             const int len = static_cast<int>(t.size());
             const char td = e == 1 ? 'A' : 'D';
-            list2_.push_back(pad(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + mask(len, td, x.row, x.col));
+            list2_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
         }
     std::sort(list2_.begin(), list2_.end());
 }
@@ -689,15 +545,15 @@ int Engine::rankSlots()
     numberClues();
     ranked_.clear();
     std::vector<int> holdersCount(52 * 52, 0);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
+                for (const Cell& x : grid_.slotCells(r, c, d))
                     ++holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)];
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d) {
-                const auto& s = slotCells(r, c, d);
+                const auto& s = grid_.slotCells(r, c, d);
                 if (s.empty())
                     continue;
                 int b = 0;
@@ -711,7 +567,7 @@ int Engine::rankSlots()
                 // Slots longer than any word have no words at all.
                 const long long rank =
                     platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
-                ranked_.push_back(pad(rank, 5) + slotCellsText(r, c, d));
+                ranked_.push_back(zeroPadded(rank, 5) + grid_.slotCellsText(r, c, d));
             }
     std::sort(ranked_.begin(), ranked_.end());
     return 0;
@@ -733,39 +589,13 @@ int Engine::markBadSlotLengths()
 
 void Engine::clearHighlights()
 {
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) != kBlackMark)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
+            if (grid_.cell(r, c) != kBlackMark)
                 paintCell(r, c, kPlainColour);
 }
 
-std::string Engine::slotWord(int r, int c, int dir) const
-{
-    std::string w;
-    for (const Cell& x : slotCells(r, c, dir)) {
-        const char ch = cell(x.row, x.col);
-        if (ch == kEmptyMark)
-            return {};
-        w += ch;
-    }
-    return w;
-}
-
 // ---- solver ---------------------------------------------------------------------------------
-
-std::pair<std::string, int> Engine::readSlotPattern(int r, int c, char dir) const
-{
-    int len = dir == 'D' ? n_ - r + 1 : n_ - c + 1;
-    const int start = len;
-    for (int k = 1; k <= start; ++k) {
-        const char ch = dir == 'D' ? cell(r + k - 1, c) : cell(r, c + k - 1);
-        if (ch == kBlackMark) {
-            len = k - 1;
-            break;
-        }
-    }
-    return {mask(std::max(len, 0), dir == 'D' ? 'D' : 'A', r, c), std::max(len, 0)};
-}
 
 void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int length)
 {
@@ -820,7 +650,7 @@ void Engine::collectWordsOnGrid()
 {
     onGrid_.clear();
     for (const SlotRef& s : slots_) {
-        const std::string w = slotWord(s.r, s.c, s.d);
+        const std::string w = grid_.slotWord(s.r, s.c, s.d);
         if (!w.empty())
             onGrid_.insert(w);
     }
@@ -830,7 +660,7 @@ bool Engine::gridWordsDistinct() const
 {
     std::unordered_set<std::string> seen;
     for (const SlotRef& s : slots_) {
-        const std::string w = slotWord(s.r, s.c, s.d);
+        const std::string w = grid_.slotWord(s.r, s.c, s.d);
         if (!w.empty() && !seen.insert(w).second)
             return false;
     }
@@ -884,7 +714,7 @@ void Engine::logStep(const std::string& text)
 
 void Engine::fillSlot(int r, int c, char dir)
 {
-    const auto [pattern, length] = readSlotPattern(r, c, dir);
+    const auto [pattern, length] = grid_.readSlotPattern(r, c, dir);
     collectWordsOnGrid();
     findCandidates(length, pattern);
     trials_.clear();
@@ -894,17 +724,17 @@ void Engine::fillSlot(int r, int c, char dir)
     }
     const std::vector<Candidate> options = candidates_;
     const int n = static_cast<int>(options.size());
-    const std::string caption = "Solve " + clueNumber(r, c) + dir + ":" + str(n) +
+    const std::string caption = "Solve " + grid_.clueNumber(r, c) + dir + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
     view_->progress(0, 0, barMax, caption);
 
     // The slot in green, the cells of the slots crossing it in red.
     const int d = dir == 'A' ? 1 : 0;
-    if (!crossCells(r, c, d).empty()) {
-        for (const Cell& x : crossCells(r, c, d))
+    if (!grid_.crossCells(r, c, d).empty()) {
+        for (const Cell& x : grid_.crossCells(r, c, d))
             paintCell(x.row, x.col, kMarkRed);
-        for (const Cell& x : slotCells(r, c, d))
+        for (const Cell& x : grid_.slotCells(r, c, d))
             paintCell(x.row, x.col, kMarkGreen);
         view_->poll();
     }
@@ -975,29 +805,20 @@ void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const
     logStep("found:" + str(r) + str(c) + " " + word);
 }
 
-bool Engine::anyOpenCellEmpty() const
-{
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) == kEmptyMark)
-                return true;
-    return false;
-}
-
 int Engine::difficultyLevel() const
 {
-    const double n = n_;
+    const double n = grid_.size();
     const double blacks = platform::leadingNumber(blackText);
     // Without black squares the quotient has no value: the gauge shows its top.
     if (blacks <= 0 || n <= 0)
         return 45;
-    const double a = clueTotal_ / n;
+    const double a = grid_.clueTotal() / n;
     const double b = blacks / n;
     double t = 0, s = 0, k = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d) {
-                const auto len = static_cast<double>(slotCells(r, c, d).size());
+                const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
                 if (len == 0)
                     continue;
                 t += 4 + 6 * len;
@@ -1013,46 +834,11 @@ int Engine::difficultyLevel() const
     return platform::numberHeldInRange<int>(level, 3, 45);
 }
 
-std::vector<std::string> Engine::clueFormLines() const
-{
-    std::vector<std::string> across, down;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            std::string number = clueNumber(r, c);
-            if (number.size() < 3)
-                number.insert(0, 3 - number.size(), ' ');
-            const std::string entry = number + ". " + std::string(35, '_');
-            if (!slotCells(r, c, 1).empty())
-                across.push_back(entry);
-            if (!slotCells(r, c, 0).empty())
-                down.push_back(entry);
-        }
-    std::vector<std::string> lines(std::max(across.size(), down.size()), std::string(44, ' '));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < across.size())
-            lines[i].replace(0, across[i].size(), across[i]);
-        if (i < down.size())
-            lines[i] += down[i];
-        while (!lines[i].empty() && lines[i].back() == ' ')
-            lines[i].pop_back();
-    }
-    return lines;
-}
-
 void Engine::clearSolution()
 {
     clueCountText.clear();
     blackText.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            clue_[static_cast<std::size_t>(index(r, c))].clear();
-            if (cell(r, c) != kBlackMark) {
-                setCell(r, c, kEmptyMark);
-                shade_[static_cast<std::size_t>(index(r, c))] = kPlainColour;
-            } else {
-                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
-            }
-        }
+    grid_.clearLetters();
     clearSolverLists();
     list2_.clear();
     ranked_.clear();
@@ -1076,10 +862,10 @@ SolveEnd Engine::solve(int item)
             return *refused;
     }
     slots_.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                if (!slotCells(r, c, d).empty())
+                if (!grid_.slotCells(r, c, d).empty())
                     slots_.push_back({r, c, d});
     // A layout that cannot be filled says so at once instead of restarting.
     // Only a new fill looks: a resumed one holds words of its own.
@@ -1145,7 +931,7 @@ std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& st
         for (const std::string& e : ranked_) {
             const std::string cells = e.substr(5);
             const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
-            if (clueNumber(r, c) + cells[2] == typed)
+            if (grid_.clueNumber(r, c) + cells[2] == typed)
                 chosen = &e;
         }
         if (!chosen) {
@@ -1163,12 +949,12 @@ std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& st
 void Engine::showSolutionProgress()
 {
     int all = 0, started = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                if (!slotCells(r, c, d).empty()) {
+                if (!grid_.slotCells(r, c, d).empty()) {
                     ++all;
-                    if (cell(r, c) != kEmptyMark)
+                    if (grid_.cell(r, c) != kEmptyMark)
                         ++started;
                 }
     view_->progress(1, started, all, "Solution");
@@ -1192,14 +978,14 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
         if (start && s.r == start->r && s.c == start->c && s.d == start->d)
             first = static_cast<int>(cells.size());
         std::vector<int> ids;
-        for (const Cell& x : slotCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             ids.push_back(x.row * 57 + x.col);
         cells.push_back(std::move(ids));
     }
     auto& g = platform::rng();
-    FillRun run{FillSearch(words_, cells, [this](int id) { return cell(id / 57, id % 57); },
+    FillRun run{FillSearch(words_, cells, [this](int id) { return grid_.cell(id / 57, id % 57); },
                            [&g] { return g.next(); }, first),
-                0, -1, 4 * n_, now(), {}};
+                0, -1, 4 * grid_.size(), now(), {}};
     queue_.clear();
     for (;;) {
         const FillSearch::Event e = run.search.step();
@@ -1246,9 +1032,9 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
 void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-    const auto& cells = slotCells(s.r, s.c, s.d);
+    const auto& cells = grid_.slotCells(s.r, s.c, s.d);
     const char dir = s.d == 1 ? 'A' : 'D';
-    const std::string pattern = mask(static_cast<int>(cells.size()), dir, s.r, s.c);
+    const std::string pattern = grid_.mask(static_cast<int>(cells.size()), dir, s.r, s.c);
     for (std::size_t k = 0; k < cells.size(); ++k)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
     const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
@@ -1265,7 +1051,7 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 void Engine::takeBackSlot(FillRun& run, int slot, int word)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(slot)];
-    const auto& cells = slotCells(s.r, s.c, s.d);
+    const auto& cells = grid_.slotCells(s.r, s.c, s.d);
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const char ch = run.search.letter(slot, static_cast<int>(k));
         setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
@@ -1288,7 +1074,7 @@ void Engine::takeBackRun(FillRun& run)
     }
     run.depth = 0;
     for (int s = 0; s < run.search.slotCount(); ++s) {
-        const auto& cells = slotCells(slots_[static_cast<std::size_t>(s)].r, slots_[static_cast<std::size_t>(s)].c,
+        const auto& cells = grid_.slotCells(slots_[static_cast<std::size_t>(s)].r, slots_[static_cast<std::size_t>(s)].c,
                                       slots_[static_cast<std::size_t>(s)].d);
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const char ch = run.search.letter(s, static_cast<int>(k));
@@ -1333,13 +1119,13 @@ void Engine::showFillFrame(const FillRun& run)
     if (e.slot >= 0 && e.slot < run.search.slotCount()) {
         const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
         const char dir = s.d == 1 ? 'A' : 'D';
-        for (const Cell& x : crossCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.crossCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkRed);
-        for (const Cell& x : slotCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkGreen);
         const double n = e.options;
         view_->progress(0, n, n + std::floor(n / 2),
-                        (e.again ? "Redo " : "Solve ") + clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
+                        (e.again ? "Redo " : "Solve ") + grid_.clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
         const int length = run.search.length(e.slot);
         for (int w : run.search.fittingWords(e.slot))
             trials_.push_back({words_.score(length, w), words_.word(length, w)});
@@ -1349,7 +1135,7 @@ void Engine::showFillFrame(const FillRun& run)
         const SlotRef& s = slots_[static_cast<std::size_t>(t)];
         const int length = run.search.length(t);
         const char dir = s.d == 1 ? 'A' : 'D';
-        const std::string pattern = mask(length, dir, s.r, s.c);
+        const std::string pattern = grid_.mask(length, dir, s.r, s.c);
         // Slots with no letter yet, or full ones (their word fits), stay out.
         if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
@@ -1366,7 +1152,7 @@ SolveEnd Engine::finishFill()
     view_->progress(0, 0, 100, "");
     view_->framesEnabled(true);
     drawAll();
-    if (anyOpenCellEmpty()) {
+    if (grid_.anyOpenCellEmpty()) {
         view_->message("Some empty cells belong to no word and cannot be filled");
         return SolveEnd::Aborted;
     }
@@ -1400,10 +1186,10 @@ std::optional<std::string> Engine::unfillableReason() const
     std::vector<Open> open;
     std::unordered_map<int, std::vector<std::pair<std::size_t, std::size_t>>> at; // cell -> (slot, position)
     for (const SlotRef& sl : slots_) {
-        const auto& cells = slotCells(sl.r, sl.c, sl.d);
+        const auto& cells = grid_.slotCells(sl.r, sl.c, sl.d);
         if (cells.empty())
             continue;
-        Open o{&sl, readSlotPattern(sl.r, sl.c, sl.d == 1 ? 'A' : 'D').first, false, {}, {}};
+        Open o{&sl, grid_.readSlotPattern(sl.r, sl.c, sl.d == 1 ? 'A' : 'D').first, false, {}, {}};
         if (o.pattern.size() != cells.size())
             continue;
         o.full = o.pattern.find('?') == std::string::npos;
@@ -1424,20 +1210,20 @@ std::optional<std::string> Engine::unfillableReason() const
             }
         }
         for (std::size_t k = 0; k < cells.size(); ++k)
-            at[index(cells[k].row, cells[k].col)].push_back({open.size(), k});
+            at[PuzzleGrid::index(cells[k].row, cells[k].col)].push_back({open.size(), k});
         open.push_back(std::move(o));
     }
     auto describe = [&](const Open& o) {
-        return "The layout cannot be filled from this word list: no word fits " + clueNumber(o.ref->r, o.ref->c) +
+        return "The layout cannot be filled from this word list: no word fits " + grid_.clueNumber(o.ref->r, o.ref->c) +
                (o.ref->d == 1 ? "A" : "D") + " (" + o.pattern + ").";
     };
     // The crossing partner of each position of each slot.
     std::vector<std::vector<std::pair<std::size_t, std::size_t>>> partner(open.size());
     for (std::size_t s = 0; s < open.size(); ++s) {
-        const auto& cells = slotCells(open[s].ref->r, open[s].ref->c, open[s].ref->d);
+        const auto& cells = grid_.slotCells(open[s].ref->r, open[s].ref->c, open[s].ref->d);
         partner[s].assign(cells.size(), {open.size(), 0});
         for (std::size_t k = 0; k < cells.size(); ++k)
-            for (const auto& [other, pos] : at[index(cells[k].row, cells[k].col)])
+            for (const auto& [other, pos] : at[PuzzleGrid::index(cells[k].row, cells[k].col)])
                 if (other != s)
                     partner[s][k] = {other, pos};
     }
@@ -1488,7 +1274,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         view_->message("There are no black squares on this grid");
         return out;
     }
-    const int n = n_;
+    const int n = grid_.size();
     const int w = n + 2;
     view_->progress(0, 0, n * n, "Initialize all Chains");
     listOpenSlots();
@@ -1497,13 +1283,13 @@ CheckOutcome Engine::checkGrid(bool quiet)
     auto finish = [&] { view_->framesEnabled(true); };
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            paintCell(r, c, cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
+            paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
     // The check's own copy: letters count as open cells, the grid keeps them.
     std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = cell(r, c) == kBlackMark ? '.' : ' ';
+            check[static_cast<std::size_t>(r * w + c)] = grid_.cell(r, c) == kBlackMark ? '.' : ' ';
     std::vector<std::vector<int>> chainAt(static_cast<std::size_t>(w * w));
     std::vector<bool> taken(static_cast<std::size_t>(w * w), false);
     const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
@@ -1555,7 +1341,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
     int openBorder = 0;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if ((r == 1 || r == n || c == 1 || c == n) && cell(r, c) != kBlackMark)
+            if ((r == 1 || r == n || c == 1 || c == n) && grid_.cell(r, c) != kBlackMark)
                 ++openBorder;
 
     chainList_.clear();
@@ -1566,7 +1352,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
             const auto& chain = chainAt[static_cast<std::size_t>(r * w + c)];
             if (chain.empty())
                 continue;
-            const bool black = cell(r, c) == kBlackMark;
+            const bool black = grid_.cell(r, c) == kBlackMark;
             if (black && (onOneEdge(chain) || chain.size() <= 2))
                 continue;
             std::vector<int> edge;
@@ -1575,9 +1361,9 @@ CheckOutcome Engine::checkGrid(bool quiet)
                     edge.push_back(k);
             const int h = static_cast<int>(edge.size());
             if (black && h >= 2 && !onOneEdge(edge))
-                chainList_.push_back(pad(h, 3) + "," + chainText(chain));
+                chainList_.push_back(zeroPadded(h, 3) + "," + chainText(chain));
             else if (!black && h < openBorder)
-                regionList_.push_back(pad(h, 3) + "," + chainText(chain));
+                regionList_.push_back(zeroPadded(h, 3) + "," + chainText(chain));
         }
     std::sort(chainList_.begin(), chainList_.end());
     std::sort(regionList_.begin(), regionList_.end());
@@ -1600,15 +1386,15 @@ CheckOutcome Engine::checkGrid(bool quiet)
             std::set<std::pair<int, int>> across, down;
             for (int r = 1; r <= n; ++r)
                 for (int c = 1; c <= n; ++c) {
-                    for (const Cell& x : slotCells(r, c, 1))
+                    for (const Cell& x : grid_.slotCells(r, c, 1))
                         across.insert({x.row, x.col});
-                    for (const Cell& x : slotCells(r, c, 0))
+                    for (const Cell& x : grid_.slotCells(r, c, 0))
                         down.insert({x.row, x.col});
                 }
             view_->progress(0, 0, n * n, "Verify Across/Down");
             for (int r = 1; r <= n; ++r)
                 for (int c = 1; c <= n; ++c)
-                    if (cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
+                    if (grid_.cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
                         out.outside.push_back(cellKey(r, c));
             view_->progress(0, 0, n * n, "");
             if (!out.outside.empty()) {

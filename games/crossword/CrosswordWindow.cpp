@@ -462,7 +462,7 @@ void CrosswordWindow::buildDeveloperFrames()
 
 void CrosswordWindow::layoutGrid()
 {
-    const int n = engine_.size();
+    const int n = engine_.grid().size();
     const int side = (n * kCellPitch + 100) / kTwipsPerPixel;
     picture1_->setPixelSize(side, side);
     const bool scroll = n >= 23;
@@ -480,7 +480,7 @@ void CrosswordWindow::layoutGrid()
 void CrosswordWindow::redrawNow()
 {
     redrawPending_ = false;
-    const int side = (engine_.size() * kCellPitch + 100) / kTwipsPerPixel;
+    const int side = (engine_.grid().size() * kCellPitch + 100) / kTwipsPerPixel;
     if (picture1_->width() != side)
         layoutGrid();
     picture1_->cls();
@@ -928,7 +928,7 @@ std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
     if (x < 0 || y < 0)
         return {0, 0};
     const int col = x / kCellPitch + 1, row = y / kCellPitch + 1;
-    if (row > engine_.size() || col > engine_.size())
+    if (row > engine_.grid().size() || col > engine_.grid().size())
         return {0, 0};
     return {row, col};
 }
@@ -971,8 +971,8 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
         showDifficulty();
         redrawNow();
     } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.slotWord(row, col, dir);
-        const std::string prompt = "Enter Word " + engine_.clueNumber(row, col) + (dir == 1 ? "A" : "D");
+        const std::string current = engine_.grid().slotWord(row, col, dir);
+        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + (dir == 1 ? "A" : "D");
         for (;;) {
             const auto answer = input(prompt, "Edit grid word", current);
             const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
@@ -982,13 +982,13 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             if (typed.size() != current.size() || !letters)
                 continue;
             engine_.writeSlotWord(row, col, typed, dir == 1 ? 'A' : 'D', static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.slotCells(row, col, dir))
+            for (const Cell& x : engine_.grid().slotCells(row, col, dir))
                 engine_.paintCell(x.row, x.col, kPlainColour);
             redrawNow();
             return;
         }
     } else if (mods == Qt::NoModifier) {
-        const QString word = qs(engine_.slotWord(row, col, dir));
+        const QString word = qs(engine_.grid().slotWord(row, col, dir));
         text4_->setText(word);
         text4_->setToolTip(word);
     }

@@ -74,10 +74,10 @@ struct Fixture {
     bool symmetric()
     {
         const Engine& e = w.engine();
-        const int n = e.size();
+        const int n = e.grid().size();
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
-                if ((e.cell(r, c) == kBlackMark) != (e.cell(n + 1 - r, n + 1 - c) == kBlackMark))
+                if ((e.grid().cell(r, c) == kBlackMark) != (e.grid().cell(n + 1 - r, n + 1 - c) == kBlackMark))
                     return false;
         return true;
     }
@@ -107,7 +107,7 @@ TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
     EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L2Ascii.txt"));
     EXPECT_THAT(f.w.totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
     EXPECT_TRUE(f.w.dictOption(1)->isChecked());
-    EXPECT_EQ(f.w.engine().size(), 15);
+    EXPECT_EQ(f.w.engine().grid().size(), 15);
     EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
     EXPECT_FALSE(f.w.vScroll()->isEnabled());
     EXPECT_TRUE(f.messages().isEmpty());
@@ -132,10 +132,10 @@ TEST(CrosswordWindow, SizeBoxDrawAndScrollBars)
     QTest::keyClick(f.w.sizeBox(), Qt::Key_Return); // leaving the box makes the size odd
     EXPECT_EQ(f.w.sizeBox()->text(), QStringLiteral("13"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().size(), 13);
+    EXPECT_EQ(f.w.engine().grid().size(), 13);
     f.w.sizeBox()->setText(QStringLiteral("25"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().size(), 25);
+    EXPECT_EQ(f.w.engine().grid().size(), 25);
     EXPECT_TRUE(f.w.vScroll()->isEnabled());
     EXPECT_EQ(f.w.vScroll()->maximum(), 4 * 420 / 15);
 }
@@ -179,12 +179,12 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
             EXPECT_EQ(asked.defaultButton, 2) << "Retry is the default while the user has not asked to stop";
         }
     const Engine& e = f.w.engine();
-    EXPECT_FALSE(e.anyOpenCellEmpty());
+    EXPECT_FALSE(e.grid().anyOpenCellEmpty());
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
             for (int d = 0; d < 2; ++d)
-                if (!e.slotCells(r, c, d).empty()) {
-                    const std::string word = e.slotWord(r, c, d);
+                if (!e.grid().slotCells(r, c, d).empty()) {
+                    const std::string word = e.grid().slotWord(r, c, d);
                     EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
                 }
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
@@ -224,14 +224,14 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
             }
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c <= 9; ++c)
-                s.letters += e.cell(r, c) >= 'A' && e.cell(r, c) <= 'Z' ? 1 : 0;
+                s.letters += e.grid().cell(r, c) >= 'A' && e.grid().cell(r, c) <= 'Z' ? 1 : 0;
         // The named slot's first cell is green on the picture.
         const auto m = caption.match(s.caption);
         if (m.hasMatch())
             for (int r = 1; r <= 9; ++r)
                 for (int c = 1; c <= 9; ++c)
-                    if (QString::fromStdString(e.clueNumber(r, c)) == m.captured(2) &&
-                        !e.slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
+                    if (QString::fromStdString(e.grid().clueNumber(r, c)) == m.captured(2) &&
+                        !e.grid().slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
                         const QPoint centre = f.w.cellCentre(r, c);
                         int here = 0;
                         for (int dy = -12; dy <= 12; ++dy)
@@ -337,7 +337,7 @@ TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
     EXPECT_FALSE(f.w.busy());
     EXPECT_TRUE(f.w.drawButton()->isEnabled());
     EXPECT_FALSE(f.messages().contains(QStringLiteral("Solution completed")));
-    EXPECT_EQ(f.w.engine().size(), 9); // the refused layout changed nothing
+    EXPECT_EQ(f.w.engine().grid().size(), 9); // the refused layout changed nothing
 }
 
 TEST(CrosswordWindow, ClosingTheWindowStopsASolve)
@@ -357,11 +357,11 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     Fixture f;
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
     f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(f.w.engine().cell(1, 2), kBlackMark);
-    EXPECT_EQ(f.w.engine().cell(15, 14), kBlackMark);
+    EXPECT_EQ(f.w.engine().grid().cell(1, 2), kBlackMark);
+    EXPECT_EQ(f.w.engine().grid().cell(15, 14), kBlackMark);
     EXPECT_EQ(f.w.blackBox()->text(), QStringLiteral("2"));
     f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(f.w.engine().cell(15, 14), kEmptyMark);
+    EXPECT_EQ(f.w.engine().grid().cell(15, 14), kEmptyMark);
 
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
@@ -381,10 +381,10 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     f.dialogs().answerInput(QStringLiteral("  plane "));
     f.clickCell(2, 1, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(f.dialogs().asked().size(), 3u);
-    EXPECT_EQ(f.dialogs().asked()[0].text, "Enter Word " + QString::fromStdString(e.clueNumber(2, 1)) + "A");
+    EXPECT_EQ(f.dialogs().asked()[0].text, "Enter Word " + QString::fromStdString(e.grid().clueNumber(2, 1)) + "A");
     EXPECT_EQ(f.dialogs().asked()[0].title, QStringLiteral("Edit grid word"));
     EXPECT_EQ(f.dialogs().asked()[0].defaultText, QStringLiteral("CRANE"));
-    EXPECT_EQ(e.slotWord(2, 1, 1), "PLANE");
+    EXPECT_EQ(e.grid().slotWord(2, 1, 1), "PLANE");
 }
 
 TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
@@ -412,11 +412,11 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     // A larger puzzle, then the small one: nothing of the large one stays.
     f.writeFile("big.gdp", "Big\r\n" + QByteArray(15, 'X').append("\r\n").repeated(15));
     f.load("big.gdp");
-    EXPECT_EQ(f.w.engine().size(), 15);
+    EXPECT_EQ(f.w.engine().grid().size(), 15);
     f.load("saved.gdp");
-    EXPECT_EQ(f.w.engine().size(), 9);
+    EXPECT_EQ(f.w.engine().grid().size(), 9);
     EXPECT_EQ(f.w.titleBox()->text(), QStringLiteral("My Puzzle"));
-    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.sizeBox()->text().trimmed(), QStringLiteral("9"));
 
     // Damaged and even files change nothing.
@@ -426,7 +426,7 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     f.writeFile("cut.gdp", "Cut\r\n.........\r\n.........\r\n");
     f.load("cut.gdp");
     EXPECT_EQ(f.messages().back(), "error loading: " + f.path("cut.gdp"));
-    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("saved.gdp"));
 
     // Update rewrites the current file after its question.
@@ -496,7 +496,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     f.w.setPdfOutput(big);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
-    EXPECT_GT(static_cast<int>(f.w.engine().clueFormLines().size()), 100);
+    EXPECT_GT(static_cast<int>(f.w.engine().grid().clueFormLines().size()), 100);
     EXPECT_GE(pdfPages(big), 3);
 
     // No: nothing printed.
@@ -575,7 +575,7 @@ TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
     ASSERT_TRUE(f.w.fillCellButton()->isVisible());
     f.w.fillCellText()->setText(QStringLiteral("q"));
     QTest::mouseClick(f.w.fillCellButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().cell(0, 0), 'Q');
+    EXPECT_EQ(f.w.engine().grid().cell(0, 0), 'Q');
     EXPECT_EQ(crossword::gridRows(f.w.engine()), before);
 }
 
