@@ -104,9 +104,9 @@ int pdfPages(const QString& file)
 TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
 {
     Fixture f;
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L2Ascii.txt"));
-    EXPECT_THAT(f.w.totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
-    EXPECT_TRUE(f.w.dictOption(1)->isChecked());
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L2Ascii.txt"));
+    EXPECT_THAT(f.w.wordList().totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
+    EXPECT_TRUE(f.w.wordList().listChoice(1)->isChecked());
     EXPECT_EQ(f.w.engine().grid().size(), 15);
     EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
     EXPECT_FALSE(f.w.vScroll()->isEnabled());
@@ -371,9 +371,9 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     e.numberClues();
     // A plain click on the first cell copies the across word to the word box.
     f.clickCell(2, 1);
-    EXPECT_EQ(f.w.wordBox()->text(), QStringLiteral("CRANE"));
+    EXPECT_EQ(f.w.wordList().wordBox()->text(), QStringLiteral("CRANE"));
     f.clickCell(2, 2);
-    EXPECT_EQ(f.w.wordBox()->text(), QString());
+    EXPECT_EQ(f.w.wordList().wordBox()->text(), QString());
     // Ctrl: a wrong length and a digit are asked again, then the word goes in.
     f.dialogs().clear();
     f.dialogs().answerInput(QStringLiteral("CRANES"));
@@ -532,36 +532,36 @@ TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
     Fixture f;
     f.dialogs().answerInput(QStringLiteral("wrong"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_FALSE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.w.width(), 11350 / 15);
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_TRUE(f.w.developerPanel()->isVisible());
+    EXPECT_TRUE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.w.width(), 15075 / 15);
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
     QTest::keyClick(&f.w, Qt::Key_F1); // hides without asking
-    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_FALSE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.dialogs().asked().size(), 2u);
 }
 
 TEST(CrosswordWindow, DeveloperFramesAreBuiltWhenFirstShown)
 {
     Fixture f;
-    EXPECT_FALSE(f.w.developerFramesBuilt()) << "hidden at start, so not built before the first window";
+    EXPECT_FALSE(f.w.developer().built()) << "hidden at start, so not built before the first window";
     f.dialogs().answerInput(QStringLiteral("wrong"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_FALSE(f.w.developerFramesBuilt());
+    EXPECT_FALSE(f.w.developer().built());
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    ASSERT_TRUE(f.w.developerFramesBuilt());
-    QWidget* panel = f.w.developerPanel();
+    ASSERT_TRUE(f.w.developer().built());
+    QWidget* panel = f.w.developer().panel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->isEnabled());
     EXPECT_EQ(panel->findChildren<QListWidget*>().size(), 8);
     // Shown at last, the panel sits right of the frames, inside the window.
     EXPECT_GE(panel->x(), 11350 / 15 - 8);
     EXPECT_LE(panel->geometry().right(), f.w.centralWidget()->width());
-    EXPECT_EQ(f.w.developerPanel(), panel) << "built once";
+    EXPECT_EQ(f.w.developer().panel(), panel) << "built once";
 }
 
 TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
@@ -572,9 +572,9 @@ TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
     const std::vector<std::string> before = crossword::gridRows(f.w.engine());
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    ASSERT_TRUE(f.w.fillCellButton()->isVisible());
-    f.w.fillCellText()->setText(QStringLiteral("q"));
-    QTest::mouseClick(f.w.fillCellButton(), Qt::LeftButton);
+    ASSERT_TRUE(f.w.developer().fillCellButton()->isVisible());
+    f.w.developer().fillCellText()->setText(QStringLiteral("q"));
+    QTest::mouseClick(f.w.developer().fillCellButton(), Qt::LeftButton);
     EXPECT_EQ(f.w.engine().grid().cell(0, 0), 'Q');
     EXPECT_EQ(crossword::gridRows(f.w.engine()), before);
 }
@@ -584,25 +584,25 @@ TEST(CrosswordWindow, FindWordAndFindMeaning)
     Fixture f;
     platform::RecordingShell shell;
     platform::ScopedShell scoped(shell);
-    f.w.wordBox()->setText(QStringLiteral("house"));
-    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("house"));
+    QTest::mouseClick(f.w.wordList().findWordButton(), Qt::LeftButton);
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::MatchesRegex("HOUSE is word#[0-9]+ of [0-9]+ 5-letter words"));
-    f.w.wordBox()->setText(QStringLiteral("cat "));
-    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("cat "));
+    QTest::mouseClick(f.w.wordList().findWordButton(), Qt::LeftButton);
     EXPECT_EQ(f.messages().back(), QStringLiteral("CAT  not found"));
 
     // The default site is a real dictionary; the word is one encoded page name.
-    f.w.wordBox()->setText(QStringLiteral("Cat&dog"));
+    f.w.wordList().wordBox()->setText(QStringLiteral("Cat&dog"));
     const int shown = f.messages().size();
-    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toString(QUrl::FullyEncoded), QStringLiteral("https://en.wiktionary.org/wiki/cat%26dog"));
     EXPECT_EQ(f.messages().size(), shown);
 
     // No browser on the machine: the user is told, with the page's address.
     shell.setResult(false);
-    f.w.wordBox()->setText(QStringLiteral("tree"));
-    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(f.w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 2u);
     EXPECT_EQ(f.messages().back(),
               QStringLiteral("No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/tree"));
@@ -611,29 +611,29 @@ TEST(CrosswordWindow, FindWordAndFindMeaning)
 TEST(CrosswordWindow, WordListChoices)
 {
     Fixture f;
-    f.w.dictOption(0)->click();
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    f.w.wordList().listChoice(0)->click();
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L1Ascii.txt"));
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("L1Ascii.txt Read\r\n"));
     const long long l1 = f.w.engine().words().total();
 
     // Cancelling the custom list keeps everything.
-    f.w.dictOption(3)->click();
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
-    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+    f.w.wordList().listChoice(3)->click();
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    EXPECT_TRUE(f.w.wordList().listChoice(0)->isChecked());
 
     // A list that cannot be read says so and keeps the list in use.
     f.dialogs().answerFile(f.path("nothere.txt"));
-    f.w.dictOption(3)->click();
+    f.w.wordList().listChoice(3)->click();
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("Cannot read the word list"));
     EXPECT_EQ(f.w.engine().words().total(), l1);
-    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+    EXPECT_TRUE(f.w.wordList().listChoice(0)->isChecked());
 
     f.writeFile("mine.txt", "zebra\r\napple\r\nx\r\n");
     f.dialogs().answerFile(f.path("mine.txt"));
-    f.w.dictOption(3)->click();
+    f.w.wordList().listChoice(3)->click();
     EXPECT_EQ(f.w.engine().words().total(), 2);
-    EXPECT_EQ(f.w.totalLabel()->text(), QStringLiteral("2 Words"));
-    EXPECT_EQ(f.w.listLabel()->toolTip(), f.path("mine.txt"));
+    EXPECT_EQ(f.w.wordList().totalLabel()->text(), QStringLiteral("2 Words"));
+    EXPECT_EQ(f.w.wordList().listLabel()->toolTip(), f.path("mine.txt"));
 }
 
 TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
@@ -651,12 +651,12 @@ TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
     platform::ScopedShell scoped(shell);
     env.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&w, Qt::Key_F1);
-    EXPECT_FALSE(w.developerPanel()->isVisible());
+    EXPECT_FALSE(w.developer().panel()->isVisible());
     env.dialogs().answerInput(QStringLiteral("open sesame"));
     QTest::keyClick(&w, Qt::Key_F1);
-    EXPECT_TRUE(w.developerPanel()->isVisible());
-    w.wordBox()->setText(QStringLiteral("tree"));
-    QTest::mouseClick(w.findMeaningButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.developer().panel()->isVisible());
+    w.wordList().wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toString(), QStringLiteral("https://words.example.net/cgi-bin/dict.pl?term=tree"));
 }
