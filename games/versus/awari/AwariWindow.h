@@ -32,7 +32,7 @@ namespace controls {
 class ComboList;
 }
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -61,7 +61,7 @@ public:
     Cellpane* helpButton() const { return helpx_; }
     Cellpane* aboutButton() const { return aboutx_; }
     Cellpane* exitButton() const { return quitx_; }
-    const versus::ScoreAndHelp& panels() const { return *panels_; }
+    const gamewindow::ScoreAndHelp& panels() const { return *panels_; }
     QString potTag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
     const awari::AwariBoard& board() const { return board_; }
     bool gameEnded() const { return gameEnded_; }
@@ -168,5 +168,5 @@ private:
     Cellpane* helpx_ = nullptr;
     Cellpane* aboutx_ = nullptr;
     Cellpane* quitx_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -3,7 +3,7 @@
 #include "controls/common/HelpForm.h"
 #include "games/versus/codepeg/Frame.h"
 #include "games/versus/codepeg/PegPictures.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
@@ -120,7 +120,7 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Codepeg v1.0"));
     setFont(sansSerif(true));
-    helpPage_ = std::make_unique<versus::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"), this);
+    helpPage_ = std::make_unique<gamewindow::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"), this);
 
     buildMenus();
     buildBoard();
@@ -509,7 +509,7 @@ void CodepegWindow::showHelp()
 
 void CodepegWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Codepeg"),
+    gamewindow::showAbout(this, QStringLiteral("Codepeg"),
                       QStringLiteral("Codepeg - July 2004\n\nFind the computer's code of coloured pegs in ten "
                                      "tries or fewer."),
                       aboutIcon(), QString::fromLatin1(kAboutObjectName));
@@ -527,6 +527,6 @@ void CodepegWindow::exitCommand()
 
 void CodepegWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

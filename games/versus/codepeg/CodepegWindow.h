@@ -20,7 +20,7 @@ class HelpForm;
 class QAction;
 class QLabel;
 
-namespace versus {
+namespace gamewindow {
 class HelpPage;
 }
 
@@ -133,7 +133,7 @@ private:
     QAction* about_ = nullptr;
     QAction* help_ = nullptr;
     QAction* exit_ = nullptr;
-    std::unique_ptr<versus::HelpPage> helpPage_;
+    std::unique_ptr<gamewindow::HelpPage> helpPage_;
 
     // The drag: where the floating copy stands (twips, board) and where the
     // pointer took it; the hole whose peg is lifted, or -1.

@@ -1,7 +1,7 @@
 #include "games/versus/dodge/DodgeWindow.h"
 
 #include "games/versus/common/VersusPictures.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/versus/dodge/DodgePictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
@@ -370,7 +370,7 @@ void DodgeWindow::showRules()
 
 void DodgeWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Dodge"), QStringLiteral("\n\nDodge - February 2004"),
+    gamewindow::showAbout(this, QStringLiteral("Dodge"), QStringLiteral("\n\nDodge - February 2004"),
                       dodge::iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
@@ -389,7 +389,7 @@ bool DodgeWindow::event(QEvent* event)
 
 void DodgeWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include "controls/common/AskFileName.h"
 #include "controls/common/HelpForm.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -201,7 +201,7 @@ void FacelotWindow::buildCommandButtons()
     connect(command1_, &QPushButton::clicked, this, &FacelotWindow::newProfile);
     connect(help_, &QPushButton::clicked, this, [this] { showHelp(false); });
     connect(about_, &QPushButton::clicked, this, [this] {
-        versus::showAbout(this, QStringLiteral("Facelot"),
+        gamewindow::showAbout(this, QStringLiteral("Facelot"),
                           QStringLiteral("Facelot - guess the face\nMarch 2004\n\n"
                                          "Find the computer's face before it finds yours."),
                           faceIcon(), QString::fromLatin1(kAboutObjectName));
@@ -812,7 +812,7 @@ void FacelotWindow::closeEvent(QCloseEvent* event)
         if (pointerWritable_)
             platform::tellNotWritten(ProfilePointerPath(platform::programFolder()),
                                      WriteProfilePointer(platform::programFolder(), name_), QString(), this);
-        versus::closeOtherWindows(this);
+        gamewindow::closeOtherWindows(this);
     }
     event->accept();
 }

@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/versus/nim/NimPictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
@@ -136,7 +136,7 @@ void NimWindow::buildNewGameButton()
     newgame_ = new Cellpane(board_);
     newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
     newgame_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
-    versus::setCaption(newgame_, QStringLiteral("New game"));
+    gamewindow::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
 }
@@ -148,7 +148,7 @@ void NimWindow::buildScorePanel()
 {
     constexpr int kPanelHeight = 1875;
     const int panelTop = std::min(3060, twipsOf(board_->height()) - kPanelHeight);
-    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
                                                      QStringLiteral("nim"), QStringLiteral("Nim Help"),
                                                      QStringLiteral("nim.htm"));
 }
@@ -465,7 +465,7 @@ void NimWindow::diskReleased(int index)
     playsound(endSound_);
     if (gameOver_) {
         newgame_->setVisible(true);
-        versus::setCaption(newgame_, endMessage_);
+        gamewindow::setCaption(newgame_, endMessage_);
         comhand_->hide();
         label1_->hide();
     }
@@ -516,7 +516,7 @@ void NimWindow::sizeCommand()
     gameOver_ = true;
     sizing_ = true;
     templateLeft_ = origin_;
-    versus::setCaption(newgame_, QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
+    gamewindow::setCaption(newgame_, QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
     for (std::size_t i = 1; i < disks_.size(); ++i)
         disks_[i].image->hide();
     rect_->hide();
@@ -559,7 +559,7 @@ void NimWindow::newGameClicked()
             noOfDisks_[slot]->setText(QStringLiteral(" 0"));
         centrePiles();
     }
-    versus::setCaption(newgame_, QStringLiteral("NEW GAME"));
+    gamewindow::setCaption(newgame_, QStringLiteral("NEW GAME"));
     gameOver_ = false;
     unloadDisks();
     comhand_->hide();
@@ -590,7 +590,7 @@ void NimWindow::hintCommand()
     if (hint.decided) {
         // The outcome is shown; the game goes on and records its result
         // only when it ends.
-        versus::setCaption(newgame_, QString::fromStdString(hint.message));
+        gamewindow::setCaption(newgame_, QString::fromStdString(hint.message));
         return;
     }
     label1_->hide();
@@ -601,7 +601,7 @@ void NimWindow::hintCommand()
     pos_.lastPile = hint.pile;
     pos_.lastCount = hint.count;
     if (!hint.message.empty())
-        versus::setCaption(newgame_, QString::fromStdString(hint.message));
+        gamewindow::setCaption(newgame_, QString::fromStdString(hint.message));
 }
 
 void NimWindow::soundCommand()
@@ -612,7 +612,7 @@ void NimWindow::soundCommand()
 
 void NimWindow::aboutCommand()
 {
-    versus::showAbout(this, QStringLiteral("NIM"),
+    gamewindow::showAbout(this, QStringLiteral("NIM"),
                       QStringLiteral("Nim - December 2026\n\nTake one or more disks from one pile at a time. "
                                      "Whoever takes the last disk loses."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -627,6 +627,6 @@ void NimWindow::exitCommand()
 // Closing ends the program: every other window is closed, whatever its caption.
 void NimWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -21,7 +21,7 @@ class QAction;
 class QFrame;
 class QLabel;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -52,7 +52,7 @@ public:
     QAction* helpAction() const { return helpx_; }
     QAction* aboutAction() const { return aboutx_; }
     QAction* exitAction() const { return exitx_; }
-    const versus::ScoreAndHelp& panels() const { return *panels_; }
+    const gamewindow::ScoreAndHelp& panels() const { return *panels_; }
     // Left edge of pile 1's disks, in twips.
     int templateLeft() const { return templateLeft_; }
     int origin() const { return origin_; }
@@ -131,5 +131,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -2,7 +2,7 @@
 
 #include "controls/combolist/ComboList.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
@@ -115,7 +115,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     green_ = pointPicture(QColor(0, 170, 0));
 
     auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
-    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { versus::showScorePanel(score1_); });
+    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { gamewindow::showScorePanel(score1_); });
     helpx_ = gamex->addAction(QStringLiteral("Help"), this, &OctavelWindow::showRules);
     aboutx_ = gamex->addAction(QStringLiteral("About"), this, &OctavelWindow::showAbout);
     gamex->addSeparator();
@@ -157,7 +157,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
         num->setGeometry(twipsRect(left, top, 285, 255));
     }
 
-    score1_ = versus::placeScorePanel(frame1_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
+    score1_ = gamewindow::placeScorePanel(frame1_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
 
     frame2_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
@@ -362,7 +362,7 @@ void OctavelWindow::showRules()
 
 void OctavelWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Octavel"),
+    gamewindow::showAbout(this, QStringLiteral("Octavel"),
                       QStringLiteral("Octavel - the nine-point star game\nMay 2004\n\n"
                                      "Leave the computer's red stones no move to make."),
                       green_, QString::fromLatin1(kAboutObjectName));
@@ -371,6 +371,6 @@ void OctavelWindow::showAbout()
 // Exit ends the program at once, with every other window of it.
 void OctavelWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -1,7 +1,7 @@
 #include "games/versus/spanwright/SpanwrightWindow.h"
 
 #include "controls/combolist/ComboList.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
 #include "platform/geometry.h"
@@ -211,7 +211,7 @@ void SpanwrightWindow::showRules()
 
 void SpanwrightWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Spanwright"),
+    gamewindow::showAbout(this, QStringLiteral("Spanwright"),
                       QStringLiteral("Spanwright - the connection game\nSep 2003\n\n"
                                      "Join your O's from the left edge to the right edge."),
                       boardIcon(), QString::fromLatin1(kAboutObjectName));
@@ -220,6 +220,6 @@ void SpanwrightWindow::showAbout()
 // Exit ends the program at once, with every other window of it.
 void SpanwrightWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

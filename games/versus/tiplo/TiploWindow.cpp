@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
@@ -137,7 +137,7 @@ TiploWindow::TiploWindow(QWidget* parent)
     connect(aboutx_, &Cellpane::Click, this, &TiploWindow::showAbout);
     connect(exitTP_, &Cellpane::Click, this, &TiploWindow::exitProgram);
 
-    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(624, 816, 3564, 1836), QStringLiteral("Tiplo"),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(this, twipsRect(624, 816, 3564, 1836), QStringLiteral("Tiplo"),
                                                      QStringLiteral("Tiplo Help"), QStringLiteral("Tiplo.htm"));
 
     // Load.
@@ -367,7 +367,7 @@ void TiploWindow::anotherGame()
 
 void TiploWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Tiplo"),
+    gamewindow::showAbout(this, QStringLiteral("Tiplo"),
                       QStringLiteral("Tiplo - the L game - December 2026\n\nMove your green L to a new place, "
                                      "then set the two black boxes. Leave the computer's red L no room to move."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -382,6 +382,6 @@ void TiploWindow::exitProgram()
 // caption (this window has none, so a caption test could never finish).
 void TiploWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

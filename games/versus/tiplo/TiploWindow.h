@@ -17,7 +17,7 @@ class QGroupBox;
 class QLabel;
 class Score;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -86,5 +86,5 @@ private:
     Cellpane* aboutx_ = nullptr;
     Cellpane* exitTP_ = nullptr;
     Cellpane* scorex_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

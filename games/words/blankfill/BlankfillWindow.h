@@ -16,7 +16,7 @@ class QLabel;
 class Score;
 struct BoxKeyEvent;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -73,5 +73,5 @@ private:
     Cellpane* exit_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     std::array<QLabel*, 2> restart_{};
-    std::unique_ptr<versus::ScoreAndHelp> panels_;
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_;
 };

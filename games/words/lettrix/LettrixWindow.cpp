@@ -4,7 +4,7 @@
 #include "controls/common/FNDialog.h"
 #include "controls/common/HelpForm.h"
 #include "controls/common/OverwriteQuestion.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/wordlists/DictionaryForm.h"
 #include "games/wordlists/PlainWordList.h"
 #include "platform/dialogs.h"
@@ -58,7 +58,7 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
     connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
     connect(menu->addAction(QStringLiteral("About")), &QAction::triggered, this, [this] {
-        versus::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
+        gamewindow::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
                           QStringLiteral("LettrixAbout"));
     });
     menu->addSeparator();
@@ -413,6 +413,6 @@ void LettrixWindow::closeEvent(QCloseEvent* event)
     closing_ = true;
     stopRequested_ = true;
     pacer_.stop();
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AboutForm.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -122,7 +122,7 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buildItemMenu();
     timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
     timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
-    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"), this);
+    help_ = std::make_unique<gamewindow::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"), this);
     connectCommands();
     showFirstTopic();
 }
@@ -163,7 +163,7 @@ void TopicWindow::buildCommandFrame()
         auto* b = new Cellpane(frame1);
         b->setGeometry(twipsRect(c.left, c.top, c.width, 330));
         b->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-        versus::setCaption(b, QString::fromLatin1(c.caption));
+        gamewindow::setCaption(b, QString::fromLatin1(c.caption));
         this->*c.button = b;
     }
 }
@@ -375,7 +375,7 @@ void TopicWindow::StopContinuousShow()
     if (!timer1_->running())
         return;
     timer1_->stop();
-    versus::setCaption(command4_, QStringLiteral("Show Topics"));
+    gamewindow::setCaption(command4_, QStringLiteral("Show Topics"));
 }
 
 void TopicWindow::toggleContinuous()
@@ -383,10 +383,10 @@ void TopicWindow::toggleContinuous()
     if (command4_->Caption() != QStringLiteral("Stop showing Topics")) {
         timer1_->start();
         ComposeTopic();
-        versus::setCaption(command4_, QStringLiteral("Stop showing Topics"));
+        gamewindow::setCaption(command4_, QStringLiteral("Stop showing Topics"));
     } else {
         timer1_->stop();
-        versus::setCaption(command4_, QStringLiteral("Show Topics continuously"));
+        gamewindow::setCaption(command4_, QStringLiteral("Show Topics continuously"));
     }
 }
 
@@ -565,6 +565,6 @@ void TopicWindow::closeEvent(QCloseEvent* event)
     closing_ = true;
     timer1_->stop();
     timer2_->stop();
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -21,7 +21,7 @@ class QListWidget;
 class QMenu;
 class QTimer;
 
-namespace versus {
+namespace gamewindow {
 class HelpPage;
 }
 
@@ -165,6 +165,6 @@ private:
     QAction* addx_ = nullptr;
     QAction* delx_ = nullptr;
     QAction* cancelx_ = nullptr;
-    std::unique_ptr<versus::HelpPage> help_;
+    std::unique_ptr<gamewindow::HelpPage> help_;
     bool closing_ = false;
 };
