@@ -80,7 +80,7 @@ AwariWindow::AwariWindow(QWidget* parent)
     board_.StartBeadCount = 3;
     log_.LogCount = 0;
     startBeads_->setValue(3);
-    label2_->setText(QStringLiteral("Start with 3 beads"));
+    startLabel_->setText(QStringLiteral("Start with 3 beads"));
     gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
     undox_->setEnabled(false);
     // The start count cannot change while the computer moves.
@@ -244,8 +244,8 @@ void AwariWindow::buildStatusLine()
 
 void AwariWindow::buildStartBeadsBar()
 {
-    label2_ = new QLabel(this);
-    label2_->setGeometry(twipsRect(90, 2760, 1950, 255));
+    startLabel_ = new QLabel(this);
+    startLabel_->setGeometry(twipsRect(90, 2760, 1950, 255));
     startBeads_ = new QScrollBar(Qt::Horizontal, this);
     startBeads_->setGeometry(twipsRect(105, 3030, 1890, 240));
     startBeads_->setRange(kMinStartBeads, kMaxStartBeads);
@@ -284,13 +284,13 @@ void AwariWindow::buildCommands()
     giveHint_ = commandButton(commandFrame_, 1305, QStringLiteral("Give hint"),
                               QStringLiteral("Click down to get a hint for the next move"));
 
-    frame2_ = new QFrame(this);
-    frame2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame2_->setGeometry(twipsRect(60, 5130, 1980, 1740));
-    scorex_ = commandButton(frame2_, 180, QStringLiteral("Show score"), QString());
-    helpx_ = commandButton(frame2_, 540, QStringLiteral("Help"), QString());
-    aboutx_ = commandButton(frame2_, 915, QStringLiteral("About"), QString());
-    quitx_ = commandButton(frame2_, 1305, QStringLiteral("Exit"), QString());
+    commandsFrame_ = new QFrame(this);
+    commandsFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    commandsFrame_->setGeometry(twipsRect(60, 5130, 1980, 1740));
+    scorex_ = commandButton(commandsFrame_, 180, QStringLiteral("Show score"), QString());
+    helpx_ = commandButton(commandsFrame_, 540, QStringLiteral("Help"), QString());
+    aboutx_ = commandButton(commandsFrame_, 915, QStringLiteral("About"), QString());
+    quitx_ = commandButton(commandsFrame_, 1305, QStringLiteral("Exit"), QString());
 
     connect(undox_, &Cellpane::Click, this, &AwariWindow::undoClicked);
     connect(pausex_, &Cellpane::Click, this, &AwariWindow::pauseClicked);
@@ -618,7 +618,7 @@ void AwariWindow::startBeadsChanged(int value)
 {
     if (busy_.busy())
         return;
-    label2_->setText(QStringLiteral("Start with %1 beads").arg(value));
+    startLabel_->setText(QStringLiteral("Start with %1 beads").arg(value));
     board_.StartBeadCount = value;
     board_.ResetBoard();
     for (int i = 0; i < kPlaces; ++i)

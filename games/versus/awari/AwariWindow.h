@@ -49,7 +49,7 @@ public:
     QLabel* total(int side) const { return side == 1 ? totalComputer_ : totalHuman_; } // 1 computer, 2 human
     Cellpane* mess() const { return mess_; }
     Cellpane* hand() const { return hand_; }
-    QLabel* startLabel() const { return label2_; }
+    QLabel* startLabel() const { return startLabel_; }
     QScrollBar* startBeads() const { return startBeads_; }
     controls::ComboList* movesList() const { return movesList_; }
     QFrame* commandFrame() const { return commandFrame_; }
@@ -155,11 +155,11 @@ private:
     QLabel* totalHuman_ = nullptr;
     Cellpane* mess_ = nullptr;
     Cellpane* hand_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* startLabel_ = nullptr;
     QScrollBar* startBeads_ = nullptr;
     controls::ComboList* movesList_ = nullptr;
     QFrame* commandFrame_ = nullptr;
-    QFrame* frame2_ = nullptr;
+    QFrame* commandsFrame_ = nullptr;
     Cellpane* undox_ = nullptr;
     Cellpane* pausex_ = nullptr;
     Cellpane* takeComp_ = nullptr;

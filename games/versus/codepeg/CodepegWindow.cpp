@@ -168,11 +168,11 @@ void CodepegWindow::buildSettingButtons()
     maxColors_ = new codepeg::ReleaseButton(central_);
     maxColors_->setObjectName(QStringLiteral("MaxColors"));
     maxColors_->setGeometry(twipsRect(90, 240, 400, 320));
-    label1_ = makeLabel(QStringLiteral("COLORS"), twipsRect(540, 270, 915, 255), central_);
+    coloursLabel_ = makeLabel(QStringLiteral("COLORS"), twipsRect(540, 270, 915, 255), central_);
     maxPositions_ = new codepeg::ReleaseButton(central_);
     maxPositions_->setObjectName(QStringLiteral("Maxpositions"));
     maxPositions_->setGeometry(twipsRect(90, 600, 400, 320));
-    label2_ = makeLabel(QStringLiteral("POSITIONS"), twipsRect(540, 640, 1095, 255), central_);
+    positionsLabel_ = makeLabel(QStringLiteral("POSITIONS"), twipsRect(540, 640, 1095, 255), central_);
     connect(maxColors_, &codepeg::ReleaseButton::released, this, [this](int b) {
         if (game_.colourButton(b))
             refresh();
@@ -311,7 +311,7 @@ void CodepegWindow::refresh()
     maxColors_->setText(QString::number(n));
     maxPositions_->setText(QString::number(p));
     for (QWidget* w : {static_cast<QWidget*>(maxColors_), static_cast<QWidget*>(maxPositions_),
-                       static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_)})
+                       static_cast<QWidget*>(coloursLabel_), static_cast<QWidget*>(positionsLabel_)})
         w->setVisible(game_.settingsShown());
 
     for (int k = 0; k < codepeg::kColours; ++k) {

@@ -192,13 +192,13 @@ void FacelotWindow::buildCommandButtons()
     };
     startGame_ = button("Start", "Start the game", 120, 210, "StartGame");
     reset_ = button("Reset", "Restart the game", 1020, 210, "Reset");
-    command1_ = button("New", "Load a new file", 1920, 210, "Command1");
+    newButton_ = button("New", "Load a new file", 1920, 210, "Command1");
     help_ = button("Help", "Explain this game", 120, 570, "Help");
     about_ = button("About", "About Facelot", 1020, 570, "About");
-    command2_ = button("Exit", "Exit this program", 1920, 570, "Command2");
+    exitButton_ = button("Exit", "Exit this program", 1920, 570, "Command2");
     connect(startGame_, &QPushButton::clicked, this, &FacelotWindow::startGame);
     connect(reset_, &QPushButton::clicked, this, &FacelotWindow::resetCommand);
-    connect(command1_, &QPushButton::clicked, this, &FacelotWindow::newProfile);
+    connect(newButton_, &QPushButton::clicked, this, &FacelotWindow::newProfile);
     connect(help_, &QPushButton::clicked, this, [this] { showHelp(false); });
     connect(about_, &QPushButton::clicked, this, [this] {
         gamewindow::showAbout(this, QStringLiteral("Facelot"),
@@ -206,7 +206,7 @@ void FacelotWindow::buildCommandButtons()
                                          "Find the computer's face before it finds yours."),
                           faceIcon(), QString::fromLatin1(kAboutObjectName));
     });
-    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
     help_->installEventFilter(this);
 }
 

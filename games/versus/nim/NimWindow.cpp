@@ -169,12 +169,12 @@ void NimWindow::buildTemplateAndHand()
     comhand_->setPixmap(QPixmap::fromImage(handPicture()));
     comhand_->setGeometry(twipsRect(0, 0, 375, 495));
     comhand_->hide();
-    label1_ = new QLabel(QStringLiteral("taken by computer"), board_);
-    label1_->setGeometry(twipsRect(0, 0, 1335, 675));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setWordWrap(true);
-    label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
-    label1_->hide();
+    computerLabel_ = new QLabel(QStringLiteral("taken by computer"), board_);
+    computerLabel_->setGeometry(twipsRect(0, 0, 1335, 675));
+    computerLabel_->setAlignment(Qt::AlignCenter);
+    computerLabel_->setWordWrap(true);
+    computerLabel_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
+    computerLabel_->hide();
     rect_->lower();
 }
 
@@ -270,7 +270,7 @@ void NimWindow::layoutPiles()
         placeBar(d - 1, size);
     }
     comhand_->raise();
-    label1_->raise();
+    computerLabel_->raise();
     for (QLabel* l : disksPicked_)
         l->raise();
 }
@@ -447,9 +447,9 @@ void NimWindow::diskReleased(int index)
             const QLabel* bottom = disks_[static_cast<std::size_t>(firstDisk_[static_cast<std::size_t>(p)])].image;
             comhand_->move(bottom->x(), bottom->y() + px(8 * kDiskStep));
             comhand_->show();
-            label1_->move(comhand_->x() + static_cast<int>(comhand_->width() * 1.1), comhand_->y());
-            label1_->setText(QStringLiteral("%1 disks removed by computer").arg(pos_.lastCount));
-            label1_->show();
+            computerLabel_->move(comhand_->x() + static_cast<int>(comhand_->width() * 1.1), comhand_->y());
+            computerLabel_->setText(QStringLiteral("%1 disks removed by computer").arg(pos_.lastCount));
+            computerLabel_->show();
             auto& ptop = topDisk_[static_cast<std::size_t>(p)];
             for (int k = 0; k < pos_.lastCount; ++k)
                 disks_[static_cast<std::size_t>(ptop - k)].image->hide();
@@ -467,7 +467,7 @@ void NimWindow::diskReleased(int index)
         newgame_->setVisible(true);
         gamewindow::setCaption(newgame_, endMessage_);
         comhand_->hide();
-        label1_->hide();
+        computerLabel_->hide();
     }
 }
 
@@ -521,7 +521,7 @@ void NimWindow::sizeCommand()
         disks_[i].image->hide();
     rect_->hide();
     comhand_->hide();
-    label1_->hide();
+    computerLabel_->hide();
     for (int slot = 0; slot < kMaxPiles; ++slot) {
         disksPicked_[static_cast<std::size_t>(slot)]->hide();
         placeSlot(slot);
@@ -563,7 +563,7 @@ void NimWindow::newGameClicked()
     gameOver_ = false;
     unloadDisks();
     comhand_->hide();
-    label1_->hide();
+    computerLabel_->hide();
     pos_.lastCount = -1;
     selectedPile_ = -1;
     lastHover_ = -1;
@@ -593,7 +593,7 @@ void NimWindow::hintCommand()
         gamewindow::setCaption(newgame_, QString::fromStdString(hint.message));
         return;
     }
-    label1_->hide();
+    computerLabel_->hide();
     comhand_->hide();
     if (pos_.lastCount != -1 && pos_.lastPile >= 1)
         disksPicked_[static_cast<std::size_t>(pos_.lastPile - 1)]->hide();

@@ -44,7 +44,7 @@ public:
     QWidget* sizeBar(int slot) const { return setCount_.at(static_cast<std::size_t>(slot)); }
     Cellpane* newGameButton() const { return newgame_; }
     QLabel* computerHand() const { return comhand_; }
-    QLabel* computerLabel() const { return label1_; }
+    QLabel* computerLabel() const { return computerLabel_; }
     QAction* sizeAction() const { return sizex_; }
     QAction* hintAction() const { return hintx_; }
     QAction* soundAction() const { return soundx_; }
@@ -120,7 +120,7 @@ private:
     QFrame* rect_ = nullptr;
     Cellpane* newgame_ = nullptr;
     QLabel* comhand_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* computerLabel_ = nullptr;
     std::array<QLabel*, 9> noOfDisks_{};
     std::array<QLabel*, 9> disksPicked_{};
     std::array<QWidget*, 9> setCount_{};

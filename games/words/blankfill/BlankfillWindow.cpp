@@ -54,12 +54,12 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
     frame1->setFrameShape(QFrame::Box);
     frame1->setFrameShadow(QFrame::Sunken);
     frame1->setGeometry(twipsRect(30, 0, 2715, 2775));
-    frame2_ = new QGroupBox(QStringLiteral("Make this word"), this);
-    frame2_->setGeometry(twipsRect(840, 2970, 2715, 885));
+    answerFrame_ = new QGroupBox(QStringLiteral("Make this word"), this);
+    answerFrame_->setGeometry(twipsRect(840, 2970, 2715, 885));
 
     const QFont letterFont = platform::screenFont(QStringLiteral("Courier New"), 20.25, true);
     for (int k = 0; k < 30; ++k) {
-        QWidget* host = k < 25 ? static_cast<QWidget*>(frame1) : frame2_;
+        QWidget* host = k < 25 ? static_cast<QWidget*>(frame1) : answerFrame_;
         auto* b = new Cellpane(host);
         if (k < 25)
             b->setGeometry(twipsRect(120 + 495 * (k % 5), 150 + 510 * (k / 5), 495, 495));
