@@ -1,6 +1,7 @@
 #include "games/crossword/CrosswordEngine.h"
 
 #include "games/crossword/FillSearch.h"
+#include "games/crossword/GridCheck.h"
 
 #include "games/wordlists/ListSearch.h"
 #include "platform/random.h"
@@ -12,7 +13,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
 #include <unordered_set>
 
 namespace crossword {
@@ -47,14 +47,6 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
     }
     return t;
 }();
-
-std::string chainText(const std::vector<int>& codes)
-{
-    std::string s;
-    for (int code : codes)
-        s += zeroPadded(code, 3) + ',';
-    return s;
-}
 
 } // namespace
 
@@ -132,8 +124,8 @@ void Engine::resetGrid()
     view_->progress(1, 0, 100, "");
     grid_.reset(static_cast<int>(n));
     clearSolverLists();
-    list2_.clear();
-    list12_.clear();
+    slotLines_.clear();
+    allSlots_.clear();
     ranked_.clear();
     protected_.clear();
     drawAll();
@@ -218,7 +210,7 @@ bool Engine::removeBlackPair(int r, int c)
 
 Cell Engine::splitMaxLine()
 {
-    for (auto it = list2_.rbegin(); it != list2_.rend(); ++it) {
+    for (auto it = slotLines_.rbegin(); it != slotLines_.rend(); ++it) {
         const std::string& e = *it;
         const int len = val(e.substr(0, 2));
         const char dir = e[2];
@@ -434,7 +426,7 @@ void Engine::placePatternBlacks()
         if (pollHalt())
             return close();
         listOpenSlots();
-        const int longest = list2_.empty() ? 0 : val(list2_.back().substr(0, 2));
+        const int longest = slotLines_.empty() ? 0 : val(slotLines_.back().substr(0, 2));
         if (longest <= kLongestWordLength)
             break;
         idle = splitOnce() ? 0 : idle + 1;
@@ -467,7 +459,7 @@ void Engine::placePatternBlacks()
 
 void Engine::slotList(int threshold)
 {
-    list2_.clear();
+    slotLines_.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const char dir = pass == 0 ? 'A' : 'D';
         for (int line = 1; line <= grid_.size(); ++line) {
@@ -479,54 +471,54 @@ void Engine::slotList(int threshold)
                 if (!open && start != 0) {
                     const int len = k - start;
                     if (len >= threshold || len == grid_.size())
-                        list2_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
+                        slotLines_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
                     start = 0;
                 }
             }
         }
     }
-    std::sort(list2_.begin(), list2_.end());
+    std::sort(slotLines_.begin(), slotLines_.end());
 }
 
 void Engine::listAllSlots()
 {
     slotList(2);
-    list12_ = list2_;
+    allSlots_ = slotLines_;
 }
 
 void Engine::listOpenSlots()
 {
     slotList(2);
     std::vector<std::string> open;
-    for (const std::string& e : list2_) {
+    for (const std::string& e : slotLines_) {
         const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
             open.push_back(e + "=" + m);
     }
-    list2_ = std::move(open);
+    slotLines_ = std::move(open);
 }
 
 void Engine::refreshOpenSlots()
 {
-    list2_.clear();
-    for (const std::string& e : list12_) {
+    slotLines_.clear();
+    for (const std::string& e : allSlots_) {
         const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
-            list2_.push_back(e + "=" + m);
+            slotLines_.push_back(e + "=" + m);
     }
 }
 
 void Engine::numberClues()
 {
     slotList(3);
-    const int total = grid_.number(list2_);
+    const int total = grid_.number(slotLines_);
     clueCountText = str(total) + " Clues";
     view_->countsChanged();
 }
 
 void Engine::listCrossingSlots(int r, int c, char dir)
 {
-    list2_.clear();
+    slotLines_.clear();
     const int d = dir == 'A' ? 1 : 0;
     for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
@@ -535,9 +527,9 @@ void Engine::listCrossingSlots(int r, int c, char dir)
                 continue;
             const int len = static_cast<int>(t.size());
             const char td = e == 1 ? 'A' : 'D';
-            list2_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
+            slotLines_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
         }
-    std::sort(list2_.begin(), list2_.end());
+    std::sort(slotLines_.begin(), slotLines_.end());
 }
 
 int Engine::rankSlots()
@@ -577,7 +569,7 @@ int Engine::markBadSlotLengths()
 {
     listOpenSlots();
     int count = 0;
-    for (const std::string& e : list2_) {
+    for (const std::string& e : slotLines_) {
         const int len = val(e.substr(0, 2));
         if (len < 3 || len > kLongestWordLength) {
             ++count;
@@ -676,8 +668,8 @@ int Engine::buildQueue()
 {
     queue_.clear();
     int failing = -99;
-    for (std::size_t i = 0; i < list2_.size(); ++i) {
-        const std::string& e = list2_[i];
+    for (std::size_t i = 0; i < slotLines_.size(); ++i) {
+        const std::string& e = slotLines_[i];
         const int len = val(e.substr(0, 2));
         const std::string pattern = e.size() > 10 ? e.substr(10) : std::string();
         if (pattern.find('?') != std::string::npos) {
@@ -840,7 +832,7 @@ void Engine::clearSolution()
     blackText.clear();
     grid_.clearLetters();
     clearSolverLists();
-    list2_.clear();
+    slotLines_.clear();
     ranked_.clear();
     countBlackSquares();
     numberClues();
@@ -1275,7 +1267,6 @@ CheckOutcome Engine::checkGrid(bool quiet)
         return out;
     }
     const int n = grid_.size();
-    const int w = n + 2;
     view_->progress(0, 0, n * n, "Initialize all Chains");
     listOpenSlots();
     numberClues();
@@ -1285,88 +1276,15 @@ CheckOutcome Engine::checkGrid(bool quiet)
         for (int c = 1; c <= n; ++c)
             paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
-    // The check's own copy: letters count as open cells, the grid keeps them.
-    std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = grid_.cell(r, c) == kBlackMark ? '.' : ' ';
-    std::vector<std::vector<int>> chainAt(static_cast<std::size_t>(w * w));
-    std::vector<bool> taken(static_cast<std::size_t>(w * w), false);
-    const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
-
-    for (const char marker : {'.', ' '}) {
-        view_->progress(0, 0, n * n, marker == '.' ? "Examine black Chains" : "Look for isolated squares");
-        int progressCount = 0;
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c) {
-                if (++progressCount % 64 == 0) {
-                    view_->progress(0, progressCount, n * n,
-                                    marker == '.' ? "Examine black Chains" : "Look for isolated squares");
-                    if (pollHalt()) {
-                        out.halted = true;
-                        return out;
-                    }
-                }
-                const int code = r * w + c;
-                if (check[static_cast<std::size_t>(code)] != marker || taken[static_cast<std::size_t>(code)])
-                    continue;
-                std::vector<int> chain{code};
-                taken[static_cast<std::size_t>(code)] = true;
-                for (std::size_t i = 0; i < chain.size(); ++i)
-                    for (int step : around) {
-                        const int next = chain[i] + step;
-                        if (next < 0 || next >= w * w || check[static_cast<std::size_t>(next)] != marker ||
-                            taken[static_cast<std::size_t>(next)])
-                            continue;
-                        taken[static_cast<std::size_t>(next)] = true;
-                        chain.push_back(next);
-                    }
-                chainAt[static_cast<std::size_t>(code)] = std::move(chain);
-            }
+    GridCheck check(grid_);
+    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(0, done, n * n, caption); },
+                                    [&] { return pollHalt(); }};
+    if (!check.groupCells(shown)) {
+        out.halted = true;
+        return out;
     }
-
-    auto rowOf = [&](int code) { return code / w; };
-    auto colOf = [&](int code) { return code % w; };
-    auto onOneEdge = [&](const std::vector<int>& chain) {
-        if (chain.empty())
-            return true;
-        auto all = [&](auto pred) { return std::all_of(chain.begin(), chain.end(), pred); };
-        return all([&](int k) { return rowOf(k) == 1; }) || all([&](int k) { return rowOf(k) == n; }) ||
-               all([&](int k) { return colOf(k) == 1; }) || all([&](int k) { return colOf(k) == n; });
-    };
-    auto isBorder = [&](int code) {
-        const int r = rowOf(code), c = colOf(code);
-        return r == 1 || r == n || c == 1 || c == n;
-    };
-    int openBorder = 0;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            if ((r == 1 || r == n || c == 1 || c == n) && grid_.cell(r, c) != kBlackMark)
-                ++openBorder;
-
-    chainList_.clear();
-    regionList_.clear();
     view_->progress(0, 0, n * n, "Verify consistency");
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c) {
-            const auto& chain = chainAt[static_cast<std::size_t>(r * w + c)];
-            if (chain.empty())
-                continue;
-            const bool black = grid_.cell(r, c) == kBlackMark;
-            if (black && (onOneEdge(chain) || chain.size() <= 2))
-                continue;
-            std::vector<int> edge;
-            for (int k : chain)
-                if (isBorder(k))
-                    edge.push_back(k);
-            const int h = static_cast<int>(edge.size());
-            if (black && h >= 2 && !onOneEdge(edge))
-                chainList_.push_back(zeroPadded(h, 3) + "," + chainText(chain));
-            else if (!black && h < openBorder)
-                regionList_.push_back(zeroPadded(h, 3) + "," + chainText(chain));
-        }
-    std::sort(chainList_.begin(), chainList_.end());
-    std::sort(regionList_.begin(), regionList_.end());
+    check.findProblems(chainList_, regionList_);
     out.chains = chainList_;
     out.regions = regionList_;
 
@@ -1383,19 +1301,8 @@ CheckOutcome Engine::checkGrid(bool quiet)
         const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
-            std::set<std::pair<int, int>> across, down;
-            for (int r = 1; r <= n; ++r)
-                for (int c = 1; c <= n; ++c) {
-                    for (const Cell& x : grid_.slotCells(r, c, 1))
-                        across.insert({x.row, x.col});
-                    for (const Cell& x : grid_.slotCells(r, c, 0))
-                        down.insert({x.row, x.col});
-                }
             view_->progress(0, 0, n * n, "Verify Across/Down");
-            for (int r = 1; r <= n; ++r)
-                for (int c = 1; c <= n; ++c)
-                    if (grid_.cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
-                        out.outside.push_back(cellKey(r, c));
+            out.outside = check.cellsOutsideClues();
             view_->progress(0, 0, n * n, "");
             if (!out.outside.empty()) {
                 for (const std::string& key : out.outside)
@@ -1414,15 +1321,8 @@ CheckOutcome Engine::checkGrid(bool quiet)
     }
     view_->progress(0, 0, n * n, "Marking problem cells");
     auto paintChain = [&](const std::string& entry, Colour colour) {
-        // "hhh," then one code a field; codes reach four digits on large grids.
-        std::size_t at = entry.find(',');
-        while (at != std::string::npos && at + 1 < entry.size()) {
-            const std::size_t next = entry.find(',', at + 1);
-            const int code = val(entry.substr(at + 1, next - at - 1));
-            if (rowOf(code) >= 1 && colOf(code) >= 1)
-                paintCell(rowOf(code), colOf(code), colour);
-            at = next;
-        }
+        for (const Cell& x : check.entryCells(entry))
+            paintCell(x.row, x.col, colour);
     };
     for (const std::string& e : regionList_) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);

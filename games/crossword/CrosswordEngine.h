@@ -187,8 +187,8 @@ public:
     CheckOutcome checkGrid(bool quiet);
 
     // ---- working lists, for the developer frames and tests ----
-    const std::vector<std::string>& list2() const { return list2_; }
-    const std::vector<std::string>& list12() const { return list12_; }
+    const std::vector<std::string>& slotLines() const { return slotLines_; } // LIST2
+    const std::vector<std::string>& allSlots() const { return allSlots_; } // LIST12
     const std::vector<std::string>& rankedList() const { return ranked_; }
     const std::vector<Candidate>& candidates() const { return candidates_; }
     const std::vector<Candidate>& trials() const { return trials_; }
@@ -254,7 +254,7 @@ private:
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
 
-    std::vector<std::string> list2_, list12_, ranked_, protected_, chainList_, regionList_, log_;
+    std::vector<std::string> slotLines_, allSlots_, ranked_, protected_, chainList_, regionList_, log_;
     std::vector<Candidate> candidates_, trials_;
     std::vector<QueueEntry> queue_;
     std::vector<std::pair<std::string, long long>> memo_;

@@ -113,7 +113,7 @@ void DeveloperPanel::build()
         if (failing == -99)
             view_.message("All masks can be filled");
         else
-            view_.message("cannot find match to mask:" + engine_.list2()[static_cast<std::size_t>(failing)]);
+            view_.message("cannot find match to mask:" + engine_.slotLines()[static_cast<std::size_t>(failing)]);
         refresh();
     });
 
@@ -146,11 +146,11 @@ void DeveloperPanel::refresh()
     QStringList memo, history, slotLines, matching, queue, steps, extra;
     for (const auto& [pattern, count] : engine_.maskMemo())
         memo << qs(pattern) + QStringLiteral("\t") + QString::number(count);
-    for (const auto& s : engine_.list12())
+    for (const auto& s : engine_.allSlots())
         history << qs(s);
     for (const auto& h : engine_.wordHistory())
         history << qs(h.word) + QStringLiteral("\t") + QString::number(h.data);
-    for (const auto& s : engine_.list2())
+    for (const auto& s : engine_.slotLines())
         slotLines << qs(s);
     for (const auto& c : engine_.trials())
         matching << qs(c.text());

@@ -207,9 +207,9 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     setRows(e, {".....", ".....", "#####", ".....", "....."});
     e.listAllSlots();
     // Rows 1, 2, 4, 5 across; each column gives two 2-cell runs.
-    EXPECT_EQ(e.list12().size(), 4u + 10u);
-    EXPECT_EQ(e.list12().front(), "02D 01,01");
-    EXPECT_EQ(e.list12().back(), "05A 05,01");
+    EXPECT_EQ(e.allSlots().size(), 4u + 10u);
+    EXPECT_EQ(e.allSlots().front(), "02D 01,01");
+    EXPECT_EQ(e.allSlots().back(), "05A 05,01");
     e.numberClues();
     EXPECT_EQ(e.grid().clueTotal(), 4); // 2-cell runs get no number
     EXPECT_EQ(e.grid().clueNumber(1, 1), "1");
@@ -217,12 +217,12 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     EXPECT_EQ(e.markBadSlotLengths(), 10);
 
     e.listOpenSlots();
-    EXPECT_EQ(e.list2().front(), "02D 01,01=??");
+    EXPECT_EQ(e.slotLines().front(), "02D 01,01=??");
     // A slot without an empty cell drops out of the open list.
     for (int c = 1; c <= 5; ++c)
         e.setCell(1, c, 'A');
     e.listOpenSlots();
-    for (const auto& s : e.list2())
+    for (const auto& s : e.slotLines())
         EXPECT_NE(s.substr(0, 9), "05A 01,01");
 }
 
@@ -234,9 +234,9 @@ TEST(Slots, CrossingSlotsOfAnAcrossWord)
     // The three down slots it crosses, and the across slots that start on them.
     const std::vector<std::string> want = {"05A 03,01=?????", "05A 05,01=?????", "05D 01,01=C????",
                                            "05D 01,03=T????", "05D 01,05=?????"};
-    EXPECT_EQ(e.list2(), want);
+    EXPECT_EQ(e.slotLines(), want);
     e.listCrossingSlots(2, 2, 'A'); // starts no slot
-    EXPECT_TRUE(e.list2().empty());
+    EXPECT_TRUE(e.slotLines().empty());
 }
 
 // ---- black squares --------------------------------------------------------------------------
@@ -386,7 +386,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     big.placePatternBlacks();
     EXPECT_TRUE(symmetric(big));
     big.listOpenSlots();
-    for (const auto& s : big.list2())
+    for (const auto& s : big.slotLines())
         EXPECT_LE(std::stoi(s.substr(0, 2)), kLongestWordLength) << s;
 }
 
