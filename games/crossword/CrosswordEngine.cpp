@@ -409,7 +409,7 @@ void Engine::placePatternBlacks()
     auto splitOnce = [&] {
         const Cell at = splitMaxLine();
         const CheckOutcome check = checkGrid(true);
-        if (check.result > 2) {
+        if (check.result == CheckFault::Regions || check.result == CheckFault::Chains) {
             const std::string key = cellKey(at.row, at.col);
             protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), key), key);
             removeBlackPair(at.row, at.col);
@@ -1289,7 +1289,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
     out.regions = regionList_;
 
     if (markBadSlotLengths() != 0) {
-        out.result = 1;
+        out.result = CheckFault::SlotLengths;
         view_->progress(0, 0, n * n, "");
         if (!quiet)
             view_->message("Words at cells highlighted are of length <3 OR >20");
@@ -1307,7 +1307,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
             if (!out.outside.empty()) {
                 for (const std::string& key : out.outside)
                     paintCell(val(key.substr(0, 2)), val(key.substr(3, 2)), kCyan);
-                out.result = 2;
+                out.result = CheckFault::OutsideAClue;
                 if (!quiet)
                     view_->message("Cyan cells do not appear in both A and D clues");
             } else {
@@ -1327,11 +1327,11 @@ CheckOutcome Engine::checkGrid(bool quiet)
     for (const std::string& e : regionList_) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
         paintChain(e, colour(red, green, blue));
-        out.result = 3;
+        out.result = CheckFault::Regions;
     }
     for (const std::string& e : chainList_) {
         paintChain(e, kChainColour);
-        out.result = 4;
+        out.result = CheckFault::Chains;
     }
     view_->poll();
     view_->progress(0, 0, n * n, "");

@@ -103,8 +103,12 @@ struct HistoryEntry {
     int data = 0; // 0 placed, 1 taken back
 };
 
+// The worst fault the check found: dividing chains over walled-off regions
+// over the rest.
+enum class CheckFault { None, SlotLengths, OutsideAClue, Regions, Chains };
+
 struct CheckOutcome {
-    int result = 0;                    // 0 none, 1 slot lengths, 2 outside a clue, 3 regions, 4 chains
+    CheckFault result = CheckFault::None;
     std::vector<std::string> chains;   // dividing black chains, "hhh,ccc,ccc,..."
     std::vector<std::string> regions;  // walled-off open regions
     std::vector<std::string> outside;  // "rr,cc" of cells outside an across or a down clue

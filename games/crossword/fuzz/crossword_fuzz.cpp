@@ -122,7 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.setPuzzle(read.title, read.rows);
     checkLoaded(engine, read);
     const crossword::CheckOutcome check = engine.checkGrid(true);
-    need(check.result >= 0 && check.result <= 4);
+    // The fault named is the one the lists show.
+    need(check.result != crossword::CheckFault::Chains || !check.chains.empty());
+    need(check.result != crossword::CheckFault::Regions || (check.chains.empty() && !check.regions.empty()));
+    need(check.result != crossword::CheckFault::OutsideAClue || !check.outside.empty());
     // The check paints but never changes a cell.
     need(crossword::gridRows(engine) == read.rows);
 

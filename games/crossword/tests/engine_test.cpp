@@ -398,7 +398,7 @@ TEST(Check, NoBlackSquares)
     RecordingView v;
     e.setView(&v);
     setRows(e, {".....", ".....", ".....", ".....", "....."});
-    EXPECT_EQ(e.checkGrid(false).result, 0);
+    EXPECT_EQ(e.checkGrid(false).result, CheckFault::None);
     EXPECT_EQ(v.messages, std::vector<std::string>{"There are no black squares on this grid"});
 }
 
@@ -414,7 +414,7 @@ TEST(Check, BadLengthsWinOverADividingChainWhichIsStillListed)
     }
     setRows(e, rows);
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 1);
+    EXPECT_EQ(out.result, CheckFault::SlotLengths);
     ASSERT_EQ(out.chains.size(), 2u);
     EXPECT_EQ(out.chains[0].substr(0, 4), "002,");
     EXPECT_TRUE(out.regions.empty()); // the corner cells reach the rest diagonally
@@ -447,7 +447,7 @@ TEST(Check, WalledOffRegionIsMarkedAndLettersStay)
     };
     setRows(e, rows);
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 3);
+    EXPECT_EQ(out.result, CheckFault::Regions);
     ASSERT_EQ(out.regions.size(), 1u);
     EXPECT_TRUE(out.chains.empty()); // the ring touches no edge
     EXPECT_NE(e.grid().shade(6, 6), kPlainColour);
@@ -466,12 +466,12 @@ TEST(Check, OptionalStepFindsCellsOutsideAClue)
     // Row 3's single open cell (3, 3) belongs to no across clue.
     setRows(e, {".....", ".....", "##.##", ".....", "....."});
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 1); // the columns beside it are 2-cell runs
+    EXPECT_EQ(out.result, CheckFault::SlotLengths); // the columns beside it are 2-cell runs
     Engine ok;
     ok.setView(&v);
     setRows(ok, {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."});
     const CheckOutcome good = ok.checkGrid(false);
-    EXPECT_EQ(good.result, 2);
+    EXPECT_EQ(good.result, CheckFault::OutsideAClue);
     EXPECT_EQ(good.outside, std::vector<std::string>{"04,04"});
     EXPECT_EQ(ok.grid().shade(4, 4), kCyan);
 }
