@@ -599,9 +599,9 @@ void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int 
     }
 }
 
-void Engine::addHistory(const std::string& word, int data)
+void Engine::addHistory(const std::string& word, HistoryEntry::Change change)
 {
-    history_.push_front({word, data});
+    history_.push_front({word, change});
     // A long fill would otherwise grow it without end.
     if (history_.size() > kHistoryKept)
         history_.pop_back();
@@ -790,7 +790,7 @@ void Engine::fillSlot(int r, int c, char dir)
 void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word)
 {
     writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
-    addHistory(word, 0);
+    addHistory(word, HistoryEntry::Change::Placed);
     steps_.push_front({word, pattern, r, c, dir});
     listCrossingSlots(r, c, dir);
     clearHighlights();
@@ -1030,7 +1030,7 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
     for (std::size_t k = 0; k < cells.size(); ++k)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
     const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
-    addHistory(word, 0);
+    addHistory(word, HistoryEntry::Change::Placed);
     steps_.push_front({word, pattern, s.r, s.c, dir});
     ++run.depth;
     selectedRow = s.r;
@@ -1048,7 +1048,7 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
         const char ch = run.search.letter(slot, static_cast<int>(k));
         setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
     }
-    addHistory(words_.word(static_cast<int>(cells.size()), word), 1);
+    addHistory(words_.word(static_cast<int>(cells.size()), word), HistoryEntry::Change::TakenBack);
     if (!steps_.empty()) {
         if (developerMode)
             logStep("last valid word: " + steps_.front().text());
@@ -1061,7 +1061,7 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
 void Engine::takeBackRun(FillRun& run)
 {
     for (; run.depth > 0 && !steps_.empty(); --run.depth) {
-        addHistory(steps_.front().word, 1);
+        addHistory(steps_.front().word, HistoryEntry::Change::TakenBack);
         steps_.pop_front();
     }
     run.depth = 0;

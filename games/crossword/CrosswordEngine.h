@@ -99,8 +99,11 @@ struct StepRecord {
 };
 
 struct HistoryEntry {
+    enum class Change { Placed, TakenBack };
     std::string word;
-    int data = 0; // 0 placed, 1 taken back
+    Change change = Change::Placed;
+    // The developer list's column: 0 placed, 1 taken back.
+    int code() const { return change == Change::TakenBack ? 1 : 0; }
 };
 
 // The worst fault the check found: dividing chains over walled-off regions
@@ -216,7 +219,7 @@ private:
     void slotList(int threshold);
     void logStep(const std::string& text);
     void addToQueue(QueueEntry e);
-    void addHistory(const std::string& word, int data);
+    void addHistory(const std::string& word, HistoryEntry::Change change);
     void clearSolverLists();
     bool pollHalt();
     int parseCount(const std::string& entry) const;

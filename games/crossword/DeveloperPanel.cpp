@@ -149,7 +149,7 @@ void DeveloperPanel::refresh()
     for (const auto& s : engine_.allSlots())
         history << qs(s);
     for (const auto& h : engine_.wordHistory())
-        history << qs(h.word) + QStringLiteral("\t") + QString::number(h.data);
+        history << qs(h.word) + QStringLiteral("\t") + QString::number(h.code());
     for (const auto& s : engine_.slotLines())
         slotLines << qs(s);
     for (const auto& c : engine_.trials())

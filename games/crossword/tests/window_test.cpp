@@ -190,6 +190,36 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
 }
 
+TEST(CrosswordWindow, WordsMadeListShowsEachPlacedWordWithItsChange)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    f.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    for (int i = 0; i < 200; ++i)
+        f.dialogs().answerMessage(platform::MsgResult::Retry);
+    f.w.solutionMenu()->actions().at(0)->trigger();
+    ASSERT_EQ(f.messages().back(), QStringLiteral("Solution completed"));
+    QStringList changes;
+    const QListWidget* made = f.w.developer().list(1);
+    for (int i = 0; i < made->count(); ++i)
+        if (made->item(i)->text().contains(QLatin1Char('\t')))
+            changes << made->item(i)->text();
+    ASSERT_FALSE(changes.isEmpty());
+    for (const QString& line : changes)
+        EXPECT_TRUE(line.endsWith(QStringLiteral("\t0")) || line.endsWith(QStringLiteral("\t1"))) << line.toStdString();
+    // Every word standing in the grid was placed, so shows with 0.
+    const Engine& e = f.w.engine();
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!e.grid().slotCells(r, c, d).empty()) {
+                    const QString word = QString::fromStdString(e.grid().slotWord(r, c, d));
+                    EXPECT_TRUE(changes.contains(word + QStringLiteral("\t0"))) << word.toStdString();
+                }
+}
+
 // While a fill runs the window shows its steps: at each pause the slot bar
 // names the slot being filled and its options, the grid picture shows that
 // slot in green and its crossings in red, and the words placed so far
