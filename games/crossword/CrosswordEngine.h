@@ -227,17 +227,9 @@ private:
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
-    // Why the grid as it stands cannot be filled from the word list, found
-    // cheaply: a slot that no word fits once every crossing keeps only the
-    // letters some word of the other slot can put there; nullopt when no
-    // such slot was found (which proves nothing).
-    std::optional<std::string> unfillableReason() const;
     double now() const;
 
-    // A numbered slot: its first cell and direction (1 across, 0 down).
-    struct SlotRef {
-        int r = 0, c = 0, d = 0;
-    };
+    using SlotRef = SlotStart;
     // The steps of solve(): nullopt goes on, a value ends the solve.
     struct FillRun;
     std::optional<SolveEnd> checkReadyToSolve();

@@ -32,6 +32,11 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
+// A numbered slot: its first cell and direction (1 across, 0 down).
+struct SlotStart {
+    int r = 0, c = 0, d = 0;
+};
+
 // v in at least `digits` digits, zeros in front: the numbers of the keys
 // and entries in the working lists.
 std::string zeroPadded(long long v, int digits);
