@@ -103,13 +103,14 @@ void CrosswordWindow::buildControls()
     // One file dialog for the word lists, the puzzle files and the bitmap.
     fileDialog_ = new FNDialog(central, FNDialog::Build::SingleFilter);
     fileDialog_->hide();
-    wordList_ = new WordListFrame(central, engine_.words(), *this, busy_, *fileDialog_, QString::fromLatin1(kProgram));
+    wordList_ = new WordListFrame(parts_, central, engine_.words(), *this, busy_, *fileDialog_,
+                                  QString::fromLatin1(kProgram));
     buildSolutionFrame(central);
     buildProgressBars(central);
     buildPuzzleView(central);
     connectEntryBoxes();
     connectCommands();
-    developer_ = new DeveloperPanel(central, engine_, *this, busy_);
+    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
     connect(developer_, &DeveloperPanel::gridChanged, this, [this] { redrawNow(); });
     buildOverview();
 

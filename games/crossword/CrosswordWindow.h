@@ -179,4 +179,6 @@ private:
     QWidget* overview_ = nullptr;                  // Form2
     platform::Surface* overviewPicture_ = nullptr; // Picture3
     QPointer<HelpForm> help_;
+    // Last: the parts end before the members they reach into.
+    platform::WindowParts parts_;
 };

@@ -16,8 +16,9 @@ namespace crossword {
 
 using platform::qs;
 
-DeveloperPanel::DeveloperPanel(QWidget* parent, Engine& engine, View& view, const platform::BusyGuard& busy)
-    : QObject(parent), parent_(parent), engine_(engine), view_(view), busy_(busy)
+DeveloperPanel::DeveloperPanel(platform::WindowParts& parts, QWidget* parent, Engine& engine, View& view,
+                               const platform::BusyGuard& busy)
+    : WindowPart(parts, parent), parent_(parent), engine_(engine), view_(view), busy_(busy)
 {
 }
 

@@ -6,7 +6,7 @@
 // with gridChanged().
 #pragma once
 
-#include <QObject>
+#include "platform/window_parts.h"
 
 #include <array>
 
@@ -24,12 +24,14 @@ namespace crossword {
 class Engine;
 class View;
 
-class DeveloperPanel : public QObject {
+class DeveloperPanel : public platform::WindowPart {
     Q_OBJECT
 
 public:
-    // `parent`: the window's central widget; `view` shows the tools' messages.
-    DeveloperPanel(QWidget* parent, Engine& engine, View& view, const platform::BusyGuard& busy);
+    // `parent`: the window's central widget; `view` shows the tools'
+    // messages. Ends with the window's `parts`.
+    DeveloperPanel(platform::WindowParts& parts, QWidget* parent, Engine& engine, View& view,
+                   const platform::BusyGuard& busy);
 
     bool built() const { return panel_ != nullptr; }
     QWidget* panel();

@@ -35,9 +35,9 @@ QString levelListPath(const QString& name)
 
 } // namespace
 
-WordListFrame::WordListFrame(QWidget* parent, WordTables& words, View& view, const platform::BusyGuard& busy,
-                             FNDialog& files, const QString& programName)
-    : QObject(parent), words_(words), view_(view), busy_(busy), files_(files), programName_(programName)
+WordListFrame::WordListFrame(platform::WindowParts& parts, QWidget* parent, WordTables& words, View& view,
+                             const platform::BusyGuard& busy, FNDialog& files, const QString& programName)
+    : WindowPart(parts, parent), words_(words), view_(view), busy_(busy), files_(files), programName_(programName)
 {
     siteBase_ = DictionaryForm::siteSetting(programName_);
     siteName_ = qs(platform::programSetting(ss(programName_), "DictionarySiteName", "the dictionary site"));

@@ -5,7 +5,8 @@
 // use and the earlier choice checked. Choosing waits while the window is busy.
 #pragma once
 
-#include <QObject>
+#include "platform/window_parts.h"
+
 #include <QString>
 
 #include <array>
@@ -27,14 +28,15 @@ namespace crossword {
 class View;
 class WordTables;
 
-class WordListFrame : public QObject {
+class WordListFrame : public platform::WindowPart {
     Q_OBJECT
 
 public:
     // Built on `parent` at the frame's place; `view` shows the reading
-    // progress and the messages; `files` is the window's file dialog.
-    WordListFrame(QWidget* parent, WordTables& words, View& view, const platform::BusyGuard& busy, FNDialog& files,
-                  const QString& programName);
+    // progress and the messages; `files` is the window's file dialog. Ends
+    // with the window's `parts`.
+    WordListFrame(platform::WindowParts& parts, QWidget* parent, WordTables& words, View& view,
+                  const platform::BusyGuard& busy, FNDialog& files, const QString& programName);
 
     QGroupBox* frame() const { return frame_; }
     QRadioButton* listChoice(int index) const { return choices_[static_cast<std::size_t>(index)]; }
