@@ -7,7 +7,8 @@
 // to halt it, and closing the window stops it.
 #pragma once
 
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
+#include "games/wordchain/common/SearchView.h"
 #include "platform/pace.h"
 
 #include <QString>
