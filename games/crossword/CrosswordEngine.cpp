@@ -1,6 +1,8 @@
 #include "games/crossword/CrosswordEngine.h"
 
+#include "games/crossword/FillCheck.h"
 #include "games/crossword/FillSearch.h"
+#include "games/crossword/GridCheck.h"
 
 #include "games/wordlists/ListSearch.h"
 #include "platform/random.h"
@@ -12,20 +14,11 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <set>
 #include <unordered_set>
 
 namespace crossword {
 
 namespace {
-
-std::string pad(long long v, int digits)
-{
-    std::string s = std::to_string(v);
-    if (static_cast<int>(s.size()) < digits)
-        s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
-    return s;
-}
 
 std::string str(double v) { return platform::numberText(v); }
 
@@ -43,7 +36,7 @@ long long heldWhole(double typed, double limit)
 
 std::string slotKey(int len, char dir, int r, int c)
 {
-    return pad(len, 2) + dir + ' ' + pad(r, 2) + ',' + pad(c, 2);
+    return zeroPadded(len, 2) + dir + ' ' + zeroPadded(r, 2) + ',' + zeroPadded(c, 2);
 }
 
 // Read in index order: 0, 1, -1, 2, -2, ... 26, -26: spreading out from a middle.
@@ -56,51 +49,14 @@ constexpr std::array<int, 56> kCentreOffsets = [] {
     return t;
 }();
 
-const std::vector<Cell> kNoCells;
-
-std::string chainText(const std::vector<int>& codes)
-{
-    std::string s;
-    for (int code : codes)
-        s += pad(code, 3) + ',';
-    return s;
-}
-
 } // namespace
 
-std::string cellKey(int r, int c) { return pad(r, 2) + ',' + pad(c, 2); }
-
-std::string QueueEntry::text() const { return pad(count, 5) + rest; }
-std::string Candidate::text() const { return pad(score, 6) + word; }
+std::string QueueEntry::text() const { return zeroPadded(count, 5) + rest; }
+std::string Candidate::text() const { return zeroPadded(score, 6) + word; }
 std::string StepRecord::text() const
 {
     return word + ";" + pattern + ";" + str(row) + ";" + str(col) + ";" + dir;
 }
-
-Engine::Engine()
-    : cells_(57 * 57, kBlackMark), shade_(57 * 57, kPlainColour), clue_(57 * 57)
-{
-    // Before the first grid every cell is unset.
-    std::fill(cells_.begin(), cells_.end(), '\0');
-}
-
-char Engine::cell(int r, int c) const
-{
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return kBlackMark;
-    return cells_[static_cast<std::size_t>(index(r, c))];
-}
-
-void Engine::setCell(int r, int c, char ch)
-{
-    if (r < -2 || r > 54 || c < -2 || c > 54)
-        return;
-    cells_[static_cast<std::size_t>(index(r, c))] = ch;
-}
-
-Colour Engine::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
-
-const std::string& Engine::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
 
 // ---- boxes ----------------------------------------------------------------------------------
 
@@ -165,27 +121,12 @@ void Engine::resetGrid()
         n += 1;
         sizeText = std::to_string(n);
     }
-    n_ = static_cast<int>(n);
     clueCountText.clear();
     view_->progress(1, 0, 100, "");
-    // Everything outside the grid reads as black, so the rules that look one
-    // to three cells past an edge see a wall, and no cell of a larger earlier
-    // grid stays behind.
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            setCell(r, c, kEmptyMark);
-    for (auto& v : slotCells_)
-        v.clear();
-    for (auto& v : crossCells_)
-        v.clear();
-    clueTotal_ = 0;
+    grid_.reset(static_cast<int>(n));
     clearSolverLists();
-    list2_.clear();
-    list12_.clear();
+    slotLines_.clear();
+    allSlots_.clear();
     ranked_.clear();
     protected_.clear();
     drawAll();
@@ -207,44 +148,44 @@ void Engine::clearSolverLists()
 void Engine::countBlackSquares()
 {
     int count = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) == kBlackMark)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
+            if (grid_.cell(r, c) == kBlackMark)
                 ++count;
     blackCount_ = count;
     blackText = std::to_string(count);
-    percentText = " =" + std::to_string(count * 100 / (n_ * n_)) + "%";
+    percentText = " =" + std::to_string(count * 100 / (grid_.size() * grid_.size())) + "%";
     view_->countsChanged();
 }
 
 void Engine::paintCell(int r, int c, Colour colour)
 {
-    if (r < 1 || r > n_ || c < 1 || c > n_)
+    if (r < 1 || r > grid_.size() || c < 1 || c > grid_.size())
         return;
-    shade_[static_cast<std::size_t>(index(r, c))] = colour;
+    grid_.setShade(r, c, colour);
     view_->cellPainted(r, c);
 }
 
 bool Engine::placeBlackPair(int r, int c)
 {
-    if (cell(r, c) != kEmptyMark)
+    if (grid_.cell(r, c) != kEmptyMark)
         return false;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r2, c2) != kEmptyMark)
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r2, c2) != kEmptyMark)
         return false;
     // A square two cells from a wall would leave a two-letter word.
     auto twoLetter = [&](int dr, int dc) {
-        return cell(r + 3 * dr, c + 3 * dc) == kBlackMark && cell(r + 2 * dr, c + 2 * dc) == kEmptyMark &&
-               cell(r + dr, c + dc) == kEmptyMark;
+        return grid_.cell(r + 3 * dr, c + 3 * dc) == kBlackMark && grid_.cell(r + 2 * dr, c + 2 * dc) == kEmptyMark &&
+               grid_.cell(r + dr, c + dc) == kEmptyMark;
     };
     if (twoLetter(0, -1) || twoLetter(0, 1) || twoLetter(-1, 0) || twoLetter(1, 0))
         return false;
     setCell(r, c, kBlackMark);
     setCell(r2, c2, kBlackMark);
-    for (int x = 1; x <= n_; ++x)
-        for (int y = 1; y <= n_; ++y)
-            if (cell(x, y - 1) == kBlackMark && cell(x, y + 1) == kBlackMark && cell(x - 1, y) == kBlackMark &&
-                cell(x + 1, y) == kBlackMark) {
+    for (int x = 1; x <= grid_.size(); ++x)
+        for (int y = 1; y <= grid_.size(); ++y)
+            if (grid_.cell(x, y - 1) == kBlackMark && grid_.cell(x, y + 1) == kBlackMark && grid_.cell(x - 1, y) == kBlackMark &&
+                grid_.cell(x + 1, y) == kBlackMark) {
                 setCell(r, c, kEmptyMark);
                 setCell(r2, c2, kEmptyMark);
                 return false;
@@ -256,10 +197,10 @@ bool Engine::placeBlackPair(int r, int c)
 
 bool Engine::removeBlackPair(int r, int c)
 {
-    if (cell(r, c) != kBlackMark)
+    if (grid_.cell(r, c) != kBlackMark)
         return false;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r2, c2) != kBlackMark)
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r2, c2) != kBlackMark)
         return false;
     setCell(r, c, kEmptyMark);
     setCell(r2, c2, kEmptyMark);
@@ -270,7 +211,7 @@ bool Engine::removeBlackPair(int r, int c)
 
 Cell Engine::splitMaxLine()
 {
-    for (auto it = list2_.rbegin(); it != list2_.rend(); ++it) {
+    for (auto it = slotLines_.rbegin(); it != slotLines_.rend(); ++it) {
         const std::string& e = *it;
         const int len = val(e.substr(0, 2));
         const char dir = e[2];
@@ -280,7 +221,7 @@ Cell Engine::splitMaxLine()
             const int m = static_cast<int>(std::floor(c0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int c = m + kCentreOffsets[static_cast<std::size_t>(t)];
-                if (c < 1 || c > n_)
+                if (c < 1 || c > grid_.size())
                     break;
                 if (wordlists::FindListItemExact(protected_, cellKey(r0, c)) >= 0)
                     break;
@@ -291,7 +232,7 @@ Cell Engine::splitMaxLine()
             const int m = static_cast<int>(std::floor(r0 + len / 2.0));
             for (int t = 0; t <= 52; ++t) {
                 const int r = m + randomInt(len / 2.0);
-                if (r < 1 || r > n_)
+                if (r < 1 || r > grid_.size())
                     break;
                 if (wordlists::FindListItemExact(protected_, cellKey(r, c0)) >= 0)
                     break;
@@ -305,10 +246,10 @@ Cell Engine::splitMaxLine()
 
 void Engine::toggleBlackPair(int r, int c)
 {
-    if (r < 1 || r > n_ || c < 1 || c > n_)
+    if (r < 1 || r > grid_.size() || c < 1 || c > grid_.size())
         return;
-    const int r2 = n_ + 1 - r, c2 = n_ + 1 - c;
-    if (cell(r, c) != kBlackMark) {
+    const int r2 = grid_.size() + 1 - r, c2 = grid_.size() + 1 - c;
+    if (grid_.cell(r, c) != kBlackMark) {
         setCell(r, c, kBlackMark);
         setCell(r2, c2, kBlackMark);
         paintCell(r, c, kInkColour);
@@ -325,20 +266,9 @@ void Engine::toggleBlackPair(int r, int c)
 
 void Engine::setPuzzle(const std::string& newTitle, const std::vector<std::string>& rows)
 {
-    n_ = static_cast<int>(rows.size());
-    sizeText = " " + std::to_string(n_);
+    grid_.load(rows);
+    sizeText = " " + std::to_string(grid_.size());
     title = newTitle;
-    std::fill(cells_.begin(), cells_.end(), kBlackMark);
-    std::fill(shade_.begin(), shade_.end(), kPlainColour);
-    for (auto& s : clue_)
-        s.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-            setCell(r, c, ch);
-            if (ch == kBlackMark)
-                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
-        }
     clearSolverLists();
     protected_.clear();
     ranked_.clear();
@@ -369,7 +299,7 @@ void Engine::layoutClosing(bool showDifficulty)
         view_->countsChanged();
     else
         countBlackSquares();
-    view_->message(str(blackCount_) + " Squares and" + str(clueTotal_) + " Clues");
+    view_->message(str(blackCount_) + " Squares and" + str(grid_.clueTotal()) + " Clues");
 }
 
 void Engine::placeRandomBlacks()
@@ -378,7 +308,7 @@ void Engine::placeRandomBlacks()
     auto close = [&] { layoutClosing(true); };
     if (pollHalt())
         return close();
-    const int n = n_;
+    const int n = grid_.size();
     int p = 30;
     if (n < 9)
         p = 10;
@@ -454,7 +384,7 @@ void Engine::placePatternBlacks()
     auto close = [&] { layoutClosing(false); };
     if (pollHalt())
         return close();
-    const int n = n_;
+    const int n = grid_.size();
     const double box = platform::leadingNumber(blackText);
     if (box <= 0) {
         blackTarget_ = static_cast<int>(std::floor(n * (n * 30 / 100.0))) - 1;
@@ -480,7 +410,7 @@ void Engine::placePatternBlacks()
     auto splitOnce = [&] {
         const Cell at = splitMaxLine();
         const CheckOutcome check = checkGrid(true);
-        if (check.result > 2) {
+        if (check.result == CheckFault::Regions || check.result == CheckFault::Chains) {
             const std::string key = cellKey(at.row, at.col);
             protected_.insert(std::upper_bound(protected_.begin(), protected_.end(), key), key);
             removeBlackPair(at.row, at.col);
@@ -497,7 +427,7 @@ void Engine::placePatternBlacks()
         if (pollHalt())
             return close();
         listOpenSlots();
-        const int longest = list2_.empty() ? 0 : val(list2_.back().substr(0, 2));
+        const int longest = slotLines_.empty() ? 0 : val(slotLines_.back().substr(0, 2));
         if (longest <= kLongestWordLength)
             break;
         idle = splitOnce() ? 0 : idle + 1;
@@ -528,160 +458,79 @@ void Engine::placePatternBlacks()
 
 // ---- slots ----------------------------------------------------------------------------------
 
-std::string Engine::mask(int len, char dir, int r, int c) const
-{
-    std::string m;
-    for (int k = 0; k < len; ++k) {
-        const char ch = dir == 'D' ? cell(r + k, c) : cell(r, c + k);
-        m += ch == kEmptyMark ? '?' : ch;
-    }
-    return m;
-}
-
 void Engine::slotList(int threshold)
 {
-    list2_.clear();
+    slotLines_.clear();
     for (int pass = 0; pass < 2; ++pass) {
         const char dir = pass == 0 ? 'A' : 'D';
-        for (int line = 1; line <= n_; ++line) {
+        for (int line = 1; line <= grid_.size(); ++line) {
             int start = 0;
-            for (int k = 1; k <= n_ + 1; ++k) {
-                const bool open = k <= n_ && (pass == 0 ? cell(line, k) : cell(k, line)) != kBlackMark;
+            for (int k = 1; k <= grid_.size() + 1; ++k) {
+                const bool open = k <= grid_.size() && (pass == 0 ? grid_.cell(line, k) : grid_.cell(k, line)) != kBlackMark;
                 if (open && start == 0)
                     start = k;
                 if (!open && start != 0) {
                     const int len = k - start;
-                    if (len >= threshold || len == n_)
-                        list2_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
+                    if (len >= threshold || len == grid_.size())
+                        slotLines_.push_back(pass == 0 ? slotKey(len, dir, line, start) : slotKey(len, dir, start, line));
                     start = 0;
                 }
             }
         }
     }
-    std::sort(list2_.begin(), list2_.end());
+    std::sort(slotLines_.begin(), slotLines_.end());
 }
 
 void Engine::listAllSlots()
 {
     slotList(2);
-    list12_ = list2_;
+    allSlots_ = slotLines_;
 }
 
 void Engine::listOpenSlots()
 {
     slotList(2);
     std::vector<std::string> open;
-    for (const std::string& e : list2_) {
-        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    for (const std::string& e : slotLines_) {
+        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
             open.push_back(e + "=" + m);
     }
-    list2_ = std::move(open);
+    slotLines_ = std::move(open);
 }
 
 void Engine::refreshOpenSlots()
 {
-    list2_.clear();
-    for (const std::string& e : list12_) {
-        const std::string m = mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
+    slotLines_.clear();
+    for (const std::string& e : allSlots_) {
+        const std::string m = grid_.mask(val(e.substr(0, 2)), e[2], val(e.substr(4, 2)), val(e.substr(7, 2)));
         if (m.find('?') != std::string::npos)
-            list2_.push_back(e + "=" + m);
+            slotLines_.push_back(e + "=" + m);
     }
-}
-
-const std::vector<Cell>& Engine::slotCells(int r, int c, int dir) const
-{
-    if (r < 0 || r > 51 || c < 0 || c > 51)
-        return kNoCells;
-    return slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
-}
-
-const std::vector<Cell>& Engine::crossCells(int r, int c, int dir) const
-{
-    if (r < 0 || r > 51 || c < 0 || c > 51)
-        return kNoCells;
-    return crossCells_[static_cast<std::size_t>((r * 52 + c) * 2 + dir)];
-}
-
-std::string Engine::slotCellsText(int r, int c, int dir) const
-{
-    const auto& cells = slotCells(r, c, dir);
-    if (cells.empty())
-        return {};
-    std::string s = pad(static_cast<long long>(cells.size()), 2) + (dir == 1 ? 'A' : 'D') + ' ';
-    for (const Cell& x : cells)
-        s += cellKey(x.row, x.col) + ' ';
-    return s;
 }
 
 void Engine::numberClues()
 {
-    for (auto& v : slotCells_)
-        v.clear();
-    for (auto& v : crossCells_)
-        v.clear();
     slotList(3);
-    for (const std::string& e : list2_) {
-        const int len = val(e.substr(0, 2));
-        const char dir = e[2];
-        const int r = val(e.substr(4, 2)), c = val(e.substr(7, 2));
-        auto& cells = slotCells_[static_cast<std::size_t>((r * 52 + c) * 2 + (dir == 'A' ? 1 : 0))];
-        for (int k = 0; k < len; ++k)
-            cells.push_back(dir == 'D' ? Cell{r + k, c} : Cell{r, c + k});
-    }
-    int counter = 0, total = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            const bool down = !slotCells(r, c, 0).empty(), across = !slotCells(r, c, 1).empty();
-            std::string& number = clue_[static_cast<std::size_t>(index(r, c))];
-            number.clear();
-            if (down || across)
-                number = std::to_string(++counter);
-            total += (down ? 1 : 0) + (across ? 1 : 0);
-        }
-    clueTotal_ = total;
-    findCrossings();
+    const int total = grid_.number(slotLines_);
     clueCountText = str(total) + " Clues";
     view_->countsChanged();
 }
 
-void Engine::findCrossings()
-{
-    // Which numbered slots hold each cell, in the scan order row, column, direction.
-    std::vector<std::vector<int>> holders(52 * 52);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
-                    holders[static_cast<std::size_t>(x.row * 52 + x.col)].push_back((r * 52 + c) * 2 + d);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            for (int d = 0; d < 2; ++d) {
-                const int self = (r * 52 + c) * 2 + d;
-                auto& out = crossCells_[static_cast<std::size_t>(self)];
-                for (const Cell& p : slotCells(r, c, d))
-                    for (int other : holders[static_cast<std::size_t>(p.row * 52 + p.col)])
-                        if (other != self) {
-                            const auto& t = slotCells_[static_cast<std::size_t>(other)];
-                            out.insert(out.end(), t.begin(), t.end());
-                        }
-            }
-}
-
 void Engine::listCrossingSlots(int r, int c, char dir)
 {
-    list2_.clear();
+    slotLines_.clear();
     const int d = dir == 'A' ? 1 : 0;
-    for (const Cell& x : crossCells(r, c, d))
+    for (const Cell& x : grid_.crossCells(r, c, d))
         for (int e = 0; e < 2; ++e) {
-            const auto& t = slotCells(x.row, x.col, e);
+            const auto& t = grid_.slotCells(x.row, x.col, e);
             if (t.empty() || (e == d && x.row == r && x.col == c))
                 continue;
             const int len = static_cast<int>(t.size());
             const char td = e == 1 ? 'A' : 'D';
-            list2_.push_back(pad(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + mask(len, td, x.row, x.col));
+            slotLines_.push_back(zeroPadded(len, 2) + td + ' ' + cellKey(x.row, x.col) + "=" + grid_.mask(len, td, x.row, x.col));
         }
-    std::sort(list2_.begin(), list2_.end());
+    std::sort(slotLines_.begin(), slotLines_.end());
 }
 
 int Engine::rankSlots()
@@ -689,15 +538,15 @@ int Engine::rankSlots()
     numberClues();
     ranked_.clear();
     std::vector<int> holdersCount(52 * 52, 0);
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                for (const Cell& x : slotCells(r, c, d))
+                for (const Cell& x : grid_.slotCells(r, c, d))
                     ++holdersCount[static_cast<std::size_t>(x.row * 52 + x.col)];
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d) {
-                const auto& s = slotCells(r, c, d);
+                const auto& s = grid_.slotCells(r, c, d);
                 if (s.empty())
                     continue;
                 int b = 0;
@@ -711,7 +560,7 @@ int Engine::rankSlots()
                 // Slots longer than any word have no words at all.
                 const long long rank =
                     platform::roundHalfEven(static_cast<double>(words_.count(static_cast<int>(s.size()))) / b);
-                ranked_.push_back(pad(rank, 5) + slotCellsText(r, c, d));
+                ranked_.push_back(zeroPadded(rank, 5) + grid_.slotCellsText(r, c, d));
             }
     std::sort(ranked_.begin(), ranked_.end());
     return 0;
@@ -721,7 +570,7 @@ int Engine::markBadSlotLengths()
 {
     listOpenSlots();
     int count = 0;
-    for (const std::string& e : list2_) {
+    for (const std::string& e : slotLines_) {
         const int len = val(e.substr(0, 2));
         if (len < 3 || len > kLongestWordLength) {
             ++count;
@@ -733,39 +582,13 @@ int Engine::markBadSlotLengths()
 
 void Engine::clearHighlights()
 {
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) != kBlackMark)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
+            if (grid_.cell(r, c) != kBlackMark)
                 paintCell(r, c, kPlainColour);
 }
 
-std::string Engine::slotWord(int r, int c, int dir) const
-{
-    std::string w;
-    for (const Cell& x : slotCells(r, c, dir)) {
-        const char ch = cell(x.row, x.col);
-        if (ch == kEmptyMark)
-            return {};
-        w += ch;
-    }
-    return w;
-}
-
 // ---- solver ---------------------------------------------------------------------------------
-
-std::pair<std::string, int> Engine::readSlotPattern(int r, int c, char dir) const
-{
-    int len = dir == 'D' ? n_ - r + 1 : n_ - c + 1;
-    const int start = len;
-    for (int k = 1; k <= start; ++k) {
-        const char ch = dir == 'D' ? cell(r + k - 1, c) : cell(r, c + k - 1);
-        if (ch == kBlackMark) {
-            len = k - 1;
-            break;
-        }
-    }
-    return {mask(std::max(len, 0), dir == 'D' ? 'D' : 'A', r, c), std::max(len, 0)};
-}
 
 void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int length)
 {
@@ -777,9 +600,9 @@ void Engine::writeSlotWord(int r, int c, const std::string& text, char dir, int 
     }
 }
 
-void Engine::addHistory(const std::string& word, int data)
+void Engine::addHistory(const std::string& word, HistoryEntry::Change change)
 {
-    history_.push_front({word, data});
+    history_.push_front({word, change});
     // A long fill would otherwise grow it without end.
     if (history_.size() > kHistoryKept)
         history_.pop_back();
@@ -820,7 +643,7 @@ void Engine::collectWordsOnGrid()
 {
     onGrid_.clear();
     for (const SlotRef& s : slots_) {
-        const std::string w = slotWord(s.r, s.c, s.d);
+        const std::string w = grid_.slotWord(s.r, s.c, s.d);
         if (!w.empty())
             onGrid_.insert(w);
     }
@@ -830,7 +653,7 @@ bool Engine::gridWordsDistinct() const
 {
     std::unordered_set<std::string> seen;
     for (const SlotRef& s : slots_) {
-        const std::string w = slotWord(s.r, s.c, s.d);
+        const std::string w = grid_.slotWord(s.r, s.c, s.d);
         if (!w.empty() && !seen.insert(w).second)
             return false;
     }
@@ -846,8 +669,8 @@ int Engine::buildQueue()
 {
     queue_.clear();
     int failing = -99;
-    for (std::size_t i = 0; i < list2_.size(); ++i) {
-        const std::string& e = list2_[i];
+    for (std::size_t i = 0; i < slotLines_.size(); ++i) {
+        const std::string& e = slotLines_[i];
         const int len = val(e.substr(0, 2));
         const std::string pattern = e.size() > 10 ? e.substr(10) : std::string();
         if (pattern.find('?') != std::string::npos) {
@@ -884,7 +707,7 @@ void Engine::logStep(const std::string& text)
 
 void Engine::fillSlot(int r, int c, char dir)
 {
-    const auto [pattern, length] = readSlotPattern(r, c, dir);
+    const auto [pattern, length] = grid_.readSlotPattern(r, c, dir);
     collectWordsOnGrid();
     findCandidates(length, pattern);
     trials_.clear();
@@ -894,17 +717,17 @@ void Engine::fillSlot(int r, int c, char dir)
     }
     const std::vector<Candidate> options = candidates_;
     const int n = static_cast<int>(options.size());
-    const std::string caption = "Solve " + clueNumber(r, c) + dir + ":" + str(n) +
+    const std::string caption = "Solve " + grid_.clueNumber(r, c) + dir + ":" + str(n) +
                                 " options";
     const double barMax = n + std::floor(n / 2.0);
     view_->progress(0, 0, barMax, caption);
 
     // The slot in green, the cells of the slots crossing it in red.
     const int d = dir == 'A' ? 1 : 0;
-    if (!crossCells(r, c, d).empty()) {
-        for (const Cell& x : crossCells(r, c, d))
+    if (!grid_.crossCells(r, c, d).empty()) {
+        for (const Cell& x : grid_.crossCells(r, c, d))
             paintCell(x.row, x.col, kMarkRed);
-        for (const Cell& x : slotCells(r, c, d))
+        for (const Cell& x : grid_.slotCells(r, c, d))
             paintCell(x.row, x.col, kMarkGreen);
         view_->poll();
     }
@@ -968,36 +791,27 @@ void Engine::fillSlot(int r, int c, char dir)
 void Engine::placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word)
 {
     writeSlotWord(r, c, word, dir, static_cast<int>(word.size()));
-    addHistory(word, 0);
+    addHistory(word, HistoryEntry::Change::Placed);
     steps_.push_front({word, pattern, r, c, dir});
     listCrossingSlots(r, c, dir);
     clearHighlights();
     logStep("found:" + str(r) + str(c) + " " + word);
 }
 
-bool Engine::anyOpenCellEmpty() const
-{
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
-            if (cell(r, c) == kEmptyMark)
-                return true;
-    return false;
-}
-
 int Engine::difficultyLevel() const
 {
-    const double n = n_;
+    const double n = grid_.size();
     const double blacks = platform::leadingNumber(blackText);
     // Without black squares the quotient has no value: the gauge shows its top.
     if (blacks <= 0 || n <= 0)
         return 45;
-    const double a = clueTotal_ / n;
+    const double a = grid_.clueTotal() / n;
     const double b = blacks / n;
     double t = 0, s = 0, k = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d) {
-                const auto len = static_cast<double>(slotCells(r, c, d).size());
+                const auto len = static_cast<double>(grid_.slotCells(r, c, d).size());
                 if (len == 0)
                     continue;
                 t += 4 + 6 * len;
@@ -1013,48 +827,13 @@ int Engine::difficultyLevel() const
     return platform::numberHeldInRange<int>(level, 3, 45);
 }
 
-std::vector<std::string> Engine::clueFormLines() const
-{
-    std::vector<std::string> across, down;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            std::string number = clueNumber(r, c);
-            if (number.size() < 3)
-                number.insert(0, 3 - number.size(), ' ');
-            const std::string entry = number + ". " + std::string(35, '_');
-            if (!slotCells(r, c, 1).empty())
-                across.push_back(entry);
-            if (!slotCells(r, c, 0).empty())
-                down.push_back(entry);
-        }
-    std::vector<std::string> lines(std::max(across.size(), down.size()), std::string(44, ' '));
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i < across.size())
-            lines[i].replace(0, across[i].size(), across[i]);
-        if (i < down.size())
-            lines[i] += down[i];
-        while (!lines[i].empty() && lines[i].back() == ' ')
-            lines[i].pop_back();
-    }
-    return lines;
-}
-
 void Engine::clearSolution()
 {
     clueCountText.clear();
     blackText.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c) {
-            clue_[static_cast<std::size_t>(index(r, c))].clear();
-            if (cell(r, c) != kBlackMark) {
-                setCell(r, c, kEmptyMark);
-                shade_[static_cast<std::size_t>(index(r, c))] = kPlainColour;
-            } else {
-                shade_[static_cast<std::size_t>(index(r, c))] = kInkColour;
-            }
-        }
+    grid_.clearLetters();
     clearSolverLists();
-    list2_.clear();
+    slotLines_.clear();
     ranked_.clear();
     countBlackSquares();
     numberClues();
@@ -1076,15 +855,15 @@ SolveEnd Engine::solve(int item)
             return *refused;
     }
     slots_.clear();
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                if (!slotCells(r, c, d).empty())
+                if (!grid_.slotCells(r, c, d).empty())
                     slots_.push_back({r, c, d});
     // A layout that cannot be filled says so at once instead of restarting.
     // Only a new fill looks: a resumed one holds words of its own.
     if (item <= 1) {
-        if (const auto reason = unfillableReason()) {
+        if (const auto reason = unfillableReason(grid_, words_, slots_)) {
             view_->framesEnabled(true);
             view_->message(*reason);
             return SolveEnd::Aborted;
@@ -1145,7 +924,7 @@ std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& st
         for (const std::string& e : ranked_) {
             const std::string cells = e.substr(5);
             const int r = val(cells.substr(4, 2)), c = val(cells.substr(7, 2));
-            if (clueNumber(r, c) + cells[2] == typed)
+            if (grid_.clueNumber(r, c) + cells[2] == typed)
                 chosen = &e;
         }
         if (!chosen) {
@@ -1163,12 +942,12 @@ std::optional<SolveEnd> Engine::startAfresh(int item, std::optional<SlotRef>& st
 void Engine::showSolutionProgress()
 {
     int all = 0, started = 0;
-    for (int r = 1; r <= n_; ++r)
-        for (int c = 1; c <= n_; ++c)
+    for (int r = 1; r <= grid_.size(); ++r)
+        for (int c = 1; c <= grid_.size(); ++c)
             for (int d = 0; d < 2; ++d)
-                if (!slotCells(r, c, d).empty()) {
+                if (!grid_.slotCells(r, c, d).empty()) {
                     ++all;
-                    if (cell(r, c) != kEmptyMark)
+                    if (grid_.cell(r, c) != kEmptyMark)
                         ++started;
                 }
     view_->progress(1, started, all, "Solution");
@@ -1192,14 +971,14 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
         if (start && s.r == start->r && s.c == start->c && s.d == start->d)
             first = static_cast<int>(cells.size());
         std::vector<int> ids;
-        for (const Cell& x : slotCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             ids.push_back(x.row * 57 + x.col);
         cells.push_back(std::move(ids));
     }
     auto& g = platform::rng();
-    FillRun run{FillSearch(words_, cells, [this](int id) { return cell(id / 57, id % 57); },
+    FillRun run{FillSearch(words_, cells, [this](int id) { return grid_.cell(id / 57, id % 57); },
                            [&g] { return g.next(); }, first),
-                0, -1, 4 * n_, now(), {}};
+                0, -1, 4 * grid_.size(), now(), {}};
     queue_.clear();
     for (;;) {
         const FillSearch::Event e = run.search.step();
@@ -1246,13 +1025,13 @@ SolveEnd Engine::runFill(const std::optional<SlotRef>& start)
 void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
-    const auto& cells = slotCells(s.r, s.c, s.d);
+    const auto& cells = grid_.slotCells(s.r, s.c, s.d);
     const char dir = s.d == 1 ? 'A' : 'D';
-    const std::string pattern = mask(static_cast<int>(cells.size()), dir, s.r, s.c);
+    const std::string pattern = grid_.mask(static_cast<int>(cells.size()), dir, s.r, s.c);
     for (std::size_t k = 0; k < cells.size(); ++k)
         setCell(cells[k].row, cells[k].col, run.search.letter(e.slot, static_cast<int>(k)));
     const std::string& word = words_.word(static_cast<int>(cells.size()), e.word);
-    addHistory(word, 0);
+    addHistory(word, HistoryEntry::Change::Placed);
     steps_.push_front({word, pattern, s.r, s.c, dir});
     ++run.depth;
     selectedRow = s.r;
@@ -1265,12 +1044,12 @@ void Engine::showPlaced(FillRun& run, const FillSearch::Event& e)
 void Engine::takeBackSlot(FillRun& run, int slot, int word)
 {
     const SlotRef& s = slots_[static_cast<std::size_t>(slot)];
-    const auto& cells = slotCells(s.r, s.c, s.d);
+    const auto& cells = grid_.slotCells(s.r, s.c, s.d);
     for (std::size_t k = 0; k < cells.size(); ++k) {
         const char ch = run.search.letter(slot, static_cast<int>(k));
         setCell(cells[k].row, cells[k].col, ch ? ch : kEmptyMark);
     }
-    addHistory(words_.word(static_cast<int>(cells.size()), word), 1);
+    addHistory(words_.word(static_cast<int>(cells.size()), word), HistoryEntry::Change::TakenBack);
     if (!steps_.empty()) {
         if (developerMode)
             logStep("last valid word: " + steps_.front().text());
@@ -1283,12 +1062,12 @@ void Engine::takeBackSlot(FillRun& run, int slot, int word)
 void Engine::takeBackRun(FillRun& run)
 {
     for (; run.depth > 0 && !steps_.empty(); --run.depth) {
-        addHistory(steps_.front().word, 1);
+        addHistory(steps_.front().word, HistoryEntry::Change::TakenBack);
         steps_.pop_front();
     }
     run.depth = 0;
     for (int s = 0; s < run.search.slotCount(); ++s) {
-        const auto& cells = slotCells(slots_[static_cast<std::size_t>(s)].r, slots_[static_cast<std::size_t>(s)].c,
+        const auto& cells = grid_.slotCells(slots_[static_cast<std::size_t>(s)].r, slots_[static_cast<std::size_t>(s)].c,
                                       slots_[static_cast<std::size_t>(s)].d);
         for (std::size_t k = 0; k < cells.size(); ++k) {
             const char ch = run.search.letter(s, static_cast<int>(k));
@@ -1333,13 +1112,13 @@ void Engine::showFillFrame(const FillRun& run)
     if (e.slot >= 0 && e.slot < run.search.slotCount()) {
         const SlotRef& s = slots_[static_cast<std::size_t>(e.slot)];
         const char dir = s.d == 1 ? 'A' : 'D';
-        for (const Cell& x : crossCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.crossCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkRed);
-        for (const Cell& x : slotCells(s.r, s.c, s.d))
+        for (const Cell& x : grid_.slotCells(s.r, s.c, s.d))
             paintCell(x.row, x.col, kMarkGreen);
         const double n = e.options;
         view_->progress(0, n, n + std::floor(n / 2),
-                        (e.again ? "Redo " : "Solve ") + clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
+                        (e.again ? "Redo " : "Solve ") + grid_.clueNumber(s.r, s.c) + dir + ":" + str(n) + " options");
         const int length = run.search.length(e.slot);
         for (int w : run.search.fittingWords(e.slot))
             trials_.push_back({words_.score(length, w), words_.word(length, w)});
@@ -1349,7 +1128,7 @@ void Engine::showFillFrame(const FillRun& run)
         const SlotRef& s = slots_[static_cast<std::size_t>(t)];
         const int length = run.search.length(t);
         const char dir = s.d == 1 ? 'A' : 'D';
-        const std::string pattern = mask(length, dir, s.r, s.c);
+        const std::string pattern = grid_.mask(length, dir, s.r, s.c);
         // Slots with no letter yet, or full ones (their word fits), stay out.
         if (pattern.find('?') == std::string::npos || pattern == std::string(static_cast<std::size_t>(length), '?'))
             continue;
@@ -1366,7 +1145,7 @@ SolveEnd Engine::finishFill()
     view_->progress(0, 0, 100, "");
     view_->framesEnabled(true);
     drawAll();
-    if (anyOpenCellEmpty()) {
+    if (grid_.anyOpenCellEmpty()) {
         view_->message("Some empty cells belong to no word and cannot be filled");
         return SolveEnd::Aborted;
     }
@@ -1382,102 +1161,6 @@ double Engine::now() const
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-std::optional<std::string> Engine::unfillableReason() const
-{
-    // Each open slot's fitting words, and per position the letters they can
-    // put there (bit k for 'A' + k); a full slot keeps its own letters.
-    struct Open {
-        const SlotRef* ref;
-        std::string pattern;
-        bool full;
-        std::vector<int> words;           // indices among the words of its length
-        std::vector<std::uint32_t> masks; // per position
-    };
-    auto bit = [](char ch) -> std::uint32_t {
-        const char up = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        return up >= 'A' && up <= 'Z' ? 1u << (up - 'A') : 0u;
-    };
-    std::vector<Open> open;
-    std::unordered_map<int, std::vector<std::pair<std::size_t, std::size_t>>> at; // cell -> (slot, position)
-    for (const SlotRef& sl : slots_) {
-        const auto& cells = slotCells(sl.r, sl.c, sl.d);
-        if (cells.empty())
-            continue;
-        Open o{&sl, readSlotPattern(sl.r, sl.c, sl.d == 1 ? 'A' : 'D').first, false, {}, {}};
-        if (o.pattern.size() != cells.size())
-            continue;
-        o.full = o.pattern.find('?') == std::string::npos;
-        const int length = static_cast<int>(o.pattern.size());
-        o.masks.assign(o.pattern.size(), 0);
-        if (o.full) {
-            for (std::size_t k = 0; k < o.pattern.size(); ++k)
-                o.masks[k] = bit(o.pattern[k]);
-        } else {
-            const int count = words_.count(length);
-            for (int i = 1; i <= count; ++i) {
-                const std::string& w = words_.word(length, i);
-                bool fits = true;
-                for (std::size_t k = 0; k < w.size() && fits; ++k)
-                    fits = o.pattern[k] == '?' || bit(o.pattern[k]) == bit(w[k]);
-                if (fits)
-                    o.words.push_back(i);
-            }
-        }
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            at[index(cells[k].row, cells[k].col)].push_back({open.size(), k});
-        open.push_back(std::move(o));
-    }
-    auto describe = [&](const Open& o) {
-        return "The layout cannot be filled from this word list: no word fits " + clueNumber(o.ref->r, o.ref->c) +
-               (o.ref->d == 1 ? "A" : "D") + " (" + o.pattern + ").";
-    };
-    // The crossing partner of each position of each slot.
-    std::vector<std::vector<std::pair<std::size_t, std::size_t>>> partner(open.size());
-    for (std::size_t s = 0; s < open.size(); ++s) {
-        const auto& cells = slotCells(open[s].ref->r, open[s].ref->c, open[s].ref->d);
-        partner[s].assign(cells.size(), {open.size(), 0});
-        for (std::size_t k = 0; k < cells.size(); ++k)
-            for (const auto& [other, pos] : at[index(cells[k].row, cells[k].col)])
-                if (other != s)
-                    partner[s][k] = {other, pos};
-    }
-    // Words whose letters a crossing slot cannot meet go, until nothing
-    // changes (a few passes; each is one look at every fitting word).
-    for (bool changed = true; changed;) {
-        changed = false;
-        for (std::size_t s = 0; s < open.size(); ++s) {
-            Open& o = open[s];
-            if (o.full)
-                continue;
-            const int length = static_cast<int>(o.pattern.size());
-            std::vector<int> kept;
-            std::vector<std::uint32_t> masks(o.masks.size(), 0);
-            for (int i : o.words) {
-                const std::string& w = words_.word(length, i);
-                bool meets = true;
-                for (std::size_t k = 0; k < w.size() && meets; ++k) {
-                    const auto [other, pos] = partner[s][k];
-                    meets = other == open.size() || (open[other].masks[pos] & bit(w[k])) != 0 ||
-                            open[other].masks[pos] == 0;
-                }
-                if (!meets)
-                    continue;
-                kept.push_back(i);
-                for (std::size_t k = 0; k < w.size(); ++k)
-                    masks[k] |= bit(w[k]);
-            }
-            if (kept.empty())
-                return describe(o);
-            if (kept.size() != o.words.size() || masks != o.masks) {
-                changed = changed || masks != o.masks;
-                o.words = std::move(kept);
-                o.masks = std::move(masks);
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // ---- check ----------------------------------------------------------------------------------
 
 CheckOutcome Engine::checkGrid(bool quiet)
@@ -1488,8 +1171,7 @@ CheckOutcome Engine::checkGrid(bool quiet)
         view_->message("There are no black squares on this grid");
         return out;
     }
-    const int n = n_;
-    const int w = n + 2;
+    const int n = grid_.size();
     view_->progress(0, 0, n * n, "Initialize all Chains");
     listOpenSlots();
     numberClues();
@@ -1497,95 +1179,22 @@ CheckOutcome Engine::checkGrid(bool quiet)
     auto finish = [&] { view_->framesEnabled(true); };
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            paintCell(r, c, cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
+            paintCell(r, c, grid_.cell(r, c) == kBlackMark ? kInkColour : kPlainColour);
 
-    // The check's own copy: letters count as open cells, the grid keeps them.
-    std::vector<char> check(static_cast<std::size_t>(w * w), '\0');
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            check[static_cast<std::size_t>(r * w + c)] = cell(r, c) == kBlackMark ? '.' : ' ';
-    std::vector<std::vector<int>> chainAt(static_cast<std::size_t>(w * w));
-    std::vector<bool> taken(static_cast<std::size_t>(w * w), false);
-    const int around[8] = {-1, 1, w, -w, w + 1, w - 1, -w - 1, -w + 1};
-
-    for (const char marker : {'.', ' '}) {
-        view_->progress(0, 0, n * n, marker == '.' ? "Examine black Chains" : "Look for isolated squares");
-        int progressCount = 0;
-        for (int r = 1; r <= n; ++r)
-            for (int c = 1; c <= n; ++c) {
-                if (++progressCount % 64 == 0) {
-                    view_->progress(0, progressCount, n * n,
-                                    marker == '.' ? "Examine black Chains" : "Look for isolated squares");
-                    if (pollHalt()) {
-                        out.halted = true;
-                        return out;
-                    }
-                }
-                const int code = r * w + c;
-                if (check[static_cast<std::size_t>(code)] != marker || taken[static_cast<std::size_t>(code)])
-                    continue;
-                std::vector<int> chain{code};
-                taken[static_cast<std::size_t>(code)] = true;
-                for (std::size_t i = 0; i < chain.size(); ++i)
-                    for (int step : around) {
-                        const int next = chain[i] + step;
-                        if (next < 0 || next >= w * w || check[static_cast<std::size_t>(next)] != marker ||
-                            taken[static_cast<std::size_t>(next)])
-                            continue;
-                        taken[static_cast<std::size_t>(next)] = true;
-                        chain.push_back(next);
-                    }
-                chainAt[static_cast<std::size_t>(code)] = std::move(chain);
-            }
+    GridCheck check(grid_);
+    const GridCheck::Progress shown{[&](int done, const char* caption) { view_->progress(0, done, n * n, caption); },
+                                    [&] { return pollHalt(); }};
+    if (!check.groupCells(shown)) {
+        out.halted = true;
+        return out;
     }
-
-    auto rowOf = [&](int code) { return code / w; };
-    auto colOf = [&](int code) { return code % w; };
-    auto onOneEdge = [&](const std::vector<int>& chain) {
-        if (chain.empty())
-            return true;
-        auto all = [&](auto pred) { return std::all_of(chain.begin(), chain.end(), pred); };
-        return all([&](int k) { return rowOf(k) == 1; }) || all([&](int k) { return rowOf(k) == n; }) ||
-               all([&](int k) { return colOf(k) == 1; }) || all([&](int k) { return colOf(k) == n; });
-    };
-    auto isBorder = [&](int code) {
-        const int r = rowOf(code), c = colOf(code);
-        return r == 1 || r == n || c == 1 || c == n;
-    };
-    int openBorder = 0;
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c)
-            if ((r == 1 || r == n || c == 1 || c == n) && cell(r, c) != kBlackMark)
-                ++openBorder;
-
-    chainList_.clear();
-    regionList_.clear();
     view_->progress(0, 0, n * n, "Verify consistency");
-    for (int r = 1; r <= n; ++r)
-        for (int c = 1; c <= n; ++c) {
-            const auto& chain = chainAt[static_cast<std::size_t>(r * w + c)];
-            if (chain.empty())
-                continue;
-            const bool black = cell(r, c) == kBlackMark;
-            if (black && (onOneEdge(chain) || chain.size() <= 2))
-                continue;
-            std::vector<int> edge;
-            for (int k : chain)
-                if (isBorder(k))
-                    edge.push_back(k);
-            const int h = static_cast<int>(edge.size());
-            if (black && h >= 2 && !onOneEdge(edge))
-                chainList_.push_back(pad(h, 3) + "," + chainText(chain));
-            else if (!black && h < openBorder)
-                regionList_.push_back(pad(h, 3) + "," + chainText(chain));
-        }
-    std::sort(chainList_.begin(), chainList_.end());
-    std::sort(regionList_.begin(), regionList_.end());
+    check.findProblems(chainList_, regionList_);
     out.chains = chainList_;
     out.regions = regionList_;
 
     if (markBadSlotLengths() != 0) {
-        out.result = 1;
+        out.result = CheckFault::SlotLengths;
         view_->progress(0, 0, n * n, "");
         if (!quiet)
             view_->message("Words at cells highlighted are of length <3 OR >20");
@@ -1597,24 +1206,13 @@ CheckOutcome Engine::checkGrid(bool quiet)
         const bool go = quiet || view_->askYesNo("Checks completed, grid appears ok\r\nDo you wish to check if a "
                                                  "cell appears in both A and D clues?\r\n(This is optional)");
         if (go) {
-            std::set<std::pair<int, int>> across, down;
-            for (int r = 1; r <= n; ++r)
-                for (int c = 1; c <= n; ++c) {
-                    for (const Cell& x : slotCells(r, c, 1))
-                        across.insert({x.row, x.col});
-                    for (const Cell& x : slotCells(r, c, 0))
-                        down.insert({x.row, x.col});
-                }
             view_->progress(0, 0, n * n, "Verify Across/Down");
-            for (int r = 1; r <= n; ++r)
-                for (int c = 1; c <= n; ++c)
-                    if (cell(r, c) != kBlackMark && (!across.count({r, c}) || !down.count({r, c})))
-                        out.outside.push_back(cellKey(r, c));
+            out.outside = check.cellsOutsideClues();
             view_->progress(0, 0, n * n, "");
             if (!out.outside.empty()) {
                 for (const std::string& key : out.outside)
                     paintCell(val(key.substr(0, 2)), val(key.substr(3, 2)), kCyan);
-                out.result = 2;
+                out.result = CheckFault::OutsideAClue;
                 if (!quiet)
                     view_->message("Cyan cells do not appear in both A and D clues");
             } else {
@@ -1628,24 +1226,17 @@ CheckOutcome Engine::checkGrid(bool quiet)
     }
     view_->progress(0, 0, n * n, "Marking problem cells");
     auto paintChain = [&](const std::string& entry, Colour colour) {
-        // "hhh," then one code a field; codes reach four digits on large grids.
-        std::size_t at = entry.find(',');
-        while (at != std::string::npos && at + 1 < entry.size()) {
-            const std::size_t next = entry.find(',', at + 1);
-            const int code = val(entry.substr(at + 1, next - at - 1));
-            if (rowOf(code) >= 1 && colOf(code) >= 1)
-                paintCell(rowOf(code), colOf(code), colour);
-            at = next;
-        }
+        for (const Cell& x : check.entryCells(entry))
+            paintCell(x.row, x.col, colour);
     };
     for (const std::string& e : regionList_) {
         const int red = randomInt(255), green = randomInt(255), blue = randomInt(255);
         paintChain(e, colour(red, green, blue));
-        out.result = 3;
+        out.result = CheckFault::Regions;
     }
     for (const std::string& e : chainList_) {
         paintChain(e, kChainColour);
-        out.result = 4;
+        out.result = CheckFault::Chains;
     }
     view_->poll();
     view_->progress(0, 0, n * n, "");

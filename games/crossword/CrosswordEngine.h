@@ -12,6 +12,7 @@
 #pragma once
 
 #include "games/crossword/FillSearch.h"
+#include "games/crossword/PuzzleGrid.h"
 #include "games/crossword/WordTables.h"
 
 #include <array>
@@ -26,20 +27,10 @@
 
 namespace crossword {
 
-using Colour = std::uint32_t;
-constexpr Colour colour(int r, int g, int b)
-{
-    return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
-}
-
-constexpr char kEmptyMark = ' ';
-constexpr char kBlackMark = '.';
 constexpr int kMinGridSize = 5;
 constexpr int kMaxGridSize = 51;
 constexpr int kCellPitch = 420;
 constexpr int kGridMargin = 32;
-constexpr Colour kInkColour = colour(20, 20, 20);
-constexpr Colour kPlainColour = colour(255, 255, 255);
 constexpr Colour kMarkGreen = colour(100, 200, 100);
 constexpr Colour kMarkRed = colour(200, 100, 100);
 constexpr Colour kChainColour = colour(128, 0, 0);
@@ -54,12 +45,6 @@ constexpr std::size_t kHistoryKept = 2000;
 // The fill asks whether to go on after its count of dead ends only once it
 // has run this many seconds: a grid that fills in a second is not asked about.
 constexpr double kTryQuestionAfter = 5.0;
-
-struct Cell {
-    int row = 0;
-    int col = 0;
-    bool operator==(const Cell&) const = default;
-};
 
 // What the engine asks of its window. Every method has a quiet default so
 // tests implement only what they look at.
@@ -114,12 +99,19 @@ struct StepRecord {
 };
 
 struct HistoryEntry {
+    enum class Change { Placed, TakenBack };
     std::string word;
-    int data = 0; // 0 placed, 1 taken back
+    Change change = Change::Placed;
+    // The developer list's column: 0 placed, 1 taken back.
+    int code() const { return change == Change::TakenBack ? 1 : 0; }
 };
 
+// The worst fault the check found: dividing chains over walled-off regions
+// over the rest.
+enum class CheckFault { None, SlotLengths, OutsideAClue, Regions, Chains };
+
 struct CheckOutcome {
-    int result = 0;                    // 0 none, 1 slot lengths, 2 outside a clue, 3 regions, 4 chains
+    CheckFault result = CheckFault::None;
     std::vector<std::string> chains;   // dividing black chains, "hhh,ccc,ccc,..."
     std::vector<std::string> regions;  // walled-off open regions
     std::vector<std::string> outside;  // "rr,cc" of cells outside an across or a down clue
@@ -130,22 +122,15 @@ enum class SolveEnd { Completed, Halted, Aborted, Refused };
 
 class Engine {
 public:
-    Engine();
-
     // ---- model ----
-    int size() const { return n_; }
-    // Any row and column in -2..54; "" cells read as '\0'.
-    char cell(int r, int c) const;
-    void setCell(int r, int c, char ch);
-    Colour shade(int r, int c) const;
-    const std::string& clueNumber(int r, int c) const;
+    const PuzzleGrid& grid() const { return grid_; }
+    void setCell(int r, int c, char ch) { grid_.setCell(r, c, ch); }
     // The size box text; the grid size used by the next new grid.
     std::string sizeText = "15";
     // The black-square box and its percentage label.
     std::string blackText;
     std::string percentText;
     std::string clueCountText; // " 78 Clues" or ""
-    int clueTotal() const { return clueTotal_; }
     int blackCount() const { return blackCount_; }
     std::string title = "New Puzzle";
     bool clockSeeding = true; // reseed the generator before each draw (tests turn it off)
@@ -192,15 +177,8 @@ public:
     int rankSlots(); // 0 done, -1 grid error
     int markBadSlotLengths();
     void clearHighlights();
-    // Cells of the numbered slot starting at (r, c); empty when none.
-    const std::vector<Cell>& slotCells(int r, int c, int dir) const;
-    std::string slotCellsText(int r, int c, int dir) const;
-    const std::vector<Cell>& crossCells(int r, int c, int dir) const;
-    // The word of the slot starting at the cell; empty when none or incomplete.
-    std::string slotWord(int r, int c, int dir) const;
 
     // ---- solver ----
-    std::pair<std::string, int> readSlotPattern(int r, int c, char dir) const;
     void writeSlotWord(int r, int c, const std::string& text, char dir, int length);
     void findCandidates(int length, const std::string& pattern);
     int buildQueue();
@@ -210,19 +188,14 @@ public:
     // 0 random start, 1 typed start, 2 resume.
     SolveEnd solve(int item);
     void clearSolution();
-    bool anyOpenCellEmpty() const;
     int difficultyLevel() const;
-    // The clue form: across entries from character 1, down entries from
-    // character 45, each the clue number right-aligned in three characters,
-    // ". " and 35 underscores; as many lines as the longer direction needs.
-    std::vector<std::string> clueFormLines() const;
 
     // ---- check ----
     CheckOutcome checkGrid(bool quiet);
 
     // ---- working lists, for the developer frames and tests ----
-    const std::vector<std::string>& list2() const { return list2_; }
-    const std::vector<std::string>& list12() const { return list12_; }
+    const std::vector<std::string>& slotLines() const { return slotLines_; } // LIST2
+    const std::vector<std::string>& allSlots() const { return allSlots_; } // LIST12
     const std::vector<std::string>& rankedList() const { return ranked_; }
     const std::vector<Candidate>& candidates() const { return candidates_; }
     const std::vector<Candidate>& trials() const { return trials_; }
@@ -239,17 +212,14 @@ public:
     int selectedCol = 0;
 
 private:
-    static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
     int randomInt(double max);
     void drawAll();
     void layoutOpening();
     void layoutClosing(bool showDifficulty);
     void slotList(int threshold);
-    std::string mask(int len, char dir, int r, int c) const;
-    void findCrossings();
     void logStep(const std::string& text);
     void addToQueue(QueueEntry e);
-    void addHistory(const std::string& word, int data);
+    void addHistory(const std::string& word, HistoryEntry::Change change);
     void clearSolverLists();
     bool pollHalt();
     int parseCount(const std::string& entry) const;
@@ -257,17 +227,9 @@ private:
     void collectWordsOnGrid();
     bool gridWordsDistinct() const;
     void placeWord(int r, int c, char dir, const std::string& pattern, const std::string& word);
-    // Why the grid as it stands cannot be filled from the word list, found
-    // cheaply: a slot that no word fits once every crossing keeps only the
-    // letters some word of the other slot can put there; nullopt when no
-    // such slot was found (which proves nothing).
-    std::optional<std::string> unfillableReason() const;
     double now() const;
 
-    // A numbered slot: its first cell and direction (1 across, 0 down).
-    struct SlotRef {
-        int r = 0, c = 0, d = 0;
-    };
+    using SlotRef = SlotStart;
     // The steps of solve(): nullopt goes on, a value ends the solve.
     struct FillRun;
     std::optional<SolveEnd> checkReadyToSolve();
@@ -284,20 +246,14 @@ private:
     View quiet_;
     View* view_ = &quiet_;
     WordTables words_;
-    int n_ = 15;
-    std::vector<char> cells_;
-    std::vector<Colour> shade_;
-    std::vector<std::string> clue_;
-    std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
-    std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
-    int clueTotal_ = 0;
+    PuzzleGrid grid_;
     int blackCount_ = 0;
     int blackTarget_ = 0;
     bool halt_ = false;
     bool deadEnd_ = false;
     bool sizeRewriting_ = false;
 
-    std::vector<std::string> list2_, list12_, ranked_, protected_, chainList_, regionList_, log_;
+    std::vector<std::string> slotLines_, allSlots_, ranked_, protected_, chainList_, regionList_, log_;
     std::vector<Candidate> candidates_, trials_;
     std::vector<QueueEntry> queue_;
     std::vector<std::pair<std::string, long long>> memo_;
@@ -307,8 +263,5 @@ private:
     std::vector<SlotRef> slots_;
     std::unordered_set<std::string> onGrid_; // the complete words standing in the grid
 };
-
-// Cell key "rr,cc".
-std::string cellKey(int r, int c);
 
 } // namespace crossword

@@ -5,10 +5,9 @@
 #include "controls/common/HelpForm.h"
 #include "controls/common/OverwriteQuestion.h"
 #include "controls/common/ProgBar.h"
-#include "controls/common/ScrambleKeys.h"
+#include "games/crossword/FrameControls.h"
 #include "games/crossword/PuzzleDrawing.h"
 #include "games/crossword/PuzzleFile.h"
-#include "games/wordlists/DictionaryForm.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -29,12 +28,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QKeyEvent>
 #include <QTimer>
@@ -45,55 +42,11 @@ namespace {
 
 constexpr const char* kProgram = "Gridler1";
 using platform::kTwipsPerPixel;
-constexpr int kNormalWidth = 11350 / kTwipsPerPixel;
-constexpr int kDeveloperWidth = 15075 / kTwipsPerPixel;
-constexpr int kHeight = 10500 / kTwipsPerPixel;
-// The frames stand in one column down the left side, the solution frame lowest.
-constexpr int kFrameWidth = 2000 / kTwipsPerPixel;
-constexpr int kSolutionTop = 6435 / kTwipsPerPixel;
 // How long the work may run before the window gets its events again.
 constexpr qint64 kYieldEveryMs = 30;
 
 using platform::qs;
 using platform::ss;
-
-constexpr const char* kLevelLists[] = {"L1Ascii.txt", "L2Ascii.txt", "L3Ascii.txt"};
-
-QPushButton* button(QWidget* parent, const char* caption, const char* tip, int x, int y, int w, int h = 24)
-{
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    if (tip)
-        b->setToolTip(QString::fromLatin1(tip));
-    b->setGeometry(x, y, w, h);
-    return b;
-}
-
-// Runs `act` when a mouse button is released over the button (any button),
-// as the frames' commands do.
-void onRelease(QPushButton* b, QObject* owner, std::function<void(Qt::MouseButton)> act)
-{
-    struct Filter : QObject {
-        std::function<void(Qt::MouseButton)> act;
-        using QObject::QObject;
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::MouseButtonRelease) {
-                auto* w = static_cast<QWidget*>(watched);
-                auto* me = static_cast<QMouseEvent*>(event);
-                if (w->isEnabled() && w->rect().contains(me->position().toPoint())) {
-                    if (auto* pb = qobject_cast<QPushButton*>(w))
-                        pb->setDown(false);
-                    act(me->button());
-                    return true;
-                }
-            }
-            return false;
-        }
-    };
-    auto* f = new Filter(owner);
-    f->act = std::move(act);
-    b->installEventFilter(f);
-}
 
 } // namespace
 
@@ -101,15 +54,13 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
 {
     setWindowTitle(QString::fromLatin1(kProgram));
     developerCode_ = qs(platform::programSetting(kProgram, "DeveloperCode", "871kalpo"));
-    siteBase_ = DictionaryForm::siteSetting(QString::fromLatin1(kProgram));
-    siteName_ = qs(platform::programSetting(kProgram, "DictionarySiteName", "the dictionary site"));
     engine_.setView(this);
     busy_.onChange = [this](bool on) {
         setFramesEnabled(!on);
         if (on) {
             solutionFrame_->setEnabled(true);
             for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
-                w->setEnabled(w == command8_ || w == label1_ || w == wordProg_ || w == shape1_ || w == shape2_);
+                w->setEnabled(w == haltButton_ || w == clueLabel_ || w == solutionBar_ || w == gaugeBox_ || w == gauge_);
             QApplication::setOverrideCursor(Qt::BusyCursor);
         } else {
             for (QWidget* w : solutionFrame_->findChildren<QWidget*>())
@@ -119,17 +70,16 @@ CrosswordWindow::CrosswordWindow(QWidget* parent) : QMainWindow(parent), pacer_(
     };
     buildControls();
     buildMenus();
-    resize(kNormalWidth, kHeight);
+    resize(kNormalWidth, kWindowHeight);
 
     engine_.sizeText = "15";
-    text3_->setText(QStringLiteral("15"));
-    text5_->setText(QStringLiteral("New Puzzle"));
+    sizeBox_->setText(QStringLiteral("15"));
+    titleBox_->setText(QStringLiteral("New Puzzle"));
     engine_.resetGrid();
     layoutGrid();
     redrawNow();
     solutionFrame_->setEnabled(false);
-    dictOpt_[1]->setChecked(true);
-    loadWordList(programPath(QString::fromLatin1(kLevelLists[1])), QString::fromLatin1(kLevelLists[1]), false);
+    wordList_->loadStartList();
     engine_.blackEdited("");
     refreshCounts();
 }
@@ -138,14 +88,8 @@ CrosswordWindow::~CrosswordWindow()
 {
     qApp->removeEventFilter(this);
     engine_.setView(nullptr);
-    delete form2_;
+    delete overview_;
     delete help_;
-}
-
-QString CrosswordWindow::programPath(const QString& name) const
-{
-    // The level lists are read by bare name from the current folder.
-    return qs(platform::findFile(platform::currentFolder(), ss(name)).string());
 }
 
 // ---- building ----------------------------------------------------------------------------
@@ -156,15 +100,18 @@ void CrosswordWindow::buildControls()
     setCentralWidget(central);
     buildGridFrame(central);
     buildBlacksFrame(central);
-    buildDictionaryFrame(central);
+    // One file dialog for the word lists, the puzzle files and the bitmap.
+    fileDialog_ = new FNDialog(central, FNDialog::Build::SingleFilter);
+    fileDialog_->hide();
+    wordList_ = new WordListFrame(parts_, central, engine_.words(), *this, busy_, *fileDialog_,
+                                  QString::fromLatin1(kProgram));
     buildSolutionFrame(central);
     buildProgressBars(central);
     buildPuzzleView(central);
     connectEntryBoxes();
     connectCommands();
-
-    gf1_ = new FNDialog(central, FNDialog::Build::SingleFilter);
-    gf1_->hide();
+    developer_ = new DeveloperPanel(parts_, central, engine_, *this, busy_);
+    connect(developer_, &DeveloperPanel::gridChanged, this, [this] { redrawNow(); });
     buildOverview();
 
     // F1 works wherever the focus is in this window: the window sees the key first.
@@ -177,68 +124,46 @@ void CrosswordWindow::buildGridFrame(QWidget* central)
     gridFrame_->setGeometry(2, 2, kFrameWidth, 112);
     auto* label5 = new QLabel(QStringLiteral("Size"), gridFrame_);
     label5->setGeometry(8, 22, 30, 20);
-    text3_ = new QLineEdit(gridFrame_);
-    text3_->setGeometry(42, 20, 40, 22);
-    command2_ = button(gridFrame_, "Draw", "Draw a grid", 8, 48, 56);
-    command22_ = button(gridFrame_, "Clear", "Clear all words, leave balck squares intact", 68, 48, 56);
-    command7_ = button(gridFrame_, "Print", "Print the grid with black squares", 8, 78, 116);
+    sizeBox_ = new QLineEdit(gridFrame_);
+    sizeBox_->setGeometry(42, 20, 40, 22);
+    drawButton_ = frameButton(gridFrame_, "Draw", "Draw a grid", 8, 48, 56);
+    clearButton_ = frameButton(gridFrame_, "Clear", "Clear all words, leave balck squares intact", 68, 48, 56);
+    printGridButton_ = frameButton(gridFrame_, "Print", "Print the grid with black squares", 8, 78, 116);
 }
 
 void CrosswordWindow::buildBlacksFrame(QWidget* central)
 {
     blacksFrame_ = new QGroupBox(QStringLiteral("BLACK SQUARES"), central);
     blacksFrame_->setGeometry(2, 118, kFrameWidth, 94);
-    command1_ = button(blacksFrame_, "Insert", "Insert black squares in grid", 8, 20, 56);
-    command19_ = button(blacksFrame_, "Check", "Check the validity of black square placements", 68, 20, 56);
-    text2_ = new QLineEdit(blacksFrame_);
-    text2_->setGeometry(8, 54, 50, 22);
-    label2_ = new QLabel(blacksFrame_);
-    label2_->setGeometry(62, 56, 62, 20);
-}
-
-void CrosswordWindow::buildDictionaryFrame(QWidget* central)
-{
-    dictFrame_ = new QGroupBox(QStringLiteral("DICTIONARY"), central);
-    dictFrame_->setGeometry(2, 216, kFrameWidth, 206);
-    const char* options[] = {"Level1", "Level2", "Level3", "Custom"};
-    for (int i = 0; i < 4; ++i) {
-        auto* r = new QRadioButton(QString::fromLatin1(options[i]), dictFrame_);
-        r->setGeometry(8 + (i % 2) * 62, 20 + (i / 2) * 22, 62, 20);
-        dictOpt_[static_cast<std::size_t>(i)] = r;
-        connect(r, &QRadioButton::clicked, this, [this, i] { chooseWordList(i); });
-    }
-    label3_ = new QLabel(dictFrame_);
-    label3_->setGeometry(8, 66, 118, 18);
-    label9_ = new QLabel(dictFrame_);
-    label9_->setGeometry(8, 86, 118, 18);
-    text4_ = new QLineEdit(dictFrame_);
-    text4_->setGeometry(8, 110, 116, 22);
-    command6_ = button(dictFrame_, "Find Word", "Find a word in the dictionary", 8, 138, 116);
-    command4_ = button(dictFrame_, "Find Meaning", nullptr, 8, 170, 116);
-    command4_->setToolTip(QStringLiteral("Find meaning of a word from ") + siteName_);
+    insertButton_ = frameButton(blacksFrame_, "Insert", "Insert black squares in grid", 8, 20, 56);
+    checkButton_ = frameButton(blacksFrame_, "Check", "Check the validity of black square placements", 68, 20, 56);
+    blackBox_ = new QLineEdit(blacksFrame_);
+    blackBox_->setGeometry(8, 54, 50, 22);
+    percentLabel_ = new QLabel(blacksFrame_);
+    percentLabel_->setGeometry(62, 56, 62, 20);
 }
 
 void CrosswordWindow::buildSolutionFrame(QWidget* central)
 {
     solutionFrame_ = new QGroupBox(QStringLiteral("SOLUTION"), central);
     solutionFrame_->setGeometry(2, kSolutionTop, kFrameWidth, 186);
-    command20_ = button(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
-    command18_ = button(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
-    command8_ = button(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
-    wordProg_ = new ProgBar(solutionFrame_, ProgBar::Build::DrawnBar);
-    wordProg_->setGeometry(8, 80, 116, 20);
-    label1_ = new QLabel(solutionFrame_);
-    label1_->setGeometry(8, 104, 116, 18);
+    compileButton_ = frameButton(solutionFrame_, "Compile", "Find solution", 8, 20, 56);
+    printSolutionButton_ = frameButton(solutionFrame_, "Print", "Print grid with black squares and letters", 68, 20, 56);
+    haltButton_ = frameButton(solutionFrame_, "Halt", "Halt the current solution", 8, 50, 116);
+    solutionBar_ = new ProgBar(solutionFrame_, ProgBar::Build::DrawnBar);
+    solutionBar_->setGeometry(8, 80, 116, 20);
+    clueLabel_ = new QLabel(solutionFrame_);
+    clueLabel_->setGeometry(8, 104, 116, 18);
     // The difficulty gauge: a red bar inside a box.
-    shape1_ = new QFrame(solutionFrame_);
-    static_cast<QFrame*>(shape1_)->setFrameShape(QFrame::Box);
-    shape1_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
-    shape2_ = new QWidget(shape1_);
-    shape2_->setAutoFillBackground(true);
-    QPalette red = shape2_->palette();
+    gaugeBox_ = new QFrame(solutionFrame_);
+    static_cast<QFrame*>(gaugeBox_)->setFrameShape(QFrame::Box);
+    gaugeBox_->setGeometry(8, 130, 1485 / kTwipsPerPixel, 14);
+    gauge_ = new QWidget(gaugeBox_);
+    gauge_->setAutoFillBackground(true);
+    QPalette red = gauge_->palette();
     red.setColor(QPalette::Window, Qt::red);
-    shape2_->setPalette(red);
-    shape2_->setGeometry(1, 1, 6, 12);
+    gauge_->setPalette(red);
+    gauge_->setGeometry(1, 1, 6, 12);
     auto* label6 = new QLabel(QStringLiteral("Easy        Impossible"), solutionFrame_);
     label6->setGeometry(8, 148, 116, 18);
 }
@@ -247,9 +172,9 @@ void CrosswordWindow::buildSolutionFrame(QWidget* central)
 // gets the same look.
 void CrosswordWindow::buildProgressBars(QWidget* central)
 {
-    progBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
-    progBar_->setGeometry(2, kSolutionTop + 190, kFrameWidth, 20);
-    for (ProgBar* bar : {progBar_, wordProg_}) {
+    slotBar_ = new ProgBar(central, ProgBar::Build::DrawnBar);
+    slotBar_->setGeometry(2, kSolutionTop + 190, kFrameWidth, 20);
+    for (ProgBar* bar : {slotBar_, solutionBar_}) {
         bar->SetBarColor(platform::rgb(120, 170, 230));
         // The caption stays readable over the bar as it grows: it is drawn
         // on top, on a clear background, instead of behind the bar.
@@ -262,46 +187,46 @@ void CrosswordWindow::buildProgressBars(QWidget* central)
 void CrosswordWindow::buildPuzzleView(QWidget* central)
 {
     constexpr int viewWidth = 9225 / kTwipsPerPixel, viewHeight = 9525 / kTwipsPerPixel;
-    picture2_ = new QWidget(central);
-    picture2_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
-    text5_ = new QLineEdit(picture2_);
-    text5_->setGeometry(2, 0, viewWidth - 22, 20);
-    connect(text5_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
-    picture1_ = new platform::Surface(picture2_);
-    picture1_->setBackColour(kPlainColour);
-    picture1_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
-    picture1_->installEventFilter(this);
-    picture1_->setFocusPolicy(Qt::ClickFocus);
-    vScroll_ = new QScrollBar(Qt::Vertical, picture2_);
+    puzzlePane_ = new QWidget(central);
+    puzzlePane_->setGeometry(kFrameWidth + 8, 2, viewWidth, viewHeight);
+    titleBox_ = new QLineEdit(puzzlePane_);
+    titleBox_->setGeometry(2, 0, viewWidth - 22, 20);
+    connect(titleBox_, &QLineEdit::textChanged, this, [this](const QString& t) { engine_.title = ss(t); });
+    gridPicture_ = new platform::Surface(puzzlePane_);
+    gridPicture_->setBackColour(kPlainColour);
+    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
+    gridPicture_->installEventFilter(this);
+    gridPicture_->setFocusPolicy(Qt::ClickFocus);
+    vScroll_ = new QScrollBar(Qt::Vertical, puzzlePane_);
     vScroll_->setGeometry(viewWidth - 18, 22, 18, viewHeight - 40);
-    hScroll_ = new QScrollBar(Qt::Horizontal, picture2_);
+    hScroll_ = new QScrollBar(Qt::Horizontal, puzzlePane_);
     hScroll_->setGeometry(0, viewHeight - 18, viewWidth - 18, 18);
     connect(vScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        picture1_->move(picture1_->x(), 330 / kTwipsPerPixel - v);
-        picture1_->setFocus();
+        gridPicture_->move(gridPicture_->x(), 330 / kTwipsPerPixel - v);
+        gridPicture_->setFocus();
     });
     connect(hScroll_, &QScrollBar::valueChanged, this, [this](int v) {
-        picture1_->move(30 / kTwipsPerPixel - v, picture1_->y());
-        picture1_->setFocus();
+        gridPicture_->move(30 / kTwipsPerPixel - v, gridPicture_->y());
+        gridPicture_->setFocus();
     });
-    picture1_->lower();
+    gridPicture_->lower();
 }
 
 // The grid size and the black-square count are checked as they are typed.
 void CrosswordWindow::connectEntryBoxes()
 {
-    connect(text3_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(sizeBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.sizeEdited(ss(t));
-        text2_->setText(qs(engine_.blackText));
+        blackBox_->setText(qs(engine_.blackText));
         refreshCounts();
     });
-    connect(text3_, &QLineEdit::editingFinished, this, [this] {
+    connect(sizeBox_, &QLineEdit::editingFinished, this, [this] {
         engine_.sizeLeft();
-        text3_->setText(qs(engine_.sizeText));
+        sizeBox_->setText(qs(engine_.sizeText));
     });
-    connect(text2_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    connect(blackBox_, &QLineEdit::textEdited, this, [this](const QString& t) {
         engine_.blackEdited(ss(t));
-        label2_->setText(qs(engine_.percentText));
+        percentLabel_->setText(qs(engine_.percentText));
     });
 }
 
@@ -312,159 +237,66 @@ void CrosswordWindow::connectCommands()
             platform::MsgResult::Yes)
             printPuzzle(solution);
     };
-    onRelease(command2_, this, [this](Qt::MouseButton) { draw(); });
-    onRelease(command22_, this, [this](Qt::MouseButton) { clearWords(); });
-    onRelease(command7_, this,
+    onRelease(drawButton_, this, [this](Qt::MouseButton) { draw(); });
+    onRelease(clearButton_, this, [this](Qt::MouseButton) { clearWords(); });
+    onRelease(printGridButton_, this,
               [askThenPrint](Qt::MouseButton) { askThenPrint(QStringLiteral("Do you want to print grid?"), false); });
-    onRelease(command1_, this, [this](Qt::MouseButton) { blacksx_->popup(QCursor::pos()); });
-    onRelease(command19_, this, [this](Qt::MouseButton) { check(); });
-    onRelease(command6_, this, [this](Qt::MouseButton) { findWord(); });
-    onRelease(command4_, this, [this](Qt::MouseButton) { findMeaning(); });
-    onRelease(command20_, this, [this](Qt::MouseButton) { solutionx_->popup(QCursor::pos()); });
-    connect(command18_, &QPushButton::clicked, this,
+    onRelease(insertButton_, this, [this](Qt::MouseButton) { blacksMenu_->popup(QCursor::pos()); });
+    onRelease(checkButton_, this, [this](Qt::MouseButton) { check(); });
+    onRelease(compileButton_, this, [this](Qt::MouseButton) { solutionMenu_->popup(QCursor::pos()); });
+    connect(printSolutionButton_, &QPushButton::clicked, this,
             [askThenPrint] { askThenPrint(QStringLiteral("Do you want to print solution?"), true); });
-    onRelease(command8_, this, [this](Qt::MouseButton) { halt(); });
+    onRelease(haltButton_, this, [this](Qt::MouseButton) { halt(); });
 }
 
 // The separate window that shows the whole puzzle small.
 void CrosswordWindow::buildOverview()
 {
-    form2_ = new QWidget(this, Qt::Window); // kept with the puzzle window
-    form2_->setWindowTitle(QStringLiteral("Puzzle Overview"));
-    form2_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
-    picture3_ = new platform::Surface(form2_);
-    picture3_->setBackColour(kPlainColour);
-    picture3_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
+    overview_ = new QWidget(this, Qt::Window); // kept with the puzzle window
+    overview_->setWindowTitle(QStringLiteral("Puzzle Overview"));
+    overview_->resize(3015 / kTwipsPerPixel + 8, 3015 / kTwipsPerPixel + 8);
+    overviewPicture_ = new platform::Surface(overview_);
+    overviewPicture_->setBackColour(kPlainColour);
+    overviewPicture_->setGeometry(4, 4, 3015 / kTwipsPerPixel, 3015 / kTwipsPerPixel);
 }
 
 void CrosswordWindow::buildMenus()
 {
-    gdpx_ = menuBar()->addMenu(QString::fromLatin1(kProgram));
-    gdpx_->addAction(QStringLiteral("Load"), this, [this] { load(); });
-    gdpx_->addAction(QStringLiteral("Update"), this, [this] { update(); });
-    gdpx_->addAction(QStringLiteral("Save As"), this, [this] { saveAs(); });
-    gdpx_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
-    gdpx_->addAction(QStringLiteral("Overview"), this, [this] {
+    mainMenu_ = menuBar()->addMenu(QString::fromLatin1(kProgram));
+    mainMenu_->addAction(QStringLiteral("Load"), this, [this] { load(); });
+    mainMenu_->addAction(QStringLiteral("Update"), this, [this] { update(); });
+    mainMenu_->addAction(QStringLiteral("Save As"), this, [this] { saveAs(); });
+    mainMenu_->addAction(QStringLiteral("Copy to Bitmap"), this, [this] { copyToBitmap(); });
+    mainMenu_->addAction(QStringLiteral("Overview"), this, [this] {
         redrawNow();
-        platform::bringForward(*form2_);
+        platform::bringForward(*overview_);
     });
-    gdpx_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
-    gdpx_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
-    gdpx_->addSeparator();
-    gdpx_->addAction(QStringLiteral("Exit"), this, [this] { close(); });
+    mainMenu_->addAction(QStringLiteral("Help"), this, [this] { showHelp(); });
+    mainMenu_->addAction(QStringLiteral("About"), this, [this] { showAbout(); });
+    mainMenu_->addSeparator();
+    mainMenu_->addAction(QStringLiteral("Exit"), this, [this] { close(); });
 
-    blacksx_ = new QMenu(QStringLiteral("blacks"), this);
-    blacksx_->addAction(QStringLiteral("Random"), this, [this] { randomLayout(); });
-    blacksx_->addAction(QStringLiteral("2x2 Pattern"), this, [this] { patternLayout(); });
-    blacksx_->addSeparator();
-    blacksx_->addAction(QStringLiteral("Cancel"));
+    blacksMenu_ = new QMenu(QStringLiteral("blacks"), this);
+    blacksMenu_->addAction(QStringLiteral("Random"), this, [this] { randomLayout(); });
+    blacksMenu_->addAction(QStringLiteral("2x2 Pattern"), this, [this] { patternLayout(); });
+    blacksMenu_->addSeparator();
+    blacksMenu_->addAction(QStringLiteral("Cancel"));
 
-    solutionx_ = new QMenu(QStringLiteral("Solution"), this);
-    solutionx_->addAction(QStringLiteral("Start Random Location"), this, [this] { solve(0); });
-    solutionx_->addAction(QStringLiteral("Specify Start Location"), this, [this] { solve(1); });
-    solutionx_->addAction(QStringLiteral("Resume"), this, [this] { solve(2); });
-    solutionx_->addSeparator();
-    solutionx_->addAction(QStringLiteral("Cancel"));
-}
-
-QWidget* CrosswordWindow::developerFrames()
-{
-    if (!devPanel_)
-        buildDeveloperFrames();
-    return devPanel_;
-}
-
-void CrosswordWindow::buildDeveloperFrames()
-{
-    devPanel_ = new QWidget(centralWidget());
-    devPanel_->setEnabled(framesOn_);
-    const int left = kNormalWidth - 4;
-    const int width = kDeveloperWidth - kNormalWidth - 4;
-    devPanel_->setGeometry(left, 2, width, kHeight - 30);
-    auto* tools = new QGroupBox(QStringLiteral("Frame4"), devPanel_);
-    tools->setGeometry(0, 0, width, 158);
-    auto* split = button(tools, "SplitMaxLine", nullptr, 4, 18, width / 2 - 6, 22);
-    auto* cross = button(tools, "FindIntersection", nullptr, width / 2, 18, width / 2 - 4, 22);
-    auto* crit = button(tools, "FindCriticality", nullptr, 4, 44, width / 2 - 6, 22);
-    auto* masks = button(tools, "CheckAllMasks", nullptr, width / 2, 44, width / 2 - 4, 22);
-    // These three do nothing, as in the layout they come from.
-    auto* fitA = button(tools, "FitAcross2End", nullptr, 4, 70, width / 2 - 6, 22);
-    auto* fitD = button(tools, "FitDown2End", nullptr, width / 2, 70, width / 2 - 4, 22);
-    auto* lengths = button(tools, "FindWordLengths", nullptr, 4, 96, width / 2 - 6, 22);
-    Q_UNUSED(fitA);
-    Q_UNUSED(fitD);
-    Q_UNUSED(lengths);
-    // Writes the box's text into the corner margin cell (0, 0), outside the
-    // grid: a drawing check that leaves the puzzle as it is.
-    fillCell_ = button(tools, "Fill Current Cell", nullptr, 4, 122, width / 2 - 6, 22);
-    fillText_ = new QLineEdit(tools);
-    fillText_->setGeometry(width / 2, 122, width / 2 - 4, 22);
-    onRelease(fillCell_, this, [this](Qt::MouseButton) {
-        if (busy())
-            return;
-        const QString text = fillText_->text().toUpper();
-        engine_.setCell(0, 0, text.isEmpty() ? ' ' : text.at(0).toLatin1());
-        redrawNow();
-    });
-    connect(split, &QPushButton::clicked, this, [this] {
-        if (busy())
-            return;
-        engine_.listOpenSlots();
-        const Cell at = engine_.splitMaxLine();
-        message("Split Line placed at" + platform::numberText(at.row) + platform::numberText(at.col));
-        engine_.countBlackSquares();
-        redrawNow();
-    });
-    onRelease(cross, this, [this](Qt::MouseButton b) {
-        if (busy())
-            return;
-        engine_.clearHighlights();
-        engine_.listCrossingSlots(engine_.selectedRow, engine_.selectedCol, b == Qt::RightButton ? 'D' : 'A');
-        refreshDeveloperLists();
-    });
-    connect(crit, &QPushButton::clicked, this, [this] {
-        if (busy())
-            return;
-        engine_.rankSlots();
-        refreshDeveloperLists();
-    });
-    connect(masks, &QPushButton::clicked, this, [this] {
-        if (busy())
-            return;
-        const int failing = engine_.buildQueue();
-        if (failing == -99)
-            message("All masks can be filled");
-        else
-            message("cannot find match to mask:" + engine_.list2()[static_cast<std::size_t>(failing)]);
-        refreshDeveloperLists();
-    });
-
-    const char* titles[] = {"LIST7 Masks Examined",  "Words Made",
-                            "LIST2 List of Possible Words", "LIST3 Matching Words",
-                            "LIST5 Count of Mask Matches", "LIST6 Last Solution Words from List4",
-                            "LIST8 Solution Log"};
-    const int each = (kHeight - 30 - 162 - 70) / 7;
-    for (int i = 0; i < 7; ++i) {
-        auto* frame = new QGroupBox(QString::fromLatin1(titles[i]), devPanel_);
-        frame->setGeometry(0, 162 + i * each, width, each - 2);
-        auto* list = new QListWidget(frame);
-        list->setGeometry(4, 18, width - 8, each - 24);
-        devLists_[static_cast<std::size_t>(i)] = list;
-    }
-    auto* extra = new QGroupBox(QStringLiteral("LIST9 / LIST10 Regions and Chains"), devPanel_);
-    extra->setGeometry(0, 162 + 7 * each, width, 66);
-    devLists_[7] = new QListWidget(extra);
-    devLists_[7]->setGeometry(4, 18, width - 8, 44);
-    devPanel_->hide();
+    solutionMenu_ = new QMenu(QStringLiteral("Solution"), this);
+    solutionMenu_->addAction(QStringLiteral("Start Random Location"), this, [this] { solve(0); });
+    solutionMenu_->addAction(QStringLiteral("Specify Start Location"), this, [this] { solve(1); });
+    solutionMenu_->addAction(QStringLiteral("Resume"), this, [this] { solve(2); });
+    solutionMenu_->addSeparator();
+    solutionMenu_->addAction(QStringLiteral("Cancel"));
 }
 
 // ---- drawing -----------------------------------------------------------------------------
 
 void CrosswordWindow::layoutGrid()
 {
-    const int n = engine_.size();
+    const int n = engine_.grid().size();
     const int side = (n * kCellPitch + 100) / kTwipsPerPixel;
-    picture1_->setPixelSize(side, side);
+    gridPicture_->setPixelSize(side, side);
     const bool scroll = n >= 23;
     const int max = scroll ? (n - 21) * kCellPitch / kTwipsPerPixel : 0;
     for (QScrollBar* bar : {vScroll_, hScroll_}) {
@@ -474,21 +306,21 @@ void CrosswordWindow::layoutGrid()
         bar->setPageStep(5 * kCellPitch / kTwipsPerPixel);
         bar->setEnabled(scroll);
     }
-    picture1_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
+    gridPicture_->move(30 / kTwipsPerPixel, 330 / kTwipsPerPixel);
 }
 
 void CrosswordWindow::redrawNow()
 {
     redrawPending_ = false;
-    const int side = (engine_.size() * kCellPitch + 100) / kTwipsPerPixel;
-    if (picture1_->width() != side)
+    const int side = (engine_.grid().size() * kCellPitch + 100) / kTwipsPerPixel;
+    if (gridPicture_->width() != side)
         layoutGrid();
-    picture1_->cls();
-    drawGrid(*picture1_, engine_);
-    picture1_->refresh();
-    picture3_->cls();
-    drawOverview(*picture3_, engine_);
-    picture3_->refresh();
+    gridPicture_->cls();
+    drawGrid(*gridPicture_, engine_);
+    gridPicture_->refresh();
+    overviewPicture_->cls();
+    drawOverview(*overviewPicture_, engine_);
+    overviewPicture_->refresh();
 }
 
 void CrosswordWindow::scheduleRedraw()
@@ -512,7 +344,7 @@ void CrosswordWindow::gridRedrawn()
 
 void CrosswordWindow::progress(int bar, double value, double max, const std::string& caption)
 {
-    ProgBar* p = bar == 0 ? progBar_ : wordProg_;
+    ProgBar* p = bar == 0 ? slotBar_ : solutionBar_;
     p->Setmax(max);
     p->SetValue(value);
     p->SetCaption(qs(caption));
@@ -520,13 +352,13 @@ void CrosswordWindow::progress(int bar, double value, double max, const std::str
 
 void CrosswordWindow::refreshCounts()
 {
-    if (text2_->text() != qs(engine_.blackText))
-        text2_->setText(qs(engine_.blackText));
-    label2_->setText(qs(engine_.percentText));
-    label1_->setText(qs(engine_.clueCountText));
-    if (text3_ && !text3_->hasFocus() && platform::leadingNumber(ss(text3_->text())) !=
+    if (blackBox_->text() != qs(engine_.blackText))
+        blackBox_->setText(qs(engine_.blackText));
+    percentLabel_->setText(qs(engine_.percentText));
+    clueLabel_->setText(qs(engine_.clueCountText));
+    if (sizeBox_ && !sizeBox_->hasFocus() && platform::leadingNumber(ss(sizeBox_->text())) !=
                                              platform::leadingNumber(engine_.sizeText))
-        text3_->setText(qs(engine_.sizeText));
+        sizeBox_->setText(qs(engine_.sizeText));
 }
 
 void CrosswordWindow::countsChanged()
@@ -538,18 +370,16 @@ void CrosswordWindow::countsChanged()
 void CrosswordWindow::showDifficulty()
 {
     const int level = engine_.difficultyLevel();
-    shape2_->setGeometry(1, 1, 30 * level / kTwipsPerPixel, shape1_->height() - 2);
+    gauge_->setGeometry(1, 1, 30 * level / kTwipsPerPixel, gaugeBox_->height() - 2);
 }
 
 void CrosswordWindow::setFramesEnabled(bool on)
 {
     for (QWidget* w : {static_cast<QWidget*>(solutionFrame_), static_cast<QWidget*>(gridFrame_),
-                       static_cast<QWidget*>(dictFrame_), static_cast<QWidget*>(blacksFrame_), picture2_})
+                       static_cast<QWidget*>(wordList_->frame()), static_cast<QWidget*>(blacksFrame_), puzzlePane_})
         w->setEnabled(on);
-    gdpx_->setEnabled(on);
-    framesOn_ = on;
-    if (devPanel_)
-        devPanel_->setEnabled(on);
+    mainMenu_->setEnabled(on);
+    developer_->setFramesEnabled(on);
 }
 
 void CrosswordWindow::framesEnabled(bool on)
@@ -568,8 +398,8 @@ void CrosswordWindow::poll()
         if (redrawPending_)
             redrawNow();
         refreshCounts();
-        if (devPanel_ && devPanel_->isVisible())
-            refreshDeveloperLists();
+        if (developer_->shown())
+            developer_->refresh();
         pacer_.wait(1);
         sinceYield_.restart();
     }
@@ -615,48 +445,7 @@ std::optional<std::string> CrosswordWindow::input(const std::string& prompt, con
     return ss(*answer);
 }
 
-void CrosswordWindow::logLine(const std::string& text) { developerList(6)->addItem(qs(text)); }
-
-void CrosswordWindow::refreshDeveloperLists()
-{
-    developerFrames();
-    auto fill = [](QListWidget* list, const QStringList& items) {
-        list->clear();
-        list->addItems(items);
-    };
-    QStringList memo, history, slotLines, matching, queue, steps, extra;
-    for (const auto& [pattern, count] : engine_.maskMemo())
-        memo << qs(pattern) + QStringLiteral("\t") + QString::number(count);
-    for (const auto& s : engine_.list12())
-        history << qs(s);
-    for (const auto& h : engine_.wordHistory())
-        history << qs(h.word) + QStringLiteral("\t") + QString::number(h.data);
-    for (const auto& s : engine_.list2())
-        slotLines << qs(s);
-    for (const auto& c : engine_.trials())
-        matching << qs(c.text());
-    for (const auto& c : engine_.candidates())
-        matching << qs(c.text());
-    for (const auto& s : engine_.rankedList())
-        matching << qs(s);
-    for (const auto& s : engine_.chainList())
-        queue << qs(s);
-    for (const auto& q : engine_.workQueue())
-        queue << qs(q.text());
-    for (const auto& s : engine_.stepHistory())
-        steps << qs(s.text());
-    for (const auto& s : engine_.regionList())
-        extra << qs(s);
-    for (const auto& s : engine_.protectedCells())
-        extra << qs(s);
-    fill(devLists_[0], memo);
-    fill(devLists_[1], history);
-    fill(devLists_[2], slotLines);
-    fill(devLists_[3], matching);
-    fill(devLists_[4], queue);
-    fill(devLists_[5], steps);
-    fill(devLists_[7], extra);
-}
+void CrosswordWindow::logLine(const std::string& text) { developer_->list(6)->addItem(qs(text)); }
 
 // ---- commands ----------------------------------------------------------------------------
 
@@ -664,9 +453,9 @@ void CrosswordWindow::draw()
 {
     if (busy())
         return;
-    engine_.sizeText = ss(text3_->text());
+    engine_.sizeText = ss(sizeBox_->text());
     engine_.resetGrid();
-    text3_->setText(qs(engine_.sizeText).trimmed());
+    sizeBox_->setText(qs(engine_.sizeText).trimmed());
     redrawNow();
 }
 
@@ -689,11 +478,11 @@ void CrosswordWindow::layout(void (Engine::*place)())
     auto hold = busy_.hold();
     yieldedThisRun_ = false;
     setWindowTitle(QStringLiteral("New Puzzle"));
-    engine_.sizeText = ss(text3_->text());
-    engine_.blackText = ss(text2_->text());
+    engine_.sizeText = ss(sizeBox_->text());
+    engine_.blackText = ss(blackBox_->text());
     (engine_.*place)();
     redrawNow();
-    refreshDeveloperLists();
+    developer_->refresh();
 }
 
 void CrosswordWindow::check()
@@ -705,7 +494,7 @@ void CrosswordWindow::check()
     engine_.checkGrid(false);
     showDifficulty();
     redrawNow();
-    refreshDeveloperLists();
+    developer_->refresh();
 }
 
 void CrosswordWindow::solve(int item)
@@ -716,7 +505,7 @@ void CrosswordWindow::solve(int item)
     yieldedThisRun_ = false;
     engine_.solve(item);
     redrawNow();
-    refreshDeveloperLists();
+    developer_->refresh();
 }
 
 void CrosswordWindow::halt()
@@ -724,82 +513,15 @@ void CrosswordWindow::halt()
     engine_.requestHalt();
 }
 
-void CrosswordWindow::chooseWordList(int index)
-{
-    if (busy())
-        return;
-    QString path, shown;
-    if (index < 3) {
-        shown = QString::fromLatin1(kLevelLists[index]);
-        path = programPath(shown);
-    } else {
-        gf1_->SetTitle(QStringLiteral("Select a Dictionary file"));
-        gf1_->SetFileTypes(QStringLiteral("*.txt;*.dic;*.dat"));
-        gf1_->SetFileTypesName(QStringLiteral("Dictionary Files"));
-        gf1_->SetDefaultDir(qs(platform::programFolder().string()));
-        path = gf1_->GetFileName(QStringLiteral("OPEN"));
-        shown = path;
-        if (path.isEmpty()) {
-            dictOpt_[static_cast<std::size_t>(lastDictOption_)]->setChecked(true);
-            return;
-        }
-    }
-    if (loadWordList(path, shown, true))
-        lastDictOption_ = index;
-    else
-        dictOpt_[static_cast<std::size_t>(lastDictOption_)]->setChecked(true);
-}
-
-bool CrosswordWindow::loadWordList(const QString& path, const QString& shownName, bool announce)
-{
-    progress(0, 0, 20000, "Reading Dictionary");
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const std::string error = engine_.words().load(ss(path), ScrambleKeys{}.marker);
-    QApplication::restoreOverrideCursor();
-    progress(0, 0, 100, "");
-    progress(1, 0, 100, "");
-    if (!error.empty()) {
-        message("Cannot read the word list " + ss(shownName) + ": " + error +
-                "\r\nThe words loaded before stay in use.");
-        return false;
-    }
-    label3_->setText(shownName);
-    label3_->setToolTip(shownName);
-    label9_->setText(qs(wordTotalText(engine_.words().total())));
-    if (announce)
-        message(ss(shownName) + " Read\r\n" + std::to_string(engine_.words().total()) + " words");
-    return true;
-}
-
-void CrosswordWindow::findWord()
-{
-    const std::string word = platform::toUpper(ss(text4_->text()));
-    const int n = static_cast<int>(word.size());
-    const int idx = engine_.words().findWordIndex(n, word);
-    if (idx != -1)
-        message(word + " is word#" + std::to_string(idx) + " of " + std::to_string(engine_.words().count(n)) + " " +
-                std::to_string(n) + "-letter words");
-    else
-        message(word + " not found");
-}
-
-void CrosswordWindow::findMeaning()
-{
-    DictionaryForm form(siteBase_);
-    form.SetTag(text4_->text());
-    if (!form.Show())
-        message(ss(DictionaryForm::failureText(form.address(), QString::fromLatin1(kProgram))));
-}
-
 void CrosswordWindow::load()
 {
     if (busy())
         return;
-    gf1_->SetTitle(QStringLiteral("Select a saved solution file"));
-    gf1_->SetFileTypes(QStringLiteral("*.gdp"));
-    gf1_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    gf1_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
+    fileDialog_->SetTitle(QStringLiteral("Select a saved solution file"));
+    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
+    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
+    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = fileDialog_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty())
         return;
     const auto bytes = platform::readBytes(ss(path));
@@ -809,8 +531,8 @@ void CrosswordWindow::load()
     if (!read.ok())
         return message("error loading: " + ss(path));
     engine_.setPuzzle(read.title, read.rows);
-    text3_->setText(qs(engine_.sizeText));
-    text5_->setText(qs(read.title));
+    sizeBox_->setText(qs(engine_.sizeText));
+    titleBox_->setText(qs(read.title));
     progress(0, 0, 100, "");
     progress(1, 0, 100, "");
     layoutGrid();
@@ -826,14 +548,14 @@ void CrosswordWindow::saveAs()
 {
     if (busy())
         return;
-    gf1_->SetTitle(QStringLiteral("Select a file to save solution"));
-    gf1_->SetFileTypes(QStringLiteral("*.gdp"));
-    gf1_->SetFileTypesName(QStringLiteral("Crossword Files"));
-    gf1_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
+    fileDialog_->SetTitle(QStringLiteral("Select a file to save solution"));
+    fileDialog_->SetFileTypes(QStringLiteral("*.gdp"));
+    fileDialog_->SetFileTypesName(QStringLiteral("Crossword Files"));
+    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
-    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(text5_->text()), gridRows(engine_)));
+    if (const auto written = platform::writeFileAtomic(ss(path), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
         !written)
         return message("error saving: " + ss(path) + "\r\n" + written.reason() + "; the file was not changed.");
     setWindowTitle(QStringLiteral("Puzzle File: ") + path);
@@ -852,7 +574,7 @@ void CrosswordWindow::update()
                          this) != platform::MsgResult::Yes)
         return;
     if (const auto written =
-            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(text5_->text()), gridRows(engine_)));
+            platform::writeFileAtomic(ss(puzzleFileName_), puzzleBytes(ss(titleBox_->text()), gridRows(engine_)));
         !written)
         message("error saving: " + ss(puzzleFileName_) + "\r\n" + written.reason() + "; the file was not changed.");
 }
@@ -861,11 +583,11 @@ void CrosswordWindow::copyToBitmap()
 {
     if (busy())
         return;
-    gf1_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    gf1_->SetFileTypes(QStringLiteral("*.bmp"));
-    gf1_->SetFileTypesName(QStringLiteral("Puzzle Bitmap Files"));
-    gf1_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
+    fileDialog_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
+    fileDialog_->SetFileTypes(QStringLiteral("*.bmp"));
+    fileDialog_->SetFileTypesName(QStringLiteral("Puzzle Bitmap Files"));
+    fileDialog_->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = fileDialog_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
     redrawNow();
@@ -873,7 +595,7 @@ void CrosswordWindow::copyToBitmap()
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded = picture1_->image().save(&buffer, "BMP");
+    const bool encoded = gridPicture_->image().save(&buffer, "BMP");
     if (!encoded || !platform::writeAtomic(ss(path), std::string_view(data.constData(), static_cast<std::size_t>(data.size()))))
         return message("error saving: " + ss(path) + "\r\nThe file was not changed.");
     message("Puzzle copied to:\r\n" + ss(path) + "\r\n" + platform::numberText(static_cast<double>(data.size())) +
@@ -907,15 +629,15 @@ void CrosswordWindow::printPuzzle(bool withSolution)
 void CrosswordWindow::developerKey()
 {
     if (engine_.developerMode) {
-        developerFrames()->hide();
+        developer_->panel()->hide();
         resize(kNormalWidth, height());
         return;
     }
     const auto answer = platform::dialogs().input({QStringLiteral("enter code"), QString::fromLatin1(kProgram), {}, false}, this);
     if (!answer || *answer != developerCode_)
         return;
-    refreshDeveloperLists();
-    developerFrames()->show();
+    developer_->refresh();
+    developer_->panel()->show();
     resize(kDeveloperWidth, height());
     engine_.developerMode = true;
 }
@@ -928,7 +650,7 @@ std::pair<int, int> CrosswordWindow::cellAt(QPoint pixel) const
     if (x < 0 || y < 0)
         return {0, 0};
     const int col = x / kCellPitch + 1, row = y / kCellPitch + 1;
-    if (row > engine_.size() || col > engine_.size())
+    if (row > engine_.grid().size() || col > engine_.grid().size())
         return {0, 0};
     return {row, col};
 }
@@ -948,7 +670,7 @@ bool CrosswordWindow::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
-    if (watched == picture1_ && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == gridPicture_ && event->type() == QEvent::MouseButtonRelease) {
         gridReleased(static_cast<QMouseEvent*>(event));
         return true;
     }
@@ -971,8 +693,8 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
         showDifficulty();
         redrawNow();
     } else if (mods == Qt::ControlModifier) {
-        const std::string current = engine_.slotWord(row, col, dir);
-        const std::string prompt = "Enter Word " + engine_.clueNumber(row, col) + (dir == 1 ? "A" : "D");
+        const std::string current = engine_.grid().slotWord(row, col, dir);
+        const std::string prompt = "Enter Word " + engine_.grid().clueNumber(row, col) + (dir == 1 ? "A" : "D");
         for (;;) {
             const auto answer = input(prompt, "Edit grid word", current);
             const std::string typed = platform::toUpper(platform::trim(answer.value_or("")));
@@ -982,15 +704,13 @@ void CrosswordWindow::gridReleased(QMouseEvent* event)
             if (typed.size() != current.size() || !letters)
                 continue;
             engine_.writeSlotWord(row, col, typed, dir == 1 ? 'A' : 'D', static_cast<int>(typed.size()));
-            for (const Cell& x : engine_.slotCells(row, col, dir))
+            for (const Cell& x : engine_.grid().slotCells(row, col, dir))
                 engine_.paintCell(x.row, x.col, kPlainColour);
             redrawNow();
             return;
         }
     } else if (mods == Qt::NoModifier) {
-        const QString word = qs(engine_.slotWord(row, col, dir));
-        text4_->setText(word);
-        text4_->setToolTip(word);
+        wordList_->showWord(qs(engine_.grid().slotWord(row, col, dir)));
     }
 }
 
@@ -1016,7 +736,7 @@ void CrosswordWindow::closeEvent(QCloseEvent* event)
     // A running layout, check or solve ends at its next step.
     engine_.requestHalt();
     pacer_.stop();
-    form2_->hide();
+    overview_->hide();
     if (help_)
         help_->hide();
     QMainWindow::closeEvent(event);

@@ -1,6 +1,7 @@
-// Gridler1's main window: the GRID, BLACK SQUARES, DICTIONARY and SOLUTION
-// frames, the grid picture with its scroll bars and title box, the overview
-// window, and the developer frames that show the engine's working lists.
+// Gridler1's main window: the GRID, BLACK SQUARES and SOLUTION frames, the
+// grid picture with its scroll bars and title box, and the overview window;
+// it owns the DICTIONARY frame and the developer frames that show the
+// engine's working lists as parts of their own, and wires them.
 // It turns clicks into engine calls and shows the engine's state; layouts,
 // the check and the solve run inside one busy hold, during which only Halt
 // can be used; they yield to the event loop through the window's pacer, and
@@ -8,13 +9,14 @@
 #pragma once
 
 #include "games/crossword/CrosswordEngine.h"
+#include "games/crossword/DeveloperPanel.h"
+#include "games/crossword/WordListFrame.h"
 #include "platform/pace.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
-#include <array>
 #include <memory>
 
 class FNDialog;
@@ -24,10 +26,8 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenu;
 class QPushButton;
-class QRadioButton;
 class QScrollBar;
 class QWidget;
 
@@ -48,55 +48,32 @@ public:
     // Printouts go to this PDF file instead of the printer (tests).
     void setPdfOutput(const QString& path) { pdfOutput_ = path; }
 
-    // Controls, for tests.
-    QLineEdit* sizeBox() const { return text3_; }
-    QPushButton* fillCellButton()
-    {
-        developerFrames();
-        return fillCell_;
-    }
-    QLineEdit* fillCellText()
-    {
-        developerFrames();
-        return fillText_;
-    }
-    QLineEdit* blackBox() const { return text2_; }
-    QLabel* percentLabel() const { return label2_; }
-    QLabel* clueLabel() const { return label1_; }
-    QLineEdit* wordBox() const { return text4_; }
-    QLineEdit* titleBox() const { return text5_; }
-    QLabel* listLabel() const { return label3_; }
-    QLabel* totalLabel() const { return label9_; }
-    QPushButton* drawButton() const { return command2_; }
-    QPushButton* clearButton() const { return command22_; }
-    QPushButton* printGridButton() const { return command7_; }
-    QPushButton* insertButton() const { return command1_; }
-    QPushButton* checkButton() const { return command19_; }
-    QPushButton* findWordButton() const { return command6_; }
-    QPushButton* findMeaningButton() const { return command4_; }
-    QPushButton* compileButton() const { return command20_; }
-    QPushButton* printSolutionButton() const { return command18_; }
-    QPushButton* haltButton() const { return command8_; }
-    QRadioButton* dictOption(int i) const { return dictOpt_[static_cast<std::size_t>(i)]; }
-    QMenu* blacksMenu() const { return blacksx_; }
-    QMenu* solutionMenu() const { return solutionx_; }
-    QMenu* mainMenu() const { return gdpx_; }
-    platform::Surface* gridPicture() const { return picture1_; }
+    // Controls and parts, for tests.
+    crossword::WordListFrame& wordList() { return *wordList_; }
+    crossword::DeveloperPanel& developer() { return *developer_; }
+    QLineEdit* sizeBox() const { return sizeBox_; }
+    QLineEdit* blackBox() const { return blackBox_; }
+    QLabel* percentLabel() const { return percentLabel_; }
+    QLabel* clueLabel() const { return clueLabel_; }
+    QLineEdit* titleBox() const { return titleBox_; }
+    QPushButton* drawButton() const { return drawButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* printGridButton() const { return printGridButton_; }
+    QPushButton* insertButton() const { return insertButton_; }
+    QPushButton* checkButton() const { return checkButton_; }
+    QPushButton* compileButton() const { return compileButton_; }
+    QPushButton* printSolutionButton() const { return printSolutionButton_; }
+    QPushButton* haltButton() const { return haltButton_; }
+    QMenu* blacksMenu() const { return blacksMenu_; }
+    QMenu* solutionMenu() const { return solutionMenu_; }
+    QMenu* mainMenu() const { return mainMenu_; }
+    platform::Surface* gridPicture() const { return gridPicture_; }
     QScrollBar* vScroll() const { return vScroll_; }
     QScrollBar* hScroll() const { return hScroll_; }
-    QWidget* gauge() const { return shape2_; }
-    // The developer frames are built the first time they are wanted (shown,
-    // filled or logged to), not at start, where they are hidden.
-    QWidget* developerPanel() { return developerFrames(); }
-    QListWidget* developerList(int index)
-    {
-        developerFrames();
-        return devLists_[static_cast<std::size_t>(index)];
-    }
-    bool developerFramesBuilt() const { return devPanel_ != nullptr; }
-    ProgBar* slotBar() const { return progBar_; }
-    ProgBar* solutionBar() const { return wordProg_; }
-    QWidget* overviewWindow() const { return form2_; }
+    QWidget* gauge() const { return gauge_; }
+    ProgBar* slotBar() const { return slotBar_; }
+    ProgBar* solutionBar() const { return solutionBar_; }
+    QWidget* overviewWindow() const { return overview_; }
 
     // Grid cell under a point of the grid picture (pixels); 0 outside.
     std::pair<int, int> cellAt(QPoint pixel) const;
@@ -125,7 +102,6 @@ private:
     void buildControls();
     void buildGridFrame(QWidget* central);
     void buildBlacksFrame(QWidget* central);
-    void buildDictionaryFrame(QWidget* central);
     void buildSolutionFrame(QWidget* central);
     void buildProgressBars(QWidget* central);
     void buildPuzzleView(QWidget* central);
@@ -133,12 +109,10 @@ private:
     void connectCommands();
     void buildOverview();
     void buildMenus();
-    void buildDeveloperFrames();
     void layoutGrid();
     void redrawNow();
     void scheduleRedraw();
     void refreshCounts();
-    void refreshDeveloperLists();
     void setFramesEnabled(bool on);
     void showDifficulty();
 
@@ -152,21 +126,15 @@ private:
     void check();
     void solve(int item);
     void halt();
-    void chooseWordList(int index);
-    bool loadWordList(const QString& path, const QString& shownName, bool announce);
-    void findWord();
-    void findMeaning();
     void load();
     void saveAs();
     void update();
     void copyToBitmap();
     void printPuzzle(bool withSolution);
     void developerKey();
-    QWidget* developerFrames();
     void gridReleased(QMouseEvent* event);
     void showHelp();
     void showAbout();
-    QString programPath(const QString& name) const;
 
     crossword::Engine engine_;
     platform::Pacer pacer_;
@@ -177,51 +145,40 @@ private:
     QString puzzleFileName_;
     QString pdfOutput_;
     QString developerCode_;
-    QString siteBase_;
-    QString siteName_;
-    int lastDictOption_ = 1;
 
     QGroupBox* gridFrame_ = nullptr;
     QGroupBox* blacksFrame_ = nullptr;
-    QGroupBox* dictFrame_ = nullptr;
     QGroupBox* solutionFrame_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QPushButton* fillCell_ = nullptr;
-    QLineEdit* fillText_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QLineEdit* text4_ = nullptr;
-    QLineEdit* text5_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLabel* label3_ = nullptr;
-    QLabel* label9_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command4_ = nullptr;
-    QPushButton* command6_ = nullptr;
-    QPushButton* command7_ = nullptr;
-    QPushButton* command8_ = nullptr;
-    QPushButton* command18_ = nullptr;
-    QPushButton* command19_ = nullptr;
-    QPushButton* command20_ = nullptr;
-    QPushButton* command22_ = nullptr;
-    std::array<QRadioButton*, 4> dictOpt_{};
-    ProgBar* progBar_ = nullptr;
-    ProgBar* wordProg_ = nullptr;
-    QWidget* shape1_ = nullptr;
-    QWidget* shape2_ = nullptr;
-    QWidget* picture2_ = nullptr;
-    platform::Surface* picture1_ = nullptr;
+    QLineEdit* sizeBox_ = nullptr;     // Text3
+    QLineEdit* blackBox_ = nullptr;    // Text2
+    QLineEdit* titleBox_ = nullptr;    // Text5
+    QLabel* clueLabel_ = nullptr;      // Label1
+    QLabel* percentLabel_ = nullptr;   // Label2
+    QPushButton* insertButton_ = nullptr;        // Command1
+    QPushButton* drawButton_ = nullptr;          // Command2
+    QPushButton* printGridButton_ = nullptr;     // Command7
+    QPushButton* haltButton_ = nullptr;          // Command8
+    QPushButton* printSolutionButton_ = nullptr; // Command18
+    QPushButton* checkButton_ = nullptr;         // Command19
+    QPushButton* compileButton_ = nullptr;       // Command20
+    QPushButton* clearButton_ = nullptr;         // Command22
+    ProgBar* slotBar_ = nullptr;     // ProgBar
+    ProgBar* solutionBar_ = nullptr; // WordProg
+    QWidget* gaugeBox_ = nullptr;    // Shape1
+    QWidget* gauge_ = nullptr;       // Shape2
+    QWidget* puzzlePane_ = nullptr;              // Picture2
+    platform::Surface* gridPicture_ = nullptr;   // Picture1
     QScrollBar* vScroll_ = nullptr;
     QScrollBar* hScroll_ = nullptr;
-    QMenu* gdpx_ = nullptr;
-    QMenu* blacksx_ = nullptr;
-    QMenu* solutionx_ = nullptr;
-    FNDialog* gf1_ = nullptr;
-    QWidget* devPanel_ = nullptr;
-    bool framesOn_ = true;
-    std::array<QListWidget*, 10> devLists_{};
-    QWidget* form2_ = nullptr;
-    platform::Surface* picture3_ = nullptr;
+    QMenu* mainMenu_ = nullptr;
+    QMenu* blacksMenu_ = nullptr;
+    QMenu* solutionMenu_ = nullptr;
+    FNDialog* fileDialog_ = nullptr;
+    crossword::WordListFrame* wordList_ = nullptr;
+    crossword::DeveloperPanel* developer_ = nullptr;
+    QWidget* overview_ = nullptr;                  // Form2
+    platform::Surface* overviewPicture_ = nullptr; // Picture3
     QPointer<HelpForm> help_;
+    // Last: the parts end before the members they reach into.
+    platform::WindowParts parts_;
 };

@@ -26,7 +26,7 @@ void textAt(platform::Canvas& c, double x, double y, const QString& text)
 
 void drawGrid(platform::Canvas& canvas, const Engine& e, const GridDrawing& how)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     canvas.setDrawWidth(1);
     for (int r = 1; r <= n; ++r)
         for (int col = 1; col <= n; ++col) {
@@ -34,8 +34,8 @@ void drawGrid(platform::Canvas& canvas, const Engine& e, const GridDrawing& how)
             const double y = how.top + (r - 1) * kCellPitch;
             const double x1 = x + kGridMargin, y1 = y + kGridMargin;
             const double x2 = x1 + kCellPitch, y2 = y1 + kCellPitch;
-            const char ch = e.cell(r, col);
-            Colour fill = how.shades ? e.shade(r, col) : kPlainColour;
+            const char ch = e.grid().cell(r, col);
+            Colour fill = how.shades ? e.grid().shade(r, col) : kPlainColour;
             if (ch == kBlackMark)
                 fill = kInkColour;
             if (fill != kPlainColour)
@@ -44,11 +44,11 @@ void drawGrid(platform::Canvas& canvas, const Engine& e, const GridDrawing& how)
             if (ch == kBlackMark)
                 continue;
             canvas.setFontName(QStringLiteral("Courier New"));
-            if (how.numbers && !e.clueNumber(r, col).empty()) {
+            if (how.numbers && !e.grid().clueNumber(r, col).empty()) {
                 canvas.setFontSize(6);
                 canvas.setFontBold(false);
                 canvas.setForeColour(kInkColour);
-                textAt(canvas, x + 50, y + 40, qs(e.clueNumber(r, col)));
+                textAt(canvas, x + 50, y + 40, qs(e.grid().clueNumber(r, col)));
             }
             if (ch != kEmptyMark && ch != '\0') {
                 canvas.setFontSize(how.letterPoints);
@@ -61,14 +61,14 @@ void drawGrid(platform::Canvas& canvas, const Engine& e, const GridDrawing& how)
 
 void drawOverview(platform::Canvas& canvas, const Engine& e)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     const double side = 430.0 * n + 155;
     canvas.setScale(0, 0, side, side);
     canvas.setDrawWidth(1);
     for (int r = 1; r <= n; ++r)
         for (int col = 1; col <= n; ++col) {
             const double x = (col - 1) * kCellPitch + kGridMargin, y = (r - 1) * kCellPitch + kGridMargin;
-            const char ch = e.cell(r, col);
+            const char ch = e.grid().cell(r, col);
             if (ch == kBlackMark)
                 canvas.filledBox(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
             canvas.box(x, y, x + kCellPitch, y + kCellPitch, kInkColour);
@@ -82,7 +82,7 @@ void drawOverview(platform::Canvas& canvas, const Engine& e)
 bool printPuzzle(platform::PrinterObject& printer, const Engine& e, bool withSolution,
                  const std::function<void(int, int)>& progress)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     auto title = [&] {
         printer.setFontName(QStringLiteral("Arial"));
         printer.setFontSize(14);
@@ -112,7 +112,7 @@ bool printPuzzle(platform::PrinterObject& printer, const Engine& e, bool withSol
         printer.setFontBold(false);
         printer.setCurrentY(2 * kPrintTop);
         const double lineHeight = printer.textHeight();
-        for (const std::string& line : e.clueFormLines()) {
+        for (const std::string& line : e.grid().clueFormLines()) {
             // Further pages take the lines a page cannot hold.
             if (printer.currentY() + lineHeight > printer.pageHeight()) {
                 printer.newPage();

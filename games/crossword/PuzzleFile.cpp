@@ -62,10 +62,10 @@ std::string puzzleBytes(const std::string& title, const std::vector<std::string>
 std::vector<std::string> gridRows(const Engine& engine)
 {
     std::vector<std::string> rows;
-    for (int r = 1; r <= engine.size(); ++r) {
+    for (int r = 1; r <= engine.grid().size(); ++r) {
         std::string row;
-        for (int c = 1; c <= engine.size(); ++c)
-            row += engine.cell(r, c);
+        for (int c = 1; c <= engine.grid().size(); ++c)
+            row += engine.grid().cell(r, c);
         rows.push_back(std::move(row));
     }
     return rows;

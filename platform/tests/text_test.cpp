@@ -224,47 +224,159 @@ TEST(Like, WildcardsSetsAndCase)
             << '"' << c.text << "\" like \"" << c.pattern << "\" ignoreCase=" << c.ignoreCase;
 }
 
-// ---- like against the matcher it replaced -----------------------------------
-// The earlier implementation, kept here only as the reference the byte-wise
-// one must agree with: both texts decoded to code points, then matched.
-namespace reference {
+// ---- UTF-8 decoding -------------------------------------------------------
+// Known byte sequences and what they are: each well-formed character is kept
+// whole, each byte of a malformed one stands alone. A text after the UTF-8
+// mark shows every malformed byte as U+FFFD, and toCp1252 makes one byte of
+// each character (a '?' for each malformed byte), so together they show where
+// each character starts, how long it is, and for Windows-1252 characters its
+// code point.
+constexpr const char* kBad = "\xEF\xBF\xBD"; // U+FFFD
 
-constexpr char32_t kBad = 0xFFFFFFFF;
+struct DecodeCase {
+    const char* what;
+    std::string bytes;
+    std::string shown;  // after the UTF-8 mark, as decodeUserText gives it
+    std::string cp1252; // toCp1252
+};
 
-char32_t decodeAt(std::string_view s, std::size_t i, std::size_t& len)
+std::string bads(int n)
 {
-    auto b0 = static_cast<unsigned char>(s[i]);
-    len = 1;
-    if (b0 < 0x80)
-        return b0;
-    int extra = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { extra = 2; cp = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; }
-    else return kBad;
-    if (i + static_cast<std::size_t>(extra) >= s.size())
-        return kBad;
-    for (int k = 1; k <= extra; ++k) {
-        auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-            return kBad;
-        cp = (cp << 6) | (b & 0x3F);
-    }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return kBad;
-    len = static_cast<std::size_t>(extra) + 1;
-    return cp;
+    std::string s;
+    for (int i = 0; i < n; ++i)
+        s += kBad;
+    return s;
 }
 
+const DecodeCase kDecodeCases[] = {
+    // Well formed, at the edges of each length.
+    {"ASCII", "A~", "A~", "A~"},
+    {"U+0080, the least two-byte form", "\xC2\x80", "\xC2\x80", "?"},
+    {"U+00E9", "\xC3\xA9", "\xC3\xA9", "\xE9"},
+    {"U+0160", "\xC5\xA0", "\xC5\xA0", "\x8A"},
+    {"U+07FF, the greatest two-byte form", "\xDF\xBF", "\xDF\xBF", "?"},
+    {"U+0800, the least three-byte form", "\xE0\xA0\x80", "\xE0\xA0\x80", "?"},
+    {"U+20AC", "\xE2\x82\xAC", "\xE2\x82\xAC", "\x80"},
+    {"U+D7FF, just below the surrogates", "\xED\x9F\xBF", "\xED\x9F\xBF", "?"},
+    {"U+E000, just above the surrogates", "\xEE\x80\x80", "\xEE\x80\x80", "?"},
+    {"U+FFFF", "\xEF\xBF\xBF", "\xEF\xBF\xBF", "?"},
+    {"U+10000, the least four-byte form", "\xF0\x90\x80\x80", "\xF0\x90\x80\x80", "?"},
+    {"U+10FFFF, the greatest code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF", "?"},
+    {"a character ending the text", "x\xE2\x82\xAC", "x\xE2\x82\xAC", "x\x80"},
+    {"characters side by side", "\xC3\xA9\xE2\x82\xAC\xC5\xA0", "\xC3\xA9\xE2\x82\xAC\xC5\xA0", "\xE9\x80\x8A"},
+    // Overlong forms.
+    {"NUL in two bytes", "\xC0\x80", bads(2), "??"},
+    {"U+007F in two bytes", "\xC1\xBF", bads(2), "??"},
+    {"'/' in three bytes", "\xE0\x80\xAF", bads(3), "???"},
+    {"U+07FF in three bytes", "\xE0\x9F\xBF", bads(3), "???"},
+    {"U+FFFF in four bytes", "\xF0\x8F\xBF\xBF", bads(4), "????"},
+    // Surrogates and values past U+10FFFF.
+    {"U+D800", "\xED\xA0\x80", bads(3), "???"},
+    {"U+DFFF", "\xED\xBF\xBF", bads(3), "???"},
+    {"U+110000", "\xF4\x90\x80\x80", bads(4), "????"},
+    {"U+1FFFFF", "\xF7\xBF\xBF\xBF", bads(4), "????"},
+    // Cut off at the end of the text, or before another character.
+    {"a lead byte alone", "\xC3", bads(1), "?"},
+    {"two of three bytes", "\xE2\x82", bads(2), "??"},
+    {"three of four bytes", "\xF0\x9F\x98", bads(3), "???"},
+    {"two of three bytes before a letter", "\xE2\x82" "A", bads(2) + "A", "??A"},
+    {"a well-formed character after a malformed one", "\xC3\xA9\xC3", "\xC3\xA9" + bads(1), "\xE9?"},
+    // A byte that cannot continue a character.
+    {"a letter after a lead byte", "\xC3" "A", bads(1) + "A", "?A"},
+    {"a letter in the middle", "\xE2\x28\xA1", bads(1) + "(" + bads(1), "?(?"},
+    {"a lead byte after a lead byte", "\xC3\xC3\xA9", bads(1) + "\xC3\xA9", "?\xE9"},
+    // Bytes that start nothing.
+    {"a continuation byte alone", "\x80", bads(1), "?"},
+    {"two continuation bytes", "\xBF\x80", bads(2), "??"},
+    {"a five-byte lead", "\xF8\x88\x80\x80\x80", bads(5), "?????"},
+    {"a four-byte lead past the range", "\xFB\x80\x80\x80", bads(4), "????"},
+    {"0xFE", "\xFE", bads(1), "?"},
+    {"0xFF", "\xFF", bads(1), "?"},
+};
+
+TEST(Utf8Decoding, KnownSequencesKeepWholeCharactersAndSplitMalformedBytes)
+{
+    for (const DecodeCase& c : kDecodeCases) {
+        EXPECT_EQ(decodeUserText(std::string(kUtf8Bom) + c.bytes), c.shown) << c.what;
+        EXPECT_EQ(toCp1252(c.bytes), c.cp1252) << c.what;
+        // Valid exactly when no byte stood alone.
+        EXPECT_EQ(decodeUserText(c.bytes) == c.bytes, c.shown.find(kBad) == std::string::npos) << c.what;
+    }
+}
+
+TEST(Utf8Decoding, CaseMapsWellFormedCharactersAndPassesMalformedBytes)
+{
+    struct Case { const char* text; const char* upper; const char* lower; };
+    constexpr Case kCases[] = {
+        {"\xC3\xA9", "\xC3\x89", "\xC3\xA9"},             // é É
+        {"\xC5\xA1x", "\xC5\xA0X", "\xC5\xA1x"},          // š Š
+        {"\xC3" "a", "\xC3" "A", "\xC3" "a"},                // a cut-off lead stays a byte
+        {"\xE0\x80\xAF" "b", "\xE0\x80\xAF" "B", "\xE0\x80\xAF" "b"}, // overlong bytes untouched
+        {"\xF0\x90\x80\x80" "c", "\xF0\x90\x80\x80" "C", "\xF0\x90\x80\x80" "c"},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_EQ(toUpper(c.text), c.upper) << c.text;
+        EXPECT_EQ(toLower(c.upper), c.lower) << c.text;
+    }
+}
+
+// ---- like against the matcher it replaced -----------------------------------
+// The earlier code-point matcher, kept only as the reference the byte-wise
+// one must agree with: both texts decoded to code points, then matched. The
+// decoding here follows the standard's table of well-formed UTF-8 (the lead
+// byte gives the length and the range of the second byte), not the code
+// under test.
+namespace reference {
+
+struct WellFormed {
+    unsigned char leadLo, leadHi;
+    int length;
+    unsigned char secondLo, secondHi;
+};
+constexpr WellFormed kWellFormed[] = {
+    {0xC2, 0xDF, 2, 0x80, 0xBF}, {0xE0, 0xE0, 3, 0xA0, 0xBF}, {0xE1, 0xEC, 3, 0x80, 0xBF},
+    {0xED, 0xED, 3, 0x80, 0x9F}, {0xEE, 0xEF, 3, 0x80, 0xBF}, {0xF0, 0xF0, 4, 0x90, 0xBF},
+    {0xF1, 0xF3, 4, 0x80, 0xBF}, {0xF4, 0xF4, 4, 0x80, 0x8F},
+};
+
+// The length of the well-formed character at s[i]; 0 when there is none.
+std::size_t wellFormedLength(std::string_view s, std::size_t i)
+{
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead < 0x80)
+        return 1;
+    for (const WellFormed& f : kWellFormed) {
+        if (lead < f.leadLo || lead > f.leadHi)
+            continue;
+        if (s.size() - i < static_cast<std::size_t>(f.length))
+            return 0;
+        const auto second = static_cast<unsigned char>(s[i + 1]);
+        if (second < f.secondLo || second > f.secondHi)
+            return 0;
+        for (int k = 2; k < f.length; ++k)
+            if ((static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0xC0) != 0x80)
+                return 0;
+        return static_cast<std::size_t>(f.length);
+    }
+    return 0;
+}
+
+// A malformed byte stands for itself.
 std::u32string codePoints(std::string_view s)
 {
     std::u32string out;
     for (std::size_t i = 0; i < s.size();) {
-        std::size_t len = 1;
-        char32_t cp = decodeAt(s, i, len);
-        out += cp == kBad ? static_cast<char32_t>(static_cast<unsigned char>(s[i])) : cp;
+        const std::size_t len = wellFormedLength(s, i);
+        const auto lead = static_cast<unsigned char>(s[i]);
+        if (len <= 1) {
+            out += static_cast<char32_t>(lead);
+            ++i;
+            continue;
+        }
+        char32_t cp = lead & (0x7F >> len);
+        for (std::size_t k = 1; k < len; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        out += cp;
         i += len;
     }
     return out;

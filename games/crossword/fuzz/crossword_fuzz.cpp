@@ -39,17 +39,17 @@ void ensureApplication()
 // The loaded grid is the file's grid, and the counts and numbers agree with it.
 void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     need(n == static_cast<int>(read.rows.size()));
     int blacks = 0, number = 0, clues = 0;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            const char ch = e.cell(r, c);
+            const char ch = e.grid().cell(r, c);
             need(ch == read.rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
             blacks += ch == crossword::kBlackMark ? 1 : 0;
             int starts = 0;
             for (int d = 0; d < 2; ++d) {
-                const auto& cells = e.slotCells(r, c, d);
+                const auto& cells = e.grid().slotCells(r, c, d);
                 if (cells.empty())
                     continue;
                 ++starts;
@@ -57,7 +57,7 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
                 for (std::size_t k = 0; k < cells.size(); ++k) {
                     const auto& cell = cells[k];
                     need(cell.row >= 1 && cell.row <= n && cell.col >= 1 && cell.col <= n);
-                    need(e.cell(cell.row, cell.col) != crossword::kBlackMark);
+                    need(e.grid().cell(cell.row, cell.col) != crossword::kBlackMark);
                     need(d == 1 ? (cell.row == r && cell.col == c + static_cast<int>(k))
                                 : (cell.col == c && cell.row == r + static_cast<int>(k)));
                 }
@@ -65,12 +65,12 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
             clues += starts;
             // Numbers run 1, 2, ... in reading order over the cells that start a slot.
             if (starts > 0)
-                need(e.clueNumber(r, c) == std::to_string(++number));
+                need(e.grid().clueNumber(r, c) == std::to_string(++number));
             else
-                need(e.clueNumber(r, c).empty());
+                need(e.grid().clueNumber(r, c).empty());
         }
     need(e.blackCount() == blacks);
-    need(e.clueTotal() == clues);
+    need(e.grid().clueTotal() == clues);
     const int level = e.difficultyLevel();
     need(level >= 3 && level <= 45);
 }
@@ -80,7 +80,7 @@ void checkLoaded(const crossword::Engine& e, const crossword::PuzzleRead& read)
 void checkOverview(const crossword::Engine& e)
 {
     constexpr int kPixelsPerCell = 9;
-    const int n = e.size();
+    const int n = e.grid().size();
     const double side = 430.0 * n + 155;
     const int pixels = static_cast<int>(side / crossword::kCellPitch * kPixelsPerCell) + 1;
     QImage picture(pixels, pixels, QImage::Format_RGB32);
@@ -96,7 +96,7 @@ void checkOverview(const crossword::Engine& e)
             for (int dy = -1; dy <= 1; ++dy)
                 for (int dx = -1; dx <= 1; ++dx)
                     marked = marked || picture.pixel(static_cast<int>(x) + dx, static_cast<int>(y) + dy) != qRgb(255, 255, 255);
-            const char ch = e.cell(r, c);
+            const char ch = e.grid().cell(r, c);
             need(marked == (ch != crossword::kEmptyMark && ch != '\0'));
         }
 }
@@ -122,7 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.setPuzzle(read.title, read.rows);
     checkLoaded(engine, read);
     const crossword::CheckOutcome check = engine.checkGrid(true);
-    need(check.result >= 0 && check.result <= 4);
+    // The fault named is the one the lists show.
+    need(check.result != crossword::CheckFault::Chains || !check.chains.empty());
+    need(check.result != crossword::CheckFault::Regions || (check.chains.empty() && !check.regions.empty()));
+    need(check.result != crossword::CheckFault::OutsideAClue || !check.outside.empty());
     // The check paints but never changes a cell.
     need(crossword::gridRows(engine) == read.rows);
 

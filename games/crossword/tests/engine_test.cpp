@@ -47,10 +47,10 @@ std::filesystem::path writeTemp(const std::string& name, const std::string& byte
 
 bool symmetric(const Engine& e)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c)
-            if ((e.cell(r, c) == kBlackMark) != (e.cell(n + 1 - r, n + 1 - c) == kBlackMark))
+            if ((e.grid().cell(r, c) == kBlackMark) != (e.grid().cell(n + 1 - r, n + 1 - c) == kBlackMark))
                 return false;
     return true;
 }
@@ -188,17 +188,17 @@ TEST(Slots, OpenFiveByFiveNumbersTenClues)
 {
     Engine e;
     setRows(e, {".....", ".....", ".....", ".....", "....."});
-    EXPECT_EQ(e.clueTotal(), 10);
+    EXPECT_EQ(e.grid().clueTotal(), 10);
     EXPECT_EQ(e.clueCountText, " 10 Clues");
     for (int c = 1; c <= 5; ++c)
-        EXPECT_EQ(e.clueNumber(1, c), std::to_string(c));
+        EXPECT_EQ(e.grid().clueNumber(1, c), std::to_string(c));
     for (int r = 2; r <= 5; ++r)
-        EXPECT_EQ(e.clueNumber(r, 1), std::to_string(r + 4));
-    EXPECT_EQ(e.clueNumber(2, 2), "");
-    EXPECT_EQ(e.slotCellsText(1, 1, 1), "05A 01,01 01,02 01,03 01,04 01,05 ");
-    EXPECT_EQ(e.slotCellsText(1, 3, 0), "05D 01,03 02,03 03,03 04,03 05,03 ");
+        EXPECT_EQ(e.grid().clueNumber(r, 1), std::to_string(r + 4));
+    EXPECT_EQ(e.grid().clueNumber(2, 2), "");
+    EXPECT_EQ(e.grid().slotCellsText(1, 1, 1), "05A 01,01 01,02 01,03 01,04 01,05 ");
+    EXPECT_EQ(e.grid().slotCellsText(1, 3, 0), "05D 01,03 02,03 03,03 04,03 05,03 ");
     // Each across slot crosses five down slots.
-    EXPECT_EQ(e.crossCells(1, 1, 1).size(), 25u);
+    EXPECT_EQ(e.grid().crossCells(1, 1, 1).size(), 25u);
 }
 
 TEST(Slots, BlackRowAndTwoCellRuns)
@@ -207,22 +207,22 @@ TEST(Slots, BlackRowAndTwoCellRuns)
     setRows(e, {".....", ".....", "#####", ".....", "....."});
     e.listAllSlots();
     // Rows 1, 2, 4, 5 across; each column gives two 2-cell runs.
-    EXPECT_EQ(e.list12().size(), 4u + 10u);
-    EXPECT_EQ(e.list12().front(), "02D 01,01");
-    EXPECT_EQ(e.list12().back(), "05A 05,01");
+    EXPECT_EQ(e.allSlots().size(), 4u + 10u);
+    EXPECT_EQ(e.allSlots().front(), "02D 01,01");
+    EXPECT_EQ(e.allSlots().back(), "05A 05,01");
     e.numberClues();
-    EXPECT_EQ(e.clueTotal(), 4); // 2-cell runs get no number
-    EXPECT_EQ(e.clueNumber(1, 1), "1");
-    EXPECT_EQ(e.clueNumber(4, 1), "3");
+    EXPECT_EQ(e.grid().clueTotal(), 4); // 2-cell runs get no number
+    EXPECT_EQ(e.grid().clueNumber(1, 1), "1");
+    EXPECT_EQ(e.grid().clueNumber(4, 1), "3");
     EXPECT_EQ(e.markBadSlotLengths(), 10);
 
     e.listOpenSlots();
-    EXPECT_EQ(e.list2().front(), "02D 01,01=??");
+    EXPECT_EQ(e.slotLines().front(), "02D 01,01=??");
     // A slot without an empty cell drops out of the open list.
     for (int c = 1; c <= 5; ++c)
         e.setCell(1, c, 'A');
     e.listOpenSlots();
-    for (const auto& s : e.list2())
+    for (const auto& s : e.slotLines())
         EXPECT_NE(s.substr(0, 9), "05A 01,01");
 }
 
@@ -234,9 +234,9 @@ TEST(Slots, CrossingSlotsOfAnAcrossWord)
     // The three down slots it crosses, and the across slots that start on them.
     const std::vector<std::string> want = {"05A 03,01=?????", "05A 05,01=?????", "05D 01,01=C????",
                                            "05D 01,03=T????", "05D 01,05=?????"};
-    EXPECT_EQ(e.list2(), want);
+    EXPECT_EQ(e.slotLines(), want);
     e.listCrossingSlots(2, 2, 'A'); // starts no slot
-    EXPECT_TRUE(e.list2().empty());
+    EXPECT_TRUE(e.slotLines().empty());
 }
 
 // ---- black squares --------------------------------------------------------------------------
@@ -248,10 +248,10 @@ TEST(BlackSquares, PairRulesOnThirteenGrid)
     e.resetGrid();
     EXPECT_FALSE(e.placeBlackPair(1, 3)); // would leave a two-letter word against the margin
     EXPECT_TRUE(e.placeBlackPair(1, 2));  // a one-letter gap is allowed
-    EXPECT_EQ(e.cell(13, 12), kBlackMark);
+    EXPECT_EQ(e.grid().cell(13, 12), kBlackMark);
     EXPECT_FALSE(e.placeBlackPair(2, 1)); // would wall in the corner (1, 1)
-    EXPECT_EQ(e.cell(2, 1), kEmptyMark);
-    EXPECT_EQ(e.cell(12, 13), kEmptyMark);
+    EXPECT_EQ(e.grid().cell(2, 1), kEmptyMark);
+    EXPECT_EQ(e.grid().cell(12, 13), kEmptyMark);
 
     EXPECT_TRUE(e.placeBlackPair(7, 7)); // the centre is its own partner
     e.countBlackSquares();
@@ -263,9 +263,9 @@ TEST(BlackSquares, PairRulesOnThirteenGrid)
 
     e.setCell(4, 4, kBlackMark); // partner (10, 10) is open
     EXPECT_FALSE(e.removeBlackPair(4, 4));
-    EXPECT_EQ(e.cell(4, 4), kBlackMark);
+    EXPECT_EQ(e.grid().cell(4, 4), kBlackMark);
     EXPECT_TRUE(e.removeBlackPair(1, 2));
-    EXPECT_EQ(e.cell(13, 12), kEmptyMark);
+    EXPECT_EQ(e.grid().cell(13, 12), kEmptyMark);
 }
 
 TEST(BlackSquares, AnyPocketRefusesEveryPlacement)
@@ -300,11 +300,11 @@ TEST(BlackSquares, ShiftToggleFlipsThePair)
     e.sizeText = "15";
     e.resetGrid();
     e.toggleBlackPair(1, 2);
-    EXPECT_EQ(e.cell(1, 2), kBlackMark);
-    EXPECT_EQ(e.cell(15, 14), kBlackMark);
+    EXPECT_EQ(e.grid().cell(1, 2), kBlackMark);
+    EXPECT_EQ(e.grid().cell(15, 14), kBlackMark);
     EXPECT_EQ(e.blackText, "2");
     e.toggleBlackPair(1, 2);
-    EXPECT_EQ(e.cell(15, 14), kEmptyMark);
+    EXPECT_EQ(e.grid().cell(15, 14), kEmptyMark);
     e.toggleBlackPair(8, 8);
     EXPECT_EQ(e.blackCount(), 1);
 }
@@ -328,7 +328,7 @@ TEST(Layouts, RandomLayoutIsSymmetricAndReachesItsTarget)
         EXPECT_LE(e.blackCount(), target + 1) << n;
         ASSERT_FALSE(v.messages.empty());
         EXPECT_EQ(v.messages.back(), platform::numberText(e.blackCount()) + " Squares and" +
-                                         platform::numberText(e.clueTotal()) + " Clues");
+                                         platform::numberText(e.grid().clueTotal()) + " Clues");
     }
 }
 
@@ -374,7 +374,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     e.sizeText = "5";
     e.placePatternBlacks();
     for (auto [r, c] : {std::pair{2, 2}, {2, 4}, {4, 2}, {4, 4}})
-        EXPECT_EQ(e.cell(r, c), kBlackMark);
+        EXPECT_EQ(e.grid().cell(r, c), kBlackMark);
     EXPECT_GE(e.blackCount(), 6);
     EXPECT_TRUE(symmetric(e));
 
@@ -386,7 +386,7 @@ TEST(Layouts, PatternOnFiveAndTwentyFive)
     big.placePatternBlacks();
     EXPECT_TRUE(symmetric(big));
     big.listOpenSlots();
-    for (const auto& s : big.list2())
+    for (const auto& s : big.slotLines())
         EXPECT_LE(std::stoi(s.substr(0, 2)), kLongestWordLength) << s;
 }
 
@@ -398,7 +398,7 @@ TEST(Check, NoBlackSquares)
     RecordingView v;
     e.setView(&v);
     setRows(e, {".....", ".....", ".....", ".....", "....."});
-    EXPECT_EQ(e.checkGrid(false).result, 0);
+    EXPECT_EQ(e.checkGrid(false).result, CheckFault::None);
     EXPECT_EQ(v.messages, std::vector<std::string>{"There are no black squares on this grid"});
 }
 
@@ -414,12 +414,12 @@ TEST(Check, BadLengthsWinOverADividingChainWhichIsStillListed)
     }
     setRows(e, rows);
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 1);
+    EXPECT_EQ(out.result, CheckFault::SlotLengths);
     ASSERT_EQ(out.chains.size(), 2u);
     EXPECT_EQ(out.chains[0].substr(0, 4), "002,");
     EXPECT_TRUE(out.regions.empty()); // the corner cells reach the rest diagonally
     EXPECT_EQ(v.messages.back(), "Words at cells highlighted are of length <3 OR >20");
-    EXPECT_EQ(e.shade(1, 1), kBadSlotBlue);
+    EXPECT_EQ(e.grid().shade(1, 1), kBadSlotBlue);
 }
 
 TEST(Check, TwoSquareChainAndCornerAreNotFaults)
@@ -447,14 +447,14 @@ TEST(Check, WalledOffRegionIsMarkedAndLettersStay)
     };
     setRows(e, rows);
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 3);
+    EXPECT_EQ(out.result, CheckFault::Regions);
     ASSERT_EQ(out.regions.size(), 1u);
     EXPECT_TRUE(out.chains.empty()); // the ring touches no edge
-    EXPECT_NE(e.shade(6, 6), kPlainColour);
-    EXPECT_EQ(e.shade(1, 1), kPlainColour);
+    EXPECT_NE(e.grid().shade(6, 6), kPlainColour);
+    EXPECT_EQ(e.grid().shade(1, 1), kPlainColour);
     // Checking does not erase the puzzle's letters.
-    EXPECT_EQ(e.cell(6, 6), 'Q');
-    EXPECT_EQ(e.cell(11, 1), 'A');
+    EXPECT_EQ(e.grid().cell(6, 6), 'Q');
+    EXPECT_EQ(e.grid().cell(11, 1), 'A');
     EXPECT_NE(v.messages.back().find("Shaded groups are boxed with no links"), std::string::npos);
 }
 
@@ -466,14 +466,14 @@ TEST(Check, OptionalStepFindsCellsOutsideAClue)
     // Row 3's single open cell (3, 3) belongs to no across clue.
     setRows(e, {".....", ".....", "##.##", ".....", "....."});
     const CheckOutcome out = e.checkGrid(false);
-    EXPECT_EQ(out.result, 1); // the columns beside it are 2-cell runs
+    EXPECT_EQ(out.result, CheckFault::SlotLengths); // the columns beside it are 2-cell runs
     Engine ok;
     ok.setView(&v);
     setRows(ok, {"...#...", "...#...", ".......", "###.###", ".......", "...#...", "...#..."});
     const CheckOutcome good = ok.checkGrid(false);
-    EXPECT_EQ(good.result, 2);
+    EXPECT_EQ(good.result, CheckFault::OutsideAClue);
     EXPECT_EQ(good.outside, std::vector<std::string>{"04,04"});
-    EXPECT_EQ(ok.shade(4, 4), kCyan);
+    EXPECT_EQ(ok.grid().shade(4, 4), kCyan);
 }
 
 // ---- difficulty -----------------------------------------------------------------------------
@@ -513,7 +513,7 @@ TEST(SizeBox, TypedSizesAreHeldToAMillionAndMadeOdd)
         EXPECT_EQ(e.sizeText, c.shown) << c.typed;
         e.sizeText = c.typed;
         e.resetGrid();
-        EXPECT_EQ(e.size(), c.grid) << c.typed;
+        EXPECT_EQ(e.grid().size(), c.grid) << c.typed;
     }
 }
 
@@ -567,10 +567,10 @@ TEST(PuzzleFile, SmallPuzzleAfterLargeOneKeepsNothingOfIt)
     std::vector<std::string> big(15, std::string(15, 'X'));
     setRows(e, big);
     setRows(e, {"#...#", ".....", "..#..", ".....", "#...#"});
-    EXPECT_EQ(e.size(), 5);
-    EXPECT_EQ(e.cell(1, 6), kBlackMark); // outside the grid reads as black
-    EXPECT_EQ(e.cell(6, 1), kBlackMark);
-    EXPECT_EQ(e.cell(2, 2), kEmptyMark);
+    EXPECT_EQ(e.grid().size(), 5);
+    EXPECT_EQ(e.grid().cell(1, 6), kBlackMark); // outside the grid reads as black
+    EXPECT_EQ(e.grid().cell(6, 1), kBlackMark);
+    EXPECT_EQ(e.grid().cell(2, 2), kEmptyMark);
     EXPECT_EQ(e.blackCount(), 5);
     EXPECT_EQ(puzzleBytes("T", gridRows(e)), "T\r\n#...#\r\n.....\r\n..#..\r\n.....\r\n#...#\r\n");
 }
@@ -579,7 +579,7 @@ TEST(ClueForm, AcrossFromTheFirstCharacterAndDownFromTheFortyFifth)
 {
     Engine e;
     setRows(e, {"#...#", ".....", "..#..", ".....", "#...#"});
-    const auto lines = e.clueFormLines();
+    const auto lines = e.grid().clueFormLines();
     // Across: 1, 4, 6, 7, 8, 9 (rows 2 and 4 whole, row 3 none); down: 1, 2, 3, 4, 5.
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].substr(0, 5), "  1. ");
@@ -599,9 +599,9 @@ TEST(ClueForm, AcrossFromTheFirstCharacterAndDownFromTheFortyFifth)
     int across = 0;
     for (int r = 1; r <= 51; ++r)
         for (int c = 1; c <= 51; ++c)
-            across += e.slotCells(r, c, 1).empty() ? 0 : 1;
+            across += e.grid().slotCells(r, c, 1).empty() ? 0 : 1;
     EXPECT_GT(across, 100);
-    EXPECT_GE(e.clueFormLines().size(), static_cast<std::size_t>(across));
+    EXPECT_GE(e.grid().clueFormLines().size(), static_cast<std::size_t>(across));
 }
 
 TEST(Layouts, PatternWithAnUnreachableTargetStillEnds)

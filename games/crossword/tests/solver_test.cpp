@@ -68,15 +68,15 @@ std::vector<std::string> levelList(const char* name)
 // Every numbered slot holds a word of the tables, and no open cell is empty.
 ::testing::AssertionResult filledFromList(const Engine& e)
 {
-    const int n = e.size();
+    const int n = e.grid().size();
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
-            if (e.cell(r, c) == kEmptyMark)
+            if (e.grid().cell(r, c) == kEmptyMark)
                 return ::testing::AssertionFailure() << "empty cell " << r << "," << c;
             for (int d = 0; d < 2; ++d) {
-                if (e.slotCells(r, c, d).empty())
+                if (e.grid().slotCells(r, c, d).empty())
                     continue;
-                const std::string w = e.slotWord(r, c, d);
+                const std::string w = e.grid().slotWord(r, c, d);
                 if (e.words().findWordIndex(static_cast<int>(w.size()), w) < 1)
                     return ::testing::AssertionFailure() << "slot " << r << "," << c << "," << d << " holds '" << w << "'";
             }
@@ -88,11 +88,11 @@ std::vector<std::string> levelList(const char* name)
 ::testing::AssertionResult noWordTwice(const Engine& e)
 {
     std::set<std::string> seen;
-    for (int r = 1; r <= e.size(); ++r)
-        for (int c = 1; c <= e.size(); ++c)
+    for (int r = 1; r <= e.grid().size(); ++r)
+        for (int c = 1; c <= e.grid().size(); ++c)
             for (int d = 0; d < 2; ++d)
-                if (!e.slotCells(r, c, d).empty() && !seen.insert(e.slotWord(r, c, d)).second)
-                    return ::testing::AssertionFailure() << "'" << e.slotWord(r, c, d) << "' stands twice";
+                if (!e.grid().slotCells(r, c, d).empty() && !seen.insert(e.grid().slotWord(r, c, d)).second)
+                    return ::testing::AssertionFailure() << "'" << e.grid().slotWord(r, c, d) << "' stands twice";
     return ::testing::AssertionSuccess();
 }
 
@@ -151,7 +151,7 @@ TEST(Solver, TheStandardThirteenSampleLayoutFillsForEverySeed)
         EXPECT_TRUE(noWordTwice(e)) << "seed " << seed;
         for (int r = 1; r <= 13; ++r)
             for (int c = 1; c <= 13; ++c)
-                EXPECT_EQ(e.cell(r, c) == kBlackMark, layout[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == kBlackMark);
+                EXPECT_EQ(e.grid().cell(r, c) == kBlackMark, layout[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] == kBlackMark);
     }
 }
 
@@ -173,7 +173,7 @@ TEST(Solver, UnfillableLayoutIsNeverReportedCompleted)
     EXPECT_EQ(v.messages.back().substr(0, 9), "Tried 20 ");
     for (const auto& m : v.messages)
         EXPECT_NE(m, "Solution completed");
-    EXPECT_TRUE(e.anyOpenCellEmpty());
+    EXPECT_TRUE(e.grid().anyOpenCellEmpty());
 }
 
 // An engine with its scripted view on `rows`, filled from `words`; a fill
@@ -327,7 +327,7 @@ TEST(Solver, CandidatesOrderByScoreWithRoomForAnyScore)
     e.fillSlot(1, 1, 'A');
     ASSERT_FALSE(e.deadEnd());
     for (int c = 1; c <= 5; ++c)
-        EXPECT_TRUE(e.cell(1, c) >= 'A' && e.cell(1, c) <= 'Z');
+        EXPECT_TRUE(e.grid().cell(1, c) >= 'A' && e.grid().cell(1, c) <= 'Z');
 }
 
 TEST(Solver, QueueSkipsEmptySlotsAndCountsPartlyFilledOnes)
@@ -436,10 +436,10 @@ std::vector<std::string> layoutOf(std::vector<std::string> rows)
 std::vector<std::string> gridOf(const Engine& e)
 {
     std::vector<std::string> rows;
-    for (int r = 1; r <= e.size(); ++r) {
+    for (int r = 1; r <= e.grid().size(); ++r) {
         std::string row;
-        for (int c = 1; c <= e.size(); ++c)
-            row += e.cell(r, c) == kBlackMark ? '#' : e.cell(r, c) == kEmptyMark ? '.' : e.cell(r, c);
+        for (int c = 1; c <= e.grid().size(); ++c)
+            row += e.grid().cell(r, c) == kBlackMark ? '#' : e.grid().cell(r, c) == kEmptyMark ? '.' : e.grid().cell(r, c);
         rows.push_back(row);
     }
     return rows;
@@ -450,11 +450,11 @@ std::vector<std::string> gridOf(const Engine& e)
 ::testing::AssertionResult placedWordsStand(const Engine& e)
 {
     for (const StepRecord& s : e.stepHistory()) {
-        const auto& cells = e.slotCells(s.row, s.col, s.dir == 'A' ? 1 : 0);
+        const auto& cells = e.grid().slotCells(s.row, s.col, s.dir == 'A' ? 1 : 0);
         if (cells.size() != s.word.size())
             return ::testing::AssertionFailure() << s.text() << " has no slot of its length";
         for (std::size_t k = 0; k < cells.size(); ++k)
-            if (e.cell(cells[k].row, cells[k].col) != s.word[k])
+            if (e.grid().cell(cells[k].row, cells[k].col) != s.word[k])
                 return ::testing::AssertionFailure() << s.text() << " disagrees with the grid at " << cells[k].row << ","
                                                      << cells[k].col;
     }
@@ -524,7 +524,7 @@ TEST(FillSearch, TheStandardFifteenLayoutFillsFromLevelTwo)
         Engine e;
         ScriptView v;
         prepare(e, v, seed, levelTwo(), layout);
-        ASSERT_EQ(e.clueTotal(), 78);
+        ASSERT_EQ(e.grid().clueTotal(), 78);
         ASSERT_EQ(e.solve(0), SolveEnd::Completed) << "seed " << seed;
         EXPECT_EQ(v.messages.back(), "Solution completed");
         EXPECT_EQ(v.tryQuestions, 0) << "seed " << seed;
@@ -713,11 +713,11 @@ struct ShowingView : ScriptView {
     {
         ScriptView::poll();
         Shot s{caption, {}, {}, static_cast<bool>(placedWordsStand(*engine)), engine->workQueue()};
-        for (int r = 1; r <= engine->size(); ++r)
-            for (int c = 1; c <= engine->size(); ++c) {
-                if (engine->shade(r, c) == kMarkGreen)
+        for (int r = 1; r <= engine->grid().size(); ++r)
+            for (int c = 1; c <= engine->grid().size(); ++c) {
+                if (engine->grid().shade(r, c) == kMarkGreen)
                     s.green.insert({r, c});
-                if (engine->shade(r, c) == kMarkRed)
+                if (engine->grid().shade(r, c) == kMarkRed)
                     s.red.insert({r, c});
             }
         shots.push_back(std::move(s));
@@ -756,13 +756,13 @@ TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
         EXPECT_GE(std::stoi(m[4]), 1);
         const int d = m[3] == "A" ? 1 : 0;
         std::optional<Cell> head;
-        for (int r = 1; r <= e.size(); ++r)
-            for (int c = 1; c <= e.size(); ++c)
-                if (e.clueNumber(r, c) == m[2].str() && !e.slotCells(r, c, d).empty())
+        for (int r = 1; r <= e.grid().size(); ++r)
+            for (int c = 1; c <= e.grid().size(); ++c)
+                if (e.grid().clueNumber(r, c) == m[2].str() && !e.grid().slotCells(r, c, d).empty())
                     head = Cell{r, c};
         ASSERT_TRUE(head) << s.caption;
-        const auto slot = cellSet(e.slotCells(head->row, head->col, d));
-        auto crossing = cellSet(e.crossCells(head->row, head->col, d));
+        const auto slot = cellSet(e.grid().slotCells(head->row, head->col, d));
+        auto crossing = cellSet(e.grid().crossCells(head->row, head->col, d));
         for (const auto& x : slot)
             crossing.erase(x);
         EXPECT_EQ(s.green, slot) << "pause " << i << ", " << s.caption;
@@ -778,9 +778,9 @@ TEST(FillSearch, EveryPauseShowsTheSlotBeingFilled)
     }
     EXPECT_GT(solves, 0);
     // Done: nothing marked, the slot bar empty.
-    for (int r = 1; r <= e.size(); ++r)
-        for (int c = 1; c <= e.size(); ++c)
-            EXPECT_TRUE(e.shade(r, c) == kPlainColour || e.shade(r, c) == kInkColour) << r << "," << c;
+    for (int r = 1; r <= e.grid().size(); ++r)
+        for (int c = 1; c <= e.grid().size(); ++c)
+            EXPECT_TRUE(e.grid().shade(r, c) == kPlainColour || e.grid().shade(r, c) == kInkColour) << r << "," << c;
     EXPECT_EQ(v.caption, "");
     EXPECT_TRUE(filledFromList(e));
 }
@@ -826,10 +826,10 @@ TEST(FillSearch, HaltKeepsThePlacedWordsAndResumeFinishes)
     EXPECT_EQ(v.caption, "");
     EXPECT_FALSE(e.stepHistory().empty());
     EXPECT_TRUE(placedWordsStand(e));
-    EXPECT_TRUE(e.anyOpenCellEmpty());
-    for (int r = 1; r <= e.size(); ++r)
-        for (int c = 1; c <= e.size(); ++c)
-            EXPECT_NE(e.shade(r, c), kMarkGreen) << r << "," << c;
+    EXPECT_TRUE(e.grid().anyOpenCellEmpty());
+    for (int r = 1; r <= e.grid().size(); ++r)
+        for (int c = 1; c <= e.grid().size(); ++c)
+            EXPECT_NE(e.grid().shade(r, c), kMarkGreen) << r << "," << c;
     const std::vector<std::string> halted = gridOf(e);
 
     v.haltAfterPolls = -1;

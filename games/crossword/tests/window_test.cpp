@@ -74,10 +74,10 @@ struct Fixture {
     bool symmetric()
     {
         const Engine& e = w.engine();
-        const int n = e.size();
+        const int n = e.grid().size();
         for (int r = 1; r <= n; ++r)
             for (int c = 1; c <= n; ++c)
-                if ((e.cell(r, c) == kBlackMark) != (e.cell(n + 1 - r, n + 1 - c) == kBlackMark))
+                if ((e.grid().cell(r, c) == kBlackMark) != (e.grid().cell(n + 1 - r, n + 1 - c) == kBlackMark))
                     return false;
         return true;
     }
@@ -104,10 +104,10 @@ int pdfPages(const QString& file)
 TEST(CrosswordWindow, StartsWithTheLevelTwoListAndAnEmptyGrid)
 {
     Fixture f;
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L2Ascii.txt"));
-    EXPECT_THAT(f.w.totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
-    EXPECT_TRUE(f.w.dictOption(1)->isChecked());
-    EXPECT_EQ(f.w.engine().size(), 15);
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L2Ascii.txt"));
+    EXPECT_THAT(f.w.wordList().totalLabel()->text().toStdString(), ::testing::EndsWith(" Words"));
+    EXPECT_TRUE(f.w.wordList().listChoice(1)->isChecked());
+    EXPECT_EQ(f.w.engine().grid().size(), 15);
     EXPECT_EQ(f.w.gridPicture()->width(), (15 * 420 + 100) / 15);
     EXPECT_FALSE(f.w.vScroll()->isEnabled());
     EXPECT_TRUE(f.messages().isEmpty());
@@ -132,10 +132,10 @@ TEST(CrosswordWindow, SizeBoxDrawAndScrollBars)
     QTest::keyClick(f.w.sizeBox(), Qt::Key_Return); // leaving the box makes the size odd
     EXPECT_EQ(f.w.sizeBox()->text(), QStringLiteral("13"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().size(), 13);
+    EXPECT_EQ(f.w.engine().grid().size(), 13);
     f.w.sizeBox()->setText(QStringLiteral("25"));
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().size(), 25);
+    EXPECT_EQ(f.w.engine().grid().size(), 25);
     EXPECT_TRUE(f.w.vScroll()->isEnabled());
     EXPECT_EQ(f.w.vScroll()->maximum(), 4 * 420 / 15);
 }
@@ -179,15 +179,45 @@ TEST(CrosswordWindow, SolveFillsTheLoadedLayoutFromTheList)
             EXPECT_EQ(asked.defaultButton, 2) << "Retry is the default while the user has not asked to stop";
         }
     const Engine& e = f.w.engine();
-    EXPECT_FALSE(e.anyOpenCellEmpty());
+    EXPECT_FALSE(e.grid().anyOpenCellEmpty());
     for (int r = 1; r <= 9; ++r)
         for (int c = 1; c <= 9; ++c)
             for (int d = 0; d < 2; ++d)
-                if (!e.slotCells(r, c, d).empty()) {
-                    const std::string word = e.slotWord(r, c, d);
+                if (!e.grid().slotCells(r, c, d).empty()) {
+                    const std::string word = e.grid().slotWord(r, c, d);
                     EXPECT_GT(e.words().findWordIndex(static_cast<int>(word.size()), word), 0) << word;
                 }
     EXPECT_EQ(f.w.solutionBar()->Value().toInt(), f.w.solutionBar()->max().toInt());
+}
+
+TEST(CrosswordWindow, WordsMadeListShowsEachPlacedWordWithItsChange)
+{
+    Fixture f;
+    f.writeFile("nine.gdp", kNine);
+    f.load("nine.gdp");
+    f.dialogs().answerInput(QStringLiteral("871kalpo"));
+    QTest::keyClick(&f.w, Qt::Key_F1);
+    for (int i = 0; i < 200; ++i)
+        f.dialogs().answerMessage(platform::MsgResult::Retry);
+    f.w.solutionMenu()->actions().at(0)->trigger();
+    ASSERT_EQ(f.messages().back(), QStringLiteral("Solution completed"));
+    QStringList changes;
+    const QListWidget* made = f.w.developer().list(1);
+    for (int i = 0; i < made->count(); ++i)
+        if (made->item(i)->text().contains(QLatin1Char('\t')))
+            changes << made->item(i)->text();
+    ASSERT_FALSE(changes.isEmpty());
+    for (const QString& line : changes)
+        EXPECT_TRUE(line.endsWith(QStringLiteral("\t0")) || line.endsWith(QStringLiteral("\t1"))) << line.toStdString();
+    // Every word standing in the grid was placed, so shows with 0.
+    const Engine& e = f.w.engine();
+    for (int r = 1; r <= 9; ++r)
+        for (int c = 1; c <= 9; ++c)
+            for (int d = 0; d < 2; ++d)
+                if (!e.grid().slotCells(r, c, d).empty()) {
+                    const QString word = QString::fromStdString(e.grid().slotWord(r, c, d));
+                    EXPECT_TRUE(changes.contains(word + QStringLiteral("\t0"))) << word.toStdString();
+                }
 }
 
 // While a fill runs the window shows its steps: at each pause the slot bar
@@ -224,14 +254,14 @@ TEST(CrosswordWindow, AFillShowsItsStepsAsItGoes)
             }
         for (int r = 1; r <= 9; ++r)
             for (int c = 1; c <= 9; ++c)
-                s.letters += e.cell(r, c) >= 'A' && e.cell(r, c) <= 'Z' ? 1 : 0;
+                s.letters += e.grid().cell(r, c) >= 'A' && e.grid().cell(r, c) <= 'Z' ? 1 : 0;
         // The named slot's first cell is green on the picture.
         const auto m = caption.match(s.caption);
         if (m.hasMatch())
             for (int r = 1; r <= 9; ++r)
                 for (int c = 1; c <= 9; ++c)
-                    if (QString::fromStdString(e.clueNumber(r, c)) == m.captured(2) &&
-                        !e.slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
+                    if (QString::fromStdString(e.grid().clueNumber(r, c)) == m.captured(2) &&
+                        !e.grid().slotCells(r, c, m.captured(3) == QStringLiteral("A") ? 1 : 0).empty()) {
                         const QPoint centre = f.w.cellCentre(r, c);
                         int here = 0;
                         for (int dy = -12; dy <= 12; ++dy)
@@ -337,7 +367,7 @@ TEST(CrosswordWindow, HaltEndsASolveAndOnlyHaltWorksMeanwhile)
     EXPECT_FALSE(f.w.busy());
     EXPECT_TRUE(f.w.drawButton()->isEnabled());
     EXPECT_FALSE(f.messages().contains(QStringLiteral("Solution completed")));
-    EXPECT_EQ(f.w.engine().size(), 9); // the refused layout changed nothing
+    EXPECT_EQ(f.w.engine().grid().size(), 9); // the refused layout changed nothing
 }
 
 TEST(CrosswordWindow, ClosingTheWindowStopsASolve)
@@ -357,11 +387,11 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     Fixture f;
     QTest::mouseClick(f.w.drawButton(), Qt::LeftButton);
     f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(f.w.engine().cell(1, 2), kBlackMark);
-    EXPECT_EQ(f.w.engine().cell(15, 14), kBlackMark);
+    EXPECT_EQ(f.w.engine().grid().cell(1, 2), kBlackMark);
+    EXPECT_EQ(f.w.engine().grid().cell(15, 14), kBlackMark);
     EXPECT_EQ(f.w.blackBox()->text(), QStringLiteral("2"));
     f.clickCell(1, 2, Qt::LeftButton, Qt::ShiftModifier);
-    EXPECT_EQ(f.w.engine().cell(15, 14), kEmptyMark);
+    EXPECT_EQ(f.w.engine().grid().cell(15, 14), kEmptyMark);
 
     f.writeFile("nine.gdp", kNine);
     f.load("nine.gdp");
@@ -371,9 +401,9 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     e.numberClues();
     // A plain click on the first cell copies the across word to the word box.
     f.clickCell(2, 1);
-    EXPECT_EQ(f.w.wordBox()->text(), QStringLiteral("CRANE"));
+    EXPECT_EQ(f.w.wordList().wordBox()->text(), QStringLiteral("CRANE"));
     f.clickCell(2, 2);
-    EXPECT_EQ(f.w.wordBox()->text(), QString());
+    EXPECT_EQ(f.w.wordList().wordBox()->text(), QString());
     // Ctrl: a wrong length and a digit are asked again, then the word goes in.
     f.dialogs().clear();
     f.dialogs().answerInput(QStringLiteral("CRANES"));
@@ -381,10 +411,10 @@ TEST(CrosswordWindow, ShiftAndCtrlClicksEditTheGrid)
     f.dialogs().answerInput(QStringLiteral("  plane "));
     f.clickCell(2, 1, Qt::LeftButton, Qt::ControlModifier);
     ASSERT_EQ(f.dialogs().asked().size(), 3u);
-    EXPECT_EQ(f.dialogs().asked()[0].text, "Enter Word " + QString::fromStdString(e.clueNumber(2, 1)) + "A");
+    EXPECT_EQ(f.dialogs().asked()[0].text, "Enter Word " + QString::fromStdString(e.grid().clueNumber(2, 1)) + "A");
     EXPECT_EQ(f.dialogs().asked()[0].title, QStringLiteral("Edit grid word"));
     EXPECT_EQ(f.dialogs().asked()[0].defaultText, QStringLiteral("CRANE"));
-    EXPECT_EQ(e.slotWord(2, 1, 1), "PLANE");
+    EXPECT_EQ(e.grid().slotWord(2, 1, 1), "PLANE");
 }
 
 TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
@@ -412,11 +442,11 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     // A larger puzzle, then the small one: nothing of the large one stays.
     f.writeFile("big.gdp", "Big\r\n" + QByteArray(15, 'X').append("\r\n").repeated(15));
     f.load("big.gdp");
-    EXPECT_EQ(f.w.engine().size(), 15);
+    EXPECT_EQ(f.w.engine().grid().size(), 15);
     f.load("saved.gdp");
-    EXPECT_EQ(f.w.engine().size(), 9);
+    EXPECT_EQ(f.w.engine().grid().size(), 9);
     EXPECT_EQ(f.w.titleBox()->text(), QStringLiteral("My Puzzle"));
-    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.sizeBox()->text().trimmed(), QStringLiteral("9"));
 
     // Damaged and even files change nothing.
@@ -426,7 +456,7 @@ TEST(CrosswordWindow, SaveAndLoadThroughTheDialogs)
     f.writeFile("cut.gdp", "Cut\r\n.........\r\n.........\r\n");
     f.load("cut.gdp");
     EXPECT_EQ(f.messages().back(), "error loading: " + f.path("cut.gdp"));
-    EXPECT_EQ(f.w.engine().cell(2, 1), 'Q');
+    EXPECT_EQ(f.w.engine().grid().cell(2, 1), 'Q');
     EXPECT_EQ(f.w.windowTitle(), "Puzzle File: " + f.path("saved.gdp"));
 
     // Update rewrites the current file after its question.
@@ -496,7 +526,7 @@ TEST(CrosswordWindow, PrintsGridAndClueFormToPdf)
     f.w.setPdfOutput(big);
     f.dialogs().answerMessage(platform::MsgResult::Yes);
     QTest::mouseClick(f.w.printSolutionButton(), Qt::LeftButton);
-    EXPECT_GT(static_cast<int>(f.w.engine().clueFormLines().size()), 100);
+    EXPECT_GT(static_cast<int>(f.w.engine().grid().clueFormLines().size()), 100);
     EXPECT_GE(pdfPages(big), 3);
 
     // No: nothing printed.
@@ -532,36 +562,36 @@ TEST(CrosswordWindow, DeveloperModeNeedsTheCode)
     Fixture f;
     f.dialogs().answerInput(QStringLiteral("wrong"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_FALSE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.w.width(), 11350 / 15);
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_TRUE(f.w.developerPanel()->isVisible());
+    EXPECT_TRUE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.w.width(), 15075 / 15);
     EXPECT_THAT(testsupport::cutTexts(&f.w), ::testing::IsEmpty());
     QTest::keyClick(&f.w, Qt::Key_F1); // hides without asking
-    EXPECT_FALSE(f.w.developerPanel()->isVisible());
+    EXPECT_FALSE(f.w.developer().panel()->isVisible());
     EXPECT_EQ(f.dialogs().asked().size(), 2u);
 }
 
 TEST(CrosswordWindow, DeveloperFramesAreBuiltWhenFirstShown)
 {
     Fixture f;
-    EXPECT_FALSE(f.w.developerFramesBuilt()) << "hidden at start, so not built before the first window";
+    EXPECT_FALSE(f.w.developer().built()) << "hidden at start, so not built before the first window";
     f.dialogs().answerInput(QStringLiteral("wrong"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    EXPECT_FALSE(f.w.developerFramesBuilt());
+    EXPECT_FALSE(f.w.developer().built());
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    ASSERT_TRUE(f.w.developerFramesBuilt());
-    QWidget* panel = f.w.developerPanel();
+    ASSERT_TRUE(f.w.developer().built());
+    QWidget* panel = f.w.developer().panel();
     EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(panel->isEnabled());
     EXPECT_EQ(panel->findChildren<QListWidget*>().size(), 8);
     // Shown at last, the panel sits right of the frames, inside the window.
     EXPECT_GE(panel->x(), 11350 / 15 - 8);
     EXPECT_LE(panel->geometry().right(), f.w.centralWidget()->width());
-    EXPECT_EQ(f.w.developerPanel(), panel) << "built once";
+    EXPECT_EQ(f.w.developer().panel(), panel) << "built once";
 }
 
 TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
@@ -572,10 +602,10 @@ TEST(CrosswordWindow, FillCurrentCellWritesTheCornerMarginAndLeavesThePuzzle)
     const std::vector<std::string> before = crossword::gridRows(f.w.engine());
     f.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&f.w, Qt::Key_F1);
-    ASSERT_TRUE(f.w.fillCellButton()->isVisible());
-    f.w.fillCellText()->setText(QStringLiteral("q"));
-    QTest::mouseClick(f.w.fillCellButton(), Qt::LeftButton);
-    EXPECT_EQ(f.w.engine().cell(0, 0), 'Q');
+    ASSERT_TRUE(f.w.developer().fillCellButton()->isVisible());
+    f.w.developer().fillCellText()->setText(QStringLiteral("q"));
+    QTest::mouseClick(f.w.developer().fillCellButton(), Qt::LeftButton);
+    EXPECT_EQ(f.w.engine().grid().cell(0, 0), 'Q');
     EXPECT_EQ(crossword::gridRows(f.w.engine()), before);
 }
 
@@ -584,25 +614,25 @@ TEST(CrosswordWindow, FindWordAndFindMeaning)
     Fixture f;
     platform::RecordingShell shell;
     platform::ScopedShell scoped(shell);
-    f.w.wordBox()->setText(QStringLiteral("house"));
-    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("house"));
+    QTest::mouseClick(f.w.wordList().findWordButton(), Qt::LeftButton);
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::MatchesRegex("HOUSE is word#[0-9]+ of [0-9]+ 5-letter words"));
-    f.w.wordBox()->setText(QStringLiteral("cat "));
-    QTest::mouseClick(f.w.findWordButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("cat "));
+    QTest::mouseClick(f.w.wordList().findWordButton(), Qt::LeftButton);
     EXPECT_EQ(f.messages().back(), QStringLiteral("CAT  not found"));
 
     // The default site is a real dictionary; the word is one encoded page name.
-    f.w.wordBox()->setText(QStringLiteral("Cat&dog"));
+    f.w.wordList().wordBox()->setText(QStringLiteral("Cat&dog"));
     const int shown = f.messages().size();
-    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    QTest::mouseClick(f.w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toString(QUrl::FullyEncoded), QStringLiteral("https://en.wiktionary.org/wiki/cat%26dog"));
     EXPECT_EQ(f.messages().size(), shown);
 
     // No browser on the machine: the user is told, with the page's address.
     shell.setResult(false);
-    f.w.wordBox()->setText(QStringLiteral("tree"));
-    QTest::mouseClick(f.w.findMeaningButton(), Qt::LeftButton);
+    f.w.wordList().wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(f.w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 2u);
     EXPECT_EQ(f.messages().back(),
               QStringLiteral("No web browser could be started to show the page\nhttps://en.wiktionary.org/wiki/tree"));
@@ -611,29 +641,29 @@ TEST(CrosswordWindow, FindWordAndFindMeaning)
 TEST(CrosswordWindow, WordListChoices)
 {
     Fixture f;
-    f.w.dictOption(0)->click();
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    f.w.wordList().listChoice(0)->click();
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L1Ascii.txt"));
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("L1Ascii.txt Read\r\n"));
     const long long l1 = f.w.engine().words().total();
 
     // Cancelling the custom list keeps everything.
-    f.w.dictOption(3)->click();
-    EXPECT_EQ(f.w.listLabel()->text(), QStringLiteral("L1Ascii.txt"));
-    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+    f.w.wordList().listChoice(3)->click();
+    EXPECT_EQ(f.w.wordList().listLabel()->text(), QStringLiteral("L1Ascii.txt"));
+    EXPECT_TRUE(f.w.wordList().listChoice(0)->isChecked());
 
     // A list that cannot be read says so and keeps the list in use.
     f.dialogs().answerFile(f.path("nothere.txt"));
-    f.w.dictOption(3)->click();
+    f.w.wordList().listChoice(3)->click();
     EXPECT_THAT(f.messages().back().toStdString(), ::testing::StartsWith("Cannot read the word list"));
     EXPECT_EQ(f.w.engine().words().total(), l1);
-    EXPECT_TRUE(f.w.dictOption(0)->isChecked());
+    EXPECT_TRUE(f.w.wordList().listChoice(0)->isChecked());
 
     f.writeFile("mine.txt", "zebra\r\napple\r\nx\r\n");
     f.dialogs().answerFile(f.path("mine.txt"));
-    f.w.dictOption(3)->click();
+    f.w.wordList().listChoice(3)->click();
     EXPECT_EQ(f.w.engine().words().total(), 2);
-    EXPECT_EQ(f.w.totalLabel()->text(), QStringLiteral("2 Words"));
-    EXPECT_EQ(f.w.listLabel()->toolTip(), f.path("mine.txt"));
+    EXPECT_EQ(f.w.wordList().totalLabel()->text(), QStringLiteral("2 Words"));
+    EXPECT_EQ(f.w.wordList().listLabel()->toolTip(), f.path("mine.txt"));
 }
 
 TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
@@ -651,12 +681,12 @@ TEST(CrosswordWindow, SettingsFileOverridesTheCodeAndTheSite)
     platform::ScopedShell scoped(shell);
     env.dialogs().answerInput(QStringLiteral("871kalpo"));
     QTest::keyClick(&w, Qt::Key_F1);
-    EXPECT_FALSE(w.developerPanel()->isVisible());
+    EXPECT_FALSE(w.developer().panel()->isVisible());
     env.dialogs().answerInput(QStringLiteral("open sesame"));
     QTest::keyClick(&w, Qt::Key_F1);
-    EXPECT_TRUE(w.developerPanel()->isVisible());
-    w.wordBox()->setText(QStringLiteral("tree"));
-    QTest::mouseClick(w.findMeaningButton(), Qt::LeftButton);
+    EXPECT_TRUE(w.developer().panel()->isVisible());
+    w.wordList().wordBox()->setText(QStringLiteral("tree"));
+    QTest::mouseClick(w.wordList().findMeaningButton(), Qt::LeftButton);
     ASSERT_EQ(shell.calls().size(), 1u);
     EXPECT_EQ(shell.calls()[0].url.toString(), QStringLiteral("https://words.example.net/cgi-bin/dict.pl?term=tree"));
 }

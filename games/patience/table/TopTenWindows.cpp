@@ -88,31 +88,31 @@ NewRecordDialog::NewRecordDialog(int turns, const QString& caption, QWidget* par
 {
     setWindowTitle(caption);
     setFixedSize(toPixels(3480), toPixels(1860));
-    label1_ = new QLabel(this);
-    label1_->setGeometry(twipsRect(24, 336, 3420, 684));
-    label1_->setWordWrap(true);
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setStyleSheet(QStringLiteral("background: white; color: black;"));
-    label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5, true));
-    label1_->setText(QStringLiteral("THIS IS A NEW RECORD OF ENDING GAME IN")
+    message_ = new QLabel(this);
+    message_->setGeometry(twipsRect(24, 336, 3420, 684));
+    message_->setWordWrap(true);
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setStyleSheet(QStringLiteral("background: white; color: black;"));
+    message_->setFont(platform::screenFont(QStringLiteral("Arial"), 7.5, true));
+    message_->setText(QStringLiteral("THIS IS A NEW RECORD OF ENDING GAME IN")
                      + QString::fromStdString(platform::numberText(turns))
                      + QStringLiteral(" TURNS, ENTER YOUR NAME BELOW AND CLICK OK"));
-    text1_ = new QLineEdit(this);
-    text1_->setGeometry(twipsRect(888, 1080, 1404, 324));
-    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 12, true));
-    text1_->setMaxLength(8);
-    text1_->setText(QStringLiteral("........"));
-    command1_ = new QPushButton(QStringLiteral("OK"), this);
-    command1_->setGeometry(twipsRect(888, 1464, 1428, 348));
-    command1_->setDefault(true);
-    connect(command1_, &QPushButton::clicked, this, &NewRecordDialog::ok);
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setGeometry(twipsRect(888, 1080, 1404, 324));
+    nameBox_->setFont(platform::screenFont(QStringLiteral("Courier New"), 12, true));
+    nameBox_->setMaxLength(8);
+    nameBox_->setText(QStringLiteral("........"));
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setGeometry(twipsRect(888, 1464, 1428, 348));
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, &NewRecordDialog::ok);
 }
 
 void NewRecordDialog::ok()
 {
-    if (text1_->text().count(QLatin1Char(' ')) == text1_->text().size())
+    if (nameBox_->text().count(QLatin1Char(' ')) == nameBox_->text().size())
         return; // empty or blanks only: stay open
-    name_ = text1_->text();
+    name_ = nameBox_->text();
     accept();
 }
 

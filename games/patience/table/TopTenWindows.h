@@ -58,18 +58,18 @@ class NewRecordDialog : public QDialog {
 
 public:
     NewRecordDialog(int turns, const QString& caption, QWidget* parent = nullptr);
-    QLabel* message() const { return label1_; }
-    QLineEdit* nameBox() const { return text1_; }
-    QPushButton* okButton() const { return command1_; }
+    QLabel* message() const { return message_; }
+    QLineEdit* nameBox() const { return nameBox_; }
+    QPushButton* okButton() const { return okButton_; }
     // The name as typed, once OK took it.
     const QString& name() const { return name_; }
 
 private:
     void ok();
 
-    QLabel* label1_;
-    QLineEdit* text1_;
-    QPushButton* command1_;
+    QLabel* message_;
+    QLineEdit* nameBox_;
+    QPushButton* okButton_;
     QString name_;
 };
 

@@ -4,7 +4,7 @@
 #include "controls/combolist/ComboList.h"
 #include "controls/score/Score.h"
 #include "games/versus/awari/AwariPictures.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/fonts.h"
 #include "platform/geometry.h"
@@ -70,7 +70,7 @@ AwariWindow::AwariWindow(QWidget* parent)
 
     // The score panel first: its record for this game is made and this run's
     // counters are zeroed.
-    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(3480, 3720, 3615, 1815), QStringLiteral("Awari"),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(this, twipsRect(3480, 3720, 3615, 1815), QStringLiteral("Awari"),
                                                      QStringLiteral("Awari Help"), QStringLiteral("awari.htm"));
 
     buildBoard();
@@ -80,8 +80,8 @@ AwariWindow::AwariWindow(QWidget* parent)
     board_.StartBeadCount = 3;
     log_.LogCount = 0;
     startBeads_->setValue(3);
-    label2_->setText(QStringLiteral("Start with 3 beads"));
-    versus::setCaption(mess_, QString::fromLatin1(kYourMove));
+    startLabel_->setText(QStringLiteral("Start with 3 beads"));
+    gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
     undox_->setEnabled(false);
     // The start count cannot change while the computer moves.
     busy_.onChange = [this](bool busy) {
@@ -244,8 +244,8 @@ void AwariWindow::buildStatusLine()
 
 void AwariWindow::buildStartBeadsBar()
 {
-    label2_ = new QLabel(this);
-    label2_->setGeometry(twipsRect(90, 2760, 1950, 255));
+    startLabel_ = new QLabel(this);
+    startLabel_->setGeometry(twipsRect(90, 2760, 1950, 255));
     startBeads_ = new QScrollBar(Qt::Horizontal, this);
     startBeads_->setGeometry(twipsRect(105, 3030, 1890, 240));
     startBeads_->setRange(kMinStartBeads, kMaxStartBeads);
@@ -284,13 +284,13 @@ void AwariWindow::buildCommands()
     giveHint_ = commandButton(commandFrame_, 1305, QStringLiteral("Give hint"),
                               QStringLiteral("Click down to get a hint for the next move"));
 
-    frame2_ = new QFrame(this);
-    frame2_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame2_->setGeometry(twipsRect(60, 5130, 1980, 1740));
-    scorex_ = commandButton(frame2_, 180, QStringLiteral("Show score"), QString());
-    helpx_ = commandButton(frame2_, 540, QStringLiteral("Help"), QString());
-    aboutx_ = commandButton(frame2_, 915, QStringLiteral("About"), QString());
-    quitx_ = commandButton(frame2_, 1305, QStringLiteral("Exit"), QString());
+    commandsFrame_ = new QFrame(this);
+    commandsFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    commandsFrame_->setGeometry(twipsRect(60, 5130, 1980, 1740));
+    scorex_ = commandButton(commandsFrame_, 180, QStringLiteral("Show score"), QString());
+    helpx_ = commandButton(commandsFrame_, 540, QStringLiteral("Help"), QString());
+    aboutx_ = commandButton(commandsFrame_, 915, QStringLiteral("About"), QString());
+    quitx_ = commandButton(commandsFrame_, 1305, QStringLiteral("Exit"), QString());
 
     connect(undox_, &Cellpane::Click, this, &AwariWindow::undoClicked);
     connect(pausex_, &Cellpane::Click, this, &AwariWindow::pauseClicked);
@@ -319,7 +319,7 @@ void AwariWindow::ShowPot(int pot, QString& text)
             text.clear();
         }
     }
-    versus::setCaption(p, text);
+    gamewindow::setCaption(p, text);
     tags_[static_cast<std::size_t>(pot)] = text;
 }
 
@@ -386,7 +386,7 @@ void AwariWindow::DeclareResult()
     gameEnded_ = true;
     for (Cellpane* p : pots_)
         p->setEnabled(false);
-    versus::setCaption(mess_, text + QStringLiteral(" - click here to restart"));
+    gamewindow::setCaption(mess_, text + QStringLiteral(" - click here to restart"));
     mess_->setEnabled(true);
     mess_->show();
     log_.endGame();
@@ -416,14 +416,14 @@ void AwariWindow::potMouseUp(int pot, int button)
     if (!board_.BothSidesLive) {
         DeclareResult();
     } else if (result != -1 && board_.LastPot == kHumanBank) {
-        versus::setCaption(mess_, QString::fromLatin1(kExtraMoveLine));
+        gamewindow::setCaption(mess_, QString::fromLatin1(kExtraMoveLine));
         LogMove(kKindHuman, kExtraMoveLine);
     } else if (result != -1) {
         if (!computerTurn(TurnMode::Normal))
             return;
         RefreshBoard();
         if (board_.BothSidesLive)
-            versus::setCaption(mess_, QString::fromLatin1(kYourMove));
+            gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
         else
             DeclareResult();
     }
@@ -459,7 +459,7 @@ void AwariWindow::potMouseMove(int pot)
     if (board_.humanMayPlay(pot)) {
         Cellpane* p = pots_[static_cast<std::size_t>(pot)];
         p->SetPicture(pots_[kHumanBank]->Picture());
-        versus::setCaption(p, tags_[static_cast<std::size_t>(pot)]);
+        gamewindow::setCaption(p, tags_[static_cast<std::size_t>(pot)]);
     }
     hoverPot_ = pot;
 }
@@ -566,7 +566,7 @@ void AwariWindow::LogMove(int kind, const std::string& line)
     if (kind == kKindComputer) {
         platform::WaitEnd end = platform::WaitEnd::Finished;
         if (pauseMoves_ && !pacer_.stopped()) {
-            versus::setCaption(mess_,
+            gamewindow::setCaption(mess_,
                                QStringLiteral("Computer move> ") + qs(line) + QStringLiteral("; click to continue"));
             continueWait_ = 1;
             mess_->setEnabled(true);
@@ -605,7 +605,7 @@ void AwariWindow::messClicked()
     pots_[kHumanBank]->SetForeColor(platform::rgb(0, 0, 0));
     pots_[kComputerBank]->SetForeColor(platform::rgb(0, 0, 0));
     gameEnded_ = false;
-    versus::setCaption(mess_, QString::fromLatin1(kYourMove));
+    gamewindow::setCaption(mess_, QString::fromLatin1(kYourMove));
     movesList_->Clear();
     BeginGame();
     startBeads_->setEnabled(true);
@@ -618,7 +618,7 @@ void AwariWindow::startBeadsChanged(int value)
 {
     if (busy_.busy())
         return;
-    label2_->setText(QStringLiteral("Start with %1 beads").arg(value));
+    startLabel_->setText(QStringLiteral("Start with %1 beads").arg(value));
     board_.StartBeadCount = value;
     board_.ResetBoard();
     for (int i = 0; i < kPlaces; ++i)
@@ -644,7 +644,7 @@ void AwariWindow::undoClicked()
 void AwariWindow::pauseClicked()
 {
     pauseMoves_ = !pauseMoves_;
-    versus::setCaption(pausex_, pauseMoves_ ? QStringLiteral("Pause at moves") : QStringLiteral("Do not pause"));
+    gamewindow::setCaption(pausex_, pauseMoves_ ? QStringLiteral("Pause at moves") : QStringLiteral("Do not pause"));
 }
 
 void AwariWindow::forceClicked()
@@ -668,7 +668,7 @@ void AwariWindow::forceClicked()
         return;
     RefreshBoard();
     if (board_.BothSidesLive)
-        versus::setCaption(mess_, QStringLiteral("AGAIN YOUR MOVE NOW"));
+        gamewindow::setCaption(mess_, QStringLiteral("AGAIN YOUR MOVE NOW"));
     else
         DeclareResult();
 }
@@ -703,7 +703,7 @@ void AwariWindow::hintReleased()
 
 void AwariWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("AWARI"),
+    gamewindow::showAbout(this, QStringLiteral("AWARI"),
                       QStringLiteral("Awari - December 2026\n\nSow the beads of your green pots to the right, "
                                      "capture from empty pots, and bank more beads than the computer."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -720,6 +720,6 @@ void AwariWindow::closeEvent(QCloseEvent* event)
 {
     pacer_.stop();
     continueWait_ = 0;
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

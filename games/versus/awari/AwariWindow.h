@@ -32,7 +32,7 @@ namespace controls {
 class ComboList;
 }
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -49,7 +49,7 @@ public:
     QLabel* total(int side) const { return side == 1 ? totalComputer_ : totalHuman_; } // 1 computer, 2 human
     Cellpane* mess() const { return mess_; }
     Cellpane* hand() const { return hand_; }
-    QLabel* startLabel() const { return label2_; }
+    QLabel* startLabel() const { return startLabel_; }
     QScrollBar* startBeads() const { return startBeads_; }
     controls::ComboList* movesList() const { return movesList_; }
     QFrame* commandFrame() const { return commandFrame_; }
@@ -61,7 +61,7 @@ public:
     Cellpane* helpButton() const { return helpx_; }
     Cellpane* aboutButton() const { return aboutx_; }
     Cellpane* exitButton() const { return quitx_; }
-    const versus::ScoreAndHelp& panels() const { return *panels_; }
+    const gamewindow::ScoreAndHelp& panels() const { return *panels_; }
     QString potTag(int index) const { return tags_.at(static_cast<std::size_t>(index)); }
     const awari::AwariBoard& board() const { return board_; }
     bool gameEnded() const { return gameEnded_; }
@@ -155,11 +155,11 @@ private:
     QLabel* totalHuman_ = nullptr;
     Cellpane* mess_ = nullptr;
     Cellpane* hand_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* startLabel_ = nullptr;
     QScrollBar* startBeads_ = nullptr;
     controls::ComboList* movesList_ = nullptr;
     QFrame* commandFrame_ = nullptr;
-    QFrame* frame2_ = nullptr;
+    QFrame* commandsFrame_ = nullptr;
     Cellpane* undox_ = nullptr;
     Cellpane* pausex_ = nullptr;
     Cellpane* takeComp_ = nullptr;
@@ -168,5 +168,5 @@ private:
     Cellpane* helpx_ = nullptr;
     Cellpane* aboutx_ = nullptr;
     Cellpane* quitx_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -3,7 +3,7 @@
 #include "controls/common/HelpForm.h"
 #include "games/versus/codepeg/Frame.h"
 #include "games/versus/codepeg/PegPictures.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
@@ -120,7 +120,7 @@ CodepegWindow::CodepegWindow(codepeg::PegGame::Reseed reseed, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Codepeg v1.0"));
     setFont(sansSerif(true));
-    helpPage_ = std::make_unique<versus::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"), this);
+    helpPage_ = std::make_unique<gamewindow::HelpPage>(QStringLiteral("Codepeg Help"), QStringLiteral("Codepeg.htm"), this);
 
     buildMenus();
     buildBoard();
@@ -168,11 +168,11 @@ void CodepegWindow::buildSettingButtons()
     maxColors_ = new codepeg::ReleaseButton(central_);
     maxColors_->setObjectName(QStringLiteral("MaxColors"));
     maxColors_->setGeometry(twipsRect(90, 240, 400, 320));
-    label1_ = makeLabel(QStringLiteral("COLORS"), twipsRect(540, 270, 915, 255), central_);
+    coloursLabel_ = makeLabel(QStringLiteral("COLORS"), twipsRect(540, 270, 915, 255), central_);
     maxPositions_ = new codepeg::ReleaseButton(central_);
     maxPositions_->setObjectName(QStringLiteral("Maxpositions"));
     maxPositions_->setGeometry(twipsRect(90, 600, 400, 320));
-    label2_ = makeLabel(QStringLiteral("POSITIONS"), twipsRect(540, 640, 1095, 255), central_);
+    positionsLabel_ = makeLabel(QStringLiteral("POSITIONS"), twipsRect(540, 640, 1095, 255), central_);
     connect(maxColors_, &codepeg::ReleaseButton::released, this, [this](int b) {
         if (game_.colourButton(b))
             refresh();
@@ -311,7 +311,7 @@ void CodepegWindow::refresh()
     maxColors_->setText(QString::number(n));
     maxPositions_->setText(QString::number(p));
     for (QWidget* w : {static_cast<QWidget*>(maxColors_), static_cast<QWidget*>(maxPositions_),
-                       static_cast<QWidget*>(label1_), static_cast<QWidget*>(label2_)})
+                       static_cast<QWidget*>(coloursLabel_), static_cast<QWidget*>(positionsLabel_)})
         w->setVisible(game_.settingsShown());
 
     for (int k = 0; k < codepeg::kColours; ++k) {
@@ -509,7 +509,7 @@ void CodepegWindow::showHelp()
 
 void CodepegWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Codepeg"),
+    gamewindow::showAbout(this, QStringLiteral("Codepeg"),
                       QStringLiteral("Codepeg - July 2004\n\nFind the computer's code of coloured pegs in ten "
                                      "tries or fewer."),
                       aboutIcon(), QString::fromLatin1(kAboutObjectName));
@@ -527,6 +527,6 @@ void CodepegWindow::exitCommand()
 
 void CodepegWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -20,7 +20,7 @@ class HelpForm;
 class QAction;
 class QLabel;
 
-namespace versus {
+namespace gamewindow {
 class HelpPage;
 }
 
@@ -58,8 +58,8 @@ public:
     QWidget* board() const { return central_; }
     QPushButton* colourButton() const { return maxColors_; }
     QPushButton* positionButton() const { return maxPositions_; }
-    QLabel* coloursLabel() const { return label1_; }
-    QLabel* positionsLabel() const { return label2_; }
+    QLabel* coloursLabel() const { return coloursLabel_; }
+    QLabel* positionsLabel() const { return positionsLabel_; }
     QPushButton* okButton() const { return guessComplete_; }
     QPushButton* wonButton() const { return congText_; }
     QPushButton* failButton() const { return failText_; }
@@ -115,8 +115,8 @@ private:
     QWidget* central_ = nullptr;
     codepeg::ReleaseButton* maxColors_ = nullptr;
     codepeg::ReleaseButton* maxPositions_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* coloursLabel_ = nullptr;
+    QLabel* positionsLabel_ = nullptr;
     QPushButton* guessComplete_ = nullptr;
     QPushButton* congText_ = nullptr;
     QPushButton* failText_ = nullptr;
@@ -133,7 +133,7 @@ private:
     QAction* about_ = nullptr;
     QAction* help_ = nullptr;
     QAction* exit_ = nullptr;
-    std::unique_ptr<versus::HelpPage> helpPage_;
+    std::unique_ptr<gamewindow::HelpPage> helpPage_;
 
     // The drag: where the floating copy stands (twips, board) and where the
     // pointer took it; the hole whose peg is lifted, or -1.

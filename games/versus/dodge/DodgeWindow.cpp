@@ -1,7 +1,7 @@
 #include "games/versus/dodge/DodgeWindow.h"
 
 #include "games/versus/common/VersusPictures.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/versus/dodge/DodgePictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
@@ -191,39 +191,39 @@ DodgeWindow::DodgeWindow(QWidget* parent)
     setFixedSize(platform::twipsToPixelsRounded(5220), platform::twipsToPixelsRounded(6630));
     setFocusPolicy(Qt::StrongFocus);
 
-    frame1_ = new QGroupBox(QStringLiteral("Size"), this);
-    frame1_->setFont(arial());
-    frame1_->setGeometry(twipsRect(30, 30, 705, 1035));
-    label1_ = new QPushButton(QStringLiteral("7"), frame1_);
-    label1_->setObjectName(QStringLiteral("Label1"));
-    label1_->setFont(font());
-    label1_->setGeometry(twipsRect(120, 360, 465, 405));
-    label1_->installEventFilter(this);
+    sizeFrame_ = new QGroupBox(QStringLiteral("Size"), this);
+    sizeFrame_->setFont(arial());
+    sizeFrame_->setGeometry(twipsRect(30, 30, 705, 1035));
+    sizeButton_ = new QPushButton(QStringLiteral("7"), sizeFrame_);
+    sizeButton_->setObjectName(QStringLiteral("Label1"));
+    sizeButton_->setFont(font());
+    sizeButton_->setGeometry(twipsRect(120, 360, 465, 405));
+    sizeButton_->installEventFilter(this);
 
-    frame2_ = new QGroupBox(QStringLiteral("Commands"), this);
-    frame2_->setFont(arial());
-    frame2_->setGeometry(twipsRect(780, 30, 4395, 1035));
+    commandsFrame_ = new QGroupBox(QStringLiteral("Commands"), this);
+    commandsFrame_->setFont(arial());
+    commandsFrame_->setGeometry(twipsRect(780, 30, 4395, 1035));
     const auto command = [this](const char* name, const QString& caption, QRect at) {
-        auto* b = new QPushButton(caption, frame2_);
+        auto* b = new QPushButton(caption, commandsFrame_);
         b->setObjectName(QString::fromLatin1(name));
         b->setFont(arial());
         b->setGeometry(at);
         return b;
     };
     restart_ = command("Restart", QStringLiteral("Restart"), twipsRect(90, 240, 2000, 350));
-    command2_ = command("Command2", QStringLiteral("Computer to start"), twipsRect(90, 585, 2000, 350));
+    computerStartButton_ = command("Command2", QStringLiteral("Computer to start"), twipsRect(90, 585, 2000, 350));
     help_ = command("Help", QStringLiteral("Help"), twipsRect(2100, 240, 1100, 350));
     about_ = command("About", QStringLiteral("About"), twipsRect(2100, 585, 1100, 350));
     quit_ = command("Quit", QStringLiteral("Exit"), twipsRect(3210, 240, 1065, 690));
     connect(restart_, &QPushButton::clicked, this, &DodgeWindow::restart);
-    connect(command2_, &QPushButton::clicked, this, &DodgeWindow::computerStart);
+    connect(computerStartButton_, &QPushButton::clicked, this, &DodgeWindow::computerStart);
     connect(help_, &QPushButton::clicked, this, &DodgeWindow::showRules);
     connect(about_, &QPushButton::clicked, this, &DodgeWindow::showAbout);
     connect(quit_, &QPushButton::clicked, this, &QWidget::close);
 
-    picture1_ = new QWidget(this);
-    picture1_->setGeometry(twipsRect(30, 1080, 5145, 375));
-    gameend_ = new QLabel(picture1_);
+    statusStrip_ = new QWidget(this);
+    statusStrip_->setGeometry(twipsRect(30, 1080, 5145, 375));
+    gameend_ = new QLabel(statusStrip_);
     gameend_->setObjectName(QStringLiteral("Gameend"));
     gameend_->setGeometry(twipsRect(30, 30, 5025, 255));
     gameend_->setAlignment(Qt::AlignCenter);
@@ -239,7 +239,7 @@ DodgeWindow::DodgeWindow(QWidget* parent)
     connect(border_, &dodge::DodgeBoard::hovered, this, &DodgeWindow::hover);
 
     // Every key comes to the window: the buttons take no focus.
-    for (QPushButton* b : {label1_, restart_, command2_, help_, about_, quit_})
+    for (QPushButton* b : {sizeButton_, restart_, computerStartButton_, help_, about_, quit_})
         b->setFocusPolicy(Qt::NoFocus);
 
     platform::makeWindowFixed(*this);
@@ -250,7 +250,7 @@ DodgeWindow::~DodgeWindow() = default;
 
 void DodgeWindow::newLayout()
 {
-    label1_->setText(QString::number(game_.piecesPerSide()));
+    sizeButton_->setText(QString::number(game_.piecesPerSide()));
     gameend_->clear();
     border_->fitToGrid();
     border_->unsetCursor();
@@ -271,8 +271,8 @@ void DodgeWindow::sizeReleased(int mouseButton)
 
 void DodgeWindow::restart()
 {
-    label1_->setEnabled(true);
-    command2_->setEnabled(true);
+    sizeButton_->setEnabled(true);
+    computerStartButton_->setEnabled(true);
     border_->setEnabled(true);
     game_.setUpGame();
     newLayout();
@@ -280,7 +280,7 @@ void DodgeWindow::restart()
 
 void DodgeWindow::computerStart()
 {
-    command2_->setEnabled(false);
+    computerStartButton_->setEnabled(false);
     const std::string message = game_.computerStarts();
     border_->update();
     if (!message.empty())
@@ -293,7 +293,7 @@ void DodgeWindow::after(const std::string& message)
     if (!message.empty())
         finishGame(QString::fromStdString(message));
     else
-        command2_->setEnabled(false);
+        computerStartButton_->setEnabled(false);
 }
 
 void DodgeWindow::playerDrop(int source, int target)
@@ -354,7 +354,7 @@ void DodgeWindow::keyDown(int key)
 void DodgeWindow::finishGame(const QString& message)
 {
     gameend_->setText(message);
-    label1_->setEnabled(false);
+    sizeButton_->setEnabled(false);
     border_->setEnabled(false);
     border_->unsetCursor();
 }
@@ -370,7 +370,7 @@ void DodgeWindow::showRules()
 
 void DodgeWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Dodge"), QStringLiteral("\n\nDodge - February 2004"),
+    gamewindow::showAbout(this, QStringLiteral("Dodge"), QStringLiteral("\n\nDodge - February 2004"),
                       dodge::iconPicture(), QString::fromLatin1(kAboutObjectName));
 }
 
@@ -389,14 +389,14 @@ bool DodgeWindow::event(QEvent* event)
 
 void DodgeWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }
 
 bool DodgeWindow::eventFilter(QObject* watched, QEvent* event)
 {
     const auto type = event->type();
-    if (watched == label1_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+    if (watched == sizeButton_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
                                type == QEvent::MouseButtonRelease)) {
         // Only now is the event known to be a mouse event.
         auto* me = static_cast<QMouseEvent*>(event);
@@ -410,7 +410,7 @@ bool DodgeWindow::eventFilter(QObject* watched, QEvent* event)
                                : me->button() == Qt::MiddleButton ? 4
                                                                    : 0;
             if (me->button() == Qt::LeftButton)
-                label1_->setDown(false);
+                sizeButton_->setDown(false);
             sizeReleased(number);
             return me->button() != Qt::LeftButton;
         }

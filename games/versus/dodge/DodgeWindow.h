@@ -65,9 +65,9 @@ public:
 
     const dodge::DodgeGame& game() const { return game_; }
     dodge::DodgeBoard* board() const { return border_; }
-    QPushButton* sizeButton() const { return label1_; }
+    QPushButton* sizeButton() const { return sizeButton_; }
     QPushButton* restartButton() const { return restart_; }
-    QPushButton* computerStartButton() const { return command2_; }
+    QPushButton* computerStartButton() const { return computerStartButton_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* aboutButton() const { return about_; }
     QPushButton* exitButton() const { return quit_; }
@@ -92,15 +92,15 @@ private:
     void newLayout();
 
     dodge::DodgeGame game_;
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
-    QPushButton* label1_ = nullptr;
+    QGroupBox* sizeFrame_ = nullptr;
+    QGroupBox* commandsFrame_ = nullptr;
+    QPushButton* sizeButton_ = nullptr;
     QPushButton* restart_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    QPushButton* computerStartButton_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* about_ = nullptr;
     QPushButton* quit_ = nullptr;
-    QWidget* picture1_ = nullptr;
+    QWidget* statusStrip_ = nullptr;
     QLabel* gameend_ = nullptr;
     dodge::DodgeBoard* border_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "controls/common/AskFileName.h"
 #include "controls/common/HelpForm.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -192,21 +192,21 @@ void FacelotWindow::buildCommandButtons()
     };
     startGame_ = button("Start", "Start the game", 120, 210, "StartGame");
     reset_ = button("Reset", "Restart the game", 1020, 210, "Reset");
-    command1_ = button("New", "Load a new file", 1920, 210, "Command1");
+    newButton_ = button("New", "Load a new file", 1920, 210, "Command1");
     help_ = button("Help", "Explain this game", 120, 570, "Help");
     about_ = button("About", "About Facelot", 1020, 570, "About");
-    command2_ = button("Exit", "Exit this program", 1920, 570, "Command2");
+    exitButton_ = button("Exit", "Exit this program", 1920, 570, "Command2");
     connect(startGame_, &QPushButton::clicked, this, &FacelotWindow::startGame);
     connect(reset_, &QPushButton::clicked, this, &FacelotWindow::resetCommand);
-    connect(command1_, &QPushButton::clicked, this, &FacelotWindow::newProfile);
+    connect(newButton_, &QPushButton::clicked, this, &FacelotWindow::newProfile);
     connect(help_, &QPushButton::clicked, this, [this] { showHelp(false); });
     connect(about_, &QPushButton::clicked, this, [this] {
-        versus::showAbout(this, QStringLiteral("Facelot"),
+        gamewindow::showAbout(this, QStringLiteral("Facelot"),
                           QStringLiteral("Facelot - guess the face\nMarch 2004\n\n"
                                          "Find the computer's face before it finds yours."),
                           faceIcon(), QString::fromLatin1(kAboutObjectName));
     });
-    connect(command2_, &QPushButton::clicked, this, &QWidget::close);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
     help_->installEventFilter(this);
 }
 
@@ -812,7 +812,7 @@ void FacelotWindow::closeEvent(QCloseEvent* event)
         if (pointerWritable_)
             platform::tellNotWritten(ProfilePointerPath(platform::programFolder()),
                                      WriteProfilePointer(platform::programFolder(), name_), QString(), this);
-        versus::closeOtherWindows(this);
+        gamewindow::closeOtherWindows(this);
     }
     event->accept();
 }

@@ -66,10 +66,10 @@ public:
     facelot::FaceBoard* board() const { return board_; }
     QPushButton* startButton() const { return startGame_; }
     QPushButton* resetButton() const { return reset_; }
-    QPushButton* newButton() const { return command1_; }
+    QPushButton* newButton() const { return newButton_; }
     QPushButton* helpButton() const { return help_; }
     QPushButton* aboutButton() const { return about_; }
-    QPushButton* exitButton() const { return command2_; }
+    QPushButton* exitButton() const { return exitButton_; }
     QRadioButton* option(int i) const { return options_[i - 1]; }
     QGroupBox* playersFrame() const { return playerNums_; }
     QGroupBox* questionFrame() const { return questionFrame_; }
@@ -134,10 +134,10 @@ private:
     facelot::FaceBoard* board_ = nullptr;
     QPushButton* startGame_ = nullptr;
     QPushButton* reset_ = nullptr;
-    QPushButton* command1_ = nullptr;
+    QPushButton* newButton_ = nullptr;
     QPushButton* help_ = nullptr;
     QPushButton* about_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
     QGroupBox* commandFrame_ = nullptr;
     QGroupBox* playerNums_ = nullptr;
     QRadioButton* options_[3] = {};

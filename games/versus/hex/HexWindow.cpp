@@ -280,7 +280,7 @@ void HexWindow::startPresetGame()
 
 void HexWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("HEX"),
+    gamewindow::showAbout(this, QStringLiteral("HEX"),
                       QStringLiteral("Hex - December 2026\n\nJoin the left and right edges with green stones "
                                      "before the computer joins the top and bottom with red ones."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -290,6 +290,6 @@ void HexWindow::showAbout()
 // whatever its caption.
 void HexWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

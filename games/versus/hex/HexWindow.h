@@ -3,7 +3,7 @@
 // green with the mouse; the computer's red reply runs inside the same click.
 #pragma once
 
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/versus/hex/HexGame.h"
 
 #include <QMainWindow>
@@ -85,5 +85,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    versus::HelpPage help_{QStringLiteral("Hex Help"), QStringLiteral("hex.htm"), this};
+    gamewindow::HelpPage help_{QStringLiteral("Hex Help"), QStringLiteral("hex.htm"), this};
 };

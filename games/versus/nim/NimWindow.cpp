@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/versus/nim/NimPictures.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
@@ -136,7 +136,7 @@ void NimWindow::buildNewGameButton()
     newgame_ = new Cellpane(board_);
     newgame_->setGeometry(twipsRect(630, 4260, 5985, 375));
     newgame_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
-    versus::setCaption(newgame_, QStringLiteral("New game"));
+    gamewindow::setCaption(newgame_, QStringLiteral("New game"));
     newgame_->setFocusPolicy(Qt::NoFocus);
     connect(newgame_, &Cellpane::Click, this, &NimWindow::newGameClicked);
 }
@@ -148,7 +148,7 @@ void NimWindow::buildScorePanel()
 {
     constexpr int kPanelHeight = 1875;
     const int panelTop = std::min(3060, twipsOf(board_->height()) - kPanelHeight);
-    panels_ = std::make_unique<versus::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(board_, twipsRect(1770, panelTop, 3585, kPanelHeight),
                                                      QStringLiteral("nim"), QStringLiteral("Nim Help"),
                                                      QStringLiteral("nim.htm"));
 }
@@ -169,12 +169,12 @@ void NimWindow::buildTemplateAndHand()
     comhand_->setPixmap(QPixmap::fromImage(handPicture()));
     comhand_->setGeometry(twipsRect(0, 0, 375, 495));
     comhand_->hide();
-    label1_ = new QLabel(QStringLiteral("taken by computer"), board_);
-    label1_->setGeometry(twipsRect(0, 0, 1335, 675));
-    label1_->setAlignment(Qt::AlignCenter);
-    label1_->setWordWrap(true);
-    label1_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
-    label1_->hide();
+    computerLabel_ = new QLabel(QStringLiteral("taken by computer"), board_);
+    computerLabel_->setGeometry(twipsRect(0, 0, 1335, 675));
+    computerLabel_->setAlignment(Qt::AlignCenter);
+    computerLabel_->setWordWrap(true);
+    computerLabel_->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25, true));
+    computerLabel_->hide();
     rect_->lower();
 }
 
@@ -270,7 +270,7 @@ void NimWindow::layoutPiles()
         placeBar(d - 1, size);
     }
     comhand_->raise();
-    label1_->raise();
+    computerLabel_->raise();
     for (QLabel* l : disksPicked_)
         l->raise();
 }
@@ -447,9 +447,9 @@ void NimWindow::diskReleased(int index)
             const QLabel* bottom = disks_[static_cast<std::size_t>(firstDisk_[static_cast<std::size_t>(p)])].image;
             comhand_->move(bottom->x(), bottom->y() + px(8 * kDiskStep));
             comhand_->show();
-            label1_->move(comhand_->x() + static_cast<int>(comhand_->width() * 1.1), comhand_->y());
-            label1_->setText(QStringLiteral("%1 disks removed by computer").arg(pos_.lastCount));
-            label1_->show();
+            computerLabel_->move(comhand_->x() + static_cast<int>(comhand_->width() * 1.1), comhand_->y());
+            computerLabel_->setText(QStringLiteral("%1 disks removed by computer").arg(pos_.lastCount));
+            computerLabel_->show();
             auto& ptop = topDisk_[static_cast<std::size_t>(p)];
             for (int k = 0; k < pos_.lastCount; ++k)
                 disks_[static_cast<std::size_t>(ptop - k)].image->hide();
@@ -465,9 +465,9 @@ void NimWindow::diskReleased(int index)
     playsound(endSound_);
     if (gameOver_) {
         newgame_->setVisible(true);
-        versus::setCaption(newgame_, endMessage_);
+        gamewindow::setCaption(newgame_, endMessage_);
         comhand_->hide();
-        label1_->hide();
+        computerLabel_->hide();
     }
 }
 
@@ -516,12 +516,12 @@ void NimWindow::sizeCommand()
     gameOver_ = true;
     sizing_ = true;
     templateLeft_ = origin_;
-    versus::setCaption(newgame_, QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
+    gamewindow::setCaption(newgame_, QStringLiteral("CLICK HERE WHEN FINISHED SIZES"));
     for (std::size_t i = 1; i < disks_.size(); ++i)
         disks_[i].image->hide();
     rect_->hide();
     comhand_->hide();
-    label1_->hide();
+    computerLabel_->hide();
     for (int slot = 0; slot < kMaxPiles; ++slot) {
         disksPicked_[static_cast<std::size_t>(slot)]->hide();
         placeSlot(slot);
@@ -559,11 +559,11 @@ void NimWindow::newGameClicked()
             noOfDisks_[slot]->setText(QStringLiteral(" 0"));
         centrePiles();
     }
-    versus::setCaption(newgame_, QStringLiteral("NEW GAME"));
+    gamewindow::setCaption(newgame_, QStringLiteral("NEW GAME"));
     gameOver_ = false;
     unloadDisks();
     comhand_->hide();
-    label1_->hide();
+    computerLabel_->hide();
     pos_.lastCount = -1;
     selectedPile_ = -1;
     lastHover_ = -1;
@@ -590,10 +590,10 @@ void NimWindow::hintCommand()
     if (hint.decided) {
         // The outcome is shown; the game goes on and records its result
         // only when it ends.
-        versus::setCaption(newgame_, QString::fromStdString(hint.message));
+        gamewindow::setCaption(newgame_, QString::fromStdString(hint.message));
         return;
     }
-    label1_->hide();
+    computerLabel_->hide();
     comhand_->hide();
     if (pos_.lastCount != -1 && pos_.lastPile >= 1)
         disksPicked_[static_cast<std::size_t>(pos_.lastPile - 1)]->hide();
@@ -601,7 +601,7 @@ void NimWindow::hintCommand()
     pos_.lastPile = hint.pile;
     pos_.lastCount = hint.count;
     if (!hint.message.empty())
-        versus::setCaption(newgame_, QString::fromStdString(hint.message));
+        gamewindow::setCaption(newgame_, QString::fromStdString(hint.message));
 }
 
 void NimWindow::soundCommand()
@@ -612,7 +612,7 @@ void NimWindow::soundCommand()
 
 void NimWindow::aboutCommand()
 {
-    versus::showAbout(this, QStringLiteral("NIM"),
+    gamewindow::showAbout(this, QStringLiteral("NIM"),
                       QStringLiteral("Nim - December 2026\n\nTake one or more disks from one pile at a time. "
                                      "Whoever takes the last disk loses."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -627,6 +627,6 @@ void NimWindow::exitCommand()
 // Closing ends the program: every other window is closed, whatever its caption.
 void NimWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -21,7 +21,7 @@ class QAction;
 class QFrame;
 class QLabel;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -44,7 +44,7 @@ public:
     QWidget* sizeBar(int slot) const { return setCount_.at(static_cast<std::size_t>(slot)); }
     Cellpane* newGameButton() const { return newgame_; }
     QLabel* computerHand() const { return comhand_; }
-    QLabel* computerLabel() const { return label1_; }
+    QLabel* computerLabel() const { return computerLabel_; }
     QAction* sizeAction() const { return sizex_; }
     QAction* hintAction() const { return hintx_; }
     QAction* soundAction() const { return soundx_; }
@@ -52,7 +52,7 @@ public:
     QAction* helpAction() const { return helpx_; }
     QAction* aboutAction() const { return aboutx_; }
     QAction* exitAction() const { return exitx_; }
-    const versus::ScoreAndHelp& panels() const { return *panels_; }
+    const gamewindow::ScoreAndHelp& panels() const { return *panels_; }
     // Left edge of pile 1's disks, in twips.
     int templateLeft() const { return templateLeft_; }
     int origin() const { return origin_; }
@@ -120,7 +120,7 @@ private:
     QFrame* rect_ = nullptr;
     Cellpane* newgame_ = nullptr;
     QLabel* comhand_ = nullptr;
-    QLabel* label1_ = nullptr;
+    QLabel* computerLabel_ = nullptr;
     std::array<QLabel*, 9> noOfDisks_{};
     std::array<QLabel*, 9> disksPicked_{};
     std::array<QWidget*, 9> setCount_{};
@@ -131,5 +131,5 @@ private:
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;
     QAction* exitx_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -2,7 +2,7 @@
 
 #include "controls/combolist/ComboList.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
@@ -115,7 +115,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     green_ = pointPicture(QColor(0, 170, 0));
 
     auto* gamex = menuBar()->addMenu(QStringLiteral("Game"));
-    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { versus::showScorePanel(score1_); });
+    scoresx_ = gamex->addAction(QStringLiteral("Scores"), this, [this] { gamewindow::showScorePanel(score1_); });
     helpx_ = gamex->addAction(QStringLiteral("Help"), this, &OctavelWindow::showRules);
     aboutx_ = gamex->addAction(QStringLiteral("About"), this, &OctavelWindow::showAbout);
     gamex->addSeparator();
@@ -126,18 +126,18 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
     setCentralWidget(central_);
     central_->installEventFilter(this);
 
-    frame1_ = new QFrame(central_);
-    frame1_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1_->setGeometry(twipsRect(30, 30, 5145, 4995));
-    frame1_->installEventFilter(this);
+    boardFrame_ = new QFrame(central_);
+    boardFrame_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    boardFrame_->setGeometry(twipsRect(30, 30, 5145, 4995));
+    boardFrame_->installEventFilter(this);
 
-    auto* shape1 = new StarCircle(frame1_);
+    auto* shape1 = new StarCircle(boardFrame_);
     shape1->setGeometry(twipsRect(420, 540, 4275, 3765));
     shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     const QFont numFont = platform::screenFont(QStringLiteral("Arial"), 9.75, true);
     for (int p = 0; p <= 9; ++p) {
-        auto* s = new QLabel(frame1_);
+        auto* s = new QLabel(boardFrame_);
         s->setObjectName(QStringLiteral("Slot%1").arg(p));
         s->setGeometry(twipsRect(kSlotLeft[p], kSlotTop[p], 480, 480));
         s->setAlignment(Qt::AlignCenter);
@@ -145,7 +145,7 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
         slots_[static_cast<size_t>(p)] = s;
 
         // The point's number beside its slot; 0 under the centre.
-        auto* num = new QLabel(p == 0 ? QStringLiteral("0") : QString::number(p), frame1_);
+        auto* num = new QLabel(p == 0 ? QStringLiteral("0") : QString::number(p), boardFrame_);
         num->setFont(numFont);
         num->setAlignment(Qt::AlignCenter);
         num->setAutoFillBackground(true);
@@ -157,27 +157,27 @@ OctavelWindow::OctavelWindow(octavel::StarGame::RandomUpTo random, QWidget* pare
         num->setGeometry(twipsRect(left, top, 285, 255));
     }
 
-    score1_ = versus::placeScorePanel(frame1_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
+    score1_ = gamewindow::placeScorePanel(boardFrame_, twipsRect(1380, 1980, 3825, 2175), QStringLiteral("Octavel"));
 
-    frame2_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
+    movesFrame_ = new QGroupBox(QStringLiteral("Moves Log"), central_);
     const QFont arial = platform::screenFont(QStringLiteral("Arial"), 8.25);
-    frame2_->setFont(arial);
-    frame2_->setGeometry(twipsRect(5220, 30, 3705, 5595));
-    frame2_->installEventFilter(this);
+    movesFrame_->setFont(arial);
+    movesFrame_->setGeometry(twipsRect(5220, 30, 3705, 5595));
+    movesFrame_->installEventFilter(this);
     // A plain move log: every button selects, no TopIndex, lines without pictures.
     using LogBehaviour = controls::ComboList::Behaviour;
-    movesList_ = new controls::ComboList(frame2_, LogBehaviour{.menu = LogBehaviour::Menu::Never,
+    movesList_ = new controls::ComboList(movesFrame_, LogBehaviour{.menu = LogBehaviour::Menu::Never,
                                                                .topIndex = LogBehaviour::TopIndex::Absent,
                                                                .firstPictureIsOne = false,
                                                                .sortWhatSortsByData = false});
     movesList_->setGeometry(twipsRect(60, 240, 3585, 5235));
     movesList_->installEventFilter(this);
 
-    command3_ = new QPushButton(QStringLiteral("Computer Start"), central_);
-    command3_->setFont(arial);
-    command3_->setGeometry(twipsRect(1890, 5190, 1395, 345));
-    command3_->installEventFilter(this);
-    connect(command3_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
+    computerStartButton_ = new QPushButton(QStringLiteral("Computer Start"), central_);
+    computerStartButton_->setFont(arial);
+    computerStartButton_->setGeometry(twipsRect(1890, 5190, 1395, 345));
+    computerStartButton_->installEventFilter(this);
+    connect(computerStartButton_, &QPushButton::clicked, this, &OctavelWindow::computerStart);
 
     // The drag icon: the green stone, above everything, never in the way of
     // the drop.
@@ -362,7 +362,7 @@ void OctavelWindow::showRules()
 
 void OctavelWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Octavel"),
+    gamewindow::showAbout(this, QStringLiteral("Octavel"),
                       QStringLiteral("Octavel - the nine-point star game\nMay 2004\n\n"
                                      "Leave the computer's red stones no move to make."),
                       green_, QString::fromLatin1(kAboutObjectName));
@@ -371,6 +371,6 @@ void OctavelWindow::showAbout()
 // Exit ends the program at once, with every other window of it.
 void OctavelWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -37,7 +37,7 @@ public:
     // The stone that follows the pointer during a drag; hidden otherwise.
     QLabel* dragPicture() const { return dragStone_; }
     controls::ComboList* movesList() const { return movesList_; }
-    QPushButton* computerStartButton() const { return command3_; }
+    QPushButton* computerStartButton() const { return computerStartButton_; }
     Score* score() const { return score1_; }
     QAction* scoresAction() const { return scoresx_; }
     QAction* helpAction() const { return helpx_; }
@@ -74,12 +74,12 @@ private:
     std::array<bool, 10> draggable_{};
 
     QWidget* central_ = nullptr;
-    QFrame* frame1_ = nullptr;
+    QFrame* boardFrame_ = nullptr;
     std::array<QLabel*, 10> slots_{};
     QLabel* dragStone_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* movesFrame_ = nullptr;
     controls::ComboList* movesList_ = nullptr;
-    QPushButton* command3_ = nullptr;
+    QPushButton* computerStartButton_ = nullptr;
     Score* score1_ = nullptr;
     QAction* scoresx_ = nullptr;
     QAction* helpx_ = nullptr;

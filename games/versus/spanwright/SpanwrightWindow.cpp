@@ -1,7 +1,7 @@
 #include "games/versus/spanwright/SpanwrightWindow.h"
 
 #include "controls/combolist/ComboList.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/fixed_window.h"
 #include "platform/geometry.h"
@@ -104,16 +104,16 @@ SpanwrightWindow::SpanwrightWindow(QWidget* parent)
     });
 
     using LogBehaviour = controls::ComboList::Behaviour;
-    list1_ = new controls::ComboList(central, LogBehaviour{.menu = LogBehaviour::Menu::Never,
+    movesList_ = new controls::ComboList(central, LogBehaviour{.menu = LogBehaviour::Menu::Never,
                                                           .topIndex = LogBehaviour::TopIndex::Absent,
                                                           .firstPictureIsOne = false,
                                                           .sortWhatSortsByData = false});
-    list1_->setObjectName(QStringLiteral("list1"));
-    list1_->setGeometry(twipsRect(60 + 14 * kCellWidth + 64, 60, 2700, 4300));
-    list1_->setFontSize(8);
-    list1_->setDropDownHeight(4300);
-    list1_->setMode(0);
-    list1_->Additem(QStringLiteral("Spanwright"));
+    movesList_->setObjectName(QStringLiteral("list1"));
+    movesList_->setGeometry(twipsRect(60 + 14 * kCellWidth + 64, 60, 2700, 4300));
+    movesList_->setFontSize(8);
+    movesList_->setDropDownHeight(4300);
+    movesList_->setMode(0);
+    movesList_->Additem(QStringLiteral("Spanwright"));
 
     central->setFixedSize(px(60 + 14 * kCellWidth + 64 + 2700 + 60), px(4300 + 120));
     platform::makeWindowFixed(*this);
@@ -127,8 +127,8 @@ void SpanwrightWindow::newGame()
     moveCount_ = 0;
     gameOver_ = false;
     pressCell_ = {-1, -1};
-    list1_->Clear();
-    list1_->Additem(QStringLiteral("Game Start"));
+    movesList_->Clear();
+    movesList_->Additem(QStringLiteral("Game Start"));
     auto& m = grid_->model();
     for (int r = 1; r <= 13; ++r)
         for (int c = 1; c <= 13; ++c)
@@ -173,8 +173,8 @@ void SpanwrightWindow::addMoveLine(const spanwright::Link& link, bool computer)
 {
     ++moveCount_;
     const platform::Colour colour = computer ? kComputerColour : kPlayerColour;
-    list1_->setForecolor(colour);
-    list1_->Additem(QString::fromStdString(spanwright::MoveLine(moveCount_, link, computer)), -1, -1,
+    movesList_->setForecolor(colour);
+    movesList_->Additem(QString::fromStdString(spanwright::MoveLine(moveCount_, link, computer)), -1, -1,
                     QStringLiteral("courier"), static_cast<qint32>(colour));
     auto& m = grid_->model();
     if (link.a.x == link.b.x) {
@@ -197,7 +197,7 @@ void SpanwrightWindow::chainTests()
 
 void SpanwrightWindow::endGame(bool computerWon)
 {
-    list1_->Additem(computerWon ? QStringLiteral("Computer won") : QStringLiteral("User won"), 0);
+    movesList_->Additem(computerWon ? QStringLiteral("Computer won") : QStringLiteral("User won"), 0);
     grid_->setEnabled(false);
     gameOver_ = true;
     platform::msgBox(computerWon ? QStringLiteral("Computer won") : QStringLiteral("Well done - you won"),
@@ -211,7 +211,7 @@ void SpanwrightWindow::showRules()
 
 void SpanwrightWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Spanwright"),
+    gamewindow::showAbout(this, QStringLiteral("Spanwright"),
                       QStringLiteral("Spanwright - the connection game\nSep 2003\n\n"
                                      "Join your O's from the left edge to the right edge."),
                       boardIcon(), QString::fromLatin1(kAboutObjectName));
@@ -220,6 +220,6 @@ void SpanwrightWindow::showAbout()
 // Exit ends the program at once, with every other window of it.
 void SpanwrightWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -28,7 +28,7 @@ public:
     ~SpanwrightWindow() override;
 
     platform::Grid* grid() const { return grid_; }
-    controls::ComboList* movesList() const { return list1_; }
+    controls::ComboList* movesList() const { return movesList_; }
     QAction* startAction() const { return startx_; }
     QAction* helpAction() const { return helpx_; }
     QAction* aboutAction() const { return aboutx_; }
@@ -55,7 +55,7 @@ private:
     std::pair<int, int> pressCell_{-1, -1};
 
     platform::Grid* grid_ = nullptr;
-    controls::ComboList* list1_ = nullptr;
+    controls::ComboList* movesList_ = nullptr;
     QAction* startx_ = nullptr;
     QAction* helpx_ = nullptr;
     QAction* aboutx_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
@@ -68,17 +68,17 @@ TiploWindow::TiploWindow(QWidget* parent)
 {
     setFixedSize(px(5310), px(3600));
 
-    frame1_ = new QGroupBox(QStringLiteral("Make L"), this);
-    frame1_->setFont(arial(8.25, true));
-    frame1_->setGeometry(twipsRect(60, 60, 3195, 3465));
+    frame_ = new QGroupBox(QStringLiteral("Make L"), this);
+    frame_->setFont(arial(8.25, true));
+    frame_->setGeometry(twipsRect(60, 60, 3195, 3465));
 
     for (int i = 1; i <= 16; ++i) {
-        auto* cell = new Cellpane(frame1_);
+        auto* cell = new Cellpane(frame_);
         cell->setObjectName(QStringLiteral("Block%1").arg(i));
         cell->SetCaption(QString());
         blocks_[static_cast<size_t>(i)] = cell;
     }
-    auto* spare = new Cellpane(frame1_);
+    auto* spare = new Cellpane(frame_);
     spare->setObjectName(QStringLiteral("Block19"));
     spare->SetCaption(QString());
     spare->SetPicBack(kBlack);
@@ -105,7 +105,7 @@ TiploWindow::TiploWindow(QWidget* parent)
     // no moves left for you" is wider than the frame: the label takes the
     // frame's width and the room down to its bottom edge, and wraps the text
     // onto a second line.
-    errMsg_ = new QLabel(frame1_);
+    errMsg_ = new QLabel(frame_);
     errMsg_->setGeometry(twipsRect(90, 2985, 3015, 450));
     errMsg_->setAlignment(Qt::AlignCenter);
     errMsg_->setWordWrap(true);
@@ -137,11 +137,11 @@ TiploWindow::TiploWindow(QWidget* parent)
     connect(aboutx_, &Cellpane::Click, this, &TiploWindow::showAbout);
     connect(exitTP_, &Cellpane::Click, this, &TiploWindow::exitProgram);
 
-    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(624, 816, 3564, 1836), QStringLiteral("Tiplo"),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(this, twipsRect(624, 816, 3564, 1836), QStringLiteral("Tiplo"),
                                                      QStringLiteral("Tiplo Help"), QStringLiteral("Tiplo.htm"));
 
     // Load.
-    frame1_->setEnabled(false);
+    frame_->setEnabled(false);
     errMsg_->hide();
     anotherGame_->setEnabled(false);
     for (int i = 1; i <= 16; ++i) {
@@ -297,14 +297,14 @@ void TiploWindow::computerMove(tiplo::LMoveCall call)
         comStart_->setEnabled(false);
         youStart_->setEnabled(false);
         userPlaced_->setEnabled(false);
-        frame1_->setEnabled(false);
+        frame_->setEnabled(false);
     }
 }
 
 void TiploWindow::youStart()
 {
     errMsg_->setText(QString());
-    frame1_->setEnabled(true);
+    frame_->setEnabled(true);
     computerMove(tiplo::LMoveCall::YouStart);
     refreshLooks();
     refreshColours();
@@ -329,7 +329,7 @@ void TiploWindow::comStart()
         b->setEnabled(false);
         b->hide();
     }
-    frame1_->setEnabled(true);
+    frame_->setEnabled(true);
 }
 
 void TiploWindow::userPlaced()
@@ -362,12 +362,12 @@ void TiploWindow::anotherGame()
     }
     for (int i = 1; i <= 16; ++i)
         blocks_[static_cast<size_t>(i)]->KeepDown();
-    frame1_->setEnabled(true);
+    frame_->setEnabled(true);
 }
 
 void TiploWindow::showAbout()
 {
-    versus::showAbout(this, QStringLiteral("Tiplo"),
+    gamewindow::showAbout(this, QStringLiteral("Tiplo"),
                       QStringLiteral("Tiplo - the L game - December 2026\n\nMove your green L to a new place, "
                                      "then set the two black boxes. Leave the computer's red L no room to move."),
                       iconPicture(), QString::fromLatin1(kAboutObjectName));
@@ -382,6 +382,6 @@ void TiploWindow::exitProgram()
 // caption (this window has none, so a caption test could never finish).
 void TiploWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

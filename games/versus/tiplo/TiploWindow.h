@@ -17,7 +17,7 @@ class QGroupBox;
 class QLabel;
 class Score;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -40,7 +40,7 @@ public:
     Cellpane* aboutButton() const { return aboutx_; }
     Cellpane* exitButton() const { return exitTP_; }
     Cellpane* scoreButton() const { return scorex_; }
-    QGroupBox* frame() const { return frame1_; }
+    QGroupBox* frame() const { return frame_; }
     QLabel* errMsg() const { return errMsg_; }
     Score* score() const;
     HelpForm* helpForm() const;
@@ -75,7 +75,7 @@ private:
     bool gameOn_ = false;
     int dragSource_ = 0;
 
-    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame_ = nullptr;
     std::array<Cellpane*, 20> blocks_{}; // 1..16 board, 19 spare box
     QLabel* errMsg_ = nullptr;
     Cellpane* comStart_ = nullptr;
@@ -86,5 +86,5 @@ private:
     Cellpane* aboutx_ = nullptr;
     Cellpane* exitTP_ = nullptr;
     Cellpane* scorex_ = nullptr;
-    std::unique_ptr<versus::ScoreAndHelp> panels_; // the score panel Score1 and the help window
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_; // the score panel Score1 and the help window
 };

@@ -21,7 +21,7 @@ void LineMakerWindow::dictionaryChanged()
 void LineMakerWindow::panel(const QString& heading, const std::vector<std::string>& lines)
 {
     const LineLook& look = maker_.look;
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.filledBox(look.panelLeft, 20, 19000, look.panelBottom, kPaper);
     p.setFontSize(12);
     p.setForeColour(kInk);
@@ -62,7 +62,7 @@ void LineMakerWindow::drawEvent(const DrawEvent& e)
 {
     switch (e.mark) {
     case Mark::Frame:
-        picture2_->cls();
+        picture_->cls();
         drawFrame();
         break;
     case Mark::Start:
@@ -102,7 +102,7 @@ void LineMakerWindow::showSolution()
         say(QStringLiteral("Compile the solution first"));
         return;
     }
-    picture2_->cls();
+    picture_->cls();
     drawFrame();
     for (const auto& pl : search_->placements())
         drawWord(pl.slot, pl.word, kInk, maker_.look.solutionFill);

@@ -16,7 +16,8 @@
 // trial, a placement), so a window can yield between steps.
 #pragma once
 
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
+#include "games/wordchain/common/SearchView.h"
 
 #include <map>
 #include <set>

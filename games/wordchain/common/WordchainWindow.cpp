@@ -87,73 +87,73 @@ void WordchainWindow::buildControls()
     body->setGeometry(0, barHeight, values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel);
     setFixedSize(values_.clientWidth / platform::kTwipsPerPixel, values_.clientHeight / platform::kTwipsPerPixel + barHeight);
 
-    picture2_ = new platform::Surface(body);
-    picture2_->setFont(platform::screenFont(QStringLiteral("Courier New"), 16.5, true));
-    picture2_->setDrawingFont(picture2_->font());
-    picture2_->setBackColour(platform::rgb(255, 255, 255));
-    picture2_->installEventFilter(this);
-    frame3_ = new QGroupBox(QStringLiteral("Solution"), body);
-    frame3_->setFont(arial);
-    label1_ = new QLabel(QStringLiteral("Number"), frame3_);
-    text3_ = new QLineEdit(frame3_);
-    compile_ = new QPushButton(QStringLiteral("Compile"), frame3_);
+    picture_ = new platform::Surface(body);
+    picture_->setFont(platform::screenFont(QStringLiteral("Courier New"), 16.5, true));
+    picture_->setDrawingFont(picture_->font());
+    picture_->setBackColour(platform::rgb(255, 255, 255));
+    picture_->installEventFilter(this);
+    solutionFrame_ = new QGroupBox(QStringLiteral("Solution"), body);
+    solutionFrame_->setFont(arial);
+    numberLabel_ = new QLabel(QStringLiteral("Number"), solutionFrame_);
+    numberBox_ = new QLineEdit(solutionFrame_);
+    compile_ = new QPushButton(QStringLiteral("Compile"), solutionFrame_);
     compile_->setToolTip(QStringLiteral("Find the solution words"));
-    display_ = new QPushButton(six ? QStringLiteral("Display Solution") : QStringLiteral("Display"), frame3_);
+    display_ = new QPushButton(six ? QStringLiteral("Display Solution") : QStringLiteral("Display"), solutionFrame_);
     display_->setToolTip(QStringLiteral("Display existing solution words"));
-    clear_ = new QPushButton(six ? QStringLiteral("Clear Solution") : QStringLiteral("Clear"), frame3_);
+    clear_ = new QPushButton(six ? QStringLiteral("Clear Solution") : QStringLiteral("Clear"), solutionFrame_);
     clear_->setToolTip(QStringLiteral("Erase existing solution words"));
-    save_ = new QPushButton(QStringLiteral("Save"), frame3_);
+    save_ = new QPushButton(QStringLiteral("Save"), solutionFrame_);
     save_->setToolTip(QStringLiteral("Save existing display as bmp file"));
-    print_ = new QPushButton(QStringLiteral("Print"), frame3_);
+    print_ = new QPushButton(QStringLiteral("Print"), solutionFrame_);
     print_->setToolTip(QStringLiteral("Print clues and solution on one page"));
-    gf2_ = new FNDialog(frame3_, FNDialog::Build::SingleFilter);
-    gf2_->SetCaption(QStringLiteral("Load Dictionary"));
-    gf2_->setToolTip(QStringLiteral("Load a new Dictionary"));
-    text1_ = new QLineEdit(frame3_);
-    meaning_ = new QPushButton(QStringLiteral("Meaning"), frame3_);
+    loadButton_ = new FNDialog(solutionFrame_, FNDialog::Build::SingleFilter);
+    loadButton_->SetCaption(QStringLiteral("Load Dictionary"));
+    loadButton_->setToolTip(QStringLiteral("Load a new Dictionary"));
+    wordBox_ = new QLineEdit(solutionFrame_);
+    meaning_ = new QPushButton(QStringLiteral("Meaning"), solutionFrame_);
     meaning_->setToolTip(QStringLiteral("Find the meaning of the word selected"));
-    frame1_ = new QGroupBox(QStringLiteral("Progress"), frame3_);
-    prgcell_ = new ProgBar(frame1_, ProgBar::Build::DrawnBar);
-    prgsol_ = new ProgBar(frame1_, ProgBar::Build::DrawnBar);
-    gf1_ = new FNDialog(body, FNDialog::Build::SingleFilter);
-    gf1_->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{label1_, text3_, compile_, display_, clear_, save_, print_, gf2_,
-                                                      text1_, meaning_, frame1_})
+    progressFrame_ = new QGroupBox(QStringLiteral("Progress"), solutionFrame_);
+    prgcell_ = new ProgBar(progressFrame_, ProgBar::Build::DrawnBar);
+    prgsol_ = new ProgBar(progressFrame_, ProgBar::Build::DrawnBar);
+    bitmapPicker_ = new FNDialog(body, FNDialog::Build::SingleFilter);
+    bitmapPicker_->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{numberLabel_, numberBox_, compile_, display_, clear_, save_, print_, loadButton_,
+                                                      wordBox_, meaning_, progressFrame_})
         w->setFont(arial);
 
     if (!six) {
-        place(picture2_, 30, 30, values_.clientWidth - 75, 7350);
-        place(frame3_, 30, 7410, 10920, 1005);
-        place(label1_, 210, 300, 600, 250);
-        place(text3_, 195, 585, 585, 315);
+        place(picture_, 30, 30, values_.clientWidth - 75, 7350);
+        place(solutionFrame_, 30, 7410, 10920, 1005);
+        place(numberLabel_, 210, 300, 600, 250);
+        place(numberBox_, 195, 585, 585, 315);
         place(compile_, 888, 225, 1650, 350);
-        place(gf2_, 888, 588, 1650, 350);
+        place(loadButton_, 888, 588, 1650, 350);
         place(clear_, 2592, 225, 1650, 350);
         place(display_, 2592, 588, 1650, 350);
         place(save_, 4296, 225, 1650, 350);
         place(print_, 4296, 588, 1650, 350);
-        place(text1_, 6000, 225, 1650, 350);
+        place(wordBox_, 6000, 225, 1650, 350);
         place(meaning_, 6000, 588, 1650, 350);
-        place(frame1_, 7770, 150, 3045, 750);
+        place(progressFrame_, 7770, 150, 3045, 750);
         place(prgcell_, 75, 330, 1400, 300);
         place(prgsol_, 1530, 330, 1400, 300);
     } else {
-        label2_ = new QLabel(QStringLiteral("Label2"), frame3_);
-        label2_->setFont(arial);
-        place(picture2_, 24, 24, 7695, 5520);
-        place(frame3_, 36, 5610, 7680, 1452);
+        dictionaryLabel_ = new QLabel(QStringLiteral("Label2"), solutionFrame_);
+        dictionaryLabel_->setFont(arial);
+        place(picture_, 24, 24, 7695, 5520);
+        place(solutionFrame_, 36, 5610, 7680, 1452);
         place(compile_, 936, 312, 1500, 350);
         place(display_, 936, 672, 1500, 350);
         place(clear_, 936, 1020, 1500, 350);
-        place(label2_, 2520, 312, 1500, 350);
-        place(gf2_, 2520, 672, 1500, 350);
+        place(dictionaryLabel_, 2520, 312, 1500, 350);
+        place(loadButton_, 2520, 672, 1500, 350);
         place(save_, 2520, 1020, 1500, 350);
-        place(text1_, 4128, 312, 1500, 350);
+        place(wordBox_, 4128, 312, 1500, 350);
         place(meaning_, 4128, 672, 1500, 350);
         place(print_, 4128, 1020, 1500, 350);
-        place(label1_, 192, 432, 600, 250);
-        place(text3_, 168, 672, 585, 315);
-        place(frame1_, 5760, 192, 1812, 1164);
+        place(numberLabel_, 192, 432, 600, 250);
+        place(numberBox_, 168, 672, 585, 315);
+        place(progressFrame_, 5760, 192, 1812, 1164);
         place(prgcell_, 72, 336, 1620, 300);
         place(prgsol_, 72, 672, 1620, 300);
     }
@@ -172,10 +172,10 @@ void WordchainWindow::buildControls()
     print_->installEventFilter(this);
     save_->installEventFilter(this);
     meaning_->installEventFilter(this);
-    connect(gf2_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { loadCommand(); });
+    connect(loadButton_, &FNDialog::MouseUp, this, [this](const controls::MouseEvent&) { loadCommand(); });
     connect(clear_, &QPushButton::clicked, this, &WordchainWindow::clearCommand);
     connect(display_, &QPushButton::clicked, this, &WordchainWindow::displayCommand);
-    connect(text3_, &QLineEdit::textChanged, this, [this] { drawPuzzleHeader(); });
+    connect(numberBox_, &QLineEdit::textChanged, this, [this] { drawPuzzleHeader(); });
 }
 
 bool WordchainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -184,7 +184,7 @@ bool WordchainWindow::eventFilter(QObject* watched, QEvent* event)
         auto* me = static_cast<QMouseEvent*>(event);
         auto* w = qobject_cast<QWidget*>(watched);
         const bool over = w && w->rect().contains(me->position().toPoint());
-        if (watched == picture2_) {
+        if (watched == picture_) {
             haltQuestion();
         } else if (over && watched == compile_) {
             popup_->popup(compile_->mapToGlobal(me->position().toPoint()));
@@ -221,10 +221,10 @@ void WordchainWindow::readDictionary(const QString& path)
     const QString reader = qs(readerText(path.toStdString(), dict_.count));
     if (values_.sixlock) {
         // The label is narrow: it names the file; its tooltip gives the path.
-        label2_->setText(QFileInfo(path).fileName());
-        label2_->setToolTip(reader);
+        dictionaryLabel_->setText(QFileInfo(path).fileName());
+        dictionaryLabel_->setToolTip(reader);
     } else {
-        gf2_->setToolTip(reader);
+        loadButton_->setToolTip(reader);
     }
     dictionaryChanged();
     if (!dict_.error.empty())
@@ -263,7 +263,7 @@ void WordchainWindow::choose(int item)
     picker_ = std::make_unique<Picker>(platform::rng(), clockSeeding_, !values_.sixlock);
     hold_.emplace(guard_.hold());
     if (values_.sixlock)
-        frame3_->setEnabled(false);
+        solutionFrame_->setEnabled(false);
     haltRequested_ = false;
     lastStatus_.reset();
     beginSearch(item == 0, *picker_);
@@ -295,7 +295,7 @@ void WordchainWindow::finishSearch(Status s)
     lastStatus_ = s;
     haltRequested_ = false;
     if (values_.sixlock)
-        frame3_->setEnabled(true);
+        solutionFrame_->setEnabled(true);
     prgcell_->SetValue(0);
     prgcell_->SetCaption(QString());
     searchEnded(s);
@@ -311,7 +311,7 @@ void WordchainWindow::stopSearch()
     hold_.reset();
     lastStatus_ = Status::Halted;
     if (values_.sixlock)
-        frame3_->setEnabled(true);
+        solutionFrame_->setEnabled(true);
 }
 
 void WordchainWindow::progress(int placed, int total, int tried, int candidates, int hexagon)
@@ -369,11 +369,11 @@ void WordchainWindow::displayCommand()
 
 void WordchainWindow::saveCommand()
 {
-    gf1_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    gf1_->SetFileTypes(QStringLiteral("*.bmp"));
-    gf1_->SetFileTypesName(values_.name + QStringLiteral(" Bitmap Files"));
-    gf1_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
+    bitmapPicker_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
+    bitmapPicker_->SetFileTypes(QStringLiteral("*.bmp"));
+    bitmapPicker_->SetFileTypesName(values_.name + QStringLiteral(" Bitmap Files"));
+    bitmapPicker_->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = bitmapPicker_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
     // The picture box's own image; the clipboard is left as it is.
@@ -381,7 +381,7 @@ void WordchainWindow::saveCommand()
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded = picture2_->image().save(&buffer, "BMP");
+    const bool encoded = picture_->image().save(&buffer, "BMP");
     const bool written = encoded && platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     QApplication::restoreOverrideCursor();
     if (!written) {
@@ -418,7 +418,7 @@ void WordchainWindow::printCommand()
 
 void WordchainWindow::paintPicture(platform::PrinterObject& printer, double x, double y, double scale)
 {
-    const QImage image = picture2_->image();
+    const QImage image = picture_->image();
     printer.paintPicture(image, x, y, image.width() * platform::kTwipsPerPixel * scale, image.height() * platform::kTwipsPerPixel * scale);
 }
 
@@ -426,28 +426,28 @@ void WordchainWindow::loadCommand()
 {
     if (searching())
         return;
-    gf2_->SetTitle(QStringLiteral("Select Dictionary file"));
-    gf2_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
-    gf2_->SetFileTypesName(QStringLiteral("Dictionary Files"));
-    gf2_->SetDefaultDir(qs(platform::programFolder().string()));
-    const QString path = gf2_->GetFileName(QStringLiteral("OPEN"));
+    loadButton_->SetTitle(QStringLiteral("Select Dictionary file"));
+    loadButton_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    loadButton_->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    loadButton_->SetDefaultDir(qs(platform::programFolder().string()));
+    const QString path = loadButton_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty())
         return;
     readDictionary(path);
     say(qs(loadMessage(path.toStdString(), dict_.count)));
     if (!values_.sixlock) {
         const QString caption = qs(captionText(path.toStdString(), dict_.count));
-        gf2_->setToolTip(caption);
+        loadButton_->setToolTip(caption);
         setWindowTitle(caption);
     }
 }
 
 void WordchainWindow::meaningCommand()
 {
-    if (text1_->text().isEmpty())
+    if (wordBox_->text().isEmpty())
         return;
     DictionaryForm form(siteBase_);
-    form.SetTag(text1_->text());
+    form.SetTag(wordBox_->text());
     if (!form.Show())
         say(DictionaryForm::failureText(form.address(), values_.name));
 }

@@ -7,7 +7,8 @@
 // to halt it, and closing the window stops it.
 #pragma once
 
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
+#include "games/wordchain/common/SearchView.h"
 #include "platform/pace.h"
 
 #include <QString>
@@ -57,18 +58,18 @@ public:
     ~WordchainWindow() override;
 
     // Controls, for tests and the makers.
-    platform::Surface* picture() const { return picture2_; }
+    platform::Surface* picture() const { return picture_; }
     QPushButton* compileButton() const { return compile_; }
     QPushButton* displayButton() const { return display_; }
     QPushButton* clearButton() const { return clear_; }
     QPushButton* saveButton() const { return save_; }
     QPushButton* printButton() const { return print_; }
-    FNDialog* loadButton() const { return gf2_; }
+    FNDialog* loadButton() const { return loadButton_; }
     QPushButton* meaningButton() const { return meaning_; }
-    QLineEdit* wordBox() const { return text1_; }
-    QLineEdit* numberBox() const { return text3_; }
-    QLabel* dictionaryLabel() const { return label2_; } // Sixlock only
-    QGroupBox* solutionFrame() const { return frame3_; }
+    QLineEdit* wordBox() const { return wordBox_; }
+    QLineEdit* numberBox() const { return numberBox_; }
+    QLabel* dictionaryLabel() const { return dictionaryLabel_; } // Sixlock only
+    QGroupBox* solutionFrame() const { return solutionFrame_; }
     ProgBar* cellBar() const { return prgcell_; }
     ProgBar* wholeBar() const { return prgsol_; }
     QMenu* popup() const { return popup_; }
@@ -113,7 +114,7 @@ protected:
     // The picture painted at its drawn size, `scale` times, at (x, y) twips.
     void paintPicture(platform::PrinterObject& printer, double x, double y, double scale);
 
-    platform::Surface* picture2_ = nullptr;
+    platform::Surface* picture_ = nullptr;
     Dictionary dict_;
     std::unique_ptr<WordIndex> index_;
     bool haltRequested_ = false;
@@ -163,20 +164,20 @@ private:
 
     QMenuBar* menuBar_ = nullptr;
     QMenu* popup_ = nullptr;
-    QGroupBox* frame3_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QGroupBox* solutionFrame_ = nullptr;
+    QGroupBox* progressFrame_ = nullptr;
+    QLabel* numberLabel_ = nullptr;
+    QLabel* dictionaryLabel_ = nullptr;
+    QLineEdit* numberBox_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
     QPushButton* compile_ = nullptr;
     QPushButton* display_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* print_ = nullptr;
     QPushButton* meaning_ = nullptr;
-    FNDialog* gf1_ = nullptr;
-    FNDialog* gf2_ = nullptr;
+    FNDialog* bitmapPicker_ = nullptr;
+    FNDialog* loadButton_ = nullptr;
     ProgBar* prgcell_ = nullptr;
     ProgBar* prgsol_ = nullptr;
     HelpForm* help_ = nullptr;

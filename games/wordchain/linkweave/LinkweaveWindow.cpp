@@ -54,21 +54,21 @@ LinkweaveWindow::~LinkweaveWindow() = default;
 
 void LinkweaveWindow::drawBox(int row, int column)
 {
-    picture2_->box(cellLeft(column), cellTop(row), cellLeft(column) + 350, cellTop(row) + 350, kInk);
+    picture_->box(cellLeft(column), cellTop(row), cellLeft(column) + 350, cellTop(row) + 350, kInk);
 }
 
 void LinkweaveWindow::printLetter(int row, int column, char letter)
 {
-    picture2_->setCurrentX(cellLeft(column) + 100);
-    picture2_->setCurrentY(cellTop(row) + 25);
-    picture2_->print(letter ? QString(QChar(letter)) : QString());
+    picture_->setCurrentX(cellLeft(column) + 100);
+    picture_->setCurrentY(cellTop(row) + 25);
+    picture_->print(letter ? QString(QChar(letter)) : QString());
 }
 
 void LinkweaveWindow::drawFrame()
 {
     cellBar()->SetValue(0);
     wholeBar()->SetValue(0);
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.setFontSize(14);
     p.setFontBold(true);
     p.setForeColour(kInk);
@@ -118,7 +118,7 @@ void LinkweaveWindow::drawFrame()
 
 void LinkweaveWindow::drawPuzzleHeader()
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.filledBox(6700, 7000, 19800, 19800, p.backColour());
     p.setForeColour(kInk);
     p.setFontSize(8);
@@ -130,7 +130,7 @@ void LinkweaveWindow::drawPuzzleHeader()
 
 void LinkweaveWindow::drawWord(int slot, const std::string& word, platform::Colour text, platform::Colour fill)
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.setForeColour(text);
     p.setFillColour(fill);
     const auto& cells = mesh().layout.entries[static_cast<std::size_t>(slot)].cells;
@@ -151,7 +151,7 @@ void LinkweaveWindow::drawWord(int slot, const std::string& word, platform::Colo
 
 void LinkweaveWindow::drawClueSheet()
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.cls();
     drawFrame();
     panel(QStringLiteral("WORDS"), search_ ? search_->usedWordsSorted() : std::vector<std::string>{});

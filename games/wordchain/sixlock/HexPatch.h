@@ -13,7 +13,8 @@
 // verified words.
 #pragma once
 
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
+#include "games/wordchain/common/SearchView.h"
 
 #include <array>
 #include <deque>

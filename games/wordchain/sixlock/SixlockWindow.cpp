@@ -43,7 +43,7 @@ wordchain::MakerValues makerValues()
 SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), parent), geometry_(sixlock::geometry(platform::kTwipsPerPixel, platform::kTwipsPerPixel))
 {
     for (int i = 0; i < kHexagons; ++i) {
-        auto* tag = new QLabel(QString::number(i + 1), picture2_);
+        auto* tag = new QLabel(QString::number(i + 1), picture_);
         // Numbers a reader can make out (digits about 8 px high) on paper of
         // their own, so the lines crossing at the hexagon's centre do not run
         // through them; the box is just big enough, about the old one's centre.
@@ -64,9 +64,9 @@ SixlockWindow::SixlockWindow(QWidget* parent) : WordchainWindow(makerValues(), p
         tag->hide();
         cellTags_[static_cast<std::size_t>(i)] = tag;
     }
-    picture2_->setBackColour(kPaper);
-    picture2_->setForeColour(kInk);
-    picture2_->setFillColour(kPaper);
+    picture_->setBackColour(kPaper);
+    picture_->setForeColour(kInk);
+    picture_->setFillColour(kPaper);
     startUp();
 }
 
@@ -103,7 +103,7 @@ bool SixlockWindow::eventFilter(QObject* watched, QEvent* event)
 
 void SixlockWindow::outline(int h, platform::Colour diagonals)
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     const auto corners = geometry_.corners(h);
     std::vector<QPointF> points;
     for (const auto& c : corners)
@@ -120,7 +120,7 @@ void SixlockWindow::outline(int h, platform::Colour diagonals)
 
 void SixlockWindow::letters(int h, const Patch& patch)
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.setFontSize(16);
     p.setFontBold(true);
     for (int k = 1; k <= 6; ++k) {
@@ -135,13 +135,13 @@ void SixlockWindow::letters(int h, const Patch& patch)
 
 void SixlockWindow::drawWord(int h, const Patch& patch)
 {
-    outline(h, picture2_->foreColour());
+    outline(h, picture_->foreColour());
     letters(h, patch);
 }
 
 void SixlockWindow::drawNeighbours(int h, const Patch& patch)
 {
-    picture2_->setForeColour(kInk);
+    picture_->setForeColour(kInk);
     for (int k = 1; k <= 6; ++k) {
         const Across n = across(h, k);
         if (!n.hexagon)
@@ -159,7 +159,7 @@ void SixlockWindow::showNumbers(bool on)
 
 void SixlockWindow::drawFrame()
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.setForeColour(kInk);
     for (int h = 1; h <= kHexagons; ++h)
         outline(h, p.foreColour());
@@ -184,7 +184,7 @@ void SixlockWindow::drawFrame()
 
 void SixlockWindow::drawPuzzleHeader()
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.filledBox(0, 5000, 1600, 7000, p.backColour());
     p.setFontBold(false);
     p.setFontSize(10);
@@ -200,7 +200,7 @@ void SixlockWindow::drawPuzzleHeader()
 
 void SixlockWindow::panel(const QString& heading, const std::vector<std::string>& lines)
 {
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.filledBox(kPanelLeft, 20, 8000, 5200, kPaper);
     p.setForeColour(kInk);
     p.setFontSize(12);
@@ -236,7 +236,7 @@ void SixlockWindow::showWordList()
 void SixlockWindow::drawEvent(const wordchain::DrawEvent& e)
 {
     using wordchain::Mark;
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     switch (e.mark) {
     case Mark::Frame: // the end of a run that did not complete
         drawFrame();
@@ -299,7 +299,7 @@ void SixlockWindow::showSolution()
         return;
     }
     drawFrame();
-    picture2_->setForeColour(kInk);
+    picture_->setForeColour(kInk);
     for (int h = 1; h <= kHexagons; ++h)
         drawWord(h, search_->patch());
     showSolutionList();
@@ -310,7 +310,7 @@ void SixlockWindow::drawClueSheet()
     drawFrame();
     if (!solutionComplete())
         return;
-    platform::Surface& p = *picture2_;
+    platform::Surface& p = *picture_;
     p.setForeColour(kInk);
     drawWord(10, search_->patch());
     // Four letters of rim words on their inner sides.

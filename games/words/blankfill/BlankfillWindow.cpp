@@ -3,7 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/colour.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
@@ -54,12 +54,12 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
     frame1->setFrameShape(QFrame::Box);
     frame1->setFrameShadow(QFrame::Sunken);
     frame1->setGeometry(twipsRect(30, 0, 2715, 2775));
-    frame2_ = new QGroupBox(QStringLiteral("Make this word"), this);
-    frame2_->setGeometry(twipsRect(840, 2970, 2715, 885));
+    answerFrame_ = new QGroupBox(QStringLiteral("Make this word"), this);
+    answerFrame_->setGeometry(twipsRect(840, 2970, 2715, 885));
 
     const QFont letterFont = platform::screenFont(QStringLiteral("Courier New"), 20.25, true);
     for (int k = 0; k < 30; ++k) {
-        QWidget* host = k < 25 ? static_cast<QWidget*>(frame1) : frame2_;
+        QWidget* host = k < 25 ? static_cast<QWidget*>(frame1) : answerFrame_;
         auto* b = new Cellpane(host);
         if (k < 25)
             b->setGeometry(twipsRect(120 + 495 * (k % 5), 150 + 510 * (k / 5), 495, 495));
@@ -78,7 +78,7 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
         auto* b = new Cellpane(this);
         b->setGeometry(twipsRect(2820, top, 1425, 375));
         b->setFont(platform::screenFont(QStringLiteral("Arial"), 8.25));
-        versus::setCaption(b, QString::fromLatin1(caption));
+        gamewindow::setCaption(b, QString::fromLatin1(caption));
         connect(b, &Cellpane::KeyDown, this, [this](BoxKeyEvent& e) {
             keyDown(e.keyCode);
             e.keyCode = 0;
@@ -111,7 +111,7 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
         restart_[static_cast<std::size_t>(i)] = l;
     }
 
-    panels_ = std::make_unique<versus::ScoreAndHelp>(this, twipsRect(510, 1170, 3495, 1845), QStringLiteral("Blankfill"),
+    panels_ = std::make_unique<gamewindow::ScoreAndHelp>(this, twipsRect(510, 1170, 3495, 1845), QStringLiteral("Blankfill"),
                                                       QStringLiteral("Blankfill Help"), QStringLiteral("Blankfill.htm"));
 
     connect(rebegin_, &Cellpane::Click, this, [this] {
@@ -125,7 +125,7 @@ BlankfillWindow::BlankfillWindow(QWidget* parent)
     connect(scoreButton_, &Cellpane::Click, this, [this] { panels_->showScore(); });
     connect(help_, &Cellpane::Click, this, &BlankfillWindow::showHelp);
     connect(about_, &Cellpane::Click, this, [this] {
-        versus::showAbout(this, QStringLiteral("Blankfill"), QStringLiteral("Blankfill - December 2003"), QImage(),
+        gamewindow::showAbout(this, QStringLiteral("Blankfill"), QStringLiteral("Blankfill - December 2003"), QImage(),
                           QStringLiteral("BlankfillAbout"));
     });
     connect(exit_, &Cellpane::Click, this, &QWidget::close);
@@ -191,16 +191,16 @@ void BlankfillWindow::showNewGame()
 {
     for (int k = 0; k < 30; ++k) {
         paintBox(k, kLightGrey, kGrey);
-        versus::setCaption(boxes_[static_cast<std::size_t>(k)], QStringLiteral(" "));
+        gamewindow::setCaption(boxes_[static_cast<std::size_t>(k)], QStringLiteral(" "));
     }
     restart_[0]->hide();
     restart_[1]->hide();
     if (!game_.playing())
         return;
     const QString first(QLatin1Char(game_.secret()[0]));
-    versus::setCaption(boxes_[25], first);
+    gamewindow::setCaption(boxes_[25], first);
     paintBox(25, kGreen, kWhite);
-    versus::setCaption(boxes_[0], first);
+    gamewindow::setCaption(boxes_[0], first);
     markCurrent(true);
 }
 
@@ -245,7 +245,7 @@ void BlankfillWindow::keyDown(int keyCode)
         markCurrent(true);
         return;
     case 46: // Delete
-        versus::setCaption(boxes_[static_cast<std::size_t>(game_.currentBox())], QStringLiteral(" "));
+        gamewindow::setCaption(boxes_[static_cast<std::size_t>(game_.currentBox())], QStringLiteral(" "));
         game_.clearLetter();
         return;
     case 13: // Enter
@@ -256,7 +256,7 @@ void BlankfillWindow::keyDown(int keyCode)
     }
     if (keyCode >= 'A' && keyCode <= 'Z') {
         const int k = game_.currentBox();
-        versus::setCaption(boxes_[static_cast<std::size_t>(k)], QString(QLatin1Char(static_cast<char>(keyCode))));
+        gamewindow::setCaption(boxes_[static_cast<std::size_t>(k)], QString(QLatin1Char(static_cast<char>(keyCode))));
         boxes_[static_cast<std::size_t>(k)]->SetPicBack(kLightGrey);
         game_.typeLetter(static_cast<char>(keyCode));
         markCurrent(true);
@@ -281,7 +281,7 @@ void BlankfillWindow::afterSubmit(SubmitResult result)
         return;
     }
     for (int i = 0; i < 5; ++i) {
-        versus::setCaption(boxes_[static_cast<std::size_t>(25 + i)],
+        gamewindow::setCaption(boxes_[static_cast<std::size_t>(25 + i)],
                            QString(QLatin1Char(game_.secret()[static_cast<std::size_t>(i)])));
         paintBox(25 + i, kGreen, kWhite);
     }
@@ -327,6 +327,6 @@ void BlankfillWindow::showHelp()
 
 void BlankfillWindow::closeEvent(QCloseEvent* event)
 {
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -16,7 +16,7 @@ class QLabel;
 class Score;
 struct BoxKeyEvent;
 
-namespace versus {
+namespace gamewindow {
 class ScoreAndHelp;
 }
 
@@ -37,7 +37,7 @@ public:
     Cellpane* exitButton() const { return exit_; }
     QLabel* endLabel(int i) const { return restart_[static_cast<std::size_t>(i)]; }
     Score* scorePanel() const;
-    QGroupBox* answerFrame() const { return frame2_; }
+    QGroupBox* answerFrame() const { return answerFrame_; }
 
     // The key handler, with a virtual key code.
     void keyDown(int keyCode);
@@ -71,7 +71,7 @@ private:
     Cellpane* help_ = nullptr;
     Cellpane* about_ = nullptr;
     Cellpane* exit_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    QGroupBox* answerFrame_ = nullptr;
     std::array<QLabel*, 2> restart_{};
-    std::unique_ptr<versus::ScoreAndHelp> panels_;
+    std::unique_ptr<gamewindow::ScoreAndHelp> panels_;
 };

@@ -4,7 +4,7 @@
 #include "controls/common/FNDialog.h"
 #include "controls/common/HelpForm.h"
 #include "controls/common/OverwriteQuestion.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "games/wordlists/DictionaryForm.h"
 #include "games/wordlists/PlainWordList.h"
 #include "platform/dialogs.h"
@@ -58,7 +58,7 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     auto* menu = menuBar()->addMenu(QStringLiteral("Lettrix"));
     connect(menu->addAction(QStringLiteral("Help")), &QAction::triggered, this, &LettrixWindow::showHelp);
     connect(menu->addAction(QStringLiteral("About")), &QAction::triggered, this, [this] {
-        versus::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
+        gamewindow::showAbout(this, QStringLiteral("Lettrix"), QStringLiteral("Lettrix - March 2003"), QImage(),
                           QStringLiteral("LettrixAbout"));
     });
     menu->addSeparator();
@@ -69,10 +69,10 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     setCentralWidget(client);
     setFixedSize(sizeHint());
 
-    picture2_ = new platform::Surface(client);
-    picture2_->setGeometry(twipsRect(24, 24, 8175, 5400));
-    picture2_->setBackColour(platform::paletteColour(15));
-    picture2_->setScaleMode(platform::ScaleMode::Twips);
+    board_ = new platform::Surface(client);
+    board_->setGeometry(twipsRect(24, 24, 8175, 5400));
+    board_->setBackColour(platform::paletteColour(15));
+    board_->setScaleMode(platform::ScaleMode::Twips);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Solution"), client);
     frame1->setGeometry(twipsRect(60, 5490, 8160, 1005));
@@ -86,23 +86,23 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     };
     auto* label3 = new QLabel(QStringLiteral("Number"), frame1);
     label3->setGeometry(twipsRect(210, 300, 600, 240));
-    text3_ = new QLineEdit(frame1);
-    text3_->setGeometry(twipsRect(210, 570, 600, 315));
-    command1_ = button("Compile", 870, 225, "Find the solution words");
-    gf2_ = new FNDialog(frame1, FNDialog::Build::SingleFilter);
-    gf2_->setGeometry(twipsRect(870, 585, 1750, 350));
-    gf2_->SetCaption(QStringLiteral("Load Dictionary"));
-    gf2_->setFont(arial);
-    gf2_->setToolTip(QStringLiteral("Load a new Dictionary"));
-    command2_ = button("Clear", 2685, 225, "Erase existing solution words");
-    command5_ = button("Display", 2685, 588, "Display existing solution words");
+    numberBox_ = new QLineEdit(frame1);
+    numberBox_->setGeometry(twipsRect(210, 570, 600, 315));
+    compileButton_ = button("Compile", 870, 225, "Find the solution words");
+    loadDictionaryPicker_ = new FNDialog(frame1, FNDialog::Build::SingleFilter);
+    loadDictionaryPicker_->setGeometry(twipsRect(870, 585, 1750, 350));
+    loadDictionaryPicker_->SetCaption(QStringLiteral("Load Dictionary"));
+    loadDictionaryPicker_->setFont(arial);
+    loadDictionaryPicker_->setToolTip(QStringLiteral("Load a new Dictionary"));
+    clearButton_ = button("Clear", 2685, 225, "Erase existing solution words");
+    displayButton_ = button("Display", 2685, 588, "Display existing solution words");
     copyx_ = button("Save", 4500, 225, "Save existing display as bmp file");
     printx_ = button("Print", 4500, 588, "Print clues and solution on one page");
-    text1_ = new QLineEdit(frame1);
-    text1_->setGeometry(twipsRect(6315, 225, 1750, 315));
+    wordBox_ = new QLineEdit(frame1);
+    wordBox_->setGeometry(twipsRect(6315, 225, 1750, 315));
     meaning_ = button("Meaning", 6315, 588, "Find the meaning of the word selected");
-    gf1_ = new FNDialog(this, FNDialog::Build::SingleFilter);
-    gf1_->hide();
+    bitmapPicker_ = new FNDialog(this, FNDialog::Build::SingleFilter);
+    bitmapPicker_->hide();
 
     solutionx_ = new QMenu(QStringLiteral("Solution"), this);
     solx_[0] = solutionx_->addAction(QStringLiteral("Start with a Random Word"));
@@ -110,31 +110,31 @@ LettrixWindow::LettrixWindow(QWidget* parent)
     solx_[2] = solutionx_->addSeparator();
     solx_[3] = solutionx_->addAction(QStringLiteral("Cancel"));
 
-    connect(command1_, &QPushButton::clicked, this, [this] {
+    connect(compileButton_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             stopSearch(); // the button reads "Halt" while a search runs
         else
             showSolutionMenu();
     });
-    connect(command2_, &QPushButton::clicked, this, &LettrixWindow::clueView);
-    connect(command5_, &QPushButton::clicked, this, &LettrixWindow::solutionView);
+    connect(clearButton_, &QPushButton::clicked, this, &LettrixWindow::clueView);
+    connect(displayButton_, &QPushButton::clicked, this, &LettrixWindow::solutionView);
     connect(printx_, &QPushButton::clicked, this, &LettrixWindow::print);
     connect(copyx_, &QPushButton::clicked, this, &LettrixWindow::saveBitmap);
-    connect(gf2_, &FNDialog::Click, this, &LettrixWindow::loadDictionaryCommand);
+    connect(loadDictionaryPicker_, &FNDialog::Click, this, &LettrixWindow::loadDictionaryCommand);
     connect(meaning_, &QPushButton::clicked, this, &LettrixWindow::meaning);
-    connect(text3_, &QLineEdit::textChanged, this, [this] {
+    connect(numberBox_, &QLineEdit::textChanged, this, [this] {
         if (!guard_.busy())
             redrawHeading();
     });
     // While a search runs, only the Solution menu's Cancel and the window's
     // own close act; the commands that redraw or replace the board wait.
     guard_.onChange = [this](bool busy) {
-        for (QWidget* w : std::initializer_list<QWidget*>{command2_, command5_, copyx_, printx_, gf2_, text3_})
+        for (QWidget* w : std::initializer_list<QWidget*>{clearButton_, displayButton_, copyx_, printx_, loadDictionaryPicker_, numberBox_})
             w->setEnabled(!busy);
         solx_[0]->setEnabled(!busy);
         solx_[1]->setEnabled(!busy);
-        command1_->setText(busy ? QStringLiteral("Halt") : QStringLiteral("Compile"));
-        command1_->setToolTip(busy ? QStringLiteral("Stop the search (Escape)")
+        compileButton_->setText(busy ? QStringLiteral("Halt") : QStringLiteral("Compile"));
+        compileButton_->setToolTip(busy ? QStringLiteral("Stop the search (Escape)")
                                    : QStringLiteral("Find the solution words"));
         if (busy)
             setCursor(Qt::BusyCursor);
@@ -144,17 +144,17 @@ LettrixWindow::LettrixWindow(QWidget* parent)
 
     // The empty board is drawn when the box is first painted, after the
     // window shows.
-    picture2_->drawBeforeFirstPaint([this] {
-        drawEmptyBoard(*picture2_, geometry_);
-        drawHeading(*picture2_, text3_->text().toStdString());
+    board_->drawBeforeFirstPaint([this] {
+        drawEmptyBoard(*board_, geometry_);
+        drawHeading(*board_, numberBox_->text().toStdString());
     });
     loadLevelList();
 }
 
 platform::Surface& LettrixWindow::drawingBoard()
 {
-    picture2_->drawPending();
-    return *picture2_;
+    board_->drawPending();
+    return *board_;
 }
 
 LettrixWindow::~LettrixWindow()
@@ -174,7 +174,7 @@ BoardState LettrixWindow::state() const
     for (int k = 1; k <= kHexagons; ++k)
         s.hexes[static_cast<std::size_t>(k)] = search_.hexagon(k);
     s.solution = search_.solution();
-    s.puzzleNumber = text3_->text().toStdString();
+    s.puzzleNumber = numberBox_->text().toStdString();
     return s;
 }
 
@@ -288,8 +288,8 @@ void LettrixWindow::runSearch(const std::optional<std::string>& typed)
     }
     drawingBoard().cls();
     drawSolutionView(drawingBoard(), geometry_, state());
-    const QSignalBlocker block(text3_);
-    text3_->setText(qs(nextPuzzleNumber(text3_->text().toStdString())));
+    const QSignalBlocker block(numberBox_);
+    numberBox_->setText(qs(nextPuzzleNumber(numberBox_->text().toStdString())));
     redrawHeading();
 }
 
@@ -309,7 +309,7 @@ void LettrixWindow::solutionView()
     drawSolutionView(drawingBoard(), geometry_, state());
 }
 
-void LettrixWindow::redrawHeading() { drawHeading(drawingBoard(), text3_->text().toStdString()); }
+void LettrixWindow::redrawHeading() { drawHeading(drawingBoard(), numberBox_->text().toStdString()); }
 
 void LettrixWindow::print()
 {
@@ -328,7 +328,7 @@ void LettrixWindow::print()
     // The board's own picture goes to paper 1.2 times its size; the
     // clipboard is never touched.
     auto paint = [&](double top) {
-        const QImage pic = picture2_->image();
+        const QImage pic = board_->image();
         const double w = pic.width() * platform::kTwipsPerPixel * 1.2;
         const double h = pic.height() * platform::kTwipsPerPixel * 1.2;
         printer.paintPicture(pic, 840, top, w, h);
@@ -348,17 +348,17 @@ void LettrixWindow::saveBitmap()
 {
     if (guard_.busy())
         return;
-    gf1_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
-    gf1_->SetFileTypes(QStringLiteral("*.bmp"));
-    gf1_->SetFileTypesName(QStringLiteral("Lettrix Bitmap Files"));
-    gf1_->SetDefaultDir(programFolderText());
-    const QString path = gf1_->GetFileName(QStringLiteral("SAVE"));
+    bitmapPicker_->SetTitle(QStringLiteral("Select destination file for a bitmap copy of this puzzle"));
+    bitmapPicker_->SetFileTypes(QStringLiteral("*.bmp"));
+    bitmapPicker_->SetFileTypesName(QStringLiteral("Lettrix Bitmap Files"));
+    bitmapPicker_->SetDefaultDir(programFolderText());
+    const QString path = bitmapPicker_->GetFileName(QStringLiteral("SAVE"));
     if (path.isEmpty() || !OverwriteQuestion(path, this))
         return;
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool encoded = picture2_->image().save(&buffer, "BMP");
+    const bool encoded = board_->image().save(&buffer, "BMP");
     if (!encoded || !platform::writeAtomic(path.toStdString(), std::string_view(bytes.constData(), bytes.size()))) {
         message(QStringLiteral("The bitmap could not be written to:") + QLatin1Char('\n') + path);
         return;
@@ -371,21 +371,21 @@ void LettrixWindow::loadDictionaryCommand()
 {
     if (guard_.busy())
         return;
-    gf2_->SetTitle(QStringLiteral("Select Dictionary file"));
-    gf2_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
-    gf2_->SetFileTypesName(QStringLiteral("Dictionary Files"));
-    gf2_->SetDefaultDir(programFolderText());
-    const QString path = gf2_->GetFileName(QStringLiteral("OPEN"));
+    loadDictionaryPicker_->SetTitle(QStringLiteral("Select Dictionary file"));
+    loadDictionaryPicker_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    loadDictionaryPicker_->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    loadDictionaryPicker_->SetDefaultDir(programFolderText());
+    const QString path = loadDictionaryPicker_->GetFileName(QStringLiteral("OPEN"));
     if (!path.isEmpty())
         loadDictionary(path, false);
 }
 
 void LettrixWindow::meaning()
 {
-    if (text1_->text().isEmpty())
+    if (wordBox_->text().isEmpty())
         return;
     DictionaryForm form(siteBase_);
-    form.SetTag(text1_->text());
+    form.SetTag(wordBox_->text());
     if (!form.Show())
         message(DictionaryForm::failureText(form.address(), QStringLiteral("Lettrix")));
 }
@@ -413,6 +413,6 @@ void LettrixWindow::closeEvent(QCloseEvent* event)
     closing_ = true;
     stopRequested_ = true;
     pacer_.stop();
-    versus::closeOtherWindows(this);
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

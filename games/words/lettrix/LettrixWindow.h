@@ -34,16 +34,16 @@ public:
 
     // --- for tests ---
     const lettrix::ChainSearch& search() const { return search_; }
-    platform::Surface* board() const { return picture2_; }
-    QLineEdit* numberBox() const { return text3_; }
-    QLineEdit* wordBox() const { return text1_; }
-    QPushButton* compileButton() const { return command1_; }
-    QPushButton* clearButton() const { return command2_; }
-    QPushButton* displayButton() const { return command5_; }
+    platform::Surface* board() const { return board_; }
+    QLineEdit* numberBox() const { return numberBox_; }
+    QLineEdit* wordBox() const { return wordBox_; }
+    QPushButton* compileButton() const { return compileButton_; }
+    QPushButton* clearButton() const { return clearButton_; }
+    QPushButton* displayButton() const { return displayButton_; }
     QPushButton* saveButton() const { return copyx_; }
     QPushButton* printButton() const { return printx_; }
     QPushButton* meaningButton() const { return meaning_; }
-    FNDialog* loadDictionaryPicker() const { return gf2_; }
+    FNDialog* loadDictionaryPicker() const { return loadDictionaryPicker_; }
     QAction* solutionEntry(int i) const { return solx_[static_cast<std::size_t>(i)]; }
     bool searching() const { return guard_.busy(); }
     // Passes a search may take before giving up.
@@ -89,19 +89,19 @@ private:
     int passLimit_ = lettrix::ChainSearch::kDefaultPassLimit;
     std::string levelList_ = "L1Ascii.txt";
 
-    platform::Surface* picture2_ = nullptr;
+    platform::Surface* board_ = nullptr;
     // The board to draw on, its start-up drawing done first.
     platform::Surface& drawingBoard();
-    QLineEdit* text3_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command5_ = nullptr;
+    QLineEdit* numberBox_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
+    QPushButton* compileButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* displayButton_ = nullptr;
     QPushButton* copyx_ = nullptr;
     QPushButton* printx_ = nullptr;
     QPushButton* meaning_ = nullptr;
-    FNDialog* gf2_ = nullptr;
-    FNDialog* gf1_ = nullptr;
+    FNDialog* loadDictionaryPicker_ = nullptr;
+    FNDialog* bitmapPicker_ = nullptr;
     QMenu* solutionx_ = nullptr;
     std::array<QAction*, 4> solx_{};
     std::unique_ptr<HelpForm> help_;

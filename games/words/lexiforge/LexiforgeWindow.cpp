@@ -88,7 +88,7 @@ QFrame* LexiforgeWindow::buildTiles(QWidget* central)
         tiles_[static_cast<std::size_t>(k)] = t;
         if (k > 0)
             connect(t, &Cellpane::MouseMove, this, [this, t](const BoxMouseEvent&) {
-                label1_->setText(QStringLiteral("Letter ") + t->Caption());
+                hintLabel_->setText(QStringLiteral("Letter ") + t->Caption());
             });
     }
     tiles_[0]->hide();
@@ -100,12 +100,12 @@ QFrame* LexiforgeWindow::buildTiles(QWidget* central)
 QGroupBox* LexiforgeWindow::buildPresetFrame(QWidget* central)
 {
     auto* presetFrame = new QGroupBox(QStringLiteral("Preset Letters"), central);
-    text1_ = new QLineEdit(presetFrame);
-    text1_->setMaxLength(20);
+    presetText_ = new QLineEdit(presetFrame);
+    presetText_->setMaxLength(20);
     presetBoard_ = commandBox(QStringLiteral("OK"), presetFrame);
     presetBoard_->setFixedWidth(40);
     auto* pl = new QHBoxLayout(presetFrame);
-    pl->addWidget(text1_);
+    pl->addWidget(presetText_);
     pl->addWidget(presetBoard_);
     return presetFrame;
 }
@@ -119,36 +119,36 @@ QGroupBox* LexiforgeWindow::buildDictionaryFrame(QWidget* central)
         dl->addWidget(options_[static_cast<std::size_t>(i)], i, 0);
     }
     options_[1]->setChecked(true);
-    gf1_ = new FNDialog(dictFrame, FNDialog::Build::SingleFilter);
-    gf1_->setFixedSize(26, 22);
-    label1_ = new QLabel(QStringLiteral("Custom"), dictFrame);
-    label1_->setMinimumWidth(120);
-    dl->addWidget(gf1_, 3, 0, Qt::AlignLeft);
-    dl->addWidget(label1_, 4, 0);
+    customList_ = new FNDialog(dictFrame, FNDialog::Build::SingleFilter);
+    customList_->setFixedSize(26, 22);
+    hintLabel_ = new QLabel(QStringLiteral("Custom"), dictFrame);
+    hintLabel_->setMinimumWidth(120);
+    dl->addWidget(customList_, 3, 0, Qt::AlignLeft);
+    dl->addWidget(hintLabel_, 4, 0);
     return dictFrame;
 }
 
 QGroupBox* LexiforgeWindow::buildMinimumFrame(QWidget* central)
 {
     auto* minFrame = new QGroupBox(QStringLiteral("Minimum Word length"), central);
-    text2_ = new QLineEdit(QStringLiteral("4"), minFrame);
-    text2_->setMaximumWidth(50);
+    minimumText_ = new QLineEdit(QStringLiteral("4"), minFrame);
+    minimumText_->setMaximumWidth(50);
     auto* ml = new QHBoxLayout(minFrame);
-    ml->addWidget(text2_);
+    ml->addWidget(minimumText_);
     ml->addStretch();
     return minFrame;
 }
 
 void LexiforgeWindow::buildWordsFrame(QWidget* central)
 {
-    frame1_ = new QGroupBox(QStringLiteral("Words"), central);
-    list1_ = new QListWidget(frame1_);
-    list1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
-    list1_->setMinimumWidth(180);
-    meaning_ = commandBox(QStringLiteral("Meaning"), frame1_);
-    printx_ = commandBox(QStringLiteral("Print"), frame1_);
-    auto* fl = new QVBoxLayout(frame1_);
-    fl->addWidget(list1_, 1);
+    wordsFrame_ = new QGroupBox(QStringLiteral("Words"), central);
+    wordList_ = new QListWidget(wordsFrame_);
+    wordList_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+    wordList_->setMinimumWidth(180);
+    meaning_ = commandBox(QStringLiteral("Meaning"), wordsFrame_);
+    printx_ = commandBox(QStringLiteral("Print"), wordsFrame_);
+    auto* fl = new QVBoxLayout(wordsFrame_);
+    fl->addWidget(wordList_, 1);
     auto* fb = new QHBoxLayout;
     fb->addWidget(meaning_);
     fb->addWidget(printx_);
@@ -170,7 +170,7 @@ void LexiforgeWindow::layOutColumns(QWidget* central, QFrame* tiles, QGroupBox* 
     left->addStretch();
     auto* all = new QHBoxLayout(central);
     all->addLayout(left);
-    all->addWidget(frame1_, 1);
+    all->addWidget(wordsFrame_, 1);
 }
 
 void LexiforgeWindow::buildMenus()
@@ -209,7 +209,7 @@ void LexiforgeWindow::connectCommands()
             if (on)
                 chooseLevel(i + 1);
         });
-    connect(gf1_, &FNDialog::Click, this, &LexiforgeWindow::chooseCustomList);
+    connect(customList_, &FNDialog::Click, this, &LexiforgeWindow::chooseCustomList);
 }
 
 void LexiforgeWindow::showEvent(QShowEvent* event)
@@ -239,7 +239,7 @@ void LexiforgeWindow::message(const QString& text)
 
 void LexiforgeWindow::presetLetters()
 {
-    const QString t = text1_->text().toUpper();
+    const QString t = presetText_->text().toUpper();
     if (t.size() != 9)
         message(QStringLiteral("Incorrect letters"));
     // A short text fills only the tiles it has letters for.
@@ -262,7 +262,7 @@ void LexiforgeWindow::randomLetters()
         tiles_[static_cast<std::size_t>(k)]->SetCaption(c);
         text += c;
     }
-    text1_->setText(text);
+    presetText_->setText(text);
 }
 
 bool LexiforgeWindow::readWordList()
@@ -301,11 +301,11 @@ void LexiforgeWindow::chooseLevel(int level)
 
 void LexiforgeWindow::chooseCustomList()
 {
-    gf1_->SetTitle(QStringLiteral("Select a file to open"));
-    gf1_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
-    gf1_->SetFileTypesName(QStringLiteral("Dictionary Files"));
-    gf1_->SetDefaultDir(qs(folder_.string()));
-    const QString path = gf1_->GetFileName(QStringLiteral("OPEN"));
+    customList_->SetTitle(QStringLiteral("Select a file to open"));
+    customList_->SetFileTypes(QStringLiteral("*.txt;*.dat;*.dic"));
+    customList_->SetFileTypesName(QStringLiteral("Dictionary Files"));
+    customList_->SetDefaultDir(qs(folder_.string()));
+    const QString path = customList_->GetFileName(QStringLiteral("OPEN"));
     if (path.isEmpty())
         return;
     dictFiles_[0] = path.toStdString();
@@ -315,8 +315,8 @@ void LexiforgeWindow::chooseCustomList()
         dictLevel_ = previous;
         return;
     }
-    label1_->setText(path);
-    label1_->setToolTip(path);
+    hintLabel_->setText(path);
+    hintLabel_->setToolTip(path);
     // A later release on the selected level reads that level again.
     for (auto* o : options_) {
         o->setAutoExclusive(false);
@@ -328,23 +328,23 @@ void LexiforgeWindow::chooseCustomList()
 void LexiforgeWindow::makeWords()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto made = lexiforge::MakeWords(dict_, tileLetters(), platform::leadingNumber(text2_->text().toStdString()));
-    list1_->clear();
+    const auto made = lexiforge::MakeWords(dict_, tileLetters(), platform::leadingNumber(minimumText_->text().toStdString()));
+    wordList_->clear();
     for (const auto& w : made.words)
-        list1_->addItem(qs(w));
+        wordList_->addItem(qs(w));
     QApplication::restoreOverrideCursor();
     if (made.words.empty()) {
-        frame1_->setTitle(QStringLiteral("No Words"));
+        wordsFrame_->setTitle(QStringLiteral("No Words"));
         message(QStringLiteral("No words found"));
         return;
     }
-    frame1_->setTitle(qs(platform::numberText(static_cast<double>(made.words.size()))) + QStringLiteral(" Words"));
+    wordsFrame_->setTitle(qs(platform::numberText(static_cast<double>(made.words.size()))) + QStringLiteral(" Words"));
     message(qs(lexiforge::summaryText(made)));
 }
 
 void LexiforgeWindow::showMeaning()
 {
-    const QListWidgetItem* item = list1_->currentItem();
+    const QListWidgetItem* item = wordList_->currentItem();
     const QString w = item && item->isSelected() ? item->text() : QString();
     if (w.trimmed().isEmpty())
         return;
@@ -363,8 +363,8 @@ void LexiforgeWindow::printWords()
     if (!target)
         return;
     std::vector<std::string> words;
-    for (int i = 0; i < list1_->count(); ++i)
-        words.push_back(list1_->item(i)->text().toStdString());
+    for (int i = 0; i < wordList_->count(); ++i)
+        words.push_back(wordList_->item(i)->text().toStdString());
     const auto lines = lexiforge::printLines(tileLetters(), words);
     platform::PrinterObject printer;
     if (!target->isEmpty())

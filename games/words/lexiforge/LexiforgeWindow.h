@@ -30,12 +30,12 @@ public:
     Cellpane* meaningButton() const { return meaning_; }
     Cellpane* printButton() const { return printx_; }
     QRadioButton* levelOption(int level) const { return options_[static_cast<std::size_t>(level - 1)]; }
-    FNDialog* customList() const { return gf1_; }
-    QLabel* hintLabel() const { return label1_; }
-    QLineEdit* presetText() const { return text1_; }
-    QLineEdit* minimumText() const { return text2_; }
-    QGroupBox* wordsFrame() const { return frame1_; }
-    QListWidget* wordList() const { return list1_; }
+    FNDialog* customList() const { return customList_; }
+    QLabel* hintLabel() const { return hintLabel_; }
+    QLineEdit* presetText() const { return presetText_; }
+    QLineEdit* minimumText() const { return minimumText_; }
+    QGroupBox* wordsFrame() const { return wordsFrame_; }
+    QListWidget* wordList() const { return wordList_; }
     QAction* helpAction() const { return helpx_; }
     int dictLevel() const { return dictLevel_; }
     int dictCount() const { return static_cast<int>(dict_.size()); }
@@ -80,12 +80,12 @@ private:
     Cellpane* exity_ = nullptr;
     Cellpane* meaning_ = nullptr;
     Cellpane* printx_ = nullptr;
-    FNDialog* gf1_ = nullptr;
-    QLabel* label1_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLineEdit* text2_ = nullptr;
-    QGroupBox* frame1_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    FNDialog* customList_ = nullptr;
+    QLabel* hintLabel_ = nullptr;
+    QLineEdit* presetText_ = nullptr;
+    QLineEdit* minimumText_ = nullptr;
+    QGroupBox* wordsFrame_ = nullptr;
+    QListWidget* wordList_ = nullptr;
     QAction* helpx_ = nullptr;
     QString pdfForTests_;
 };

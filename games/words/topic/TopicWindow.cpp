@@ -2,7 +2,7 @@
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AboutForm.h"
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
@@ -120,9 +120,9 @@ TopicWindow::TopicWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     buildTopicList();
     buildItemEditor();
     buildItemMenu();
-    timer1_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
-    timer2_ = new ClockTicker(400, [this] { figureTick(); }, this);
-    help_ = std::make_unique<versus::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"), this);
+    showTicker_ = new ClockTicker(5000, [this] { ComposeTopic(); }, this);
+    figureTicker_ = new ClockTicker(400, [this] { figureTick(); }, this);
+    help_ = std::make_unique<gamewindow::HelpPage>(QStringLiteral("Topic Help"), QStringLiteral("topic.htm"), this);
     connectCommands();
     showFirstTopic();
 }
@@ -131,10 +131,10 @@ void TopicWindow::buildFileBox()
 {
     auto* frame2 = new QGroupBox(QStringLiteral("FILES"), this);
     frame2->setGeometry(twipsRect(120, 60, 2835, 675));
-    combo2_ = new QComboBox(frame2);
-    combo2_->setEditable(true);
-    combo2_->setGeometry(twipsRect(120, 270, 2595, 315));
-    connect(combo2_, &QComboBox::activated, this, [this](int index) { pickFile(combo2_->itemText(index)); });
+    fileBox_ = new QComboBox(frame2);
+    fileBox_->setEditable(true);
+    fileBox_->setGeometry(twipsRect(120, 270, 2595, 315));
+    connect(fileBox_, &QComboBox::activated, this, [this](int index) { pickFile(fileBox_->itemText(index)); });
 }
 
 // The stick figure and the command buttons, in their order of creation.
@@ -150,20 +150,20 @@ void TopicWindow::buildCommandFrame()
         int left, top, width;
     };
     static constexpr Command kCommands[] = {
-        {&TopicWindow::command1_, "Save all Items", 1020, 240, 1695},
-        {&TopicWindow::command6_, "Print all Topics", 1020, 600, 1695},
+        {&TopicWindow::saveButton_, "Save all Items", 1020, 240, 1695},
+        {&TopicWindow::printButton_, "Print all Topics", 1020, 600, 1695},
         {&TopicWindow::cellpane2_, "Clear", 1020, 960, 1695},
-        {&TopicWindow::command7_, "About", 1020, 1320, 1695},
+        {&TopicWindow::aboutButton_, "About", 1020, 1320, 1695},
         {&TopicWindow::cellpane1_, "Help", 1020, 1680, 1695},
-        {&TopicWindow::command5_, "Exit", 120, 1560, 780},
-        {&TopicWindow::command3_, "Show a Topic", 120, 2040, 2595},
-        {&TopicWindow::command4_, "Show Topics continuously", 120, 2400, 2595},
+        {&TopicWindow::exitButton_, "Exit", 120, 1560, 780},
+        {&TopicWindow::showTopicButton_, "Show a Topic", 120, 2040, 2595},
+        {&TopicWindow::continuousButton_, "Show Topics continuously", 120, 2400, 2595},
     };
     for (const Command& c : kCommands) {
         auto* b = new Cellpane(frame1);
         b->setGeometry(twipsRect(c.left, c.top, c.width, 330));
         b->setFont(platform::screenFont(QStringLiteral("MS Sans Serif"), 8.25, true));
-        versus::setCaption(b, QString::fromLatin1(c.caption));
+        gamewindow::setCaption(b, QString::fromLatin1(c.caption));
         this->*c.button = b;
     }
 }
@@ -195,13 +195,13 @@ void TopicWindow::buildItemColumns()
 
 void TopicWindow::buildTopicList()
 {
-    combo1_ = new QComboBox(this);
-    combo1_->setEditable(true);
-    combo1_->setGeometry(twipsRect(120, 7260, 8620, 315));
-    QPalette pal = combo1_->palette();
+    topicList_ = new QComboBox(this);
+    topicList_->setEditable(true);
+    topicList_->setGeometry(twipsRect(120, 7260, 8620, 315));
+    QPalette pal = topicList_->palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, Qt::white);
-    combo1_->setPalette(pal);
+    topicList_->setPalette(pal);
 }
 
 // The line edit laid over an item while it is edited; hidden until then.
@@ -226,30 +226,30 @@ void TopicWindow::buildItemMenu()
 
 void TopicWindow::connectCommands()
 {
-    connect(command1_, &Cellpane::Click, this, [this] {
+    connect(saveButton_, &Cellpane::Click, this, [this] {
         StopContinuousShow();
         SaveItemFile();
     });
-    connect(command3_, &Cellpane::Click, this, [this] {
+    connect(showTopicButton_, &Cellpane::Click, this, [this] {
         StopContinuousShow();
         ComposeTopic();
     });
-    connect(command4_, &Cellpane::Click, this, &TopicWindow::toggleContinuous);
+    connect(continuousButton_, &Cellpane::Click, this, &TopicWindow::toggleContinuous);
     connect(cellpane2_, &Cellpane::MouseUp, this, [this](const BoxMouseEvent&) { clearTopics(); });
-    connect(command6_, &Cellpane::Click, this, &TopicWindow::printTopics);
+    connect(printButton_, &Cellpane::Click, this, &TopicWindow::printTopics);
     connect(cellpane1_, &Cellpane::Click, this, [this] { help_->show(); });
-    connect(command7_, &Cellpane::Click, this, [this] {
+    connect(aboutButton_, &Cellpane::Click, this, [this] {
         AboutForm about(kTitle, QStringLiteral("Jestpick - November 2002"), QImage(), AboutForm::Closing::Standard,
                         this);
         about.setObjectName(QStringLiteral("TopicAbout"));
         about.exec();
     });
-    connect(command5_, &Cellpane::Click, this, &QWidget::close);
+    connect(exitButton_, &Cellpane::Click, this, &QWidget::close);
     connect(figure_, &FigureFrame::clicked, this, [this] {
-        if (timer2_->running())
-            timer2_->stop();
+        if (figureTicker_->running())
+            figureTicker_->stop();
         else
-            timer2_->start();
+            figureTicker_->start();
     });
 }
 
@@ -260,13 +260,13 @@ void TopicWindow::showFirstTopic()
     if (!LoadItemFile(currentItemFile_))
         message(QStringLiteral("error reading file: ") + qs(currentItemFile_));
     ComposeTopic();
-    timer2_->start();
+    figureTicker_->start();
 }
 
 TopicWindow::~TopicWindow()
 {
-    timer1_->stop();
-    timer2_->stop();
+    showTicker_->stop();
+    figureTicker_->stop();
 }
 
 void TopicWindow::message(const QString& text, const QString& title)
@@ -276,11 +276,11 @@ void TopicWindow::message(const QString& text, const QString& title)
 
 void TopicWindow::fillFileList()
 {
-    combo2_->clear();
+    fileBox_->clear();
     for (const auto& name : topic::itemFileNames(platform::currentFolder()))
-        combo2_->addItem(qs(name));
-    currentItemFile_ = combo2_->count() > 0 ? combo2_->itemText(0).toStdString() : std::string();
-    combo2_->setEditText(qs(currentItemFile_));
+        fileBox_->addItem(qs(name));
+    currentItemFile_ = fileBox_->count() > 0 ? fileBox_->itemText(0).toStdString() : std::string();
+    fileBox_->setEditText(qs(currentItemFile_));
 }
 
 bool TopicWindow::LoadItemFile(const std::string& name)
@@ -340,7 +340,7 @@ bool TopicWindow::askToSave()
 void TopicWindow::pickFile(const QString& name)
 {
     if (!askToSave()) {
-        combo2_->setEditText(qs(currentItemFile_));
+        fileBox_->setEditText(qs(currentItemFile_));
         return;
     }
     const std::string picked = name.toStdString();
@@ -352,7 +352,7 @@ void TopicWindow::pickFile(const QString& name)
         // The columns still hold the old file's items: keep its name, so a
         // later save cannot write them over the file that failed to load.
         message(QStringLiteral("error reading file: ") + name);
-        combo2_->setEditText(qs(currentItemFile_));
+        fileBox_->setEditText(qs(currentItemFile_));
     }
     ComposeTopic();
     if (ok)
@@ -364,29 +364,29 @@ void TopicWindow::ComposeTopic()
     std::array<std::string, 5> draws;
     for (std::size_t c = 0; c < 5; ++c)
         draws[c] = topic::randomItem(columns_[c].items, platform::rng(), true);
-    const std::string line = topic::topicLine(combo1_->count() + 1, topic::composeSentence(draws));
-    combo1_->insertItem(0, qs(line));
-    combo1_->setCurrentIndex(0);
-    combo1_->setEditText(qs(line));
+    const std::string line = topic::topicLine(topicList_->count() + 1, topic::composeSentence(draws));
+    topicList_->insertItem(0, qs(line));
+    topicList_->setCurrentIndex(0);
+    topicList_->setEditText(qs(line));
 }
 
 void TopicWindow::StopContinuousShow()
 {
-    if (!timer1_->running())
+    if (!showTicker_->running())
         return;
-    timer1_->stop();
-    versus::setCaption(command4_, QStringLiteral("Show Topics"));
+    showTicker_->stop();
+    gamewindow::setCaption(continuousButton_, QStringLiteral("Show Topics"));
 }
 
 void TopicWindow::toggleContinuous()
 {
-    if (command4_->Caption() != QStringLiteral("Stop showing Topics")) {
-        timer1_->start();
+    if (continuousButton_->Caption() != QStringLiteral("Stop showing Topics")) {
+        showTicker_->start();
         ComposeTopic();
-        versus::setCaption(command4_, QStringLiteral("Stop showing Topics"));
+        gamewindow::setCaption(continuousButton_, QStringLiteral("Stop showing Topics"));
     } else {
-        timer1_->stop();
-        versus::setCaption(command4_, QStringLiteral("Show Topics continuously"));
+        showTicker_->stop();
+        gamewindow::setCaption(continuousButton_, QStringLiteral("Show Topics continuously"));
     }
 }
 
@@ -395,14 +395,14 @@ void TopicWindow::clearTopics()
     if (platform::msgBox(QStringLiteral("Clear topics gnerated?"), platform::MsgButtons::YesNo, {},
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
-    combo1_->clear();
-    combo1_->setEditText(QString());
+    topicList_->clear();
+    topicList_->setEditText(QString());
 }
 
 void TopicWindow::printTopics()
 {
     StopContinuousShow();
-    const int n = combo1_->count();
+    const int n = topicList_->count();
     const QString count = qs(platform::numberText(n));
     if (platform::msgBox(QStringLiteral("do you want to print") + count + QStringLiteral(" Topics"),
                          platform::MsgButtons::YesNo, kTitle, platform::MsgIcon::None, 1,
@@ -418,7 +418,7 @@ void TopicWindow::printTopics()
     printer.setFontName(QStringLiteral("Arial"));
     printer.setFontSize(10);
     for (int i = 0; i < n; ++i)
-        printer.print(qs(topic::printLine(i + 1, combo1_->itemText(i).toStdString())));
+        printer.print(qs(topic::printLine(i + 1, topicList_->itemText(i).toStdString())));
     if (!printer.endDoc()) {
         message(QStringLiteral("error while printing"));
         return;
@@ -563,8 +563,8 @@ void TopicWindow::closeEvent(QCloseEvent* event)
         return;
     }
     closing_ = true;
-    timer1_->stop();
-    timer2_->stop();
-    versus::closeOtherWindows(this);
+    showTicker_->stop();
+    figureTicker_->stop();
+    gamewindow::closeOtherWindows(this);
     event->accept();
 }

@@ -21,7 +21,7 @@ class QListWidget;
 class QMenu;
 class QTimer;
 
-namespace versus {
+namespace gamewindow {
 class HelpPage;
 }
 
@@ -76,18 +76,18 @@ public:
     // --- for tests: the controls as a user meets them ---
     QListWidget* column(int i) const { return lists_[static_cast<std::size_t>(i)]; }
     QGroupBox* columnFrame(int i) const { return frames_[static_cast<std::size_t>(i)]; }
-    QComboBox* fileBox() const { return combo2_; }
-    QComboBox* topicList() const { return combo1_; }
+    QComboBox* fileBox() const { return fileBox_; }
+    QComboBox* topicList() const { return topicList_; }
     QLineEdit* editor() const { return txtEdit_; }
-    Cellpane* saveButton() const { return command1_; }
-    Cellpane* showTopicButton() const { return command3_; }
-    Cellpane* continuousButton() const { return command4_; }
-    Cellpane* printButton() const { return command6_; }
+    Cellpane* saveButton() const { return saveButton_; }
+    Cellpane* showTopicButton() const { return showTopicButton_; }
+    Cellpane* continuousButton() const { return continuousButton_; }
+    Cellpane* printButton() const { return printButton_; }
     Cellpane* clearButton() const { return cellpane2_; }
-    Cellpane* exitButton() const { return command5_; }
+    Cellpane* exitButton() const { return exitButton_; }
     FigureFrame* figure() const { return figure_; }
-    ClockTicker* figureTicker() const { return timer2_; }
-    ClockTicker* showTicker() const { return timer1_; }
+    ClockTicker* figureTicker() const { return figureTicker_; }
+    ClockTicker* showTicker() const { return showTicker_; }
     const topic::Columns& columns() const { return columns_; }
     const std::string& currentItemFile() const { return currentItemFile_; }
     bool itemsChanged() const { return itemsChanged_; }
@@ -146,25 +146,25 @@ private:
 
     std::array<QGroupBox*, 5> frames_{};
     std::array<QListWidget*, 5> lists_{};
-    QComboBox* combo2_ = nullptr;
-    QComboBox* combo1_ = nullptr;
+    QComboBox* fileBox_ = nullptr;
+    QComboBox* topicList_ = nullptr;
     QLineEdit* txtEdit_ = nullptr;
-    Cellpane* command1_ = nullptr;
-    Cellpane* command3_ = nullptr;
-    Cellpane* command4_ = nullptr;
-    Cellpane* command5_ = nullptr;
-    Cellpane* command6_ = nullptr;
-    Cellpane* command7_ = nullptr;
+    Cellpane* saveButton_ = nullptr;
+    Cellpane* showTopicButton_ = nullptr;
+    Cellpane* continuousButton_ = nullptr;
+    Cellpane* exitButton_ = nullptr;
+    Cellpane* printButton_ = nullptr;
+    Cellpane* aboutButton_ = nullptr;
     Cellpane* cellpane1_ = nullptr;
     Cellpane* cellpane2_ = nullptr;
     FigureFrame* figure_ = nullptr;
-    ClockTicker* timer1_ = nullptr;
-    ClockTicker* timer2_ = nullptr;
+    ClockTicker* showTicker_ = nullptr;
+    ClockTicker* figureTicker_ = nullptr;
     QMenu* popup_ = nullptr;
     QAction* editx_ = nullptr;
     QAction* addx_ = nullptr;
     QAction* delx_ = nullptr;
     QAction* cancelx_ = nullptr;
-    std::unique_ptr<versus::HelpPage> help_;
+    std::unique_ptr<gamewindow::HelpPage> help_;
     bool closing_ = false;
 };

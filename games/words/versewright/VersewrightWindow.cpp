@@ -112,7 +112,7 @@ void VersewrightWindow::showEvent(QShowEvent* event)
     // there to be its parent.
     if (!profileShown_) {
         profileShown_ = true;
-        form2_->show();
+        profileWindow_->show();
     }
 }
 
@@ -130,16 +130,16 @@ QGroupBox* VersewrightWindow::buildFileFrame(QWidget* central)
 {
     auto* fileFrame = new QGroupBox(QStringLiteral("Profile File"), central);
     fileFrame->setFont(frameFont());
-    label1_ = new QLabel(QStringLiteral("(no file)"), fileFrame);
-    label1_->setFrameShape(QFrame::Box);
-    label1_->setMinimumWidth(330);
+    fileLabel_ = new QLabel(QStringLiteral("(no file)"), fileFrame);
+    fileLabel_->setFrameShape(QFrame::Box);
+    fileLabel_->setMinimumWidth(330);
     auto* profilesFrame = new QGroupBox(QStringLiteral("Profiles"), fileFrame);
-    label2_ = new QLabel(QStringLiteral("1"), profilesFrame);
-    label2_->setAlignment(Qt::AlignCenter);
+    countLabel_ = new QLabel(QStringLiteral("1"), profilesFrame);
+    countLabel_->setAlignment(Qt::AlignCenter);
     auto* pfl = new QVBoxLayout(profilesFrame);
-    pfl->addWidget(label2_);
+    pfl->addWidget(countLabel_);
     auto* fileGrid = new QGridLayout(fileFrame);
-    fileGrid->addWidget(label1_, 0, 0, 1, 3);
+    fileGrid->addWidget(fileLabel_, 0, 0, 1, 3);
     fileGrid->addWidget(profilesFrame, 0, 3, 2, 1);
     auto* loadNew = addButton(QStringLiteral("Load New"), fileFrame, &VersewrightWindow::loadNew);
     auto* update = addButton(QStringLiteral("Update"), fileFrame, &VersewrightWindow::update);
@@ -182,8 +182,8 @@ QGroupBox* VersewrightWindow::buildPoemsFrame(QWidget* central)
     auto* poemsFrame = new QGroupBox(QStringLiteral("Poems"), central);
     poemsFrame->setFont(frameFont());
     auto* thesaurus = addButton(QStringLiteral("Thesaurus"), poemsFrame, &VersewrightWindow::thesaurus);
-    text1_ = new QLineEdit(poemsFrame);
-    text1_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
+    wordBox_ = new QLineEdit(poemsFrame);
+    wordBox_->setFont(platform::screenFont(QStringLiteral("Courier New"), 9));
     auto* compile = addButton(QStringLiteral("Compile"), poemsFrame, &VersewrightWindow::compile);
     auto* save = addButton(QStringLiteral("Save"), poemsFrame, &VersewrightWindow::savePoems);
     auto* print = addButton(QStringLiteral("Print"), poemsFrame, &VersewrightWindow::printPoems);
@@ -193,7 +193,7 @@ QGroupBox* VersewrightWindow::buildPoemsFrame(QWidget* central)
     poems_->viewport()->installEventFilter(this);
     auto* top = new QHBoxLayout;
     top->addWidget(thesaurus);
-    top->addWidget(text1_, 1);
+    top->addWidget(wordBox_, 1);
     top->addStretch();
     top->addWidget(compile);
     top->addWidget(save);
@@ -229,8 +229,8 @@ void VersewrightWindow::buildMenus()
 
 void VersewrightWindow::buildProfileWindow()
 {
-    form2_ = new ProfileWindow(this);
-    connect(form2_, &ProfileWindow::edited, this, [this](const QString& text) {
+    profileWindow_ = new ProfileWindow(this);
+    connect(profileWindow_, &ProfileWindow::edited, this, [this](const QString& text) {
         QString t = text;
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         profiles_.setText(profiles_.current(), t.toStdString());
@@ -249,7 +249,7 @@ void VersewrightWindow::placeWindows()
         move(avail.topLeft() + QPoint(20, 20));
         // The title bar is not counted in a window's size before it shows.
         const QRect mainFrame(pos(), size() + QSize(0, kTitleBarRoom));
-        form2_->move(platform::placeBeside(mainFrame, form2_->size() + QSize(0, kTitleBarRoom), avail, 20));
+        profileWindow_->move(platform::placeBeside(mainFrame, profileWindow_->size() + QSize(0, kTitleBarRoom), avail, 20));
     }
 }
 
@@ -273,9 +273,9 @@ void VersewrightWindow::message(const QString& text)
 
 void VersewrightWindow::showCurrent()
 {
-    form2_->showText(qs(profiles_.currentText()));
+    profileWindow_->showText(qs(profiles_.currentText()));
     profNum_->setText(QString::number(profiles_.current()));
-    label2_->setText(QString::number(profiles_.count()));
+    countLabel_->setText(QString::number(profiles_.count()));
 }
 
 bool VersewrightWindow::readProfilesFile(const QString& path, bool ownFile)
@@ -295,8 +295,8 @@ bool VersewrightWindow::readProfilesFile(const QString& path, bool ownFile)
                          qs(platform::printableText(read->damage, 200))));
     profiles_ = versewright::ProfileSet(read->texts);
     fileRead_ = true;
-    label1_->setText(path);
-    label1_->setToolTip(path);
+    fileLabel_->setText(path);
+    fileLabel_->setToolTip(path);
     showCurrent();
     profNum_->setText(qs(read->firstNumber));
     changed_ = false;
@@ -356,7 +356,7 @@ void VersewrightWindow::update()
     }
     if (refuseSemicolon())
         return;
-    const QString path = label1_->text();
+    const QString path = fileLabel_->text();
     if (platform::msgBox(QStringLiteral("Update ") + path + QStringLiteral("?"), platform::MsgButtons::YesNo, kTitle,
                          platform::MsgIcon::None, 1, this) != platform::MsgResult::Yes)
         return;
@@ -460,7 +460,7 @@ void VersewrightWindow::printPoems()
 
 void VersewrightWindow::thesaurus()
 {
-    const QString word = text1_->text();
+    const QString word = wordBox_->text();
     if (word.trimmed().isEmpty())
         return;
     const QUrl url = DictionaryForm::pageOf(kTitle, kRhymeSite, word);
@@ -476,7 +476,7 @@ bool VersewrightWindow::eventFilter(QObject* watched, QEvent* event)
         QMetaObject::invokeMethod(this, [this] {
             const QString selected = poems_->textCursor().selectedText();
             if (!selected.trimmed().isEmpty())
-                text1_->setText(selected);
+                wordBox_->setText(selected);
         }, Qt::QueuedConnection);
         return handled;
     }
@@ -494,7 +494,7 @@ bool VersewrightWindow::mayExit()
     exited_ = true;
     if (help_)
         help_->close();
-    form2_->close();
+    profileWindow_->close();
     return true;
 }
 

@@ -45,11 +45,11 @@ public:
 
     versewright::ProfileSet& profiles() { return profiles_; }
     bool profilesChanged() const { return changed_; }
-    ProfileWindow* profileWindow() const { return form2_; }
-    QLabel* fileLabel() const { return label1_; }
-    QLabel* countLabel() const { return label2_; }
+    ProfileWindow* profileWindow() const { return profileWindow_; }
+    QLabel* fileLabel() const { return fileLabel_; }
+    QLabel* countLabel() const { return countLabel_; }
     QLineEdit* profNum() const { return profNum_; }
-    QLineEdit* wordBox() const { return text1_; }
+    QLineEdit* wordBox() const { return wordBox_; }
     QPlainTextEdit* poemsBox() const { return poems_; }
     QPushButton* button(const QString& caption) const;
     QPushButton* nextButton() const { return next_; }
@@ -105,12 +105,12 @@ private:
     bool fileRead_ = false;
     bool exited_ = false;
     QString pdfForTests_;
-    ProfileWindow* form2_ = nullptr;
+    ProfileWindow* profileWindow_ = nullptr;
     QPointer<HelpForm> help_;
-    QLabel* label1_ = nullptr;
-    QLabel* label2_ = nullptr;
+    QLabel* fileLabel_ = nullptr;
+    QLabel* countLabel_ = nullptr;
     QLineEdit* profNum_ = nullptr;
-    QLineEdit* text1_ = nullptr;
+    QLineEdit* wordBox_ = nullptr;
     QPlainTextEdit* poems_ = nullptr;
     QPushButton* next_ = nullptr;
     QPushButton* previous_ = nullptr;

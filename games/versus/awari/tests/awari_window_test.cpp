@@ -6,8 +6,8 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "games/versus/common/VersusWindow.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/GameWindowServices.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/pace.h"
 #include "tests/support/window_test_env.h"
 
@@ -318,9 +318,9 @@ TEST_F(AwariWindowTest, ContinueWaitIsEndedByTheClickNotByTime)
 // its largest number too.
 TEST_F(AwariWindowTest, TextsShowWhole)
 {
-    versus_test::expectTextsWhole(&w(), "at start-up");
+    gamewindow_test::expectTextsWhole(&w(), "at start-up");
     w().startBeads()->setValue(99);
-    versus_test::expectTextsWhole(&w(), "with 99 beads a pot");
+    gamewindow_test::expectTextsWhole(&w(), "with 99 beads a pot");
     w().startBeads()->setValue(3);
 
     click(w().pauseButton());
@@ -330,7 +330,7 @@ TEST_F(AwariWindowTest, TextsShowWhole)
         if (!w().waitingForContinue())
             return;
         captions << w().mess()->Caption();
-        versus_test::expectTextsWhole(&w(), qPrintable(w().mess()->Caption()));
+        gamewindow_test::expectTextsWhole(&w(), qPrintable(w().mess()->Caption()));
         // Clear of the status button's bevel, a few pixels at each end.
         const QRect caption = w().mess()->captionLabel()->geometry();
         EXPECT_TRUE(w().mess()->rect().adjusted(4, 0, -4, 0).contains(caption))
@@ -349,9 +349,9 @@ TEST_F(AwariWindowTest, TextsShowWhole)
     EXPECT_FALSE(captions.filter("Last entry into the bank; move again; click to continue").isEmpty())
         << "the longest computer-move text was shown: " << captions.join('|').toStdString();
     EXPECT_FALSE(captions.filter(" taken; click to continue").isEmpty()) << captions.join('|').toStdString();
-    versus_test::expectTextsWhole(&w(), "at the end of the game");
+    gamewindow_test::expectTextsWhole(&w(), "at the end of the game");
     click(w().scoreButton());
-    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().panels().scorePanel());
+    gamewindow_test::expectTextsWhole(&w(), "with the score panel shown", w().panels().scorePanel());
 }
 
 TEST_F(AwariWindowTest, HintShowsTheSuggestionWhileHeldAndRestoresOnRelease)

@@ -2,7 +2,7 @@
 
 #include "controls/common/HelpForm.h"
 #include "games/versus/codepeg/Frame.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/random.h"
 #include "platform/units.h"
 #include "tests/support/window_test_env.h"
@@ -111,7 +111,7 @@ TEST_F(CodepegWindowTest, StartUp)
     for (int k = 0; k < 8; ++k)
         EXPECT_FALSE(w().answerHole(k)->isVisible());
     EXPECT_EQ(w().frame(4)->geometry(), QRect(2, 114, 103, 263));
-    versus_test::expectTextsWhole(&w(), "start");
+    gamewindow_test::expectTextsWhole(&w(), "start");
 }
 
 TEST_F(CodepegWindowTest, PaletteDropFillsAHoleAndHidesTheSettings)
@@ -225,7 +225,7 @@ TEST_F(CodepegWindowTest, SettingButtons)
         QTest::mouseClick(w().positionButton(), Qt::RightButton);
     EXPECT_EQ(w().positionButton()->text(), "3");
     EXPECT_EQ(w().holeWidgets(), 3);
-    versus_test::expectTextsWhole(&w(), "sixteen colours");
+    gamewindow_test::expectTextsWhole(&w(), "sixteen colours");
 }
 
 TEST_F(CodepegWindowTest, FullGameWonThenBoardIgnoresDrops)
@@ -249,7 +249,7 @@ TEST_F(CodepegWindowTest, FullGameWonThenBoardIgnoresDrops)
             EXPECT_EQ(w().answerShows(k), code[static_cast<size_t>(k)]);
         }
     }
-    versus_test::expectTextsWhole(&w(), "won");
+    gamewindow_test::expectTextsWhole(&w(), "won");
 
     // Nothing more until a new game.
     dropColour(miss[0], 0);
@@ -286,7 +286,7 @@ TEST_F(CodepegWindowTest, TenWrongRowsLose)
         EXPECT_EQ(w().positionCountLabel(r)->text(), "0");
     }
     EXPECT_TRUE(w().answerHole(3)->isVisible());
-    versus_test::expectTextsWhole(&w(), "lost");
+    gamewindow_test::expectTextsWhole(&w(), "lost");
     QTest::mouseClick(w().failButton(), Qt::LeftButton);
     EXPECT_FALSE(w().okButton()->isVisible()); // until the first drop
     dropColour(game().paletteOrder()[0], 0);
@@ -305,7 +305,7 @@ TEST_F(CodepegWindowTest, GiveUpRevealsTheCodeAndFreezesTheSettings)
     QTest::mouseClick(w().positionButton(), Qt::LeftButton);
     EXPECT_EQ(w().colourButton()->text(), "6");
     EXPECT_EQ(w().positionButton()->text(), "4");
-    versus_test::expectTextsWhole(&w(), "given up");
+    gamewindow_test::expectTextsWhole(&w(), "given up");
 }
 
 TEST_F(CodepegWindowTest, HelpAboutAndExit)

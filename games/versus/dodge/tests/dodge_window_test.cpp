@@ -1,6 +1,6 @@
 #include "games/versus/dodge/DodgeWindow.h"
 
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/random.h"
 #include "tests/support/window_test_env.h"
 
@@ -68,7 +68,7 @@ TEST_F(DodgeWindowTest, StartUp)
     EXPECT_EQ(w().board()->cellRect(0), QRect(4, 4, 37, 37));
     EXPECT_EQ(w().board()->cellAt(w().board()->cellRect(72).center()), -1); // the hidden cell
     EXPECT_EQ(w().board()->size(), QSize(4 + 8 * 37 + 44, 4 + 8 * 37 + 44));
-    versus_test::expectTextsWhole(&w(), "start");
+    gamewindow_test::expectTextsWhole(&w(), "start");
 }
 
 TEST_F(DodgeWindowTest, DragMovesAPieceAndTheComputerReplies)
@@ -156,7 +156,7 @@ TEST_F(DodgeWindowTest, SizeButtonAndRestart)
     EXPECT_FALSE(w().computerStartButton()->isEnabled());
     w().restartButton()->click();
     EXPECT_TRUE(w().computerStartButton()->isEnabled());
-    versus_test::expectTextsWhole(&w(), "two pieces");
+    gamewindow_test::expectTextsWhole(&w(), "two pieces");
 }
 
 TEST_F(DodgeWindowTest, ComputerToStart)
@@ -207,7 +207,7 @@ TEST_F(DodgeWindowTest, FullGameToTheEnd)
     EXPECT_EQ(w().statusLine()->text(), QString::fromStdString(game().endMessage()));
     EXPECT_FALSE(w().board()->isEnabled());
     EXPECT_FALSE(w().sizeButton()->isEnabled());
-    versus_test::expectTextsWhole(&w(), "ended");
+    gamewindow_test::expectTextsWhole(&w(), "ended");
 
     const int moves = game().playerMoves();
     key(Qt::Key_Tab);

@@ -2,7 +2,7 @@
 
 #include "games/versus/facelot/FaceArt.h"
 
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "controls/common/HelpForm.h"
 #include "platform/grid.h"
 #include "platform/random.h"
@@ -113,7 +113,7 @@ TEST_F(FacelotWindowTest, StartUpLoadsTheDefaultProfile)
     EXPECT_FALSE(w().listFrame()->isEnabled());
     EXPECT_TRUE(w().startButton()->isEnabled());
     EXPECT_TRUE(dialogs_.asked().empty());
-    versus_test::expectTextsWhole(&w(), "at start-up");
+    gamewindow_test::expectTextsWhole(&w(), "at start-up");
 }
 
 TEST_F(FacelotWindowTest, ADamagedProfileIsNamedWithItsReasonAndTheGameStartsOnTheProgramsOwn)
@@ -282,7 +282,7 @@ TEST_F(FacelotWindowTest, YouOnlyGameAsksRemovesAndGuesses)
     EXPECT_EQ(w().replyText()->text(), hat ? "YES" : "NO");
     EXPECT_TRUE(w().removeButton()->isVisible());
     EXPECT_FALSE(w().listFrame()->isEnabled());
-    versus_test::expectTextsWhole(&w(), "with the reply");
+    gamewindow_test::expectTextsWhole(&w(), "with the reply");
 
     QTest::keyClick(w().removeButton(), Qt::Key_Return);
     for (int f = 0; f < 24; ++f)
@@ -351,7 +351,7 @@ TEST_F(FacelotWindowTest, ComputerAndYouPassTheTurn)
     if (w().startButton()->isEnabled())
         return; // the answer settled it
     EXPECT_TRUE(w().playerPanel()->isVisible()) << "the player's turn again";
-    versus_test::expectTextsWhole(&w(), "in a game");
+    gamewindow_test::expectTextsWhole(&w(), "in a game");
 }
 
 TEST_F(FacelotWindowTest, HoverTakesTheOffsetsIntoAccount)
@@ -413,7 +413,7 @@ TEST_F(FacelotWindowTest, NewLoadsAShapeBoardAndExitRemembersIt)
     EXPECT_EQ(w().removeCaption(), "Remove all non matching Shapes");
     hoverAt(200, 200);
     EXPECT_EQ(w().hoverFrame()->title().toStdString(), game().faceName(0) + " is");
-    versus_test::expectTextsWhole(&w(), "with shapes");
+    gamewindow_test::expectTextsWhole(&w(), "with shapes");
 
     window_->close(); // the close box acts as Exit
     EXPECT_EQ(platform::readBytes(platform::programFolder() / "Facelot.dat").value_or(""), " 0\r\nShapes\r\n");

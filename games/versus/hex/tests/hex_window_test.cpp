@@ -1,7 +1,7 @@
 #include "games/versus/hex/HexWindow.h"
 
 #include "controls/common/HelpForm.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/fonts.h"
 #include "platform/random.h"
 #include "tests/support/window_test_env.h"
@@ -255,7 +255,7 @@ TEST_F(HexWindowTest, FontFromTheTableAndWholeMenuTitles)
                 << title->text().toStdString();
         }
         EXPECT_GE(w().centralWidget()->y(), bar->geometry().bottom()) << "the bar stands above the board";
-        versus_test::expectTextsWhole(&w(), round == 0 ? "on the smallest board" : "on the largest board");
+        gamewindow_test::expectTextsWhole(&w(), round == 0 ? "on the smallest board" : "on the largest board");
         for (int steps = 0; steps < 20; ++steps)
             w().increaseAction()->trigger();
         ASSERT_EQ(w().game().size(), kMaxSize);

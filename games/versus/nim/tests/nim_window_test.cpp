@@ -4,8 +4,8 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "games/versus/common/VersusWindow.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/GameWindowServices.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/sound.h"
 #include "tests/support/window_test_env.h"
 
@@ -358,31 +358,31 @@ TEST_F(NimWindowTest, FullGameAgainstTheComputerIsRecorded)
 // and the score panel, which stays inside the window.
 TEST_F(NimWindowTest, TextsShowWhole)
 {
-    versus_test::expectTextsWhole(&w(), "at start-up");
+    gamewindow_test::expectTextsWhole(&w(), "at start-up");
 
     setPiles({1, 1, 1, 1, 1, 1, 1, 1, 16});
     click(w().pileDisks(1).front());
     ASSERT_EQ(w().computerLabel()->text(), "16 disks removed by computer");
     ASSERT_TRUE(w().computerLabel()->isVisible());
     EXPECT_EQ(w().computerHand()->x(), (w().templateLeft() + 8 * 600) / 15) << "the hand stands under pile 9";
-    versus_test::expectTextsWhole(&w(), "after the computer took from the ninth pile");
+    gamewindow_test::expectTextsWhole(&w(), "after the computer took from the ninth pile");
 
     w().hintAction()->trigger();
     ASSERT_EQ(w().newGameButton()->Caption(), "COMPUTER WILL WIN WITH ANY MOVE, CLICK FOR NEW GAME");
-    versus_test::expectTextsWhole(&w(), "with a decided hint");
+    gamewindow_test::expectTextsWhole(&w(), "with a decided hint");
 
     for (int d = 2; d <= 9 && !w().gameOver(); ++d)
         if (!w().pileDisks(d).empty())
             click(w().pileDisks(d).front());
     ASSERT_TRUE(w().gameOver());
     ASSERT_TRUE(w().newGameButton()->Caption().contains("COMPUTER HAS WON"));
-    versus_test::expectTextsWhole(&w(), qPrintable(w().newGameButton()->Caption()));
+    gamewindow_test::expectTextsWhole(&w(), qPrintable(w().newGameButton()->Caption()));
 
     click(w().newGameButton());
     setPiles({1, 3});
     click(w().pileDisks(2).front());
     ASSERT_EQ(w().newGameButton()->Caption(), " COMPUTER WILL TAKE THE LAST DISK - YOU HAVE WON ");
-    versus_test::expectTextsWhole(&w(), "when the player has won");
+    gamewindow_test::expectTextsWhole(&w(), "when the player has won");
 
     click(w().newGameButton());
     w().sizeAction()->trigger();
@@ -390,14 +390,14 @@ TEST_F(NimWindowTest, TextsShowWhole)
         for (int i = 0; i < 16; ++i)
             click(w().sizeLabel(slot));
     ASSERT_EQ(sizeShown(8), 16);
-    versus_test::expectTextsWhole(&w(), "sizing every pile to 16");
+    gamewindow_test::expectTextsWhole(&w(), "sizing every pile to 16");
 
     click(w().newGameButton());
     w().scoreAction()->trigger();
     ASSERT_TRUE(w().panels().scorePanel()->isVisible());
     const QRect panel(w().panels().scorePanel()->mapTo(&w(), QPoint(0, 0)), w().panels().scorePanel()->size());
     EXPECT_TRUE(w().rect().contains(panel)) << "the panel stands inside the window";
-    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().panels().scorePanel());
+    gamewindow_test::expectTextsWhole(&w(), "with the score panel shown", w().panels().scorePanel());
 }
 
 TEST_F(NimWindowTest, ScoreHelpAndAbout)

@@ -5,7 +5,7 @@
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
 #include "platform/random.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "tests/support/window_test_env.h"
 
 #include <QAction>
@@ -187,11 +187,11 @@ TEST_F(OctavelWindowTest, DraggedStoneFollowsThePointer)
 // button, and the score panel once shown over the board.
 TEST_F(OctavelWindowTest, TextsShowWhole)
 {
-    versus_test::expectTextsWhole(&w(), "at start-up");
+    gamewindow_test::expectTextsWhole(&w(), "at start-up");
     w().computerStartButton()->click();
     w().scoresAction()->trigger();
     ASSERT_TRUE(w().score()->isVisible());
-    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
+    gamewindow_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
 }
 
 TEST_F(OctavelWindowTest, LegalDropPlaysAndTheComputerAnswers)

@@ -2,7 +2,7 @@
 
 #include "controls/combolist/ComboItems.h"
 #include "controls/combolist/ComboList.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/grid.h"
 #include "tests/support/window_test_env.h"
 
@@ -80,7 +80,7 @@ TEST_F(SpanwrightWindowTest, LoadShowsTheDotsAndADisabledBoard)
     EXPECT_EQ(m.text(12, 1), "O") << "O(1, 2)";
     EXPECT_EQ(m.text(12, 2), "") << "the even cell (2, 2)";
     EXPECT_FALSE(w().grid()->isEnabled());
-    versus_test::expectTextsWhole(&w(), "at load");
+    gamewindow_test::expectTextsWhole(&w(), "at load");
 }
 
 TEST_F(SpanwrightWindowTest, StartOpensWithTheComputersLink)
@@ -160,5 +160,5 @@ TEST_F(SpanwrightWindowTest, AFullGameEndsWithTheComputersChain)
     EXPECT_FALSE(w().grid()->isEnabled());
     EXPECT_TRUE(w().board().ComputerChain());
     EXPECT_FALSE(w().board().PlayerChain());
-    versus_test::expectTextsWhole(&w(), "after a game");
+    gamewindow_test::expectTextsWhole(&w(), "after a game");
 }

@@ -4,7 +4,7 @@
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/random.h"
 #include "tests/support/window_test_env.h"
 
@@ -118,11 +118,11 @@ TEST_F(TiploWindowTest, StartUpLooksAndIgnoresTheBoard)
     // The board is adjacent cells in a 4 x 4 grid.
     EXPECT_EQ(w().block(2)->x() - w().block(1)->x(), w().block(1)->width());
     EXPECT_EQ(w().block(5)->y() - w().block(1)->y(), w().block(1)->height());
-    versus_test::expectTextsWhole(&w(), "at start-up");
+    gamewindow_test::expectTextsWhole(&w(), "at start-up");
     // "Click when finished" before a start only asks for the boxes.
     click(w().userPlacedButton());
     EXPECT_EQ(w().errMsg()->text(), "Place Boxes first");
-    versus_test::expectTextsWhole(&w(), "Place Boxes first");
+    gamewindow_test::expectTextsWhole(&w(), "Place Boxes first");
     EXPECT_TRUE(dialogs_.asked().empty());
     // Scores recorded under the game's name from the start.
     EXPECT_EQ(counters().values, (std::array<std::int16_t, 8>{}));
@@ -157,7 +157,7 @@ TEST_F(TiploWindowTest, TurnRulesOnTheBoard)
     drag(tiplo::kSpareBox, 4);
     EXPECT_EQ(w().errMsg()->text(), "Place L first");
     EXPECT_TRUE(w().errMsg()->isVisible());
-    versus_test::expectTextsWhole(&w(), "Place L first");
+    gamewindow_test::expectTextsWhole(&w(), "Place L first");
     EXPECT_EQ(shown(), start);
     // The computer's cells never start a drag and take no drop.
     drag(2, 4);
@@ -176,7 +176,7 @@ TEST_F(TiploWindowTest, TurnRulesOnTheBoard)
     drag(tiplo::kSpareBox, 13);
     drag(tiplo::kSpareBox, 16);
     EXPECT_EQ(w().errMsg()->text(), "Too many Boxes");
-    versus_test::expectTextsWhole(&w(), "Too many Boxes");
+    gamewindow_test::expectTextsWhole(&w(), "Too many Boxes");
     EXPECT_EQ(w().game().display(16), ' ');
     // A box shifted onto the other box stays where it was.
     drag(13, 4);
@@ -215,7 +215,7 @@ TEST_F(TiploWindowTest, FullGameTheComputerWinsIsRecorded)
     }
     ASSERT_TRUE(over);
     EXPECT_TRUE(w().errMsg()->isVisible());
-    versus_test::expectTextsWhole(&w(), "the computer has won");
+    gamewindow_test::expectTextsWhole(&w(), "the computer has won");
     EXPECT_FALSE(w().frame()->isEnabled());
     EXPECT_TRUE(w().anotherGameButton()->isEnabled());
     EXPECT_FALSE(w().userPlacedButton()->isEnabled());
@@ -234,7 +234,7 @@ TEST_F(TiploWindowTest, FullGameTheComputerWinsIsRecorded)
     EXPECT_EQ(shown(), before);
     click(w().scoreButton());
     EXPECT_TRUE(w().score()->isVisible());
-    versus_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
+    gamewindow_test::expectTextsWhole(&w(), "with the score panel shown", w().score());
 }
 
 namespace {

@@ -104,7 +104,7 @@ void meaningOpensTheWordsPage(Fixture<W>& f, const QString& name)
 }
 
 template <typename W>
-void runDisplayClearSavePrint(Fixture<W>& f, const QString& name)
+void completedRunDisplaysClearsSavesAndPrints(Fixture<W>& f, const QString& name)
 {
     f.w.choose(0);
     EXPECT_TRUE(f.w.searching());
@@ -185,7 +185,7 @@ void haltThenNoSolution(Fixture<W>& f)
 // While a search runs Compile, Load Dictionary and Print are refused; Cancel
 // starts nothing; closing the window stops the search.
 template <typename W>
-void refusalsWhileSearching(Fixture<W>& f)
+void commandsRefusedWhileSearching(Fixture<W>& f)
 {
     f.w.choose(3);
     EXPECT_FALSE(f.w.searching());
@@ -204,7 +204,7 @@ void refusalsWhileSearching(Fixture<W>& f)
 
 // Load Dictionary: a chosen list replaces the words; a missing one says so.
 template <typename W>
-void loadDictionary(Fixture<W>& f, const QByteArray& words, int expected)
+void chosenListReplacesTheWords(Fixture<W>& f, const QByteArray& words, int expected)
 {
     QFile file(f.path("mine.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

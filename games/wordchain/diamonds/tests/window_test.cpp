@@ -32,23 +32,23 @@ TEST(DiamondsWindow, NumberBoxRedrawsTheHeader)
     EXPECT_EQ(f.w.picture()->image(), before);
 }
 
-TEST(DiamondsWindow, RunDisplayClearSavePrint)
+TEST(DiamondsWindow, CompletedRunDisplaysClearsSavesAndPrints)
 {
     Fixture f;
-    wcwindow::runDisplayClearSavePrint(f, QStringLiteral("Diamonds"));
+    wcwindow::completedRunDisplaysClearsSavesAndPrints(f, QStringLiteral("Diamonds"));
     EXPECT_EQ(f.w.search()->placements().size(), 20u);
 }
 
-TEST(DiamondsWindow, HaltQuestion)
+TEST(DiamondsWindow, HaltAsksAndYesEndsTheRunWithNoSolution)
 {
     Fixture f;
     wcwindow::haltThenNoSolution(f);
 }
 
-TEST(DiamondsWindow, RefusalsWhileSearching)
+TEST(DiamondsWindow, CommandsAreRefusedWhileSearchingAndClosingStopsIt)
 {
     Fixture f;
-    wcwindow::refusalsWhileSearching(f);
+    wcwindow::commandsRefusedWhileSearching(f);
 }
 
 TEST(DiamondsWindow, MeaningOpensTheWordsPage)
@@ -57,10 +57,10 @@ TEST(DiamondsWindow, MeaningOpensTheWordsPage)
     wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Diamonds"));
 }
 
-TEST(DiamondsWindow, LoadDictionary)
+TEST(DiamondsWindow, ChosenListReplacesTheWordsAndAMissingOneSaysSo)
 {
     Fixture f;
-    wcwindow::loadDictionary(f, "crane\r\nabc\r\nTRACE\r\nslate \r\n", 2);
+    wcwindow::chosenListReplacesTheWords(f, "crane\r\nabc\r\nTRACE\r\nslate \r\n", 2);
     EXPECT_TRUE(f.w.windowTitle().endsWith(QStringLiteral("gone.txt, 0 words")));
 }
 

@@ -75,25 +75,25 @@ TEST(LinkweaveWindow, WithoutTheLevelTwoListStartsOnLevelOne)
     EXPECT_EQ(f.messages(), (QStringList{"Compile the solution first"}));
 }
 
-TEST(LinkweaveWindow, RunDisplayClearSavePrint)
+TEST(LinkweaveWindow, CompletedRunDisplaysClearsSavesAndPrints)
 {
     Fixture f;
     useLevelTwo(f);
-    wcwindow::runDisplayClearSavePrint(f, QStringLiteral("Linkweave"));
+    wcwindow::completedRunDisplaysClearsSavesAndPrints(f, QStringLiteral("Linkweave"));
     EXPECT_EQ(f.w.search()->placements().size(), 35u);
 }
 
-TEST(LinkweaveWindow, HaltQuestion)
+TEST(LinkweaveWindow, HaltAsksAndYesEndsTheRunWithNoSolution)
 {
     Fixture f;
     useLevelTwo(f);
     wcwindow::haltThenNoSolution(f);
 }
 
-TEST(LinkweaveWindow, RefusalsWhileSearching)
+TEST(LinkweaveWindow, CommandsAreRefusedWhileSearchingAndClosingStopsIt)
 {
     Fixture f;
-    wcwindow::refusalsWhileSearching(f);
+    wcwindow::commandsRefusedWhileSearching(f);
 }
 
 TEST(LinkweaveWindow, MeaningOpensTheWordsPage)
@@ -102,10 +102,10 @@ TEST(LinkweaveWindow, MeaningOpensTheWordsPage)
     wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Linkweave"));
 }
 
-TEST(LinkweaveWindow, LoadDictionary)
+TEST(LinkweaveWindow, ChosenListReplacesTheWordsAndAMissingOneSaysSo)
 {
     Fixture f;
-    wcwindow::loadDictionary(f, "abcdefg\nabcdef\nABCDEFGH\nzyxwvut\n", 2);
+    wcwindow::chosenListReplacesTheWords(f, "abcdefg\nabcdef\nABCDEFGH\nzyxwvut\n", 2);
 }
 
 TEST(LinkweaveWindow, TriesQuestionNamesThirtyFiveAndNoEndsTheRun)

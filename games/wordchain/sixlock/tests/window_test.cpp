@@ -29,10 +29,10 @@ TEST(SixlockWindow, StartsWithLevelOneTheNumbersAndTheListLabel)
     EXPECT_EQ(f.messages(), (QStringList{"Compile the solution first"}));
 }
 
-TEST(SixlockWindow, RunDisplayClearSavePrint)
+TEST(SixlockWindow, CompletedRunDisplaysClearsSavesAndPrints)
 {
     Fixture f;
-    wcwindow::runDisplayClearSavePrint(f, QStringLiteral("Sixlock"));
+    wcwindow::completedRunDisplaysClearsSavesAndPrints(f, QStringLiteral("Sixlock"));
     EXPECT_TRUE(f.w.search()->complete());
     // A number label gives its hexagon's word to the Meaning box.
     QTest::mouseClick(f.w.cellTag(6), Qt::LeftButton);
@@ -49,7 +49,7 @@ TEST(SixlockWindow, StripIsDisabledWhileSearching)
     EXPECT_TRUE(f.w.solutionFrame()->isEnabled());
 }
 
-TEST(SixlockWindow, HaltQuestion)
+TEST(SixlockWindow, HaltAsksAndYesEndsTheRunWithNoSolution)
 {
     Fixture f;
     // A list of few words keeps the search trying long enough to halt it.
@@ -63,10 +63,10 @@ TEST(SixlockWindow, HaltQuestion)
     EXPECT_TRUE(f.w.solutionFrame()->isEnabled());
 }
 
-TEST(SixlockWindow, RefusalsWhileSearching)
+TEST(SixlockWindow, CommandsAreRefusedWhileSearchingAndClosingStopsIt)
 {
     Fixture f;
-    wcwindow::refusalsWhileSearching(f);
+    wcwindow::commandsRefusedWhileSearching(f);
 }
 
 TEST(SixlockWindow, MeaningOpensTheWordsPage)
@@ -75,10 +75,10 @@ TEST(SixlockWindow, MeaningOpensTheWordsPage)
     wcwindow::meaningOpensTheWordsPage(f, QStringLiteral("Sixlock"));
 }
 
-TEST(SixlockWindow, LoadDictionary)
+TEST(SixlockWindow, ChosenListReplacesTheWordsAndAMissingOneSaysSo)
 {
     Fixture f;
-    wcwindow::loadDictionary(f, "abcdef\nABCDE\nqwerty\n", 2);
+    wcwindow::chosenListReplacesTheWords(f, "abcdef\nABCDE\nqwerty\n", 2);
 }
 
 TEST(SixlockWindow, GivenStartAsksEveryTryAndShortAnswersEndTheRun)

@@ -3,7 +3,7 @@
 #include "controls/cellpane/Cellpane.h"
 #include "controls/score/Score.h"
 #include "controls/score/ScoreRecordFile.h"
-#include "games/versus/common/tests/texts_whole.h"
+#include "games/common/tests/texts_whole.h"
 #include "platform/files.h"
 #include "tests/support/garbage_bytes.h"
 #include "tests/support/window_test_env.h"
@@ -84,7 +84,7 @@ TEST_F(BlankfillWindowTest, StartShowsTheFirstLetterAndTypingWraps)
     EXPECT_EQ(w().game().row(), 1);
     EXPECT_EQ(w().game().column(), 4);
     EXPECT_EQ(w().box(1)->PicBack(), kLightGrey);
-    versus_test::expectTextsWhole(window_.get(), "playing");
+    gamewindow_test::expectTextsWhole(window_.get(), "playing");
 }
 
 TEST_F(BlankfillWindowTest, WonGameOnThirdTryRecordsOneWinAndNewWordAfterItNoLoss)
@@ -110,7 +110,7 @@ TEST_F(BlankfillWindowTest, WonGameOnThirdTryRecordsOneWinAndNewWordAfterItNoLos
     EXPECT_FALSE(w().endLabel(1)->isVisible());
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(caption(25 + i), QString(QLatin1Char("ABBEY"[i])));
-    versus_test::expectTextsWhole(window_.get(), "won");
+    gamewindow_test::expectTextsWhole(window_.get(), "won");
     ScoreCounters c = counters();
     EXPECT_EQ(c.values[4], 1);
     EXPECT_EQ(c.values[5], 1);
@@ -133,7 +133,7 @@ TEST_F(BlankfillWindowTest, LostGameAndNewWordDuringPlayEachRecordALoss)
     }
     EXPECT_TRUE(w().endLabel(1)->isVisible());
     EXPECT_EQ(caption(29), "L");
-    versus_test::expectTextsWhole(window_.get(), "lost");
+    gamewindow_test::expectTextsWhole(window_.get(), "lost");
     EXPECT_EQ(counters().values[7], 1);
     // Any key starts the next game without touching the score.
     QTest::keyClick(window_.get(), Qt::Key_Space);

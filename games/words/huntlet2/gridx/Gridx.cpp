@@ -25,9 +25,9 @@ Gridx::Gridx(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::ClickFocus);
     cellFont_ = platform::screenFont(QStringLiteral("MS Sans Serif"), 8);
-    text1_ = new QLineEdit(this);
-    text1_->hide();
-    text1_->installEventFilter(this);
+    editBox_ = new QLineEdit(this);
+    editBox_->hide();
+    editBox_->installEventFilter(this);
     model_.resetColours();
     relayout();
 }
@@ -39,7 +39,7 @@ QSize Gridx::surfaceSize() const
 
 void Gridx::relayout()
 {
-    text1_->hide();
+    editBox_->hide();
     updateGeometry();
     update();
 }
@@ -132,7 +132,7 @@ void Gridx::CellForeColor(int r, int c, gridx::Colour k1)
 void Gridx::Cls()
 {
     model_.Cls();
-    text1_->hide();
+    editBox_->hide();
     update();
 }
 
@@ -264,7 +264,7 @@ void Gridx::keyPressEvent(QKeyEvent* event)
     }
     if (code >= 35 && code <= 40)
         model_.navigate(static_cast<gridx::Key>(code));
-    text1_->hide(); // a key handled here drops an open edit
+    editBox_->hide(); // a key handled here drops an open edit
     update();
     emit KeyDown(code, 0);
 }
@@ -278,30 +278,30 @@ void Gridx::startEdit()
     const int d = inset_ ? 2 : 1;
     const QString text = ReadCell(r, c);
     const int width = std::max(colsWidth_ / kTwipsPerPixel, QFontMetrics(cellFont_).horizontalAdvance(text) + 6);
-    text1_->setGeometry(c * colsWidth_ / kTwipsPerPixel + d, r * rowsHeight_ / kTwipsPerPixel + d, width,
+    editBox_->setGeometry(c * colsWidth_ / kTwipsPerPixel + d, r * rowsHeight_ / kTwipsPerPixel + d, width,
                         rowsHeight_ / kTwipsPerPixel);
-    text1_->setFont(cellFont_);
-    text1_->setText(text);
-    text1_->selectAll();
-    text1_->show();
-    text1_->setFocus();
+    editBox_->setFont(cellFont_);
+    editBox_->setText(text);
+    editBox_->selectAll();
+    editBox_->show();
+    editBox_->setFocus();
     update();
 }
 
 bool Gridx::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == text1_ && event->type() == QEvent::KeyPress) {
+    if (watched == editBox_ && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape) {
-            text1_->hide();
+            editBox_->hide();
             model_.HighlightCell(model_.curRow(), model_.curCol());
             setFocus();
             update();
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            text1_->hide();
-            model_.storeEdit(text1_->text().toStdString());
+            editBox_->hide();
+            model_.storeEdit(editBox_->text().toStdString());
             setFocus();
             update();
             return true;

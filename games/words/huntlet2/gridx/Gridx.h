@@ -65,7 +65,7 @@ public:
 
     // The cell under a point of the control, or (-1, -1).
     QPoint cellAt(const QPoint& pixel) const;
-    QLineEdit* editBox() const { return text1_; }
+    QLineEdit* editBox() const { return editBox_; }
     // Surface size in pixels: a line width plus the cells.
     QSize surfaceSize() const;
 
@@ -89,5 +89,5 @@ private:
     gridx::Colour gridColor1_ = 0, gridColor2_ = 0;
     int mousePointer_ = 0;
     QFont cellFont_;
-    QLineEdit* text1_ = nullptr;
+    QLineEdit* editBox_ = nullptr;
 };

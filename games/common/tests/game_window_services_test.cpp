@@ -1,4 +1,4 @@
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 
 #include "controls/common/HelpForm.h"
 #include "controls/score/Score.h"
@@ -11,14 +11,14 @@
 // The help window is made at its first showing, as the game window's own,
 // and the same window comes back after it was closed, on the page in the
 // program folder.
-TEST(VersusHelpPage, FirstShowingMakesTheWindowLaterOnesBringItBack)
+TEST(GameWindowHelpPage, FirstShowingMakesTheWindowLaterOnesBringItBack)
 {
     testsupport::WindowTestEnv env;
     ASSERT_TRUE(env.isValid());
     QWidget game;
     auto* board = new QWidget(&game);
     game.show();
-    versus::HelpPage help(QStringLiteral("Game Help"), QStringLiteral("game.htm"), board);
+    gamewindow::HelpPage help(QStringLiteral("Game Help"), QStringLiteral("game.htm"), board);
     EXPECT_EQ(help.form(), nullptr);
 
     help.show();
@@ -39,13 +39,13 @@ TEST(VersusHelpPage, FirstShowingMakesTheWindowLaterOnesBringItBack)
 
 // A panel placed on its own: hidden where it was put, the game's record in
 // the score file from the start, and in front of later controls once shown.
-TEST(VersusScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
+TEST(GameWindowScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
 {
     testsupport::WindowTestEnv env;
     ASSERT_TRUE(env.isValid());
     QWidget window;
     window.resize(400, 300);
-    Score* score = versus::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
+    Score* score = gamewindow::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
     auto* later = new QWidget(&window);
     later->setGeometry(0, 0, 400, 300);
     window.show();
@@ -57,7 +57,7 @@ TEST(VersusScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
     EXPECT_EQ(ScoreRecordFile("scores.sco").LookupRecord(name, counters), ScoreStatus::Ok);
     EXPECT_EQ(counters.values, (std::array<std::int16_t, 8>{}));
 
-    versus::showScorePanel(score);
+    gamewindow::showScorePanel(score);
     EXPECT_TRUE(score->isVisible());
     QWidget* hit = window.childAt(score->geometry().center());
     EXPECT_TRUE(hit == score || score->isAncestorOf(hit)) << "the panel stands over the later control";
@@ -65,7 +65,7 @@ TEST(VersusScorePanel, PlacedHiddenWithTheRecordAddedThenShownInFront)
 
 // Placing the panel reads the score file for the record and again for this
 // run's counters: an unreadable file is told once before the window shows.
-TEST(VersusScorePanel, UnreadableScoreFileIsToldOnceAtPlacing)
+TEST(GameWindowScorePanel, UnreadableScoreFileIsToldOnceAtPlacing)
 {
     platform::ScriptedDialogs dialogs;
     testsupport::WindowTestEnv env(dialogs);
@@ -73,7 +73,7 @@ TEST(VersusScorePanel, UnreadableScoreFileIsToldOnceAtPlacing)
     std::filesystem::create_directory(std::filesystem::path(env.path().toStdString()) / "scores.sco");
     dialogs.answerMessage(platform::MsgResult::Ok);
     QWidget window;
-    Score* score = versus::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
+    Score* score = gamewindow::placeScorePanel(&window, QRect(20, 30, 240, 120), QStringLiteral("Board"));
     ASSERT_EQ(dialogs.asked().size(), 1u);
     EXPECT_TRUE(dialogs.asked()[0].text.contains("cannot be read")) << dialogs.asked()[0].text.toStdString();
     EXPECT_FALSE(score->lastError().isEmpty());

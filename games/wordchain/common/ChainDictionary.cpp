@@ -1,10 +1,11 @@
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
 
 #include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace wordchain {
 

@@ -1,4 +1,4 @@
-#include "games/versus/common/VersusWindow.h"
+#include "games/common/GameWindowServices.h"
 
 #include "controls/cellpane/Cellpane.h"
 #include "controls/common/AboutForm.h"
@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace versus {
+namespace gamewindow {
 
 void setCaption(Cellpane* button, const QString& caption)
 {
@@ -79,4 +79,4 @@ void closeOtherWindows(const QWidget* keep)
     }
 }
 
-} // namespace versus
+} // namespace gamewindow

@@ -1,6 +1,6 @@
-// What the versus game windows share: the hidden score panel and the help
-// window that each places (together or alone), the commands that show them
-// and the about window,
+// What game windows of several groups share (the versus games and the word
+// games): the hidden score panel and the help window that each places
+// (together or alone), the commands that show them and the about window,
 // box-button captions that are centred at once, and closing the program's
 // other windows when a game window closes.
 #pragma once
@@ -16,7 +16,7 @@ class HelpForm;
 class QWidget;
 class Score;
 
-namespace versus {
+namespace gamewindow {
 
 // Sets a box button's caption and centres it at once: the button by itself
 // centres a new caption only at its next redraw, so a long status text would
@@ -83,4 +83,4 @@ void showAbout(QWidget* parent, const QString& programName, const QString& about
 // window is closed too, whatever its caption.
 void closeOtherWindows(const QWidget* keep);
 
-} // namespace versus
+} // namespace gamewindow

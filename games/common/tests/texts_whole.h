@@ -1,4 +1,4 @@
-// The versus window tests' check that a window shows every text whole, with
+// The game window tests' check that a window shows every text whole, with
 // the cut texts and the state they were cut in named in the failure.
 #pragma once
 
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace versus_test {
+namespace gamewindow_test {
 
 // `panel`, when given, is a shared control shown on the window: what it cuts
 // inside itself is its own library's to mend and test, so only what the
@@ -21,4 +21,4 @@ inline void expectTextsWhole(QWidget* window, const char* state, QWidget* panel 
     EXPECT_TRUE(cut.isEmpty()) << state << ":\n" << cut.join(QLatin1Char('\n')).toStdString();
 }
 
-} // namespace versus_test
+} // namespace gamewindow_test

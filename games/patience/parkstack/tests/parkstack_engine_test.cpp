@@ -63,7 +63,7 @@ bool legalSingle(const Piles& piles, int card, int from, int to)
     return (t - 1) / 13 == (card - 1) / 13 && rank == tRank + 1;
 }
 
-TEST(FreeCellCodes, EntriesAndCodes)
+TEST(ParkstackCodes, EntriesAndCodes)
 {
     EXPECT_EQ(formatCardEntry(5), "  5,");
     EXPECT_EQ(formatCardEntry(52), " 52,");
@@ -84,7 +84,7 @@ TEST(FreeCellCodes, EntriesAndCodes)
     EXPECT_EQ(cardCode(69), "");
 }
 
-TEST(FreeCellDeal, ColumnsOfSevenAndSixInDeckOrder)
+TEST(ParkstackDeal, ColumnsOfSevenAndSixInDeckOrder)
 {
     std::array<int, 52> deck{};
     for (int i = 0; i < 52; ++i)
@@ -102,7 +102,7 @@ TEST(FreeCellDeal, ColumnsOfSevenAndSixInDeckOrder)
     EXPECT_EQ(g.pileOf(61), 9);
 }
 
-TEST(FreeCellDeal, ShuffleIsAPackAndFollowsTheGenerator)
+TEST(ParkstackDeal, ShuffleIsAPackAndFollowsTheGenerator)
 {
     platform::Random a(1234), b(1234), other(99);
     const auto da = FreeCell::shuffledDeck(a);
@@ -116,7 +116,7 @@ TEST(FreeCellDeal, ShuffleIsAPackAndFollowsTheGenerator)
     EXPECT_LT(inPlace, 10);
 }
 
-TEST(FreeCellRules, CheckDropPerPileKind)
+TEST(ParkstackRules, CheckDropPerPileKind)
 {
     // Column 1 tops with the red 8 of hearts, free cell 9 holds a card,
     // foundation 13 the ace of spades; column 2, cell 10, foundation 14 empty.
@@ -135,7 +135,7 @@ TEST(FreeCellRules, CheckDropPerPileKind)
         EXPECT_EQ(g.checkDrop(k.card, k.pile), k.ok) << k.card << " on " << k.pile;
 }
 
-TEST(FreeCellRules, PickUpCapacityFollowsFreeCellsAndEmptyColumns)
+TEST(ParkstackRules, PickUpCapacityFollowsFreeCellsAndEmptyColumns)
 {
     // A run of n cards from the black 9 (9S, 8H, 7C, ...) over a red king on
     // column 1; the red 10 on column 2 takes it. Free cells filled and
@@ -166,7 +166,7 @@ TEST(FreeCellRules, PickUpCapacityFollowsFreeCellsAndEmptyColumns)
     }
 }
 
-TEST(FreeCellRules, PickUpNeedsARunAndSomewhereToGo)
+TEST(ParkstackRules, PickUpNeedsARunAndSomewhereToGo)
 {
     // 7S under 2C: no run. 5H-4S run with no
     // column taking a red 5 and no empty column: nothing. A free cell card
@@ -188,7 +188,7 @@ TEST(FreeCellRules, PickUpNeedsARunAndSomewhereToGo)
     EXPECT_FALSE(FreeCell::isRun({c(9, 'C'), c(8, 'D'), c(6, 'S')}));
 }
 
-TEST(FreeCellRules, RunDropCapacityAndTargets)
+TEST(ParkstackRules, RunDropCapacityAndTargets)
 {
     // A run of n cards from the black 8 (8C, 7D, 6S, ...) on column 1;
     // column 2 tops with a red 9, column 3 with a black queen; cells and
@@ -224,7 +224,7 @@ TEST(FreeCellRules, RunDropCapacityAndTargets)
     }
 }
 
-TEST(FreeCellRunMove, ThreeCardsThroughTheHighestFreeCells)
+TEST(ParkstackRunMove, ThreeCardsThroughTheHighestFreeCells)
 {
     FreeCell g = game({{1, {c(13, 'H'), c(8, 'C'), c(7, 'D'), c(6, 'S')}}, {2, {c(9, 'H')}}});
     const std::vector<int> group{c(8, 'C'), c(7, 'D'), c(6, 'S')};
@@ -234,7 +234,7 @@ TEST(FreeCellRunMove, ThreeCardsThroughTheHighestFreeCells)
     EXPECT_EQ(steps, expected);
 }
 
-TEST(FreeCellRunMove, ElevenCardsParkedInTwoColumns)
+TEST(ParkstackRunMove, ElevenCardsParkedInTwoColumns)
 {
     // Three empty cells, columns 2 and 5 empty, an 11-card run onto a black queen.
     std::vector<int> run;
@@ -340,7 +340,7 @@ FreeCell randomRunTable(std::mt19937& gen)
     return g;
 }
 
-TEST(FreeCellRunMove, EveryAcceptedRunReplaysAsLegalSingleMoves)
+TEST(ParkstackRunMove, EveryAcceptedRunReplaysAsLegalSingleMoves)
 {
     std::mt19937 gen(2026);
     int runsChecked = 0, parked = 0;
@@ -388,7 +388,7 @@ TEST(FreeCellRunMove, EveryAcceptedRunReplaysAsLegalSingleMoves)
     EXPECT_GT(parked, 100);
 }
 
-TEST(FreeCellAutoMove, SafetyLooksAtTheOtherColourOneRankLower)
+TEST(ParkstackAutoMove, SafetyLooksAtTheOtherColourOneRankLower)
 {
     // Foundations: clubs to 4, diamonds to 3, hearts to 2, spades to 4.
     auto up = [](char s, int top) {
@@ -411,7 +411,7 @@ TEST(FreeCellAutoMove, SafetyLooksAtTheOtherColourOneRankLower)
     EXPECT_EQ(fresh.autoMoveTarget(slotOf(3)), 0);
 }
 
-TEST(FreeCellAutoMove, SafetyLooksExactlyOneRankLower)
+TEST(ParkstackAutoMove, SafetyLooksExactlyOneRankLower)
 {
     // Each case holds the card in column 1 over foundations built to the
     // given tops (clubs, diamonds, hearts, spades on piles 13..16); every
@@ -453,7 +453,7 @@ TEST(FreeCellAutoMove, SafetyLooksExactlyOneRankLower)
     }
 }
 
-TEST(FreeCellDoubleClick, FoundationFirstThenColumnsKingsToEmptyOnes)
+TEST(ParkstackDoubleClick, FoundationFirstThenColumnsKingsToEmptyOnes)
 {
     const FreeCell g = game({{1, {c(8, 'D')}}, {2, {c(8, 'S')}}, {3, {c(1, 'H')}}, {4, {}}, {5, {c(7, 'H')}},
                              {6, {c(13, 'H')}}, {7, {c(12, 'D')}}, {9, {c(7, 'D')}}});
@@ -465,7 +465,7 @@ TEST(FreeCellDoubleClick, FoundationFirstThenColumnsKingsToEmptyOnes)
     EXPECT_EQ(g.doubleClickTarget(slotOf(4)), 0);
 }
 
-TEST(FreeCellScan, CompleteStuckAndPlayOn)
+TEST(ParkstackScan, CompleteStuckAndPlayOn)
 {
     Piles done(kPiles + 1);
     for (int s = 0; s < 4; ++s)
@@ -502,7 +502,7 @@ TEST(FreeCellScan, CompleteStuckAndPlayOn)
     EXPECT_EQ(open.scanForMoves(), GameState::PlayOn);
 }
 
-TEST(FreeCellUndo, RandomMovesUndoneOneByOneRestoreEachTable)
+TEST(ParkstackUndo, RandomMovesUndoneOneByOneRestoreEachTable)
 {
     std::mt19937 gen(77);
     for (int t = 0; t < 60; ++t) {
@@ -554,7 +554,7 @@ TEST(FreeCellUndo, RandomMovesUndoneOneByOneRestoreEachTable)
     }
 }
 
-TEST(FreeCellRecord, LinesOfOneCardToAFoundation)
+TEST(ParkstackRecord, LinesOfOneCardToAFoundation)
 {
     const auto lines = recordLines(MoveRecord{3, 13, {12}});
     EXPECT_EQ(lines[0], "# 1");
@@ -562,7 +562,7 @@ TEST(FreeCellRecord, LinesOfOneCardToAFoundation)
     EXPECT_EQ(lines[2], " 12,");
 }
 
-TEST(FreeCellRecord, ResetAndSetTableEmptyTheHistory)
+TEST(ParkstackRecord, ResetAndSetTableEmptyTheHistory)
 {
     FreeCell g = game({{1, {c(5, 'C')}}, {2, {}}});
     const Piles start = g.piles();
@@ -598,7 +598,7 @@ Piles moved(Piles piles, int card, int to)
     return piles;
 }
 
-TEST(SavedGame, RoundTripAndExactBytes)
+TEST(ParkstackSavedGame, RoundTripAndExactBytes)
 {
     const FreeCell g = dealtGame();
     const std::string bytes = formatSavedGame(g.piles());
@@ -613,7 +613,7 @@ TEST(SavedGame, RoundTripAndExactBytes)
     EXPECT_EQ(parseSavedGame(formatSavedGame(played)), played);
 }
 
-TEST(SavedGame, DamagedFilesAreRefusedWhole)
+TEST(ParkstackSavedGame, DamagedFilesAreRefusedWhole)
 {
     const FreeCell g = dealtGame();
     const std::string good = formatSavedGame(g.piles());
@@ -669,7 +669,7 @@ TEST(SavedGame, DamagedFilesAreRefusedWhole)
     EXPECT_TRUE(parseSavedGame(good + "\r\n")) << "a blank line after the 16 is harmless";
 }
 
-TEST(SettingsFile, ExactLinesAndRoundTrip)
+TEST(ParkstackSettings, ExactLinesAndRoundTrip)
 {
     const Settings on{0.72, true, 500, 3, true, false};
     EXPECT_EQ(formatSettings(on), "00.720\r\n500.000\r\n 3 \r\nY\r\nN\r\n");
@@ -682,7 +682,7 @@ TEST(SettingsFile, ExactLinesAndRoundTrip)
     }
 }
 
-TEST(SettingsFile, DamagedValuesKeptInRange)
+TEST(ParkstackSettings, DamagedValuesKeptInRange)
 {
     struct Case { const char* why; const char* bytes; bool ok; Settings expected; };
     const Settings d; // defaults

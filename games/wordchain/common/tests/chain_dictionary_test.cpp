@@ -1,4 +1,4 @@
-#include "games/wordchain/common/WordchainCore.h"
+#include "games/wordchain/common/ChainDictionary.h"
 
 #include <gtest/gtest.h>
 

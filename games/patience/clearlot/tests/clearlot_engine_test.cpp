@@ -47,7 +47,7 @@ Given operator+(Given a, const Given& b)
 
 } // namespace
 
-TEST(EightOff, CardCodes)
+TEST(ClearlotEngine, CardCodes)
 {
     EXPECT_EQ(cardCode(1), "  1,C");
     EXPECT_EQ(cardCode(40), "  1,S");
@@ -58,7 +58,7 @@ TEST(EightOff, CardCodes)
     EXPECT_EQ(cardCode(73), "") << "the ace copies have no code";
 }
 
-TEST(EightOff, DealFillsFourCellsAndSixCardsAColumn)
+TEST(ClearlotEngine, DealFillsFourCellsAndSixCardsAColumn)
 {
     std::array<int, 52> deck{};
     for (int i = 0; i < 52; ++i)
@@ -79,7 +79,7 @@ TEST(EightOff, DealFillsFourCellsAndSixCardsAColumn)
     EXPECT_FALSE(g.undo()) << "after a deal nothing is taken back";
 }
 
-TEST(EightOff, ShuffledDecksArePacksThatDiffer)
+TEST(ClearlotEngine, ShuffledDecksArePacksThatDiffer)
 {
     platform::Random random;
     random.seed(7);
@@ -94,7 +94,7 @@ TEST(EightOff, ShuffledDecksArePacksThatDiffer)
     EXPECT_LT(inPlace, 8) << "520 exchanges leave few cards where they were";
 }
 
-TEST(EightOff, SingleCardDrops)
+TEST(ClearlotEngine, SingleCardDrops)
 {
     // Column 1 tops the seven of hearts, column 2 is empty, cell 9 holds the
     // king of spades, foundation 17 the ace of clubs; the rest is empty.
@@ -122,7 +122,7 @@ TEST(EightOff, SingleCardDrops)
         EXPECT_EQ(g.checkDrop(k.card, k.pile), k.ok) << k.what;
 }
 
-TEST(EightOff, GroupDrops)
+TEST(ClearlotEngine, GroupDrops)
 {
     // Column 1: the run 9, 8, 7 of hearts over the two of clubs; column 2
     // tops the ten of hearts, column 3 the ten of spades, column 4 is empty,
@@ -164,7 +164,7 @@ TEST(EightOff, GroupDrops)
     EXPECT_FALSE(two.checkDrop(run, 9)) << "three cards need three empty cells";
 }
 
-TEST(EightOff, PickUpDependsOnTheEmptyCells)
+TEST(ClearlotEngine, PickUpDependsOnTheEmptyCells)
 {
     // Column 1: a four-card group that is no run; column 2: the run 9H, 8H,
     // 7H; column 3 tops the ten of hearts; column 4 the mixed 9S, 8D that the
@@ -203,7 +203,7 @@ TEST(EightOff, PickUpDependsOnTheEmptyCells)
     EXPECT_TRUE(onFoundation.selectDragGroup(c(1, 'C')).empty()) << "foundation cards never move";
 }
 
-TEST(EightOff, GroupIntoTheCellsAndItsUndo)
+TEST(ClearlotEngine, GroupIntoTheCellsAndItsUndo)
 {
     // Cells 9, 12, 14 and 16 empty; column 1 holds a group of three that is no run.
     EightOff g = game(cellsFilledBut({9, 12, 14, 16}) +
@@ -231,7 +231,7 @@ TEST(EightOff, GroupIntoTheCellsAndItsUndo)
     EXPECT_FALSE(g.undo());
 }
 
-TEST(EightOff, FoundationMoveEmptiesTheHistory)
+TEST(ClearlotEngine, FoundationMoveEmptiesTheHistory)
 {
     EightOff g = game({{1, {c(5, 'C'), c(1, 'H')}}, {2, {c(6, 'C')}}, {3, {c(9, 'S')}}});
     g.move({c(5, 'C'), c(1, 'H')}, 9); // two cards into the cells
@@ -244,7 +244,7 @@ TEST(EightOff, FoundationMoveEmptiesTheHistory)
     EXPECT_EQ(g.pile(17), std::vector<int>{c(1, 'H')});
 }
 
-TEST(EightOff, FoundationAndDoubleClickTargets)
+TEST(ClearlotEngine, FoundationAndDoubleClickTargets)
 {
     // Foundation 17 holds the ace of spades, 18 is empty; column 1 tops the
     // two of spades over the three of spades (which also takes it), column 2
@@ -267,7 +267,7 @@ TEST(EightOff, FoundationAndDoubleClickTargets)
     EXPECT_EQ(g.doubleClickTarget(c(1, 'S')), 0) << "a card on a foundation";
 }
 
-TEST(EightOff, ScanForMoves)
+TEST(ClearlotEngine, ScanForMoves)
 {
     // Everything on the foundations: complete.
     Given all;
@@ -296,7 +296,7 @@ TEST(EightOff, ScanForMoves)
     EXPECT_EQ(game(king).scanForMoves(), GameState::PlayOn);
 }
 
-TEST(EightOff, SettingsRoundTrip)
+TEST(ClearlotEngine, SettingsRoundTrip)
 {
     Settings s{1.2, 75, 0, false};
     EXPECT_EQ(formatSettings(s), "01.200\r\n 75 \r\n 0 \r\nN\r\n");
@@ -310,7 +310,7 @@ TEST(EightOff, SettingsRoundTrip)
     EXPECT_EQ(d, (Settings{0.92, 75, 0, true}));
 }
 
-TEST(EightOff, SettingsFromDamagedFiles)
+TEST(ClearlotEngine, SettingsFromDamagedFiles)
 {
     struct Case { const char* text; Settings want; bool whole; const char* what; };
     const Case kCases[] = {
@@ -338,7 +338,7 @@ TEST(EightOff, SettingsFromDamagedFiles)
     }
 }
 
-TEST(EightOff, GlideTimesFollowTheSquareOfTheBar)
+TEST(ClearlotEngine, GlideTimesFollowTheSquareOfTheBar)
 {
     EXPECT_EQ(glideMsForSpeed(1), 0) << "the fast end jumps";
     EXPECT_EQ(glideMsForSpeed(75), 562);

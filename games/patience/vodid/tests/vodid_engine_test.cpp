@@ -48,7 +48,7 @@ FourSeasons position(Piles piles, int baseRank)
 
 } // namespace
 
-TEST(FourSeasonsDeal, EveryDealIsAPackWithACornerClubAndAWellFormedLog)
+TEST(VodidDeal, EveryDealIsAPackWithACornerClubAndAWellFormedLog)
 {
     FourSeasons g;
     std::set<int> baseRanks;
@@ -81,7 +81,7 @@ TEST(FourSeasonsDeal, EveryDealIsAPackWithACornerClubAndAWellFormedLog)
     EXPECT_EQ(baseRanks.size(), 13u) << "every base rank turns up";
 }
 
-TEST(FourSeasonsDeal, LogLineNamesCardRankUncoveredCardAndPiles)
+TEST(VodidDeal, LogLineNamesCardRankUncoveredCardAndPiles)
 {
     platform::Random random(5);
     FourSeasons g;
@@ -98,7 +98,7 @@ TEST(FourSeasonsDeal, LogLineNamesCardRankUncoveredCardAndPiles)
     EXPECT_TRUE(isFoundation(m.from)) << "the first reverse move leaves a foundation: " << line;
 }
 
-TEST(FourSeasonsDeal, EveryDealIsSolvedByReplayingItsOwnLogUnderThePlayersRules)
+TEST(VodidDeal, EveryDealIsSolvedByReplayingItsOwnLogUnderThePlayersRules)
 {
     for (std::uint32_t seed = 1; seed <= 300; ++seed) {
         platform::Random random(seed);
@@ -124,7 +124,7 @@ TEST(FourSeasonsDeal, EveryDealIsSolvedByReplayingItsOwnLogUnderThePlayersRules)
     }
 }
 
-TEST(FourSeasonsDeal, ResetPositionsLaysOutTheSameDealAndSolvesAgain)
+TEST(VodidDeal, ResetPositionsLaysOutTheSameDealAndSolvesAgain)
 {
     platform::Random random(77);
     FourSeasons g;
@@ -144,7 +144,7 @@ TEST(FourSeasonsDeal, ResetPositionsLaysOutTheSameDealAndSolvesAgain)
     EXPECT_EQ(g.gameState(), kComplete);
 }
 
-TEST(FourSeasonsLayout, FreshDealHasCornerOnFoundationAndFiftyOneInStock)
+TEST(VodidLayout, FreshDealHasCornerOnFoundationAndFiftyOneInStock)
 {
     platform::Random random(3);
     FourSeasons g;
@@ -160,7 +160,7 @@ TEST(FourSeasonsLayout, FreshDealHasCornerOnFoundationAndFiftyOneInStock)
     EXPECT_TRUE(g.autoSolveAvailable());
 }
 
-TEST(FourSeasonsRules, DropsAsATableOfCases)
+TEST(VodidRules, DropsAsATableOfCases)
 {
     struct Case {
         const char* what;
@@ -195,7 +195,7 @@ TEST(FourSeasonsRules, DropsAsATableOfCases)
     }
 }
 
-TEST(FourSeasonsRules, FullFoundationRefusesEveryCard)
+TEST(VodidRules, FullFoundationRefusesEveryCard)
 {
     Piles piles;
     for (int k = 0; k < 13; ++k)
@@ -206,7 +206,7 @@ TEST(FourSeasonsRules, FullFoundationRefusesEveryCard)
         EXPECT_FALSE(g.checkDrop(card, 0)) << card;
 }
 
-TEST(FourSeasonsMoves, DropOnOwnPileOrOnFoundationCardIsRefusedWithoutATurn)
+TEST(VodidMoves, DropOnOwnPileOrOnFoundationCardIsRefusedWithoutATurn)
 {
     FourSeasons g = position({{{c(5, 'C')}, {c(9, 'H')}, {}, {c(8, 'S')}}}, 5);
     const Piles before = pilesOf(g);
@@ -220,7 +220,7 @@ TEST(FourSeasonsMoves, DropOnOwnPileOrOnFoundationCardIsRefusedWithoutATurn)
     EXPECT_FALSE(g.autoSolveAvailable()) << "a touched deal is not auto-solved";
 }
 
-TEST(FourSeasonsMoves, StockTopToWasteCountsATurnAndClearsTheJournal)
+TEST(VodidMoves, StockTopToWasteCountsATurnAndClearsTheJournal)
 {
     FourSeasons g = position({{{c(5, 'C')}, {c(9, 'H')}, {}, {c(8, 'S')}, {}, {}, {}, {}, {}, {}, {c(2, 'D'), c(11, 'D')}}}, 5);
     ASSERT_EQ(g.playerMove(c(8, 'S'), 1), FourSeasons::MoveResult::Done);
@@ -232,7 +232,7 @@ TEST(FourSeasonsMoves, StockTopToWasteCountsATurnAndClearsTheJournal)
     EXPECT_FALSE(g.undo()) << "a stock card put on the waste cannot be taken back";
 }
 
-TEST(FourSeasonsMoves, BaseRankUncoveredOnStockGlidesToTheNextEmptyFoundation)
+TEST(VodidMoves, BaseRankUncoveredOnStockGlidesToTheNextEmptyFoundation)
 {
     FourSeasons g = position({{{c(5, 'C')}, {c(9, 'H')}, {}, {}, {}, {}, {}, {}, {}, {}, {c(5, 'D'), c(8, 'S')}}}, 5);
     std::vector<std::tuple<int, int, int>> slides;
@@ -245,7 +245,7 @@ TEST(FourSeasonsMoves, BaseRankUncoveredOnStockGlidesToTheNextEmptyFoundation)
     EXPECT_EQ(g.turns(), 2);
 }
 
-TEST(FourSeasonsMoves, AutomaticMovesCarryFreedCardsHomeAndEachCountsATurn)
+TEST(VodidMoves, AutomaticMovesCarryFreedCardsHomeAndEachCountsATurn)
 {
     // 6C and then 7C wait on tableau piles; moving 6H off 6C frees the run.
     FourSeasons g = position({{{c(5, 'C')}, {c(7, 'S')}, {}, {c(7, 'C'), c(6, 'H')}, {c(6, 'C'), c(10, 'D')}, {c(11, 'S')}}}, 5);
@@ -258,7 +258,7 @@ TEST(FourSeasonsMoves, AutomaticMovesCarryFreedCardsHomeAndEachCountsATurn)
     EXPECT_EQ(g.turns(), 4);
 }
 
-TEST(FourSeasonsMoves, WithAutomaticMovesOffOnlyTheBaseCardMovesByItself)
+TEST(VodidMoves, WithAutomaticMovesOffOnlyTheBaseCardMovesByItself)
 {
     FourSeasons g = position({{{c(5, 'C')}, {}, {}, {c(6, 'C'), c(10, 'D')}, {}, {c(11, 'S')}}}, 5);
     ASSERT_EQ(g.playerMove(c(10, 'D'), 5), FourSeasons::MoveResult::Done);
@@ -266,7 +266,7 @@ TEST(FourSeasonsMoves, WithAutomaticMovesOffOnlyTheBaseCardMovesByItself)
     EXPECT_EQ(g.turns(), 1);
 }
 
-TEST(FourSeasonsUndo, TakesBackMovesNewestFirstAndRestoresTheExactTable)
+TEST(VodidUndo, TakesBackMovesNewestFirstAndRestoresTheExactTable)
 {
     FourSeasons g = position({{{c(5, 'C')}, {c(7, 'S')}, {}, {c(7, 'C'), c(6, 'H')}, {c(6, 'C'), c(10, 'D')}, {c(11, 'S')}}}, 5);
     g.setAutoMoveOn(true);
@@ -287,7 +287,7 @@ TEST(FourSeasonsUndo, TakesBackMovesNewestFirstAndRestoresTheExactTable)
     EXPECT_EQ(g.turns(), 4) << "undo does not give turns back";
 }
 
-TEST(FourSeasonsUndo, RandomPlayUndoesBackToTheLastJournalStart)
+TEST(VodidUndo, RandomPlayUndoesBackToTheLastJournalStart)
 {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         platform::Random random(seed);
@@ -317,7 +317,7 @@ TEST(FourSeasonsUndo, RandomPlayUndoesBackToTheLastJournalStart)
     }
 }
 
-TEST(FourSeasonsState, CaptionsNameCardsOrTheRankWanted)
+TEST(VodidState, CaptionsNameCardsOrTheRankWanted)
 {
     FourSeasons g = position({{{c(7, 'C'), c(8, 'C')}, {}, {c(7, 'D')}}}, 7);
     EXPECT_EQ(g.foundationCaption(0), " 2 cards");
@@ -330,7 +330,7 @@ TEST(FourSeasonsState, CaptionsNameCardsOrTheRankWanted)
     }
 }
 
-TEST(FourSeasonsState, StuckOnlyWithOneStockCardLeftAndNoMatch)
+TEST(VodidState, StuckOnlyWithOneStockCardLeftAndNoMatch)
 {
     Piles piles;
     // Tableau tops 10H 10D 10S 10C J? no: none fits another nor a foundation.
@@ -364,7 +364,7 @@ TEST(FourSeasonsState, StuckOnlyWithOneStockCardLeftAndNoMatch)
     EXPECT_EQ(g.gameState(), kPlayOn);
 }
 
-TEST(FourSeasonsLogs, TextsPutTheNumberedFieldsInTheirColumns)
+TEST(VodidLogs, TextsPutTheNumberedFieldsInTheirColumns)
 {
     // Card 31 (5H) from pile 6 to the waste, uncovering 6H (card 32).
     EXPECT_EQ(solveLine(12, {31, 32, 6, 9}), " 12 31> 5H ov  6H :  6, 9");

@@ -1,0 +1,254 @@
+#include "games/crossword/PuzzleGrid.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace crossword {
+
+namespace {
+
+const std::vector<Cell> kNoCells;
+
+int slotIndex(int r, int c, int dir) { return (r * 52 + c) * 2 + dir; }
+
+// A two-digit field of a key the grid's owner wrote itself ("LLd rr,cc").
+int keyNumber(const std::string& key, std::size_t at)
+{
+    return platform::leadingNumberInRange<int>(std::string_view(key).substr(at, 2)).value.value_or(0);
+}
+
+} // namespace
+
+std::string zeroPadded(long long v, int digits)
+{
+    std::string s = std::to_string(v);
+    if (static_cast<int>(s.size()) < digits)
+        s.insert(0, static_cast<std::size_t>(digits) - s.size(), '0');
+    return s;
+}
+
+std::string cellKey(int r, int c) { return zeroPadded(r, 2) + ',' + zeroPadded(c, 2); }
+
+PuzzleGrid::PuzzleGrid() : cells_(57 * 57, '\0'), shade_(57 * 57, kPlainColour), clue_(57 * 57) {}
+
+char PuzzleGrid::cell(int r, int c) const
+{
+    if (r < -2 || r > 54 || c < -2 || c > 54)
+        return kBlackMark;
+    return cells_[static_cast<std::size_t>(index(r, c))];
+}
+
+void PuzzleGrid::setCell(int r, int c, char ch)
+{
+    if (r < -2 || r > 54 || c < -2 || c > 54)
+        return;
+    cells_[static_cast<std::size_t>(index(r, c))] = ch;
+}
+
+Colour PuzzleGrid::shade(int r, int c) const { return shade_[static_cast<std::size_t>(index(r, c))]; }
+
+void PuzzleGrid::setShade(int r, int c, Colour colour) { shade_[static_cast<std::size_t>(index(r, c))] = colour; }
+
+const std::string& PuzzleGrid::clueNumber(int r, int c) const { return clue_[static_cast<std::size_t>(index(r, c))]; }
+
+void PuzzleGrid::reset(int n)
+{
+    n_ = n;
+    // No cell of a larger earlier grid stays behind.
+    std::fill(cells_.begin(), cells_.end(), kBlackMark);
+    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    for (auto& s : clue_)
+        s.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            setCell(r, c, kEmptyMark);
+    clearSlots();
+    clueTotal_ = 0;
+}
+
+void PuzzleGrid::load(const std::vector<std::string>& rows)
+{
+    n_ = static_cast<int>(rows.size());
+    std::fill(cells_.begin(), cells_.end(), kBlackMark);
+    std::fill(shade_.begin(), shade_.end(), kPlainColour);
+    for (auto& s : clue_)
+        s.clear();
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            const char ch = rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
+            setCell(r, c, ch);
+            if (ch == kBlackMark)
+                setShade(r, c, kInkColour);
+        }
+}
+
+void PuzzleGrid::clearLetters()
+{
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            clue_[static_cast<std::size_t>(index(r, c))].clear();
+            if (cell(r, c) != kBlackMark) {
+                setCell(r, c, kEmptyMark);
+                setShade(r, c, kPlainColour);
+            } else {
+                setShade(r, c, kInkColour);
+            }
+        }
+}
+
+void PuzzleGrid::clearSlots()
+{
+    for (auto& v : slotCells_)
+        v.clear();
+    for (auto& v : crossCells_)
+        v.clear();
+}
+
+int PuzzleGrid::number(const std::vector<std::string>& slotKeys)
+{
+    clearSlots();
+    for (const std::string& e : slotKeys) {
+        const int len = keyNumber(e, 0);
+        const char dir = e[2];
+        const int r = keyNumber(e, 4), c = keyNumber(e, 7);
+        auto& cells = slotCells_[static_cast<std::size_t>(slotIndex(r, c, dir == 'A' ? 1 : 0))];
+        for (int k = 0; k < len; ++k)
+            cells.push_back(dir == 'D' ? Cell{r + k, c} : Cell{r, c + k});
+    }
+    int counter = 0, total = 0;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            const bool down = !slotCells(r, c, 0).empty(), across = !slotCells(r, c, 1).empty();
+            std::string& number = clue_[static_cast<std::size_t>(index(r, c))];
+            number.clear();
+            if (down || across)
+                number = std::to_string(++counter);
+            total += (down ? 1 : 0) + (across ? 1 : 0);
+        }
+    clueTotal_ = total;
+    findCrossings();
+    return total;
+}
+
+void PuzzleGrid::findCrossings()
+{
+    // Which numbered slots hold each cell, in the scan order row, column, direction.
+    std::vector<std::vector<int>> holders(52 * 52);
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d)
+                for (const Cell& x : slotCells(r, c, d))
+                    holders[static_cast<std::size_t>(x.row * 52 + x.col)].push_back(slotIndex(r, c, d));
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            for (int d = 0; d < 2; ++d) {
+                const int self = slotIndex(r, c, d);
+                auto& out = crossCells_[static_cast<std::size_t>(self)];
+                for (const Cell& p : slotCells(r, c, d))
+                    for (int other : holders[static_cast<std::size_t>(p.row * 52 + p.col)])
+                        if (other != self) {
+                            const auto& t = slotCells_[static_cast<std::size_t>(other)];
+                            out.insert(out.end(), t.begin(), t.end());
+                        }
+            }
+}
+
+const std::vector<Cell>& PuzzleGrid::slotCells(int r, int c, int dir) const
+{
+    if (r < 0 || r > 51 || c < 0 || c > 51)
+        return kNoCells;
+    return slotCells_[static_cast<std::size_t>(slotIndex(r, c, dir))];
+}
+
+const std::vector<Cell>& PuzzleGrid::crossCells(int r, int c, int dir) const
+{
+    if (r < 0 || r > 51 || c < 0 || c > 51)
+        return kNoCells;
+    return crossCells_[static_cast<std::size_t>(slotIndex(r, c, dir))];
+}
+
+std::string PuzzleGrid::slotCellsText(int r, int c, int dir) const
+{
+    const auto& cells = slotCells(r, c, dir);
+    if (cells.empty())
+        return {};
+    std::string s = zeroPadded(static_cast<long long>(cells.size()), 2) + (dir == 1 ? 'A' : 'D') + ' ';
+    for (const Cell& x : cells)
+        s += cellKey(x.row, x.col) + ' ';
+    return s;
+}
+
+std::string PuzzleGrid::slotWord(int r, int c, int dir) const
+{
+    std::string w;
+    for (const Cell& x : slotCells(r, c, dir)) {
+        const char ch = cell(x.row, x.col);
+        if (ch == kEmptyMark)
+            return {};
+        w += ch;
+    }
+    return w;
+}
+
+std::string PuzzleGrid::mask(int len, char dir, int r, int c) const
+{
+    std::string m;
+    for (int k = 0; k < len; ++k) {
+        const char ch = dir == 'D' ? cell(r + k, c) : cell(r, c + k);
+        m += ch == kEmptyMark ? '?' : ch;
+    }
+    return m;
+}
+
+std::pair<std::string, int> PuzzleGrid::readSlotPattern(int r, int c, char dir) const
+{
+    int len = dir == 'D' ? n_ - r + 1 : n_ - c + 1;
+    const int start = len;
+    for (int k = 1; k <= start; ++k) {
+        const char ch = dir == 'D' ? cell(r + k - 1, c) : cell(r, c + k - 1);
+        if (ch == kBlackMark) {
+            len = k - 1;
+            break;
+        }
+    }
+    return {mask(std::max(len, 0), dir == 'D' ? 'D' : 'A', r, c), std::max(len, 0)};
+}
+
+bool PuzzleGrid::anyOpenCellEmpty() const
+{
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c)
+            if (cell(r, c) == kEmptyMark)
+                return true;
+    return false;
+}
+
+std::vector<std::string> PuzzleGrid::clueFormLines() const
+{
+    std::vector<std::string> across, down;
+    for (int r = 1; r <= n_; ++r)
+        for (int c = 1; c <= n_; ++c) {
+            std::string number = clueNumber(r, c);
+            if (number.size() < 3)
+                number.insert(0, 3 - number.size(), ' ');
+            const std::string entry = number + ". " + std::string(35, '_');
+            if (!slotCells(r, c, 1).empty())
+                across.push_back(entry);
+            if (!slotCells(r, c, 0).empty())
+                down.push_back(entry);
+        }
+    std::vector<std::string> lines(std::max(across.size(), down.size()), std::string(44, ' '));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i < across.size())
+            lines[i].replace(0, across[i].size(), across[i]);
+        if (i < down.size())
+            lines[i] += down[i];
+        while (!lines[i].empty() && lines[i].back() == ' ')
+            lines[i].pop_back();
+    }
+    return lines;
+}
+
+} // namespace crossword

@@ -1,0 +1,111 @@
+// The cells of a crossword grid as a value: its odd size N (5..51), each
+// cell's letter, black mark or blank, the shade it is drawn in, and the
+// numbered slots (three letters or more) with the cells of the slots that
+// cross each. Rows and columns run 1..N; the margin around them, three cells
+// wide, reads as black, so rules that look past an edge see a wall. Slots
+// and numbers change only through number(); setting cells leaves them as
+// they were. Colours are 0x00BBGGRR.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace crossword {
+
+using Colour = std::uint32_t;
+constexpr Colour colour(int r, int g, int b)
+{
+    return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
+}
+
+constexpr char kEmptyMark = ' ';
+constexpr char kBlackMark = '.';
+constexpr Colour kInkColour = colour(20, 20, 20);
+constexpr Colour kPlainColour = colour(255, 255, 255);
+
+struct Cell {
+    int row = 0;
+    int col = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// A numbered slot: its first cell and direction (1 across, 0 down).
+struct SlotStart {
+    int r = 0, c = 0, d = 0;
+};
+
+// v in at least `digits` digits, zeros in front: the numbers of the keys
+// and entries in the working lists.
+std::string zeroPadded(long long v, int digits);
+// Cell key "rr,cc".
+std::string cellKey(int r, int c);
+
+class PuzzleGrid {
+public:
+    // Every cell unset ('\0') until the first grid.
+    PuzzleGrid();
+
+    int size() const { return n_; }
+    // Any row and column in -2..54; farther out reads black.
+    char cell(int r, int c) const;
+    // Ignored outside -2..54.
+    void setCell(int r, int c, char ch);
+    Colour shade(int r, int c) const;
+    void setShade(int r, int c, Colour colour);
+    const std::string& clueNumber(int r, int c) const;
+
+    // A grid of size n: the margin black, every cell blank and plain, no
+    // slots or numbers.
+    void reset(int n);
+    // A grid of rows.size() cells a side from rows of that length: black
+    // cells in ink, the rest plain; no slots or numbers yet.
+    void load(const std::vector<std::string>& rows);
+    // Blanks every letter; black cells take ink, the rest plain; numbers go.
+    void clearLetters();
+
+    // Numbers the slots given as keys "LLd rr,cc" (length, 'A' or 'D', first
+    // cell), left to right and top to bottom, and finds their crossings.
+    // The number of clues.
+    int number(const std::vector<std::string>& slotKeys);
+    int clueTotal() const { return clueTotal_; }
+
+    // Cells of the numbered slot starting at (r, c), dir 1 across, 0 down;
+    // empty when none.
+    const std::vector<Cell>& slotCells(int r, int c, int dir) const;
+    // The cells of every numbered slot that crosses it, slot by slot.
+    const std::vector<Cell>& crossCells(int r, int c, int dir) const;
+    // "LLd rr,cc rr,cc ..." of the slot's cells; empty when none.
+    std::string slotCellsText(int r, int c, int dir) const;
+    // The word of the slot starting at the cell; empty when none or incomplete.
+    std::string slotWord(int r, int c, int dir) const;
+    // The len cells from (r, c) across or ('D') down, '?' for a blank.
+    std::string mask(int len, char dir, int r, int c) const;
+    // The pattern of the run from (r, c) to the next black cell or the
+    // grid's edge, and its length.
+    std::pair<std::string, int> readSlotPattern(int r, int c, char dir) const;
+    bool anyOpenCellEmpty() const;
+    // The clue form: across entries from character 1, down entries from
+    // character 45, each the clue number right-aligned in three characters,
+    // ". " and 35 underscores; as many lines as the longer direction needs.
+    std::vector<std::string> clueFormLines() const;
+
+    // One number per cell of -2..54, for tables keyed by cell.
+    static int index(int r, int c) { return (r + 2) * 57 + (c + 2); }
+
+private:
+    void clearSlots();
+    void findCrossings();
+
+    int n_ = 15;
+    std::vector<char> cells_;
+    std::vector<Colour> shade_;
+    std::vector<std::string> clue_;
+    std::array<std::vector<Cell>, 52 * 52 * 2> slotCells_;
+    std::array<std::vector<Cell>, 52 * 52 * 2> crossCells_;
+    int clueTotal_ = 0;
+};
+
+} // namespace crossword
