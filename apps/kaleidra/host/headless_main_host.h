@@ -75,10 +75,10 @@ public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void SetTriggerCaption(Trigger t, const std::string& caption) override { captions_[index(t)] = caption; }
-    std::string TriggerCaption(Trigger t) const override { return captions_[index(t)]; }
-    void SetTriggerTag(Trigger t, const std::string& tag) override { tags_[index(t)] = tag; }
-    std::string TriggerTag(Trigger t) const override { return tags_[index(t)]; }
+    void SetTriggerCaption(Trigger t, const std::string& caption) override { triggers_.setCaption(t, caption); }
+    std::string TriggerCaption(Trigger t) const override { return triggers_.caption(t); }
+    void SetTriggerTag(Trigger t, const std::string& tag) override { triggers_.setTag(t, tag); }
+    std::string TriggerTag(Trigger t) const override { return triggers_.tag(t); }
     void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
@@ -102,7 +102,6 @@ public:
     std::function<void(Trigger)> onPress;
 
 private:
-    static std::size_t index(Trigger t) { return static_cast<std::size_t>(t); }
     void reload(std::string_view name);
 
     WorkFiles files_;
@@ -112,8 +111,7 @@ private:
     bool changed_ = false;
     HostFlags flags_;
     std::string pictureFolder_;
-    std::array<std::string, 3> captions_{"TriggerAG", "TriggerPicx", "Trigger Photofix"};
-    std::array<std::string, 3> tags_{};
+    TriggerTexts triggers_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
     picture::cPictureEx picEx_{this};

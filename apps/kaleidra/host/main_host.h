@@ -11,6 +11,8 @@
 // never touched.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +37,20 @@ namespace kaleidra {
 // strength the picture operation reads), TriggerPhotofix (tag: the quick-fix
 // mode).
 enum class Trigger { AG, Picx, Photofix };
+
+// The captions and tags of the three trigger buttons, as a host keeps them.
+class TriggerTexts {
+public:
+    std::string caption(Trigger t) const { return captions_[index(t)]; }
+    void setCaption(Trigger t, const std::string& caption) { captions_[index(t)] = caption; }
+    std::string tag(Trigger t) const { return tags_[index(t)]; }
+    void setTag(Trigger t, const std::string& tag) { tags_[index(t)] = tag; }
+
+private:
+    static std::size_t index(Trigger t) { return static_cast<std::size_t>(t); }
+    std::array<std::string, 3> captions_{"TriggerAG", "TriggerPicx", "Trigger Photofix"};
+    std::array<std::string, 3> tags_{};
+};
 
 // Values several windows share.
 struct HostFlags {

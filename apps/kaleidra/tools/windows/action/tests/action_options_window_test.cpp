@@ -666,7 +666,7 @@ TEST(FColorInstalled, MainWindowOpensItOnItsPicture)
     EXPECT_NE(dynamic_cast<frmPat*>(main.Tools().pattern.get()), nullptr);
     const QImage picture = kaleidra::testing::patterned(24, 16);
     ASSERT_TRUE(picture.save(env.path() + "/p.bmp"));
-    main.LoadPictureFromPath((env.path() + "/p.bmp").toStdString());
+    main.OpenPictureByPath((env.path() + "/p.bmp").toStdString());
     const QImage before = main.Pic1().Image;
     ASSERT_EQ(before.size(), QSize(24, 16));
     whenShown([&] {
