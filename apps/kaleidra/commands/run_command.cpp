@@ -69,7 +69,7 @@ void runMainFilter(MainHost& host, CommandEngines& engines, Op filter)
     if (filter == Op::AnyColour)
         picker->SetTag("");
     picker->ShowModal();
-    if (picker->Tag() == "X")
+    if (picker->Result() == ToolResult::Cancelled)
         return;
     const auto chosen = pickedColour(*picker);
     if (!chosen)

@@ -133,7 +133,7 @@ void ShowActionOptions(MainHost& host, const std::string& title, int number, int
     window->Prepare(setup);
     host.SetBusyPointer(false);
     window->ShowModal();
-    if (window->Tag() == "X" && host.PreviewVisible())
+    if (window->Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

@@ -32,7 +32,6 @@ public:
     picture::PictureBox& TempMem() override { return effect.TempMem(); }
     picture::PictureBox& Tempmem2() override { return effect.Tempmem2(); }
     picture::PictureBox& Picture4() override { return effect.Picture4(); }
-    std::string ParameterText() const override { return TriggerTag(Trigger::Picx); }
     QImage ClipboardPicture() const override { return effect.ClipboardPicture(); }
     void SetClipboardPicture(const QImage& image) override { effect.SetClipboardPicture(image); }
     void EndSelection() override { effect.EndSelection(); }
@@ -75,10 +74,6 @@ public:
     std::string ProgramFolder() const override { return programFolder; }
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void SetTriggerCaption(Trigger t, const std::string& caption) override { triggers_.setCaption(t, caption); }
-    std::string TriggerCaption(Trigger t) const override { return triggers_.caption(t); }
-    void SetTriggerTag(Trigger t, const std::string& tag) override { triggers_.setTag(t, tag); }
-    std::string TriggerTag(Trigger t) const override { return triggers_.tag(t); }
     void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
@@ -111,7 +106,6 @@ private:
     bool changed_ = false;
     HostFlags flags_;
     std::string pictureFolder_;
-    TriggerTexts triggers_;
     effects::EffectFrame frame_{*this};
     effects::NamedFilterEngine named_{*this};
     picture::cPictureEx picEx_{this};

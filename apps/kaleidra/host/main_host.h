@@ -125,11 +125,13 @@ public:
     virtual void SetPictureFolder(const std::string& folder) = 0;
 
     // The trigger buttons: caption and tag set by a tool window, then a
-    // press that runs the work to its end before it returns.
-    virtual void SetTriggerCaption(Trigger trigger, const std::string& caption) = 0;
-    virtual std::string TriggerCaption(Trigger trigger) const = 0;
-    virtual void SetTriggerTag(Trigger trigger, const std::string& tag) = 0;
-    virtual std::string TriggerTag(Trigger trigger) const = 0;
+    // press that runs the work to its end before it returns. The strength a
+    // picture operation reads is TriggerPicx's tag.
+    void SetTriggerCaption(Trigger trigger, const std::string& caption) { triggers_.setCaption(trigger, caption); }
+    std::string TriggerCaption(Trigger trigger) const { return triggers_.caption(trigger); }
+    void SetTriggerTag(Trigger trigger, const std::string& tag) { triggers_.setTag(trigger, tag); }
+    std::string TriggerTag(Trigger trigger) const { return triggers_.tag(trigger); }
+    std::string ParameterText() const override { return TriggerTag(Trigger::Picx); }
     virtual void PressTrigger(Trigger trigger) = 0;
 
     // The pixel effects' state, the named filter engine (with the values the
@@ -138,6 +140,9 @@ public:
     virtual effects::NamedFilterEngine& NamedFilters() = 0;
     virtual picture::cPictureEx& PicEx() = 0;
     virtual ToolWindows& Tools() = 0;
+
+private:
+    TriggerTexts triggers_;
 };
 
 // --- The dispatch every host shares ---

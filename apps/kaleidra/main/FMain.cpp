@@ -93,14 +93,14 @@ void FMain::buildMenus()
     QMenu* file = menus_.addMenu(QStringLiteral("File"), QStringLiteral("&File"));
     item(file, "Loadx", QStringLiteral("Load Image from File"), [this] { Loadx(); });
     item(file, "mnuLoadCropped", QStringLiteral("Load Cropped Image"), [this] { LoadCroppedImage(); });
-    item(file, "Savefile0", QStringLiteral("Save Full Image"), [this] { Savefile(0); });
-    item(file, "Savefile1", QStringLiteral("Save Cropped Image"), [this] { Savefile(1); });
+    item(file, "Savefile0", QStringLiteral("Save Full Image"), [this] { saving_.save(0, selection_.has(), windowTitle()); });
+    item(file, "Savefile1", QStringLiteral("Save Cropped Image"), [this] { saving_.save(1, selection_.has(), windowTitle()); });
     file->addSeparator();
     item(file, "mnuExit", QStringLiteral("Exit"), [this] { Exit(); })->setShortcut(QKeySequence(QStringLiteral("Ctrl+X")));
     menus_.addRecentItems(file, [this](std::size_t i) {
         pacing_.run([this, i] {
             if (i < recent_.entries().size())
-                OpenPictureByPath(recent_.entries()[i]);
+                LoadPictureFromPath(recent_.entries()[i]);
         });
     });
 
@@ -121,12 +121,12 @@ void FMain::buildMenus()
     for (const MenuRow& row : menuRows())
         menus_.addRow(row, rowOffered(row, tools_), run, open);
     image->addSeparator();
-    item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { ShowHideFullPicture(); })
+    item(image, "mnuFullPic", QStringLiteral("Show/Hide Full Picture"), [this] { preview_.toggle(pic1_.Image, view_.scrolls()); })
         ->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     item(image, "mnuMakePat", QStringLiteral("Make Pattern"), [this] { MakePattern(); })
         ->setVisible(tools_.pattern != nullptr);
     image->addSeparator();
-    item(image, "printx", QStringLiteral("Print"), [this] { Print(); });
+    item(image, "printx", QStringLiteral("Print"), [this] { saving_.print(pic1_.Image); });
 
     QMenu* help = menus_.addMenu(QStringLiteral("Help"), QStringLiteral("&Help"));
     item(help, "mnuHelp", QStringLiteral("Help"), [this] { Help(); });
@@ -172,22 +172,12 @@ std::string FMain::WorkFile(std::string_view name) const
 
 // --- Viewport and preview ---
 
-void FMain::ResetPictureView()
-{
-    view_.reset(pic1_.width(), pic1_.height());
-    frame_.ResizePixelArrays();
-    frame_.SetWorkRegionWhole();
-    selection_.clear();
-}
-
 void FMain::PictureResized()
 {
     view_.reset(pic1_.width(), pic1_.height());
     frame_.ResizePixelArrays();
     frame_.SetWorkRegionWhole();
 }
-
-void FMain::ShowHideFullPicture() { preview_.toggle(pic1_.Image, view_.scrolls()); }
 
 // --- Progress ---
 
@@ -265,7 +255,8 @@ bool FMain::reloadPicture(std::string_view name)
     renewPicEx();
     pic1_.setPicture(picture);
     SyncPictureObject(*this);
-    ResetPictureView();
+    PictureResized();
+    selection_.clear();
     RefreshPic1();
     return true;
 }
@@ -303,7 +294,8 @@ bool FMain::takeLoadedPicture(const std::string& path, const QImage& picture)
     pic1_.setPicture(picture);
     SyncPictureObject(*this);
     RefreshPic1();
-    ResetPictureView();
+    PictureResized();
+    selection_.clear();
     files_.keep(kOriginalPicture, pic1_.Image);
     files_.keep(kUndoPicture, pic1_.Image);
     changed_ = false;
@@ -335,7 +327,7 @@ void FMain::Loadx()
     takeLoadedPicture(path, handOff_);
 }
 
-void FMain::OpenPictureByPath(const std::string& path)
+void FMain::LoadPictureFromPath(const std::string& path)
 {
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
@@ -373,10 +365,6 @@ bool FMain::ConfirmOverwrite(const std::string& path)
 {
     return OverwriteQuestion(qs(path), this);
 }
-
-void FMain::Savefile(int index) { saving_.save(index, selection_.has(), windowTitle()); }
-
-void FMain::Print() { saving_.print(pic1_.Image); }
 
 // --- Other commands ---
 

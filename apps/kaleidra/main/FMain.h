@@ -44,11 +44,8 @@ public:
 
     // --- Commands, as the menus run them ---
     void Loadx();                                  // "Load Image from File"
-    void LoadPictureFromPath(const std::string& path) { OpenPictureByPath(path); }
+    void LoadPictureFromPath(const std::string& path); // a recent-file item
     void LoadCroppedImage();
-    void Savefile(int index);                      // 0 full, 1 cropped
-    void Print();
-    void ShowHideFullPicture();
     void MakePattern();
     void Help();
     void Exit();
@@ -82,7 +79,6 @@ public:
     picture::PictureBox& TempMem() override { return tempMem_; }
     picture::PictureBox& Tempmem2() override { return tempMem2_; }
     picture::PictureBox& Picture4() override { return picture4_; }
-    std::string ParameterText() const override { return TriggerTag(Trigger::Picx); }
     QImage ClipboardPicture() const override { return handOff_; }
     void SetClipboardPicture(const QImage& image) override { handOff_ = image; }
     void EndSelection() override { selection_.end(); }
@@ -106,7 +102,7 @@ public:
     std::optional<RedoRecord> LastRecord() const override { return record_.last(); }
     void RestoreUndoPicture() override; // Undo Last
     void UndoAll() override;
-    void OpenPictureByPath(const std::string& path) override; // a recent-file item
+    void OpenPictureByPath(const std::string& path) override { LoadPictureFromPath(path); }
     bool ConfirmOverwrite(const std::string& path) override;
     QWidget* ProgramWindow() override { return this; }
     std::int32_t ClickedColor() const override { return selection_.clickedColour(); }
@@ -119,10 +115,6 @@ public:
     std::string ProgramFolder() const override;
     std::string PictureFolder() const override { return pictureFolder_; }
     void SetPictureFolder(const std::string& folder) override { pictureFolder_ = folder; }
-    void SetTriggerCaption(Trigger t, const std::string& caption) override { triggers_.setCaption(t, caption); }
-    std::string TriggerCaption(Trigger t) const override { return triggers_.caption(t); }
-    void SetTriggerTag(Trigger t, const std::string& tag) override { triggers_.setTag(t, tag); }
-    std::string TriggerTag(Trigger t) const override { return triggers_.tag(t); }
     void PressTrigger(Trigger trigger) override;
     effects::EffectFrame& Frame() override { return frame_; }
     effects::NamedFilterEngine& NamedFilters() override { return named_; }
@@ -137,7 +129,6 @@ protected:
 
 private:
     void buildMenus();
-    void ResetPictureView();
     void renewPicEx();
     // The common end of every load: false (with "Error loading file: ")
     // when there is no picture, and then nothing has changed.
@@ -158,7 +149,6 @@ private:
     std::unique_ptr<picture::cPictureEx> picEx_;
     HostFlags flags_;
     std::string pictureFolder_;
-    TriggerTexts triggers_;
     bool changed_ = false;
     bool closingByCode_ = false;
     bool busy_ = false; // the busy pointer shows

@@ -89,7 +89,7 @@ protected:
     {
         const std::string path = (env.path() + "/start.png").toStdString();
         ASSERT_TRUE(picture.save(QString::fromStdString(path)));
-        window->OpenPictureByPath(path);
+        window->LoadPictureFromPath(path);
         ASSERT_EQ(window->Pic1().Image.size(), picture.size());
     }
     QImage pic() const { return window->Pic1().Image.convertToFormat(QImage::Format_RGB32); }
@@ -451,7 +451,7 @@ TEST_F(LiveMenuTest, FadeCancelledLeavesItsNumberAndThePicture)
     const QImage start = kaleidra::testing::patterned(700, 600);
     load(start);
     window->show();
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     ASSERT_TRUE(window->PreviewVisible());
     const MenuRow* fade = nullptr;
     for (const MenuRow& row : kaleidra::menuRows())
@@ -480,7 +480,7 @@ TEST_F(LiveMenuTest, AnyColourCancelledLeavesThePicture)
 {
     const QImage start = kaleidra::testing::patterned(40, 30);
     load(start);
-    kaleidra::testing::ScriptedPicker picker; // answers "X"
+    kaleidra::testing::ScriptedPicker picker; // cancels
     window->Tools().colourPicker = &picker;
     window->menus().action("mnuFilterColor6")->trigger();
     EXPECT_EQ(picker.shows, 1);

@@ -204,7 +204,7 @@ TEST_F(FMainTest, FailedLoadChangesNothing)
     const std::string text = file("notes.xyz");
     ASSERT_TRUE(platform::writeAtomic(text, "plain words"));
     dialogs.answerMessage(MsgResult::No);
-    window->OpenPictureByPath(text);
+    window->LoadPictureFromPath(text);
     EXPECT_TRUE(asked().last().startsWith("Error loading file: " + QString::fromStdString(text) + "\n"));
     EXPECT_EQ(window->Pic1().Image, before);
 }
@@ -451,12 +451,12 @@ TEST_F(FMainTest, ScrollBarsRunFromZeroToANegativeMaximum)
 TEST_F(FMainTest, PreviewFitsTheWidePictureAndDrags)
 {
     loadNew(200, 100, "small.png");
-    window->ShowHideFullPicture(); // the whole picture shows: nothing
+    window->menus().action("mnuFullPic")->trigger(); // the whole picture shows: nothing
     EXPECT_FALSE(window->PreviewVisible());
 
     loadNew(1000, 500, "wide.png");
     window->show();
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     ASSERT_TRUE(window->PreviewVisible());
     // Half the width: 500 x (249 / 1000) in single precision lies just below 124.5.
     EXPECT_EQ(window->preview().image()->size(), QSize(249, 124));
@@ -476,7 +476,7 @@ TEST_F(FMainTest, PreviewFitsTheWidePictureAndDrags)
     send(QEvent::MouseMove, {4, 30}, Qt::RightButton | Qt::LeftButton); // not the left alone: no move
     EXPECT_EQ(window->preview().frame()->pos(), start + QPoint(-6, 20));
 
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     EXPECT_FALSE(window->PreviewVisible());
 }
 
@@ -508,7 +508,7 @@ TEST_F(FMainTest, SelectionDragClickAndClickedColour)
     EXPECT_TRUE(window->selection().shown());
     EXPECT_FALSE(window->selection().has());
     window->LoadCroppedImage();
-    window->Savefile(1);
+    window->menus().action("Savefile1")->trigger();
     EXPECT_EQ(asked(), (QStringList{"Select area first", "Select area first"}));
     EXPECT_EQ(window->Pic1().Image.size(), QSize(300, 200));
 
@@ -557,7 +557,7 @@ TEST_F(FMainTest, SavesEachFormatAndReadsItBack)
         dialogs.answerMessage(MsgResult::No); // not the current file
         dialogs.answerFile(target);
         dialogs.answerMessage(MsgResult::Ok);
-        window->Savefile(0);
+        window->menus().action("Savefile0")->trigger();
         ASSERT_EQ(asked().size(), 2) << c.name;
         EXPECT_TRUE(asked()[1].startsWith("Entire picture copied to:\r\n" + target + "\r\n")) << c.name;
         EXPECT_TRUE(asked()[1].endsWith(QString::number(QFileInfo(target).size()) + " bytes")) << c.name;
@@ -577,14 +577,14 @@ TEST_F(FMainTest, SaveCroppedAndUpdateCurrentFile)
     const QString target = env.path() + "/crop.bmp";
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
-    window->Savefile(1);
+    window->menus().action("Savefile1")->trigger();
     EXPECT_EQ(QImage(target).convertToFormat(QImage::Format_RGB32), pic.copy(5, 5, 20, 10));
 
     // "Update current file" writes the caption's file without more questions.
     window->Pic1().Image.fill(Qt::yellow);
     dialogs.clear();
     dialogs.answerMessage(MsgResult::Yes);
-    window->Savefile(0);
+    window->menus().action("Savefile0")->trigger();
     EXPECT_EQ(asked().first(), "Update current file: " + QString::fromStdString(path));
     EXPECT_EQ(asked().size(), 2);
     EXPECT_EQ(QImage(QString::fromStdString(path)).pixel(3, 3), QColor(Qt::yellow).rgb());
@@ -598,7 +598,7 @@ TEST_F(FMainTest, OverwriteQuestionAndRefusal)
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
     dialogs.answerMessage(MsgResult::No); // do not overwrite
-    window->Savefile(0);
+    window->menus().action("Savefile0")->trigger();
     EXPECT_EQ(asked().last(), "OverWrite file: " + target + " ?");
     EXPECT_EQ(platform::readBytes(target.toStdString()).value_or(""), "old");
 }
@@ -612,7 +612,7 @@ TEST_F(FMainTest, UnknownExtensionWritesNothingAndKeepsTheChangeMark)
         const QString target = env.path() + "/" + name;
         dialogs.answerMessage(MsgResult::No);
         dialogs.answerFile(target);
-        window->Savefile(0);
+        window->menus().action("Savefile0")->trigger();
         ASSERT_EQ(asked().size(), 2) << name;
         EXPECT_TRUE(asked()[1].startsWith("Failed to Convert")) << name;
         EXPECT_FALSE(QFile::exists(target)) << name;
@@ -625,13 +625,13 @@ TEST_F(FMainTest, PrintsToPdfAndCancelPrintsNothing)
     loadNew(120, 80);
     const QString pdf = env.path() + "/print.pdf";
     dialogs.answerMessage(MsgResult::Cancel);
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_FALSE(QFile::exists(pdf));
     if (!platform::PrinterObject::defaultPrinterName().isEmpty())
         GTEST_SKIP() << "a system printer is installed; the PDF road is not taken";
     dialogs.answerMessage(MsgResult::Yes);
     dialogs.answerFile(pdf);
-    window->Print();
+    window->menus().action("printx")->trigger();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(platform::readBytes(pdf.toStdString()).value_or("").starts_with("%PDF"));
     EXPECT_EQ(dialogs.asked()[1].icon, platform::MsgIcon::Question);
@@ -641,14 +641,14 @@ TEST_F(FMainTest, PrintsToPdfAndCancelPrintsNothing)
     dialogs.clear();
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(QString());
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_EQ(asked().last(), "No printer is available: nothing was printed.");
 
     // A failing printer (an unwritable target) is reported.
     dialogs.clear();
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(env.path() + "/no-such-folder/x.pdf");
-    window->Print();
+    window->menus().action("printx")->trigger();
     EXPECT_TRUE(asked().last().startsWith("The picture could not be printed"));
 }
 
@@ -689,7 +689,7 @@ TEST_F(FMainTest, SaveQuestionsIgnoreEscapeAndTheCloseButton)
         window->Exit();
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->close());
-        window->OpenPictureByPath(other);
+        window->LoadPictureFromPath(other);
         drag({2, 2}, {10, 10});
         window->LoadCroppedImage();
         EXPECT_EQ(boxes.texts, QStringList(4, "Do you wish to save image changes first?"));
@@ -741,7 +741,7 @@ TEST_F(FMainTest, TextsShowWhole)
 {
     window->show();
     loadNew(700, 600);
-    window->ShowHideFullPicture();
+    window->menus().action("mnuFullPic")->trigger();
     EXPECT_THAT(testsupport::cutTexts(window.get()), ::testing::IsEmpty());
 }
 
@@ -781,7 +781,7 @@ class ScriptedJpegWindow : public kaleidra::JpegSaveWindow {
 public:
     void Prepare(const kaleidra::JpegSaveSetup& s) override { setup = s; }
     void ShowModal() override { ++shows; }
-    std::string Tag() const override { return "X"; }
+    std::string Tag() const override { return setup.target; }
     kaleidra::JpegSaveSetup setup;
     int shows = 0;
 };
@@ -794,7 +794,7 @@ public:
         ++shows;
         seen = QImage(QString::fromStdString(host->WorkFile("TempPicture.bmp")));
     }
-    std::string Tag() const override { return "A"; }
+    kaleidra::ToolResult Result() const override { return kaleidra::ToolResult::Applied; }
     QImage seen;
     int shows = 0;
 };
@@ -815,7 +815,7 @@ TEST_F(FMainTest, JpegRoadPreparesTheQualityWindow)
     const QString target = env.path() + "/out.JPG";
     dialogs.answerMessage(MsgResult::No);
     dialogs.answerFile(target);
-    w.Savefile(0);
+    w.menus().action("Savefile0")->trigger();
     ASSERT_EQ(jpeg.shows, 1);
     const auto length = std::filesystem::file_size(w.WorkFile("TemporaryPicture.bmp"));
     EXPECT_EQ(jpeg.setup.originalLength, static_cast<std::int64_t>(length));

@@ -25,18 +25,18 @@ public:
     void Prepare(const kaleidra::ActionOptionsSetup& s) override
     {
         setup = s;
-        tag = s.tag;
+        result = kaleidra::ToolResult::None;
     }
     void ShowModal() override
     {
         ++shows;
-        tag = answer;
+        result = answer;
     }
-    std::string Tag() const override { return tag; }
+    kaleidra::ToolResult Result() const override { return result; }
     int StrengthValue() const override { return strength; }
 
     kaleidra::ActionOptionsSetup setup;
-    std::string tag, answer = "A";
+    kaleidra::ToolResult result = kaleidra::ToolResult::None, answer = kaleidra::ToolResult::Applied;
     int strength = 0, shows = 0;
 };
 
@@ -174,7 +174,7 @@ TEST(HostDispatch, CancelledOptionsRefreshAShownPreview)
     HeadlessMainHost host(base.path().toStdString());
     host.loadPicture(gradient(5, 5));
     ScriptedOptions options;
-    options.answer = "X";
+    options.answer = kaleidra::ToolResult::Cancelled;
     host.Tools().actionOptions = &options;
     host.effect.previewVisible = true;
     host.effect.preview = QImage();

@@ -288,7 +288,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
     {
         SCOPED_TRACE("Any Color, cancelled");
         MenuBench f;
-        f.picker.answer = "X";
+        f.picker.answer = std::nullopt; // Cancel
         f.picker.tagIn = "untouched";
         f.run(*findMenuRow("mnuFilterColor", 6));
         EXPECT_EQ(f.picker.shows, 1);
@@ -329,7 +329,7 @@ TEST(MenuRowsA, AnyColourAndFindReplaceAskThePickerAndStopOnCancel)
         SCOPED_TRACE("Find/Replace, cancelled");
         MenuBench f;
         f.dialogs.answerMessage(platform::MsgResult::Ok);
-        f.picker.answer = "X";
+        f.picker.answer = std::nullopt; // Cancel
         f.run(*findMenuRow("mnuFind_Replace"));
         EXPECT_EQ(f.host.LastAction(), "mnuFind_Replace,-999");
         EXPECT_EQ(f.engines.joined(), "");

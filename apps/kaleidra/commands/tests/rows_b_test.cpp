@@ -219,7 +219,7 @@ TEST(MenuRowsB, ApplyingEchoKeepsTheEarlierRedoRecord)
     });
     RunMenuCommand(bench.host, engines, *rowByActionName("mnuEcho"));
 
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_NE(bench.host.Pic1().Image, before);
     EXPECT_EQ(bench.host.LastAction(), kEarlierRecord);
     bench.host.RestoreUndoPicture();

@@ -356,6 +356,7 @@ void FColor::Prepare(const ActionOptionsSetup& setup)
     if (remake_)
         remakeControls();
     tag_ = setup.tag;
+    result_ = ToolResult::None;
     if (setup.frame >= 0 && setup.frame < kFrameCount)
         frames_[at(setup.frame)]->setTitle(QString::fromStdString(setup.frameCaption));
     // Maximum first, then minimum, then the value, as the opener sets them.
@@ -628,9 +629,15 @@ void FColor::apply()
     host_.SetClipboardPicture(host_.Pic1().Image);
     host_.Pic1().setPicture(host_.ClipboardPicture());
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "A";
+    leave(ToolResult::Applied);
     host_.SetCrosshairVisible(false);
     hide();
+}
+
+void FColor::leave(ToolResult result)
+{
+    result_ = result;
+    tag_.clear(); // the opener's number was for this showing only
 }
 
 void FColor::cancel()
@@ -646,7 +653,7 @@ void FColor::restoreAndHide()
     host_.Pic1().setPicture(host_.Tempmem2().Image);
     host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     hide();
 }
 
@@ -672,7 +679,7 @@ void FColor::reject()
     host_.Pic1().setPicture(host_.Tempmem2().Image);
     host_.RefreshPic1();
     host_.SetTriggerTag(Trigger::Picx, std::string());
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     remake_ = true;
     QDialog::reject();
 }

@@ -48,7 +48,8 @@ public:
     void Prepare(const ActionOptionsSetup& setup) override;
     // Activation, then the modal loop.
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
+    std::string Tag() const { return tag_; }
     int StrengthValue() const override;
 
     // --- ActionControlValues (what the preview rows read) ---
@@ -121,6 +122,7 @@ private:
     void runShow();
     void apply();
     void cancel();
+    void leave(ToolResult result); // the result, and the number goes
     void restoreAndHide();
     void finishPendingClose();
     void remakeControls();
@@ -129,6 +131,7 @@ private:
     std::unique_ptr<ActionProcedures> procs_;
     platform::BusyGuard guard_;
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
     QImage saved_;
     float sizeRatio_ = 0;

@@ -172,7 +172,7 @@ void frmBW::showEvent(QShowEvent* event)
 
 void frmBW::takePicture()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     buffers_.clear();
     pic2_ = QImage();
     bufferShown_ = false;
@@ -433,7 +433,7 @@ void frmBW::apply()
     if (busy_.busy())
         return;
     buffers_.clear();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
@@ -444,7 +444,7 @@ void frmBW::reject()
     if (!host_.Dummy().Picture.isNull())
         host_.Pic1().setPicture(host_.Dummy().Picture);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -453,7 +453,7 @@ void RunBlackWhiteCommand(MainHost& host, ToolWindow& window)
     host.BeginAction("mnuBlackWhite", -999);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

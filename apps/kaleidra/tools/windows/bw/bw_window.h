@@ -49,7 +49,7 @@ public:
     explicit frmBW(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
     bool busy() const { return busy_.busy(); }
 
     // State, for tests.
@@ -100,7 +100,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     BwBuffers buffers_;
     BwColourTable table_;
     BwConstants constants_;

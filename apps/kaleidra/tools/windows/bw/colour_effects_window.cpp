@@ -112,7 +112,7 @@ void frmart::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // A new use starts from the picture as it is now, untinted.
     base_ = host_.Pic1().Image;
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
 }
 
 void frmart::setSample(std::uint32_t colour)
@@ -167,7 +167,7 @@ void frmart::apply()
 {
     if (busy_.busy())
         return;
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
@@ -178,7 +178,7 @@ void frmart::reject()
     const QImage& kept = host_.Dummy().Picture;
     host_.Pic1().setPicture(kept.isNull() ? base_ : kept);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -187,7 +187,7 @@ void RunColourEffectsCommand(MainHost& host, ToolWindow& window)
     host.BeginAction("mnuColEffects", -999);
     host.Dummy().setPicture(host.Pic1().Image);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Dummy().Picture);
 }
 

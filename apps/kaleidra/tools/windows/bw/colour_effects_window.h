@@ -31,7 +31,7 @@ public:
     explicit frmart(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
     bool busy() const { return busy_.busy(); }
 
     // The colour in use (picColorToUse) as 0x00BBGGRR.
@@ -62,7 +62,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     QImage base_;               // the main picture when the window opened
     std::uint32_t sample_ = 0;
     bool quiet_ = false;        // bars being set by a tile click

@@ -140,14 +140,14 @@ BevelWindow::BevelWindow(MainHost& host, QWidget* parent) : QDialog(parent), hos
     connect(command2_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             return;
-        tag_ = "A";
+        result_ = ToolResult::Applied;
         host_.RefreshPreview();
         hide();
     });
     connect(command1_, &QPushButton::clicked, this, [this] {
         if (guard_.busy())
             return;
-        tag_ = "X";
+        result_ = ToolResult::Cancelled;
         hide();
     });
 
@@ -178,6 +178,7 @@ void BevelWindow::lightClicked(int index)
 
 void BevelWindow::ShowModal()
 {
+    result_ = ToolResult::Cancelled; // until Apply
     exec();
 }
 
@@ -245,7 +246,7 @@ void BevelWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
@@ -261,9 +262,8 @@ void RunBevelCommand(MainHost& host, BevelWindow& window)
         platform::dialogs().message(request, host.ProgramWindow());
         return;
     }
-    window.SetTag("X");
     window.ShowModal();
-    if (window.Tag() != "X") {
+    if (window.Result() != ToolResult::Cancelled) {
         host.RefreshPic1();
         SyncPictureObject(host);
         return;

@@ -2,7 +2,7 @@
 // direction, ambient colour and intensity; "Cumulative" bevels the last
 // result again, "With Refresh" the starting picture, "Randomly" draws new
 // settings first, "Show" draws the transparent frame. Each run shows at once
-// in the main picture; Apply keeps it ("A"), Cancel or closing leaves "X"
+// in the main picture; Apply keeps it (Applied), Cancel or closing leaves it Cancelled
 // and the opener restores the picture. Runs, Apply and Cancel are refused
 // while a run is going. RunBevelCommand is the main window's opener.
 #pragma once
@@ -33,8 +33,7 @@ public:
     explicit BevelWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
-    void SetTag(const std::string& tag) { tag_ = tag; }
+    ToolResult Result() const override { return result_; }
     // picDefault: the picture the opener hands over.
     void SetDefaultPicture(const QImage& picture) { default_ = picture; }
 
@@ -75,7 +74,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     BevelSettings settings_;
     QImage default_;
     picture::PictureBox display_;

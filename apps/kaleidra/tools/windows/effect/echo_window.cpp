@@ -138,7 +138,7 @@ void EchoWindow::apply()
     host_.Pic1().setPicture(saved_);
     host_.BeginAction("?", -999);
     host_.Pic1().setPicture(previewed_);
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -147,7 +147,7 @@ void EchoWindow::cancel()
     if (guard_.busy())
         return;
     host_.Pic1().setPicture(saved_);
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -158,14 +158,14 @@ void EchoWindow::closeEvent(QCloseEvent* event)
         return;
     }
     host_.Pic1().setPicture(saved_);
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
 void RunEchoCommand(MainHost& host, EchoWindow& window)
 {
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

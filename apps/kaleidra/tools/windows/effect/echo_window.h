@@ -30,7 +30,7 @@ public:
     explicit EchoWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     EchoSettings settings() const;
     bool busy() const { return guard_.busy(); }
@@ -57,7 +57,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     QImage saved_;      // the picture when the window opened
     QImage previewed_;  // after the last Show
 

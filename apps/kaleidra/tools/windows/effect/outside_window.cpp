@@ -91,8 +91,8 @@ OutsideEffectsWindow::OutsideEffectsWindow(MainHost& host, OutsideEffects& libra
     connect(hScroll1_, &ToolScrollBar::Scroll, this,
             [this](int v) { label16_->setText(QString::fromStdString(platform::numberText(v))); });
     connect(command2_, &QPushButton::clicked, this, [this] { show_(); });
-    connect(command1_, &ReleaseButton::released, this, [this] { finish("A"); });
-    connect(command3_, &ReleaseButton::released, this, [this] { finish("X"); });
+    connect(command1_, &ReleaseButton::released, this, [this] { finish(ToolResult::Applied); });
+    connect(command3_, &ReleaseButton::released, this, [this] { finish(ToolResult::Cancelled); });
     connect(getFile_, &ReleaseButton::released, this, [this] { chooseBlendFile(); });
     connect(label9_, &Swatch::released, this, [this] { chooseColour(); });
     connect(option1_[0], &QRadioButton::toggled, this, [this](bool on) { surfaces_.fitBlend = on; });
@@ -132,16 +132,22 @@ void OutsideEffectsWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "X";
+    leave(ToolResult::Cancelled);
     QDialog::closeEvent(event);
 }
 
-void OutsideEffectsWindow::finish(const char* tag)
+void OutsideEffectsWindow::finish(ToolResult result)
 {
     if (guard_.busy())
         return;
-    tag_ = tag;
+    leave(result);
     hide();
+}
+
+void OutsideEffectsWindow::leave(ToolResult result)
+{
+    result_ = result;
+    tag_.clear(); // the opener's number was for this showing only
 }
 
 void OutsideEffectsWindow::RunAtOnce()
@@ -273,7 +279,7 @@ void RunOutsideEffect(MainHost& host, OutsideEffectsWindow& window, const std::s
     bar.setValue(outsideStartValue(minimum, maximum, def));
     host.SetBusyPointer(false);
     window.ShowModal();
-    if (window.Tag() != "A") {
+    if (window.Result() != ToolResult::Applied) {
         pic1.setPicture(host.Tempmem2().Picture);
         host.RefreshPic1();
         if (host.PreviewVisible())

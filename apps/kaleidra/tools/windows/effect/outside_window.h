@@ -1,8 +1,8 @@
 // Gdllx, "Action Options" of the outside effects: the main picture handed
 // over, a parameter on a bar, a colour and a blend picture for the effects
 // that take them; Show runs the effect from the picture as handed over and
-// copies the result into the main picture, Apply keeps it ("A"), Cancel or
-// closing drops it ("X", the opener puts the picture back). A failed effect
+// copies the result into the main picture, Apply keeps it (Applied), Cancel or
+// closing drops it (Cancelled, the opener puts the picture back). A failed effect
 // is reported and nothing is copied back. While an effect runs, Show, Apply,
 // Cancel and closing are refused.
 //
@@ -38,11 +38,16 @@ public:
     ~OutsideEffectsWindow() override;
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
+    std::string Tag() const { return tag_; }
 
     // What the opener sets before a run: the effect number (the Tag), the
     // frame's caption, the picture (Picture1), which controls are offered.
-    void SetTag(const std::string& tag) { tag_ = tag; }
+    void SetTag(const std::string& tag)
+    {
+        tag_ = tag;
+        result_ = ToolResult::None;
+    }
     void SetSource(const QImage& picture) { surfaces_.setSource(picture); }
     void SetCaption(const QString& caption);
     void SetBlendEnabled(bool enabled);
@@ -79,7 +84,8 @@ protected:
 private:
     void activate();
     void show_();
-    void finish(const char* tag);
+    void finish(ToolResult result);
+    void leave(ToolResult result); // the result, and the number goes
     void copyResultToMain();
     void chooseColour();
     void chooseBlendFile();
@@ -90,6 +96,7 @@ private:
     platform::BusyGuard guard_;
     platform::Pacer pacer_;
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int effectNumber_ = 0;
     int copyMs_ = 250;
 

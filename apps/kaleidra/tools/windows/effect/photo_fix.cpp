@@ -195,7 +195,7 @@ void QuickFixWindow::apply()
 {
     if (guard_.busy())
         return;
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -204,7 +204,7 @@ void QuickFixWindow::cancel()
     if (guard_.busy())
         return;
     restoreKept();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -214,7 +214,7 @@ void QuickFixWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     QDialog::closeEvent(event);
 }
 

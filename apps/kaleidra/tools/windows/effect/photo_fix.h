@@ -27,8 +27,8 @@ public:
     explicit QuickFixWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    // "A" after Apply or closing, "X" after Cancel.
-    std::string Tag() const override { return tag_; }
+    // Applied after Apply or closing, Cancelled after Cancel.
+    ToolResult Result() const override { return result_; }
 
     // List1, which the main window runs first to last, selecting each fix
     // while it runs it.
@@ -66,7 +66,7 @@ private:
     MainHost& host_;
     platform::BusyGuard guard_;
     QuickFixList chosen_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
 
     QListWidget* list0_;
     QListWidget* list1_;

@@ -243,7 +243,7 @@ void TextWindow::showEvent(QShowEvent* event)
 void TextWindow::apply()
 {
     host_.Pic1().commitImage();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -252,7 +252,7 @@ void TextWindow::cancel()
     if (!base_.isNull())
         host_.Pic1().Image = base_;
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -261,7 +261,7 @@ void TextWindow::closeEvent(QCloseEvent* event)
     if (!base_.isNull())
         host_.Pic1().Image = base_;
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::closeEvent(event);
 }
 
@@ -270,7 +270,7 @@ void RunAddTextCommand(MainHost& host, TextWindow& window)
     host.BeginAction("mnuTxt", -999);
     host.SetCrosshairVisible(true);
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
     host.SetCrosshairVisible(false);
 }

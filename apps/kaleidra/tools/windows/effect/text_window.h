@@ -33,7 +33,7 @@ public:
     explicit TextWindow(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     TextSettings settings() const;
     // DrawTextPreview: the picture as the window found it with the text on it.
@@ -66,7 +66,7 @@ private:
     void cancel();
 
     MainHost& host_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     QImage base_;        // Pic1 as it was when the window showed
     bool loading_ = true;
     int redraws_ = 0;

@@ -128,7 +128,7 @@ void FPicture::activate()
 
 void FPicture::ShowModal()
 {
-    tag_.clear();
+    result_ = ToolResult::None;
     activate();
     exec();
 }
@@ -204,7 +204,7 @@ void FPicture::apply()
     host_.Pic1().setPicture(previewed_);
     host_.RefreshPic1();
     host_.RefreshPreview();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -214,7 +214,7 @@ void FPicture::cancel()
         return;
     host_.Pic1().setPicture(saved_);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -235,7 +235,7 @@ void FPicture::reject()
         return;
     host_.Pic1().setPicture(saved_);
     host_.RefreshPic1();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
     load();
 }
@@ -248,7 +248,7 @@ void RunMixCommand(MainHost& host, FPicture& window, int index)
     else if (index == 9)
         host.Flags().MixMode = 1;
     window.ShowModal();
-    if (window.Tag() == "X" && host.PreviewVisible())
+    if (window.Result() == ToolResult::Cancelled && host.PreviewVisible())
         host.SetPreviewPicture(host.Pic1().Image);
 }
 

@@ -3,8 +3,8 @@
 // stretched to the picture or centred as is) or tiled over it as a pattern
 // (mix mode 1), with a blend level of 1 to 10 tenths. Show previews the blend
 // from the picture kept when the window was opened, so blends never pile up;
-// Apply records the undo point and keeps the last preview ("A"); Cancel and
-// closing (title bar or Escape) put the kept picture back ("X"). The opening
+// Apply records the undo point and keeps the last preview (Applied); Cancel and
+// closing (title bar or Escape) put the kept picture back (Cancelled). The opening
 // reset (bars to 5, Apply disabled, the kept picture taken) runs when the
 // main window opens the window, not when the browser closes; a cancelled
 // browser keeps the chosen picture. Show, Apply, Cancel and choosing are
@@ -38,7 +38,7 @@ public:
     explicit FPicture(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // pic2: the chosen picture at its own size (null before a choice).
     const QImage& chosenPicture() const { return chosen_; }
@@ -76,7 +76,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int mode_ = 0;
     QImage chosen_;
     QImage saved_;

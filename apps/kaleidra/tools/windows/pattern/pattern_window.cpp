@@ -192,7 +192,7 @@ void frmPat::activate()
 
 void frmPat::ShowModal()
 {
-    tag_.clear();
+    result_ = ToolResult::None;
     shown_ = false;
     run_ = PatternResult();
     activate();
@@ -264,7 +264,7 @@ void frmPat::apply()
     if (guard_.busy())
         return;
     keepPattern();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     hide();
 }
 
@@ -279,7 +279,7 @@ void frmPat::cancel()
         host_.Pic1().setPicture(kept);
     host_.RefreshPic1();
     host_.RefreshPreview();
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     hide();
 }
 
@@ -309,7 +309,7 @@ void frmPat::reject()
     if (guard_.busy())
         return;
     keepPattern();
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     QDialog::reject();
     startAfresh();
 }

@@ -43,7 +43,7 @@ public:
     ~frmPat() override;
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // The selected scale (1, 2, 3, 4 or 6) and orientation.
     int PatternScale() const { return scale_; }
@@ -90,7 +90,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard guard_;
-    std::string tag_;
+    ToolResult result_ = ToolResult::None;
     int scale_ = 1;
     PatternResult run_;
     bool shown_ = false;      // a pattern was shown since the window opened

@@ -116,6 +116,7 @@ frmColor::frmColor(QWidget* parent) : QDialog(parent), sample_(kWindowFace)
     cancel_->setToolTip(QStringLiteral("Exit without applying color selection"));
     connect(select_, &QPushButton::clicked, this, [this] {
         tag_ = QString::number(plainColour(sample_)).toStdString();
+        result_ = ToolResult::Applied;
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &frmColor::reject);
@@ -177,7 +178,7 @@ void frmColor::step(bool lighter, Qt::MouseButton button)
 
 void frmColor::reject()
 {
-    tag_.assign(1, 'X');   // (GCC 12 warns falsely on assigning the literal here)
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -189,9 +190,9 @@ std::optional<std::uint32_t> PickColour(ToolWindows& tools, std::uint32_t curren
     picker->SetTag(QString::number(current).toStdString());
     picker->SetCaption(caption);
     picker->ShowModal();
-    const std::string tag = picker->Tag();
-    if (tag == "X")
+    if (picker->Result() == ToolResult::Cancelled)
         return std::nullopt;
+    const std::string tag = picker->Tag();
     const double value = platform::leadingNumber(tag);
     if (!(value >= 0 && value <= 0xFFFFFF))
         return std::nullopt;

@@ -2,7 +2,7 @@
 // windows: 48 fixed colours, 25 system colours, the colour tile picture and
 // three channel bars with lighter and darker steps. Select hands back the
 // sample as plain RGB (a system colour is translated first); Cancel and the
-// close box leave "X". The window keeps its state between uses.
+// close box leave it Cancelled. The window keeps its state between uses.
 #pragma once
 
 #include <array>
@@ -30,7 +30,12 @@ public:
 
     void ShowModal() override { exec(); }
     std::string Tag() const override { return tag_; }
-    void SetTag(const std::string& tag) override { tag_ = tag; }
+    ToolResult Result() const override { return result_; }
+    void SetTag(const std::string& tag) override
+    {
+        tag_ = tag;
+        result_ = ToolResult::None;
+    }
     void SetCaption(const std::string& caption) override { setWindowTitle(QString::fromStdString(caption)); }
 
     // The sample's value (a system colour stays a code until Select).
@@ -59,6 +64,7 @@ private:
     void showSample();
 
     std::string tag_;
+    ToolResult result_ = ToolResult::None;
     std::uint32_t sample_;
     std::array<QWidget*, 96> colPic_{};
     std::array<std::uint32_t, 96> colours_{};

@@ -66,7 +66,7 @@ frmRay::frmRay(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
     connect(apply_, &ReleaseButton::released, this, [this] {
         if (busy_.busy())
             return;
-        tag_ = "A";
+        result_ = ToolResult::Applied;
         accept();
     });
     connect(cancel_, &ReleaseButton::released, this, &frmRay::reject);
@@ -127,7 +127,7 @@ void frmRay::reject()
 {
     if (busy_.busy())
         return;
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 
@@ -137,7 +137,7 @@ void RunRayCommand(MainHost& host, ToolWindow& window)
     host.Dummy().setPicture(host.Pic1().Image);
     host.SetCrosshairVisible(true);
     window.ShowModal();
-    if (window.Tag() == "X") {
+    if (window.Result() == ToolResult::Cancelled) {
         host.Pic1().setPicture(host.Dummy().Picture);
         host.RefreshPic1();
         if (host.PreviewVisible())

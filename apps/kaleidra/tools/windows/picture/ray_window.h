@@ -24,7 +24,7 @@ public:
     explicit frmRay(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override { exec(); }
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     ToolScrollBar* HScroll1() const { return size_; }
     ToolScrollBar* HScroll2() const { return strength_; }
@@ -50,7 +50,7 @@ private:
 
     MainHost& host_;
     platform::BusyGuard busy_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     QPoint down_;
     double downCentreX_ = 0, downCentreY_ = 0;
     ToolScrollBar* size_;

@@ -104,7 +104,7 @@ Resize::Resize(MainHost& host, QWidget* parent) : QDialog(parent), host_(host)
         };
     };
     connect(reset, &ReleaseButton::released, this, act([this] {
-                tag_ = "X";
+                result_ = ToolResult::Cancelled;
                 model_.reset(host_.Pic1().width(), host_.Pic1().height());
             }));
     connect(s600, &ReleaseButton::released, this, act([this] { model_.fixedSize(600, 480); }));
@@ -161,7 +161,7 @@ void Resize::ShowModal()
 
 void Resize::activate()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     preview_.setPicture(host_.Pic1().Image);
     model_.activate(host_.Pic1().width(), host_.Pic1().height());
     sync();
@@ -211,13 +211,13 @@ void Resize::apply()
         platform::msgBox(qs(message), platform::MsgButtons::Ok, {}, platform::MsgIcon::None, 1, this);
         return;
     }
-    tag_ = "A";
+    result_ = ToolResult::Applied;
     accept();
 }
 
 void Resize::reject()
 {
-    tag_ = "X";
+    result_ = ToolResult::Cancelled;
     QDialog::reject();
 }
 

@@ -2,7 +2,7 @@
 // picture that follows every size change (fixed sizes, halving, doubling,
 // typed width, height or percentage, the bars, "Maintain Aspect", and
 // dragging the preview with the mouse). It never changes the main picture;
-// Apply leaves "A" in its Tag and the size in its two boxes, and is refused
+// Apply leaves it Applied with the size in its two boxes, and is refused
 // with a message when either is below 1 or above 32767 pixels.
 #pragma once
 
@@ -30,7 +30,7 @@ public:
     explicit Resize(MainHost& host, QWidget* parent = nullptr);
 
     void ShowModal() override;
-    std::string Tag() const override { return tag_; }
+    ToolResult Result() const override { return result_; }
 
     // The size Apply hands back (the numbers at the start of the boxes).
     const ResizeModel& model() const { return model_; }
@@ -64,7 +64,7 @@ private:
 
     MainHost& host_;
     ResizeModel model_;
-    std::string tag_ = "X";
+    ToolResult result_ = ToolResult::Cancelled;
     picture::PictureBox preview_;
     bool syncing_ = false;
     QWidget* picture1_;

@@ -172,7 +172,7 @@ TEST_F(ArtFixture, BarsTintTheWholePictureFromThePictureAsItWas)
         QTest::mouseClick(window.applyButton(), Qt::RightButton);   // any button's release
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, orEach(original, rgbColour(8, 1, 64)));
     EXPECT_EQ(host.Pic1().Picture, host.Pic1().Image);   // kept, not only drawn
     EXPECT_EQ(host.LastAction(), "mnuColEffects,-999");
@@ -245,7 +245,7 @@ TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
         release(window.cancelButton());
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
     EXPECT_EQ(host.Pic1().Picture, original);
     EXPECT_EQ(host.effect.preview, original);
@@ -255,7 +255,7 @@ TEST_F(ArtFixture, CancelAndTheCloseBoxRestoreTheKeptPictureAndThePreview)
         window.close();
     });
     kaleidra::RunColourEffectsCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -281,7 +281,7 @@ TEST_F(ArtFixture, ApplyCancelAndCloseAreRefusedWhileTheTintIsDrawn)
     kaleidra::RunColourEffectsCommand(host, window);
     EXPECT_TRUE(busyThen);
     EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, orEach(original, rgbColour(100, 1, 1)));
 }
 

@@ -501,9 +501,9 @@ TEST_F(Picker, PicksLighterDarkerAndCancel)
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     whileShown(window, [&] { window.ShowModal(); }, [&] { window.close(); });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
 }
 
 TEST_F(Picker, PickColourAsksTheHostsPicker)
@@ -556,14 +556,14 @@ TEST_F(ResizeWindow, ApplyOutsideOneTo32767IsRefusedAndTheWindowStaysOpen)
         type(window.Text1(), "100000");
         release(window.button("Apply"));
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.Tag(), "X");
+        EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
         type(window.Text1(), "2000");             // beyond the bar, still a size
         EXPECT_EQ(window.HScroll1()->Value(), 200); // typed up to "200"; 2000 it cannot take
         EXPECT_EQ(window.image1()->width(), 200);
         EXPECT_THAT(testsupport::cutTexts(&window), IsEmpty());
         release(window.button("Apply"));
     });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(window.Text1()->text(), QStringLiteral("2000"));
     ASSERT_EQ(messages().size(), 2);
     EXPECT_EQ(host.Pic1().Image, before);         // the window never changes the picture
@@ -588,7 +588,7 @@ TEST_F(ResizeWindow, BarsAspectAndDragOnThePreview)
         EXPECT_EQ(window.Text2()->text(), QStringLiteral("245"));
         release(window.button("Cancel"));
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
 }
 
 // --- Rays ---
@@ -641,7 +641,7 @@ TEST_F(RayWindow, ShowClearApplyAndCancel)
         release(window.applyButton());
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, DrawRays(once, 10, 7, RayOptions{100, 50, true}));
     EXPECT_FALSE(host.CrosshairVisible());
     EXPECT_EQ(host.LastAction(), "mnuray,-999");
@@ -656,7 +656,7 @@ TEST_F(RayWindow, ShowClearApplyAndCancel)
         window.close();
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_EQ(host.Pic1().Image, original);
 }
 
@@ -676,7 +676,7 @@ TEST_F(RayWindow, ShowApplyAndCancelRefusedWhileDrawing)
         release(window.applyButton());
     });
     RunRayCommand(host, window);
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     EXPECT_EQ(host.Pic1().Image, DrawRays(original, 10, 7, RayOptions{100, 50, true}));
 }
 
@@ -750,7 +750,7 @@ TEST_F(SkewWindowTest, BarsFillColourPreviewAndApply)
 {
     const QImage start = testing::patterned(3, 2);
     window.SetPicture(start);
-    window.SetTag("");
+    window.ClearResult();
     picker.answer = std::to_string(platform::rgb(255, 0, 0));
     whileShown(window, [&] { window.ShowModal(); }, [&] {
         EXPECT_EQ(window.horizontalBar()->Value(), 0);
@@ -765,7 +765,7 @@ TEST_F(SkewWindowTest, BarsFillColourPreviewAndApply)
         EXPECT_EQ(window.verticalValue()->text(), QString::fromUtf8("-45\u00B0"));
         QTest::mouseClick(window.applyButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "A");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Applied);
     const QImage out = window.Picture();
     EXPECT_EQ(out, skewPicture(start, 45, -45, qRgb(255, 0, 0)));
     // The bottom row one pixel right of the top one, then each column one
@@ -784,13 +784,13 @@ TEST_F(SkewWindowTest, CancelAndTheCloseBoxGiveNothingBackAndTheNextOpeningStart
         window.horizontalBar()->bar()->setValue(20);
         QTest::mouseClick(window.cancelButton(), Qt::LeftButton);
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_TRUE(window.Picture().isNull());
     whileShown(window, [&] { window.ShowModal(); }, [&] {
         EXPECT_EQ(window.horizontalBar()->Value(), 0);
         window.close();
     });
-    EXPECT_EQ(window.Tag(), "X");
+    EXPECT_EQ(window.Result(), kaleidra::ToolResult::Cancelled);
     EXPECT_TRUE(window.Picture().isNull());
 }
 
